@@ -1,0 +1,97 @@
+# One helper makes every feature folder look alike: a static library plus a QML module
+# whose sources are the folder's own files, so adding a file never means editing a list.
+
+set(BEXA_TEST_ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen"
+    "QT_QUICK_BACKEND=software"
+    "QT_QUICK_CONTROLS_STYLE=Basic"
+    "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime"
+    "BEXA_ANIMATION_SPEED=0"
+    "QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml")
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
+file(CHMOD ${CMAKE_BINARY_DIR}/xdg-runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
+
+# bexa_add_feature(<target> URI <uri> [DEPENDS <feature targets>] [LIBS <other libraries>])
+function(bexa_add_feature target)
+    cmake_parse_arguments(F "" "URI" "DEPENDS;LIBS" ${ARGN})
+    set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${dir} ${dir}/*.cpp ${dir}/*.h)
+    file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS RELATIVE ${dir} ${dir}/*.qml ${dir}/*.js ${dir}/*.mjs)
+    file(GLOB_RECURSE resources CONFIGURE_DEPENDS RELATIVE ${dir}
+        ${dir}/*.svg ${dir}/*.png ${dir}/*.jpg ${dir}/*.json ${dir}/*.ttf ${dir}/*.otf)
+    list(SORT sources)
+    list(SORT qml_files)
+
+    foreach(file IN LISTS qml_files)
+        file(STRINGS ${dir}/${file} singleton REGEX "^pragma Singleton")
+        if(singleton)
+            set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+        endif()
+    endforeach()
+
+    set(dependency_uris)
+    foreach(dep IN LISTS F_DEPENDS)
+        get_property(uri GLOBAL PROPERTY BEXA_URI_${dep})
+        list(APPEND dependency_uris ${uri})
+    endforeach()
+
+    qt_add_library(${target} STATIC)
+    qt_add_qml_module(${target}
+        URI ${F_URI}
+        VERSION 1.0
+        RESOURCE_PREFIX /qt/qml
+        SOURCES ${sources}
+        QML_FILES ${qml_files}
+        RESOURCES ${resources}
+        DEPENDENCIES ${dependency_uris}
+        NO_GENERATE_QMLDIR_IMPORTS_FOR_DEPS)
+    set_property(GLOBAL PROPERTY BEXA_URI_${target} ${F_URI})
+    set_property(GLOBAL APPEND PROPERTY BEXA_FEATURES ${target})
+
+    # Names are unique across the tree, so every folder holding a header is an include root.
+    set(include_dirs ${dir})
+    foreach(file IN LISTS sources)
+        get_filename_component(sub ${dir}/${file} DIRECTORY)
+        list(APPEND include_dirs ${sub})
+    endforeach()
+    list(REMOVE_DUPLICATES include_dirs)
+    target_include_directories(${target} PUBLIC ${include_dirs})
+
+    set(linked Qt6::Core Qt6::Gui Qt6::Network Qt6::Xml Qt6::Qml Qt6::Quick Qt6::QuickControls2)
+    foreach(dep IN LISTS F_DEPENDS)
+        list(APPEND linked ${dep} ${dep}plugin)
+    endforeach()
+    target_link_libraries(${target} PUBLIC ${linked} ${F_LIBS})
+endfunction()
+
+# bexa_add_tests(LIBS <features and libraries>): one Qt Test executable per tst_*.cpp below
+# the current folder, each registered with CTest and run offscreen.
+function(bexa_add_tests)
+    cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+    set(linked bexa_test_support Qt6::Test Qt6::QuickTest)
+    foreach(lib IN LISTS T_LIBS)
+        list(APPEND linked ${lib})
+        if(TARGET ${lib}plugin)
+            list(APPEND linked ${lib}plugin)
+        endif()
+    endforeach()
+    file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
+    foreach(test_source IN LISTS tests)
+        get_filename_component(name ${test_source} NAME_WE)
+        add_executable(${name} ${test_source})
+        target_link_libraries(${name} PRIVATE ${linked})
+        target_compile_definitions(${name} PRIVATE
+            BEXA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
+            BEXA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+            BEXA_BINARY_DIR="${CMAKE_BINARY_DIR}")
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES ENVIRONMENT "${BEXA_TEST_ENVIRONMENT}" TIMEOUT 300)
+    endforeach()
+endfunction()
+
+# bexa_add_benchmark(<name> SOURCES <files> LIBS <libraries>)
+function(bexa_add_benchmark name)
+    cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+    add_executable(${name} ${B_SOURCES})
+    target_link_libraries(${name} PRIVATE benchmark::benchmark ${B_LIBS})
+endfunction()

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+class EventBus;
+class QQmlEngine;
+class QJSEngine;
+
+// QML's door to the application event bus: Bus.raise("ViewEvent", "show_brochure_list", data).
+class Bus : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    explicit Bus(EventBus* bus, QObject* parent = nullptr);
+
+    static Bus* create(QQmlEngine* engine, QJSEngine*);
+
+    // The bus that serves QML of this engine.
+    static void attach(QQmlEngine* engine, EventBus* bus);
+    static EventBus* busOf(const QObject* qmlObject);
+    static EventBus* busOf(const QQmlEngine* engine);
+
+    // An event raised with bubbles false stays on its component and never reaches the bus.
+    Q_INVOKABLE void raise(const QString& eventClass, const QString& type, const QVariant& data = {},
+                           bool bubbles = true);
+
+private:
+    QPointer<EventBus> m_bus;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+// Events are delivered by the pair (event class, type string): the same string in two classes
+// is two types, two constants of one class with one string are one type.
+struct EventKey {
+    QString eventClass;
+    QString type;
+
+    QString id() const { return eventClass + QLatin1Char('\x1f') + type; }
+    bool operator==(const EventKey& other) const = default;
+};
+
+inline size_t qHash(const EventKey& key, size_t seed = 0) noexcept
+{
+    return qHashMulti(seed, key.eventClass, key.type);
+}

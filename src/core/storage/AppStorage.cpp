@@ -1,0 +1,58 @@
+#include "AppStorage.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+QString configuredRoot;
+}
+
+QString AppStorage::root()
+{
+    if (configuredRoot.isEmpty()) {
+        const QString fromEnvironment = qEnvironmentVariable("BEXA_APP_STORAGE");
+        configuredRoot = fromEnvironment.isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+                             : fromEnvironment;
+        QDir().mkpath(configuredRoot);
+    }
+    return configuredRoot;
+}
+
+void AppStorage::setRoot(const QString& root)
+{
+    configuredRoot = QDir::cleanPath(QFileInfo(root).absoluteFilePath());
+    QDir().mkpath(configuredRoot);
+}
+
+QString AppStorage::filePath(const QString& relative)
+{
+    const QString base = QDir::cleanPath(root());
+    const QString joined = QDir::cleanPath(base + QLatin1Char('/') + relative);
+    return isInside(joined) ? joined : QString();
+}
+
+bool AppStorage::isInside(const QString& absolutePath)
+{
+    const QString base = QDir::cleanPath(root());
+    const QString path = QDir::cleanPath(absolutePath);
+    return path == base || path.startsWith(base + QLatin1Char('/'));
+}
+
+QString AppStorage::safeName(const QString& name)
+{
+    QString safe;
+    safe.reserve(name.size());
+    for (const QChar c : name) {
+        const bool plain = (c.unicode() < 128 && c.isLetterOrNumber()) || c == u'.' || c == u'-' || c == u'_';
+        safe.append(plain ? c : QChar(u'_'));
+    }
+    if (safe.isEmpty() || safe == QLatin1String(".") || safe == QLatin1String(".."))
+        safe.prepend(QLatin1Char('_'));
+    return safe;
+}
+
+void AppStorage::excludeFromBackup(const QString&)
+{
+}

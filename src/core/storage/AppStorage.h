@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+// The app's private storage folder. Its root is QStandardPaths::AppDataLocation, or the folder
+// named by the environment variable BEXA_APP_STORAGE (tests use a temporary one).
+class AppStorage {
+public:
+    static QString root();
+    static void setRoot(const QString& root);
+
+    // The absolute path of a path relative to the root, or an empty text when the relative path
+    // would lead outside the root: names taken from outside data never escape app storage.
+    static QString filePath(const QString& relative);
+    static bool isInside(const QString& absolutePath);
+
+    // A file name made only of letters, digits, '.', '-' and '_' (others become '_'), never
+    // "", "." or "..": the one way a name from outside data becomes a file name.
+    static QString safeName(const QString& name);
+
+    // Marks a file or folder as excluded from device backup; the desktop keeps no such flag.
+    static void excludeFromBackup(const QString& path);
+};
