@@ -1,27 +1,17 @@
 import QtQuick
 import QtQuick.Window
-import Bexa.Core
+import Bexa.Shell
 
+// The app's window: a phone-sized stage on the desktop, on the app's background colour.
 Window {
     id: window
     width: 360
     height: 640
     visible: true
     title: "Bexa Mobile"
-    color: "#ffffff"
+    color: "#f4f4f4"
 
-    LayoutMirroring.enabled: AppConstants.isRtl
-    LayoutMirroring.childrenInherit: true
-
-    Rectangle {
+    ApplicationRoot {
         anchors.fill: parent
-        color: "#f4f4f4"
-
-        Text {
-            anchors.centerIn: parent
-            text: "Bexa Mobile"
-            font.pixelSize: 24
-            color: "#ed008c"
-        }
     }
 }

@@ -1,29 +1,87 @@
 #include "SelfTest.h"
 
+#include "BexaMobileApp.h"
+#include "ScreenRegistry.h"
+
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDebug>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlContext>
 #include <QQmlError>
+#include <QQuickItem>
 #include <QQuickWindow>
 
-int SelfTest::run(QQmlApplicationEngine& engine)
+namespace {
+constexpr int revealTimeoutMs = 10000;
+
+QQuickItem* applicationRoot(QQmlApplicationEngine& engine)
+{
+    const QList<QObject*> roots = engine.rootObjects();
+    auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
+    return window ? window->findChild<QQuickItem*>(QStringLiteral("applicationRoot")) : nullptr;
+}
+
+bool reveal(BexaMobileApp& application, QQuickItem* root)
+{
+    application.attachDisplay(root);
+    application.initApp();
+    application.startApp(QStringLiteral("ResetView"));
+    const QDeadlineTimer deadline(revealTimeoutMs);
+    while (application.landingSplashScreen() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    return !application.landingSplashScreen();
+}
+
+int loadScreens(QQmlApplicationEngine& engine, QQuickItem* parent)
+{
+    int failures = 0;
+    const QStringList names = ScreenRegistry::instance().screenNames();
+    for (const QString& name : names) {
+        QQmlComponent component(&engine, ScreenRegistry::instance().resolve(name).url);
+        QObject* created = component.beginCreate(engine.rootContext());
+        if (auto* item = qobject_cast<QQuickItem*>(created))
+            item->setParentItem(parent);
+        component.completeCreate();
+        if (!created) {
+            qWarning().noquote() << "self-test: screen" << name
+                                 << "did not load:" << component.errorString();
+            ++failures;
+        }
+        delete created;
+        QCoreApplication::processEvents();
+    }
+    qInfo().noquote() << "self-test:" << names.size() << "screen(s) loaded";
+    return failures;
+}
+} // namespace
+
+int SelfTest::run(QQmlApplicationEngine& engine, BexaMobileApp& application)
 {
     int problems = 0;
-    QObject::connect(&engine, &QQmlEngine::warnings, &engine, [&problems](const QList<QQmlError>& warnings) {
-        for (const QQmlError& warning : warnings)
-            qWarning().noquote() << "self-test:" << warning.toString();
-        problems += int(warnings.size());
-    });
+    QObject::connect(&engine, &QQmlEngine::warnings, &engine,
+                     [&problems](const QList<QQmlError>& warnings) {
+                         for (const QQmlError& warning : warnings)
+                             qWarning().noquote() << "self-test:" << warning.toString();
+                         problems += int(warnings.size());
+                     });
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Main.qml")));
-    if (engine.rootObjects().isEmpty()) {
+    QQuickItem* root = applicationRoot(engine);
+    if (!root) {
         qWarning() << "self-test: the frame did not load";
         return 1;
     }
+    if (!reveal(application, root)) {
+        qWarning() << "self-test: the frame was not revealed";
+        return 1;
+    }
+    problems += loadScreens(engine, root);
     QCoreApplication::processEvents();
     if (problems > 0) {
         qWarning() << "self-test:" << problems << "QML problem(s)";
         return 1;
     }
-    qInfo() << "self-test: frame loaded";
+    qInfo() << "self-test: frame and screens loaded";
     return 0;
 }

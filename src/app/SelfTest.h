@@ -1,9 +1,11 @@
 #pragma once
 
+class BexaMobileApp;
 class QQmlApplicationEngine;
 
-// Loads the frame once and reports every QML warning; the exit code is 0 only when none came.
+// Loads the frame, reveals it, then creates every registered screen once, and reports every QML
+// warning; the exit code is 0 only when none came.
 class SelfTest {
 public:
-    static int run(QQmlApplicationEngine& engine);
+    static int run(QQmlApplicationEngine& engine, BexaMobileApp& application);
 };

@@ -1,4 +1,6 @@
+#include "ApplicationEvent.h"
 #include "Beans.h"
+#include "BexaMobileApp.h"
 #include "Context.h"
 #include "EventBus.h"
 #include "SelfTest.h"
@@ -6,7 +8,33 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
+#include <QQuickWindow>
+
+namespace {
+const QUrl mainUrl(QStringLiteral("qrc:/qt/qml/Main.qml"));
+
+// The application controller prepares the device on initialize and names the first screen
+// once set-up is done. While no bean answers those signals, the app starts on the launch
+// screen by itself.
+void startWithoutController(EventBus& bus, BexaMobileApp& application)
+{
+    if (!bus.hasHandlers(ApplicationEvent::INITIALIZE))
+        bus.on(ApplicationEvent::INITIALIZE, &application,
+               [&application] { application.initApp(); });
+    if (!bus.hasHandlers(ApplicationEvent::APPLICATION_COMPLETE))
+        bus.on(ApplicationEvent::APPLICATION_COMPLETE, &application,
+               [&application] { application.startApp(QStringLiteral("LaunchView")); });
+}
+
+QQuickItem* applicationRoot(QQmlApplicationEngine& engine)
+{
+    const QList<QObject*> roots = engine.rootObjects();
+    auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
+    return window ? window->findChild<QQuickItem*>(QStringLiteral("applicationRoot")) : nullptr;
+}
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -18,14 +46,16 @@ int main(int argc, char* argv[])
 
     QCommandLineParser parser;
     parser.addHelpOption();
-    const QCommandLineOption selfTest(QStringLiteral("self-test"),
-                                      QStringLiteral("Load the frame and every screen once, then exit."));
+    const QCommandLineOption selfTest(
+        QStringLiteral("self-test"),
+        QStringLiteral("Load the frame and every screen once, then exit."));
     parser.addOption(selfTest);
     parser.process(app);
 
     EventBus bus;
     Context context(bus);
     Beans::populate(context);
+    BexaMobileApp* application = context.add<BexaMobileApp>(QStringLiteral("bexaMobileApp"));
     context.start();
 
     QQmlApplicationEngine engine;
@@ -33,10 +63,17 @@ int main(int argc, char* argv[])
     context.attach(&engine);
 
     if (parser.isSet(selfTest))
-        return SelfTest::run(engine);
+        return SelfTest::run(engine, *application);
 
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Main.qml")));
+    QObject::connect(
+        &engine, &QQmlApplicationEngine::objectCreationFailed, &app,
+        [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    engine.load(mainUrl);
+    QQuickItem* root = applicationRoot(engine);
+    if (!root)
+        return 1;
+    application->attachDisplay(root);
+    startWithoutController(bus, *application);
+    application->start();
     return QGuiApplication::exec();
 }

@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QTcpSocket>
 #include <QTimer>
-
 #include <zlib.h>
 
 namespace {
@@ -27,15 +26,24 @@ QByteArray gzip(const QByteArray& data)
 QByteArray reason(int status)
 {
     switch (status) {
-    case 200: return "OK";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 400: return "Bad Request";
-    case 401: return "Unauthorized";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    case 503: return "Service Unavailable";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 400:
+        return "Bad Request";
+    case 401:
+        return "Unauthorized";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    case 503:
+        return "Service Unavailable";
+    default:
+        return "Status";
     }
 }
 } // namespace
@@ -48,7 +56,8 @@ FakeGateway::Response FakeGateway::Response::json(const QByteArray& body, int st
     return response;
 }
 
-FakeGateway::Response FakeGateway::Response::text(const QByteArray& body, int status, const QByteArray& type)
+FakeGateway::Response FakeGateway::Response::text(const QByteArray& body, int status,
+                                                  const QByteArray& type)
 {
     Response response = json(body, status);
     response.contentType = type;
@@ -110,7 +119,8 @@ void FakeGateway::serve(const QString& path, const Response& response)
     handle(path, [response](const Request&) { return response; });
 }
 
-void FakeGateway::serveFile(const QString& path, const QString& filePath, int status, const QByteArray& contentType)
+void FakeGateway::serveFile(const QString& path, const QString& filePath, int status,
+                            const QByteArray& contentType)
 {
     QFile file(filePath);
     Response response;
@@ -184,7 +194,8 @@ void FakeGateway::onReadyRead(QTcpSocket* socket)
     for (int i = 1; i < lines.size(); ++i) {
         const int colon = int(lines[i].indexOf(':'));
         if (colon > 0)
-            request.headers.insert(lines[i].left(colon).trimmed().toLower(), lines[i].mid(colon + 1).trimmed());
+            request.headers.insert(lines[i].left(colon).trimmed().toLower(),
+                                   lines[i].mid(colon + 1).trimmed());
     }
     const int length = request.header("content-length").toInt();
     if (buffer.size() < headerEnd + 4 + length)
@@ -220,7 +231,8 @@ void FakeGateway::respond(QTcpSocket* socket, const Request& request)
 void FakeGateway::write(QTcpSocket* socket, const Response& response)
 {
     const QByteArray body = response.gzipEncoded ? gzip(response.body) : response.body;
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
+    QByteArray head =
+        "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + reason(response.status) + "\r\n";
     head += "Content-Type: " + response.contentType + "\r\n";
     head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     if (response.gzipEncoded)

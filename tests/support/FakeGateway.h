@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <QByteArray>
 #include <QHash>
 #include <QJsonDocument>
@@ -9,8 +10,6 @@
 #include <QTcpServer>
 #include <QUrl>
 #include <QUrlQuery>
-
-#include <functional>
 
 class QTcpSocket;
 
@@ -43,7 +42,8 @@ public:
         bool closeMidBody = false; // send the headers and half the body, then close
 
         static Response json(const QByteArray& body, int status = 200);
-        static Response text(const QByteArray& body, int status = 200, const QByteArray& type = "text/plain");
+        static Response text(const QByteArray& body, int status = 200,
+                             const QByteArray& type = "text/plain");
     };
 
     using Handler = std::function<Response(const Request&)>;

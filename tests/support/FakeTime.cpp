@@ -23,10 +23,12 @@ Scheduler::Handle FakeTime::every(int ms, QObject* owner, std::function<void()> 
     return schedule(qMax(1, ms), true, owner, std::move(work));
 }
 
-Scheduler::Handle FakeTime::schedule(int ms, bool repeat, QObject* owner, std::function<void()> work)
+Scheduler::Handle FakeTime::schedule(int ms, bool repeat, QObject* owner,
+                                     std::function<void()> work)
 {
     const Handle handle = m_next++;
-    m_tasks[handle] = Task{m_now + qMax(0, ms), ms, repeat, owner != nullptr, owner, std::move(work)};
+    m_tasks[handle] =
+        Task{m_now + qMax(0, ms), ms, repeat, owner != nullptr, owner, std::move(work)};
     return handle;
 }
 
@@ -36,7 +38,8 @@ void FakeTime::advance(qint64 ms)
     for (;;) {
         auto next = m_tasks.end();
         for (auto it = m_tasks.begin(); it != m_tasks.end(); ++it) {
-            if (it->second.due <= target && (next == m_tasks.end() || it->second.due < next->second.due))
+            if (it->second.due <= target &&
+                (next == m_tasks.end() || it->second.due < next->second.due))
                 next = it;
         }
         if (next == m_tasks.end())
@@ -64,7 +67,8 @@ void FakeTime::cancel(Handle handle)
 
 void FakeTime::cancelAll(QObject* owner)
 {
-    std::erase_if(m_tasks, [owner](const auto& entry) { return entry.second.owner.data() == owner; });
+    std::erase_if(m_tasks,
+                  [owner](const auto& entry) { return entry.second.owner.data() == owner; });
 }
 
 bool FakeTime::isPending(Handle handle) const

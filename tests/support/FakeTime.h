@@ -3,17 +3,17 @@
 #include "Clock.h"
 #include "Scheduler.h"
 
+#include <map>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
-
-#include <map>
 
 // Virtual time for tests: installs itself as the app's clock and scheduler while it lives, and
 // moves only when advance() is called, running due work in time order.
 class FakeTime : public Clock, public Scheduler {
 public:
-    explicit FakeTime(const QDateTime& start = QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC));
+    explicit FakeTime(const QDateTime& start = QDateTime(QDate(2026, 1, 15), QTime(12, 0),
+                                                         Qt::UTC));
     ~FakeTime() override;
 
     qint64 nowMs() const override { return m_now; }

@@ -52,12 +52,27 @@ AppConstants* AppConstants::create(QQmlEngine*, QJSEngine*)
     return instance();
 }
 
-QString AppConstants::ENCRYPT_DB_KEY() { return Settings::string(QStringLiteral("encryptDbKey")); }
-QString AppConstants::FACEBOOK_SHARE_URL() { return Settings::string(QStringLiteral("facebookShareUrl")); }
-QString AppConstants::VK_SHARE_URL() { return Settings::string(QStringLiteral("vkShareUrl")); }
+QString AppConstants::ENCRYPT_DB_KEY()
+{
+    return Settings::string(QStringLiteral("encryptDbKey"));
+}
+QString AppConstants::FACEBOOK_SHARE_URL()
+{
+    return Settings::string(QStringLiteral("facebookShareUrl"));
+}
+QString AppConstants::VK_SHARE_URL()
+{
+    return Settings::string(QStringLiteral("vkShareUrl"));
+}
 
-double AppConstants::APP_WIDTH() { return state.appWidth; }
-double AppConstants::APP_HEIGHT() { return state.appHeight; }
+double AppConstants::APP_WIDTH()
+{
+    return state.appWidth;
+}
+double AppConstants::APP_HEIGHT()
+{
+    return state.appHeight;
+}
 
 void AppConstants::setAppSize(double width, double height)
 {
@@ -68,10 +83,19 @@ void AppConstants::setAppSize(double width, double height)
     Q_EMIT instance()->appSizeChanged();
 }
 
-double AppConstants::APP_SCALE_FACTOR() { return state.scaleFactor; }
-void AppConstants::setAPP_SCALE_FACTOR(double factor) { assign(state.scaleFactor, factor, &AppConstants::scaleFactorChanged); }
+double AppConstants::APP_SCALE_FACTOR()
+{
+    return state.scaleFactor;
+}
+void AppConstants::setAPP_SCALE_FACTOR(double factor)
+{
+    assign(state.scaleFactor, factor, &AppConstants::scaleFactorChanged);
+}
 
-bool AppConstants::IS_RTL() { return state.rtl; }
+bool AppConstants::IS_RTL()
+{
+    return state.rtl;
+}
 
 void AppConstants::setIS_RTL(bool rtl)
 {
@@ -83,16 +107,28 @@ void AppConstants::setIS_RTL(bool rtl)
     Q_EMIT instance()->layoutDirectionChanged();
 }
 
-QString AppConstants::APP_LAYOUT_DIRECTION() { return state.layoutDirection; }
+QString AppConstants::APP_LAYOUT_DIRECTION()
+{
+    return state.layoutDirection;
+}
 
-QString AppConstants::CURRENT_SCREEN_NAME() { return state.currentScreenName; }
+QString AppConstants::CURRENT_SCREEN_NAME()
+{
+    return state.currentScreenName;
+}
 void AppConstants::setCURRENT_SCREEN_NAME(const QString& name)
 {
     assign(state.currentScreenName, name, &AppConstants::currentScreenNameChanged);
 }
 
-QString AppConstants::selectedCountCode() { return state.selectedCountCode; }
-QString AppConstants::selectedLanguageCode() { return state.selectedLanguageCode; }
+QString AppConstants::selectedCountCode()
+{
+    return state.selectedCountCode;
+}
+QString AppConstants::selectedLanguageCode()
+{
+    return state.selectedLanguageCode;
+}
 
 void AppConstants::setSelectedCodes(const QString& countCode, const QString& languageCode)
 {
@@ -101,30 +137,96 @@ void AppConstants::setSelectedCodes(const QString& countCode, const QString& lan
     Q_EMIT instance()->selectedCodesChanged();
 }
 
-QString AppConstants::DEVICE_KEY() { return state.deviceKey; }
-void AppConstants::setDEVICE_KEY(const QString& key) { state.deviceKey = key; }
-QString AppConstants::DEVICE_KEY_DRUX() { return state.deviceKeyDrux; }
-void AppConstants::setDEVICE_KEY_DRUX(const QString& key) { state.deviceKeyDrux = key; }
-QString AppConstants::SECRET_KEY() { return state.secretKey; }
-void AppConstants::setSECRET_KEY(const QString& key) { state.secretKey = key; }
+QString AppConstants::DEVICE_KEY()
+{
+    return state.deviceKey;
+}
+void AppConstants::setDEVICE_KEY(const QString& key)
+{
+    state.deviceKey = key;
+}
+QString AppConstants::DEVICE_KEY_DRUX()
+{
+    return state.deviceKeyDrux;
+}
+void AppConstants::setDEVICE_KEY_DRUX(const QString& key)
+{
+    state.deviceKeyDrux = key;
+}
+QString AppConstants::SECRET_KEY()
+{
+    return state.secretKey;
+}
+void AppConstants::setSECRET_KEY(const QString& key)
+{
+    state.secretKey = key;
+}
 
-QVariant AppConstants::MESSAGE_COUNTER() { return state.messageCounter; }
-QVariant AppConstants::OFFERS_COUNTER() { return state.offersCounter; }
-QVariant AppConstants::ORDER_COUNTER() { return state.orderCounter; }
-double AppConstants::DEALS_COUNTER() { return state.dealsCounter; }
-double AppConstants::REP_ORDER_COUNTER() { return state.repOrderCounter; }
-void AppConstants::setMESSAGE_COUNTER(const QVariant& count) { assign(state.messageCounter, count, &AppConstants::countersChanged); }
-void AppConstants::setOFFERS_COUNTER(const QVariant& count) { assign(state.offersCounter, count, &AppConstants::countersChanged); }
-void AppConstants::setORDER_COUNTER(const QVariant& count) { assign(state.orderCounter, count, &AppConstants::countersChanged); }
-void AppConstants::setDEALS_COUNTER(double count) { assign(state.dealsCounter, count, &AppConstants::countersChanged); }
-void AppConstants::setREP_ORDER_COUNTER(double count) { assign(state.repOrderCounter, count, &AppConstants::countersChanged); }
+QVariant AppConstants::MESSAGE_COUNTER()
+{
+    return state.messageCounter;
+}
+QVariant AppConstants::OFFERS_COUNTER()
+{
+    return state.offersCounter;
+}
+QVariant AppConstants::ORDER_COUNTER()
+{
+    return state.orderCounter;
+}
+double AppConstants::DEALS_COUNTER()
+{
+    return state.dealsCounter;
+}
+double AppConstants::REP_ORDER_COUNTER()
+{
+    return state.repOrderCounter;
+}
+void AppConstants::setMESSAGE_COUNTER(const QVariant& count)
+{
+    assign(state.messageCounter, count, &AppConstants::countersChanged);
+}
+void AppConstants::setOFFERS_COUNTER(const QVariant& count)
+{
+    assign(state.offersCounter, count, &AppConstants::countersChanged);
+}
+void AppConstants::setORDER_COUNTER(const QVariant& count)
+{
+    assign(state.orderCounter, count, &AppConstants::countersChanged);
+}
+void AppConstants::setDEALS_COUNTER(double count)
+{
+    assign(state.dealsCounter, count, &AppConstants::countersChanged);
+}
+void AppConstants::setREP_ORDER_COUNTER(double count)
+{
+    assign(state.repOrderCounter, count, &AppConstants::countersChanged);
+}
 
-bool AppConstants::IS_POP_OVER_VIEW_OPEN() { return state.popOverOpen; }
-void AppConstants::setIS_POP_OVER_VIEW_OPEN(bool open) { assign(state.popOverOpen, open, &AppConstants::overlayFlagsChanged); }
-bool AppConstants::isDropDownOpen() { return state.dropDownOpen; }
-void AppConstants::setIsDropDownOpen(bool open) { assign(state.dropDownOpen, open, &AppConstants::overlayFlagsChanged); }
-bool AppConstants::isNumKeyPadOpen() { return state.numKeyPadOpen; }
-void AppConstants::setIsNumKeyPadOpen(bool open) { assign(state.numKeyPadOpen, open, &AppConstants::overlayFlagsChanged); }
+bool AppConstants::IS_POP_OVER_VIEW_OPEN()
+{
+    return state.popOverOpen;
+}
+void AppConstants::setIS_POP_OVER_VIEW_OPEN(bool open)
+{
+    assign(state.popOverOpen, open, &AppConstants::overlayFlagsChanged);
+}
+bool AppConstants::isDropDownOpen()
+{
+    return state.dropDownOpen;
+}
+void AppConstants::setIsDropDownOpen(bool open)
+{
+    assign(state.dropDownOpen, open, &AppConstants::overlayFlagsChanged);
+}
+bool AppConstants::isNumKeyPadOpen()
+{
+    return state.numKeyPadOpen;
+}
+void AppConstants::setIsNumKeyPadOpen(bool open)
+{
+    assign(state.numKeyPadOpen, open, &AppConstants::overlayFlagsChanged);
+}
 
 void AppConstants::resetState()
 {

@@ -2,8 +2,8 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <QVariant>
 
 class QQmlEngine;
 class QJSEngine;
@@ -85,14 +85,17 @@ public:
     static inline const QString GET_SHIPPING_DET = QStringLiteral("getShippingDetails");
     static inline const QString GET_MSG_LIST = QStringLiteral("getMsgList");
     static inline const QString UPDATE_MESSAGE = QStringLiteral("updateMsg");
-    static inline const QString MERGE_MOBILE_USER_PRFRNCS = QStringLiteral("mergeMobileUserPrfrncs");
+    static inline const QString MERGE_MOBILE_USER_PRFRNCS =
+        QStringLiteral("mergeMobileUserPrfrncs");
     static inline const QString QUICK_PAY = QStringLiteral("quickPay");
     static inline const QString GET_DEALS = QStringLiteral("getDeals");
     static inline const QString SUBMIT_DEALS = QStringLiteral("submitDeals");
     static inline const QString DELETE_REP_ORDER = QStringLiteral("deleteRepOrder");
     static inline const QString SELF_APPOINTMENT = QStringLiteral("selfAppointment");
-    static inline const QString SELF_APPOINTMENT_GET_REP_PROFILE = QStringLiteral("selfApptGetRepInfo");
-    static inline const QString SELF_APPOINTMENT_GET_DELIVERY_MODE = QStringLiteral("getDeliveryMode");
+    static inline const QString SELF_APPOINTMENT_GET_REP_PROFILE =
+        QStringLiteral("selfApptGetRepInfo");
+    static inline const QString SELF_APPOINTMENT_GET_DELIVERY_MODE =
+        QStringLiteral("getDeliveryMode");
     static inline const QString SELF_APPOINTMENT_CHANGEPASSWORD = QStringLiteral("changePassword");
     static inline const QString FIELD_APPOINTMENT = QStringLiteral("fieldAppointment");
     static inline const QString MAKE_PAYMENT = QStringLiteral("makePayment");

@@ -13,8 +13,7 @@ class Bean : public QObject {
 public:
     explicit Bean(QObject* parent = nullptr)
         : QObject(parent)
-    {
-    }
+    {}
 
     virtual void wire(Context&) {}
     virtual void subscribe(EventBus&) {}

@@ -11,6 +11,5 @@ public:
 
     explicit BeanEvent(const EventKey& key, QObject* bean)
         : Event(key, QVariant::fromValue(bean))
-    {
-    }
+    {}
 };

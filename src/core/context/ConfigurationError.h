@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <stdexcept>
 
 // A required bean or source is missing: the container is configured wrongly, which no user
@@ -10,6 +9,5 @@ class ConfigurationError : public std::runtime_error {
 public:
     explicit ConfigurationError(const QString& message)
         : std::runtime_error(message.toStdString())
-    {
-    }
+    {}
 };

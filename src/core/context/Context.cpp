@@ -1,7 +1,7 @@
 #include "Context.h"
 
-#include "Bus.h"
 #include "BeanEvent.h"
+#include "Bus.h"
 #include "EventBus.h"
 #include "PresentationModel.h"
 
@@ -15,7 +15,8 @@ Context::Context(EventBus& bus, QObject* parent)
     : QObject(parent)
     , m_bus(bus)
 {
-    m_bus.on(BeanEvent::TEAR_DOWN_BEAN, this, [this](const Event& e) { forget(e.data().value<QObject*>()); });
+    m_bus.on(BeanEvent::TEAR_DOWN_BEAN, this,
+             [this](const Event& e) { forget(e.data().value<QObject*>()); });
 }
 
 Context::~Context()
@@ -79,7 +80,8 @@ void Context::forget(QObject* model)
     if (!model)
         return;
     m_bus.off(model);
-    m_models.removeIf([model](const QPointer<PresentationModel>& m) { return !m || m.data() == model; });
+    m_models.removeIf(
+        [model](const QPointer<PresentationModel>& m) { return !m || m.data() == model; });
 }
 
 int Context::livePresentationModels() const
@@ -107,7 +109,8 @@ void Context::attach(QQmlEngine* engine)
 
 Context* Context::of(const QQmlEngine* engine)
 {
-    return engine ? qobject_cast<Context*>(engine->property(contextProperty).value<QObject*>()) : nullptr;
+    return engine ? qobject_cast<Context*>(engine->property(contextProperty).value<QObject*>())
+                  : nullptr;
 }
 
 Context* Context::of(const QObject* qmlObject)

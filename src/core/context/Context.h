@@ -3,13 +3,12 @@
 #include "Bean.h"
 #include "ConfigurationError.h"
 
+#include <memory>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-#include <memory>
 #include <typeinfo>
 #include <vector>
 
@@ -61,7 +60,8 @@ public:
     {
         if (T* found = get<T>())
             return *found;
-        throw ConfigurationError(QStringLiteral("no bean of type %1").arg(QString::fromLatin1(typeid(T).name())));
+        throw ConfigurationError(
+            QStringLiteral("no bean of type %1").arg(QString::fromLatin1(typeid(T).name())));
     }
 
     // A new presentation model of its own for owner, set up like a singleton.

@@ -8,14 +8,14 @@
 
 PresentationModel::PresentationModel(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 void PresentationModel::componentComplete()
 {
     Context* context = Context::of(this);
     if (!context) {
-        qWarning() << "PresentationModel: no context on the engine for" << metaObject()->className();
+        qWarning() << "PresentationModel: no context on the engine for"
+                   << metaObject()->className();
         return;
     }
     context->adopt(this);

@@ -10,15 +10,15 @@ const char* const busProperty = "bexaEventBus";
 
 QVariant plain(const QVariant& value)
 {
-    return value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+    return value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant()
+                                                               : value;
 }
 } // namespace
 
 Bus::Bus(EventBus* bus, QObject* parent)
     : QObject(parent)
     , m_bus(bus)
-{
-}
+{}
 
 Bus* Bus::create(QQmlEngine* engine, QJSEngine*)
 {
@@ -32,7 +32,8 @@ void Bus::attach(QQmlEngine* engine, EventBus* bus)
 
 EventBus* Bus::busOf(const QQmlEngine* engine)
 {
-    return engine ? qobject_cast<EventBus*>(engine->property(busProperty).value<QObject*>()) : nullptr;
+    return engine ? qobject_cast<EventBus*>(engine->property(busProperty).value<QObject*>())
+                  : nullptr;
 }
 
 EventBus* Bus::busOf(const QObject* qmlObject)

@@ -2,8 +2,8 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <QVariant>
 
 class EventBus;
 class QQmlEngine;
@@ -25,8 +25,8 @@ public:
     static EventBus* busOf(const QQmlEngine* engine);
 
     // An event raised with bubbles false stays on its component and never reaches the bus.
-    Q_INVOKABLE void raise(const QString& eventClass, const QString& type, const QVariant& data = {},
-                           bool bubbles = true);
+    Q_INVOKABLE void raise(const QString& eventClass, const QString& type,
+                           const QVariant& data = {}, bool bubbles = true);
 
 private:
     QPointer<EventBus> m_bus;

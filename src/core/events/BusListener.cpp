@@ -4,8 +4,7 @@
 
 BusListener::BusListener(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 void BusListener::setEventClass(const QString& eventClass)
 {
@@ -48,5 +47,6 @@ void BusListener::resubscribe()
     m_bus->off(this);
     if (!m_enabled || m_key.eventClass.isEmpty() || m_key.type.isEmpty())
         return;
-    m_bus->on(m_key, this, EventBus::Handler([this](const Event& e) { Q_EMIT received(e.data(), e.type()); }));
+    m_bus->on(m_key, this,
+              EventBus::Handler([this](const Event& e) { Q_EMIT received(e.data(), e.type()); }));
 }

@@ -8,8 +8,7 @@ Event::Event(EventKey key, QVariant data, bool bubbles, bool cancelable)
     , m_data(std::move(data))
     , m_bubbles(bubbles)
     , m_cancelable(cancelable)
-{
-}
+{}
 
 QVariant Event::field(const QString& name, const QVariant& fallback) const
 {
@@ -28,8 +27,9 @@ Event Event::clone() const
 
 QString Event::toString() const
 {
-    const QString data = QString::fromUtf8(
-        QJsonDocument::fromVariant(QVariantMap{{QStringLiteral("data"), m_data}}).toJson(QJsonDocument::Compact));
+    const QString data =
+        QString::fromUtf8(QJsonDocument::fromVariant(QVariantMap{{QStringLiteral("data"), m_data}})
+                              .toJson(QJsonDocument::Compact));
     return QStringLiteral("[%1 type=\"%2\" bubbles=%3 cancelable=%4 %5]")
         .arg(m_key.eventClass, m_key.type, m_bubbles ? "true" : "false",
              m_cancelable ? "true" : "false", data);

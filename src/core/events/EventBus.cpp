@@ -2,14 +2,12 @@
 
 #include "AppErrorEvent.h"
 
-#include <QDebug>
-
 #include <exception>
+#include <QDebug>
 
 EventBus::EventBus(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 EventBus::~EventBus()
 {
@@ -31,7 +29,8 @@ EventBus::SubscriptionId EventBus::on(const EventKey& key, QObject* receiver, Ha
     return subscription->id;
 }
 
-EventBus::SubscriptionId EventBus::on(const EventKey& key, QObject* receiver, std::function<void()> handler)
+EventBus::SubscriptionId EventBus::on(const EventKey& key, QObject* receiver,
+                                      std::function<void()> handler)
 {
     return on(key, receiver, Handler([handler = std::move(handler)](const Event&) { handler(); }));
 }
@@ -79,7 +78,8 @@ void EventBus::off(QObject* receiver)
 void EventBus::off(const EventKey& key, QObject* receiver)
 {
     const QString keyId = key.id();
-    removeWhere([&](const Subscription& s) { return s.receiverAddress == receiver && s.keyId == keyId; });
+    removeWhere(
+        [&](const Subscription& s) { return s.receiverAddress == receiver && s.keyId == keyId; });
 }
 
 void EventBus::monitor(QObject* receiver, Handler handler)
@@ -123,13 +123,15 @@ void EventBus::deliver(const Subscription& subscription, const Event& event)
 
 // A throwing handler is reported once as an app warning; a warning handler that throws in turn
 // is only logged, so a faulty handler can never start an endless chain.
-void EventBus::reportThrow(const Subscription& subscription, const Event& event, const QString& message)
+void EventBus::reportThrow(const Subscription& subscription, const Event& event,
+                           const QString& message)
 {
-    const QString className = subscription.receiver
-                                  ? QString::fromLatin1(subscription.receiver->metaObject()->className())
-                                  : QStringLiteral("NA");
-    qWarning().noquote() << "EventBus: handler of" << event.eventClass() << event.type() << "in" << className
-                         << "threw:" << message;
+    const QString className =
+        subscription.receiver
+            ? QString::fromLatin1(subscription.receiver->metaObject()->className())
+            : QStringLiteral("NA");
+    qWarning().noquote() << "EventBus: handler of" << event.eventClass() << event.type() << "in"
+                         << className << "threw:" << message;
     if (m_warnDepth > 0 || event.is(AppErrorEvent::APP_WARN))
         return;
     ++m_warnDepth;

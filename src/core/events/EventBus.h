@@ -2,12 +2,11 @@
 
 #include "Event.h"
 
+#include <functional>
+#include <memory>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
-
-#include <functional>
-#include <memory>
 #include <vector>
 
 // The one application event bus. Dispatch is synchronous, in subscription order, over a snapshot
@@ -28,12 +27,14 @@ public:
     template <class R>
     SubscriptionId on(const EventKey& key, R* receiver, void (R::*method)(const Event&))
     {
-        return on(key, receiver, Handler([receiver, method](const Event& e) { (receiver->*method)(e); }));
+        return on(key, receiver,
+                  Handler([receiver, method](const Event& e) { (receiver->*method)(e); }));
     }
     template <class R>
     SubscriptionId on(const EventKey& key, R* receiver, void (R::*method)())
     {
-        return on(key, receiver, Handler([receiver, method](const Event&) { (receiver->*method)(); }));
+        return on(key, receiver,
+                  Handler([receiver, method](const Event&) { (receiver->*method)(); }));
     }
 
     void off(SubscriptionId id);

@@ -45,7 +45,8 @@ QString AppStorage::safeName(const QString& name)
     QString safe;
     safe.reserve(name.size());
     for (const QChar c : name) {
-        const bool plain = (c.unicode() < 128 && c.isLetterOrNumber()) || c == u'.' || c == u'-' || c == u'_';
+        const bool plain =
+            (c.unicode() < 128 && c.isLetterOrNumber()) || c == u'.' || c == u'-' || c == u'_';
         safe.append(plain ? c : QChar(u'_'));
     }
     if (safe.isEmpty() || safe == QLatin1String(".") || safe == QLatin1String(".."))
@@ -53,6 +54,17 @@ QString AppStorage::safeName(const QString& name)
     return safe;
 }
 
-void AppStorage::excludeFromBackup(const QString&)
+QString AppStorage::address(const QString& relative)
 {
+    return ADDRESS_SCHEME + QStringLiteral(":/") + relative;
 }
+
+QString AppStorage::pathOfAddress(const QString& address)
+{
+    const QString prefix = ADDRESS_SCHEME + QLatin1Char(':');
+    if (!address.startsWith(prefix))
+        return {};
+    return filePath(address.mid(prefix.size()));
+}
+
+void AppStorage::excludeFromBackup(const QString&) {}

@@ -18,6 +18,14 @@ public:
     // "", "." or "..": the one way a name from outside data becomes a file name.
     static QString safeName(const QString& name);
 
+    // A stored file's address, "app-storage:/" and its path relative to the root: what records
+    // keep for a downloaded file, so that it is known as local wherever the text travels.
+    static inline const QString ADDRESS_SCHEME = QStringLiteral("app-storage");
+    static QString address(const QString& relative);
+    // The absolute path an app-storage address names; empty for any other text and for an
+    // address that would lead outside the root.
+    static QString pathOfAddress(const QString& address);
+
     // Marks a file or folder as excluded from device backup; the desktop keeps no such flag.
     static void excludeFromBackup(const QString& path);
 };

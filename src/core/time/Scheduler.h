@@ -1,8 +1,7 @@
 #pragma once
 
-#include <QObject>
-
 #include <functional>
+#include <QObject>
 
 // Every delay and repeating timer of the app goes through here, bound to an owner: when the
 // owner is destroyed its pending work is dropped, so a reset or a closed screen cancels it.

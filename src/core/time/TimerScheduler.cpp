@@ -10,19 +10,21 @@ Scheduler::Handle TimerScheduler::every(int ms, QObject* owner, std::function<vo
     return start(ms, true, owner, std::move(work));
 }
 
-Scheduler::Handle TimerScheduler::start(int ms, bool repeat, QObject* owner, std::function<void()> work)
+Scheduler::Handle TimerScheduler::start(int ms, bool repeat, QObject* owner,
+                                        std::function<void()> work)
 {
     const Handle handle = m_next++;
     auto* timer = new QTimer(owner);
     timer->setSingleShot(!repeat);
     timer->setInterval(qMax(0, ms));
-    QObject::connect(timer, &QTimer::timeout, timer, [this, handle, repeat, timer, work = std::move(work)] {
-        if (!repeat) {
-            m_timers.remove(handle);
-            timer->deleteLater();
-        }
-        work();
-    });
+    QObject::connect(timer, &QTimer::timeout, timer,
+                     [this, handle, repeat, timer, work = std::move(work)] {
+                         if (!repeat) {
+                             m_timers.remove(handle);
+                             timer->deleteLater();
+                         }
+                         work();
+                     });
     m_timers.insert(handle, timer);
     timer->start();
     return handle;

@@ -24,7 +24,8 @@ public:
     int pings = 0;
     class SecondBean* second = nullptr;
     void wire(Context& context) override;
-    void subscribe(EventBus& bus) override {
+    void subscribe(EventBus& bus) override
+    {
         phases << "subscribe first";
         bus.on(ping, this, [this] { ++pings; });
     }
@@ -35,14 +36,16 @@ public:
 class SecondBean : public Bean {
 public:
     FirstBean* first = nullptr;
-    void wire(Context& context) override {
+    void wire(Context& context) override
+    {
         phases << "wire second";
         first = context.get<FirstBean>();
     }
     void subscribe(EventBus&) override { phases << "subscribe second"; }
 };
 
-void FirstBean::wire(Context& context) {
+void FirstBean::wire(Context& context)
+{
     phases << "wire first";
     second = context.get<SecondBean>();
 }
@@ -53,11 +56,13 @@ class CounterModel : public PresentationModel {
     Q_PROPERTY(QString greeting READ greeting CONSTANT)
 public:
     explicit CounterModel(QObject* parent = nullptr)
-        : PresentationModel(parent) {}
+        : PresentationModel(parent)
+    {}
     int pings() const { return m_pings; }
     QString greeting() const { return m_greeting; }
     void wire(Context& context) override { m_greeting = context.require<Greeter>().greet(); }
-    void subscribe(EventBus& bus) override {
+    void subscribe(EventBus& bus) override
+    {
         bus.on(ping, this, [this] {
             ++m_pings;
             Q_EMIT pingsChanged();
@@ -91,7 +96,8 @@ private Q_SLOTS:
     void qmlDeclaredModelsAreWiredPerDeclaration();
 };
 
-void tst_Context::createsEachSingletonOnceInFourPhases() {
+void tst_Context::createsEachSingletonOnceInFourPhases()
+{
     EventBus bus;
     Context context(bus);
     context.add<FirstBean>("firstBean");
@@ -104,7 +110,8 @@ void tst_Context::createsEachSingletonOnceInFourPhases() {
     QCOMPARE(context.get<SecondBean>()->first, context.get<FirstBean>());
 }
 
-void tst_Context::findsBeansByIdTypeAndInterface() {
+void tst_Context::findsBeansByIdTypeAndInterface()
+{
     EventBus bus;
     Context context(bus);
     auto* first = context.add<FirstBean>("firstBean");
@@ -118,14 +125,16 @@ void tst_Context::findsBeansByIdTypeAndInterface() {
     QCOMPARE(first->objectName(), QStringLiteral("firstBean"));
 }
 
-void tst_Context::rejectsDuplicateIds() {
+void tst_Context::rejectsDuplicateIds()
+{
     EventBus bus;
     Context context(bus);
     context.add<FirstBean>("bean");
     QVERIFY_THROWS_EXCEPTION(ConfigurationError, context.add<SecondBean>("bean"));
 }
 
-void tst_Context::ownersGetTheirOwnPresentationModels() {
+void tst_Context::ownersGetTheirOwnPresentationModels()
+{
     EventBus bus;
     Context context(bus);
     context.add<FirstBean>("firstBean");
@@ -141,7 +150,8 @@ void tst_Context::ownersGetTheirOwnPresentationModels() {
     QCOMPARE(context.livePresentationModels(), 2);
 }
 
-void tst_Context::destroyRemovesOnlyThatInstancesHandlers() {
+void tst_Context::destroyRemovesOnlyThatInstancesHandlers()
+{
     EventBus bus;
     Context context(bus);
     auto* singleton = context.add<FirstBean>("firstBean");
@@ -159,7 +169,8 @@ void tst_Context::destroyRemovesOnlyThatInstancesHandlers() {
     QCOMPARE(bus.handlerCount(a), 0);
 }
 
-void tst_Context::requiredBeanMissingIsAConfigurationError() {
+void tst_Context::requiredBeanMissingIsAConfigurationError()
+{
     EventBus bus;
     Context context(bus);
     context.start();
@@ -167,7 +178,8 @@ void tst_Context::requiredBeanMissingIsAConfigurationError() {
     QVERIFY_THROWS_EXCEPTION(ConfigurationError, context.create<NeedsMissing>(&owner));
 }
 
-void tst_Context::qmlDeclaredModelsAreWiredPerDeclaration() {
+void tst_Context::qmlDeclaredModelsAreWiredPerDeclaration()
+{
     qmlRegisterType<CounterModel>("Bexa.ContextTest", 1, 0, "CounterModel");
     EventBus bus;
     Context context(bus);

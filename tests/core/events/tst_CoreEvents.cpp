@@ -16,7 +16,8 @@ private Q_SLOTS:
     void constantHasItsString();
 };
 
-void tst_CoreEvents::constantHasItsString_data() {
+void tst_CoreEvents::constantHasItsString_data()
+{
     QTest::addColumn<EventKey>("key");
     QTest::addColumn<QString>("eventClass");
     QTest::addColumn<QString>("type");
@@ -183,7 +184,8 @@ void tst_CoreEvents::constantHasItsString_data() {
         << QStringLiteral("alert_popup_event_close_click");
 }
 
-void tst_CoreEvents::constantHasItsString() {
+void tst_CoreEvents::constantHasItsString()
+{
     QFETCH(EventKey, key);
     QFETCH(QString, eventClass);
     QFETCH(QString, type);

@@ -26,7 +26,8 @@ private Q_SLOTS:
     void copyKeepsOrResetsFlags();
 };
 
-void tst_EventBus::deliversByClassAndString_data() {
+void tst_EventBus::deliversByClassAndString_data()
+{
     QTest::addColumn<QString>("raisedClass");
     QTest::addColumn<QString>("raisedType");
     QTest::addColumn<bool>("heard");
@@ -40,7 +41,8 @@ void tst_EventBus::deliversByClassAndString_data() {
                                             << "PING" << false;
 }
 
-void tst_EventBus::deliversByClassAndString() {
+void tst_EventBus::deliversByClassAndString()
+{
     QFETCH(QString, raisedClass);
     QFETCH(QString, raisedType);
     QFETCH(bool, heard);
@@ -52,7 +54,8 @@ void tst_EventBus::deliversByClassAndString() {
     QCOMPARE(calls, heard ? 1 : 0);
 }
 
-void tst_EventBus::dispatchesInSubscriptionOrder() {
+void tst_EventBus::dispatchesInSubscriptionOrder()
+{
     EventBus bus;
     QObject first, second;
     QStringList order;
@@ -64,7 +67,8 @@ void tst_EventBus::dispatchesInSubscriptionOrder() {
     QCOMPARE(order, QStringList({"first", "second", "third"}));
 }
 
-void tst_EventBus::skipsHandlerRemovedDuringDispatch() {
+void tst_EventBus::skipsHandlerRemovedDuringDispatch()
+{
     EventBus bus;
     QObject receiver;
     QStringList order;
@@ -79,7 +83,8 @@ void tst_EventBus::skipsHandlerRemovedDuringDispatch() {
     QCOMPARE(order, QStringList({"remover", "last"}));
 }
 
-void tst_EventBus::handlerAddedDuringDispatchWaitsForNextEvent() {
+void tst_EventBus::handlerAddedDuringDispatchWaitsForNextEvent()
+{
     EventBus bus;
     QObject receiver;
     int late = 0;
@@ -95,7 +100,8 @@ void tst_EventBus::handlerAddedDuringDispatchWaitsForNextEvent() {
     QCOMPARE(late, 1);
 }
 
-void tst_EventBus::dropsDestroyedReceiver() {
+void tst_EventBus::dropsDestroyedReceiver()
+{
     EventBus bus;
     int calls = 0;
     auto* receiver = new QObject;
@@ -116,7 +122,8 @@ void tst_EventBus::dropsDestroyedReceiver() {
     QCOMPARE(calls, 1);
 }
 
-void tst_EventBus::throwingHandlerGivesOneWarning() {
+void tst_EventBus::throwingHandlerGivesOneWarning()
+{
     EventBus bus;
     BusRecorder recorder(bus);
     QObject receiver;
@@ -132,7 +139,8 @@ void tst_EventBus::throwingHandlerGivesOneWarning() {
     QCOMPARE(data.value("errCode").toString(), QStringLiteral("000"));
 }
 
-void tst_EventBus::throwingWarningHandlerDoesNotRecurse() {
+void tst_EventBus::throwingWarningHandlerDoesNotRecurse()
+{
     EventBus bus;
     BusRecorder recorder(bus);
     QObject receiver;
@@ -147,7 +155,8 @@ void tst_EventBus::throwingWarningHandlerDoesNotRecurse() {
     QCOMPARE(recorder.count(AppErrorEvent::APP_WARN), 1);
 }
 
-void tst_EventBus::offByReceiverRemovesAllItsHandlers() {
+void tst_EventBus::offByReceiverRemovesAllItsHandlers()
+{
     EventBus bus;
     QObject gone, stays;
     int goneCalls = 0, staysCalls = 0;
@@ -162,7 +171,8 @@ void tst_EventBus::offByReceiverRemovesAllItsHandlers() {
     QVERIFY(!bus.hasHandlers(beta));
 }
 
-void tst_EventBus::copyKeepsOrResetsFlags() {
+void tst_EventBus::copyKeepsOrResetsFlags()
+{
     const Event plain(alpha, QVariantMap{{"k", 1}}, false, true);
     const Event copy = plain.clone();
     QCOMPARE(copy.bubbles(), false);

@@ -24,7 +24,8 @@ private:
 };
 
 QNetworkReply* tst_FakeGateway::post(FakeGateway& gateway, const QString& path,
-                                     const QByteArray& body, int timeoutMs) {
+                                     const QByteArray& body, int timeoutMs)
+{
     QNetworkRequest request(gateway.url(path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     if (timeoutMs > 0)
@@ -35,7 +36,8 @@ QNetworkReply* tst_FakeGateway::post(FakeGateway& gateway, const QString& path,
     return reply;
 }
 
-void tst_FakeGateway::answersWithStatusAndRecordsRequest() {
+void tst_FakeGateway::answersWithStatusAndRecordsRequest()
+{
     FakeGateway gateway;
     QVERIFY(gateway.start());
     gateway.serve("/svc", FakeGateway::Response::json(R"({"QVSFault":{"code":"400"}})", 500));
@@ -50,7 +52,8 @@ void tst_FakeGateway::answersWithStatusAndRecordsRequest() {
     QCOMPARE(seen.json().object().value("a").toInt(), 1);
 }
 
-void tst_FakeGateway::gzipEncodedBodyArrivesDecoded() {
+void tst_FakeGateway::gzipEncodedBodyArrivesDecoded()
+{
     FakeGateway gateway;
     QVERIFY(gateway.start());
     FakeGateway::Response response =
@@ -62,14 +65,16 @@ void tst_FakeGateway::gzipEncodedBodyArrivesDecoded() {
     QCOMPARE(reply->readAll(), QByteArray("plain words, gzipped on the wire"));
 }
 
-void tst_FakeGateway::failuresReachTheClientAsTransportErrors_data() {
+void tst_FakeGateway::failuresReachTheClientAsTransportErrors_data()
+{
     QTest::addColumn<QString>("kind");
     QTest::newRow("closed mid-body") << "mid";
     QTest::newRow("hang past the time-out") << "hang";
     QTest::newRow("server stopped") << "stopped";
 }
 
-void tst_FakeGateway::failuresReachTheClientAsTransportErrors() {
+void tst_FakeGateway::failuresReachTheClientAsTransportErrors()
+{
     QFETCH(QString, kind);
     FakeGateway gateway;
     QVERIFY(gateway.start());
@@ -85,7 +90,8 @@ void tst_FakeGateway::failuresReachTheClientAsTransportErrors() {
     QVERIFY(!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() || kind == "mid");
 }
 
-void tst_FakeGateway::restartsOnTheSamePort() {
+void tst_FakeGateway::restartsOnTheSamePort()
+{
     FakeGateway gateway;
     QVERIFY(gateway.start());
     const quint16 port = gateway.port();

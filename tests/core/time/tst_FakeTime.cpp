@@ -15,7 +15,8 @@ private Q_SLOTS:
     void installsItselfForTheApp();
 };
 
-void tst_FakeTime::runsDueWorkInTimeOrder() {
+void tst_FakeTime::runsDueWorkInTimeOrder()
+{
     FakeTime time;
     QObject owner;
     QStringList order;
@@ -35,7 +36,8 @@ void tst_FakeTime::runsDueWorkInTimeOrder() {
     QCOMPARE(time.nowMs() - start, 3000);
 }
 
-void tst_FakeTime::repeatsAndCancels() {
+void tst_FakeTime::repeatsAndCancels()
+{
     FakeTime time;
     QObject owner;
     int ticks = 0;
@@ -49,7 +51,8 @@ void tst_FakeTime::repeatsAndCancels() {
     QVERIFY(!time.isPending(handle));
 }
 
-void tst_FakeTime::dropsWorkOfDestroyedOwner() {
+void tst_FakeTime::dropsWorkOfDestroyedOwner()
+{
     FakeTime time;
     int runs = 0;
     auto owner = std::make_unique<QObject>();
@@ -62,7 +65,8 @@ void tst_FakeTime::dropsWorkOfDestroyedOwner() {
     QCOMPARE(runs, 1);
 }
 
-void tst_FakeTime::installsItselfForTheApp() {
+void tst_FakeTime::installsItselfForTheApp()
+{
     {
         FakeTime time(QDateTime(QDate(2020, 2, 29), QTime(23, 59), Qt::UTC));
         QCOMPARE(Clock::current().now(), QDateTime(QDate(2020, 2, 29), QTime(23, 59), Qt::UTC));

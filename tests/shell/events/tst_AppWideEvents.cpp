@@ -19,7 +19,8 @@ private Q_SLOTS:
     void appEventCopyAlwaysBubbles();
 };
 
-void tst_AppWideEvents::constantHasItsString_data() {
+void tst_AppWideEvents::constantHasItsString_data()
+{
     QTest::addColumn<EventKey>("key");
     QTest::addColumn<QString>("eventClass");
     QTest::addColumn<QString>("type");
@@ -586,7 +587,8 @@ void tst_AppWideEvents::constantHasItsString_data() {
         << QStringLiteral("close_menu");
 }
 
-void tst_AppWideEvents::constantHasItsString() {
+void tst_AppWideEvents::constantHasItsString()
+{
     QFETCH(EventKey, key);
     QFETCH(QString, eventClass);
     QFETCH(QString, type);
@@ -594,7 +596,8 @@ void tst_AppWideEvents::constantHasItsString() {
     QCOMPARE(key.type, type);
 }
 
-void tst_AppWideEvents::sameStringPairsAreOneType() {
+void tst_AppWideEvents::sameStringPairsAreOneType()
+{
     QCOMPARE(ViewEvent::CHECK_ORDER_TYPE, ViewEvent::SET_ORDER_TYPE);
     QCOMPARE(ViewEvent::PRICING_DETAILS_NOT_LOADED, ViewEvent::NO_OUT_OF_STOCK_ITEMS_FOUND);
     QVERIFY(!(GlobalEvents::CLOSE_MENU == MenuChangeEvents::CLOSE_MENU));
@@ -741,7 +744,8 @@ void tst_AppWideEvents::sameStringPairsAreOneType() {
     QCOMPARE(AppEvent::appStarted, false);
 }
 
-void tst_AppWideEvents::appEventCopyAlwaysBubbles() {
+void tst_AppWideEvents::appEventCopyAlwaysBubbles()
+{
     const AppEvent quiet(AppEvent::LOCK_APP, {}, false, true);
     QCOMPARE(quiet.clone().bubbles(), true);
     QCOMPARE(quiet.clone().cancelable(), false);

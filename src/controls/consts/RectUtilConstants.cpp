@@ -1,0 +1,5 @@
+#include "RectUtilConstants.h"
+
+RectUtilConstants::RectUtilConstants(QObject* parent)
+    : QObject(parent)
+{}

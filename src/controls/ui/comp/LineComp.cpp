@@ -1,0 +1,5 @@
+#include "LineComp.h"
+
+LineComp::LineComp(QQuickItem* parent)
+    : StraightLine(parent)
+{}

@@ -1,0 +1,67 @@
+import QtQuick
+import Bexa.Shell
+import Bexa.Controls
+
+// The app's on-screen number pad, laid over the whole application by the key-pad label that
+// opened it: twelve keys at the bottom (3 × 4 upright, 6 × 2 on its side), always left to right,
+// over a faint wash that closes the pad when touched beside the keys. The rules live in logic.
+Item {
+    id: pad
+
+    required property NumberKeyPadLogic logic
+    readonly property real keyWidth: width / logic.columns
+    readonly property alias keyGrid: grid
+
+    objectName: "numberKeyPad"
+    anchors.fill: parent
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
+
+    Rectangle {
+        anchors.fill: parent
+        color: {
+            void StyleSheet.revision
+            return StyleSheet.color("numberKeyPad", "backgroundColor", "#F1F1F1")
+        }
+        opacity: StyleSheet.number("numberKeyPad", "backgroundAlpha", 0.2)
+    }
+
+    MouseArea {
+        objectName: "outsideArea"
+        anchors.fill: parent
+        onPressed: pad.logic.close()
+    }
+
+    Grid {
+        id: grid
+        objectName: "keyGrid"
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        columns: pad.logic.columns
+
+        Repeater {
+            model: pad.logic.keys
+            delegate: pad.logic.orientation > 0 ? landscapeKey : portraitKey
+        }
+    }
+
+    Component {
+        id: portraitKey
+        NumericKeyButton {
+            required property string modelData
+            keyName: modelData
+            keyPad: pad.logic
+            width: pad.keyWidth
+        }
+    }
+
+    Component {
+        id: landscapeKey
+        LandscapeKeyButton {
+            required property string modelData
+            keyName: modelData
+            keyPad: pad.logic
+            width: pad.keyWidth
+        }
+    }
+}

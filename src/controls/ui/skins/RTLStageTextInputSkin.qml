@@ -1,0 +1,62 @@
+import QtQuick
+import Bexa.Core
+import Bexa.Shell
+import Bexa.Controls
+
+// The skin of right-to-left and Thai fields: the platform's native text entry stands behind it
+// on phones; here the field's own text shows, narrowed as the native field is, with the prompt
+// drawn by a label in the upright Times style of right-to-left markets.
+Item {
+    id: skin
+
+    required property Item host
+    readonly property var metrics: rule.skinMetrics(StyleSheet.densityClass)
+    readonly property real cornerRadius: metrics.cornerEllipse / 2
+    readonly property real ownScale: metrics.ownScale
+
+    implicitWidth: metrics.defaultWidth
+    implicitHeight: host.topPadding + sample.height + host.bottomPadding
+
+    BexaTextInputRule {
+        id: rule
+    }
+
+    TextMetrics {
+        id: sample
+        font: skin.host.font
+        text: "Wj"
+    }
+
+    Rectangle {
+        objectName: "contentBackground"
+        anchors.fill: parent
+        radius: skin.cornerRadius
+        color: skin.host.contentBackgroundColor
+        opacity: skin.host.contentBackgroundAlpha
+    }
+
+    Rectangle {
+        objectName: "border"
+        anchors.fill: parent
+        visible: skin.host.borderVisible
+        radius: skin.cornerRadius
+        color: "transparent"
+        border.width: skin.metrics.borderThickness
+        border.color: StyleSheet.color("bexaTextInput", "borderColor", "#9A9A9A")
+    }
+
+    BexaLabel {
+        objectName: "promptDisplay"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: skin.host.leftPadding
+        anchors.rightMargin: skin.host.rightPadding
+        anchors.verticalCenter: parent.verticalCenter
+        visible: skin.host.prompt !== "" && skin.host.text === ""
+        text: skin.host.prompt
+        styleName: "text15TimesItalic"
+        color: StyleSheet.color("bexaTextInput", "promptColor", "#8C8C8C")
+        horizontalAlignment: skin.host.horizontalAlignment
+        elide: Text.ElideRight
+    }
+}

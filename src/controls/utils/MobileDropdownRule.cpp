@@ -1,0 +1,211 @@
+#include "MobileDropdownRule.h"
+
+#include "AppConstants.h"
+#include "DropDownRowRule.h"
+#include "MobileMenuRule.h"
+
+MobileDropdownRule::MobileDropdownRule(QObject* parent)
+    : QObject(parent)
+{}
+
+void MobileDropdownRule::setMenu(MobileMenuRule* menu)
+{
+    if (menu == m_menu)
+        return;
+    m_menu = menu;
+    Q_EMIT menuChanged();
+    invalidate(true);
+}
+
+void MobileDropdownRule::setDataProvider(const QVariant& list)
+{
+    const std::optional<QVariantList> rows = MobileMenuRule::listOf(list);
+    if (!rows || (m_hasList && *rows == m_list))
+        return;
+    m_dataProvider = list;
+    m_list = *rows;
+    m_hasList = true;
+    if (m_selectedIndex >= m_list.size()) {
+        m_selectedIndex = 0;
+        Q_EMIT selectedIndexChanged();
+    }
+    Q_EMIT dataProviderChanged();
+    invalidate(true);
+}
+
+void MobileDropdownRule::setLabelField(const QString& field)
+{
+    if (field.isEmpty() || field == m_labelField)
+        return;
+    m_labelField = field;
+    Q_EMIT fieldsChanged();
+    invalidate(true);
+}
+
+void MobileDropdownRule::setImageField(const QString& field)
+{
+    if (field.isEmpty() || field == m_imageField)
+        return;
+    m_imageField = field;
+    Q_EMIT fieldsChanged();
+    invalidate(true);
+}
+
+void MobileDropdownRule::setSelectedIndex(int index)
+{
+    if (index == m_selectedIndex)
+        return;
+    m_selectedIndex = index;
+    Q_EMIT selectedIndexChanged();
+    invalidate(true);
+}
+
+void MobileDropdownRule::setPrompt(const QString& prompt)
+{
+    if (prompt == m_prompt)
+        return;
+    m_prompt = prompt;
+    Q_EMIT promptChanged();
+}
+
+void MobileDropdownRule::setShowDateDropDown(bool on)
+{
+    if (on == m_showDateDropDown)
+        return;
+    m_showDateDropDown = on;
+    Q_EMIT fieldsChanged();
+}
+
+void MobileDropdownRule::setLabelStyleName(const QString& styleName)
+{
+    if (styleName.isEmpty() || styleName == m_labelStyleName)
+        return;
+    m_labelStyleName = styleName;
+    Q_EMIT labelStyleNameChanged();
+    invalidate(false);
+}
+
+void MobileDropdownRule::setIsRightAlign(bool on)
+{
+    m_rightAlignAssigned = true;
+    if (on != m_isRightAlign) {
+        m_isRightAlign = on;
+        Q_EMIT isRightAlignChanged();
+    }
+    invalidate(false);
+}
+
+void MobileDropdownRule::setDisplayLabelXPos(double x)
+{
+    m_displayLabelXPosAssigned = true;
+    if (x != m_displayLabelXPos) {
+        m_displayLabelXPos = x;
+        Q_EMIT displayLabelXPosChanged();
+    }
+    invalidate(false);
+}
+
+void MobileDropdownRule::setOpenFrom(const QString& tag)
+{
+    if (tag == m_openFrom)
+        return;
+    m_openFrom = tag;
+    Q_EMIT openFromChanged();
+    if (tag == LAUNCH_VIEW)
+        setArrowRightToLeft(false);
+}
+
+void MobileDropdownRule::setIsSort(bool on)
+{
+    if (on == m_isSort)
+        return;
+    m_isSort = on;
+    Q_EMIT isSortChanged();
+}
+
+void MobileDropdownRule::build()
+{
+    setArrowRightToLeft(AppConstants::IS_RTL() && m_openFrom != LAUNCH_VIEW);
+}
+
+void MobileDropdownRule::pick(int index, const QVariant& item)
+{
+    if (index < 0)
+        return;
+    setSelectedIndex(index);
+    setSelectedItem(item);
+    const MobileDropdownEvent event(MobileDropdownEvent::ITEM_SELECTED, index, item);
+    Q_EMIT raised(event);
+    Q_EMIT itemSelected(index, item);
+}
+
+void MobileDropdownRule::invalidate(bool dataChanged)
+{
+    m_dataChanged = m_dataChanged || dataChanged;
+    if (m_passPending)
+        return;
+    m_passPending = true;
+    QMetaObject::invokeMethod(this, &MobileDropdownRule::commit, Qt::QueuedConnection);
+}
+
+void MobileDropdownRule::commit()
+{
+    m_passPending = false;
+    if (m_dataChanged) {
+        m_dataChanged = false;
+        refresh();
+    }
+    m_shownStyleName = m_labelStyleName;
+    m_labelAlignedLeft = m_rightAlignAssigned;
+    m_labelXPosSet = m_displayLabelXPosAssigned;
+    m_labelXPos = m_displayLabelXPos;
+    Q_EMIT shownChanged();
+}
+
+void MobileDropdownRule::refresh()
+{
+    handToMenu();
+    // An index outside the list shows nothing new until a list long enough arrives.
+    if (!m_hasList || m_selectedIndex >= m_list.size())
+        return;
+    if (m_selectedIndex < 0) {
+        m_displayText = m_prompt;
+        return;
+    }
+    const QVariant& item = m_list.at(m_selectedIndex);
+    m_displayText = labelOf(item);
+    if (DropDownRowRule::hasField(item, m_imageField))
+        m_displayImage = DropDownRowRule::itemImage(item, m_imageField);
+    setSelectedItem(item);
+}
+
+void MobileDropdownRule::handToMenu()
+{
+    if (!m_menu)
+        return;
+    if (m_hasList)
+        m_menu->setDataProvider(m_dataProvider);
+    m_menu->setLabelField(m_labelField);
+    m_menu->setImageField(m_imageField);
+    m_menu->setSelectedIndex(m_selectedIndex);
+}
+
+QString MobileDropdownRule::labelOf(const QVariant& item) const
+{
+    const QString label = DropDownRowRule::itemLabel(item, m_labelField);
+    return m_showDateDropDown ? DropDownRowRule::dateLabel(label) : label;
+}
+
+void MobileDropdownRule::setSelectedItem(const QVariant& item)
+{
+    m_selectedItem = item;
+    Q_EMIT selectedItemChanged();
+}
+
+void MobileDropdownRule::setArrowRightToLeft(bool on)
+{
+    if (on == m_arrowRightToLeft)
+        return;
+    m_arrowRightToLeft = on;
+    Q_EMIT arrowRightToLeftChanged();
+}

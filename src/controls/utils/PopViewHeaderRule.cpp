@@ -1,0 +1,15 @@
+#include "PopViewHeaderRule.h"
+
+#include "Context.h"
+#include "NetworkManager.h"
+
+PopViewHeaderRule::PopViewHeaderRule(QObject* parent)
+    : QObject(parent)
+{}
+
+bool PopViewHeaderRule::hasNetworkConnection() const
+{
+    const Context* context = Context::of(this);
+    const NetworkManager* network = context ? context->get<NetworkManager>() : nullptr;
+    return !network || network->hasNetworkConnection();
+}

@@ -1,0 +1,60 @@
+#include "ANEController.h"
+
+#include "AppStorage.h"
+#include "DesktopAnalyticsExtension.h"
+#include "DesktopDeviceFeatures.h"
+#include "DesktopNativeImageLoader.h"
+#include "Settings.h"
+
+ANEController::ANEController() = default;
+ANEController::~ANEController() = default;
+
+ANEController* ANEController::getInstance()
+{
+    // Never destroyed: the handles must outlive every caller, including those torn down at exit.
+    static ANEController* const instance = new ANEController;
+    return instance;
+}
+
+DeviceFeatures& ANEController::aneInstance()
+{
+    if (m_installedFeatures)
+        return *m_installedFeatures;
+    if (!m_features)
+        m_features = std::make_unique<DesktopDeviceFeatures>([] { return AppStorage::root(); });
+    return *m_features;
+}
+
+AnalyticsExtension& ANEController::aneOmnitureInstance()
+{
+    if (m_installedAnalytics)
+        return *m_installedAnalytics;
+    if (!m_analytics)
+        m_analytics = std::make_unique<DesktopAnalyticsExtension>();
+    return *m_analytics;
+}
+
+NativeImageLoader& ANEController::nativeLoaderInstance()
+{
+    if (m_installedLoader)
+        return *m_installedLoader;
+    if (!m_loader)
+        m_loader = std::make_unique<DesktopNativeImageLoader>(
+            Settings::integer(QStringLiteral("httpIdleTimeoutMs")));
+    return *m_loader;
+}
+
+void ANEController::install(DeviceFeatures* features)
+{
+    getInstance()->m_installedFeatures = features;
+}
+
+void ANEController::install(AnalyticsExtension* analytics)
+{
+    getInstance()->m_installedAnalytics = analytics;
+}
+
+void ANEController::install(NativeImageLoader* loader)
+{
+    getInstance()->m_installedLoader = loader;
+}

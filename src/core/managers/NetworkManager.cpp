@@ -1,0 +1,80 @@
+#include "NetworkManager.h"
+
+#include "Context.h"
+#include "EventBus.h"
+#include "NetworkEvent.h"
+#include "Scheduler.h"
+#include "Settings.h"
+#include "SystemNetworkChangeNotifier.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+NetworkManager::NetworkManager(std::unique_ptr<NetworkChangeNotifier> notifier, QObject* parent)
+    : Bean(parent)
+    , m_notifier(std::move(notifier)) {}
+
+NetworkManager::~NetworkManager() {
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+    }
+}
+
+void NetworkManager::wire(Context& context) {
+    m_bus = &context.bus();
+}
+
+void NetworkManager::setUp() {
+    if (!m_notifier)
+        m_notifier = std::make_unique<SystemNetworkChangeNotifier>();
+    m_http = new QNetworkAccessManager(this);
+    connect(m_notifier.get(), &NetworkChangeNotifier::networkChanged, this,
+            &NetworkManager::onNetworkChanged);
+    m_notifier->start();
+    probe();
+}
+
+void NetworkManager::onNetworkChanged() {
+    if (m_reply) {
+        m_probeAgain = true;
+        return;
+    }
+    probe();
+}
+
+void NetworkManager::probe() {
+    m_probeAgain = false;
+    QNetworkRequest request(QUrl(Settings::string(QStringLiteral("networkProbeUrl"))));
+    // Any answer proves the network works, so a redirect is not followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+    QNetworkReply* reply = m_http->get(request);
+    m_reply = reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { onProbeFinished(reply); });
+    m_timeout =
+        Scheduler::current().after(Settings::integer(QStringLiteral("networkProbeTimeoutMs")),
+                                   reply, [reply] { reply->abort(); });
+}
+
+void NetworkManager::onProbeFinished(QNetworkReply* reply) {
+    Scheduler::current().cancel(m_timeout);
+    reply->deleteLater();
+    m_reply = nullptr;
+    const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    setHasNetworkConnection(answered);
+    if (answered && m_bus)
+        m_bus->raise(NetworkEvent::NETWORK_CHANGED);
+    if (m_probeAgain)
+        probe();
+}
+
+void NetworkManager::setHasNetworkConnection(bool value) {
+    const bool changed = value != m_hasNetworkConnection;
+    m_hasNetworkConnection = value;
+    if (changed)
+        Q_EMIT hasNetworkConnectionChanged();
+    if (m_bus)
+        m_bus->raise(NetworkEvent::NETWORK_CONNECTION_STATUS);
+}

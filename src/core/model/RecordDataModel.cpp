@@ -1,0 +1,88 @@
+#include "RecordDataModel.h"
+
+#include "AppConstants.h"
+#include "AppStorage.h"
+
+#include <QDir>
+#include <QLoggingCategory>
+
+namespace {
+Q_LOGGING_CATEGORY(lcDb, "bexa.db")
+} // namespace
+
+RecordDataModel::~RecordDataModel() = default;
+
+QString RecordDataModel::filePath() const
+{
+    return AppStorage::filePath(AppConstants::LOCAL_DB_FOLDER_NAME + QLatin1Char('/') + fileName());
+}
+
+bool RecordDataModel::openOptions(SqlOpenOptions*, QString*) const
+{
+    return true;
+}
+
+bool RecordDataModel::connect()
+{
+    if (isOpen())
+        return true;
+    m_error.clear();
+    const QString folder = AppStorage::filePath(AppConstants::LOCAL_DB_FOLDER_NAME);
+    SqlOpenOptions options;
+    if (!QDir().mkpath(folder))
+        m_error = QStringLiteral("cannot create %1").arg(folder);
+    else if (openOptions(&options, &m_error) && !m_connection.open(filePath(), options))
+        m_error = m_connection.lastError();
+    if (!m_error.isEmpty()) {
+        qCWarning(lcDb).noquote() << fileName() << "not opened:" << m_error;
+        return false;
+    }
+    m_mapper = std::make_unique<RecordMapper>(m_connection);
+    opened(folder, filePath());
+    return true;
+}
+
+void RecordDataModel::tearDown()
+{
+    m_mapper.reset();
+    m_connection.close();
+}
+
+RecordMapper::Failure RecordDataModel::save(void* record, const RecordType& type)
+{
+    const RecordMapper::Status status = m_mapper ? m_mapper->save(record, type) : closed();
+    report(status);
+    return status.failure;
+}
+
+bool RecordDataModel::report(const RecordMapper::Status& status)
+{
+    if (status)
+        return true;
+    m_error = status.message;
+    qCWarning(lcDb).noquote() << fileName() << m_error;
+    return false;
+}
+
+RecordMapper::Status RecordDataModel::closed()
+{
+    return {RecordMapper::Failure::NotOpen, QStringLiteral("the database is closed")};
+}
+
+SqlResult RecordDataModel::executeQuery(const QString& sql, const QVariantMap& values)
+{
+    if (!isOpen())
+        return SqlResult::failure(QStringLiteral("the database is closed"));
+    SqlResult result = m_connection.query(sql, values);
+    if (!result) {
+        m_error = result.error;
+        qCWarning(lcDb).noquote() << fileName() << "query failed:" << result.error;
+    }
+    return result;
+}
+
+void RecordDataModel::vacuumDb()
+{
+    if (isOpen())
+        m_connection.execute(QStringLiteral("VACUUM;"));
+}

@@ -1,0 +1,72 @@
+#include "RecordField.h"
+
+#include "Records.h"
+#include "RecordType.h"
+
+#include <QDateTime>
+
+namespace {
+bool isPerturbable(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::List:
+    case FieldKind::Map:
+    case FieldKind::Value:
+    case FieldKind::Unsupported:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// A value of the same type that compares unequal to value.
+QVariant differentFrom(const QVariant& value, FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Integer:
+        return value.toInt() + 1;
+    case FieldKind::UnsignedInteger:
+        return value.toUInt() + 1;
+    case FieldKind::Real:
+        return value.toDouble() + 1;
+    case FieldKind::Flag:
+        return !value.toBool();
+    case FieldKind::Text:
+        return value.toString() + QChar(0x1);
+    case FieldKind::Date: {
+        const QDateTime date = value.toDateTime();
+        return date.isValid() ? date.addMSecs(1) : QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
+    }
+    case FieldKind::Record: {
+        const RecordType* type = RecordType::of(value.metaType());
+        QVariant copy = value;
+        for (const RecordField& field : type->fields()) {
+            if (isPerturbable(field.kind) && field.property.isWritable()) {
+                field.write(copy.data(), differentFrom(field.read(copy.constData()), field.kind));
+                break;
+            }
+        }
+        return copy;
+    }
+    default:
+        return value;
+    }
+}
+
+bool equalButDistinct(const QVariant& current, const QVariant& value, FieldKind kind)
+{
+    if (current != value)
+        return false;
+    if (kind == FieldKind::Text)
+        return current.toString().isNull() != value.toString().isNull();
+    return Records::toStoredText(current) != Records::toStoredText(value);
+}
+} // namespace
+
+bool RecordField::write(void* record, const QVariant& value) const
+{
+    if ((kind == FieldKind::Text || kind == FieldKind::Record) &&
+        equalButDistinct(read(record), value, kind))
+        property.writeOnGadget(record, differentFrom(value, kind));
+    return property.writeOnGadget(record, value);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QMetaProperty>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+
+// What a field holds, as far as storage and JSON conversion care.
+enum class FieldKind {
+    Integer,         // int (32-bit signed)
+    UnsignedInteger, // uint
+    Real,            // double
+    Flag,            // bool
+    Text,            // QString
+    Date,            // QDateTime
+    Record,          // a nested record (another Q_GADGET)
+    List,            // QVariantList, QStringList or QList<T>
+    Map,             // QVariantMap or QVariantHash
+    Value,           // QVariant: any JSON value as it arrives
+    Unsupported,     // anything else; a record with such a stored field cannot be stored
+};
+
+// One Q_PROPERTY of a record: its name, the column it is stored in, and its type.
+struct RecordField {
+    QString name;
+    // The declared column name (Q_CLASSINFO "Column:<name>"), trimmed, else the field's name.
+    QString column;
+    QMetaType type;
+    // For List fields: the element type (QVariant for QVariantList, QString for QStringList).
+    QMetaType elementType;
+    FieldKind kind = FieldKind::Unsupported;
+    // False for properties declared STORED false (uid): never a column, never serialized.
+    bool stored = true;
+    QMetaProperty property;
+
+    QVariant read(const void* record) const { return property.readOnGadget(record); }
+    // Also writes a value that differs from the current one only as a null text differs
+    // from "" (at any depth), which moc's MEMBER setter would take for equal and skip.
+    bool write(void* record, const QVariant& value) const;
+};

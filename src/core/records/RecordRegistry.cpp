@@ -1,0 +1,66 @@
+#include "RecordRegistry.h"
+
+#include <memory>
+#include <QHash>
+#include <QMutex>
+
+namespace {
+struct Registry {
+    QRecursiveMutex mutex;
+    QHash<QString, std::shared_ptr<RecordType>> byName;
+};
+
+Registry& registry()
+{
+    static Registry instance;
+    return instance;
+}
+
+bool isRecord(QMetaType type)
+{
+    return type.isValid() && type.flags().testFlag(QMetaType::IsGadget) && type.metaObject();
+}
+} // namespace
+
+const RecordType* RecordRegistry::add(QMetaType type)
+{
+    if (!isRecord(type))
+        return nullptr;
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    const QString name = QString::fromLatin1(type.metaObject()->className());
+    if (const auto found = r.byName.constFind(name); found != r.byName.constEnd())
+        return found->get();
+    type.id(); // makes the class findable by name through Qt as well
+    auto described = std::make_shared<RecordType>(type);
+    r.byName.insert(name, described);
+    // Inserted before the walk, so a record nested in itself ends the recursion.
+    for (const RecordField& field : described->fields()) {
+        if (field.kind == FieldKind::Record)
+            add(field.type);
+        else if (field.kind == FieldKind::List)
+            add(field.elementType);
+    }
+    return described.get();
+}
+
+const RecordType* RecordRegistry::find(const QString& className)
+{
+    {
+        Registry& r = registry();
+        QMutexLocker lock(&r.mutex);
+        if (const auto found = r.byName.constFind(className); found != r.byName.constEnd())
+            return found->get();
+    }
+    return add(QMetaType::fromName(className.toLatin1()));
+}
+
+QList<const RecordType*> RecordRegistry::all()
+{
+    Registry& r = registry();
+    QMutexLocker lock(&r.mutex);
+    QList<const RecordType*> result;
+    for (const auto& type : std::as_const(r.byName))
+        result.append(type.get());
+    return result;
+}

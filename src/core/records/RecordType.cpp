@@ -1,0 +1,143 @@
+#include "RecordType.h"
+
+#include "RecordRegistry.h"
+
+#include <QDateTime>
+#include <QMetaClassInfo>
+#include <QSequentialIterable>
+#include <QStringList>
+#include <QVariantHash>
+#include <QVariantList>
+#include <QVariantMap>
+
+const RecordType* RecordType::of(QMetaType type)
+{
+    return RecordRegistry::add(type);
+}
+
+RecordType::RecordType(QMetaType type)
+    : m_metaType(type)
+    , m_className(QString::fromLatin1(type.metaObject()->className()))
+{
+    const QMetaObject* meta = type.metaObject();
+    const int tableInfo = meta->indexOfClassInfo(TABLE_INFO);
+    m_tableName = tableInfo >= 0 ? QString::fromUtf8(meta->classInfo(tableInfo).value()).trimmed()
+                                 : m_className + QStringLiteral("_Tbl");
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        RecordField field;
+        field.name = QString::fromLatin1(property.name());
+        field.column = declaredColumn(field.name);
+        field.type = property.metaType();
+        field.kind = kindOf(field.type);
+        field.elementType = field.kind == FieldKind::List ? elementTypeOf(field.type) : QMetaType();
+        field.stored = property.isStored();
+        field.property = property;
+        if (field.name == QLatin1String("id") && field.kind == FieldKind::Integer)
+            m_idIndex = int(m_fields.size());
+        m_fields.append(field);
+    }
+}
+
+QString RecordType::declaredColumn(const QString& field) const
+{
+    const QByteArray key = QByteArray(COLUMN_INFO_PREFIX) + field.toLatin1();
+    const int index = metaObject()->indexOfClassInfo(key.constData());
+    if (index < 0)
+        return field;
+    const QString column = QString::fromUtf8(metaObject()->classInfo(index).value()).trimmed();
+    return column.isEmpty() ? field : column;
+}
+
+const RecordField* RecordType::field(const QString& name) const
+{
+    for (const RecordField& candidate : m_fields) {
+        if (candidate.name == name)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+QList<RecordField> RecordType::columns() const
+{
+    QList<RecordField> result;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (i != m_idIndex && m_fields.at(i).stored)
+            result.append(m_fields.at(i));
+    }
+    return result;
+}
+
+const RecordField* RecordType::idField() const
+{
+    return m_idIndex >= 0 ? &m_fields.at(m_idIndex) : nullptr;
+}
+
+QString RecordType::storageError() const
+{
+    if (!idField())
+        return QStringLiteral("%1 has no 32-bit integer field id").arg(m_className);
+    for (const RecordField& field : columns()) {
+        if (field.kind == FieldKind::Unsupported)
+            return QStringLiteral("%1.%2 has a type that cannot be stored (%3)")
+                .arg(m_className, field.name, QString::fromLatin1(field.type.name()));
+    }
+    return {};
+}
+
+int RecordType::id(const void* record) const
+{
+    const RecordField* field = idField();
+    return field ? field->read(record).toInt() : 0;
+}
+
+void RecordType::setId(void* record, int id) const
+{
+    if (const RecordField* field = idField())
+        field->write(record, id);
+}
+
+FieldKind RecordType::kindOf(QMetaType type)
+{
+    switch (type.id()) {
+    case QMetaType::Int:
+        return FieldKind::Integer;
+    case QMetaType::UInt:
+        return FieldKind::UnsignedInteger;
+    case QMetaType::Double:
+        return FieldKind::Real;
+    case QMetaType::Bool:
+        return FieldKind::Flag;
+    case QMetaType::QString:
+        return FieldKind::Text;
+    case QMetaType::QDateTime:
+        return FieldKind::Date;
+    case QMetaType::QVariantMap:
+    case QMetaType::QVariantHash:
+        return FieldKind::Map;
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList:
+        return FieldKind::List;
+    case QMetaType::QVariant:
+        return FieldKind::Value;
+    case QMetaType::QByteArray:
+        return FieldKind::Unsupported;
+    default:
+        break;
+    }
+    if (type.flags().testFlag(QMetaType::IsGadget) && type.metaObject())
+        return FieldKind::Record;
+    if (QMetaType::canView(type, QMetaType::fromType<QSequentialIterable>()))
+        return FieldKind::List;
+    return FieldKind::Unsupported;
+}
+
+QMetaType RecordType::elementTypeOf(QMetaType listType)
+{
+    QVariant list(listType);
+    QSequentialIterable iterable;
+    if (!QMetaType::view(listType, list.data(), QMetaType::fromType<QSequentialIterable>(),
+                         &iterable))
+        return {};
+    return iterable.metaContainer().valueMetaType();
+}

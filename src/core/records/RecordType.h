@@ -1,0 +1,74 @@
+#pragma once
+
+#include "RecordField.h"
+
+#include <QList>
+#include <QMetaObject>
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+
+// The meta-description of a record class, read once from its Q_GADGET declaration: class and
+// table name, and every property as a field in declared order (a base's properties first).
+// The mapper, the SQL builders, JSON conversion and the upgrade migration all read this one
+// description, so a record is declared once and nowhere else.
+//
+// Declaration rules (see StoredRecord.h for an example):
+// - fields are Q_PROPERTY(T name MEMBER name) with defaults in member initialisers;
+// - the table is Q_CLASSINFO("Table", "...") when given, else the class name + "_Tbl";
+// - a column named unlike its field is Q_CLASSINFO("Column:<field>", "<column>");
+// - a property declared STORED false is never stored or serialized;
+// - a record that is saved has the 32-bit `id` (derive StoredRecord);
+// - every record declares `bool operator==(const X&) const = default;` (the code moc writes
+//   for a MEMBER property compares the old and the new value, so a record nested in another
+//   needs it, and tests compare records with it).
+class RecordType {
+public:
+    static constexpr const char* TABLE_INFO = "Table";
+    static constexpr const char* COLUMN_INFO_PREFIX = "Column:";
+
+    // The description of T, registered on first use (with the record types nested in it).
+    template <class T>
+    static const RecordType& of()
+    {
+        return *of(QMetaType::fromType<T>());
+    }
+    // The description of a record type; nullptr when the type is not a Q_GADGET.
+    static const RecordType* of(QMetaType type);
+
+    explicit RecordType(QMetaType type);
+
+    QString className() const { return m_className; }
+    QString tableName() const { return m_tableName; }
+    QMetaType metaType() const { return m_metaType; }
+    const QMetaObject* metaObject() const { return m_metaType.metaObject(); }
+
+    // Every property, in declared order.
+    const QList<RecordField>& fields() const { return m_fields; }
+    const RecordField* field(const QString& name) const;
+    // The stored fields other than id: one column each.
+    QList<RecordField> columns() const;
+    // The 32-bit `id`, or nullptr when the class has none.
+    const RecordField* idField() const;
+
+    // Why records of this class cannot be kept in a table; empty when they can.
+    QString storageError() const;
+
+    // A fresh record with its declared defaults.
+    QVariant create() const { return QVariant(m_metaType); }
+    int id(const void* record) const;
+    void setId(void* record, int id) const;
+
+    // The kind of a field of this type, and for lists their element type.
+    static FieldKind kindOf(QMetaType type);
+    static QMetaType elementTypeOf(QMetaType listType);
+
+private:
+    QString declaredColumn(const QString& field) const;
+
+    QMetaType m_metaType;
+    QString m_className;
+    QString m_tableName;
+    QList<RecordField> m_fields;
+    int m_idIndex = -1;
+};

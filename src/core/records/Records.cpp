@@ -1,0 +1,310 @@
+#include "Records.h"
+
+#include "JsConv.h"
+#include "RecordRegistry.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QSequentialIterable>
+#include <QStringList>
+#include <QVariantHash>
+
+namespace {
+// Tags of the stored form: a record's class, a date, an escaped map, a lone scalar value.
+const QString TYPE_TAG = QStringLiteral("__t");
+const QString DATE_TAG = QStringLiteral("__d");
+const QString MAP_TAG = QStringLiteral("__m");
+const QString VALUE_TAG = QStringLiteral("__v");
+
+enum class Form { Plain, Tagged };
+
+QJsonValue encode(const QVariant& value, Form form);
+
+QJsonObject encodeRecord(const void* record, const RecordType& type, Form form)
+{
+    QJsonObject object;
+    if (form == Form::Tagged)
+        object.insert(TYPE_TAG, type.className());
+    for (const RecordField& field : type.fields()) {
+        if (field.stored)
+            object.insert(field.name, encode(field.read(record), form));
+    }
+    return object;
+}
+
+bool collidesWithTags(const QJsonObject& object)
+{
+    return object.contains(TYPE_TAG) || object.contains(DATE_TAG) || object.contains(MAP_TAG) ||
+           object.contains(VALUE_TAG);
+}
+
+template <class Map>
+QJsonValue encodeMap(const Map& map, Form form)
+{
+    QJsonObject object;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        object.insert(it.key(), encode(it.value(), form));
+    if (form == Form::Tagged && collidesWithTags(object))
+        return QJsonObject{{MAP_TAG, object}};
+    return object;
+}
+
+QJsonValue encodeDate(const QDateTime& date, Form form)
+{
+    if (!date.isValid())
+        return QJsonValue::Null;
+    if (form == Form::Tagged)
+        return QJsonObject{{DATE_TAG, double(date.toMSecsSinceEpoch())}};
+    return date.toUTC().toString(Qt::ISODateWithMs);
+}
+
+QJsonValue encodeSequence(const QVariant& value, Form form)
+{
+    QJsonArray array;
+    for (const QVariant& item : value.value<QSequentialIterable>())
+        array.append(encode(item, form));
+    return array;
+}
+
+QJsonValue encode(const QVariant& value, Form form)
+{
+    if (!value.isValid() || value.isNull())
+        return QJsonValue::Null;
+    const QMetaType type = value.metaType();
+    switch (type.id()) {
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value.toDouble();
+    case QMetaType::QString: {
+        const QString text = value.toString();
+        return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+    }
+    case QMetaType::QDateTime:
+        return encodeDate(value.toDateTime(), form);
+    case QMetaType::QVariantMap:
+        return encodeMap(value.toMap(), form);
+    case QMetaType::QVariantHash:
+        return encodeMap(value.toHash(), form);
+    default:
+        break;
+    }
+    if (const RecordType* record = RecordRegistry::add(type))
+        return encodeRecord(value.constData(), *record, form);
+    if (RecordType::kindOf(type) == FieldKind::List)
+        return encodeSequence(value, form);
+    return QJsonValue::fromVariant(value);
+}
+
+QVariant untyped(const QJsonValue& value);
+
+QVariant untypedObject(const QJsonObject& object)
+{
+    if (object.contains(DATE_TAG) && object.size() == 1)
+        return QDateTime::fromMSecsSinceEpoch(qint64(object.value(DATE_TAG).toDouble()), Qt::UTC);
+    if (object.contains(MAP_TAG) && object.size() == 1)
+        return untypedObject(object.value(MAP_TAG).toObject()).toMap();
+    if (object.contains(VALUE_TAG) && object.size() == 1)
+        return untyped(object.value(VALUE_TAG));
+    if (object.value(TYPE_TAG).isString()) {
+        if (const RecordType* type = RecordRegistry::find(object.value(TYPE_TAG).toString())) {
+            QVariant record = type->create();
+            Records::assign(record.data(), *type, object);
+            return record;
+        }
+    }
+    QVariantMap map;
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+        map.insert(it.key(), untyped(it.value()));
+    return map;
+}
+
+QVariant untyped(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Array: {
+        QVariantList list;
+        for (const QJsonValue& item : value.toArray())
+            list.append(untyped(item));
+        return list;
+    }
+    case QJsonValue::Object:
+        return untypedObject(value.toObject());
+    case QJsonValue::Null:
+    case QJsonValue::Undefined:
+        return {};
+    default:
+        return value.toVariant();
+    }
+}
+
+QVariantMap untypedMap(const QJsonValue& value)
+{
+    return value.isObject() ? untypedObject(value.toObject()).toMap() : QVariantMap();
+}
+
+QDateTime toDate(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return QDateTime::fromMSecsSinceEpoch(qint64(value.toDouble()), Qt::UTC);
+    if (value.isString())
+        return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    if (value.isObject() && value.toObject().contains(DATE_TAG))
+        return toDate(value.toObject().value(DATE_TAG));
+    return {};
+}
+
+QVariant toList(const QJsonValue& value, QMetaType type)
+{
+    const QJsonArray array = value.toArray();
+    if (type.id() == QMetaType::QVariantList)
+        return untyped(array);
+    if (type.id() == QMetaType::QStringList) {
+        QStringList texts;
+        for (const QJsonValue& item : array)
+            texts.append(JsConv::toText(item));
+        return texts;
+    }
+    QVariant list(type);
+    QSequentialIterable iterable;
+    if (!QMetaType::view(type, list.data(), QMetaType::fromType<QSequentialIterable>(), &iterable))
+        return list;
+    const QMetaType element = iterable.metaContainer().valueMetaType();
+    for (const QJsonValue& item : array)
+        iterable.addValue(Records::fromJson(item, element));
+    return list;
+}
+
+QVariant toRecord(const QJsonValue& value, const RecordType& type)
+{
+    QVariant record = type.create();
+    if (value.isObject())
+        Records::assign(record.data(), type, value.toObject());
+    return record;
+}
+} // namespace
+
+void Records::assign(void* record, const RecordType& type, const QJsonObject& object)
+{
+    for (const RecordField& field : type.fields()) {
+        const auto found = object.constFind(field.name);
+        if (found != object.constEnd() && field.property.isWritable())
+            field.write(record, fromJson(found.value(), field.type));
+    }
+}
+
+QVariant Records::fromJson(const QJsonValue& value, QMetaType type)
+{
+    switch (RecordType::kindOf(type)) {
+    case FieldKind::Integer:
+        return JsConv::toInt32(value);
+    case FieldKind::UnsignedInteger:
+        return JsConv::toUInt32(value);
+    case FieldKind::Real:
+        return JsConv::toNumber(value);
+    case FieldKind::Flag:
+        return JsConv::toFlag(value);
+    case FieldKind::Text:
+        return JsConv::toText(value);
+    case FieldKind::Date:
+        return toDate(value);
+    case FieldKind::Record:
+        return toRecord(value, *RecordType::of(type));
+    case FieldKind::List:
+        return toList(value, type);
+    case FieldKind::Map: {
+        const QVariantMap map = untypedMap(value);
+        if (type.id() != QMetaType::QVariantHash)
+            return map;
+        QVariantHash hash;
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+            hash.insert(it.key(), it.value());
+        return hash;
+    }
+    case FieldKind::Value:
+        return QVariant::fromValue(untyped(value));
+    case FieldKind::Unsupported:
+        break;
+    }
+    return QVariant(type);
+}
+
+QJsonValue Records::toJson(const QVariant& value)
+{
+    return encode(value, Form::Plain);
+}
+
+QVariantMap Records::toMap(const void* record, const RecordType& type)
+{
+    QVariantMap map;
+    for (const RecordField& field : type.fields()) {
+        if (field.stored)
+            map.insert(field.name, toPlain(field.read(record)));
+    }
+    return map;
+}
+
+QVariantMap Records::toMap(const QVariant& record)
+{
+    const RecordType* type = RecordRegistry::add(record.metaType());
+    return type ? toMap(record.constData(), *type) : QVariantMap();
+}
+
+QVariant Records::toPlain(const QVariant& value)
+{
+    const QMetaType type = value.metaType();
+    switch (type.id()) {
+    case QMetaType::UnknownType:
+    case QMetaType::QString:
+    case QMetaType::QStringList:
+    case QMetaType::QDateTime:
+        return value;
+    case QMetaType::QVariantMap: {
+        QVariantMap map = value.toMap();
+        for (auto it = map.begin(); it != map.end(); ++it)
+            it.value() = toPlain(it.value());
+        return map;
+    }
+    default:
+        break;
+    }
+    if (const RecordType* record = RecordRegistry::add(type))
+        return toMap(value.constData(), *record);
+    if (RecordType::kindOf(type) == FieldKind::List) {
+        QVariantList list;
+        for (const QVariant& item : value.value<QSequentialIterable>())
+            list.append(toPlain(item));
+        return list;
+    }
+    return value;
+}
+
+QString Records::toStoredText(const QVariant& value)
+{
+    const QJsonValue json = encode(value, Form::Tagged);
+    if (json.isNull() || json.isUndefined())
+        return {};
+    if (json.isObject())
+        return QString::fromUtf8(QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact));
+    if (json.isArray())
+        return QString::fromUtf8(QJsonDocument(json.toArray()).toJson(QJsonDocument::Compact));
+    const QJsonObject wrapped{{VALUE_TAG, json}};
+    return QString::fromUtf8(QJsonDocument(wrapped).toJson(QJsonDocument::Compact));
+}
+
+QVariant Records::fromStoredText(const QString& text, QMetaType type)
+{
+    if (text.isNull())
+        return fromJson(QJsonValue::Null, type);
+    const QJsonDocument document = QJsonDocument::fromJson(text.toUtf8());
+    if (document.isArray())
+        return fromJson(document.array(), type);
+    if (document.isObject())
+        return fromJson(document.object(), type);
+    return fromJson(QJsonValue::Null, type);
+}

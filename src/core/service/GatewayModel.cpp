@@ -1,0 +1,324 @@
+#include "GatewayModel.h"
+
+#include "AppConstants.h"
+#include "AppErrorEvent.h"
+#include "Context.h"
+#include "ErrorConstants.h"
+#include "EventBus.h"
+#include "IErrorTexts.h"
+#include "IRetryRegistry.h"
+#include "IServiceDirectory.h"
+#include "ITokenRenewal.h"
+#include "IUserSession.h"
+#include "JsConv.h"
+#include "Utils.h"
+
+#include <exception>
+#include <QDomDocument>
+#include <QJsonDocument>
+#include <QJsonParseError>
+
+namespace {
+const QString FAULT = QStringLiteral("QVSFault");
+const QString ON_RESULT = QStringLiteral("onResult");
+// errCode of a failure that has no number of its own (a missing or mistyped field).
+const QString NO_ERROR_NUMBER = QStringLiteral("0");
+
+bool isTrue(const QJsonValue& value)
+{
+    if (value.isString())
+        return value.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return JsConv::toFlag(value);
+}
+
+// The call's answer object: by its name, else the answer's first object.
+bool findEnvelope(const QJsonObject& body, const QString& name, QJsonObject* envelope)
+{
+    if (!name.isEmpty()) {
+        *envelope = body.value(name).toObject();
+        return body.value(name).isObject();
+    }
+    for (auto it = body.begin(); it != body.end(); ++it) {
+        if (it.value().isObject()) {
+            *envelope = it.value().toObject();
+            return true;
+        }
+    }
+    return false;
+}
+
+void readResultFields(GatewayAnswer* answer)
+{
+    const QJsonObject& e = answer->envelope;
+    answer->success = !answer->isFault && isTrue(e.value(QLatin1String("success")));
+    answer->code = JsConv::toText(e.value(QLatin1String("code")));
+    answer->msg = JsConv::toText(e.value(QLatin1String("msg")));
+    answer->errors = e.value(QLatin1String("errors")).toArray();
+    answer->token = JsConv::toText(e.value(QLatin1String("token")));
+}
+} // namespace
+
+void GatewayModel::wire(Context& context)
+{
+    m_bus = &context.bus();
+    m_directory = context.get<IServiceDirectory>();
+    m_session = context.get<IUserSession>();
+    m_renewal = context.get<ITokenRenewal>();
+    m_errorTexts = context.get<IErrorTexts>();
+    m_retries = context.get<IRetryRegistry>();
+}
+
+QVariantMap GatewayModel::envelope(const GatewayCall& call) const
+{
+    QVariantMap fields;
+    if (m_directory) {
+        fields[QStringLiteral("devKey")] = m_directory->getAPIKey(call.serviceId);
+        fields[QStringLiteral("version")] = call.version == GatewayCall::Version::Private
+                                                ? m_directory->getAPIPrivateVersion(call.serviceId)
+                                                : m_directory->getAPIPublicVersion(call.serviceId);
+    }
+    if (m_session) {
+        fields[QStringLiteral("mrktCd")] = m_session->marketCode();
+        fields[QStringLiteral("langCd")] = m_session->langCode();
+        if (call.signedIn) {
+            fields[QStringLiteral("userId")] = m_session->userId();
+            fields[QStringLiteral("acctNr")] = m_session->acctNr();
+            fields[QStringLiteral("token")] = m_session->token();
+        }
+        const QString zant = call.withZantRollout ? m_session->zantRolloutComplete() : QString();
+        if (!zant.isEmpty())
+            fields[QStringLiteral("isZantRolloutComplete")] = zant;
+    }
+    fields.insert(call.fields);
+    return {{call.envelopeName, fields}};
+}
+
+void GatewayModel::registerRetry(const QString& methodName)
+{
+    if (m_retries)
+        m_retries->setRetryTarget(this, methodName);
+}
+
+quint64 GatewayModel::call(const GatewayCall& call)
+{
+    PendingCall pending{call, call.url, envelope(call)};
+    if (pending.url.isEmpty() && m_directory)
+        pending.url = m_directory->getServiceURL(call.serviceId);
+    return send(pending);
+}
+
+quint64 GatewayModel::loadDocument(const GatewayCall& call)
+{
+    PendingCall pending{call, call.url};
+    pending.document = true;
+    return send(pending);
+}
+
+quint64 GatewayModel::send(const PendingCall& pending)
+{
+    setCurrentAction(pending.call.action);
+    const quint64 id =
+        pending.document ? loadXML(pending.url) : read(pending.url, pending.envelope);
+    m_calls.insert(id, pending);
+    return id;
+}
+
+void GatewayModel::refreshToken()
+{
+    QList<PendingCall> waiting;
+    waiting.swap(m_awaitingToken);
+    for (PendingCall& pending : waiting) {
+        if (!pending.call.signedIn)
+            continue;
+        QVariantMap fields = pending.envelope.value(pending.call.envelopeName).toMap();
+        fields[QStringLiteral("token")] = m_session ? m_session->token() : QString();
+        pending.envelope[pending.call.envelopeName] = fields;
+        pending.afterRenewal = true;
+        send(pending);
+    }
+}
+
+void GatewayModel::dropCallsAwaitingToken()
+{
+    m_awaitingToken.clear();
+}
+
+bool GatewayModel::awaitToken(const PendingCall& pending)
+{
+    if (pending.afterRenewal || !m_renewal)
+        return false;
+    m_awaitingToken.append(pending);
+    m_renewal->getNewToken(this);
+    return true;
+}
+
+void GatewayModel::onResult(const ServiceResult& result)
+{
+    BaseService::onResult(result);
+    const auto found = m_calls.constFind(result.request.id);
+    if (found == m_calls.cend())
+        return;
+    const PendingCall pending = found.value();
+    m_calls.erase(found);
+    if (pending.document)
+        readDocument(pending, result);
+    else
+        readAnswer(pending, result);
+}
+
+void GatewayModel::readAnswer(const PendingCall& pending, const ServiceResult& result)
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(result.body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        const bool syntax = error.error != QJsonParseError::NoError;
+        reportParseFailure(ON_RESULT,
+                           syntax ? error.errorString()
+                                  : QStringLiteral("The answer is not a JSON object"),
+                           QString::number(int(error.error)));
+        return;
+    }
+    GatewayAnswer answer{pending.call, result, document.object()};
+    answer.afterRenewal = pending.afterRenewal;
+    answer.isFault = answer.body.value(FAULT).isObject();
+    if (answer.isFault) {
+        answer.envelope = answer.body.value(FAULT).toObject();
+    } else if (!findEnvelope(answer.body, pending.call.answerName, &answer.envelope)) {
+        reportParseFailure(ON_RESULT,
+                           QStringLiteral("The answer has no \"%1\"").arg(pending.call.answerName),
+                           NO_ERROR_NUMBER);
+        return;
+    }
+    readResultFields(&answer);
+
+    if (answer.success) {
+        if (pending.call.signedIn && !answer.token.isEmpty() && m_session)
+            m_session->storeToken(answer.token);
+        guarded([&] { onAnswer(answer); });
+        return;
+    }
+    if (answer.code == ErrorConstants::CODE_600 && awaitToken(pending))
+        return;
+    guarded([&] { onRefused(answer); });
+}
+
+void GatewayModel::readDocument(const PendingCall& pending, const ServiceResult& result)
+{
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    if (!document.setContent(result.body, &message, &line)) {
+        reportParseFailure(ON_RESULT, QStringLiteral("%1 (line %2)").arg(message).arg(line),
+                           NO_ERROR_NUMBER);
+        return;
+    }
+    guarded([&] { onDocument(pending.call, document); });
+}
+
+template <class Hook>
+void GatewayModel::guarded(Hook&& hook)
+{
+    try {
+        hook();
+    } catch (const std::exception& error) {
+        reportParseFailure(lastAction().isEmpty() ? ON_RESULT : lastAction(),
+                           QString::fromUtf8(error.what()), NO_ERROR_NUMBER);
+    }
+}
+
+void GatewayModel::onRefused(const GatewayAnswer& answer)
+{
+    if (!answer.isFault) {
+        reportResultError(ON_RESULT, errorText(answer.code, answer.msg), answer.code);
+        return;
+    }
+    if (answer.code == ErrorConstants::CODE_400 && answer.call.faultIsInvalidData) {
+        logFailedAnswer();
+        if (m_bus)
+            m_bus->dispatch(AppErrorEvent(AppErrorEvent::INVALID_DATA_FORMAT, answer.msg));
+        return;
+    }
+    reportParseFailure(ON_RESULT, answer.msg, answer.code);
+}
+
+void GatewayModel::onDocument(const GatewayCall& call, const QDomDocument& document)
+{
+    Q_UNUSED(call);
+    Q_UNUSED(document);
+}
+
+void GatewayModel::onError(const ServiceFailure& failure)
+{
+    BaseService::onError(failure);
+    const auto found = m_calls.constFind(failure.request.id);
+    if (found == m_calls.cend())
+        return;
+    const GatewayCall call = found.value().call;
+    m_calls.erase(found);
+    onCallFailed(call, failure);
+}
+
+void GatewayModel::onCallFailed(const GatewayCall& call, const ServiceFailure& failure)
+{
+    Q_UNUSED(failure);
+    recordErrorCode(call);
+    raiseNetworkFailure(call);
+}
+
+void GatewayModel::recordErrorCode(const GatewayCall& call)
+{
+    if (!call.errorCode.isEmpty())
+        AppConstants::API_ERROR_CODE = call.errorCode;
+}
+
+void GatewayModel::raiseNetworkFailure(const GatewayCall& call)
+{
+    if (!m_bus)
+        return;
+    const QVariant data =
+        call.offersRetry ? QVariant(QVariantMap{{QStringLiteral("isRetry"), true}}) : QVariant();
+    m_bus->dispatch(AppErrorEvent(AppErrorEvent::NETWORK_FAILURE, data));
+}
+
+void GatewayModel::logFailedAnswer() const
+{
+    Utils::log(QStringLiteral("Last Action : ") + lastAction());
+    Utils::log(QStringLiteral("RESPONSE\n") + lastEventData());
+}
+
+void GatewayModel::reportParseFailure(const QString& functionName, const QString& desc,
+                                      const QString& errCode)
+{
+    logFailedAnswer();
+    reportResultError(functionName, desc, errCode);
+}
+
+void GatewayModel::reportResultError(const QString& functionName, const QString& desc,
+                                     const QString& errCode)
+{
+    if (!m_bus)
+        return;
+    const QVariantMap data{
+        {QStringLiteral("functionName"), functionName},
+        {QStringLiteral("className"), QString::fromLatin1(metaObject()->className())},
+        {QStringLiteral("desc"), desc},
+        {QStringLiteral("errCode"), errCode}};
+    m_bus->dispatch(AppErrorEvent(AppErrorEvent::ON_RESULT_ERROR, data));
+}
+
+void GatewayModel::reportDataNotFound(const GatewayAnswer& answer)
+{
+    if (!m_bus)
+        return;
+    QVariantMap data{{QStringLiteral("code"), answer.code},
+                     {QStringLiteral("message"), answer.msg}};
+    if (!answer.errors.isEmpty())
+        data = Utils::createErrorObj(answer.errors.first().toObject().toVariantMap());
+    m_bus->dispatch(AppErrorEvent(AppErrorEvent::DATA_NOT_FOUND, data));
+}
+
+QString GatewayModel::errorText(const QString& code, const QString& msg, int userKind) const
+{
+    const QString text = m_errorTexts ? m_errorTexts->getErrorMsgByCode(code, msg, userKind) : msg;
+    return text.isEmpty() ? msg : text;
+}

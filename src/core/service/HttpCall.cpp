@@ -1,0 +1,94 @@
+#include "HttpCall.h"
+
+#include <QNetworkReply>
+
+namespace {
+// The errors Qt reports for a complete answer with an HTTP error status; every other error
+// means the answer did not arrive whole.
+bool isStatusError(QNetworkReply::NetworkError error) {
+    switch (error) {
+    case QNetworkReply::NoError:
+    case QNetworkReply::ProtocolInvalidOperationError:
+    case QNetworkReply::AuthenticationRequiredError:
+    case QNetworkReply::ProxyAuthenticationRequiredError:
+    case QNetworkReply::ContentAccessDenied:
+    case QNetworkReply::ContentOperationNotPermittedError:
+    case QNetworkReply::ContentNotFoundError:
+    case QNetworkReply::ContentConflictError:
+    case QNetworkReply::ContentGoneError:
+    case QNetworkReply::UnknownContentError:
+    case QNetworkReply::InternalServerError:
+    case QNetworkReply::OperationNotImplementedError:
+    case QNetworkReply::ServiceUnavailableError:
+    case QNetworkReply::UnknownServerError:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+HttpCall::HttpCall(QNetworkReply* reply, int idleTimeoutMs, QObject* owner, Done done)
+    : QObject(owner)
+    , m_reply(reply)
+    , m_idleTimeoutMs(idleTimeoutMs)
+    , m_done(std::move(done)) {
+    connect(reply, &QNetworkReply::finished, this, &HttpCall::onFinished);
+    connect(reply, &QNetworkReply::downloadProgress, this, &HttpCall::restartIdleTimer);
+    connect(reply, &QNetworkReply::uploadProgress, this, &HttpCall::restartIdleTimer);
+    connect(reply, &QNetworkReply::metaDataChanged, this, &HttpCall::restartIdleTimer);
+    restartIdleTimer();
+}
+
+HttpCall::~HttpCall() {
+    Scheduler::current().cancel(m_idleTimer);
+    if (!m_reply)
+        return;
+    m_reply->disconnect(this);
+    m_reply->abort();
+    m_reply->deleteLater();
+}
+
+void HttpCall::restartIdleTimer() {
+    if (m_idleTimeoutMs <= 0)
+        return;
+    Scheduler::current().cancel(m_idleTimer);
+    m_idleTimer = Scheduler::current().after(m_idleTimeoutMs, this, [this] { onIdle(); });
+}
+
+void HttpCall::onIdle() {
+    m_timedOut = true;
+    if (m_reply)
+        m_reply->abort();
+}
+
+HttpCall::Outcome HttpCall::outcome() const {
+    Outcome result;
+    if (m_timedOut) {
+        result.errorID = QNetworkReply::TimeoutError;
+        result.errorText = QStringLiteral("No data received for %1 ms").arg(m_idleTimeoutMs);
+        return result;
+    }
+    const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    result.answered = status.isValid() && isStatusError(m_reply->error());
+    if (!result.answered) {
+        result.errorID = m_reply->error() == QNetworkReply::NoError
+                             ? int(QNetworkReply::UnknownNetworkError)
+                             : int(m_reply->error());
+        result.errorText = m_reply->errorString();
+        return result;
+    }
+    result.status = status.toInt();
+    result.body = m_reply->readAll();
+    return result;
+}
+
+void HttpCall::onFinished() {
+    Scheduler::current().cancel(m_idleTimer);
+    const Outcome result = outcome();
+    m_reply->deleteLater();
+    m_reply = nullptr;
+    const Done done = std::move(m_done);
+    deleteLater();
+    done(result);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "HttpCall.h"
+
+class QNetworkAccessManager;
+class QNetworkRequest;
+
+// The app's one HTTP connection pool. TLS verification stays as Qt sets it: certificate errors
+// end the call.
+class HttpTransport {
+public:
+    static QNetworkAccessManager& manager();
+
+    // Sends one request. done runs once, on the event loop, unless owner is destroyed first,
+    // which drops the transfer. idleTimeoutMs > 0 ends a call that receives nothing that long.
+    static void send(const QNetworkRequest& request, const QByteArray& method,
+                     const QByteArray& body, int idleTimeoutMs, QObject* owner,
+                     HttpCall::Done done);
+};

@@ -1,0 +1,311 @@
+#include "RecordMapper.h"
+
+#include "Clock.h"
+#include "Records.h"
+#include "SqlConnection.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QJsonValue>
+#include <QSet>
+#include <QStringList>
+
+namespace {
+using Status = RecordMapper::Status;
+using Failure = RecordMapper::Failure;
+
+QString q(const QString& identifier)
+{
+    return SqlConnection::quote(identifier);
+}
+
+bool isNested(FieldKind kind)
+{
+    return kind == FieldKind::Record || kind == FieldKind::List || kind == FieldKind::Map ||
+           kind == FieldKind::Value;
+}
+
+QJsonValue scalarJson(const QVariant& stored)
+{
+    switch (stored.metaType().id()) {
+    case QMetaType::LongLong:
+        return QJsonValue(stored.toLongLong());
+    case QMetaType::Double:
+        return stored.toDouble();
+    case QMetaType::QString:
+        return stored.toString();
+    case QMetaType::QByteArray:
+        return QString::fromUtf8(stored.toByteArray());
+    default:
+        return QJsonValue::Null;
+    }
+}
+
+QString placeholders(int count)
+{
+    QStringList marks;
+    for (int i = 1; i <= count; ++i)
+        marks.append(QLatin1Char('?') + QString::number(i));
+    return marks.join(QLatin1Char(','));
+}
+
+// Each stored field with the position of its column in the statement's rows (names compared
+// as SQLite compares them, without case); fields without a column are left out.
+QList<QPair<const RecordField*, int>> fieldColumns(const RecordType& type,
+                                                   const SqlStatement& statement)
+{
+    QHash<QString, int> positions;
+    for (int column = 0; column < statement.columnCount(); ++column)
+        positions.insert(statement.columnName(column).toLower(), column);
+    QList<QPair<const RecordField*, int>> result;
+    for (const RecordField& field : type.fields()) {
+        const int column = positions.value(field.column.toLower(), -1);
+        if (field.stored && column >= 0)
+            result.append({&field, column});
+    }
+    return result;
+}
+} // namespace
+
+RecordMapper::RecordMapper(SqlConnection& connection)
+    : m_connection(connection)
+{}
+
+QString RecordMapper::columnType(const RecordField& field)
+{
+    switch (field.kind) {
+    case FieldKind::Integer:
+        return QStringLiteral("integer");
+    case FieldKind::Real:
+        return QStringLiteral("real");
+    case FieldKind::Date:
+        return QStringLiteral("date");
+    case FieldKind::Flag:
+        return QStringLiteral("boolean");
+    default:
+        return QStringLiteral("text");
+    }
+}
+
+QString RecordMapper::createTableSql(const RecordType& type)
+{
+    QStringList definitions{q(QStringLiteral("id")) +
+                            QStringLiteral(" integer primary key autoincrement")};
+    for (const RecordField& field : type.columns())
+        definitions.append(q(field.column) + QLatin1Char(' ') + columnType(field));
+    definitions.append(q(CREATED_AT) + QStringLiteral(" date"));
+    definitions.append(q(UPDATED_AT) + QStringLiteral(" date"));
+    definitions.append(q(MARKED_FOR_DELETION) + QStringLiteral(" boolean"));
+    return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2);")
+        .arg(q(type.tableName()), definitions.join(QLatin1Char(',')));
+}
+
+QVariant RecordMapper::columnValue(const RecordField& field, const void* record)
+{
+    const QVariant value = field.read(record);
+    return isNested(field.kind) ? QVariant(Records::toStoredText(value)) : value;
+}
+
+QVariant RecordMapper::fieldValue(const RecordField& field, const QVariant& stored)
+{
+    if (isNested(field.kind))
+        return Records::fromStoredText(stored.isValid() ? stored.toString() : QString(),
+                                       field.type);
+    return Records::fromJson(scalarJson(stored), field.type);
+}
+
+Status RecordMapper::databaseFailure()
+{
+    const Status status{Failure::Database, m_connection.lastError()};
+    if (m_connection.inTransaction())
+        m_connection.rollback();
+    return status;
+}
+
+Status RecordMapper::ready(const RecordType& type)
+{
+    if (!m_connection.isOpen())
+        return {Failure::NotOpen, QStringLiteral("the database is closed")};
+    const QString error = type.storageError();
+    if (!error.isEmpty())
+        return {Failure::BadRecord, error};
+    return prepareTable(type);
+}
+
+Status RecordMapper::prepareTable(const RecordType& type)
+{
+    if (!m_connection.isOpen())
+        return {Failure::NotOpen, QStringLiteral("the database is closed")};
+    if (m_readyTables.contains(type.tableName()))
+        return {};
+    if (!m_connection.begin() || !m_connection.execute(createTableSql(type)))
+        return databaseFailure();
+    QSet<QString> existing;
+    for (const SqlColumn& column : m_connection.columns(type.tableName()))
+        existing.insert(column.name.toLower());
+    QList<QPair<QString, QString>> wanted;
+    for (const RecordField& field : type.columns())
+        wanted.append({field.column, columnType(field)});
+    wanted.append({CREATED_AT, QStringLiteral("date")});
+    wanted.append({UPDATED_AT, QStringLiteral("date")});
+    wanted.append({MARKED_FOR_DELETION, QStringLiteral("boolean")});
+    for (const auto& [column, columnType] : wanted) {
+        if (existing.contains(column.toLower()))
+            continue;
+        const QString alter = QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3;")
+                                  .arg(q(type.tableName()), q(column), columnType);
+        if (!m_connection.execute(alter))
+            return databaseFailure();
+        existing.insert(column.toLower());
+    }
+    if (!m_connection.commit())
+        return databaseFailure();
+    m_readyTables.insert(type.tableName());
+    return {};
+}
+
+Status RecordMapper::run(const QString& sql, const QVariantList& values)
+{
+    SqlStatement statement = m_connection.prepare(sql);
+    if (!statement.isValid())
+        return {Failure::Database, m_connection.lastError()};
+    if (!statement.bindAll(values) || !statement.exec())
+        return {Failure::Database, statement.lastError()};
+    return {};
+}
+
+Status RecordMapper::insert(void* record, const RecordType& type, qint64 now)
+{
+    QStringList names;
+    QVariantList values;
+    for (const RecordField& field : type.columns()) {
+        names.append(q(field.column));
+        values.append(columnValue(field, record));
+    }
+    names << q(CREATED_AT) << q(UPDATED_AT) << q(MARKED_FOR_DELETION);
+    values << now << now << false;
+    return run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
+                   .arg(q(type.tableName()), names.join(QLatin1Char(',')),
+                        placeholders(int(values.size()))),
+               values);
+}
+
+Status RecordMapper::update(void* record, const RecordType& type, qint64 now, bool* updated)
+{
+    QStringList assignments;
+    QVariantList values;
+    for (const RecordField& field : type.columns()) {
+        values.append(columnValue(field, record));
+        assignments.append(q(field.column) + QStringLiteral(" = ?") +
+                           QString::number(values.size()));
+    }
+    values.append(now);
+    assignments.append(q(UPDATED_AT) + QStringLiteral(" = ?") + QString::number(values.size()));
+    values.append(type.id(record));
+    const QString sql = QStringLiteral("UPDATE ") + q(type.tableName()) + QStringLiteral(" SET ") +
+                        assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") +
+                        q(QStringLiteral("id")) + QStringLiteral(" = ?") +
+                        QString::number(values.size()) + QLatin1Char(';');
+    const Status status = run(sql, values);
+    *updated = status && m_connection.changes() > 0;
+    return status;
+}
+
+Status RecordMapper::save(void* record, const RecordType& type)
+{
+    if (Status status = ready(type); !status)
+        return status;
+    if (!m_connection.begin())
+        return databaseFailure();
+    const qint64 now = Clock::current().nowMs();
+    bool updated = false;
+    Status status = type.id(record) > 0 ? update(record, type, now, &updated) : Status{};
+    // A row deleted since the record was read: keep the record as a new row rather than lose it.
+    if (status && !updated)
+        status = insert(record, type, now);
+    if (!status) {
+        m_connection.rollback();
+        return status;
+    }
+    const qint64 newId = m_connection.lastInsertRowId();
+    if (!m_connection.commit())
+        return databaseFailure();
+    if (!updated)
+        type.setId(record, int(newId));
+    return {};
+}
+
+Status RecordMapper::readRows(const RecordType& type, const QString& where,
+                              const QVariantList& values, const std::function<void*()>& next)
+{
+    if (Status status = ready(type); !status)
+        return status;
+    const QString sql = QStringLiteral("SELECT * FROM %1 %2;").arg(q(type.tableName()), where);
+    SqlStatement statement = m_connection.prepare(sql);
+    if (!statement.isValid() || !statement.bindAll(values))
+        return {Failure::Database,
+                statement.isValid() ? statement.lastError() : m_connection.lastError()};
+    const QList<QPair<const RecordField*, int>> columns = fieldColumns(type, statement);
+    SqlStatement::Step step = statement.step();
+    for (; step == SqlStatement::Step::Row; step = statement.step()) {
+        void* record = next();
+        for (const auto& [field, column] : columns)
+            field->write(record, fieldValue(*field, statement.value(column)));
+    }
+    if (step == SqlStatement::Step::Error)
+        return {Failure::Database, statement.lastError()};
+    return {};
+}
+
+Status RecordMapper::find(const RecordType& type, int id, void* record, bool* found)
+{
+    *found = false;
+    return readRows(type, QStringLiteral("WHERE %1 = ?1").arg(q(QStringLiteral("id"))), {id},
+                    [&]() {
+                        *found = true;
+                        return record;
+                    });
+}
+
+Status RecordMapper::findAll(const RecordType& type, const std::function<void*()>& next)
+{
+    const QString where = QStringLiteral("WHERE %1 = 0 ORDER BY %2")
+                              .arg(q(MARKED_FOR_DELETION), q(QStringLiteral("id")));
+    return readRows(type, where, {}, next);
+}
+
+Status RecordMapper::firstId(const RecordType& type, int* id)
+{
+    *id = 0;
+    if (Status status = ready(type); !status)
+        return status;
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3 = 0 ORDER BY %1 LIMIT 1;")
+            .arg(q(QStringLiteral("id")), q(type.tableName()), q(MARKED_FOR_DELETION));
+    const SqlResult result = m_connection.query(sql);
+    if (!result)
+        return {Failure::Database, result.error};
+    if (result.hasData())
+        *id = result.data.first().toMap().value(QStringLiteral("id")).toInt();
+    return {};
+}
+
+Status RecordMapper::remove(const void* record, const RecordType& type)
+{
+    if (Status status = ready(type); !status)
+        return status;
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = @id;")
+                            .arg(q(type.tableName()), q(QStringLiteral("id")));
+    if (!m_connection.execute(sql, {{QStringLiteral("id"), type.id(record)}}))
+        return databaseFailure();
+    return {};
+}
+
+Status RecordMapper::removeAll(const RecordType& type)
+{
+    if (Status status = ready(type); !status)
+        return status;
+    if (!m_connection.execute(QStringLiteral("DELETE FROM %1;").arg(q(type.tableName()))))
+        return databaseFailure();
+    return {};
+}

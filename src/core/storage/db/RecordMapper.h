@@ -1,0 +1,73 @@
+#pragma once
+
+#include "RecordType.h"
+
+#include <functional>
+#include <QSet>
+#include <QString>
+#include <QVariant>
+
+class SqlConnection;
+
+// Stores records in the tables of one connection, by their RecordType. One table per record
+// class: "id" integer primary key autoincrement, one column per stored field (column type by
+// field kind), and the bookkeeping columns created_at and updated_at (dates, as milliseconds
+// since the epoch) and marked_for_deletion (0 at insert). Nested records, lists and maps are
+// stored whole in one text column (Records::toStoredText) and read back typed.
+//
+// A table is made ready at the first use of its class in an opening: created when missing,
+// else every mapped column it lacks is added with ALTER TABLE, so a table written by an older
+// record layout gains the new fields; columns the class no longer has are left alone.
+class RecordMapper {
+public:
+    static inline const QString CREATED_AT = QStringLiteral("created_at");
+    static inline const QString UPDATED_AT = QStringLiteral("updated_at");
+    static inline const QString MARKED_FOR_DELETION = QStringLiteral("marked_for_deletion");
+
+    enum class Failure {
+        None,
+        Database,  // the database refused a statement; the operation was rolled back
+        NotOpen,   // no connection
+        BadRecord, // the record class cannot be stored (RecordType::storageError)
+    };
+    struct Status {
+        Failure failure = Failure::None;
+        QString message;
+
+        explicit operator bool() const { return failure == Failure::None; }
+    };
+
+    explicit RecordMapper(SqlConnection& connection);
+
+    Status prepareTable(const RecordType& type);
+    // Inserts a record whose id is 0 or below and writes the new id back; updates the row of a
+    // positive id, or inserts the record under a new id when that row is gone. One transaction.
+    Status save(void* record, const RecordType& type);
+    // Fills record from the row of that id; found tells whether there was one.
+    Status find(const RecordType& type, int id, void* record, bool* found);
+    // Every row not marked for deletion, in ascending id order; next() gives the record to fill.
+    Status findAll(const RecordType& type, const std::function<void*()>& next);
+    // The id of the first row findAll would give, or 0 when there is none.
+    Status firstId(const RecordType& type, int* id);
+    Status remove(const void* record, const RecordType& type);
+    Status removeAll(const RecordType& type);
+
+    // The column type of a field in mapper tables.
+    static QString columnType(const RecordField& field);
+    static QString createTableSql(const RecordType& type);
+    // A field's value in the form it is bound to its column, and back.
+    static QVariant columnValue(const RecordField& field, const void* record);
+    static QVariant fieldValue(const RecordField& field, const QVariant& stored);
+
+private:
+    Status ready(const RecordType& type);
+    Status databaseFailure();
+    Status run(const QString& sql, const QVariantList& values);
+    Status insert(void* record, const RecordType& type, qint64 now);
+    Status update(void* record, const RecordType& type, qint64 now, bool* updated);
+    Status readRows(const RecordType& type, const QString& where, const QVariantList& values,
+                    const std::function<void*()>& next);
+
+    SqlConnection& m_connection;
+    QSet<QString> m_readyTables;
+};

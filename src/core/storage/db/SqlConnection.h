@@ -1,0 +1,84 @@
+#pragma once
+
+#include "SqlResult.h"
+#include "SqlStatement.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+struct sqlite3;
+
+// How a database file is opened.
+struct SqlOpenOptions {
+    // Empty: a plain SQLite file. Otherwise the key bytes handed to sqlite3_key as they are;
+    // SQLCipher derives the cipher key from them (PBKDF2), whatever their form. Never a
+    // "x'…'" text: SQLCipher takes only exactly 64 or 96 hex digits there as a raw key.
+    QByteArray key;
+    // Cipher settings, applied right after the key on every open (SQLCipher keeps none of them
+    // in the file); 0 leaves the library's default. Only used with a key.
+    int cipherPageSize = 0;
+    int kdfIterations = 0;
+    // How long a statement waits for a lock held elsewhere; below 0: the setting
+    // "dbBusyTimeoutMs".
+    int busyTimeoutMs = -1;
+};
+
+// A column of a table, as PRAGMA table_info gives it.
+struct SqlColumn {
+    QString name;
+    QString type;
+    bool primaryKey = false;
+};
+
+// One open SQLite/SQLCipher database (RAII over sqlite3): statements, transactions and schema
+// reads. Not thread-safe; each thread opens its own connection.
+class SqlConnection {
+public:
+    SqlConnection() = default;
+    ~SqlConnection();
+    SqlConnection(const SqlConnection&) = delete;
+    SqlConnection& operator=(const SqlConnection&) = delete;
+
+    // Opens (creating when missing) the file. With a key, the key is proven by a first read:
+    // a wrong key or a damaged file fails here, not at the first query.
+    bool open(const QString& path, const SqlOpenOptions& options = {});
+    void close();
+    bool isOpen() const { return m_db != nullptr; }
+    QString path() const { return m_path; }
+    QString lastError() const { return m_error; }
+    sqlite3* handle() const { return m_db; }
+
+    // One statement; text after it other than blanks and ";" is refused.
+    SqlStatement prepare(const QString& sql);
+    // Runs one statement with its named values; rows are ignored.
+    bool execute(const QString& sql, const QVariantMap& values = {});
+    // Runs one statement with its named values and returns its rows.
+    SqlResult query(const QString& sql, const QVariantMap& values = {});
+    // Runs a prepared statement to the end, collecting its rows.
+    SqlResult run(SqlStatement& statement);
+
+    bool begin();
+    bool commit();
+    bool rollback();
+    bool inTransaction() const;
+    qint64 lastInsertRowId() const;
+    int changes() const;
+
+    QStringList tableNames();
+    bool hasTable(const QString& table);
+    QList<SqlColumn> columns(const QString& table);
+
+    // An identifier in double quotes, inner quotes doubled.
+    static QString quote(const QString& identifier);
+
+private:
+    bool fail(const QString& what);
+    bool applyKey(const SqlOpenOptions& options);
+
+    sqlite3* m_db = nullptr;
+    QString m_path;
+    QString m_error;
+};

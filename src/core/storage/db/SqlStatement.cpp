@@ -1,0 +1,222 @@
+#include "SqlStatement.h"
+
+#include <QDateTime>
+#include <sqlite3.h>
+
+SqlStatement::SqlStatement(sqlite3* db, sqlite3_stmt* statement)
+    : m_db(db)
+    , m_statement(statement)
+{}
+
+SqlStatement::~SqlStatement()
+{
+    sqlite3_finalize(m_statement);
+}
+
+SqlStatement::SqlStatement(SqlStatement&& other) noexcept
+    : m_db(std::exchange(other.m_db, nullptr))
+    , m_statement(std::exchange(other.m_statement, nullptr))
+    , m_error(std::move(other.m_error))
+    , m_positions(std::move(other.m_positions))
+{}
+
+SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept
+{
+    if (this != &other) {
+        sqlite3_finalize(m_statement);
+        m_db = std::exchange(other.m_db, nullptr);
+        m_statement = std::exchange(other.m_statement, nullptr);
+        m_error = std::move(other.m_error);
+        m_positions = std::move(other.m_positions);
+    }
+    return *this;
+}
+
+QString SqlStatement::sql() const
+{
+    return m_statement ? QString::fromUtf8(sqlite3_sql(m_statement)) : QString();
+}
+
+bool SqlStatement::fail(const QString& what)
+{
+    m_error = m_db ? what + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(m_db)) : what;
+    return false;
+}
+
+bool SqlStatement::bind(int position, const QVariant& value)
+{
+    if (!m_statement)
+        return fail(QStringLiteral("statement not prepared"));
+    int rc = SQLITE_OK;
+    const int type = value.metaType().id();
+    if (!value.isValid() || value.isNull()) {
+        rc = sqlite3_bind_null(m_statement, position);
+    } else if (type == QMetaType::Bool) {
+        rc = sqlite3_bind_int(m_statement, position, value.toBool() ? 1 : 0);
+    } else if (type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::LongLong ||
+               type == QMetaType::ULongLong || type == QMetaType::Short ||
+               type == QMetaType::UShort || type == QMetaType::Long || type == QMetaType::ULong) {
+        rc = sqlite3_bind_int64(m_statement, position, value.toLongLong());
+    } else if (type == QMetaType::Double || type == QMetaType::Float) {
+        rc = sqlite3_bind_double(m_statement, position, value.toDouble());
+    } else if (type == QMetaType::QString) {
+        const QString text = value.toString();
+        const QByteArray utf8 = text.toUtf8();
+        rc = text.isNull() ? sqlite3_bind_null(m_statement, position)
+                           : sqlite3_bind_text(m_statement, position, utf8.constData(),
+                                               int(utf8.size()), SQLITE_TRANSIENT);
+    } else if (type == QMetaType::QByteArray) {
+        const QByteArray bytes = value.toByteArray();
+        rc = sqlite3_bind_blob(m_statement, position, bytes.constData(), int(bytes.size()),
+                               SQLITE_TRANSIENT);
+    } else if (type == QMetaType::QDateTime) {
+        const QDateTime date = value.toDateTime();
+        rc = date.isValid() ? sqlite3_bind_int64(m_statement, position, date.toMSecsSinceEpoch())
+                            : sqlite3_bind_null(m_statement, position);
+    } else {
+        m_error = QStringLiteral("cannot bind a value of type %1")
+                      .arg(QString::fromLatin1(value.metaType().name()));
+        return false;
+    }
+    return rc == SQLITE_OK || fail(QStringLiteral("bind %1").arg(position));
+}
+
+int SqlStatement::position(const QString& name)
+{
+    const auto known = m_positions.constFind(name);
+    if (known != m_positions.constEnd())
+        return *known;
+    const bool prefixed = name.startsWith(u'@') || name.startsWith(u':') || name.startsWith(u'$');
+    const QStringList candidates =
+        prefixed ? QStringList{name} : QStringList{u'@' + name, u':' + name, u'$' + name};
+    int found = 0;
+    for (const QString& candidate : candidates) {
+        found = sqlite3_bind_parameter_index(m_statement, candidate.toUtf8().constData());
+        if (found > 0)
+            break;
+    }
+    m_positions.insert(name, found);
+    return found;
+}
+
+bool SqlStatement::bind(const QString& name, const QVariant& value)
+{
+    if (!m_statement)
+        return fail(QStringLiteral("statement not prepared"));
+    const int found = position(name);
+    if (found > 0)
+        return bind(found, value);
+    m_error = QStringLiteral("no parameter named %1").arg(name);
+    return false;
+}
+
+bool SqlStatement::bindAll(const QVariantMap& named)
+{
+    for (auto it = named.constBegin(); it != named.constEnd(); ++it) {
+        if (!bind(it.key(), it.value()))
+            return false;
+    }
+    return true;
+}
+
+bool SqlStatement::bindAll(const QVariantList& positional)
+{
+    for (int i = 0; i < positional.size(); ++i) {
+        if (!bind(i + 1, positional.at(i)))
+            return false;
+    }
+    return true;
+}
+
+int SqlStatement::parameterCount() const
+{
+    return m_statement ? sqlite3_bind_parameter_count(m_statement) : 0;
+}
+
+SqlStatement::Step SqlStatement::step()
+{
+    if (!m_statement) {
+        fail(QStringLiteral("statement not prepared"));
+        return Step::Error;
+    }
+    const int rc = sqlite3_step(m_statement);
+    if (rc == SQLITE_ROW)
+        return Step::Row;
+    if (rc == SQLITE_DONE)
+        return Step::Done;
+    fail(QStringLiteral("step"));
+    return Step::Error;
+}
+
+bool SqlStatement::exec()
+{
+    Step result = step();
+    while (result == Step::Row)
+        result = step();
+    return result == Step::Done;
+}
+
+void SqlStatement::reset()
+{
+    if (m_statement)
+        sqlite3_reset(m_statement);
+}
+
+void SqlStatement::clearBindings()
+{
+    if (m_statement)
+        sqlite3_clear_bindings(m_statement);
+}
+
+int SqlStatement::columnCount() const
+{
+    return m_statement ? sqlite3_column_count(m_statement) : 0;
+}
+
+QString SqlStatement::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(m_statement, column));
+}
+
+QString SqlStatement::declaredType(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_decltype(m_statement, column));
+}
+
+QVariant SqlStatement::value(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return qlonglong(sqlite3_column_int64(m_statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(m_statement, column);
+    case SQLITE_TEXT: {
+        const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(m_statement, column));
+        const int bytes = sqlite3_column_bytes16(m_statement, column);
+        return QString::fromUtf16(text, bytes / qsizetype(sizeof(char16_t)));
+    }
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+        return QByteArray(data, sqlite3_column_bytes(m_statement, column));
+    }
+    default:
+        return {};
+    }
+}
+
+QVariantMap SqlStatement::row() const
+{
+    QVariantMap map;
+    for (int column = 0; column < columnCount(); ++column) {
+        QVariant cell = value(column);
+        const QString declared = declaredType(column).toLower();
+        if (cell.isValid() && declared == QLatin1String("date") &&
+            cell.metaType().id() == QMetaType::LongLong)
+            cell = QDateTime::fromMSecsSinceEpoch(cell.toLongLong(), Qt::UTC);
+        else if (cell.isValid() && declared == QLatin1String("boolean") &&
+                 cell.metaType().id() == QMetaType::LongLong)
+            cell = cell.toLongLong() != 0;
+        map.insert(columnName(column), cell);
+    }
+    return map;
+}

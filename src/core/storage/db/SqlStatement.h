@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// One prepared statement (RAII over sqlite3_stmt). Values only ever reach SQL through bind():
+// never paste a value into statement text.
+//
+// Binding: null or invalid → NULL; bool → 0/1; integers → INTEGER; double → REAL; QString →
+// TEXT (a null QString → NULL); QByteArray → BLOB; QDateTime → INTEGER milliseconds since the
+// epoch (no date → NULL). Other types fail to bind.
+class SqlStatement {
+public:
+    enum class Step { Row, Done, Error };
+
+    SqlStatement() = default;
+    SqlStatement(sqlite3* db, sqlite3_stmt* statement);
+    ~SqlStatement();
+    SqlStatement(SqlStatement&& other) noexcept;
+    SqlStatement& operator=(SqlStatement&& other) noexcept;
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
+
+    bool isValid() const { return m_statement != nullptr; }
+    QString sql() const;
+    QString lastError() const { return m_error; }
+
+    // By 1-based position.
+    bool bind(int position, const QVariant& value);
+    // By name: "@id", ":id" and "$id" as written, or a bare "id" as whichever of them the
+    // statement uses. A name the statement does not have fails.
+    bool bind(const QString& name, const QVariant& value);
+    bool bindAll(const QVariantMap& named);
+    bool bindAll(const QVariantList& positional);
+    int parameterCount() const;
+
+    Step step();
+    // Steps to the end, ignoring rows; false on an error.
+    bool exec();
+    // Ready to run again; bindings stay until clearBindings().
+    void reset();
+    void clearBindings();
+
+    int columnCount() const;
+    QString columnName(int column) const;
+    // The type the column was declared with in its table ("" for expressions).
+    QString declaredType(int column) const;
+    // The value as stored: qlonglong, double, QString, QByteArray, or invalid for NULL.
+    QVariant value(int column) const;
+    // Column name → value of the current row; columns declared "date" give QDateTime and
+    // columns declared "boolean" give bool.
+    QVariantMap row() const;
+
+private:
+    bool fail(const QString& what);
+    // The 1-based position of a named parameter (0 when there is none), looked up once.
+    int position(const QString& name);
+
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_statement = nullptr;
+    QString m_error;
+    QHash<QString, int> m_positions;
+};

@@ -1,0 +1,54 @@
+#include "ImageStoreLocally.h"
+
+#include "AppStorage.h"
+#include "DownloadedFile.h"
+#include "Scheduler.h"
+#include "Settings.h"
+
+#include <QNetworkReply>
+
+ImageStoreLocally::ImageStoreLocally(QObject* parent)
+    : QObject(parent)
+{}
+
+QString ImageStoreLocally::fileNameFor(const QString& url)
+{
+    const QString segment = QUrl(url).fileName();
+    if (segment.isEmpty() || segment == QLatin1String(".") || segment == QLatin1String(".."))
+        return {};
+    return AppStorage::safeName(segment);
+}
+
+void ImageStoreLocally::loadImage(const QString& url)
+{
+    m_fileName = fileNameFor(url);
+    const QUrl address(url);
+    if (m_fileName.isEmpty() || !DownloadedFile::isFetchable(address)) {
+        failLater();
+        return;
+    }
+    QNetworkRequest request(address);
+    request.setTransferTimeout(Settings::integer(QStringLiteral("httpIdleTimeoutMs")));
+    QNetworkReply* reply = m_loader.get(request);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
+}
+
+void ImageStoreLocally::finish(QNetworkReply* reply)
+{
+    reply->deleteLater();
+    const QString path = AppStorage::filePath(m_fileName);
+    if (path.isEmpty() || !DownloadedFile::save(*reply, path)) {
+        Q_EMIT imageStoreEvent(ImageStoreEvent(ImageStoreEvent::ON_IMAGE_ERROR));
+        return;
+    }
+    Q_EMIT imageStoreEvent(
+        ImageStoreEvent(ImageStoreEvent::ON_IMAGE_LOAD, AppStorage::address(m_fileName)));
+}
+
+void ImageStoreLocally::failLater()
+{
+    // Callers attach their handlers after asking, so a refusal too arrives from the event loop.
+    Scheduler::current().after(0, this, [this] {
+        Q_EMIT imageStoreEvent(ImageStoreEvent(ImageStoreEvent::ON_IMAGE_ERROR));
+    });
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "ImageStoreEvent.h"
+
+#include <QNetworkAccessManager>
+#include <QObject>
+
+// Downloads one image into a file directly in app storage. One object per download; the
+// outcome arrives as one imageStoreEvent, ON_IMAGE_LOAD or ON_IMAGE_ERROR.
+class ImageStoreLocally : public QObject {
+    Q_OBJECT
+public:
+    explicit ImageStoreLocally(QObject* parent = nullptr);
+
+    // The file is named after the address's last path segment, made safe; an address with no
+    // usable name, a failed transfer, an answer other than 2xx or an empty body all give
+    // ON_IMAGE_ERROR and leave any file of that name as it was.
+    void loadImage(const QString& url);
+
+    // The target file's name inside app storage, once loadImage has chosen it.
+    QString fileName() const { return m_fileName; }
+
+    static QString fileNameFor(const QString& url);
+
+Q_SIGNALS:
+    void imageStoreEvent(const ImageStoreEvent& event);
+
+private:
+    void finish(QNetworkReply* reply);
+    void failLater();
+
+    QNetworkAccessManager m_loader;
+    QString m_fileName;
+};

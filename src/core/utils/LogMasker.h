@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+// Makes the logging copy of a request or answer: the value of every credential member shows as
+// as many "X" as it has characters, at any depth of objects and lists, while everything else
+// keeps its exact text. The debug log, the remote log and its announcements all log through
+// here; what is sent to a service is never touched.
+class LogMasker {
+public:
+    // A member is a credential when its name contains "password" in any letter case, or is
+    // "token" or "quickPayPin".
+    static bool isCredentialName(const QString& name);
+
+    // JSON text, masked in place so the copy reads as what went over the wire. Text that is not
+    // JSON (an error page) is scanned the same way for "name": value pairs.
+    static QString maskJsonText(const QString& text);
+    // URL-encoded query values "name=value&...".
+    static QString maskQuery(const QString& query);
+    // An address whose query may carry values.
+    static QString maskUrl(const QString& url);
+    // Maps and lists, for log records built in memory.
+    static QVariant maskValue(const QVariant& value);
+
+    static QString maskText(const QString& value);
+};

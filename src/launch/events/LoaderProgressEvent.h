@@ -1,0 +1,19 @@
+#pragma once
+
+#include "Event.h"
+
+// How far a long chain has come: data {downloaded, total}, both decimal texts. Raised on the
+// application bus by the sync, the launch and sign-in chains and the brochure downloads; the
+// busy overlays show it.
+class LoaderProgressEvent : public Event {
+public:
+    static inline const QString CLASS = QStringLiteral("LoaderProgressEvent");
+
+    static inline const EventKey PROGRESS{CLASS, QStringLiteral("progress")};
+
+    explicit LoaderProgressEvent(const EventKey& key, const QVariant& data = {},
+                                 bool bubbles = true, bool cancelable = false)
+        : Event(key, data, bubbles, cancelable)
+    {
+    }
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "NativeImageLoader.h"
+
+#include <QNetworkAccessManager>
+
+// Saves images with the desktop's own HTTP stack, one request at a time or many at once.
+class DesktopNativeImageLoader : public NativeImageLoader {
+    Q_OBJECT
+public:
+    // transferTimeoutMs: how long a download may stay idle before it fails.
+    explicit DesktopNativeImageLoader(int transferTimeoutMs, QObject* parent = nullptr);
+
+    // A fileName that is not a plain file name ("", "..", or one holding a folder) fails.
+    void saveImage(const QString& url, const QString& folderPath, const QString& fileName) override;
+
+private:
+    void finishLater(const QString& status);
+
+    QNetworkAccessManager m_network;
+    int m_transferTimeoutMs = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+
+class QNetworkReply;
+
+// Turns a finished download into a file, all or nothing: only a successful (2xx) answer with a
+// body is written, and it replaces an older file of that name in one step, so a failed or
+// partial answer never destroys the file already there.
+class DownloadedFile {
+public:
+    static inline const QStringList SCHEMES{QStringLiteral("http"), QStringLiteral("https")};
+
+    // True for an address of one of SCHEMES; nothing else is ever fetched.
+    static bool isFetchable(const QUrl& url);
+    static bool isUsable(QNetworkReply& reply);
+    // Writes the reply's body to path; false, with nothing changed, when the answer is not
+    // usable or the file cannot be written.
+    static bool save(QNetworkReply& reply, const QString& path);
+};

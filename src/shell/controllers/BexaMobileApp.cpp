@@ -1,0 +1,333 @@
+#include "BexaMobileApp.h"
+
+#include "ANEController.h"
+#include "AppConstants.h"
+#include "AppErrorEvent.h"
+#include "AppEvent.h"
+#include "ApplicationEvent.h"
+#include "BexaPhoneDPI.h"
+#include "Context.h"
+#include "DeviceFeatures.h"
+#include "EventBus.h"
+#include "IBusyOverlay.h"
+#include "LandingSplash.h"
+#include "Scheduler.h"
+#include "Settings.h"
+#include "StyleSheet.h"
+#include "Tween.h"
+#include "Utils.h"
+#include "ViewNavigator.h"
+
+#include <QDebug>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlError>
+#include <QQmlProperty>
+#include <QQuickItem>
+
+namespace {
+const QString shellModule = QStringLiteral("qrc:/qt/qml/Bexa/Shell/");
+// iOS 7 and later draw the status bar over the app.
+constexpr double iosStatusBarHeight = 40;
+} // namespace
+
+BexaMobileApp::BexaMobileApp(QObject* parent)
+    : Bean(parent)
+    , m_navigator(new ViewNavigator(this))
+{}
+
+BexaMobileApp::~BexaMobileApp() = default;
+
+LandingSplash* BexaMobileApp::landingSplashScreen() const
+{
+    return m_splash;
+}
+
+void BexaMobileApp::wire(Context& context)
+{
+    m_context = &context;
+    m_bus = &context.bus();
+}
+
+void BexaMobileApp::subscribe(EventBus& bus)
+{
+    bus.on(AppEvent::LAUNCH_FINISH, this, &BexaMobileApp::showApp);
+}
+
+void BexaMobileApp::setUp()
+{
+    StyleSheet::instance()->setDensityClass(BexaPhoneDPI::runtimeDPI());
+}
+
+void BexaMobileApp::attachDisplay(QQuickItem* root)
+{
+    m_root = root;
+    m_display = root->findChild<QQuickItem*>(QStringLiteral("application"));
+    if (!m_display)
+        m_display = root;
+    m_launchSplash = root->findChild<QQuickItem*>(QStringLiteral("launchSplash"));
+    connect(m_display, &QQuickItem::widthChanged, this, &BexaMobileApp::publishSize);
+    connect(m_display, &QQuickItem::heightChanged, this, &BexaMobileApp::publishSize);
+    Scheduler::current().after(LAUNCH_SPLASH_MINIMUM_MS, this, [this] {
+        m_launchSplashTimeUp = true;
+        removeLaunchSplashWhenDue();
+    });
+}
+
+void BexaMobileApp::start()
+{
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(gui, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    state == Qt::ApplicationActive ? activate() : deactivate();
+                });
+    }
+    raise(ApplicationEvent::INITIALIZE);
+    Scheduler::current().after(0, this, [this] { onApplicationComplete(); });
+}
+
+void BexaMobileApp::onApplicationComplete()
+{
+    if (QQmlEngine* engine = m_root ? qmlEngine(m_root) : nullptr)
+        connect(engine, &QQmlEngine::warnings, this, &BexaMobileApp::onQmlWarnings);
+    raise(ApplicationEvent::APPLICATION_COMPLETE);
+}
+
+void BexaMobileApp::raise(const EventKey& key)
+{
+    if (m_bus)
+        m_bus->dispatch(ApplicationEvent(key));
+}
+
+void BexaMobileApp::initApp()
+{
+    prepareDevice();
+    addLandingSplash();
+    removeLaunchSplashWhenDue();
+}
+
+void BexaMobileApp::prepareDevice()
+{
+    DeviceFeatures& device = ANEController::getInstance()->aneInstance();
+    const QString appId = Utils::getAppId();
+    if (Utils::getDeviceType() == Utils::DEVICE_IOS) {
+        // iOS gives a new identifier after a reinstall; the one stored under the app id stays.
+        const QString stored = device.get(appId);
+        AppConstants::DEVICE_ID = stored.isEmpty() ? device.getDeviceId() : stored;
+        if (stored.isEmpty())
+            device.insert(appId, AppConstants::DEVICE_ID);
+    } else {
+        AppConstants::DEVICE_ID = device.getDeviceId();
+    }
+    AppConstants::DEVICE_MODEL = device.getDeviceModel();
+    AppConstants::DEVICE_MANUFACTURER = device.getDeviceManufacturer();
+    AppConstants::NETWORK_CONN_TYPE = device.checkInternetConnectionType().toUpper();
+}
+
+void BexaMobileApp::addLandingSplash()
+{
+    if (m_splash)
+        return;
+    m_splash = m_display ? qobject_cast<LandingSplash*>(createItem(
+                               QStringLiteral("ui/comp/LandingSplashScreen.qml"), m_display))
+                         : new LandingSplash;
+    if (!m_splash)
+        return;
+    if (!m_splash->parent())
+        m_splash->setParent(this);
+    m_splash->setBus(m_bus);
+}
+
+QQuickItem* BexaMobileApp::createItem(const QString& qmlFile, QQuickItem* parent,
+                                      const QVariantMap& properties)
+{
+    QQmlEngine* engine = qmlEngine(m_root);
+    QQmlComponent component(engine, QUrl(shellModule + qmlFile));
+    QObject* created = component.beginCreate(qmlContext(m_root));
+    auto* item = qobject_cast<QQuickItem*>(created);
+    if (!item) {
+        qWarning().noquote() << "BexaMobileApp: cannot create" << qmlFile
+                             << component.errorString();
+        delete created;
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    item->setParent(parent);
+    item->setParentItem(parent);
+    component.setInitialProperties(item, properties);
+    component.completeCreate();
+    QQmlProperty(item, QStringLiteral("anchors.fill")).write(QVariant::fromValue(parent));
+    return item;
+}
+
+void BexaMobileApp::startApp(const QString& screen, const QVariant& data)
+{
+    if (m_frameBuilt) {
+        m_navigator->setFirstView(screen, data, ViewNavigator::Immediate);
+        return;
+    }
+    buildFrame();
+    m_navigator->setFirstView(screen, data, ViewNavigator::Immediate);
+    if (m_splash)
+        m_splash->closeSplash();
+    else
+        showApp();
+    removeLaunchSplashWhenDue();
+}
+
+void BexaMobileApp::buildFrame()
+{
+    m_frameBuilt = true;
+    m_scaleFactor = StyleSheet::instance()->scaleFactor();
+    publishSize();
+    if (!m_display)
+        return;
+    m_page = new QQuickItem;
+    m_page->setObjectName(QStringLiteral("mobilePage"));
+    m_page->setOpacity(0);
+    m_page->setParent(m_display);
+    m_page->setParentItem(m_display);
+    QQmlProperty(m_page, QStringLiteral("anchors.fill"))
+        .write(QVariant::fromValue(m_display.data()));
+    m_background = createItem(QStringLiteral("ui/comp/ApplicationBackground.qml"), m_page);
+    m_stackHost = createItem(QStringLiteral("ui/comp/ViewStackHost.qml"), m_page,
+                             {{QStringLiteral("navigator"), QVariant::fromValue(m_navigator)}});
+    m_navigator->attachHost(m_stackHost);
+}
+
+void BexaMobileApp::publishSize()
+{
+    if (!m_frameBuilt)
+        return;
+    const double width =
+        m_display ? m_display->width() : Settings::integer(QStringLiteral("screenWidthPx"), 360);
+    const double height =
+        m_display ? m_display->height() : Settings::integer(QStringLiteral("screenHeightPx"), 640);
+    AppConstants::APP_STAGE_WIDTH = m_root ? m_root->width() : width;
+    AppConstants::APP_STAGE_HEIGHT = m_root ? m_root->height() : height;
+    AppConstants::setAppSize(width, Utils::isIOS7() ? height - iosStatusBarHeight : height);
+    AppConstants::setAPP_SCALE_FACTOR(m_scaleFactor);
+}
+
+void BexaMobileApp::showRepLock()
+{
+    m_lock = true;
+    startApp(QStringLiteral("ResetView"));
+}
+
+void BexaMobileApp::showBrochureListView()
+{
+    isBrochureListView = true;
+    startApp(QStringLiteral("ResetView"));
+}
+
+void BexaMobileApp::showZantView()
+{
+    isZantView = true;
+    startApp(QStringLiteral("ResetView"));
+}
+
+void BexaMobileApp::showOrderDashBoardView()
+{
+    isOrderDashBoardView = true;
+    startApp(QStringLiteral("ResetView"));
+}
+
+void BexaMobileApp::showApp()
+{
+    if (m_fade)
+        return;
+    if (m_page)
+        m_page->setOpacity(1);
+    if (!m_splash) {
+        finishReveal();
+        return;
+    }
+    if (QQuickItem* parent = m_splash->parentItem();
+        parent && parent->childItems().constLast() != m_splash)
+        m_splash->stackAfter(parent->childItems().constLast());
+    m_fade = new Tween(this);
+    m_fade->setTarget(m_splash);
+    m_fade->setPropertyName(QStringLiteral("opacity"));
+    m_fade->setFrom(1);
+    m_fade->setTo(0);
+    m_fade->setDuration(SPLASH_FADE_MS);
+    connect(m_fade, &Tween::finished, this, &BexaMobileApp::finishReveal);
+    m_fade->start();
+}
+
+void BexaMobileApp::finishReveal()
+{
+    if (m_splash) {
+        m_splash->setVisible(false);
+        m_splash->deleteLater();
+        m_splash = nullptr;
+    }
+    if (m_lock) {
+        m_lock = false;
+        if (m_bus)
+            m_bus->dispatch(AppEvent(AppEvent::LOCK_APP));
+        return;
+    }
+    if (isZantView) {
+        isZantView = false;
+        m_navigator->pushView(QStringLiteral("ZantInAppView"));
+    }
+    if (isBrochureListView) {
+        isBrochureListView = false;
+        m_navigator->pushView(QStringLiteral("BrochureListView"));
+    }
+    if (isOrderDashBoardView) {
+        isOrderDashBoardView = false;
+        m_navigator->pushView(QStringLiteral("OrderDashboardView"));
+    }
+}
+
+void BexaMobileApp::removeLaunchSplashWhenDue()
+{
+    if (!m_launchSplash || !m_launchSplashTimeUp || (!m_splash && !m_frameBuilt))
+        return;
+    m_launchSplash->setVisible(false);
+    m_launchSplash->deleteLater();
+}
+
+void BexaMobileApp::activate()
+{
+    raise(ApplicationEvent::ACTIVATE);
+}
+
+void BexaMobileApp::deactivate()
+{
+    raise(ApplicationEvent::DEACTIVATE);
+}
+
+void BexaMobileApp::onQmlWarnings(const QList<QQmlError>& warnings)
+{
+    for (const QQmlError& warning : warnings)
+        reportUncaughtError(0, warning.toString());
+}
+
+void BexaMobileApp::reportUncaughtError(int number, const QString& message)
+{
+    // A handler of the warning that fails in turn must not loop back here.
+    if (m_reportingError)
+        return;
+    m_reportingError = true;
+    if (IBusyOverlay* busy = m_context ? m_context->get<IBusyOverlay>() : nullptr)
+        busy->hideBusyLoader();
+    const QString digits = QString::number(number);
+    const bool hasScreen = m_frameBuilt && m_navigator->length() > 0;
+    const QVariantMap record{
+        {QStringLiteral("functionName"), QStringLiteral("NA")},
+        {QStringLiteral("className"),
+         hasScreen ? m_navigator->activeViewClass()
+                   : QStringLiteral("Found some uncaught error - ") + digits},
+        {QStringLiteral("desc"), message},
+        {QStringLiteral("errCode"), digits.size() < 3 ? QStringLiteral("000") : digits},
+    };
+    if (m_bus)
+        m_bus->dispatch(AppErrorEvent(AppErrorEvent::APP_WARN, record));
+    m_reportingError = false;
+}

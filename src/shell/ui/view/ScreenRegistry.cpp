@@ -1,0 +1,88 @@
+#include "ScreenRegistry.h"
+
+#include <QDebug>
+#include <QDirIterator>
+#include <QFileInfo>
+
+namespace {
+// Screens that the app opens by name before their features exist.
+const QSet<QString>& plannedScreens()
+{
+    static const QSet<QString> names{
+        QStringLiteral("LaunchView"),           QStringLiteral("UserTypeView"),
+        QStringLiteral("UserTypeSelfApptView"), QStringLiteral("OutageErrorView"),
+        QStringLiteral("BrochureListView"),     QStringLiteral("MyFavoritesView"),
+        QStringLiteral("RepLoginView"),         QStringLiteral("RepLockView"),
+        QStringLiteral("RepSettingsView"),      QStringLiteral("CustomerSettingsView"),
+        QStringLiteral("SocialProfileRepView"), QStringLiteral("SocialProfileRepEdit"),
+        QStringLiteral("CustomerListView"),     QStringLiteral("OrderDashboardView"),
+        QStringLiteral("QuickAddView"),         QStringLiteral("CustomerQuickAddView"),
+        QStringLiteral("WishlistView"),         QStringLiteral("RepWishlistView"),
+        QStringLiteral("OrderHistoryView"),     QStringLiteral("BranchLocatorView"),
+        QStringLiteral("FindARepView"),         QStringLiteral("RepProfileView"),
+        QStringLiteral("ZantInAppView"),        QStringLiteral("MyMessagesView"),
+        QStringLiteral("HelpAndPrivacyView"),   QStringLiteral("SelfApptContentView"),
+        QStringLiteral("FieldApptContentView"),
+    };
+    return names;
+}
+} // namespace
+
+ScreenRegistry& ScreenRegistry::instance()
+{
+    static ScreenRegistry registry;
+    return registry;
+}
+
+QUrl ScreenRegistry::placeholderUrl()
+{
+    return QUrl(QStringLiteral("qrc:/qt/qml/Bexa/Shell/ui/view/PlaceholderView.qml"));
+}
+
+void ScreenRegistry::scan()
+{
+    if (m_scanned)
+        return;
+    m_scanned = true;
+    QDirIterator files(QStringLiteral(":/qt/qml"), {QStringLiteral("*.qml")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.contains(QLatin1String("/ui/view/")) &&
+            !m_screens.contains(QFileInfo(path).completeBaseName()))
+            m_screens.insert(QFileInfo(path).completeBaseName(),
+                             QUrl(QStringLiteral("qrc") + path));
+    }
+}
+
+ScreenRegistry::Screen ScreenRegistry::resolve(const QString& viewClass)
+{
+    scan();
+    if (const auto found = m_screens.constFind(viewClass); found != m_screens.cend())
+        return Screen{*found, false};
+    if (!isPlanned(viewClass) && !m_warned.contains(viewClass)) {
+        m_warned.insert(viewClass);
+        qWarning().noquote() << "ScreenRegistry: no screen named" << viewClass
+                             << "- showing a placeholder";
+    }
+    return Screen{placeholderUrl(), true};
+}
+
+QStringList ScreenRegistry::screenNames()
+{
+    scan();
+    QStringList names = m_screens.keys();
+    names.sort();
+    return names;
+}
+
+bool ScreenRegistry::isPlanned(const QString& viewClass) const
+{
+    return plannedScreens().contains(viewClass);
+}
+
+void ScreenRegistry::add(const QString& viewClass, const QUrl& url)
+{
+    scan();
+    m_screens.insert(viewClass, url);
+}

@@ -1,0 +1,68 @@
+#include "FontRegistry.h"
+
+#include <cmath>
+#include <QDebug>
+#include <QFontDatabase>
+#include <QHash>
+
+namespace {
+const QString defaultFamily = QStringLiteral("DejaVu Sans");
+
+const QHash<QString, FontRegistry::Face>& faces()
+{
+    const QStringList sans{QStringLiteral("Liberation Sans"), defaultFamily};
+    const QStringList serif{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")};
+    const QStringList thai{QStringLiteral("Garuda"), defaultFamily};
+    static const QHash<QString, FontRegistry::Face> table{
+        {QStringLiteral("Helvetica"), {sans, {}, {}}},
+        {QStringLiteral("HelveticaNeue"), {sans, {}, {}}},
+        {QStringLiteral("Helvetica Neue"), {sans, {}, {}}},
+        {QStringLiteral("Times"), {serif, {}, {}}},
+        {QStringLiteral("Roboto"), {QStringList{QStringLiteral("Roboto")} + sans, {}, {}}},
+        {QStringLiteral("thai_garuda_regular"), {thai, false, false}},
+        {QStringLiteral("thai_garuda_bold"), {thai, true, false}},
+        {QStringLiteral("thai_garuda_italic"), {thai, false, true}},
+        {QStringLiteral("thai_garuda_bold_italic"), {thai, true, true}},
+        {QStringLiteral("sylfaen_regular"),
+         {{QStringLiteral("BPG Serif GPL&GNU"), QStringLiteral("DejaVu Serif")}, {}, {}}},
+        {QStringLiteral("mingliu_regular"),
+         {{QStringLiteral("WenQuanYi Micro Hei"), defaultFamily}, {}, {}}},
+    };
+    return table;
+}
+} // namespace
+
+FontRegistry::Face FontRegistry::face(const QString& name)
+{
+    return faces().value(name, Face{{name, defaultFamily}, {}, {}});
+}
+
+QString FontRegistry::installedFamily(const QString& name)
+{
+    static QHash<QString, QString> resolved;
+    if (const auto found = resolved.constFind(name); found != resolved.cend())
+        return *found;
+    const QStringList installed = QFontDatabase::families();
+    const Face wanted = face(name);
+    QString family = defaultFamily;
+    for (const QString& candidate : wanted.families) {
+        if (installed.contains(candidate, Qt::CaseInsensitive)) {
+            family = candidate;
+            break;
+        }
+    }
+    if (family != wanted.families.constFirst())
+        qWarning().noquote() << "FontRegistry: no face for" << name << "installed; using" << family;
+    resolved.insert(name, family);
+    return family;
+}
+
+QFont FontRegistry::font(const QString& name, double pixelSize, bool bold, bool italic)
+{
+    const Face wanted = face(name);
+    QFont font(installedFamily(name));
+    font.setPixelSize(qMax(1, int(std::lround(pixelSize))));
+    font.setBold(wanted.bold.value_or(bold));
+    font.setItalic(wanted.italic.value_or(italic));
+    return font;
+}

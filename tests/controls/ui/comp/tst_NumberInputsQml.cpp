@@ -1,0 +1,455 @@
+#include "AppConstants.h"
+#include "BusRecorder.h"
+#include "Context.h"
+#include "EventBus.h"
+#include "NumberKeyPadEvents.h"
+#include "TempAppStorage.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+// Repeater-made items are no QObject children of their row, so they are looked up item by item.
+QQuickItem* findItem(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem*> children = root->childItems();
+    for (QQuickItem* child : children) {
+        if (QQuickItem* found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+const QByteArray scene = R"(
+import QtQuick
+import Bexa.Core
+import Bexa.Shell
+import Bexa.Controls
+Item {
+    width: 360; height: 640
+    LayoutMirroring.enabled: AppConstants.isRtl
+    LayoutMirroring.childrenInherit: true
+    Column {
+        y: 20; width: parent.width; spacing: 30
+        LabelInput { objectName: "labelInput"; width: 120; height: 30; promptText: "1"; displayText: "1" }
+        LabelledTextInput {
+            objectName: "quantity"; width: 160; height: 40; displayLabel: "Qty"
+            styleName: "productListQuantityItem"; maxQnty: 5; labelPrompt: "1"
+            maxQntyErrorText: "Maximum Qty"; prodLimitText: "5"
+        }
+        IconNumberField { objectName: "iconField"; width: 220; height: 40 }
+        NumberTextInput { objectName: "framed"; displayText: "0" }
+    }
+    OverlayHost { objectName: "overlayHost"; anchors.fill: parent }
+}
+)";
+} // namespace
+
+// The number fields as screens use them: real taps on the label and on the pad's keys.
+class tst_NumberInputsQml : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void typingOnThePadReportsEachKey();
+    void doneWithNothingTypedRestoresThePrompt();
+    void backKeyOrTapBesideTheKeysCloses_data();
+    void backKeyOrTapBesideTheKeysCloses();
+    void turningKeepsTheEntry();
+    void keysRunLeftToRightInEveryDirection_data();
+    void keysRunLeftToRightInEveryDirection();
+    void quantityAboveMaximumShowsTheErrorLine();
+    void quantityFromThePad();
+    void quantityFallBackOnClose();
+    void iconFieldKeepsEmptyAndReportsIconTaps();
+    void framedInputTakesThreeDigits();
+
+private:
+    void show(QSize size = {360, 640});
+    QQuickItem* item(const char* name) const;
+    QQuickItem* pad() const;
+    QQuickItem* key(const QString& name) const;
+    void tap(QQuickItem* target);
+    void press(const QString& keyName);
+
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<EventBus> m_bus;
+    std::unique_ptr<Context> m_context;
+    std::unique_ptr<BusRecorder> m_recorder;
+    std::unique_ptr<QQuickView> m_view;
+};
+
+void tst_NumberInputsQml::init()
+{
+    m_storage = std::make_unique<TempAppStorage>();
+    m_bus = std::make_unique<EventBus>();
+    m_context = std::make_unique<Context>(*m_bus);
+    m_recorder = std::make_unique<BusRecorder>(*m_bus);
+}
+
+void tst_NumberInputsQml::cleanup()
+{
+    m_view.reset();
+    m_recorder.reset();
+    m_context.reset();
+    m_bus.reset();
+    m_storage.reset();
+}
+
+void tst_NumberInputsQml::show(QSize size)
+{
+    m_view = std::make_unique<QQuickView>();
+    m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_context->attach(m_view->engine());
+    QQmlComponent component(m_view->engine());
+    component.setData(scene, QUrl(QStringLiteral("qrc:/tests/NumberInputs.qml")));
+    auto* root = qobject_cast<QQuickItem*>(component.create());
+    QVERIFY2(root, qPrintable(component.errorString()));
+    m_view->setContent(QUrl(), nullptr, root);
+    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_view->resize(size);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+}
+
+QQuickItem* tst_NumberInputsQml::item(const char* name) const
+{
+    return m_view->rootObject()->findChild<QQuickItem*>(name);
+}
+
+QQuickItem* tst_NumberInputsQml::pad() const
+{
+    QQuickItem* host = item("overlayHost");
+    const QList<QQuickItem*> children = host->childItems();
+    for (QQuickItem* child : children) {
+        if (child->objectName() == QLatin1String("numberKeyPad") && child->isVisible())
+            return child;
+    }
+    return nullptr;
+}
+
+QQuickItem* tst_NumberInputsQml::key(const QString& name) const
+{
+    QQuickItem* open = pad();
+    return findItem(open, QStringLiteral("key_") + name);
+}
+
+void tst_NumberInputsQml::tap(QQuickItem* target)
+{
+    QVERIFY(target);
+    const QPoint centre =
+        target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+// Keys act at touch-down: the release is sent only after the press has been checked.
+void tst_NumberInputsQml::press(const QString& keyName)
+{
+    QQuickItem* target = key(keyName);
+    QVERIFY2(target, qPrintable(keyName));
+    const QPoint centre =
+        target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+void tst_NumberInputsQml::typingOnThePadReportsEachKey()
+{
+    show();
+    QQuickItem* label = item("labelInput");
+    QSignalSpy updates(label, SIGNAL(updateInput()));
+    QSignalSpy commits(label, SIGNAL(commitInput()));
+    tap(label);
+    QVERIFY(pad());
+    QCOMPARE(pad()->parentItem(), item("overlayHost"));
+    QCOMPARE(label->property("text").toString(), QString());
+    QVERIFY(AppConstants::isNumKeyPadOpen());
+    QStringList texts;
+    for (const char* name : {"1", "2", "delete"}) {
+        press(QString::fromLatin1(name));
+        texts << label->property("text").toString();
+    }
+    QCOMPARE(updates.count(), 3);
+    QCOMPARE(texts, (QStringList{"1", "12", "1"}));
+    press(QStringLiteral("done"));
+    QCOMPARE(commits.count(), 1);
+    QCOMPARE(updates.count(), 3);
+    QVERIFY(!pad());
+    QVERIFY(!AppConstants::isNumKeyPadOpen());
+    QCOMPARE(m_recorder->names(), (QStringList{"NumberKeyPadEvents.keyboardActivate",
+                                               "NumberKeyPadEvents.keyboardDeactivate"}));
+    QCOMPARE(NumberKeyPadEvents::target(m_recorder->events().constFirst()), label);
+    QCOMPARE(label->property("promptText").toString(), QStringLiteral("1"));
+}
+
+void tst_NumberInputsQml::doneWithNothingTypedRestoresThePrompt()
+{
+    show();
+    QQuickItem* label = item("labelInput");
+    QSignalSpy updates(label, SIGNAL(updateInput()));
+    QSignalSpy commits(label, SIGNAL(commitInput()));
+    QSignalSpy deactivates(label, SIGNAL(keyboardDeactivate()));
+    tap(label);
+    press(QStringLiteral("done"));
+    QCOMPARE(label->property("text").toString(), QStringLiteral("1"));
+    QCOMPARE(commits.count(), 1);
+    QCOMPARE(deactivates.count(), 1);
+    QCOMPARE(updates.count(), 0);
+}
+
+void tst_NumberInputsQml::backKeyOrTapBesideTheKeysCloses_data()
+{
+    QTest::addColumn<bool>("byBackKey");
+    QTest::newRow("back key") << true;
+    QTest::newRow("tap beside the keys") << false;
+}
+
+void tst_NumberInputsQml::backKeyOrTapBesideTheKeysCloses()
+{
+    QFETCH(bool, byBackKey);
+    show();
+    QQuickItem* label = item("labelInput");
+    QSignalSpy updates(label, SIGNAL(updateInput()));
+    tap(label);
+    press(QStringLiteral("7"));
+    if (byBackKey)
+        QTest::keyClick(m_view.get(), Qt::Key_Back);
+    else
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, QPoint(180, 10));
+    QVERIFY(!pad());
+    QVERIFY(!AppConstants::isNumKeyPadOpen());
+    QCOMPARE(updates.count(), 2);
+    QCOMPARE(label->property("text").toString(), QStringLiteral("7"));
+    QCOMPARE(label->property("promptText").toString(), QStringLiteral("7"));
+    QCOMPARE(m_recorder->count(NumberKeyPadEvents::KEYBOARD_DEACTIVATE), 1);
+}
+
+void tst_NumberInputsQml::turningKeepsTheEntry()
+{
+    show();
+    QQuickItem* label = item("labelInput");
+    tap(label);
+    press(QStringLiteral("4"));
+    QCOMPARE(pad()->findChild<QQuickItem*>("keyGrid")->property("columns").toInt(), 3);
+    m_view->resize(640, 360);
+    QTRY_COMPARE(pad()->findChild<QQuickItem*>("keyGrid")->property("columns").toInt(), 6);
+    QCOMPARE(label->property("text").toString(), QStringLiteral("4"));
+    press(QStringLiteral("5"));
+    QCOMPARE(label->property("text").toString(), QStringLiteral("45"));
+    // Six keys to a row, each a sixth of the width.
+    QCOMPARE(key(QStringLiteral("6"))->mapToScene(QPointF()).y(),
+             key(QStringLiteral("1"))->mapToScene(QPointF()).y());
+    QCOMPARE(key(QStringLiteral("1"))->width(), 640.0 / 6);
+}
+
+void tst_NumberInputsQml::keysRunLeftToRightInEveryDirection_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<QSize>("stage");
+    QTest::addColumn<QStringList>("firstRow");
+    QTest::addColumn<QStringList>("lastRow");
+
+    const QStringList portraitLast{"delete", "0", "done"};
+    const QStringList landscapeFirst{"1", "2", "3", "4", "5", "6"};
+    const QStringList landscapeLast{"delete", "7", "8", "9", "0", "done"};
+    QTest::newRow("ltr portrait") << false << QSize(360, 640) << QStringList{"1", "2", "3"}
+                                  << portraitLast;
+    QTest::newRow("rtl portrait") << true << QSize(360, 640) << QStringList{"1", "2", "3"}
+                                  << portraitLast;
+    QTest::newRow("rtl landscape") << true << QSize(640, 360) << landscapeFirst << landscapeLast;
+}
+
+void tst_NumberInputsQml::keysRunLeftToRightInEveryDirection()
+{
+    QFETCH(bool, rtl);
+    QFETCH(QSize, stage);
+    QFETCH(QStringList, firstRow);
+    QFETCH(QStringList, lastRow);
+    AppConstants::setIS_RTL(rtl);
+    show(stage);
+    tap(item("labelInput"));
+    for (const QStringList& row : {firstRow, lastRow}) {
+        for (int column = 0; column < row.size(); ++column) {
+            QQuickItem* target = key(row.at(column));
+            QVERIFY2(target, qPrintable(row.at(column)));
+            QCOMPARE(target->mapToScene(QPointF()).x(),
+                     column * stage.width() / double(row.size()));
+        }
+    }
+    QCOMPARE(key(lastRow.first())->mapToScene(QPointF(0, key(lastRow.first())->height())).y(),
+             double(stage.height()));
+}
+
+void tst_NumberInputsQml::quantityAboveMaximumShowsTheErrorLine()
+{
+    show();
+    QQuickItem* box = item("quantity");
+    QQuickItem* frame = box->findChild<QQuickItem*>("frame");
+    QQuickItem* errorLine = box->findChild<QQuickItem*>("errorLine");
+    QSignalSpy changes(box, SIGNAL(textChange()));
+    const QColor normalBorder = frame->property("color").value<QColor>();
+
+    box->setProperty("displayText", QStringLiteral("6"));
+    QVERIFY(box->property("errorShown").toBool());
+    QVERIFY(errorLine->isVisible());
+    QCOMPARE(frame->property("color").value<QColor>(), QColor(0xF3, 0x01, 0x29));
+    QVERIFY(frame->y() > 0);
+    QCOMPARE(box->findChild<QQuickItem*>("errorText")->property("text").toString(),
+             QStringLiteral("Maximum Qty"));
+    QCOMPARE(box->findChild<QQuickItem*>("errorLimit")->property("text").toString(),
+             QStringLiteral("5"));
+
+    box->setProperty("displayText", QStringLiteral("5"));
+    QVERIFY(!errorLine->isVisible());
+    QCOMPARE(frame->property("color").value<QColor>(), normalBorder);
+    QCOMPARE(frame->y(), 0.0);
+
+    box->setProperty("displayText", QString());
+    QCOMPARE(box->property("displayText").toString(), QStringLiteral("0"));
+    QCOMPARE(box->findChild<QQuickItem*>("numberField")->property("text").toString(),
+             QStringLiteral("0"));
+
+    // Not a number counts as 0; "05" is 5.
+    box->setProperty("displayText", QStringLiteral("abc"));
+    QVERIFY(!box->property("errorShown").toBool());
+    box->setProperty("displayText", QStringLiteral("05"));
+    QVERIFY(!box->property("errorShown").toBool());
+    QCOMPARE(changes.count(), 5);
+
+    box->setProperty("maxQnty", -1);
+    box->setProperty("displayText", QStringLiteral("999"));
+    QVERIFY(!box->property("errorShown").toBool());
+}
+
+void tst_NumberInputsQml::quantityFromThePad()
+{
+    show();
+    QQuickItem* box = item("quantity");
+    QQuickItem* field = box->findChild<QQuickItem*>("numberField");
+    QSignalSpy activates(box, SIGNAL(keyboardActivate()));
+    // A tap on the caption opens the pad as a tap on the number does.
+    tap(box->findChild<QQuickItem*>("caption"));
+    QVERIFY(pad());
+    QCOMPARE(activates.count(), 1);
+    press(QStringLiteral("6"));
+    QVERIFY(box->property("errorShown").toBool());
+    press(QStringLiteral("delete"));
+    QVERIFY(!box->property("errorShown").toBool());
+    // An emptied entry shows "0", and the next digit is appended to it.
+    QCOMPARE(field->property("text").toString(), QStringLiteral("0"));
+    press(QStringLiteral("5"));
+    QCOMPARE(box->property("displayText").toString(), QStringLiteral("05"));
+    press(QStringLiteral("1"));
+    // The default limit is three digits.
+    press(QStringLiteral("1"));
+    QCOMPARE(box->property("displayText").toString(), QStringLiteral("051"));
+    QVERIFY(box->property("errorShown").toBool());
+}
+
+void tst_NumberInputsQml::quantityFallBackOnClose()
+{
+    show();
+    QQuickItem* box = item("quantity");
+    QQuickItem* field = box->findChild<QQuickItem*>("numberField");
+    box->setProperty("displayText", QStringLiteral("3"));
+    QSignalSpy changes(box, SIGNAL(textChange()));
+
+    // Closed with nothing typed: the fall-back, labelPrompt at first, becomes the value.
+    tap(box);
+    QTest::keyClick(m_view.get(), Qt::Key_Back);
+    QCOMPARE(box->property("displayText").toString(), QStringLiteral("1"));
+    QCOMPARE(changes.count(), 1);
+
+    // Done with nothing typed shows the fall-back but leaves the value and raises nothing.
+    box->setProperty("displayText", QStringLiteral("4"));
+    changes.clear();
+    tap(box);
+    press(QStringLiteral("done"));
+    QCOMPARE(field->property("text").toString(), QStringLiteral("1"));
+    QCOMPARE(box->property("displayText").toString(), QStringLiteral("4"));
+    QCOMPARE(changes.count(), 0);
+
+    // A value typed and closed with becomes the next fall-back.
+    tap(box);
+    press(QStringLiteral("2"));
+    press(QStringLiteral("done"));
+    tap(box);
+    QTest::keyClick(m_view.get(), Qt::Key_Back);
+    QCOMPARE(box->property("displayText").toString(), QStringLiteral("2"));
+}
+
+void tst_NumberInputsQml::iconFieldKeepsEmptyAndReportsIconTaps()
+{
+    show();
+    QQuickItem* box = item("iconField");
+    QQuickItem* field = box->findChild<QQuickItem*>("numberField");
+    QSignalSpy changes(box, SIGNAL(textChange()));
+    QSignalSpy iconClicks(box, SIGNAL(iconClick()));
+
+    box->setProperty("displayText", QStringLiteral("1234"));
+    box->setProperty("displayText", QString());
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(field->property("text").toString(), QString());
+    box->setProperty("displayText", QVariant());
+    QCOMPARE(changes.count(), 2);
+
+    tap(box->findChild<QQuickItem*>("icon"));
+    QCOMPARE(iconClicks.count(), 1);
+    QVERIFY(!pad());
+
+    box->setProperty("displayText", QStringLiteral("77"));
+    tap(field);
+    QVERIFY(pad());
+    QCOMPARE(field->property("maxChars").toInt(), 100);
+    press(QStringLiteral("8"));
+    press(QStringLiteral("delete"));
+    QCOMPARE(box->property("displayText").toString(), QString());
+    QCOMPARE(field->property("text").toString(), QString());
+    QTest::keyClick(m_view.get(), Qt::Key_Back);
+
+    // Closing with nothing typed brings back the last value given.
+    box->setProperty("displayText", QStringLiteral("55"));
+    tap(field);
+    QTest::keyClick(m_view.get(), Qt::Key_Back);
+    QCOMPARE(box->property("displayText").toString(), QStringLiteral("55"));
+    QCOMPARE(field->property("text").toString(), QStringLiteral("55"));
+}
+
+void tst_NumberInputsQml::framedInputTakesThreeDigits()
+{
+    show();
+    QQuickItem* box = item("framed");
+    QSignalSpy changes(box, SIGNAL(textChange()));
+    box->setProperty("displayText", QStringLiteral("0"));
+    box->setProperty("displayText", QStringLiteral("0"));
+    QCOMPARE(changes.count(), 2);
+
+    box->setWidth(200);
+    QTRY_COMPARE(box->width(), 54.0);
+    QCOMPARE(box->height(), 40.0);
+
+    tap(box);
+    QVERIFY(pad());
+    for (const char* name : {"1", "2", "3", "4"})
+        press(QString::fromLatin1(name));
+    QCOMPARE(box->property("displayText").toString(), QStringLiteral("123"));
+    press(QStringLiteral("done"));
+
+    // Done with nothing typed keeps the value from before the pad opened.
+    changes.clear();
+    tap(box);
+    press(QStringLiteral("done"));
+    QCOMPARE(box->property("displayText").toString(), QStringLiteral("123"));
+    QCOMPARE(changes.count(), 0);
+}
+
+QTEST_MAIN(tst_NumberInputsQml)
+#include "tst_NumberInputsQml.moc"

@@ -1,0 +1,134 @@
+#pragma once
+
+#include "AlertManager.h"
+#include "AppConstants.h"
+#include "Context.h"
+#include "EventBus.h"
+#include "LoadingManager.h"
+#include "OverlayHost.h"
+#include "OverlayPresenter.h"
+#include "TempAppStorage.h"
+
+#include <memory>
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+// A phone-sized offscreen window laid out as the app is: some content standing for the app,
+// the overlay host above it, mirrored in right-to-left markets, and the presenter drawing the
+// alert and loading managers' views in that host. Screenshots go to the build's "screenshots".
+class OverlayStage {
+public:
+    OverlayStage()
+        : m_storage(std::make_unique<TempAppStorage>())
+        , m_context(std::make_unique<Context>(m_bus))
+    {
+        resetManagers();
+    }
+
+    ~OverlayStage()
+    {
+        resetManagers();
+        m_presenter.reset();
+        m_view.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AppConstants::setIS_RTL(false);
+    }
+
+    static void resetManagers()
+    {
+        AlertManager::closeAlert();
+        LoadingManager::setIsSyncingRunning(false);
+        LoadingManager::hideBusyLoader();
+        LoadingManager::removeTestPopup();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    EventBus& bus() { return m_bus; }
+    OverlayPresenter& presenter() { return *m_presenter; }
+
+    bool show(const QByteArray& imports = {}, const QByteArray& content = {},
+              QSize size = {360, 640})
+    {
+        m_view = std::make_unique<QQuickView>();
+        m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        m_context->attach(m_view->engine());
+        const QByteArray qml = "import QtQuick\nimport Bexa.Core\nimport Bexa.Shell\n" + imports
+                               + "\nItem {\nobjectName: \"stage\"\n"
+                                 "LayoutMirroring.enabled: AppConstants.isRtl\n"
+                                 "LayoutMirroring.childrenInherit: true\n"
+                                 "Rectangle { anchors.fill: parent; color: \"#F4F4F4\" }\n"
+                               + content
+                               + "\nOverlayHost { objectName: \"overlayHost\"; anchors.fill: parent "
+                                 "}\n}\n";
+        QQmlComponent component(m_view->engine());
+        component.setData(qml, QUrl(QStringLiteral("qrc:/tests/OverlayStage.qml")));
+        auto* root = qobject_cast<QQuickItem*>(component.create());
+        if (!root) {
+            qWarning().noquote() << component.errorString();
+            return false;
+        }
+        m_view->setContent(QUrl(), nullptr, root);
+        m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+        m_view->resize(size);
+        m_presenter = std::make_unique<OverlayPresenter>();
+        m_presenter->setHost(root->findChild<OverlayHost*>());
+        m_presenter->setUp();
+        m_view->show();
+        return QTest::qWaitForWindowExposed(m_view.get());
+    }
+
+    QQuickView* view() const { return m_view.get(); }
+    QQuickItem* root() const { return m_view ? m_view->rootObject() : nullptr; }
+    OverlayHost* host() const { return root() ? root()->findChild<OverlayHost*>() : nullptr; }
+
+    // The item of that object name below under (the whole window by default), searched in
+    // the visual tree, since views made by repeaters and loaders have no object parent.
+    QQuickItem* find(const QString& name, QQuickItem* under = nullptr) const
+    {
+        QQuickItem* from = under ? under : m_view->contentItem();
+        const QList<QQuickItem*> children = from->childItems();
+        for (QQuickItem* child : children) {
+            if (child->objectName() == name)
+                return child;
+            if (QQuickItem* found = find(name, child))
+                return found;
+        }
+        return nullptr;
+    }
+
+    void tap(QQuickItem* item, QPointF at = {-1, -1}) const
+    {
+        const QPointF local = at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at;
+        tapAt(item->mapToScene(local).toPoint());
+    }
+    void tapAt(QPoint point) const { QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, point); }
+
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Writes the window's picture for review; returns it too.
+    QImage screenshot(const QString& name) const
+    {
+        settle();
+        const QImage shot = m_view->grabWindow();
+        const QString folder = QStringLiteral(BEXA_BINARY_DIR "/screenshots");
+        QDir().mkpath(folder);
+        shot.save(folder + QLatin1Char('/') + name);
+        return shot;
+    }
+
+private:
+    std::unique_ptr<TempAppStorage> m_storage;
+    EventBus m_bus;
+    std::unique_ptr<Context> m_context;
+    std::unique_ptr<QQuickView> m_view;
+    std::unique_ptr<OverlayPresenter> m_presenter;
+};

@@ -1,0 +1,370 @@
+#include "JsConv.h"
+#include "RecordRegistry.h"
+#include "Records.h"
+#include "StoredRecord.h"
+
+#include <QDateTime>
+#include <QJsonDocument>
+#include <QTest>
+
+// The example of how a record is declared: value type, defaults in member initialisers,
+// nested records and lists stored whole, a table and a column named unlike the class and field.
+struct SampleProductVO {
+    Q_GADGET
+    Q_PROPERTY(QString lineNr MEMBER lineNr)
+    Q_PROPERTY(double price MEMBER price)
+public:
+    QString lineNr;
+    double price = 0;
+
+    bool operator==(const SampleProductVO&) const = default;
+};
+
+struct SampleSpreadVO {
+    Q_GADGET
+    Q_PROPERTY(int pageNumber MEMBER pageNumber)
+    Q_PROPERTY(QList<SampleProductVO> products MEMBER products)
+public:
+    int pageNumber = 0;
+    QList<SampleProductVO> products;
+
+    bool operator==(const SampleSpreadVO&) const = default;
+};
+
+struct SampleBrochureVO : StoredRecord {
+    Q_GADGET
+    Q_CLASSINFO("Table", " Sample_Tbl ")
+    Q_CLASSINFO("Column:title", " brochureTitle ")
+    Q_PROPERTY(QString title MEMBER title)
+    Q_PROPERTY(int calenderIndex MEMBER calenderIndex)
+    Q_PROPERTY(SampleSpreadVO cover MEMBER cover)
+    Q_PROPERTY(SampleProductVO featured MEMBER featured)
+    Q_PROPERTY(QList<SampleSpreadVO> pagesCollection MEMBER pagesCollection)
+    Q_PROPERTY(QVariantList attributes MEMBER attributes)
+    Q_PROPERTY(QStringList tags MEMBER tags)
+    Q_PROPERTY(QVariantMap extra MEMBER extra)
+    Q_PROPERTY(QVariant anything MEMBER anything)
+    Q_PROPERTY(QDateTime publishedAt MEMBER publishedAt)
+public:
+    QString title = QStringLiteral("untitled");
+    int calenderIndex = -1;
+    SampleSpreadVO cover;
+    SampleProductVO featured;
+    QList<SampleSpreadVO> pagesCollection;
+    QVariantList attributes;
+    QStringList tags;
+    QVariantMap extra;
+    QVariant anything;
+    QDateTime publishedAt;
+
+    bool operator==(const SampleBrochureVO&) const = default;
+};
+
+// One field of each kind the typing rule covers.
+struct TypedVO {
+    Q_GADGET
+    Q_PROPERTY(int count MEMBER count)
+    Q_PROPERTY(uint wide MEMBER wide)
+    Q_PROPERTY(double price MEMBER price)
+    Q_PROPERTY(bool flag MEMBER flag)
+    Q_PROPERTY(QString text MEMBER text)
+    Q_PROPERTY(QDateTime when MEMBER when)
+    Q_PROPERTY(QVariantMap object MEMBER object)
+    Q_PROPERTY(QVariantList list MEMBER list)
+    Q_PROPERTY(QVariant any MEMBER any)
+public:
+    int count = -1;
+    uint wide = 7;
+    double price = 2.5;
+    bool flag = true;
+    QString text = QStringLiteral("default");
+    QDateTime when;
+    QVariantMap object;
+    QVariantList list;
+    QVariant any = QStringLiteral("default");
+
+    bool operator==(const TypedVO&) const = default;
+};
+
+struct NoIdVO {
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+public:
+    QString name;
+
+    bool operator==(const NoIdVO&) const = default;
+};
+
+struct BlobVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(QByteArray bytes MEMBER bytes)
+public:
+    QByteArray bytes;
+
+    bool operator==(const BlobVO&) const = default;
+};
+
+namespace {
+SampleBrochureVO sampleBrochure()
+{
+    SampleBrochureVO brochure;
+    brochure.id = 4;
+    brochure.title = QString(); // a null text, which must stay apart from ""
+    brochure.calenderIndex = 3;
+    brochure.cover.pageNumber = 1;
+    brochure.featured.lineNr =
+        QStringLiteral(""); // differs from the default only by not being null
+    for (int page = 1; page <= 3; ++page) {
+        SampleSpreadVO spread;
+        spread.pageNumber = page;
+        spread.products = {{QStringLiteral("%1-a").arg(page), 1.25 * page},
+                           {QStringLiteral(""), 0}};
+        brochure.pagesCollection.append(spread);
+    }
+    brochure.attributes = {QVariantMap{{QStringLiteral("name"), QStringLiteral("size")}}, 5,
+                           QStringLiteral("x")};
+    brochure.tags = {QStringLiteral("new"), QStringLiteral("")};
+    brochure.extra = {
+        {QStringLiteral("__t"), QStringLiteral("not a class")},
+        {QStringLiteral("when"), QDateTime(QDate(2026, 2, 1), QTime(8, 30), Qt::UTC)}};
+    SampleProductVO loose{QStringLiteral("L1"), 9.5};
+    brochure.anything = QVariant::fromValue(loose);
+    brochure.publishedAt = QDateTime(QDate(2026, 1, 15), QTime(12, 0, 0, 250), Qt::UTC);
+    return brochure;
+}
+
+QJsonValue jsonValue(const QByteArray& text)
+{
+    return QJsonDocument::fromJson("[" + text + "]").array().at(0);
+}
+} // namespace
+
+class tst_Records : public QObject {
+    Q_OBJECT
+private slots:
+    void describesDeclaredNames();
+    void refusesRecordsThatCannotBeStored();
+    void typingRule_data();
+    void typingRule();
+    void nullTextDiffersFromEmpty();
+    void absentKeysKeepDefaultsAndNullCountsAsPresent();
+    void nestedJsonIsReadTyped();
+    void toMapGivesPlainValues();
+    void storedTextReadsBackTyped();
+    void registryFindsNestedClassesByName();
+};
+
+void tst_Records::describesDeclaredNames()
+{
+    const RecordType& type = RecordType::of<SampleBrochureVO>();
+    QCOMPARE(type.className(), QStringLiteral("SampleBrochureVO"));
+    QCOMPARE(type.tableName(), QStringLiteral("Sample_Tbl"));
+    QCOMPARE(type.field(QStringLiteral("title"))->column, QStringLiteral("brochureTitle"));
+    QCOMPARE(type.field(QStringLiteral("calenderIndex"))->column, QStringLiteral("calenderIndex"));
+    QVERIFY(type.idField());
+    QVERIFY(!type.field(QStringLiteral("uid"))->stored);
+
+    QStringList columns;
+    for (const RecordField& field : type.columns())
+        columns.append(field.column);
+    QCOMPARE(columns.first(), QStringLiteral("brochureTitle"));
+    QVERIFY(!columns.contains(QStringLiteral("id")));
+    QVERIFY(!columns.contains(QStringLiteral("uid")));
+    QCOMPARE(RecordType::of<TypedVO>().tableName(), QStringLiteral("TypedVO_Tbl"));
+
+    SampleBrochureVO brochure;
+    type.field(QStringLiteral("uid"))->write(&brochure, QStringLiteral("17"));
+    QCOMPARE(brochure.id, 17);
+    QCOMPARE(brochure.uid(), QStringLiteral("17"));
+}
+
+void tst_Records::refusesRecordsThatCannotBeStored()
+{
+    QVERIFY(RecordType::of<SampleBrochureVO>().storageError().isEmpty());
+    QVERIFY(RecordType::of<NoIdVO>().storageError().contains(QStringLiteral("id")));
+    QVERIFY(RecordType::of<BlobVO>().storageError().contains(QStringLiteral("bytes")));
+    QVERIFY(!RecordType::of(QMetaType::fromType<QString>()));
+}
+
+void tst_Records::typingRule_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QVariant>("expected");
+
+    const auto row = [](const char* name, const char* field, const QByteArray& json,
+                        const QVariant& expected) {
+        QTest::newRow(name) << QString::fromLatin1(field) << json << expected;
+    };
+    row("int: fraction cut toward zero", "count", "12.9", 12);
+    row("int: negative fraction cut toward zero", "count", "-12.9", -12);
+    row("int: true", "count", "true", 1);
+    row("int: false", "count", "false", 0);
+    row("int: null", "count", "null", 0);
+    row("int: empty text", "count", "\"\"", 0);
+    row("int: text that is no number", "count", "\"12abc\"", 0);
+    row("int: numeric text", "count", "\" 42 \"", 42);
+    row("int: numeric text with fraction", "count", "\"7.8\"", 7);
+    row("int: hexadecimal text", "count", "\"0x1A\"", 26);
+    row("int: wraps at 32 bits", "count", "4294967297", 1);
+    row("int: 2^31 wraps negative", "count", "2147483648", int(-2147483648LL));
+    row("int: object", "count", "{}", 0);
+    row("int: list", "count", "[5]", 0);
+    row("uint: -1 wraps", "wide", "-1", 4294967295u);
+    row("uint: null", "wide", "null", 0u);
+    row("real: number", "price", "1.75", 1.75);
+    row("real: numeric text", "price", "\"1e3\"", 1000.0);
+    row("real: true", "price", "true", 1.0);
+    row("real: null", "price", "null", 0.0);
+    row("flag: empty text", "flag", "\"\"", false);
+    row("flag: text", "flag", "\"false\"", true);
+    row("flag: zero", "flag", "0", false);
+    row("flag: null", "flag", "null", false);
+    row("text: integer", "text", "5", QStringLiteral("5"));
+    row("text: fraction", "text", "1.5", QStringLiteral("1.5"));
+    row("text: negative", "text", "-0.001", QStringLiteral("-0.001"));
+    row("text: large", "text", "1e21", QStringLiteral("1e+21"));
+    row("text: below 21 digits", "text", "123456789012345680000",
+        QStringLiteral("123456789012345680000"));
+    row("text: small", "text", "0.0000001", QStringLiteral("1e-7"));
+    row("text: true", "text", "true", QStringLiteral("true"));
+    row("text: false", "text", "false", QStringLiteral("false"));
+    row("text: list", "text", "[1,\"a\",null]", QStringLiteral("1,a,"));
+    row("text: object", "text", "{\"a\":1}", QStringLiteral("[object Object]"));
+    row("date: milliseconds", "when", "1768478400000",
+        QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC));
+    row("date: ISO text", "when", "\"2026-01-15T12:00:00Z\"",
+        QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC));
+    row("date: null", "when", "null", QDateTime());
+    row("object: as it arrives", "object", "{\"a\":[1,\"b\"]}",
+        QVariantMap{{QStringLiteral("a"), QVariantList{1, QStringLiteral("b")}}});
+    row("list: as it arrives", "list", "[{\"a\":true},2.5]",
+        QVariantList{QVariantMap{{QStringLiteral("a"), true}}, 2.5});
+    row("value: a number as it arrives", "any", "3", 3);
+}
+
+void tst_Records::typingRule()
+{
+    QFETCH(QString, field);
+    QFETCH(QByteArray, json);
+    QFETCH(QVariant, expected);
+
+    const TypedVO record = Records::fromJson<TypedVO>(QJsonObject{{field, jsonValue(json)}});
+    const QVariant actual = RecordType::of<TypedVO>().field(field)->read(&record);
+    QCOMPARE(actual, expected);
+}
+
+void tst_Records::nullTextDiffersFromEmpty()
+{
+    const TypedVO fromNull =
+        Records::fromJson<TypedVO>(QJsonObject{{QStringLiteral("text"), QJsonValue::Null}});
+    QVERIFY(fromNull.text.isNull());
+    const TypedVO fromEmpty =
+        Records::fromJson<TypedVO>(QJsonObject{{QStringLiteral("text"), QStringLiteral("")}});
+    QVERIFY(!fromEmpty.text.isNull());
+    QVERIFY(fromEmpty.text.isEmpty());
+}
+
+void tst_Records::absentKeysKeepDefaultsAndNullCountsAsPresent()
+{
+    const TypedVO untouched = Records::fromJson<TypedVO>(QJsonObject{{QStringLiteral("other"), 1}});
+    QCOMPARE(untouched.count, -1);
+    QCOMPARE(untouched.text, QStringLiteral("default"));
+    QCOMPARE(untouched.any, QVariant(QStringLiteral("default")));
+
+    const TypedVO nulled = Records::fromJson<TypedVO>(QJsonObject{
+        {QStringLiteral("count"), QJsonValue::Null}, {QStringLiteral("any"), QJsonValue::Null}});
+    QCOMPARE(nulled.count, 0);
+    QVERIFY(!nulled.any.isValid());
+    QCOMPARE(nulled.text, QStringLiteral("default"));
+}
+
+void tst_Records::nestedJsonIsReadTyped()
+{
+    const QByteArray answer = R"({"title": 12, "cover": {"pageNumber": "2"},
+        "pagesCollection": [{"pageNumber": 1, "products": [{"lineNr": 1001, "price": "3.5"}]},
+                            {"pageNumber": 2.7}], "tags": ["a", 5, true]})";
+    const auto brochure =
+        Records::fromJson<SampleBrochureVO>(QJsonDocument::fromJson(answer).object());
+    QCOMPARE(brochure.title, QStringLiteral("12"));
+    QCOMPARE(brochure.cover.pageNumber, 2);
+    QCOMPARE(brochure.pagesCollection.size(), 2);
+    QCOMPARE(brochure.pagesCollection.at(0).products.at(0).lineNr, QStringLiteral("1001"));
+    QCOMPARE(brochure.pagesCollection.at(0).products.at(0).price, 3.5);
+    QCOMPARE(brochure.pagesCollection.at(1).pageNumber, 2);
+    QCOMPARE(brochure.tags,
+             (QStringList{QStringLiteral("a"), QStringLiteral("5"), QStringLiteral("true")}));
+
+    const QList<SampleSpreadVO> spreads = Records::listFromJson<SampleSpreadVO>(
+        QJsonDocument::fromJson(R"([{"pageNumber": 4}, {"pageNumber": 5}])").array());
+    QCOMPARE(spreads.size(), 2);
+    QCOMPARE(spreads.at(1).pageNumber, 5);
+}
+
+void tst_Records::toMapGivesPlainValues()
+{
+    const SampleBrochureVO brochure = sampleBrochure();
+    const QVariantMap map = Records::toMap(brochure);
+    QVERIFY(!map.contains(QStringLiteral("uid")));
+    QCOMPARE(map.value(QStringLiteral("id")), QVariant(4));
+    QVERIFY(map.value(QStringLiteral("title")).toString().isNull());
+    const QVariantList pages = map.value(QStringLiteral("pagesCollection")).toList();
+    QCOMPARE(pages.size(), 3);
+    const QVariantMap firstProduct =
+        pages.at(0).toMap().value(QStringLiteral("products")).toList().at(0).toMap();
+    QCOMPARE(firstProduct.value(QStringLiteral("lineNr")), QVariant(QStringLiteral("1-a")));
+    QCOMPARE(map.value(QStringLiteral("anything")).toMap().value(QStringLiteral("price")),
+             QVariant(9.5));
+    QCOMPARE(map.value(QStringLiteral("publishedAt")).toDateTime(), brochure.publishedAt);
+    QCOMPARE(Records::toMap(QVariant::fromValue(brochure)), map);
+
+    const SampleBrochureVO back = Records::fromMap<SampleBrochureVO>(map);
+    QCOMPARE(Records::toMap(back.pagesCollection.at(2)),
+             Records::toMap(brochure.pagesCollection.at(2)));
+    QCOMPARE(back.publishedAt, brochure.publishedAt);
+}
+
+void tst_Records::storedTextReadsBackTyped()
+{
+    const SampleBrochureVO brochure = sampleBrochure();
+    const QString stored = Records::toStoredText(QVariant::fromValue(brochure));
+    const QVariant read = Records::fromStoredText(stored, QMetaType::fromType<SampleBrochureVO>());
+    const auto back = read.value<SampleBrochureVO>();
+
+    QCOMPARE(Records::toMap(back), Records::toMap(brochure));
+    QVERIFY(back.title.isNull());
+    QVERIFY(!back.featured.lineNr.isNull());
+    QVERIFY(!back.pagesCollection.at(0).products.at(1).lineNr.isNull());
+    QCOMPARE(back.pagesCollection.at(2).products.at(0).price, 3.75);
+    QCOMPARE(back.tags.at(1), QStringLiteral(""));
+    QCOMPARE(back.extra.value(QStringLiteral("__t")), QVariant(QStringLiteral("not a class")));
+    QCOMPARE(back.extra.value(QStringLiteral("when")).metaType(), QMetaType::fromType<QDateTime>());
+    QCOMPARE(back.attributes.at(0).metaType(), QMetaType::fromType<QVariantMap>());
+    QCOMPARE(back.anything.metaType(), QMetaType::fromType<SampleProductVO>());
+    QCOMPARE(back.anything.value<SampleProductVO>().lineNr, QStringLiteral("L1"));
+    QCOMPARE(back.publishedAt, brochure.publishedAt);
+
+    // Scalars and null in an untyped field.
+    QCOMPARE(
+        Records::fromStoredText(Records::toStoredText(5), QMetaType::fromType<QVariant>()).toInt(),
+        5);
+    QVERIFY(Records::toStoredText(QVariant()).isNull());
+    QVERIFY(!Records::fromStoredText(QString(), QMetaType::fromType<QVariant>()).isValid());
+    QVERIFY(Records::fromStoredText(QStringLiteral("not json"), QMetaType::fromType<QVariantList>())
+                .toList()
+                .isEmpty());
+}
+
+void tst_Records::registryFindsNestedClassesByName()
+{
+    RecordRegistry::add<SampleBrochureVO>();
+    const RecordType* spread = RecordRegistry::find(QStringLiteral("SampleSpreadVO"));
+    QVERIFY(spread);
+    QCOMPARE(spread->metaType(), QMetaType::fromType<SampleSpreadVO>());
+    QVERIFY(RecordRegistry::find(QStringLiteral("SampleProductVO")));
+    QVERIFY(!RecordRegistry::find(QStringLiteral("NoSuchVO")));
+    QVERIFY(RecordRegistry::all().contains(spread));
+}
+
+QTEST_GUILESS_MAIN(tst_Records)
+#include "tst_Records.moc"

@@ -1,0 +1,551 @@
+#include "AppConstants.h"
+#include "AppErrorEvent.h"
+#include "BusRecorder.h"
+#include "Context.h"
+#include "EventBus.h"
+#include "FakeGateway.h"
+#include "FakeTime.h"
+#include "FakeTokenRenewer.h"
+#include "GatewayModel.h"
+#include "IErrorTexts.h"
+#include "IRetryRegistry.h"
+#include "IServiceDirectory.h"
+#include "IUserSession.h"
+#include "LogModel.h"
+#include "TempAppStorage.h"
+#include "Utils.h"
+
+#include <memory>
+#include <QFile>
+#include <QJsonObject>
+#include <QPointer>
+#include <QTest>
+#include <stdexcept>
+
+namespace {
+// The configuration holder's side of the convention: addresses on the fake gateway, a signed-in
+// session, error texts by code and the retry target.
+class FakeConfig : public Bean,
+                   public IServiceDirectory,
+                   public IUserSession,
+                   public IRetryRegistry,
+                   public IErrorTexts {
+    Q_OBJECT
+public:
+    QString baseUrl;
+    QString currentToken = "T1";
+    QString zant;
+    QHash<QString, QString> texts;
+    int tokensStored = 0;
+    QPointer<QObject> retryModel;
+    QString retryMethod;
+
+    QString getServiceURL(const QString& id) const override { return baseUrl + "/" + id; }
+    QString getAPIKey(const QString& id) const override { return "key-" + id; }
+    QString getAPIPrivateVersion(const QString&) const override { return "2.0"; }
+    QString getAPIPublicVersion(const QString&) const override { return "1.0"; }
+    bool checkAPI(const QString&) const override { return true; }
+
+    QString marketCode() const override { return "AU"; }
+    QString langCode() const override { return "en"; }
+    QString userId() const override { return "rep7"; }
+    QString acctNr() const override { return "A77"; }
+    QString token() const override { return currentToken; }
+    void storeToken(const QString& token) override
+    {
+        currentToken = token;
+        ++tokensStored;
+    }
+    QString zantRolloutComplete() const override { return zant; }
+
+    void setRetryTarget(QObject* model, const QString& method) override
+    {
+        retryModel = model;
+        retryMethod = method;
+    }
+    bool runRetryTarget() override
+    {
+        return retryModel && QMetaObject::invokeMethod(retryModel, retryMethod.toLatin1());
+    }
+
+    QString getErrorMsgByCode(const QString& code, const QString& fallback, int,
+                              const QString&) const override
+    {
+        return texts.value(code, fallback);
+    }
+};
+
+// A signed-in profile load, as the feature models write theirs.
+class ProfileModel : public GatewayModel {
+    Q_OBJECT
+public:
+    QString serviceId = "getRepInfo";
+    bool retry = true;
+    bool faultIsInvalidData = false;
+    bool throwInParse = false;
+    bool reportsDataNotFound = false;
+    QList<GatewayAnswer> answers;
+    QList<GatewayAnswer> refusals;
+
+    Q_INVOKABLE void load()
+    {
+        registerRetry("load");
+        call({.action = "get_profile",
+              .serviceId = serviceId,
+              .envelopeName = "profile",
+              .answerName = "profile",
+              .fields = {{"channel", "mobileapp"}, {"version", "9.9"}},
+              .signedIn = true,
+              .withZantRollout = true,
+              .errorCode = "015",
+              .offersRetry = retry,
+              .faultIsInvalidData = faultIsInvalidData});
+    }
+    void loadPublic(const QString& action)
+    {
+        call({.action = action,
+              .serviceId = "getSocialProfile",
+              .envelopeName = "profile",
+              .answerName = "profile",
+              .version = GatewayCall::Version::Public});
+    }
+
+protected:
+    void onAnswer(const GatewayAnswer& answer) override
+    {
+        setLastAction("parseProfile");
+        if (throwInParse)
+            throw std::runtime_error("profile has no data");
+        answers << answer;
+    }
+    void onRefused(const GatewayAnswer& answer) override
+    {
+        refusals << answer;
+        if (reportsDataNotFound)
+            reportDataNotFound(answer);
+        else
+            GatewayModel::onRefused(answer);
+    }
+};
+
+const QByteArray OK = R"({"profile":{"success":true,"code":"0","data":{"acctNr":"A77"}}})";
+const QByteArray EXPIRED = R"({"profile":{"success":false,"code":"600","msg":"expired"}})";
+const QByteArray EXPIRED_FAULT = R"({"QVSFault":{"code":"600","msg":"token expired"}})";
+
+QJsonObject fieldsOf(const FakeGateway::Request& request)
+{
+    return request.json().object().value("profile").toObject();
+}
+
+QString readLog(const TempAppStorage& storage)
+{
+    QFile file(storage.filePath("log.txt"));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+} // namespace
+
+class tst_GatewayModel : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void envelopeCarriesCommonAndOwnFields();
+    void expiredTokenResendsTheSameCall_data();
+    void expiredTokenResendsTheSameCall();
+    void modelsWaitingTogetherAreAllResentInOrder();
+    void secondExpiryAfterRenewalTakesFailurePath();
+    void failedRenewalDropsTheWaitingCalls();
+    void withoutTokenRenewalExpiryIsARefusal();
+    void transportFailureRecordsCodeAndRetryTarget_data();
+    void transportFailureRecordsCodeAndRetryTarget();
+    void unusableAnswerReportsResultError_data();
+    void unusableAnswerReportsResultError();
+    void refusals_data();
+    void refusals();
+    void dataNotFoundCarriesFirstError();
+    void lateAnswerIsReadUnderItsOwnAction();
+
+private:
+    void startContext(bool withRenewer = true);
+    void serveAnswers(const QString& id, QList<QByteArray> bodies);
+    int errorEvents() const;
+
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<FakeTime> m_time;
+    std::unique_ptr<FakeGateway> m_gateway;
+    std::unique_ptr<EventBus> m_bus;
+    std::unique_ptr<BusRecorder> m_recorder;
+    std::unique_ptr<Context> m_context;
+    FakeConfig* m_config = nullptr;
+    FakeTokenRenewer* m_renewer = nullptr;
+    ProfileModel* m_model = nullptr;
+    ProfileModel* m_other = nullptr;
+};
+
+void tst_GatewayModel::init()
+{
+    m_storage = std::make_unique<TempAppStorage>();
+    m_time = std::make_unique<FakeTime>();
+    m_gateway = std::make_unique<FakeGateway>();
+    QVERIFY(m_gateway->start());
+    m_bus = std::make_unique<EventBus>();
+    m_recorder = std::make_unique<BusRecorder>(*m_bus);
+    Utils::enableLog = true;
+}
+
+void tst_GatewayModel::cleanup()
+{
+    m_context.reset();
+    Utils::enableLog = false;
+    m_recorder.reset();
+    m_bus.reset();
+    m_gateway.reset();
+    m_time.reset();
+    m_storage.reset();
+}
+
+void tst_GatewayModel::startContext(bool withRenewer)
+{
+    m_context = std::make_unique<Context>(*m_bus);
+    m_config = m_context->add<FakeConfig>("appConfigModel");
+    m_config->baseUrl = m_gateway->url("").toString().chopped(1);
+    m_renewer = withRenewer ? m_context->add<FakeTokenRenewer>("loginModel") : nullptr;
+    m_model = m_context->add<ProfileModel>("repProfileModel");
+    m_other = m_context->add<ProfileModel>("customerDetailsModel");
+    m_other->serviceId = "GetCustomerDetails";
+    m_context->start();
+}
+
+// Answers the requests to a service with the bodies in turn, the last one from then on.
+void tst_GatewayModel::serveAnswers(const QString& id, QList<QByteArray> bodies)
+{
+    m_gateway->handle("/" + id, [bodies](const FakeGateway::Request&) mutable {
+        const QByteArray body = bodies.size() > 1 ? bodies.takeFirst() : bodies.first();
+        return FakeGateway::Response::json(body);
+    });
+}
+
+int tst_GatewayModel::errorEvents() const
+{
+    int count = 0;
+    for (const Event& event : m_recorder->events())
+        count += event.eventClass() == AppErrorEvent::CLASS;
+    return count;
+}
+
+void tst_GatewayModel::envelopeCarriesCommonAndOwnFields()
+{
+    startContext();
+    m_config->zant = "Y";
+    serveAnswers("getRepInfo", {R"({"profile":{"success":true,"token":"T9","data":{}}})"});
+    serveAnswers("getSocialProfile", {OK});
+    m_model->load();
+    m_other->loadPublic("get_public");
+    QTRY_COMPARE(m_model->answers.size() + m_other->answers.size(), 2);
+
+    const QJsonObject signedIn = fieldsOf(m_gateway->requestsTo("/getRepInfo").first());
+    const QJsonObject expected{{"devKey", "key-getRepInfo"},
+                               {"version", "9.9"},
+                               {"mrktCd", "AU"},
+                               {"langCd", "en"},
+                               {"userId", "rep7"},
+                               {"acctNr", "A77"},
+                               {"token", "T1"},
+                               {"isZantRolloutComplete", "Y"},
+                               {"channel", "mobileapp"}};
+    QCOMPARE(signedIn, expected);
+    const QJsonObject open = fieldsOf(m_gateway->requestsTo("/getSocialProfile").first());
+    QCOMPARE(open.value("version").toString(), QString("1.0"));
+    QVERIFY(!open.contains("token") && !open.contains("userId") &&
+            !open.contains("isZantRolloutComplete"));
+
+    QCOMPARE(m_model->answers.first().call.action, QString("get_profile"));
+    QCOMPARE(m_config->currentToken, QString("T9"));
+    QCOMPARE(m_config->tokensStored, 1);
+    QCOMPARE(errorEvents(), 0);
+}
+
+void tst_GatewayModel::expiredTokenResendsTheSameCall_data()
+{
+    QTest::addColumn<QByteArray>("expired");
+    QTest::newRow("answer code 600") << EXPIRED;
+    QTest::newRow("gateway fault 600") << EXPIRED_FAULT;
+}
+
+void tst_GatewayModel::expiredTokenResendsTheSameCall()
+{
+    QFETCH(QByteArray, expired);
+    startContext();
+    serveAnswers("getRepInfo", {expired, OK});
+    m_model->load();
+    QTRY_COMPARE(m_renewer->requests(), 1);
+    QCOMPARE(m_gateway->requestCount(), 1);
+    QCOMPARE(m_model->callsAwaitingToken(), 1);
+
+    m_renewer->supply("T2");
+    QTRY_COMPARE(m_model->answers.size(), 1);
+    const QList<FakeGateway::Request> sent = m_gateway->requests();
+    QCOMPARE(sent.size(), 2);
+    QJsonObject first = fieldsOf(sent.at(0));
+    QCOMPARE(fieldsOf(sent.at(1)).value("token").toString(), QString("T2"));
+    first["token"] = "T2";
+    QCOMPARE(fieldsOf(sent.at(1)), first);
+    QVERIFY(m_model->answers.first().afterRenewal);
+    QCOMPARE(m_model->answers.first().call.action, QString("get_profile"));
+    QCOMPARE(errorEvents(), 0);
+}
+
+void tst_GatewayModel::modelsWaitingTogetherAreAllResentInOrder()
+{
+    startContext();
+    serveAnswers("getRepInfo", {EXPIRED, OK});
+    serveAnswers("GetCustomerDetails", {EXPIRED_FAULT, OK});
+    m_other->load();
+    QTRY_COMPARE(m_renewer->requests(), 1);
+    m_model->load();
+    QTRY_COMPARE(m_renewer->requests(), 2);
+    QCOMPARE(m_renewer->signIns(), 1);
+    QCOMPARE(m_renewer->waiting(), 2);
+
+    m_renewer->supply("T2");
+    QTRY_COMPARE(m_model->answers.size() + m_other->answers.size(), 2);
+    const QList<FakeGateway::Request> sent = m_gateway->requests();
+    QCOMPARE(sent.size(), 4);
+    QCOMPARE(sent.at(2).path, QString("/GetCustomerDetails"));
+    QCOMPARE(sent.at(3).path, QString("/getRepInfo"));
+    QCOMPARE(fieldsOf(sent.at(2)).value("token").toString(), QString("T2"));
+    QCOMPARE(fieldsOf(sent.at(3)).value("token").toString(), QString("T2"));
+    QCOMPARE(errorEvents(), 0);
+}
+
+void tst_GatewayModel::secondExpiryAfterRenewalTakesFailurePath()
+{
+    startContext();
+    serveAnswers("getRepInfo", {EXPIRED});
+    m_model->load();
+    QTRY_COMPARE(m_renewer->requests(), 1);
+    m_renewer->supply("T2");
+    QTRY_COMPARE(m_recorder->count(AppErrorEvent::ON_RESULT_ERROR), 1);
+
+    QCOMPARE(m_gateway->requestCount(), 2);
+    QCOMPARE(m_renewer->requests(), 1);
+    QCOMPARE(m_model->callsAwaitingToken(), 0);
+    QVERIFY(m_model->refusals.first().afterRenewal);
+    const QVariantMap data = m_recorder->last(AppErrorEvent::ON_RESULT_ERROR).dataMap();
+    QCOMPARE(data.value("errCode").toString(), QString("600"));
+    QCOMPARE(data.value("desc").toString(), QString("expired"));
+}
+
+void tst_GatewayModel::failedRenewalDropsTheWaitingCalls()
+{
+    startContext();
+    serveAnswers("getRepInfo", {EXPIRED, EXPIRED, OK});
+    m_model->load();
+    QTRY_COMPARE(m_renewer->requests(), 1);
+    m_renewer->fail();
+    QCOMPARE(m_model->callsAwaitingToken(), 0);
+
+    m_model->load();
+    QTRY_COMPARE(m_renewer->requests(), 2);
+    m_renewer->supply("T3");
+    QTRY_COMPARE(m_model->answers.size(), 1);
+    QTest::qWait(50);
+    QCOMPARE(m_gateway->requestCount(), 3);
+    QCOMPARE(errorEvents(), 0);
+}
+
+void tst_GatewayModel::withoutTokenRenewalExpiryIsARefusal()
+{
+    startContext(false);
+    serveAnswers("getRepInfo", {EXPIRED});
+    m_model->load();
+    QTRY_COMPARE(m_recorder->count(AppErrorEvent::ON_RESULT_ERROR), 1);
+    QCOMPARE(m_model->refusals.size(), 1);
+    QCOMPARE(m_gateway->requestCount(), 1);
+}
+
+void tst_GatewayModel::transportFailureRecordsCodeAndRetryTarget_data()
+{
+    QTest::addColumn<bool>("offersRetry");
+    QTest::newRow("with Retry") << true;
+    QTest::newRow("without Retry") << false;
+}
+
+void tst_GatewayModel::transportFailureRecordsCodeAndRetryTarget()
+{
+    QFETCH(bool, offersRetry);
+    startContext();
+    m_model->retry = offersRetry;
+    serveAnswers("getRepInfo", {OK});
+    m_gateway->stop();
+    AppConstants::API_ERROR_CODE = "001";
+    m_model->load();
+    QTRY_COMPARE(m_recorder->count(AppErrorEvent::NETWORK_FAILURE), 1);
+
+    QCOMPARE(AppConstants::API_ERROR_CODE, QString("015"));
+    const QVariant data = m_recorder->last(AppErrorEvent::NETWORK_FAILURE).data();
+    if (offersRetry)
+        QCOMPARE(data.toMap(), (QVariantMap{{"isRetry", true}}));
+    else
+        QVERIFY(!data.isValid());
+    QCOMPARE(errorEvents(), 1);
+
+    QCOMPARE(m_config->retryModel.data(), m_model);
+    QCOMPARE(m_config->retryMethod, QString("load"));
+    QVERIFY(m_gateway->start());
+    QVERIFY(m_config->runRetryTarget());
+    QTRY_COMPARE(m_model->answers.size(), 1);
+    QCOMPARE(m_gateway->requestCount("/getRepInfo"), 1);
+}
+
+void tst_GatewayModel::unusableAnswerReportsResultError_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("throwInParse");
+    QTest::addColumn<QString>("functionName");
+    QTest::addColumn<QString>("lastAction");
+    QTest::addColumn<QString>("desc");
+    QTest::addColumn<QString>("errCode");
+
+    QTest::newRow("not JSON") << QByteArray("Service down") << false << "onResult"
+                              << ""
+                              << ""
+                              << "";
+    QTest::newRow("no answer object")
+        << QByteArray(R"({"auth":{"success":true}})") << false << "onResult"
+        << ""
+        << "The answer has no \"profile\""
+        << "0";
+    QTest::newRow("gateway fault")
+        << QByteArray(R"({"QVSFault":{"code":"500","msg":"boom"}})") << false << "onResult"
+        << ""
+        << "boom"
+        << "500";
+    QTest::newRow("parse step fails") << OK << true << "parseProfile"
+                                      << "parseProfile"
+                                      << "profile has no data"
+                                      << "0";
+}
+
+void tst_GatewayModel::unusableAnswerReportsResultError()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, throwInParse);
+    QFETCH(QString, functionName);
+    QFETCH(QString, lastAction);
+    QFETCH(QString, desc);
+    QFETCH(QString, errCode);
+    startContext();
+    m_model->throwInParse = throwInParse;
+    m_gateway->serve("/getRepInfo", FakeGateway::Response::text(body, 500));
+    m_model->load();
+    QTRY_COMPARE(m_recorder->count(AppErrorEvent::ON_RESULT_ERROR), 1);
+
+    const QVariantMap data = m_recorder->last(AppErrorEvent::ON_RESULT_ERROR).dataMap();
+    QCOMPARE(data.value("functionName").toString(), functionName);
+    QCOMPARE(data.value("className").toString(), QString("ProfileModel"));
+    if (!desc.isEmpty())
+        QCOMPARE(data.value("desc").toString(), desc);
+    QVERIFY(!data.value("desc").toString().isEmpty());
+    if (!errCode.isEmpty())
+        QCOMPARE(data.value("errCode").toString(), errCode);
+    QVERIFY(!data.value("errCode").toString().isEmpty());
+    QCOMPARE(errorEvents(), 1);
+    QVERIFY(m_model->answers.isEmpty());
+
+    const QString log = readLog(*m_storage);
+    QVERIFY2(log.contains("Last Action : " + lastAction + "\nRESPONSE\n" +
+                          m_model->lastEventData() + "\n"),
+             qPrintable(log));
+}
+
+void tst_GatewayModel::refusals_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("faultIsInvalidData");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QVariant>("data");
+
+    const QByteArray fault400 = R"({"QVSFault":{"code":"400","msg":"bad request"}})";
+    QTest::newRow("fault 400 where asked")
+        << fault400 << true << "invalidDataFormat" << QVariant("bad request");
+    QTest::newRow("fault 400 elsewhere") << fault400 << false << "on_result_error"
+                                         << QVariant(QVariantMap{{"functionName", "onResult"},
+                                                                 {"className", "ProfileModel"},
+                                                                 {"desc", "bad request"},
+                                                                 {"errCode", "400"}});
+    QTest::newRow("code with a text")
+        << QByteArray(R"({"profile":{"success":false,"code":"10107","msg":"server"}})") << false
+        << "on_result_error"
+        << QVariant(QVariantMap{{"functionName", "onResult"},
+                                {"className", "ProfileModel"},
+                                {"desc", "Invalid entry."},
+                                {"errCode", "10107"}});
+    QTest::newRow("code without a text")
+        << QByteArray(R"({"profile":{"success":"false","code":777,"msg":"server"}})") << false
+        << "on_result_error"
+        << QVariant(QVariantMap{{"functionName", "onResult"},
+                                {"className", "ProfileModel"},
+                                {"desc", "server"},
+                                {"errCode", "777"}});
+}
+
+void tst_GatewayModel::refusals()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, faultIsInvalidData);
+    QFETCH(QString, event);
+    QFETCH(QVariant, data);
+    startContext();
+    m_config->texts.insert("10107", "Invalid entry.");
+    m_model->faultIsInvalidData = faultIsInvalidData;
+    serveAnswers("getRepInfo", {body});
+    m_model->load();
+    QTRY_COMPARE(errorEvents(), 1);
+
+    const Event& raised = m_recorder->events().last();
+    QCOMPARE(raised.type(), event);
+    QCOMPARE(raised.data(), data);
+    QCOMPARE(m_model->refusals.size(), 1);
+    QCOMPARE(m_renewer->requests(), 0);
+}
+
+void tst_GatewayModel::dataNotFoundCarriesFirstError()
+{
+    startContext();
+    m_model->reportsDataNotFound = true;
+    serveAnswers("getRepInfo",
+                 {R"({"profile":{"success":false,"code":"1","msg":"m","errors":[)"
+                  R"({"errCd":"E1","errMsg":"No orders","fieldName":"x"},{"errCd":"E2"}]}})"});
+    m_model->load();
+    QTRY_COMPARE(errorEvents(), 1);
+    QCOMPARE(m_recorder->last(AppErrorEvent::DATA_NOT_FOUND).dataMap(),
+             (QVariantMap{{"code", "E1"}, {"message", "No orders"}}));
+}
+
+void tst_GatewayModel::lateAnswerIsReadUnderItsOwnAction()
+{
+    startContext();
+    FakeGateway::Response slow =
+        FakeGateway::Response::json(R"({"profile":{"success":true,"data":{"who":"first"}}})");
+    slow.delayMs = 200;
+    int calls = 0;
+    m_gateway->handle("/getSocialProfile", [&calls, slow](const FakeGateway::Request&) {
+        return ++calls == 1 ? slow
+                            : FakeGateway::Response::json(
+                                  R"({"profile":{"success":true,"data":{"who":"second"}}})");
+    });
+    m_model->loadPublic("get_first");
+    QVERIFY(m_gateway->waitForRequests(1));
+    m_model->loadPublic("get_second");
+    QTRY_COMPARE(m_model->answers.size(), 2);
+
+    QCOMPARE(m_model->currentAction(), QString("get_second"));
+    QCOMPARE(m_model->answers.at(0).call.action, QString("get_second"));
+    QCOMPARE(m_model->answers.at(1).call.action, QString("get_first"));
+    QCOMPARE(m_model->answers.at(1).value("data")["who"].toString(), QString("first"));
+}
+
+QTEST_GUILESS_MAIN(tst_GatewayModel)
+#include "tst_GatewayModel.moc"

@@ -1,0 +1,182 @@
+#include "SqlConnection.h"
+#include "TempAppStorage.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QPointF>
+#include <QTest>
+
+class tst_SqlConnection : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void boundValuesAreStoredLiterally_data();
+    void boundValuesAreStoredLiterally();
+    void bindsEveryValueKind();
+    void namedParametersInEveryForm();
+    void refusesASecondStatement();
+    void failedQueryDiffersFromEmptyResult();
+    void quotesIdentifiers();
+    void readsTheSchema();
+    void waitsForALockUpToTheBusyTimeout();
+
+private:
+    QString path() const { return m_storage->filePath(QStringLiteral("test.db")); }
+
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<SqlConnection> m_db;
+};
+
+void tst_SqlConnection::init()
+{
+    m_storage = std::make_unique<TempAppStorage>();
+    m_db = std::make_unique<SqlConnection>();
+    QVERIFY2(m_db->open(path()), qPrintable(m_db->lastError()));
+    QVERIFY(
+        m_db->execute(QStringLiteral("CREATE TABLE t (id integer primary key, name text, v);")));
+    QVERIFY(m_db->execute(QStringLiteral("CREATE TABLE UserVO_Tbl (id integer);")));
+}
+
+void tst_SqlConnection::cleanup()
+{
+    m_db.reset();
+    m_storage.reset();
+}
+
+void tst_SqlConnection::boundValuesAreStoredLiterally_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::newRow("closing quote and drop") << QStringLiteral("x'); DROP TABLE UserVO_Tbl;--");
+    QTest::newRow("double quote") << QStringLiteral("\"; DELETE FROM t; --");
+    QTest::newRow("parameter marker") << QStringLiteral("@name :v $v ?1");
+    QTest::newRow("non-latin") << QStringLiteral("Ünïcödé ✓ שלום");
+}
+
+void tst_SqlConnection::boundValuesAreStoredLiterally()
+{
+    QFETCH(QString, value);
+    QVERIFY(m_db->execute(QStringLiteral("INSERT INTO t (name) VALUES (@name);"),
+                          {{QStringLiteral("name"), value}}));
+    const SqlResult read = m_db->query(QStringLiteral("SELECT name FROM t WHERE name = @name;"),
+                                       {{QStringLiteral("@name"), value}});
+    QVERIFY(read);
+    QCOMPARE(read.data.size(), 1);
+    QCOMPARE(read.data.first().toMap().value(QStringLiteral("name")).toString(), value);
+    QVERIFY(m_db->hasTable(QStringLiteral("UserVO_Tbl")));
+}
+
+void tst_SqlConnection::bindsEveryValueKind()
+{
+    const QByteArray blob("a\0b'c", 5);
+    const QDateTime when(QDate(2026, 1, 15), QTime(12, 0, 0, 5), Qt::UTC);
+    const QList<QPair<QVariant, QVariant>> cases{
+        {QString(), QVariant()},
+        {QStringLiteral(""), QStringLiteral("")},
+        {true, 1LL},
+        {42, 42LL},
+        {4294967295u, 4294967295LL},
+        {2.5, 2.5},
+        {blob, blob},
+        {when, when.toMSecsSinceEpoch()},
+        {QDateTime(), QVariant()},
+    };
+    for (const auto& [bound, stored] : cases) {
+        QVERIFY(m_db->execute(QStringLiteral("DELETE FROM t;")));
+        QVERIFY2(m_db->execute(QStringLiteral("INSERT INTO t (v) VALUES (@v);"),
+                               {{QStringLiteral("v"), bound}}),
+                 qPrintable(m_db->lastError()));
+        SqlStatement select = m_db->prepare(QStringLiteral("SELECT v FROM t;"));
+        QCOMPARE(select.step(), SqlStatement::Step::Row);
+        const QVariant read = select.value(0);
+        QCOMPARE(read, stored);
+        QCOMPARE(read.isValid(), stored.isValid());
+        if (stored.metaType().id() == QMetaType::QString)
+            QVERIFY(!read.toString().isNull());
+    }
+    QVERIFY(!m_db->execute(QStringLiteral("INSERT INTO t (v) VALUES (@v);"),
+                           {{QStringLiteral("v"), QVariant::fromValue(QPointF(1, 2))}}));
+}
+
+void tst_SqlConnection::namedParametersInEveryForm()
+{
+    for (const QString& marker :
+         {QStringLiteral("@p"), QStringLiteral(":p"), QStringLiteral("$p")}) {
+        SqlStatement statement = m_db->prepare(QStringLiteral("SELECT %1 AS x;").arg(marker));
+        QVERIFY(statement.bind(QStringLiteral("p"), 7));
+        QVERIFY(statement.bind(marker, 8));
+        QCOMPARE(statement.step(), SqlStatement::Step::Row);
+        QCOMPARE(statement.row().value(QStringLiteral("x")), QVariant(8LL));
+    }
+    SqlStatement statement = m_db->prepare(QStringLiteral("SELECT @p;"));
+    QVERIFY(!statement.bind(QStringLiteral("q"), 1));
+    QVERIFY(statement.lastError().contains(QStringLiteral("q")));
+    QVERIFY(!m_db->query(QStringLiteral("SELECT @p;"), {{QStringLiteral("other"), 1}}));
+}
+
+void tst_SqlConnection::refusesASecondStatement()
+{
+    QVERIFY(!m_db->execute(QStringLiteral("SELECT 1; DROP TABLE UserVO_Tbl;")));
+    QVERIFY(m_db->hasTable(QStringLiteral("UserVO_Tbl")));
+    QVERIFY(m_db->execute(QStringLiteral("SELECT 1; ;  \n")));
+}
+
+void tst_SqlConnection::failedQueryDiffersFromEmptyResult()
+{
+    const SqlResult empty = m_db->query(QStringLiteral("SELECT * FROM t;"));
+    QVERIFY(empty.ok);
+    QVERIFY(!empty.hasData());
+
+    const SqlResult failed = m_db->query(QStringLiteral("SELECT * FROM missing_table;"));
+    QVERIFY(!failed.ok);
+    QVERIFY(failed.error.contains(QStringLiteral("missing_table")));
+    QVERIFY(m_db->isOpen());
+
+    m_db->close();
+    const SqlResult closed = m_db->query(QStringLiteral("SELECT 1;"));
+    QVERIFY(!closed.ok);
+    QVERIFY(!closed.error.isEmpty());
+}
+
+void tst_SqlConnection::quotesIdentifiers()
+{
+    QCOMPARE(SqlConnection::quote(QStringLiteral("a\"b")), QStringLiteral("\"a\"\"b\""));
+    const QString table = QStringLiteral("odd \"name\"; DROP TABLE t");
+    QVERIFY(m_db->execute(QStringLiteral("CREATE TABLE %1 (x);").arg(SqlConnection::quote(table))));
+    QVERIFY(m_db->hasTable(table));
+    QVERIFY(m_db->hasTable(QStringLiteral("t")));
+}
+
+void tst_SqlConnection::readsTheSchema()
+{
+    QCOMPARE(m_db->tableNames(), (QStringList{QStringLiteral("UserVO_Tbl"), QStringLiteral("t")}));
+    const QList<SqlColumn> columns = m_db->columns(QStringLiteral("t"));
+    QCOMPARE(columns.size(), 3);
+    QCOMPARE(columns.at(0).name, QStringLiteral("id"));
+    QVERIFY(columns.at(0).primaryKey);
+    QCOMPARE(columns.at(1).type, QStringLiteral("text"));
+    QVERIFY(!m_db->hasTable(QStringLiteral("missing")));
+}
+
+void tst_SqlConnection::waitsForALockUpToTheBusyTimeout()
+{
+    SqlConnection holder;
+    QVERIFY(holder.open(path()));
+    QVERIFY(holder.execute(QStringLiteral("BEGIN IMMEDIATE;")));
+
+    SqlConnection waiting;
+    SqlOpenOptions options;
+    options.busyTimeoutMs = 300;
+    QVERIFY(waiting.open(path(), options));
+    QElapsedTimer timer;
+    timer.start();
+    QVERIFY(!waiting.execute(QStringLiteral("INSERT INTO t (name) VALUES ('x');")));
+    QVERIFY2(timer.elapsed() >= 250, "gave up before the busy time-out");
+    QVERIFY(waiting.lastError().contains(QStringLiteral("locked")));
+
+    QVERIFY(holder.rollback());
+    QVERIFY(waiting.execute(QStringLiteral("INSERT INTO t (name) VALUES ('x');")));
+}
+
+QTEST_GUILESS_MAIN(tst_SqlConnection)
+#include "tst_SqlConnection.moc"

@@ -1,0 +1,109 @@
+#include "LogMasker.h"
+
+#include <QTest>
+
+class tst_LogMasker : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void credentialNames_data();
+    void credentialNames();
+    void masksJsonText_data();
+    void masksJsonText();
+    void masksQueryValues_data();
+    void masksQueryValues();
+    void masksValuesInMemory();
+};
+
+void tst_LogMasker::credentialNames_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("credential");
+    QTest::newRow("password") << "password" << true;
+    QTest::newRow("newPassword") << "newPassword" << true;
+    QTest::newRow("upper case") << "OLD_PASSWORD" << true;
+    QTest::newRow("envelope name") << "passwordReq" << true;
+    QTest::newRow("token") << "token" << true;
+    QTest::newRow("quickPayPin") << "quickPayPin" << true;
+    QTest::newRow("token in another case") << "Token" << false;
+    QTest::newRow("longer than token") << "tokenExpiry" << false;
+    QTest::newRow("device key") << "devKey" << false;
+}
+
+void tst_LogMasker::credentialNames() {
+    QFETCH(QString, name);
+    QFETCH(bool, credential);
+    QCOMPARE(LogMasker::isCredentialName(name), credential);
+}
+
+void tst_LogMasker::masksJsonText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("masked");
+    QTest::newRow("flat envelope")
+        << R"({"login":{"userId":"u1","password":"secret12","token":"abc"}})"
+        << R"({"login":{"userId":"u1","password":"XXXXXXXX","token":"XXX"}})";
+    QTest::newRow("objects in a list")
+        << R"({"a":[{"quickPayPin":"1234","n":1},{"x":[{"newPassword":"pw"}]}]})"
+        << R"({"a":[{"quickPayPin":"XXXX","n":1},{"x":[{"newPassword":"XX"}]}]})";
+    QTest::newRow("credential-named object keeps its other members")
+        << R"({"passwordReq":{"userId":"u1","oldPassword":"old","password":"newer"}})"
+        << R"({"passwordReq":{"userId":"u1","oldPassword":"XXX","password":"XXXXX"}})";
+    QTest::newRow("list of texts under a credential") << R"({"passwords":["ab",["cde"],null]})"
+                                                      << R"({"passwords":["XX",["XXX"],null]})";
+    QTest::newRow("numbers and flags") << R"({"quickPayPin":98765,"password":true,"n":5})"
+                                       << R"({"quickPayPin":"XXXXX","password":"XXXX","n":5})";
+    QTest::newRow("null stays null") << R"({"token":null})"
+                                     << R"({"token":null})";
+    QTest::newRow("escapes count as one character") << R"({"password":"a\"b\u00e9"})"
+                                                    << R"({"password":"XXXX"})";
+    QTest::newRow("characters, not bytes")
+        << QString::fromUtf8(R"({"password":"รหัส😀"})") << R"({"password":"XXXXX"})";
+    QTest::newRow("layout kept") << "{\n  \"token\" : \"abc\",\n  \"b\": 1\n}"
+                                 << "{\n  \"token\" : \"XXX\",\n  \"b\": 1\n}";
+    QTest::newRow("error page") << R"(<html><p class="x">Error {"token":"abc"}</p></html>)"
+                                << R"(<html><p class="x">Error {"token":"XXX"}</p></html>)";
+    QTest::newRow("cut-off text") << R"({"token":"abc)"
+                                  << R"({"token":"XXX")";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void tst_LogMasker::masksJsonText() {
+    QFETCH(QString, text);
+    QFETCH(QString, masked);
+    QCOMPARE(LogMasker::maskJsonText(text), masked);
+}
+
+void tst_LogMasker::masksQueryValues_data() {
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("masked");
+    QTest::newRow("by name") << "userId=u1&password=p%26ss&token=abc"
+                             << "userId=u1&password=XXXX&token=XXX";
+    QTest::newRow("encoded name") << "new%50assword=abc&q=1"
+                                  << "new%50assword=XXX&q=1";
+    QTest::newRow("no values") << ""
+                               << "";
+    QTest::newRow("name without value") << "token&x=1"
+                                        << "token&x=1";
+}
+
+void tst_LogMasker::masksQueryValues() {
+    QFETCH(QString, query);
+    QFETCH(QString, masked);
+    QCOMPARE(LogMasker::maskQuery(query), masked);
+    QCOMPARE(LogMasker::maskUrl("https://h/p?" + query), "https://h/p?" + masked);
+}
+
+void tst_LogMasker::masksValuesInMemory() {
+    const QVariantMap record{{"userId", "u1"},
+                             {"token", "abcd"},
+                             {"cards", QVariantList{QVariantMap{{"quickPayPin", 1234}}}},
+                             {"passwords", QVariantList{"ab", QVariant()}}};
+    const QVariantMap masked = LogMasker::maskValue(record).toMap();
+    QCOMPARE(masked.value("userId").toString(), QString("u1"));
+    QCOMPARE(masked.value("token").toString(), QString("XXXX"));
+    QCOMPARE(masked.value("cards").toList().first().toMap().value("quickPayPin").toString(),
+             QString("XXXX"));
+    QCOMPARE(masked.value("passwords").toList(), (QVariantList{"XX", QVariant()}));
+}
+
+QTEST_GUILESS_MAIN(tst_LogMasker)
+#include "tst_LogMasker.moc"

@@ -1,0 +1,326 @@
+#include "ANEController.h"
+#include "AnimationSpeed.h"
+#include "AppConstants.h"
+#include "AppErrorEvent.h"
+#include "AppEvent.h"
+#include "ApplicationEvent.h"
+#include "Bean.h"
+#include "BexaMobileApp.h"
+#include "BusRecorder.h"
+#include "Context.h"
+#include "DeviceFeatures.h"
+#include "EventBus.h"
+#include "FakeTime.h"
+#include "IBusyOverlay.h"
+#include "Settings.h"
+#include "StyleSheet.h"
+#include "TempAppStorage.h"
+#include "ViewNavigator.h"
+
+#include <functional>
+#include <QTest>
+
+namespace {
+class RecordingBusyOverlay : public Bean, public IBusyOverlay {
+public:
+    void showBusyLoader() override { shown = true; }
+    void hideBusyLoader() override { shown = false; }
+    bool shown = false;
+};
+
+// The device answers of a phone; the key store keeps what the app inserts.
+class FakeDeviceFeatures : public DeviceFeatures {
+public:
+    QString getDeviceId() override { return deviceId; }
+    QString getDeviceModel() override { return QStringLiteral("Model X"); }
+    QString getDeviceManufacturer() override { return QStringLiteral("Maker Y"); }
+    QString getCountryCode() override { return QStringLiteral("RO"); }
+    QString get(const QString& key) override { return store.value(key); }
+    void insert(const QString& key, const QString& value) override { store.insert(key, value); }
+    void insertOrUpdate(const QString&, const QString&, const QString&) override {}
+    void storeInDB(const QString&) override {}
+    QString checkInternetConnectionType() override { return QStringLiteral("wifi"); }
+    QString applicationStateNew() override { return QStringLiteral("active"); }
+    bool checkAppById(const QString&) override { return false; }
+    void openAppInStore(const QString&) override {}
+    bool isMailComposerAvailable() override { return false; }
+    void sendMail(const QString&, const QString&, const QString&, const QString&, const QString&,
+                  const QString&) override
+    {}
+    QString createAndResizeImage(const QImage&, int, int) override { return {}; }
+    void resizeImage(const QString&, const QString&, int, int) override {}
+    void exitApp() override {}
+
+    QString deviceId = QStringLiteral("first-id");
+    QHash<QString, QString> store;
+};
+
+using StartOperation = std::function<void(BexaMobileApp&)>;
+} // namespace
+
+Q_DECLARE_METATYPE(StartOperation)
+
+// The application object without a display, as the controller's tests use it: start-up paths,
+// splash timing, device preparation, uncaught errors and the application signals.
+class tst_BexaMobileApp : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void startsIntoTheScreenAfterTheFade_data();
+    void startsIntoTheScreenAfterTheFade();
+    void splashSlideTakesTheScaleRoundedUp_data();
+    void splashSlideTakesTheScaleRoundedUp();
+    void startWithoutSplashRevealsAtOnce();
+    void laterStartReplacesTheFirstScreen();
+    void deviceIdentifier_data();
+    void deviceIdentifier();
+    void uncaughtErrorBecomesWarning_data();
+    void uncaughtErrorBecomesWarning();
+    void applicationSignalsReachTheBus();
+
+private:
+    void startContext();
+
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<FakeTime> m_time;
+    std::unique_ptr<FakeDeviceFeatures> m_device;
+    std::unique_ptr<EventBus> m_bus;
+    std::unique_ptr<Context> m_context;
+    std::unique_ptr<BusRecorder> m_recorder;
+    BexaMobileApp* m_app = nullptr;
+    RecordingBusyOverlay* m_busy = nullptr;
+    double m_speed = 0;
+};
+
+void tst_BexaMobileApp::init()
+{
+    m_storage = std::make_unique<TempAppStorage>();
+    m_time = std::make_unique<FakeTime>();
+    m_device = std::make_unique<FakeDeviceFeatures>();
+    ANEController::install(m_device.get());
+    m_speed = AnimationSpeed::factor();
+    AnimationSpeed::setFactor(1);
+    Settings::setOverride(QStringLiteral("osText"), QStringLiteral("Linux 3.4.0"));
+}
+
+void tst_BexaMobileApp::startContext()
+{
+    m_recorder.reset();
+    m_context.reset();
+    m_bus = std::make_unique<EventBus>();
+    m_recorder = std::make_unique<BusRecorder>(*m_bus);
+    m_context = std::make_unique<Context>(*m_bus);
+    m_busy = m_context->add<RecordingBusyOverlay>(QStringLiteral("loadingManager"));
+    m_app = m_context->add<BexaMobileApp>(QStringLiteral("bexaMobileApp"));
+    m_context->start();
+}
+
+void tst_BexaMobileApp::cleanup()
+{
+    m_recorder.reset();
+    m_context.reset();
+    m_bus.reset();
+    ANEController::install(static_cast<DeviceFeatures*>(nullptr));
+    m_device.reset();
+    AnimationSpeed::setFactor(m_speed);
+    m_time.reset();
+    m_storage.reset();
+    StyleSheet::instance()->setDensityClass(160);
+}
+
+void tst_BexaMobileApp::startsIntoTheScreenAfterTheFade_data()
+{
+    QTest::addColumn<StartOperation>("operation");
+    QTest::addColumn<QStringList>("stack");
+    QTest::addColumn<int>("locks");
+
+    QTest::newRow("lock") << StartOperation([](BexaMobileApp& app) { app.showRepLock(); })
+                          << QStringList{"ResetView"} << 1;
+    QTest::newRow("brochure list")
+        << StartOperation([](BexaMobileApp& app) { app.showBrochureListView(); })
+        << QStringList{"ResetView", "BrochureListView"} << 0;
+    QTest::newRow("order dashboard")
+        << StartOperation([](BexaMobileApp& app) { app.showOrderDashBoardView(); })
+        << QStringList{"ResetView", "OrderDashboardView"} << 0;
+    QTest::newRow("web ordering") << StartOperation([](BexaMobileApp& app) { app.showZantView(); })
+                                  << QStringList{"ResetView", "ZantInAppView"} << 0;
+    QTest::newRow("launch screen")
+        << StartOperation([](BexaMobileApp& app) { app.startApp(QStringLiteral("LaunchView")); })
+        << QStringList{"LaunchView"} << 0;
+}
+
+void tst_BexaMobileApp::startsIntoTheScreenAfterTheFade()
+{
+    QFETCH(StartOperation, operation);
+    QFETCH(QStringList, stack);
+    QFETCH(int, locks);
+    startContext();
+    const auto classes = [this] {
+        QStringList names;
+        for (const ViewNavigator::Entry& entry : m_app->viewNavigator()->entries())
+            names << entry.viewClass;
+        return names;
+    };
+
+    m_app->initApp();
+    QVERIFY(m_app->landingSplashScreen());
+    operation(*m_app);
+    QCOMPARE(classes(), QStringList{stack.constFirst()});
+
+    m_time->advance(1000 + BexaMobileApp::SPLASH_FADE_MS - 1);
+    QCOMPARE(m_recorder->count(AppEvent::LAUNCH_FINISH), 1);
+    QVERIFY(m_app->landingSplashScreen());
+    QCOMPARE(classes(), QStringList{stack.constFirst()});
+    QCOMPARE(m_recorder->count(AppEvent::LOCK_APP), 0);
+
+    m_time->advance(1);
+    QVERIFY(!m_app->landingSplashScreen());
+    QCOMPARE(classes(), stack);
+    QCOMPARE(m_recorder->count(AppEvent::LOCK_APP), locks);
+    QVERIFY(!m_app->isBrochureListView && !m_app->isZantView && !m_app->isOrderDashBoardView);
+}
+
+void tst_BexaMobileApp::splashSlideTakesTheScaleRoundedUp_data()
+{
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<int>("slideMs");
+
+    QTest::newRow("160: scale 1") << 160.0 << 360 << 1.0 << 1000;
+    QTest::newRow("240: scale 1.5") << 240.0 << 480 << 1.5 << 2000;
+    QTest::newRow("320: scale 2") << 320.0 << 640 << 2.0 << 2000;
+    QTest::newRow("480: scale 3") << 480.0 << 1080 << 3.0 << 3000;
+}
+
+void tst_BexaMobileApp::splashSlideTakesTheScaleRoundedUp()
+{
+    QFETCH(double, dpi);
+    QFETCH(int, width);
+    QFETCH(double, scale);
+    QFETCH(int, slideMs);
+    Settings::setOverride(QStringLiteral("screenDpi"), dpi);
+    Settings::setOverride(QStringLiteral("screenWidthPx"), width);
+    startContext();
+
+    m_app->initApp();
+    m_app->startApp(QStringLiteral("LaunchView"));
+    QCOMPARE(AppConstants::APP_SCALE_FACTOR(), scale);
+    m_time->advance(slideMs - 1);
+    QCOMPARE(m_recorder->count(AppEvent::LAUNCH_FINISH), 0);
+    m_time->advance(1);
+    QCOMPARE(m_recorder->count(AppEvent::LAUNCH_FINISH), 1);
+}
+
+void tst_BexaMobileApp::startWithoutSplashRevealsAtOnce()
+{
+    startContext();
+    m_app->showBrochureListView();
+    QCOMPARE(m_app->viewNavigator()->length(), 2);
+    QCOMPARE(m_app->viewNavigator()->activeViewClass(), QStringLiteral("BrochureListView"));
+}
+
+void tst_BexaMobileApp::laterStartReplacesTheFirstScreen()
+{
+    startContext();
+    m_app->startApp(QStringLiteral("LaunchView"));
+    m_app->viewNavigator()->pushView(QStringLiteral("UserTypeView"));
+    m_app->startApp(QStringLiteral("RepLoginView"));
+    QCOMPARE(m_app->viewNavigator()->length(), 1);
+    QCOMPARE(m_app->viewNavigator()->firstViewClass(), QStringLiteral("RepLoginView"));
+}
+
+void tst_BexaMobileApp::deviceIdentifier_data()
+{
+    QTest::addColumn<QString>("os");
+    QTest::addColumn<QString>("secondStartId");
+    QTest::addColumn<double>("appHeight");
+
+    QTest::newRow("Android reads anew")
+        << QStringLiteral("Linux 3.4.0") << QStringLiteral("second-id") << 640.0;
+    QTest::newRow("iOS keeps the stored one")
+        << QStringLiteral("iPhone OS 7.1.2 iPhone6,2") << QStringLiteral("first-id") << 600.0;
+}
+
+void tst_BexaMobileApp::deviceIdentifier()
+{
+    QFETCH(QString, os);
+    QFETCH(QString, secondStartId);
+    QFETCH(double, appHeight);
+    Settings::setOverride(QStringLiteral("osText"), os);
+    startContext();
+
+    m_app->initApp();
+    QCOMPARE(AppConstants::DEVICE_ID, QStringLiteral("first-id"));
+    QCOMPARE(AppConstants::DEVICE_MODEL, QStringLiteral("Model X"));
+    QCOMPARE(AppConstants::DEVICE_MANUFACTURER, QStringLiteral("Maker Y"));
+    QCOMPARE(AppConstants::NETWORK_CONN_TYPE, QStringLiteral("WIFI"));
+
+    m_device->deviceId = QStringLiteral("second-id");
+    m_device->store.insert(QStringLiteral("unrelated"), QStringLiteral("x"));
+    startContext();
+    m_app->initApp();
+    QCOMPARE(AppConstants::DEVICE_ID, secondStartId);
+
+    m_app->startApp(QStringLiteral("LaunchView"));
+    QCOMPARE(AppConstants::APP_HEIGHT(), appHeight);
+}
+
+void tst_BexaMobileApp::uncaughtErrorBecomesWarning_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("withFrame");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("errCode");
+
+    QTest::newRow("0 before the frame")
+        << 0 << false << QStringLiteral("Found some uncaught error - 0") << QStringLiteral("000");
+    QTest::newRow("1009 before the frame")
+        << 1009 << false << QStringLiteral("Found some uncaught error - 1009")
+        << QStringLiteral("1009");
+    QTest::newRow("two digits on a screen")
+        << 99 << true << QStringLiteral("LaunchView") << QStringLiteral("000");
+    QTest::newRow("three digits on a screen")
+        << 100 << true << QStringLiteral("LaunchView") << QStringLiteral("100");
+}
+
+void tst_BexaMobileApp::uncaughtErrorBecomesWarning()
+{
+    QFETCH(int, number);
+    QFETCH(bool, withFrame);
+    QFETCH(QString, className);
+    QFETCH(QString, errCode);
+    startContext();
+    if (withFrame)
+        m_app->startApp(QStringLiteral("LaunchView"));
+    m_busy->shown = true;
+
+    m_app->reportUncaughtError(number, QStringLiteral("boom"));
+
+    QVERIFY(!m_busy->shown);
+    QCOMPARE(m_recorder->count(AppErrorEvent::APP_WARN), 1);
+    const QVariantMap record = m_recorder->last(AppErrorEvent::APP_WARN).dataMap();
+    QCOMPARE(record.value(QStringLiteral("functionName")).toString(), QStringLiteral("NA"));
+    QCOMPARE(record.value(QStringLiteral("className")).toString(), className);
+    QCOMPARE(record.value(QStringLiteral("desc")).toString(), QStringLiteral("boom"));
+    QCOMPARE(record.value(QStringLiteral("errCode")).toString(), errCode);
+}
+
+void tst_BexaMobileApp::applicationSignalsReachTheBus()
+{
+    startContext();
+    m_app->start();
+    QCOMPARE(m_recorder->count(ApplicationEvent::INITIALIZE), 1);
+    QCOMPARE(m_recorder->count(ApplicationEvent::APPLICATION_COMPLETE), 0);
+    m_time->advance(0);
+    QCOMPARE(m_recorder->count(ApplicationEvent::APPLICATION_COMPLETE), 1);
+
+    m_app->deactivate();
+    m_app->activate();
+    QCOMPARE(m_recorder->names().mid(m_recorder->names().size() - 2),
+             (QStringList{"ApplicationEvent.deactivate", "ApplicationEvent.activate"}));
+}
+
+QTEST_MAIN(tst_BexaMobileApp)
+#include "tst_BexaMobileApp.moc"

@@ -1,0 +1,158 @@
+#include "AnimationSpeed.h"
+#include "AppConstants.h"
+#include "AppEvent.h"
+#include "BexaMobileApp.h"
+#include "BusRecorder.h"
+#include "Context.h"
+#include "EventBus.h"
+#include "FakeTime.h"
+#include "LandingSplash.h"
+#include "MobileView.h"
+#include "PresentationModel.h"
+#include "ScreenRegistry.h"
+#include "TempAppStorage.h"
+#include "ViewNavigator.h"
+
+#include <QPointer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+namespace {
+int createdModels = 0;
+
+class RecordingPM : public PresentationModel {
+    Q_OBJECT
+public:
+    explicit RecordingPM(QObject* parent = nullptr)
+        : PresentationModel(parent)
+        , serial(++createdModels)
+    {}
+    const int serial;
+};
+
+RecordingPM* modelOf(QQuickItem* screen)
+{
+    return screen ? qobject_cast<RecordingPM*>(screen->property("model").value<QObject*>())
+                  : nullptr;
+}
+
+QUrl screenUrl(const char* name)
+{
+    return QUrl::fromLocalFile(
+        QStringLiteral(BEXA_TEST_DATA_DIR "/%1.qml").arg(QLatin1String(name)));
+}
+} // namespace
+
+// The frame on a real (offscreen) window: the reveal after the splash, and the stack that keeps
+// only the active screen alive and rebuilds a covered one from its data.
+class tst_ViewNavigator : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void revealsTheFirstScreenThenRebuildsCoveredScreens();
+};
+
+void tst_ViewNavigator::initTestCase()
+{
+    qmlRegisterType<RecordingPM>("BexaTest", 1, 0, "RecordingPM");
+    ScreenRegistry::instance().add(QStringLiteral("FirstScreen"), screenUrl("FirstScreen"));
+    ScreenRegistry::instance().add(QStringLiteral("ScreenA"), screenUrl("ScreenA"));
+    ScreenRegistry::instance().add(QStringLiteral("ScreenB"), screenUrl("ScreenB"));
+}
+
+void tst_ViewNavigator::revealsTheFirstScreenThenRebuildsCoveredScreens()
+{
+    TempAppStorage storage;
+    FakeTime time;
+    const double speed = AnimationSpeed::factor();
+    AnimationSpeed::setFactor(1);
+    EventBus bus;
+    BusRecorder recorder(bus);
+    Context context(bus);
+    auto* app = context.add<BexaMobileApp>(QStringLiteral("bexaMobileApp"));
+    context.start();
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    context.attach(view.engine());
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(360, 640);
+    view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Bexa/Shell/ui/comp/ApplicationRoot.qml")));
+    QVERIFY2(
+        view.rootObject(),
+        qPrintable(view.errors().isEmpty() ? QString() : view.errors().constFirst().toString()));
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    auto* launchSplash = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("launchSplash"));
+    QVERIFY(launchSplash);
+
+    app->attachDisplay(view.rootObject());
+    app->initApp();
+    const QVariantMap firstData{{QStringLiteral("from"), QStringLiteral("test")}};
+    app->startApp(QStringLiteral("FirstScreen"), firstData);
+    QVERIFY(app->landingSplashScreen());
+    QCOMPARE(app->mobilePage()->opacity(), 0.0);
+
+    time.advance(1000);
+    QCOMPARE(recorder.count(AppEvent::LAUNCH_FINISH), 1);
+    QCOMPARE(app->mobilePage()->opacity(), 1.0);
+    QVERIFY(launchSplash->isVisible());
+    time.advance(200);
+    QVERIFY(!launchSplash->isVisible());
+    time.advance(800);
+    QVERIFY(!app->landingSplashScreen());
+
+    ViewNavigator* navigator = app->viewNavigator();
+    QCOMPARE(navigator->length(), 1);
+    QCOMPARE(navigator->activeViewClass(), QStringLiteral("FirstScreen"));
+    QTRY_VERIFY(navigator->activeView());
+    auto* first = qobject_cast<MobileView*>(navigator->activeView());
+    QVERIFY(first);
+    QCOMPARE(first->screenName(), QStringLiteral("first_screen"));
+    QCOMPARE(first->navData().toMap(), firstData);
+    QCOMPARE(AppConstants::CURRENT_SCREEN_NAME(), QStringLiteral("first_screen"));
+    QVERIFY(modelOf(first));
+    QVERIFY(context.isLive(modelOf(first)));
+
+    AnimationSpeed::setFactor(0);
+    const QVariantMap dataA{{QStringLiteral("n"), 1}};
+    navigator->pushView(QStringLiteral("ScreenA"), dataA);
+    QTRY_COMPARE(AppConstants::CURRENT_SCREEN_NAME(), QStringLiteral("screen_a"));
+    QTRY_VERIFY(navigator->activeView());
+    QPointer<QQuickItem> screenA = navigator->activeView();
+    QPointer<RecordingPM> modelA = modelOf(screenA);
+    QVERIFY(modelA && context.isLive(modelA));
+    const int serialA = modelA->serial;
+
+    navigator->pushView(QStringLiteral("ScreenB"));
+    QVERIFY(modelA->isDestroyed());
+    QVERIFY(!context.isLive(modelA));
+    QTRY_VERIFY(navigator->activeView());
+    QCOMPARE(qobject_cast<MobileView*>(navigator->activeView())->screenName(),
+             QStringLiteral("screen_b"));
+    QTRY_VERIFY(!screenA);
+    QPointer<RecordingPM> modelB = modelOf(navigator->activeView());
+
+    navigator->popView();
+    QVERIFY(modelB->isDestroyed());
+    QTRY_VERIFY(navigator->activeView());
+    auto* rebuilt = qobject_cast<MobileView*>(navigator->activeView());
+    QCOMPARE(rebuilt->screenName(), QStringLiteral("screen_a"));
+    QCOMPARE(rebuilt->navData().toMap(), dataA);
+    RecordingPM* modelA2 = modelOf(rebuilt);
+    QVERIFY(modelA2 && context.isLive(modelA2));
+    QVERIFY(modelA2->serial != serialA);
+    QCOMPARE(navigator->length(), 2);
+    QTRY_COMPARE(view.rootObject()
+                     ->findChild<QQuickItem*>(QStringLiteral("viewStackHost"))
+                     ->property("depth")
+                     .toInt(),
+                 1);
+
+    AnimationSpeed::setFactor(speed);
+}
+
+QTEST_MAIN(tst_ViewNavigator)
+#include "tst_ViewNavigator.moc"

@@ -1,0 +1,181 @@
+#include "AppConstants.h"
+#include "Assets.h"
+#include "StyleSheet.h"
+#include "TempAppStorage.h"
+#include "TextStyle.h"
+
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QTest>
+
+// Style classes looked up by name: inheritance, density and right-to-left layers, pictures,
+// text styles parsed from their names, and the free faces that stand in for the named fonts.
+class tst_StyleSheet : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void parsesTextStyleNames_data();
+    void parsesTextStyleNames();
+    void looksUpThroughLayersAndBases();
+    void scaleFactorPerDensityClass_data();
+    void scaleFactorPerDensityClass();
+    void fontsUseTheStandInFaces_data();
+    void fontsUseTheStandInFaces();
+
+private:
+    std::unique_ptr<TempAppStorage> m_storage;
+};
+
+void tst_StyleSheet::init()
+{
+    m_storage = std::make_unique<TempAppStorage>();
+}
+
+void tst_StyleSheet::cleanup()
+{
+    QByteArray packaged;
+    QVERIFY(Assets::read(QStringLiteral("assets/styles/styles.json"), &packaged));
+    StyleSheet::instance()->load(QJsonDocument::fromJson(packaged).object());
+    StyleSheet::instance()->setDensityClass(160);
+    m_storage.reset();
+}
+
+void tst_StyleSheet::parsesTextStyleNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+
+    QTest::newRow("helvetica normal")
+        << "text15HelveticaNormal" << true << 15.0 << "Helvetica" << false << false;
+    QTest::newRow("times italic bold")
+        << "text16TimesItalicBold" << true << 16.0 << "Times" << true << true;
+    QTest::newRow("helvetica neue bold")
+        << "text15HelveticaNeueBold" << true << 15.0 << "HelveticaNeue" << true << false;
+    QTest::newRow("times italic") << "text21TimesItalic" << true << 21.0 << "Times" << false
+                                  << true;
+    QTest::newRow("no variant") << "text15Helvetica" << false << 0.0 << "" << false << false;
+    QTest::newRow("not a text style") << "shadowImage" << false << 0.0 << "" << false << false;
+}
+
+void tst_StyleSheet::parsesTextStyleNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, valid);
+    const std::optional<TextStyle> style = TextStyle::parse(name);
+    QCOMPARE(style.has_value(), valid);
+    if (!valid)
+        return;
+    QTEST(style->size, "size");
+    QTEST(style->family, "family");
+    QTEST(style->bold, "bold");
+    QTEST(style->italic, "italic");
+}
+
+void tst_StyleSheet::looksUpThroughLayersAndBases()
+{
+    StyleSheet& sheet = *StyleSheet::instance();
+    sheet.load(QJsonDocument::fromJson(R"({
+        "classes": {
+            "global": { "scaleFactor": 1, "tint": "#112233" },
+            "base": { "source": "images/common/shadow.svg", "gap": 4 },
+            "icon": { "extends": "base", "gap": 6 }
+        },
+        "density": { "320": { "icon": { "gap": 12 } } },
+        "rtl": { "icon": { "source": "images/splash/bexa_logo.svg" } }
+    })")
+                   .object());
+
+    QCOMPARE(sheet.number(QStringLiteral("icon"), QStringLiteral("gap")), 6.0);
+    QCOMPARE(sheet.color(QStringLiteral("icon"), QStringLiteral("tint")), QColor(0x112233));
+    QCOMPARE(sheet.image(QStringLiteral("icon")),
+             QUrl(QStringLiteral("qrc:/assets/images/common/shadow.svg")));
+    QVERIFY(sheet.image(QStringLiteral("icon"), QStringLiteral("missing")).isEmpty());
+    QVERIFY(!sheet.hasClass(QStringLiteral("nothing")));
+    QCOMPARE(sheet.number(QStringLiteral("nothing"), QStringLiteral("gap"), -1), -1.0);
+
+    sheet.setDensityClass(320);
+    QCOMPARE(sheet.number(QStringLiteral("icon"), QStringLiteral("gap")), 12.0);
+    QCOMPARE(sheet.number(QStringLiteral("base"), QStringLiteral("gap")), 4.0);
+
+    const int revision = sheet.revision();
+    AppConstants::setIS_RTL(true);
+    QVERIFY(sheet.revision() > revision);
+    QCOMPARE(sheet.image(QStringLiteral("icon")),
+             QUrl(QStringLiteral("qrc:/assets/images/splash/bexa_logo.svg")));
+    AppConstants::setIS_RTL(false);
+}
+
+void tst_StyleSheet::scaleFactorPerDensityClass_data()
+{
+    QTest::addColumn<int>("densityClass");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("160") << 160 << 1.0;
+    QTest::newRow("240") << 240 << 1.5;
+    QTest::newRow("320") << 320 << 2.0;
+    QTest::newRow("480") << 480 << 3.0;
+}
+
+void tst_StyleSheet::scaleFactorPerDensityClass()
+{
+    QFETCH(int, densityClass);
+    QFETCH(double, scale);
+    StyleSheet::instance()->setDensityClass(densityClass);
+    QCOMPARE(StyleSheet::instance()->scaleFactor(), scale);
+}
+
+void tst_StyleSheet::fontsUseTheStandInFaces_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("pixelSize");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+
+    QTest::newRow("times") << "text16TimesItalicBold"
+                           << ""
+                           << "Liberation Serif" << 32 << true << true;
+    QTest::newRow("helvetica") << "text15HelveticaNormal"
+                               << ""
+                               << "Liberation Sans" << 30 << false << false;
+    QTest::newRow("thai face fixes the cut") << "text16TimesNormal"
+                                             << "thai_garuda_bold_italic"
+                                             << "Garuda" << 32 << true << true;
+    QTest::newRow("thai regular") << "text12HelveticaBold"
+                                  << "thai_garuda_regular"
+                                  << "Garuda" << 24 << false << false;
+    QTest::newRow("chinese keeps the style's weight")
+        << "text14HelveticaBold"
+        << "mingliu_regular"
+        << "WenQuanYi Micro Hei" << 28 << true << false;
+    QTest::newRow("georgian") << "text14TimesNormal"
+                              << "sylfaen_regular"
+                              << "BPG Serif GPL&GNU" << 28 << false << false;
+}
+
+void tst_StyleSheet::fontsUseTheStandInFaces()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, family);
+    QFETCH(QString, face);
+    QFETCH(int, pixelSize);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    StyleSheet::instance()->setDensityClass(320);
+
+    const QFont font = StyleSheet::instance()->font(style, family);
+    QCOMPARE(font.family(), face);
+    QCOMPARE(QFontInfo(font).family(), face);
+    QCOMPARE(font.pixelSize(), pixelSize);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.italic(), italic);
+}
+
+QTEST_MAIN(tst_StyleSheet)
+#include "tst_StyleSheet.moc"
