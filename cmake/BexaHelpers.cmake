@@ -11,6 +11,16 @@ set(BEXA_TEST_ENVIRONMENT
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
 file(CHMOD ${CMAKE_BINARY_DIR}/xdg-runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
+# AutoMoc keeps no record of a header it has never seen, so a new header-only Q_OBJECT class
+# would miss moc in an existing build tree; a changed file list forces AutoMoc to run again.
+function(bexa_refresh_automoc target files)
+    string(SHA1 digest "${files}")
+    if(NOT "${digest}" STREQUAL "${BEXA_AUTOMOC_DIGEST_${target}}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        set(BEXA_AUTOMOC_DIGEST_${target} ${digest} CACHE INTERNAL "")
+    endif()
+endfunction()
+
 # bexa_add_feature(<target> URI <uri> [DEPENDS <feature targets>] [LIBS <other libraries>])
 function(bexa_add_feature target)
     cmake_parse_arguments(F "" "URI" "DEPENDS;LIBS" ${ARGN})
@@ -36,6 +46,7 @@ function(bexa_add_feature target)
     endforeach()
 
     qt_add_library(${target} STATIC)
+    bexa_refresh_automoc(${target} "${sources}")
     qt_add_qml_module(${target}
         URI ${F_URI}
         VERSION 1.0

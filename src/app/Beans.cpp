@@ -1,14 +1,19 @@
 #include "Beans.h"
 
+#include "AppConfigModel.h"
+#include "AppUpgradeModel.h"
 #include "Context.h"
 #include "EncryptedLocalDataModel.h"
+#include "LanguageModel.h"
 #include "LocalDataModel.h"
 #include "LogModel.h"
 #include "NativeLocalDataModel.h"
 #include "NetworkManager.h"
 #include "OverlayPresenter.h"
 #include "PersistenceModel.h"
+#include "ServiceURLModel.h"
 #include "SystemController.h"
+#include "UpdateManager.h"
 
 void Beans::populate(Context& context)
 {
@@ -23,6 +28,9 @@ void Beans::populate(Context& context)
     context.add<SystemController>("systemController");
 
     // Configuration and service catalogue.
+    context.add<AppConfigModel>("appConfigModel");
+    context.add<LanguageModel>("languageModel");
+    context.add<ServiceURLModel>("serviceURLModel");
 
     // Application shell and navigation.
 
@@ -33,4 +41,6 @@ void Beans::populate(Context& context)
     // Configurable forms.
 
     // Launch, outage, upgrade and sync.
+    context.add<AppUpgradeModel>("appUpgradeModel");
+    context.add<UpdateManager>("updateManager");
 }

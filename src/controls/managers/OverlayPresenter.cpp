@@ -23,21 +23,22 @@ std::pair<QUrl, QString> skinOf(const QObject* shown)
     if (qobject_cast<const AlertPopup*>(shown))
         return {QUrl(skinFolder + QStringLiteral("AlertPopupSkin.qml")), QStringLiteral("alert")};
     if (qobject_cast<const AlertPopupNew*>(shown))
-        return {QUrl(skinFolder + QStringLiteral("AlertPopupNewSkin.qml")), QStringLiteral("alert")};
+        return {QUrl(skinFolder + QStringLiteral("AlertPopupNewSkin.qml")),
+                QStringLiteral("alert")};
     if (qobject_cast<const BusyLoader*>(shown))
         return {QUrl(skinFolder + QStringLiteral("BusyLoaderSkin.qml")), QStringLiteral("loader")};
     if (qobject_cast<const SyncLoader*>(shown))
         return {QUrl(skinFolder + QStringLiteral("SyncLoaderSkin.qml")), QStringLiteral("loader")};
     if (qobject_cast<const TestPopupView*>(shown))
-        return {QUrl(skinFolder + QStringLiteral("TestPopupViewSkin.qml")), QStringLiteral("popup")};
+        return {QUrl(skinFolder + QStringLiteral("TestPopupViewSkin.qml")),
+                QStringLiteral("popup")};
     return {};
 }
 } // namespace
 
 OverlayPresenter::OverlayPresenter(QObject* parent)
     : Bean(parent)
-{
-}
+{}
 
 OverlayPresenter::~OverlayPresenter()
 {
@@ -111,8 +112,8 @@ void OverlayPresenter::present(QObject* shown)
         qWarning() << "OverlayPresenter: no overlay host to draw" << shown;
         return;
     }
-    QObject* created = skin->createWithInitialProperties(
-        {{property, QVariant::fromValue(shown)}}, qmlContext(target));
+    QObject* created = skin->createWithInitialProperties({{property, QVariant::fromValue(shown)}},
+                                                         qmlContext(target));
     auto* view = qobject_cast<QQuickItem*>(created);
     if (!view) {
         qWarning().noquote() << "OverlayPresenter:" << skin->errorString();

@@ -6,8 +6,7 @@
 
 BadgeRules::BadgeRules(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 int BadgeRules::total(const Counts& counts, bool isRep, bool fullOrdering)
 {

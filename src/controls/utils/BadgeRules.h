@@ -2,8 +2,8 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <QVariant>
 
 // The new-item badge of the menu button and the menu rows: which count it shows and when.
 // One total serves both the first badge and every recount, so the two never disagree.

@@ -27,8 +27,7 @@ LinkButtonLook::Arrow LinkButtonLook::arrow(const QString& iconType, const QStri
 
 LinkButtonLook::LinkButtonLook(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 template <class T>
 void LinkButtonLook::assign(T& field, const T& value)
@@ -39,10 +38,22 @@ void LinkButtonLook::assign(T& field, const T& value)
     Q_EMIT lookChanged();
 }
 
-void LinkButtonLook::setThemeColor(const QString& theme) { assign(m_theme, theme); }
-void LinkButtonLook::setIconType(const QString& iconType) { assign(m_iconType, iconType); }
-void LinkButtonLook::setStyleName(const QString& styleName) { assign(m_styleName, styleName); }
-void LinkButtonLook::setPressed(bool pressed) { assign(m_pressed, pressed); }
+void LinkButtonLook::setThemeColor(const QString& theme)
+{
+    assign(m_theme, theme);
+}
+void LinkButtonLook::setIconType(const QString& iconType)
+{
+    assign(m_iconType, iconType);
+}
+void LinkButtonLook::setStyleName(const QString& styleName)
+{
+    assign(m_styleName, styleName);
+}
+void LinkButtonLook::setPressed(bool pressed)
+{
+    assign(m_pressed, pressed);
+}
 
 QColor LinkButtonLook::labelColor() const
 {

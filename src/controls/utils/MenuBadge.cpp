@@ -5,8 +5,7 @@
 
 MenuBadge::MenuBadge(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 void MenuBadge::setActive(bool active)
 {

@@ -60,9 +60,6 @@ public:
     Q_INVOKABLE void tapYes();
     Q_INVOKABLE void tapNo();
 
-    // The property pass, at once (tests and the control's own pass).
-    void commit();
-
 Q_SIGNALS:
     void yesButtonLabelChange();
     void noButtonLabelChange();
@@ -76,6 +73,8 @@ Q_SIGNALS:
     void change();
 
 private:
+    // The property pass: the changes kept since the last one are applied together.
+    void commit();
     enum class Side { None, Yes, No };
 
     void tap(Side side);

@@ -10,7 +10,6 @@
 #include <QVariant>
 #include <QVariantList>
 
-
 // The rules of the drop-down field: which row is chosen, what the field shows (the chosen
 // row's label, a date in date mode, or the prompt) and when the user's choice is reported.
 // Changes are kept at once and applied at the next property pass, as one refresh. Only a tap on
@@ -95,9 +94,6 @@ public:
     // reported with "item_selected", also when it was the choice already.
     Q_INVOKABLE void pick(int index, const QVariant& item);
 
-    // The property pass, at once (tests and the field's own pass).
-    void commit();
-
 Q_SIGNALS:
     void menuChanged();
     void dataProviderChanged();
@@ -117,6 +113,8 @@ Q_SIGNALS:
     void raised(const MobileDropdownEvent& event);
 
 private:
+    // The property pass: the changes kept since the last one are applied together.
+    void commit();
     void invalidate(bool dataChanged);
     void refresh();
     void handToMenu();

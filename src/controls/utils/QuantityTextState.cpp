@@ -35,6 +35,8 @@ void QuantityTextState::setMaxQnty(int maxQnty)
         return;
     m_maxQnty = maxQnty;
     Q_EMIT maxQntyChanged();
+    // QML sets properties in no fixed order, so a maximum given after the value still counts.
+    updateOverMax();
 }
 
 void QuantityTextState::updateOverMax()

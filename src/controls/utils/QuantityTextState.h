@@ -9,7 +9,7 @@
 // framed number input). Every write raises textChange, also of the value already held, whether
 // it comes from the box's user or from the key pad; an unset value is ignored. A box may store
 // the empty text as something else ("0"), and may have a maximum that the value is checked
-// against.
+// against whenever either changes.
 class QuantityTextState : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -28,8 +28,7 @@ double StyleableButtonLook::labelMaxWidth(double appWidth, double scale, bool wi
 
 StyleableButtonLook::StyleableButtonLook(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 void StyleableButtonLook::setStyleName(const QString& styleName)
 {

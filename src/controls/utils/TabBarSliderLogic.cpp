@@ -10,6 +10,11 @@ bool isRecord(const QVariant& entry)
 {
     return entry.metaType().id() == QMetaType::QVariantMap;
 }
+
+QString captionOf(const QVariant& entry)
+{
+    return isRecord(entry) ? entry.toMap().value(LABEL).toString() : entry.toString();
+}
 } // namespace
 
 TabBarSliderLogic::TabBarSliderLogic(QObject* parent)
@@ -32,9 +37,9 @@ void TabBarSliderLogic::setSelectedIndex(int index)
         showAfter(SHOW_DELAY_MS);
 }
 
-QString TabBarSliderLogic::captionOf(const QVariant& entry)
+QString TabBarSliderLogic::captionAt(int index) const
 {
-    return isRecord(entry) ? entry.toMap().value(LABEL).toString() : entry.toString();
+    return inRange(index) ? captionOf(m_tabs.at(index)) : QString();
 }
 
 void TabBarSliderLogic::build()

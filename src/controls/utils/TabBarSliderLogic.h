@@ -86,8 +86,8 @@ public:
     // The tab the list marks as selected; -1 for none.
     int listSelection() const { return m_listSelection; }
 
-    // The caption of an entry: a record's label, else the entry as text.
-    Q_INVOKABLE static QString captionOf(const QVariant& entry);
+    // The caption of the tab at index: a record's label, else the entry as text.
+    Q_INVOKABLE QString captionAt(int index) const;
 
     // The strip was created: the tabs are read from the data provider, and a selection made
     // before is shown 200 ms later.

@@ -4,8 +4,7 @@ AlertElement::AlertElement(Kind kind, Look look, QObject* parent)
     : QObject(parent)
     , m_kind(kind)
     , m_look(std::move(look))
-{
-}
+{}
 
 void AlertElement::setText(const QString& text)
 {

@@ -16,11 +16,26 @@ AlertManager* AlertManager::create(QQmlEngine*, QJSEngine*)
     return instance();
 }
 
-bool AlertManager::isOpen() { return instance()->m_isOpen; }
-bool AlertManager::isBackActive() { return instance()->m_isBackActive; }
-AlertPopup* AlertManager::alertPopup() { return instance()->m_standard; }
-AlertPopupNew* AlertManager::alertPopupNew() { return instance()->m_built; }
-AlertElement* AlertManager::_errorMessage() { return instance()->m_errorMessage; }
+bool AlertManager::isOpen()
+{
+    return instance()->m_isOpen;
+}
+bool AlertManager::isBackActive()
+{
+    return instance()->m_isBackActive;
+}
+AlertPopup* AlertManager::alertPopup()
+{
+    return instance()->m_standard;
+}
+AlertPopupNew* AlertManager::alertPopupNew()
+{
+    return instance()->m_built;
+}
+AlertElement* AlertManager::_errorMessage()
+{
+    return instance()->m_errorMessage;
+}
 
 void AlertManager::setOpen(bool open)
 {

@@ -7,8 +7,8 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
-#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
+#include <QVariantMap>
 
 class QQmlEngine;
 class QJSEngine;
@@ -70,7 +70,8 @@ public:
                                             bool visible = false);
     static AlertElement* createCloseIcon(const QString& style = CLOSE_ICON_STYLE,
                                          WeakHandler<> listener = {});
-    static AlertElement* createMessage(const QString& text = {}, const QString& style = MESSAGE_STYLE,
+    static AlertElement* createMessage(const QString& text = {},
+                                       const QString& style = MESSAGE_STYLE,
                                        const QString& alignment = QStringLiteral("start"));
     static AlertElement* createLabel(const QString& text = {}, int unused = 0,
                                      const QString& style = MESSAGE_STYLE);

@@ -7,8 +7,7 @@ AlertPopup::AlertPopup(bool showAuxButton, bool showCloseButton, bool isModal, Q
     , m_showAuxButton(showAuxButton)
     , m_showCloseButton(showCloseButton)
     , m_isModal(isModal)
-{
-}
+{}
 
 void AlertPopup::assign(QString& field, const QString& text)
 {
@@ -18,10 +17,22 @@ void AlertPopup::assign(QString& field, const QString& text)
     Q_EMIT textsChanged();
 }
 
-void AlertPopup::setTitle(const QString& title) { assign(m_title, title); }
-void AlertPopup::setMessage(const QString& message) { assign(m_message, message); }
-void AlertPopup::setAlertButtonText(const QString& text) { assign(m_alertButtonText, text); }
-void AlertPopup::setAlertAuxButtonText(const QString& text) { assign(m_alertAuxButtonText, text); }
+void AlertPopup::setTitle(const QString& title)
+{
+    assign(m_title, title);
+}
+void AlertPopup::setMessage(const QString& message)
+{
+    assign(m_message, message);
+}
+void AlertPopup::setAlertButtonText(const QString& text)
+{
+    assign(m_alertButtonText, text);
+}
+void AlertPopup::setAlertAuxButtonText(const QString& text)
+{
+    assign(m_alertAuxButtonText, text);
+}
 
 void AlertPopup::addListener(const EventKey& type, AlertListener listener)
 {
@@ -41,7 +52,19 @@ void AlertPopup::raise(const EventKey& type)
     listener(AlertPopupEvent(type));
 }
 
-void AlertPopup::pressButton() { AlertManager::press(this, AlertPopupEvent::ALERT_BTN_CLICK); }
-void AlertPopup::pressAuxButton() { AlertManager::press(this, AlertPopupEvent::ALERT_AUX_BTN_CLICK); }
-void AlertPopup::pressCloseButton() { AlertManager::press(this, AlertPopupEvent::ALERT_CLOSE_BTN_CLICK); }
-void AlertPopup::tapOutside() { AlertManager::tapOutside(this); }
+void AlertPopup::pressButton()
+{
+    AlertManager::press(this, AlertPopupEvent::ALERT_BTN_CLICK);
+}
+void AlertPopup::pressAuxButton()
+{
+    AlertManager::press(this, AlertPopupEvent::ALERT_AUX_BTN_CLICK);
+}
+void AlertPopup::pressCloseButton()
+{
+    AlertManager::press(this, AlertPopupEvent::ALERT_CLOSE_BTN_CLICK);
+}
+void AlertPopup::tapOutside()
+{
+    AlertManager::tapOutside(this);
+}

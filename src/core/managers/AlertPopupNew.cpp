@@ -5,8 +5,7 @@ AlertPopupNew::AlertPopupNew(double popupWidth, double popupHeight, bool isModal
     , m_width(popupWidth)
     , m_height(popupHeight)
     , m_isModal(isModal)
-{
-}
+{}
 
 void AlertPopupNew::resize(double popupWidth, double popupHeight)
 {

@@ -5,8 +5,7 @@
 BusyLoader::BusyLoader(bool showProgress, QObject* parent)
     : QObject(parent)
     , m_showProgress(showProgress)
-{
-}
+{}
 
 void BusyLoader::changeValue(const QVariant& data)
 {

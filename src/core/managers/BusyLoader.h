@@ -4,8 +4,8 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <QVariant>
 
 // The plain busy overlay: a spinner in a small square over the dimmed app, blocking touches.
 // In its start-up form it also shows how many steps of a chain are done ("3 - 12"). Header and

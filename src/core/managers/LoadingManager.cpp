@@ -17,11 +17,26 @@ LoadingManager* LoadingManager::create(QQmlEngine*, QJSEngine*)
     return instance();
 }
 
-bool LoadingManager::isOpen() { return instance()->m_isOpen; }
-bool LoadingManager::isSyncingRunning() { return instance()->m_isSyncingRunning; }
-QObject* LoadingManager::loaderObject() { return instance()->m_loader; }
-ILoader* LoadingManager::loader() { return dynamic_cast<ILoader*>(loaderObject()); }
-TestPopupView* LoadingManager::testPopup() { return instance()->m_testPopup; }
+bool LoadingManager::isOpen()
+{
+    return instance()->m_isOpen;
+}
+bool LoadingManager::isSyncingRunning()
+{
+    return instance()->m_isSyncingRunning;
+}
+QObject* LoadingManager::loaderObject()
+{
+    return instance()->m_loader;
+}
+ILoader* LoadingManager::loader()
+{
+    return dynamic_cast<ILoader*>(loaderObject());
+}
+TestPopupView* LoadingManager::testPopup()
+{
+    return instance()->m_testPopup;
+}
 
 void LoadingManager::setIsSyncingRunning(bool running)
 {

@@ -3,14 +3,13 @@
 #include "ILoader.h"
 #include "TestPopupView.h"
 
+#include <functional>
+#include <optional>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
-
-#include <functional>
-#include <optional>
+#include <QVariant>
 #include <utility>
 
 class QQmlEngine;

@@ -47,7 +47,8 @@ void PasswordReentryPopup::show(const Texts& texts, WeakHandler<const QString&> 
 {
     AlertManager::showAlertNew(POPUP_WIDTH, POPUP_HEIGHT, isModal);
     if (withCloseIcon)
-        AlertManager::createCloseIcon(AlertManager::CLOSE_ICON_STYLE, [] { AlertManager::closeAlert(); });
+        AlertManager::createCloseIcon(AlertManager::CLOSE_ICON_STYLE,
+                                      [] { AlertManager::closeAlert(); });
     AlertManager::createTitle(texts.header);
     AlertManager::createTitleUnderLine();
     AlertManager::createMessage(texts.body);
@@ -58,8 +59,8 @@ void PasswordReentryPopup::show(const Texts& texts, WeakHandler<const QString&> 
     AlertManager::createActionButton({{QStringLiteral("label"), texts.goButton}}, 0, [] { go(); });
     AlertManager::createLinkButton(texts.forgotLink, 0, true, AlertManager::LINK_ICON_NEXT,
                                    AlertManager::LINK_THEME_BLACK, std::move(forgotPassword));
-    shown() = {AlertManager::alertPopupNew(), input, error, texts.blankPassword,
-               texts.wrongPassword, std::move(check)};
+    shown() = {AlertManager::alertPopupNew(), input,           error, texts.blankPassword,
+               texts.wrongPassword,           std::move(check)};
 }
 
 bool PasswordReentryPopup::isShown()

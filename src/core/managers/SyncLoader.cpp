@@ -6,8 +6,7 @@ SyncLoader::SyncLoader(QObject* parent)
     : QObject(parent)
     , m_headerText(LoadingManager::text(HEADER_KEY, HEADER_DEFAULT))
     , m_bodyText(LoadingManager::text(BODY_KEY, BODY_DEFAULT))
-{
-}
+{}
 
 void SyncLoader::setHeaderText(const QString& text)
 {
@@ -30,7 +29,7 @@ void SyncLoader::changeValue(const QVariant& data)
     const auto progress = LoadingManager::progressOf(data);
     if (!progress)
         return;
-    m_progressText = progress->first + QLatin1Char(' ') + LoadingManager::text(OF_KEY, OF_DEFAULT)
-                     + QLatin1Char(' ') + progress->second;
+    m_progressText = progress->first + QLatin1Char(' ') + LoadingManager::text(OF_KEY, OF_DEFAULT) +
+                     QLatin1Char(' ') + progress->second;
     Q_EMIT textsChanged();
 }

@@ -4,8 +4,8 @@
 
 #include <QObject>
 #include <QString>
-#include <QVariant>
 #include <QtQml/qqmlregistration.h>
+#include <QVariant>
 
 // The sync overlay: a wider box with a spinner, the progress count in the market's language
 // ("3 of 12"), a header and a sub-text. The count line is empty until the first progress event;

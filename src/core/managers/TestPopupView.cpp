@@ -2,8 +2,7 @@
 
 TestPopupView::TestPopupView(QObject* parent)
     : QObject(parent)
-{
-}
+{}
 
 void TestPopupView::addText(const QString& text)
 {

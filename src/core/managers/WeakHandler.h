@@ -1,9 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <QObject>
 #include <QPointer>
-
-#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -19,16 +18,14 @@ public:
     template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, WeakHandler>>>
     WeakHandler(F&& fn)
         : m_fn(adapt(std::forward<F>(fn)))
-    {
-    }
+    {}
 
     template <class F>
     WeakHandler(QObject* receiver, F&& fn)
         : m_receiver(receiver)
         , m_bound(true)
         , m_fn(adapt(std::forward<F>(fn)))
-    {
-    }
+    {}
 
     // Given, and its receiver (if it has one) still alive.
     bool isLive() const { return m_fn && (!m_bound || m_receiver); }

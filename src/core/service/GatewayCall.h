@@ -7,26 +7,34 @@
 // with the request while the call is out, and hands it back with the answer or the failure, so
 // every outcome is handled under the call it belongs to.
 //
-//     call({.action = GET_REP_PROFILE,
-//           .serviceId = AppConstants::GET_REP_INFO,
-//           .envelopeName = "profile",
-//           .answerName = "profile",
-//           .signedIn = true,
-//           .withZantRollout = true,
-//           .errorCode = "015",
-//           .offersRetry = true});
+//     call(GatewayCall(GET_REP_PROFILE, AppConstants::GET_REP_INFO, "profile")
+//              .answeredAs("profile")
+//              .asSignedIn()
+//              .withZantRollout()
+//              .withErrorCode("015")
+//              .offeringRetry());
 struct GatewayCall {
     enum class Version { Private, Public };
+    // How the answer is read: by the envelope convention, as an XML document (onDocument), or
+    // left to the model as it came (onText).
+    enum class Reading { Envelope, Document, Text };
+
+    GatewayCall() = default;
+    GatewayCall(QString action, QString serviceId, QString envelopeName)
+        : action(std::move(action))
+        , serviceId(std::move(serviceId))
+        , envelopeName(std::move(envelopeName))
+    {}
 
     // The model's name for the call (its current action while the call is out).
     QString action;
     // Resolves the address, devKey and version through the service directory.
     QString serviceId;
+    // The request's one first-level key: {"profile": {...fields}}.
+    QString envelopeName;
     // An address of the call's own (market list, status service, XML documents); when set,
     // the service id's address is not asked for.
     QString url;
-    // The request's one first-level key: {"profile": {...fields}}.
-    QString envelopeName;
     // The answer's first-level key ("auth" for "login"); empty takes the answer's first object.
     QString answerName;
     // The call's own fields; they win over the common ones of the same name.
@@ -35,7 +43,7 @@ struct GatewayCall {
     // Adds userId, acctNr and token; a renewed token in the answer replaces the session's.
     bool signedIn = false;
     // Adds isZantRolloutComplete when the market has a Zant roll-out.
-    bool withZantRollout = false;
+    bool zantRollout = false;
     // The three-digit code a transport failure records in AppConstants::API_ERROR_CODE;
     // empty leaves the last recorded code.
     QString errorCode;
@@ -43,4 +51,23 @@ struct GatewayCall {
     bool offersRetry = false;
     // A gateway fault "400" raises INVALID_DATA_FORMAT with its message, not ON_RESULT_ERROR.
     bool faultIsInvalidData = false;
+    Reading reading = Reading::Envelope;
+    // The model's parsing step for this answer ("parseServiceXML"): the last action while the
+    // answer is read, and the functionName of its parse failures; empty gives "onResult".
+    QString parseStep;
+
+    GatewayCall& at(const QString& address) { return url = address, *this; }
+    GatewayCall& answeredAs(const QString& name) { return answerName = name, *this; }
+    GatewayCall& withFields(const QVariantMap& own) { return fields = own, *this; }
+    GatewayCall& publicVersion() { return version = Version::Public, *this; }
+    GatewayCall& asSignedIn() { return signedIn = true, *this; }
+    GatewayCall& withZantRollout() { return zantRollout = true, *this; }
+    GatewayCall& withErrorCode(const QString& code) { return errorCode = code, *this; }
+    GatewayCall& offeringRetry(bool retry = true) { return offersRetry = retry, *this; }
+    GatewayCall& faultAsInvalidData(bool invalid = true)
+    {
+        return faultIsInvalidData = invalid, *this;
+    }
+    GatewayCall& readAsText() { return reading = Reading::Text, *this; }
+    GatewayCall& parsedBy(const QString& step) { return parseStep = step, *this; }
 };

@@ -14,6 +14,7 @@
 #include "Utils.h"
 
 #include <exception>
+#include <QDebug>
 #include <QDomDocument>
 #include <QJsonDocument>
 #include <QJsonParseError>
@@ -85,7 +86,7 @@ QVariantMap GatewayModel::envelope(const GatewayCall& call) const
             fields[QStringLiteral("acctNr")] = m_session->acctNr();
             fields[QStringLiteral("token")] = m_session->token();
         }
-        const QString zant = call.withZantRollout ? m_session->zantRolloutComplete() : QString();
+        const QString zant = call.zantRollout ? m_session->zantRolloutComplete() : QString();
         if (!zant.isEmpty())
             fields[QStringLiteral("isZantRolloutComplete")] = zant;
     }
@@ -95,13 +96,20 @@ QVariantMap GatewayModel::envelope(const GatewayCall& call) const
 
 void GatewayModel::registerRetry(const QString& methodName)
 {
+    const QByteArray signature = methodName.toLatin1() + "()";
+    if (metaObject()->indexOfMethod(signature.constData()) < 0)
+        qWarning().noquote() << metaObject()->className() << "cannot be retried by" << methodName
+                             << "- make it Q_INVOKABLE and without arguments";
     if (m_retries)
         m_retries->setRetryTarget(this, methodName);
 }
 
 quint64 GatewayModel::call(const GatewayCall& call)
 {
-    PendingCall pending{call, call.url, envelope(call)};
+    PendingCall pending;
+    pending.call = call;
+    pending.url = call.url;
+    pending.envelope = envelope(call);
     if (pending.url.isEmpty() && m_directory)
         pending.url = m_directory->getServiceURL(call.serviceId);
     return send(pending);
@@ -109,16 +117,18 @@ quint64 GatewayModel::call(const GatewayCall& call)
 
 quint64 GatewayModel::loadDocument(const GatewayCall& call)
 {
-    PendingCall pending{call, call.url};
-    pending.document = true;
+    PendingCall pending;
+    pending.call = call;
+    pending.call.reading = GatewayCall::Reading::Document;
+    pending.url = call.url;
     return send(pending);
 }
 
 quint64 GatewayModel::send(const PendingCall& pending)
 {
     setCurrentAction(pending.call.action);
-    const quint64 id =
-        pending.document ? loadXML(pending.url) : read(pending.url, pending.envelope);
+    const bool document = pending.call.reading == GatewayCall::Reading::Document;
+    const quint64 id = document ? loadXML(pending.url) : read(pending.url, pending.envelope);
     m_calls.insert(id, pending);
     return id;
 }
@@ -160,10 +170,24 @@ void GatewayModel::onResult(const ServiceResult& result)
         return;
     const PendingCall pending = found.value();
     m_calls.erase(found);
-    if (pending.document)
-        readDocument(pending, result);
-    else
+    if (!pending.call.parseStep.isEmpty())
+        setLastAction(pending.call.parseStep);
+    switch (pending.call.reading) {
+    case GatewayCall::Reading::Envelope:
         readAnswer(pending, result);
+        break;
+    case GatewayCall::Reading::Document:
+        readDocument(pending, result);
+        break;
+    case GatewayCall::Reading::Text:
+        guarded([&] { onText(pending.call, result); });
+        break;
+    }
+}
+
+QString GatewayModel::functionName(const GatewayCall& call)
+{
+    return call.parseStep.isEmpty() ? ON_RESULT : call.parseStep;
 }
 
 void GatewayModel::readAnswer(const PendingCall& pending, const ServiceResult& result)
@@ -172,19 +196,22 @@ void GatewayModel::readAnswer(const PendingCall& pending, const ServiceResult& r
     const QJsonDocument document = QJsonDocument::fromJson(result.body, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         const bool syntax = error.error != QJsonParseError::NoError;
-        reportParseFailure(ON_RESULT,
+        reportParseFailure(functionName(pending.call),
                            syntax ? error.errorString()
                                   : QStringLiteral("The answer is not a JSON object"),
                            QString::number(int(error.error)));
         return;
     }
-    GatewayAnswer answer{pending.call, result, document.object()};
+    GatewayAnswer answer;
+    answer.call = pending.call;
+    answer.result = result;
+    answer.body = document.object();
     answer.afterRenewal = pending.afterRenewal;
     answer.isFault = answer.body.value(FAULT).isObject();
     if (answer.isFault) {
         answer.envelope = answer.body.value(FAULT).toObject();
     } else if (!findEnvelope(answer.body, pending.call.answerName, &answer.envelope)) {
-        reportParseFailure(ON_RESULT,
+        reportParseFailure(functionName(pending.call),
                            QStringLiteral("The answer has no \"%1\"").arg(pending.call.answerName),
                            NO_ERROR_NUMBER);
         return;
@@ -208,8 +235,8 @@ void GatewayModel::readDocument(const PendingCall& pending, const ServiceResult&
     QString message;
     int line = 0;
     if (!document.setContent(result.body, &message, &line)) {
-        reportParseFailure(ON_RESULT, QStringLiteral("%1 (line %2)").arg(message).arg(line),
-                           NO_ERROR_NUMBER);
+        reportParseFailure(functionName(pending.call),
+                           QStringLiteral("%1 (line %2)").arg(message).arg(line), NO_ERROR_NUMBER);
         return;
     }
     guarded([&] { onDocument(pending.call, document); });
@@ -238,13 +265,19 @@ void GatewayModel::onRefused(const GatewayAnswer& answer)
             m_bus->dispatch(AppErrorEvent(AppErrorEvent::INVALID_DATA_FORMAT, answer.msg));
         return;
     }
-    reportParseFailure(ON_RESULT, answer.msg, answer.code);
+    reportParseFailure(functionName(answer.call), answer.msg, answer.code);
 }
 
 void GatewayModel::onDocument(const GatewayCall& call, const QDomDocument& document)
 {
     Q_UNUSED(call);
     Q_UNUSED(document);
+}
+
+void GatewayModel::onText(const GatewayCall& call, const ServiceResult& result)
+{
+    Q_UNUSED(call);
+    Q_UNUSED(result);
 }
 
 void GatewayModel::onError(const ServiceFailure& failure)

@@ -27,9 +27,8 @@ class QDomDocument;
 //     public:
 //         Q_INVOKABLE void loadRepProfile() {
 //             registerRetry("loadRepProfile");
-//             call({.action = GET_PROFILE, .serviceId = AppConstants::GET_REP_INFO,
-//                   .envelopeName = "profile", .answerName = "profile", .signedIn = true,
-//                   .errorCode = "015", .offersRetry = true});
+//             call(GatewayCall(GET_PROFILE, AppConstants::GET_REP_INFO, "profile")
+//                      .answeredAs("profile").asSignedIn().withErrorCode("015").offeringRetry());
 //         }
 //     protected:
 //         void onAnswer(const GatewayAnswer& answer) override {   // success true
@@ -43,16 +42,18 @@ class QDomDocument;
 //         }
 //     };
 //
-// What happens to an answer, in order:
+// What happens to an answer read by the envelope convention, in order:
 // - not JSON, or without the call's answer object: the debug log gets "Last Action : " and
-//   "RESPONSE" lines, then AppErrorEvent::ON_RESULT_ERROR {functionName, className, desc,
-//   errCode};
+//   "RESPONSE" lines, then AppErrorEvent::ON_RESULT_ERROR {functionName (the call's parse
+//   step, else "onResult"), className, desc, errCode};
 // - success true: a renewed token of a signed-in call goes to the session, then onAnswer();
 //   an exception thrown there is reported as above, with the last action as functionName;
 // - code "600" (in the answer or a top-level QVSFault): the call waits for the token renewal
 //   and is re-sent with the new token by refreshToken(); no failure is raised. A re-sent call
 //   that answers "600" again, or a model without a token renewal, takes the refusal path;
 // - any other refusal, or a QVSFault: onRefused() (ON_RESULT_ERROR unless overridden).
+// XML documents (loadDocument) reach onDocument() once they parse, other answers that a call
+// reads as text reach onText(); their failures are reported the same way.
 // A transport failure goes to onCallFailed(): the call's error code, then NETWORK_FAILURE.
 //
 // The collaborators come from the container in wire(); an override of wire() calls this one.
@@ -74,7 +75,7 @@ protected:
     // Builds the envelope and sends it with read(); returns the request id.
     quint64 call(const GatewayCall& call);
     // A plain GET of the XML document at call.url (loadXML); the parsed document reaches
-    // onDocument(). Only action, url, errorCode and offersRetry apply.
+    // onDocument(). Only action, url, errorCode, offersRetry and parseStep apply.
     quint64 loadDocument(const GatewayCall& call);
     // {envelopeName: {devKey, version, mrktCd, langCd, [userId, acctNr, token],
     // [isZantRolloutComplete], ...call.fields}}.
@@ -91,6 +92,8 @@ protected:
     virtual void onRefused(const GatewayAnswer& answer);
     // A document of loadDocument() that parsed as XML; exceptions are reported as for answers.
     virtual void onDocument(const GatewayCall& call, const QDomDocument& document);
+    // The answer of a call that reads it as text (readAsText()), whatever it holds.
+    virtual void onText(const GatewayCall& call, const ServiceResult& result);
     // No answer came. This one records the call's error code and raises NETWORK_FAILURE.
     virtual void onCallFailed(const GatewayCall& call, const ServiceFailure& failure);
 
@@ -119,13 +122,13 @@ private:
         GatewayCall call;
         QString url;
         QVariantMap envelope;
-        bool document = false;
         bool afterRenewal = false;
     };
 
     quint64 send(const PendingCall& pending);
     void readAnswer(const PendingCall& pending, const ServiceResult& result);
     void readDocument(const PendingCall& pending, const ServiceResult& result);
+    static QString functionName(const GatewayCall& call);
     bool awaitToken(const PendingCall& pending);
     void logFailedAnswer() const;
     template <class Hook>

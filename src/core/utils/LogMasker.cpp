@@ -56,6 +56,7 @@ private:
     void open(bool isList) {
         m_stack.push_back({isList, isList && maskingValues()});
         m_maskNext = false;
+        m_lengthNext = false;
         copyChar();
     }
 
@@ -63,6 +64,7 @@ private:
         if (!m_stack.empty())
             m_stack.pop_back();
         m_maskNext = false;
+        m_lengthNext = false;
         copyChar();
     }
 
@@ -81,10 +83,15 @@ private:
         if (isFollowedByColon()) {
             m_out += raw;
             m_maskNext = LogMasker::isCredentialName(value);
+            m_lengthNext = LogMasker::isBulkName(value);
             return;
         }
-        m_out += maskingValues() ? u'"' + LogMasker::maskText(value) + u'"' : raw.toString();
+        if (m_lengthNext)
+            m_out += u'"' + LogMasker::lengthText(value) + u'"';
+        else
+            m_out += maskingValues() ? u'"' + LogMasker::maskText(value) + u'"' : raw.toString();
         m_maskNext = false;
+        m_lengthNext = false;
     }
 
     QString unescape() {
@@ -118,12 +125,14 @@ private:
         const bool mask = maskingValues() && token != QLatin1String("null");
         m_out += mask ? u'"' + LogMasker::maskText(token) + u'"' : token;
         m_maskNext = false;
+        m_lengthNext = false;
     }
 
     const QString& m_text;
     QString m_out;
     qsizetype m_at = 0;
     bool m_maskNext = false;
+    bool m_lengthNext = false;
     std::vector<Container> m_stack;
 };
 
@@ -145,6 +154,14 @@ QVariant maskAll(const QVariant& value) {
 bool LogMasker::isCredentialName(const QString& name) {
     return name.contains(QLatin1String("password"), Qt::CaseInsensitive) ||
            name == QLatin1String("token") || name == QLatin1String("quickPayPin");
+}
+
+bool LogMasker::isBulkName(const QString& name) {
+    return name == QLatin1String("logFile");
+}
+
+QString LogMasker::lengthText(const QString& value) {
+    return QStringLiteral("(%1 characters)").arg(value.size());
 }
 
 QString LogMasker::maskText(const QString& value) {
@@ -192,7 +209,11 @@ QVariant LogMasker::maskValue(const QVariant& value) {
     if (value.typeId() != QMetaType::QVariantMap)
         return value;
     QVariantMap masked = value.toMap();
-    for (auto it = masked.begin(); it != masked.end(); ++it)
-        it.value() = isCredentialName(it.key()) ? maskAll(it.value()) : maskValue(it.value());
+    for (auto it = masked.begin(); it != masked.end(); ++it) {
+        if (isBulkName(it.key()) && it.value().typeId() == QMetaType::QString)
+            it.value() = lengthText(it.value().toString());
+        else
+            it.value() = isCredentialName(it.key()) ? maskAll(it.value()) : maskValue(it.value());
+    }
     return masked;
 }

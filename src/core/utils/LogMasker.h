@@ -12,6 +12,11 @@ public:
     // A member is a credential when its name contains "password" in any letter case, or is
     // "token" or "quickPayPin".
     static bool isCredentialName(const QString& name);
+    // A member whose value is bulk data that no log should copy ("logFile": a database archive);
+    // its text value shows as its length instead.
+    static bool isBulkName(const QString& name);
+    // "(<n> characters)".
+    static QString lengthText(const QString& value);
 
     // JSON text, masked in place so the copy reads as what went over the wire. Text that is not
     // JSON (an error page) is scanned the same way for "name": value pairs.

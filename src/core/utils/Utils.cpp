@@ -9,8 +9,10 @@
 #include "LetterDateFormatter.h"
 #include "LocaleDateFormatter.h"
 #include "MailComposer.h"
+#include "PersistenceModel.h"
 #include "PlatformInfo.h"
 #include "PrintfFormatter.h"
+#include "Records.h"
 #include "RecordType.h"
 #include "Settings.h"
 #include "XORcipher.h"
@@ -26,6 +28,7 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSequentialIterable>
 #include <QUrl>
 #include <stdexcept>
@@ -219,6 +222,13 @@ QString Utils::getBundleIdentifier()
 QString Utils::getAppVersion()
 {
     return PlatformInfo::current().appVersion();
+}
+
+void Utils::updateAppVersion()
+{
+    const QString version = getAppVersion();
+    if (!version.isEmpty())
+        PersistenceModel::setValue(QStringLiteral("versionNumber"), version);
 }
 
 QString Utils::getAppVersionLabel()
@@ -1010,6 +1020,15 @@ QByteArray Utils::encodeByteArray(const QImage& image)
         throw std::runtime_error("zlib could not compress the image");
     compressed.resize(qsizetype(size));
     return compressed;
+}
+
+void Utils::writeObjectInFile(const QString& filePath, const QVariant& value)
+{
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(Records::toStoredText(value).toUtf8());
+    file.commit();
 }
 
 QString Utils::getByteArrayStrFromZipFile(const QString& filePath)

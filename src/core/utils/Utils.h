@@ -51,6 +51,9 @@ public:
     static QString getAppId();
     static QString getBundleIdentifier();
     static QString getAppVersion();
+    // Stores the running version under "versionNumber" of the key/value store; nothing when it
+    // is empty. The next start compares it with the running version to find an upgrade.
+    static void updateAppVersion();
     static QString getAppVersionLabel();
     static QString getAppName();
     // True for a version of three or more dotted parts older than "2.0.0", parts compared as
@@ -196,6 +199,9 @@ public:
     // transparency byte, all zlib-compressed. Throws std::invalid_argument for a null image.
     static QByteArray encodeByteArray(const QImage& image);
 
+    // Writes the value's stored form (Records::toStoredText) to the file, replacing it; errors
+    // are ignored.
+    static void writeObjectInFile(const QString& filePath, const QVariant& value);
     // All bytes of the file in Base64; "" when it cannot be read.
     static QString getByteArrayStrFromZipFile(const QString& filePath);
     // Deletes a folder of app storage with its content; errors are ignored, and app storage

@@ -14,6 +14,5 @@ public:
     explicit LoaderProgressEvent(const EventKey& key, const QVariant& data = {},
                                  bool bubbles = true, bool cancelable = false)
         : Event(key, data, bubbles, cancelable)
-    {
-    }
+    {}
 };

@@ -255,6 +255,8 @@ void tst_AppConfigParser::laterLoadsKeepOrReplace_data()
         R"("enableBrocPackWarning": null)", "enableBrocPackWarning", 0);
     row("always: a missing key drops the earlier value", R"("currencySymbol": "£")", {},
         "currencySymbol", QString());
+    row("debugMode missing gives 0 again", R"("debugMode": "1")", {}, "debugMode",
+        QStringLiteral("0"));
     row("appMode carries over", R"("appMode": "rep")", {}, "appMode", QStringLiteral("REP"));
     row("if present else: a missing key gives the default", R"("maxSearchResults": 9)", {},
         "maxSearchResults", 5);

@@ -40,10 +40,14 @@ void tst_BadgeRules::labelText_data()
 {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("count") << "12" << "12";
-    QTest::newRow("999") << "999" << "999";
-    QTest::newRow("1000") << "1000" << "999..";
-    QTest::newRow("not a number") << "new" << "new";
+    QTest::newRow("count") << "12"
+                           << "12";
+    QTest::newRow("999") << "999"
+                         << "999";
+    QTest::newRow("1000") << "1000"
+                          << "999..";
+    QTest::newRow("not a number") << "new"
+                                  << "new";
 }
 
 void tst_BadgeRules::labelText()

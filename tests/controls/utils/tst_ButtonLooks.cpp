@@ -1,6 +1,6 @@
 #include "LinkButtonLook.h"
-#include "StyleSheet.h"
 #include "StyleableButtonLook.h"
+#include "StyleSheet.h"
 
 #include <QJsonDocument>
 #include <QTest>
@@ -25,7 +25,8 @@ void tst_ButtonLooks::linkColours_data()
     QTest::addColumn<QColor>("released");
     QTest::addColumn<QColor>("pressed");
     QTest::newRow("white") << "white" << QColor("#ffffff") << QColor("#cfcfcf");
-    QTest::newRow("black turns white when pressed") << "black" << QColor("#000000") << QColor("#ffffff");
+    QTest::newRow("black turns white when pressed")
+        << "black" << QColor("#000000") << QColor("#ffffff");
     QTest::newRow("pink") << "bexaPink" << QColor("#ed008c") << QColor("#999999");
 }
 
@@ -50,12 +51,30 @@ void tst_ButtonLooks::linkArrow_data()
     QTest::addColumn<QString>("released");
     QTest::addColumn<QString>("pressed");
     QTest::addColumn<bool>("first");
-    QTest::newRow("next, white") << "arrow_icon_next" << "white" << "iconNext" << "iconNextGrey" << false;
-    QTest::newRow("next, black") << "arrow_icon_next" << "black" << "iconNextBlack" << "iconNext" << false;
-    QTest::newRow("prev, white") << "arrow_icon_prev" << "white" << "iconPrev" << "iconPrevBlack" << true;
-    QTest::newRow("prev, pink") << "arrow_icon_prev" << "bexaPink" << "iconPrevBlack" << "iconPrev" << true;
-    QTest::newRow("other type is prev") << "arrow" << "white" << "iconPrev" << "iconPrevBlack" << true;
-    QTest::newRow("none") << "" << "white" << "" << "" << false;
+    QTest::newRow("next, white") << "arrow_icon_next"
+                                 << "white"
+                                 << "iconNext"
+                                 << "iconNextGrey" << false;
+    QTest::newRow("next, black") << "arrow_icon_next"
+                                 << "black"
+                                 << "iconNextBlack"
+                                 << "iconNext" << false;
+    QTest::newRow("prev, white") << "arrow_icon_prev"
+                                 << "white"
+                                 << "iconPrev"
+                                 << "iconPrevBlack" << true;
+    QTest::newRow("prev, pink") << "arrow_icon_prev"
+                                << "bexaPink"
+                                << "iconPrevBlack"
+                                << "iconPrev" << true;
+    QTest::newRow("other type is prev") << "arrow"
+                                        << "white"
+                                        << "iconPrev"
+                                        << "iconPrevBlack" << true;
+    QTest::newRow("none") << ""
+                          << "white"
+                          << ""
+                          << "" << false;
 }
 
 void tst_ButtonLooks::linkArrow()
@@ -96,7 +115,8 @@ void tst_ButtonLooks::styleableFill()
 void tst_ButtonLooks::styleClassReplacesColours()
 {
     StyleSheet::instance()->load(QJsonDocument::fromJson(R"({"classes": {
-        "greenButton": {"normalColor": "#00AA00"}}})").object());
+        "greenButton": {"normalColor": "#00AA00"}}})")
+                                     .object());
     StyleableButtonLook look;
     look.setStyleName("greenButton");
     QCOMPARE(look.fillColor(), QColor("#00AA00"));

@@ -26,9 +26,9 @@ void reset()
 
 void showWithAllListeners(Calls& calls, const QString& prefix, bool isModal = false)
 {
-    AlertManager::showAlert(prefix + " message", prefix + " title", "Go", calls.record(prefix + ".main"),
-                            true, calls.record(prefix + ".close"), true, "Back",
-                            calls.record(prefix + ".aux"), isModal);
+    AlertManager::showAlert(prefix + " message", prefix + " title", "Go",
+                            calls.record(prefix + ".main"), true, calls.record(prefix + ".close"),
+                            true, "Back", calls.record(prefix + ".aux"), isModal);
 }
 } // namespace
 
@@ -111,9 +111,12 @@ void tst_AlertManager::pressRunsItsListenerOnceThenCloses_data()
 {
     QTest::addColumn<QString>("press");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("main") << "main" << "a.main:alert_popup_event_button_click";
-    QTest::newRow("second") << "aux" << "a.aux:alert_popup_event_aux_button_click";
-    QTest::newRow("close icon") << "close" << "a.close:alert_popup_event_close_click";
+    QTest::newRow("main") << "main"
+                          << "a.main:alert_popup_event_button_click";
+    QTest::newRow("second") << "aux"
+                            << "a.aux:alert_popup_event_aux_button_click";
+    QTest::newRow("close icon") << "close"
+                                << "a.close:alert_popup_event_close_click";
 }
 
 void tst_AlertManager::pressRunsItsListenerOnceThenCloses()
@@ -269,9 +272,10 @@ void tst_AlertManager::closingBuiltAlertDetachesHandlersAndEmptiesInput()
 {
     QStringList taps;
     AlertManager::showAlertNew(275, 300);
-    AlertElement* input = AlertManager::createInputBox(nullptr, 0, true, 100,
-                                                       [&taps] { taps << "focusOut"; });
-    AlertElement* go = AlertManager::createActionButton({{"label", "Go"}}, 0, [&taps] { taps << "go"; });
+    AlertElement* input =
+        AlertManager::createInputBox(nullptr, 0, true, 100, [&taps] { taps << "focusOut"; });
+    AlertElement* go =
+        AlertManager::createActionButton({{"label", "Go"}}, 0, [&taps] { taps << "go"; });
     AlertElement* link = AlertManager::createLinkButton("Forgot?", 0, true, "arrow_icon_next",
                                                         "black", [&taps] { taps << "link"; });
     input->setText("secret");
@@ -306,10 +310,12 @@ void tst_AlertManager::passwordPopupChecksTheEntry()
 {
     QStringList checked;
     int forgot = 0;
-    const PasswordReentryPopup::Texts texts{"Hello", "Enter it again", "Password", "password",
-                                            "Go", "Forgot?", "Enter your password", "Wrong password"};
-    PasswordReentryPopup::show(texts, [&checked](const QString& password) { checked << password; },
-                               [&forgot] { ++forgot; });
+    const PasswordReentryPopup::Texts texts{
+        "Hello",   "Enter it again",      "Password",      "password", "Go",
+        "Forgot?", "Enter your password", "Wrong password"};
+    PasswordReentryPopup::show(
+        texts, [&checked](const QString& password) { checked << password; },
+        [&forgot] { ++forgot; });
     AlertPopupNew* alert = AlertManager::alertPopupNew();
     QVERIFY(alert);
     QCOMPARE(alert->popupWidth(), 275.0);

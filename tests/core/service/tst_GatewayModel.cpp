@@ -90,24 +90,20 @@ public:
     Q_INVOKABLE void load()
     {
         registerRetry("load");
-        call({.action = "get_profile",
-              .serviceId = serviceId,
-              .envelopeName = "profile",
-              .answerName = "profile",
-              .fields = {{"channel", "mobileapp"}, {"version", "9.9"}},
-              .signedIn = true,
-              .withZantRollout = true,
-              .errorCode = "015",
-              .offersRetry = retry,
-              .faultIsInvalidData = faultIsInvalidData});
+        call(GatewayCall("get_profile", serviceId, "profile")
+                 .answeredAs("profile")
+                 .withFields({{"channel", "mobileapp"}, {"version", "9.9"}})
+                 .asSignedIn()
+                 .withZantRollout()
+                 .withErrorCode("015")
+                 .offeringRetry(retry)
+                 .faultAsInvalidData(faultIsInvalidData));
     }
     void loadPublic(const QString& action)
     {
-        call({.action = action,
-              .serviceId = "getSocialProfile",
-              .envelopeName = "profile",
-              .answerName = "profile",
-              .version = GatewayCall::Version::Public});
+        call(GatewayCall(action, "getSocialProfile", "profile")
+                 .answeredAs("profile")
+                 .publicVersion());
     }
 
 protected:
@@ -209,7 +205,7 @@ void tst_GatewayModel::startContext(bool withRenewer)
 {
     m_context = std::make_unique<Context>(*m_bus);
     m_config = m_context->add<FakeConfig>("appConfigModel");
-    m_config->baseUrl = m_gateway->url("").toString().chopped(1);
+    m_config->baseUrl = m_gateway->url("").toString();
     m_renewer = withRenewer ? m_context->add<FakeTokenRenewer>("loginModel") : nullptr;
     m_model = m_context->add<ProfileModel>("repProfileModel");
     m_other = m_context->add<ProfileModel>("customerDetailsModel");

@@ -98,6 +98,7 @@ TextField {
         return Math.max(own, width - leftPadding - width * share)
     }
     LayoutMirroring.enabled: forceLeftToRight ? false : undefined
+    LayoutMirroring.childrenInherit: true
     validator: RestrictValidator {
         id: restriction
     }

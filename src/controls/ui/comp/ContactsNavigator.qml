@@ -21,7 +21,6 @@ Item {
     readonly property real scaleFactor: StyleSheet.scaleFactor
     property var buttons: []
     property int gap: 23
-    property var numberMenu: null
 
     signal contactNavigatorEvent(string type, var data)
 
@@ -30,7 +29,7 @@ Item {
         gap = actions.gap((navigatorData || []).length)
     }
 
-    function onButtonTapped(type, data) {
+    function handleTap(type, data) {
         actions.act(type, data)
         bar.contactNavigatorEvent(type, data)
     }
@@ -38,7 +37,6 @@ Item {
     function openNumberMenu(numbers) {
         const menu = numberMenuComponent.createObject(bar)
         menu.rule.placeOnTop(menu, bar)
-        numberMenu = menu
         menu.openMenu()
         menu.selectedIndex = -1
         menu.dataProvider = numbers
@@ -102,7 +100,7 @@ Item {
                     kind: modelData.kind
                     contactData: modelData.data
                     anchors.verticalCenter: parent.verticalCenter
-                    onContactNavigatorEvent: (type, data) => bar.onButtonTapped(type, data)
+                    onContactNavigatorEvent: (type, data) => bar.handleTap(type, data)
                 }
             }
         }
@@ -121,11 +119,8 @@ Item {
             Connections {
                 target: menu.rule
                 function onStateChanged() {
-                    if (menu.rule.state !== MobileMenuRule.Parked)
-                        return
-                    if (bar.numberMenu === menu)
-                        bar.numberMenu = null
-                    menu.destroy()
+                    if (menu.rule.state === MobileMenuRule.Parked)
+                        menu.destroy()
                 }
             }
         }

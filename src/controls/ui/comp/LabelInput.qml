@@ -1,7 +1,5 @@
 import QtQuick
 import QtQuick.Window
-import Bexa.Core
-import Bexa.Shell
 import Bexa.Controls
 
 // A label that works as a number field: a tap opens the app's number pad over the whole

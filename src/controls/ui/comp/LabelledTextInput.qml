@@ -1,5 +1,4 @@
 import QtQuick
-import Bexa.Core
 import Bexa.Shell
 import Bexa.Controls
 
@@ -136,6 +135,8 @@ Item {
             objectName: "errorText"
             anchors.left: parent.left
             width: parent.width
+            // Set, not implied, so that right-to-left markets mirror it with the line.
+            horizontalAlignment: Text.AlignLeft
             maximumLineCount: 1
             elide: Text.ElideRight
             color: box.errorColor

@@ -49,7 +49,7 @@ Item {
     }
     Component.onCompleted: {
         numberField.promptText = labelPrompt
-        if (labelPrompt !== "" && quantity.text === "")
+        if (labelPrompt !== "" && quantity.displayText === "")
             numberField.displayText = labelPrompt
         if (textStyleName !== "")
             numberField.styleName = textStyleName

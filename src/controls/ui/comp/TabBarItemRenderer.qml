@@ -10,7 +10,6 @@ Item {
     id: tab
 
     required property int index
-    required property var modelData
     property int tabCount: 1
     property real stripWidth: 0
     property real stripHeight: 0

@@ -112,7 +112,7 @@ Item {
                         tabCount: logic.count
                         stripWidth: strip.width
                         stripHeight: strip.height
-                        caption: logic.captionOf(modelData)
+                        caption: logic.captionAt(index)
                         selected: index === logic.listSelection
                         onTapped: logic.tap(index)
                     }

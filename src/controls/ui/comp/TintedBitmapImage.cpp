@@ -14,16 +14,16 @@ QString localPath(const QUrl& url)
 
 TintedBitmapImage::TintedBitmapImage(QQuickItem* parent)
     : QQuickPaintedItem(parent)
-{
-}
+{}
 
 void TintedBitmapImage::setSource(const QUrl& source)
 {
     if (m_source == source)
         return;
     m_source = source;
-    m_picture = read({});
-    setImplicitSize(m_picture.width(), m_picture.height());
+    const QSize natural = source.isEmpty() ? QSize() : QImageReader(localPath(source)).size();
+    setImplicitSize(qMax(0, natural.width()), qMax(0, natural.height()));
+    m_picture = read(size().toSize());
     Q_EMIT sourceChanged();
     update();
 }
@@ -45,8 +45,11 @@ void TintedBitmapImage::resetTint()
 void TintedBitmapImage::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
-        update();
+    if (newGeometry.size() == oldGeometry.size())
+        return;
+    // Vector pictures are read at the item's size rather than stretched from their own.
+    m_picture = read(newGeometry.size().toSize());
+    update();
 }
 
 QImage TintedBitmapImage::read(const QSize& size) const
@@ -54,7 +57,7 @@ QImage TintedBitmapImage::read(const QSize& size) const
     if (m_source.isEmpty())
         return {};
     QImageReader reader(localPath(m_source));
-    if (size.isValid() && !size.isEmpty())
+    if (!size.isEmpty())
         reader.setScaledSize(size);
     return reader.read();
 }
@@ -72,12 +75,9 @@ QImage TintedBitmapImage::tinted(const QImage& picture, const QColor& tint)
 
 void TintedBitmapImage::paint(QPainter* painter)
 {
-    const QSize size = boundingRect().size().toSize();
-    if (size.isEmpty() || m_picture.isNull())
+    if (m_picture.isNull())
         return;
-    // Vector pictures are drawn at the item's size rather than stretched from their own.
-    const QImage picture = m_picture.size() == size ? m_picture : read(size);
-    const QImage shown = m_tint.isValid() ? tinted(picture, m_tint) : picture;
+    const QImage shown = m_tint.isValid() ? tinted(m_picture, m_tint) : m_picture;
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
     painter->drawImage(boundingRect(), shown);
 }

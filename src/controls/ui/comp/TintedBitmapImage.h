@@ -3,8 +3,8 @@
 #include <QColor>
 #include <QImage>
 #include <QQuickPaintedItem>
-#include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <QUrl>
 
 // A picture whose opaque pixels can be tinted: each colour channel is multiplied by the tint's,
 // so white shows the picture as it is. Without a tint the picture keeps its own colours.

@@ -1,5 +1,4 @@
 import QtQuick
-import Bexa.Core
 import Bexa.Shell
 import Bexa.Controls
 

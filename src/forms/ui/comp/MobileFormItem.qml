@@ -72,6 +72,8 @@ Item {
         color: item.promptColor
         opacity: item.promptOpacity
         horizontalAlignment: input.horizontalAlignment
+        // Placed and aligned as the field's own text, which right-to-left markets keep unmirrored.
+        LayoutMirroring.enabled: input.forceLeftToRight ? false : undefined
         font: {
             const face = StyleSheet.font(input.styleName, item.promptFontFamily)
             return Qt.font({family: item.promptFontFamily === "" ? input.font.family : face.family,

@@ -79,6 +79,7 @@ private:
     QQuickItem* key(const QString& name) const;
     void tap(QQuickItem* target);
     void press(const QString& keyName);
+    QPoint centreOf(QQuickItem* target) const;
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<EventBus> m_bus;
@@ -145,18 +146,20 @@ QQuickItem* tst_NumberInputsQml::key(const QString& name) const
 void tst_NumberInputsQml::tap(QQuickItem* target)
 {
     QVERIFY(target);
-    const QPoint centre =
-        target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
-    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centreOf(target));
 }
 
-// Keys act at touch-down: the release is sent only after the press has been checked.
+QPoint tst_NumberInputsQml::centreOf(QQuickItem* target) const
+{
+    return target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+}
+
 void tst_NumberInputsQml::press(const QString& keyName)
 {
     QQuickItem* target = key(keyName);
     QVERIFY2(target, qPrintable(keyName));
-    const QPoint centre =
-        target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    // The done key takes the pad away at touch-down, so the release lands where the key was.
+    const QPoint centre = centreOf(target);
     QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, centre);
     QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, centre);
 }
@@ -172,8 +175,13 @@ void tst_NumberInputsQml::typingOnThePadReportsEachKey()
     QCOMPARE(pad()->parentItem(), item("overlayHost"));
     QCOMPARE(label->property("text").toString(), QString());
     QVERIFY(AppConstants::isNumKeyPadOpen());
-    QStringList texts;
-    for (const char* name : {"1", "2", "delete"}) {
+    // Keys act at touch-down, before the finger lifts.
+    const QPoint one = centreOf(key("1"));
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, one);
+    QCOMPARE(label->property("text").toString(), QStringLiteral("1"));
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, one);
+    QStringList texts{label->property("text").toString()};
+    for (const char* name : {"2", "delete"}) {
         press(QString::fromLatin1(name));
         texts << label->property("text").toString();
     }

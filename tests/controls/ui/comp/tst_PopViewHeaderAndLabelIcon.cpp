@@ -61,6 +61,7 @@ private:
 
     std::unique_ptr<FakeGateway> m_gateway;
     NetworkManager* m_network = nullptr;
+    FakeNetworkChangeNotifier* m_notifier = nullptr;
 };
 
 void tst_PopViewHeaderAndLabelIcon::init()
@@ -74,6 +75,7 @@ void tst_PopViewHeaderAndLabelIcon::cleanup()
 {
     m_gateway.reset();
     m_network = nullptr;
+    m_notifier = nullptr;
 }
 
 bool tst_PopViewHeaderAndLabelIcon::showWithNetwork(PickerStage& stage, bool online,
@@ -82,9 +84,10 @@ bool tst_PopViewHeaderAndLabelIcon::showWithNetwork(PickerStage& stage, bool onl
     Settings::setOverride(QStringLiteral("networkProbeUrl"),
                           online ? m_gateway->url(QStringLiteral("/probe")).toString()
                                  : QStringLiteral("http://127.0.0.1:1/probe"));
+    auto notifier = std::make_unique<FakeNetworkChangeNotifier>();
+    m_notifier = notifier.get();
     m_network = stage.context().add<NetworkManager>(
-        QStringLiteral("networkManager"),
-        std::make_unique<NetworkManager>(std::make_unique<FakeNetworkChangeNotifier>()));
+        QStringLiteral("networkManager"), std::make_unique<NetworkManager>(std::move(notifier)));
     stage.context().start();
     QSignalSpy status(m_network, &NetworkManager::hasNetworkConnectionChanged);
     if (online && !status.wait(5000))
@@ -133,11 +136,8 @@ void tst_PopViewHeaderAndLabelIcon::laterNetworkLossLeavesTheSaveButton()
     QVERIFY(showWithNetwork(stage, true, header));
     auto* save = stage.find("header")->property("saveButton").value<QQuickItem*>();
     m_gateway->stop();
-    auto* notifier = m_network->findChild<FakeNetworkChangeNotifier*>();
-    if (!notifier)
-        QSKIP("the network manager keeps its notifier out of reach");
-    notifier->notify();
     QSignalSpy status(m_network, &NetworkManager::hasNetworkConnectionChanged);
+    m_notifier->notify();
     QVERIFY(status.wait(5000));
     QVERIFY(!m_network->hasNetworkConnection());
     QVERIFY(save->isEnabled());

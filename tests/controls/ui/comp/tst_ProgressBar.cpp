@@ -114,8 +114,10 @@ void tst_ProgressBar::arcRunsClockwiseFromTheTop()
     QCOMPARE(path.size(), 121);
     QVERIFY(qAbs(path.first().x() - 50) < 1e-5);
     QVERIFY(qAbs(path.first().y()) < 1e-5);
-    for (qsizetype i = 1; i < path.size(); ++i)
-        QVERIFY(qAbs(angleOf(path.at(i), centre) - std::fmod(270.0 + double(i), 360.0)) < 1e-4);
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        const double turn = angleOf(path.at(i), centre) - (270.0 + double(i));
+        QVERIFY(qAbs(std::remainder(turn, 360.0)) < 1e-4);
+    }
     // Ends at the lower right, 30 degrees below the horizontal.
     QVERIFY(qAbs(path.last().x() - (50 + 50 * std::cos(M_PI / 6))) < 1e-4);
     QVERIFY(qAbs(path.last().y() - (50 + 50 * std::sin(M_PI / 6))) < 1e-4);

@@ -26,17 +26,18 @@ void tst_PullToRefresh::pullArmsBeyondTheScreensThreshold_data()
     QTest::addColumn<QList<double>>("moves");
     QTest::addColumn<bool>("reloads");
     QTest::addColumn<double>("lastProgress");
+    QTest::addColumn<int>("discErasures");
 
     QTest::newRow("-130 on the offers screen")
-        << 120.0 << QList<double>{-40, -130} << true << 130 * 100 / 150.0;
+        << 120.0 << QList<double>{-40, -130} << true << 130 * 100 / 150.0 << 0;
     QTest::newRow("-130 on the pending orders screen")
-        << 150.0 << QList<double>{-40, -130} << false << 130 * 100 / 150.0;
+        << 150.0 << QList<double>{-40, -130} << false << 130 * 100 / 150.0 << 0;
     QTest::newRow("-200 then back to -100")
-        << 150.0 << QList<double>{-200, -100} << false << 100 * 100 / 150.0;
+        << 150.0 << QList<double>{-200, -100} << false << 100 * 100 / 150.0 << 0;
     QTest::newRow("-160 then back to the top keeps it armed")
-        << 150.0 << QList<double>{-160, 0} << true << 0.0;
+        << 150.0 << QList<double>{-160, 0} << true << 0.0 << 1;
     QTest::newRow("an upward scroll shows progress")
-        << 150.0 << QList<double>{40} << false << 40 * 100 / 150.0;
+        << 150.0 << QList<double>{40} << false << 40 * 100 / 150.0 << 1;
 }
 
 void tst_PullToRefresh::pullArmsBeyondTheScreensThreshold()
@@ -47,11 +48,13 @@ void tst_PullToRefresh::pullArmsBeyondTheScreensThreshold()
     PullToRefresh pull;
     pull.setThreshold(threshold);
     QSignalSpy reload(&pull, &PullToRefresh::reload);
+    QSignalSpy erasures(&pull, &PullToRefresh::resetProgress);
 
     QVERIFY(pull.press());
     for (double v : moves)
         pull.move(v);
     QTEST(pull.progress(), "lastProgress");
+    QTEST(int(erasures.count()), "discErasures");
     QCOMPARE(pull.release(), reloads);
     QCOMPARE(reload.count(), reloads ? 1 : 0);
     QVERIFY(!pull.isArmed());

@@ -50,20 +50,21 @@ public:
     EventBus& bus() { return m_bus; }
     OverlayPresenter& presenter() { return *m_presenter; }
 
+    // giveHost false lets the presenter find the host in the window, as in the app.
     bool show(const QByteArray& imports = {}, const QByteArray& content = {},
-              QSize size = {360, 640})
+              QSize size = {360, 640}, bool giveHost = true)
     {
         m_view = std::make_unique<QQuickView>();
         m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_context->attach(m_view->engine());
-        const QByteArray qml = "import QtQuick\nimport Bexa.Core\nimport Bexa.Shell\n" + imports
-                               + "\nItem {\nobjectName: \"stage\"\n"
-                                 "LayoutMirroring.enabled: AppConstants.isRtl\n"
-                                 "LayoutMirroring.childrenInherit: true\n"
-                                 "Rectangle { anchors.fill: parent; color: \"#F4F4F4\" }\n"
-                               + content
-                               + "\nOverlayHost { objectName: \"overlayHost\"; anchors.fill: parent "
-                                 "}\n}\n";
+        const QByteArray qml = "import QtQuick\nimport Bexa.Core\nimport Bexa.Shell\n" + imports +
+                               "\nItem {\nobjectName: \"stage\"\n"
+                               "LayoutMirroring.enabled: AppConstants.isRtl\n"
+                               "LayoutMirroring.childrenInherit: true\n"
+                               "Rectangle { anchors.fill: parent; color: \"#F4F4F4\" }\n" +
+                               content +
+                               "\nOverlayHost { objectName: \"overlayHost\"; anchors.fill: parent "
+                               "}\n}\n";
         QQmlComponent component(m_view->engine());
         component.setData(qml, QUrl(QStringLiteral("qrc:/tests/OverlayStage.qml")));
         auto* root = qobject_cast<QQuickItem*>(component.create());
@@ -75,7 +76,8 @@ public:
         m_view->setResizeMode(QQuickView::SizeRootObjectToView);
         m_view->resize(size);
         m_presenter = std::make_unique<OverlayPresenter>();
-        m_presenter->setHost(root->findChild<OverlayHost*>());
+        if (giveHost)
+            m_presenter->setHost(root->findChild<OverlayHost*>());
         m_presenter->setUp();
         m_view->show();
         return QTest::qWaitForWindowExposed(m_view.get());
@@ -102,6 +104,8 @@ public:
 
     void tap(QQuickItem* item, QPointF at = {-1, -1}) const
     {
+        // Positioners place their children at the next polish.
+        settle();
         const QPointF local = at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at;
         tapAt(item->mapToScene(local).toPoint());
     }

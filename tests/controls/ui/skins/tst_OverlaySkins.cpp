@@ -1,3 +1,4 @@
+#include "BusyLoader.h"
 #include "LoaderProgressEvent.h"
 #include "OverlayStage.h"
 #include "PasswordReentryPopup.h"
@@ -25,6 +26,7 @@ private Q_SLOTS:
     void overlayShownOverAlertCoversIt();
     void passwordPopupSitsAtTheTop();
     void builtAlertWithoutInputIsCentred();
+    void presenterFindsTheWindowsHost();
 };
 
 void tst_OverlaySkins::standardAlertWithOnlyMessage_data()
@@ -123,8 +125,8 @@ void tst_OverlaySkins::overlayCountsProgress()
         QCOMPARE(text(stage.find("subText", view)), QStringLiteral("Loading content."));
     }
 
-    stage.bus().dispatch(LoaderProgressEvent(
-        LoaderProgressEvent::PROGRESS, QVariantMap{{"downloaded", "3"}, {"total", "12"}}));
+    stage.bus().dispatch(LoaderProgressEvent(LoaderProgressEvent::PROGRESS,
+                                             QVariantMap{{"downloaded", "3"}, {"total", "12"}}));
     QCOMPARE(text(count), expected);
     stage.screenshot(screenshot);
 }
@@ -137,7 +139,8 @@ void tst_OverlaySkins::overlayShownOverAlertCoversIt()
     AlertManager::showAlert("Saved.", "Order", "Ok", [&calls] { ++calls; });
     QQuickItem* alertView = stage.presenter().viewOf(AlertManager::alertPopup());
     auto* button = stage.find("mainButton", alertView);
-    const QPoint onButton = button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    const QPoint onButton =
+        button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
 
     LoadingManager::showBusyLoader();
     QQuickItem* busyView = stage.presenter().viewOf(LoadingManager::loaderObject());
@@ -211,6 +214,23 @@ void tst_OverlaySkins::builtAlertWithoutInputIsCentred()
     QTRY_COMPARE(view->width(), 640.0);
     QCOMPARE(card->width(), 200 * scale);
     QCOMPARE(card->y(), (360 - 100 * scale) / 2);
+}
+
+void tst_OverlaySkins::presenterFindsTheWindowsHost()
+{
+    OverlayStage stage;
+    QVERIFY(stage.show({}, {}, {360, 640}, false));
+    LoadingManager::showBusyLoader();
+    QQuickItem* view = stage.presenter().viewOf(LoadingManager::loaderObject());
+    QVERIFY(view);
+    QCOMPARE(view->parentItem(), stage.host());
+
+    // As the shell's busy overlay it shows and hides the same plain overlay.
+    IBusyOverlay& busy = stage.presenter();
+    busy.hideBusyLoader();
+    QVERIFY(!LoadingManager::isOpen());
+    busy.showBusyLoader();
+    QVERIFY(qobject_cast<BusyLoader*>(LoadingManager::loaderObject()));
 }
 
 QTEST_MAIN(tst_OverlaySkins)

@@ -1,0 +1,433 @@
+#include "AppConfigModel.h"
+
+#include "AppConfigParser.h"
+#include "AppConfigRules.h"
+#include "AppConfigStore.h"
+#include "AppConstants.h"
+#include "AppDataEvent.h"
+#include "AppErrorEvent.h"
+#include "ConfigurationFileReader.h"
+#include "Context.h"
+#include "EncryptedLocalDataModel.h"
+#include "EventBus.h"
+#include "FullRepOrderingVO.h"
+#include "IItemCatalogueState.h"
+#include "IPublicProfileSource.h"
+#include "IRepProfileSource.h"
+#include "ISyncState.h"
+#include "JsConv.h"
+#include "LaunchModelEvent.h"
+#include "LocalDataModel.h"
+#include "NetworkManager.h"
+#include "OrderTypeHelper.h"
+#include "PersistenceModel.h"
+#include "Records.h"
+#include "ServiceListReader.h"
+#include "ServiceURLModel.h"
+#include "SyncDueRule.h"
+
+#include <QDomDocument>
+#include <QRandomGenerator>
+
+namespace {
+const QString GROUP_BWS = QStringLiteral("BWS");
+const QString PARSE_SERVICE_XML = QStringLiteral("parseServiceXML");
+const QString INIT_XML_CONFIG = QStringLiteral("initXMLConfig");
+const QString INIT_APP_CONFIG = QStringLiteral("initAppConfig");
+
+// A real number from 0 up to 1000, written with its fraction.
+QString cacheBuster()
+{
+    return JsConv::numberToText(QRandomGenerator::global()->generateDouble() * 1000);
+}
+} // namespace
+
+void AppConfigModel::wire(Context& context)
+{
+    GatewayModel::wire(context);
+    m_localModel = context.get<LocalDataModel>();
+    m_encryptedModel = context.get<EncryptedLocalDataModel>();
+    m_serviceURLModel = context.get<ServiceURLModel>();
+    m_syncState = context.get<ISyncState>();
+    m_network = context.get<NetworkManager>();
+    m_itemCatalogue = context.get<IItemCatalogueState>();
+    m_repProfile = context.get<IRepProfileSource>();
+    m_publicProfile = context.get<IPublicProfileSource>();
+}
+
+// ---- Configuration chain -------------------------------------------------------------------
+
+void AppConfigModel::loadXMLConfig()
+{
+    registerRetry(QStringLiteral("loadXMLConfig"));
+    loadDocument(GatewayCall(GET_XML, {}, {})
+                     .at(AppConstants::CONFIG_XML_PATH)
+                     .withErrorCode(QStringLiteral("002"))
+                     .offeringRetry()
+                     .parsedBy(INIT_XML_CONFIG));
+}
+
+void AppConfigModel::loadServiceXML()
+{
+    registerRetry(QStringLiteral("loadServiceXML"));
+    const QString url = isLive() ? m_settings->serviceURL + QStringLiteral("?test=") + cacheBuster()
+                                 : SERVICE_XML_PATH;
+    loadDocument(GatewayCall(AppConstants::GET_SERVICE_XML, {}, {})
+                     .at(url)
+                     .withErrorCode(QStringLiteral("001"))
+                     .offeringRetry()
+                     .parsedBy(PARSE_SERVICE_XML));
+}
+
+void AppConfigModel::loadConfig()
+{
+    registerRetry(QStringLiteral("loadConfig"));
+    const QString device = m_settings ? m_settings->device : QString();
+    call(GatewayCall(GET_APP_CONFIG, AppConstants::APP_CONFIG, QStringLiteral("getAppConfig"))
+             .withFields({{QStringLiteral("device"), device}})
+             .withErrorCode(QStringLiteral("003"))
+             .offeringRetry()
+             .readAsText());
+}
+
+void AppConfigModel::onDocument(const GatewayCall& call, const QDomDocument& document)
+{
+    if (call.action == GET_XML)
+        initXMLConfig(document);
+    else if (call.action == AppConstants::GET_SERVICE_XML)
+        parseServiceXML(document);
+}
+
+void AppConfigModel::onText(const GatewayCall& call, const ServiceResult& result)
+{
+    if (call.action == GET_APP_CONFIG)
+        initAppConfig(result.body);
+}
+
+// Only the file's fields change; on a set-up device the restored values of all others stay.
+void AppConfigModel::initXMLConfig(const QDomDocument& file)
+{
+    AppConfigVO next = m_settings.value_or(AppConfigVO());
+    const ConfigurationFileReader::Keys keys = ConfigurationFileReader::apply(file, next);
+    m_settings = next;
+    AppConstants::setDEVICE_KEY(keys.deviceKey);
+    AppConstants::setDEVICE_KEY_DRUX(keys.deviceKeyDrux);
+    AppConstants::setSECRET_KEY(keys.secretKey);
+    if (m_user.isSetupDone == 1) {
+        bus()->raise(AppDataEvent::APP_XML_LOADED);
+        return;
+    }
+    loadServiceXML();
+}
+
+// The list is read into a copy of the settings, taken over only when the whole node was read.
+void AppConfigModel::parseServiceXML(const QDomDocument& list)
+{
+    AppConfigVO next = m_settings.value_or(AppConfigVO());
+    const QList<QDomElement> details =
+        ServiceListReader::detailsOfVersion(list, next.serviceURLVersion);
+    if (details.size() != 1) {
+        bus()->raise(AppErrorEvent::APP_NOT_SUPPORTED);
+        return;
+    }
+    if (!ServiceListReader::applyExternalURLs(details.first(), next)) {
+        reportParseFailure(PARSE_SERVICE_XML,
+                           QStringLiteral("The service URL list has no externalURLs"),
+                           QStringLiteral("0"));
+        return;
+    }
+    m_settings = next;
+    if (m_serviceURLModel)
+        m_serviceURLModel->setServiceURLDetails(details.first());
+    bus()->raise(AppDataEvent::APP_XML_LOADED);
+}
+
+void AppConfigModel::initAppConfig(const QByteArray& body)
+{
+    setLastAction(INIT_APP_CONFIG);
+    const AppConfigParser::Result result = AppConfigParser::parse(body, settings(), isSyncing());
+    if (!result.ok()) {
+        bus()->raise(AppErrorEvent::INVALID_DATA_FORMAT);
+        return;
+    }
+    m_settings = result.settings;
+    m_user.maxSearchResults = result.settings.maxSearchResults;
+    AppConfigParser::publish(result);
+    saveData();
+    bus()->raise(AppDataEvent::APP_CONFIG_LOADED);
+}
+
+void AppConfigModel::onCallFailed(const GatewayCall& call, const ServiceFailure& failure)
+{
+    Q_UNUSED(failure);
+    recordErrorCode(call);
+    if (isVelisseApp() && !isSyncing()) {
+        bus()->raise(LaunchModelEvent::VELSISE_LAUNCH_API_FAILED);
+        return;
+    }
+    raiseNetworkFailure(call);
+}
+
+bool AppConfigModel::getData()
+{
+    if (!m_localModel)
+        return false;
+    bool ok = false;
+    const std::optional<AppConfigVO> stored = AppConfigStore::read(*m_localModel, &ok);
+    if (!stored)
+        return ok;
+    m_settings = *stored;
+    AppConfigParser::pushFormatting(*m_settings);
+    AppConstants::ASPECT_RATIO_SPREAD = m_settings->brochureAspectRatio;
+    if (!m_settings->fullRepOrderingBlock())
+        m_settings->fullRepOrdering = QVariant::fromValue(FullRepOrderingVO());
+    if (m_settings->fullRepOrderingBlock()->supportFullRepOrdering == 1 && m_user.isRep == 1)
+        AppConstants::supportFullRepOrd = true;
+    return true;
+}
+
+void AppConfigModel::saveData()
+{
+    if (!m_settings)
+        return;
+    if (!m_localModel || !AppConfigStore::save(*m_localModel, *m_settings))
+        bus()->raise(AppErrorEvent::SQL_DATA_SET_ERROR);
+}
+
+void AppConfigModel::resetModel()
+{
+    if (m_localModel)
+        m_localModel->deleteAllItems<AppConfigVO>();
+    m_settings = AppConfigVO();
+}
+
+AppConfigVO AppConfigModel::copyConfigProperties(const QVariantMap& object) const
+{
+    AppConfigVO copy = Records::fromMap<AppConfigVO>(object);
+    if (copy.fullRepOrdering.metaType() == QMetaType::fromType<QVariantMap>())
+        copy.fullRepOrdering =
+            QVariant::fromValue(Records::fromMap<FullRepOrderingVO>(copy.fullRepOrdering.toMap()));
+    return copy;
+}
+
+bool AppConfigModel::isLive() const
+{
+    return m_settings && m_settings->serviceMode == SERVICE_MODE_LIVE;
+}
+
+bool AppConfigModel::isSyncing() const
+{
+    return m_syncState && m_syncState->isSyncing();
+}
+
+// ---- User record ---------------------------------------------------------------------------
+
+void AppConfigModel::saveUserData()
+{
+    if (!m_encryptedModel || !m_encryptedModel->saveSingleRow(m_user))
+        bus()->raise(AppErrorEvent::SQL_DATA_SET_ERROR);
+}
+
+void AppConfigModel::getUserData()
+{
+    if (!m_encryptedModel)
+        return;
+    const QList<UserVO> rows = m_encryptedModel->getAllItems<UserVO>();
+    if (!rows.isEmpty())
+        m_user = rows.first();
+}
+
+void AppConfigModel::resetUserModel()
+{
+    if (m_encryptedModel)
+        m_encryptedModel->deleteAllItems<UserVO>();
+    m_user = UserVO();
+}
+
+// ---- Service resolution --------------------------------------------------------------------
+
+QString AppConfigModel::getServiceURL(const QString& serviceId) const
+{
+    if (!isLive())
+        return QStringLiteral("assets/json/") + serviceId + QStringLiteral(".json");
+    return m_serviceURLModel ? m_serviceURLModel->url(serviceId) : QString();
+}
+
+QString AppConfigModel::getAPIKey(const QString& serviceId) const
+{
+    const std::optional<ServiceInfoVO> info =
+        m_serviceURLModel ? m_serviceURLModel->info(serviceId) : std::nullopt;
+    return info && info->serviceGroup == GROUP_BWS ? AppConstants::DEVICE_KEY()
+                                                   : AppConstants::DEVICE_KEY_DRUX();
+}
+
+QString AppConfigModel::getAPIPrivateVersion(const QString& serviceId) const
+{
+    const std::optional<ServiceInfoVO> info =
+        m_serviceURLModel ? m_serviceURLModel->info(serviceId) : std::nullopt;
+    return info ? info->privateVersion : QString();
+}
+
+QString AppConfigModel::getAPIPublicVersion(const QString& serviceId) const
+{
+    const std::optional<ServiceInfoVO> info =
+        m_serviceURLModel ? m_serviceURLModel->info(serviceId) : std::nullopt;
+    return info ? info->publicVersion : QString();
+}
+
+bool AppConfigModel::checkAPI(const QString& serviceId) const
+{
+    return m_serviceURLModel && m_serviceURLModel->info(serviceId).has_value();
+}
+
+// ---- Session of the envelopes --------------------------------------------------------------
+
+void AppConfigModel::storeToken(const QString& token)
+{
+    m_user.token = token;
+    saveUserData();
+}
+
+QString AppConfigModel::zantRolloutComplete() const
+{
+    if (!m_settings || m_settings->enableZantMarket != 1)
+        return {};
+    return m_settings->isZantRolloutComplete == 1 ? QStringLiteral("Y") : QStringLiteral("N");
+}
+
+// ---- Retry target of the network-failure alert ---------------------------------------------
+
+void AppConfigModel::setRetryTarget(QObject* model, const QString& methodName)
+{
+    m_currentModel = model;
+    m_methodName = methodName;
+}
+
+bool AppConfigModel::runRetryTarget()
+{
+    if (!m_currentModel || m_methodName.isEmpty())
+        return false;
+    return QMetaObject::invokeMethod(m_currentModel, m_methodName.toLatin1().constData(),
+                                     Qt::DirectConnection);
+}
+
+// ---- Cross-screen state and helpers --------------------------------------------------------
+
+bool AppConfigModel::isVelisseApp() const
+{
+    return m_settings && m_settings->appType == AppConstants::APP_VELISSE;
+}
+
+// ---- Order types, sync due and other shared decisions --------------------------------------
+
+std::optional<OrderTypeVO> AppConfigModel::getOrderType(const QVariant& pendingOrder) const
+{
+    return OrderTypeHelper::getOrderType(
+        m_settings ? m_settings->orderTypeList : QList<OrderTypeVO>(), pendingOrder);
+}
+
+int AppConfigModel::getIndexForOrderType(const OrderTypeVO& orderType) const
+{
+    return m_settings ? OrderTypeHelper::getIndexForOrderType(m_settings->orderTypeList, orderType)
+                      : 0;
+}
+
+QList<OrderTypeVO> AppConfigModel::sortOrderTypeWithKeyList(const QList<OrderTypeVO>& orderTypes,
+                                                            const QVariantList& campaigns) const
+{
+    return OrderTypeHelper::sortOrderTypeWithKeyList(
+        orderTypes, campaigns, m_settings ? m_settings->pupOrdertypeSort : QStringList());
+}
+
+QList<OrderTypeVO> AppConfigModel::filterOrderTypByCmpgNr(const QString& campaignKey,
+                                                          const QStringList& excludedCodes) const
+{
+    if (!m_settings)
+        return {};
+    return OrderTypeHelper::filterOrderTypByCmpgNr(m_settings->orderTypeList, campaignKey,
+                                                   excludedCodes);
+}
+
+QList<OrderTypeVO> AppConfigModel::filterOrderType(const QList<OrderTypeVO>& orderTypes) const
+{
+    return OrderTypeHelper::filterOrderType(orderTypes);
+}
+
+bool AppConfigModel::checkSync(bool force) const
+{
+    SyncDueRule::Facts facts;
+    facts.force = force;
+    facts.repLoggedOut = AppConstants::isRepLogout;
+    facts.networkUp = m_network && m_network->hasNetworkConnection();
+    facts.syncing = isSyncing();
+    facts.setupDone = m_user.isSetupDone == 1;
+    facts.itemCatalogueBlocked =
+        PersistenceModel::getValue(QStringLiteral("isRepItemLoadAndParseFail")).toInt() == 1 ||
+        (m_itemCatalogue && m_itemCatalogue->isRepItemRetryPopupOpened());
+    facts.lastSync = m_user.lastSync;
+    facts.campaignEndDt = m_repProfile ? m_repProfile->campaignEndDt() : QDateTime();
+    facts.campEndedSyncTimeInterval = m_settings.value_or(AppConfigVO()).campEndedSyncTimeInterval;
+    return SyncDueRule::isDue(facts);
+}
+
+bool AppConfigModel::checkCampainRollover() const
+{
+    if (!m_repProfile)
+        return false;
+    return SyncDueRule::hasCampaignRolledOver(m_repProfile->campaignEndDt(),
+                                              m_repProfile->notedCurrSlsCmpgnNr(),
+                                              m_repProfile->currSlsCmpgnNr());
+}
+
+bool AppConfigModel::checkRefreshDelay()
+{
+    return m_settings && AppConfigRules::checkRefreshDelay(*m_settings);
+}
+
+QString AppConfigModel::getDlvryAddrsString(const QVariant& address)
+{
+    if (!m_settings)
+        return QStringLiteral("");
+    return AppConfigRules::getDlvryAddrsString(m_settings->dlvryAddressFieldList, address);
+}
+
+QString AppConfigModel::getGlimraInfo() const
+{
+    return AppConfigRules::getGlimraInfo(m_user.marketCode, m_user.langCode, m_user.acctNr);
+}
+
+bool AppConfigModel::checkForOptIn() const
+{
+    return AppConfigRules::checkForOptIn(
+        m_user.isRep, m_settings ? m_settings->allowRepOptIn : QString(),
+        m_publicProfile ? m_publicProfile->findRepOptIn() : QString());
+}
+
+QString AppConfigModel::getPAICode(const QString& code) const
+{
+    return AppConfigRules::getPAICode(code,
+                                      m_settings ? m_settings->fullRepOrderingBlock() : nullptr);
+}
+
+QString AppConfigModel::getAttributeName(const QVariantList& fields, const QString& name) const
+{
+    return AppConfigRules::getAttributeName(fields, name);
+}
+
+void AppConfigModel::resetSettings()
+{
+    m_settings = AppConfigVO();
+    AppConstants::supportFullRepOrd = false;
+}
+
+// ---- Remote log settings -------------------------------------------------------------------
+
+QString AppConfigModel::logReportLevel() const
+{
+    return m_settings ? m_settings->logReportLevel : QString();
+}
+
+QString AppConfigModel::logUserType() const
+{
+    return m_settings ? m_settings->logUserType : QString();
+}

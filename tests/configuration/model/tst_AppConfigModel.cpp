@@ -1,0 +1,660 @@
+#include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "AppDataEvent.h"
+#include "AppErrorEvent.h"
+#include "BusRecorder.h"
+#include "Context.h"
+#include "EncryptedLocalDataModel.h"
+#include "EventBus.h"
+#include "FakeGateway.h"
+#include "FullRepOrderingVO.h"
+#include "ISyncState.h"
+#include "LaunchModelEvent.h"
+#include "LocalDataModel.h"
+#include "Records.h"
+#include "ServiceURLModel.h"
+#include "ServiceURLModelEvent.h"
+#include "ServiceVO.h"
+#include "TempAppStorage.h"
+#include "Utils.h"
+
+#include <memory>
+#include <QDir>
+#include <QFile>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+class FakeSyncState : public Bean, public ISyncState {
+    Q_OBJECT
+public:
+    bool syncing = false;
+    bool isSyncing() const override { return syncing; }
+};
+
+struct FileSettings {
+    QString serviceMode = "LIVE";
+    QString appType = "GLOBAL";
+    QString version = "2.1.10";
+};
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& contents)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(contents);
+}
+} // namespace
+
+class tst_AppConfigModel : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void firstStartLoadsTheListAndBuildsTheMap();
+    void laterStartReadsOnlyTheSettingsFile();
+    void demonstrationModeRunsTheChainFromThePackage();
+    void resolution_data();
+    void resolution();
+    void unsupportedLists_data();
+    void unsupportedLists();
+    void marketWithoutMappingKeepsTheStoredMap();
+    void transportFailures_data();
+    void transportFailures();
+    void lateAnswerIsReadAsTheLoadItAnswers();
+    void unreadableMarketSettingsChangeNothing();
+    void restoredSettingsPushTheirValues_data();
+    void restoredSettingsPushTheirValues();
+    void copyConfigPropertiesTakesKnownKeys();
+
+private:
+    void startContext();
+    void writeConfiguration(const FileSettings& settings);
+    QString gateway(const QString& path = {}) const { return m_gateway->url(path).toString(); }
+    void serveList();
+    void loadSettingsFile();
+    void buildMapFor(const QString& market);
+    int serviceRows();
+
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<QTemporaryDir> m_assets;
+    std::unique_ptr<FakeGateway> m_gateway;
+    std::unique_ptr<EventBus> m_bus;
+    std::unique_ptr<BusRecorder> m_recorder;
+    std::unique_ptr<Context> m_context;
+    AppConfigModel* m_config = nullptr;
+    ServiceURLModel* m_services = nullptr;
+    LocalDataModel* m_local = nullptr;
+    FakeSyncState* m_sync = nullptr;
+};
+
+void tst_AppConfigModel::init()
+{
+    m_storage = std::make_unique<TempAppStorage>();
+    m_assets = std::make_unique<QTemporaryDir>();
+    qputenv("BEXA_ASSETS_DIR", m_assets->path().toUtf8());
+    m_gateway = std::make_unique<FakeGateway>();
+    QVERIFY(m_gateway->start());
+    m_bus = std::make_unique<EventBus>();
+    m_recorder = std::make_unique<BusRecorder>(*m_bus);
+    writeConfiguration({});
+    startContext();
+}
+
+void tst_AppConfigModel::cleanup()
+{
+    m_context.reset();
+    m_recorder.reset();
+    m_bus.reset();
+    m_gateway.reset();
+    qunsetenv("BEXA_ASSETS_DIR");
+    m_assets.reset();
+    m_storage.reset();
+}
+
+// The beans of a start of the app, on the databases of this test's app storage.
+void tst_AppConfigModel::startContext()
+{
+    m_context.reset();
+    m_context = std::make_unique<Context>(*m_bus);
+    auto* encrypted = m_context->add<EncryptedLocalDataModel>("encryptLocalModel");
+    m_local = m_context->add<LocalDataModel>("localModel");
+    m_sync = m_context->add<FakeSyncState>("syncModel");
+    m_config = m_context->add<AppConfigModel>("appConfigModel");
+    m_services = m_context->add<ServiceURLModel>("serviceURLModel");
+    m_context->start();
+    QVERIFY(encrypted->connect());
+    QVERIFY(m_local->connect());
+}
+
+void tst_AppConfigModel::writeConfiguration(const FileSettings& settings)
+{
+    QByteArray file = R"(<config id="xml_config"><settings>
+        <device_type>n</device_type>
+        <service_mode>@MODE@</service_mode>
+        <app_type>@TYPE@</app_type>
+        <show_live_market>y</show_live_market>
+        <service_url> @GATEWAY@/serviceURL.xml </service_url>
+        <service_url_version>@VERSION@</service_url_version>
+        <qvs_config_version>2.1.4</qvs_config_version>
+        <andriod_app_url>https://store.test/android</andriod_app_url>
+        <lock_time_interval>10</lock_time_interval>
+        <qvs_device_key>gateway-key</qvs_device_key>
+        <config_device_key>config-key</config_device_key>
+        <app_identifier>PREFIX1234</app_identifier>
+        <brazil_zant_secret_key>secret08</brazil_zant_secret_key>
+        </settings><services/></config>)";
+    file.replace("@MODE@", settings.serviceMode.toUtf8())
+        .replace("@TYPE@", settings.appType.toUtf8())
+        .replace("@VERSION@", settings.version.toUtf8())
+        .replace("@GATEWAY@", gateway().toUtf8());
+    writeFile(m_assets->filePath("xml/configuration.xml"), file);
+}
+
+void tst_AppConfigModel::serveList()
+{
+    QByteArray list = readFile(BEXA_TEST_DATA_DIR "/serviceList.xml");
+    list.replace("@GATEWAY@", gateway().toUtf8());
+    m_gateway->serve("/serviceURL.xml", FakeGateway::Response::text(list, 200, "text/xml"));
+    writeFile(m_assets->filePath("xml/serviceURL.xml"), list);
+}
+
+// A set-up device's read of the settings file: no list load follows.
+void tst_AppConfigModel::loadSettingsFile()
+{
+    m_config->userVO().isSetupDone = 1;
+    m_config->loadXMLConfig();
+    QTRY_COMPARE(m_recorder->count(AppDataEvent::APP_XML_LOADED), 1);
+    m_recorder->clear();
+}
+
+void tst_AppConfigModel::buildMapFor(const QString& market)
+{
+    serveList();
+    loadSettingsFile();
+    m_config->loadServiceXML();
+    QTRY_COMPARE(m_recorder->count(AppDataEvent::APP_XML_LOADED), 1);
+    m_config->userVO().marketCode = market;
+    m_services->initServiceXML();
+    QCOMPARE(m_recorder->count(ServiceURLModelEvent::SERVICE_URL_LOADED), 1);
+    m_recorder->clear();
+}
+
+int tst_AppConfigModel::serviceRows()
+{
+    return m_local->getItemsByQuery("SELECT count(*) AS n FROM ServiceVO_Tbl")
+        .data.value(0)
+        .toMap()
+        .value("n")
+        .toInt();
+}
+
+void tst_AppConfigModel::firstStartLoadsTheListAndBuildsTheMap()
+{
+    serveList();
+    m_config->loadXMLConfig();
+    QTRY_COMPARE(m_recorder->count(AppDataEvent::APP_XML_LOADED), 1);
+
+    const QList<FakeGateway::Request> sent = m_gateway->requests();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().method, QByteArray("GET"));
+    QCOMPARE(sent.first().path, QString("/serviceURL.xml"));
+    const QString test = sent.first().query.queryItemValue("test");
+    bool isNumber = false;
+    const double number = test.toDouble(&isNumber);
+    QVERIFY2(isNumber && number >= 0 && number < 1000, qPrintable(test));
+
+    const AppConfigVO& settings = *m_config->settings();
+    QCOMPARE(settings.device, QString("n"));
+    QCOMPARE(settings.serviceURL, gateway("/serviceURL.xml"));
+    QCOMPARE(settings.appIdentifier, "PREFIX1234." + Utils::getAppId());
+    QCOMPARE(settings.androidAppURL, QString("https://store.test/android"));
+    QCOMPARE(settings.iosAppURL, QString(""));
+    QCOMPARE(AppConstants::DEVICE_KEY(), QString("gateway-key"));
+    QCOMPARE(AppConstants::DEVICE_KEY_DRUX(), QString("config-key"));
+    QCOMPARE(AppConstants::SECRET_KEY(), QString("secret08"));
+    QCOMPARE(settings.marketServiceUrl, gateway("/markets"));
+    QCOMPARE(settings.marketServiceUrlVersion, QString("1.5"));
+    QCOMPARE(settings.sysStatusServiceUrlVersion, QString(""));
+    QCOMPARE(settings.codeLookupConfigURL, gateway("/qvsConfig.xml"));
+    QCOMPARE(settings.splashLoc, gateway("/splash/"));
+    QCOMPARE(settings.suiteId, QString("suite1"));
+    QCOMPARE(settings.trackingServer, QString("track.test"));
+
+    m_config->userVO().marketCode = "AU";
+    for (int build = 0; build < 2; ++build)
+        m_services->loadServiceXML();
+    QCOMPARE(m_recorder->count(ServiceURLModelEvent::SERVICE_URL_LOADED), 2);
+    QCOMPARE(m_config->getServiceURL("login"), gateway("/bws/ws/login"));
+    QCOMPARE(serviceRows(), 1);
+
+    m_config->loadServiceXML();
+    QVERIFY(m_gateway->waitForRequests(2));
+    QVERIFY(m_gateway->requests().at(1).query.queryItemValue("test") != test);
+}
+
+void tst_AppConfigModel::laterStartReadsOnlyTheSettingsFile()
+{
+    buildMapFor("AU");
+    m_config->userVO().isSetupDone = 1;
+    m_config->saveUserData();
+    AppConfigVO restored = *m_config->settings();
+    restored.lockTimeInterval = "25";
+    restored.currencySymbol = "$";
+    m_config->setSettings(restored);
+    m_config->saveData();
+    m_gateway->clearRequests();
+
+    startContext();
+    m_config->getUserData();
+    QVERIFY(m_config->getData());
+    m_services->getData();
+    m_config->isMaidenLaunch = false;
+    m_config->loadXMLConfig();
+    QTRY_COMPARE(m_recorder->count(AppDataEvent::APP_XML_LOADED), 1);
+    m_services->loadServiceXML();
+    QCOMPARE(m_recorder->count(ServiceURLModelEvent::SERVICE_URL_LOADED), 1);
+
+    QTest::qWait(50);
+    QCOMPARE(m_gateway->requestCount(), 0);
+    QCOMPARE(m_config->settings()->lockTimeInterval, QString("10"));
+    QCOMPARE(m_config->settings()->currencySymbol, QString("$"));
+    QCOMPARE(m_config->getServiceURL("login"), gateway("/bws/ws/login"));
+    QVERIFY(m_config->checkAPI("getRepInfo"));
+    QCOMPARE(m_config->getAPIPrivateVersion("getRepInfo"), QString("2.5"));
+}
+
+// The shipped settings file, list and market settings answer, with no network at all.
+void tst_AppConfigModel::demonstrationModeRunsTheChainFromThePackage()
+{
+    qunsetenv("BEXA_ASSETS_DIR");
+    m_gateway->stop();
+    m_config->loadXMLConfig();
+    QTRY_COMPARE(m_recorder->count(AppDataEvent::APP_XML_LOADED), 1);
+    QVERIFY(m_config->settings()->serviceMode != AppConfigModel::SERVICE_MODE_LIVE);
+    QCOMPARE(m_config->settings()->serviceURL.left(8), QString("https://"));
+    QCOMPARE(m_config->settings()->marketServiceUrl, QString("assets/json/getMarketList.json"));
+
+    m_config->userVO().marketCode = "AU";
+    m_config->userVO().langCode = "en";
+    m_services->loadServiceXML();
+    QCOMPARE(m_recorder->count(ServiceURLModelEvent::SERVICE_URL_LOADED), 1);
+    QCOMPARE(m_config->getServiceURL("getAppConfig"), QString("assets/json/getAppConfig.json"));
+    QVERIFY(m_config->checkAPI("deviceInfoReq"));
+
+    m_config->loadConfig();
+    QTRY_COMPARE(m_recorder->count(AppDataEvent::APP_CONFIG_LOADED), 1);
+    QCOMPARE(m_recorder->names().filter("AppErrorEvent"), QStringList());
+    QVERIFY(m_config->settings()->updatedAt.isValid());
+}
+
+void tst_AppConfigModel::resolution_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("privateVersion");
+    QTest::addColumn<QString>("publicVersion");
+    QTest::addColumn<bool>("known");
+
+    const QString gw = "gateway-key", cfg = "config-key";
+    QTest::newRow("BWS gets the gateway key, first mapping and endpoint")
+        << "LIVE"
+        << "AU"
+        << "login"
+        << "/bws/ws/login" << gw << "2.0"
+        << "1.0" << true;
+    QTest::newRow("other groups get the configuration key")
+        << "LIVE"
+        << "AU"
+        << "getAppConfig"
+        << "/conf/cfg/getAppConfig" << cfg << "3.1"
+        << "3.0" << true;
+    QTest::newRow("ZRF group") << "LIVE"
+                               << "AU"
+                               << "getMsgList"
+                               << "/zrf/api/messages" << cfg << "1.1"
+                               << "1.0" << true;
+    QTest::newRow("unmapped group: no URL, info kept") << "LIVE"
+                                                       << "AU"
+                                                       << "updateSocialProfile"
+                                                       << "" << cfg << "1"
+                                                       << "1" << true;
+    QTest::newRow("later entry of a name replaces the earlier") << "LIVE"
+                                                                << "AU"
+                                                                << "getRepInfo"
+                                                                << "/bws/ws/profile" << gw << "2.5"
+                                                                << "1.5" << true;
+    QTest::newRow("listed name that is no service id") << "LIVE"
+                                                       << "AU"
+                                                       << "notAKnownService"
+                                                       << "" << cfg << ""
+                                                       << "" << false;
+    QTest::newRow("service the list does not name") << "LIVE"
+                                                    << "AU"
+                                                    << "codelookup"
+                                                    << "" << cfg << ""
+                                                    << "" << false;
+    QTest::newRow("first override wins, without versions") << "LIVE"
+                                                           << "RU"
+                                                           << "login"
+                                                           << "/bws/ws/ru/login" << gw << ""
+                                                           << "" << true;
+    QTest::newRow("second override of the market ignored") << "LIVE"
+                                                           << "RU"
+                                                           << "getRepInfo"
+                                                           << "/bws/ws/profile" << gw << "2.5"
+                                                           << "1.5" << true;
+    QTest::newRow("endpoint type not defined") << "LIVE"
+                                               << "RU"
+                                               << "getMsgList"
+                                               << "" << cfg << "1.1"
+                                               << "1.0" << true;
+    QTest::newRow("group mapped for this market only") << "LIVE"
+                                                       << "RU"
+                                                       << "updateSocialProfile"
+                                                       << "/kve/kve/profile" << cfg << "1"
+                                                       << "1" << true;
+    QTest::newRow("demonstration mode: packaged answer, key and versions of the map")
+        << "LOCAL"
+        << "AU"
+        << "getAppConfig"
+        << "assets/json/getAppConfig.json" << cfg << "3.1"
+        << "3.0" << true;
+    QTest::newRow("no service_mode is demonstration mode")
+        << ""
+        << "AU"
+        << "login"
+        << "assets/json/login.json" << gw << "2.0"
+        << "1.0" << true;
+}
+
+void tst_AppConfigModel::resolution()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, market);
+    QFETCH(QString, id);
+    QFETCH(QString, url);
+    QFETCH(QString, key);
+    QFETCH(QString, privateVersion);
+    QFETCH(QString, publicVersion);
+    QFETCH(bool, known);
+
+    FileSettings file;
+    file.serviceMode = mode;
+    writeConfiguration(file);
+    buildMapFor(market);
+
+    const QString expectedUrl = url.startsWith('/') ? gateway() + url : url;
+    QCOMPARE(m_config->getServiceURL(id), expectedUrl);
+    QCOMPARE(m_config->getAPIKey(id), key);
+    QCOMPARE(m_config->getAPIPrivateVersion(id), privateVersion);
+    QCOMPARE(m_config->getAPIPublicVersion(id), publicVersion);
+    QCOMPARE(m_config->checkAPI(id), known);
+    if (mode == "LIVE" || !url.startsWith("assets/json/getAppConfig"))
+        return;
+    // The packaged answer travels the same way as a gateway answer.
+    writeFile(m_assets->filePath("json/getAppConfig.json"),
+              readFile(BEXA_SOURCE_DIR "/assets/json/getAppConfig.json"));
+    m_config->loadConfig();
+    QTRY_COMPARE(m_recorder->count(AppDataEvent::APP_CONFIG_LOADED), 1);
+    QCOMPARE(m_gateway->requestCount("/serviceURL.xml"), 0);
+}
+
+void tst_AppConfigModel::unsupportedLists_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("functionName");
+
+    QTest::newRow("no node of the version") << "9.9" << QByteArray() << "app_not_supported"
+                                            << "";
+    QTest::newRow("two nodes of the version") << "3.0" << QByteArray() << "app_not_supported"
+                                              << "";
+    QTest::newRow("node without externalURLs") << "4.0" << QByteArray() << "on_result_error"
+                                               << "parseServiceXML";
+    QTest::newRow("malformed XML")
+        << "2.1.10" << QByteArray("<services><serviceURLDetails") << "on_result_error"
+        << "parseServiceXML";
+}
+
+void tst_AppConfigModel::unsupportedLists()
+{
+    QFETCH(QString, version);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, event);
+    QFETCH(QString, functionName);
+    Utils::enableLog = true;
+    serveList();
+    if (!body.isEmpty())
+        m_gateway->serve("/serviceURL.xml", FakeGateway::Response::text(body, 200, "text/xml"));
+    loadSettingsFile();
+    m_config->settings()->serviceURLVersion = version;
+    const AppConfigVO before = *m_config->settings();
+    const QString codeBefore = AppConstants::API_ERROR_CODE;
+
+    m_config->loadServiceXML();
+    QTRY_COMPARE(m_recorder->events().size(), 1);
+    Utils::enableLog = false;
+    const Event raised = m_recorder->events().first();
+    QCOMPARE(raised.type(), event);
+    if (!functionName.isEmpty()) {
+        QCOMPARE(raised.dataMap().value("functionName").toString(), functionName);
+        QCOMPARE(raised.dataMap().value("className").toString(), QString("AppConfigModel"));
+        QVERIFY(readFile(m_storage->filePath("log.txt")).contains("Last Action : parseServiceXML"));
+    }
+    QVERIFY(*m_config->settings() == before);
+    QCOMPARE(AppConstants::API_ERROR_CODE, codeBefore);
+    QVERIFY(m_services->serviceURLDetails().isNull());
+}
+
+void tst_AppConfigModel::marketWithoutMappingKeepsTheStoredMap()
+{
+    buildMapFor("AU");
+    const ServiceVO stored = m_local->getAllItems<ServiceVO>().first();
+    m_config->userVO().marketCode = "UK";
+    m_services->initServiceXML();
+
+    QCOMPARE(m_recorder->names(), QStringList{"AppErrorEvent.app_not_supported_for_market"});
+    QCOMPARE(m_config->getServiceURL("login"), gateway("/bws/ws/login"));
+    const QList<ServiceVO> rows = m_local->getAllItems<ServiceVO>();
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(rows.first() == stored);
+}
+
+void tst_AppConfigModel::transportFailures_data()
+{
+    QTest::addColumn<QString>("load");
+    QTest::addColumn<QString>("appType");
+    QTest::addColumn<bool>("syncing");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("event");
+
+    QTest::newRow("settings file") << "loadXMLConfig"
+                                   << "GLOBAL" << false << "002"
+                                   << "networkFailure";
+    QTest::newRow("service URL list") << "loadServiceXML"
+                                      << "GLOBAL" << false << "001"
+                                      << "networkFailure";
+    QTest::newRow("market settings") << "loadConfig"
+                                     << "GLOBAL" << false << "003"
+                                     << "networkFailure";
+    QTest::newRow("single-brand app at start") << "loadServiceXML"
+                                               << "VELISSE" << false << "001"
+                                               << "velsise_launch_api_failed";
+    QTest::newRow("single-brand app in a sync") << "loadConfig"
+                                                << "VELISSE" << true << "003"
+                                                << "networkFailure";
+}
+
+void tst_AppConfigModel::transportFailures()
+{
+    QFETCH(QString, load);
+    QFETCH(QString, appType);
+    QFETCH(bool, syncing);
+    QFETCH(QString, code);
+    QFETCH(QString, event);
+
+    FileSettings file;
+    file.appType = appType;
+    writeConfiguration(file);
+    buildMapFor("AU");
+    m_gateway->serve(
+        "/conf/cfg/getAppConfig",
+        FakeGateway::Response::json(readFile(BEXA_SOURCE_DIR "/assets/json/getAppConfig.json")));
+    m_sync->syncing = syncing;
+    const QString settingsFile = m_assets->filePath("xml/configuration.xml");
+    const QByteArray fileContents = readFile(settingsFile);
+    if (load == "loadXMLConfig")
+        QFile::remove(settingsFile);
+    else
+        m_gateway->stop();
+    const AppConfigVO before = *m_config->settings();
+
+    QVERIFY(QMetaObject::invokeMethod(m_config, load.toLatin1()));
+    QTRY_COMPARE(m_recorder->events().size(), 1);
+    QCOMPARE(m_recorder->events().first().type(), event);
+    QCOMPARE(AppConstants::API_ERROR_CODE, code);
+    if (event == "networkFailure")
+        QCOMPARE(m_recorder->events().first().dataMap(), (QVariantMap{{"isRetry", true}}));
+    QCOMPARE(m_config->currentModel(), static_cast<QObject*>(m_config));
+    QCOMPARE(m_config->methodName(), load);
+    QVERIFY(*m_config->settings() == before);
+
+    // Retry, with the file or the gateway back, runs the same load again.
+    writeFile(settingsFile, fileContents);
+    QVERIFY(m_gateway->start());
+    m_gateway->clearRequests();
+    m_recorder->clear();
+    QVERIFY(m_config->runRetryTarget());
+    const EventKey done =
+        load == "loadConfig" ? AppDataEvent::APP_CONFIG_LOADED : AppDataEvent::APP_XML_LOADED;
+    QTRY_COMPARE(m_recorder->count(done), 1);
+    QCOMPARE(m_gateway->requestCount(), load == "loadXMLConfig" ? 0 : 1);
+}
+
+// The market settings answer comes first, the list later: each is read as its own document.
+void tst_AppConfigModel::lateAnswerIsReadAsTheLoadItAnswers()
+{
+    buildMapFor("AU");
+    QByteArray list = readFile(BEXA_TEST_DATA_DIR "/serviceList.xml");
+    list.replace("@GATEWAY@", gateway().toUtf8());
+    FakeGateway::Response slowList = FakeGateway::Response::text(list, 200, "text/xml");
+    slowList.delayMs = 300;
+    m_gateway->serve("/serviceURL.xml", slowList);
+    m_gateway->serve(
+        "/conf/cfg/getAppConfig",
+        FakeGateway::Response::json(readFile(BEXA_SOURCE_DIR "/assets/json/getAppConfig.json")));
+
+    m_config->loadServiceXML();
+    QVERIFY(m_gateway->waitForRequests(1));
+    m_config->loadConfig();
+    QTRY_COMPARE(m_recorder->events().size(), 2);
+    QCOMPARE(m_recorder->names(),
+             (QStringList{"AppDataEvent.app_config_loaded", "AppDataEvent.app_xml_loaded"}));
+    QCOMPARE(m_config->currentAction(), AppConfigModel::GET_APP_CONFIG);
+}
+
+void tst_AppConfigModel::unreadableMarketSettingsChangeNothing()
+{
+    buildMapFor("AU");
+    m_config->saveData();
+    const AppConfigVO before = *m_config->settings();
+    m_gateway->serve("/conf/cfg/getAppConfig",
+                     FakeGateway::Response::json(
+                         R"({"getAppConfigResp":{"appConfig":{"currencySymbol":"£"}}})"));
+    m_config->loadConfig();
+    QTRY_COMPARE(m_recorder->events().size(), 1);
+
+    QCOMPARE(m_recorder->names(), QStringList{"AppErrorEvent.invalidDataFormat"});
+    QVERIFY(*m_config->settings() == before);
+    const QList<AppConfigVO> rows = m_local->getAllItems<AppConfigVO>();
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(rows.first() == before);
+    const QJsonObject sent =
+        m_gateway->lastRequest().json().object().value("getAppConfig").toObject();
+    QCOMPARE(sent.value("devKey").toString(), QString("config-key"));
+    QCOMPARE(sent.value("version").toString(), QString("3.1"));
+    QCOMPARE(sent.value("mrktCd").toString(), QString("AU"));
+    QCOMPARE(sent.value("device").toString(), QString("n"));
+}
+
+void tst_AppConfigModel::restoredSettingsPushTheirValues_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("withBlock");
+    QTest::addColumn<int>("isRep");
+    QTest::addColumn<bool>("fullOrdering");
+
+    QTest::newRow("representative of a full ordering market") << true << true << 1 << true;
+    QTest::newRow("customer of a full ordering market") << true << true << 0 << false;
+    QTest::newRow("no block stored") << true << false << 1 << false;
+    QTest::newRow("no stored row") << false << false << 1 << false;
+}
+
+void tst_AppConfigModel::restoredSettingsPushTheirValues()
+{
+    QFETCH(bool, stored);
+    QFETCH(bool, withBlock);
+    QFETCH(int, isRep);
+    QFETCH(bool, fullOrdering);
+    if (stored) {
+        AppConfigVO settings;
+        settings.brochureAspectRatio = 1.3;
+        settings.currencySymbol = "R$";
+        if (withBlock) {
+            FullRepOrderingVO block;
+            block.supportFullRepOrdering = 1;
+            settings.fullRepOrdering = QVariant::fromValue(block);
+        }
+        m_config->setSettings(settings);
+        m_config->saveData();
+    }
+    Utils::currencySymbol = "none";
+    startContext();
+    m_config->userVO().isRep = isRep;
+
+    QVERIFY(m_config->getData());
+    QCOMPARE(AppConstants::supportFullRepOrd, fullOrdering);
+    if (!stored) {
+        QVERIFY(!m_config->settings());
+        QCOMPARE(Utils::currencySymbol, QString("none"));
+        QCOMPARE(AppConstants::ASPECT_RATIO_SPREAD, 1.465);
+        return;
+    }
+    QCOMPARE(Utils::currencySymbol, QString("R$"));
+    QCOMPARE(AppConstants::ASPECT_RATIO_SPREAD, 1.3);
+    QVERIFY(m_config->settings()->fullRepOrderingBlock());
+}
+
+void tst_AppConfigModel::copyConfigPropertiesTakesKnownKeys()
+{
+    AppConfigVO settings;
+    settings.currencySymbol = "$";
+    settings.serviceURL = QString();
+    settings.updatedAt = QDateTime(QDate(2026, 2, 2), QTime(9, 30), Qt::UTC);
+    FullRepOrderingVO block;
+    block.supportFullRepOrdering = 1;
+    settings.fullRepOrdering = QVariant::fromValue(block);
+    QVariantMap plain = Records::toMap(settings);
+    plain.insert("notASetting", 5);
+
+    const AppConfigVO copy = m_config->copyConfigProperties(plain);
+    QVERIFY(copy == settings);
+    QCOMPARE(copy.fullRepOrderingBlock()->supportFullRepOrdering, 1);
+}
+
+QTEST_GUILESS_MAIN(tst_AppConfigModel)
+#include "tst_AppConfigModel.moc"
