@@ -91,6 +91,8 @@ function(bexa_add_tests)
         get_filename_component(name ${test_source} NAME_WE)
         add_executable(${name} ${test_source})
         target_link_libraries(${name} PRIVATE ${linked})
+        # A feature's shared test harness lives at the root of its test folder.
+        target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
         target_compile_definitions(${name} PRIVATE
             BEXA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
             BEXA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"

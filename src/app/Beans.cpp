@@ -1,25 +1,54 @@
 #include "Beans.h"
 
+#include "AddressCSVModel.h"
 #include "AppConfigModel.h"
+#include "ApplicationController.h"
 #include "AppUpgradeModel.h"
+#include "BrochureModel.h"
+#include "CameraManager.h"
+#include "CodeLookupConfigModel.h"
 #include "Context.h"
+#include "CounterModel.h"
+#include "CustomerDetailsModel.h"
+#include "CustomerModel.h"
+#include "CustPendingOrderModel.h"
+#include "DealsModel.h"
+#include "DeviceInfoModel.h"
 #include "EncryptedLocalDataModel.h"
+#include "ErrorModel.h"
+#include "FindRepModel.h"
+#include "GlobalViewManager.h"
 #include "LanguageModel.h"
+#include "LaunchModel.h"
 #include "LocalDataModel.h"
 #include "LogModel.h"
+#include "MyMessagesModel.h"
 #include "NativeLocalDataModel.h"
 #include "NetworkManager.h"
+#include "OffersModel.h"
+#include "OutageModel.h"
 #include "OverlayPresenter.h"
 #include "PersistenceModel.h"
+#include "PhoneCSVModel.h"
+#include "ProdTypeLimitModel.h"
+#include "PushController.h"
+#include "RepPendingOrderModel.h"
+#include "RepProfileModel.h"
 #include "ServiceURLModel.h"
+#include "SocialProfileRepModel.h"
+#include "SyncManager.h"
+#include "SyncModel.h"
 #include "SystemController.h"
 #include "UpdateManager.h"
+#include "ValidateCustomerModel.h"
+#include "WishlistModel.h"
 
 void Beans::populate(Context& context)
 {
     Q_UNUSED(context);
     // Core services and local storage.
     context.add<EncryptedLocalDataModel>("encryptLocalModel");
+    context.add<ErrorModel>("errorModel");
     context.add<LocalDataModel>("localModel");
     context.add<NativeLocalDataModel>("nativeLocalDataModel");
     context.add<LogModel>("logModel");
@@ -29,18 +58,65 @@ void Beans::populate(Context& context)
 
     // Configuration and service catalogue.
     context.add<AppConfigModel>("appConfigModel");
+    context.add<CodeLookupConfigModel>("codeLookupConfigModel");
+    context.add<DeviceInfoModel>("deviceInfoModel");
     context.add<LanguageModel>("languageModel");
     context.add<ServiceURLModel>("serviceURLModel");
 
     // Application shell and navigation.
+    context.add<ApplicationController>("applicationController");
+    context.add<CounterModel>("counterModel");
+    context.add<GlobalViewManager>("globalViewManager");
 
     // Mobile controls and skins: the views of the core's alerts and busy overlays, which are
     // also the shell's busy overlay.
     context.add<OverlayPresenter>("overlayPresenter");
 
     // Configurable forms.
+    context.add<AddressCSVModel>("addressCSVModel");
+    context.add<PhoneCSVModel>("phoneCSVModel");
 
     // Launch, outage, upgrade and sync.
+    context.add<LaunchModel>("launchModel");
+    context.add<OutageModel>("outageModel");
+    context.add<SyncManager>("syncManager");
+    context.add<SyncModel>("syncModel");
     context.add<AppUpgradeModel>("appUpgradeModel");
     context.add<UpdateManager>("updateManager");
+
+    // Brochure catalogue and downloads.
+    context.add<BrochureModel>("brochureModel");
+
+    // Representative and public profile.
+    context.add<RepProfileModel>("repProfileModel");
+    context.add<SocialProfileRepModel>("socialProfileRepModel");
+    context.add<CameraManager>("cameraManager");
+
+    // Pending order and pricing model.
+    context.add<ProdTypeLimitModel>("prodTypeLimitModel");
+    context.add<RepPendingOrderModel>("repPendingOrderModel");
+
+    // Customers and customer orders.
+    context.add<CustPendingOrderModel>("custPendingOrderModel");
+    context.add<CustomerDetailsModel>("customerDetailsModel");
+    context.add<CustomerModel>("customerModel");
+    context.add<ValidateCustomerModel>("validatecustomermodel");
+
+    // Offers.
+    context.add<OffersModel>("offersModel");
+
+    // Checkout add-ons and deals.
+    context.add<DealsModel>("dealsModel");
+
+    // Wishlist.
+    context.add<WishlistModel>("wishlistModel");
+
+    // Find a representative.
+    context.add<FindRepModel>("findRepModel");
+
+    // Messages, help and web content.
+    context.add<MyMessagesModel>("myMessagesModel");
+
+    // Push notifications and analytics.
+    context.add<PushController>("pushController");
 }

@@ -1,9 +1,9 @@
-#include "ApplicationEvent.h"
 #include "Beans.h"
 #include "BexaMobileApp.h"
 #include "Context.h"
 #include "EventBus.h"
 #include "SelfTest.h"
+#include "WebEngineSetup.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -15,19 +15,6 @@
 namespace {
 const QUrl mainUrl(QStringLiteral("qrc:/qt/qml/Main.qml"));
 
-// The application controller prepares the device on initialize and names the first screen
-// once set-up is done. While no bean answers those signals, the app starts on the launch
-// screen by itself.
-void startWithoutController(EventBus& bus, BexaMobileApp& application)
-{
-    if (!bus.hasHandlers(ApplicationEvent::INITIALIZE))
-        bus.on(ApplicationEvent::INITIALIZE, &application,
-               [&application] { application.initApp(); });
-    if (!bus.hasHandlers(ApplicationEvent::APPLICATION_COMPLETE))
-        bus.on(ApplicationEvent::APPLICATION_COMPLETE, &application,
-               [&application] { application.startApp(QStringLiteral("LaunchView")); });
-}
-
 QQuickItem* applicationRoot(QQmlApplicationEngine& engine)
 {
     const QList<QObject*> roots = engine.rootObjects();
@@ -38,6 +25,7 @@ QQuickItem* applicationRoot(QQmlApplicationEngine& engine)
 
 int main(int argc, char* argv[])
 {
+    WebEngineSetup::prepareProcess();
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Bexa"));
     QCoreApplication::setApplicationName(QStringLiteral("BexaMobile"));
@@ -73,7 +61,6 @@ int main(int argc, char* argv[])
     if (!root)
         return 1;
     application->attachDisplay(root);
-    startWithoutController(bus, *application);
     application->start();
     return QGuiApplication::exec();
 }

@@ -6,6 +6,8 @@
 #include "AppConstants.h"
 #include "AppDataEvent.h"
 #include "AppErrorEvent.h"
+#include "AppStorage.h"
+#include "Assets.h"
 #include "ConfigurationFileReader.h"
 #include "Context.h"
 #include "EncryptedLocalDataModel.h"
@@ -246,10 +248,26 @@ void AppConfigModel::resetUserModel()
 
 // ---- Service resolution --------------------------------------------------------------------
 
+namespace {
+// Demonstration mode: the market's own packaged answer where there is one, first for its
+// language, then for the market, else the answer shared by all markets.
+QString packagedAnswer(const QString& serviceId, const QString& market, const QString& language)
+{
+    const QString perMarket = QStringLiteral("assets/json/markets/") + serviceId +
+                              QLatin1Char('_') + AppStorage::safeName(market);
+    const QString perLanguage = perMarket + QLatin1Char('_') + AppStorage::safeName(language);
+    if (!market.isEmpty() && !language.isEmpty() && Assets::exists(perLanguage + ".json"))
+        return perLanguage + QStringLiteral(".json");
+    if (!market.isEmpty() && Assets::exists(perMarket + ".json"))
+        return perMarket + QStringLiteral(".json");
+    return QStringLiteral("assets/json/") + serviceId + QStringLiteral(".json");
+}
+} // namespace
+
 QString AppConfigModel::getServiceURL(const QString& serviceId) const
 {
     if (!isLive())
-        return QStringLiteral("assets/json/") + serviceId + QStringLiteral(".json");
+        return packagedAnswer(serviceId, m_user.marketCode, m_user.langCode);
     return m_serviceURLModel ? m_serviceURLModel->url(serviceId) : QString();
 }
 

@@ -9,10 +9,12 @@
 #include "JsConv.h"
 #include "LangaugeModelEvent.h"
 #include "LaunchModelEvent.h"
+#include "LoadingManager.h"
 #include "PersistenceModel.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 
 namespace {
 const QString ENVELOPE = QStringLiteral("getMarketTranslations");
@@ -38,6 +40,14 @@ void LanguageModel::wire(Context& context)
     GatewayModel::wire(context);
     m_appConfig = context.get<AppConfigModel>();
     m_syncState = context.get<ISyncState>();
+}
+
+void LanguageModel::setUp()
+{
+    LoadingManager::setTextLookup(
+        [model = QPointer<const LanguageModel>(this)](const QString& key) {
+            return model ? model->languageResourceVO().text(key) : QString();
+        });
 }
 
 void LanguageModel::loadLanguageResource()

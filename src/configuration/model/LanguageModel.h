@@ -33,6 +33,8 @@ public:
     using GatewayModel::GatewayModel;
 
     void wire(Context& context) override;
+    // Becomes the busy overlays' source of texts.
+    void setUp() override;
 
     // The current table. Read it at each use and keep no reference: a load or a reset
     // replaces it.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Context.h"
 #include "IPresentationModel.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QQmlParserStatus>
 
-class Context;
 class EventBus;
 
 // Base of every presentation model. Declared inside its screen, each declaration is an instance

@@ -12,7 +12,9 @@
 #include "LocalDataModel.h"
 #include "NativeLocalDataModel.h"
 #include "RecordRegistry.h"
+#include "ServiceVO.h"
 #include "SqlConnection.h"
+#include "UserVO.h"
 #include "Utils.h"
 
 #include <cmath>
@@ -87,6 +89,8 @@ void UpdateManager::wire(Context& context)
     m_plain = context.get<LocalDataModel>();
     m_encrypted = context.get<EncryptedLocalDataModel>();
     m_native = context.get<NativeLocalDataModel>();
+    keepTable(RecordType::of<UserVO>());
+    keepTable(RecordType::of<ServiceVO>());
     keepTable(RecordType::of<AppConfigVO>());
 }
 

@@ -12,6 +12,7 @@
 #include "LocalDataModel.h"
 #include "Records.h"
 #include "Settings.h"
+#include "SqlConnection.h"
 #include "Utils.h"
 
 #include <QBuffer>
@@ -46,14 +47,16 @@ int idleTimeoutMs()
     return Settings::integer(QStringLiteral("upgradeIdleTimeoutMs"), DEFAULT_IDLE_TIMEOUT_MS);
 }
 
-QVariantMap firstRow(RecordDataModel* database, const QString& sql, bool* ok)
+// The first row of one of the fixed tables read here; none when the table is missing, as
+// it is before its feature first stored a record.
+QVariantMap firstRow(RecordDataModel* database, const QString& table)
 {
-    if (!database) {
-        *ok = false;
+    SqlConnection* db = database ? database->sqlConnection() : nullptr;
+    const QString exists = QStringLiteral(
+        "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = @name COLLATE NOCASE;");
+    if (!db || !db->query(exists, {{QStringLiteral("name"), table}}).hasData())
         return {};
-    }
-    const SqlResult result = database->executeQuery(sql);
-    *ok = result.ok;
+    const SqlResult result = database->executeQuery(QStringLiteral("select * from %1;").arg(table));
     return result.hasData() ? result.data.first().toMap() : QVariantMap();
 }
 
@@ -132,10 +135,9 @@ void AppUpgradeModel::raise(const EventKey& key, const QVariant& data)
 
 int AppUpgradeModel::checkSetupDone()
 {
-    bool ok = false;
-    const QVariantMap user =
-        firstRow(m_encryptedDb, QStringLiteral("select * from UserVO_Tbl;"), &ok);
-    return user.value(QStringLiteral("isSetupDone")).toInt();
+    return firstRow(m_encryptedDb, QStringLiteral("UserVO_Tbl"))
+        .value(QStringLiteral("isSetupDone"))
+        .toInt();
 }
 
 void AppUpgradeModel::loadAppConfigrationXML()
@@ -226,9 +228,7 @@ void AppUpgradeModel::readStoredUser(QVariantMap& record)
 {
     m_marketCode.clear();
     m_langCode.clear();
-    bool ok = false;
-    const QVariantMap user =
-        firstRow(m_encryptedDb, QStringLiteral("select * from UserVO_Tbl;"), &ok);
+    const QVariantMap user = firstRow(m_encryptedDb, QStringLiteral("UserVO_Tbl"));
     if (user.isEmpty())
         return;
     bool isNumber = false;
@@ -248,17 +248,17 @@ void AppUpgradeModel::readStoredUser(QVariantMap& record)
     record.insert(QStringLiteral("langCd"), user.value(QStringLiteral("langCode")));
     if (rep) {
         const QString acctNr = textOf(user.value(QStringLiteral("acctNr")));
-        record.insert(QStringLiteral("userId"),
-                      acctNr.isEmpty() ? AppConstants::REP_USER_ID_ENTERED : acctNr);
-        const QString acctTyp =
-            textOf(firstRow(m_encryptedDb, QStringLiteral("select * from RepProfileVO_Tbl;"), &ok)
-                       .value(QStringLiteral("acctTyp")));
+        const QString typed = AppConstants::REP_USER_ID_ENTERED;
+        record.insert(QStringLiteral("userId"), !acctNr.isEmpty() ? QVariant(acctNr)
+                                                : typed.isNull()  ? QVariant()
+                                                                  : QVariant(typed));
+        const QString acctTyp = textOf(firstRow(m_encryptedDb, QStringLiteral("RepProfileVO_Tbl"))
+                                           .value(QStringLiteral("acctTyp")));
         record.insert(QStringLiteral("acctTyp"),
                       acctTyp.isEmpty() ? AppConstants::LOG_USER_TYPE_REP : acctTyp);
     } else if (customer) {
-        const QString email =
-            textOf(firstRow(m_encryptedDb, QStringLiteral("select * from CustomerVO_Tbl;"), &ok)
-                       .value(QStringLiteral("emailAddrTxt")));
+        const QString email = textOf(firstRow(m_encryptedDb, QStringLiteral("CustomerVO_Tbl"))
+                                         .value(QStringLiteral("emailAddrTxt")));
         record.insert(QStringLiteral("userId"), email.isEmpty() ? NOT_AVAILABLE : email);
         record.insert(QStringLiteral("acctTyp"), QStringLiteral("CUST"));
     } else {
@@ -365,8 +365,7 @@ bool AppUpgradeModel::createZipFile(const QString& sourceFolder, const QString& 
 
 QVariantMap AppUpgradeModel::storedServiceRow() const
 {
-    bool ok = false;
-    return firstRow(m_plainDb, QStringLiteral("select * from serviceVO_Tbl;"), &ok);
+    return firstRow(m_plainDb, QStringLiteral("serviceVO_Tbl"));
 }
 
 QString AppUpgradeModel::serviceUrl(const QString& serviceId) const

@@ -9,6 +9,7 @@
 #include "Context.h"
 #include "DeviceFeatures.h"
 #include "EventBus.h"
+#include "GlobalViewManager.h"
 #include "IBusyOverlay.h"
 #include "LandingSplash.h"
 #include "Scheduler.h"
@@ -179,6 +180,8 @@ void BexaMobileApp::startApp(const QString& screen, const QVariant& data)
 
 void BexaMobileApp::buildFrame()
 {
+    if (GlobalViewManager* manager = globalViewManager())
+        manager->setViewNavigator(m_navigator);
     m_frameBuilt = true;
     m_scaleFactor = StyleSheet::instance()->scaleFactor();
     publishSize();
@@ -189,18 +192,53 @@ void BexaMobileApp::buildFrame()
     m_page->setOpacity(0);
     m_page->setParent(m_display);
     m_page->setParentItem(m_display);
-    QQmlProperty(m_page, QStringLiteral("anchors.fill"))
-        .write(QVariant::fromValue(m_display.data()));
+    // The page slides sideways to uncover the menu, so it is sized, not anchored (publishSize).
+    m_page->setSize(m_display->size());
     m_background = createItem(QStringLiteral("ui/comp/ApplicationBackground.qml"), m_page);
     m_stackHost = createItem(QStringLiteral("ui/comp/ViewStackHost.qml"), m_page,
                              {{QStringLiteral("navigator"), QVariant::fromValue(m_navigator)}});
     m_navigator->attachHost(m_stackHost);
+    buildMenu();
+}
+
+// The menu lies beneath the page, the drag panel over the page below the header band; the
+// navigation manager takes them in this order, the drag panel before the menu.
+void BexaMobileApp::buildMenu()
+{
+    m_menuPanel = qobject_cast<MenuPanel*>(
+        createItem(QStringLiteral("ui/skins/MenuPanelSkin.qml"), m_display));
+    if (m_menuPanel) {
+        m_menuPanel->setOpacity(0);
+        m_menuPanel->stackBefore(m_page);
+    }
+    m_dragPanel = createItem(QStringLiteral("ui/comp/LeftDragPanel.qml"), m_page);
+    if (m_dragPanel)
+        QQmlProperty(m_dragPanel, QStringLiteral("anchors.topMargin"))
+            .write(AppConstants::APP_HEADER_HEIGHT * m_scaleFactor);
+    GlobalViewManager* manager = globalViewManager();
+    if (!manager)
+        return;
+    manager->setLeftDragPanel(m_dragPanel);
+    manager->setMenuPanel(m_menuPanel);
+    manager->setMobilePage(m_page);
+}
+
+GlobalViewManager* BexaMobileApp::globalViewManager() const
+{
+    return m_context ? m_context->get<GlobalViewManager>() : nullptr;
 }
 
 void BexaMobileApp::publishSize()
 {
     if (!m_frameBuilt)
         return;
+    if (m_page && m_display)
+        m_page->setSize(m_display->size());
+    // A turned stage closes the menu at once.
+    if (GlobalViewManager* manager = m_page ? globalViewManager() : nullptr) {
+        manager->setIsMenuPanelOpen(false);
+        m_page->setX(0);
+    }
     const double width =
         m_display ? m_display->width() : Settings::integer(QStringLiteral("screenWidthPx"), 360);
     const double height =
@@ -241,6 +279,8 @@ void BexaMobileApp::showApp()
         return;
     if (m_page)
         m_page->setOpacity(1);
+    if (m_menuPanel)
+        m_menuPanel->setOpacity(1);
     if (!m_splash) {
         finishReveal();
         return;
@@ -278,11 +318,21 @@ void BexaMobileApp::finishReveal()
     if (isBrochureListView) {
         isBrochureListView = false;
         m_navigator->pushView(QStringLiteral("BrochureListView"));
+        highlightWorkingRow();
     }
     if (isOrderDashBoardView) {
         isOrderDashBoardView = false;
         m_navigator->pushView(QStringLiteral("OrderDashboardView"));
+        highlightWorkingRow();
     }
+}
+
+void BexaMobileApp::highlightWorkingRow()
+{
+    if (GlobalViewManager* manager = globalViewManager())
+        manager->updateMenuDataProvider();
+    if (m_menuPanel)
+        m_menuPanel->setSelectedIndex(1);
 }
 
 void BexaMobileApp::removeLaunchSplashWhenDue()

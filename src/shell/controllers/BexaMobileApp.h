@@ -2,6 +2,7 @@
 
 #include "Bean.h"
 #include "EventKey.h"
+#include "MenuPanel.h"
 
 #include <QPointer>
 #include <QQuickItem>
@@ -9,6 +10,7 @@
 
 class Context;
 class EventBus;
+class GlobalViewManager;
 class LandingSplash;
 class QQmlEngine;
 class QQmlError;
@@ -58,6 +60,9 @@ public:
     ViewNavigator* viewNavigator() const { return m_navigator; }
     QQuickItem* mobilePage() const { return m_page; }
     QQuickItem* applicationBackground() const { return m_background; }
+    // The slide-out menu beneath the page and the drag panel over it (null without a display).
+    MenuPanel* menuPanel() const { return m_menuPanel; }
+    QQuickItem* leftDragPanel() const { return m_dragPanel; }
     LandingSplash* landingSplashScreen() const;
     bool isFrameBuilt() const { return m_frameBuilt; }
 
@@ -77,6 +82,10 @@ private:
     void onApplicationComplete();
     void onQmlWarnings(const QList<QQmlError>& warnings);
     void raise(const EventKey& key);
+    void buildMenu();
+    // The working screen's row after the start: the menu rebuilt, its second row highlighted.
+    void highlightWorkingRow();
+    GlobalViewManager* globalViewManager() const;
 
     QPointer<Context> m_context;
     QPointer<EventBus> m_bus;
@@ -87,6 +96,8 @@ private:
     QPointer<QQuickItem> m_page;
     QPointer<QQuickItem> m_background;
     QPointer<QQuickItem> m_stackHost;
+    QPointer<MenuPanel> m_menuPanel;
+    QPointer<QQuickItem> m_dragPanel;
     QPointer<LandingSplash> m_splash;
     Tween* m_fade = nullptr;
     bool m_lock = false;

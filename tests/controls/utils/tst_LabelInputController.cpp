@@ -2,6 +2,7 @@
 #include "BusRecorder.h"
 #include "EventBus.h"
 #include "LabelInputController.h"
+#include "LabelInputEvents.h"
 #include "NumberKeyPadEvents.h"
 #include "NumberKeyPadLogic.h"
 #include "TempAppStorage.h"
@@ -9,12 +10,16 @@
 #include <QSignalSpy>
 #include <QTest>
 
+Q_DECLARE_METATYPE(EventKey)
+
 // The key-pad label's rules, with the pad driven directly (no display).
 class tst_LabelInputController : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
     void cleanup();
+    void eventsHaveTheirStrings_data();
+    void eventsHaveTheirStrings();
     void typingReportsEveryChange();
     void openingEmptiesTheLabelAndAnnouncesThePad();
     void closingRestoresThePromptOrKeepsTheEntry_data();
@@ -67,6 +72,34 @@ void tst_LabelInputController::record()
     connect(label, &LabelInputController::commitInput, this, log("commit"));
     connect(label, &LabelInputController::keyboardActivate, this, log("activate"));
     connect(label, &LabelInputController::keyboardDeactivate, this, log("deactivate"));
+}
+
+void tst_LabelInputController::eventsHaveTheirStrings_data()
+{
+    QTest::addColumn<EventKey>("key");
+    QTest::addColumn<QString>("eventClass");
+    QTest::addColumn<QString>("type");
+    const QString label = QStringLiteral("LabelInputEvents");
+    const QString pad = QStringLiteral("NumberKeyPadEvents");
+    QTest::newRow("UPDATE_INPUT") << LabelInputEvents::UPDATE_INPUT << label << "updateInput";
+    QTest::newRow("COMMIT_INPUT") << LabelInputEvents::COMMIT_INPUT << label << "commitInput";
+    QTest::newRow("KEYPAD_CLOSE") << NumberKeyPadEvents::KEYPAD_CLOSE << pad << "keypadClose";
+    QTest::newRow("pad UPDATE_INPUT") << NumberKeyPadEvents::UPDATE_INPUT << pad << "updateInput";
+    QTest::newRow("VALUE_COMMIT") << NumberKeyPadEvents::VALUE_COMMIT << pad << "valueCommit";
+    QTest::newRow("KEYBOARD_ACTIVATE")
+        << NumberKeyPadEvents::KEYBOARD_ACTIVATE << pad << "keyboardActivate";
+    QTest::newRow("KEYBOARD_DEACTIVATE")
+        << NumberKeyPadEvents::KEYBOARD_DEACTIVATE << pad << "keyboardDeactivate";
+}
+
+// The label's and the pad's update share a string but are two types: their classes differ.
+void tst_LabelInputController::eventsHaveTheirStrings()
+{
+    QFETCH(EventKey, key);
+    QTEST(key.eventClass, "eventClass");
+    QTEST(key.type, "type");
+    QVERIFY(!(LabelInputEvents::UPDATE_INPUT == NumberKeyPadEvents::UPDATE_INPUT));
+    QVERIFY(!NumberKeyPadEvents(NumberKeyPadEvents::KEYPAD_CLOSE).bubbles());
 }
 
 void tst_LabelInputController::typingReportsEveryChange()

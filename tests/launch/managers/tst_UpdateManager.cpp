@@ -11,7 +11,6 @@
 #include "LocalDataModel.h"
 #include "NativeLocalDataModel.h"
 #include "PersistenceModel.h"
-#include "Settings.h"
 #include "SqlConnection.h"
 #include "StoredRecord.h"
 #include "TempAppStorage.h"
@@ -37,12 +36,14 @@ struct UpgradeUserV1 : StoredRecord {
     Q_PROPERTY(int isRep MEMBER isRep)
     Q_PROPERTY(int isSetupDone MEMBER isSetupDone)
     Q_PROPERTY(QString acctNr MEMBER acctNr)
+    Q_PROPERTY(uint visits MEMBER visits)
 public:
     QString marketCode;
     QString langCode;
     int isRep = 0;
     int isSetupDone = 0;
     QString acctNr;
+    uint visits = 0;
     bool operator==(const UpgradeUserV1&) const = default;
 };
 
@@ -51,10 +52,12 @@ struct UpgradeUserV2 : UpgradeUserV1 {
     Q_PROPERTY(QString nickName MEMBER nickName)
     Q_PROPERTY(bool optIn MEMBER optIn)
     Q_PROPERTY(double ratio MEMBER ratio)
+    Q_PROPERTY(QVariantMap extras MEMBER extras)
 public:
     QString nickName = QStringLiteral("it's new");
     bool optIn = false;
     double ratio = 1.465;
+    QVariantMap extras{{QStringLiteral("note"), QStringLiteral("it's kept")}};
     bool operator==(const UpgradeUserV2&) const = default;
 };
 
@@ -85,22 +88,28 @@ public:
 struct UpgradeWishlistV1 : StoredRecord {
     Q_GADGET
     Q_CLASSINFO("Table", "WishlistItemVO_Tbl")
+    Q_CLASSINFO("Column:personal", "enablePrsnlInd")
     Q_PROPERTY(QString itemName MEMBER itemName)
     Q_PROPERTY(int qty MEMBER qty)
+    Q_PROPERTY(bool personal MEMBER personal)
 public:
     QString itemName;
     int qty = 0;
+    bool personal = false;
     bool operator==(const UpgradeWishlistV1&) const = default;
 };
 
 struct UpgradeWishlistV2 : StoredRecord {
     Q_GADGET
     Q_CLASSINFO("Table", "WishlistItemVO_Tbl")
+    Q_CLASSINFO("Column:personal", "enablePrsnlInd")
     Q_PROPERTY(QString itemName MEMBER itemName)
     Q_PROPERTY(QString qty MEMBER qty)
+    Q_PROPERTY(bool personal MEMBER personal)
 public:
     QString itemName;
     QString qty = QStringLiteral("1");
+    bool personal = false;
     bool operator==(const UpgradeWishlistV2&) const = default;
 };
 
@@ -277,14 +286,15 @@ void writePreviousVersion(bool withRunningLayout = false)
         save(app.encrypted, UpgradeUserV2{rep});
         save(app.encrypted, UpgradeUserV2{customer});
         save(app.plain, UpgradeBrochureV2{{}, QStringLiteral("Spring"), 24});
-        save(app.plain, UpgradeWishlistV2{{}, QStringLiteral("Lipstick"), QStringLiteral("3")});
+        save(app.plain,
+             UpgradeWishlistV2{{}, QStringLiteral("Lipstick"), QStringLiteral("3"), true});
         QVERIFY(app.plain->deleteAllItems<UpgradeMediaV2>());
     } else {
         save(app.encrypted, rep);
         save(app.encrypted, customer);
         save(app.plain, UpgradeBrochureV1{{}, QStringLiteral("Spring"), 24, QStringLiteral("L1")});
         save(app.plain, UpgradeBrochureV1{{}, QStringLiteral("Summer"), 32, QStringLiteral("L2")});
-        save(app.plain, UpgradeWishlistV1{{}, QStringLiteral("Lipstick"), 3});
+        save(app.plain, UpgradeWishlistV1{{}, QStringLiteral("Lipstick"), 3, true});
         save(app.plain, UpgradeWishlistV1{{}, QStringLiteral("Mascara"), 5});
         QVERIFY(app.plain->deleteAllItems<UpgradeMediaV1>());
     }
@@ -370,6 +380,7 @@ void tst_UpdateManager::rebuildsChangedTablesKeepingTheirRows()
         QCOMPARE(user.nickName, QStringLiteral("it's new"));
         QCOMPARE(user.optIn, false);
         QCOMPARE(user.ratio, 1.465);
+        QCOMPARE(user.extras.value(QStringLiteral("note")).toString(), QStringLiteral("it's kept"));
     }
     // The key is still the autoincrement primary key: a new row follows the old ones.
     QVERIFY(createSql(encrypted, QStringLiteral("UserVO_Tbl"))
@@ -392,6 +403,9 @@ void tst_UpdateManager::rebuildsChangedTablesKeepingTheirRows()
     QCOMPARE(lines.at(0).itemName, QStringLiteral("Lipstick"));
     QCOMPARE(lines.at(0).qty, QStringLiteral("1"));
     QCOMPARE(lines.at(1).qty, QStringLiteral("1"));
+    // A column named unlike its field is matched by its declared name and keeps its values.
+    QCOMPARE(lines.at(0).personal, true);
+    QCOMPARE(lines.at(1).personal, false);
 
     // The empty table is made once, with its defaults, quotes doubled.
     QVERIFY(createSql(plain, QStringLiteral("MediaVO_Tbl"))
@@ -463,7 +477,7 @@ void tst_UpdateManager::declaredTypesMatchWhateverTheirCase()
         QVERIFY(db->execute(
             QStringLiteral("CREATE TABLE \"UserVO_Tbl\" (\"id\" %1 PRIMARY KEY AUTOINCREMENT,"
                            "\"marketCode\" %2,\"langCode\" %2,\"isRep\" %1,\"isSetupDone\" %1,"
-                           "\"acctNr\" %2,\"created_at\" date,\"updated_at\" date,"
+                           "\"acctNr\" %2,\"visits\" %2,\"created_at\" date,\"updated_at\" date,"
                            "\"marked_for_deletion\" boolean);")
                 .arg(integerType, textType)));
         for (const QString& market : {QStringLiteral("US"), QStringLiteral("MX")})

@@ -8,6 +8,20 @@ MobileView {
     isMenuShow: true
     isBackActive: true
 
+    // The menu button opens the slide-out menu (the navigation manager hooks it).
+    HeaderNavigation {
+        objectName: "defaultViewHeader"
+        anchors.top: parent.top
+
+        Component.onCompleted: menuButton.parent = navBar
+
+        IconButton {
+            id: menuButton
+            objectName: "menuButton"
+            styleName: "iconMenuButton"
+        }
+    }
+
     BexaLabel {
         anchors.centerIn: parent
         width: parent.width - 40 * StyleSheet.scaleFactor

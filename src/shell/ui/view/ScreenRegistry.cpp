@@ -9,8 +9,7 @@ namespace {
 const QSet<QString>& plannedScreens()
 {
     static const QSet<QString> names{
-        QStringLiteral("LaunchView"),           QStringLiteral("UserTypeView"),
-        QStringLiteral("UserTypeSelfApptView"), QStringLiteral("OutageErrorView"),
+        QStringLiteral("OutageErrorView"),      QStringLiteral("FindMyRepView"),
         QStringLiteral("BrochureListView"),     QStringLiteral("MyFavoritesView"),
         QStringLiteral("RepLoginView"),         QStringLiteral("RepLockView"),
         QStringLiteral("RepSettingsView"),      QStringLiteral("CustomerSettingsView"),
@@ -23,6 +22,11 @@ const QSet<QString>& plannedScreens()
         QStringLiteral("ZantInAppView"),        QStringLiteral("MyMessagesView"),
         QStringLiteral("HelpAndPrivacyView"),   QStringLiteral("SelfApptContentView"),
         QStringLiteral("FieldApptContentView"),
+        // Opened from the slide-out menu.
+        QStringLiteral("OffersView"),           QStringLiteral("DealsView"),
+        QStringLiteral("PaymentView"),          QStringLiteral("QuickPayView"),
+        QStringLiteral("NoZuvaRivView"),        QStringLiteral("SearchView"),
+        QStringLiteral("ValidatePinPopOverView"),
     };
     return names;
 }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "DeviceInfoVO.h"
+#include "GatewayModel.h"
+
+#include <QString>
+
+class AppConfigModel;
+class IRepProfileSource;
+class ISavedCustomer;
+class LocalDataModel;
+
+// Reports the device and its user to the gateway ("deviceInfoReq"), after a representative's
+// sign-in and after a customer's profile is saved. Sent and forgotten: nothing is kept, a
+// transport failure only records "018", and an answer counts only when it cannot be read.
+//
+// A representative, and a customer without a representative, are named by the user record's
+// account number and the representative profile's account type; a customer with a
+// representative by the saved customer record's e-mail address and id, as "CUST".
+class DeviceInfoModel : public GatewayModel {
+    Q_OBJECT
+public:
+    static inline const QString CAPTURE_DEVICE_INFO = QStringLiteral("capture_device_info");
+
+    using GatewayModel::GatewayModel;
+
+    void wire(Context& context) override;
+
+    // Sends the report; nothing when the service map has no "deviceInfoReq".
+    void captureDeviceInfo();
+
+    // The first stored row becomes the record; nothing stored changes nothing.
+    void getData();
+    // Deletes the stored rows and starts a new, empty record.
+    void resetModel();
+
+    DeviceInfoVO deviceInfoVO;
+
+protected:
+    void onText(const GatewayCall& call, const ServiceResult& result) override;
+    void onCallFailed(const GatewayCall& call, const ServiceFailure& failure) override;
+
+private:
+    QVariantMap userFields() const;
+
+    AppConfigModel* m_appConfig = nullptr;
+    IRepProfileSource* m_repProfile = nullptr;
+    ISavedCustomer* m_customer = nullptr;
+    LocalDataModel* m_localModel = nullptr;
+};

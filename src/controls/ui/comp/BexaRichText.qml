@@ -1,0 +1,33 @@
+import QtQuick
+import Bexa.Shell
+import Bexa.Controls
+
+// Formatted text read as HTML, for the texts that come as such (HTML check boxes and content,
+// the outage notice). Its style name picks size, family and variant from the style sheet, and
+// the per-language rule may give it another style and a font of its own, the same choice as
+// the labels of the screen make. Reading styleName back gives the style it really got.
+TextEdit {
+    id: richText
+    objectName: "bexaRichText"
+
+    property alias styleName: rule.styleName
+    readonly property alias fontFamilyStyle: rule.fontFamily
+    property bool editable: false
+
+    textFormat: TextEdit.RichText
+    wrapMode: TextEdit.Wrap
+    readOnly: !editable
+    selectByMouse: editable
+    color: {
+        void StyleSheet.revision
+        return StyleSheet.color(rule.styleName, "color", "#000000")
+    }
+    font: {
+        void StyleSheet.revision
+        return StyleSheet.font(rule.styleName, rule.fontFamily)
+    }
+
+    BexaRichTextRule {
+        id: rule
+    }
+}

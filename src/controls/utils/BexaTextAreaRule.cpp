@@ -1,0 +1,44 @@
+#include "BexaTextAreaRule.h"
+
+#include "AppConstants.h"
+#include "FontRegistry.h"
+#include "TextControlLanguage.h"
+#include "Utils.h"
+
+namespace {
+const QString times = QStringLiteral("Times");
+const QString thaiItalic = QStringLiteral("thai_garuda_italic");
+} // namespace
+
+BexaTextAreaRule::Look BexaTextAreaRule::choose(bool rightToLeft, const QString& deviceType,
+                                                const QString& marketCode,
+                                                const QString& languageCode)
+{
+    if (rightToLeft)
+        return {true, times, false, true, true};
+    if (TextControlLanguage::isThai(marketCode, languageCode)) {
+        if (deviceType == Utils::DEVICE_IOS)
+            return {true, thaiItalic, false, false, false};
+        if (deviceType == Utils::DEVICE_ANDROID)
+            return {false, thaiItalic, false, false, false};
+    }
+    if (TextControlLanguage::isUkrainian(marketCode, languageCode))
+        return {false, times, false, false, false};
+    return {false, times, true, false, false};
+}
+
+BexaTextAreaRule::BexaTextAreaRule(QObject* parent)
+    : QObject(parent)
+{}
+
+void BexaTextAreaRule::settle(double scaleFactor)
+{
+    if (m_settled)
+        return;
+    m_settled = true;
+    m_look = choose(AppConstants::IS_RTL(), Utils::getDeviceType(),
+                    AppConstants::selectedCountCode(), AppConstants::selectedLanguageCode());
+    m_font = FontRegistry::font(m_look.fontFamily, FONT_SIZE * scaleFactor, false, m_look.italic);
+    m_promptStyleName = Utils::getStyleReplacement(QStringLiteral("text15TimesItalic"));
+    Q_EMIT settledChanged();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "BaseService.h"
+#include "CustPendingOrderModelEvent.h"
+#include "EventKey.h"
+#include "ISyncStepProvider.h"
+
+#include <QStringList>
+
+class CounterModel;
+class EventBus;
+
+// The pending orders of the representative's customers. Stands in until the customers' order
+// model is built: it records the loads asked of it and answers each one after a turn with
+// `answer`, as the service's answer comes. Takes the customers' orders step of the sync, which
+// ends with the order counter update.
+class CustPendingOrderModel : public BaseService, public ISyncStepProvider {
+    Q_OBJECT
+    Q_PROPERTY(int newPendingOrders MEMBER newPendingOrders)
+public:
+    using BaseService::BaseService;
+
+    void wire(Context& context) override;
+
+    Q_INVOKABLE void loadCustPendingOrdList();
+    Q_INVOKABLE void getData();
+    Q_INVOKABLE void resetModel();
+
+    QList<SyncStep> syncSteps() override;
+
+    // The customers' orders the representative has not viewed yet.
+    int newPendingOrders = 0;
+    EventKey answer = CustPendingOrderModelEvent::CUST_PENDING_ORDER_LOADED;
+    QStringList calls;
+
+private:
+    void updateOrderCounter();
+
+    EventBus* m_bus = nullptr;
+    CounterModel* m_counter = nullptr;
+};

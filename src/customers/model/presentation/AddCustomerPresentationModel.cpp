@@ -1,0 +1,57 @@
+#include "AddCustomerPresentationModel.h"
+
+#include "CustomerDetailsModel.h"
+#include "CustomerModel.h"
+#include "EventBus.h"
+#include "LanguageModel.h"
+#include "SyncModelEvent.h"
+
+AddCustomerPresentationModel::AddCustomerPresentationModel(QObject* parent)
+    : PresentationModel(parent)
+{}
+
+void AddCustomerPresentationModel::wire(Context& context)
+{
+    m_customerModel = context.get<CustomerModel>();
+    m_customers = context.get<CustomerDetailsModel>();
+    m_language = context.get<LanguageModel>();
+}
+
+void AddCustomerPresentationModel::setUp()
+{
+    readSyncErrors();
+}
+
+// "message:fieldName|message": each pair goes to its field; a piece without a field name is
+// the general error.
+void AddCustomerPresentationModel::readSyncErrors()
+{
+    if (!m_customerModel)
+        return;
+    m_fieldErrors.clear();
+    m_globalError.clear();
+    const QStringList pieces = m_customerModel->errorMessage.split(u'|', Qt::SkipEmptyParts);
+    for (const QString& piece : pieces) {
+        const qsizetype colon = piece.lastIndexOf(u':');
+        QString field = colon < 0 ? QString() : piece.mid(colon + 1);
+        if (field.isEmpty()) {
+            const QString general =
+                m_language ? m_language->languageResourceVO().text(
+                                 QStringLiteral("customer_add_global_error"))
+                           : QString();
+            m_globalError = general + u'\n' + piece;
+            continue;
+        }
+        field[0] = field.at(0).toLower();
+        m_fieldErrors.insert(field, piece.left(colon));
+    }
+    emit errorsChanged();
+}
+
+void AddCustomerPresentationModel::abandonSyncCustomer()
+{
+    if (m_customerModel && m_customers)
+        m_customers->removeCustomer(m_customerModel->saveCustomerVO.id);
+    if (EventBus* events = bus())
+        events->dispatch(SyncModelEvent(SyncModelEvent::START_CUSTOMER_SYNC));
+}

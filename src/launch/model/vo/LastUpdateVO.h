@@ -1,0 +1,29 @@
+#pragma once
+
+#include "StoredRecord.h"
+
+#include <QString>
+
+// The last-update stamps of the data of some services, one field per service name; each is
+// unset (a null text) until written. The one row of "LastUpdateVO_Tbl".
+struct LastUpdateVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(QString getAppConfig MEMBER getAppConfig)
+    Q_PROPERTY(QString CustProfile MEMBER CustProfile)
+    Q_PROPERTY(QString getCustomerAttribute MEMBER getCustomerAttribute)
+    Q_PROPERTY(QString getSocialProfile MEMBER getSocialProfile)
+    Q_PROPERTY(QString GetCustomerDetails MEMBER GetCustomerDetails)
+    Q_PROPERTY(QString getRepInfo MEMBER getRepInfo)
+    Q_PROPERTY(QString getBrochureList MEMBER getBrochureList)
+
+public:
+    QString getAppConfig;
+    QString CustProfile;
+    QString getCustomerAttribute;
+    QString getSocialProfile;
+    QString GetCustomerDetails;
+    QString getRepInfo;
+    QString getBrochureList;
+
+    bool operator==(const LastUpdateVO&) const = default;
+};

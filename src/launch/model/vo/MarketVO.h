@@ -1,0 +1,31 @@
+#pragma once
+
+#include "LanguageVO.h"
+#include "StoredRecord.h"
+
+#include <QList>
+#include <QString>
+
+// One market of the market list with the languages kept for it; a row of "MarketVO_Tbl".
+struct MarketVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(int marketId MEMBER marketId)
+    Q_PROPERTY(QString marketDisplayName MEMBER marketDisplayName)
+    Q_PROPERTY(int isSelected MEMBER isSelected)
+    Q_PROPERTY(QString marketCd MEMBER marketCd)
+    Q_PROPERTY(QList<LanguageVO> languages MEMBER languages)
+
+public:
+    // Position within its region of the answer, counting every market of the region (also
+    // those left out of the list); not unique across regions.
+    int marketId = 0;
+    QString marketDisplayName = QStringLiteral("");
+    // 1 preselected or chosen.
+    int isSelected = 0;
+    // The market code of the market's last kept language.
+    QString marketCd = QStringLiteral("");
+    // The kept languages, in answer order.
+    QList<LanguageVO> languages;
+
+    bool operator==(const MarketVO&) const = default;
+};

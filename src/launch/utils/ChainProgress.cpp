@@ -1,0 +1,23 @@
+#include "ChainProgress.h"
+
+#include "EventBus.h"
+#include "LoaderProgressEvent.h"
+
+void ChainProgress::restart(int total)
+{
+    m_totalCalls = total;
+    m_callCounter = 1;
+    raise();
+}
+
+void ChainProgress::report()
+{
+    raise();
+    ++m_callCounter;
+}
+
+void ChainProgress::raise()
+{
+    if (m_bus)
+        m_bus->dispatch(LoaderProgressEvent::step(m_callCounter, m_totalCalls));
+}

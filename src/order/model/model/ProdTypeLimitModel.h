@@ -1,0 +1,31 @@
+#pragma once
+
+#include "BaseService.h"
+#include "EventKey.h"
+#include "ISyncStepProvider.h"
+#include "ProdTypeLimitModelEvent.h"
+
+#include <QStringList>
+
+class EventBus;
+
+// The limits per product type of a pending order. Stands in until the pending order model is
+// built: it records the loads asked of it and answers each one after a turn with `answer`, as
+// the service's answer comes. Takes the product-type limits step of the sync.
+class ProdTypeLimitModel : public BaseService, public ISyncStepProvider {
+    Q_OBJECT
+public:
+    using BaseService::BaseService;
+
+    void wire(Context& context) override;
+
+    Q_INVOKABLE void loadProdTypeLimit();
+
+    QList<SyncStep> syncSteps() override;
+
+    EventKey answer = ProdTypeLimitModelEvent::GET_PROD_TYPE_LIMIT_SUCCESS;
+    QStringList calls;
+
+private:
+    EventBus* m_bus = nullptr;
+};

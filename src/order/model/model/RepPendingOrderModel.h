@@ -1,0 +1,34 @@
+#pragma once
+
+#include "BaseService.h"
+#include "EventKey.h"
+#include "ISyncStepProvider.h"
+#include "RepPendingOrderModelEvent.h"
+
+#include <QStringList>
+
+class EventBus;
+
+// The representative's pending orders. Stands in until the pending order model is built: it
+// records the loads asked of it and answers each one after a turn with `answer`, as the
+// service's answer comes. Takes the pending orders step of the sync.
+class RepPendingOrderModel : public BaseService, public ISyncStepProvider {
+    Q_OBJECT
+public:
+    using BaseService::BaseService;
+
+    void wire(Context& context) override;
+
+    Q_INVOKABLE void loadRepPendingOrdList();
+    Q_INVOKABLE void getData();
+    Q_INVOKABLE void resetModel();
+
+    QList<SyncStep> syncSteps() override;
+
+    // REP_PENDING_ORDER_LOADED, or REP_PENDING_ORDER_NOT_FOUND when the representative has none.
+    EventKey answer = RepPendingOrderModelEvent::REP_PENDING_ORDER_LOADED;
+    QStringList calls;
+
+private:
+    EventBus* m_bus = nullptr;
+};

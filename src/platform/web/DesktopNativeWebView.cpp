@@ -1,0 +1,193 @@
+#include "DesktopNativeWebView.h"
+
+#include <QDebug>
+#include <QPainter>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QUrl>
+
+namespace {
+const QUrl pageUrl(QStringLiteral("qrc:/qt/qml/Bexa/Platform/web/DesktopWebEngineView.qml"));
+// Over everything else on the stage, as a native view would be.
+constexpr qreal pageZ = 1e6;
+} // namespace
+
+DesktopNativeWebView::DesktopNativeWebView(QQmlEngine* engine, QObject* parent)
+    : NativeWebView(parent)
+    , m_engine(engine)
+{}
+
+QQuickItem* DesktopNativeWebView::page()
+{
+    if (m_page || m_unavailable)
+        return m_page;
+    if (!m_engine) {
+        m_unavailable = true;
+        qWarning().noquote() << "DesktopNativeWebView: no QML engine, the web view stays empty";
+        return nullptr;
+    }
+    QQmlComponent component(m_engine, pageUrl);
+    QObject* created = component.create();
+    m_page = qobject_cast<QQuickItem*>(created);
+    if (!m_page) {
+        delete created;
+        m_unavailable = true;
+        qWarning().noquote() << "DesktopNativeWebView: the web engine is not available:"
+                             << component.errorString();
+        return nullptr;
+    }
+    m_page->setParent(this);
+    m_page->setZ(pageZ);
+    connect(m_page, SIGNAL(pageLoaded()), this, SLOT(onPageLoaded()));
+    connect(m_page, SIGNAL(pageFailed(QString)), this, SLOT(onPageFailed(QString)));
+    connect(m_page, SIGNAL(pageNavigating(QString)), this, SLOT(onPageNavigating(QString)));
+    connect(m_page, SIGNAL(pageFocusChanged(bool)), this, SLOT(onPageFocusChanged(bool)));
+    connect(m_page, SIGNAL(urlChanged()), this, SLOT(onPageUrlChanged()));
+    place();
+    return m_page;
+}
+
+void DesktopNativeWebView::call(const char* method)
+{
+    if (QQuickItem* view = page())
+        QMetaObject::invokeMethod(view, method);
+}
+
+void DesktopNativeWebView::loadURL(const QString& url)
+{
+    if (QQuickItem* view = page())
+        view->setProperty("url", QUrl(url));
+}
+
+void DesktopNativeWebView::loadString(const QString& html)
+{
+    if (QQuickItem* view = page())
+        QMetaObject::invokeMethod(view, "loadHtml", Q_ARG(QString, html), Q_ARG(QUrl, QUrl()));
+}
+
+QString DesktopNativeWebView::title() const
+{
+    return m_page ? m_page->property("title").toString() : QString();
+}
+
+QString DesktopNativeWebView::location() const
+{
+    return m_page ? m_page->property("url").toUrl().toString() : QString();
+}
+
+bool DesktopNativeWebView::isHistoryBackEnabled() const
+{
+    return m_page && m_page->property("canGoBack").toBool();
+}
+
+bool DesktopNativeWebView::isHistoryForwardEnabled() const
+{
+    return m_page && m_page->property("canGoForward").toBool();
+}
+
+void DesktopNativeWebView::historyBack()
+{
+    call("goBack");
+}
+
+void DesktopNativeWebView::historyForward()
+{
+    call("goForward");
+}
+
+void DesktopNativeWebView::stop()
+{
+    call("stop");
+}
+
+void DesktopNativeWebView::reload()
+{
+    call("reload");
+}
+
+void DesktopNativeWebView::assignFocus(const QString& direction)
+{
+    Q_UNUSED(direction)
+    if (m_page && m_stage)
+        m_page->forceActiveFocus();
+}
+
+void DesktopNativeWebView::setViewPort(const QRect& rect)
+{
+    m_viewPort = rect;
+    place();
+}
+
+void DesktopNativeWebView::setStage(QQuickItem* stage)
+{
+    m_stage = stage;
+    place();
+}
+
+void DesktopNativeWebView::place()
+{
+    if (!m_page)
+        return;
+    if (m_stage && m_page->parentItem() != m_stage)
+        m_page->setParentItem(m_stage);
+    m_page->setPosition(m_viewPort.topLeft());
+    m_page->setSize(m_viewPort.size());
+    // Off the stage the page stays parented, so its renderer and history survive.
+    m_page->setVisible(m_stage != nullptr);
+}
+
+bool DesktopNativeWebView::drawViewPortToImage(QImage& image)
+{
+    if (!m_page || !m_stage || !m_page->isVisible() || !m_stage->window() || image.isNull())
+        return false;
+    QQuickWindow* window = m_stage->window();
+    const QImage frame = window->grabWindow();
+    if (frame.isNull())
+        return false;
+    const qreal ratio = window->effectiveDevicePixelRatio();
+    const QRectF source(m_page->mapToScene(QPointF()) * ratio, m_viewPort.size() * ratio);
+    QPainter painter(&image);
+    painter.drawImage(QRectF(QPointF(), m_viewPort.size()), frame, source);
+    return true;
+}
+
+void DesktopNativeWebView::dispose()
+{
+    m_stage = nullptr;
+    if (m_page) {
+        m_page->setVisible(false);
+        m_page->deleteLater();
+    }
+    m_page = nullptr;
+    m_unavailable = true;
+}
+
+void DesktopNativeWebView::onPageLoaded()
+{
+    Q_EMIT complete();
+}
+
+void DesktopNativeWebView::onPageFailed(const QString& message)
+{
+    Q_EMIT error(message);
+}
+
+void DesktopNativeWebView::onPageNavigating(const QString& location)
+{
+    Q_EMIT locationChanging(location);
+}
+
+void DesktopNativeWebView::onPageFocusChanged(bool focused)
+{
+    if (focused)
+        Q_EMIT focusIn();
+    else
+        Q_EMIT focusOut();
+}
+
+void DesktopNativeWebView::onPageUrlChanged()
+{
+    Q_EMIT locationChange(location());
+}

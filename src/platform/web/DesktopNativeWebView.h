@@ -1,0 +1,53 @@
+#pragma once
+
+#include "NativeWebView.h"
+
+#include <QPointer>
+#include <QQuickItem>
+
+class QQmlEngine;
+
+// The desktop's embedded web view: a Qt WebEngine page laid over the stage at the viewport.
+// The page is made on first use, in the QML engine given at creation; without an engine, or
+// without the web engine's QML module, the view stays empty and says so once in the log.
+class DesktopNativeWebView : public NativeWebView {
+    Q_OBJECT
+public:
+    explicit DesktopNativeWebView(QQmlEngine* engine, QObject* parent = nullptr);
+
+    void loadURL(const QString& url) override;
+    void loadString(const QString& html) override;
+    QString title() const override;
+    QString location() const override;
+    bool isHistoryBackEnabled() const override;
+    bool isHistoryForwardEnabled() const override;
+    void historyBack() override;
+    void historyForward() override;
+    void stop() override;
+    void reload() override;
+    void assignFocus(const QString& direction) override;
+    void setViewPort(const QRect& rect) override;
+    QRect viewPort() const override { return m_viewPort; }
+    void setStage(QQuickItem* stage) override;
+    QQuickItem* stage() const override { return m_stage; }
+    bool drawViewPortToImage(QImage& image) override;
+    void dispose() override;
+
+private Q_SLOTS:
+    void onPageLoaded();
+    void onPageFailed(const QString& message);
+    void onPageNavigating(const QString& location);
+    void onPageFocusChanged(bool focused);
+    void onPageUrlChanged();
+
+private:
+    QQuickItem* page();
+    void call(const char* method);
+    void place();
+
+    QPointer<QQmlEngine> m_engine;
+    QPointer<QQuickItem> m_page;
+    QPointer<QQuickItem> m_stage;
+    QRect m_viewPort;
+    bool m_unavailable = false;
+};

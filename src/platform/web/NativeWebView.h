@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <QImage>
+#include <QObject>
+#include <QRect>
+#include <QString>
+
+class QQmlEngine;
+class QQuickItem;
+
+// The platform's embedded web view: a page drawn over the application's display tree, on the
+// rectangle it is given in stage pixels. It is shown only while attached to a stage (the
+// window's content item); detached, it keeps its page and history. It reports its progress
+// through the six signals below.
+class NativeWebView : public QObject {
+    Q_OBJECT
+public:
+    // Makes a view for the QML engine whose windows it will be drawn in (may be null).
+    using Factory = std::function<NativeWebView*(QQmlEngine*)>;
+
+    using QObject::QObject;
+
+    // A new view from the installed factory, else the desktop one; the caller owns it.
+    static NativeWebView* create(QQmlEngine* engine);
+    // Installs factory for the whole process (an empty one restores the desktop view).
+    static void installFactory(Factory factory);
+
+    virtual void loadURL(const QString& url) = 0;
+    virtual void loadString(const QString& html) = 0;
+    virtual QString title() const = 0;
+    virtual QString location() const = 0;
+    virtual bool isHistoryBackEnabled() const = 0;
+    virtual bool isHistoryForwardEnabled() const = 0;
+    virtual void historyBack() = 0;
+    virtual void historyForward() = 0;
+    virtual void stop() = 0;
+    virtual void reload() = 0;
+    // Hands the keyboard focus to the page, entering from direction ("none", "top", "bottom").
+    virtual void assignFocus(const QString& direction) = 0;
+
+    // The rectangle the page covers, in stage pixels.
+    virtual void setViewPort(const QRect& rect) = 0;
+    virtual QRect viewPort() const = 0;
+    // The item the page is drawn over; null takes the page off the screen.
+    virtual void setStage(QQuickItem* stage) = 0;
+    virtual QQuickItem* stage() const = 0;
+    // Draws what the viewport shows into image, from its top-left corner; false when there is
+    // nothing to draw (no page on screen).
+    virtual bool drawViewPortToImage(QImage& image) = 0;
+    // Takes the page off the screen and releases it for good.
+    virtual void dispose() = 0;
+
+Q_SIGNALS:
+    void complete();
+    void error(const QString& message);
+    void focusIn();
+    void focusOut();
+    // A new page is about to load.
+    void locationChanging(const QString& location);
+    // A new page has become the current location.
+    void locationChange(const QString& location);
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "BaseService.h"
+#include "EventKey.h"
+#include "ISyncStepProvider.h"
+#include "SocialProfileModelEvent.h"
+
+#include <QStringList>
+#include <QVariantMap>
+
+class EventBus;
+
+// The signed-in representative's public profile. Stands in until the profile feature is
+// built: it records the loads asked of it and answers each one after a turn with `answer`, as
+// the service's answer comes. Takes the public-profile step of a representative's sync.
+class SocialProfileRepModel : public BaseService, public ISyncStepProvider {
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap socialProfileRepVO MEMBER socialProfileRepVO)
+public:
+    using BaseService::BaseService;
+
+    void wire(Context& context) override;
+
+    Q_INVOKABLE void loadSocialProfileRep();
+    Q_INVOKABLE void getData();
+    Q_INVOKABLE void resetModel();
+
+    QList<SyncStep> syncSteps() override;
+
+    QVariantMap socialProfileRepVO;
+    // What the next load answers: SOCIAL_PROFILE_DATA_LOADED or SOCIAL_PROFILE_DATA_FAILED.
+    EventKey answer = SocialProfileModelEvent::SOCIAL_PROFILE_DATA_LOADED;
+    QStringList calls;
+
+private:
+    EventBus* m_bus = nullptr;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Bean.h"
+
+#include <QString>
+
+// The push side as far as the shell needs it so far: the app-icon badge, and the push message
+// or sibling-app hand-off held back until the app has started. Message handling, registration
+// with the push service and the in-app banner come with the push feature.
+class PushController : public Bean {
+    Q_OBJECT
+    Q_PROPERTY(QString appState MEMBER appState)
+    Q_PROPERTY(bool isNotificationPaused MEMBER isNotificationPaused)
+    Q_PROPERTY(bool isBexaGlimraPaused MEMBER isBexaGlimraPaused)
+public:
+    static inline const QString APP_STATE_ACTIVE = QStringLiteral("Active");
+    static inline const QString APP_STATE_BACKGROUND = QStringLiteral("Background");
+
+    using Bean::Bean;
+
+    void subscribe(EventBus& bus) override;
+
+    // On iOS the app-icon badge shows messages plus offers plus orders; at 0 it is cleared,
+    // so that it never keeps a number of items already seen.
+    void updateNotificationBadge();
+    // The number the app icon shows; -1 while it was never set.
+    int badgeNumber() const { return m_badgeNumber; }
+
+    // The held-back message and hand-off are handled from here once the app has started.
+    Q_INVOKABLE void resumePushFlow();
+    Q_INVOKABLE void resumeBexaGlimraFlow();
+
+    // "", APP_STATE_ACTIVE or APP_STATE_BACKGROUND.
+    QString appState = QStringLiteral("");
+    // A push message arrived before the app started.
+    bool isNotificationPaused = false;
+    // A sibling-app hand-off arrived before the app started.
+    bool isBexaGlimraPaused = false;
+
+private:
+    int m_badgeNumber = -1;
+};

@@ -1,0 +1,56 @@
+#include "ApplicationController.h"
+
+#include "AppConfigModel.h"
+#include "BexaMobileApp.h"
+#include "Context.h"
+#include "FirstScreen.h"
+#include "GlimraHandOff.h"
+#include "ISyncState.h"
+#include "ItemDataFollowUp.h"
+#include "LanguageModel.h"
+#include "LocalDatabases.h"
+#include "LocalDataLoader.h"
+#include "NetworkManager.h"
+#include "PushRegistration.h"
+#include "SetupCompletion.h"
+#include "SetupSequence.h"
+#include "StartValues.h"
+#include "UpgradeFlow.h"
+#include "WorkingScreenHandOver.h"
+
+ApplicationController::ApplicationController(QObject* parent)
+    : Bean(parent)
+{
+    // Start-up and set-up sequence.
+    add<LocalDatabases>();
+    add<StartValues>();
+    add<LocalDataLoader>();
+    add<FirstScreen>();
+    add<UpgradeFlow>();
+    add<SetupSequence>();
+    // Set-up completion and hand-over to the working screen.
+    add<GlimraHandOff>();
+    add<PushRegistration>();
+    add<ItemDataFollowUp>();
+    add<SetupCompletion>();
+    add<WorkingScreenHandOver>();
+}
+
+void ApplicationController::wire(Context& context)
+{
+    m_state.app = context.get<BexaMobileApp>();
+    m_state.bus = &context.bus();
+    m_state.config = &context.require<AppConfigModel>();
+    m_state.language = context.get<LanguageModel>();
+    m_state.network = context.get<NetworkManager>();
+    m_state.sync = context.get<ISyncState>();
+    m_state.features.attach(context);
+    for (ControllerPart* part : m_parts)
+        part->wire(context);
+}
+
+void ApplicationController::subscribe(EventBus& bus)
+{
+    for (ControllerPart* part : m_parts)
+        part->subscribe(bus);
+}

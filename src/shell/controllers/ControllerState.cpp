@@ -1,0 +1,32 @@
+#include "ControllerState.h"
+
+#include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "ISyncState.h"
+#include "LanguageModel.h"
+#include "NetworkManager.h"
+
+bool ControllerState::isOnline() const
+{
+    return network && network->hasNetworkConnection();
+}
+
+bool ControllerState::isSyncing() const
+{
+    return sync && sync->isSyncing();
+}
+
+QString ControllerState::text(const QString& key) const
+{
+    return language ? language->languageResourceVO().text(key)
+                    : LanguageResourceVO::defaultText(key);
+}
+
+bool ControllerState::isWebOrdering()
+{
+    const AppConfigVO* settings = config ? config->settings() : nullptr;
+    if (settings && settings->enableZantMarket == 1 && settings->isZantRolloutComplete == 1)
+        return true;
+    return features.value(QStringLiteral("repProfileModel.repProfileVO.isZantREP")).toString() ==
+           AppConstants::ZANT_REP;
+}

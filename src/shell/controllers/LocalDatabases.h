@@ -1,0 +1,30 @@
+#pragma once
+
+#include "ControllerPart.h"
+
+class EncryptedLocalDataModel;
+class LocalDataModel;
+class NativeLocalDataModel;
+
+// The three local databases as the controller opens and closes them, and the version wipe.
+class LocalDatabases : public ControllerPart {
+    Q_OBJECT
+public:
+    using ControllerPart::ControllerPart;
+
+    void wire(Context& context) override;
+
+    // Opens the encrypted, the plain and the native database, in that order; throws
+    // SetupFailure when one cannot be opened.
+    void connectDB();
+    // Closes the three in the same order; nothing unless they are open.
+    void closeDB();
+    // Closes the databases, clears the key/value store keeping the push settings, and deletes
+    // the folders "images" and "localDb" with their content.
+    void wipe();
+
+private:
+    EncryptedLocalDataModel* m_encrypted = nullptr;
+    LocalDataModel* m_plain = nullptr;
+    NativeLocalDataModel* m_native = nullptr;
+};

@@ -1,0 +1,179 @@
+#include "SetupSequence.h"
+
+#include "AlertManager.h"
+#include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "AppDataEvent.h"
+#include "AppExit.h"
+#include "ApplicationController.h"
+#include "ApplicationEvent.h"
+#include "AppUtils.h"
+#include "BexaMobileApp.h"
+#include "ControllerState.h"
+#include "EventBus.h"
+#include "FirstScreen.h"
+#include "LaunchModelEvent.h"
+#include "LoadingManager.h"
+#include "LocalDatabases.h"
+#include "LocalDataLoader.h"
+#include "NetworkEvent.h"
+#include "PersistenceModel.h"
+#include "Scheduler.h"
+#include "StartValues.h"
+#include "UpgradeFlow.h"
+#include "Utils.h"
+#include "VersionRule.h"
+
+#include <exception>
+
+namespace {
+const QString VERSION_NUMBER = QStringLiteral("versionNumber");
+const QString IS_APP_VERSION_CHANGED = QStringLiteral("isAppVersionChanged");
+const QString ERROR_STAGE = QStringLiteral("appUpgradeModel.errorStage");
+
+QString storedVersion()
+{
+    return PersistenceModel::getValue(VERSION_NUMBER).toString();
+}
+} // namespace
+
+void SetupSequence::wire(Context&)
+{
+    m_databases = &controller().part<LocalDatabases>();
+    m_startValues = &controller().part<StartValues>();
+    m_loader = &controller().part<LocalDataLoader>();
+    m_upgrade = &controller().part<UpgradeFlow>();
+    m_firstScreen = &controller().part<FirstScreen>();
+    state().setupFailed = [this](const QString&) { showSetupErrorAlert(); };
+}
+
+void SetupSequence::subscribe(EventBus& bus)
+{
+    bus.on(ApplicationEvent::INITIALIZE, this, &SetupSequence::onInitialize);
+    bus.on(ApplicationEvent::APPLICATION_COMPLETE, this, &SetupSequence::onApplicationComplete);
+    bus.on(NetworkEvent::NETWORK_CONNECTION_STATUS, this, &SetupSequence::onNetworkStatus);
+    bus.on(NetworkEvent::NETWORK_CHANGED, this, &SetupSequence::onNetworkChanged);
+    bus.on(AppDataEvent::APP_XML_LOADED, this, &SetupSequence::onAppXmlLoaded);
+    bus.on(LaunchModelEvent::MARKET_LIST_LOADED, m_firstScreen, &FirstScreen::chooseFirstScreen);
+}
+
+void SetupSequence::onInitialize()
+{
+    if (state().app)
+        state().app->initApp();
+}
+
+void SetupSequence::onApplicationComplete()
+{
+    state().isApplicationComplete = true;
+    runWhenReady();
+}
+
+void SetupSequence::onNetworkStatus()
+{
+    state().isNetworkStatusComplete = true;
+    runWhenReady();
+}
+
+void SetupSequence::onNetworkChanged()
+{
+    AppConstants::NETWORK_CONN_TYPE = AppUtils::getNetworkConnectionType();
+}
+
+// One pair of signals runs the sequence once; later status reports only set their mark again.
+void SetupSequence::runWhenReady()
+{
+    if (!state().isApplicationComplete || !state().isNetworkStatusComplete)
+        return;
+    state().isApplicationComplete = false;
+    state().isNetworkStatusComplete = false;
+    setupApp();
+}
+
+void SetupSequence::setupApp()
+{
+    try {
+        runSteps();
+    } catch (const std::exception& error) {
+        Utils::log(QStringLiteral("Set-up stopped: ") + QString::fromStdString(error.what()));
+        state().setupFailed(QString::fromStdString(error.what()));
+    }
+}
+
+void SetupSequence::runSteps()
+{
+    const QString running = Utils::getAppVersion();
+    if (VersionRule::mustWipe(storedVersion(), running))
+        m_databases->wipe();
+    StartValues::applyLayoutDirection();
+    if (!state().isDbConnected && !openDatabases(running))
+        return;
+    m_startValues->setAppInitValues();
+    m_loader->getLocalData();
+    if (state().config->userVO().isSetupDone != 1)
+        state().config->loadXMLConfig();
+}
+
+// Opens the databases and settles the version; false when an upgrade takes the start over.
+// Offline an upgrade waits: the old data stay in use and the stored version stays old, so the
+// upgrade is tried at the next start. With no version to migrate from, the running one is
+// stored whatever the network, so a first run started offline is not wiped at the next start.
+bool SetupSequence::openDatabases(const QString& running)
+{
+    FeatureBeans& features = state().features;
+    features.setValue(ERROR_STAGE, QStringLiteral("Making database connection"));
+    m_databases->connectDB();
+    const QString stored = storedVersion();
+    features.setValue(ERROR_STAGE, QStringLiteral("Checking version"));
+    if (!VersionRule::isUpgrade(stored, running)) {
+        Utils::updateAppVersion();
+        return true;
+    }
+    if (state().isOnline()) {
+        m_upgrade->startUpgrade();
+        return false;
+    }
+    Scheduler::current().after(ALERT_DELAY_MS, this, [this] { showUpgradeOfflineAlert(); });
+    return true;
+}
+
+void SetupSequence::showUpgradeOfflineAlert()
+{
+    const AlertListener close([] { AppExit::closeApp(); });
+    AlertManager::showAlert(state().text(QStringLiteral("error_no_connection")) +
+                                QStringLiteral(" {N001}"),
+                            state().text(QStringLiteral("global_title_error")),
+                            state().text(QStringLiteral("global_button_close")), close, true, close,
+                            false, AlertManager::DEFAULT_AUX_BUTTON_LABEL, {}, true);
+}
+
+// The plain alert used until the error alerts take the hook over.
+void SetupSequence::showSetupErrorAlert()
+{
+    Scheduler::current().after(ALERT_DELAY_MS, this, [this] {
+        LoadingManager::hideBusyLoader();
+        AlertManager::showAlert(state().text(QStringLiteral("error_unexpected")),
+                                state().text(QStringLiteral("global_title_error")));
+    });
+}
+
+void SetupSequence::onAppXmlLoaded()
+{
+    if (state().isSyncing())
+        return;
+    if (state().config->userVO().isSetupDone != 1) {
+        state().isAppVersionChanged = false;
+        state().features.call(QStringLiteral("launchModel"), "loadCountryList");
+        return;
+    }
+    m_firstScreen->chooseFirstScreen();
+    if (!state().isAppVersionChanged)
+        return;
+    if (AppConstants::isRepLogout) {
+        // The next sign-in runs the sync instead.
+        PersistenceModel::setValue(IS_APP_VERSION_CHANGED, true);
+        return;
+    }
+    state().isAppVersionChanged = false;
+    state().features.call(QStringLiteral("syncManager"), "startSync");
+}

@@ -1,0 +1,82 @@
+#include "UpgradeFlow.h"
+
+#include "AppConfigModel.h"
+#include "AppEvent.h"
+#include "ApplicationController.h"
+#include "AppUtils.h"
+#include "ControllerState.h"
+#include "EventBus.h"
+#include "FeatureEventKeys.h"
+#include "LoadingManager.h"
+#include "LocalDatabases.h"
+#include "LocalDataLoader.h"
+#include "StartValues.h"
+#include "Utils.h"
+
+#include <exception>
+
+namespace {
+const QString UPGRADE_MODEL = QStringLiteral("appUpgradeModel");
+const QString UPDATE_MANAGER = QStringLiteral("updateManager");
+} // namespace
+
+void UpgradeFlow::wire(Context&)
+{
+    m_databases = &controller().part<LocalDatabases>();
+    m_startValues = &controller().part<StartValues>();
+    m_loader = &controller().part<LocalDataLoader>();
+}
+
+void UpgradeFlow::subscribe(EventBus& bus)
+{
+    // The migration goes ahead whether or not the market settings could be asked.
+    bus.on(FeatureEventKeys::APP_XML_N_APP_CONFIG_LOADED, this, &UpgradeFlow::startMigration);
+    bus.on(FeatureEventKeys::APP_XML_OR_APP_CONFIG_FAIL, this, &UpgradeFlow::startMigration);
+    bus.on(AppEvent::APP_LOCAL_DATA_UPDATE_COMPLETE, this, &UpgradeFlow::finishUpgrade);
+    bus.on(AppEvent::APP_LOCAL_DATA_NO_CHANGE, this, &UpgradeFlow::finishUpgrade);
+}
+
+void UpgradeFlow::startUpgrade()
+{
+    FeatureBeans& features = state().features;
+    LoadingManager::showBusyLoader();
+    features.setValue(UPGRADE_MODEL + QStringLiteral(".errorStage"),
+                      QStringLiteral("Starting app upgrade"));
+    features.setValue(UPGRADE_MODEL + QStringLiteral(".isAppUpgrading"), true);
+    state().isAppVersionChanged = true;
+    if (features.call(UPGRADE_MODEL, "checkSetupDone").toInt() != 0) {
+        features.call(UPGRADE_MODEL, "loadAppConfigrationXML");
+        return;
+    }
+    // Nothing of the old set-up is worth migrating: start as a fresh install, which keeps the
+    // running version so the next start does not wipe again.
+    m_databases->wipe();
+    Utils::updateAppVersion();
+    m_databases->connectDB();
+    loadLocalData();
+}
+
+void UpgradeFlow::startMigration()
+{
+    state().features.call(UPDATE_MANAGER, "loadDataBaseSchema", {AppUtils::getDeviceScaleFactor()});
+}
+
+void UpgradeFlow::finishUpgrade()
+{
+    try {
+        loadLocalData();
+    } catch (const std::exception& error) {
+        state().setupFailed(QString::fromStdString(error.what()));
+        return;
+    }
+    if (state().config->userVO().isSetupDone == 1)
+        LoadingManager::hideBusyLoader();
+}
+
+void UpgradeFlow::loadLocalData()
+{
+    m_startValues->setAppInitValues();
+    m_loader->getLocalData();
+    if (state().config->userVO().isSetupDone != 1)
+        state().config->loadXMLConfig();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "Event.h"
+
+// Push registration and the app-icon badge. Defined with the shell rather than with the push
+// handling because the shell raises them: the controller registers and unregisters the device,
+// and the badge counters and the application object ask for a badge update. Registration data
+// is the preferences map (subscribeCampaignOfferNotification, subscribeCampaignOrderNotifications,
+// subscribeGenericNotifications, each "Y" or "N").
+class PushEvent : public Event {
+public:
+    static inline const QString CLASS = QStringLiteral("PushEvent");
+
+    static inline const EventKey REGISTER{CLASS, QStringLiteral("REGISTER")};
+    static inline const EventKey UN_REGISTER{CLASS, QStringLiteral("UN_REGISTER")};
+    static inline const EventKey UN_REGISTER_SUCESSFUL{CLASS,
+                                                       QStringLiteral("UN_REGISTER_SUCESSFUL")};
+    static inline const EventKey PUSH_SETTINGS_UPDATE_SUCESSFUL{
+        CLASS, QStringLiteral("PUSH_SETTINGS_UPDATE_SUCESSFUL")};
+    static inline const EventKey PUSH_SETTINGS_UPDATE_FAILED{
+        CLASS, QStringLiteral("PUSH_SETTINGS_UPDATE_FAILED")};
+    static inline const EventKey UPDATE_BADGE_COUNT{CLASS, QStringLiteral("UPDATE_BADGE_COUNT")};
+
+    explicit PushEvent(const EventKey& key, const QVariant& data = {})
+        : Event(key, data)
+    {}
+};

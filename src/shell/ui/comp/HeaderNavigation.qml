@@ -1,0 +1,54 @@
+import QtQuick
+import Bexa.Shell
+import Bexa.Controls
+
+// A header bar of the shell: a background, the navigation group, the title and the action
+// group, in a padding of 5 units. It keeps full opacity when disabled.
+Item {
+    id: header
+
+    readonly property alias lblViewTitle: lblViewTitle
+    readonly property alias navBar: navBar
+    readonly property alias titleBar: titleBar
+    readonly property alias actionBar: actionBar
+    readonly property real scaleFactor: StyleSheet.scaleFactor
+    readonly property real padding: 5 * scaleFactor
+
+    width: parent ? parent.width : 0
+    height: 50 * scaleFactor
+
+    Rectangle {
+        objectName: "background"
+        anchors.fill: parent
+        color: "#F1F1F1"
+    }
+
+    Row {
+        id: navBar
+        objectName: "navBar"
+        anchors.left: parent.left
+        anchors.leftMargin: header.padding
+        anchors.verticalCenter: parent.verticalCenter
+    }
+
+    BexaLabel {
+        id: lblViewTitle
+        objectName: "lblViewTitle"
+        anchors.centerIn: parent
+        styleName: "text16HelveticaBold"
+    }
+
+    Row {
+        id: titleBar
+        objectName: "titleBar"
+        anchors.centerIn: parent
+    }
+
+    Row {
+        id: actionBar
+        objectName: "actionBar"
+        anchors.right: parent.right
+        anchors.rightMargin: header.padding
+        anchors.verticalCenter: parent.verticalCenter
+    }
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "BaseService.h"
+#include "IWishlistRefresh.h"
+
+#include <QStringList>
+
+// The wishlist's bag items. Stands in until the wishlist is built: it records the calls made
+// to it.
+class WishlistModel : public BaseService, public IWishlistRefresh {
+    Q_OBJECT
+public:
+    using BaseService::BaseService;
+
+    // Gives every bag item the current name, description and price of its product.
+    Q_INVOKABLE void syncWishlist() override;
+    Q_INVOKABLE void getData();
+    Q_INVOKABLE void resetModel();
+
+    QStringList calls;
+};

@@ -1,0 +1,205 @@
+#include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "Context.h"
+#include "EventBus.h"
+#include "FakeGateway.h"
+#include "FakeNetworkChangeNotifier.h"
+#include "FakeTime.h"
+#include "IItemCatalogueState.h"
+#include "IPublicProfileSource.h"
+#include "IRemoteLogSettings.h"
+#include "IRepProfileSource.h"
+#include "NetworkManager.h"
+#include "PersistenceModel.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+
+#include <memory>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+namespace {
+// The profile, public profile and offers features as the configuration holder sees them.
+class FakeProfiles : public Bean,
+                     public IRepProfileSource,
+                     public IPublicProfileSource,
+                     public IItemCatalogueState {
+    Q_OBJECT
+public:
+    QDateTime campaignEnd;
+    QString noted;
+    QString current = "05";
+    QString optIn;
+    bool retryAlertOpen = false;
+
+    QString acctTyp() const override { return "REP"; }
+    QDateTime campaignEndDt() const override { return campaignEnd; }
+    QString currSlsCmpgnNr() const override { return current; }
+    QString notedCurrSlsCmpgnNr() const override { return noted; }
+    QString findRepOptIn() const override { return optIn; }
+    bool isRepItemRetryPopupOpened() const override { return retryAlertOpen; }
+};
+
+OrderTypeVO orderType(int campaign, const QString& code)
+{
+    OrderTypeVO type;
+    type.cmpgnYrNr = 2026;
+    type.cmpgnNr = campaign;
+    type.ordTyp = code;
+    type.ordTypId = "2026_" + QString::number(campaign);
+    return type;
+}
+} // namespace
+
+class tst_AppConfigDecisions : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void syncDueFollowsTheAppState();
+    void campaignRolloverReadsTheProfile();
+    void orderTypesOfTheMarketSettings();
+    void userAndSettingsDecisions();
+    void remoteLogSettings();
+
+private:
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<FakeTime> m_time;
+    std::unique_ptr<FakeGateway> m_gateway;
+    std::unique_ptr<EventBus> m_bus;
+    std::unique_ptr<Context> m_context;
+    AppConfigModel* m_config = nullptr;
+    FakeProfiles* m_profiles = nullptr;
+    NetworkManager* m_network = nullptr;
+};
+
+void tst_AppConfigDecisions::init()
+{
+    m_storage = std::make_unique<TempAppStorage>();
+    m_time = std::make_unique<FakeTime>();
+    m_gateway = std::make_unique<FakeGateway>();
+    QVERIFY(m_gateway->start());
+    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
+    m_bus = std::make_unique<EventBus>();
+    m_context = std::make_unique<Context>(*m_bus);
+    m_network = m_context->add<NetworkManager>(
+        "networkManager",
+        std::make_unique<NetworkManager>(std::make_unique<FakeNetworkChangeNotifier>()));
+    m_profiles = m_context->add<FakeProfiles>("profiles");
+    m_config = m_context->add<AppConfigModel>("appConfigModel");
+    m_context->start();
+    m_config->setSettings(AppConfigVO());
+}
+
+void tst_AppConfigDecisions::cleanup()
+{
+    m_context.reset();
+    m_bus.reset();
+    m_gateway.reset();
+    m_time.reset();
+    m_storage.reset();
+}
+
+void tst_AppConfigDecisions::syncDueFollowsTheAppState()
+{
+    UserVO& user = m_config->userVO();
+    user.isSetupDone = 1;
+    user.lastSync = m_time->now().addSecs(-13 * 3600);
+    QVERIFY(!m_config->checkSync());
+    QTRY_VERIFY(m_network->hasNetworkConnection());
+    QVERIFY(m_config->checkSync());
+
+    PersistenceModel::setValue("isRepItemLoadAndParseFail", 1);
+    QVERIFY(!m_config->checkSync());
+    PersistenceModel::setValue("isRepItemLoadAndParseFail", 0);
+    m_profiles->retryAlertOpen = true;
+    QVERIFY(!m_config->checkSync());
+    m_profiles->retryAlertOpen = false;
+
+    AppConstants::isRepLogout = true;
+    QVERIFY(!m_config->checkSync());
+    QVERIFY(m_config->checkSync(true));
+    AppConstants::isRepLogout = false;
+
+    user.lastSync = m_time->now().addSecs(-3600);
+    QVERIFY(!m_config->checkSync());
+    m_profiles->campaignEnd = m_time->now().addSecs(-60);
+    m_config->settings()->campEndedSyncTimeInterval = 60;
+    QVERIFY(m_config->checkSync());
+    m_config->settings()->campEndedSyncTimeInterval = 61;
+    QVERIFY(!m_config->checkSync());
+}
+
+void tst_AppConfigDecisions::campaignRolloverReadsTheProfile()
+{
+    QVERIFY(!m_config->checkCampainRollover());
+    m_profiles->noted = "04";
+    QVERIFY(m_config->checkCampainRollover());
+    m_profiles->noted = "05";
+    m_profiles->campaignEnd = m_time->now().addSecs(-1);
+    QVERIFY(m_config->checkCampainRollover());
+}
+
+void tst_AppConfigDecisions::orderTypesOfTheMarketSettings()
+{
+    AppConfigVO* settings = m_config->settings();
+    settings->orderTypeList = {orderType(10, "REG"), orderType(9, "REG"), orderType(10, "EXP")};
+    settings->pupOrdertypeSort = {"EXP", "REG"};
+
+    const QVariantMap order{{"cmpgnNr", 10}, {"cmpgnYrNr", "2026"}, {"orderTyp", "EXP"}};
+    QCOMPARE(m_config->getOrderType(order)->ordTyp, QString("EXP"));
+    QCOMPARE(m_config->getIndexForOrderType(orderType(10, "EXP")), 2);
+    QCOMPARE(m_config->getIndexForOrderType(orderType(11, "EXP")), 0);
+    const QList<OrderTypeVO> sorted = m_config->sortOrderTypeWithKeyList(
+        settings->orderTypeList, {QVariantMap{{"campaignYear", "26"}, {"campaignNum", 10}}});
+    QCOMPARE(sorted.size(), 2);
+    QCOMPARE(sorted.first().ordTyp, QString("EXP"));
+    QCOMPARE(m_config->filterOrderTypByCmpgNr("2026_10", {"EXP"}).size(), 1);
+    QCOMPARE(m_config->filterOrderType(settings->orderTypeList).first().ordTypId,
+             QString("2026_9"));
+
+    m_config->resetSettings();
+    QVERIFY(!m_config->getOrderType(order));
+    QVERIFY(!AppConstants::supportFullRepOrd);
+}
+
+void tst_AppConfigDecisions::userAndSettingsDecisions()
+{
+    AppConfigVO* settings = m_config->settings();
+    settings->dlvryAddressFieldList = {QVariantMap{{"name", "city"}, {"sequence", 2}},
+                                       QVariantMap{{"name", "street"}, {"sequence", 1}}};
+    QCOMPARE(m_config->getDlvryAddrsString(QVariantMap{{"street", "Main"}, {"city", "Rome"}}),
+             QString("Main\nRome\n"));
+    QCOMPARE(settings->dlvryAddressFieldList.first().toMap().value("name").toString(),
+             QString("street"));
+
+    m_config->userVO().marketCode = "IT";
+    m_config->userVO().langCode = "it";
+    QCOMPARE(QJsonDocument::fromJson(m_config->getGlimraInfo().toUtf8()).object().keys(),
+             QStringList({"mrktCd", "mrktLanCd"}));
+
+    settings->allowRepOptIn = "1";
+    m_profiles->optIn = "0";
+    QVERIFY(!m_config->checkForOptIn());
+    m_config->userVO().isRep = 1;
+    QVERIFY(m_config->checkForOptIn());
+}
+
+void tst_AppConfigDecisions::remoteLogSettings()
+{
+    IRemoteLogSettings* log = m_context->get<IRemoteLogSettings>();
+    QCOMPARE(log, static_cast<IRemoteLogSettings*>(m_config));
+    QVERIFY(log->hasLogSettings());
+    m_config->settings()->logReportLevel = "INFO";
+    m_config->settings()->logUserType = "REP";
+    m_config->userVO().isRep = 1;
+    QCOMPARE(log->logReportLevel(), QString("INFO"));
+    QCOMPARE(log->logUserType(), QString("REP"));
+    QCOMPARE(log->logUserKind(), 1);
+}
+
+QTEST_GUILESS_MAIN(tst_AppConfigDecisions)
+#include "tst_AppConfigDecisions.moc"

@@ -1,0 +1,179 @@
+#include "LanguageResourceVO.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+
+#include <QSet>
+#include <QTest>
+
+namespace {
+// The texts that are real English from the start; every other default is bracketed.
+const QStringList PLAIN_KEYS{
+    "loader_text",
+    "loader_subtext",
+    "global_button_ok",
+    "global_button_cancel",
+    "global_button_retry",
+    "global_button_close",
+    "global_title_error",
+    "brochures_footer_subtext",
+    "settings_app_version_txt",
+    "settings_send_report_email_disclaimer",
+    "settings_send_report_button",
+    "settings_refdata_err_hdr",
+    "settings_refdata_err_bdy",
+    "settings_refdata_err_ok",
+    "settings_refdata_err_cancel",
+    "global_google_privacy_url",
+    "about_app_link",
+    "rep_login_forgot_link",
+    "global_privacy_link",
+    "error_app_upgrade_hdr",
+    "error_app_upgrade_btn",
+    "error_app_upgrade_required",
+    "select_language_english",
+    "select_country_english",
+    "global_terms_link",
+    "about_contact_email",
+    "error_unexpected",
+    "full_outage",
+    "full_outage_default_title",
+    "full_outage_default_message",
+};
+
+bool isBracketed(const QString& text)
+{
+    return text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']'));
+}
+} // namespace
+
+class tst_LanguageResourceVO : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { m_storage = std::make_unique<TempAppStorage>(); }
+    void cleanup() { m_storage.reset(); }
+
+    void namesEveryKeyOnce();
+    void plainDefaultsAreTheListedOnes();
+    void defaults_data();
+    void defaults();
+    void addressesComeFromSettings();
+    void onlyNamedKeysTakeATextCaseIncluded();
+    void storedFormHoldsEveryTextAndTheOtherKeys();
+
+private:
+    std::unique_ptr<TempAppStorage> m_storage;
+};
+
+void tst_LanguageResourceVO::namesEveryKeyOnce()
+{
+    const QStringList& keys = LanguageResourceVO::namedKeys();
+    QCOMPARE(keys.size(), 1046);
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 1046);
+    QCOMPARE(LanguageResourceVO().texts().size(), 1046);
+
+    int withCapitals = 0;
+    QSet<QString> firstWords;
+    for (const QString& key : keys) {
+        withCapitals += key != key.toLower();
+        firstWords.insert(key.section(QLatin1Char('_'), 0, 0));
+    }
+    QCOMPARE(withCapitals, 25);
+    QCOMPARE(firstWords.size(), 118);
+}
+
+void tst_LanguageResourceVO::plainDefaultsAreTheListedOnes()
+{
+    const LanguageResourceVO table;
+    QStringList plain;
+    for (const QString& key : LanguageResourceVO::namedKeys()) {
+        const QString text = table.text(key);
+        QVERIFY2(!text.isEmpty(), qPrintable(key));
+        QVERIFY2(!text.contains(QLatin1String("%{")), qPrintable(key));
+        if (!isBracketed(text))
+            plain.append(key);
+    }
+    plain.sort();
+    QStringList expected = PLAIN_KEYS;
+    expected.sort();
+    QCOMPARE(plain, expected);
+}
+
+void tst_LanguageResourceVO::defaults_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << "loader_text"
+                           << "Please wait.";
+    QTest::newRow("plain with quote")
+        << "error_unexpected"
+        << "We're sorry. The app has encountered an unexpected error.";
+    QTest::newRow("app-wide") << "global_button_brochures"
+                              << "[Brochures]";
+    QTest::newRow("error by code") << "error_10101"
+                                   << "[Required field.]";
+    QTest::newRow("leading blank kept") << "error_000112"
+                                        << "[ Invalid line number.]";
+    QTest::newRow("capitals") << "error_bexa_GEN10101"
+                              << "[Field required in the input.]";
+    QTest::newRow("dollar before placeholder") << "dmc_qualifying_total"
+                                               << "[Your qualifying order total is ${lvlCur}]";
+    QTest::newRow("placeholders") << "rohd_page_header"
+                                  << "[Bexa received your {cmpgnNr} {ordType} ordered on "
+                                     "{ordSubDate}]";
+    QTest::newRow("misspelt key") << "user_buttom_representative"
+                                  << "[Representative]";
+    QTest::newRow("of our own") << "global_button_customer_list"
+                                << "[Customer List]";
+}
+
+void tst_LanguageResourceVO::defaults()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QVERIFY(LanguageResourceVO::isNamedKey(key));
+    QCOMPARE(LanguageResourceVO().text(key), text);
+    QCOMPARE(LanguageResourceVO::defaultText(key), text);
+}
+
+void tst_LanguageResourceVO::addressesComeFromSettings()
+{
+    QCOMPARE(LanguageResourceVO().text("about_app_link"), Settings::string("makerSiteUrl"));
+    QVERIFY(LanguageResourceVO().text("about_app_link").startsWith("https://"));
+
+    Settings::setOverride("makerSiteUrl", "https://shop.test/%{makerSiteUrl}");
+    Settings::setOverride("makerContactEmail", "help@shop.test");
+    const LanguageResourceVO table;
+    QCOMPARE(table.text("about_app_link"), "https://shop.test/%{makerSiteUrl}");
+    QCOMPARE(table.text("about_contact_email"), "help@shop.test");
+    QVERIFY(table.text("full_outage_default_message")
+                .contains(">https://shop.test/%{makerSiteUrl}</font>"));
+    QCOMPARE(LanguageResourceVO::defaultText("about_contact_email"), "help@shop.test");
+}
+
+void tst_LanguageResourceVO::onlyNamedKeysTakeATextCaseIncluded()
+{
+    LanguageResourceVO table;
+    QVERIFY(table.setText("loader_text", "Attendez"));
+    QCOMPARE(table.text("loader_text"), "Attendez");
+    QVERIFY(!table.setText("Loader_text", "x"));
+    QVERIFY(!table.setText("kve_rep_logon_error", "x"));
+    QVERIFY(!table.setText(LanguageResourceVO::NON_MAP_OBJECTS, "x"));
+    QVERIFY(table.text("Loader_text").isNull());
+    QCOMPARE(LanguageResourceVO().text("loader_text"), "Please wait.");
+}
+
+void tst_LanguageResourceVO::storedFormHoldsEveryTextAndTheOtherKeys()
+{
+    LanguageResourceVO table;
+    table.setText("loader_text", "Attendez");
+    table.langResourceNonMapObjects.insert("rso_delv_charge_X", "fee");
+    const QVariantMap stored = table.toStored();
+    QCOMPARE(stored.size(), 1047);
+    QCOMPARE(stored.value("loader_text").toString(), "Attendez");
+    QCOMPARE(stored.value("global_button_ok").toString(), "Ok");
+    QCOMPARE(stored.value(LanguageResourceVO::NON_MAP_OBJECTS).toMap(),
+             QVariantMap({{"rso_delv_charge_X", "fee"}}));
+}
+
+QTEST_GUILESS_MAIN(tst_LanguageResourceVO)
+#include "tst_LanguageResourceVO.moc"

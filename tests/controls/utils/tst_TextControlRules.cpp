@@ -1,0 +1,113 @@
+#include "BexaRichTextRule.h"
+#include "BexaTextAreaRule.h"
+#include "Utils.h"
+
+#include <QTest>
+
+// The per-language look of the text area and the rich text.
+class tst_TextControlRules : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void textAreaLook_data();
+    void textAreaLook();
+    void richTextStyleAndFont_data();
+    void richTextStyleAndFont();
+};
+
+void tst_TextControlRules::textAreaLook_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("nativeSkin");
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<bool>("rightAligned");
+    const QString ios = Utils::DEVICE_IOS;
+    const QString android = Utils::DEVICE_ANDROID;
+    QTest::newRow("right to left") << true << android << "AE"
+                                   << "ar" << true << "Times" << false << true;
+    QTest::newRow("right to left wins over Thai") << true << ios << "TH"
+                                                  << "th" << true << "Times" << false << true;
+    QTest::newRow("Thai on iOS") << false << ios << "TH"
+                                 << "th" << true << "thai_garuda_italic" << false << false;
+    QTest::newRow("Thai on Android") << false << android << "TH"
+                                     << "th" << false << "thai_garuda_italic" << false << false;
+    QTest::newRow("Thai on a desktop") << false << QString() << "TH"
+                                       << "th" << false << "Times" << true << false;
+    QTest::newRow("language TH in upper case") << false << ios << "TH"
+                                               << "TH" << false << "Times" << true << false;
+    QTest::newRow("Ukrainian") << false << android << "UA"
+                               << "uk" << false << "Times" << false << false;
+    QTest::newRow("any other") << false << android << "UK"
+                               << "en" << false << "Times" << true << false;
+}
+
+void tst_TextControlRules::textAreaLook()
+{
+    QFETCH(bool, rtl);
+    QFETCH(QString, device);
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QFETCH(bool, nativeSkin);
+    QFETCH(QString, family);
+    QFETCH(bool, italic);
+    QFETCH(bool, rightAligned);
+    const BexaTextAreaRule::Look look = BexaTextAreaRule::choose(rtl, device, market, language);
+    QCOMPARE(look.nativeSkin, nativeSkin);
+    QCOMPARE(look.fontFamily, family);
+    QCOMPARE(look.italic, italic);
+    QCOMPARE(look.alignRight, rightAligned);
+    QCOMPARE(look.layoutLeftToRight, rtl);
+}
+
+void tst_TextControlRules::richTextStyleAndFont_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<QString>("appliedStyle");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("Thai bold italic") << "text15TimesItalicBold"
+                                      << "TH"
+                                      << "th" << false << "text15TimesNormal"
+                                      << "thai_garuda_bold_italic";
+    QTest::newRow("Thai regular keeps its style") << "text14HelveticaNormal"
+                                                  << "TH"
+                                                  << "th" << false << "text14HelveticaNormal"
+                                                  << "thai_garuda_regular";
+    QTest::newRow("GE with another language") << "text15TimesItalic"
+                                              << "GE"
+                                              << "en" << false << "text15TimesItalic"
+                                              << "";
+    QTest::newRow("language TH in upper case") << "text15TimesItalic"
+                                               << "TH"
+                                               << "TH" << false << "text15TimesItalic"
+                                               << "";
+    QTest::newRow("Chinese in any market") << "text15TimesItalic"
+                                           << "HK"
+                                           << "zh" << false << "text15TimesItalic"
+                                           << "mingliu_regular";
+    QTest::newRow("Ukrainian: upright Times") << "text13TimesItalicBold"
+                                              << "UA"
+                                              << "uk" << false << "text13TimesBold"
+                                              << "";
+}
+
+void tst_TextControlRules::richTextStyleAndFont()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QFETCH(bool, rtl);
+    QFETCH(QString, appliedStyle);
+    QFETCH(QString, family);
+    const BexaLabelRule::Choice choice = BexaRichTextRule::choose(style, market, language, rtl);
+    QCOMPARE(choice.styleName, appliedStyle);
+    QCOMPARE(choice.fontFamily, family);
+}
+
+QTEST_GUILESS_MAIN(tst_TextControlRules)
+#include "tst_TextControlRules.moc"

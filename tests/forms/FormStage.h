@@ -1,0 +1,157 @@
+#pragma once
+
+#include "AppConfigModel.h"
+#include "AppConfigParser.h"
+#include "BusRecorder.h"
+#include "CodeLookupAnswerReader.h"
+#include "CodeLookupConfigModel.h"
+#include "CodeLookupConfigVO.h"
+#include "Context.h"
+#include "EventBus.h"
+#include "LanguageModel.h"
+#include "LocalDataModel.h"
+#include "MobileFormEngine.h"
+#include "MobileFormItemBase.h"
+#include "TempAppStorage.h"
+
+#include <memory>
+#include <QCoreApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+// The services a form is placed among, as at a start of the app: the market settings and the
+// code lookups of the fixtures in tests/forms/data, the default texts, a fresh app storage.
+class FormStage {
+public:
+    FormStage()
+        : m_storage(std::make_unique<TempAppStorage>())
+        , m_bus(std::make_unique<EventBus>())
+        , m_recorder(std::make_unique<BusRecorder>(*m_bus))
+        , m_context(std::make_unique<Context>(*m_bus))
+    {
+        m_local = m_context->add<LocalDataModel>("localModel");
+        m_config = m_context->add<AppConfigModel>("appConfigModel");
+        m_context->add<LanguageModel>("languageModel");
+        m_lookups = m_context->add<CodeLookupConfigModel>("codeLookupConfigModel");
+        m_context->start();
+        m_connected = m_local->connect();
+        m_config->userVO().marketCode = QStringLiteral("AU");
+        m_config->userVO().langCode = QStringLiteral("en");
+        loadSettings();
+        loadLookups();
+    }
+
+    ~FormStage()
+    {
+        qDeleteAll(m_owner.children());
+        m_context.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    static QByteArray fixture(const QString& name)
+    {
+        QFile file(QStringLiteral(BEXA_TEST_DATA_DIR "/") + name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    bool isReady() const
+    {
+        return m_connected && m_config->settings() && m_lookups->codeLookupConfigVO();
+    }
+    Context& context() { return *m_context; }
+    EventBus& bus() { return *m_bus; }
+    BusRecorder& recorder() { return *m_recorder; }
+    AppConfigModel& config() { return *m_config; }
+    AppConfigVO& settings() { return *m_config->settings(); }
+
+    void setMarket(const QString& market, const QString& language = QStringLiteral("en"),
+                   bool isRep = false)
+    {
+        m_config->userVO().marketCode = market;
+        m_config->userVO().langCode = language;
+        m_config->userVO().isRep = isRep ? 1 : 0;
+    }
+
+    // A new form of the screen's, built from the fields with the fill object, its items past
+    // their first property pass.
+    MobileFormEngine* build(const QList<FieldItemVO>& fields, const QVariantMap& data = {},
+                            bool separators = false)
+    {
+        auto* form = m_context->create<MobileFormEngine>(&m_owner);
+        form->setShowGroupSeperator(separators);
+        form->setDataProvider(fields);
+        if (!data.isEmpty())
+            form->setData(data);
+        rebuild(form);
+        return form;
+    }
+
+    static void rebuild(MobileFormEngine* form)
+    {
+        QSignalSpy built(form, &MobileFormEngine::formCreationComplete);
+        if (!built.wait(2000))
+            qWarning("form not built");
+        settle();
+    }
+
+    // Lets the items' property passes run.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+
+    static QStringList names(const MobileFormEngine* form)
+    {
+        QStringList result;
+        for (const MobileFormItemBase* item : form->items())
+            result << item->getName();
+        return result;
+    }
+
+    static QStringList kinds(const MobileFormEngine* form)
+    {
+        QStringList result;
+        for (const MobileFormItemBase* item : form->items())
+            result << item->kind();
+        return result;
+    }
+
+    template <class T = MobileFormItemBase>
+    static T* item(const MobileFormEngine* form, const QString& name)
+    {
+        return qobject_cast<T*>(form->item(name));
+    }
+
+private:
+    void loadSettings()
+    {
+        const AppConfigParser::Result result =
+            AppConfigParser::parse(fixture(QStringLiteral("marketSettings.json")), nullptr, false);
+        if (result.ok())
+            m_config->setSettings(result.settings);
+        else
+            qWarning() << "settings fixture:" << AppConfigParser::failureName(result.failure)
+                       << result.key;
+    }
+
+    void loadLookups()
+    {
+        CodeLookupConfigVO record;
+        record.codeLookupObjects =
+            CodeLookupAnswerReader::read(fixture(QStringLiteral("codelookup.json"))).lookups;
+        m_local->saveItem(record);
+        m_lookups->getData();
+    }
+
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<EventBus> m_bus;
+    std::unique_ptr<BusRecorder> m_recorder;
+    std::unique_ptr<Context> m_context;
+    QObject m_owner;
+    LocalDataModel* m_local = nullptr;
+    AppConfigModel* m_config = nullptr;
+    CodeLookupConfigModel* m_lookups = nullptr;
+    bool m_connected = false;
+};

@@ -1,0 +1,186 @@
+#include "../../FormStage.h"
+#include "MobileFormCheckItemRule.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+
+namespace {
+const QByteArray SCREEN = R"(
+import QtQuick
+import Bexa.Forms
+
+Rectangle {
+    width: 360; height: 1000
+    color: "#F4F4F4"
+    MobileForm {
+        objectName: "form"
+        x: 10; y: 10; width: 340
+        splitCombineSocialPhoneField: "1"
+    }
+}
+)";
+
+// Items made by a Repeater or a Loader are reached through the item tree, not as children.
+QQuickItem* find(QQuickItem* root, const QString& name)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = find(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+const QByteArray TWO_FORMS = R"(
+import QtQuick
+import Bexa.Forms
+
+Rectangle {
+    width: 360; height: 760
+    color: "#F4F4F4"
+    Column {
+        x: 10; y: 10; width: 340
+        spacing: 20
+        MobileForm { objectName: "search"; width: 340; showGroupSeperator: true }
+        MobileForm { objectName: "customer"; width: 340 }
+    }
+}
+)";
+
+struct Screen {
+    QQuickView view;
+    QQuickItem* root = nullptr;
+};
+
+bool show(Screen& screen, FormStage& stage, const QByteArray& qml, QSize size)
+{
+    screen.view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    stage.context().attach(screen.view.engine());
+    QQmlComponent component(screen.view.engine());
+    component.setData(qml, QUrl(QStringLiteral("qrc:/tests/FormScreen.qml")));
+    screen.root = qobject_cast<QQuickItem*>(component.create());
+    if (!screen.root) {
+        qWarning().noquote() << component.errorString();
+        return false;
+    }
+    screen.view.setContent(QUrl(), nullptr, screen.root);
+    screen.view.resize(size);
+    screen.view.show();
+    return QTest::qWaitForWindowExposed(&screen.view);
+}
+
+bool save(QQuickView& view, const QString& name)
+{
+    const QString path = QStringLiteral(BEXA_BINARY_DIR "/screenshots/") + name;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return view.grabWindow().save(path);
+}
+} // namespace
+
+// The public profile form as a screen shows it: every item's look loads and shows its rule.
+class tst_MobileFormQml : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void publicProfileFormShowsItsItems();
+    void separatorsAndDropDownsShowTheirParts();
+};
+
+void tst_MobileFormQml::publicProfileFormShowsItsItems()
+{
+    FormStage stage;
+    QVERIFY(stage.isReady());
+    Screen screen;
+    QVERIFY(show(screen, stage, SCREEN, {360, 1000}));
+    QQuickView& view = screen.view;
+    QQuickItem* root = screen.root;
+
+    auto* form = find(root, "form");
+    auto* engine = form->property("engine").value<MobileFormEngine*>();
+    QVERIFY(engine);
+    QSignalSpy built(form, SIGNAL(formCreationComplete()));
+    QSignalSpy checks(form, SIGNAL(checkItemClick(QString, bool)));
+    engine->setDataProvider(stage.settings().socialProfileFieldList);
+    engine->setData({{"frstNm", "Ana"},
+                     {"lastNm", "Rossi"},
+                     {"phoneNr", "5551234567"},
+                     {"dayPhoneNr", "5551234567"},
+                     {"dayPhoneNrInd", "Y"},
+                     {"findRepOptIn", "1"},
+                     {"addr", QVariantMap{{"addrZipCd", "00100"}}}});
+    QVERIFY(built.wait(2000));
+    QTest::qWait(50);
+
+    auto* firstName = find(root, "formItem_frstNm");
+    QVERIFY(firstName);
+    auto* input = find(firstName, "txt");
+    QVERIFY(input);
+    QCOMPARE(input->property("text").toString(), QStringLiteral("Ana"));
+    auto* phone = find(find(root, "formItem_stdPhoneCd"), "txt");
+    QCOMPARE(phone->property("text").toString(), QStringLiteral("555"));
+    QVERIFY(find(root, "formItem_dayPhoneNrInd"));
+
+    // A tap on the check box's text ticks it and reaches the screen.
+    auto* check = find(root, "formItem_allowTextMessage");
+    auto* checkText = find(check, "textMessaging");
+    QVERIFY(checkText);
+    const QPoint at = checkText->mapToScene(QPointF(5, checkText->height() / 2)).toPoint();
+    QTest::mouseClick(&view, Qt::LeftButton, {}, at);
+    QCOMPARE(checks.count(), 1);
+    QCOMPARE(checks.at(0).at(0).toString(), QStringLiteral("allowTextMessage"));
+    QCOMPARE(engine->item("allowTextMessage")->getText(), QStringLiteral("Y"));
+
+    // Empty required names show their message once the form validates with values; the
+    // first one was cleared by the screen, not typed.
+    QMetaObject::invokeMethod(input, "clear");
+    auto* lastInput = find(find(root, "formItem_lastNm"), "txt");
+    lastInput->forceActiveFocus();
+    QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    QVERIFY(!engine->validateAll());
+    QTest::qWait(50);
+    auto* lastError = find(find(root, "formItem_lastNm"), "lblError");
+    QVERIFY(lastError->isVisible());
+    QCOMPARE(lastError->property("text").toString(), QStringLiteral("[Required field.]"));
+
+    QVERIFY(find(find(root, "formItem_frstNm"), "lblError")->isVisible());
+    QVERIFY(save(view, "forms_public_profile.png"));
+}
+
+void tst_MobileFormQml::separatorsAndDropDownsShowTheirParts()
+{
+    FormStage stage;
+    QVERIFY(stage.isReady());
+    Screen screen;
+    QVERIFY(show(screen, stage, TWO_FORMS, {360, 760}));
+    auto* search = find(screen.root, "search")->property("engine").value<MobileFormEngine*>();
+    auto* customer = find(screen.root, "customer")->property("engine").value<MobileFormEngine*>();
+    search->setDataProvider(stage.settings().findMyRepFieldList);
+    customer->setDataProvider(stage.settings().customerProfileFieldList);
+    customer->setData({{"titlCd", "MRS"}, {"frstNm", "Ana"}, {"cntyNm", "SHIP"}});
+    QSignalSpy built(customer, &MobileFormEngine::formCreationComplete);
+    QVERIFY(built.wait(2000));
+    QTest::qWait(50);
+
+    auto* separator = find(find(screen.root, "formItem_seperator_1"), "lineSeparator");
+    QVERIFY(separator);
+    QCOMPARE(separator->property("displayText").toString(), QStringLiteral("Or"));
+    auto* title = find(find(screen.root, "formItem_titlCd"), "txt");
+    QVERIFY(title);
+    QCOMPARE(title->property("selectedIndex").toInt(), 2);
+    auto* shown = find(title, "displayLabel");
+    QCOMPARE(shown->property("text").toString(), QStringLiteral("Mrs."));
+
+    search->validateAll();
+    customer->validateAll();
+    QTest::qWait(50);
+    QVERIFY(save(screen.view, "forms_search_and_customer.png"));
+}
+
+QTEST_MAIN(tst_MobileFormQml)
+#include "tst_MobileFormQml.moc"

@@ -1,0 +1,323 @@
+#include "AddCustomerPresentationModel.h"
+#include "AddressCSVModel.h"
+#include "AppConfigModel.h"
+#include "BusRecorder.h"
+#include "CodeLookupConfigModel.h"
+#include "Context.h"
+#include "CustomerDetailsModel.h"
+#include "CustomerModel.h"
+#include "EncryptedLocalDataModel.h"
+#include "EventBus.h"
+#include "FakeGateway.h"
+#include "FakeNetworkChangeNotifier.h"
+#include "FakeTime.h"
+#include "LanguageModel.h"
+#include "LoadingManager.h"
+#include "LocalDataModel.h"
+#include "NetworkEvent.h"
+#include "NetworkManager.h"
+#include "PersistenceModel.h"
+#include "PhoneCSVModel.h"
+#include "PopOverView.h"
+#include "RecordType.h"
+#include "ServiceURLModel.h"
+#include "ServiceVO.h"
+#include "Settings.h"
+#include "SyncManager.h"
+#include "SyncModel.h"
+#include "SyncModelEvent.h"
+#include "TempAppStorage.h"
+
+#include <memory>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+const QString SAVE_PATH = QStringLiteral("/custProfile");
+
+// The app window's overlay layer, where the sync manager opens its pop-over.
+const QByteArray window = R"(
+import QtQuick
+import QtQuick.Window
+import Bexa.Shell
+
+Window {
+    width: 360
+    height: 640
+    visible: true
+
+    OverlayHost {
+        anchors.fill: parent
+    }
+}
+)";
+
+QJsonObject sentProfile(const FakeGateway::Request& request)
+{
+    return request.json().object().value(QStringLiteral("custProfile")).toObject();
+}
+
+// The gateway accepts each profile with an id of its own, or refuses the one with the e-mail
+// address given with a field error on that address.
+FakeGateway::Response answer(const FakeGateway::Request& request, const QString& refusedEmail)
+{
+    const QString email = sentProfile(request).value(QStringLiteral("emailAddrTxt")).toString();
+    QJsonObject profile{{QStringLiteral("success"), email != refusedEmail}};
+    if (email == refusedEmail)
+        profile.insert(QStringLiteral("errors"),
+                       QJsonArray{QJsonObject{{QStringLiteral("errCd"), QStringLiteral("77777")},
+                                              {QStringLiteral("errMsg"),
+                                               QStringLiteral("That address is taken")},
+                                              {QStringLiteral("fieldName"),
+                                               QStringLiteral("EmailAddrTxt")}}});
+    else
+        profile.insert(QStringLiteral("custId"), QStringLiteral("C-") + email);
+    FakeGateway::Response response = FakeGateway::Response::json(
+        QJsonDocument(QJsonObject{{QStringLiteral("custProfile"), profile}}).toJson());
+    response.delayMs = 50;
+    return response;
+}
+} // namespace
+
+// The customers a representative added offline reach the gateway when the network is back;
+// one the gateway refuses is put before the representative in the add-customer pop-over.
+class tst_CustomerUpSync : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void sendsTheUnsentCustomerOnceOnline();
+    void nothingIsSent_data();
+    void nothingIsSent();
+    void repeatedNetworkEventsSendEachCustomerOnce();
+    void fieldErrorOpensTheCorrectionPopOver();
+
+private:
+    CustomerVO addCustomer(const QString& email, int inSync);
+    void networkStatus() { m_bus->raise(NetworkEvent::NETWORK_CONNECTION_STATUS); }
+
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<FakeTime> m_time;
+    std::unique_ptr<FakeGateway> m_gateway;
+    std::unique_ptr<EventBus> m_bus;
+    std::unique_ptr<Context> m_context;
+    std::unique_ptr<BusRecorder> m_recorder;
+    FakeNetworkChangeNotifier* m_notifier = nullptr;
+    CustomerDetailsModel* m_customers = nullptr;
+    SyncModel* m_sync = nullptr;
+    QString m_refusedEmail;
+};
+
+void tst_CustomerUpSync::init()
+{
+    m_storage = std::make_unique<TempAppStorage>();
+    PersistenceModel::unload();
+    m_time = std::make_unique<FakeTime>();
+    m_gateway = std::make_unique<FakeGateway>();
+    QVERIFY(m_gateway->start());
+    m_gateway->serve(QStringLiteral("/probe"),
+                     FakeGateway::Response::text("<html/>", 200, "text/html"));
+    m_gateway->handle(SAVE_PATH, [this](const FakeGateway::Request& request) {
+        return answer(request, m_refusedEmail);
+    });
+    Settings::setOverride(QStringLiteral("networkProbeUrl"),
+                          m_gateway->url(QStringLiteral("/probe")).toString());
+
+    m_bus = std::make_unique<EventBus>();
+    m_context = std::make_unique<Context>(*m_bus);
+    Context& c = *m_context;
+    auto notifier = std::make_unique<FakeNetworkChangeNotifier>();
+    m_notifier = notifier.get();
+    c.add<LocalDataModel>(QStringLiteral("localModel"));
+    c.add<EncryptedLocalDataModel>(QStringLiteral("encryptLocalModel"));
+    c.add<NetworkManager>(QStringLiteral("networkManager"),
+                          std::make_unique<NetworkManager>(std::move(notifier)));
+    c.add<AppConfigModel>(QStringLiteral("appConfigModel"));
+    c.add<CodeLookupConfigModel>(QStringLiteral("codeLookupConfigModel"));
+    c.add<LanguageModel>(QStringLiteral("languageModel"));
+    c.add<ServiceURLModel>(QStringLiteral("serviceURLModel"));
+    c.add<AddressCSVModel>(QStringLiteral("addressCSVModel"));
+    c.add<PhoneCSVModel>(QStringLiteral("phoneCSVModel"));
+    c.add<SyncManager>(QStringLiteral("syncManager"));
+    c.add<SyncModel>(QStringLiteral("syncModel"));
+    c.add<CustomerDetailsModel>(QStringLiteral("customerDetailsModel"));
+    c.add<CustomerModel>(QStringLiteral("customerModel"));
+    c.start();
+    QVERIFY(c.get<LocalDataModel>()->connect());
+    QVERIFY(c.get<EncryptedLocalDataModel>()->connect());
+    QTRY_VERIFY(c.get<NetworkManager>()->hasNetworkConnection());
+
+    // A signed-in representative in a live market whose profile service is the gateway.
+    AppConfigModel* config = c.get<AppConfigModel>();
+    AppConfigVO settings;
+    settings.serviceMode = AppConfigModel::SERVICE_MODE_LIVE;
+    config->setSettings(settings);
+    UserVO& user = config->userVO();
+    user.isRep = 1;
+    user.isSetupDone = 1;
+    user.acctNr = QStringLiteral("12345");
+    user.userId = QStringLiteral("rep1");
+    user.token = QStringLiteral("t-1");
+    ServiceVO map;
+    RecordType::of<ServiceVO>()
+        .field(QStringLiteral("CustProfile"))
+        ->write(&map, m_gateway->url(SAVE_PATH).toString());
+    QVERIFY(c.get<LocalDataModel>()->saveSingleRow(map));
+    c.get<ServiceURLModel>()->getData();
+
+    m_customers = c.get<CustomerDetailsModel>();
+    m_sync = c.get<SyncModel>();
+    m_refusedEmail.clear();
+    m_recorder = std::make_unique<BusRecorder>(*m_bus);
+}
+
+void tst_CustomerUpSync::cleanup()
+{
+    LoadingManager::setIsSyncingRunning(false);
+    LoadingManager::hideBusyLoader();
+    m_recorder.reset();
+    m_context.reset();
+    m_bus.reset();
+    m_gateway.reset();
+    m_time.reset();
+    m_storage.reset();
+}
+
+CustomerVO tst_CustomerUpSync::addCustomer(const QString& email, int inSync)
+{
+    CustomerVO customer;
+    customer.emailAddrTxt = email;
+    customer.frstNm = QStringLiteral("Ann");
+    customer.lastNm = QStringLiteral("Lee");
+    customer.inSync = inSync;
+    customer.addr.cityNm = QStringLiteral("Leeds");
+    m_customers->saveCustomer(customer);
+    m_sync->isAllCustomerSync = false;
+    return customer;
+}
+
+void tst_CustomerUpSync::sendsTheUnsentCustomerOnceOnline()
+{
+    addCustomer(QStringLiteral("sent@example.com"), 1);
+    const CustomerVO unsent = addCustomer(QStringLiteral("new@example.com"), 0);
+
+    networkStatus();
+    QVERIFY(LoadingManager::isOpen());
+    QVERIFY(m_sync->isCustomerSyncing);
+    QTRY_VERIFY(m_recorder->contains(SyncModelEvent::ALL_CUSTOMER_SYNC));
+
+    QCOMPARE(m_gateway->requestCount(SAVE_PATH), 1);
+    const QJsonObject sent = sentProfile(m_gateway->lastRequest());
+    QCOMPARE(sent.value(QStringLiteral("emailAddrTxt")).toString(), unsent.emailAddrTxt);
+    QCOMPARE(sent.value(QStringLiteral("custRefNm")).toString(), QStringLiteral("Ann Lee"));
+    QCOMPARE(sent.value(QStringLiteral("custTyp")).toString(), QStringLiteral("AN"));
+    QCOMPARE(sent.value(QStringLiteral("addr")).toObject().value(QStringLiteral("addrLocTyp")),
+             QStringLiteral("HOME"));
+    QCOMPARE(SyncModelEvent::key(m_recorder->last(SyncModelEvent::ALL_CUSTOMER_SYNC)),
+             SyncManager::SYNC_CUSTOMER_APPLICATION);
+    QVERIFY(m_sync->isAllCustomerSync);
+    QVERIFY(!m_sync->isCustomerSyncing);
+    QVERIFY(!LoadingManager::isOpen());
+    // Accepted is stored as accepted: a restart does not send the customer again.
+    const QList<CustomerVO> stored =
+        m_context->get<EncryptedLocalDataModel>()->getAllItems<CustomerVO>();
+    QCOMPARE(stored.size(), 2);
+    QCOMPARE(stored.last().inSync, 1);
+    QCOMPARE(stored.last().custId, QStringLiteral("C-new@example.com"));
+}
+
+void tst_CustomerUpSync::nothingIsSent_data()
+{
+    QTest::addColumn<QString>("why");
+    QTest::newRow("offline") << "offline";
+    QTest::newRow("set-up not done") << "setup";
+    QTest::newRow("every customer sent") << "allSent";
+}
+
+void tst_CustomerUpSync::nothingIsSent()
+{
+    QFETCH(QString, why);
+    addCustomer(QStringLiteral("new@example.com"), 0);
+    if (why == QLatin1String("offline")) {
+        m_gateway->stop();
+        m_notifier->notify();
+        QTRY_VERIFY(!m_context->get<NetworkManager>()->hasNetworkConnection());
+    }
+    if (why == QLatin1String("setup"))
+        m_context->get<AppConfigModel>()->userVO().isSetupDone = 0;
+    if (why == QLatin1String("allSent"))
+        m_sync->isAllCustomerSync = true;
+
+    networkStatus();
+    QTest::qWait(100);
+    QCOMPARE(m_gateway->requestCount(SAVE_PATH), 0);
+    QVERIFY(!m_sync->isCustomerSyncing);
+    QVERIFY(!LoadingManager::isOpen());
+}
+
+// A network that comes and goes while the first sends are out sends nobody twice.
+void tst_CustomerUpSync::repeatedNetworkEventsSendEachCustomerOnce()
+{
+    addCustomer(QStringLiteral("one@example.com"), 0);
+    addCustomer(QStringLiteral("two@example.com"), 0);
+
+    networkStatus();
+    networkStatus();
+    QTRY_VERIFY(m_recorder->contains(SyncModelEvent::ALL_CUSTOMER_SYNC));
+    QTest::qWait(100);
+
+    QCOMPARE(m_gateway->requestCount(SAVE_PATH), 2);
+    QCOMPARE(m_recorder->count(SyncModelEvent::ALL_CUSTOMER_SYNC), 1);
+    for (const CustomerVO& customer : m_customers->customerList())
+        QCOMPARE(customer.inSync, 1);
+    QVERIFY(!LoadingManager::isOpen());
+}
+
+// The refused customer comes back in the add-customer pop-over with the error under its
+// field; dropping it there lets the up-sync end.
+void tst_CustomerUpSync::fieldErrorOpensTheCorrectionPopOver()
+{
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_context->attach(&engine);
+    engine.loadData(window);
+    QVERIFY(qobject_cast<QQuickWindow*>(engine.rootObjects().value(0)));
+    m_refusedEmail = QStringLiteral("taken@example.com");
+    addCustomer(m_refusedEmail, 0);
+    addCustomer(QStringLiteral("free@example.com"), 0);
+
+    networkStatus();
+    QTRY_VERIFY(m_recorder->contains(SyncModelEvent::ADD_CUSTOMER_SYNC_ERROR));
+    QTRY_COMPARE(m_gateway->requestCount(SAVE_PATH), 2);
+    QTest::qWait(100);
+
+    SyncManager* manager = m_context->get<SyncManager>();
+    PopOverView* popOver = manager->customerPopOver();
+    QVERIFY(popOver);
+    QCOMPARE(popOver->viewOpenFrom(), QStringLiteral("sync_manager"));
+    const QVariantMap data = popOver->popData().toMap();
+    QCOMPARE(data.value(QStringLiteral("emailAddrTxt")).toString(), m_refusedEmail);
+    QCOMPARE(data.value(QStringLiteral("cityNm")).toString(), QStringLiteral("Leeds"));
+    QVERIFY(!data.contains(QStringLiteral("addr")));
+    auto* pm = popOver->findChild<AddCustomerPresentationModel*>();
+    QVERIFY(pm);
+    QCOMPARE(pm->fieldErrors().value(QStringLiteral("emailAddrTxt")).toString(),
+             QStringLiteral("That address is taken"));
+    QVERIFY(m_sync->isCustomerSyncing);
+    QVERIFY(!m_recorder->contains(SyncModelEvent::ALL_CUSTOMER_SYNC));
+
+    pm->abandonSyncCustomer();
+    QCOMPARE(m_customers->customerList().size(), 1);
+    QCOMPARE(m_context->get<EncryptedLocalDataModel>()->getAllItems<CustomerVO>().size(), 1);
+    QVERIFY(m_recorder->contains(SyncModelEvent::ALL_CUSTOMER_ALREADY_SYNC));
+    QVERIFY(m_sync->isAllCustomerSync);
+    QVERIFY(!m_sync->isCustomerSyncing);
+    QCOMPARE(m_gateway->requestCount(SAVE_PATH), 2);
+}
+
+QTEST_MAIN(tst_CustomerUpSync)
+#include "tst_CustomerUpSync.moc"

@@ -1,0 +1,682 @@
+#include "AddressCSVEvent.h"
+#include "AddressCSVModel.h"
+#include "AlertManager.h"
+#include "AlertPopupEvent.h"
+#include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "AppDataEvent.h"
+#include "AppErrorEvent.h"
+#include "AppUpgradeModel.h"
+#include "BrochureModel.h"
+#include "BrochureModelEvents.h"
+#include "BusRecorder.h"
+#include "CodeLookupConfigModel.h"
+#include "CodeLookupConfigModelEvent.h"
+#include "Context.h"
+#include "CounterModel.h"
+#include "CustomerDetailsModel.h"
+#include "CustomerModel.h"
+#include "CustomerModelEvent.h"
+#include "CustPendingOrderModel.h"
+#include "CustPendingOrderModelEvent.h"
+#include "DealsModel.h"
+#include "DealsModelEvent.h"
+#include "EncryptedLocalDataModel.h"
+#include "EventBus.h"
+#include "FakeGateway.h"
+#include "FakeNetworkChangeNotifier.h"
+#include "FakeTime.h"
+#include "FindRepModel.h"
+#include "FindRepModelEvent.h"
+#include "FullRepOrderingVO.h"
+#include "GlobalEvents.h"
+#include "LangaugeModelEvent.h"
+#include "LanguageModel.h"
+#include "LoaderProgressEvent.h"
+#include "LoadingManager.h"
+#include "LocalDataModel.h"
+#include "MyMessagesModel.h"
+#include "MyMessagesModelEvent.h"
+#include "NetworkManager.h"
+#include "OffersModel.h"
+#include "OffersModelEvent.h"
+#include "PersistenceModel.h"
+#include "PhoneCSVEvent.h"
+#include "PhoneCSVModel.h"
+#include "PopOverViewEvent.h"
+#include "ProdTypeLimitModel.h"
+#include "ProdTypeLimitModelEvent.h"
+#include "RepPendingOrderModel.h"
+#include "RepPendingOrderModelEvent.h"
+#include "RepProfileModel.h"
+#include "ServiceURLModel.h"
+#include "Settings.h"
+#include "SocialProfileModelEvent.h"
+#include "SocialProfileRepModel.h"
+#include "SyncManager.h"
+#include "SyncModel.h"
+#include "SyncModelEvent.h"
+#include "TempAppStorage.h"
+#include "ValidateCustomerModel.h"
+#include "WishlistModel.h"
+#include "ZantEvents.h"
+
+#include <memory>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+// What a sync of the table runs for.
+struct Setup {
+    enum class User { Representative, CustomerWithRep, OtherCustomer };
+    User user = User::Representative;
+    bool fullOrdering = false;
+    bool addressData = false;
+    bool phoneData = false;
+    bool inbox = false;
+    bool deals = false;
+    bool webOrdering = false;
+    bool light = false;
+    int refreshServiceUrl = 0;
+    QString customerEmail;
+};
+
+// The packaged market settings with the sync-relevant settings of the setup.
+QByteArray marketSettings(const Setup& setup)
+{
+    QFile file(QStringLiteral(BEXA_SOURCE_DIR "/assets/json/getAppConfig.json"));
+    file.open(QIODevice::ReadOnly);
+    QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    QJsonObject answer = root.value(QStringLiteral("getAppConfigResp")).toObject();
+    QJsonObject settings = answer.value(QStringLiteral("appConfig")).toObject();
+    settings.insert(QStringLiteral("useProvidedAddressData"), setup.addressData ? "1" : "0");
+    settings.insert(QStringLiteral("useProvidedPhoneData"), setup.phoneData ? "1" : "0");
+    settings.insert(QStringLiteral("enableZantMarket"), setup.webOrdering ? 1 : 0);
+    settings.insert(QStringLiteral("isZantRolloutComplete"), setup.webOrdering ? 1 : 0);
+    QJsonObject block = settings.value(QStringLiteral("fullRepOrdering")).toObject();
+    block.insert(QStringLiteral("allowInbox"), setup.inbox ? 1 : 0);
+    block.insert(QStringLiteral("allowDealsCentral"), setup.deals ? 1 : 0);
+    block.insert(QStringLiteral("disableCustomerPendingOrders"), 0);
+    settings.insert(QStringLiteral("fullRepOrdering"), block);
+    answer.insert(QStringLiteral("appConfig"), settings);
+    root.insert(QStringLiteral("getAppConfigResp"), answer);
+    return QJsonDocument(root).toJson();
+}
+
+// The chain as the bus shows it: progress as "downloaded/total", each step's answer by name.
+QString traceName(const Event& event)
+{
+    static const QHash<QString, QString> classes{
+        {AddressCSVEvent::CLASS, QStringLiteral("address")},
+        {PhoneCSVEvent::CLASS, QStringLiteral("phone")},
+        {LangaugeModelEvent::CLASS, QStringLiteral("translations")},
+        {CodeLookupConfigModelEvent::CLASS, QStringLiteral("lookups")},
+        {OffersModelEvent::CLASS, QStringLiteral("catalogue")},
+        {SocialProfileModelEvent::CLASS, QStringLiteral("social")},
+        {ProdTypeLimitModelEvent::CLASS, QStringLiteral("limits")},
+        {RepPendingOrderModelEvent::CLASS, QStringLiteral("repOrders")},
+        {CustPendingOrderModelEvent::CLASS, QStringLiteral("custOrders")},
+        {MyMessagesModelEvent::CLASS, QStringLiteral("messages")},
+        {DealsModelEvent::CLASS, QStringLiteral("deals")},
+        {FindRepModelEvent::CLASS, QStringLiteral("findRep")},
+        {BrochureModelEvents::CLASS, QStringLiteral("brochures")},
+    };
+    static const QHash<QString, QString> types{
+        {AppDataEvent::APP_XML_LOADED.id(), QStringLiteral("serviceList")},
+        {AppDataEvent::APP_CONFIG_LOADED.id(), QStringLiteral("settings")},
+        {AppDataEvent::REP_PROFILE_LOADED.id(), QStringLiteral("profile")},
+        {AppDataEvent::CUSTOMER_LIST_LOADED.id(), QStringLiteral("customers")},
+        {CustomerModelEvent::VALIDATE_CUSTOMER_SUCCESS.id(), QStringLiteral("validated")},
+        {CustomerModelEvent::VALIDATE_CUSTOMER_NOT_FOUND.id(), QStringLiteral("notFound")},
+        {SyncModelEvent::SYNC_START.id(), QStringLiteral("start")},
+        {SyncModelEvent::START_APP_AFTER_SYNC.id(), QStringLiteral("end")},
+    };
+    if (event.is(LoaderProgressEvent::PROGRESS)) {
+        const QVariantMap data = event.data().toMap();
+        return data.value(QStringLiteral("downloaded")).toString() + u'/' +
+               data.value(QStringLiteral("total")).toString();
+    }
+    if (event.key().eventClass == AddressCSVEvent::CLASS &&
+        event.key().type == AddressCSVEvent::ADDRESS_CSV_PARSE_COMPLETE.type)
+        return {};
+    if (event.is(PhoneCSVEvent::PHONE_CSV_FILE_LOADED) ||
+        event.is(AddressCSVEvent::ADDRESS_CSV_FILE_LOADED))
+        return {};
+    return types.value(event.key().id(), classes.value(event.key().eventClass));
+}
+} // namespace
+
+Q_DECLARE_METATYPE(Setup)
+
+// The sync chains on the real configuration models and packaged answers, with the features
+// above the launch as their stand-ins, on virtual time.
+class tst_SyncManager : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void chains_data();
+    void chains();
+    void finishFollowsTheLastStepAndStampsTheSync();
+    void passedOverFailuresGoOn_data();
+    void passedOverFailuresGoOn();
+    void failuresWithoutAnswerEndTheSync_data();
+    void failuresWithoutAnswerEndTheSync();
+    void aStartWhileRunningSendsNothing();
+    void aFailedSyncCanBeStartedAgain();
+    void tokenRenewalFailureEndsTheSync();
+    void upgradeFailureAlertCloseIconEndsTheSync();
+    void validationWithoutTheRepresentativeKeepsTheStoredOne();
+    void validationTakesTheListedRepresentative();
+
+private:
+    void prepare(const Setup& setup);
+    QStringList run(int refreshServiceUrl = 0);
+    QStringList trace() const;
+    void writeAsset(const QString& path, const QByteArray& contents);
+
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<QTemporaryDir> m_assets;
+    std::unique_ptr<FakeTime> m_time;
+    std::unique_ptr<FakeGateway> m_gateway;
+    std::unique_ptr<EventBus> m_bus;
+    std::unique_ptr<Context> m_context;
+    std::unique_ptr<BusRecorder> m_recorder;
+    AppConfigModel* m_config = nullptr;
+    SyncManager* m_manager = nullptr;
+    SyncModel* m_sync = nullptr;
+};
+
+void tst_SyncManager::init()
+{
+    m_storage = std::make_unique<TempAppStorage>();
+    PersistenceModel::unload();
+    // A copy of the packaged answers, so that a test can give the market its own settings.
+    m_assets = std::make_unique<QTemporaryDir>();
+    const QString source = QStringLiteral(BEXA_SOURCE_DIR "/assets");
+    QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        const QString copy = m_assets->filePath(QDir(source).relativeFilePath(file));
+        QDir().mkpath(QFileInfo(copy).path());
+        QFile::copy(file, copy);
+    }
+    qputenv("BEXA_ASSETS_DIR", m_assets->path().toUtf8());
+    m_time = std::make_unique<FakeTime>();
+    m_gateway = std::make_unique<FakeGateway>();
+    QVERIFY(m_gateway->start());
+    m_gateway->serve(QStringLiteral("/probe"),
+                     FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride(QStringLiteral("networkProbeUrl"),
+                          m_gateway->url(QStringLiteral("/probe")).toString());
+
+    m_bus = std::make_unique<EventBus>();
+    m_context = std::make_unique<Context>(*m_bus);
+    Context& c = *m_context;
+    c.add<LocalDataModel>(QStringLiteral("localModel"));
+    c.add<EncryptedLocalDataModel>(QStringLiteral("encryptLocalModel"));
+    c.add<NetworkManager>(QStringLiteral("networkManager"),
+                          std::make_unique<NetworkManager>(
+                              std::make_unique<FakeNetworkChangeNotifier>()));
+    c.add<AppConfigModel>(QStringLiteral("appConfigModel"));
+    c.add<CodeLookupConfigModel>(QStringLiteral("codeLookupConfigModel"));
+    c.add<LanguageModel>(QStringLiteral("languageModel"));
+    c.add<ServiceURLModel>(QStringLiteral("serviceURLModel"));
+    c.add<CounterModel>(QStringLiteral("counterModel"));
+    c.add<AddressCSVModel>(QStringLiteral("addressCSVModel"));
+    c.add<PhoneCSVModel>(QStringLiteral("phoneCSVModel"));
+    c.add<SyncManager>(QStringLiteral("syncManager"));
+    c.add<SyncModel>(QStringLiteral("syncModel"));
+    c.add<AppUpgradeModel>(QStringLiteral("appUpgradeModel"));
+    c.add<BrochureModel>(QStringLiteral("brochureModel"));
+    c.add<RepProfileModel>(QStringLiteral("repProfileModel"));
+    c.add<SocialProfileRepModel>(QStringLiteral("socialProfileRepModel"));
+    c.add<ProdTypeLimitModel>(QStringLiteral("prodTypeLimitModel"));
+    c.add<RepPendingOrderModel>(QStringLiteral("repPendingOrderModel"));
+    c.add<CustPendingOrderModel>(QStringLiteral("custPendingOrderModel"));
+    c.add<CustomerDetailsModel>(QStringLiteral("customerDetailsModel"));
+    c.add<CustomerModel>(QStringLiteral("customerModel"));
+    c.add<ValidateCustomerModel>(QStringLiteral("validatecustomermodel"));
+    c.add<OffersModel>(QStringLiteral("offersModel"));
+    c.add<DealsModel>(QStringLiteral("dealsModel"));
+    c.add<WishlistModel>(QStringLiteral("wishlistModel"));
+    c.add<FindRepModel>(QStringLiteral("findRepModel"));
+    c.add<MyMessagesModel>(QStringLiteral("myMessagesModel"));
+    c.start();
+    QVERIFY(c.get<LocalDataModel>()->connect());
+    QVERIFY(c.get<EncryptedLocalDataModel>()->connect());
+    m_config = c.get<AppConfigModel>();
+    m_manager = c.get<SyncManager>();
+    m_sync = c.get<SyncModel>();
+    m_recorder = std::make_unique<BusRecorder>(*m_bus);
+}
+
+void tst_SyncManager::cleanup()
+{
+    AlertManager::closeAlert();
+    LoadingManager::setIsSyncingRunning(false);
+    LoadingManager::hideBusyLoader();
+    m_recorder.reset();
+    m_context.reset();
+    m_bus.reset();
+    m_gateway.reset();
+    m_time.reset();
+    qunsetenv("BEXA_ASSETS_DIR");
+    m_assets.reset();
+    m_storage.reset();
+    AppConstants::supportFullRepOrd = false;
+    AppConstants::isRepLogout = false;
+}
+
+void tst_SyncManager::writeAsset(const QString& path, const QByteArray& contents)
+{
+    QFile file(m_assets->filePath(path));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(contents);
+}
+
+// A set-up device of market UK in English: the settings file read, the market settings of the
+// setup packaged (and already in memory, as a device holds them from its last sync).
+void tst_SyncManager::prepare(const Setup& setup)
+{
+    writeAsset(QStringLiteral("json/markets/getAppConfig_UK_en.json"), marketSettings(setup));
+    UserVO& user = m_config->userVO();
+    user.marketCode = QStringLiteral("UK");
+    user.langCode = QStringLiteral("en");
+    user.isSetupDone = 1;
+    user.isRep = setup.user == Setup::User::Representative ? 1 : 0;
+    user.hasRep = setup.user == Setup::User::CustomerWithRep ? 1 : 0;
+    user.acctNr = QStringLiteral("12345");
+    user.customerEmail = setup.customerEmail;
+    user.selectedRepProfile = QVariantMap{{QStringLiteral("acctNr"), QStringLiteral("12345")}};
+    m_config->loadXMLConfig();
+    m_time->advance(0);
+    QVERIFY(m_config->settings());
+    AppConfigVO& settings = *m_config->settings();
+    settings.useProvidedAddressData = setup.addressData ? QStringLiteral("1") : QStringLiteral("0");
+    settings.useProvidedPhoneData = setup.phoneData ? QStringLiteral("1") : QStringLiteral("0");
+    settings.enableZantMarket = setup.webOrdering ? 1 : 0;
+    settings.isZantRolloutComplete = setup.webOrdering ? 1 : 0;
+    FullRepOrderingVO block;
+    block.allowInbox = setup.inbox ? 1 : 0;
+    block.allowDealsCentral = setup.deals ? 1 : 0;
+    settings.fullRepOrdering = QVariant::fromValue(block);
+    AppConstants::supportFullRepOrd = setup.fullOrdering;
+    m_manager->setIsNotification(setup.light);
+    m_recorder->clear();
+}
+
+// Starts the sync, runs every answer due, then the 100 ms of the finish.
+QStringList tst_SyncManager::run(int refreshServiceUrl)
+{
+    m_manager->startSync(refreshServiceUrl);
+    m_time->advance(0);
+    m_time->advance(SyncManager::FINISH_DELAY_MS);
+    return trace();
+}
+
+QStringList tst_SyncManager::trace() const
+{
+    QStringList names;
+    for (const Event& event : m_recorder->events()) {
+        const QString name = traceName(event);
+        if (!name.isEmpty())
+            names.append(name);
+    }
+    return names;
+}
+
+void tst_SyncManager::chains_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("standInCalls");
+
+    Setup everything{Setup::User::Representative, true, true, true, true, true};
+    QTest::newRow("full-ordering representative, everything on")
+        << everything
+        << "1/16 start serviceList 2/16 settings 3/16 profile 4/16 translations 5/16 lookups "
+           "6/16 address 7/16 phone 8/16 catalogue customers 9/16 social 10/16 limits 11/16 "
+           "repOrders 12/16 13/16 custOrders 14/16 messages 15/16 deals end"
+        << QStringList{"loadRepProfile", "getItemData", "loadCustomerList",
+                       "loadSocialProfileRep", "loadProdTypeLimit", "loadRepPendingOrdList",
+                       "loadCustPendingOrdList", "getMessageList", "getDeals", "syncWishlist"};
+
+    Setup noPhone = everything;
+    noPhone.phoneData = false;
+    QTest::newRow("full-ordering representative without phone data")
+        << noPhone
+        << "1/15 start serviceList 2/15 settings 3/15 profile 4/15 translations 5/15 lookups "
+           "6/15 address 7/15 8/15 9/15 catalogue customers 10/15 social 11/15 limits 12/15 "
+           "repOrders 13/15 14/15 custOrders 15/15 messages 16/15 deals end"
+        << QStringList{"loadRepProfile", "getItemData", "loadCustomerList",
+                       "loadSocialProfileRep", "loadProdTypeLimit", "loadRepPendingOrdList",
+                       "loadCustPendingOrdList", "getMessageList", "getDeals", "syncWishlist"};
+
+    Setup representative{Setup::User::Representative};
+    QTest::newRow("representative without full ordering")
+        << representative
+        << "1/7 start serviceList 2/7 settings 3/7 profile 4/7 translations 5/7 lookups 6/7 7/7 "
+           "customers 8/7 social end"
+        << QStringList{"loadRepProfile", "loadCustomerList", "loadSocialProfileRep",
+                       "syncWishlist"};
+
+    Setup other{Setup::User::OtherCustomer};
+    QTest::newRow("customer without a representative or reference data")
+        << other << "1/4 start serviceList 2/4 settings 3/4 translations 4/4 lookups end"
+        << QStringList{"syncWishlist"};
+
+    Setup customer{Setup::User::CustomerWithRep};
+    customer.customerEmail = QStringLiteral("ann@example.com");
+    QTest::newRow("customer with a representative")
+        << customer
+        << "1/7 start serviceList 2/7 settings 3/7 profile 4/7 translations 5/7 lookups 6/7 "
+           "validated 7/7 findRep end"
+        << QStringList{"loadRepPublicProfile(12345)",
+                       "validateCustomer(ann@example.com,true,12345,sync_manager)",
+                       "findSocialProfileByAccountNo(12345)", "syncWishlist"};
+
+    Setup light{Setup::User::Representative};
+    light.light = true;
+    QTest::newRow("light sync") << light << "1/1 profile end"
+                                << QStringList{"loadRepProfile", "syncWishlist"};
+
+    Setup refresh{Setup::User::Representative, true};
+    refresh.refreshServiceUrl = 1;
+    QTest::newRow("service-URL refresh")
+        << refresh << "1/3 start serviceList 2/3 settings 3/3 lookups" << QStringList{};
+
+    Setup webOrdering{Setup::User::OtherCustomer};
+    webOrdering.webOrdering = true;
+    QTest::newRow("customer of the web ordering market")
+        << webOrdering << "1/3 start serviceList 2/3 settings 3/3 translations end"
+        << QStringList{"syncWishlist"};
+}
+
+void tst_SyncManager::chains()
+{
+    QFETCH(Setup, setup);
+    QFETCH(QString, expected);
+    QFETCH(QStringList, standInCalls);
+    prepare(setup);
+    // A brochure held, so that a chain's end shows whether it loads the brochure list.
+    BrochureModel* brochures = m_context->get<BrochureModel>();
+    brochures->brochuresCollection = {QVariantMap{{QStringLiteral("brochureId"), 1}}};
+
+    QStringList steps = run(setup.refreshServiceUrl);
+
+    const bool loadsBrochures = !setup.webOrdering && setup.refreshServiceUrl == 0;
+    QCOMPARE(brochures->calls.contains(QStringLiteral("loadBrochures")), loadsBrochures);
+    steps.removeAll(QStringLiteral("brochures"));
+    QCOMPARE(steps.join(u' '), expected);
+    QStringList calls;
+    for (const QStringList& made :
+         {m_context->get<RepProfileModel>()->calls, m_context->get<OffersModel>()->calls,
+          m_context->get<CustomerDetailsModel>()->calls,
+          m_context->get<SocialProfileRepModel>()->calls,
+          m_context->get<ValidateCustomerModel>()->calls,
+          m_context->get<FindRepModel>()->calls,
+          m_context->get<ProdTypeLimitModel>()->calls,
+          m_context->get<RepPendingOrderModel>()->calls,
+          m_context->get<CustPendingOrderModel>()->calls,
+          m_context->get<MyMessagesModel>()->calls, m_context->get<DealsModel>()->calls,
+          m_context->get<WishlistModel>()->calls})
+        calls += made;
+    QCOMPARE(calls, standInCalls);
+    QCOMPARE(m_sync->syncing(), 0);
+    QCOMPARE(m_manager->state(), SyncManager::State::Idle);
+    QVERIFY(!LoadingManager::isSyncingRunning());
+    QCOMPARE(m_recorder->contains(ZantEvents::HIDE_STAGE_WEB_VIEW), setup.webOrdering);
+}
+
+// The finish comes 100 ms after the last data step, with the menu on the working row; a full
+// sync stamps the last sync at its start and again at its end.
+void tst_SyncManager::finishFollowsTheLastStepAndStampsTheSync()
+{
+    Setup setup{Setup::User::Representative, true};
+    prepare(setup);
+    const QDateTime started = m_time->now();
+    m_manager->startSync();
+    QCOMPARE(m_config->userVO().lastSync, started);
+    QVERIFY(!PersistenceModel::getValue(QStringLiteral("isOffersLoaded")).toBool());
+    QVERIFY(PersistenceModel::getValue(QStringLiteral("isOffersLoaded")).isValid());
+    m_time->advance(0);
+    QVERIFY(!m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC));
+    m_time->advance(SyncManager::FINISH_DELAY_MS - 1);
+    QVERIFY(!m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC));
+    m_time->advance(1);
+    QVERIFY(m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC));
+    QCOMPARE(m_config->userVO().lastSync, started.addMSecs(SyncManager::FINISH_DELAY_MS));
+    QCOMPARE(m_recorder->last(GlobalEvents::UPDATE_MENU_INDEX).data().toInt(), 2);
+    QVERIFY(m_recorder->indexOf(PopOverViewEvent::POP_OVERVIEW_CLOSE) <
+            m_recorder->indexOf(SyncModelEvent::START_APP_AFTER_SYNC));
+
+    // A light sync stamps only its start.
+    Setup light{Setup::User::OtherCustomer};
+    light.light = true;
+    prepare(light);
+    m_time->advance(1000);
+    const QDateTime lightStart = m_time->now();
+    m_manager->startSync();
+    m_time->advance(0);
+    m_time->advance(SyncManager::FINISH_DELAY_MS);
+    QVERIFY(m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC));
+    QCOMPARE(m_config->userVO().lastSync, lightStart);
+    QCOMPARE(m_recorder->last(GlobalEvents::UPDATE_MENU_INDEX).data().toInt(), 1);
+}
+
+// Failures the chain takes as answers: the sync still ends with the screen after a sync.
+void tst_SyncManager::passedOverFailuresGoOn_data()
+{
+    QTest::addColumn<QString>("failure");
+    for (const char* failure : {"customers", "social", "limits", "repOrders", "custOrders",
+                                "messages", "deals", "catalogue", "findRep", "notFound"})
+        QTest::newRow(failure) << QString::fromLatin1(failure);
+}
+
+void tst_SyncManager::passedOverFailuresGoOn()
+{
+    QFETCH(QString, failure);
+    const bool customer = failure == QLatin1String("findRep") || failure == QLatin1String("notFound");
+    Setup setup{customer ? Setup::User::CustomerWithRep : Setup::User::Representative, true};
+    setup.inbox = true;
+    setup.deals = true;
+    setup.customerEmail = QStringLiteral("ann@example.com");
+    prepare(setup);
+    Context& c = *m_context;
+    if (failure == QLatin1String("customers"))
+        c.get<CustomerDetailsModel>()->answer = AppDataEvent::CUSTOMER_LIST_LOAD_FAILURE;
+    if (failure == QLatin1String("social"))
+        c.get<SocialProfileRepModel>()->answer = SocialProfileModelEvent::SOCIAL_PROFILE_DATA_FAILED;
+    if (failure == QLatin1String("limits"))
+        c.get<ProdTypeLimitModel>()->answer = ProdTypeLimitModelEvent::GET_PROD_TYPE_LIMIT_FAILURE;
+    if (failure == QLatin1String("repOrders"))
+        c.get<RepPendingOrderModel>()->answer = RepPendingOrderModelEvent::REP_PENDING_ORDER_NOT_FOUND;
+    if (failure == QLatin1String("custOrders"))
+        c.get<CustPendingOrderModel>()->answer =
+            CustPendingOrderModelEvent::CUST_PENDING_ORDER_NOT_FOUND;
+    if (failure == QLatin1String("messages"))
+        c.get<MyMessagesModel>()->answer = MyMessagesModelEvent::GET_MESSAGE_LIST_FAILURE;
+    if (failure == QLatin1String("deals"))
+        c.get<DealsModel>()->answer = DealsModelEvent::GET_DEALS_FAILURE;
+    if (failure == QLatin1String("catalogue"))
+        c.get<OffersModel>()->answer = OffersModelEvent::GET_ITEM_DATA_FAILURE;
+    if (failure == QLatin1String("findRep"))
+        c.get<FindRepModel>()->answer = FindRepModelEvent::FINDREP_NO_RESULT;
+    if (failure == QLatin1String("notFound"))
+        c.get<ValidateCustomerModel>()->answer = CustomerModelEvent::VALIDATE_CUSTOMER_NOT_FOUND;
+    AppConstants::setMESSAGE_COUNTER(3);
+
+    const QStringList steps = run();
+
+    QCOMPARE(steps.last(), QStringLiteral("end"));
+    if (failure == QLatin1String("messages"))
+        QCOMPARE(AppConstants::MESSAGE_COUNTER().toInt(), 0);
+    if (failure == QLatin1String("catalogue"))
+        QCOMPARE(c.get<OffersModel>()->isRepItemLoadAndParseFail, -1);
+    if (failure == QLatin1String("notFound")) {
+        // One reload of the public profile ends the data steps: no second translations and
+        // no second validation.
+        QCOMPARE(c.get<RepProfileModel>()->calls,
+                 QStringList({"loadRepPublicProfile(12345)", "loadRepPublicProfile(12345)"}));
+        QCOMPARE(steps.count(QStringLiteral("translations")), 1);
+        QCOMPARE(c.get<ValidateCustomerModel>()->calls.size(), 1);
+        QVERIFY(c.get<FindRepModel>()->calls.isEmpty());
+    }
+}
+
+// An answer the chain cannot go on from ends the sync as a failed step does: the overlay gone,
+// the flags cleared, the alert; never an overlay for good.
+void tst_SyncManager::failuresWithoutAnswerEndTheSync_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<bool>("alert");
+    QTest::newRow("unreadable market settings") << "settings" << true;
+    QTest::newRow("data not found") << "dataNotFound" << true;
+    QTest::newRow("profile refused without code") << "profile" << true;
+    QTest::newRow("market without endpoints") << "market" << false;
+}
+
+void tst_SyncManager::failuresWithoutAnswerEndTheSync()
+{
+    QFETCH(QString, failure);
+    QFETCH(bool, alert);
+    prepare(Setup{Setup::User::Representative});
+    if (failure == QLatin1String("settings"))
+        writeAsset(QStringLiteral("json/markets/getAppConfig_UK_en.json"), "{ not json");
+    if (failure == QLatin1String("profile"))
+        m_context->get<RepProfileModel>()->answer = AppDataEvent::REP_PROFILE_LOAD_FAILURE;
+    if (failure == QLatin1String("market"))
+        m_config->userVO().marketCode = QStringLiteral("ZZ");
+
+    m_manager->startSync();
+    QVERIFY(LoadingManager::isSyncingRunning());
+    if (failure == QLatin1String("dataNotFound"))
+        m_bus->raise(AppErrorEvent::DATA_NOT_FOUND);
+    m_time->advance(0);
+    m_time->advance(SyncManager::FINISH_DELAY_MS);
+
+    QCOMPARE(m_manager->state(), SyncManager::State::Idle);
+    QCOMPARE(m_sync->syncing(), 0);
+    QVERIFY(!LoadingManager::isSyncingRunning());
+    QVERIFY(!LoadingManager::isOpen());
+    QVERIFY(!m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC));
+    QVERIFY(!m_recorder->contains(LangaugeModelEvent::LANGUAGE_LOADED));
+    QCOMPARE(AlertManager::isOpen(), alert);
+}
+
+// A start while a sync runs sends no request and leaves the running sync as it was, also when
+// the push handler marked it a light sync first.
+void tst_SyncManager::aStartWhileRunningSendsNothing()
+{
+    prepare(Setup{Setup::User::Representative});
+    m_manager->startSync();
+    m_manager->startSync();
+    // The push handler's start: a light sync, the flags set before the call.
+    m_manager->setIsNotification(true);
+    m_sync->setIsSyncing(1);
+    m_manager->startSync();
+    QVERIFY(!m_manager->isNotification());
+
+    m_time->advance(0);
+    m_time->advance(SyncManager::FINISH_DELAY_MS);
+    QCOMPARE(m_recorder->count(SyncModelEvent::SYNC_START), 1);
+    QCOMPARE(m_recorder->count(AppDataEvent::APP_XML_LOADED), 1);
+    QCOMPARE(m_context->get<RepProfileModel>()->calls, QStringList{"loadRepProfile"});
+    QCOMPARE(m_recorder->count(SyncModelEvent::START_APP_AFTER_SYNC), 1);
+}
+
+// After a failed step its alert's Retry starts the sync again, from its first step.
+void tst_SyncManager::aFailedSyncCanBeStartedAgain()
+{
+    prepare(Setup{Setup::User::Representative});
+    m_manager->startSync();
+    m_bus->dispatch(AppErrorEvent(AppErrorEvent::NETWORK_FAILURE));
+    m_manager->startSync();
+    QCOMPARE(m_recorder->count(SyncModelEvent::SYNC_START), 2);
+    m_time->advance(0);
+    m_time->advance(SyncManager::FINISH_DELAY_MS);
+    QCOMPARE(m_recorder->count(SyncModelEvent::START_APP_AFTER_SYNC), 1);
+}
+
+void tst_SyncManager::tokenRenewalFailureEndsTheSync()
+{
+    prepare(Setup{Setup::User::Representative});
+    m_manager->startSync();
+    m_bus->raise(AppDataEvent::LOGIN_FAILURE, QVariantMap{{QStringLiteral("errorCode"), "401"}});
+    m_time->advance(0);
+    m_time->advance(SyncManager::FINISH_DELAY_MS);
+    QCOMPARE(m_sync->syncing(), 0);
+    QVERIFY(!LoadingManager::isSyncingRunning());
+    QVERIFY(!m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC));
+    QVERIFY(!m_recorder->contains(AppDataEvent::APP_CONFIG_LOADED));
+}
+
+// During an app upgrade the failure alert offers a Retry; its close icon ends the sync, so the
+// app does not stay in a sync that never runs.
+void tst_SyncManager::upgradeFailureAlertCloseIconEndsTheSync()
+{
+    prepare(Setup{Setup::User::Representative});
+    m_context->get<AppUpgradeModel>()->setIsAppUpgrading(true);
+    m_context->get<RepProfileModel>()->answer = AppDataEvent::REP_PROFILE_LOAD_FAILURE;
+    m_manager->startSync();
+    m_time->advance(0);
+    QVERIFY(AlertManager::isOpen());
+    QCOMPARE(m_sync->syncing(), 1);
+
+    AlertManager::press(AlertManager::alertPopup(), AlertPopupEvent::ALERT_CLOSE_BTN_CLICK);
+    QCOMPARE(m_sync->syncing(), 0);
+    QVERIFY(!LoadingManager::isSyncingRunning());
+    QVERIFY(m_context->get<AppUpgradeModel>()->isAppUpgrading());
+}
+
+// A validation that lists no representative under the asked account keeps the stored one and
+// goes on to the look-up with it.
+void tst_SyncManager::validationWithoutTheRepresentativeKeepsTheStoredOne()
+{
+    Setup setup{Setup::User::CustomerWithRep};
+    setup.customerEmail = QStringLiteral("ann@example.com");
+    prepare(setup);
+    RepProfileModel* profile = m_context->get<RepProfileModel>();
+    profile->repProfileVO.acctNr = QStringLiteral("12345");
+    m_context->get<ValidateCustomerModel>()->repProfileList = {
+        QVariantMap{{QStringLiteral("acctNr"), QStringLiteral("99999")}}};
+
+    const QStringList steps = run();
+
+    QCOMPARE(steps.last(), QStringLiteral("end"));
+    QCOMPARE(profile->repProfileVO.acctNr, QStringLiteral("12345"));
+    QCOMPARE(m_config->userVO().acctNr, QStringLiteral("12345"));
+    QCOMPARE(m_context->get<FindRepModel>()->calls,
+             QStringList{"findSocialProfileByAccountNo(12345)"});
+}
+
+void tst_SyncManager::validationTakesTheListedRepresentative()
+{
+    Setup setup{Setup::User::CustomerWithRep};
+    setup.customerEmail = QStringLiteral("ann@example.com");
+    prepare(setup);
+    m_context->get<ValidateCustomerModel>()->repProfileList = {
+        QVariantMap{{QStringLiteral("acctNr"), QStringLiteral("99999")}},
+        QVariantMap{{QStringLiteral("acctNr"), QStringLiteral("12345")},
+                    {QStringLiteral("custId"), QStringLiteral("C-7")},
+                    {QStringLiteral("custTyp"), QStringLiteral("AE")},
+                    {QStringLiteral("customerEmail"), QStringLiteral("ann@example.org")}}};
+
+    run();
+
+    const UserVO& user = m_config->userVO();
+    QCOMPARE(user.customerUserId, QStringLiteral("C-7"));
+    QCOMPARE(user.customerType, QStringLiteral("AE"));
+    QCOMPARE(user.customerEmail, QStringLiteral("ann@example.org"));
+    QCOMPARE(m_context->get<RepProfileModel>()->repProfileVO.custId, QStringLiteral("C-7"));
+}
+
+QTEST_MAIN(tst_SyncManager)
+#include "tst_SyncManager.moc"

@@ -1,0 +1,125 @@
+#include "Beans.h"
+#include "BexaMobileApp.h"
+#include "Context.h"
+#include "EventBus.h"
+#include "FakeGateway.h"
+#include "LogModel.h"
+#include "MobileDropdownRule.h"
+#include "PersistenceModel.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+#include "ViewNavigator.h"
+
+#include <memory>
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+const QByteArray phoneWindow = R"(
+import QtQuick
+import QtQuick.Window
+import Bexa.Shell
+
+Window {
+    width: 360
+    height: 640
+    visible: true
+    color: "#f4f4f4"
+
+    ApplicationRoot {
+        anchors.fill: parent
+    }
+}
+)";
+} // namespace
+
+// A first run of the whole app in demonstration mode, on a clean app storage and without a
+// network: the market and language screen, a market chosen, Continue, the packaged load chain
+// and the user-type screen the market asks for.
+class tst_FirstRunEndToEnd : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void marketChoiceLeadsToItsUserTypeScreen_data();
+    void marketChoiceLeadsToItsUserTypeScreen();
+};
+
+void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("screen");
+
+    QTest::newRow("UK") << "UK"
+                        << "UserTypeSelfApptView";
+    QTest::newRow("FR") << "FR"
+                        << "UserTypeView";
+}
+
+void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, screen);
+    QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    FakeGateway gateway;
+    QVERIFY(gateway.start());
+    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
+
+    EventBus bus;
+    auto context = std::make_unique<Context>(bus);
+    Beans::populate(*context);
+    BexaMobileApp* application = context->add<BexaMobileApp>("bexaMobileApp");
+    context->start();
+    auto engine = std::make_unique<QQmlApplicationEngine>();
+    engine->addImportPath("qrc:/qt/qml");
+    context->attach(engine.get());
+    engine->loadData(phoneWindow);
+    auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().value(0));
+    QVERIFY(window);
+    application->attachDisplay(window->findChild<QQuickItem*>("applicationRoot"));
+    application->start();
+
+    ViewNavigator* navigator = application->viewNavigator();
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("LaunchView"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!application->landingSplashScreen() && navigator->activeView(), 20000);
+    QQuickItem* launchView = navigator->activeView();
+    auto* country = launchView->findChild<QQuickItem*>("countryDropdown");
+    QTRY_VERIFY(country->isVisible());
+    const QVariantList markets = country->property("dataProvider").toList();
+    int index = -1;
+    for (int i = 0; i < markets.size(); ++i) {
+        if (markets[i].toMap().value("marketCd").toString() == market)
+            index = i;
+    }
+    QVERIFY(index >= 0);
+    const QString folder = QStringLiteral(BEXA_BINARY_DIR "/screenshots");
+    QDir().mkpath(folder);
+    QTest::qWait(200);
+    QVERIFY(window->grabWindow().save(folder + "/first_run_launch_" + market + ".png"));
+
+    country->property("rule").value<MobileDropdownRule*>()->pick(index, markets[index]);
+    auto* continueButton = launchView->findChild<QQuickItem*>("btnContinue");
+    QTRY_VERIFY(continueButton->isEnabled());
+    QTest::mouseClick(
+        window, Qt::LeftButton, {},
+        continueButton
+            ->mapToScene(QPointF(continueButton->width() / 2, continueButton->height() / 2))
+            .toPoint());
+
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), screen, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(navigator->activeView(), 5000);
+    QTest::qWait(400);
+    QVERIFY(window->grabWindow().save(folder + "/first_run_" + screen + "_" + market + ".png"));
+
+    engine.reset();
+    LogModel::dispatcher = nullptr;
+    context.reset();
+    PersistenceModel::unload();
+}
+
+QTEST_MAIN(tst_FirstRunEndToEnd)
+#include "tst_FirstRunEndToEnd.moc"

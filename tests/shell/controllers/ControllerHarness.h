@@ -1,0 +1,139 @@
+#pragma once
+
+#include "AlertManager.h"
+#include "AppConfigModel.h"
+#include "AppConfigStore.h"
+#include "ApplicationController.h"
+#include "ApplicationEvent.h"
+#include "BexaMobileApp.h"
+#include "BusRecorder.h"
+#include "CodeLookupConfigModel.h"
+#include "Context.h"
+#include "CounterModel.h"
+#include "EncryptedLocalDataModel.h"
+#include "ErrorModel.h"
+#include "EventBus.h"
+#include "FakeDeviceFeatures.h"
+#include "FakeGateway.h"
+#include "FakeNetworkChangeNotifier.h"
+#include "FakePlatformInfo.h"
+#include "FakeTime.h"
+#include "LanguageModel.h"
+#include "LoadingManager.h"
+#include "LocalDataModel.h"
+#include "LogModel.h"
+#include "NativeLocalDataModel.h"
+#include "NetworkEvent.h"
+#include "NetworkManager.h"
+#include "PersistenceModel.h"
+#include "ServiceURLModel.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+#include "Utils.h"
+
+#include <memory>
+#include <QTest>
+
+// The application controller with the beans of the shell and below that it works with, in a
+// fresh app storage, on virtual time and without a display. Beans of the features above the
+// shell are the test's own recording fakes, added with add() before start(). The network is
+// the real reachability probe against a loopback page, answering or not.
+class ControllerHarness {
+public:
+    explicit ControllerHarness(bool online = true)
+    {
+        PersistenceModel::unload();
+        QVERIFY(gateway.start());
+        gateway.serve(QStringLiteral("/probe"),
+                      FakeGateway::Response::text("<html/>", 200, "text/html"));
+        const QUrl probe = gateway.url(QStringLiteral("/probe"));
+        if (!online)
+            gateway.stop();
+        Settings::setOverride(QStringLiteral("networkProbeUrl"), probe.toString());
+        bus = std::make_unique<EventBus>();
+        recorder = std::make_unique<BusRecorder>(*bus);
+        context = std::make_unique<Context>(*bus);
+        context->add<EncryptedLocalDataModel>(QStringLiteral("encryptLocalModel"));
+        context->add<ErrorModel>(QStringLiteral("errorModel"));
+        context->add<LocalDataModel>(QStringLiteral("localModel"));
+        context->add<NativeLocalDataModel>(QStringLiteral("nativeLocalDataModel"));
+        context->add<LogModel>(QStringLiteral("logModel"));
+        auto notices = std::make_unique<FakeNetworkChangeNotifier>();
+        notifier = notices.get();
+        network = context->add<NetworkManager>(
+            QStringLiteral("networkManager"), std::make_unique<NetworkManager>(std::move(notices)));
+        config = context->add<AppConfigModel>(QStringLiteral("appConfigModel"));
+        context->add<CodeLookupConfigModel>(QStringLiteral("codeLookupConfigModel"));
+        language = context->add<LanguageModel>(QStringLiteral("languageModel"));
+        context->add<ServiceURLModel>(QStringLiteral("serviceURLModel"));
+        controller = context->add<ApplicationController>(QStringLiteral("applicationController"));
+        counters = context->add<CounterModel>(QStringLiteral("counterModel"));
+        app = context->add<BexaMobileApp>(QStringLiteral("bexaMobileApp"));
+    }
+
+    ~ControllerHarness()
+    {
+        AlertManager::closeAlert();
+        LoadingManager::setIsSyncingRunning(false);
+        LoadingManager::hideBusyLoader();
+        LogModel::dispatcher = nullptr;
+        Utils::enableLog = false;
+        context.reset();
+        recorder.reset();
+        bus.reset();
+        PersistenceModel::unload();
+    }
+
+    template <class T>
+    T* add(const QString& id)
+    {
+        return context->add<T>(id);
+    }
+
+    void start() { context->start(); }
+
+    // The first probe has been answered (or has failed) and announced.
+    bool waitForNetworkStatus(int reports = 1)
+    {
+        return QTest::qWaitFor([this, reports] {
+            return recorder->count(NetworkEvent::NETWORK_CONNECTION_STATUS) >= reports;
+        });
+    }
+
+    void completeApplication()
+    {
+        bus->dispatch(ApplicationEvent(ApplicationEvent::APPLICATION_COMPLETE));
+    }
+
+    // Stored state written before the context starts, as a previous run left it.
+    static void storeUser(UserVO user)
+    {
+        EncryptedLocalDataModel database;
+        QVERIFY(database.connect());
+        QVERIFY(database.saveSingleRow(user));
+        database.tearDown();
+    }
+    static void storeSettings(AppConfigVO settings)
+    {
+        LocalDataModel database;
+        QVERIFY(database.connect());
+        QVERIFY(AppConfigStore::save(database, settings));
+        database.tearDown();
+    }
+
+    TempAppStorage storage;
+    FakeTime time;
+    FakePlatformInfo platform;
+    FakeDeviceFeatures device;
+    FakeGateway gateway;
+    std::unique_ptr<EventBus> bus;
+    std::unique_ptr<BusRecorder> recorder;
+    std::unique_ptr<Context> context;
+    FakeNetworkChangeNotifier* notifier = nullptr;
+    NetworkManager* network = nullptr;
+    AppConfigModel* config = nullptr;
+    LanguageModel* language = nullptr;
+    ApplicationController* controller = nullptr;
+    CounterModel* counters = nullptr;
+    BexaMobileApp* app = nullptr;
+};

@@ -1,0 +1,206 @@
+#include "AppConstants.h"
+#include "AppEvent.h"
+#include "ControllerHarness.h"
+#include "FirstScreen.h"
+#include "GlobalEvents.h"
+#include "ViewNavigator.h"
+
+#include <QTest>
+
+namespace {
+// The representative profile, as the profile feature offers it to the shell.
+class FakeRepProfileModel : public Bean {
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap repProfileVO MEMBER repProfileVO)
+public:
+    QVariantMap repProfileVO;
+};
+
+class FakeUpgradeModel : public Bean {
+    Q_OBJECT
+    Q_PROPERTY(bool isAppUpgrading MEMBER isAppUpgrading)
+public:
+    bool isAppUpgrading = false;
+};
+
+class FakeUpdateManager : public Bean {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void deleteDB() { ++deletes; }
+    int deletes = 0;
+};
+
+enum Input {
+    Restart = 1 << 0,
+    SetUp = 1 << 1,
+    Rep = 1 << 2,
+    SignedOut = 1 << 3,
+    PinSkipped = 1 << 4,
+    PinOff = 1 << 5,
+    PinSet = 1 << 6,
+    WebOrdering = 1 << 7,
+    FullOrdering = 1 << 8,
+    AllInputs = (1 << 9) - 1
+};
+
+// The app as the choice leaves it: the view stack's screens, and "+lock" when the lock was
+// raised behind them.
+class Scene {
+public:
+    explicit Scene(int inputs, bool zantByProfile = false, bool upgrading = false)
+    {
+        profile = harness.add<FakeRepProfileModel>(QStringLiteral("repProfileModel"));
+        upgrade = harness.add<FakeUpgradeModel>(QStringLiteral("appUpgradeModel"));
+        updates = harness.add<FakeUpdateManager>(QStringLiteral("updateManager"));
+        harness.start();
+        UserVO& user = harness.config->userVO();
+        user.isSetupDone = inputs & SetUp ? 1 : 0;
+        user.isRep = inputs & Rep ? 1 : 0;
+        user.pin = inputs & PinSet ? 1234 : AppConstants::DEFAULT_PIN_CODE;
+        AppConfigVO settings;
+        settings.isSkipPin = inputs & PinSkipped ? 1 : 0;
+        settings.enableDisablePin = inputs & PinOff ? 0 : 1;
+        const bool zantSettings = (inputs & WebOrdering) && !zantByProfile;
+        settings.enableZantMarket = zantSettings ? 1 : 0;
+        settings.isZantRolloutComplete = zantSettings ? 1 : 0;
+        harness.config->setSettings(settings);
+        if ((inputs & WebOrdering) && zantByProfile)
+            profile->repProfileVO.insert(QStringLiteral("isZantREP"), AppConstants::ZANT_REP);
+        AppConstants::isRepLogout = inputs & SignedOut;
+        AppConstants::supportFullRepOrd = inputs & FullOrdering;
+        harness.controller->state().isAppRestart = inputs & Restart;
+        upgrade->isAppUpgrading = upgrading;
+    }
+
+    void choose() { harness.controller->part<FirstScreen>().chooseFirstScreen(); }
+
+    QString outcome() const
+    {
+        QStringList screens;
+        for (const ViewNavigator::Entry& entry : harness.app->viewNavigator()->entries())
+            screens.append(entry.viewClass);
+        const int locks = harness.recorder->count(AppEvent::LOCK_APP);
+        return screens.join(u'>') + (locks ? QStringLiteral("+lock") : QString());
+    }
+
+    ControllerHarness harness;
+    FakeRepProfileModel* profile = nullptr;
+    FakeUpgradeModel* upgrade = nullptr;
+    FakeUpdateManager* updates = nullptr;
+};
+} // namespace
+
+// The first screen the app opens with, for every kind of user and market.
+class tst_FirstScreen : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensOneScreenForEachKindOfUser_data();
+    void opensOneScreenForEachKindOfUser();
+    void everyCombinationOpensExactlyOneFirstScreen();
+    void restartKeepsTheBusyOverlayAndResetsTheMenu();
+    void restartOverARunningFramePushesTheLaunchScreen();
+    void freshStartAfterAnUpgradeDropsTheDump();
+    void logAndAnalyticsGetTheBusOnlyNow();
+};
+
+void tst_FirstScreen::opensOneScreenForEachKindOfUser_data()
+{
+    QTest::addColumn<int>("inputs");
+    QTest::addColumn<bool>("zantByProfile");
+    QTest::addColumn<QString>("outcome");
+
+    const int rep = SetUp | Rep;
+    QTest::newRow("not set up") << 0 << false << "LaunchView";
+    QTest::newRow("customer") << int(SetUp) << false << "ResetView>BrochureListView";
+    QTest::newRow("customer, web ordering")
+        << (SetUp | WebOrdering) << false << "ResetView>ZantInAppView";
+    QTest::newRow("signed out, PIN set") << (rep | SignedOut | PinSet) << false << "RepLoginView";
+    QTest::newRow("PIN set") << (rep | PinSet) << false << "ResetView+lock";
+    QTest::newRow("PIN set, full ordering")
+        << (rep | PinSet | FullOrdering) << false << "ResetView+lock";
+    QTest::newRow("PIN skipped") << (rep | PinSet | PinSkipped) << false
+                                 << "ResetView>BrochureListView";
+    QTest::newRow("PIN skipped, full ordering")
+        << (rep | PinSet | PinSkipped | FullOrdering) << false << "ResetView>OrderDashboardView";
+    QTest::newRow("PIN off, web ordering")
+        << (rep | PinSet | PinOff | WebOrdering) << false << "ResetView>ZantInAppView";
+    QTest::newRow("PIN off, web ordering representative")
+        << (rep | PinSet | PinOff | WebOrdering) << true << "ResetView>ZantInAppView";
+    QTest::newRow("no PIN") << rep << false << "ResetView>BrochureListView";
+    QTest::newRow("no PIN, full ordering")
+        << (rep | FullOrdering) << false << "ResetView>OrderDashboardView";
+    QTest::newRow("restart") << (Restart | rep | PinSet) << false << "LaunchView";
+}
+
+void tst_FirstScreen::opensOneScreenForEachKindOfUser()
+{
+    QFETCH(int, inputs);
+    QFETCH(bool, zantByProfile);
+    QFETCH(QString, outcome);
+    Scene scene(inputs, zantByProfile);
+    LoadingManager::showBusyLoader();
+    scene.choose();
+    QCOMPARE(scene.outcome(), outcome);
+    QCOMPARE(scene.harness.controller->state().isLockAddedOnLaunch, outcome.endsWith("+lock"));
+    QCOMPARE(LoadingManager::isOpen(), bool(inputs & Restart));
+}
+
+// No state of the user record and the market settings leaves the app on its splash, and none
+// opens two screens.
+void tst_FirstScreen::everyCombinationOpensExactlyOneFirstScreen()
+{
+    const QStringList outcomes{"LaunchView",
+                               "RepLoginView",
+                               "ResetView+lock",
+                               "ResetView>BrochureListView",
+                               "ResetView>OrderDashboardView",
+                               "ResetView>ZantInAppView"};
+    for (int inputs = 0; inputs <= AllInputs; ++inputs) {
+        Scene scene(inputs);
+        scene.choose();
+        const QString outcome = scene.outcome();
+        QVERIFY2(outcomes.contains(outcome),
+                 qPrintable(QStringLiteral("inputs %1 gave \"%2\"").arg(inputs).arg(outcome)));
+    }
+}
+
+void tst_FirstScreen::restartKeepsTheBusyOverlayAndResetsTheMenu()
+{
+    Scene scene(Restart | SetUp);
+    LoadingManager::showBusyLoader();
+    scene.choose();
+    QCOMPARE(scene.harness.recorder->count(GlobalEvents::RESET_MENU_PANEL), 1);
+    QCOMPARE(scene.harness.app->viewNavigator()->activeViewData().toMap(),
+             (QVariantMap{{QStringLiteral("isAppRestart"), true}}));
+    QVERIFY(!scene.harness.controller->state().isAppRestart);
+    QVERIFY(LoadingManager::isOpen());
+}
+
+void tst_FirstScreen::restartOverARunningFramePushesTheLaunchScreen()
+{
+    Scene scene(SetUp);
+    scene.choose();
+    scene.harness.controller->state().isAppRestart = true;
+    scene.choose();
+    QCOMPARE(scene.outcome(), QStringLiteral("ResetView>BrochureListView>LaunchView"));
+}
+
+void tst_FirstScreen::freshStartAfterAnUpgradeDropsTheDump()
+{
+    Scene scene(0, false, true);
+    scene.choose();
+    QCOMPARE(scene.outcome(), QStringLiteral("LaunchView"));
+    QVERIFY(!scene.upgrade->isAppUpgrading);
+    QCOMPARE(scene.updates->deletes, 1);
+}
+
+void tst_FirstScreen::logAndAnalyticsGetTheBusOnlyNow()
+{
+    Scene scene(SetUp);
+    QVERIFY(!LogModel::dispatcher);
+    scene.choose();
+    QCOMPARE(LogModel::dispatcher.data(), scene.harness.bus.get());
+}
+
+QTEST_GUILESS_MAIN(tst_FirstScreen)
+#include "tst_FirstScreen.moc"

@@ -1,0 +1,529 @@
+#include "AlertManager.h"
+#include "AppConstants.h"
+#include "AppDataEvent.h"
+#include "AppEvent.h"
+#include "AppStorage.h"
+#include "BrochureModelEvents.h"
+#include "ControllerHarness.h"
+#include "FullRepOrderingVO.h"
+#include "GlobalEvents.h"
+#include "ISyncState.h"
+#include "OffersModelEvent.h"
+#include "OrderDashboardEvents.h"
+#include "PopOverViewEvent.h"
+#include "PushController.h"
+#include "PushEvent.h"
+#include "ViewEvent.h"
+#include "ViewNavigator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QTest>
+
+namespace {
+// Any bean of a feature above the shell: the fields and operations the controller reaches by
+// name, each operation written to a shared log as "beanId.operation".
+class FakeFeature : public Bean {
+    Q_OBJECT
+    Q_PROPERTY(int isRepItemDataLoadAndParsed MEMBER isRepItemDataLoadAndParsed)
+    Q_PROPERTY(int isRepItemLoadAndParseFail MEMBER isRepItemLoadAndParseFail)
+    Q_PROPERTY(bool isRepItemRetryPopupOpened MEMBER isRepItemRetryPopupOpened)
+    Q_PROPERTY(bool isRepAssociationChange MEMBER isRepAssociationChange)
+    Q_PROPERTY(bool isForceSyncOn MEMBER isForceSyncOn)
+    Q_PROPERTY(bool isNotification MEMBER isNotification)
+    Q_PROPERTY(bool isStartSync MEMBER isStartSync)
+    Q_PROPERTY(int isZantSync MEMBER isZantSync)
+    Q_PROPERTY(bool isAppUpgrading MEMBER isAppUpgrading)
+    Q_PROPERTY(bool isRepDataNotDoneAfterAppUpgrade MEMBER isRepDataNotDoneAfterAppUpgrade)
+    Q_PROPERTY(QVariantMap repProfileVO MEMBER repProfileVO)
+public:
+    FakeFeature(QString id, QStringList& log)
+        : m_id(std::move(id))
+        , m_log(log)
+    {}
+
+    Q_INVOKABLE void getItemData() { record("getItemData"); }
+    Q_INVOKABLE void resetModel() { record("resetModel"); }
+    Q_INVOKABLE void syncWishlist() { record("syncWishlist"); }
+    Q_INVOKABLE void loadBrochure() { record("loadBrochure"); }
+    Q_INVOKABLE void deleteDB() { record("deleteDB"); }
+    Q_INVOKABLE void startSync() { record("startSync"); }
+
+    int isRepItemDataLoadAndParsed = -1;
+    int isRepItemLoadAndParseFail = -1;
+    bool isRepItemRetryPopupOpened = false;
+    bool isRepAssociationChange = false;
+    bool isForceSyncOn = false;
+    bool isNotification = false;
+    bool isStartSync = true;
+    int isZantSync = 0;
+    bool isAppUpgrading = false;
+    bool isRepDataNotDoneAfterAppUpgrade = false;
+    QVariantMap repProfileVO;
+
+private:
+    void record(const char* operation) { m_log.append(m_id + u'.' + QLatin1String(operation)); }
+
+    QString m_id;
+    QStringList& m_log;
+};
+
+class FakeSyncState : public Bean, public ISyncState {
+    Q_OBJECT
+public:
+    bool isSyncing() const override { return syncing; }
+    bool syncing = false;
+};
+} // namespace
+
+// What the controller does when a user's set-up ends, when the item catalogue answers, when
+// the brochure list is in and when a sync ends.
+class tst_SetupCompletion : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void representativeSetupIsMarkedSavedAndRegistered();
+    void representativeSetupFollowsTheItemData_data();
+    void representativeSetupFollowsTheItemData();
+    void reSignInChangesTheRecordInMemoryOnly();
+    void signInAfterLogoutKeepsPushAndWishlist();
+    void customerSetups_data();
+    void customerSetups();
+    void handOffRecordGoesToTheSharedStoreOnIos();
+    void customerBrochuresOpenTheList();
+    void itemDataAnswersCloseTheSetup();
+    void itemDataRetryAlertShowsOnce();
+    void itemDataOfASignedOutRepresentativeReloadsBrochures();
+    void itemDataDuringASyncIsIgnored();
+    void brochureListMarksTheAppStarted();
+    void brochureListAfterANewRepresentativeRefreshesTheWishlist();
+    void appStartedResumesPushBeforeHandOff();
+    void syncEndShowsTheWorkingScreen_data();
+    void syncEndShowsTheWorkingScreen();
+    void syncEndDuringAnUpgradeWithASignedOutRepresentative();
+    void settingsFileDuringASyncChangesNothing();
+    void upgradeOfASignedOutRepresentativeSyncsAtTheNextSignIn_data();
+    void upgradeOfASignedOutRepresentativeSyncsAtTheNextSignIn();
+
+private:
+    FakeFeature* feature(const QString& id) const { return m_features.value(id); }
+    void startAsRepresentative(bool fullOrdering);
+    QString storedUserField(const char* field);
+
+    std::unique_ptr<ControllerHarness> m_harness;
+    QStringList m_log;
+    QHash<QString, FakeFeature*> m_features;
+    FakeSyncState* m_sync = nullptr;
+    PushController* m_push = nullptr;
+    int m_lockListeners = 0;
+};
+
+void tst_SetupCompletion::init()
+{
+    m_harness = std::make_unique<ControllerHarness>();
+    m_log.clear();
+    m_features.clear();
+    for (const char* id : {"offersModel", "wishlistModel", "brochureModel", "syncManager",
+                           "syncModel", "appUpgradeModel", "updateManager", "repProfileModel"}) {
+        const QString name = QString::fromLatin1(id);
+        m_features.insert(name, m_harness->context->add<FakeFeature>(
+                                    name, std::make_unique<FakeFeature>(name, m_log)));
+    }
+    m_sync = m_harness->add<FakeSyncState>(QStringLiteral("syncState"));
+    m_push = m_harness->add<PushController>(QStringLiteral("pushController"));
+    m_harness->start();
+    m_lockListeners = 0;
+    m_harness->controller->state().addLockListeners = [this] { ++m_lockListeners; };
+    QVERIFY(m_harness->context->get<EncryptedLocalDataModel>()->connect());
+    QVERIFY(m_harness->context->get<LocalDataModel>()->connect());
+    m_harness->config->setSettings(AppConfigVO());
+}
+
+void tst_SetupCompletion::cleanup()
+{
+    m_harness.reset();
+}
+
+void tst_SetupCompletion::startAsRepresentative(bool fullOrdering)
+{
+    AppConfigVO settings;
+    FullRepOrderingVO block;
+    block.enableGenericPushNotification = 1;
+    settings.fullRepOrdering = QVariant::fromValue(block);
+    m_harness->config->setSettings(settings);
+    UserVO& user = m_harness->config->userVO();
+    user.marketCode = QStringLiteral("RO");
+    user.langCode = QStringLiteral("ro");
+    user.acctNr = QStringLiteral("12345");
+    AppConstants::supportFullRepOrd = fullOrdering;
+}
+
+QString tst_SetupCompletion::storedUserField(const char* field)
+{
+    const QList<UserVO> rows =
+        m_harness->context->get<EncryptedLocalDataModel>()->getAllItems<UserVO>();
+    if (rows.isEmpty())
+        return QStringLiteral("none");
+    return UserVO::staticMetaObject.property(UserVO::staticMetaObject.indexOfProperty(field))
+        .readOnGadget(&rows.constFirst())
+        .toString();
+}
+
+void tst_SetupCompletion::representativeSetupIsMarkedSavedAndRegistered()
+{
+    startAsRepresentative(false);
+    m_harness->config->editPinCliked = 1;
+    m_harness->bus->raise(AppEvent::SETUP_COMPLETE_FOR_REP,
+                          QVariantMap{{QStringLiteral("optValue"), 1}});
+
+    const UserVO& user = m_harness->config->userVO();
+    QCOMPARE(user.isRep, 1);
+    QCOMPARE(user.isSetupDone, 1);
+    QCOMPARE(user.isOptIn, 1);
+    QCOMPARE(user.lastSync, m_harness->time.now());
+    QCOMPARE(m_harness->config->settings()->lastRefreshDelay, m_harness->time.now());
+    QCOMPARE(m_harness->config->editPinCliked, 0);
+    QCOMPARE(storedUserField("isSetupDone"), QStringLiteral("1"));
+    QCOMPARE(
+        QJsonDocument::fromJson(m_harness->device.keyStore.value("db").value(QString()).toUtf8())
+            .object()
+            .value("acctNr")
+            .toString(),
+        QStringLiteral("12345"));
+    QCOMPARE(m_harness->recorder->count(GlobalEvents::UPDATE_MENU_DATA_PROVIDER), 1);
+    QCOMPARE(m_harness->recorder->last(GlobalEvents::UPDATE_MENU_INDEX).data().toInt(), 1);
+    const QVariantMap preferences = m_harness->recorder->last(PushEvent::UN_REGISTER).dataMap();
+    QCOMPARE(preferences, (QVariantMap{{"subscribeCampaignOfferNotification", "Y"},
+                                       {"subscribeCampaignOrderNotifications", "Y"},
+                                       {"subscribeGenericNotifications", "Y"}}));
+    QVERIFY(m_log.contains(QStringLiteral("wishlistModel.resetModel")));
+    QCOMPARE(m_lockListeners, 1);
+}
+
+void tst_SetupCompletion::representativeSetupFollowsTheItemData_data()
+{
+    QTest::addColumn<int>("loaded");
+    QTest::addColumn<int>("failed");
+    QTest::addColumn<bool>("fullOrdering");
+    QTest::addColumn<bool>("syncOverlay");
+    QTest::addColumn<bool>("retryAlert");
+    QTest::addColumn<bool>("optIn");
+
+    QTest::newRow("still loading") << 0 << 0 << true << true << false << false;
+    QTest::newRow("failed") << 0 << 1 << true << false << true << false;
+    QTest::newRow("loaded, full ordering") << 1 << -1 << true << false << false << true;
+    QTest::newRow("loaded, other market") << 1 << -1 << false << false << false << false;
+    QTest::newRow("never asked") << -1 << -1 << true << false << false << true;
+}
+
+void tst_SetupCompletion::representativeSetupFollowsTheItemData()
+{
+    QFETCH(int, loaded);
+    QFETCH(int, failed);
+    QFETCH(bool, fullOrdering);
+    QFETCH(bool, syncOverlay);
+    QFETCH(bool, retryAlert);
+    QFETCH(bool, optIn);
+    startAsRepresentative(fullOrdering);
+    feature("offersModel")->isRepItemDataLoadAndParsed = loaded;
+    feature("offersModel")->isRepItemLoadAndParseFail = failed;
+    m_harness->bus->raise(AppEvent::SETUP_COMPLETE_FOR_REP);
+
+    QCOMPARE(LoadingManager::isOpen() && LoadingManager::loaderObject()->inherits("SyncLoader"),
+             syncOverlay);
+    QCOMPARE(AlertManager::isOpen(), retryAlert);
+    QCOMPARE(m_harness->recorder->contains(AppEvent::OPTIN_APP), optIn);
+    QCOMPARE(m_harness->controller->state().isOptIn, optIn);
+}
+
+void tst_SetupCompletion::reSignInChangesTheRecordInMemoryOnly()
+{
+    startAsRepresentative(true);
+    AppConstants::isRepLogout = true;
+    m_harness->bus->raise(AppEvent::SETUP_COMPLETE_FOR_REP);
+    QCOMPARE(m_harness->config->userVO().isSetupDone, 1);
+    QCOMPARE(storedUserField("isSetupDone"), QStringLiteral("none"));
+    QVERIFY(!m_harness->recorder->contains(PushEvent::UN_REGISTER));
+    QVERIFY(!m_harness->recorder->contains(GlobalEvents::UPDATE_MENU_DATA_PROVIDER));
+    QCOMPARE(m_lockListeners, 0);
+}
+
+void tst_SetupCompletion::signInAfterLogoutKeepsPushAndWishlist()
+{
+    startAsRepresentative(false);
+    m_harness->bus->raise(AppEvent::SETUP_COMPLETE_FOR_REP,
+                          QVariantMap{{QStringLiteral("isRepLogout"), true}});
+    QCOMPARE(storedUserField("isSetupDone"), QStringLiteral("1"));
+    QVERIFY(!m_harness->recorder->contains(PushEvent::UN_REGISTER));
+    QVERIFY(!m_log.contains(QStringLiteral("wishlistModel.resetModel")));
+    QCOMPARE(m_lockListeners, 1);
+}
+
+void tst_SetupCompletion::customerSetups_data()
+{
+    QTest::addColumn<bool>("choseRep");
+    QTest::newRow("without a representative") << false;
+    QTest::newRow("with a chosen representative") << true;
+}
+
+void tst_SetupCompletion::customerSetups()
+{
+    QFETCH(bool, choseRep);
+    QDir().mkpath(AppStorage::filePath(QStringLiteral("images")));
+    m_harness->config->isMaidenLaunch = false;
+    m_harness->config->userVO().marketCode = QStringLiteral("RO");
+    m_harness->bus->raise(choseRep ? AppEvent::SETUP_COMPLETE_FOR_FINDAREP
+                                   : AppEvent::SETUP_COMPLETE_FOR_CUSTOMER);
+
+    const UserVO& user = m_harness->config->userVO();
+    QCOMPARE(user.isRep, 0);
+    QCOMPARE(user.hasRep, choseRep ? 1 : 0);
+    QCOMPARE(user.isSetupDone, 1);
+    QCOMPARE(user.lastSync, m_harness->time.now());
+    QCOMPARE(storedUserField("hasRep"), choseRep ? QStringLiteral("1") : QStringLiteral("0"));
+    QVERIFY(m_harness->device.keyStore.value("db").value(QString()).contains("\"RO\""));
+    QCOMPARE(m_lockListeners, 1);
+    QVERIFY(!m_harness->recorder->contains(PushEvent::UN_REGISTER));
+    // The new representative's brochures load from nothing; the choosing screen refreshes the
+    // menu itself.
+    QCOMPARE(m_log.contains(QStringLiteral("brochureModel.resetModel")), choseRep);
+    QCOMPARE(QDir(AppStorage::filePath(QStringLiteral("images"))).exists(), !choseRep);
+    QCOMPARE(m_harness->config->isMaidenLaunch, choseRep);
+    QCOMPARE(m_harness->recorder->contains(GlobalEvents::UPDATE_MENU_DATA_PROVIDER), !choseRep);
+}
+
+void tst_SetupCompletion::handOffRecordGoesToTheSharedStoreOnIos()
+{
+    Settings::setOverride(QStringLiteral("osText"), QStringLiteral("iPhone OS 17.2"));
+    AppConfigVO settings;
+    settings.appIdentifier = QStringLiteral("TEAM.com.example.app");
+    m_harness->config->setSettings(settings);
+    m_harness->config->userVO().marketCode = QStringLiteral("RO");
+    m_harness->config->userVO().langCode = QStringLiteral("ro");
+    m_harness->bus->raise(AppEvent::SETUP_COMPLETE_FOR_CUSTOMER);
+
+    const QString record =
+        m_harness->device.keyStore.value("TEAM.com.example.app").value("vodazedivi");
+    QCOMPARE(QJsonDocument::fromJson(record.toUtf8()).object().keys(),
+             (QStringList{"mrktCd", "mrktLanCd"}));
+    QVERIFY(!m_harness->device.keyStore.contains("db"));
+}
+
+void tst_SetupCompletion::customerBrochuresOpenTheList()
+{
+    m_harness->bus->raise(AppEvent::LAUNCH_CUST_BROCHURE);
+    QCOMPARE(m_harness->recorder->last(GlobalEvents::UPDATE_MENU_INDEX).data().toInt(), 1);
+    QVERIFY(m_harness->recorder->contains(GlobalEvents::UPDATE_MENU_DATA_PROVIDER));
+    QCOMPARE(m_harness->app->viewNavigator()->activeViewClass(),
+             QStringLiteral("BrochureListView"));
+    QCOMPARE(storedUserField("isSetupDone"), QStringLiteral("0"));
+}
+
+void tst_SetupCompletion::itemDataAnswersCloseTheSetup()
+{
+    m_harness->config->userVO().isSetupDone = 1;
+    LoadingManager::showBusyLoader(true);
+    feature("offersModel")->isRepItemDataLoadAndParsed = 0;
+    m_harness->bus->raise(OffersModelEvent::GET_ITEM_DATA_SUCCESS);
+
+    QCOMPARE(feature("offersModel")->isRepItemDataLoadAndParsed, 1);
+    QCOMPARE(feature("offersModel")->isRepItemLoadAndParseFail, -1);
+    QCOMPARE(PersistenceModel::getValue("isRepItemLoadAndParseFail").toInt(), -1);
+    QVERIFY(!LoadingManager::isOpen());
+    QVERIFY(m_harness->recorder->contains(AppEvent::OPTIN_APP));
+    QVERIFY(m_harness->recorder->contains(OrderDashboardEvents::UPDATE_DASHBOARD_INFO));
+
+    m_harness->bus->raise(OffersModelEvent::GET_ITEM_DATA_FAILURE);
+    QCOMPARE(feature("offersModel")->isRepItemLoadAndParseFail, 1);
+    QCOMPARE(PersistenceModel::getValue("isRepItemLoadAndParseFail").toInt(), 1);
+    QVERIFY(AlertManager::isOpen());
+}
+
+void tst_SetupCompletion::itemDataRetryAlertShowsOnce()
+{
+    m_harness->config->userVO().isSetupDone = 1;
+    m_harness->bus->raise(OffersModelEvent::GET_ITEM_DATA_FAILURE);
+    AlertPopup* alert = AlertManager::alertPopup();
+    QVERIFY(alert);
+    QVERIFY(alert->message().endsWith(QStringLiteral(" {A042}")));
+    QVERIFY(alert->isModal());
+    QVERIFY(!alert->showCloseButton());
+    QCOMPARE(alert->alertButtonText(),
+             LanguageResourceVO::defaultText(QStringLiteral("global_button_retry")));
+
+    AlertManager::closeAlert();
+    m_harness->bus->raise(OffersModelEvent::GET_ITEM_DATA_FAILURE);
+    QVERIFY(!AlertManager::isOpen());
+
+    feature("offersModel")->isRepItemRetryPopupOpened = false;
+    m_harness->bus->raise(OffersModelEvent::GET_ITEM_DATA_FAILURE);
+    AlertManager::alertPopup()->pressButton();
+    QCOMPARE(m_log.count(QStringLiteral("offersModel.getItemData")), 1);
+    QVERIFY(!feature("offersModel")->isRepItemRetryPopupOpened);
+    QVERIFY(LoadingManager::isOpen());
+}
+
+void tst_SetupCompletion::itemDataOfASignedOutRepresentativeReloadsBrochures()
+{
+    AppConstants::isRepLogout = true;
+    feature("offersModel")->isRepItemDataLoadAndParsed = 0;
+    feature("offersModel")->isRepItemLoadAndParseFail = 0;
+    m_harness->bus->raise(OffersModelEvent::GET_ITEM_DATA_FAILURE);
+    QCOMPARE(feature("offersModel")->isRepItemDataLoadAndParsed, -1);
+    QCOMPARE(feature("offersModel")->isRepItemLoadAndParseFail, -1);
+    QCOMPARE(m_log, QStringList{"syncManager.loadBrochure"});
+    QVERIFY(!AlertManager::isOpen());
+}
+
+void tst_SetupCompletion::itemDataDuringASyncIsIgnored()
+{
+    m_harness->config->userVO().isSetupDone = 1;
+    m_sync->syncing = true;
+    m_harness->bus->raise(OffersModelEvent::GET_ITEM_DATA_FAILURE);
+    m_harness->bus->raise(OffersModelEvent::GET_ITEM_DATA_SUCCESS);
+    QCOMPARE(feature("offersModel")->isRepItemLoadAndParseFail, -1);
+    QVERIFY(!AlertManager::isOpen());
+    QVERIFY(!m_harness->recorder->contains(AppEvent::OPTIN_APP));
+}
+
+void tst_SetupCompletion::brochureListMarksTheAppStarted()
+{
+    m_harness->config->userVO().isSetupDone = 1;
+    LoadingManager::showBusyLoader();
+    m_sync->syncing = true;
+    m_harness->bus->raise(BrochureModelEvents::BROCHURE_LOAD_COMPLETE);
+    QVERIFY(!LoadingManager::isOpen());
+    QVERIFY(!m_harness->recorder->contains(AppEvent::APP_STARTED));
+
+    m_sync->syncing = false;
+    m_harness->bus->raise(BrochureModelEvents::BROCHURE_LOAD_COMPLETE);
+    QCOMPARE(m_harness->config->userVO().isBrochureListLoaded, 1);
+    QCOMPARE(storedUserField("isBrochureListLoaded"), QStringLiteral("1"));
+    QVERIFY(m_harness->recorder->contains(AppEvent::OPTIN_APP));
+    QVERIFY(m_harness->recorder->contains(AppEvent::APP_STARTED));
+    QVERIFY(AppConstants::isAppStarted);
+}
+
+void tst_SetupCompletion::brochureListAfterANewRepresentativeRefreshesTheWishlist()
+{
+    feature("brochureModel")->isRepAssociationChange = true;
+    m_harness->bus->raise(BrochureModelEvents::BROCHURE_LOAD_COMPLETE);
+    QVERIFY(!feature("brochureModel")->isRepAssociationChange);
+    QCOMPARE(m_log, QStringList{"wishlistModel.syncWishlist"});
+    const QStringList names = m_harness->recorder->names();
+    const QStringList expected{"GlobalEvents.remove_search", "PopOverViewEvent.pop_overview_close",
+                               "GlobalEvents.update_menu_data_provider",
+                               "GlobalEvents.update_menu_index", "ViewEvent.show_wishlist"};
+    QCOMPARE(names.mid(names.indexOf(expected.first()), expected.size()), expected);
+    QVERIFY(!m_harness->recorder->contains(AppEvent::APP_STARTED));
+}
+
+void tst_SetupCompletion::appStartedResumesPushBeforeHandOff()
+{
+    m_push->isNotificationPaused = true;
+    m_push->isBexaGlimraPaused = true;
+    m_harness->bus->dispatch(AppEvent(AppEvent::APP_STARTED));
+    QVERIFY(AppConstants::isAppStarted);
+    QVERIFY(!m_push->isNotificationPaused);
+    QVERIFY(m_push->isBexaGlimraPaused);
+
+    m_harness->bus->dispatch(AppEvent(AppEvent::APP_STARTED));
+    QVERIFY(!m_push->isBexaGlimraPaused);
+}
+
+void tst_SetupCompletion::syncEndShowsTheWorkingScreen_data()
+{
+    QTest::addColumn<bool>("pushStarted");
+    QTest::addColumn<int>("zantSync");
+    QTest::addColumn<bool>("repWithFullOrdering");
+    QTest::addColumn<QString>("screen");
+
+    QTest::newRow("customer") << false << 0 << false << "BrochureListView";
+    QTest::newRow("representative, full ordering") << false << 0 << true << "OrderDashboardView";
+    QTest::newRow("web ordering") << false << 1 << true << "ZantInAppView";
+    QTest::newRow("after a push message") << true << 1 << true << "BrochureListView";
+}
+
+void tst_SetupCompletion::syncEndShowsTheWorkingScreen()
+{
+    QFETCH(bool, pushStarted);
+    QFETCH(int, zantSync);
+    QFETCH(bool, repWithFullOrdering);
+    QFETCH(QString, screen);
+    m_harness->app->startApp(QStringLiteral("RepLockView"));
+    m_harness->config->userVO().isRep = repWithFullOrdering ? 1 : 0;
+    AppConstants::supportFullRepOrd = repWithFullOrdering;
+    AppConstants::isRepLogout = true;
+    PersistenceModel::setValue("isRepLogout", true);
+    LoadingManager::setIsSyncingRunning(true);
+    feature("syncManager")->isNotification = pushStarted;
+    feature("syncModel")->isZantSync = zantSync;
+    feature("offersModel")->isRepItemDataLoadAndParsed = 0;
+    m_harness->bus->raise(EventKey{"SyncModelEvent", "start_app_after_sync"});
+
+    QCOMPARE(m_harness->app->viewNavigator()->entries().size(), 1);
+    QCOMPARE(m_harness->app->viewNavigator()->activeViewClass(), screen);
+    QVERIFY(!feature("syncModel")->isStartSync);
+    QVERIFY(!LoadingManager::isSyncingRunning());
+    QVERIFY(!feature("syncManager")->isNotification);
+    // A sync after a push message changes nothing else.
+    QCOMPARE(AppConstants::isRepLogout, pushStarted);
+    QCOMPARE(PersistenceModel::getValue("isRepLogout").toBool(), pushStarted);
+    QCOMPARE(feature("offersModel")->isRepItemDataLoadAndParsed, pushStarted ? 0 : -1);
+}
+
+void tst_SetupCompletion::syncEndDuringAnUpgradeWithASignedOutRepresentative()
+{
+    m_harness->app->startApp(QStringLiteral("RepLoginView"));
+    AppConstants::isRepLogout = true;
+    feature("appUpgradeModel")->isAppUpgrading = true;
+    feature("offersModel")->isRepItemDataLoadAndParsed = 0;
+    m_harness->bus->raise(EventKey{"SyncModelEvent", "start_app_after_sync"});
+
+    QCOMPARE(m_harness->app->viewNavigator()->activeViewClass(), QStringLiteral("RepLoginView"));
+    QVERIFY(PersistenceModel::getValue("isRepLogout").toBool());
+    QVERIFY(AppConstants::isRepLogout);
+    QVERIFY(feature("appUpgradeModel")->isRepDataNotDoneAfterAppUpgrade);
+    QVERIFY(!feature("appUpgradeModel")->isAppUpgrading);
+    QCOMPARE(m_log, QStringList{"updateManager.deleteDB"});
+    QCOMPARE(feature("offersModel")->isRepItemDataLoadAndParsed, -1);
+}
+
+void tst_SetupCompletion::settingsFileDuringASyncChangesNothing()
+{
+    m_harness->config->userVO().isSetupDone = 1;
+    m_sync->syncing = true;
+    m_harness->bus->raise(AppDataEvent::APP_XML_LOADED);
+    QCOMPARE(m_harness->app->viewNavigator()->length(), 0);
+    QVERIFY(!LogModel::dispatcher);
+}
+
+void tst_SetupCompletion::upgradeOfASignedOutRepresentativeSyncsAtTheNextSignIn_data()
+{
+    QTest::addColumn<bool>("signedOut");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("signed in") << false << "BrochureListView";
+    QTest::newRow("signed out") << true << "RepLoginView";
+}
+
+void tst_SetupCompletion::upgradeOfASignedOutRepresentativeSyncsAtTheNextSignIn()
+{
+    QFETCH(bool, signedOut);
+    QFETCH(QString, screen);
+    UserVO& user = m_harness->config->userVO();
+    user.isSetupDone = 1;
+    user.isRep = 1;
+    AppConstants::isRepLogout = signedOut;
+    m_harness->controller->state().isAppVersionChanged = true;
+    m_harness->bus->raise(AppDataEvent::APP_XML_LOADED);
+
+    QCOMPARE(m_harness->app->viewNavigator()->activeViewClass(), screen);
+    QCOMPARE(m_log.contains(QStringLiteral("syncManager.startSync")), !signedOut);
+    QCOMPARE(PersistenceModel::getValue("isAppVersionChanged").toBool(), signedOut);
+    QCOMPARE(m_harness->controller->state().isAppVersionChanged, signedOut);
+}
+
+QTEST_GUILESS_MAIN(tst_SetupCompletion)
+#include "tst_SetupCompletion.moc"

@@ -1,0 +1,415 @@
+#include "AlertManager.h"
+#include "AppConstants.h"
+#include "AppDataEvent.h"
+#include "AppEvent.h"
+#include "AppStorage.h"
+#include "ControllerHarness.h"
+#include "CounterVO.h"
+#include "FullRepOrderingVO.h"
+#include "LaunchModelEvent.h"
+#include "LocalDataLoader.h"
+#include "ViewNavigator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+const QString VERSION = QStringLiteral("versionNumber");
+const QString MARKER = QStringLiteral("marker");
+
+// The bean of a feature above the shell, writing each operation asked of it to a shared log
+// as "beanId.operation". As the profile model it holds an empty profile.
+class RecordingModel : public Bean {
+    Q_OBJECT
+    Q_PROPERTY(QVariantMap repProfileVO MEMBER repProfileVO)
+public:
+    RecordingModel(QString id, QStringList& log)
+        : m_id(std::move(id))
+        , m_log(log)
+    {}
+
+    Q_INVOKABLE void getData() { record(QStringLiteral("getData")); }
+    Q_INVOKABLE void resetModel() { record(QStringLiteral("resetModel")); }
+    Q_INVOKABLE void loadCountryList() { record(QStringLiteral("loadCountryList")); }
+    Q_INVOKABLE void startSync() { record(QStringLiteral("startSync")); }
+
+    QVariantMap repProfileVO;
+
+private:
+    void record(const QString& operation) { m_log.append(m_id + u'.' + operation); }
+
+    QString m_id;
+    QStringList& m_log;
+};
+
+class FakeUpgradeModel : public Bean {
+    Q_OBJECT
+    Q_PROPERTY(QString errorStage READ errorStage WRITE setErrorStage)
+    Q_PROPERTY(bool isAppUpgrading MEMBER isAppUpgrading)
+public:
+    QString errorStage() const { return stages.value(stages.size() - 1); }
+    void setErrorStage(const QString& stage) { stages.append(stage); }
+    Q_INVOKABLE int checkSetupDone()
+    {
+        ++setupChecks;
+        return setupDone;
+    }
+    Q_INVOKABLE void loadAppConfigrationXML() { ++configurationLoads; }
+
+    QStringList stages;
+    bool isAppUpgrading = false;
+    int setupDone = 1;
+    int setupChecks = 0;
+    int configurationLoads = 0;
+};
+
+class FakeUpdateManager : public Bean {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void loadDataBaseSchema(double scale) { scales.append(scale); }
+    Q_INVOKABLE void deleteDB() { ++deletes; }
+
+    QList<double> scales;
+    int deletes = 0;
+};
+
+const QStringList featureModels{
+    QStringLiteral("loginModel"),           QStringLiteral("wishlistModel"),
+    QStringLiteral("customerModel"),        QStringLiteral("customerDetailsModel"),
+    QStringLiteral("repProfileModel"),      QStringLiteral("socialProfileRepModel"),
+    QStringLiteral("myFavoritesModel"),     QStringLiteral("launchModel"),
+    QStringLiteral("repPendingOrderModel"), QStringLiteral("custPendingOrderModel"),
+    QStringLiteral("shippingAddressModel"), QStringLiteral("offersModel"),
+    QStringLiteral("myMessagesModel"),      QStringLiteral("dealsModel"),
+    QStringLiteral("brochureModel"),        QStringLiteral("syncManager")};
+
+UserVO setUpUser(bool isRep)
+{
+    UserVO user;
+    user.isSetupDone = 1;
+    user.isRep = isRep ? 1 : 0;
+    user.isBrochureListLoaded = 1;
+    user.marketCode = QStringLiteral("RO");
+    user.langCode = QStringLiteral("ro");
+    return user;
+}
+
+AppConfigVO marketSettings(bool fullOrdering, int enableLogging = 0)
+{
+    AppConfigVO settings;
+    settings.enableLogging = enableLogging;
+    FullRepOrderingVO block;
+    block.supportFullRepOrdering = fullOrdering ? 1 : 0;
+    settings.fullRepOrdering = QVariant::fromValue(block);
+    return settings;
+}
+} // namespace
+
+// The set-up sequence on real local storage: the version check and its wipe, the upgrade
+// hand-off, the start signals in either order and the fixed order of the local data load.
+class tst_SetupSequence : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void versionCheck_data();
+    void versionCheck();
+    void upgradeMigratesThenStartsWithASync();
+    void upgradeOfANeverSetUpDeviceStartsAfresh();
+    void runsOnceWhicheverStartSignalComesFirst_data();
+    void runsOnceWhicheverStartSignalComesFirst();
+    void localDataLoadsInTheFixedOrder_data();
+    void localDataLoadsInTheFixedOrder();
+    void aDatabaseThatCannotOpenGivesTheSetupAlert();
+    void firstRunGoesThroughTheMarketListToLaunchView();
+
+private:
+    // Stored state of a set-up customer as an earlier run of version stored left it.
+    static void storePreviousRun(const QString& stored, bool isRep = false, int enableLogging = 0);
+    void addFeatures(ControllerHarness& harness);
+    static bool wasWiped();
+
+    QStringList m_log;
+    FakeUpgradeModel* m_upgrade = nullptr;
+    FakeUpdateManager* m_updates = nullptr;
+};
+
+void tst_SetupSequence::storePreviousRun(const QString& stored, bool isRep, int enableLogging)
+{
+    if (!stored.isEmpty())
+        PersistenceModel::setValue(VERSION, stored);
+    PersistenceModel::setValue(MARKER, 1);
+    PersistenceModel::setValue(PersistenceModel::PUSH_SETTINGS, QVariantMap{{"generic", "Y"}});
+    QDir().mkpath(AppStorage::filePath(QStringLiteral("images")));
+    QFile image(AppStorage::filePath(QStringLiteral("images/cover.png")));
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    image.close();
+    ControllerHarness::storeUser(setUpUser(isRep));
+    ControllerHarness::storeSettings(marketSettings(isRep, enableLogging));
+}
+
+void tst_SetupSequence::addFeatures(ControllerHarness& harness)
+{
+    m_log.clear();
+    for (const QString& id : featureModels)
+        harness.context->add<RecordingModel>(id, std::make_unique<RecordingModel>(id, m_log));
+    m_upgrade = harness.add<FakeUpgradeModel>(QStringLiteral("appUpgradeModel"));
+    m_updates = harness.add<FakeUpdateManager>(QStringLiteral("updateManager"));
+}
+
+bool tst_SetupSequence::wasWiped()
+{
+    return !PersistenceModel::getValue(MARKER).isValid() &&
+           !QFile::exists(AppStorage::filePath(QStringLiteral("images/cover.png")));
+}
+
+void tst_SetupSequence::versionCheck_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<bool>("wiped");
+    QTest::addColumn<bool>("upgrade");
+    QTest::addColumn<bool>("alert");
+    QTest::addColumn<QString>("storedAfter");
+
+    QTest::newRow("none, online") << ""
+                                  << "2.1.0" << true << true << false << false << "2.1.0";
+    // A first run started offline keeps its set-up at the next start.
+    QTest::newRow("none, offline") << ""
+                                   << "2.1.0" << false << true << false << false << "2.1.0";
+    QTest::newRow("from 1.9.9") << "1.9.9"
+                                << "2.0.1" << true << true << false << false << "2.0.1";
+    QTest::newRow("to 1.9.9") << "2.0.1"
+                              << "1.9.9" << false << true << false << false << "1.9.9";
+    QTest::newRow("2.0.1 to 2.1.0, online") << "2.0.1"
+                                            << "2.1.0" << true << false << true << false << "2.0.1";
+    // Offline the old data stay in use and the upgrade is tried at the next start.
+    QTest::newRow("2.0.1 to 2.1.0, offline")
+        << "2.0.1"
+        << "2.1.0" << false << false << false << true << "2.0.1";
+    QTest::newRow("two parts") << "2.0"
+                               << "2.1.0" << true << false << true << false << "2.0";
+    QTest::newRow("same version") << "2.1.0"
+                                  << "2.1.0" << false << false << false << false << "2.1.0";
+}
+
+void tst_SetupSequence::versionCheck()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, running);
+    QFETCH(bool, online);
+    QFETCH(bool, wiped);
+    QFETCH(bool, upgrade);
+    QFETCH(bool, alert);
+    QFETCH(QString, storedAfter);
+
+    ControllerHarness harness(online);
+    harness.platform.version = running;
+    storePreviousRun(stored);
+    addFeatures(harness);
+    harness.start();
+    harness.completeApplication();
+    QVERIFY(harness.waitForNetworkStatus());
+
+    QCOMPARE(wasWiped(), wiped);
+    QCOMPARE(PersistenceModel::getValue(PersistenceModel::PUSH_SETTINGS).isValid(), true);
+    QCOMPARE(PersistenceModel::getValue(VERSION).toString(), storedAfter);
+    QCOMPARE(m_upgrade->isAppUpgrading, upgrade);
+    QCOMPARE(m_upgrade->setupChecks, upgrade ? 1 : 0);
+    QVERIFY(m_upgrade->stages.contains(QStringLiteral("Checking version")));
+    // Without an upgrade the stored data load as usual; a wipe leaves nothing to load.
+    QCOMPARE(harness.config->userVO().isSetupDone, wiped || upgrade ? 0 : 1);
+
+    harness.time.advance(2999);
+    QVERIFY(!AlertManager::isOpen());
+    harness.time.advance(1);
+    QCOMPARE(AlertManager::isOpen(), alert);
+    if (!alert)
+        return;
+    AlertPopup* popup = AlertManager::alertPopup();
+    QVERIFY(popup->message().endsWith(QStringLiteral(" {N001}")));
+    QCOMPARE(popup->title(), LanguageResourceVO::defaultText(QStringLiteral("global_title_error")));
+    QCOMPARE(popup->alertButtonText(),
+             LanguageResourceVO::defaultText(QStringLiteral("global_button_close")));
+    QVERIFY(popup->isModal());
+    QVERIFY(!AlertManager::isBackActive());
+}
+
+void tst_SetupSequence::upgradeMigratesThenStartsWithASync()
+{
+    ControllerHarness harness;
+    storePreviousRun(QStringLiteral("2.0.1"));
+    addFeatures(harness);
+    harness.start();
+    harness.completeApplication();
+    QVERIFY(harness.waitForNetworkStatus());
+    QCOMPARE(m_upgrade->configurationLoads, 1);
+    QVERIFY(LoadingManager::isOpen());
+
+    harness.bus->raise(
+        EventKey{QStringLiteral("AppUpgradeEvents"), QStringLiteral("app_xml_or_app_config_fail")});
+    QCOMPARE(m_updates->scales, QList<double>{1.0});
+
+    harness.bus->dispatch(AppEvent(AppEvent::APP_LOCAL_DATA_NO_CHANGE));
+    QCOMPARE(harness.config->userVO().isSetupDone, 1);
+    QVERIFY(!LoadingManager::isOpen());
+    // The packaged settings file follows, then the first screen and the sync after an upgrade.
+    harness.time.advance(0);
+    QVERIFY(m_log.contains(QStringLiteral("syncManager.startSync")));
+    QCOMPARE(harness.app->viewNavigator()->activeViewClass(), QStringLiteral("BrochureListView"));
+}
+
+void tst_SetupSequence::upgradeOfANeverSetUpDeviceStartsAfresh()
+{
+    ControllerHarness harness;
+    storePreviousRun(QStringLiteral("2.0.1"));
+    addFeatures(harness);
+    m_upgrade->setupDone = 0;
+    harness.start();
+    harness.completeApplication();
+    QVERIFY(harness.waitForNetworkStatus());
+
+    QVERIFY(wasWiped());
+    QCOMPARE(m_upgrade->configurationLoads, 0);
+    // Nothing was migrated, so the next start must not take this start's set-up for old.
+    QCOMPARE(PersistenceModel::getValue(VERSION).toString(), QStringLiteral("2.1.0"));
+    harness.time.advance(0);
+    QVERIFY(m_log.contains(QStringLiteral("launchModel.loadCountryList")));
+    harness.bus->raise(LaunchModelEvent::MARKET_LIST_LOADED);
+    QCOMPARE(harness.app->viewNavigator()->activeViewClass(), QStringLiteral("LaunchView"));
+    QVERIFY(!m_upgrade->isAppUpgrading);
+    QCOMPARE(m_updates->deletes, 1);
+}
+
+void tst_SetupSequence::runsOnceWhicheverStartSignalComesFirst_data()
+{
+    QTest::addColumn<bool>("completeFirst");
+    QTest::newRow("application complete first") << true;
+    QTest::newRow("network status first") << false;
+}
+
+void tst_SetupSequence::runsOnceWhicheverStartSignalComesFirst()
+{
+    QFETCH(bool, completeFirst);
+    ControllerHarness harness;
+    storePreviousRun(QStringLiteral("2.1.0"));
+    addFeatures(harness);
+    harness.start();
+    if (completeFirst)
+        harness.completeApplication();
+    QVERIFY(harness.waitForNetworkStatus());
+    QCOMPARE(m_log.count(QStringLiteral("loginModel.getData")), completeFirst ? 1 : 0);
+    if (!completeFirst)
+        harness.completeApplication();
+    QCOMPARE(m_log.count(QStringLiteral("loginModel.getData")), 1);
+
+    harness.notifier->notify();
+    QVERIFY(harness.waitForNetworkStatus(2));
+    QCOMPARE(m_log.count(QStringLiteral("loginModel.getData")), 1);
+}
+
+void tst_SetupSequence::localDataLoadsInTheFixedOrder_data()
+{
+    QTest::addColumn<bool>("fullOrdering");
+    QTest::addColumn<QStringList>("order");
+    const QStringList common{"languageModel",
+                             "appConfigModel",
+                             "codeLookupConfigModel",
+                             "serviceURLModel",
+                             "loginModel",
+                             "wishlistModel",
+                             "customerModel",
+                             "customerDetailsModel",
+                             "repProfileModel",
+                             "socialProfileRepModel",
+                             "errorModel",
+                             "myFavoritesModel",
+                             "launchModel"};
+    const QStringList fullOrdering{"repPendingOrderModel",
+                                   "custPendingOrderModel",
+                                   "shippingAddressModel",
+                                   "offersModel",
+                                   "myMessagesModel",
+                                   "counterModel",
+                                   "dealsModel"};
+    QTest::newRow("customer") << false << common + QStringList{"brochureModel"};
+    QTest::newRow("representative, full ordering")
+        << true << common + fullOrdering + QStringList{"brochureModel"};
+}
+
+void tst_SetupSequence::localDataLoadsInTheFixedOrder()
+{
+    QFETCH(bool, fullOrdering);
+    QFETCH(QStringList, order);
+    ControllerHarness harness;
+    storePreviousRun(QStringLiteral("2.1.0"), fullOrdering, 1);
+    CounterVO stored;
+    stored.newOrders = 4;
+    {
+        LocalDataModel database;
+        QVERIFY(database.connect());
+        QVERIFY(database.saveItem(stored));
+    }
+    addFeatures(harness);
+    QStringList loaded;
+    QObject::connect(&harness.controller->part<LocalDataLoader>(), &LocalDataLoader::modelLoaded,
+                     [&loaded](const QString& id) { loaded.append(id); });
+    harness.start();
+    harness.completeApplication();
+    QVERIFY(harness.waitForNetworkStatus());
+
+    QCOMPARE(loaded, order);
+    QStringList features;
+    for (const QString& id : order) {
+        if (featureModels.contains(id))
+            features.append(id + QStringLiteral(".getData"));
+    }
+    QCOMPARE(m_log, features);
+    QVERIFY(Utils::enableLog);
+    QCOMPARE(AppConstants::selectedCountCode(), QStringLiteral("RO"));
+    // The stored badge counts come back only where they are shown.
+    QCOMPARE(AppConstants::ORDER_COUNTER().toInt(), fullOrdering ? 4 : 0);
+}
+
+void tst_SetupSequence::aDatabaseThatCannotOpenGivesTheSetupAlert()
+{
+    ControllerHarness harness;
+    PersistenceModel::setValue(VERSION, QStringLiteral("2.1.0"));
+    QDir().mkpath(AppStorage::filePath(AppConstants::LOCAL_DB_FOLDER_NAME));
+    QFile damaged(AppStorage::filePath(AppConstants::LOCAL_DB_FOLDER_NAME + u'/' +
+                                       AppConstants::ENCRYPT_DB_NAME));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, 'x'));
+    damaged.close();
+    addFeatures(harness);
+    harness.start();
+    harness.completeApplication();
+    QVERIFY(harness.waitForNetworkStatus());
+
+    QVERIFY(m_log.isEmpty());
+    harness.time.advance(2999);
+    QVERIFY(!AlertManager::isOpen());
+    harness.time.advance(1);
+    QVERIFY(AlertManager::isOpen());
+    QCOMPARE(AlertManager::alertPopup()->message().trimmed(),
+             LanguageResourceVO::defaultText(QStringLiteral("error_unexpected")));
+}
+
+void tst_SetupSequence::firstRunGoesThroughTheMarketListToLaunchView()
+{
+    ControllerHarness harness(false);
+    addFeatures(harness);
+    harness.start();
+    harness.completeApplication();
+    QVERIFY(harness.waitForNetworkStatus());
+    // The packaged settings file and service URL list, then the market list.
+    harness.time.advance(0);
+    QVERIFY(m_log.contains(QStringLiteral("launchModel.loadCountryList")));
+    QVERIFY(!LogModel::dispatcher);
+    harness.bus->raise(LaunchModelEvent::MARKET_LIST_LOADED);
+    QCOMPARE(harness.app->viewNavigator()->activeViewClass(), QStringLiteral("LaunchView"));
+    QCOMPARE(LogModel::dispatcher.data(), harness.bus.get());
+}
+
+QTEST_GUILESS_MAIN(tst_SetupSequence)
+#include "tst_SetupSequence.moc"

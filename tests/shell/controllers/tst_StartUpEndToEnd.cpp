@@ -1,0 +1,99 @@
+#include "AppConstants.h"
+#include "Beans.h"
+#include "BexaMobileApp.h"
+#include "Context.h"
+#include "EventBus.h"
+#include "FakeGateway.h"
+#include "LogModel.h"
+#include "PersistenceModel.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+#include "ViewNavigator.h"
+
+#include <memory>
+#include <QDir>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+// The app's window as its main QML file makes it.
+const QByteArray phoneWindow = R"(
+import QtQuick
+import QtQuick.Window
+import Bexa.Shell
+
+Window {
+    width: 360
+    height: 640
+    visible: true
+    color: "#f4f4f4"
+
+    ApplicationRoot {
+        anchors.fill: parent
+    }
+}
+)";
+} // namespace
+
+// The whole app as the composition root starts it, on a clean app storage in demonstration
+// mode: from the application signals through the set-up sequence, the packaged configuration
+// chain and the market list to the market and language screen.
+class tst_StartUpEndToEnd : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanInstallReachesTheLaunchScreen();
+};
+
+void tst_StartUpEndToEnd::cleanInstallReachesTheLaunchScreen()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    FakeGateway gateway;
+    QVERIFY(gateway.start());
+    gateway.serve(QStringLiteral("/probe"),
+                  FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride(QStringLiteral("networkProbeUrl"),
+                          gateway.url(QStringLiteral("/probe")).toString());
+
+    EventBus bus;
+    auto context = std::make_unique<Context>(bus);
+    Beans::populate(*context);
+    BexaMobileApp* application = context->add<BexaMobileApp>(QStringLiteral("bexaMobileApp"));
+    context->start();
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    context->attach(&engine);
+    engine.loadData(phoneWindow);
+    auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    QVERIFY(window);
+    auto* root = window->findChild<QQuickItem*>(QStringLiteral("applicationRoot"));
+    QVERIFY(root);
+    application->attachDisplay(root);
+    application->start();
+
+    ViewNavigator* navigator = application->viewNavigator();
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("LaunchView"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!application->landingSplashScreen() && navigator->activeView(), 20000);
+    QCOMPARE(navigator->length(), 1);
+    QCOMPARE(PersistenceModel::getValue(QStringLiteral("versionNumber")).toString(),
+             QStringLiteral(BEXA_APP_VERSION));
+    QCOMPARE(LogModel::dispatcher.data(), &bus);
+
+    QTest::qWait(200);
+    const QImage shot = window->grabWindow();
+    QVERIFY(!shot.isNull());
+    const QString folder = QStringLiteral(BEXA_BINARY_DIR "/screenshots");
+    QDir().mkpath(folder);
+    QVERIFY(shot.save(folder + QStringLiteral("/startup_launch_view.png")));
+
+    engine.deleteLater();
+    LogModel::dispatcher = nullptr;
+    context.reset();
+    PersistenceModel::unload();
+}
+
+QTEST_MAIN(tst_StartUpEndToEnd)
+#include "tst_StartUpEndToEnd.moc"

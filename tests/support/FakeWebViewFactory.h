@@ -1,0 +1,21 @@
+#pragma once
+
+#include "FakeNativeWebView.h"
+
+#include <QList>
+#include <QPointer>
+
+// While it lives, every web view the app makes is a FakeNativeWebView, kept in made().
+class FakeWebViewFactory {
+public:
+    FakeWebViewFactory();
+    ~FakeWebViewFactory();
+    FakeWebViewFactory(const FakeWebViewFactory&) = delete;
+    FakeWebViewFactory& operator=(const FakeWebViewFactory&) = delete;
+
+    const QList<QPointer<FakeNativeWebView>>& made() const { return m_made; }
+    FakeNativeWebView* last() const { return m_made.isEmpty() ? nullptr : m_made.last().data(); }
+
+private:
+    QList<QPointer<FakeNativeWebView>> m_made;
+};
