@@ -32,6 +32,7 @@
 #include "PhoneCSVModel.h"
 #include "ProdTypeLimitModel.h"
 #include "PushController.h"
+#include "PushServiceModel.h"
 #include "RepPendingOrderModel.h"
 #include "RepProfileModel.h"
 #include "ServiceURLModel.h"
@@ -119,4 +120,5 @@ void Beans::populate(Context& context)
 
     // Push notifications and analytics.
     context.add<PushController>("pushController");
+    context.add<PushServiceModel>("pushServiceModel");
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "AddressCSVEvent.h"
+#include "AddressCSVModel.h"
 #include "AppConfigModel.h"
 #include "AppConfigParser.h"
 #include "BusRecorder.h"
@@ -7,11 +9,14 @@
 #include "CodeLookupConfigModel.h"
 #include "CodeLookupConfigVO.h"
 #include "Context.h"
+#include "EncryptedLocalDataModel.h"
 #include "EventBus.h"
+#include "FakeGateway.h"
 #include "LanguageModel.h"
 #include "LocalDataModel.h"
 #include "MobileFormEngine.h"
 #include "MobileFormItemBase.h"
+#include "PersistenceModel.h"
 #include "TempAppStorage.h"
 
 #include <memory>
@@ -21,10 +26,11 @@
 #include <QTest>
 
 // The services a form is placed among, as at a start of the app: the market settings and the
-// code lookups of the fixtures in tests/forms/data, the default texts, a fresh app storage.
+// code lookups of the fixtures in tests/forms/data, the default texts, a fresh app storage;
+// with addresses, also the address reference data, loaded from a loopback server.
 class FormStage {
 public:
-    FormStage()
+    explicit FormStage(bool addresses = false)
         : m_storage(std::make_unique<TempAppStorage>())
         , m_bus(std::make_unique<EventBus>())
         , m_recorder(std::make_unique<BusRecorder>(*m_bus))
@@ -34,8 +40,12 @@ public:
         m_config = m_context->add<AppConfigModel>("appConfigModel");
         m_context->add<LanguageModel>("languageModel");
         m_lookups = m_context->add<CodeLookupConfigModel>("codeLookupConfigModel");
+        if (addresses) {
+            m_encrypted = m_context->add<EncryptedLocalDataModel>("encryptLocalModel");
+            m_address = m_context->add<AddressCSVModel>("addressCSVModel");
+        }
         m_context->start();
-        m_connected = m_local->connect();
+        m_connected = m_local->connect() && (!m_encrypted || m_encrypted->connect());
         m_config->userVO().marketCode = QStringLiteral("AU");
         m_config->userVO().langCode = QStringLiteral("en");
         loadSettings();
@@ -47,6 +57,8 @@ public:
         qDeleteAll(m_owner.children());
         m_context.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (m_address)
+            PersistenceModel::unload();
     }
 
     static QByteArray fixture(const QString& name)
@@ -59,6 +71,35 @@ public:
     {
         return m_connected && m_config->settings() && m_lookups->codeLookupConfigVO();
     }
+    // The address file of the user's market and language, downloaded and parsed as at a start (a
+    // second call with the same file date reloads the stored data);
+    // the settings then use the provided address data.
+    bool loadAddresses(const QByteArray& csv)
+    {
+        if (!m_address)
+            return false;
+        m_gateway = std::make_unique<FakeGateway>();
+        if (!m_gateway->start())
+            return false;
+        AppConfigVO& options = settings();
+        options.serviceMode = QStringLiteral("LIVE");
+        options.addressLoc = m_gateway->url(QStringLiteral("/ref/")).toString();
+        options.addressDataFileLastUpdate = QStringLiteral("2026-01-20");
+        options.useProvidedAddressData = QStringLiteral("1");
+        const UserVO& user = m_config->userVO();
+        m_gateway->serve(QStringLiteral("/ref/addrData_") + user.marketCode + "_" + user.langCode +
+                             ".gz",
+                         FakeGateway::Response::text(csv));
+        m_recorder->clear();
+        m_address->loadCSVAddresses();
+        return QTest::qWaitFor(
+            [this] {
+                return m_recorder->contains(AddressCSVEvent::ADDRESS_CSV_DATA_LOADED) ||
+                       m_recorder->contains(AddressCSVEvent::ADDRESS_CSV_DATA_NO_CHANGE);
+            },
+            5000);
+    }
+
     Context& context() { return *m_context; }
     EventBus& bus() { return *m_bus; }
     BusRecorder& recorder() { return *m_recorder; }
@@ -146,6 +187,7 @@ private:
     }
 
     std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<FakeGateway> m_gateway;
     std::unique_ptr<EventBus> m_bus;
     std::unique_ptr<BusRecorder> m_recorder;
     std::unique_ptr<Context> m_context;
@@ -153,5 +195,7 @@ private:
     LocalDataModel* m_local = nullptr;
     AppConfigModel* m_config = nullptr;
     CodeLookupConfigModel* m_lookups = nullptr;
+    EncryptedLocalDataModel* m_encrypted = nullptr;
+    AddressCSVModel* m_address = nullptr;
     bool m_connected = false;
 };

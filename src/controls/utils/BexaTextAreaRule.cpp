@@ -2,7 +2,6 @@
 
 #include "AppConstants.h"
 #include "FontRegistry.h"
-#include "TextControlLanguage.h"
 #include "Utils.h"
 
 namespace {
@@ -16,14 +15,12 @@ BexaTextAreaRule::Look BexaTextAreaRule::choose(bool rightToLeft, const QString&
 {
     if (rightToLeft)
         return {true, times, false, true, true};
-    if (TextControlLanguage::isThai(marketCode, languageCode)) {
+    if (marketCode == QLatin1String("TH") && languageCode == QLatin1String("th")) {
         if (deviceType == Utils::DEVICE_IOS)
             return {true, thaiItalic, false, false, false};
         if (deviceType == Utils::DEVICE_ANDROID)
             return {false, thaiItalic, false, false, false};
     }
-    if (TextControlLanguage::isUkrainian(marketCode, languageCode))
-        return {false, times, false, false, false};
     return {false, times, true, false, false};
 }
 

@@ -9,8 +9,8 @@
 // market and language of that moment (a later change does not restyle it), first match wins:
 // right to left: the native-field skin, upright "Times", laid out left to right with the text
 // on the right; Thai on iOS: the native-field skin in "thai_garuda_italic"; Thai on Android:
-// the standard skin in that font; Ukrainian: the standard skin in upright "Times"; otherwise
-// the standard skin in "Times" italic. The font is 16 px times the scale factor.
+// the standard skin in that font; otherwise the standard skin in "Times" italic. Market and
+// language are compared exactly, case included. The font is 16 px times the scale factor.
 class BexaTextAreaRule : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -9,6 +9,7 @@
 #include "EventBus.h"
 #include "IErrorTexts.h"
 #include "JsConv.h"
+#include "Records.h"
 #include "SyncModel.h"
 #include "SyncModelEvent.h"
 #include "Utils.h"
@@ -76,6 +77,34 @@ void CustomerModel::send(const CustomerVO& customer)
     if (m_appConfig->userVO().isRep != 1)
         request.publicVersion();
     call(request);
+}
+
+void CustomerModel::resendCustomer(const QVariantMap& form)
+{
+    if (!m_hasSavedCustomer || !m_customers || !m_appConfig)
+        return;
+    QVariantMap customer = Utils::convertVoToObject(QVariant::fromValue(saveCustomerVO));
+    customer.remove(ADDR);
+    QVariantMap address = Utils::convertVoToObject(QVariant::fromValue(saveCustomerVO.addr));
+    for (auto field = form.cbegin(); field != form.cend(); ++field) {
+        if (field.key() == ID || field.key() == UID)
+            continue;
+        // As the form was filled: an address field wins over a customer field of its name.
+        if (address.contains(field.key()))
+            address.insert(field.key(), field.value());
+        else if (customer.contains(field.key()))
+            customer.insert(field.key(), field.value());
+    }
+    CustomerVO corrected = Records::fromMap<CustomerVO>(customer);
+    corrected.addr = Records::fromMap<AddressVO>(address);
+    corrected.id = saveCustomerVO.id;
+    corrected.addr.id = saveCustomerVO.addr.id;
+    corrected.inSync = 0;
+    corrected.custId = QStringLiteral("");
+    if (corrected.id > 0 && !m_customers->saveCustomer(corrected))
+        return;
+    saveCustomerVO = corrected;
+    send(corrected);
 }
 
 // The object form of the customer and of its address, with the representative's fields.

@@ -43,6 +43,9 @@ public:
     void wire(Context& context) override;
 
     Q_INVOKABLE void addInSyncCustomers(const QString& callFrom) override;
+    // The refused customer corrected in its form: stored under its own row as not sent, then
+    // sent again as a new profile. Outside an up-sync round it raises no end event.
+    Q_INVOKABLE void resendCustomer(const QVariantMap& form);
     QVariantMap rejectedCustomerForm() const override { return customerVOToObject(saveCustomerVO); }
     // The customer's fields and its address's fields side by side, as the customer form takes
     // them; an address field wins over a customer field of the same name.

@@ -5,8 +5,8 @@
 #include "DropDownViewEvents.h"
 #include "EventBus.h"
 #include "FormTexts.h"
-#include "LanguageModel.h"
 #include "IPickUpPointSource.h"
+#include "LanguageModel.h"
 #include "LoadingManager.h"
 #include "MobileFormListItemRule.h"
 #include "PhoneCSVModel.h"
@@ -121,8 +121,7 @@ void AddressCascade::setServices(AddressCSVModel* address, PhoneCSVModel* phone,
         if (holdsPickList())
             fill();
     });
-    bus->on(DropDownViewEvents::SELECT_ITEM, this,
-            [this](const Event& event) { onSelect(event); });
+    bus->on(DropDownViewEvents::SELECT_ITEM, this, [this](const Event& event) { onSelect(event); });
     bus->on(DropDownViewEvents::SELECT_ITEM_AREA_CODE, this,
             [this](const Event& event) { onSelectAreaCode(event); });
     bus->on(ShippingAddressEvent::PUP_ADDRESS_DATA_ARRIVED_MOBILEFORM, this, [this] {
@@ -297,8 +296,7 @@ void AddressCascade::open(MobileFormListItemRule* item)
     m_pickList = pickList;
     connect(pickList, &QObject::destroyed, this, [this, pickList] { letGo(pickList); });
     if (pickList->metaObject()->indexOfSignal("popOverViewEvent(QString)") >= 0)
-        connect(pickList, SIGNAL(popOverViewEvent(QString)), this,
-                SLOT(onPickListEvent(QString)));
+        connect(pickList, SIGNAL(popOverViewEvent(QString)), this, SLOT(onPickListEvent(QString)));
     if (pickList->metaObject()->indexOfMethod("open(QString)") >= 0)
         QMetaObject::invokeMethod(pickList, "open", Q_ARG(QString, QStringLiteral("right")));
 }
@@ -364,12 +362,16 @@ std::optional<QVariantList> AddressCascade::choicesOf(const MobileFormListItemRu
         if (parent >= 0 && parent < items.size())
             parentCode = items.at(parent)->code();
     }
-    if (isMarket(MARKET_PL) && field->attribute_name == AddressCSVModel::NGHBRHD)
-        return m_pickUpLevel3 ? std::optional<QVariantList>(applyFilter(*m_pickUpLevel3))
-                              : std::nullopt;
-    if (!m_address)
+    QVariantList rows;
+    if (isMarket(MARKET_PL) && field->attribute_name == AddressCSVModel::NGHBRHD) {
+        if (!m_pickUpLevel3)
+            return std::nullopt;
+        rows = *m_pickUpLevel3;
+    } else if (m_address) {
+        rows = toRows(m_address->getDataForField(field->attribute_name, parentCode));
+    } else {
         return std::nullopt;
-    const QVariantList rows = toRows(m_address->getDataForField(field->attribute_name, parentCode));
+    }
     if (m_filter && m_filter->fieldName == field->attribute_name)
         return applyFilter(rows);
     return rows;
@@ -416,8 +418,7 @@ bool AddressCascade::isOwnPick(const Event& event) const
 {
     if (!holdsPickList() || !m_current)
         return false;
-    const QString id =
-        event.dataMap().value(DropDownViewEvents::CLASS_REFERENCE_ID).toString();
+    const QString id = event.dataMap().value(DropDownViewEvents::CLASS_REFERENCE_ID).toString();
     return id == m_current->itemId();
 }
 
@@ -429,7 +430,8 @@ void AddressCascade::onSelect(const Event& event)
         if (isMarket(MARKET_IN) && m_hideErrorIn)
             m_hideErrorIn();
         const QVariantMap data = event.dataMap();
-        const IdParts parts = partsOf(data.value(DropDownViewEvents::CLASS_REFERENCE_ID).toString());
+        const IdParts parts =
+            partsOf(data.value(DropDownViewEvents::CLASS_REFERENCE_ID).toString());
         const QList<MobileFormListItemRule*> items = groupItems(parts.group);
         if (!parts.level || *parts.level < 0 || *parts.level >= items.size())
             return;

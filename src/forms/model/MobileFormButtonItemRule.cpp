@@ -4,8 +4,8 @@
 #include "AppConfigModel.h"
 #include "EventBus.h"
 #include "FormTexts.h"
-#include "LanguageModel.h"
 #include "ICameraManager.h"
+#include "LanguageModel.h"
 #include "ViewEvent.h"
 
 namespace {
@@ -95,6 +95,11 @@ void MobileFormButtonItemRule::cropClosed(const QImage& bitmap)
     checkSize();
 }
 
+void MobileFormButtonItemRule::cropPopOverClosed(const QVariant& bitmapData)
+{
+    cropClosed(bitmapData.value<QImage>());
+}
+
 void MobileFormButtonItemRule::keepPhoto(const QImage& bitmap)
 {
     setValid(true);
@@ -107,8 +112,8 @@ void MobileFormButtonItemRule::keepPhoto(const QImage& bitmap)
 
 void MobileFormButtonItemRule::checkSize()
 {
-    const int limit = m_config && m_config->settings() ? m_config->settings()->uploadPhotoSizeLimit
-                                                        : 0;
+    const int limit =
+        m_config && m_config->settings() ? m_config->settings()->uploadPhotoSizeLimit : 0;
     if (limit == 0 || megabytes(m_bitmap) < limit)
         return;
     const AlertListener discard(this, [this](const AlertPopupEvent&) { discardPhoto(); });

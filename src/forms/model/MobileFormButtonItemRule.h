@@ -62,7 +62,9 @@ public:
     // The camera button was tapped.
     Q_INVOKABLE void cameraTapped();
     // The crop pop-over closed, holding a crop or an empty bitmap.
-    Q_INVOKABLE void cropClosed(const QImage& bitmap);
+    void cropClosed(const QImage& bitmap);
+    // The same from the look: the pop-over's bitmapData, a bitmap or nothing.
+    Q_INVOKABLE void cropPopOverClosed(const QVariant& bitmapData);
 
     // The size in megabytes of a bitmap's pixels.
     static double megabytes(const QImage& bitmap);

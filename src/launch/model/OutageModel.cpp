@@ -6,6 +6,7 @@
 #include "Clock.h"
 #include "Context.h"
 #include "EventBus.h"
+#include "IServiceDirectory.h"
 #include "JsConv.h"
 #include "LanguageModel.h"
 #include "LocalDataModel.h"
@@ -63,12 +64,21 @@ void OutageModel::getSystemOutage(BaseService* model, const QVariantMap& message
     m_inboxMessage = m_isInboxCheck ? message.value(OUTAGE_MSG).toString() : QString();
     m_inboxTitle = m_isInboxCheck ? message.value(OUTAGE_TITLE).toString() : QString();
 
-    const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
+    ++m_checksOut;
     call(GatewayCall(CHECK_SYSTEM_STATUS, GET_SYSTEM_STATUS, GET_SYSTEM_STATUS)
-             .at(settings ? settings->sysStatusServiceUrl : QString())
+             .at(statusUrl())
              .withFields(requestFields())
              .withErrorCode(ERROR_CODE)
              .readAsText());
+}
+
+// The service URL list's "getSystemStatus" address; in demonstration mode the packaged answer.
+QString OutageModel::statusUrl() const
+{
+    const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
+    if (settings && settings->serviceMode == AppConfigModel::SERVICE_MODE_LIVE)
+        return settings->sysStatusServiceUrl;
+    return directory() ? directory()->getServiceURL(GET_SYSTEM_STATUS) : QString();
 }
 
 // The market of this run's launch screen, else the user record's, else the launch screen's
@@ -131,6 +141,7 @@ QVariant OutageModel::outageVOValue() const
 void OutageModel::onText(const GatewayCall& call, const ServiceResult& result)
 {
     Q_UNUSED(call);
+    --m_checksOut;
     setLastAction(PARSE_SYSTEM_STATUS);
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(result.body, &error);
@@ -207,6 +218,7 @@ bool OutageModel::isInForce(const OutageVO& notice) const
 void OutageModel::noOutage()
 {
     if (m_waitingModel) {
+        emit outageOver();
         // Forgotten before it goes on, so a new check it asks for keeps it.
         BaseService* model = m_waitingModel.data();
         m_waitingModel.clear();
@@ -219,6 +231,7 @@ void OutageModel::noOutage()
         bus()->raise(OutageModelEvent::OUTAGE_MESSAGE_UPDATED);
         return;
     }
+    emit outageOver();
     bus()->raise(OutageModelEvent::OUTAGE_FAIL);
 }
 
@@ -246,6 +259,7 @@ QString OutageModel::text(const QString& key) const
 void OutageModel::onCallFailed(const GatewayCall& call, const ServiceFailure& failure)
 {
     Q_UNUSED(failure);
+    --m_checksOut;
     m_lastUpdatedDate = QDateTime();
     recordErrorCode(call);
     raiseNetworkFailure(call);

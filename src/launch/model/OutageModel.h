@@ -69,15 +69,21 @@ public:
     QDateTime lastUpdatedDate() const { return m_lastUpdatedDate; }
     BaseService* waitingModel() const { return m_waitingModel.data(); }
     bool isInboxMessageCheck() const { return m_isInboxCheck; }
+    // Whether a check waits for its answer.
+    bool isChecking() const { return m_checksOut > 0; }
 
 Q_SIGNALS:
     void outageVOChanged();
+    // A check found no outage and no in-box message to show: a waiting model goes on, or
+    // OUTAGE_FAIL follows.
+    void outageOver();
 
 protected:
     void onText(const GatewayCall& call, const ServiceResult& result) override;
     void onCallFailed(const GatewayCall& call, const ServiceFailure& failure) override;
 
 private:
+    QString statusUrl() const;
     QVariantMap requestFields() const;
     OutageVO noticeOf(const QJsonObject& answer) const;
     bool isInForce(const OutageVO& notice) const;
@@ -95,4 +101,5 @@ private:
     QString m_inboxMessage;
     QString m_inboxTitle;
     bool m_isInboxCheck = false;
+    int m_checksOut = 0;
 };

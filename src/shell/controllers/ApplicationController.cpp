@@ -1,20 +1,30 @@
 #include "ApplicationController.h"
 
 #include "AppConfigModel.h"
+#include "AppResets.h"
 #include "BexaMobileApp.h"
 #include "Context.h"
+#include "ErrorAlerts.h"
 #include "FirstScreen.h"
 #include "GlimraHandOff.h"
+#include "GlobalPopups.h"
 #include "ISyncState.h"
 #include "ItemDataFollowUp.h"
 #include "LanguageModel.h"
 #include "LocalDatabases.h"
 #include "LocalDataLoader.h"
+#include "LocalDataReset.h"
 #include "NetworkManager.h"
+#include "OptInPopOver.h"
+#include "OutageCheck.h"
+#include "PinRecovery.h"
 #include "PushRegistration.h"
+#include "RoutedFeatureEvents.h"
+#include "ScreenLock.h"
 #include "SetupCompletion.h"
 #include "SetupSequence.h"
 #include "StartValues.h"
+#include "SyncTiming.h"
 #include "UpgradeFlow.h"
 #include "WorkingScreenHandOver.h"
 
@@ -34,6 +44,19 @@ ApplicationController::ApplicationController(QObject* parent)
     add<ItemDataFollowUp>();
     add<SetupCompletion>();
     add<WorkingScreenHandOver>();
+    // Resets, wipes and sibling-app hand-off; error alerts and the application error log.
+    add<LocalDataReset>();
+    add<AppResets>();
+    add<ErrorAlerts>();
+    // Activation, screen lock, sync timing and outage.
+    add<SyncTiming>();
+    add<OutageCheck>();
+    add<PinRecovery>();
+    add<ScreenLock>();
+    add<OptInPopOver>();
+    // Global pop-ups and routed feature events.
+    add<GlobalPopups>();
+    add<RoutedFeatureEvents>();
 }
 
 void ApplicationController::wire(Context& context)

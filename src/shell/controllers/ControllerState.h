@@ -62,7 +62,6 @@ struct ControllerState {
     // ---- Hooks filled by the parts that own the work ---------------------------------------
     // The screen-lock listeners (activation and lock timing); nothing until that part fills it.
     std::function<void()> addLockListeners;
-    // The set-up sequence stopped on an error. The sequence fills it with a plain delayed alert;
-    // the error alerts, wired after it, put their own routine in its place.
+    // The set-up sequence stopped on an error: the error alerts show the set-up error alert.
     std::function<void(const QString& reason)> setupFailed;
 };

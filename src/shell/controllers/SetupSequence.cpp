@@ -13,7 +13,6 @@
 #include "EventBus.h"
 #include "FirstScreen.h"
 #include "LaunchModelEvent.h"
-#include "LoadingManager.h"
 #include "LocalDatabases.h"
 #include "LocalDataLoader.h"
 #include "NetworkEvent.h"
@@ -44,7 +43,6 @@ void SetupSequence::wire(Context&)
     m_loader = &controller().part<LocalDataLoader>();
     m_upgrade = &controller().part<UpgradeFlow>();
     m_firstScreen = &controller().part<FirstScreen>();
-    state().setupFailed = [this](const QString&) { showSetupErrorAlert(); };
 }
 
 void SetupSequence::subscribe(EventBus& bus)
@@ -145,16 +143,6 @@ void SetupSequence::showUpgradeOfflineAlert()
                             state().text(QStringLiteral("global_title_error")),
                             state().text(QStringLiteral("global_button_close")), close, true, close,
                             false, AlertManager::DEFAULT_AUX_BUTTON_LABEL, {}, true);
-}
-
-// The plain alert used until the error alerts take the hook over.
-void SetupSequence::showSetupErrorAlert()
-{
-    Scheduler::current().after(ALERT_DELAY_MS, this, [this] {
-        LoadingManager::hideBusyLoader();
-        AlertManager::showAlert(state().text(QStringLiteral("error_unexpected")),
-                                state().text(QStringLiteral("global_title_error")));
-    });
 }
 
 void SetupSequence::onAppXmlLoaded()

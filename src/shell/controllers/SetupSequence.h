@@ -36,7 +36,6 @@ private:
     void runSteps();
     bool openDatabases(const QString& running);
     void showUpgradeOfflineAlert();
-    void showSetupErrorAlert();
 
     LocalDatabases* m_databases = nullptr;
     StartValues* m_startValues = nullptr;

@@ -10,6 +10,11 @@ public:
     static inline const QString CLASS = QStringLiteral("InAppBrowserEvent");
 
     static inline const EventKey OPEN_BROWSER{CLASS, QStringLiteral("open_browser")};
+    // Closes the in-app and share browsers the controller holds.
+    static inline const EventKey CLOSE_BROWSER{CLASS, QStringLiteral("close_browser")};
+    // Raised by a browser opened with showDashboard as it closes: the order dashboard follows.
+    static inline const EventKey SHOW_ORDER_DASHBOARD{CLASS,
+                                                      QStringLiteral("show_order_dashboard")};
 
     static inline const QString TITLE = QStringLiteral("title");
     static inline const QString URL = QStringLiteral("url");

@@ -439,7 +439,6 @@ void GlobalViewManager::carryOutPick(const QString& view)
     config.isRepLoginFromMenu = false;
     config.isFindRepViewFromMenu = false;
     const bool customer = config.userVO().isRep == 0;
-    const QVariant fromMenu = QVariantMap{{QStringLiteral("navigationFromMenu"), true}};
 
     if (view == VC::MESSAGE_VIEW)
         return push(QStringLiteral("MyMessagesView"));

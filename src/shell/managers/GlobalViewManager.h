@@ -27,6 +27,7 @@ class Tween;
 // check and records the page load.
 class GlobalViewManager : public Bean {
     Q_OBJECT
+    Q_PROPERTY(bool showGoogleMapinRepResult MEMBER showGoogleMapinRepResult)
 public:
     static constexpr int SLIDE_MS = 500;
     static constexpr int LOCK_DELAY_MS = 1000;

@@ -1,17 +1,14 @@
-#include "BexaRichTextRule.h"
 #include "BexaTextAreaRule.h"
 #include "Utils.h"
 
 #include <QTest>
 
-// The per-language look of the text area and the rich text.
+// The text area's look by direction, device, market and language.
 class tst_TextControlRules : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void textAreaLook_data();
     void textAreaLook();
-    void richTextStyleAndFont_data();
-    void richTextStyleAndFont();
 };
 
 void tst_TextControlRules::textAreaLook_data()
@@ -38,8 +35,8 @@ void tst_TextControlRules::textAreaLook_data()
                                        << "th" << false << "Times" << true << false;
     QTest::newRow("language TH in upper case") << false << ios << "TH"
                                                << "TH" << false << "Times" << true << false;
-    QTest::newRow("Ukrainian") << false << android << "UA"
-                               << "uk" << false << "Times" << false << false;
+    QTest::newRow("Ukrainian has no case of its own") << false << android << "UA"
+                                                      << "uk" << false << "Times" << true << false;
     QTest::newRow("any other") << false << android << "UK"
                                << "en" << false << "Times" << true << false;
 }
@@ -60,53 +57,6 @@ void tst_TextControlRules::textAreaLook()
     QCOMPARE(look.italic, italic);
     QCOMPARE(look.alignRight, rightAligned);
     QCOMPARE(look.layoutLeftToRight, rtl);
-}
-
-void tst_TextControlRules::richTextStyleAndFont_data()
-{
-    QTest::addColumn<QString>("style");
-    QTest::addColumn<QString>("market");
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<bool>("rtl");
-    QTest::addColumn<QString>("appliedStyle");
-    QTest::addColumn<QString>("family");
-    QTest::newRow("Thai bold italic") << "text15TimesItalicBold"
-                                      << "TH"
-                                      << "th" << false << "text15TimesNormal"
-                                      << "thai_garuda_bold_italic";
-    QTest::newRow("Thai regular keeps its style") << "text14HelveticaNormal"
-                                                  << "TH"
-                                                  << "th" << false << "text14HelveticaNormal"
-                                                  << "thai_garuda_regular";
-    QTest::newRow("GE with another language") << "text15TimesItalic"
-                                              << "GE"
-                                              << "en" << false << "text15TimesItalic"
-                                              << "";
-    QTest::newRow("language TH in upper case") << "text15TimesItalic"
-                                               << "TH"
-                                               << "TH" << false << "text15TimesItalic"
-                                               << "";
-    QTest::newRow("Chinese in any market") << "text15TimesItalic"
-                                           << "HK"
-                                           << "zh" << false << "text15TimesItalic"
-                                           << "mingliu_regular";
-    QTest::newRow("Ukrainian: upright Times") << "text13TimesItalicBold"
-                                              << "UA"
-                                              << "uk" << false << "text13TimesBold"
-                                              << "";
-}
-
-void tst_TextControlRules::richTextStyleAndFont()
-{
-    QFETCH(QString, style);
-    QFETCH(QString, market);
-    QFETCH(QString, language);
-    QFETCH(bool, rtl);
-    QFETCH(QString, appliedStyle);
-    QFETCH(QString, family);
-    const BexaLabelRule::Choice choice = BexaRichTextRule::choose(style, market, language, rtl);
-    QCOMPARE(choice.styleName, appliedStyle);
-    QCOMPARE(choice.fontFamily, family);
 }
 
 QTEST_GUILESS_MAIN(tst_TextControlRules)

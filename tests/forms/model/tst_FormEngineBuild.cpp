@@ -59,8 +59,7 @@ void tst_FormEngineBuild::publicProfileInDisplayOrder()
     QCOMPARE(form->getDataProvider()->at(10).native_display_order, QStringLiteral("10"));
     auto* note = FormStage::item<MobileFormItemLabelRule>(form, "profileNote");
     QCOMPARE(note->shownText(), QStringLiteral("Tell your customers about you."));
-    // The kinds still to come (the text area here) are made as text items until then.
-    QCOMPARE(FormStage::item(form, "aboutMe")->kind(), QStringLiteral("text"));
+    QCOMPARE(FormStage::item(form, "aboutMe")->kind(), QStringLiteral("textarea"));
 }
 
 void tst_FormEngineBuild::findMyRepGroupsAreAlternatives()
@@ -111,40 +110,52 @@ void tst_FormEngineBuild::kindPerField_data()
     QTest::addColumn<QString>("list");
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("phoneData");
 
     QTest::newRow("lookup by name") << "customer"
                                     << "titlCd"
-                                    << "dropdown";
+                                    << "dropdown" << false;
     QTest::newRow("lookup by attribute at level 0") << "customer"
                                                     << "cntyNm"
-                                                    << "dropdown";
+                                                    << "dropdown" << false;
     QTest::newRow("attribute at level 1 stays text") << "customer"
                                                      << "stCd"
-                                                     << "text";
+                                                     << "text" << false;
     QTest::newRow("unknown input type") << "customer"
                                         << "custCmntTxt"
-                                        << "text";
+                                        << "text" << false;
     QTest::newRow("check box") << "customer"
                                << "custHlprInd"
-                               << "checkbox";
+                               << "checkbox" << false;
     QTest::newRow("toggle") << "social"
                             << "findRepOptIn"
-                            << "toggle";
+                            << "toggle" << false;
     QTest::newRow("label") << "social"
                            << "profileNote"
-                           << "label";
+                           << "label" << false;
     QTest::newRow("lookup before a list's own kind") << "appointment"
                                                      << "apptSrceCd"
-                                                     << "dropdown";
-    QTest::newRow("area code list without phone data") << "appointment"
-                                                       << "dytmPhonNr"
-                                                       << "text";
+                                                     << "dropdown" << false;
+    QTest::newRow("area code list without phone data: an address level") << "appointment"
+                                                                         << "dytmPhonNr"
+                                                                         << "list" << false;
+    QTest::newRow("area code list with phone data") << "appointment"
+                                                    << "dytmPhonNr"
+                                                    << "area_code" << true;
+    QTest::newRow("other list: an address level") << "appointment"
+                                                  << "postCd"
+                                                  << "list" << true;
+    QTest::newRow("text area") << "social"
+                               << "aboutMe"
+                               << "textarea" << false;
 }
 
 void tst_FormEngineBuild::kindPerField()
 {
     QFETCH(QString, list);
     QFETCH(QString, name);
+    QFETCH(bool, phoneData);
+    m_stage->settings().useProvidedPhoneData = phoneData ? "1" : "0";
     const AppConfigVO& settings = m_stage->settings();
     const QList<FieldItemVO>& fields = list == "customer" ? settings.customerProfileFieldList
                                        : list == "social" ? settings.socialProfileFieldList

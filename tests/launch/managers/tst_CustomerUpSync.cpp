@@ -1,6 +1,9 @@
 #include "AddCustomerPresentationModel.h"
 #include "AddressCSVModel.h"
+#include "AlertManager.h"
+#include "AlertPopupEvent.h"
 #include "AppConfigModel.h"
+#include "AppErrorEvent.h"
 #include "BusRecorder.h"
 #include "CodeLookupConfigModel.h"
 #include "Context.h"
@@ -28,6 +31,7 @@
 #include "SyncModelEvent.h"
 #include "TempAppStorage.h"
 
+#include <algorithm>
 #include <memory>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -68,11 +72,10 @@ FakeGateway::Response answer(const FakeGateway::Request& request, const QString&
     QJsonObject profile{{QStringLiteral("success"), email != refusedEmail}};
     if (email == refusedEmail)
         profile.insert(QStringLiteral("errors"),
-                       QJsonArray{QJsonObject{{QStringLiteral("errCd"), QStringLiteral("77777")},
-                                              {QStringLiteral("errMsg"),
-                                               QStringLiteral("That address is taken")},
-                                              {QStringLiteral("fieldName"),
-                                               QStringLiteral("EmailAddrTxt")}}});
+                       QJsonArray{QJsonObject{
+                           {QStringLiteral("errCd"), QStringLiteral("77777")},
+                           {QStringLiteral("errMsg"), QStringLiteral("That address is taken")},
+                           {QStringLiteral("fieldName"), QStringLiteral("EmailAddrTxt")}}});
     else
         profile.insert(QStringLiteral("custId"), QStringLiteral("C-") + email);
     FakeGateway::Response response = FakeGateway::Response::json(
@@ -95,8 +98,13 @@ private Q_SLOTS:
     void nothingIsSent();
     void repeatedNetworkEventsSendEachCustomerOnce();
     void fieldErrorOpensTheCorrectionPopOver();
+    void correctedCustomerIsSentAgainUnderItsRow();
+    void droppingAnEditedCustomerAsksFirst();
+    void demonstrationModeSendsOnThePackagedAnswer();
 
 private:
+    // Two unsent customers, the first refused: the correction pop-over's presentation model.
+    AddCustomerPresentationModel* openCorrection(QQmlApplicationEngine& engine);
     CustomerVO addCustomer(const QString& email, int inSync);
     void networkStatus() { m_bus->raise(NetworkEvent::NETWORK_CONNECTION_STATUS); }
 
@@ -177,6 +185,7 @@ void tst_CustomerUpSync::init()
 
 void tst_CustomerUpSync::cleanup()
 {
+    AlertManager::closeAlert();
     LoadingManager::setIsSyncingRunning(false);
     LoadingManager::hideBusyLoader();
     m_recorder.reset();
@@ -317,6 +326,96 @@ void tst_CustomerUpSync::fieldErrorOpensTheCorrectionPopOver()
     QVERIFY(m_sync->isAllCustomerSync);
     QVERIFY(!m_sync->isCustomerSyncing);
     QCOMPARE(m_gateway->requestCount(SAVE_PATH), 2);
+}
+
+AddCustomerPresentationModel* tst_CustomerUpSync::openCorrection(QQmlApplicationEngine& engine)
+{
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_context->attach(&engine);
+    engine.loadData(window);
+    m_refusedEmail = QStringLiteral("taken@example.com");
+    addCustomer(m_refusedEmail, 0);
+    addCustomer(QStringLiteral("free@example.com"), 0);
+    networkStatus();
+    if (!QTest::qWaitFor([this] { return m_gateway->requestCount(SAVE_PATH) == 2; }))
+        return nullptr;
+    QTest::qWait(100);
+    PopOverView* popOver = m_context->get<SyncManager>()->customerPopOver();
+    return popOver ? popOver->findChild<AddCustomerPresentationModel*>() : nullptr;
+}
+
+// The corrected customer goes out again as a new profile and, once accepted, is stored under
+// the row it had; the up-sync stays marked until its next round ends.
+void tst_CustomerUpSync::correctedCustomerIsSentAgainUnderItsRow()
+{
+    QQmlApplicationEngine engine;
+    AddCustomerPresentationModel* pm = openCorrection(engine);
+    QVERIFY(pm);
+    const int row = m_context->get<CustomerModel>()->saveCustomerVO.id;
+    QVERIFY(row > 0);
+
+    pm->saveSyncCustomer({{QStringLiteral("emailAddrTxt"), QStringLiteral("fixed@example.com")},
+                          {QStringLiteral("cityNm"), QStringLiteral("York")}});
+    QTRY_COMPARE(m_gateway->requestCount(SAVE_PATH), 3);
+    const QJsonObject sent = sentProfile(m_gateway->lastRequest());
+    QCOMPARE(sent.value(QStringLiteral("emailAddrTxt")).toString(),
+             QStringLiteral("fixed@example.com"));
+    QCOMPARE(sent.value(QStringLiteral("custId")).toString(), QString());
+    QCOMPARE(sent.value(QStringLiteral("addr")).toObject().value(QStringLiteral("cityNm")),
+             QStringLiteral("York"));
+
+    QTRY_VERIFY(std::all_of(m_customers->customerList().cbegin(),
+                            m_customers->customerList().cend(),
+                            [](const CustomerVO& customer) { return customer.inSync == 1; }));
+    const QList<CustomerVO> stored =
+        m_context->get<EncryptedLocalDataModel>()->getAllItems<CustomerVO>();
+    QCOMPARE(stored.size(), 2);
+    const auto corrected = std::find_if(stored.cbegin(), stored.cend(),
+                                        [row](const CustomerVO& c) { return c.id == row; });
+    QVERIFY(corrected != stored.cend());
+    QCOMPARE(corrected->emailAddrTxt, QStringLiteral("fixed@example.com"));
+    QCOMPARE(corrected->custId, QStringLiteral("C-fixed@example.com"));
+    QVERIFY(m_sync->isCustomerSyncing);
+}
+
+// Leaving an edited correction asks first; only the confirmation drops the customer.
+void tst_CustomerUpSync::droppingAnEditedCustomerAsksFirst()
+{
+    QQmlApplicationEngine engine;
+    AddCustomerPresentationModel* pm = openCorrection(engine);
+    QVERIFY(pm);
+
+    pm->cancelSyncCustomer(true);
+    QVERIFY(AlertManager::isOpen());
+    QCOMPARE(m_customers->customerList().size(), 2);
+    AlertManager::press(AlertManager::alertPopup(), AlertPopupEvent::ALERT_AUX_BTN_CLICK);
+    QCOMPARE(m_customers->customerList().size(), 2);
+
+    pm->cancelSyncCustomer(true);
+    AlertManager::press(AlertManager::alertPopup(), AlertPopupEvent::ALERT_BTN_CLICK);
+    QCOMPARE(m_customers->customerList().size(), 1);
+    QVERIFY(m_recorder->contains(SyncModelEvent::ALL_CUSTOMER_ALREADY_SYNC));
+}
+
+// Without the gateway the packaged answer accepts the customer.
+void tst_CustomerUpSync::demonstrationModeSendsOnThePackagedAnswer()
+{
+    AppConfigModel* config = m_context->get<AppConfigModel>();
+    config->setSettings(AppConfigVO());
+    QVERIFY(!config->isLive());
+    addCustomer(QStringLiteral("new@example.com"), 0);
+
+    networkStatus();
+    m_time->advance(0);
+
+    QVERIFY(m_recorder->contains(SyncModelEvent::ALL_CUSTOMER_SYNC));
+    QVERIFY(!m_recorder->contains(AppErrorEvent::NETWORK_FAILURE));
+    QCOMPARE(m_gateway->requestCount(SAVE_PATH), 0);
+    const CustomerVO sent = m_customers->customerList().value(0);
+    QCOMPARE(sent.inSync, 1);
+    QVERIFY(!sent.custId.isEmpty());
+    QVERIFY(m_sync->isAllCustomerSync);
+    QVERIFY(!LoadingManager::isOpen());
 }
 
 QTEST_MAIN(tst_CustomerUpSync)

@@ -174,6 +174,8 @@ private Q_SLOTS:
     void upgradeFailureAlertCloseIconEndsTheSync();
     void validationWithoutTheRepresentativeKeepsTheStoredOne();
     void validationTakesTheListedRepresentative();
+    void demonstrationSyncRunsOnPackagedAnswers_data();
+    void demonstrationSyncRunsOnPackagedAnswers();
 
 private:
     void prepare(const Setup& setup);
@@ -191,6 +193,8 @@ private:
     AppConfigModel* m_config = nullptr;
     SyncManager* m_manager = nullptr;
     SyncModel* m_sync = nullptr;
+    // Whether the last run ended before the finish's delay.
+    bool m_endedAtOnce = false;
 };
 
 void tst_SyncManager::init()
@@ -221,9 +225,9 @@ void tst_SyncManager::init()
     Context& c = *m_context;
     c.add<LocalDataModel>(QStringLiteral("localModel"));
     c.add<EncryptedLocalDataModel>(QStringLiteral("encryptLocalModel"));
-    c.add<NetworkManager>(QStringLiteral("networkManager"),
-                          std::make_unique<NetworkManager>(
-                              std::make_unique<FakeNetworkChangeNotifier>()));
+    c.add<NetworkManager>(
+        QStringLiteral("networkManager"),
+        std::make_unique<NetworkManager>(std::make_unique<FakeNetworkChangeNotifier>()));
     c.add<AppConfigModel>(QStringLiteral("appConfigModel"));
     c.add<CodeLookupConfigModel>(QStringLiteral("codeLookupConfigModel"));
     c.add<LanguageModel>(QStringLiteral("languageModel"));
@@ -317,6 +321,7 @@ QStringList tst_SyncManager::run(int refreshServiceUrl)
 {
     m_manager->startSync(refreshServiceUrl);
     m_time->advance(0);
+    m_endedAtOnce = m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC);
     m_time->advance(SyncManager::FINISH_DELAY_MS);
     return trace();
 }
@@ -344,9 +349,16 @@ void tst_SyncManager::chains_data()
         << "1/16 start serviceList 2/16 settings 3/16 profile 4/16 translations 5/16 lookups "
            "6/16 address 7/16 phone 8/16 catalogue customers 9/16 social 10/16 limits 11/16 "
            "repOrders 12/16 13/16 custOrders 14/16 messages 15/16 deals end"
-        << QStringList{"loadRepProfile", "getItemData", "loadCustomerList",
-                       "loadSocialProfileRep", "loadProdTypeLimit", "loadRepPendingOrdList",
-                       "loadCustPendingOrdList", "getMessageList", "getDeals", "syncWishlist"};
+        << QStringList{"loadRepProfile",
+                       "getItemData",
+                       "loadCustomerList",
+                       "loadSocialProfileRep",
+                       "loadProdTypeLimit",
+                       "loadRepPendingOrdList",
+                       "loadCustPendingOrdList",
+                       "getMessageList",
+                       "getDeals",
+                       "syncWishlist"};
 
     Setup noPhone = everything;
     noPhone.phoneData = false;
@@ -355,9 +367,16 @@ void tst_SyncManager::chains_data()
         << "1/15 start serviceList 2/15 settings 3/15 profile 4/15 translations 5/15 lookups "
            "6/15 address 7/15 8/15 9/15 catalogue customers 10/15 social 11/15 limits 12/15 "
            "repOrders 13/15 14/15 custOrders 15/15 messages 16/15 deals end"
-        << QStringList{"loadRepProfile", "getItemData", "loadCustomerList",
-                       "loadSocialProfileRep", "loadProdTypeLimit", "loadRepPendingOrdList",
-                       "loadCustPendingOrdList", "getMessageList", "getDeals", "syncWishlist"};
+        << QStringList{"loadRepProfile",
+                       "getItemData",
+                       "loadCustomerList",
+                       "loadSocialProfileRep",
+                       "loadProdTypeLimit",
+                       "loadRepPendingOrdList",
+                       "loadCustPendingOrdList",
+                       "getMessageList",
+                       "getDeals",
+                       "syncWishlist"};
 
     Setup representative{Setup::User::Representative};
     QTest::newRow("representative without full ordering")
@@ -420,19 +439,19 @@ void tst_SyncManager::chains()
          {m_context->get<RepProfileModel>()->calls, m_context->get<OffersModel>()->calls,
           m_context->get<CustomerDetailsModel>()->calls,
           m_context->get<SocialProfileRepModel>()->calls,
-          m_context->get<ValidateCustomerModel>()->calls,
-          m_context->get<FindRepModel>()->calls,
+          m_context->get<ValidateCustomerModel>()->calls, m_context->get<FindRepModel>()->calls,
           m_context->get<ProdTypeLimitModel>()->calls,
           m_context->get<RepPendingOrderModel>()->calls,
-          m_context->get<CustPendingOrderModel>()->calls,
-          m_context->get<MyMessagesModel>()->calls, m_context->get<DealsModel>()->calls,
-          m_context->get<WishlistModel>()->calls})
+          m_context->get<CustPendingOrderModel>()->calls, m_context->get<MyMessagesModel>()->calls,
+          m_context->get<DealsModel>()->calls, m_context->get<WishlistModel>()->calls})
         calls += made;
     QCOMPARE(calls, standInCalls);
     QCOMPARE(m_sync->syncing(), 0);
     QCOMPARE(m_manager->state(), SyncManager::State::Idle);
     QVERIFY(!LoadingManager::isSyncingRunning());
     QCOMPARE(m_recorder->contains(ZantEvents::HIDE_STAGE_WEB_VIEW), setup.webOrdering);
+    // The web ordering market has no brochure step: its finish does not wait.
+    QCOMPARE(m_endedAtOnce, setup.webOrdering);
 }
 
 // The finish comes 100 ms after the last data step, with the menu on the working row; a full
@@ -483,7 +502,8 @@ void tst_SyncManager::passedOverFailuresGoOn_data()
 void tst_SyncManager::passedOverFailuresGoOn()
 {
     QFETCH(QString, failure);
-    const bool customer = failure == QLatin1String("findRep") || failure == QLatin1String("notFound");
+    const bool customer =
+        failure == QLatin1String("findRep") || failure == QLatin1String("notFound");
     Setup setup{customer ? Setup::User::CustomerWithRep : Setup::User::Representative, true};
     setup.inbox = true;
     setup.deals = true;
@@ -493,11 +513,13 @@ void tst_SyncManager::passedOverFailuresGoOn()
     if (failure == QLatin1String("customers"))
         c.get<CustomerDetailsModel>()->answer = AppDataEvent::CUSTOMER_LIST_LOAD_FAILURE;
     if (failure == QLatin1String("social"))
-        c.get<SocialProfileRepModel>()->answer = SocialProfileModelEvent::SOCIAL_PROFILE_DATA_FAILED;
+        c.get<SocialProfileRepModel>()->answer =
+            SocialProfileModelEvent::SOCIAL_PROFILE_DATA_FAILED;
     if (failure == QLatin1String("limits"))
         c.get<ProdTypeLimitModel>()->answer = ProdTypeLimitModelEvent::GET_PROD_TYPE_LIMIT_FAILURE;
     if (failure == QLatin1String("repOrders"))
-        c.get<RepPendingOrderModel>()->answer = RepPendingOrderModelEvent::REP_PENDING_ORDER_NOT_FOUND;
+        c.get<RepPendingOrderModel>()->answer =
+            RepPendingOrderModelEvent::REP_PENDING_ORDER_NOT_FOUND;
     if (failure == QLatin1String("custOrders"))
         c.get<CustPendingOrderModel>()->answer =
             CustPendingOrderModelEvent::CUST_PENDING_ORDER_NOT_FOUND;
@@ -676,6 +698,80 @@ void tst_SyncManager::validationTakesTheListedRepresentative()
     QCOMPARE(user.customerType, QStringLiteral("AE"));
     QCOMPARE(user.customerEmail, QStringLiteral("ann@example.org"));
     QCOMPARE(m_context->get<RepProfileModel>()->repProfileVO.custId, QStringLiteral("C-7"));
+}
+
+// The force-sync button of the settings screens (which sets isSyncing first) and a due sync on
+// activation, in demonstration mode on the packaged answers of the user's market as shipped:
+// every step finds its answer, and the sync ends on the screen after a sync without an error.
+void tst_SyncManager::demonstrationSyncRunsOnPackagedAnswers_data()
+{
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("fromSettings");
+    QTest::addColumn<QString>("lastProgress");
+
+    const Setup representative{Setup::User::Representative, true};
+    QTest::newRow("representative of UK, from the settings") << representative << "UK"
+                                                             << "en" << true << "15/16";
+    QTest::newRow("representative of AE, on activation") << representative << "AE"
+                                                         << "ar" << false << "15/16";
+    Setup customer{Setup::User::CustomerWithRep};
+    customer.customerEmail = QStringLiteral("ann@example.com");
+    QTest::newRow("customer with a representative of UK, on activation") << customer << "UK"
+                                                                         << "en" << false << "9/9";
+    QTest::newRow("other customer of FR, from the settings")
+        << Setup{Setup::User::OtherCustomer} << "FR"
+        << "fr" << true << "5/5";
+}
+
+void tst_SyncManager::demonstrationSyncRunsOnPackagedAnswers()
+{
+    QFETCH(Setup, setup);
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QFETCH(bool, fromSettings);
+    QFETCH(QString, lastProgress);
+    UserVO& user = m_config->userVO();
+    user.marketCode = market;
+    user.langCode = language;
+    user.isSetupDone = 1;
+    user.isRep = setup.user == Setup::User::Representative ? 1 : 0;
+    user.hasRep = setup.user == Setup::User::CustomerWithRep ? 1 : 0;
+    user.acctNr = QStringLiteral("12345");
+    user.customerEmail = setup.customerEmail;
+    user.selectedRepProfile = QVariantMap{{QStringLiteral("acctNr"), QStringLiteral("12345")}};
+    m_config->loadXMLConfig();
+    m_time->advance(0);
+    QVERIFY(!m_config->isLive());
+    AppConstants::supportFullRepOrd = setup.fullOrdering;
+    m_context->get<BrochureModel>()->brochuresCollection = {
+        QVariantMap{{QStringLiteral("brochureId"), 1}}};
+    m_recorder->clear();
+
+    if (fromSettings) {
+        m_sync->setIsSyncing(1);
+    } else {
+        user.lastSync = m_time->now().addDays(-2);
+        QTRY_VERIFY(m_config->checkSync());
+    }
+    m_manager->startSync();
+    m_time->advance(0);
+    m_time->advance(SyncManager::FINISH_DELAY_MS);
+
+    for (const EventKey& failure :
+         {AppErrorEvent::NETWORK_FAILURE, AppErrorEvent::NETWORK_FAILURE_RETRY,
+          AppErrorEvent::ON_RESULT_ERROR, AppErrorEvent::INVALID_DATA_FORMAT,
+          AppErrorEvent::DATA_NOT_FOUND, AppErrorEvent::APP_NOT_SUPPORTED,
+          AppErrorEvent::APP_NOT_SUPPORTED_FOR_MARKET,
+          AddressCSVEvent::ADDRESS_CSV_DATA_LOADED_ERROR,
+          PhoneCSVEvent::PHONE_CSV_DATA_LOADED_ERROR})
+        QVERIFY2(!m_recorder->contains(failure), qPrintable(failure.id()));
+    QVERIFY(m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC));
+    const QStringList progress = trace().filter(QStringLiteral("/"));
+    QCOMPARE(progress.value(progress.size() - 1), lastProgress);
+    QCOMPARE(m_sync->syncing(), 0);
+    QVERIFY(!AlertManager::isOpen());
 }
 
 QTEST_MAIN(tst_SyncManager)

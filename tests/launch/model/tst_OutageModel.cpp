@@ -152,14 +152,12 @@ void tst_OutageModel::cleanup()
     m_storage.reset();
 }
 
-void tst_OutageModel::check(const QByteArray& body, BaseService* model,
-                            const QVariantMap& message)
+void tst_OutageModel::check(const QByteArray& body, BaseService* model, const QVariantMap& message)
 {
     m_gateway->serve("/status", FakeGateway::Response::json(body));
     m_recorder->clear();
     m_outage->getSystemOutage(model, message);
-    QTRY_VERIFY(!outcome().isEmpty() ||
-                (model && static_cast<WaitingModel*>(model)->resumed > 0));
+    QTRY_VERIFY(!outcome().isEmpty() || (model && static_cast<WaitingModel*>(model)->resumed > 0));
 }
 
 // What the check announced, in order.
@@ -197,13 +195,13 @@ void tst_OutageModel::answerTable_data()
     QTest::newRow("window not begun") << notice(1, at(1), at(60)) << false << fail << 0 << false;
     QTest::newRow("at the very start: not yet in force")
         << notice(1, at(0), at(60)) << false << fail << 0 << false;
-    QTest::newRow("no outage announced") << notice(0, at(-60), at(60)) << false << fail << 0
-                                         << false;
+    QTest::newRow("no outage announced")
+        << notice(0, at(-60), at(60)) << false << fail << 0 << false;
     QTest::newRow("errors") << errorsAnswer << true << resume << 1 << false;
     QTest::newRow("neither errors nor systemStatus")
         << answer({{"mrktCd", "UK"}}) << false << fail << 0 << false;
-    QTest::newRow("no end date") << notice(1, at(-60), QJsonValue::Undefined) << false << fail
-                                 << 0 << false;
+    QTest::newRow("no end date") << notice(1, at(-60), QJsonValue::Undefined) << false << fail << 0
+                                 << false;
     QTest::newRow("unreadable start date")
         << notice(1, "soon", at(60)) << false << fail << 0 << false;
     QTest::newRow("systemStatus without Translations")
@@ -225,7 +223,7 @@ void tst_OutageModel::answerTable()
 
     WaitingModel model;
     check(body, waiting ? &model : nullptr);
-    QTest::qWait(20);
+    // The outcome is raised in one go, so nothing can follow it.
     QCOMPARE(outcome(), events);
     QCOMPARE(model.resumed, resumed);
     // Resumed models are forgotten; the others keep waiting.
@@ -295,11 +293,21 @@ void tst_OutageModel::requestMarket_data()
     QTest::addColumn<QString>("market");
     QTest::addColumn<QString>("language");
 
-    QTest::newRow("this run's launch choice") << "FR" << "fr" << "UK" << "FR" << "fr";
-    QTest::newRow("half a launch choice: the user record")
-        << "FR" << "" << "UK" << "UK" << "en";
-    QTest::newRow("no user market: the launch values as they are")
-        << "FR" << "" << "" << "FR" << "";
+    QTest::newRow("this run's launch choice") << "FR"
+                                              << "fr"
+                                              << "UK"
+                                              << "FR"
+                                              << "fr";
+    QTest::newRow("half a launch choice: the user record") << "FR"
+                                                           << ""
+                                                           << "UK"
+                                                           << "UK"
+                                                           << "en";
+    QTest::newRow("no user market: the launch values as they are") << "FR"
+                                                                   << ""
+                                                                   << ""
+                                                                   << "FR"
+                                                                   << "";
 }
 
 void tst_OutageModel::requestMarket()
@@ -366,16 +374,15 @@ void tst_OutageModel::rememberedModelWaitsForANoOutageAnswer()
 
     // A model whose going on asks for a new check is remembered for that one.
     WaitingModel again;
-    again.onResume = [this, &again] {
+    BaseService* rememberedForTheNewCheck = nullptr;
+    again.onResume = [this, &again, &rememberedForTheNewCheck] {
         if (again.resumed != 1)
             return;
-        FakeGateway::Response later = FakeGateway::Response::json(errorsAnswer);
-        later.delayMs = 300;
-        m_gateway->serve("/status", later);
         m_outage->getSystemOutage(&again);
+        rememberedForTheNewCheck = m_outage->waitingModel();
     };
     check(errorsAnswer, &again);
-    QCOMPARE(m_outage->waitingModel(), &again);
+    QCOMPARE(rememberedForTheNewCheck, &again);
     QTRY_COMPARE(again.resumed, 2);
     QCOMPARE(m_outage->waitingModel(), nullptr);
 }
@@ -391,17 +398,28 @@ void tst_OutageModel::inboxMessageCheck_data()
     QTest::addColumn<QString>("continueLabel");
 
     QTest::newRow("errors: a new partial notice with the message")
-        << errorsAnswer << UPDATED.type << "partial" << "Planned work" << "<p>Tonight</p>"
-        << "Close" << "[Continue]";
+        << errorsAnswer << UPDATED.type << "partial"
+        << "Planned work"
+        << "<p>Tonight</p>"
+        << "Close"
+        << "[Continue]";
     QTest::newRow("neither key: the same") << answer({}) << UPDATED.type << "partial"
-                                           << "Planned work" << "<p>Tonight</p>" << "Close"
+                                           << "Planned work"
+                                           << "<p>Tonight</p>"
+                                           << "Close"
                                            << "[Continue]";
     QTest::newRow("a notice not in force takes the message")
-        << notice(1, at(-120), at(-60)) << UPDATED.type << "Full" << "Planned work"
-        << "<p>Tonight</p>" << "Quit" << "Go on";
+        << notice(1, at(-120), at(-60)) << UPDATED.type << "Full"
+        << "Planned work"
+        << "<p>Tonight</p>"
+        << "Quit"
+        << "Go on";
     QTest::newRow("in force: the service's notice")
-        << notice(1, at(-60), at(60)) << SUCCESS.type << "Full" << "Down for maintenance"
-        << "<p>Back <b>soon</b></p>" << "Quit" << "Go on";
+        << notice(1, at(-60), at(60)) << SUCCESS.type << "Full"
+        << "Down for maintenance"
+        << "<p>Back <b>soon</b></p>"
+        << "Quit"
+        << "Go on";
 }
 
 void tst_OutageModel::inboxMessageCheck()
@@ -455,15 +473,15 @@ void tst_OutageModel::transportFailure()
         m_gateway->serve("/status", hang);
         m_outage->getSystemOutage(&model);
         QVERIFY(m_gateway->waitForRequests(2));
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
+        m_time->advance(59999);
         QVERIFY(outcome().isEmpty());
-        m_time->advance(60000);
+        m_time->advance(1);
     } else {
         m_gateway->stop();
         m_outage->getSystemOutage(&model);
     }
     QTRY_COMPARE(m_recorder->count(AppErrorEvent::NETWORK_FAILURE), 1);
-    QTest::qWait(20);
     QCOMPARE(outcome(), QStringList{AppErrorEvent::NETWORK_FAILURE.type});
     QVERIFY(m_recorder->last(AppErrorEvent::NETWORK_FAILURE).data().isNull());
     QCOMPARE(AppConstants::API_ERROR_CODE, QString("053"));
@@ -472,14 +490,20 @@ void tst_OutageModel::transportFailure()
     QCOMPARE(m_outage->waitingModel(), &model);
 }
 
+// Outside the live service mode the packaged answer stands in for the service.
 void tst_OutageModel::demonstrationAnswerHasNoOutage()
 {
-    m_config->settings()->sysStatusServiceUrl = "assets/json/getSystemStatus.json";
+    m_config->settings()->serviceMode = "LOCAL";
     m_recorder->clear();
     m_outage->getSystemOutage();
-    QTRY_COMPARE(outcome(), QStringList{FAIL.type});
+    QVERIFY(m_outage->isChecking());
+    // The packaged answer arrives on the next turn of the scheduler, like a gateway answer.
+    m_time->advance(0);
+    QCOMPARE(outcome(), QStringList{FAIL.type});
+    QVERIFY(!m_outage->isChecking());
     QCOMPARE(m_gateway->requestCount(), 0);
     QVERIFY(m_outage->outageVO().has_value());
+    QCOMPARE(m_outage->outageVO()->isThereAnOutage, 0);
 }
 
 void tst_OutageModel::noticeIsStoredAndDeleted()

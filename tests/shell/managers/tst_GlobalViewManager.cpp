@@ -82,6 +82,8 @@ private Q_SLOTS:
     void signOutOnlyAfterTheNotice();
     void menuIndexByPosition_data();
     void menuIndexByPosition();
+    void menuListTable_data();
+    void menuListTable();
     void menuContentsFollowTheUser();
     void menuRequestsFromTheBus();
     void changeViewPushesTheNamedScreen();
@@ -513,6 +515,87 @@ void tst_GlobalViewManager::menuIndexByPosition()
     m_panel->setSelectedIndex(5);
     m_bus->raise(GlobalEvents::UPDATE_MENU_INDEX, position);
     QCOMPARE(m_panel->selectedIndex(), selected);
+}
+
+void tst_GlobalViewManager::menuListTable_data()
+{
+    QTest::addColumn<int>("isRep");
+    QTest::addColumn<int>("hasRep");
+    QTest::addColumn<bool>("fullOrdering");
+    QTest::addColumn<int>("allowInbox");
+    QTest::addColumn<int>("allowDealsCentral");
+    QTest::addColumn<QString>("customerUserId");
+    QTest::addColumn<QStringList>("views");
+
+    const QStringList customerTail{"BranchLocator", "my_favorites", "SettingsView", "AboutView"};
+    const QStringList repTail{"CustomerListView", "BranchLocator", "my_favorites",
+                              "SettingsView",     "logout_view",   "AboutView"};
+    const QStringList ordering{"OrderDashBoardView", "BrochureView", "QuickAddView",
+                               "OrderHistoryView"};
+    QTest::newRow("customer, defaults")
+        << 0 << 0 << false << 0 << 0 << ""
+        << QStringList{"find_a_rep_view", "BrochureView", "QuickAddView"} + customerTail;
+    QTest::newRow("customer, in-box without customer id")
+        << 0 << 0 << false << 1 << 0 << ""
+        << QStringList{"find_a_rep_view", "BrochureView", "QuickAddView"} + customerTail;
+    QTest::newRow("customer, in-box")
+        << 0 << 0 << false << 1 << 0 << "C-7"
+        << QStringList{"find_a_rep_view", "BrochureView", "QuickAddView", "MessageView"} +
+               customerTail;
+    QTest::newRow("customer with a representative")
+        << 0 << 1 << false << 0 << 0 << ""
+        << QStringList{"rep_profile_view", "BrochureView", "QuickAddView"} + customerTail;
+    QTest::newRow("representative, defaults")
+        << 1 << 0 << false << 0 << 0 << ""
+        << QStringList{"RepView", "BrochureView", "QuickAddView"} + repTail;
+    QTest::newRow("representative, in-box")
+        << 1 << 0 << false << 1 << 0 << ""
+        << QStringList{"RepView", "MessageView", "BrochureView", "QuickAddView"} + repTail;
+    QTest::newRow("full ordering, offers off from the menu")
+        << 1 << 0 << true << 0 << 0 << "" << QStringList{"RepView"} + ordering + repTail;
+    QTest::newRow("full ordering with deals central")
+        << 1 << 0 << true << 0 << 1 << ""
+        << QStringList{"RepView"} + ordering + QStringList{"deals_central"} + repTail;
+    QTest::newRow("full ordering with deals central and the in-box")
+        << 1 << 0 << true << 1 << 1 << ""
+        << QStringList{"RepView", "MessageView"} + ordering + QStringList{"deals_central"} +
+               repTail;
+}
+
+// The rows as the panel shows them, profile row included, for the kinds of user and market.
+void tst_GlobalViewManager::menuListTable()
+{
+    QFETCH(int, isRep);
+    QFETCH(int, hasRep);
+    QFETCH(bool, fullOrdering);
+    QFETCH(int, allowInbox);
+    QFETCH(int, allowDealsCentral);
+    QFETCH(QString, customerUserId);
+    QFETCH(QStringList, views);
+    m_config->userVO().isRep = isRep;
+    m_config->userVO().hasRep = hasRep;
+    m_config->userVO().customerUserId = customerUserId;
+    m_config->userVO().selectedRepProfile = QVariantMap{{"frstNm", "Mia"}, {"lastNm", "Rus"}};
+    AppConstants::supportFullRepOrd = fullOrdering;
+    FullRepOrderingVO block;
+    block.allowInbox = allowInbox;
+    block.allowDealsCentral = allowDealsCentral;
+    // Deals central wins over special offers even where the menu may show offers.
+    block.disableOfferFromMenu = allowDealsCentral != 0 ? 0 : 1;
+    m_config->settings()->fullRepOrdering = QVariant::fromValue(block);
+
+    m_manager->updateMenuDataProvider();
+    AppConstants::supportFullRepOrd = false;
+    QStringList shown;
+    for (const QVariant& entry : m_panel->dataProvider())
+        shown << entry.toMap().value("view").toString();
+    QCOMPARE(shown, views);
+    QVERIFY(!shown.contains(ViewConstants::SPECIAL_OFFER_VIEW));
+    QCOMPARE(m_panel->showLoginLink(), isRep == 0);
+    const QVariantMap first = m_panel->dataProvider().first().toMap();
+    QCOMPARE(first.value("Type").toString() == "RepProfile", isRep == 1 || hasRep == 1);
+    if (hasRep == 1)
+        QCOMPARE(first.value("Label").toString(), QStringLiteral("Mia Rus"));
 }
 
 void tst_GlobalViewManager::menuContentsFollowTheUser()

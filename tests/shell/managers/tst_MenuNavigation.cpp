@@ -305,6 +305,7 @@ void tst_MenuNavigation::menuButtonSlidesThePageAndARowOpensItsScreen()
     QCOMPARE(m_app->viewNavigator()->activeViewClass(), QStringLiteral("BrochureListView"));
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown.first().at(2).toInt(), int(ViewNavigator::CrossFade));
+    QCOMPARE(find("viewStackHost")->property("fadeMs").toInt(), 100);
     QCOMPARE(panel->selectedIndex(), 1);
     QTRY_VERIFY(m_app->viewNavigator()->activeView());
 }

@@ -4,8 +4,9 @@ import Bexa.Controls
 
 // Formatted text read as HTML, for the texts that come as such (HTML check boxes and content,
 // the outage notice). Its style name picks size, family and variant from the style sheet, and
-// the per-language rule may give it another style and a font of its own, the same choice as
-// the labels of the screen make. Reading styleName back gives the style it really got.
+// the label's per-language rule (BexaLabelRule) may give it another style and a font of its
+// own, so labels and rich texts of one screen match. Reading styleName back gives the style it
+// really got.
 TextEdit {
     id: richText
     objectName: "bexaRichText"
@@ -27,7 +28,7 @@ TextEdit {
         return StyleSheet.font(rule.styleName, rule.fontFamily)
     }
 
-    BexaRichTextRule {
+    BexaLabelRule {
         id: rule
     }
 }

@@ -1,5 +1,6 @@
 #include "AddCustomerPresentationModel.h"
 
+#include "AlertManager.h"
 #include "CustomerDetailsModel.h"
 #include "CustomerModel.h"
 #include "EventBus.h"
@@ -35,11 +36,7 @@ void AddCustomerPresentationModel::readSyncErrors()
         const qsizetype colon = piece.lastIndexOf(u':');
         QString field = colon < 0 ? QString() : piece.mid(colon + 1);
         if (field.isEmpty()) {
-            const QString general =
-                m_language ? m_language->languageResourceVO().text(
-                                 QStringLiteral("customer_add_global_error"))
-                           : QString();
-            m_globalError = general + u'\n' + piece;
+            m_globalError = text(QStringLiteral("customer_add_global_error")) + u'\n' + piece;
             continue;
         }
         field[0] = field.at(0).toLower();
@@ -48,10 +45,36 @@ void AddCustomerPresentationModel::readSyncErrors()
     emit errorsChanged();
 }
 
+void AddCustomerPresentationModel::saveSyncCustomer(const QVariantMap& form)
+{
+    if (m_customerModel)
+        m_customerModel->resendCustomer(form);
+    emit left();
+}
+
+void AddCustomerPresentationModel::cancelSyncCustomer(bool formEdited)
+{
+    if (!formEdited) {
+        abandonSyncCustomer();
+        return;
+    }
+    // The second button only closes the alert: the form stays.
+    AlertManager::showAlert(text(QStringLiteral("mdec_body")), text(QStringLiteral("mdec_header")),
+                            text(QStringLiteral("mdec_btn_yes")),
+                            AlertListener(this, [this] { abandonSyncCustomer(); }), false, {}, true,
+                            text(QStringLiteral("mddc_btn_cancel")));
+}
+
 void AddCustomerPresentationModel::abandonSyncCustomer()
 {
     if (m_customerModel && m_customers)
         m_customers->removeCustomer(m_customerModel->saveCustomerVO.id);
+    emit left();
     if (EventBus* events = bus())
         events->dispatch(SyncModelEvent(SyncModelEvent::START_CUSTOMER_SYNC));
+}
+
+QString AddCustomerPresentationModel::text(const QString& key) const
+{
+    return m_language ? m_language->languageResourceVO().text(key) : QString();
 }

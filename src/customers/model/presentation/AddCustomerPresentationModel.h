@@ -12,8 +12,9 @@ class LanguageModel;
 
 // The add-customer pop-over's rules, so far for the customer that the up-sync could not send:
 // the gateway's field errors by form field (the field name with its first letter in lower
-// case) and the error that names no field, after the form's general error text; and dropping
-// that customer, after which the up-sync goes on with the customers still unsent.
+// case) and the error that names no field, after the form's general error text; sending the
+// corrected customer again; and dropping that customer (confirmed when the form was edited),
+// after which the up-sync goes on with the customers still unsent.
 class AddCustomerPresentationModel : public PresentationModel {
     Q_OBJECT
     QML_ELEMENT
@@ -25,6 +26,10 @@ public:
     void wire(Context& context) override;
     void setUp() override;
 
+    // Sends the form's values as the corrected customer; then the form is left.
+    Q_INVOKABLE void saveSyncCustomer(const QVariantMap& form);
+    // Leaving without saving: an edited form asks first. Dropping the customer ends in left().
+    Q_INVOKABLE void cancelSyncCustomer(bool formEdited);
     // Out of the customer list and its table; then SyncModelEvent::START_CUSTOMER_SYNC.
     Q_INVOKABLE void abandonSyncCustomer();
 
@@ -33,9 +38,12 @@ public:
 
 Q_SIGNALS:
     void errorsChanged();
+    // The form is done with: the screen closes.
+    void left();
 
 private:
     void readSyncErrors();
+    QString text(const QString& key) const;
 
     CustomerModel* m_customerModel = nullptr;
     CustomerDetailsModel* m_customers = nullptr;

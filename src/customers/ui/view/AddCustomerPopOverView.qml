@@ -7,8 +7,9 @@ import Bexa.Customers
 
 // Stands in for the add-customer form until the customers feature builds it, in the one mode
 // the customer up-sync opens it in ("sync_manager"): the customer the gateway refused, each
-// field with the gateway's error under it, the error that names no field, and the button that
-// drops the customer (the up-sync then sends the others).
+// field editable with the gateway's error under it, the error that names no field, the button
+// that sends the corrected customer and the one that drops it (confirmed once edited; the
+// up-sync then sends the others).
 PopOverView {
     id: view
     objectName: "addCustomerPopOverView"
@@ -19,10 +20,23 @@ PopOverView {
     readonly property real scaleFactor: StyleSheet.scaleFactor
     readonly property alias presentationModel: pm
     readonly property var customer: popData ? popData : ({})
-    readonly property var fieldNames: Object.keys(customer).filter(name => name !== "uid")
+    readonly property var fieldNames: Object.keys(customer).filter(
+                                          name => name !== "uid" && name !== "id")
+    // Field name → the text typed in it.
+    property var edits: ({})
+    readonly property bool isFormEdited: Object.keys(edits).some(
+                                             name => edits[name] !== String(customer[name]))
+
+    function formValues() {
+        const values = {}
+        for (const name of fieldNames)
+            values[name] = name in edits ? edits[name] : customer[name]
+        return values
+    }
 
     AddCustomerPresentationModel {
         id: pm
+        onLeft: view.close()
     }
 
     BusListener {
@@ -40,7 +54,7 @@ PopOverView {
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
-        anchors.bottom: dropButton.top
+        anchors.bottom: buttons.top
         anchors.margins: 20 * view.scaleFactor
         contentHeight: fields.height
         clip: true
@@ -64,14 +78,33 @@ PopOverView {
                 model: view.fieldNames
 
                 Column {
+                    id: fieldRow
                     required property string modelData
                     width: fields.width
 
                     BexaLabel {
-                        objectName: "field_" + parent.modelData
                         width: parent.width
-                        styleName: "text14HelveticaNormal"
-                        text: parent.modelData + ": " + String(view.customer[parent.modelData])
+                        styleName: "text12HelveticaNormal"
+                        text: parent.modelData
+                    }
+                    Rectangle {
+                        width: parent.width
+                        height: 36 * view.scaleFactor
+                        border.color: "#CCCCCC"
+
+                        TextInput {
+                            objectName: "field_" + fieldRow.modelData
+                            anchors.fill: parent
+                            anchors.margins: 8 * view.scaleFactor
+                            verticalAlignment: TextInput.AlignVCenter
+                            clip: true
+                            text: String(view.customer[fieldRow.modelData])
+                            onTextEdited: {
+                                const changed = Object.assign({}, view.edits)
+                                changed[fieldRow.modelData] = text
+                                view.edits = changed
+                            }
+                        }
                     }
                     BexaLabel {
                         objectName: "error_" + parent.modelData
@@ -87,16 +120,22 @@ PopOverView {
         }
     }
 
-    StyleableButton {
-        id: dropButton
-        objectName: "cancelButton"
+    Row {
+        id: buttons
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottomMargin: 20 * view.scaleFactor
-        label: Texts.global_button_cancel
-        onClicked: {
-            pm.abandonSyncCustomer()
-            view.close()
+        spacing: 20 * view.scaleFactor
+
+        StyleableButton {
+            objectName: "cancelButton"
+            label: Texts.global_button_cancel
+            onClicked: pm.cancelSyncCustomer(view.isFormEdited)
+        }
+        StyleableButton {
+            objectName: "saveButton"
+            label: Texts.customer_add_add
+            onClicked: pm.saveSyncCustomer(view.formValues())
         }
     }
 }

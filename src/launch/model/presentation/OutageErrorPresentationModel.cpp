@@ -27,12 +27,9 @@ void OutageErrorPresentationModel::wire(Context& context)
 
 void OutageErrorPresentationModel::subscribe(EventBus& bus)
 {
-    bus.on(OutageModelEvent::OUTAGE_FAIL, this, [this] {
-        if (!m_awaitingRetryCheck)
-            return;
-        m_awaitingRetryCheck = false;
-        emit closeRequested();
-    });
+    if (m_outageModel)
+        connect(m_outageModel, &OutageModel::outageOver, this,
+                &OutageErrorPresentationModel::retryFoundNoOutage);
     const auto outageStays = [this] { m_awaitingRetryCheck = false; };
     bus.on(OutageModelEvent::OUTAGE_SUCCESSFULL, this, outageStays);
     bus.on(OutageModelEvent::OUTAGE_MESSAGE_UPDATED, this, outageStays);
@@ -121,6 +118,19 @@ void OutageErrorPresentationModel::retryPressed()
     }
     m_awaitingRetryCheck = true;
     retry();
+    // No check went out for it (the check is switched off): the Retry goes on as after a check
+    // that found no outage.
+    if (m_awaitingRetryCheck && !(m_outageModel && m_outageModel->isChecking()))
+        retryFoundNoOutage();
+}
+
+// The outage is over, so the screen has nothing left to offer.
+void OutageErrorPresentationModel::retryFoundNoOutage()
+{
+    if (!m_awaitingRetryCheck)
+        return;
+    m_awaitingRetryCheck = false;
+    emit closeRequested();
 }
 
 void OutageErrorPresentationModel::continuePressed()

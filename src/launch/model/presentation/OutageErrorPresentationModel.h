@@ -18,7 +18,8 @@ struct OutageVO;
 // - a full outage after set-up, or a partial one: Continue alone, labelled as the notice says;
 // - a notice of another kind: all three, with the fallbacks.
 // Continue closes the screen and, unless the outage is full after set-up, raises
-// CONTINUE_BROWSE. When the check that follows a Retry finds no outage, the screen closes.
+// CONTINUE_BROWSE. When the check that follows a Retry finds no outage, or no check follows it
+// (the check is switched off), the screen closes.
 class OutageErrorPresentationModel : public PresentationModel {
     Q_OBJECT
     QML_ELEMENT
@@ -77,6 +78,7 @@ private:
     QString textOr(const QString& label, const QString& key) const;
     bool isSetupDone() const;
     int messageLimit() const;
+    void retryFoundNoOutage();
 
     AppConfigModel* m_appConfig = nullptr;
     OutageModel* m_outageModel = nullptr;

@@ -89,13 +89,15 @@ PopOverView {
         anchors.right: parent.right
         anchors.bottom: separator.top
         anchors.bottomMargin: 20 * view.scaleFactor
-        height: continueBtn.visible ? continueBtn.y + continueBtn.height : pairRow.height
+        // Read from the presentation model: a child's visible reports false while the closed
+        // screen is hidden, and a binding on it would never see the buttons again.
+        height: pm.continueVisible ? continueBtn.y + continueBtn.height : pairRow.height
 
         Row {
             id: pairRow
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 60 * view.scaleFactor
-            visible: retryBtn.visible || closeBtn.visible
+            visible: pm.retryVisible || pm.closeVisible
 
             StyleableButton {
                 id: retryBtn
@@ -119,7 +121,7 @@ PopOverView {
             objectName: "continueBtn"
             visible: pm.continueVisible
             x: (pm.continueAlone ? 20 : 30) * view.scaleFactor
-            y: pairRow.visible ? pairRow.height + 20 * view.scaleFactor : 0
+            y: pm.retryVisible || pm.closeVisible ? pairRow.height + 20 * view.scaleFactor : 0
             width: pm.continueAlone ? btnGrp.width - 40 * view.scaleFactor : implicitWidth
             label: pm.continueLabel
             onClicked: pm.continuePressed()

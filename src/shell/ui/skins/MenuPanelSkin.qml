@@ -127,7 +127,8 @@ MenuPanel {
                             if (AppConstants.isRtl)
                                 txt.horizontalAlignment = Text.AlignRight
                             setPromptColor("#000000")
-                            setPromptFontFamily("helvetica_regular")
+                            // The regular Helvetica face, by the font registry's name for it.
+                            setPromptFontFamily("Helvetica")
                         }
                         Connections {
                             target: searchField.txt

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void textAreaInARightToLeftMarket();
     void textAreaElsewhereAndItsLimit();
     void richTextInTheThaiMarket();
+    void richTextChoosesAsTheLabelDoes_data();
+    void richTextChoosesAsTheLabelDoes();
 };
 
 void tst_TextControlsQml::cleanup()
@@ -88,6 +90,66 @@ void tst_TextControlsQml::richTextInTheThaiMarket()
     QMetaObject::invokeMethod(rich, "getText", Q_RETURN_ARG(QString, shown), Q_ARG(int, 0),
                               Q_ARG(int, 100));
     QCOMPARE(shown, QStringLiteral("Closed for now"));
+}
+
+void tst_TextControlsQml::richTextChoosesAsTheLabelDoes_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<QString>("appliedStyle");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("Thai regular keeps its style") << "text14HelveticaNormal"
+                                                  << "TH"
+                                                  << "th" << false << "text14HelveticaNormal"
+                                                  << "thai_garuda_regular";
+    QTest::newRow("Georgian") << "text15TimesItalic"
+                              << "GE"
+                              << "ka" << true << "text15TimesItalic"
+                              << "sylfaen_regular";
+    QTest::newRow("GE with another language") << "text15TimesItalic"
+                                              << "GE"
+                                              << "en" << false << "text15TimesItalic"
+                                              << "";
+    QTest::newRow("language TH in upper case") << "text15TimesItalic"
+                                               << "TH"
+                                               << "TH" << false << "text15TimesItalic"
+                                               << "";
+    QTest::newRow("Chinese in any market") << "text15TimesItalic"
+                                           << "HK"
+                                           << "zh" << false << "text15TimesItalic"
+                                           << "mingliu_regular";
+    QTest::newRow("right to left: upright Times") << "text16TimesItalic"
+                                                  << "AE"
+                                                  << "ar" << true << "text16TimesNormal"
+                                                  << "";
+    QTest::newRow("Ukrainian has no rule of its own") << "text13TimesItalicBold"
+                                                      << "UA"
+                                                      << "uk" << false << "text13TimesItalicBold"
+                                                      << "";
+}
+
+void tst_TextControlsQml::richTextChoosesAsTheLabelDoes()
+{
+    QFETCH(QString, style);
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QFETCH(bool, rtl);
+    QFETCH(QString, appliedStyle);
+    QFETCH(QString, family);
+    PickerStage stage;
+    AppConstants::setSelectedCodes(market, language);
+    AppConstants::setIS_RTL(rtl);
+    const QByteArray styled = "styleName: \"" + style.toUtf8() + "\"";
+    QVERIFY(stage.show("import Bexa.Controls",
+                       "Column {\nBexaRichText { objectName: \"rich\"; " + styled +
+                           " }\nBexaLabel { objectName: \"label\"; " + styled + " }\n}"));
+    for (const char* name : {"rich", "label"}) {
+        QQuickItem* text = stage.find(QString::fromLatin1(name));
+        QCOMPARE(text->property("styleName").toString(), appliedStyle);
+        QCOMPARE(text->property("fontFamilyStyle").toString(), family);
+    }
 }
 
 QTEST_MAIN(tst_TextControlsQml)

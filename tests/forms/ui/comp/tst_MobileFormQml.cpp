@@ -1,5 +1,7 @@
 #include "../../FormStage.h"
+#include "AddressCascade.h"
 #include "MobileFormCheckItemRule.h"
+#include "MobileFormListItemRule.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -53,6 +55,34 @@ Rectangle {
 }
 )";
 
+const QByteArray OVERLAY_SCREEN = R"(
+import QtQuick
+import Bexa.Shell
+import Bexa.Forms
+
+Rectangle {
+    width: 360; height: 1000
+    color: "#F4F4F4"
+    MobileForm { objectName: "form"; x: 10; y: 10; width: 340 }
+    OverlayHost { anchors.fill: parent }
+}
+)";
+
+const QByteArray PROVINCES = "PRVNC_CD,PRVNC_TXT,SB_PRVNC_CD,SB_PRVNC_TXT,NGHBRHD_CD,NGHBRHD_TXT,"
+                             "STATE_CD,STATE_TXT,CITY_CD,CITY_TXT,PSTL_CD,ADDR_LINE2_TXT\n"
+                             "B,București,B1,Sector 1,,,,,,,010011,\n"
+                             "CJ,Cluj,CJ1,Dej,,,,,,,405200,\n";
+
+FieldItemVO field(const QString& name, const QString& inputType)
+{
+    FieldItemVO record;
+    record.name = name;
+    record.type = QStringLiteral("base");
+    record.input_type = inputType;
+    record.label = name;
+    return record;
+}
+
 struct Screen {
     QQuickView view;
     QQuickItem* root = nullptr;
@@ -89,6 +119,7 @@ class tst_MobileFormQml : public QObject {
 private Q_SLOTS:
     void publicProfileFormShowsItsItems();
     void separatorsAndDropDownsShowTheirParts();
+    void newKindsShowTheirLooksAndTheListPicks();
 };
 
 void tst_MobileFormQml::publicProfileFormShowsItsItems()
@@ -180,6 +211,50 @@ void tst_MobileFormQml::separatorsAndDropDownsShowTheirParts()
     customer->validateAll();
     QTest::qWait(50);
     QVERIFY(save(screen.view, "forms_search_and_customer.png"));
+}
+
+void tst_MobileFormQml::newKindsShowTheirLooksAndTheListPicks()
+{
+    FormStage stage(true);
+    QVERIFY(stage.isReady());
+    stage.setMarket("RO");
+    QVERIFY(stage.loadAddresses(PROVINCES));
+    Screen screen;
+    QVERIFY(show(screen, stage, OVERLAY_SCREEN, {360, 1000}));
+    auto* engine = find(screen.root, "form")->property("engine").value<MobileFormEngine*>();
+    FieldItemVO province = field("prvnc", "list");
+    province.attribute_name = "PRVNC";
+    province.hierarchy_level = "1";
+    FieldItemVO terms = field("terms", "checkboxhtml");
+    terms.label = "I accept the <a href='https://example.test/terms'>terms</a>";
+    QSignalSpy built(engine, &MobileFormEngine::formCreationComplete);
+    engine->setDataProvider(QList<FieldItemVO>{province, terms, field("note", "textarea"),
+                                               field("brthDt", "date"),
+                                               field("binaryAttachment", "button")});
+    QVERIFY(built.wait(2000));
+    QTest::qWait(50);
+    for (const QString& name : {"prvnc", "terms", "note", "brthDt", "binaryAttachment"}) {
+        auto* loader = find(screen.root, "formItem_" + name);
+        QVERIFY2(loader && loader->property("item").value<QObject*>(), qPrintable(name));
+    }
+    QVERIFY(find(find(screen.root, "formItem_binaryAttachment"), "cameraButton"));
+    QVERIFY(find(find(screen.root, "formItem_brthDt"), "mobileDatePicker"));
+
+    // The list item opens the pick list of the forms' look, which the form fills once it has
+    // slid in; a pick there shows in the item and the list slides out.
+    auto* item = qobject_cast<MobileFormListItemRule*>(engine->item("prvnc"));
+    item->rowTapped();
+    QObject* pickList = engine->cascade()->pickList();
+    QVERIFY(pickList);
+    QTRY_COMPARE_WITH_TIMEOUT(pickList->property("dataProvider").toList().size(), 2, 5000);
+    auto* pm = pickList->property("pm").value<QObject*>();
+    QVERIFY(QMetaObject::invokeMethod(pm, "search", Q_ARG(QString, " clu ")));
+    QVERIFY(QMetaObject::invokeMethod(pm, "select", Q_ARG(int, 0)));
+    QTRY_VERIFY_WITH_TIMEOUT(!engine->cascade()->holdsPickList(), 5000);
+    QTest::qWait(50);
+    QCOMPARE(item->shownLabel(), QStringLiteral("Cluj"));
+    QCOMPARE(item->code(), QStringLiteral("CJ"));
+    QVERIFY(save(screen.view, "forms_new_kinds.png"));
 }
 
 QTEST_MAIN(tst_MobileFormQml)

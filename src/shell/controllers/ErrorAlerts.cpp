@@ -1,0 +1,335 @@
+#include "ErrorAlerts.h"
+
+#include "AlertManager.h"
+#include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "AppDataEvent.h"
+#include "AppErrorEvent.h"
+#include "AppExit.h"
+#include "ApplicationController.h"
+#include "BexaMobileApp.h"
+#include "CodeLookupConfigModel.h"
+#include "Context.h"
+#include "ControllerState.h"
+#include "ErrorConstants.h"
+#include "EventBus.h"
+#include "FeatureEventKeys.h"
+#include "LanguageModel.h"
+#include "LoadingManager.h"
+#include "LogEvent.h"
+#include "LogMasker.h"
+#include "LogModel.h"
+#include "OutageCheck.h"
+#include "PopOverViewEvent.h"
+#include "UrlOpener.h"
+#include "Utils.h"
+#include "ViewNavigator.h"
+
+#include <QQuickItem>
+
+namespace {
+const QString IS_RETRY = QStringLiteral("isRetry");
+const QString UPGRADE_RUNNING = QStringLiteral("appUpgradeModel.isAppUpgrading");
+const QString OFFLINE_CODE = QStringLiteral("N001");
+const QString UNREADABLE_CODE = QStringLiteral("C001");
+
+bool isRetry(const Event* event)
+{
+    return event && event->dataMap().value(IS_RETRY).toBool();
+}
+} // namespace
+
+void ErrorAlerts::wire(Context& context)
+{
+    m_log = context.get<LogModel>();
+    state().setupFailed = [this](const QString&) {
+        const QString code = AppConstants::API_ERROR_CODE;
+        m_pendingAlerts.append(Scheduler::current().after(ERROR_DELAY_MS, this, [this, code] {
+            checkNetworkConnection(SetupError, nullptr, code);
+        }));
+    };
+}
+
+void ErrorAlerts::subscribe(EventBus& bus)
+{
+    bus.on(AppErrorEvent::NETWORK_FAILURE, this,
+           [this](const Event& event) { later(NetworkFailure, event); });
+    bus.on(AppErrorEvent::NETWORK_FAILURE_RETRY, this,
+           [this](const Event& event) { later(StartupFailure, event); });
+    bus.on(AppErrorEvent::ON_RESULT_ERROR, this,
+           [this](const Event& event) { later(ResultError, event); });
+    bus.on(AppErrorEvent::APP_WARN, this, &ErrorAlerts::onWarning);
+    bus.on(LogEvent::SAVE_REQUEST_LOG, this, &ErrorAlerts::onRequestLog);
+    bus.on(LogEvent::SAVE_RESPONSE_LOG, this, &ErrorAlerts::onResponseLog);
+    bus.on(LogEvent::SEND_LOG_TO_ANE, this, &ErrorAlerts::onSendLogToNative);
+    bus.on(AppErrorEvent::APP_NOT_SUPPORTED, this, &ErrorAlerts::onAppNotSupported);
+    bus.on(AppErrorEvent::APP_NOT_SUPPORTED_FOR_MARKET, this, &ErrorAlerts::onAppNotSupported);
+    bus.on(AppErrorEvent::PR_GE_NOT_SUPPORTED, this, &ErrorAlerts::onGetNewApp);
+    bus.on(AppErrorEvent::DATA_NOT_FOUND, this, &ErrorAlerts::onDataNotFound);
+    bus.on(AppErrorEvent::INVALID_DATA_FORMAT, this, [] { LoadingManager::hideBusyLoader(); });
+    bus.on(AppErrorEvent::SQL_DATA_SET_ERROR, this, [] { LoadingManager::hideBusyLoader(); });
+    bus.on(AppErrorEvent::KVE_ERROR, this, &ErrorAlerts::onKveError);
+    bus.on(FeatureEventKeys::ADD_CUSTOMER_FAILED_QVSFAULT, this, &ErrorAlerts::onGatewayFault);
+    bus.on(AppDataEvent::LOGIN_FAILURE, this, &ErrorAlerts::onLoginFailure);
+}
+
+// The code is the failing call's, read now: a later failure must not put its own code into the
+// alert of this one, since support staff read the code back.
+void ErrorAlerts::later(Kind kind, const Event& event)
+{
+    const Event copy = event.clone();
+    const QString code = AppConstants::API_ERROR_CODE;
+    m_pendingAlerts.append(
+        Scheduler::current().after(ERROR_DELAY_MS, this, [this, kind, copy, code] {
+            checkNetworkConnection(kind, &copy, code);
+        }));
+}
+
+void ErrorAlerts::cancelPendingAlerts()
+{
+    for (Scheduler::Handle handle : std::as_const(m_pendingAlerts))
+        Scheduler::current().cancel(handle);
+    m_pendingAlerts.clear();
+}
+
+void ErrorAlerts::checkNetworkConnection(Kind kind, const Event* event, const QString& apiErrorCode)
+{
+    const bool online = state().isOnline();
+    if (event)
+        log(kind, event, online);
+    QString code = online ? QStringLiteral("A") + apiErrorCode : OFFLINE_CODE;
+    const QString text =
+        online ? state().text(QStringLiteral("error_unexpected")) + QStringLiteral("{A") +
+                     apiErrorCode + u'}'
+               : state().text(QStringLiteral("error_no_connection")) + QStringLiteral(" {N001}");
+    const AppConfigVO* settings = state().config->settings();
+    if (AppConstants::OUTAGE_CHECK_ENABLED && settings &&
+        settings->outageErrorCode.contains(code)) {
+        cancelPendingAlerts();
+        controller().part<OutageCheck>().callOutageApi();
+        return;
+    }
+    cancelPendingAlerts();
+    LoadingManager::setIsSyncingRunning(false);
+    LoadingManager::hideBusyLoader();
+    FeatureBeans& features = state().features;
+    if (!features.value(UPGRADE_RUNNING, false).toBool()) {
+        // A representative who signed out stays signed out.
+        features.setValue(QStringLiteral("syncModel.isSyncing"), 0);
+        features.setValue(QStringLiteral("syncManager.isNotification"), false);
+    } else if (!AppConstants::isRepLogout) {
+        showUpgradeErrorAlert(text);
+        return;
+    }
+    showAlertByKind(kind, event, text, code);
+    trackError(code);
+    cancelPendingAlerts();
+}
+
+void ErrorAlerts::log(Kind kind, const Event* event, bool online)
+{
+    if (!m_log)
+        return;
+    const bool isResult = kind == ResultError;
+    if (online) {
+        if (isResult)
+            m_log->sendDataLog(event->dataMap());
+        else
+            m_log->sendAPIErrorLog();
+        return;
+    }
+    if (isResult)
+        m_log->setLogContent(event->dataMap(), true);
+    else
+        m_log->setLogContent();
+}
+
+void ErrorAlerts::showAlertByKind(Kind kind, const Event* event, const QString& text, QString& code)
+{
+    const QString title = state().text(QStringLiteral("global_title_error"));
+    const QString retry = state().text(QStringLiteral("global_button_retry"));
+    const AlertListener retryLast(this, [this] { retryLastCall(); });
+    switch (kind) {
+    case NetworkFailure:
+        if (isRetry(event))
+            AlertManager::showAlert(text, title, retry, retryLast);
+        else
+            AlertManager::showAlert(text, title);
+        return;
+    case StartupFailure: {
+        const AlertListener close([] { AppExit::closeApp(); });
+        const AlertListener reload(this, [this] {
+            state().features.call(QStringLiteral("launchModel"), "loadCountryList");
+        });
+        AlertManager::showAlert(text, title, retry, reload, true, close, true,
+                                state().text(QStringLiteral("global_button_cancel")), close, true);
+        return;
+    }
+    case ResultError: {
+        if (!AppErrorEvent::showAlert(*event)) {
+            code = UNREADABLE_CODE;
+            return;
+        }
+        const QVariantMap data = event->dataMap();
+        if (data.value(QStringLiteral("currentAction")).toString() ==
+            CodeLookupConfigModel::GET_CODE_LOOKUP) {
+            if (isRetry(event))
+                AlertManager::showAlert(text, title, retry, retryLast, false);
+            return;
+        }
+        code = UNREADABLE_CODE;
+        AlertManager::showAlert(state().text(QStringLiteral("error_unexpected")), title);
+        return;
+    }
+    case SetupError:
+        code = UNREADABLE_CODE;
+        AlertManager::showAlert(state().text(QStringLiteral("error_unexpected")), title);
+        return;
+    }
+}
+
+// During an upgrade a failed call is retried as a whole sync; nothing else of the routine runs.
+void ErrorAlerts::showUpgradeErrorAlert(const QString& text)
+{
+    const AlertListener sync(
+        this, [this] { state().features.call(QStringLiteral("syncManager"), "startSync"); });
+    AlertManager::showAlert(text, state().text(QStringLiteral("global_title_error")),
+                            state().text(QStringLiteral("global_button_retry")), sync, true, {},
+                            false, AlertManager::DEFAULT_AUX_BUTTON_LABEL, {}, true);
+}
+
+void ErrorAlerts::retryLastCall()
+{
+    LoadingManager::showBusyLoader();
+    state().config->runRetryTarget();
+}
+
+// The analytics tracker gets the bus with the first screen and records nothing before it.
+void ErrorAlerts::trackError(const QString& code)
+{
+    const BexaMobileApp* app = state().app;
+    const ViewNavigator* navigator = app ? app->viewNavigator() : nullptr;
+    if (!navigator || !LogModel::dispatcher)
+        return;
+    const QQuickItem* view = navigator->activeView();
+    const QString section = view ? view->property("viewSection").toString() : QString();
+    const QVariantMap record{
+        {QStringLiteral("section"), section.isEmpty() ? LAUNCH_SECTION : section},
+        {QStringLiteral("view"), ERROR_VIEW},
+        {QStringLiteral("data"), QVariantMap{{QStringLiteral("errorCode"), code},
+                                             {QStringLiteral("errorURL"), ERROR_URL}}}};
+    LogModel::dispatcher->raise(FeatureEventKeys::TRACK_ERROR, record);
+}
+
+// ---- Log records by report level ---------------------------------------------------------
+
+void ErrorAlerts::onWarning(const Event& event)
+{
+    if (!m_log || !m_log->reportsLogType(AppConstants::LOG_TYPE_WARN))
+        return;
+    // Warnings within the delay of each other give one record, the first.
+    const QVariantMap fault = event.dataMap();
+    m_pendingWarning = Scheduler::current().after(ERROR_DELAY_MS, this, [this, fault] {
+        if (state().isOnline())
+            m_log->sendAppLog(fault);
+        else
+            m_log->setLogContent(fault);
+        Scheduler::current().cancel(m_pendingWarning);
+        m_pendingWarning = 0;
+    });
+}
+
+void ErrorAlerts::onRequestLog(const Event& event)
+{
+    if (m_log && m_log->reportsLogType(AppConstants::LOG_TYPE_INFO))
+        m_log->sendInfoLog(LogEvent::logData(event).toMap(), true);
+}
+
+void ErrorAlerts::onResponseLog(const Event& event)
+{
+    if (m_log && m_log->reportsLogType(AppConstants::LOG_TYPE_INFO))
+        m_log->sendInfoLog(LogEvent::logData(event).toMap(), false);
+}
+
+// There is no native logging extension here: the record goes to the log service through the
+// service client, masked like every other logged copy.
+void ErrorAlerts::onSendLogToNative(const Event& event)
+{
+    if (m_log)
+        m_log->saveLog(LogMasker::maskValue(LogEvent::logData(event)).toMap());
+}
+
+// ---- Alerts shown at once ----------------------------------------------------------------
+
+void ErrorAlerts::onAppNotSupported()
+{
+    LoadingManager::hideBusyLoader();
+    AlertManager::showAlert(state().text(QStringLiteral("error_app_upgrade_required")),
+                            state().text(QStringLiteral("error_app_upgrade_hdr")),
+                            state().text(QStringLiteral("error_app_upgrade_btn")),
+                            AlertListener(this, [this] { openStorePage(); }), false);
+}
+
+void ErrorAlerts::onGetNewApp()
+{
+    LoadingManager::hideBusyLoader();
+    AlertManager::showAlert(state().text(QStringLiteral("tva_err_body_msg")),
+                            state().text(QStringLiteral("tva_err_hdr")),
+                            state().text(QStringLiteral("tva_err_cta_getnewapp")),
+                            AlertListener(this, [this] { openStorePage(); }), false, {}, false,
+                            AlertManager::DEFAULT_AUX_BUTTON_LABEL, {}, true);
+}
+
+// The store address comes from the settings file; the opener lets only web addresses out.
+void ErrorAlerts::openStorePage()
+{
+    const AppConfigVO* settings = state().config->settings();
+    if (!settings)
+        return;
+    const QString address = Utils::isAndroid() ? settings->androidAppURL : settings->iosAppURL;
+    UrlOpener::current().openUrl(QUrl(address));
+}
+
+void ErrorAlerts::onDataNotFound(const Event& event)
+{
+    LoadingManager::hideBusyLoader();
+    const QVariantMap data = event.dataMap();
+    QString message = data.value(QStringLiteral("message")).toString();
+    const QString code = data.contains(QStringLiteral("errCd"))
+                             ? data.value(QStringLiteral("errCd")).toString()
+                             : data.value(QStringLiteral("code")).toString();
+    if (!code.isEmpty() && state().language)
+        message =
+            state().language->getErrorMsgByCode(code, message, state().config->userVO().isRep);
+    AlertManager::showAlert(message, state().text(QStringLiteral("global_title_error")),
+                            state().text(QStringLiteral("global_button_ok")));
+}
+
+void ErrorAlerts::onKveError()
+{
+    LoadingManager::hideBusyLoader();
+    AlertManager::showAlert(state().text(QStringLiteral("KVE_rep_logon_error")),
+                            state().text(QStringLiteral("global_title_error")));
+}
+
+void ErrorAlerts::onGatewayFault(const Event& event)
+{
+    LoadingManager::hideBusyLoader();
+    AlertManager::showAlert(event.dataMap().value(QStringLiteral("message")).toString(),
+                            state().text(QStringLiteral("global_title_error")));
+}
+
+// The silent sign-in of the token renewal was refused: the representative signs in again.
+void ErrorAlerts::onLoginFailure(const Event& event)
+{
+    LoadingManager::hideBusyLoader();
+    const QVariantMap data = event.dataMap();
+    if (data.value(QStringLiteral("errorCode")).toString() != ErrorConstants::CODE_401)
+        return;
+    state().bus->dispatch(PopOverViewEvent(PopOverViewEvent::POP_OVERVIEW_CLOSE));
+    if (state().app && state().app->viewNavigator())
+        state().app->viewNavigator()->pushView(
+            QStringLiteral("RepLoginView"),
+            QVariantMap{{QStringLiteral("loginPasswordFail"), true},
+                        {QStringLiteral("msg"), data.value(QStringLiteral("msg"))}});
+}

@@ -1,0 +1,62 @@
+#include "OptInPopOver.h"
+
+#include "AppConfigModel.h"
+#include "AppEvent.h"
+#include "BexaMobileApp.h"
+#include "ControllerOverlays.h"
+#include "ControllerState.h"
+#include "EventBus.h"
+#include "PopOverView.h"
+#include "ViewNavigator.h"
+
+namespace {
+const QString OPT_IN_VIEW = QStringLiteral("RepOptInView");
+const QString FIND_REP_OPT_IN =
+    QStringLiteral("socialProfileRepModel.socialProfileRepVO.findRepOptIn");
+} // namespace
+
+void OptInPopOver::subscribe(EventBus& bus)
+{
+    bus.on(AppEvent::OPTIN_APP, this, &OptInPopOver::onOptInApp);
+    bus.on(AppEvent::CLOSE_OPTIN_APP, this, &OptInPopOver::onCloseOptInApp);
+    bus.on(AppEvent::SHOW_OUTAGE, this, &OptInPopOver::onShowOutage);
+}
+
+void OptInPopOver::onOptInApp()
+{
+    Scheduler::current().cancel(m_delay);
+    m_delay = Scheduler::current().after(OPT_IN_DELAY_MS, this, [this] { openIfOffered(); });
+}
+
+// A representative in a market that offers the opt-in, whose public profile has not opted in.
+bool OptInPopOver::isOffered()
+{
+    const AppConfigModel& config = *state().config;
+    const AppConfigVO* settings = config.settings();
+    if (config.userVO().isRep != 1 || !settings || settings->allowRepOptIn != QLatin1String("1"))
+        return false;
+    const QVariant optedIn = state().features.value(FIND_REP_OPT_IN);
+    bool ok = false;
+    return optedIn.isValid() && optedIn.toInt(&ok) == 0 && ok;
+}
+
+void OptInPopOver::openIfOffered()
+{
+    if (!isOffered())
+        return;
+    ControllerOverlays::drop(m_overlay);
+    m_overlay = ControllerOverlays::create(state().app, OPT_IN_VIEW, this);
+    if (m_overlay)
+        m_overlay->open();
+}
+
+void OptInPopOver::onCloseOptInApp()
+{
+    ControllerOverlays::drop(m_overlay);
+}
+
+void OptInPopOver::onShowOutage()
+{
+    if (state().app)
+        state().app->viewNavigator()->pushView(QStringLiteral("ZantInAppView"));
+}

@@ -1,0 +1,167 @@
+#include "OutageCheck.h"
+
+#include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "ApplicationController.h"
+#include "BexaMobileApp.h"
+#include "ControllerOverlays.h"
+#include "ControllerState.h"
+#include "EventBus.h"
+#include "LoadingManager.h"
+#include "PersistenceModel.h"
+#include "PopOverView.h"
+#include "ScreenLock.h"
+#include "SyncTiming.h"
+#include "Utils.h"
+
+namespace {
+// The outage feature's events (its classes sit above the shell).
+const QString OUTAGE_EVENT = QStringLiteral("OutageModelEvent");
+const EventKey CHECK_OUTAGE{OUTAGE_EVENT, QStringLiteral("check_outage")};
+const EventKey OUTAGE_SUCCESSFULL{OUTAGE_EVENT, QStringLiteral("outage_successfull")};
+const EventKey OUTAGE_FAIL{OUTAGE_EVENT, QStringLiteral("outage_fail")};
+const EventKey OUTAGE_MESSAGE_UPDATED{OUTAGE_EVENT, QStringLiteral("outage_message_updated")};
+const EventKey RETRY_AGAIN{OUTAGE_EVENT, QStringLiteral("retry_again")};
+const EventKey CONTINUE_BROWSE{OUTAGE_EVENT, QStringLiteral("continue_browse")};
+const QString OUTAGE_FULL = QStringLiteral("outage_full");
+
+const QString OUTAGE_MODEL = QStringLiteral("outageModel");
+const QString OUTAGE_VIEW = QStringLiteral("OutageErrorView");
+} // namespace
+
+void OutageCheck::wire(Context&)
+{
+    m_lock = &controller().part<ScreenLock>();
+    m_sync = &controller().part<SyncTiming>();
+}
+
+void OutageCheck::subscribe(EventBus& bus)
+{
+    bus.on(CHECK_OUTAGE, this, &OutageCheck::onCheckOutage);
+    bus.on(OUTAGE_SUCCESSFULL, this, &OutageCheck::onOutageSuccessful);
+    bus.on(OUTAGE_MESSAGE_UPDATED, this, &OutageCheck::onOutageMessageUpdated);
+    bus.on(OUTAGE_FAIL, this, &OutageCheck::noOutage);
+    bus.on(RETRY_AGAIN, this, &OutageCheck::onRetryAgain);
+    bus.on(CONTINUE_BROWSE, this, &OutageCheck::onContinueBrowse);
+}
+
+void OutageCheck::checkOutage()
+{
+    ControllerState& shared = state();
+    AppConfigModel& config = *shared.config;
+    if (config.userVO().isSetupDone != 1)
+        return;
+    if (shared.isSyncing()) {
+        if (m_lock->isLockUp())
+            m_lock->unlock();
+        return;
+    }
+    if (isOverlayOpen())
+        return;
+    const AppConfigVO* settings = config.settings();
+    const int frequency = settings ? settings->statusChkFrequency : 0;
+    if (Utils::getTimeDiffInMinStatus(config.dormantTime, frequency)) {
+        shared.nOutageCallCount = PersistenceModel::getValue(OUTAGE_CALL_COUNT).toInt();
+        const int limit = settings ? settings->showNotificationsLimit : 0;
+        if (AppConstants::OUTAGE_CHECK_ENABLED && shared.nOutageCallCount < limit) {
+            m_lock->unlock();
+            callOutageApi();
+            return;
+        }
+    }
+    noOutage();
+}
+
+void OutageCheck::callOutageApi()
+{
+    LoadingManager::showBusyLoader();
+    state().features.call(OUTAGE_MODEL, "getSystemOutage");
+}
+
+void OutageCheck::noOutage()
+{
+    ControllerState& shared = state();
+    LoadingManager::hideBusyLoader();
+    if (shared.isWaitingForSync) {
+        shared.isWaitingForSync = false;
+        m_sync->checkAfterActivation();
+    }
+    if (shared.isPinUnlocked && m_lock->isLockUp())
+        m_lock->unlock();
+}
+
+void OutageCheck::onCheckOutage(const Event& event)
+{
+    const QVariantMap data = event.dataMap();
+    if (QObject* model = data.value(QStringLiteral("model")).value<QObject*>()) {
+        LoadingManager::showBusyLoader();
+        state().features.call(OUTAGE_MODEL, "getSystemOutage",
+                              {QVariant::fromValue(model), QVariantMap()});
+        return;
+    }
+    if (data.contains(QStringLiteral("outageMsg"))) {
+        LoadingManager::showBusyLoader();
+        state().features.call(
+            OUTAGE_MODEL, "getSystemOutage",
+            {QVariant::fromValue<QObject*>(nullptr), data.value(QStringLiteral("outageMsg"))});
+        return;
+    }
+    callOutageApi();
+}
+
+void OutageCheck::onOutageSuccessful(const Event& event)
+{
+    LoadingManager::hideBusyLoader();
+    if (AppConstants::CURRENT_SCREEN_NAME() == OUTAGE_SCREEN)
+        return;
+    if (event.data().toString() == OUTAGE_FULL) {
+        const QVariantMap notice{
+            {QStringLiteral("outageType"), QStringLiteral("full")},
+            {QStringLiteral("outageTitle"),
+             state().text(QStringLiteral("full_outage_default_title"))},
+            {QStringLiteral("outageMessage"),
+             state().text(QStringLiteral("full_outage_default_message"))},
+        };
+        state().features.call(OUTAGE_MODEL, "replaceOutageVO", {notice});
+    }
+    openOverlay();
+}
+
+void OutageCheck::onOutageMessageUpdated()
+{
+    openOverlay();
+}
+
+void OutageCheck::openOverlay()
+{
+    ControllerOverlays::drop(m_overlay);
+    m_overlay = ControllerOverlays::create(state().app, OUTAGE_VIEW, this);
+    if (m_overlay)
+        m_overlay->open(PopOverView::DIRECTION_RIGHT_VALUE);
+}
+
+void OutageCheck::onRetryAgain()
+{
+    if (AppConstants::OUTAGE_CHECK_ENABLED)
+        callOutageApi();
+    else
+        noOutage();
+}
+
+void OutageCheck::onContinueBrowse()
+{
+    ControllerOverlays::forget(m_overlay);
+    ControllerState& shared = state();
+    if (shared.config->userVO().isSetupDone != 1)
+        return;
+    shared.nOutageCallCount += 1;
+    PersistenceModel::setValue(OUTAGE_CALL_COUNT, shared.nOutageCallCount);
+    const QString notice = OUTAGE_MODEL + QStringLiteral(".outageVO.");
+    if (shared.features.value(notice + QStringLiteral("fullRefresh")).toInt() == 1) {
+        m_lock->closeLockOverlay();
+        m_sync->doSync();
+    } else if (shared.features.value(notice + QStringLiteral("refreshServiceUrl")).toInt() == 1) {
+        m_lock->closeLockOverlay();
+        m_sync->doSync(1);
+    }
+}

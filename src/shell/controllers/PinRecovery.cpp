@@ -1,0 +1,189 @@
+#include "PinRecovery.h"
+
+#include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "AppDataEvent.h"
+#include "AppEvent.h"
+#include "ApplicationController.h"
+#include "BexaMobileApp.h"
+#include "ControllerState.h"
+#include "EventBus.h"
+#include "GlobalEvents.h"
+#include "InAppBrowserEvent.h"
+#include "LoadingManager.h"
+#include "PasswordReentryPopup.h"
+#include "PersistenceModel.h"
+#include "RepScreenLockEvent.h"
+#include "ScreenLock.h"
+#include "SyncTiming.h"
+#include "ViewConstants.h"
+#include "ViewEvent.h"
+#include "ViewNavigator.h"
+
+namespace {
+const QString LOGIN_MODEL = QStringLiteral("loginModel");
+const QString CALL_FROM = QStringLiteral("loginModel.CALL_FROM");
+constexpr int FIRST_WORKING_ROW = 1;
+} // namespace
+
+void PinRecovery::wire(Context&)
+{
+    m_lock = &controller().part<ScreenLock>();
+    m_sync = &controller().part<SyncTiming>();
+}
+
+void PinRecovery::subscribe(EventBus& bus)
+{
+    bus.on(ViewEvent::SHOW_VALIDATE_PASSWORD_POPUP, this, &PinRecovery::showValidatePasswordPopup);
+    bus.on(AppDataEvent::PASSWORD_VALIDATION_SUCCESS, this, &PinRecovery::onPasswordValid);
+    bus.on(AppDataEvent::PASSWORD_VALIDATION_FAILURE, this, &PinRecovery::onPasswordInvalid);
+    bus.on(RepScreenLockEvent::SETUP_APP_AFTER_MAX_PIN_ATTEMPTED, this,
+           &PinRecovery::onNewPinAfterLimit);
+    bus.on(RepScreenLockEvent::SETUP_APP_AFTER_SKIP_PIN, this, &PinRecovery::onPinSkipped);
+}
+
+// ---- The password pop-up ----------------------------------------------------------------------
+
+void PinRecovery::showValidatePasswordPopup()
+{
+    AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT = false;
+    PersistenceModel::setValue(RESETUP_PIN_KEY, false);
+    const ControllerState& shared = state();
+    const PasswordReentryPopup::Texts texts{
+        shared.text(QStringLiteral("mdua_header")),
+        shared.text(QStringLiteral("mdua_body")),
+        shared.text(QStringLiteral("mdua_passwd_label")),
+        shared.text(QStringLiteral("rep_login_password")),
+        shared.text(QStringLiteral("mdua_btn_go")),
+        shared.text(QStringLiteral("rep_login_forgot")),
+        shared.text(QStringLiteral("rep_login_blank_password")),
+        shared.text(QStringLiteral("error_wrong_password")),
+    };
+    PasswordReentryPopup::show(
+        texts, WeakHandler<const QString&>(this, [this](const QString& p) { checkPassword(p); }),
+        WeakHandler<>(this, [this] { openForgotPassword(); }), true, false);
+}
+
+void PinRecovery::checkPassword(const QString& password)
+{
+    setCallFrom(ViewConstants::VALIDATE_PASSWORD_FROM_MAX_PIN_ATTEMPT);
+    state().features.call(LOGIN_MODEL, "validatePassword",
+                          {state().config->userVO().userId, password});
+}
+
+void PinRecovery::openForgotPassword()
+{
+    InAppBrowserEvent request(InAppBrowserEvent::OPEN_BROWSER,
+                              state().text(QStringLiteral("rep_login_forgot")),
+                              state().text(QStringLiteral("rep_login_forgot_link")));
+    request.setField(InAppBrowserEvent::VIEW_PAGE_NAME,
+                     QStringLiteral("Launch:Rep:Login:Forgot Password"));
+    request.setField(InAppBrowserEvent::VIEW_PAGE_SECTION, QStringLiteral("Launch"));
+    state().bus->dispatch(request);
+}
+
+bool PinRecovery::isOwnCheck() const
+{
+    return state().features.value(CALL_FROM, m_callFrom).toString() ==
+           ViewConstants::VALIDATE_PASSWORD_FROM_MAX_PIN_ATTEMPT;
+}
+
+void PinRecovery::setCallFrom(const QString& caller)
+{
+    m_callFrom = caller;
+    if (state().features.has(LOGIN_MODEL))
+        state().features.setValue(CALL_FROM, caller);
+}
+
+void PinRecovery::onPasswordValid()
+{
+    if (!isOwnCheck())
+        return;
+    LoadingManager::hideBusyLoader();
+    setCallFrom(QString());
+    PasswordReentryPopup::checkPassed();
+    if (state().app)
+        state().app->viewNavigator()->pushView(QStringLiteral("RepLockView"));
+}
+
+void PinRecovery::onPasswordInvalid()
+{
+    if (!isOwnCheck())
+        return;
+    LoadingManager::hideBusyLoader();
+    setCallFrom(QString());
+    PasswordReentryPopup::checkFailed();
+}
+
+// ---- The PIN screens' outcomes ----------------------------------------------------------------
+
+void PinRecovery::onNewPinAfterLimit(const Event& event)
+{
+    setResetupPinDone();
+    AppConfigModel& config = *state().config;
+    bool ok = false;
+    const int pin = RepScreenLockEvent::passwordOf(event).toInt(&ok);
+    // A PIN that is not a number keeps the one before, so the app still locks.
+    if (ok)
+        config.userVO().pin = pin;
+    saveSettings(0, 1);
+    config.saveUserData();
+    refreshMenu();
+    state().bus->raise(AppConstants::supportFullRepOrd ? ViewEvent::SHOW_ORDER_DASHBOARD
+                                                       : ViewEvent::SHOW_BROCHURE_LIST);
+    m_lock->addLockListeners();
+    m_sync->syncIfDue();
+}
+
+void PinRecovery::onPinSkipped()
+{
+    saveSettings(1, 0);
+    if (!AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT) {
+        setResetupPinDone();
+        refreshMenu();
+        m_lock->addLockListeners();
+        m_sync->syncIfDue();
+    } else {
+        state().bus->dispatch(AppEvent(AppEvent::SETUP_COMPLETE_FOR_REP));
+    }
+    showWorkingScreenAfterSkip();
+}
+
+void PinRecovery::showWorkingScreenAfterSkip()
+{
+    ControllerState& shared = state();
+    AppConfigModel& config = *shared.config;
+    if (shared.isWebOrdering()) {
+        const bool waitForOptIn = shared.isOptIn && config.checkForOptIn();
+        shared.isOptIn = false;
+        if (waitForOptIn)
+            config.isOutagePending = true;
+        else if (shared.app)
+            shared.app->viewNavigator()->pushView(QStringLiteral("ZantInAppView"));
+        return;
+    }
+    shared.bus->raise(AppConstants::supportFullRepOrd ? ViewEvent::SHOW_ORDER_DASHBOARD
+                                                      : ViewEvent::SHOW_BROCHURE_LIST);
+}
+
+void PinRecovery::setResetupPinDone()
+{
+    AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT = true;
+    PersistenceModel::setValue(RESETUP_PIN_KEY, true);
+}
+
+void PinRecovery::refreshMenu()
+{
+    state().bus->raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
+    state().bus->raise(GlobalEvents::UPDATE_MENU_INDEX, FIRST_WORKING_ROW);
+}
+
+void PinRecovery::saveSettings(int isSkipPin, int enableDisablePin)
+{
+    AppConfigModel& config = *state().config;
+    if (AppConfigVO* settings = config.settings()) {
+        settings->isSkipPin = isSkipPin;
+        settings->enableDisablePin = enableDisablePin;
+        config.saveData();
+    }
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Event.h"
+
+// Sharing: the social share browser on an address (data {shareURL}), served by the application
+// controller, and the market's share page for a brochure (data {url}).
+class ShareEvent : public Event {
+public:
+    static inline const QString CLASS = QStringLiteral("ShareEvent");
+
+    static inline const EventKey OPEN_SOCIAL_SHARE_BROWSER{
+        CLASS, QStringLiteral("open_social_share_browser")};
+    static inline const EventKey SHARE_BROCHURE{CLASS, QStringLiteral("share_brochure")};
+
+    explicit ShareEvent(const EventKey& key, const QVariant& data = {})
+        : Event(key, data)
+    {}
+};

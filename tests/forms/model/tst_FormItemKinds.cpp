@@ -1,0 +1,413 @@
+#include "../FormStage.h"
+#include "AlertManager.h"
+#include "AlertPopup.h"
+#include "AlertPopupEvent.h"
+#include "FakeTime.h"
+#include "HtmlContentCompRule.h"
+#include "ICameraManager.h"
+#include "InAppBrowserEvent.h"
+#include "LanguageResourceVO.h"
+#include "MobileFormButtonItemRule.h"
+#include "MobileFormDatePickerItemRule.h"
+#include "MobileFormHtmlCheckBoxItemRule.h"
+#include "MobileFormTextAreaItemRule.h"
+#include "ViewEvent.h"
+
+#include <QImage>
+
+namespace {
+// The camera manager as the photo item sees it: records each request; a test answers.
+class FakeCamera : public ICameraManager {
+public:
+    QStringList asked;
+    bool cancelled = false;
+
+    void takeCameraImage() override { asked << QStringLiteral("camera"); }
+    void takeCameraRollImage() override { asked << QStringLiteral("gallery"); }
+    bool isCamera() const override { return asked.isEmpty() || asked.last() == "camera"; }
+    bool cancelAction() const override { return cancelled; }
+    QString source() const override { return {}; }
+};
+
+const QString TWO_LINKS = QStringLiteral(
+    "Read the <a href='https://example.test/terms'>terms</a> and the "
+    "<a href='http://example.test/privacy'>privacy notice</a>, not "
+    "<a href='file:///data/app.db'>the data</a> nor <a href='javascript:alert(1)'>this</a>.");
+
+FieldItemVO field(const QString& name, const QString& inputType, bool required = false)
+{
+    FieldItemVO record;
+    record.name = name;
+    record.type = QStringLiteral("base");
+    record.input_type = inputType;
+    record.label = name + QStringLiteral(" prompt");
+    record.required = required ? QStringLiteral("true") : QStringLiteral("false");
+    return record;
+}
+
+QImage square(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32);
+    image.fill(Qt::gray);
+    return image;
+}
+} // namespace
+
+// The HTML check box and content items, the text area, the date item and the photo item.
+class tst_FormItemKinds : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void linksOpenTheInAppBrowserWithTheirOwnText();
+    void newPromptReplacesTheLinks();
+    void htmlCheckBoxValues();
+    void htmlContentValidityChangesOnlyWhenTold();
+    void textAreaLabelsFollowTheText();
+    void textAreaChecks_data();
+    void textAreaChecks();
+    void textAreaLimitOnlyForAboutMe();
+    void datePrefillReadsBackUntilADateIsTaken();
+    void unreadableDatePrefillKeepsTheValue();
+    void requiredDateField();
+    void cameraIsAskedHalfASecondAfterAgree();
+    void retakeAsksTheSameSource();
+    void cancelledCaptureKeepsThePhotoBefore();
+    void overSizePhotoIsQuestioned_data();
+    void overSizePhotoIsQuestioned();
+
+private:
+    MobileFormButtonItemRule* photoItem(bool required);
+
+    std::unique_ptr<FormStage> m_stage;
+    std::unique_ptr<FakeTime> m_time;
+    FakeCamera m_camera;
+    QObject m_owner;
+};
+
+void tst_FormItemKinds::init()
+{
+    m_stage = std::make_unique<FormStage>();
+    QVERIFY(m_stage->isReady());
+    m_camera = FakeCamera();
+}
+
+void tst_FormItemKinds::cleanup()
+{
+    AlertManager::closeAlert();
+    qDeleteAll(m_owner.children());
+    m_time.reset();
+    m_stage.reset();
+}
+
+// ---- HTML items ---------------------------------------------------------------------------
+
+void tst_FormItemKinds::linksOpenTheInAppBrowserWithTheirOwnText()
+{
+    MobileFormEngine* form = m_stage->build({field("terms", "checkboxhtml")});
+    auto* item = FormStage::item<MobileFormHtmlCheckBoxItemRule>(form, "terms");
+    QVERIFY(item);
+    item->setPrompt(TWO_LINKS);
+    FormStage::settle();
+    QVERIFY(item->promptHtml().contains("link:1"));
+    BusRecorder& recorder = m_stage->recorder();
+    recorder.clear();
+    for (int n = 0; n < 4; ++n)
+        item->linkTapped(QStringLiteral("link:%1").arg(n));
+    item->linkTapped("https://example.test/raw");
+
+    const QList<Event> opened = recorder.events(InAppBrowserEvent::OPEN_BROWSER);
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened.at(0).field(InAppBrowserEvent::TITLE).toString(), QStringLiteral("terms"));
+    QCOMPARE(opened.at(0).field(InAppBrowserEvent::URL).toString(),
+             QStringLiteral("https://example.test/terms"));
+    QCOMPARE(opened.at(1).field(InAppBrowserEvent::TITLE).toString(),
+             QStringLiteral("privacy notice"));
+    QCOMPARE(opened.at(1).field(InAppBrowserEvent::URL).toString(),
+             QStringLiteral("http://example.test/privacy"));
+}
+
+void tst_FormItemKinds::newPromptReplacesTheLinks()
+{
+    HtmlContentCompRule content(&m_owner);
+    content.setBus(&m_stage->bus());
+    content.setPrompt(TWO_LINKS);
+    FormStage::settle();
+    content.setPrompt("No links here, <b>only</b> text.");
+    FormStage::settle();
+    QVERIFY(content.promptHtml().contains("only"));
+    m_stage->recorder().clear();
+    content.linkTapped("link:0");
+    QCOMPARE(m_stage->recorder().count(InAppBrowserEvent::OPEN_BROWSER), 0);
+}
+
+void tst_FormItemKinds::htmlCheckBoxValues()
+{
+    MobileFormHtmlCheckBoxItemRule item(&m_owner);
+    item.setRequired(true);
+    item.setText("Y");
+    FormStage::settle();
+    QVERIFY(!item.boxTicked());
+    QCOMPARE(item.getText(), QStringLiteral("Y"));
+    item.validate();
+    QVERIFY(!item.getValid());
+    QVERIFY(item.errorShown());
+
+    item.boxTapped(true);
+    QCOMPARE(item.getText(), QStringLiteral("1"));
+    QVERIFY(item.getValid());
+    QVERIFY(!item.errorShown());
+    item.boxTapped(false);
+    QCOMPARE(item.getText(), QStringLiteral("0"));
+    item.setText("1");
+    FormStage::settle();
+    QVERIFY(item.boxTicked());
+}
+
+void tst_FormItemKinds::htmlContentValidityChangesOnlyWhenTold()
+{
+    HtmlContentCompRule content(&m_owner);
+    content.setText("stored");
+    content.validate();
+    QVERIFY(content.getValid());
+    QCOMPARE(content.getText(), QStringLiteral("stored"));
+    content.setRequired(true);
+    QVERIFY(!content.getValid());
+    content.validate();
+    QVERIFY(!content.getValid());
+    content.hideError();
+    QVERIFY(content.getValid());
+    content.showError("x");
+    QVERIFY(!content.getValid());
+}
+
+// ---- Text area ----------------------------------------------------------------------------
+
+void tst_FormItemKinds::textAreaLabelsFollowTheText()
+{
+    MobileFormEngine* form = m_stage->build({field("note", "textarea")});
+    auto* area = FormStage::item<MobileFormTextAreaItemRule>(form, "note");
+    QVERIFY(area);
+    area->viewCompleted();
+    QVERIFY(area->promptShown());
+    QVERIFY(area->optionalShown());
+    QCOMPARE(area->shownOptional(), LanguageResourceVO::defaultText("ff_optional_label"));
+    area->edited("Hello");
+    QVERIFY(!area->promptShown());
+    QVERIFY(!area->optionalShown());
+    area->edited("");
+    QVERIFY(area->promptShown());
+    QVERIFY(area->optionalShown());
+
+    MobileFormEngine* filled = m_stage->build({field("note", "textarea")}, {{"note", "  kept  "}});
+    auto* prefilled = FormStage::item<MobileFormTextAreaItemRule>(filled, "note");
+    QVERIFY(!prefilled->promptShown());
+    QVERIFY(!prefilled->optionalShown());
+    QCOMPARE(prefilled->getText(), QStringLiteral("  kept  "));
+}
+
+void tst_FormItemKinds::textAreaChecks_data()
+{
+    QTest::addColumn<bool>("required");
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+
+    QTest::newRow("required and empty") << true << true << "" << false;
+    QTest::newRow("required and filled") << true << true << "x" << true;
+    QTest::newRow("optional and empty") << false << true << "" << true;
+    QTest::newRow("read-only and empty") << true << false << "" << true;
+}
+
+void tst_FormItemKinds::textAreaChecks()
+{
+    QFETCH(bool, required);
+    QFETCH(bool, editable);
+    QFETCH(QString, text);
+    FieldItemVO record = field("note", "textarea", required);
+    record.editable = editable ? "true" : "false";
+    MobileFormEngine* form = m_stage->build({record});
+    auto* area = FormStage::item<MobileFormTextAreaItemRule>(form, "note");
+    area->focusOut(text);
+    QTEST(area->getValid(), "valid");
+    QCOMPARE(area->errorShown(), !area->getValid());
+    if (area->errorShown())
+        QCOMPARE(area->errorText(), QStringLiteral("[Required field.]"));
+    QCOMPARE(area->areaEditable(), editable);
+}
+
+void tst_FormItemKinds::textAreaLimitOnlyForAboutMe()
+{
+    m_stage->settings().aboutMeCharsMaxLimit = 200;
+    MobileFormEngine* form =
+        m_stage->build({field("aboutMe", "textarea"), field("note", "textarea")});
+    QCOMPARE(FormStage::item<MobileFormTextAreaItemRule>(form, "aboutMe")->areaMaxChars(), 200);
+    QCOMPARE(FormStage::item<MobileFormTextAreaItemRule>(form, "note")->areaMaxChars(), 0);
+}
+
+// ---- Date ---------------------------------------------------------------------------------
+
+void tst_FormItemKinds::datePrefillReadsBackUntilADateIsTaken()
+{
+    m_stage->settings().dateFormat = "DD/MM/YYYY";
+    const QString prefill = QStringLiteral("1980-05-21T00:00:00");
+    MobileFormEngine* form =
+        m_stage->build({field("brthDt", "date"), field("othrDt", "date")}, {{"brthDt", prefill}});
+    auto* date = FormStage::item<MobileFormDatePickerItemRule>(form, "brthDt");
+    auto* other = FormStage::item<MobileFormDatePickerItemRule>(form, "othrDt");
+    QVERIFY(date && other);
+    QCOMPARE(date->pickerLabelField(), QStringLiteral("21/05/1980"));
+    QCOMPARE(date->pickerSelectedDate().date(), QDate(1980, 5, 21));
+    QCOMPARE(date->getText(), prefill);
+    QVERIFY(form->validateAll());
+    QVERIFY(!form->isFormEdited());
+
+    date->dateTaken(QDateTime(QDate(1980, 5, 21), QTime(0, 0)));
+    QCOMPARE(date->getText(), QStringLiteral("1980-5-21T00:00:00"));
+    QCOMPARE(other->getText(), QString());
+    QVERIFY(form->isFormEdited());
+    QVERIFY(form->validateAll());
+    QCOMPARE(form->data().value("brthDt").toString(), QStringLiteral("1980-5-21T00:00:00"));
+}
+
+void tst_FormItemKinds::unreadableDatePrefillKeepsTheValue()
+{
+    MobileFormEngine* form =
+        m_stage->build({field("brthDt", "date", true)}, {{"brthDt", "1980-02-30"}});
+    auto* date = FormStage::item<MobileFormDatePickerItemRule>(form, "brthDt");
+    QCOMPARE(date->pickerLabelField(), QString());
+    QCOMPARE(date->pickerPrompt(), QStringLiteral("brthDt prompt"));
+    QVERIFY(form->validateAll());
+    QCOMPARE(date->getText(), QStringLiteral("1980-02-30"));
+}
+
+void tst_FormItemKinds::requiredDateField()
+{
+    FieldItemVO record = field("brthDt", "date", true);
+    record.editable = "false";
+    record.min_year_diff = "18";
+    record.max_year_diff = "100";
+    MobileFormEngine* form = m_stage->build({record});
+    auto* date = FormStage::item<MobileFormDatePickerItemRule>(form, "brthDt");
+    QVERIFY(!date->itemEnabled());
+    QCOMPARE(date->pickerMinDateDifference().toDouble(), 18.0);
+    QCOMPARE(date->pickerMaxDateDifference().toDouble(), 100.0);
+    QVERIFY(!form->validateAll());
+    QVERIFY(date->errorShown());
+    date->dateTaken(QDateTime(QDate(2001, 3, 7), QTime(0, 0)));
+    QVERIFY(date->getValid());
+    QVERIFY(!date->errorShown());
+    QCOMPARE(date->getText(), QStringLiteral("2001-3-7T00:00:00"));
+}
+
+// ---- Photo --------------------------------------------------------------------------------
+
+MobileFormButtonItemRule* tst_FormItemKinds::photoItem(bool required)
+{
+    auto* item = new MobileFormButtonItemRule(&m_owner);
+    item->setServices(&m_stage->config(), nullptr, &m_camera, &m_stage->bus());
+    item->setName("photo");
+    item->setRequired(required);
+    item->hideImageView("Photo ID");
+    return item;
+}
+
+void tst_FormItemKinds::cameraIsAskedHalfASecondAfterAgree()
+{
+    m_time = std::make_unique<FakeTime>();
+    MobileFormButtonItemRule* item = photoItem(true);
+    QSignalSpy notice(item, &MobileFormButtonItemRule::legalNoticeRequested);
+    QSignalSpy crop(item, &MobileFormButtonItemRule::cropRequested);
+    item->validate();
+    QVERIFY(!item->getValid());
+    QCOMPARE(item->errorText(), QStringLiteral("[Required field.]"));
+
+    m_stage->bus().dispatch(ViewEvent(ViewEvent::OPEN_DEVICE_CAMERA));
+    QCOMPARE(notice.count(), 1);
+    m_stage->bus().dispatch(ViewEvent(ViewEvent::PROFILE_PHOTO_LEGAL_NOTICE_AGREE));
+    m_time->advance(499);
+    QVERIFY(m_camera.asked.isEmpty());
+    QCOMPARE(crop.count(), 0);
+    m_time->advance(1);
+    QCOMPARE(m_camera.asked, QStringList({"camera"}));
+    QCOMPARE(crop.count(), 1);
+
+    item->cropClosed(square(100));
+    QVERIFY(item->imageShown());
+    QVERIFY(item->getValid());
+    QVERIFY(!item->errorShown());
+    QCOMPARE(m_stage->config().bitmapDataIn.size(), QSize(100, 100));
+    QCOMPARE(item->getText(), QString());
+}
+
+void tst_FormItemKinds::retakeAsksTheSameSource()
+{
+    m_time = std::make_unique<FakeTime>();
+    photoItem(false);
+    m_stage->bus().dispatch(ViewEvent(ViewEvent::OPEN_DEVICE_GALLERY));
+    m_stage->bus().dispatch(ViewEvent(ViewEvent::PROFILE_PHOTO_LEGAL_NOTICE_AGREE));
+    m_time->advance(500);
+    m_stage->bus().dispatch(ViewEvent(ViewEvent::RETAKE_CAMERA));
+    QCOMPARE(m_camera.asked, QStringList({"gallery", "gallery"}));
+}
+
+void tst_FormItemKinds::cancelledCaptureKeepsThePhotoBefore()
+{
+    m_time = std::make_unique<FakeTime>();
+    MobileFormButtonItemRule* item = photoItem(true);
+    item->cropClosed(square(50));
+    QSignalSpy closing(item, &MobileFormButtonItemRule::cropCloseRequested);
+    m_stage->bus().dispatch(ViewEvent(ViewEvent::OPEN_DEVICE_CAMERA));
+    m_stage->bus().dispatch(ViewEvent(ViewEvent::PROFILE_PHOTO_LEGAL_NOTICE_AGREE));
+    m_time->advance(500);
+    m_camera.cancelled = true;
+    m_stage->bus().dispatch(ViewEvent(ViewEvent::CLOSE_DEVICE_GALLERY));
+    QCOMPARE(closing.count(), 1);
+    item->cropClosed(QImage());
+    QCOMPARE(item->bitmapdata().size(), QSize(50, 50));
+    QVERIFY(item->imageShown());
+}
+
+void tst_FormItemKinds::overSizePhotoIsQuestioned_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("side");
+    QTest::addColumn<bool>("asked");
+
+    // 1080 x 1080 x 4 bytes is about 4.45 MB.
+    QTest::newRow("over the limit") << 2 << 1080 << true;
+    QTest::newRow("under the limit") << 5 << 1080 << false;
+    QTest::newRow("no limit") << 0 << 1080 << false;
+}
+
+void tst_FormItemKinds::overSizePhotoIsQuestioned()
+{
+    QFETCH(int, limit);
+    QFETCH(int, side);
+    QFETCH(bool, asked);
+    m_stage->settings().uploadPhotoSizeLimit = limit;
+    MobileFormButtonItemRule* item = photoItem(true);
+    item->cropClosed(square(side));
+    QCOMPARE(AlertManager::isOpen(), asked);
+    if (!asked)
+        return;
+    QCOMPARE(AlertManager::alertPopup()->property("title").toString(),
+             LanguageResourceVO::defaultText("mdno_header"));
+    AlertManager::press(AlertManager::alertPopup(), AlertPopupEvent::ALERT_AUX_BTN_CLICK);
+    QVERIFY(!AlertManager::isOpen());
+    QVERIFY(!item->imageShown());
+    QVERIFY(m_stage->config().bitmapDataIn.isNull());
+    item->validate();
+    QVERIFY(!item->getValid());
+
+    // Ok keeps the photo.
+    item->cropClosed(square(side));
+    AlertManager::press(AlertManager::alertPopup(), AlertPopupEvent::ALERT_BTN_CLICK);
+    QVERIFY(item->imageShown());
+    item->validate();
+    QVERIFY(item->getValid());
+}
+
+QTEST_GUILESS_MAIN(tst_FormItemKinds)
+#include "tst_FormItemKinds.moc"

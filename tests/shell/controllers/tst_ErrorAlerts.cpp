@@ -1,0 +1,345 @@
+#include "AlertManager.h"
+#include "AlertPopupEvent.h"
+#include "AppConstants.h"
+#include "AppDataEvent.h"
+#include "AppErrorEvent.h"
+#include "CodeLookupConfigModel.h"
+#include "ControllerHarness.h"
+#include "ErrorAlerts.h"
+#include "FakeUrlOpener.h"
+#include "FeatureEventKeys.h"
+#include "PopOverViewEvent.h"
+#include "ViewNavigator.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+// A model that registered itself as the target of Retry.
+class RetryTarget : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void loadBrochures() { ++calls; }
+    int calls = 0;
+};
+
+// The features the routine ends or restarts: the sync, the upgrade and the market list.
+class FakeFeature : public Bean {
+    Q_OBJECT
+    Q_PROPERTY(int isSyncing MEMBER isSyncing)
+    Q_PROPERTY(bool isNotification MEMBER isNotification)
+    Q_PROPERTY(bool isAppUpgrading MEMBER isAppUpgrading)
+public:
+    Q_INVOKABLE void startSync() { ++syncs; }
+    Q_INVOKABLE void loadCountryList() { ++marketLists; }
+
+    int isSyncing = 1;
+    bool isNotification = true;
+    bool isAppUpgrading = false;
+    int syncs = 0;
+    int marketLists = 0;
+};
+
+QString text(const QString& key)
+{
+    return LanguageResourceVO::defaultText(key);
+}
+} // namespace
+
+// The error events on virtual time: one alert per burst of failures with its code, Retry where
+// asked, the log record sent or queued, analytics, and the alerts shown at once.
+class tst_ErrorAlerts : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void failureAlert_data();
+    void failureAlert();
+    void failuresWithinTheDelayGiveOneAlert_data();
+    void failuresWithinTheDelayGiveOneAlert();
+    void aWarningNeverSwallowsTheFailureAlert();
+    void aFailureDuringAnUpgradeOffersASync();
+    void immediateAlerts_data();
+    void immediateAlerts();
+    void signedOutByTheServerGoesToTheSignIn();
+
+private:
+    void start(bool online);
+    void advance(int ms) { m_harness->time.advance(ms); }
+
+    std::unique_ptr<ControllerHarness> m_harness;
+    FakeFeature* m_syncModel = nullptr;
+    FakeFeature* m_syncManager = nullptr;
+    FakeFeature* m_upgrade = nullptr;
+    FakeFeature* m_launch = nullptr;
+    RetryTarget m_target;
+};
+
+void tst_ErrorAlerts::init()
+{
+    LogModel::LOG_REQUEST_OBJECT = {{QStringLiteral("url"), QStringLiteral("https://gw/brochures")},
+                                    {QStringLiteral("data"), QStringLiteral("{}")}};
+    LogModel::LOG_RESPONSE_OBJECT = {{QStringLiteral("errorID"), 2},
+                                     {QStringLiteral("text"), QStringLiteral("refused")}};
+    AppConstants::API_ERROR_CODE = QStringLiteral("001");
+    AppConstants::isRepLogout = false;
+    m_target.calls = 0;
+}
+
+void tst_ErrorAlerts::cleanup()
+{
+    m_harness.reset();
+    LogModel::LOG_REQUEST_OBJECT.clear();
+    LogModel::LOG_RESPONSE_OBJECT.clear();
+}
+
+void tst_ErrorAlerts::start(bool online)
+{
+    m_harness = std::make_unique<ControllerHarness>(online);
+    m_syncModel = m_harness->add<FakeFeature>(QStringLiteral("syncModel"));
+    m_syncManager = m_harness->add<FakeFeature>(QStringLiteral("syncManager"));
+    m_upgrade = m_harness->add<FakeFeature>(QStringLiteral("appUpgradeModel"));
+    m_launch = m_harness->add<FakeFeature>(QStringLiteral("launchModel"));
+    m_harness->start();
+    QVERIFY(m_harness->waitForNetworkStatus());
+    // The first screen has handed the bus to the log and the analytics tracker.
+    LogModel::dispatcher = m_harness->bus.get();
+    m_harness->config->setRetryTarget(&m_target, QStringLiteral("loadBrochures"));
+}
+
+void tst_ErrorAlerts::failureAlert_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QVariantMap>("data");
+    QTest::addColumn<bool>("showAlert");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("hasRetry");
+    QTest::addColumn<bool>("hasCloseIcon");
+    QTest::addColumn<QString>("analyticsCode");
+    QTest::addColumn<int>("queued");
+
+    const QString failure = AppErrorEvent::NETWORK_FAILURE.type;
+    const QString result = AppErrorEvent::ON_RESULT_ERROR.type;
+    const QVariantMap retry{{QStringLiteral("isRetry"), true}};
+    const QString offline = text("error_no_connection") + QStringLiteral(" {N001}");
+    const QString unexpected = text("error_unexpected");
+    const QVariantMap fault{{QStringLiteral("errCode"), QStringLiteral("1")},
+                            {QStringLiteral("desc"), QStringLiteral("bad answer")}};
+    QVariantMap lookup = fault;
+    lookup.insert(QStringLiteral("currentAction"), CodeLookupConfigModel::GET_CODE_LOOKUP);
+    QVariantMap lookupRetry = lookup;
+    lookupRetry.insert(QStringLiteral("isRetry"), true);
+
+    QTest::newRow("offline failure")
+        << false << failure << QVariantMap() << true << offline << false << true << "N001" << 1;
+    QTest::newRow("offline failure with retry")
+        << false << failure << retry << true << offline << true << true << "N001" << 1;
+    QTest::newRow("online failure with retry")
+        << true << failure << retry << true << unexpected + "{A005}" << true << true << "A005" << 0;
+    QTest::newRow("offline unreadable answer")
+        << false << result << fault << true << unexpected << false << true << "C001" << 1;
+    QTest::newRow("unreadable answer, no alert")
+        << true << result << fault << false << QString() << false << false << "C001" << 0;
+    QTest::newRow("code look-up with retry")
+        << true << result << lookupRetry << true << unexpected + "{A006}" << true << false << "A006"
+        << 0;
+    QTest::newRow("code look-up without retry")
+        << true << result << lookup << true << QString() << false << false << "A006" << 0;
+}
+
+void tst_ErrorAlerts::failureAlert()
+{
+    QFETCH(bool, online);
+    QFETCH(QString, type);
+    QFETCH(QVariantMap, data);
+    QFETCH(bool, showAlert);
+    QFETCH(QString, message);
+    QFETCH(bool, hasRetry);
+    QFETCH(bool, hasCloseIcon);
+    QFETCH(QString, analyticsCode);
+    QFETCH(int, queued);
+
+    start(online);
+    LoadingManager::showBusyLoader();
+    AppConstants::API_ERROR_CODE = type == AppErrorEvent::ON_RESULT_ERROR.type &&
+                                           data.contains(QStringLiteral("currentAction"))
+                                       ? QStringLiteral("006")
+                                       : QStringLiteral("005");
+    m_harness->bus->dispatch(AppErrorEvent({AppErrorEvent::CLASS, type}, data, showAlert));
+    // Another call fails meanwhile and sets its own code.
+    AppConstants::API_ERROR_CODE = QStringLiteral("017");
+    advance(ErrorAlerts::ERROR_DELAY_MS - 1);
+    QVERIFY(!AlertManager::isOpen());
+    QVERIFY(LoadingManager::isOpen());
+    advance(1);
+
+    QVERIFY(!LoadingManager::isOpen());
+    QCOMPARE(m_syncModel->isSyncing, 0);
+    QVERIFY(!m_syncManager->isNotification);
+    QCOMPARE(LogModel::getLogContent().size(), queued);
+    QCOMPARE(m_harness->recorder->count(FeatureEventKeys::TRACK_ERROR), 1);
+    const QVariantMap track =
+        m_harness->recorder->events(FeatureEventKeys::TRACK_ERROR).constFirst().dataMap();
+    QCOMPARE(track.value("view").toString(), ErrorAlerts::ERROR_VIEW);
+    QCOMPARE(track.value("data").toMap().value("errorCode").toString(), analyticsCode);
+    QCOMPARE(AlertManager::isOpen(), !message.isEmpty());
+    if (message.isEmpty())
+        return;
+    AlertPopup* popup = AlertManager::alertPopup();
+    QCOMPARE(popup->message(), message);
+    QCOMPARE(popup->title(), text("global_title_error"));
+    QCOMPARE(popup->showCloseButton(), hasCloseIcon);
+    QCOMPARE(popup->alertButtonText() == text("global_button_retry"), hasRetry);
+    AlertManager::press(popup, AlertPopupEvent::ALERT_BTN_CLICK);
+    QCOMPARE(m_target.calls, hasRetry ? 1 : 0);
+    QCOMPARE(LoadingManager::isOpen(), hasRetry);
+}
+
+void tst_ErrorAlerts::failuresWithinTheDelayGiveOneAlert_data()
+{
+    QTest::addColumn<QList<int>>("gaps");
+    QTest::newRow("two, 1 s apart") << QList<int>{1000};
+    QTest::newRow("three within 3 s") << QList<int>{1000, 1500};
+}
+
+void tst_ErrorAlerts::failuresWithinTheDelayGiveOneAlert()
+{
+    QFETCH(QList<int>, gaps);
+    start(false);
+    QSignalSpy shown(AlertManager::instance(), &AlertManager::alertShown);
+    m_harness->bus->dispatch(AppErrorEvent(AppErrorEvent::NETWORK_FAILURE));
+    int elapsed = 0;
+    for (int gap : gaps) {
+        advance(gap);
+        elapsed += gap;
+        m_harness->bus->dispatch(AppErrorEvent(AppErrorEvent::NETWORK_FAILURE));
+    }
+    advance(ErrorAlerts::ERROR_DELAY_MS - elapsed);
+    QCOMPARE(shown.count(), 1);
+    advance(10 * ErrorAlerts::ERROR_DELAY_MS);
+    QCOMPARE(shown.count(), 1);
+}
+
+// The warning's delay is its own: the failure that follows still gets its alert, and the busy
+// overlay comes down.
+void tst_ErrorAlerts::aWarningNeverSwallowsTheFailureAlert()
+{
+    start(false);
+    AppConfigVO settings;
+    settings.logReportLevel = AppConstants::LOG_TYPE_WARN;
+    m_harness->config->setSettings(settings);
+    LoadingManager::showBusyLoader();
+    const QVariantMap warning{{QStringLiteral("errCode"), QStringLiteral("0")},
+                              {QStringLiteral("desc"), QStringLiteral("uncaught")}};
+    m_harness->bus->dispatch(AppErrorEvent(AppErrorEvent::APP_WARN, warning));
+    advance(1000);
+    m_harness->bus->dispatch(AppErrorEvent(AppErrorEvent::NETWORK_FAILURE));
+    advance(2000);
+    QCOMPARE(LogModel::getLogContent().size(), 1);
+    QVERIFY(!AlertManager::isOpen());
+    advance(1000);
+    QCOMPARE(LogModel::getLogContent().size(), 2);
+    QVERIFY(AlertManager::isOpen());
+    QVERIFY(AlertManager::alertPopup()->message().endsWith(QStringLiteral(" {N001}")));
+    QVERIFY(!LoadingManager::isOpen());
+}
+
+void tst_ErrorAlerts::aFailureDuringAnUpgradeOffersASync()
+{
+    start(true);
+    m_upgrade->isAppUpgrading = true;
+    m_harness->bus->dispatch(AppErrorEvent(AppErrorEvent::NETWORK_FAILURE));
+    advance(ErrorAlerts::ERROR_DELAY_MS);
+
+    // The sync state stays as it is, and no analytics record is made.
+    QCOMPARE(m_syncModel->isSyncing, 1);
+    QCOMPARE(m_harness->recorder->count(FeatureEventKeys::TRACK_ERROR), 0);
+    AlertPopup* popup = AlertManager::alertPopup();
+    QVERIFY(popup && popup->isModal());
+    QCOMPARE(popup->alertButtonText(), text("global_button_retry"));
+    AlertManager::press(popup, AlertPopupEvent::ALERT_BTN_CLICK);
+    QCOMPARE(m_syncManager->syncs, 1);
+}
+
+void tst_ErrorAlerts::immediateAlerts_data()
+{
+    QTest::addColumn<QString>("eventClass");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QVariantMap>("data");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("modal");
+    QTest::addColumn<QString>("store");
+
+    const QString errors = AppErrorEvent::CLASS;
+    QTest::newRow("app not supported")
+        << errors << AppErrorEvent::APP_NOT_SUPPORTED.type << QVariantMap()
+        << text("error_app_upgrade_required") << false << "https://store.example/ios";
+    QTest::newRow("market not supported")
+        << errors << AppErrorEvent::APP_NOT_SUPPORTED_FOR_MARKET.type << QVariantMap()
+        << text("error_app_upgrade_required") << false << "https://store.example/ios";
+    QTest::newRow("get the new app")
+        << errors << AppErrorEvent::PR_GE_NOT_SUPPORTED.type << QVariantMap()
+        << text("tva_err_body_msg") << true << "https://store.example/ios";
+    QTest::newRow("service error")
+        << errors << AppErrorEvent::DATA_NOT_FOUND.type
+        << QVariantMap{{"message", "<b>No brochures</b>"}} << "<b>No brochures</b>" << false << "";
+    QTest::newRow("KVE") << errors << AppErrorEvent::KVE_ERROR.type << QVariantMap()
+                         << text("KVE_rep_logon_error") << false << "";
+    QTest::newRow("gateway fault")
+        << FeatureEventKeys::CUSTOMER_MODEL_EVENT
+        << FeatureEventKeys::ADD_CUSTOMER_FAILED_QVSFAULT.type
+        << QVariantMap{{"message", "Duplicate e-mail"}} << "Duplicate e-mail" << false << "";
+    QTest::newRow("unreadable data format")
+        << errors << AppErrorEvent::INVALID_DATA_FORMAT.type << QVariantMap() << "" << false << "";
+}
+
+// These show at once; each takes the busy overlay down first.
+void tst_ErrorAlerts::immediateAlerts()
+{
+    QFETCH(QString, eventClass);
+    QFETCH(QString, type);
+    QFETCH(QVariantMap, data);
+    QFETCH(QString, message);
+    QFETCH(bool, modal);
+    QFETCH(QString, store);
+
+    start(true);
+    FakeUrlOpener opener;
+    AppConfigVO settings;
+    settings.iosAppURL = QStringLiteral("https://store.example/ios");
+    settings.androidAppURL = QStringLiteral("https://store.example/android");
+    m_harness->config->setSettings(settings);
+    LoadingManager::showBusyLoader();
+    m_harness->bus->raise({eventClass, type}, data);
+
+    QVERIFY(!LoadingManager::isOpen());
+    QCOMPARE(AlertManager::isOpen(), !message.isEmpty());
+    if (message.isEmpty())
+        return;
+    AlertPopup* popup = AlertManager::alertPopup();
+    QCOMPARE(popup->message(), message);
+    QCOMPARE(popup->isModal(), modal);
+    AlertManager::press(popup, AlertPopupEvent::ALERT_BTN_CLICK);
+    QCOMPARE(opener.last().toString(), store);
+}
+
+void tst_ErrorAlerts::signedOutByTheServerGoesToTheSignIn()
+{
+    start(true);
+    m_harness->bus->raise(AppDataEvent::LOGIN_FAILURE,
+                          QVariantMap{{"errorCode", "500"}, {"msg", "Busy"}});
+    QVERIFY(m_harness->app->viewNavigator()->activeViewClass().isEmpty());
+
+    m_harness->bus->raise(AppDataEvent::LOGIN_FAILURE,
+                          QVariantMap{{"errorCode", "401"}, {"msg", "Signed out"}});
+    QCOMPARE(m_harness->recorder->count(PopOverViewEvent::POP_OVERVIEW_CLOSE), 1);
+    ViewNavigator* navigator = m_harness->app->viewNavigator();
+    QCOMPARE(navigator->activeViewClass(), QStringLiteral("RepLoginView"));
+    const QVariantMap data = navigator->activeViewData().toMap();
+    QCOMPARE(data.value("loginPasswordFail").toBool(), true);
+    QCOMPARE(data.value("msg").toString(), QStringLiteral("Signed out"));
+}
+
+QTEST_GUILESS_MAIN(tst_ErrorAlerts)
+#include "tst_ErrorAlerts.moc"

@@ -1,0 +1,333 @@
+#include "AlertManager.h"
+#include "AlertPopupEvent.h"
+#include "AppConstants.h"
+#include "AppEvent.h"
+#include "AppResets.h"
+#include "AppStorage.h"
+#include "ControllerHarness.h"
+#include "CounterVO.h"
+#include "FakeDeviceFeatures.h"
+#include "GlobalEvents.h"
+#include "LaunchModelEvent.h"
+#include "LocalDataReset.h"
+#include "PushEvent.h"
+#include "PushServiceModel.h"
+#include "ScreenLock.h"
+#include "ViewNavigator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+// A bean of a feature above the shell, writing each operation asked of it to a shared log as
+// "beanId.operation".
+class RecordingModel : public Bean {
+    Q_OBJECT
+public:
+    RecordingModel(QString id, QStringList& log)
+        : m_id(std::move(id))
+        , m_log(log)
+    {}
+
+    Q_INVOKABLE void getData() { record(QStringLiteral("getData")); }
+    Q_INVOKABLE void resetModel() { record(QStringLiteral("resetModel")); }
+    Q_INVOKABLE void loadCountryList() { record(QStringLiteral("loadCountryList")); }
+
+private:
+    void record(const QString& operation) { m_log.append(m_id + u'.' + operation); }
+
+    QString m_id;
+    QStringList& m_log;
+};
+
+// A push side whose preferences service cannot be reached.
+class FailingPushService : public Bean {
+    Q_OBJECT
+public:
+    void subscribe(EventBus& bus) override
+    {
+        bus.on(PushEvent::UN_REGISTER, this,
+               [&bus] { bus.raise(PushEvent::PUSH_SETTINGS_UPDATE_FAILED); });
+    }
+};
+
+enum PushAnswer { Unregistered, Failed, Silent };
+
+const QStringList configurationModels{QStringLiteral("launchModel"), QStringLiteral("loginModel")};
+const QStringList dataModels{
+    QStringLiteral("repProfileModel"),      QStringLiteral("socialProfileRepModel"),
+    QStringLiteral("customerDetailsModel"), QStringLiteral("wishlistModel"),
+    QStringLiteral("customerModel"),        QStringLiteral("brochureModel"),
+    QStringLiteral("orderHistoryModel"),    QStringLiteral("custPendingOrderModel"),
+    QStringLiteral("repPendingOrderModel"), QStringLiteral("myFavoritesModel"),
+    QStringLiteral("shippingAddressModel"), QStringLiteral("offersModel"),
+    QStringLiteral("myMessagesModel"),      QStringLiteral("dealsModel")};
+
+// Keys of the key/value store as a set-up representative's earlier runs left them.
+const QStringList seededKeys{QStringLiteral("marker"), QStringLiteral("messageCollection"),
+                             PersistenceModel::PUSH_SETTINGS, QStringLiteral("languageResource")};
+} // namespace
+
+// The three resets on a seeded app storage: what each deletes and keeps, the push
+// unregistration before the full reset, and the set-up sequence that a reset must not leave
+// armed.
+class tst_Resets : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+    void fullResetEndsOnTheLaunchScreen_data();
+    void fullResetEndsOnTheLaunchScreen();
+    void newSignInKeepsTheConfiguration();
+    void failedMigrationStartsAsAFirstRun();
+    void offlineResetsChangeNothing_data();
+    void offlineResetsChangeNothing();
+    void handOffRecordIsWithdrawn();
+    void siblingMarketChangeResetsOnlyAfterOk();
+
+private:
+    void start(bool online = true, PushAnswer push = Unregistered);
+    static void seed();
+    static bool imagesExist();
+    static int counterRows();
+    int count(const QString& entry) const { return int(m_log.count(entry)); }
+
+    std::unique_ptr<ControllerHarness> m_harness;
+    QStringList m_log;
+};
+
+void tst_Resets::cleanup()
+{
+    m_harness.reset();
+}
+
+void tst_Resets::seed()
+{
+    PersistenceModel::setValue(QStringLiteral("versionNumber"), Utils::getAppVersion());
+    for (const QString& key : seededKeys)
+        PersistenceModel::setValue(key, QVariantMap{{"seeded", true}});
+    QDir().mkpath(AppStorage::filePath(QStringLiteral("images")));
+    QFile image(AppStorage::filePath(QStringLiteral("images/cover.png")));
+    QVERIFY(image.open(QIODevice::WriteOnly));
+    image.close();
+    UserVO user;
+    user.isSetupDone = 1;
+    user.isRep = 1;
+    user.isBrochureListLoaded = 1;
+    user.userId = QStringLiteral("rep1");
+    user.acctNr = QStringLiteral("778899");
+    user.token = QStringLiteral("tok");
+    user.marketCode = QStringLiteral("RO");
+    user.langCode = QStringLiteral("ro");
+    user.pin = 1234;
+    ControllerHarness::storeUser(user);
+    ControllerHarness::storeSettings(AppConfigVO());
+    LocalDataModel database;
+    QVERIFY(database.connect());
+    CounterVO counts;
+    counts.newMessages = 3;
+    QVERIFY(database.saveItem(counts));
+    database.tearDown();
+}
+
+bool tst_Resets::imagesExist()
+{
+    return QFile::exists(AppStorage::filePath(QStringLiteral("images/cover.png")));
+}
+
+int tst_Resets::counterRows()
+{
+    LocalDataModel database;
+    if (!database.connect())
+        return -1;
+    return int(database.getAllItems<CounterVO>().size());
+}
+
+void tst_Resets::start(bool online, PushAnswer push)
+{
+    m_harness = std::make_unique<ControllerHarness>(online);
+    seed();
+    m_log.clear();
+    for (const QString& id : configurationModels + dataModels)
+        m_harness->context->add<RecordingModel>(id, std::make_unique<RecordingModel>(id, m_log));
+    if (push == Unregistered)
+        m_harness->add<PushServiceModel>(QStringLiteral("pushServiceModel"));
+    if (push == Failed)
+        m_harness->add<FailingPushService>(QStringLiteral("pushServiceModel"));
+    m_harness->start();
+    m_harness->completeApplication();
+    QVERIFY(m_harness->waitForNetworkStatus());
+    m_harness->time.advance(0);
+    QCOMPARE(count(QStringLiteral("loginModel.getData")), 1);
+    m_harness->controller->part<ScreenLock>().addLockListeners();
+    m_log.clear();
+}
+
+void tst_Resets::fullResetEndsOnTheLaunchScreen_data()
+{
+    QTest::addColumn<int>("push");
+    QTest::addColumn<int>("waitMs");
+    QTest::newRow("push unregistered") << int(Unregistered) << 0;
+    QTest::newRow("push failed") << int(Failed) << AppResets::PUSH_FAILURE_DELAY_MS;
+    QTest::newRow("push never answers") << int(Silent) << 30000 + AppResets::PUSH_FAILURE_DELAY_MS;
+}
+
+void tst_Resets::fullResetEndsOnTheLaunchScreen()
+{
+    QFETCH(int, push);
+    QFETCH(int, waitMs);
+    start(true, PushAnswer(push));
+    ViewNavigator* navigator = m_harness->app->viewNavigator();
+    m_harness->bus->raise(AppEvent::RESET_APP_DATA);
+
+    const Event unregistration = m_harness->recorder->last(PushEvent::UN_REGISTER);
+    QCOMPARE(unregistration.dataMap().value("subscribeCampaignOfferNotification").toString(),
+             QStringLiteral("N"));
+    QVERIFY(!m_harness->controller->part<ScreenLock>().hasLockListeners());
+    if (waitMs > 0) {
+        QCOMPARE(navigator->activeViewClass(), QStringLiteral("ResetView"));
+        QVERIFY(PersistenceModel::getValue(QStringLiteral("marker")).isValid());
+        m_harness->time.advance(waitMs - 1);
+        QVERIFY(PersistenceModel::getValue(QStringLiteral("marker")).isValid());
+        m_harness->time.advance(1);
+    }
+    for (const QString& key : seededKeys)
+        QVERIFY2(!PersistenceModel::getValue(key).isValid(), qPrintable(key));
+    QCOMPARE(PersistenceModel::getValue(QStringLiteral("versionNumber")).toString(),
+             Utils::getAppVersion());
+    QVERIFY(!imagesExist());
+    QCOMPARE(counterRows(), 0);
+    QCOMPARE(m_harness->config->userVO().isSetupDone, 0);
+    for (const QString& id : configurationModels + dataModels)
+        QCOMPARE(count(id + QStringLiteral(".resetModel")), 1);
+    // The set-up sequence ran again as on a first run, to the market list.
+    m_harness->time.advance(0);
+    QCOMPARE(count(QStringLiteral("launchModel.loadCountryList")), 1);
+    m_harness->bus->raise(LaunchModelEvent::MARKET_LIST_LOADED);
+    QCOMPARE(navigator->activeViewClass(), QStringLiteral("LaunchView"));
+    QCOMPARE(navigator->activeViewData().toMap().value("isAppRestart").toBool(), true);
+    QCOMPARE(m_harness->recorder->count(GlobalEvents::RESET_MENU_PANEL), 1);
+}
+
+void tst_Resets::newSignInKeepsTheConfiguration()
+{
+    start();
+    m_harness->bus->raise(AppEvent::RESET_APP_DATA_FOR_LOGIN);
+
+    for (const QString& id : configurationModels)
+        QCOMPARE(count(id + QStringLiteral(".resetModel")), 0);
+    for (const QString& id : dataModels)
+        QCOMPARE(count(id + QStringLiteral(".resetModel")), 1);
+    for (const QString& key : seededKeys)
+        QVERIFY2(PersistenceModel::getValue(key).isValid(), qPrintable(key));
+    QVERIFY(!m_harness->recorder->contains(PushEvent::UN_REGISTER));
+    QVERIFY(!imagesExist());
+    QCOMPARE(counterRows(), 0);
+    QVERIFY(!m_harness->controller->part<ScreenLock>().hasLockListeners());
+    // The user record is a new one that keeps the sign-in, market and device fields.
+    m_harness->config->getUserData();
+    const UserVO& user = m_harness->config->userVO();
+    QCOMPARE(user.isSetupDone, 0);
+    QCOMPARE(user.userId, QStringLiteral("rep1"));
+    QCOMPARE(user.acctNr, QStringLiteral("778899"));
+    QCOMPARE(user.marketCode, QStringLiteral("RO"));
+    QCOMPARE(user.pin, AppConstants::DEFAULT_PIN_CODE);
+    QCOMPARE(AppConstants::selectedCountCode(), QStringLiteral("RO"));
+
+    // A later network report does not run the set-up sequence in the middle of the sign-in.
+    m_harness->notifier->notify();
+    QVERIFY(m_harness->waitForNetworkStatus(2));
+    QCOMPARE(count(QStringLiteral("loginModel.getData")), 0);
+}
+
+void tst_Resets::failedMigrationStartsAsAFirstRun()
+{
+    start();
+    PersistenceModel::setValue(QStringLiteral("versionNumber"), QStringLiteral("2.0.1"));
+    m_harness->bus->dispatch(AppEvent(AppEvent::APP_LOCAL_DATA_UPDATE_FAIL));
+
+    for (const QString& id : configurationModels + dataModels)
+        QCOMPARE(count(id + QStringLiteral(".resetModel")), 1);
+    QVERIFY(!m_harness->recorder->contains(PushEvent::UN_REGISTER));
+    QVERIFY(PersistenceModel::getValue(QStringLiteral("marker")).isValid());
+    QVERIFY(PersistenceModel::getValue(PersistenceModel::PUSH_SETTINGS).isValid());
+    // The migration is not tried again.
+    QCOMPARE(PersistenceModel::getValue(QStringLiteral("versionNumber")).toString(),
+             Utils::getAppVersion());
+    QVERIFY(!imagesExist());
+    QVERIFY(m_harness->controller->state().isDbConnected);
+    // Written after the reset, the data live in the reopened files.
+    UserVO fresh;
+    fresh.userId = QStringLiteral("after");
+    m_harness->config->userVO() = fresh;
+    m_harness->config->saveUserData();
+    EncryptedLocalDataModel database;
+    QVERIFY(database.connect());
+    QCOMPARE(database.getAllItems<UserVO>().value(0).userId, QStringLiteral("after"));
+    database.tearDown();
+
+    m_harness->time.advance(0);
+    QCOMPARE(count(QStringLiteral("launchModel.loadCountryList")), 1);
+    m_harness->bus->raise(LaunchModelEvent::MARKET_LIST_LOADED);
+    QCOMPARE(m_harness->app->viewNavigator()->activeViewData().toMap().value("isAppRestart"),
+             QVariant(true));
+    m_harness->notifier->notify();
+    QVERIFY(m_harness->waitForNetworkStatus(2));
+    QCOMPARE(count(QStringLiteral("loginModel.getData")), 0);
+}
+
+void tst_Resets::offlineResetsChangeNothing_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::newRow("full reset") << AppEvent::RESET_APP_DATA.type;
+    QTest::newRow("new sign-in") << AppEvent::RESET_APP_DATA_FOR_LOGIN.type;
+}
+
+void tst_Resets::offlineResetsChangeNothing()
+{
+    QFETCH(QString, type);
+    start(false);
+    m_harness->bus->raise({AppEvent::CLASS, type});
+
+    QVERIFY(AlertManager::isOpen());
+    QCOMPARE(AlertManager::alertPopup()->message(),
+             LanguageResourceVO::defaultText(QStringLiteral("orders_no_connection_subtext")));
+    QVERIFY(m_log.isEmpty());
+    QVERIFY(imagesExist());
+    QCOMPARE(counterRows(), 1);
+    QVERIFY(m_harness->controller->part<ScreenLock>().hasLockListeners());
+    QVERIFY(!m_harness->recorder->contains(PushEvent::UN_REGISTER));
+}
+
+void tst_Resets::handOffRecordIsWithdrawn()
+{
+    start();
+    m_harness->device.keyStore[QStringLiteral("db")][QString()] =
+        QStringLiteral("{\"mrktCd\":\"RO\"}");
+    m_harness->bus->raise(AppEvent::RESET_APP_DATA_FOR_LOGIN);
+    QCOMPARE(m_harness->device.count(QStringLiteral("storeInDB")), 1);
+    QCOMPARE(m_harness->device.keyStore.value(QStringLiteral("db")).value(QString()), QString());
+}
+
+void tst_Resets::siblingMarketChangeResetsOnlyAfterOk()
+{
+    start();
+    m_harness->bus->raise(AppEvent::BEXA_GLIMRA_APP_DIFF_MARKET);
+    AlertPopup* popup = AlertManager::alertPopup();
+    QVERIFY(popup && popup->isModal() && !popup->showCloseButton());
+    AlertManager::press(popup, AlertPopupEvent::ALERT_AUX_BTN_CLICK);
+    m_harness->time.advance(2000);
+    QVERIFY(!m_harness->recorder->contains(AppEvent::RESET_APP_DATA));
+
+    m_harness->bus->raise(AppEvent::BEXA_GLIMRA_APP_DIFF_MARKET);
+    AlertManager::press(AlertManager::alertPopup(), AlertPopupEvent::ALERT_BTN_CLICK);
+    QVERIFY(LoadingManager::isOpen());
+    m_harness->time.advance(AppResets::MARKET_CHANGE_DELAY_MS - 1);
+    QVERIFY(!m_harness->recorder->contains(AppEvent::RESET_APP_DATA));
+    m_harness->time.advance(1);
+    QCOMPARE(m_harness->recorder->count(AppEvent::RESET_APP_DATA), 1);
+    QCOMPARE(m_harness->app->viewNavigator()->activeViewClass(), QStringLiteral("ResetView"));
+}
+
+QTEST_GUILESS_MAIN(tst_Resets)
+#include "tst_Resets.moc"
