@@ -41,14 +41,15 @@ int loadScreens(QQmlApplicationEngine& engine, QQuickItem* parent)
     for (const QString& name : names) {
         QQmlComponent component(&engine, ScreenRegistry::instance().resolve(name).url);
         QObject* created = component.beginCreate(engine.rootContext());
-        if (auto* item = qobject_cast<QQuickItem*>(created))
-            item->setParentItem(parent);
-        component.completeCreate();
         if (!created) {
             qWarning().noquote() << "self-test: screen" << name
                                  << "did not load:" << component.errorString();
             ++failures;
+            continue;
         }
+        if (auto* item = qobject_cast<QQuickItem*>(created))
+            item->setParentItem(parent);
+        component.completeCreate();
         delete created;
         QCoreApplication::processEvents();
     }

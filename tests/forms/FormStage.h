@@ -19,6 +19,7 @@
 #include "PersistenceModel.h"
 #include "TempAppStorage.h"
 
+#include <functional>
 #include <memory>
 #include <QCoreApplication>
 #include <QFile>
@@ -30,7 +31,8 @@
 // with addresses, also the address reference data, loaded from a loopback server.
 class FormStage {
 public:
-    explicit FormStage(bool addresses = false)
+    // beans: adds further beans (doubles of the services above the forms) before the start.
+    explicit FormStage(bool addresses = false, const std::function<void(Context&)>& beans = {})
         : m_storage(std::make_unique<TempAppStorage>())
         , m_bus(std::make_unique<EventBus>())
         , m_recorder(std::make_unique<BusRecorder>(*m_bus))
@@ -44,6 +46,8 @@ public:
             m_encrypted = m_context->add<EncryptedLocalDataModel>("encryptLocalModel");
             m_address = m_context->add<AddressCSVModel>("addressCSVModel");
         }
+        if (beans)
+            beans(*m_context);
         m_context->start();
         m_connected = m_local->connect() && (!m_encrypted || m_encrypted->connect());
         m_config->userVO().marketCode = QStringLiteral("AU");

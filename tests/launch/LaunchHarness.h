@@ -8,6 +8,7 @@
 #include "BexaMobileApp.h"
 #include "BusRecorder.h"
 #include "Context.h"
+#include "EncryptedLocalDataModel.h"
 #include "EventBus.h"
 #include "FakeGateway.h"
 #include "FakeTime.h"
@@ -16,7 +17,9 @@
 #include "LaunchPresentationModel.h"
 #include "LoaderProgressEvent.h"
 #include "LoadingManager.h"
+#include "LocalDataModel.h"
 #include "LogModel.h"
+#include "NativeLocalDataModel.h"
 #include "PersistenceModel.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
@@ -76,6 +79,7 @@ public:
         Beans::populate(*context);
         app = context->add<BexaMobileApp>(QStringLiteral("bexaMobileApp"));
         context->start();
+        connectDatabases();
         config = context->get<AppConfigModel>();
         launchModel = context->get<LaunchModel>();
     }
@@ -89,6 +93,14 @@ public:
         context.reset();
         LogModel::dispatcher = nullptr;
         PersistenceModel::unload();
+    }
+
+    // The three local databases, as the app's set-up opens them before anything is loaded.
+    void connectDatabases()
+    {
+        QVERIFY(context->require<EncryptedLocalDataModel>().connect());
+        QVERIFY(context->require<LocalDataModel>().connect());
+        QVERIFY(context->require<NativeLocalDataModel>().connect());
     }
 
     // The packaged configuration file, service URL list and market list: the market and

@@ -6,7 +6,6 @@
 #include "Clock.h"
 #include "Context.h"
 #include "EventBus.h"
-#include "IServiceDirectory.h"
 #include "JsConv.h"
 #include "LanguageModel.h"
 #include "LocalDataModel.h"
@@ -64,21 +63,13 @@ void OutageModel::getSystemOutage(BaseService* model, const QVariantMap& message
     m_inboxMessage = m_isInboxCheck ? message.value(OUTAGE_MSG).toString() : QString();
     m_inboxTitle = m_isInboxCheck ? message.value(OUTAGE_TITLE).toString() : QString();
 
+    const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
     ++m_checksOut;
     call(GatewayCall(CHECK_SYSTEM_STATUS, GET_SYSTEM_STATUS, GET_SYSTEM_STATUS)
-             .at(statusUrl())
+             .at(settings ? settings->sysStatusServiceUrl : QString())
              .withFields(requestFields())
              .withErrorCode(ERROR_CODE)
              .readAsText());
-}
-
-// The service URL list's "getSystemStatus" address; in demonstration mode the packaged answer.
-QString OutageModel::statusUrl() const
-{
-    const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
-    if (settings && settings->serviceMode == AppConfigModel::SERVICE_MODE_LIVE)
-        return settings->sysStatusServiceUrl;
-    return directory() ? directory()->getServiceURL(GET_SYSTEM_STATUS) : QString();
 }
 
 // The market of this run's launch screen, else the user record's, else the launch screen's

@@ -83,7 +83,6 @@ protected:
     void onCallFailed(const GatewayCall& call, const ServiceFailure& failure) override;
 
 private:
-    QString statusUrl() const;
     QVariantMap requestFields() const;
     OutageVO noticeOf(const QJsonObject& answer) const;
     bool isInForce(const OutageVO& notice) const;

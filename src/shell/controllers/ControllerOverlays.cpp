@@ -13,13 +13,13 @@
 namespace {
 const QString SHELL_VIEWS = QStringLiteral("qrc:/qt/qml/Bexa/Shell/ui/view/");
 
-QQuickItem* displayItem(const BexaMobileApp* app)
+// The nearest item of the app's display that QML made, for its engine and context.
+QQuickItem* qmlItemOf(const BexaMobileApp* app)
 {
-    if (!app)
-        return nullptr;
-    if (QQuickItem* page = app->mobilePage())
-        return page;
-    return app->menuPanel();
+    QQuickItem* item = app ? app->mobilePage() : nullptr;
+    while (item && !qmlEngine(item))
+        item = item->parentItem();
+    return item;
 }
 
 void setProperties(PopOverView* overlay, const QVariantMap& properties)
@@ -47,11 +47,10 @@ QUrl ControllerOverlays::placeholderUrl(const QString& viewClass)
 PopOverView* ControllerOverlays::create(const BexaMobileApp* app, const QString& viewClass,
                                         QObject* owner, const QVariantMap& properties)
 {
-    QQuickItem* display = displayItem(app);
-    QQmlEngine* engine = display ? qmlEngine(display) : nullptr;
-    qWarning() << "DBG create" << viewClass << display << engine;
-    if (!engine)
+    QQuickItem* display = qmlItemOf(app);
+    if (!display)
         return nullptr;
+    QQmlEngine* engine = qmlEngine(display);
     // Asked only of built screens, so a planned one does not warn.
     const bool built = ScreenRegistry::instance().screenNames().contains(viewClass);
     const QUrl url =
@@ -78,7 +77,8 @@ PopOverView* ControllerOverlays::create(const BexaMobileApp* app, const QString&
 
 void ControllerOverlays::drop(QPointer<PopOverView>& overlay)
 {
-    if (overlay && overlay->isOpen())
+    // Also one still sliding in: it is on the display already.
+    if (overlay && (overlay->isOpen() || overlay->parentItem()))
         overlay->close();
     forget(overlay);
 }

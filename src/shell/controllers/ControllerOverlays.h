@@ -18,7 +18,7 @@ public:
     // A new overlay, not yet open, owned by owner; null without a display.
     static PopOverView* create(const BexaMobileApp* app, const QString& viewClass, QObject* owner,
                                const QVariantMap& properties = {});
-    // Closes a held overlay that is open, deletes one never shown, and forgets it.
+    // Closes a held overlay that is shown or opening, deletes one never shown, and forgets it.
     static void drop(QPointer<PopOverView>& overlay);
     // Forgets a held overlay without closing it (it closes itself); one never shown goes.
     static void forget(QPointer<PopOverView>& overlay);

@@ -1,8 +1,13 @@
 #include "../FormStage.h"
 #include "AddressCascade.h"
 #include "DropDownViewEvents.h"
+#include "IDeliveryModeLookup.h"
+#include "IPickUpPointSource.h"
+#include "LanguageResourceVO.h"
 #include "MobileFormListItemRule.h"
 #include "PopOverViewEvent.h"
+#include "SelfAppointmentModelEvent.h"
+#include "ShippingAddressEvent.h"
 
 namespace {
 const QByteArray HEADER = "PRVNC_CD,PRVNC_TXT,SB_PRVNC_CD,SB_PRVNC_TXT,NGHBRHD_CD,NGHBRHD_TXT,"
@@ -21,9 +26,39 @@ const QByteArray DISTRICTS = HEADER + "\n"
 // States (the top level in market IN) and cities with the "OTHER" choice.
 const QByteArray CITIES_IN = HEADER + "\n"
                                       ",,,,,,MH,Maharashtra,MUM,Mumbai,400001,\n"
+                                      ",,,,,,MH,Maharashtra,MUM,Mumbai,OTHER,\n"
                                       ",,,,,,MH,Maharashtra,OTH,OTHER,OTHER,\n"
                                       ",,,,,,MH,Maharashtra,PUN,Pune,411001,\n"
                                       ",,,,,,KA,Karnataka,BLR,Bengaluru,560001,\n";
+
+// Pick-up groups of market PL; the province codes are the group texts.
+const QByteArray PICK_UP_PL = HEADER + "\n"
+                                       "Mazowieckie,Mazowieckie,Warszawa,Warszawa,,,,,,,00-001,\n"
+                                       "Mazowieckie,Mazowieckie,Radom,Radom,,,,,,,26-600,\n";
+
+// The shipping model as the form sees it: records the requests; a test answers.
+class FakePickUpPoints : public Bean, public IPickUpPointSource {
+    Q_OBJECT
+public:
+    QList<QVariantMap> requests;
+    QVariantList groups;
+    QVariantList points;
+    bool mobileForm = false;
+
+    bool hasShipAddress() const override { return true; }
+    QVariantList pupAddrArray() const override { return groups; }
+    QVariantList pupAddrList() const override { return points; }
+    void setIsMobileForm(bool on) override { mobileForm = on; }
+    void getPUPAddr(const QVariantMap& values) override { requests << values; }
+};
+
+// The self-appointment model's delivery-mode look-up: records the postal codes asked.
+class FakeDeliveryModes : public Bean, public IDeliveryModeLookup {
+    Q_OBJECT
+public:
+    QStringList asked;
+    void getDeliveryMode(const QString& postalCode) override { asked << postalCode; }
+};
 
 FieldItemVO listField(const QString& name, const QString& attribute, const QString& level,
                       bool required = false)
@@ -78,6 +113,9 @@ private Q_SLOTS:
     void secondTapWhileAListIsOpenIsIgnored();
     void pickInAnotherHostsListChangesNothing();
     void otherCityInIndia();
+    void numericPostalCodeAsksTheDeliveryMode();
+    void otherPostalCodeInIndia();
+    void pickUpLevelsOfPoland();
 
 private:
     MobileFormEngine* build(const QString& market, const QByteArray& csv,
@@ -92,11 +130,16 @@ private:
     std::unique_ptr<FormStage> m_stage;
     MobileFormEngine* m_form = nullptr;
     QList<QPointer<QObject>> m_lists;
+    FakePickUpPoints* m_pickUps = nullptr;
+    FakeDeliveryModes* m_deliveryModes = nullptr;
 };
 
 void tst_AddressCascade::init()
 {
-    m_stage = std::make_unique<FormStage>(true);
+    m_stage = std::make_unique<FormStage>(true, [this](Context& context) {
+        m_pickUps = context.add<FakePickUpPoints>("shippingAddressModel");
+        m_deliveryModes = context.add<FakeDeliveryModes>("selfAppointmentModel");
+    });
     QVERIFY(m_stage->isReady());
     m_lists.clear();
 }
@@ -321,7 +364,13 @@ void tst_AddressCascade::otherCityInIndia()
     QVERIFY(item("cityNm")->otherCityShown());
     QVERIFY(!item("postCd")->postalRowShown());
     QVERIFY(!item("postCd")->isRequired());
+    // The form's message for the missing postal code of the other city goes under that input.
     item("cityNm")->otherCityEntered("Nashik");
+    const QString required = LanguageResourceVO::defaultText("error_10101");
+    item("cityNm")->showError(required + ":cityNm:2");
+    item("cityNm")->showError(required + ":postCd:1");
+    QCOMPARE(item("cityNm")->cityZipErrorText(), required);
+    QCOMPARE(item("cityNm")->cityErrorText(), QString());
     item("cityNm")->otherCityZipEntered("422001");
 
     open("cityNm");
@@ -332,6 +381,78 @@ void tst_AddressCascade::otherCityInIndia()
     QVERIFY(item("postCd")->isRequired());
     QCOMPARE(config.inPHOtherCityValue, QString());
     QCOMPARE(config.inPHOtherZipValue, QString());
+}
+
+void tst_AddressCascade::numericPostalCodeAsksTheDeliveryMode()
+{
+    build("IN", CITIES_IN, INDIA);
+    open("stCd");
+    pick("stCd", "MH", "Maharashtra");
+    open("cityNm");
+    pick("cityNm", "MUM", "Mumbai");
+    QCOMPARE(labelsOf(open("postCd")), QStringList({"400001", "OTHER"}));
+    pick("postCd", "400001", "400001");
+    QCOMPARE(m_deliveryModes->asked, QStringList({"400001"}));
+    MobileFormListItemRule* hidden = item("hiddenDropDown");
+    QVERIFY(hidden->deliveryMessageShown());
+    m_stage->bus().dispatch(SelfAppointmentModelEvent(
+        SelfAppointmentModelEvent::DELIVERYADDRESS_SELF_APPOINTMENT_SUCCESS,
+        QVariantMap{{"message", "[Home Delivery will be provided]"}}));
+    QCOMPARE(hidden->deliveryMessage(), QStringLiteral("[Home Delivery will be provided]"));
+}
+
+void tst_AddressCascade::otherPostalCodeInIndia()
+{
+    build("IN", CITIES_IN, INDIA);
+    open("stCd");
+    pick("stCd", "MH", "Maharashtra");
+    open("cityNm");
+    pick("cityNm", "MUM", "Mumbai");
+    open("postCd");
+    pick("postCd", "OTHER", "OTHER");
+    MobileFormListItemRule* hidden = item("hiddenDropDown");
+    QVERIFY(m_stage->config().isOtherZipSelected);
+    QVERIFY(hidden->otherPostalShown());
+    QCOMPARE(hidden->deliveryMessage(),
+             LanguageResourceVO::defaultText("sa_confirmation_other_pincode"));
+    QVERIFY(m_deliveryModes->asked.isEmpty());
+    hidden->otherPostalEntered("400099");
+    QCOMPARE(m_stage->config().inPHOtherZipValue2, QStringLiteral("400099"));
+}
+
+void tst_AddressCascade::pickUpLevelsOfPoland()
+{
+    build("PL", PICK_UP_PL, ROMANIA);
+    QObject* groups = open("prvnc");
+    QCOMPARE(m_pickUps->requests.size(), 1);
+    QVERIFY(m_pickUps->requests.first().contains("loadlevel_1_2"));
+    QVERIFY(m_pickUps->mobileForm);
+    m_pickUps->groups = {QVariantMap{{"dlvryPointGrpTxt", "Mazowieckie"},
+                                     {"dlvryPointSbGrpTxt", QStringList{"Warszawa", "Radom"}}}};
+    m_stage->bus().dispatch(
+        ShippingAddressEvent(ShippingAddressEvent::PUP_ADDRESS_DATA_ARRIVED_MOBILEFORM));
+    QCOMPARE(labelsOf(groups), QStringList({"Mazowieckie"}));
+    pick("prvnc", "Mazowieckie", "Mazowieckie");
+
+    QCOMPARE(labelsOf(open("sbPrvnc")), QStringList({"Warszawa", "Radom"}));
+    pick("sbPrvnc", "Warszawa", "Warszawa");
+    QCOMPARE(m_pickUps->requests.size(), 2);
+    QCOMPARE(m_pickUps->requests.last().value("dlvryPointGrpTxt").toString(),
+             QStringLiteral("Mazowieckie"));
+    QCOMPARE(m_pickUps->requests.last().value("dlvryPointSbGrpTxt").toString(),
+             QStringLiteral("Warszawa"));
+    QVERIFY(!item("nghbrhd")->isItemEnabled());
+
+    m_pickUps->points = {QVariantMap{
+        {"dlvryId", "P1"}, {"addrCareOfNm", "Kiosk 1"}, {"addrLine2Txt", "ul. Prosta 1"}}};
+    m_stage->bus().dispatch(
+        ShippingAddressEvent(ShippingAddressEvent::PUP_ADDRESS_DATA_ARRIVED_MOBILEFORM_LEVEL3));
+    FormStage::settle();
+    QVERIFY(item("nghbrhd")->isItemEnabled());
+    QObject* points = open("nghbrhd");
+    QCOMPARE(labelsOf(points), QStringList({"Kiosk 1"}));
+    pick("nghbrhd", "P1", "Kiosk 1");
+    QCOMPARE(item("nghbrhd")->code(), QStringLiteral("P1"));
 }
 
 QTEST_GUILESS_MAIN(tst_AddressCascade)

@@ -2,6 +2,9 @@
 #include "AlertManager.h"
 #include "AlertPopup.h"
 #include "AlertPopupEvent.h"
+#include "AppStorage.h"
+#include "CameraManager.h"
+#include "DeviceCamera.h"
 #include "FakeTime.h"
 #include "HtmlContentCompRule.h"
 #include "ICameraManager.h"
@@ -14,6 +17,8 @@
 #include "ViewEvent.h"
 
 #include <QImage>
+#include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 // The camera manager as the photo item sees it: records each request; a test answers.
@@ -27,6 +32,17 @@ public:
     bool isCamera() const override { return asked.isEmpty() || asked.last() == "camera"; }
     bool cancelAction() const override { return cancelled; }
     QString source() const override { return {}; }
+};
+
+// The device's camera: records the requests; a test hands over the picture or the cancel.
+class FakeDeviceCamera : public DeviceCamera {
+public:
+    QStringList asked;
+    bool hasCamera() const override { return true; }
+    void takePicture() override { asked << QStringLiteral("camera"); }
+    void pickPicture() override { asked << QStringLiteral("gallery"); }
+    void answer(const QString& path) { Q_EMIT pictureTaken(path); }
+    void cancel() { Q_EMIT cancelled(); }
 };
 
 const QString TWO_LINKS = QStringLiteral(
@@ -74,6 +90,7 @@ private Q_SLOTS:
     void cameraIsAskedHalfASecondAfterAgree();
     void retakeAsksTheSameSource();
     void cancelledCaptureKeepsThePhotoBefore();
+    void cameraManagerHandsOverACopyOrTheCancel();
     void overSizePhotoIsQuestioned_data();
     void overSizePhotoIsQuestioned();
 
@@ -367,6 +384,50 @@ void tst_FormItemKinds::cancelledCaptureKeepsThePhotoBefore()
     item->cropClosed(QImage());
     QCOMPARE(item->bitmapdata().size(), QSize(50, 50));
     QVERIFY(item->imageShown());
+}
+
+// The app's camera manager between the device and the photo item: the picture is copied into
+// app storage and announced by its address; a cancel closes the crop; an unreadable file raises
+// nothing.
+void tst_FormItemKinds::cameraManagerHandsOverACopyOrTheCancel()
+{
+    CameraManager manager;
+    manager.wire(m_stage->context());
+    FakeDeviceCamera device;
+    manager.setDeviceCamera(&device);
+    QTemporaryDir outside;
+    const QString picture = outside.filePath("picture.png");
+    QVERIFY(square(64).save(picture));
+    QFile broken(outside.filePath("broken.png"));
+    QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not a picture") > 0);
+    broken.close();
+
+    BusRecorder& recorder = m_stage->recorder();
+    recorder.clear();
+    manager.takeCameraRollImage();
+    QVERIFY(!manager.isCamera());
+    device.answer(picture);
+    QCOMPARE(recorder.count(ViewEvent::DEVICE_IMAGE_SELECTED), 1);
+    const QString address = recorder.last(ViewEvent::DEVICE_IMAGE_SELECTED).data().toString();
+    QCOMPARE(address, manager.source());
+    const QString copy = QUrl(address).toLocalFile();
+    QVERIFY(copy.startsWith(AppStorage::root()));
+    QVERIFY(!QImage(copy).isNull());
+    QVERIFY(QFile::exists(picture));
+
+    recorder.clear();
+    device.answer(broken.fileName());
+    QCOMPARE(recorder.count(ViewEvent::DEVICE_IMAGE_SELECTED), 0);
+
+    MobileFormButtonItemRule* item = new MobileFormButtonItemRule(&m_owner);
+    item->setServices(&m_stage->config(), nullptr, &manager, &m_stage->bus());
+    QSignalSpy closing(item, &MobileFormButtonItemRule::cropCloseRequested);
+    manager.takeCameraImage();
+    QCOMPARE(device.asked, QStringList({"gallery", "camera"}));
+    device.cancel();
+    QVERIFY(manager.cancelAction());
+    QCOMPARE(recorder.count(ViewEvent::CLOSE_DEVICE_GALLERY), 1);
+    QCOMPARE(closing.count(), 1);
 }
 
 void tst_FormItemKinds::overSizePhotoIsQuestioned_data()

@@ -36,6 +36,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -58,6 +59,17 @@ Window {
     }
 }
 )";
+
+QQuickItem* itemNamed(QQuickItem* root, const QString& name)
+{
+    for (QQuickItem* child : root->childItems()) {
+        if (child->objectName() == name)
+            return child;
+        if (QQuickItem* found = itemNamed(child, name))
+            return found;
+    }
+    return nullptr;
+}
 
 QJsonObject sentProfile(const FakeGateway::Request& request)
 {
@@ -316,6 +328,13 @@ void tst_CustomerUpSync::fieldErrorOpensTheCorrectionPopOver()
     QVERIFY(pm);
     QCOMPARE(pm->fieldErrors().value(QStringLiteral("emailAddrTxt")).toString(),
              QStringLiteral("That address is taken"));
+    // On screen: the field holds the refused address, its error beneath it.
+    QQuickItem* field = itemNamed(popOver, QStringLiteral("field_emailAddrTxt"));
+    QVERIFY(field);
+    QCOMPARE(field->property("text").toString(), m_refusedEmail);
+    QQuickItem* error = itemNamed(popOver, QStringLiteral("error_emailAddrTxt"));
+    QVERIFY(error);
+    QCOMPARE(error->property("text").toString(), QStringLiteral("That address is taken"));
     QVERIFY(m_sync->isCustomerSyncing);
     QVERIFY(!m_recorder->contains(SyncModelEvent::ALL_CUSTOMER_SYNC));
 
@@ -402,7 +421,8 @@ void tst_CustomerUpSync::demonstrationModeSendsOnThePackagedAnswer()
 {
     AppConfigModel* config = m_context->get<AppConfigModel>();
     config->setSettings(AppConfigVO());
-    QVERIFY(!config->isLive());
+    QVERIFY(config->getServiceURL(QStringLiteral("CustProfile"))
+                .startsWith(QStringLiteral("assets/json/")));
     addCustomer(QStringLiteral("new@example.com"), 0);
 
     networkStatus();

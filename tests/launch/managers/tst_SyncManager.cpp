@@ -164,6 +164,8 @@ private Q_SLOTS:
     void chains_data();
     void chains();
     void finishFollowsTheLastStepAndStampsTheSync();
+    void brochureLoadOutsideASync_data();
+    void brochureLoadOutsideASync();
     void passedOverFailuresGoOn_data();
     void passedOverFailuresGoOn();
     void failuresWithoutAnswerEndTheSync_data();
@@ -465,6 +467,8 @@ void tst_SyncManager::finishFollowsTheLastStepAndStampsTheSync()
     QCOMPARE(m_config->userVO().lastSync, started);
     QVERIFY(!PersistenceModel::getValue(QStringLiteral("isOffersLoaded")).toBool());
     QVERIFY(PersistenceModel::getValue(QStringLiteral("isOffersLoaded")).isValid());
+    QVERIFY(!PersistenceModel::getValue(QStringLiteral("isBrochurePacksLoaded")).toBool());
+    QVERIFY(PersistenceModel::getValue(QStringLiteral("isBrochurePacksLoaded")).isValid());
     m_time->advance(0);
     QVERIFY(!m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC));
     m_time->advance(SyncManager::FINISH_DELAY_MS - 1);
@@ -488,6 +492,34 @@ void tst_SyncManager::finishFollowsTheLastStepAndStampsTheSync()
     QVERIFY(m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC));
     QCOMPARE(m_config->userVO().lastSync, lightStart);
     QCOMPARE(m_recorder->last(GlobalEvents::UPDATE_MENU_INDEX).data().toInt(), 1);
+}
+
+// A brochure list loaded outside a sync ends nothing, unless it is a signed-out
+// representative's reload, which ends as a sync does without restamping the last sync.
+void tst_SyncManager::brochureLoadOutsideASync_data()
+{
+    QTest::addColumn<bool>("repLoggedOut");
+    QTest::newRow("no sync") << false;
+    QTest::newRow("signed-out representative's reload") << true;
+}
+
+void tst_SyncManager::brochureLoadOutsideASync()
+{
+    QFETCH(bool, repLoggedOut);
+    prepare(Setup{Setup::User::Representative});
+    const QDateTime lastSync = m_config->userVO().lastSync;
+    AppConstants::isRepLogout = repLoggedOut;
+
+    m_bus->raise(BrochureModelEvents::BROCHURE_LOAD_COMPLETE);
+    m_time->advance(SyncManager::FINISH_DELAY_MS - 1);
+    QVERIFY(!m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC));
+    m_time->advance(1);
+
+    QCOMPARE(m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC), repLoggedOut);
+    QCOMPARE(m_recorder->contains(GlobalEvents::REMOVE_SEARCH), repLoggedOut);
+    QCOMPARE(m_context->get<WishlistModel>()->calls.size(), repLoggedOut ? 1 : 0);
+    QCOMPARE(m_config->userVO().lastSync, lastSync);
+    QCOMPARE(m_manager->state(), SyncManager::State::Idle);
 }
 
 // Failures the chain takes as answers: the sync still ends with the screen after a sync.
@@ -743,7 +775,8 @@ void tst_SyncManager::demonstrationSyncRunsOnPackagedAnswers()
     user.selectedRepProfile = QVariantMap{{QStringLiteral("acctNr"), QStringLiteral("12345")}};
     m_config->loadXMLConfig();
     m_time->advance(0);
-    QVERIFY(!m_config->isLive());
+    QVERIFY(m_config->getServiceURL(QStringLiteral("getAppConfig"))
+                .startsWith(QStringLiteral("assets/json/")));
     AppConstants::supportFullRepOrd = setup.fullOrdering;
     m_context->get<BrochureModel>()->brochuresCollection = {
         QVariantMap{{QStringLiteral("brochureId"), 1}}};

@@ -490,10 +490,11 @@ void tst_OutageModel::transportFailure()
     QCOMPARE(m_outage->waitingModel(), &model);
 }
 
-// Outside the live service mode the packaged answer stands in for the service.
+// In demonstration mode the packaged service URL list names the packaged answer.
 void tst_OutageModel::demonstrationAnswerHasNoOutage()
 {
     m_config->settings()->serviceMode = "LOCAL";
+    m_config->settings()->sysStatusServiceUrl = "assets/json/getSystemStatus.json";
     m_recorder->clear();
     m_outage->getSystemOutage();
     QVERIFY(m_outage->isChecking());

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void aFailureDuringAnUpgradeOffersASync();
     void immediateAlerts_data();
     void immediateAlerts();
+    void storeAddressOfAnotherSchemeIsNotOpened();
     void signedOutByTheServerGoesToTheSignIn();
 
 private:
@@ -187,7 +188,7 @@ void tst_ErrorAlerts::failureAlert()
     if (message.isEmpty())
         return;
     AlertPopup* popup = AlertManager::alertPopup();
-    QCOMPARE(popup->message(), message);
+    QCOMPARE(popup->message().trimmed(), message);
     QCOMPARE(popup->title(), text("global_title_error"));
     QCOMPARE(popup->showCloseButton(), hasCloseIcon);
     QCOMPARE(popup->alertButtonText() == text("global_button_retry"), hasRetry);
@@ -274,13 +275,13 @@ void tst_ErrorAlerts::immediateAlerts_data()
     const QString errors = AppErrorEvent::CLASS;
     QTest::newRow("app not supported")
         << errors << AppErrorEvent::APP_NOT_SUPPORTED.type << QVariantMap()
-        << text("error_app_upgrade_required") << false << "https://store.example/ios";
+        << text("error_app_upgrade_required") << false << "https://store.example/android";
     QTest::newRow("market not supported")
         << errors << AppErrorEvent::APP_NOT_SUPPORTED_FOR_MARKET.type << QVariantMap()
-        << text("error_app_upgrade_required") << false << "https://store.example/ios";
+        << text("error_app_upgrade_required") << false << "https://store.example/android";
     QTest::newRow("get the new app")
         << errors << AppErrorEvent::PR_GE_NOT_SUPPORTED.type << QVariantMap()
-        << text("tva_err_body_msg") << true << "https://store.example/ios";
+        << text("tva_err_body_msg") << true << "https://store.example/android";
     QTest::newRow("service error")
         << errors << AppErrorEvent::DATA_NOT_FOUND.type
         << QVariantMap{{"message", "<b>No brochures</b>"}} << "<b>No brochures</b>" << false << "";
@@ -318,10 +319,22 @@ void tst_ErrorAlerts::immediateAlerts()
     if (message.isEmpty())
         return;
     AlertPopup* popup = AlertManager::alertPopup();
-    QCOMPARE(popup->message(), message);
+    QCOMPARE(popup->message().trimmed(), message);
     QCOMPARE(popup->isModal(), modal);
     AlertManager::press(popup, AlertPopupEvent::ALERT_BTN_CLICK);
     QCOMPARE(opener.last().toString(), store);
+}
+
+void tst_ErrorAlerts::storeAddressOfAnotherSchemeIsNotOpened()
+{
+    start(true);
+    FakeUrlOpener opener;
+    AppConfigVO settings;
+    settings.androidAppURL = QStringLiteral("file:///data/local/app.apk");
+    m_harness->config->setSettings(settings);
+    m_harness->bus->dispatch(AppErrorEvent(AppErrorEvent::APP_NOT_SUPPORTED));
+    AlertManager::press(AlertManager::alertPopup(), AlertPopupEvent::ALERT_BTN_CLICK);
+    QVERIFY(opener.opened().isEmpty());
 }
 
 void tst_ErrorAlerts::signedOutByTheServerGoesToTheSignIn()

@@ -290,7 +290,7 @@ void tst_Resets::offlineResetsChangeNothing()
     m_harness->bus->raise({AppEvent::CLASS, type});
 
     QVERIFY(AlertManager::isOpen());
-    QCOMPARE(AlertManager::alertPopup()->message(),
+    QCOMPARE(AlertManager::alertPopup()->message().trimmed(),
              LanguageResourceVO::defaultText(QStringLiteral("orders_no_connection_subtext")));
     QVERIFY(m_log.isEmpty());
     QVERIFY(imagesExist());

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void wrongPinKeepsTheLock_data();
     void wrongPinKeepsTheLock();
     void rightPinUnlocksAndGoesOn();
+    void placeholderPadHandsOverThePin();
     void unlockingTheLaunchLockShowsTheWorkingScreen();
     void pendingNewPinAsksForThePassword();
     void passwordAnswersOfOtherCallersAreIgnored();
@@ -311,13 +312,33 @@ void tst_ScreenLock::rightPinUnlocksAndGoesOn()
     QVERIFY(m_log.contains("brochureModel.resumeBrochuresDownloading"));
     QVERIFY(!m_log.contains("syncManager.startSync"));
     m_harness->time.advance(1000);
-    QVERIFY(!overlay);
+    QTRY_VERIFY(!overlay);
 
     // With a sync due the unlock starts it.
     m_harness->config->userVO().lastSync = m_harness->time.now().addDays(-2);
     putUpLock();
     m_harness->bus->dispatch(RepScreenLockEvent(RepScreenLockEvent::UNLOCK_PIN, "1234"));
     QVERIFY(m_log.contains("syncManager.startSync"));
+}
+
+// Until the sign-in feature builds the PIN pad, the stand-in must keep the app locked too.
+void tst_ScreenLock::placeholderPadHandsOverThePin()
+{
+    start();
+    putUpLock();
+    PopOverView* pad = lock().lockOverlay();
+    auto* field = pad->findChild<QQuickItem*>(QStringLiteral("pinField"));
+    auto* go = pad->findChild<QQuickItem*>(QStringLiteral("goButton"));
+    QVERIFY(field && go);
+    QVERIFY(!pad->findChild<QQuickItem*>(QStringLiteral("closeButton")));
+    field->setProperty("text", QStringLiteral("1111"));
+    QMetaObject::invokeMethod(go, "clicked");
+    QVERIFY(m_harness->recorder->contains(ViewEvent::SHOW_PINCODE_ERROR));
+    QVERIFY(pad->property("showError").toBool());
+    QVERIFY(lock().isLockUp());
+    field->setProperty("text", QStringLiteral("1234"));
+    QMetaObject::invokeMethod(go, "clicked");
+    QVERIFY(!lock().isLockUp());
 }
 
 void tst_ScreenLock::unlockingTheLaunchLockShowsTheWorkingScreen()

@@ -82,6 +82,15 @@ void tst_StartUpEndToEnd::cleanInstallReachesTheLaunchScreen()
              QStringLiteral(BEXA_APP_VERSION));
     QCOMPARE(LogModel::dispatcher.data(), &bus);
 
+    // The screen shows its market and language choice once it has been entered.
+    QTRY_VERIFY_WITH_TIMEOUT(navigator->activeView()->property("shown").toBool(), 20000);
+    auto* country =
+        navigator->activeView()->findChild<QQuickItem*>(QStringLiteral("countryDropdown"));
+    QVERIFY(country);
+    QTRY_VERIFY_WITH_TIMEOUT(country->isVisible(), 20000);
+    // The launch splash stays up for its minimum time, over whatever is ready beneath it.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<QQuickItem*>(QStringLiteral("launchSplash")),
+                             20000);
     QTest::qWait(200);
     const QImage shot = window->grabWindow();
     QVERIFY(!shot.isNull());

@@ -24,12 +24,12 @@
 #include "ViewNavigator.h"
 
 #include <QDir>
-#include <QtQuickTest/quicktest.h>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 namespace {
 struct PageLoad {
@@ -82,6 +82,7 @@ private Q_SLOTS:
     void menuButtonSlidesThePageAndARowOpensItsScreen();
     void backKey_data();
     void backKey();
+    void deviceKeysReachTheManager();
     void searchFromTheMenu();
     void turningTheStageClosesTheMenu();
     void profileRows();
@@ -369,6 +370,24 @@ void tst_MenuNavigation::backKey()
         QVERIFY(AlertManager::isOpen());
     if (state == BackState::PlainAlert)
         QVERIFY(!AlertManager::isOpen());
+}
+
+// The platform's back key, and Escape on the desktop, pop a screen that allows it; other keys
+// are left alone.
+void tst_MenuNavigation::deviceKeysReachTheManager()
+{
+    ViewNavigator* navigator = m_app->viewNavigator();
+    showFirstScreen("QuietScreen");
+    for (const Qt::Key key : {Qt::Key_Back, Qt::Key_Escape}) {
+        navigator->pushView("MenuScreen", {}, ViewNavigator::Immediate);
+        QTRY_VERIFY(navigator->activeView());
+        QCOMPARE(navigator->length(), 2);
+        QTest::keyClick(m_view.get(), Qt::Key_Space);
+        QCOMPARE(navigator->length(), 2);
+        QTest::keyClick(m_view.get(), key);
+        QCOMPARE(navigator->length(), 1);
+        QTRY_VERIFY(navigator->activeView());
+    }
 }
 
 void tst_MenuNavigation::searchFromTheMenu()

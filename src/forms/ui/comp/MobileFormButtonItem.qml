@@ -21,7 +21,9 @@ Item {
     readonly property alias repImageContainer: repImageContainer
     readonly property real scaleFactor: StyleSheet.scaleFactor
     readonly property real errorSpace: lblError.visible ? lblError.implicitHeight + 4 * scaleFactor : 0
-    readonly property real sheetHiddenY: AppConstants.appHeight + 50 * scaleFactor
+    readonly property real screenHeight: AppConstants.appHeight > 0 ? AppConstants.appHeight
+                                         : (sheet && sheet.parent ? sheet.parent.height : 0)
+    readonly property real sheetHiddenY: screenHeight + 50 * scaleFactor
 
     function createSheet() {
         const component = Qt.createComponent("qrc:/qt/qml/Bexa/Profile/ui/comp/SharePhotoOptions.qml")
@@ -29,8 +31,9 @@ Item {
             console.warn("MobileFormButtonItem: no choice sheet:", component.errorString())
             return
         }
-        sheet = component.createObject(item, {y: sheetHiddenY, z: 3})
+        sheet = component.createObject(item, {z: 3, visible: false})
         TopLayer.add(sheet)
+        sheet.y = sheetHiddenY
         sheet.closeModal.connect(() => sheetSlide.slideTo(sheetHiddenY, 300))
     }
 
@@ -38,7 +41,8 @@ Item {
         if (!sheet)
             return
         sheet.visibilty = true
-        sheetSlide.slideTo(AppConstants.appHeight - sheet.height, 500)
+        sheet.visible = true
+        sheetSlide.slideTo(screenHeight - sheet.height, 500)
     }
 
     function openOverlay(url) {
@@ -109,6 +113,11 @@ Item {
         }
         target: item.sheet
         property: "y"
+        // Off screen the sheet is not drawn.
+        onFinished: {
+            if (item.sheet && to === item.sheetHiddenY)
+                item.sheet.visible = false
+        }
     }
 
     BexaLabel {
@@ -180,9 +189,28 @@ Item {
             onClicked: item.rule.cameraTapped()
 
             IconButton {
+                id: cameraIcon
                 anchors.centerIn: parent
                 styleName: "iconCameraButton"
                 onClicked: item.rule.cameraTapped()
+            }
+
+            // Drawn while the style sheet has no picture for the camera button.
+            Rectangle {
+                anchors.centerIn: parent
+                width: 24 * item.scaleFactor
+                height: 17 * item.scaleFactor
+                radius: 3 * item.scaleFactor
+                visible: cameraIcon.icon.status !== Image.Ready
+                color: "#8C8C8C"
+
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: 9 * item.scaleFactor
+                    height: width
+                    radius: width / 2
+                    color: "#FFFFFF"
+                }
             }
         }
     }

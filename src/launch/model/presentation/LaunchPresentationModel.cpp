@@ -77,6 +77,8 @@ void LaunchPresentationModel::setUp()
     if (m_launchModel)
         connect(m_launchModel, &LaunchModel::marketListChanged, this,
                 &LaunchPresentationModel::dataProviderChanged);
+    // The screen's bindings read the list before the model was wired.
+    Q_EMIT dataProviderChanged();
 }
 
 void LaunchPresentationModel::tearDown()

@@ -65,15 +65,15 @@ Item {
         GroupArea {
             width: parent.width
             height: editor.barHeight
-            color: "#000000"
-            opacity: 0.6
+            bgColor: "#000000"
+            bgAlpha: 0.6
         }
         GroupArea {
             y: editor.barHeight + editor.width
             width: parent.width
             height: editor.barHeight
-            color: "#000000"
-            opacity: 0.6
+            bgColor: "#000000"
+            bgAlpha: 0.6
         }
     }
 

@@ -102,6 +102,10 @@ void tst_DatePickerQml::doneTakesTheWheelsDateIntoTheField()
     QVERIFY(AppConstants::isDropDownOpen());
     QQuickItem* control = child(menu, "mobileDateTimeControl");
     QCOMPARE(control->y() + control->height(), menu->height());
+    QCOMPARE(child(control, "cancelPickerButton")->property("label").toString(),
+             QStringLiteral("Cancel"));
+    QCOMPARE(child(control, "donePickerButton")->property("label").toString(),
+             QStringLiteral("[Done]"));
 
     stage.tap(child(control, "donePickerButton"));
     QCOMPARE(done.count(), 1);

@@ -103,17 +103,24 @@ void tst_StageWebViewContainer::historyBackInAutoModeFreezesUntilTheEarlierPageH
 void tst_StageWebViewContainer::locationChangingFreezesAsTheModeSays_data()
 {
     QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("historyBackFirst");
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QColor>("stillColor");
     const QStringList both{QStringLiteral("freeze"), QStringLiteral("defreeze")};
-    QTest::newRow("hideOff") << StageWebViewModus::HIDE_OFF << QStringList() << QColor();
-    QTest::newRow("hideAuto") << StageWebViewModus::HIDE_AUTO << both << QColor(Qt::green);
-    QTest::newRow("hidePreset") << StageWebViewModus::HIDE_PRESET << both << QColor(Qt::blue);
+    QTest::newRow("hideOff") << StageWebViewModus::HIDE_OFF << false << QStringList() << QColor();
+    QTest::newRow("hideOff, history back")
+        << StageWebViewModus::HIDE_OFF << true << QStringList() << QColor();
+    QTest::newRow("hideAuto") << StageWebViewModus::HIDE_AUTO << false << both << QColor(Qt::green);
+    QTest::newRow("hidePreset") << StageWebViewModus::HIDE_PRESET << false << both
+                                << QColor(Qt::blue);
+    QTest::newRow("hidePreset, history back: frozen once")
+        << StageWebViewModus::HIDE_PRESET << true << both << QColor(Qt::blue);
 }
 
 void tst_StageWebViewContainer::locationChangingFreezesAsTheModeSays()
 {
     QFETCH(QString, mode);
+    QFETCH(bool, historyBackFirst);
     QFETCH(QStringList, events);
     QFETCH(QColor, stillColor);
     Stage stage;
@@ -123,6 +130,8 @@ void tst_StageWebViewContainer::locationChangingFreezesAsTheModeSays()
         stage.container->setFallback(filled({100, 100}, Qt::blue));
     QSignalSpy changing(stage.container.get(), &StageWebViewContainer::locationChanging);
 
+    if (historyBackFirst)
+        stage.container->historyBack();
     Q_EMIT stage.view->locationChanging(QStringLiteral("https://shop.example/next"));
     QCOMPARE(changing.count(), 1);
     QCOMPARE(stage.container->isFrozen(), !events.isEmpty());

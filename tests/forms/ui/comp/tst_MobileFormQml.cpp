@@ -1,9 +1,13 @@
 #include "../../FormStage.h"
 #include "AddressCascade.h"
+#include "DropDownViewEvents.h"
+#include "MobileFormButtonItemRule.h"
 #include "MobileFormCheckItemRule.h"
 #include "MobileFormListItemRule.h"
+#include "ViewEvent.h"
 
 #include <QDir>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -255,6 +259,35 @@ void tst_MobileFormQml::newKindsShowTheirLooksAndTheListPicks()
     QCOMPARE(item->shownLabel(), QStringLiteral("Cluj"));
     QCOMPARE(item->code(), QStringLiteral("CJ"));
     QVERIFY(save(screen.view, "forms_new_kinds.png"));
+
+    // The back button closes a pick list without a pick; the item keeps its choice.
+    item->rowTapped();
+    auto* again = qobject_cast<QQuickItem*>(engine->cascade()->pickList());
+    QVERIFY(again);
+    QTRY_COMPARE_WITH_TIMEOUT(again->property("dataProvider").toList().size(), 2, 5000);
+    QVERIFY(QMetaObject::invokeMethod(find(again, "backButton"), "clicked"));
+    QTRY_VERIFY_WITH_TIMEOUT(!engine->cascade()->holdsPickList(), 5000);
+    QCOMPARE(stage.recorder().count(DropDownViewEvents::SELECT_ITEM), 1);
+    QCOMPARE(item->shownLabel(), QStringLiteral("Cluj"));
+
+    // The photo flow through its overlays: the sheet, the legal notice, then the crop
+    // pop-over, whose crop ends in the item.
+    auto* photo = qobject_cast<MobileFormButtonItemRule*>(engine->item("binaryAttachment"));
+    auto* sheet = find(screen.root, "sharePhotoOptions");
+    QVERIFY(sheet);
+    QVERIFY(!sheet->isVisible());
+    photo->cameraTapped();
+    QVERIFY(sheet->property("visibilty").toBool());
+    QMetaObject::invokeMethod(sheet, "choose",
+                              Q_ARG(QVariant, QStringLiteral("open_device_camera")));
+    QTRY_VERIFY(find(screen.root, "photoLegalNoticePopOverview"));
+    stage.bus().dispatch(ViewEvent(ViewEvent::PROFILE_PHOTO_LEGAL_NOTICE_AGREE));
+    QTRY_VERIFY(find(screen.root, "imageCropPopupOverview"));
+    QImage crop(120, 120, QImage::Format_ARGB32);
+    crop.fill(Qt::darkGray);
+    stage.bus().dispatch(ViewEvent(ViewEvent::IMAGE_CROPPED, QVariant::fromValue(crop)));
+    QTRY_VERIFY_WITH_TIMEOUT(photo->imageShown(), 5000);
+    QCOMPARE(photo->bitmapdata().size(), QSize(120, 120));
 }
 
 QTEST_MAIN(tst_MobileFormQml)

@@ -301,7 +301,7 @@ void tst_LaunchLoadChain::referenceDataFailureOffersARetryDownload()
         return texts->languageResourceVO().text(QString::fromLatin1(key));
     };
     QCOMPARE(alert->title(), text("settings_refdata_err_hdr"));
-    QCOMPARE(alert->message(), text("settings_refdata_err_bdy"));
+    QCOMPARE(alert->message(), "\n" + text("settings_refdata_err_bdy"));
     QCOMPARE(alert->alertButtonText(), text("settings_refdata_err_ok"));
     QCOMPARE(alert->alertAuxButtonText(), text("settings_refdata_err_cancel"));
 
@@ -340,7 +340,7 @@ void tst_LaunchLoadChain::singleBrandFailureRetriesFromTheTranslations()
     QVERIFY(!m_harness->recorder->contains(AppErrorEvent::NETWORK_FAILURE));
     AlertPopup* alert = AlertManager::alertPopup();
     LanguageModel* texts = m_harness->context->get<LanguageModel>();
-    QCOMPARE(alert->message(), texts->languageResourceVO().text("error_unexpected"));
+    QCOMPARE(alert->message(), "\n" + texts->languageResourceVO().text("error_unexpected"));
     QCOMPARE(alert->alertButtonText(), texts->languageResourceVO().text("global_button_retry"));
     QCOMPARE(m_harness->progress(), (QStringList{"1/4", "1/4", "2/4"}));
 

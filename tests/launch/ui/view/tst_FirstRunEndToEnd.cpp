@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <QDir>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -84,10 +85,13 @@ void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen()
     QVERIFY(window);
     application->attachDisplay(window->findChild<QQuickItem*>("applicationRoot"));
     application->start();
+    // The start-up splash covers the screens, taps included, until its minimum time is up.
+    const QPointer<QQuickItem> launchSplash = window->findChild<QQuickItem*>("launchSplash");
 
     ViewNavigator* navigator = application->viewNavigator();
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("LaunchView"), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!application->landingSplashScreen() && navigator->activeView(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!launchSplash || !launchSplash->isVisible(), 20000);
     QQuickItem* launchView = navigator->activeView();
     auto* country = launchView->findChild<QQuickItem*>("countryDropdown");
     QTRY_VERIFY(country->isVisible());

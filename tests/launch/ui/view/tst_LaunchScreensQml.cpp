@@ -245,7 +245,6 @@ void tst_LaunchScreensQml::continueLeadsToTheUserTypeScreen()
             .toPoint();
     QTest::mouseClick(m_window.get(), Qt::LeftButton, {}, centre);
     settle();
-    for (const Event& e : m_harness->recorder->events()) qDebug() << "DBG" << e.key().type << e.data();
     QCOMPARE(m_harness->recorder->count(ViewEvent::SHOW_USER_TYPE), 1);
     // The market settings of the packaged UK market ask for the self-appointment landing.
     QCOMPARE(m_harness->app->viewNavigator()->activeViewClass(),

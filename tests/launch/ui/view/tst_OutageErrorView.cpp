@@ -1,5 +1,6 @@
 #include "AppConfigModel.h"
 #include "AppConstants.h"
+#include "BaseService.h"
 #include "BusRecorder.h"
 #include "Context.h"
 #include "EventBus.h"
@@ -46,6 +47,13 @@ const QByteArray inForce =
                                          {"endDate", dateIn(60)}}},
             {"Translations", QJsonObject{{"retry", ""}, {"close", ""}, {"continue", ""}}}});
 const QByteArray noOutage = answer({{"errors", QJsonObject{{"errCd", "1"}}}});
+
+// A model that handed a failure to the check and goes on when no outage is found.
+class OutageWaiter : public BaseService {
+public:
+    void checkOutage() override { ++resumed; }
+    int resumed = 0;
+};
 } // namespace
 
 // The outage screen over a phone-sized window: which buttons a notice gets, what they do, the
@@ -68,6 +76,9 @@ private Q_SLOTS:
     void retryThatFindsNoOutageCloses();
 
 private:
+    // What the application controller does with a Retry while the check is switched on: it
+    // asks the status service again, which answers body.
+    void checkAgainOnRetry(const QByteArray& body);
     PopOverView* openScreen();
     QQuickItem* part(const char* name) const;
     void tap(const char* name);
@@ -80,6 +91,7 @@ private:
     std::unique_ptr<BusRecorder> m_recorder;
     std::unique_ptr<Context> m_context;
     std::unique_ptr<QQuickView> m_view;
+    std::unique_ptr<QObject> m_controller;
     AppConfigModel* m_config = nullptr;
     OutageModel* m_outage = nullptr;
     QPointer<PopOverView> m_screen;
@@ -127,6 +139,7 @@ void tst_OutageErrorView::init()
 
 void tst_OutageErrorView::cleanup()
 {
+    m_controller.reset();
     m_view.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_context.reset();
@@ -135,6 +148,14 @@ void tst_OutageErrorView::cleanup()
     m_gateway.reset();
     m_device.reset();
     m_storage.reset();
+}
+
+void tst_OutageErrorView::checkAgainOnRetry(const QByteArray& body)
+{
+    m_gateway->serve("/status", FakeGateway::Response::json(body));
+    m_controller = std::make_unique<QObject>();
+    m_bus->on(OutageModelEvent::RETRY_AGAIN, m_controller.get(),
+              [this] { m_outage->getSystemOutage(); });
 }
 
 // A new screen, as the application controller makes one for each notice, opened from the right.
@@ -201,6 +222,11 @@ void tst_OutageErrorView::fullOutageBeforeSetUp()
     QQuickItem* title = part("txtMessage");
     QCOMPARE(title->property("textFormat").toInt(), int(Qt::PlainText));
     QCOMPARE(title->property("text").toString(), notice.outageTitle);
+    for (const char* name : {"retryBtn", "closeBtn", "continueBtn"}) {
+        auto* label = part(name)->findChild<QQuickItem*>("label");
+        QVERIFY2(label, name);
+        QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
+    }
     for (const char* name : {"txtInstruction", "redirectText"}) {
         QQuickItem* rich = part(name);
         QCOMPARE(rich->property("textFormat").toInt(), int(Qt::RichText));
@@ -212,8 +238,12 @@ void tst_OutageErrorView::fullOutageBeforeSetUp()
     QCOMPARE(shown.trimmed(), QString("We are back in a few minutes."));
     screenshot("outage_full_before_setup.png");
 
-    tap("retryBtn");
-    tap("retryBtn");
+    // Each Retry's check still finds the outage, so the screen stays up until the third.
+    checkAgainOnRetry(inForce);
+    for (int press = 1; press <= 2; ++press) {
+        tap("retryBtn");
+        QTRY_COMPARE(m_recorder->count(OutageModelEvent::OUTAGE_SUCCESSFULL), press);
+    }
     QCOMPARE(m_recorder->count(OutageModelEvent::RETRY_AGAIN), 2);
     QCOMPARE(m_device->count("exitApp"), 0);
     QVERIFY(m_screen && m_screen->isOpen());
@@ -363,38 +393,57 @@ void tst_OutageErrorView::inboxMessageWithoutNotice()
 
 void tst_OutageErrorView::retryThatFindsNoOutageCloses_data()
 {
+    QTest::addColumn<bool>("checkSwitchedOn");
     QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("modelWaits");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("no outage: the screen closes") << noOutage << true;
-    QTest::newRow("still in force: the screen stays") << inForce << false;
+    QTest::newRow("switched off: no check follows, the screen closes")
+        << false << QByteArray() << false << true;
+    QTest::newRow("no outage: the screen closes") << true << noOutage << false << true;
+    QTest::newRow("no outage, a waiting model goes on: the screen closes")
+        << true << noOutage << true << true;
+    QTest::newRow("still in force: the screen stays") << true << inForce << false << false;
 }
 
 void tst_OutageErrorView::retryThatFindsNoOutageCloses()
 {
+    QFETCH(bool, checkSwitchedOn);
     QFETCH(QByteArray, body);
+    QFETCH(bool, modelWaits);
     QFETCH(bool, closes);
-    // What the application controller does with a Retry when the check is switched on.
-    QObject controller;
-    m_bus->on(OutageModelEvent::RETRY_AGAIN, &controller, [this] { m_outage->getSystemOutage(); });
-    m_gateway->serve("/status", FakeGateway::Response::json(body));
+    OutageWaiter model;
+    if (modelWaits) {
+        m_gateway->serve("/status", FakeGateway::Response::json(inForce));
+        m_outage->getSystemOutage(&model);
+        QTRY_COMPARE(m_recorder->count(OutageModelEvent::OUTAGE_SUCCESSFULL), 1);
+    }
     OutageVO notice;
     notice.outageType = "full";
     m_outage->setOutageVO(notice);
     QVERIFY(openScreen());
     QPointer<PopOverView> screen = m_screen;
 
-    // A check that nobody asked for from this screen leaves it as it is.
-    m_bus->raise(OutageModelEvent::OUTAGE_FAIL);
-    QVERIFY(screen->isOpen());
+    // A check that this screen did not ask for leaves it as it is.
+    if (!modelWaits) {
+        m_gateway->serve("/status", FakeGateway::Response::json(noOutage));
+        m_outage->getSystemOutage();
+        QTRY_COMPARE(m_recorder->count(OutageModelEvent::OUTAGE_FAIL), 1);
+        QVERIFY(screen->isOpen());
+    }
 
+    if (checkSwitchedOn)
+        checkAgainOnRetry(body);
+    m_recorder->clear();
     tap("retryBtn");
-    QTRY_VERIFY(m_recorder->count(OutageModelEvent::OUTAGE_FAIL) == 2 ||
-                m_recorder->contains(OutageModelEvent::OUTAGE_SUCCESSFULL));
+    QCOMPARE(m_recorder->count(OutageModelEvent::RETRY_AGAIN), 1);
+    if (checkSwitchedOn)
+        QTRY_VERIFY(!m_outage->isChecking());
+    QCOMPARE(model.resumed, modelWaits ? 1 : 0);
     if (closes) {
+        QVERIFY(!screen || !screen->isOpen());
         QTRY_VERIFY(!screen);
         return;
     }
-    QTest::qWait(50);
     QVERIFY(screen && screen->isOpen());
     QCOMPARE(
         screen->property("presentationModel").value<QObject*>()->property("retryCount").toInt(), 1);

@@ -61,8 +61,8 @@ void tst_MenuRenderers::cleanup()
 
 QQuickItem* tst_MenuRenderers::makeRow(const char* renderer)
 {
-    const QByteArray qml = QByteArray("import QtQuick\nimport Bexa.Shell\n") + renderer +
-                           " { width: 360 }\n";
+    const QByteArray qml =
+        QByteArray("import QtQuick\nimport Bexa.Shell\n") + renderer + " { width: 360 }\n";
     QQmlComponent component(m_view->engine());
     component.setData(qml, QUrl(QStringLiteral("qrc:/tests/MenuRow.qml")));
     auto* row = qobject_cast<QQuickItem*>(component.create());
@@ -90,9 +90,10 @@ void tst_MenuRenderers::badgeFollowsTheCounters()
     QVERIFY(row);
     QQuickItem* badge = part(row, "badge");
     QVERIFY(badge);
-    const QVariantMap messages{
-        {"Label", "My Messages"}, {"view", "MessageView"}, {"Type", "MessageView"},
-        {"isNotification", true}};
+    const QVariantMap messages{{"Label", "My Messages"},
+                               {"view", "MessageView"},
+                               {"Type", "MessageView"},
+                               {"isNotification", true}};
 
     AppConstants::setMESSAGE_COUNTER(3);
     give(row, messages);

@@ -1,0 +1,180 @@
+#include "AppConstants.h"
+#include "ControllerHarness.h"
+#include "ISyncState.h"
+#include "OutageCheck.h"
+#include "PopOverView.h"
+#include "ScreenLock.h"
+
+#include <QQmlEngine>
+#include <QQuickView>
+#include <QTest>
+
+namespace {
+const QString OUTAGE_EVENT = QStringLiteral("OutageModelEvent");
+const EventKey CHECK_OUTAGE{OUTAGE_EVENT, QStringLiteral("check_outage")};
+const EventKey OUTAGE_SUCCESSFULL{OUTAGE_EVENT, QStringLiteral("outage_successfull")};
+const EventKey OUTAGE_MESSAGE_UPDATED{OUTAGE_EVENT, QStringLiteral("outage_message_updated")};
+const EventKey CONTINUE_BROWSE{OUTAGE_EVENT, QStringLiteral("continue_browse")};
+
+// The outage and sync beans of the launch feature, recording what the controller asks of them.
+class FakeLaunch : public Bean {
+    Q_OBJECT
+    Q_PROPERTY(QVariant outageVO MEMBER outageVO)
+public:
+    explicit FakeLaunch(QStringList& log)
+        : m_log(log)
+    {}
+
+    Q_INVOKABLE void getSystemOutage(QObject* model = nullptr, const QVariantMap& message = {})
+    {
+        m_log.append(QStringLiteral("getSystemOutage:%1:%2")
+                         .arg(model ? model->objectName() : QStringLiteral("none"),
+                              message.value(QStringLiteral("outageMsg")).toString()));
+    }
+    Q_INVOKABLE void replaceOutageVO(const QVariantMap& fields)
+    {
+        m_log.append(QStringLiteral("replaceOutageVO:") +
+                     fields.value(QStringLiteral("outageType")).toString());
+    }
+    Q_INVOKABLE void startSync(int refreshServiceUrl = 0)
+    {
+        m_log.append(QStringLiteral("startSync:%1").arg(refreshServiceUrl));
+    }
+
+    QVariant outageVO;
+
+private:
+    QStringList& m_log;
+};
+} // namespace
+
+// The outage notice and what follows it: the overlay, the model's own checks, and the way on
+// once the user continues.
+class tst_ActivationOutage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void noticeOpensTheOverlayFromTheRight();
+    void fullOutageGetsTheDefaultNotice();
+    void modelsAskForChecksThemselves();
+    void continuingCountsAndSyncsAsTheNoticeSays_data();
+    void continuingCountsAndSyncsAsTheNoticeSays();
+
+private:
+    OutageCheck& outage() const { return m_harness->controller->part<OutageCheck>(); }
+
+    std::unique_ptr<ControllerHarness> m_harness;
+    std::unique_ptr<QQuickView> m_view;
+    FakeLaunch* m_launch = nullptr;
+    QStringList m_log;
+};
+
+void tst_ActivationOutage::init()
+{
+    m_harness = std::make_unique<ControllerHarness>();
+    m_log.clear();
+    m_launch = m_harness->context->add<FakeLaunch>(QStringLiteral("outageModel"),
+                                                   std::make_unique<FakeLaunch>(m_log));
+    m_harness->context->add<FakeLaunch>(QStringLiteral("syncManager"),
+                                        std::make_unique<FakeLaunch>(m_log));
+    m_harness->start();
+    QVERIFY(m_harness->waitForNetworkStatus());
+    QVERIFY(m_harness->context->get<EncryptedLocalDataModel>()->connect());
+    QVERIFY(m_harness->context->get<LocalDataModel>()->connect());
+    m_harness->config->setSettings(AppConfigVO());
+    m_harness->config->userVO().isSetupDone = 1;
+    m_view = std::make_unique<QQuickView>();
+    m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_harness->context->attach(m_view->engine());
+    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
+    m_view->resize(360, 640);
+    m_view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Bexa/Shell/ui/comp/ApplicationRoot.qml")));
+    QVERIFY(m_view->rootObject());
+    m_harness->app->attachDisplay(m_view->rootObject());
+    m_harness->app->initApp();
+    m_harness->app->startApp(QStringLiteral("ResetView"));
+    m_harness->time.advance(2100);
+    m_log.clear();
+}
+
+void tst_ActivationOutage::cleanup()
+{
+    AppConstants::setCURRENT_SCREEN_NAME(QString());
+    m_view.reset();
+    m_harness.reset();
+}
+
+void tst_ActivationOutage::noticeOpensTheOverlayFromTheRight()
+{
+    LoadingManager::showBusyLoader();
+    m_harness->bus->raise(OUTAGE_SUCCESSFULL);
+    QVERIFY(!LoadingManager::isOpen());
+    QPointer<PopOverView> first = outage().overlay();
+    QVERIFY(first);
+    QCOMPARE(first->direction(), PopOverView::DIRECTION_RIGHT_VALUE);
+    m_harness->time.advance(1000);
+    QVERIFY(first->isOpen());
+
+    // An updated message replaces the overlay.
+    m_harness->bus->raise(OUTAGE_MESSAGE_UPDATED);
+    QVERIFY(outage().overlay() && outage().overlay() != first.data());
+    m_harness->time.advance(1000);
+    QTRY_VERIFY(!first);
+
+    // While the outage screen is the current one nothing more opens.
+    QPointer<PopOverView> shown = outage().overlay();
+    AppConstants::setCURRENT_SCREEN_NAME(OutageCheck::OUTAGE_SCREEN);
+    m_harness->bus->raise(OUTAGE_SUCCESSFULL);
+    QCOMPARE(outage().overlay(), shown.data());
+}
+
+void tst_ActivationOutage::fullOutageGetsTheDefaultNotice()
+{
+    m_harness->bus->raise(OUTAGE_SUCCESSFULL, QStringLiteral("outage_full"));
+    QCOMPARE(m_log, QStringList{QStringLiteral("replaceOutageVO:full")});
+    QVERIFY(outage().overlay());
+}
+
+void tst_ActivationOutage::modelsAskForChecksThemselves()
+{
+    QObject model;
+    model.setObjectName(QStringLiteral("repProfileModel"));
+    m_harness->bus->raise(CHECK_OUTAGE, QVariantMap{{"model", QVariant::fromValue(&model)}});
+    QVERIFY(LoadingManager::isOpen());
+    m_harness->bus->raise(CHECK_OUTAGE,
+                          QVariantMap{{"outageMsg", QVariantMap{{"outageMsg", "m"}}}});
+    m_harness->bus->raise(CHECK_OUTAGE);
+    QCOMPARE(m_log, (QStringList{QStringLiteral("getSystemOutage:repProfileModel:"),
+                                 QStringLiteral("getSystemOutage:none:m"),
+                                 QStringLiteral("getSystemOutage:none:")}));
+}
+
+void tst_ActivationOutage::continuingCountsAndSyncsAsTheNoticeSays_data()
+{
+    QTest::addColumn<int>("fullRefresh");
+    QTest::addColumn<int>("refreshServiceUrl");
+    QTest::addColumn<QStringList>("calls");
+    QTest::newRow("full refresh") << 1 << 1 << QStringList{"startSync:0"};
+    QTest::newRow("service URLs only") << 0 << 1 << QStringList{"startSync:1"};
+    QTest::newRow("nothing to refresh") << 0 << 0 << QStringList{};
+}
+
+void tst_ActivationOutage::continuingCountsAndSyncsAsTheNoticeSays()
+{
+    QFETCH(int, fullRefresh);
+    QFETCH(int, refreshServiceUrl);
+    QFETCH(QStringList, calls);
+    m_launch->outageVO =
+        QVariantMap{{"fullRefresh", fullRefresh}, {"refreshServiceUrl", refreshServiceUrl}};
+    PersistenceModel::setValue(OutageCheck::OUTAGE_CALL_COUNT, 2);
+    m_harness->controller->state().nOutageCallCount = 2;
+    m_harness->bus->raise(OUTAGE_SUCCESSFULL);
+    m_harness->bus->raise(CONTINUE_BROWSE);
+    QVERIFY(!outage().overlay());
+    QCOMPARE(PersistenceModel::getValue(OutageCheck::OUTAGE_CALL_COUNT).toInt(), 3);
+    QCOMPARE(m_log, calls);
+}
+
+QTEST_MAIN(tst_ActivationOutage)
+#include "tst_ActivationOutage.moc"
