@@ -119,6 +119,8 @@ public:
     // ---- Cross-screen state and helpers --------------------------------------------------
     // No complete first load yet: the service map is built from the list, not restored.
     bool isMaidenLaunch = true;
+    // A brochure list load has completed at least once.
+    bool isBrochureListViewLoaded = false;
 
     // The single-brand app.
     bool isVelisseApp() const;

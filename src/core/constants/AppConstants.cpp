@@ -245,6 +245,7 @@ void AppConstants::resetState()
     isRepLogout = false;
     isAppStarted = false;
     IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT = true;
+    MAX_PIN_ATTEMPT_COUNT = 0;
     TOTAL_STEPS = 5;
     BEXA_GLIMRA_PRODUCTS_ARR = QVariant();
     SELF_APP_BACK_VIEW = QString();

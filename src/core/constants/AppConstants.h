@@ -181,6 +181,7 @@ public:
     static inline bool isRepLogout = false;
     static inline bool isAppStarted = false;
     static inline bool IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT = true;
+    static inline int MAX_PIN_ATTEMPT_COUNT = 0;
     static inline double TOTAL_STEPS = 5;
     static inline QVariant BEXA_GLIMRA_PRODUCTS_ARR;
     static inline QString SELF_APP_BACK_VIEW;

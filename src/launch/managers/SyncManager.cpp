@@ -494,6 +494,7 @@ void SyncManager::onBrochureLoadComplete()
 
 void SyncManager::finish()
 {
+    m_appConfig->isBrochureListViewLoaded = true;
     if (m_sync->syncing() != 1 && !AppConstants::isRepLogout)
         return;
     stopRunning();

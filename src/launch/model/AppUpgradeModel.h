@@ -26,6 +26,9 @@ class RecordDataModel;
 // first row of the stored service list, since the configuration models are not loaded yet.
 class AppUpgradeModel : public BaseService {
     Q_OBJECT
+    // Read and written by name from the application controller, which sits below this layer.
+    Q_PROPERTY(bool isAppUpgrading READ isAppUpgrading WRITE setIsAppUpgrading)
+    Q_PROPERTY(QString errorStage READ errorStage WRITE setErrorStage)
 public:
     // The dump folder in app storage, and the migration's name in the report.
     static inline const QString DUMP_FOLDER = QStringLiteral("bexa");

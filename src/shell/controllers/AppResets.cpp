@@ -27,8 +27,6 @@
 
 namespace {
 const QString RESET_VIEW = QStringLiteral("ResetView");
-// A push side that never answers must not leave the app on the empty reset screen.
-constexpr int DEFAULT_PUSH_ANSWER_TIMEOUT_MS = 30000;
 } // namespace
 
 void AppResets::wire(Context&)
@@ -75,10 +73,10 @@ void AppResets::resetApp(bool isAppRestart)
     state().isAppRestart = isAppRestart;
     if (state().app && state().app->viewNavigator())
         state().app->viewNavigator()->replaceView(RESET_VIEW, {}, ViewNavigator::Immediate);
+    // A push side that never answers must not leave the app on the empty reset screen.
     Scheduler::current().cancel(m_pushWait);
-    m_pushWait = Scheduler::current().after(
-        Settings::integer(PUSH_ANSWER_TIMEOUT_SETTING, DEFAULT_PUSH_ANSWER_TIMEOUT_MS), this,
-        [this] { onPushFailed(); });
+    m_pushWait = Scheduler::current().after(Settings::integer(PUSH_ANSWER_TIMEOUT_SETTING), this,
+                                            [this] { onPushFailed(); });
     m_push->unRegisterRepForPushNotifications();
 }
 

@@ -164,6 +164,7 @@ private Q_SLOTS:
     void chains_data();
     void chains();
     void finishFollowsTheLastStepAndStampsTheSync();
+    void countersFollowTheOrdersAndDeals();
     void brochureLoadOutsideASync_data();
     void brochureLoadOutsideASync();
     void passedOverFailuresGoOn_data();
@@ -413,6 +414,13 @@ void tst_SyncManager::chains_data()
     QTest::newRow("service-URL refresh")
         << refresh << "1/3 start serviceList 2/3 settings 3/3 lookups" << QStringList{};
 
+    Setup webOrderingRep{Setup::User::Representative};
+    webOrderingRep.webOrdering = true;
+    QTest::newRow("representative of the web ordering market")
+        << webOrderingRep
+        << "1/5 start serviceList 2/5 settings 3/5 profile 4/5 translations 5/5 social end"
+        << QStringList{"loadRepProfile", "loadSocialProfileRep", "syncWishlist"};
+
     Setup webOrdering{Setup::User::OtherCustomer};
     webOrdering.webOrdering = true;
     QTest::newRow("customer of the web ordering market")
@@ -494,6 +502,28 @@ void tst_SyncManager::finishFollowsTheLastStepAndStampsTheSync()
     QCOMPARE(m_recorder->last(GlobalEvents::UPDATE_MENU_INDEX).data().toInt(), 1);
 }
 
+// The order counter takes the customers' new orders with the representative's; new deals set
+// their counter and put the menu on the deals row until the finish puts it on the working row.
+void tst_SyncManager::countersFollowTheOrdersAndDeals()
+{
+    Setup setup{Setup::User::Representative, true};
+    setup.inbox = true;
+    setup.deals = true;
+    prepare(setup);
+    m_context->get<CustPendingOrderModel>()->newPendingOrders = 2;
+    m_context->get<DealsModel>()->newDealsCount = 3;
+    AppConstants::setREP_ORDER_COUNTER(1);
+
+    run();
+
+    QCOMPARE(AppConstants::ORDER_COUNTER().toInt(), 3);
+    QCOMPARE(AppConstants::DEALS_COUNTER(), 3.0);
+    QList<int> rows;
+    for (const Event& event : m_recorder->events(GlobalEvents::UPDATE_MENU_INDEX))
+        rows.append(event.data().toInt());
+    QCOMPARE(rows, QList<int>({6, 2}));
+}
+
 // A brochure list loaded outside a sync ends nothing, unless it is a signed-out
 // representative's reload, which ends as a sync does without restamping the last sync.
 void tst_SyncManager::brochureLoadOutsideASync_data()
@@ -513,8 +543,10 @@ void tst_SyncManager::brochureLoadOutsideASync()
     m_bus->raise(BrochureModelEvents::BROCHURE_LOAD_COMPLETE);
     m_time->advance(SyncManager::FINISH_DELAY_MS - 1);
     QVERIFY(!m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC));
+    QVERIFY(!m_config->isBrochureListViewLoaded);
     m_time->advance(1);
 
+    QVERIFY(m_config->isBrochureListViewLoaded);
     QCOMPARE(m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC), repLoggedOut);
     QCOMPARE(m_recorder->contains(GlobalEvents::REMOVE_SEARCH), repLoggedOut);
     QCOMPARE(m_context->get<WishlistModel>()->calls.size(), repLoggedOut ? 1 : 0);

@@ -8,7 +8,9 @@
 #include "ErrorAlerts.h"
 #include "FakeUrlOpener.h"
 #include "FeatureEventKeys.h"
+#include "LogEvent.h"
 #include "PopOverViewEvent.h"
+#include "ServiceVO.h"
 #include "ViewNavigator.h"
 
 #include <QSignalSpy>
@@ -62,6 +64,8 @@ private Q_SLOTS:
     void immediateAlerts_data();
     void immediateAlerts();
     void storeAddressOfAnotherSchemeIsNotOpened();
+    void requestAndAnswerRecordsFollowTheReportLevel_data();
+    void requestAndAnswerRecordsFollowTheReportLevel();
     void signedOutByTheServerGoesToTheSignIn();
 
 private:
@@ -335,6 +339,56 @@ void tst_ErrorAlerts::storeAddressOfAnotherSchemeIsNotOpened()
     m_harness->bus->dispatch(AppErrorEvent(AppErrorEvent::APP_NOT_SUPPORTED));
     AlertManager::press(AlertManager::alertPopup(), AlertPopupEvent::ALERT_BTN_CLICK);
     QVERIFY(opener.opened().isEmpty());
+}
+
+void tst_ErrorAlerts::requestAndAnswerRecordsFollowTheReportLevel_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<int>("records");
+    QTest::newRow("INFO") << AppConstants::LOG_TYPE_INFO << 2;
+    QTest::newRow("WARN") << AppConstants::LOG_TYPE_WARN << 0;
+    QTest::newRow("none") << QString() << 0;
+}
+
+// The log service of a live market records each request and answer at level "INFO" only, with
+// the credentials masked.
+void tst_ErrorAlerts::requestAndAnswerRecordsFollowTheReportLevel()
+{
+    QFETCH(QString, level);
+    QFETCH(int, records);
+    start(true);
+    FakeGateway& gateway = m_harness->gateway;
+    gateway.serve(QStringLiteral("/save"),
+                  FakeGateway::Response::json(R"({"logMsgResp":{"success":true}})"));
+    LocalDataModel* database = m_harness->context->get<LocalDataModel>();
+    QVERIFY(database->connect());
+    ServiceURLModel* serviceUrls = m_harness->context->get<ServiceURLModel>();
+    serviceUrls->getData();
+    ServiceVO services;
+    services.save = gateway.url(QStringLiteral("/save")).toString();
+    QVERIFY(database->saveSingleRow(services));
+    serviceUrls->getData();
+    AppConfigVO settings;
+    settings.serviceMode = AppConfigModel::SERVICE_MODE_LIVE;
+    settings.logReportLevel = level;
+    m_harness->config->setSettings(settings);
+
+    const QVariantMap request{
+        {QStringLiteral("url"), QStringLiteral("https://gw/login")},
+        {QStringLiteral("data"), QStringLiteral(R"({"userId":"rep1","password":"secret1"})")}};
+    m_harness->bus->dispatch(LogEvent(LogEvent::SAVE_REQUEST_LOG, request));
+    m_harness->bus->dispatch(
+        LogEvent(LogEvent::SAVE_RESPONSE_LOG,
+                 QVariantMap{{QStringLiteral("request"), request},
+                             {QStringLiteral("response"), QStringLiteral(R"({"token":"t0k"})")}}));
+    if (records > 0)
+        QTRY_COMPARE(gateway.requestCount(QStringLiteral("/save")), records);
+    QTest::qWait(100);
+    QCOMPARE(gateway.requestCount(QStringLiteral("/save")), records);
+    for (const FakeGateway::Request& sent : gateway.requestsTo(QStringLiteral("/save"))) {
+        QVERIFY(!sent.body.contains("secret1"));
+        QVERIFY(!sent.body.contains("t0k"));
+    }
 }
 
 void tst_ErrorAlerts::signedOutByTheServerGoesToTheSignIn()

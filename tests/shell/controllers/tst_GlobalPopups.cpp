@@ -7,6 +7,7 @@
 #include "GlobalPopups.h"
 #include "InAppBrowserEvent.h"
 #include "IPageLoadTracker.h"
+#include "MailComposer.h"
 #include "PopOverView.h"
 #include "ShareEvent.h"
 #include "ViewConstants.h"
@@ -28,6 +29,20 @@ public:
         records.append(QVariant(QVariantList{section, view, action, data}));
     }
     QVariantList records;
+};
+
+// The device's mail composer, with or without a mail account.
+class FakeMailComposer : public MailComposer {
+public:
+    FakeMailComposer() { MailComposer::install(this); }
+    ~FakeMailComposer() override { MailComposer::install(nullptr); }
+    bool compose(const MailMessage& message, const QString&) override
+    {
+        composed.append(message);
+        return available;
+    }
+    QList<MailMessage> composed;
+    bool available = true;
 };
 
 // The wishlist and customer beans, as far as the controller uses them.
@@ -61,7 +76,9 @@ private Q_SLOTS:
     void closeBrowserClosesBothBrowsers();
     void noticesAndEditorOpen();
     void mailSubjectAndBodyArriveWhole();
+    void iosMailGoesToTheComposerOrExplains();
     void orderTypeIndexIsStored();
+    void busyAndTextOverlaysOnRequest();
     void wishlistRouting();
     void wishlistLineSetsTheDefaultCustomer();
 
@@ -321,6 +338,26 @@ void tst_GlobalPopups::mailSubjectAndBodyArriveWhole()
     QVERIFY(!query.hasQueryItem("cc"));
 }
 
+void tst_GlobalPopups::iosMailGoesToTheComposerOrExplains()
+{
+    m_harness->platform.setOsText(QStringLiteral("iPhone OS 6.0"));
+    FakeUrlOpener opener;
+    FakeMailComposer composer;
+    const QVariantMap mail{{"to", "ana@example.com"}, {"subject", "A&B"}, {"cc", "c@example.com"}};
+    m_harness->bus->raise(AppEvent::APP_SEND_EMAIL, mail);
+    QCOMPARE(composer.composed.size(), 1);
+    QCOMPARE(composer.composed.constFirst().subject, QStringLiteral("A&B"));
+    QCOMPARE(composer.composed.constFirst().cc, QStringLiteral("c@example.com"));
+    QVERIFY(!AlertManager::isOpen());
+
+    composer.available = false;
+    m_harness->bus->raise(AppEvent::APP_SEND_EMAIL, mail);
+    QVERIFY(AlertManager::isOpen());
+    QCOMPARE(AlertManager::alertPopup()->property("title").toString(),
+             m_harness->controller->state().text("mdse_no_eml_acct_error_hdr"));
+    QVERIFY(opener.opened().isEmpty());
+}
+
 void tst_GlobalPopups::orderTypeIndexIsStored()
 {
     m_harness->bus->raise(GlobalEvents::UPDATE_ORDER_TYPE_INDEX, 2);
@@ -331,6 +368,29 @@ void tst_GlobalPopups::orderTypeIndexIsStored()
         m_harness->context->get<EncryptedLocalDataModel>()->getAllItems<UserVO>();
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.constFirst().defaultOrdTypeIndex, 2.0);
+}
+
+void tst_GlobalPopups::busyAndTextOverlaysOnRequest()
+{
+    m_harness->bus->raise(AppEvent::SHOW_BUSY_LOADER);
+    QVERIFY(LoadingManager::isOpen());
+    m_harness->bus->raise(AppEvent::HIDE_BUSY_LOADER);
+    QVERIFY(!LoadingManager::isOpen());
+
+    // A sync holds its own overlay: requests change nothing.
+    LoadingManager::showBusyLoader(true);
+    LoadingManager::setIsSyncingRunning(true);
+    m_harness->bus->raise(AppEvent::HIDE_BUSY_LOADER);
+    QVERIFY(LoadingManager::isOpen());
+    LoadingManager::setIsSyncingRunning(false);
+    LoadingManager::hideBusyLoader();
+
+    m_harness->bus->raise(AppEvent::ADD_TEXT_IN_TEST_POPUP_VIEW);
+    QVERIFY(!LoadingManager::testPopup());
+    m_harness->bus->raise(AppEvent::ADD_TEXT_IN_TEST_POPUP_VIEW, QStringLiteral("trace"));
+    QVERIFY(LoadingManager::testPopup());
+    m_harness->bus->raise(AppEvent::REMOVE_TEXT_IN_TEST_POPUP_VIEW);
+    QVERIFY(!LoadingManager::testPopup());
 }
 
 void tst_GlobalPopups::wishlistRouting()

@@ -1,6 +1,7 @@
 #include "AlertManager.h"
 #include "AlertPopupEvent.h"
 #include "AppConstants.h"
+#include "AppErrorEvent.h"
 #include "AppEvent.h"
 #include "AppResets.h"
 #include "AppStorage.h"
@@ -78,6 +79,7 @@ private Q_SLOTS:
     void cleanup();
     void fullResetEndsOnTheLaunchScreen_data();
     void fullResetEndsOnTheLaunchScreen();
+    void unreadableDatabaseDuringAnUpgradeIsLeftToTheMigration();
     void newSignInKeepsTheConfiguration();
     void failedMigrationStartsAsAFirstRun();
     void offlineResetsChangeNothing_data();
@@ -90,6 +92,7 @@ private:
     static void seed();
     static bool imagesExist();
     static int counterRows();
+    static int brochureRows();
     int count(const QString& entry) const { return int(m_log.count(entry)); }
 
     std::unique_ptr<ControllerHarness> m_harness;
@@ -127,6 +130,8 @@ void tst_Resets::seed()
     CounterVO counts;
     counts.newMessages = 3;
     QVERIFY(database.saveItem(counts));
+    QVERIFY(database.executeQuery(QStringLiteral("CREATE TABLE BrochureVO_Tbl (id INTEGER)")).ok);
+    QVERIFY(database.executeQuery(QStringLiteral("INSERT INTO BrochureVO_Tbl VALUES (1)")).ok);
     database.tearDown();
 }
 
@@ -141,6 +146,16 @@ int tst_Resets::counterRows()
     if (!database.connect())
         return -1;
     return int(database.getAllItems<CounterVO>().size());
+}
+
+int tst_Resets::brochureRows()
+{
+    LocalDataModel database;
+    if (!database.connect())
+        return -1;
+    const SqlResult rows =
+        database.executeQuery(QStringLiteral("SELECT id FROM ") + LocalDataReset::BROCHURE_TABLE);
+    return rows.ok ? int(rows.data.size()) : 0;
 }
 
 void tst_Resets::start(bool online, PushAnswer push)
@@ -167,18 +182,31 @@ void tst_Resets::fullResetEndsOnTheLaunchScreen_data()
 {
     QTest::addColumn<int>("push");
     QTest::addColumn<int>("waitMs");
-    QTest::newRow("push unregistered") << int(Unregistered) << 0;
-    QTest::newRow("push failed") << int(Failed) << AppResets::PUSH_FAILURE_DELAY_MS;
-    QTest::newRow("push never answers") << int(Silent) << 30000 + AppResets::PUSH_FAILURE_DELAY_MS;
+    QTest::addColumn<QString>("eventClass");
+    QTest::addColumn<QString>("type");
+    const QString reset = AppEvent::CLASS;
+    const QString resetType = AppEvent::RESET_APP_DATA.type;
+    QTest::newRow("push unregistered") << int(Unregistered) << 0 << reset << resetType;
+    QTest::newRow("push failed") << int(Failed) << AppResets::PUSH_FAILURE_DELAY_MS << reset
+                                 << resetType;
+    QTest::newRow("push never answers")
+        << int(Silent)
+        << Settings::integer(AppResets::PUSH_ANSWER_TIMEOUT_SETTING) +
+               AppResets::PUSH_FAILURE_DELAY_MS
+        << reset << resetType;
+    QTest::newRow("unreadable local database")
+        << int(Unregistered) << 0 << AppErrorEvent::CLASS << AppErrorEvent::SQL_DATA_GET_ERROR.type;
 }
 
 void tst_Resets::fullResetEndsOnTheLaunchScreen()
 {
     QFETCH(int, push);
     QFETCH(int, waitMs);
+    QFETCH(QString, eventClass);
+    QFETCH(QString, type);
     start(true, PushAnswer(push));
     ViewNavigator* navigator = m_harness->app->viewNavigator();
-    m_harness->bus->raise(AppEvent::RESET_APP_DATA);
+    m_harness->bus->raise({eventClass, type});
 
     const Event unregistration = m_harness->recorder->last(PushEvent::UN_REGISTER);
     QCOMPARE(unregistration.dataMap().value("subscribeCampaignOfferNotification").toString(),
@@ -209,6 +237,15 @@ void tst_Resets::fullResetEndsOnTheLaunchScreen()
     QCOMPARE(m_harness->recorder->count(GlobalEvents::RESET_MENU_PANEL), 1);
 }
 
+void tst_Resets::unreadableDatabaseDuringAnUpgradeIsLeftToTheMigration()
+{
+    start();
+    m_harness->controller->state().isAppVersionChanged = true;
+    m_harness->bus->dispatch(AppErrorEvent(AppErrorEvent::SQL_DATA_GET_ERROR));
+    QVERIFY(!m_harness->recorder->contains(PushEvent::UN_REGISTER));
+    QVERIFY(m_log.isEmpty());
+}
+
 void tst_Resets::newSignInKeepsTheConfiguration()
 {
     start();
@@ -223,6 +260,7 @@ void tst_Resets::newSignInKeepsTheConfiguration()
     QVERIFY(!m_harness->recorder->contains(PushEvent::UN_REGISTER));
     QVERIFY(!imagesExist());
     QCOMPARE(counterRows(), 0);
+    QCOMPARE(brochureRows(), 0);
     QVERIFY(!m_harness->controller->part<ScreenLock>().hasLockListeners());
     // The user record is a new one that keeps the sign-in, market and device fields.
     m_harness->config->getUserData();
@@ -295,6 +333,7 @@ void tst_Resets::offlineResetsChangeNothing()
     QVERIFY(m_log.isEmpty());
     QVERIFY(imagesExist());
     QCOMPARE(counterRows(), 1);
+    QCOMPARE(brochureRows(), 1);
     QVERIFY(m_harness->controller->part<ScreenLock>().hasLockListeners());
     QVERIFY(!m_harness->recorder->contains(PushEvent::UN_REGISTER));
 }

@@ -85,6 +85,7 @@ private Q_SLOTS:
     void passwordAnswersOfOtherCallersAreIgnored();
     void newPinAfterTheLimitEndsThePendingState();
     void skippedPinCompletesTheSetup();
+    void screensPushedOnRequest();
     void startSyncCheckRunsOncePerStart();
     void retryWithTheOutageCheckOffActsAsNoOutage();
     void optInOpensOneSecondLaterWhenOffered_data();
@@ -393,8 +394,10 @@ void tst_ScreenLock::pendingNewPinAsksForThePassword()
     QVERIFY(!LoadingManager::isOpen());
 
     feature("loginModel")->CALL_FROM = ViewConstants::VALIDATE_PASSWORD_FROM_MAX_PIN_ATTEMPT;
+    AppConstants::MAX_PIN_ATTEMPT_COUNT = 5;
     m_harness->bus->raise(AppDataEvent::PASSWORD_VALIDATION_SUCCESS);
     QVERIFY(!PasswordReentryPopup::isShown());
+    QCOMPARE(AppConstants::MAX_PIN_ATTEMPT_COUNT, 0);
     QCOMPARE(feature("loginModel")->CALL_FROM, QString());
     QCOMPARE(m_harness->app->viewNavigator()->activeViewClass(), QStringLiteral("RepLockView"));
 }
@@ -414,10 +417,12 @@ void tst_ScreenLock::newPinAfterTheLimitEndsThePendingState()
 {
     start();
     AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT = false;
+    AppConstants::MAX_PIN_ATTEMPT_COUNT = 5;
     lock().removeLockListeners();
     m_harness->bus->dispatch(
         RepScreenLockEvent(RepScreenLockEvent::SETUP_APP_AFTER_MAX_PIN_ATTEMPTED, "0042"));
     QVERIFY(AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT);
+    QCOMPARE(AppConstants::MAX_PIN_ATTEMPT_COUNT, 0);
     QCOMPARE(PersistenceModel::getValue("isResetupPinAfterMaxPinAttempt"), QVariant(true));
     QCOMPARE(m_harness->config->userVO().pin, 42);
     QCOMPARE(m_harness->config->settings()->isSkipPin, 0);
@@ -447,6 +452,15 @@ void tst_ScreenLock::skippedPinCompletesTheSetup()
     QVERIFY(AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT);
     QVERIFY(!m_harness->recorder->contains(AppEvent::SETUP_COMPLETE_FOR_REP));
     QCOMPARE(m_harness->recorder->last(GlobalEvents::UPDATE_MENU_INDEX).data().toInt(), 1);
+}
+
+void tst_ScreenLock::screensPushedOnRequest()
+{
+    start();
+    m_harness->bus->raise(ViewEvent::RESET_FORGOT_PINVIEW);
+    QCOMPARE(m_harness->app->viewNavigator()->activeViewClass(), QStringLiteral("RepLockView"));
+    m_harness->bus->dispatch(AppEvent(AppEvent::SHOW_OUTAGE));
+    QCOMPARE(m_harness->app->viewNavigator()->activeViewClass(), QStringLiteral("ZantInAppView"));
 }
 
 void tst_ScreenLock::startSyncCheckRunsOncePerStart()

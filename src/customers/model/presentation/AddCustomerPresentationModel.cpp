@@ -67,10 +67,12 @@ void AddCustomerPresentationModel::cancelSyncCustomer(bool formEdited)
 
 void AddCustomerPresentationModel::abandonSyncCustomer()
 {
+    // Taken first: the screen may go with this model once it is left.
+    EventBus* events = bus();
     if (m_customerModel && m_customers)
         m_customers->removeCustomer(m_customerModel->saveCustomerVO.id);
     emit left();
-    if (EventBus* events = bus())
+    if (events)
         events->dispatch(SyncModelEvent(SyncModelEvent::START_CUSTOMER_SYNC));
 }
 

@@ -28,8 +28,11 @@ MobileView {
 
     IconButton {
         objectName: "backButton"
-        x: 1 * landingView.scaleFactor
-        y: 11 * landingView.scaleFactor
+        // From the leading edge: mirrored with the app in right-to-left markets.
+        anchors.left: parent.left
+        anchors.leftMargin: 1 * landingView.scaleFactor
+        anchors.top: parent.top
+        anchors.topMargin: 11 * landingView.scaleFactor
         styleName: "iconBackWhiteButton"
         visible: pm.backActive
         Component.onCompleted: isRTL(true)

@@ -31,8 +31,11 @@ MobileView {
     IconButton {
         id: backButton
         objectName: "backButton"
-        x: 1 * userTypeView.scaleFactor
-        y: 11 * userTypeView.scaleFactor
+        // From the leading edge: mirrored with the app in right-to-left markets.
+        anchors.left: parent.left
+        anchors.leftMargin: 1 * userTypeView.scaleFactor
+        anchors.top: parent.top
+        anchors.topMargin: 11 * userTypeView.scaleFactor
         styleName: "iconBackWhiteButton"
         visible: pm.backActive
         Component.onCompleted: isRTL(true)

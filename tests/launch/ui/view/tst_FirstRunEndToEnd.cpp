@@ -1,5 +1,4 @@
 #include "Beans.h"
-#include "BusRecorder.h"
 #include "BexaMobileApp.h"
 #include "Context.h"
 #include "EventBus.h"
@@ -72,7 +71,6 @@ void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen()
     Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
 
     EventBus bus;
-    BusRecorder rec(bus);
     auto context = std::make_unique<Context>(bus);
     Beans::populate(*context);
     BexaMobileApp* application = context->add<BexaMobileApp>("bexaMobileApp");
@@ -101,8 +99,6 @@ void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen()
         if (markets[i].toMap().value("marketCd").toString() == market)
             index = i;
     }
-    for (const Event& e : rec.events()) qDebug() << "DBG" << e.key().type << e.data();
-    qDebug() << "DBG" << markets.size() << markets.value(0) << country->property("dataProvider");
     QVERIFY(index >= 0);
     const QString folder = QStringLiteral(BEXA_BINARY_DIR "/screenshots");
     QDir().mkpath(folder);

@@ -1,6 +1,6 @@
 #include "AppConstants.h"
-#include "LaunchHarness.h"
 #include "LanguageModel.h"
+#include "LaunchHarness.h"
 #include "LaunchModelEvent.h"
 #include "MobileDropdownRule.h"
 #include "MobileView.h"
@@ -45,6 +45,8 @@ private Q_SLOTS:
     void tapOnAControlIsNotCounted();
     void continueLeadsToTheUserTypeScreen();
     void userTypeScreenShowsTheMarketsChoices();
+    void backButtonSitsOnTheLeadingEdge_data();
+    void backButtonSitsOnTheLeadingEdge();
 
 private:
     QQuickItem* show(const QString& screen, const QVariantMap& navData = {});
@@ -273,6 +275,29 @@ void tst_LaunchScreensQml::userTypeScreenShowsTheMarketsChoices()
     settle();
     QCOMPARE(m_harness->config->userVO().isRep, 1);
     QCOMPARE(m_harness->app->viewNavigator()->activeViewClass(), QStringLiteral("RepLoginView"));
+}
+
+void tst_LaunchScreensQml::backButtonSitsOnTheLeadingEdge_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("rightToLeft");
+
+    QTest::newRow("user type, left to right") << "UserTypeView" << false;
+    QTest::newRow("user type, right to left") << "UserTypeView" << true;
+    QTest::newRow("landing, right to left") << "UserTypeSelfApptView" << true;
+}
+
+void tst_LaunchScreensQml::backButtonSitsOnTheLeadingEdge()
+{
+    QFETCH(QString, screen);
+    QFETCH(bool, rightToLeft);
+    AppConstants::setIS_RTL(rightToLeft);
+    QVERIFY(show(screen));
+    QQuickItem* back = find("backButton");
+    QVERIFY(back->isVisible());
+    const qreal centre = back->mapToItem(m_screen, QPointF(back->width() / 2, 0)).x();
+    QCOMPARE(centre > m_screen->width() / 2, rightToLeft);
+    AppConstants::setIS_RTL(false);
 }
 
 QTEST_MAIN(tst_LaunchScreensQml)
