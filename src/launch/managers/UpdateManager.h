@@ -78,7 +78,7 @@ public:
     // Ends the migration as failed: the report when wanted, then APP_LOCAL_DATA_UPDATE_FAIL.
     void appLocalDataUpdateFail();
     // Deletes the report's dump folder; errors are ignored.
-    void deleteDB();
+    Q_INVOKABLE void deleteDB();
 
     // The migration has ended in one of its outcomes.
     bool isLocalDbUpdatedCorrectly() const { return m_ended; }

@@ -29,6 +29,10 @@ class AppUpgradeModel : public BaseService {
     // Read and written by name from the application controller, which sits below this layer.
     Q_PROPERTY(bool isAppUpgrading READ isAppUpgrading WRITE setIsAppUpgrading)
     Q_PROPERTY(QString errorStage READ errorStage WRITE setErrorStage)
+    Q_PROPERTY(bool isErrorLogRequestCreated READ isErrorLogRequestCreated WRITE
+                   setIsErrorLogRequestCreated)
+    Q_PROPERTY(bool isRepDataNotDoneAfterAppUpgrade READ isRepDataNotDoneAfterAppUpgrade WRITE
+                   setIsRepDataNotDoneAfterAppUpgrade)
 public:
     // The dump folder in app storage, and the migration's name in the report.
     static inline const QString DUMP_FOLDER = QStringLiteral("bexa");
@@ -72,10 +76,10 @@ public:
     QString storedLangCode() const { return m_langCode; }
 
     // isSetupDone of the first stored user row; 0 without a row or when it cannot be read.
-    int checkSetupDone();
+    Q_INVOKABLE int checkSetupDone();
     // Reads the shipped settings file, prepares the report record and asks the market settings
     // whether the report is wanted.
-    void loadAppConfigrationXML();
+    Q_INVOKABLE void loadAppConfigrationXML();
     // Sends the report with the archive named by logFileName. Only to a secure address (or the
     // device itself): any other is skipped, logged and answered as DATA_SEND_FAIL.
     void sendAppUpgradeErrorLog();

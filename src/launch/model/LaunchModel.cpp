@@ -9,6 +9,7 @@
 #include "JsConv.h"
 #include "LaunchModelEvent.h"
 #include "LocalDataModel.h"
+#include "Records.h"
 
 #include <algorithm>
 #include <QCollator>
@@ -89,6 +90,14 @@ const QList<MarketVO>& LaunchModel::marketList() const
 {
     static const QList<MarketVO> none;
     return m_marketList ? *m_marketList : none;
+}
+
+QVariantList LaunchModel::marketListMaps() const
+{
+    QVariantList maps;
+    for (const MarketVO& market : marketList())
+        maps.append(Records::toMap(market));
+    return maps;
 }
 
 void LaunchModel::setMarketList(const QList<MarketVO>& markets)

@@ -22,6 +22,7 @@ class LocalDataModel;
 // The single-brand app's market ("VX") is never listed or stored; it is velisseMarketVO.
 class LaunchModel : public GatewayModel {
     Q_OBJECT
+    Q_PROPERTY(QVariantList marketList READ marketListMaps NOTIFY marketListChanged)
 public:
     // The call's action, its envelope and, in demonstration mode, its packaged answer's id.
     static inline const QString GET_MARKET_LIST = QStringLiteral("get_market_list");
@@ -40,12 +41,14 @@ public:
     // Deletes every stored market and drops the list in memory.
     Q_INVOKABLE void resetModel();
     // The stored markets become the list, as stored: no sorting, no preselection.
-    void getData();
+    Q_INVOKABLE void getData();
 
     // False between loadCountryList() (or resetModel()) and the answer.
     bool hasMarketList() const { return m_marketList.has_value(); }
     // The sorted markets; empty while there is no list.
     const QList<MarketVO>& marketList() const;
+    // The same list as maps, for the application controller, which reads it by name.
+    QVariantList marketListMaps() const;
     // The launch screen's choices written back (the isSelected flags).
     void setMarketList(const QList<MarketVO>& markets);
     const std::optional<MarketVO>& velisseMarketVO() const { return m_velisseMarketVO; }

@@ -193,9 +193,12 @@ void ErrorAlerts::showUpgradeErrorAlert(const QString& text)
 {
     const AlertListener sync(
         this, [this] { state().features.call(QStringLiteral("syncManager"), "startSync"); });
+    // Closing by the icon ends the sync, so the sync flag never stays raised.
+    const AlertListener abandon(
+        this, [this] { state().features.call(QStringLiteral("syncManager"), "abandonSync"); });
     AlertManager::showAlert(text, state().text(QStringLiteral("global_title_error")),
-                            state().text(QStringLiteral("global_button_retry")), sync, true, {},
-                            false, AlertManager::DEFAULT_AUX_BUTTON_LABEL, {}, true);
+                            state().text(QStringLiteral("global_button_retry")), sync, true,
+                            abandon, false, AlertManager::DEFAULT_AUX_BUTTON_LABEL, {}, true);
 }
 
 void ErrorAlerts::retryLastCall()

@@ -33,12 +33,14 @@ class FakeFeature : public Bean {
     Q_PROPERTY(bool isAppUpgrading MEMBER isAppUpgrading)
 public:
     Q_INVOKABLE void startSync() { ++syncs; }
+    Q_INVOKABLE void abandonSync() { ++abandoned; }
     Q_INVOKABLE void loadCountryList() { ++marketLists; }
 
     int isSyncing = 1;
     bool isNotification = true;
     bool isAppUpgrading = false;
     int syncs = 0;
+    int abandoned = 0;
     int marketLists = 0;
 };
 
@@ -265,6 +267,14 @@ void tst_ErrorAlerts::aFailureDuringAnUpgradeOffersASync()
     QCOMPARE(popup->alertButtonText(), text("global_button_retry"));
     AlertManager::press(popup, AlertPopupEvent::ALERT_BTN_CLICK);
     QCOMPARE(m_syncManager->syncs, 1);
+    QCOMPARE(m_syncManager->abandoned, 0);
+
+    // Closed by its icon, the alert ends the sync instead.
+    m_harness->bus->dispatch(AppErrorEvent(AppErrorEvent::NETWORK_FAILURE));
+    advance(ErrorAlerts::ERROR_DELAY_MS);
+    AlertManager::press(AlertManager::alertPopup(), AlertPopupEvent::ALERT_CLOSE_BTN_CLICK);
+    QCOMPARE(m_syncManager->syncs, 1);
+    QCOMPARE(m_syncManager->abandoned, 1);
 }
 
 void tst_ErrorAlerts::immediateAlerts_data()
