@@ -1,14 +1,17 @@
 #include "FakeUrlOpener.h"
 
-FakeUrlOpener::FakeUrlOpener() {
+FakeUrlOpener::FakeUrlOpener()
+{
     UrlOpener::install(this);
 }
 
-FakeUrlOpener::~FakeUrlOpener() {
+FakeUrlOpener::~FakeUrlOpener()
+{
     UrlOpener::install(nullptr);
 }
 
-bool FakeUrlOpener::launch(const QUrl& url) {
+bool FakeUrlOpener::launch(const QUrl& url)
+{
     m_opened.append(url);
     return m_accepts;
 }

@@ -30,7 +30,8 @@ Event Event::clone() const
 QString Event::toString() const
 {
     const QString data =
-        QString::fromUtf8(QJsonDocument::fromVariant(QVariantMap{{QStringLiteral("data"), LogMasker::maskValue(m_data)}})
+        QString::fromUtf8(QJsonDocument::fromVariant(
+                              QVariantMap{{QStringLiteral("data"), LogMasker::maskValue(m_data)}})
                               .toJson(QJsonDocument::Compact));
     return QStringLiteral("[%1 type=\"%2\" bubbles=%3 cancelable=%4 %5]")
         .arg(m_key.eventClass, m_key.type, m_bubbles ? "true" : "false",

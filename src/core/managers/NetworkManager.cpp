@@ -13,20 +13,24 @@
 
 NetworkManager::NetworkManager(std::unique_ptr<NetworkChangeNotifier> notifier, QObject* parent)
     : Bean(parent)
-    , m_notifier(std::move(notifier)) {}
+    , m_notifier(std::move(notifier))
+{}
 
-NetworkManager::~NetworkManager() {
+NetworkManager::~NetworkManager()
+{
     if (m_reply) {
         m_reply->disconnect(this);
         m_reply->abort();
     }
 }
 
-void NetworkManager::wire(Context& context) {
+void NetworkManager::wire(Context& context)
+{
     m_bus = &context.bus();
 }
 
-void NetworkManager::setUp() {
+void NetworkManager::setUp()
+{
     if (!m_notifier)
         m_notifier = std::make_unique<SystemNetworkChangeNotifier>();
     m_http = new QNetworkAccessManager(this);
@@ -36,7 +40,8 @@ void NetworkManager::setUp() {
     probe();
 }
 
-void NetworkManager::onNetworkChanged() {
+void NetworkManager::onNetworkChanged()
+{
     if (m_reply) {
         m_probeAgain = true;
         return;
@@ -44,7 +49,8 @@ void NetworkManager::onNetworkChanged() {
     probe();
 }
 
-void NetworkManager::probe() {
+void NetworkManager::probe()
+{
     m_probeAgain = false;
     QNetworkRequest request(QUrl(Settings::string(QStringLiteral("networkProbeUrl"))));
     // Any answer proves the network works, so a redirect is not followed.
@@ -58,7 +64,8 @@ void NetworkManager::probe() {
                                    reply, [reply] { reply->abort(); });
 }
 
-void NetworkManager::onProbeFinished(QNetworkReply* reply) {
+void NetworkManager::onProbeFinished(QNetworkReply* reply)
+{
     Scheduler::current().cancel(m_timeout);
     reply->deleteLater();
     m_reply = nullptr;
@@ -70,7 +77,8 @@ void NetworkManager::onProbeFinished(QNetworkReply* reply) {
         probe();
 }
 
-void NetworkManager::setHasNetworkConnection(bool value) {
+void NetworkManager::setHasNetworkConnection(bool value)
+{
     const bool changed = value != m_hasNetworkConnection;
     m_hasNetworkConnection = value;
     if (changed)

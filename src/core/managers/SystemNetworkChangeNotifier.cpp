@@ -10,7 +10,8 @@
 namespace {
 // The interfaces that can carry traffic, with their addresses: any change in it is a change
 // of the network as the platform would report it.
-QString upInterfaces() {
+QString upInterfaces()
+{
     QStringList entries;
     for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
         const auto flags = interface.flags();
@@ -28,7 +29,8 @@ QString upInterfaces() {
 }
 } // namespace
 
-void SystemNetworkChangeNotifier::start() {
+void SystemNetworkChangeNotifier::start()
+{
     if (m_started)
         return;
     m_started = true;
@@ -36,7 +38,8 @@ void SystemNetworkChangeNotifier::start() {
         watchInterfaces();
 }
 
-bool SystemNetworkChangeNotifier::watchNetworkInformation() {
+bool SystemNetworkChangeNotifier::watchNetworkInformation()
+{
     if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
         return false;
     QNetworkInformation* information = QNetworkInformation::instance();
@@ -47,13 +50,15 @@ bool SystemNetworkChangeNotifier::watchNetworkInformation() {
     return true;
 }
 
-void SystemNetworkChangeNotifier::watchInterfaces() {
+void SystemNetworkChangeNotifier::watchInterfaces()
+{
     m_interfaces = upInterfaces();
     Scheduler::current().every(Settings::integer(QStringLiteral("networkInterfacePollMs")), this,
                                [this] { compareInterfaces(); });
 }
 
-void SystemNetworkChangeNotifier::compareInterfaces() {
+void SystemNetworkChangeNotifier::compareInterfaces()
+{
     const QString now = upInterfaces();
     if (now == m_interfaces)
         return;

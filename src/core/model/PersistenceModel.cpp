@@ -18,24 +18,28 @@ struct Store {
     std::optional<QVariantMap> map;
 };
 
-Store& store() {
+Store& store()
+{
     static Store instance;
     return instance;
 }
 
 // The debug log keeps it for a mailed report; the console shows it while developing.
-void report(const QString& text) {
+void report(const QString& text)
+{
     const QString line = QStringLiteral("PersistenceModel: ") + text;
     Utils::log(line);
     qWarning().noquote() << line;
 }
 
-bool isRecord(const QVariant& value) {
+bool isRecord(const QVariant& value)
+{
     return value.typeId() == QMetaType::QVariantMap || value.typeId() == QMetaType::QVariantHash;
 }
 
 // The map of a well-formed file, or nothing (with the reason) when it cannot be read or parsed.
-std::optional<QVariantMap> readFile(const QString& path, QString* reason) {
+std::optional<QVariantMap> readFile(const QString& path, QString* reason)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *reason = file.errorString();
@@ -57,7 +61,8 @@ std::optional<QVariantMap> readFile(const QString& path, QString* reason) {
 
 // A file that cannot be used is kept beside for inspection and the store starts empty; writing
 // over it would destroy whatever could still be recovered from it.
-void moveAside(const QString& path, const QString& reason) {
+void moveAside(const QString& path, const QString& reason)
+{
     const QString aside = path + QStringLiteral(".corrupt");
     QFile::remove(aside);
     const bool moved = QFile::rename(path, aside);
@@ -67,7 +72,8 @@ void moveAside(const QString& path, const QString& reason) {
                           : QStringLiteral("could not move it aside")));
 }
 
-QVariantMap loadAtStart(const QString& path) {
+QVariantMap loadAtStart(const QString& path)
+{
     if (!QFileInfo::exists(path))
         return {};
     QString reason;
@@ -77,7 +83,8 @@ QVariantMap loadAtStart(const QString& path) {
     return {};
 }
 
-bool writeFile(const QString& path, const QVariantMap& map) {
+bool writeFile(const QString& path, const QVariantMap& map)
+{
     QSaveFile file(path);
     const QJsonObject root{{PersistenceModel::PROPERTIES, QJsonObject::fromVariantMap(map)}};
     if (!file.open(QIODevice::WriteOnly) ||
@@ -90,7 +97,8 @@ bool writeFile(const QString& path, const QVariantMap& map) {
     return true;
 }
 
-QVariantMap& loaded() {
+QVariantMap& loaded()
+{
     Store& current = store();
     const QString path = PersistenceModel::filePath();
     if (!current.map || current.path != path) {
@@ -102,7 +110,8 @@ QVariantMap& loaded() {
 
 // Saves map as the whole store, then reads it back so values have the kinds a restart gives
 // them. The map in memory is the newest state whatever happens on disk.
-void persist(const QVariantMap& map) {
+void persist(const QVariantMap& map)
+{
     Store& current = store();
     current.path = PersistenceModel::filePath();
     current.map = map;
@@ -117,11 +126,13 @@ void persist(const QVariantMap& map) {
 }
 } // namespace
 
-QVariant PersistenceModel::getValue(const QString& key) {
+QVariant PersistenceModel::getValue(const QString& key)
+{
     return loaded().value(key);
 }
 
-void PersistenceModel::setValue(const QString& key, const QVariant& value) {
+void PersistenceModel::setValue(const QString& key, const QVariant& value)
+{
     QVariantMap map = loaded();
     if (value.isNull())
         map.remove(key);
@@ -130,7 +141,8 @@ void PersistenceModel::setValue(const QString& key, const QVariant& value) {
     persist(map);
 }
 
-void PersistenceModel::clear(bool all) {
+void PersistenceModel::clear(bool all)
+{
     const QVariantMap& current = loaded();
     QVariantMap kept;
     const QVariant pushSettings = current.value(PUSH_SETTINGS);
@@ -141,10 +153,12 @@ void PersistenceModel::clear(bool all) {
     persist(kept);
 }
 
-QString PersistenceModel::filePath() {
+QString PersistenceModel::filePath()
+{
     return AppStorage::filePath(FILE_NAME);
 }
 
-void PersistenceModel::unload() {
+void PersistenceModel::unload()
+{
     store().map.reset();
 }

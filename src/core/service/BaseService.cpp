@@ -26,7 +26,8 @@ quint64 lastRequestId = 0;
 
 const QByteArray JSON_TYPE = "application/json";
 
-QByteArray jsonText(const QVariant& values) {
+QByteArray jsonText(const QVariant& values)
+{
     if (!values.isValid() || values.isNull())
         return {};
     const QJsonValue json = QJsonValue::fromVariant(values);
@@ -38,7 +39,8 @@ QByteArray jsonText(const QVariant& values) {
     return {};
 }
 
-QString queryValue(const QVariant& value) {
+QString queryValue(const QVariant& value)
+{
     const QJsonValue json = QJsonValue::fromVariant(value);
     if (json.isObject() || json.isArray())
         return QString::fromUtf8(jsonText(value));
@@ -46,7 +48,8 @@ QString queryValue(const QVariant& value) {
 }
 
 // name=value pairs, each part percent-encoded ("+" too), joined by "&".
-QString queryText(const QVariant& values) {
+QString queryText(const QVariant& values)
+{
     const QVariantMap map = QJsonValue::fromVariant(values).toObject().toVariantMap();
     QStringList pairs;
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
@@ -56,12 +59,14 @@ QString queryText(const QVariant& values) {
     return pairs.join(QLatin1Char('&'));
 }
 
-QString withoutQuery(const QString& url) {
+QString withoutQuery(const QString& url)
+{
     return url.left(url.indexOf(QLatin1Char('?')));
 }
 
 // "Thu Mar 5 09:07:02 GMT+0100 2015", in local time.
-QString logDate() {
+QString logDate()
+{
     const QDateTime local = Clock::current().now().toLocalTime();
     const int minutes = local.offsetFromUtc() / 60;
     const QString zone = QStringLiteral("GMT%1%2%3")
@@ -74,24 +79,29 @@ QString logDate() {
 }
 
 ServiceFailure failure(const ServiceRequest& request, QNetworkReply::NetworkError error,
-                       const QString& text) {
+                       const QString& text)
+{
     return ServiceFailure{request, int(error), text};
 }
 } // namespace
 
 BaseService::BaseService(QObject* parent)
-    : Bean(parent) {}
+    : Bean(parent)
+{}
 
-BaseService::~BaseService() {
+BaseService::~BaseService()
+{
     callsInFlight -= m_inFlight;
 }
 
-bool BaseService::isServiceConnecting() {
+bool BaseService::isServiceConnecting()
+{
     return callsInFlight > 0;
 }
 
 ServiceRequest BaseService::newRequest(ServiceRequest::Kind kind, const QString& url,
-                                       const QString& method) {
+                                       const QString& method)
+{
     ServiceRequest request;
     request.kind = kind;
     request.url = url;
@@ -100,7 +110,8 @@ ServiceRequest BaseService::newRequest(ServiceRequest::Kind kind, const QString&
 }
 
 quint64 BaseService::read(const QString& url, const QVariant& values, const QString& method,
-                          int idleTimeoutMs) {
+                          int idleTimeoutMs)
+{
     ServiceRequest request = newRequest(ServiceRequest::Kind::Read, url, method);
     request.contentType = QString::fromLatin1(JSON_TYPE);
     request.headers = {{"Content-Type", JSON_TYPE}};
@@ -119,7 +130,8 @@ quint64 BaseService::read(const QString& url, const QVariant& values, const QStr
     return send(std::move(request));
 }
 
-quint64 BaseService::write(const QString& url, const QVariant& body) {
+quint64 BaseService::write(const QString& url, const QVariant& body)
+{
     ServiceRequest request = newRequest(ServiceRequest::Kind::Write, url, PUT);
     request.headers = {{"Content-Type", JSON_TYPE}};
     request.body = jsonText(body);
@@ -127,24 +139,28 @@ quint64 BaseService::write(const QString& url, const QVariant& body) {
     return send(std::move(request));
 }
 
-quint64 BaseService::loadXML(const QString& url) {
+quint64 BaseService::loadXML(const QString& url)
+{
     return send(newRequest(ServiceRequest::Kind::LoadXml, url, GET));
 }
 
-void BaseService::logRequest(const ServiceRequest& request) {
+void BaseService::logRequest(const ServiceRequest& request)
+{
     Utils::log(QStringLiteral("SERVICE NAME: ") + withoutQuery(request.url) +
                QStringLiteral(" - ") + logDate());
     Utils::log(QStringLiteral("REQUEST\n") + request.logData);
 }
 
-void BaseService::announceRequest(const ServiceRequest& request) {
+void BaseService::announceRequest(const ServiceRequest& request)
+{
     LogModel::LOG_REQUEST_OBJECT = request.toLogObject();
     if (LogModel::dispatcher)
         LogModel::dispatcher->dispatch(
             LogEvent(LogEvent::SAVE_REQUEST_LOG, LogModel::LOG_REQUEST_OBJECT));
 }
 
-quint64 BaseService::send(ServiceRequest request) {
+quint64 BaseService::send(ServiceRequest request)
+{
     request.id = ++lastRequestId;
     request.action = m_currentAction;
     m_current = request;
@@ -169,7 +185,8 @@ quint64 BaseService::send(ServiceRequest request) {
     return request.id;
 }
 
-void BaseService::sendHttp(const ServiceRequest& request) {
+void BaseService::sendHttp(const ServiceRequest& request)
+{
     QNetworkRequest http{QUrl(request.sentUrl())};
     for (const auto& [name, value] : request.headers)
         http.setRawHeader(name, value);
@@ -188,7 +205,8 @@ void BaseService::sendHttp(const ServiceRequest& request) {
 }
 
 // Packaged answers arrive like gateway answers: later, on the event loop.
-void BaseService::deliverPackaged(const ServiceRequest& request) {
+void BaseService::deliverPackaged(const ServiceRequest& request)
+{
     Scheduler::current().after(0, this, [this, request] {
         QByteArray contents;
         if (Assets::read(request.url, &contents))
@@ -199,16 +217,19 @@ void BaseService::deliverPackaged(const ServiceRequest& request) {
     });
 }
 
-void BaseService::deliverLater(const ServiceFailure& failure) {
+void BaseService::deliverLater(const ServiceFailure& failure)
+{
     Scheduler::current().after(0, this, [this, failure] { finishWithFailure(failure); });
 }
 
-void BaseService::callEnded() {
+void BaseService::callEnded()
+{
     --m_inFlight;
     --callsInFlight;
 }
 
-void BaseService::finishWithResult(const ServiceResult& result) {
+void BaseService::finishWithResult(const ServiceResult& result)
+{
     callEnded();
     try {
         onResult(result);
@@ -219,7 +240,8 @@ void BaseService::finishWithResult(const ServiceResult& result) {
     }
 }
 
-void BaseService::finishWithFailure(const ServiceFailure& failure) {
+void BaseService::finishWithFailure(const ServiceFailure& failure)
+{
     callEnded();
     try {
         onError(failure);
@@ -230,7 +252,8 @@ void BaseService::finishWithFailure(const ServiceFailure& failure) {
     }
 }
 
-void BaseService::onResult(const ServiceResult& result) {
+void BaseService::onResult(const ServiceResult& result)
+{
     m_lastEventData = LogMasker::maskJsonText(result.text());
     if (result.request.isLogRecord())
         return;
@@ -243,12 +266,14 @@ void BaseService::onResult(const ServiceResult& result) {
     LogModel::dispatcher->dispatch(LogEvent(LogEvent::SAVE_RESPONSE_LOG, data));
 }
 
-void BaseService::onError(const ServiceFailure& failure) {
+void BaseService::onError(const ServiceFailure& failure)
+{
     if (!failure.request.isLogRecord())
         LogModel::LOG_RESPONSE_OBJECT = failure.toLogObject();
 }
 
-void BaseService::onHookException(const ServiceRequest& request, const QString& message) {
+void BaseService::onHookException(const ServiceRequest& request, const QString& message)
+{
     qWarning().noquote() << metaObject()->className() << "failed handling the answer to"
                          << withoutQuery(request.url) << "(" << request.action << "):" << message;
 }

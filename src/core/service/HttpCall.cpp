@@ -5,7 +5,8 @@
 namespace {
 // The errors Qt reports for a complete answer with an HTTP error status; every other error
 // means the answer did not arrive whole.
-bool isStatusError(QNetworkReply::NetworkError error) {
+bool isStatusError(QNetworkReply::NetworkError error)
+{
     switch (error) {
     case QNetworkReply::NoError:
     case QNetworkReply::ProtocolInvalidOperationError:
@@ -32,7 +33,8 @@ HttpCall::HttpCall(QNetworkReply* reply, int idleTimeoutMs, QObject* owner, Done
     : QObject(owner)
     , m_reply(reply)
     , m_idleTimeoutMs(idleTimeoutMs)
-    , m_done(std::move(done)) {
+    , m_done(std::move(done))
+{
     connect(reply, &QNetworkReply::finished, this, &HttpCall::onFinished);
     connect(reply, &QNetworkReply::downloadProgress, this, &HttpCall::restartIdleTimer);
     connect(reply, &QNetworkReply::uploadProgress, this, &HttpCall::restartIdleTimer);
@@ -40,7 +42,8 @@ HttpCall::HttpCall(QNetworkReply* reply, int idleTimeoutMs, QObject* owner, Done
     restartIdleTimer();
 }
 
-HttpCall::~HttpCall() {
+HttpCall::~HttpCall()
+{
     Scheduler::current().cancel(m_idleTimer);
     if (!m_reply)
         return;
@@ -49,20 +52,23 @@ HttpCall::~HttpCall() {
     m_reply->deleteLater();
 }
 
-void HttpCall::restartIdleTimer() {
+void HttpCall::restartIdleTimer()
+{
     if (m_idleTimeoutMs <= 0)
         return;
     Scheduler::current().cancel(m_idleTimer);
     m_idleTimer = Scheduler::current().after(m_idleTimeoutMs, this, [this] { onIdle(); });
 }
 
-void HttpCall::onIdle() {
+void HttpCall::onIdle()
+{
     m_timedOut = true;
     if (m_reply)
         m_reply->abort();
 }
 
-HttpCall::Outcome HttpCall::outcome() const {
+HttpCall::Outcome HttpCall::outcome() const
+{
     Outcome result;
     if (m_timedOut) {
         result.errorID = QNetworkReply::TimeoutError;
@@ -83,7 +89,8 @@ HttpCall::Outcome HttpCall::outcome() const {
     return result;
 }
 
-void HttpCall::onFinished() {
+void HttpCall::onFinished()
+{
     Scheduler::current().cancel(m_idleTimer);
     const Outcome result = outcome();
     m_reply->deleteLater();

@@ -5,7 +5,8 @@
 #include <QNetworkReply>
 #include <QPointer>
 
-QNetworkAccessManager& HttpTransport::manager() {
+QNetworkAccessManager& HttpTransport::manager()
+{
     static QPointer<QNetworkAccessManager> shared;
     if (!shared)
         shared = new QNetworkAccessManager(QCoreApplication::instance());
@@ -14,7 +15,8 @@ QNetworkAccessManager& HttpTransport::manager() {
 
 void HttpTransport::send(const QNetworkRequest& request, const QByteArray& method,
                          const QByteArray& body, int idleTimeoutMs, QObject* owner,
-                         HttpCall::Done done) {
+                         HttpCall::Done done)
+{
     QNetworkAccessManager& http = manager();
     QNetworkReply* reply = nullptr;
     if (method == "GET")

@@ -9,7 +9,8 @@ struct ServiceFailure {
     int errorID = 0;
     QString text;
 
-    QVariantMap toLogObject() const {
+    QVariantMap toLogObject() const
+    {
         return {{QStringLiteral("errorID"), errorID}, {QStringLiteral("text"), text}};
     }
 };

@@ -2,6 +2,7 @@
 
 #include "LogMasker.h"
 
-QVariantMap ServiceRequest::toLogObject() const {
+QVariantMap ServiceRequest::toLogObject() const
+{
     return {{QStringLiteral("url"), LogMasker::maskUrl(url)}, {QStringLiteral("data"), logData}};
 }

@@ -30,7 +30,8 @@ struct ServiceRequest {
     QString bodyText() const { return query.isEmpty() ? QString::fromUtf8(body) : query; }
     // The remote log's own records, which never feed the log again.
     bool isLogRecord() const { return bodyText().contains(QLatin1String("logMsg")); }
-    QString sentUrl() const {
+    QString sentUrl() const
+    {
         if (query.isEmpty())
             return url;
         return url + (url.contains(QLatin1Char('?')) ? QLatin1Char('&') : QLatin1Char('?')) + query;

@@ -1,6 +1,7 @@
 #include "Base64Lines.h"
 
-QString Base64Lines::encode(const QByteArray& data) {
+QString Base64Lines::encode(const QByteArray& data)
+{
     const QByteArray encoded = data.toBase64();
     QString lines;
     lines.reserve(encoded.size() + encoded.size() / LINE_LENGTH);
@@ -12,6 +13,7 @@ QString Base64Lines::encode(const QByteArray& data) {
     return lines;
 }
 
-QByteArray Base64Lines::decode(const QString& text) {
+QByteArray Base64Lines::decode(const QString& text)
+{
     return QByteArray::fromBase64(text.toLatin1());
 }

@@ -6,11 +6,13 @@
 #include <vector>
 
 namespace {
-bool isSpace(QChar c) {
+bool isSpace(QChar c)
+{
     return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r';
 }
 
-bool endsBareValue(QChar c) {
+bool endsBareValue(QChar c)
+{
     return isSpace(c) || c == u',' || c == u'}' || c == u']' || c == u':' || c == u'"';
 }
 
@@ -20,11 +22,13 @@ bool endsBareValue(QChar c) {
 class JsonTextMasker {
 public:
     explicit JsonTextMasker(const QString& text)
-        : m_text(text) {
+        : m_text(text)
+    {
         m_out.reserve(text.size());
     }
 
-    QString run() {
+    QString run()
+    {
         while (m_at < m_text.size()) {
             const QChar c = m_text.at(m_at);
             if (c == u'"')
@@ -47,20 +51,23 @@ private:
         bool masked = false;
     };
 
-    bool maskingValues() const {
+    bool maskingValues() const
+    {
         return m_maskNext || (!m_stack.empty() && m_stack.back().isList && m_stack.back().masked);
     }
 
     void copyChar() { m_out += m_text.at(m_at++); }
 
-    void open(bool isList) {
+    void open(bool isList)
+    {
         m_stack.push_back({isList, isList && maskingValues()});
         m_maskNext = false;
         m_lengthNext = false;
         copyChar();
     }
 
-    void close() {
+    void close()
+    {
         if (!m_stack.empty())
             m_stack.pop_back();
         m_maskNext = false;
@@ -68,7 +75,8 @@ private:
         copyChar();
     }
 
-    void string() {
+    void string()
+    {
         const qsizetype start = m_at;
         QString value;
         ++m_at;
@@ -94,7 +102,8 @@ private:
         m_lengthNext = false;
     }
 
-    QString unescape() {
+    QString unescape()
+    {
         const QChar kind = m_text.at(m_at + 1);
         if (kind == u'u' && m_at + 6 <= m_text.size()) {
             bool ok = false;
@@ -106,14 +115,16 @@ private:
         return QString(kind);
     }
 
-    bool isFollowedByColon() const {
+    bool isFollowedByColon() const
+    {
         qsizetype at = m_at;
         while (at < m_text.size() && isSpace(m_text.at(at)))
             ++at;
         return at < m_text.size() && m_text.at(at) == u':';
     }
 
-    void bareValue() {
+    void bareValue()
+    {
         const qsizetype start = m_at;
         while (m_at < m_text.size() && !endsBareValue(m_text.at(m_at)))
             ++m_at;
@@ -136,7 +147,8 @@ private:
     std::vector<Container> m_stack;
 };
 
-QVariant maskAll(const QVariant& value) {
+QVariant maskAll(const QVariant& value)
+{
     if (value.typeId() == QMetaType::QVariantList) {
         QVariantList masked;
         for (const QVariant& item : value.toList())
@@ -151,20 +163,24 @@ QVariant maskAll(const QVariant& value) {
 }
 } // namespace
 
-bool LogMasker::isCredentialName(const QString& name) {
+bool LogMasker::isCredentialName(const QString& name)
+{
     return name.contains(QLatin1String("password"), Qt::CaseInsensitive) ||
            name == QLatin1String("token") || name == QLatin1String("quickPayPin");
 }
 
-bool LogMasker::isBulkName(const QString& name) {
+bool LogMasker::isBulkName(const QString& name)
+{
     return name == QLatin1String("logFile");
 }
 
-QString LogMasker::lengthText(const QString& value) {
+QString LogMasker::lengthText(const QString& value)
+{
     return QStringLiteral("(%1 characters)").arg(value.size());
 }
 
-QString LogMasker::maskText(const QString& value) {
+QString LogMasker::maskText(const QString& value)
+{
     qsizetype characters = 0;
     for (qsizetype i = 0; i < value.size(); ++i) {
         if (!(value.at(i).isLowSurrogate() && i > 0 && value.at(i - 1).isHighSurrogate()))
@@ -173,11 +189,13 @@ QString LogMasker::maskText(const QString& value) {
     return QString(characters, QLatin1Char('X'));
 }
 
-QString LogMasker::maskJsonText(const QString& text) {
+QString LogMasker::maskJsonText(const QString& text)
+{
     return JsonTextMasker(text).run();
 }
 
-QString LogMasker::maskQuery(const QString& query) {
+QString LogMasker::maskQuery(const QString& query)
+{
     QStringList pairs = query.split(QLatin1Char('&'));
     for (QString& pair : pairs) {
         const qsizetype equals = pair.indexOf(QLatin1Char('='));
@@ -192,14 +210,16 @@ QString LogMasker::maskQuery(const QString& query) {
     return pairs.join(QLatin1Char('&'));
 }
 
-QString LogMasker::maskUrl(const QString& url) {
+QString LogMasker::maskUrl(const QString& url)
+{
     const qsizetype question = url.indexOf(QLatin1Char('?'));
     if (question < 0)
         return url;
     return url.left(question + 1) + maskQuery(url.mid(question + 1));
 }
 
-QVariant LogMasker::maskValue(const QVariant& value) {
+QVariant LogMasker::maskValue(const QVariant& value)
+{
     if (value.typeId() == QMetaType::QVariantList) {
         QVariantList masked;
         for (const QVariant& item : value.toList())

@@ -85,8 +85,9 @@ void Utils::sendLog(const QString& header, const QString& address)
     QFile file(logFilePath());
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return;
-    const QString body = header + QStringLiteral("\n\n\n") + XORcipher::encode(QString::fromUtf8(file.readAll()))
-                         + QStringLiteral("\n\n\n");
+    const QString body = header + QStringLiteral("\n\n\n") +
+                         XORcipher::encode(QString::fromUtf8(file.readAll())) +
+                         QStringLiteral("\n\n\n");
     MailMessage mail;
     mail.to = address;
     mail.subject = QStringLiteral("FolivoLogs");

@@ -5,11 +5,13 @@
 
 #include <QDebug>
 
-QString XORcipher::KEY() {
+QString XORcipher::KEY()
+{
     return Settings::string(QStringLiteral("xorCipherKey"));
 }
 
-QString XORcipher::xorText(const QString& text) {
+QString XORcipher::xorText(const QString& text)
+{
     const QString key = KEY();
     if (key.isEmpty()) {
         qWarning("XORcipher: no key is set, the text stays as it is");
@@ -21,10 +23,12 @@ QString XORcipher::xorText(const QString& text) {
     return result;
 }
 
-QString XORcipher::encode(const QString& text) {
+QString XORcipher::encode(const QString& text)
+{
     return Base64Lines::encode(xorText(text).toUtf8());
 }
 
-QString XORcipher::decode(const QString& base64) {
+QString XORcipher::decode(const QString& base64)
+{
     return xorText(QString::fromUtf8(Base64Lines::decode(base64)));
 }

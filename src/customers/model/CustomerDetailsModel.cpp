@@ -83,14 +83,14 @@ void CustomerDetailsModel::updateAllCustomerSync()
 QList<SyncStep> CustomerDetailsModel::syncSteps()
 {
     // A failed load still goes on.
-    return {{.name = SyncStepNames::CUSTOMERS,
-             .kinds = SyncStep::Full,
-             .users = SyncStep::Representative,
-             .start =
-                 [this](SyncRun&) {
-                     loadCustomerList();
-                     return true;
-                 },
-             .doneOn = {AppDataEvent::CUSTOMER_LIST_LOADED,
-                        AppDataEvent::CUSTOMER_LIST_LOAD_FAILURE}}};
+    return {
+        {.name = SyncStepNames::CUSTOMERS,
+         .kinds = SyncStep::Full,
+         .users = SyncStep::Representative,
+         .start =
+             [this](SyncRun&) {
+                 loadCustomerList();
+                 return true;
+             },
+         .doneOn = {AppDataEvent::CUSTOMER_LIST_LOADED, AppDataEvent::CUSTOMER_LIST_LOAD_FAILURE}}};
 }

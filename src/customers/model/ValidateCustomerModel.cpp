@@ -40,9 +40,8 @@ void ValidateCustomerModel::validateCustomer(const QString& email, bool withRep,
         data.insert(REP_PROFILE_LIST, repProfileList);
         data.insert(REP_ACCOUNT_NO, repAcctNr);
     }
-    Scheduler::current().after(0, this, [this, key = answer, data] {
-        m_bus->dispatch(CustomerModelEvent(key, data));
-    });
+    Scheduler::current().after(
+        0, this, [this, key = answer, data] { m_bus->dispatch(CustomerModelEvent(key, data)); });
 }
 
 // The listed representative of the account asked about becomes the customer's, in the profile

@@ -23,18 +23,17 @@ QList<SyncStep> FindRepModel::syncSteps()
 {
     // After a validation that listed the customer's representatives; either answer ends the
     // data steps.
-    return {{.name = SyncStepNames::FIND_REP,
-             .kinds = SyncStep::Full,
-             .users = SyncStep::CustomerWithRep,
-             .when =
-                 [](const SyncRun& run) { return run.hasMark(SyncStepNames::CUSTOMER_VALIDATED); },
-             .start =
-                 [this](SyncRun& run) {
-                     const QVariant selected = run.userRecord().selectedRepProfile;
-                     findSocialProfileByAccountNo(
-                         Utils::fieldOf(selected, QStringLiteral("acctNr")).toString());
-                     return true;
-                 },
-             .doneOn = {FindRepModelEvent::FINDREP_DATA_LOADED,
-                        FindRepModelEvent::FINDREP_NO_RESULT}}};
+    return {
+        {.name = SyncStepNames::FIND_REP,
+         .kinds = SyncStep::Full,
+         .users = SyncStep::CustomerWithRep,
+         .when = [](const SyncRun& run) { return run.hasMark(SyncStepNames::CUSTOMER_VALIDATED); },
+         .start =
+             [this](SyncRun& run) {
+                 const QVariant selected = run.userRecord().selectedRepProfile;
+                 findSocialProfileByAccountNo(
+                     Utils::fieldOf(selected, QStringLiteral("acctNr")).toString());
+                 return true;
+             },
+         .doneOn = {FindRepModelEvent::FINDREP_DATA_LOADED, FindRepModelEvent::FINDREP_NO_RESULT}}};
 }

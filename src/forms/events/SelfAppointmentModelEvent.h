@@ -3,7 +3,8 @@
 #include "Event.h"
 
 // Answers of the self-appointment model. Defined here rather than with the appointments because
-// the forms' sales leader field and address lists wait for them; the appointments add their own types.
+// the forms' sales leader field and address lists wait for them; the appointments add their own
+// types.
 class SelfAppointmentModelEvent : public Event {
 public:
     static inline const QString CLASS = QStringLiteral("SelfAppointmentModelEvent");

@@ -24,7 +24,8 @@ const FormItemFactory& FormItemFactory::standard()
         kinds.add(AREA_CODE, &FormItemKinds::areaCode, FormItemKinds::LIST_VIEW);
         kinds.add(TEXTAREA, &FormItemKinds::textArea,
                   QStringLiteral("ui/comp/MobileFormTextAreaItem.qml"));
-        kinds.add(DATE, &FormItemKinds::date, QStringLiteral("ui/comp/MobileFormDatePickerItem.qml"));
+        kinds.add(DATE, &FormItemKinds::date,
+                  QStringLiteral("ui/comp/MobileFormDatePickerItem.qml"));
         kinds.add(HTML_CHECKBOX, &FormItemKinds::htmlCheckBox,
                   QStringLiteral("ui/comp/MobileFormHtmlCheckBoxItem.qml"));
         kinds.add(BUTTON, &FormItemKinds::photoButton,

@@ -12,10 +12,10 @@ std::optional<QDate> dateOf(int year, int month, int day)
 
 std::optional<QDate> LenientDate::parse(const QString& text)
 {
-    static const QRegularExpression isoDate(
-        QStringLiteral("^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[T ]\\d{1,2}:\\d{1,2}(?::\\d{1,2})?.*)?$"));
-    static const QRegularExpression slashDate(
-        QStringLiteral("^(\\d{1,2})/(\\d{1,2})/(\\d{4})(?:[T ]\\d{1,2}:\\d{1,2}(?::\\d{1,2})?.*)?$"));
+    static const QRegularExpression isoDate(QStringLiteral(
+        "^(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[T ]\\d{1,2}:\\d{1,2}(?::\\d{1,2})?.*)?$"));
+    static const QRegularExpression slashDate(QStringLiteral(
+        "^(\\d{1,2})/(\\d{1,2})/(\\d{4})(?:[T ]\\d{1,2}:\\d{1,2}(?::\\d{1,2})?.*)?$"));
     const QString trimmed = text.trimmed();
     const QRegularExpressionMatch iso = isoDate.match(trimmed);
     if (iso.hasMatch())

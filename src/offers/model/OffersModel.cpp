@@ -14,9 +14,8 @@ void OffersModel::wire(Context& context)
 void OffersModel::getItemData()
 {
     calls.append(QStringLiteral("getItemData"));
-    Scheduler::current().after(0, this, [this, key = answer] {
-        m_bus->dispatch(OffersModelEvent(key));
-    });
+    Scheduler::current().after(0, this,
+                               [this, key = answer] { m_bus->dispatch(OffersModelEvent(key)); });
 }
 
 void OffersModel::getData()

@@ -2,6 +2,7 @@
 
 #include <QDesktopServices>
 
-bool DesktopUrlOpener::launch(const QUrl& url) {
+bool DesktopUrlOpener::launch(const QUrl& url)
+{
     return QDesktopServices::openUrl(url);
 }

@@ -8,17 +8,20 @@
 namespace {
 UrlOpener* installed = nullptr;
 
-DesktopUrlOpener& desktopOpener() {
+DesktopUrlOpener& desktopOpener()
+{
     static DesktopUrlOpener opener;
     return opener;
 }
 } // namespace
 
-bool UrlOpener::isAllowed(const QUrl& url) const {
+bool UrlOpener::isAllowed(const QUrl& url) const
+{
     return url.isValid() && m_schemes.contains(url.scheme().toLower());
 }
 
-bool UrlOpener::openUrl(const QUrl& url) {
+bool UrlOpener::openUrl(const QUrl& url)
+{
     if (!isAllowed(url)) {
         qWarning().noquote() << "UrlOpener: refusing an address of scheme" << url.scheme();
         return false;
@@ -26,17 +29,20 @@ bool UrlOpener::openUrl(const QUrl& url) {
     return launch(url);
 }
 
-bool UrlOpener::openFile(const QString& absolutePath) {
+bool UrlOpener::openFile(const QString& absolutePath)
+{
     const QFileInfo file(absolutePath);
     if (!file.isAbsolute() || !file.isFile())
         return false;
     return launch(QUrl::fromLocalFile(file.absoluteFilePath()));
 }
 
-UrlOpener& UrlOpener::current() {
+UrlOpener& UrlOpener::current()
+{
     return installed ? *installed : desktopOpener();
 }
 
-void UrlOpener::install(UrlOpener* opener) {
+void UrlOpener::install(UrlOpener* opener)
+{
     installed = opener;
 }

@@ -8,13 +8,15 @@
 
 namespace {
 // Line breaks in a header value would start new headers of the caller's choosing.
-QString headerValue(const QString& value) {
+QString headerValue(const QString& value)
+{
     QString flat = value;
     flat.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return flat;
 }
 
-QByteArray encodedWord(const QString& value) {
+QByteArray encodedWord(const QString& value)
+{
     const QString flat = headerValue(value);
     for (const QChar c : flat) {
         if (c.unicode() >= 128)
@@ -23,7 +25,8 @@ QByteArray encodedWord(const QString& value) {
     return flat.toLatin1();
 }
 
-QByteArray base64Lines(const QByteArray& data) {
+QByteArray base64Lines(const QByteArray& data)
+{
     const QByteArray encoded = data.toBase64();
     QByteArray lines;
     for (qsizetype at = 0; at < encoded.size(); at += 76)
@@ -31,7 +34,8 @@ QByteArray base64Lines(const QByteArray& data) {
     return lines;
 }
 
-bool writePrivateFile(const QString& path, const QByteArray& contents) {
+bool writePrivateFile(const QString& path, const QByteArray& contents)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
@@ -41,7 +45,8 @@ bool writePrivateFile(const QString& path, const QByteArray& contents) {
 }
 } // namespace
 
-QByteArray DesktopMailComposer::draftText(const MailMessage& message) {
+QByteArray DesktopMailComposer::draftText(const MailMessage& message)
+{
     QByteArray text = "To: " + encodedWord(message.to) + "\r\n";
     if (!message.cc.isEmpty())
         text += "Cc: " + encodedWord(message.cc) + "\r\n";
@@ -55,7 +60,8 @@ QByteArray DesktopMailComposer::draftText(const MailMessage& message) {
     return text + base64Lines(message.body.toUtf8());
 }
 
-bool DesktopMailComposer::compose(const MailMessage& message, const QString& draftFolder) {
+bool DesktopMailComposer::compose(const MailMessage& message, const QString& draftFolder)
+{
     const QUrl address = mailtoUrl(message);
     if (address.toEncoded().size() <= MAX_URL_BYTES)
         return UrlOpener::current().openUrl(address);

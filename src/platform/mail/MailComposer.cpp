@@ -5,17 +5,20 @@
 namespace {
 MailComposer* installed = nullptr;
 
-DesktopMailComposer& desktopComposer() {
+DesktopMailComposer& desktopComposer()
+{
     static DesktopMailComposer composer;
     return composer;
 }
 
-QByteArray field(const char* name, const QString& value) {
+QByteArray field(const char* name, const QString& value)
+{
     return QByteArray(name) + '=' + QUrl::toPercentEncoding(value);
 }
 } // namespace
 
-QUrl MailComposer::mailtoUrl(const MailMessage& message) {
+QUrl MailComposer::mailtoUrl(const MailMessage& message)
+{
     QByteArray text = "mailto:" + QUrl::toPercentEncoding(message.to, "@,");
     text += '?' + field("subject", message.subject) + '&' + field("body", message.body);
     if (!message.cc.isEmpty())
@@ -25,10 +28,12 @@ QUrl MailComposer::mailtoUrl(const MailMessage& message) {
     return QUrl::fromEncoded(text, QUrl::StrictMode);
 }
 
-MailComposer& MailComposer::current() {
+MailComposer& MailComposer::current()
+{
     return installed ? *installed : desktopComposer();
 }
 
-void MailComposer::install(MailComposer* composer) {
+void MailComposer::install(MailComposer* composer)
+{
     installed = composer;
 }

@@ -12,8 +12,8 @@ public:
     static inline const EventKey ITEM_SELECTED{CLASS, QStringLiteral("item_selected")};
     static inline const EventKey CLOSE_MENU{CLASS, QStringLiteral("close_menu")};
 
-    explicit MenuChangeEvents(const EventKey& key, const QVariant& data = {}, bool bubbles = true, bool cancelable = false)
+    explicit MenuChangeEvents(const EventKey& key, const QVariant& data = {}, bool bubbles = true,
+                              bool cancelable = false)
         : Event(key, data, bubbles, cancelable)
-    {
-    }
+    {}
 };

@@ -10,8 +10,8 @@ public:
     static inline const EventKey CHANGE_VIEW{CLASS, QStringLiteral("change_view")};
     static inline const EventKey LOAD_BROCHURE{CLASS, QStringLiteral("load_brochure")};
 
-    explicit PageNavigationEvents(const EventKey& key, const QVariant& data = {}, bool bubbles = true, bool cancelable = false)
+    explicit PageNavigationEvents(const EventKey& key, const QVariant& data = {},
+                                  bool bubbles = true, bool cancelable = false)
         : Event(key, data, bubbles, cancelable)
-    {
-    }
+    {}
 };

@@ -17,7 +17,8 @@ const QStringList reachable{QStringLiteral("NetworkEvent.network_connection_stat
                             QStringLiteral("NetworkEvent.network_changed")};
 const QStringList unreachable{QStringLiteral("NetworkEvent.network_connection_status")};
 
-int statusCount(const BusRecorder& recorder) {
+int statusCount(const BusRecorder& recorder)
+{
     return recorder.count(NetworkEvent::NETWORK_CONNECTION_STATUS);
 }
 
@@ -25,7 +26,8 @@ int statusCount(const BusRecorder& recorder) {
 struct Rig {
     explicit Rig(const FakeGateway::Response& answer = FakeGateway::Response::text("<html></html>",
                                                                                    200,
-                                                                                   "text/html")) {
+                                                                                   "text/html"))
+    {
         gateway.start();
         gateway.serve(QStringLiteral("/probe"), answer);
         Settings::setOverride(QStringLiteral("networkProbeUrl"),
@@ -57,7 +59,8 @@ private Q_SLOTS:
     void hangingProbeEndsOfflineAtTimeOut();
 };
 
-void tst_NetworkManager::silentAndOfflineUntilFirstProbeEnds() {
+void tst_NetworkManager::silentAndOfflineUntilFirstProbeEnds()
+{
     auto slow = FakeGateway::Response::text("slow");
     slow.delayMs = 200;
     Rig rig(slow);
@@ -73,7 +76,8 @@ void tst_NetworkManager::silentAndOfflineUntilFirstProbeEnds() {
     QCOMPARE(rig.gateway.requests().first().method, QByteArray("GET"));
 }
 
-void tst_NetworkManager::anyHttpAnswerIsReachable_data() {
+void tst_NetworkManager::anyHttpAnswerIsReachable_data()
+{
     QTest::addColumn<int>("status");
     QTest::newRow("200") << 200;
     QTest::newRow("404") << 404;
@@ -81,7 +85,8 @@ void tst_NetworkManager::anyHttpAnswerIsReachable_data() {
     QTest::newRow("redirect, not followed") << 302;
 }
 
-void tst_NetworkManager::anyHttpAnswerIsReachable() {
+void tst_NetworkManager::anyHttpAnswerIsReachable()
+{
     QFETCH(int, status);
     auto answer = FakeGateway::Response::text("page", status);
     answer.headers << qMakePair(QByteArray("Location"), QByteArray("http://127.0.0.1:1/elsewhere"));
@@ -93,7 +98,8 @@ void tst_NetworkManager::anyHttpAnswerIsReachable() {
     QCOMPARE(rig.gateway.requestCount(), 1);
 }
 
-void tst_NetworkManager::stoppedServerAfterNoticeIsOffline() {
+void tst_NetworkManager::stoppedServerAfterNoticeIsOffline()
+{
     Rig rig;
     rig.context.start();
     QTRY_VERIFY(rig.manager->hasNetworkConnection());
@@ -116,7 +122,8 @@ void tst_NetworkManager::stoppedServerAfterNoticeIsOffline() {
     QCOMPARE(rig.recorder.names(), unreachable + unreachable + reachable);
 }
 
-void tst_NetworkManager::noticeDuringProbeGivesOneFollowUp() {
+void tst_NetworkManager::noticeDuringProbeGivesOneFollowUp()
+{
     auto slow = FakeGateway::Response::text("slow");
     slow.delayMs = 300;
     Rig rig(slow);
@@ -134,7 +141,8 @@ void tst_NetworkManager::noticeDuringProbeGivesOneFollowUp() {
     QCOMPARE(rig.recorder.names(), reachable + reachable);
 }
 
-void tst_NetworkManager::hangingProbeEndsOfflineAtTimeOut() {
+void tst_NetworkManager::hangingProbeEndsOfflineAtTimeOut()
+{
     FakeTime time;
     auto hanging = FakeGateway::Response::text("never");
     hanging.hang = true;

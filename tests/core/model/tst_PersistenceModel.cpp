@@ -12,7 +12,8 @@
 #include <unistd.h>
 
 namespace {
-QString kindOf(const QVariant& value) {
+QString kindOf(const QVariant& value)
+{
     switch (value.typeId()) {
     case QMetaType::Bool:
         return QStringLiteral("flag");
@@ -32,12 +33,14 @@ QString kindOf(const QVariant& value) {
 }
 
 // What a restart finds: the file read afresh.
-QVariant afterRestart(const QString& key) {
+QVariant afterRestart(const QString& key)
+{
     PersistenceModel::unload();
     return PersistenceModel::getValue(key);
 }
 
-QStringList storedKeys() {
+QStringList storedKeys()
+{
     QFile file(PersistenceModel::filePath());
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -50,7 +53,8 @@ QStringList storedKeys() {
     return keys;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
+void writeFile(const QString& path, const QByteArray& bytes)
+{
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(bytes);
@@ -81,17 +85,20 @@ private:
     std::unique_ptr<TempAppStorage> m_storage;
 };
 
-void tst_PersistenceModel::init() {
+void tst_PersistenceModel::init()
+{
     m_storage = std::make_unique<TempAppStorage>();
     PersistenceModel::unload();
 }
 
-void tst_PersistenceModel::cleanup() {
+void tst_PersistenceModel::cleanup()
+{
     PersistenceModel::unload();
     m_storage.reset();
 }
 
-void tst_PersistenceModel::keepsKindsAcrossRestart_data() {
+void tst_PersistenceModel::keepsKindsAcrossRestart_data()
+{
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("kind");
     QTest::newRow("false") << QVariant(false) << "flag";
@@ -111,7 +118,8 @@ void tst_PersistenceModel::keepsKindsAcrossRestart_data() {
         << "map";
 }
 
-void tst_PersistenceModel::keepsKindsAcrossRestart() {
+void tst_PersistenceModel::keepsKindsAcrossRestart()
+{
     QFETCH(QVariant, value);
     QFETCH(QString, kind);
     PersistenceModel::setValue(QStringLiteral("other"), QStringLiteral("kept"));
@@ -127,7 +135,8 @@ void tst_PersistenceModel::keepsKindsAcrossRestart() {
     QCOMPARE(PersistenceModel::getValue(QStringLiteral("other")), QVariant(QStringLiteral("kept")));
 }
 
-void tst_PersistenceModel::absentUntilWrittenAndAfterRemoval() {
+void tst_PersistenceModel::absentUntilWrittenAndAfterRemoval()
+{
     QVERIFY(!PersistenceModel::getValue(QStringLiteral("isRepLogout")).isValid());
     QVERIFY(!afterRestart(QStringLiteral("isRepLogout")).isValid());
 
@@ -139,7 +148,8 @@ void tst_PersistenceModel::absentUntilWrittenAndAfterRemoval() {
     QVERIFY(!afterRestart(QStringLiteral("isRepLogout")).isValid());
 }
 
-void tst_PersistenceModel::clearKeeps_data() {
+void tst_PersistenceModel::clearKeeps_data()
+{
     QTest::addColumn<QString>("osText");
     QTest::addColumn<bool>("all");
     QTest::addColumn<QVariant>("storedPush");
@@ -167,7 +177,8 @@ void tst_PersistenceModel::clearKeeps_data() {
     QTest::newRow("iOS, all") << ios << true << record << token << QStringList{};
 }
 
-void tst_PersistenceModel::clearKeeps() {
+void tst_PersistenceModel::clearKeeps()
+{
     QFETCH(QString, osText);
     QFETCH(bool, all);
     QFETCH(QVariant, storedPush);
@@ -192,7 +203,8 @@ void tst_PersistenceModel::clearKeeps() {
     QCOMPARE(tokenAfter, kept.contains(PersistenceModel::ANDY_TOKEN) ? storedToken : QVariant());
 }
 
-void tst_PersistenceModel::freshStorageRootStartsEmpty() {
+void tst_PersistenceModel::freshStorageRootStartsEmpty()
+{
     PersistenceModel::setValue(QStringLiteral("versionNumber"), QStringLiteral("2.1.0"));
     {
         TempAppStorage other;
@@ -202,7 +214,8 @@ void tst_PersistenceModel::freshStorageRootStartsEmpty() {
              QVariant(QStringLiteral("2.1.0")));
 }
 
-void tst_PersistenceModel::unusableFileIsMovedAside_data() {
+void tst_PersistenceModel::unusableFileIsMovedAside_data()
+{
     QTest::addColumn<QByteArray>("content");
     QTest::newRow("truncated") << QByteArray(R"({"properties":{"a":1,"b":)");
     QTest::newRow("not JSON") << QByteArray("a=1\n");
@@ -211,7 +224,8 @@ void tst_PersistenceModel::unusableFileIsMovedAside_data() {
     QTest::newRow("properties not a map") << QByteArray(R"({"properties":[1,2]})");
 }
 
-void tst_PersistenceModel::unusableFileIsMovedAside() {
+void tst_PersistenceModel::unusableFileIsMovedAside()
+{
     QFETCH(QByteArray, content);
     const QString path = PersistenceModel::filePath();
     writeFile(path, content);
@@ -229,14 +243,16 @@ void tst_PersistenceModel::unusableFileIsMovedAside() {
     QCOMPARE(afterRestart(QStringLiteral("b")), QVariant(7));
 }
 
-void tst_PersistenceModel::failedWriteKeepsEveryKey_data() {
+void tst_PersistenceModel::failedWriteKeepsEveryKey_data()
+{
     QTest::addColumn<bool>("folderInPlace");
     // Root ignores modes, so the folder in the file's place is the way that fails for everyone.
     QTest::newRow("folder in the file's place") << true;
     QTest::newRow("read-only folder") << false;
 }
 
-void tst_PersistenceModel::failedWriteKeepsEveryKey() {
+void tst_PersistenceModel::failedWriteKeepsEveryKey()
+{
     QFETCH(bool, folderInPlace);
     if (!folderInPlace && geteuid() == 0)
         QSKIP("root writes into read-only folders");

@@ -31,22 +31,26 @@ public:
     int outcomes() const { return int(results.size() + failures.size()); }
 
 protected:
-    void onResult(const ServiceResult& result) override {
+    void onResult(const ServiceResult& result) override
+    {
         BaseService::onResult(result);
         results << result;
         if (throwOnResult)
             throw std::runtime_error("parse failed");
     }
-    void onError(const ServiceFailure& failure) override {
+    void onError(const ServiceFailure& failure) override
+    {
         BaseService::onError(failure);
         failures << failure;
     }
-    void onHookException(const ServiceRequest&, const QString& message) override {
+    void onHookException(const ServiceRequest&, const QString& message) override
+    {
         hookExceptions << message;
     }
 };
 
-QVariantMap loginEnvelope() {
+QVariantMap loginEnvelope()
+{
     const QVariantMap fields{
         {"userId", "u1"}, {"password", "secret12"},
         {"token", "abc"}, {"newPassword", "p"},
@@ -54,7 +58,8 @@ QVariantMap loginEnvelope() {
     return {{"login", fields}};
 }
 
-QString readLog(const TempAppStorage& storage) {
+QString readLog(const TempAppStorage& storage)
+{
     QFile file(storage.filePath("log.txt"));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
@@ -94,13 +99,15 @@ private:
     std::unique_ptr<RecordingService> m_service;
 };
 
-void tst_BaseService::initTestCase() {
+void tst_BaseService::initTestCase()
+{
     // "+0700" all year, so the debug log's date text is known.
     qputenv("TZ", "XYZ-07");
     qputenv("BEXA_ASSETS_DIR", BEXA_TEST_DATA_DIR "/packaged");
 }
 
-void tst_BaseService::init() {
+void tst_BaseService::init()
+{
     m_storage = std::make_unique<TempAppStorage>();
     m_time = std::make_unique<FakeTime>();
     m_gateway = std::make_unique<FakeGateway>();
@@ -114,7 +121,8 @@ void tst_BaseService::init() {
     LogModel::LOG_RESPONSE_OBJECT.clear();
 }
 
-void tst_BaseService::cleanup() {
+void tst_BaseService::cleanup()
+{
     m_service.reset();
     LogModel::dispatcher = nullptr;
     Utils::enableLog = false;
@@ -125,7 +133,8 @@ void tst_BaseService::cleanup() {
     m_storage.reset();
 }
 
-void tst_BaseService::postsRealCredentialsAndMasksEveryLoggingCopy() {
+void tst_BaseService::postsRealCredentialsAndMasksEveryLoggingCopy()
+{
     m_gateway->serve(
         "/login", FakeGateway::Response::json(R"({"auth":{"success":true,"token":"tok-4567"}})"));
     m_service->read(m_gateway->url("/login").toString(), loginEnvelope());
@@ -170,7 +179,8 @@ void tst_BaseService::postsRealCredentialsAndMasksEveryLoggingCopy() {
     QCOMPARE(LogModel::LOG_RESPONSE_OBJECT, announced.value("response").toMap());
 }
 
-void tst_BaseService::debugLogNamesServiceAndLocalTime() {
+void tst_BaseService::debugLogNamesServiceAndLocalTime()
+{
     m_time->setNow(QDateTime(QDate(2026, 3, 5), QTime(2, 7, 2), Qt::UTC));
     m_service->read(m_gateway->url("/getRepInfo").toString() + "?v=1",
                     QVariantMap{{"profile", QVariantMap{}}});
@@ -183,7 +193,8 @@ void tst_BaseService::debugLogNamesServiceAndLocalTime() {
 enum class Server { Serve, Stopped, MidBody, Hang };
 Q_DECLARE_METATYPE(Server)
 
-void tst_BaseService::outcomes_data() {
+void tst_BaseService::outcomes_data()
+{
     QTest::addColumn<Server>("server");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
@@ -208,7 +219,8 @@ void tst_BaseService::outcomes_data() {
         << Server::Hang << 0 << QByteArray() << false << int(QNetworkReply::TimeoutError);
 }
 
-void tst_BaseService::outcomes() {
+void tst_BaseService::outcomes()
+{
     QFETCH(Server, server);
     QFETCH(int, status);
     QFETCH(QByteArray, body);
@@ -254,7 +266,8 @@ void tst_BaseService::outcomes() {
     QCOMPARE(m_recorder->count(LogEvent::SAVE_RESPONSE_LOG), 0);
 }
 
-void tst_BaseService::defaultIdleTimeOutIsTheSetting() {
+void tst_BaseService::defaultIdleTimeOutIsTheSetting()
+{
     Settings::setOverride("httpIdleTimeoutMs", 300);
     FakeGateway::Response hang;
     hang.hang = true;
@@ -269,7 +282,8 @@ void tst_BaseService::defaultIdleTimeOutIsTheSetting() {
     QCOMPARE(m_service->failures.first().errorID, int(QNetworkReply::TimeoutError));
 }
 
-void tst_BaseService::untrustedCertificateEndsTheCall() {
+void tst_BaseService::untrustedCertificateEndsTheCall()
+{
     QSslServer server;
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     QFile cert(BEXA_TEST_DATA_DIR "/tls/untrusted-cert.pem");
@@ -287,7 +301,8 @@ void tst_BaseService::untrustedCertificateEndsTheCall() {
     QVERIFY(m_service->results.isEmpty());
 }
 
-void tst_BaseService::getSendsEncodedQueryValues() {
+void tst_BaseService::getSendsEncodedQueryValues()
+{
     m_gateway->serve("/geo", FakeGateway::Response::json("{}"));
     const QVariantMap values{{"address", "12 Main St & Co+"}, {"password", "pw1"}, {"lang", "th"}};
     m_service->read(m_gateway->url("/geo").toString(), values, BaseService::GET);
@@ -303,7 +318,8 @@ void tst_BaseService::getSendsEncodedQueryValues() {
     QVERIFY(!readLog(*m_storage).contains("pw1"));
 }
 
-void tst_BaseService::getWithoutValuesSendsPlainUrl() {
+void tst_BaseService::getWithoutValuesSendsPlainUrl()
+{
     m_gateway->serve("/list.xml", FakeGateway::Response::text("<a/>"));
     m_service->read(m_gateway->url("/list.xml").toString(), {}, BaseService::GET);
     QTRY_COMPARE(m_service->results.size(), 1);
@@ -311,7 +327,8 @@ void tst_BaseService::getWithoutValuesSendsPlainUrl() {
     QVERIFY(readLog(*m_storage).endsWith("\nREQUEST\n\n"));
 }
 
-void tst_BaseService::logRecordsNeitherAnnouncedNorStored() {
+void tst_BaseService::logRecordsNeitherAnnouncedNorStored()
+{
     m_gateway->serve("/login", FakeGateway::Response::json(R"({"auth":{}})"));
     m_gateway->serve("/save", FakeGateway::Response::json(R"({"logMsgResp":{}})"));
     m_service->read(m_gateway->url("/login").toString(), loginEnvelope());
@@ -329,7 +346,8 @@ void tst_BaseService::logRecordsNeitherAnnouncedNorStored() {
     QVERIFY(readLog(*m_storage).contains("REQUEST\n{\"logMsg\":{\"logTyp\":\"INFO\"}}\n"));
 }
 
-void tst_BaseService::nothingAnnouncedBeforeDispatcherIsSet() {
+void tst_BaseService::nothingAnnouncedBeforeDispatcherIsSet()
+{
     LogModel::dispatcher = nullptr;
     m_gateway->serve("/login", FakeGateway::Response::json("{}"));
     m_service->read(m_gateway->url("/login").toString(), loginEnvelope());
@@ -340,7 +358,8 @@ void tst_BaseService::nothingAnnouncedBeforeDispatcherIsSet() {
              m_gateway->url("/login").toString());
 }
 
-void tst_BaseService::loadXmlAnnouncesOnlyItsAnswer() {
+void tst_BaseService::loadXmlAnnouncesOnlyItsAnswer()
+{
     m_gateway->serve("/serviceURL.xml",
                      FakeGateway::Response::text("<serviceURLDetails/>", 200, "text/xml"));
     m_service->loadXML(m_gateway->url("/serviceURL.xml").toString());
@@ -355,7 +374,8 @@ void tst_BaseService::loadXmlAnnouncesOnlyItsAnswer() {
     QVERIFY(!QFile::exists(m_storage->filePath("log.txt")));
 }
 
-void tst_BaseService::writeSendsPutWithoutLogging() {
+void tst_BaseService::writeSendsPutWithoutLogging()
+{
     m_gateway->serve("/photo", FakeGateway::Response::json(R"({"ok":true})"));
     m_service->write(m_gateway->url("/photo").toString(), QVariantMap{{"img", "abc"}});
     QTRY_COMPARE(m_service->results.size(), 1);
@@ -369,7 +389,8 @@ void tst_BaseService::writeSendsPutWithoutLogging() {
     QVERIFY(!QFile::exists(m_storage->filePath("log.txt")));
 }
 
-void tst_BaseService::packagedAndRefusedAddresses_data() {
+void tst_BaseService::packagedAndRefusedAddresses_data()
+{
     QTest::addColumn<QString>("url");
     QTest::addColumn<int>("expectedError");
     QTest::newRow("packaged answer") << "assets/json/getDemo.json" << 0;
@@ -388,7 +409,8 @@ void tst_BaseService::packagedAndRefusedAddresses_data() {
     QTest::newRow("empty address") << "" << int(QNetworkReply::ProtocolUnknownError);
 }
 
-void tst_BaseService::packagedAndRefusedAddresses() {
+void tst_BaseService::packagedAndRefusedAddresses()
+{
     QFETCH(QString, url);
     QFETCH(int, expectedError);
     m_service->read(url, QVariantMap{{"getDemo", QVariantMap{{"token", "t1"}}}});
@@ -410,7 +432,8 @@ void tst_BaseService::packagedAndRefusedAddresses() {
     QCOMPARE(m_recorder->count(LogEvent::SAVE_RESPONSE_LOG), 0);
 }
 
-void tst_BaseService::answersKeepTheRequestTheyBelongTo() {
+void tst_BaseService::answersKeepTheRequestTheyBelongTo()
+{
     FakeGateway::Response slow = FakeGateway::Response::json(R"({"first":1})");
     slow.delayMs = 300;
     m_gateway->serve("/first", slow);
@@ -444,7 +467,8 @@ void tst_BaseService::answersKeepTheRequestTheyBelongTo() {
              m_gateway->url("/first").toString());
 }
 
-void tst_BaseService::destroyedServiceDropsItsCalls() {
+void tst_BaseService::destroyedServiceDropsItsCalls()
+{
     FakeGateway::Response slow = FakeGateway::Response::json("{}");
     slow.delayMs = 100;
     m_gateway->serve("/slow", slow);
@@ -458,7 +482,8 @@ void tst_BaseService::destroyedServiceDropsItsCalls() {
     QCOMPARE(m_recorder->count(LogEvent::SAVE_RESPONSE_LOG), 0);
 }
 
-void tst_BaseService::throwingHookDoesNotEscape() {
+void tst_BaseService::throwingHookDoesNotEscape()
+{
     m_service->throwOnResult = true;
     m_service->read("assets/json/getDemo.json");
     m_time->advance(0);

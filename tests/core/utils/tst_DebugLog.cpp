@@ -10,18 +10,21 @@
 #include <QUrlQuery>
 
 namespace {
-QByteArray readFile(const QString& path) {
+QByteArray readFile(const QString& path)
+{
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void writeFile(const QString& path, const QByteArray& contents) {
+void writeFile(const QString& path, const QByteArray& contents)
+{
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(contents);
 }
 
-QString queryValue(const QUrl& url, const QString& name) {
+QString queryValue(const QUrl& url, const QString& name)
+{
     return QUrlQuery(url).queryItemValue(name, QUrl::FullyDecoded);
 }
 } // namespace
@@ -50,38 +53,44 @@ private:
     std::unique_ptr<FakeUrlOpener> m_opener;
 };
 
-void tst_DebugLog::init() {
+void tst_DebugLog::init()
+{
     m_storage = std::make_unique<TempAppStorage>();
     m_opener = std::make_unique<FakeUrlOpener>();
     Utils::enableLog = true;
 }
 
-void tst_DebugLog::cleanup() {
+void tst_DebugLog::cleanup()
+{
     Utils::enableLog = false;
     m_opener.reset();
     m_storage.reset();
 }
 
-void tst_DebugLog::switchedOffWritesNothing() {
+void tst_DebugLog::switchedOffWritesNothing()
+{
     Utils::enableLog = false;
     Utils::log("entry");
     QVERIFY(!QFile::exists(logPath()));
 }
 
-void tst_DebugLog::appendsEachEntryAsUtf8Line() {
+void tst_DebugLog::appendsEachEntryAsUtf8Line()
+{
     Utils::log("first");
     Utils::log(QString::fromUtf8("สอง\nlines"));
     QCOMPARE(readFile(logPath()), QString::fromUtf8("first\nสอง\nlines\n").toUtf8());
 }
 
-void tst_DebugLog::restartsOnlyAboveTheLimit_data() {
+void tst_DebugLog::restartsOnlyAboveTheLimit_data()
+{
     QTest::addColumn<qint64>("size");
     QTest::addColumn<bool>("restarted");
     QTest::newRow("at the limit") << Utils::MAX_LOG_FILE_SIZE << false;
     QTest::newRow("one byte above") << Utils::MAX_LOG_FILE_SIZE + 1 << true;
 }
 
-void tst_DebugLog::restartsOnlyAboveTheLimit() {
+void tst_DebugLog::restartsOnlyAboveTheLimit()
+{
     QFETCH(qint64, size);
     QFETCH(bool, restarted);
     const QByteArray old(size, 'o');
@@ -90,14 +99,16 @@ void tst_DebugLog::restartsOnlyAboveTheLimit() {
     QCOMPARE(readFile(logPath()), (restarted ? QByteArray() : old) + "new entry\n");
 }
 
-void tst_DebugLog::clearLogDeletesTheFile() {
+void tst_DebugLog::clearLogDeletesTheFile()
+{
     Utils::log("entry");
     Utils::clearLog();
     QVERIFY(!QFile::exists(logPath()));
     Utils::clearLog();
 }
 
-void tst_DebugLog::sendLogMailsTheScrambledLog() {
+void tst_DebugLog::sendLogMailsTheScrambledLog()
+{
     Utils::log("SERVICE NAME: https://h/login");
     Utils::log(QString::fromUtf8("ผิดพลาด"));
     Utils::enableLog = false;
@@ -115,7 +126,8 @@ void tst_DebugLog::sendLogMailsTheScrambledLog() {
     QVERIFY(QFile::exists(logPath()));
 }
 
-void tst_DebugLog::sendLogKeepsSpecialCharactersOfHeader() {
+void tst_DebugLog::sendLogKeepsSpecialCharactersOfHeader()
+{
     Utils::log("x");
     const QString header = QString::fromUtf8("Encrypted & sent: 100% #1 + ข้อมูล?=");
     Utils::sendLog(header, "logs@example.com");
@@ -124,18 +136,21 @@ void tst_DebugLog::sendLogKeepsSpecialCharactersOfHeader() {
     QVERIFY(!m_opener->last().toEncoded().contains(' '));
 }
 
-void tst_DebugLog::sendLogOfEmptyFile() {
+void tst_DebugLog::sendLogOfEmptyFile()
+{
     writeFile(logPath(), {});
     Utils::sendLog("H", "a@b.c");
     QCOMPARE(queryValue(m_opener->last(), "body"), QString("H\n\n\n\n\n\n"));
 }
 
-void tst_DebugLog::sendLogWithoutFileDoesNothing() {
+void tst_DebugLog::sendLogWithoutFileDoesNothing()
+{
     Utils::sendLog("H", "a@b.c");
     QVERIFY(m_opener->opened().isEmpty());
 }
 
-void tst_DebugLog::longLogIsMailedAsDraftFile() {
+void tst_DebugLog::longLogIsMailedAsDraftFile()
+{
     writeFile(logPath(), QByteArray(300 * 1024, 'L'));
     Utils::sendLog("H", "a@b.c");
 

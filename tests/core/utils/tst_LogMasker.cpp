@@ -14,7 +14,8 @@ private Q_SLOTS:
     void masksValuesInMemory();
 };
 
-void tst_LogMasker::credentialNames_data() {
+void tst_LogMasker::credentialNames_data()
+{
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("credential");
     QTest::newRow("password") << "password" << true;
@@ -28,13 +29,15 @@ void tst_LogMasker::credentialNames_data() {
     QTest::newRow("device key") << "devKey" << false;
 }
 
-void tst_LogMasker::credentialNames() {
+void tst_LogMasker::credentialNames()
+{
     QFETCH(QString, name);
     QFETCH(bool, credential);
     QCOMPARE(LogMasker::isCredentialName(name), credential);
 }
 
-void tst_LogMasker::masksJsonText_data() {
+void tst_LogMasker::masksJsonText_data()
+{
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("masked");
     QTest::newRow("flat envelope")
@@ -66,13 +69,15 @@ void tst_LogMasker::masksJsonText_data() {
                            << "";
 }
 
-void tst_LogMasker::masksJsonText() {
+void tst_LogMasker::masksJsonText()
+{
     QFETCH(QString, text);
     QFETCH(QString, masked);
     QCOMPARE(LogMasker::maskJsonText(text), masked);
 }
 
-void tst_LogMasker::masksQueryValues_data() {
+void tst_LogMasker::masksQueryValues_data()
+{
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("masked");
     QTest::newRow("by name") << "userId=u1&password=p%26ss&token=abc"
@@ -85,14 +90,16 @@ void tst_LogMasker::masksQueryValues_data() {
                                         << "token&x=1";
 }
 
-void tst_LogMasker::masksQueryValues() {
+void tst_LogMasker::masksQueryValues()
+{
     QFETCH(QString, query);
     QFETCH(QString, masked);
     QCOMPARE(LogMasker::maskQuery(query), masked);
     QCOMPARE(LogMasker::maskUrl("https://h/p?" + query), "https://h/p?" + masked);
 }
 
-void tst_LogMasker::masksValuesInMemory() {
+void tst_LogMasker::masksValuesInMemory()
+{
     const QVariantMap record{{"userId", "u1"},
                              {"token", "abcd"},
                              {"cards", QVariantList{QVariantMap{{"quickPayPin", 1234}}}},

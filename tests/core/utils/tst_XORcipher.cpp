@@ -15,14 +15,16 @@ private Q_SLOTS:
     void emptyTextGivesEmptyBase64();
 };
 
-void tst_XORcipher::keyIsFiftyOneLettersAndDigits() {
+void tst_XORcipher::keyIsFiftyOneLettersAndDigits()
+{
     const QString key = XORcipher::KEY();
     QCOMPARE(key.size(), 51);
     for (const QChar c : key)
         QVERIFY(c.unicode() < 128 && c.isLetterOrNumber());
 }
 
-void tst_XORcipher::decodeGivesTextBack_data() {
+void tst_XORcipher::decodeGivesTextBack_data()
+{
     QTest::addColumn<QString>("text");
     QTest::newRow("ascii log") << "SERVICE NAME: https://h/login - Thu Mar 5\nREQUEST\n{\"a\":1}\n";
     QTest::newRow("thai") << QString::fromUtf8("ชื่อผู้ใช้ไม่ถูกต้อง กรุณาลองใหม่");
@@ -30,14 +32,16 @@ void tst_XORcipher::decodeGivesTextBack_data() {
     QTest::newRow("units equal to the key") << XORcipher::KEY() + XORcipher::KEY().left(3);
 }
 
-void tst_XORcipher::decodeGivesTextBack() {
+void tst_XORcipher::decodeGivesTextBack()
+{
     QFETCH(QString, text);
     const QString encoded = XORcipher::encode(text);
     QVERIFY(!encoded.contains(text.left(8)));
     QCOMPARE(XORcipher::decode(encoded), text);
 }
 
-void tst_XORcipher::asciiTakesOneBytePerUnit() {
+void tst_XORcipher::asciiTakesOneBytePerUnit()
+{
     const QString text = "plain ascii text";
     const QString key = XORcipher::KEY();
     QByteArray expected;
@@ -46,7 +50,8 @@ void tst_XORcipher::asciiTakesOneBytePerUnit() {
     QCOMPARE(Base64Lines::decode(XORcipher::encode(text)), expected);
 }
 
-void tst_XORcipher::keyStartsAgainAfterFiftyOneUnits() {
+void tst_XORcipher::keyStartsAgainAfterFiftyOneUnits()
+{
     const QString text(52, QLatin1Char('a'));
     const QString scrambled = XORcipher::xorText(text);
     const QString key = XORcipher::KEY();
@@ -55,7 +60,8 @@ void tst_XORcipher::keyStartsAgainAfterFiftyOneUnits() {
     QCOMPARE(XORcipher::xorText("a"), scrambled.left(1));
 }
 
-void tst_XORcipher::linesBreakAfterEverySeventySixCharacters() {
+void tst_XORcipher::linesBreakAfterEverySeventySixCharacters()
+{
     // 57 bytes are exactly one full line of 76 characters.
     QCOMPARE(Base64Lines::encode(QByteArray(57, 'x')),
              QString(QByteArray(57, 'x').toBase64()) + "\n");
@@ -68,7 +74,8 @@ void tst_XORcipher::linesBreakAfterEverySeventySixCharacters() {
     QCOMPARE(Base64Lines::decode(long64), QByteArray(1000, '\x7f'));
 }
 
-void tst_XORcipher::emptyTextGivesEmptyBase64() {
+void tst_XORcipher::emptyTextGivesEmptyBase64()
+{
     QCOMPARE(XORcipher::encode(QString()), QString());
     QCOMPARE(XORcipher::decode(QString()), QString());
 }

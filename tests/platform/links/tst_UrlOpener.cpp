@@ -12,7 +12,8 @@ private Q_SLOTS:
     void opensOnlyExistingFiles();
 };
 
-void tst_UrlOpener::opensOnlyAllowedSchemes_data() {
+void tst_UrlOpener::opensOnlyAllowedSchemes_data()
+{
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("opened");
     QTest::newRow("web page") << "https://example.com/help" << true;
@@ -26,7 +27,8 @@ void tst_UrlOpener::opensOnlyAllowedSchemes_data() {
     QTest::newRow("empty") << "" << false;
 }
 
-void tst_UrlOpener::opensOnlyAllowedSchemes() {
+void tst_UrlOpener::opensOnlyAllowedSchemes()
+{
     QFETCH(QString, address);
     QFETCH(bool, opened);
     FakeUrlOpener opener;
@@ -34,14 +36,16 @@ void tst_UrlOpener::opensOnlyAllowedSchemes() {
     QCOMPARE(opener.opened().size(), opened ? 1 : 0);
 }
 
-void tst_UrlOpener::schemeCanBeAllowed() {
+void tst_UrlOpener::schemeCanBeAllowed()
+{
     FakeUrlOpener opener;
     QVERIFY(!opener.openUrl(QUrl("tel:+3612345")));
     opener.allowScheme("TEL");
     QVERIFY(opener.openUrl(QUrl("tel:+3612345")));
 }
 
-void tst_UrlOpener::opensOnlyExistingFiles() {
+void tst_UrlOpener::opensOnlyExistingFiles()
+{
     FakeUrlOpener opener;
     QTemporaryFile file;
     QVERIFY(file.open());

@@ -15,7 +15,8 @@ private Q_SLOTS:
     void refusedWithoutDraftFolder();
 };
 
-void tst_DesktopMailComposer::mailtoCarriesTextsExactly() {
+void tst_DesktopMailComposer::mailtoCarriesTextsExactly()
+{
     MailMessage mail;
     mail.to = "logs@example.com";
     mail.subject = "A&B=C?";
@@ -33,7 +34,8 @@ void tst_DesktopMailComposer::mailtoCarriesTextsExactly() {
         "mailto:logs@example.com?subject=A%26B%3DC%3F&body=line%201%0Ax%2By"));
 }
 
-void tst_DesktopMailComposer::shortMailOpensAsAddress() {
+void tst_DesktopMailComposer::shortMailOpensAsAddress()
+{
     FakeUrlOpener opener;
     DesktopMailComposer composer;
     MailMessage mail;
@@ -43,7 +45,8 @@ void tst_DesktopMailComposer::shortMailOpensAsAddress() {
     QCOMPARE(opener.last(), MailComposer::mailtoUrl(mail));
 }
 
-void tst_DesktopMailComposer::longMailOpensAsDraftFile() {
+void tst_DesktopMailComposer::longMailOpensAsDraftFile()
+{
     FakeUrlOpener opener;
     DesktopMailComposer composer;
     QTemporaryDir folder;
@@ -63,7 +66,8 @@ void tst_DesktopMailComposer::longMailOpensAsDraftFile() {
         "Subject: =?UTF-8?B?" + mail.subject.toUtf8().toBase64() + "?=\r\n"));
 }
 
-void tst_DesktopMailComposer::draftHeadersCannotBeInjected() {
+void tst_DesktopMailComposer::draftHeadersCannotBeInjected()
+{
     MailMessage mail;
     mail.to = "a@b.c\r\nBcc: spy@evil.example";
     mail.subject = "Logs\nX-Other: 1";
@@ -72,7 +76,8 @@ void tst_DesktopMailComposer::draftHeadersCannotBeInjected() {
     QVERIFY(!draft.contains("\nX-Other"));
 }
 
-void tst_DesktopMailComposer::refusedWithoutDraftFolder() {
+void tst_DesktopMailComposer::refusedWithoutDraftFolder()
+{
     FakeUrlOpener opener;
     DesktopMailComposer composer;
     MailMessage mail;

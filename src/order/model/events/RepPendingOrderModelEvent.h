@@ -7,8 +7,8 @@ class RepPendingOrderModelEvent : public Event {
 public:
     static inline const QString CLASS = QStringLiteral("RepPendingOrderModelEvent");
 
-    static inline const EventKey REP_PENDING_ORDER_LOADED{CLASS,
-                                                          QStringLiteral("rep_pending_order_loaded")};
+    static inline const EventKey REP_PENDING_ORDER_LOADED{
+        CLASS, QStringLiteral("rep_pending_order_loaded")};
     static inline const EventKey REP_PENDING_ORDER_NOT_FOUND{
         CLASS, QStringLiteral("rep_pending_order_not_found")};
 

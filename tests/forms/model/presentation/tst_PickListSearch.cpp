@@ -19,8 +19,8 @@ QVariantMap row(const QString& label, const QString& code)
 }
 
 const QVariantList CITIES{
-    row("Santos", "SAN"),          row("São Paulo", "SP"),   row("San José", "SJ"),
-    row("Puerto San Juan", "PSJ"), row("Łódź", "LDZ"),       row("lublin", "LUB"),
+    row("Santos", "SAN"),          row("São Paulo", "SP"),    row("San José", "SJ"),
+    row("Puerto San Juan", "PSJ"), row("Łódź", "LDZ"),        row("lublin", "LUB"),
     row("Straßendorf", "STR"),     row("Strassenweg", "STB"), QVariantMap{{CODE, "NONE"}}};
 
 QStringList codesOf(const QVariantList& rows)
