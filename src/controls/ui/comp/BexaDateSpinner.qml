@@ -49,8 +49,11 @@ BexaSpinnerListContainerSkin {
                 model: spinner.rowsOf(field)
                 delegate: wheel.index === 1 ? middleRow : plainRow
 
-                // Jumps to the date's row: only the user's turns animate.
+                // Jumps to the date's row: only the user's turns animate. A late call may
+                // arrive after the spinner is gone.
                 function showDate() {
+                    if (!spinner || !spinner.logic)
+                        return
                     const row = spinner.logic.rowOf(field)
                     currentIndex = row
                     positionViewAtIndex(row, Tumbler.Center)
