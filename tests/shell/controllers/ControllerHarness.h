@@ -32,6 +32,8 @@
 #include "Utils.h"
 
 #include <memory>
+#include <QQmlEngine>
+#include <QQuickView>
 #include <QTest>
 
 // The application controller with the beans of the shell and below that it works with, in a
@@ -98,6 +100,25 @@ public:
         return QTest::qWaitFor([this, reports] {
             return recorder->count(NetworkEvent::NETWORK_CONNECTION_STATUS) >= reports;
         });
+    }
+
+    // The app's frame in an offscreen window on "ResetView", past the launch splash; the
+    // view has no root object when the frame failed to load.
+    std::unique_ptr<QQuickView> showFrame()
+    {
+        auto view = std::make_unique<QQuickView>();
+        view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        context->attach(view->engine());
+        view->setResizeMode(QQuickView::SizeRootObjectToView);
+        view->resize(360, 640);
+        view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Bexa/Shell/ui/comp/ApplicationRoot.qml")));
+        if (!view->rootObject())
+            return view;
+        app->attachDisplay(view->rootObject());
+        app->initApp();
+        app->startApp(QStringLiteral("ResetView"));
+        time.advance(2100);
+        return view;
     }
 
     void completeApplication()

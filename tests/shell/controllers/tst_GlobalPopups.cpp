@@ -103,17 +103,8 @@ void tst_GlobalPopups::init()
     QVERIFY(m_harness->waitForNetworkStatus());
     QVERIFY(m_harness->context->get<EncryptedLocalDataModel>()->connect());
     m_harness->config->setSettings(AppConfigVO());
-    m_view = std::make_unique<QQuickView>();
-    m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    m_harness->context->attach(m_view->engine());
-    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-    m_view->resize(360, 640);
-    m_view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Bexa/Shell/ui/comp/ApplicationRoot.qml")));
+    m_view = m_harness->showFrame();
     QVERIFY(m_view->rootObject());
-    m_harness->app->attachDisplay(m_view->rootObject());
-    m_harness->app->initApp();
-    m_harness->app->startApp(QStringLiteral("ResetView"));
-    m_harness->time.advance(2100);
     QVERIFY(navigator()->activeView());
     m_harness->recorder->clear();
 }

@@ -140,17 +140,8 @@ void tst_ScreenLock::start(bool online)
     AppConstants::supportFullRepOrd = false;
     AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT = true;
 
-    m_view = std::make_unique<QQuickView>();
-    m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-    m_harness->context->attach(m_view->engine());
-    m_view->setResizeMode(QQuickView::SizeRootObjectToView);
-    m_view->resize(360, 640);
-    m_view->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Bexa/Shell/ui/comp/ApplicationRoot.qml")));
+    m_view = m_harness->showFrame();
     QVERIFY(m_view->rootObject());
-    m_harness->app->attachDisplay(m_view->rootObject());
-    m_harness->app->initApp();
-    m_harness->app->startApp(QStringLiteral("ResetView"));
-    m_harness->time.advance(2100);
     QVERIFY(m_harness->app->viewNavigator()->activeView());
     lock().addLockListeners();
     m_harness->recorder->clear();
