@@ -17,26 +17,6 @@
 #include <QQuickWindow>
 #include <QTest>
 
-namespace {
-// The app's window as its main QML file makes it.
-const QByteArray phoneWindow = R"(
-import QtQuick
-import QtQuick.Window
-import Bexa.Shell
-
-Window {
-    width: 360
-    height: 640
-    visible: true
-    color: "#f4f4f4"
-
-    ApplicationRoot {
-        anchors.fill: parent
-    }
-}
-)";
-} // namespace
-
 // The whole app as the composition root starts it, on a clean app storage in demonstration
 // mode: from the application signals through the set-up sequence, the packaged configuration
 // chain and the market list to the market and language screen.
@@ -66,7 +46,7 @@ void tst_StartUpEndToEnd::cleanInstallReachesTheLaunchScreen()
     QQmlApplicationEngine engine;
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     context->attach(&engine);
-    engine.loadData(phoneWindow);
+    engine.load(QUrl::fromLocalFile(QStringLiteral(BEXA_SOURCE_DIR "/src/app/Main.qml")));
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     QVERIFY(window);
     auto* root = window->findChild<QQuickItem*>(QStringLiteral("applicationRoot"));

@@ -18,25 +18,6 @@
 #include <QQuickWindow>
 #include <QTest>
 
-namespace {
-const QByteArray phoneWindow = R"(
-import QtQuick
-import QtQuick.Window
-import Bexa.Shell
-
-Window {
-    width: 360
-    height: 640
-    visible: true
-    color: "#f4f4f4"
-
-    ApplicationRoot {
-        anchors.fill: parent
-    }
-}
-)";
-} // namespace
-
 // A first run of the whole app in demonstration mode, on a clean app storage and without a
 // network: the market and language screen, a market chosen, Continue, the packaged load chain
 // and the user-type screen the market asks for.
@@ -78,7 +59,7 @@ void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen()
     auto engine = std::make_unique<QQmlApplicationEngine>();
     engine->addImportPath("qrc:/qt/qml");
     context->attach(engine.get());
-    engine->loadData(phoneWindow);
+    engine->load(QUrl::fromLocalFile(QStringLiteral(BEXA_SOURCE_DIR "/src/app/Main.qml")));
     auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().value(0));
     QVERIFY(window);
     application->attachDisplay(window->findChild<QQuickItem*>("applicationRoot"));
