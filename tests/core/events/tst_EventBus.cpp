@@ -24,6 +24,7 @@ private Q_SLOTS:
     void throwingWarningHandlerDoesNotRecurse();
     void offByReceiverRemovesAllItsHandlers();
     void copyKeepsOrResetsFlags();
+    void textOfAnEventMasksCredentials();
 };
 
 void tst_EventBus::deliversByClassAndString_data()
@@ -182,6 +183,16 @@ void tst_EventBus::copyKeepsOrResetsFlags()
     const AppErrorEvent quiet(AppErrorEvent::ON_RESULT_ERROR, {}, false);
     QCOMPARE(AppErrorEvent::showAlert(quiet.clone()), false);
     QCOMPARE(AppErrorEvent::showAlert(AppErrorEvent(AppErrorEvent::ON_RESULT_ERROR)), true);
+}
+
+// Event texts end up in the debug log: a PIN or password they carry must not.
+void tst_EventBus::textOfAnEventMasksCredentials()
+{
+    const Event event(alpha, QVariantMap{{"_password", "4821"}, {"userId", "rep42"}});
+    const QString text = event.toString();
+    QVERIFY(!text.contains("4821"));
+    QVERIFY(text.contains("XXXX"));
+    QVERIFY(text.contains("rep42"));
 }
 
 QTEST_GUILESS_MAIN(tst_EventBus)
