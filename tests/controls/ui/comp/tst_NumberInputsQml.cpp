@@ -11,6 +11,7 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 namespace {
 // Repeater-made items are no QObject children of their row, so they are looked up item by item.
@@ -139,8 +140,11 @@ QQuickItem* tst_NumberInputsQml::pad() const
 
 QQuickItem* tst_NumberInputsQml::key(const QString& name) const
 {
-    QQuickItem* open = pad();
-    return findItem(open, QStringLiteral("key_") + name);
+    QQuickItem* found = findItem(pad(), QStringLiteral("key_") + name);
+    // The pad's grid places its keys when the window next polishes.
+    if (found && found->parentItem())
+        QQuickTest::qWaitForItemPolished(found->parentItem());
+    return found;
 }
 
 void tst_NumberInputsQml::tap(QQuickItem* target)
