@@ -43,24 +43,24 @@ struct SyncStep {
     Q_DECLARE_FLAGS(Users, User)
     static constexpr Users::Int ANY_USER = Representative | CustomerWithRep | OtherCustomer;
 
-    QString name;
-    Kinds kinds;
+    QString name = {};
+    Kinds kinds = {};
     Users users = Users::fromInt(ANY_USER);
     // A further condition on the settings and the sync under way; none: the step is taken.
-    std::function<bool(const SyncRun&)> when;
+    std::function<bool(const SyncRun&)> when = {};
     // Progress reports made before the call; none: one.
-    std::function<int(const SyncRun&)> reports;
+    std::function<int(const SyncRun&)> reports = {};
     // The call. True when it was made and the chain waits for one of doneOn; false (or no
     // call) goes on to the next step at once.
-    std::function<bool(SyncRun&)> start;
-    QList<EventKey> doneOn;
+    std::function<bool(SyncRun&)> start = {};
+    QList<EventKey> doneOn = {};
     // A step beside the chain: the chain goes on right after the call, and the results reach
     // onDone whenever they arrive while a sync runs.
     bool beside = false;
     // Results by which the model reports a failure that the chain cannot go on from.
-    QList<EventKey> failOn;
+    QList<EventKey> failOn = {};
     // What the step does with its result (null when no call was made) before the chain goes on.
-    std::function<void(SyncRun&, const Event*)> onDone;
+    std::function<void(SyncRun&, const Event*)> onDone = {};
 };
 Q_DECLARE_OPERATORS_FOR_FLAGS(SyncStep::Kinds)
 Q_DECLARE_OPERATORS_FOR_FLAGS(SyncStep::Users)

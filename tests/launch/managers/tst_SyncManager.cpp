@@ -83,7 +83,7 @@ struct Setup {
     bool webOrdering = false;
     bool light = false;
     int refreshServiceUrl = 0;
-    QString customerEmail;
+    QString customerEmail = {};
 };
 
 // The packaged market settings with the sync-relevant settings of the setup.
