@@ -68,10 +68,13 @@ private Q_SLOTS:
     void storeAddressOfAnotherSchemeIsNotOpened();
     void requestAndAnswerRecordsFollowTheReportLevel_data();
     void requestAndAnswerRecordsFollowTheReportLevel();
+    void onlineFailureSendsItsRecord();
     void signedOutByTheServerGoesToTheSignIn();
 
 private:
     void start(bool online);
+    // The log service ("save") answered by the loopback gateway.
+    void serveLogService();
     void advance(int ms) { m_harness->time.advance(ms); }
 
     std::unique_ptr<ControllerHarness> m_harness;
@@ -368,16 +371,7 @@ void tst_ErrorAlerts::requestAndAnswerRecordsFollowTheReportLevel()
     QFETCH(int, records);
     start(true);
     FakeGateway& gateway = m_harness->gateway;
-    gateway.serve(QStringLiteral("/save"),
-                  FakeGateway::Response::json(R"({"logMsgResp":{"success":true}})"));
-    LocalDataModel* database = m_harness->context->get<LocalDataModel>();
-    QVERIFY(database->connect());
-    ServiceURLModel* serviceUrls = m_harness->context->get<ServiceURLModel>();
-    serviceUrls->getData();
-    ServiceVO services;
-    services.save = gateway.url(QStringLiteral("/save")).toString();
-    QVERIFY(database->saveSingleRow(services));
-    serviceUrls->getData();
+    serveLogService();
     AppConfigVO settings;
     settings.serviceMode = AppConfigModel::SERVICE_MODE_LIVE;
     settings.logReportLevel = level;
@@ -399,6 +393,49 @@ void tst_ErrorAlerts::requestAndAnswerRecordsFollowTheReportLevel()
         QVERIFY(!sent.body.contains("secret1"));
         QVERIFY(!sent.body.contains("t0k"));
     }
+}
+
+// Online, the failed call's record goes to the log service, credentials masked; none is queued.
+void tst_ErrorAlerts::onlineFailureSendsItsRecord()
+{
+    start(true);
+    FakeGateway& gateway = m_harness->gateway;
+    serveLogService();
+    AppConfigVO settings;
+    settings.serviceMode = AppConfigModel::SERVICE_MODE_LIVE;
+    m_harness->config->setSettings(settings);
+    LogModel::LOG_REQUEST_OBJECT = {
+        {QStringLiteral("url"), QStringLiteral("https://gw/getAppConfig")},
+        {QStringLiteral("data"), QStringLiteral(R"({"userId":"rep1","password":"secret1"})")}};
+    LogModel::LOG_RESPONSE_OBJECT = {{QStringLiteral("errorID"), QStringLiteral("005")},
+                                     {QStringLiteral("text"), QStringLiteral("refused")}};
+
+    m_harness->bus->dispatch(AppErrorEvent(AppErrorEvent::NETWORK_FAILURE));
+    advance(ErrorAlerts::ERROR_DELAY_MS);
+
+    QTRY_COMPARE(gateway.requestCount(QStringLiteral("/save")), 1);
+    const QByteArray body = gateway.requestsTo(QStringLiteral("/save")).constFirst().body;
+    QVERIFY(body.contains(AppConstants::LOG_TYPE_ERROR.toUtf8()));
+    QVERIFY(body.contains("getAppConfig"));
+    QVERIFY(!body.contains("secret1"));
+    QCOMPARE(LogModel::getLogContent().size(), 0);
+    LogModel::LOG_REQUEST_OBJECT.clear();
+    LogModel::LOG_RESPONSE_OBJECT.clear();
+}
+
+void tst_ErrorAlerts::serveLogService()
+{
+    FakeGateway& gateway = m_harness->gateway;
+    gateway.serve(QStringLiteral("/save"),
+                  FakeGateway::Response::json(R"({"logMsgResp":{"success":true}})"));
+    LocalDataModel* database = m_harness->context->get<LocalDataModel>();
+    QVERIFY(database->connect());
+    ServiceURLModel* serviceUrls = m_harness->context->get<ServiceURLModel>();
+    serviceUrls->getData();
+    ServiceVO services;
+    services.save = gateway.url(QStringLiteral("/save")).toString();
+    QVERIFY(database->saveSingleRow(services));
+    serviceUrls->getData();
 }
 
 void tst_ErrorAlerts::signedOutByTheServerGoesToTheSignIn()
