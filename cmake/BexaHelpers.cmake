@@ -8,6 +8,12 @@ set(BEXA_TEST_ENVIRONMENT
     "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime"
     "BEXA_ANIMATION_SPEED=0"
     "QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml")
+if(BEXA_SANITIZE)
+    # The web engine's own allocator trips the new/delete size check inside Chromium.
+    list(APPEND BEXA_TEST_ENVIRONMENT
+        "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp"
+        "ASAN_OPTIONS=new_delete_type_mismatch=0")
+endif()
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
 file(CHMOD ${CMAKE_BINARY_DIR}/xdg-runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 

@@ -189,9 +189,15 @@ void tst_OverlaySkins::passwordPopupSitsAtTheTop()
     AlertElement* input = nullptr;
     for (AlertElement* element : alert->elements())
         input = element->kind() == AlertElement::Kind::InputBox ? element : input;
+    QVERIFY(input);
+    // The field is deleted soon after the close, so its last text is taken as it changes.
+    QString lastText = input->text();
+    QCOMPARE(lastText, QStringLiteral("s3cret"));
+    QObject::connect(input, &AlertElement::changed, input,
+                     [&lastText, input] { lastText = input->text(); });
     stage.tap(stage.find("closeButton", view));
     QVERIFY(!AlertManager::isOpen());
-    QCOMPARE(input->text(), QString());
+    QCOMPARE(lastText, QString());
 }
 
 void tst_OverlaySkins::builtAlertWithoutInputIsCentred()
