@@ -48,6 +48,9 @@ public:
 
     using Handler = std::function<Response(const Request&)>;
 
+    // The bytes of a gzip file holding data, as served files and encoded bodies are sent.
+    static QByteArray gzip(const QByteArray& data);
+
     explicit FakeGateway(QObject* parent = nullptr);
     ~FakeGateway() override;
 

@@ -1,10 +1,9 @@
 #include "MobileDatePickerRule.h"
 
-#include "AppConstants.h"
 #include "Utils.h"
 
 MobileDatePickerRule::MobileDatePickerRule(QObject* parent)
-    : QObject(parent)
+    : PickerFieldRule(DEFAULT_LABEL_STYLE, parent)
 {}
 
 void MobileDatePickerRule::setMenu(MobileDatePickerMenuRule* menu)
@@ -69,52 +68,6 @@ void MobileDatePickerRule::setMaxDateDifference(const QVariant& years)
     invalidate(false);
 }
 
-void MobileDatePickerRule::setLabelStyleName(const QString& styleName)
-{
-    if (styleName.isEmpty() || styleName == m_labelStyleName)
-        return;
-    m_labelStyleName = styleName;
-    Q_EMIT labelStyleNameChanged();
-    invalidate(false);
-}
-
-void MobileDatePickerRule::setIsRightAlign(bool on)
-{
-    m_rightAlignAssigned = true;
-    if (on != m_isRightAlign) {
-        m_isRightAlign = on;
-        Q_EMIT isRightAlignChanged();
-    }
-    invalidate(false);
-}
-
-void MobileDatePickerRule::setDisplayLabelXPos(double x)
-{
-    m_displayLabelXPosAssigned = true;
-    if (x != m_displayLabelXPos) {
-        m_displayLabelXPos = x;
-        Q_EMIT displayLabelXPosChanged();
-    }
-    invalidate(false);
-}
-
-void MobileDatePickerRule::setOpenFrom(const QString& tag)
-{
-    if (tag == m_openFrom)
-        return;
-    m_openFrom = tag;
-    Q_EMIT openFromChanged();
-}
-
-void MobileDatePickerRule::build()
-{
-    const bool flipped = AppConstants::IS_RTL() && m_openFrom != LAUNCH_VIEW;
-    if (flipped == m_arrowRightToLeft)
-        return;
-    m_arrowRightToLeft = flipped;
-    Q_EMIT arrowRightToLeftChanged();
-}
-
 void MobileDatePickerRule::take(const QDateTime& date)
 {
     setSelectedDate(date);
@@ -122,32 +75,15 @@ void MobileDatePickerRule::take(const QDateTime& date)
     Q_EMIT done(date);
 }
 
-void MobileDatePickerRule::invalidate(bool textChanged)
+void MobileDatePickerRule::applyPass(bool textChanged)
 {
-    m_textChanged = m_textChanged || textChanged;
-    if (m_passPending)
-        return;
-    m_passPending = true;
-    QMetaObject::invokeMethod(this, &MobileDatePickerRule::commit, Qt::QueuedConnection);
-}
-
-void MobileDatePickerRule::commit()
-{
-    m_passPending = false;
     if (m_differencesChanged && m_menu) {
         m_differencesChanged = false;
         m_menu->setMinDateDifference(m_minDateDifference);
         m_menu->setMaxDateDifference(m_maxDateDifference);
     }
-    if (m_textChanged) {
-        m_textChanged = false;
+    if (textChanged)
         refreshText();
-    }
-    m_shownStyleName = m_labelStyleName;
-    m_labelAlignedLeft = m_rightAlignAssigned;
-    m_labelXPosSet = m_displayLabelXPosAssigned;
-    m_labelXPos = m_displayLabelXPos;
-    Q_EMIT shownChanged();
 }
 
 void MobileDatePickerRule::refreshText()

@@ -2,6 +2,7 @@
 
 #include "MobileDatePickerMenuRule.h"
 #include "MobileDateTimeControlEvent.h"
+#include "PickerFieldRule.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -15,7 +16,7 @@
 // user takes there. Changes are kept at once and applied together at the next property pass;
 // a date written from outside reaches the menu at once. A pattern that cannot be applied
 // leaves the shown text as it was. Only a date taken in the menu raises "done".
-class MobileDatePickerRule : public QObject {
+class MobileDatePickerRule : public PickerFieldRule {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(MobileDatePickerMenuRule* menu READ menu WRITE setMenu NOTIFY menuChanged)
@@ -28,22 +29,8 @@ class MobileDatePickerRule : public QObject {
                    minDateDifferenceChanged)
     Q_PROPERTY(QVariant maxDateDifference READ maxDateDifference WRITE setMaxDateDifference NOTIFY
                    maxDateDifferenceChanged)
-    Q_PROPERTY(QString labelStyleName READ labelStyleName WRITE setLabelStyleName NOTIFY
-                   labelStyleNameChanged)
-    Q_PROPERTY(bool isRightAlign READ isRightAlign WRITE setIsRightAlign NOTIFY isRightAlignChanged)
-    Q_PROPERTY(double displayLabelXPos READ displayLabelXPos WRITE setDisplayLabelXPos NOTIFY
-                   displayLabelXPosChanged)
-    Q_PROPERTY(QString openFrom READ openFrom WRITE setOpenFrom NOTIFY openFromChanged)
-    Q_PROPERTY(QString displayText READ displayText NOTIFY shownChanged)
-    Q_PROPERTY(QString shownStyleName READ shownStyleName NOTIFY shownChanged)
-    Q_PROPERTY(bool labelAlignedLeft READ labelAlignedLeft NOTIFY shownChanged)
-    Q_PROPERTY(bool labelXPosSet READ labelXPosSet NOTIFY shownChanged)
-    Q_PROPERTY(double labelXPos READ labelXPos NOTIFY shownChanged)
-    Q_PROPERTY(bool arrowRightToLeft READ arrowRightToLeft NOTIFY arrowRightToLeftChanged)
 public:
     static inline const QString DEFAULT_LABEL_STYLE = QStringLiteral("text15TimesItalic");
-    // The launch screen's view identifier: its fields keep their pictures left to right.
-    static inline const QString LAUNCH_VIEW = QStringLiteral("launch_view");
 
     explicit MobileDatePickerRule(QObject* parent = nullptr);
 
@@ -62,26 +49,6 @@ public:
     void setMinDateDifference(const QVariant& years);
     QVariant maxDateDifference() const { return m_maxDateDifference; }
     void setMaxDateDifference(const QVariant& years);
-    QString labelStyleName() const { return m_labelStyleName; }
-    // An empty value is ignored.
-    void setLabelStyleName(const QString& styleName);
-    bool isRightAlign() const { return m_isRightAlign; }
-    // Any assignment, of either value, aligns the shown label to the left.
-    void setIsRightAlign(bool on);
-    double displayLabelXPos() const { return m_displayLabelXPos; }
-    void setDisplayLabelXPos(double x);
-    QString openFrom() const { return m_openFrom; }
-    void setOpenFrom(const QString& tag);
-
-    QString displayText() const { return m_displayText; }
-    QString shownStyleName() const { return m_shownStyleName; }
-    bool labelAlignedLeft() const { return m_labelAlignedLeft; }
-    bool labelXPosSet() const { return m_labelXPosSet; }
-    double labelXPos() const { return m_labelXPos; }
-    bool arrowRightToLeft() const { return m_arrowRightToLeft; }
-
-    // The field builds its parts: the arrow takes the direction of that moment.
-    Q_INVOKABLE void build();
     // The date the user took in the menu becomes the field's date and is reported with "done".
     Q_INVOKABLE void take(const QDateTime& date);
 
@@ -93,18 +60,11 @@ Q_SIGNALS:
     void labelFieldChanged();
     void minDateDifferenceChanged();
     void maxDateDifferenceChanged();
-    void labelStyleNameChanged();
-    void isRightAlignChanged();
-    void displayLabelXPosChanged();
-    void openFromChanged();
-    void shownChanged();
-    void arrowRightToLeftChanged();
     void done(const QDateTime& selectedDate);
     void raised(const MobileDateTimeControlEvent& event);
 
 private:
-    void invalidate(bool textChanged);
-    void commit();
+    void applyPass(bool textChanged) override;
     void refreshText();
 
     QPointer<MobileDatePickerMenuRule> m_menu;
@@ -115,21 +75,5 @@ private:
     QVariant m_minDateDifference;
     QVariant m_maxDateDifference;
     bool m_differencesChanged = false;
-    QString m_labelStyleName = DEFAULT_LABEL_STYLE;
-    bool m_isRightAlign = false;
-    bool m_rightAlignAssigned = false;
-    double m_displayLabelXPos = 0;
-    bool m_displayLabelXPosAssigned = false;
-    QString m_openFrom;
-
-    QString m_displayText;
     bool m_showsDate = false;
-    QString m_shownStyleName = DEFAULT_LABEL_STYLE;
-    bool m_labelAlignedLeft = false;
-    bool m_labelXPosSet = false;
-    double m_labelXPos = 0;
-    bool m_arrowRightToLeft = false;
-
-    bool m_textChanged = false;
-    bool m_passPending = false;
 };

@@ -1,12 +1,17 @@
 #include "MobileDropdownRule.h"
 
-#include "AppConstants.h"
 #include "DropDownRowRule.h"
 #include "MobileMenuRule.h"
 
 MobileDropdownRule::MobileDropdownRule(QObject* parent)
-    : QObject(parent)
-{}
+    : PickerFieldRule(DEFAULT_LABEL_STYLE, parent)
+{
+    // Opened from the launch screen, the arrow keeps left to right at once, not at the next build.
+    connect(this, &PickerFieldRule::openFromChanged, this, [this] {
+        if (openFrom() == LAUNCH_VIEW)
+            setArrowRightToLeft(false);
+    });
+}
 
 void MobileDropdownRule::setMenu(MobileMenuRule* menu)
 {
@@ -76,56 +81,12 @@ void MobileDropdownRule::setShowDateDropDown(bool on)
     Q_EMIT fieldsChanged();
 }
 
-void MobileDropdownRule::setLabelStyleName(const QString& styleName)
-{
-    if (styleName.isEmpty() || styleName == m_labelStyleName)
-        return;
-    m_labelStyleName = styleName;
-    Q_EMIT labelStyleNameChanged();
-    invalidate(false);
-}
-
-void MobileDropdownRule::setIsRightAlign(bool on)
-{
-    m_rightAlignAssigned = true;
-    if (on != m_isRightAlign) {
-        m_isRightAlign = on;
-        Q_EMIT isRightAlignChanged();
-    }
-    invalidate(false);
-}
-
-void MobileDropdownRule::setDisplayLabelXPos(double x)
-{
-    m_displayLabelXPosAssigned = true;
-    if (x != m_displayLabelXPos) {
-        m_displayLabelXPos = x;
-        Q_EMIT displayLabelXPosChanged();
-    }
-    invalidate(false);
-}
-
-void MobileDropdownRule::setOpenFrom(const QString& tag)
-{
-    if (tag == m_openFrom)
-        return;
-    m_openFrom = tag;
-    Q_EMIT openFromChanged();
-    if (tag == LAUNCH_VIEW)
-        setArrowRightToLeft(false);
-}
-
 void MobileDropdownRule::setIsSort(bool on)
 {
     if (on == m_isSort)
         return;
     m_isSort = on;
     Q_EMIT isSortChanged();
-}
-
-void MobileDropdownRule::build()
-{
-    setArrowRightToLeft(AppConstants::IS_RTL() && m_openFrom != LAUNCH_VIEW);
 }
 
 void MobileDropdownRule::pick(int index, const QVariant& item)
@@ -139,27 +100,10 @@ void MobileDropdownRule::pick(int index, const QVariant& item)
     Q_EMIT itemSelected(index, item);
 }
 
-void MobileDropdownRule::invalidate(bool dataChanged)
+void MobileDropdownRule::applyPass(bool dataChanged)
 {
-    m_dataChanged = m_dataChanged || dataChanged;
-    if (m_passPending)
-        return;
-    m_passPending = true;
-    QMetaObject::invokeMethod(this, &MobileDropdownRule::commit, Qt::QueuedConnection);
-}
-
-void MobileDropdownRule::commit()
-{
-    m_passPending = false;
-    if (m_dataChanged) {
-        m_dataChanged = false;
+    if (dataChanged)
         refresh();
-    }
-    m_shownStyleName = m_labelStyleName;
-    m_labelAlignedLeft = m_rightAlignAssigned;
-    m_labelXPosSet = m_displayLabelXPosAssigned;
-    m_labelXPos = m_displayLabelXPos;
-    Q_EMIT shownChanged();
 }
 
 void MobileDropdownRule::refresh()
@@ -200,12 +144,4 @@ void MobileDropdownRule::setSelectedItem(const QVariant& item)
 {
     m_selectedItem = item;
     Q_EMIT selectedItemChanged();
-}
-
-void MobileDropdownRule::setArrowRightToLeft(bool on)
-{
-    if (on == m_arrowRightToLeft)
-        return;
-    m_arrowRightToLeft = on;
-    Q_EMIT arrowRightToLeftChanged();
 }

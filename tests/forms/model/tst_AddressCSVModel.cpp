@@ -14,7 +14,6 @@
 
 #include <memory>
 #include <QTest>
-#include <zlib.h>
 
 namespace {
 const QByteArray HEADER = "PRVNC_CD,PRVNC_TXT,SB_PRVNC_CD,SB_PRVNC_TXT,NGHBRHD_CD,NGHBRHD_TXT,"
@@ -45,21 +44,6 @@ const QByteArray ORDER_TYPES_PL = HEADER + ",ORDER_TYPE\n"
                                            "MZ,Mazowieckie,RA,Radom,,,,,,,26-600,,PUP\n"
                                            "MZ,Mazowieckie,WA,Warszawa,,,,,,,00-002,,PUP\n"
                                            "MP,Małopolskie,KR,Kraków,,,,,,,30-001,,PUP\n";
-
-QByteArray gzip(const QByteArray& plain)
-{
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    QByteArray packed(int(deflateBound(&stream, uLong(plain.size()))), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.constData()));
-    stream.avail_in = uInt(plain.size());
-    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-    stream.avail_out = uInt(packed.size());
-    deflate(&stream, Z_FINISH);
-    packed.resize(int(stream.total_out));
-    deflateEnd(&stream);
-    return packed;
-}
 
 QByteArray withCrLf(QByteArray text)
 {
@@ -191,7 +175,7 @@ void tst_AddressCSVModel::sameListsWhateverTheTransfer_data()
 
     QTest::newRow("plain") << FakeGateway::Response::text(DISTRICTS);
     QTest::newRow("CR LF line ends") << FakeGateway::Response::text(withCrLf(DISTRICTS));
-    QTest::newRow("gzip file") << FakeGateway::Response::text(gzip(DISTRICTS), 200,
+    QTest::newRow("gzip file") << FakeGateway::Response::text(FakeGateway::gzip(DISTRICTS), 200,
                                                               "application/octet-stream");
     FakeGateway::Response encoded = FakeGateway::Response::text(DISTRICTS);
     encoded.gzipEncoded = true;
@@ -284,7 +268,8 @@ void tst_AddressCSVModel::failedDownloadsChangeNothing_data()
     FakeGateway::Response cut = FakeGateway::Response::text(CITIES_IN);
     cut.closeMidBody = true;
     QTest::newRow("connection closed") << cut;
-    QTest::newRow("corrupt gzip") << FakeGateway::Response::text(gzip(CITIES_IN).left(40));
+    QTest::newRow("corrupt gzip") << FakeGateway::Response::text(
+        FakeGateway::gzip(CITIES_IN).left(40));
     QTest::newRow("empty body") << FakeGateway::Response::text("");
     FakeGateway::Response loop = FakeGateway::Response::text("", 302);
     loop.headers = {{"Location", "/ref/addrData_RO_ro.gz"}};

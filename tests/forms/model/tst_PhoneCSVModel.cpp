@@ -12,7 +12,6 @@
 
 #include <memory>
 #include <QTest>
-#include <zlib.h>
 
 namespace {
 // Codes out of order, a line without a label and one without a code.
@@ -22,21 +21,6 @@ const QByteArray AREA_CODES = "AREA_NAME,AREA_CD\n"
                               ",099\n"
                               "Nowhere\n"
                               "York,022\n";
-
-QByteArray gzip(const QByteArray& plain)
-{
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
-    QByteArray packed(int(deflateBound(&stream, uLong(plain.size()))), '\0');
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(plain.constData()));
-    stream.avail_in = uInt(plain.size());
-    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
-    stream.avail_out = uInt(packed.size());
-    deflate(&stream, Z_FINISH);
-    packed.resize(int(stream.total_out));
-    deflateEnd(&stream);
-    return packed;
-}
 
 // "label=code" per stored pair, in stored order.
 QStringList stored(const QVariant& pairs)
@@ -127,7 +111,7 @@ void tst_PhoneCSVModel::numericOrderOfCodes_data()
     QTest::newRow("plain") << FakeGateway::Response::text(AREA_CODES);
     QByteArray crLf = AREA_CODES;
     QTest::newRow("CR LF line ends") << FakeGateway::Response::text(crLf.replace("\n", "\r\n"));
-    QTest::newRow("gzip file") << FakeGateway::Response::text(gzip(AREA_CODES), 200,
+    QTest::newRow("gzip file") << FakeGateway::Response::text(FakeGateway::gzip(AREA_CODES), 200,
                                                               "application/octet-stream");
 }
 

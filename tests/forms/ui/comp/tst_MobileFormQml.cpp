@@ -237,9 +237,9 @@ void tst_MobileFormQml::newKindsShowTheirLooksAndTheListPicks()
                                                field("binaryAttachment", "button")});
     QVERIFY(built.wait(2000));
     QTest::qWait(50);
-    for (const QString& name : {"prvnc", "terms", "note", "brthDt", "binaryAttachment"}) {
-        auto* loader = find(screen.root, "formItem_" + name);
-        QVERIFY2(loader && loader->property("item").value<QObject*>(), qPrintable(name));
+    for (const char* name : {"prvnc", "terms", "note", "brthDt", "binaryAttachment"}) {
+        auto* loader = find(screen.root, QStringLiteral("formItem_") + QLatin1String(name));
+        QVERIFY2(loader && loader->property("item").value<QObject*>(), name);
     }
     QVERIFY(find(find(screen.root, "formItem_binaryAttachment"), "cameraButton"));
     QVERIFY(find(find(screen.root, "formItem_brthDt"), "mobileDatePicker"));
