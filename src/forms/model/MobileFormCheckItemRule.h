@@ -41,9 +41,10 @@ Q_SIGNALS:
 
 protected:
     void commitProperties() override;
+    // Whether the answer is "Y"/"N" rather than "1"/"0".
+    virtual bool usesYesNo() const;
 
 private:
-    bool usesYesNo() const;
     void setError(bool shown, const QString& text);
 
     bool m_boxTicked = false;

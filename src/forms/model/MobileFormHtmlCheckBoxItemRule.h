@@ -1,7 +1,7 @@
 #pragma once
 
 #include "HtmlLinkIndex.h"
-#include "MobileFormItemBase.h"
+#include "MobileFormCheckItemRule.h"
 
 #include <QColor>
 #include <QtQml/qqmlregistration.h>
@@ -17,13 +17,9 @@ class EventBus;
 // A tap (boxTapped) takes the value, reports checkItemClick and then runs the required check.
 // A new prompt replaces the shown text and its links at the next pass; a prompt whose markup
 // gives no text keeps the text shown before.
-class MobileFormHtmlCheckBoxItemRule : public MobileFormItemBase {
+class MobileFormHtmlCheckBoxItemRule : public MobileFormCheckItemRule {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool boxTicked READ boxTicked NOTIFY displayChanged)
-    Q_PROPERTY(bool errorShown READ errorShown NOTIFY displayChanged)
-    Q_PROPERTY(QString errorText READ errorText NOTIFY displayChanged)
-    Q_PROPERTY(bool borderShown READ borderShown NOTIFY displayChanged)
     Q_PROPERTY(QString promptHtml READ promptHtml NOTIFY displayChanged)
     Q_PROPERTY(QColor linkNormal MEMBER m_linkNormal NOTIFY settingsChanged)
     Q_PROPERTY(QColor linkHover MEMBER m_linkHover NOTIFY settingsChanged)
@@ -31,40 +27,24 @@ class MobileFormHtmlCheckBoxItemRule : public MobileFormItemBase {
 public:
     explicit MobileFormHtmlCheckBoxItemRule(QObject* parent = nullptr);
 
-    QString formType() const override { return QStringLiteral("toggle"); }
-    Q_INVOKABLE void validate() override;
-    Q_INVOKABLE void showError(const QString& message) override;
-    Q_INVOKABLE void hideError() override;
-
-    bool boxTicked() const { return m_boxTicked; }
-    bool errorShown() const { return m_errorShown; }
-    QString errorText() const { return m_errorText; }
-    bool borderShown() const { return m_errorShown; }
     QString promptHtml() const { return m_links.html(); }
     const HtmlLinkIndex& links() const { return m_links; }
 
     // Where the link taps go; a rule made by a screen's QML finds its screen's bus itself.
     void setBus(EventBus* bus) { m_bus = bus; }
 
-    Q_INVOKABLE void boxTapped(bool ticked);
     // A tap on a link of the shown prompt; its shown address.
     Q_INVOKABLE void linkTapped(const QString& token);
 
-Q_SIGNALS:
-    void displayChanged();
-
 protected:
     void commitProperties() override;
+    bool usesYesNo() const override { return false; }
 
 private:
-    void setError(bool shown, const QString& text);
-
     EventBus* m_bus = nullptr;
     HtmlLinkIndex m_links;
-    QString m_shownPrompt;
-    bool m_boxTicked = false;
-    bool m_errorShown = false;
-    QString m_errorText;
+    // The prompt whose links are shown.
+    QString m_linkedPrompt;
     QColor m_linkNormal{0xED008C};
     QColor m_linkHover{0xB5006B};
     QColor m_linkActive{0x8A0052};
