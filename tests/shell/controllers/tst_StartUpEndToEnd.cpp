@@ -6,6 +6,7 @@
 #include "FakeGateway.h"
 #include "LogModel.h"
 #include "PersistenceModel.h"
+#include "Screenshots.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
 #include "ViewNavigator.h"
@@ -74,9 +75,7 @@ void tst_StartUpEndToEnd::cleanInstallReachesTheLaunchScreen()
     QTest::qWait(200);
     const QImage shot = window->grabWindow();
     QVERIFY(!shot.isNull());
-    const QString folder = QStringLiteral(BEXA_BINARY_DIR "/screenshots");
-    QDir().mkpath(folder);
-    QVERIFY(shot.save(folder + QStringLiteral("/startup_launch_view.png")));
+    QVERIFY(shot.save(screenshotPath(QStringLiteral("startup_launch_view.png"))));
 
     engine.deleteLater();
     LogModel::dispatcher = nullptr;

@@ -19,6 +19,7 @@
 #include "MobileView.h"
 #include "PopOverView.h"
 #include "ScreenRegistry.h"
+#include "Screenshots.h"
 #include "SyncModel.h"
 #include "TempAppStorage.h"
 #include "ViewNavigator.h"
@@ -526,9 +527,9 @@ void tst_MenuNavigation::screenshotOfTheOpenMenu()
 
     const QImage shot = m_view->grabWindow();
     QVERIFY(!shot.isNull());
-    QDir().mkpath(QStringLiteral(BEXA_BINARY_DIR "/screenshots"));
-    const QString path = QStringLiteral(BEXA_BINARY_DIR "/screenshots/menu_%1%2.png")
-                             .arg(isRep == 1 ? "representative" : "customer", rtl ? "_rtl" : "");
+    const QString path =
+        screenshotPath(QStringLiteral("menu_%1%2.png")
+                           .arg(isRep == 1 ? "representative" : "customer", rtl ? "_rtl" : ""));
     QVERIFY(shot.save(path));
     // The open menu shows its grey panel where the page was: at the leading edge.
     QCOMPARE(QColor(shot.pixel(rtl ? shot.width() - 5 : 5, 5)), QColor("#DBDBDB"));

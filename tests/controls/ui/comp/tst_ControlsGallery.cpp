@@ -1,5 +1,6 @@
 #include "AppConstants.h"
 #include "PickerStage.h"
+#include "Screenshots.h"
 
 #include <QDir>
 #include <QImage>
@@ -122,14 +123,6 @@ class tst_ControlsGallery : public QObject {
 private Q_SLOTS:
     void galleryInBothDirections_data();
     void galleryInBothDirections();
-
-private:
-    static QString shotPath(const QString& name)
-    {
-        const QString dir = QStringLiteral(BEXA_BINARY_DIR "/screenshots");
-        QDir().mkpath(dir);
-        return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-    }
 };
 
 void tst_ControlsGallery::galleryInBothDirections_data()
@@ -155,8 +148,8 @@ void tst_ControlsGallery::galleryInBothDirections()
     QQuickItem* tabs = stage.find("tabs");
     QCOMPARE(tabs->property("selectedValue").toString(), QStringLiteral("Instant Offers"));
     const QImage shot = stage.grab();
-    QVERIFY(shot.save(shotPath(rtl ? QStringLiteral("controls_gallery_rtl")
-                                   : QStringLiteral("controls_gallery_ltr"))));
+    QVERIFY(shot.save(screenshotPath(rtl ? QStringLiteral("controls_gallery_rtl.png")
+                                         : QStringLiteral("controls_gallery_ltr.png"))));
     // The tab strip's band is brand pink in both directions.
     const QPointF band = tabs->mapToScene(QPointF(5, 5));
     QCOMPARE(QColor(shot.pixel(band.toPoint())), QColor(0xED008C));

@@ -1,5 +1,6 @@
 #include "AppConstants.h"
 #include "PickerStage.h"
+#include "Screenshots.h"
 
 #include <QDir>
 #include <QImage>
@@ -40,14 +41,6 @@ private Q_SLOTS:
     void cleanup() { AppConstants::setIS_RTL(false); }
     void galleryInBothDirections_data();
     void galleryInBothDirections();
-
-private:
-    static QString shotPath(const QString& name)
-    {
-        const QString dir = QStringLiteral(BEXA_BINARY_DIR "/screenshots");
-        QDir().mkpath(dir);
-        return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-    }
 };
 
 void tst_DatesGallery::galleryInBothDirections_data()
@@ -68,7 +61,8 @@ void tst_DatesGallery::galleryInBothDirections()
     const QString direction = rtl ? QStringLiteral("rtl") : QStringLiteral("ltr");
 
     const QImage form = stage.grab();
-    QVERIFY(form.save(shotPath(QStringLiteral("dates_text_area_") + direction)));
+    QVERIFY(form.save(
+        screenshotPath(QStringLiteral("dates_text_area_") + direction + QStringLiteral(".png"))));
     // The field's box is white; the text area's box stays white in both directions.
     QQuickItem* area = stage.find("area");
     const QPointF inArea = area->mapToScene(QPointF(area->width() - 4, area->height() - 4));
@@ -77,7 +71,8 @@ void tst_DatesGallery::galleryInBothDirections()
     stage.tap(stage.find("birthDate"));
     stage.finishAnimations();
     const QImage menu = stage.grab();
-    QVERIFY(menu.save(shotPath(QStringLiteral("dates_picker_menu_") + direction)));
+    QVERIFY(menu.save(
+        screenshotPath(QStringLiteral("dates_picker_menu_") + direction + QStringLiteral(".png"))));
     // The dimmed screen above the panel: the background darkened by the 0.3 black layer.
     QCOMPARE(menu.pixelColor(4, 4).red(), qRound(0xF4 * 0.7));
 }

@@ -1,6 +1,7 @@
 #include "AppConstants.h"
 #include "Context.h"
 #include "EventBus.h"
+#include "Screenshots.h"
 #include "TempAppStorage.h"
 
 #include <QDir>
@@ -116,12 +117,10 @@ void tst_InputsGallery::show(QSize size)
 
 void tst_InputsGallery::save(const QString& name)
 {
-    const QString folder = QStringLiteral(BEXA_BINARY_DIR "/screenshots");
-    QVERIFY(QDir().mkpath(folder));
     QTest::qWait(50);
     const QImage shot = m_view->grabWindow();
     QVERIFY(!shot.isNull());
-    QVERIFY(shot.save(folder + QStringLiteral("/inputs_") + name + QStringLiteral(".png")));
+    QVERIFY(shot.save(screenshotPath(QStringLiteral("inputs_") + name + QStringLiteral(".png"))));
 }
 
 void tst_InputsGallery::gallery_data()

@@ -1,5 +1,6 @@
 #include "AppConstants.h"
 #include "PickerStage.h"
+#include "Screenshots.h"
 
 #include <QDir>
 #include <QImage>
@@ -59,13 +60,6 @@ private Q_SLOTS:
     void galleryInBothDirections_data();
     void galleryInBothDirections();
 
-private:
-    static QString shotPath(const QString& name)
-    {
-        const QString dir = QStringLiteral(BEXA_BINARY_DIR "/screenshots");
-        QDir().mkpath(dir);
-        return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-    }
     static bool hasContent(const QImage& image)
     {
         const QRgb first = image.pixel(0, 0);
@@ -97,7 +91,8 @@ void tst_PickersGallery::galleryInBothDirections()
 
     const QImage controls = stage.grab();
     QVERIFY(hasContent(controls));
-    QVERIFY(controls.save(shotPath(QStringLiteral("pickers_gallery_") + direction)));
+    QVERIFY(controls.save(
+        screenshotPath(QStringLiteral("pickers_gallery_") + direction + QStringLiteral(".png"))));
 
     QQuickItem* field = stage.find("field");
     auto* arrow = field->findChild<QQuickItem*>(QStringLiteral("arrow"));
@@ -110,7 +105,8 @@ void tst_PickersGallery::galleryInBothDirections()
     stage.finishAnimations();
     const QImage menu = stage.grab();
     QVERIFY(hasContent(menu));
-    QVERIFY(menu.save(shotPath(QStringLiteral("pickers_menu_") + direction)));
+    QVERIFY(menu.save(
+        screenshotPath(QStringLiteral("pickers_menu_") + direction + QStringLiteral(".png"))));
 
     stage.tap(stage.root(), QPointF(180, 20));
     stage.finishAnimations();
@@ -118,7 +114,8 @@ void tst_PickersGallery::galleryInBothDirections()
     stage.finishAnimations();
     const QImage dates = stage.grab();
     QVERIFY(hasContent(dates));
-    QVERIFY(dates.save(shotPath(QStringLiteral("pickers_date_menu_") + direction)));
+    QVERIFY(dates.save(
+        screenshotPath(QStringLiteral("pickers_date_menu_") + direction + QStringLiteral(".png"))));
 }
 
 QTEST_MAIN(tst_PickersGallery)

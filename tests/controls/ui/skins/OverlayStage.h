@@ -7,6 +7,7 @@
 #include "LoadingManager.h"
 #include "OverlayHost.h"
 #include "OverlayPresenter.h"
+#include "Screenshots.h"
 #include "TempAppStorage.h"
 
 #include <memory>
@@ -123,9 +124,7 @@ public:
     {
         settle();
         const QImage shot = m_view->grabWindow();
-        const QString folder = QStringLiteral(BEXA_BINARY_DIR "/screenshots");
-        QDir().mkpath(folder);
-        shot.save(folder + QLatin1Char('/') + name);
+        shot.save(screenshotPath(name));
         return shot;
     }
 

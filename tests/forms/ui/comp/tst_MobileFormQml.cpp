@@ -4,6 +4,7 @@
 #include "MobileFormButtonItemRule.h"
 #include "MobileFormCheckItemRule.h"
 #include "MobileFormListItemRule.h"
+#include "Screenshots.h"
 #include "ViewEvent.h"
 
 #include <QDir>
@@ -111,9 +112,7 @@ bool show(Screen& screen, FormStage& stage, const QByteArray& qml, QSize size)
 
 bool save(QQuickView& view, const QString& name)
 {
-    const QString path = QStringLiteral(BEXA_BINARY_DIR "/screenshots/") + name;
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    return view.grabWindow().save(path);
+    return view.grabWindow().save(screenshotPath(name));
 }
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "LogModel.h"
 #include "MobileDropdownRule.h"
 #include "PersistenceModel.h"
+#include "Screenshots.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
 #include "ViewNavigator.h"
@@ -81,10 +82,9 @@ void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen()
             index = i;
     }
     QVERIFY(index >= 0);
-    const QString folder = QStringLiteral(BEXA_BINARY_DIR "/screenshots");
-    QDir().mkpath(folder);
     QTest::qWait(200);
-    QVERIFY(window->grabWindow().save(folder + "/first_run_launch_" + market + ".png"));
+    QVERIFY(window->grabWindow().save(
+        screenshotPath(QStringLiteral("first_run_launch_") + market + QStringLiteral(".png"))));
 
     country->property("rule").value<MobileDropdownRule*>()->pick(index, markets[index]);
     auto* continueButton = launchView->findChild<QQuickItem*>("btnContinue");
@@ -98,7 +98,8 @@ void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen()
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), screen, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(navigator->activeView(), 5000);
     QTest::qWait(400);
-    QVERIFY(window->grabWindow().save(folder + "/first_run_" + screen + "_" + market + ".png"));
+    QVERIFY(window->grabWindow().save(
+        screenshotPath(QStringLiteral("first_run_") + screen + "_" + market + ".png")));
 
     engine.reset();
     LogModel::dispatcher = nullptr;

@@ -5,6 +5,7 @@
 #include "MobileDropdownRule.h"
 #include "MobileView.h"
 #include "ScreenRegistry.h"
+#include "Screenshots.h"
 #include "UserTypePresentationModel.h"
 #include "ViewEvent.h"
 
@@ -135,9 +136,7 @@ void tst_LaunchScreensQml::saveShot(const QString& name)
 {
     const QImage shot = m_window->grabWindow();
     QVERIFY(!shot.isNull());
-    const QString folder = QStringLiteral(BEXA_BINARY_DIR "/screenshots");
-    QDir().mkpath(folder);
-    QVERIFY(shot.save(folder + QLatin1Char('/') + name));
+    QVERIFY(shot.save(screenshotPath(name)));
 }
 
 void tst_LaunchScreensQml::marketWithOneLanguageEnablesContinue()

@@ -12,6 +12,7 @@
 #include "OutageModelEvent.h"
 #include "PopOverView.h"
 #include "ScreenRegistry.h"
+#include "Screenshots.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
 
@@ -194,11 +195,9 @@ void tst_OutageErrorView::tap(const char* name)
 void tst_OutageErrorView::screenshot(const QString& name)
 {
     QCoreApplication::processEvents();
-    const QString folder = QStringLiteral(BEXA_BINARY_DIR "/screenshots");
-    QDir().mkpath(folder);
     const QImage shot = m_view->grabWindow();
     QVERIFY(!shot.isNull());
-    QVERIFY(shot.save(folder + QLatin1Char('/') + name));
+    QVERIFY(shot.save(screenshotPath(name)));
 }
 
 void tst_OutageErrorView::fullOutageBeforeSetUp()
