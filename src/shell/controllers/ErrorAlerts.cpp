@@ -14,6 +14,10 @@
 #include "ErrorConstants.h"
 #include "EventBus.h"
 #include "FeatureEventKeys.h"
+#include "IAppUpgradeModel.h"
+#include "ILaunchModel.h"
+#include "ISyncManager.h"
+#include "ISyncModel.h"
 #include "LanguageModel.h"
 #include "LoadingManager.h"
 #include "LogEvent.h"
@@ -29,7 +33,6 @@
 
 namespace {
 const QString IS_RETRY = QStringLiteral("isRetry");
-const QString UPGRADE_RUNNING = QStringLiteral("appUpgradeModel.isAppUpgrading");
 const QString OFFLINE_CODE = QStringLiteral("N001");
 const QString UNREADABLE_CODE = QStringLiteral("C001");
 
@@ -112,11 +115,13 @@ void ErrorAlerts::checkNetworkConnection(Kind kind, const Event* event, const QS
     cancelPendingAlerts();
     LoadingManager::setIsSyncingRunning(false);
     LoadingManager::hideBusyLoader();
-    FeatureBeans& features = state().features;
-    if (!features.value(UPGRADE_RUNNING, false).toBool()) {
+    const IAppUpgradeModel* upgrade = state().feature<IAppUpgradeModel>();
+    if (!upgrade || !upgrade->isAppUpgrading()) {
         // A representative who signed out stays signed out.
-        features.setValue(QStringLiteral("syncModel.isSyncing"), 0);
-        features.setValue(QStringLiteral("syncManager.isNotification"), false);
+        if (ISyncModel* syncModel = state().feature<ISyncModel>())
+            syncModel->setIsSyncing(0);
+        if (ISyncManager* sync = state().feature<ISyncManager>())
+            sync->setIsNotification(false);
     } else if (!AppConstants::isRepLogout) {
         showUpgradeErrorAlert(text);
         return;
@@ -159,7 +164,8 @@ void ErrorAlerts::showAlertByKind(Kind kind, const Event* event, const QString& 
     case StartupFailure: {
         const AlertListener close([] { AppExit::closeApp(); });
         const AlertListener reload(this, [this] {
-            state().features.call(QStringLiteral("launchModel"), "loadCountryList");
+            if (ILaunchModel* launch = state().feature<ILaunchModel>())
+                launch->loadCountryList();
         });
         AlertManager::showAlert(text, title, retry, reload, true, close, true,
                                 state().text(QStringLiteral("global_button_cancel")), close, true);
@@ -191,11 +197,15 @@ void ErrorAlerts::showAlertByKind(Kind kind, const Event* event, const QString& 
 // During an upgrade a failed call is retried as a whole sync; nothing else of the routine runs.
 void ErrorAlerts::showUpgradeErrorAlert(const QString& text)
 {
-    const AlertListener sync(
-        this, [this] { state().features.call(QStringLiteral("syncManager"), "startSync"); });
+    const AlertListener sync(this, [this] {
+        if (ISyncManager* manager = state().feature<ISyncManager>())
+            manager->startSync();
+    });
     // Closing by the icon ends the sync, so the sync flag never stays raised.
-    const AlertListener abandon(
-        this, [this] { state().features.call(QStringLiteral("syncManager"), "abandonSync"); });
+    const AlertListener abandon(this, [this] {
+        if (ISyncManager* manager = state().feature<ISyncManager>())
+            manager->abandonSync();
+    });
     AlertManager::showAlert(text, state().text(QStringLiteral("global_title_error")),
                             state().text(QStringLiteral("global_button_retry")), sync, true,
                             abandon, false, AlertManager::DEFAULT_AUX_BUTTON_LABEL, {}, true);

@@ -3,10 +3,12 @@
 #include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "ApplicationController.h"
+#include "BaseService.h"
 #include "BexaMobileApp.h"
 #include "ControllerOverlays.h"
 #include "ControllerState.h"
 #include "EventBus.h"
+#include "IOutageModel.h"
 #include "LoadingManager.h"
 #include "PersistenceModel.h"
 #include "PopOverView.h"
@@ -25,7 +27,6 @@ const EventKey RETRY_AGAIN{OUTAGE_EVENT, QStringLiteral("retry_again")};
 const EventKey CONTINUE_BROWSE{OUTAGE_EVENT, QStringLiteral("continue_browse")};
 const QString OUTAGE_FULL = QStringLiteral("outage_full");
 
-const QString OUTAGE_MODEL = QStringLiteral("outageModel");
 const QString OUTAGE_VIEW = QStringLiteral("OutageErrorView");
 } // namespace
 
@@ -75,7 +76,8 @@ void OutageCheck::checkOutage()
 void OutageCheck::callOutageApi()
 {
     LoadingManager::showBusyLoader();
-    state().features.call(OUTAGE_MODEL, "getSystemOutage");
+    if (IOutageModel* outage = state().feature<IOutageModel>())
+        outage->getSystemOutage();
 }
 
 void OutageCheck::noOutage()
@@ -93,17 +95,17 @@ void OutageCheck::noOutage()
 void OutageCheck::onCheckOutage(const Event& event)
 {
     const QVariantMap data = event.dataMap();
+    IOutageModel* outage = state().feature<IOutageModel>();
     if (QObject* model = data.value(QStringLiteral("model")).value<QObject*>()) {
         LoadingManager::showBusyLoader();
-        state().features.call(OUTAGE_MODEL, "getSystemOutage",
-                              {QVariant::fromValue(model), QVariantMap()});
+        if (outage)
+            outage->getSystemOutage(qobject_cast<BaseService*>(model));
         return;
     }
     if (data.contains(QStringLiteral("outageMsg"))) {
         LoadingManager::showBusyLoader();
-        state().features.call(
-            OUTAGE_MODEL, "getSystemOutage",
-            {QVariant::fromValue<QObject*>(nullptr), data.value(QStringLiteral("outageMsg"))});
+        if (outage)
+            outage->getSystemOutage(nullptr, data.value(QStringLiteral("outageMsg")).toMap());
         return;
     }
     callOutageApi();
@@ -122,7 +124,8 @@ void OutageCheck::onOutageSuccessful(const Event& event)
             {QStringLiteral("outageMessage"),
              state().text(QStringLiteral("full_outage_default_message"))},
         };
-        state().features.call(OUTAGE_MODEL, "replaceOutageVO", {notice});
+        if (IOutageModel* outage = state().feature<IOutageModel>())
+            outage->replaceOutageVO(notice);
     }
     openOverlay();
 }
@@ -156,11 +159,14 @@ void OutageCheck::onContinueBrowse()
         return;
     shared.nOutageCallCount += 1;
     PersistenceModel::setValue(OUTAGE_CALL_COUNT, shared.nOutageCallCount);
-    const QString notice = OUTAGE_MODEL + QStringLiteral(".outageVO.");
-    if (shared.features.value(notice + QStringLiteral("fullRefresh")).toInt() == 1) {
+    const IOutageModel* outage = shared.feature<IOutageModel>();
+    const std::optional<OutageVO> notice = outage ? outage->outageVO() : std::optional<OutageVO>();
+    if (!notice)
+        return;
+    if (notice->fullRefresh == 1) {
         m_lock->closeLockOverlay();
         m_sync->doSync();
-    } else if (shared.features.value(notice + QStringLiteral("refreshServiceUrl")).toInt() == 1) {
+    } else if (notice->refreshServiceUrl == 1) {
         m_lock->closeLockOverlay();
         m_sync->doSync(1);
     }
