@@ -11,6 +11,7 @@
 #include "CodeLookupConfigModel.h"
 #include "Context.h"
 #include "ControllerState.h"
+#include "CustomerModelEvent.h"
 #include "ErrorConstants.h"
 #include "EventBus.h"
 #include "FeatureEventKeys.h"
@@ -72,7 +73,7 @@ void ErrorAlerts::subscribe(EventBus& bus)
     bus.on(AppErrorEvent::INVALID_DATA_FORMAT, this, [] { LoadingManager::hideBusyLoader(); });
     bus.on(AppErrorEvent::SQL_DATA_SET_ERROR, this, [] { LoadingManager::hideBusyLoader(); });
     bus.on(AppErrorEvent::KVE_ERROR, this, &ErrorAlerts::onKveError);
-    bus.on(FeatureEventKeys::ADD_CUSTOMER_FAILED_QVSFAULT, this, &ErrorAlerts::onGatewayFault);
+    bus.on(CustomerModelEvent::ADD_CUSTOMER_FAILED_QVSFAULT, this, &ErrorAlerts::onGatewayFault);
     bus.on(AppDataEvent::LOGIN_FAILURE, this, &ErrorAlerts::onLoginFailure);
 }
 

@@ -10,6 +10,7 @@
 #include "EventBus.h"
 #include "IOutageModel.h"
 #include "LoadingManager.h"
+#include "OutageModelEvent.h"
 #include "PersistenceModel.h"
 #include "PopOverView.h"
 #include "ScreenLock.h"
@@ -18,13 +19,6 @@
 
 namespace {
 // The outage feature's events (its classes sit above the shell).
-const QString OUTAGE_EVENT = QStringLiteral("OutageModelEvent");
-const EventKey CHECK_OUTAGE{OUTAGE_EVENT, QStringLiteral("check_outage")};
-const EventKey OUTAGE_SUCCESSFULL{OUTAGE_EVENT, QStringLiteral("outage_successfull")};
-const EventKey OUTAGE_FAIL{OUTAGE_EVENT, QStringLiteral("outage_fail")};
-const EventKey OUTAGE_MESSAGE_UPDATED{OUTAGE_EVENT, QStringLiteral("outage_message_updated")};
-const EventKey RETRY_AGAIN{OUTAGE_EVENT, QStringLiteral("retry_again")};
-const EventKey CONTINUE_BROWSE{OUTAGE_EVENT, QStringLiteral("continue_browse")};
 const QString OUTAGE_FULL = QStringLiteral("outage_full");
 
 const QString OUTAGE_VIEW = QStringLiteral("OutageErrorView");
@@ -38,12 +32,12 @@ void OutageCheck::wire(Context&)
 
 void OutageCheck::subscribe(EventBus& bus)
 {
-    bus.on(CHECK_OUTAGE, this, &OutageCheck::onCheckOutage);
-    bus.on(OUTAGE_SUCCESSFULL, this, &OutageCheck::onOutageSuccessful);
-    bus.on(OUTAGE_MESSAGE_UPDATED, this, &OutageCheck::onOutageMessageUpdated);
-    bus.on(OUTAGE_FAIL, this, &OutageCheck::noOutage);
-    bus.on(RETRY_AGAIN, this, &OutageCheck::onRetryAgain);
-    bus.on(CONTINUE_BROWSE, this, &OutageCheck::onContinueBrowse);
+    bus.on(OutageModelEvent::CHECK_OUTAGE, this, &OutageCheck::onCheckOutage);
+    bus.on(OutageModelEvent::OUTAGE_SUCCESSFULL, this, &OutageCheck::onOutageSuccessful);
+    bus.on(OutageModelEvent::OUTAGE_MESSAGE_UPDATED, this, &OutageCheck::onOutageMessageUpdated);
+    bus.on(OutageModelEvent::OUTAGE_FAIL, this, &OutageCheck::noOutage);
+    bus.on(OutageModelEvent::RETRY_AGAIN, this, &OutageCheck::onRetryAgain);
+    bus.on(OutageModelEvent::CONTINUE_BROWSE, this, &OutageCheck::onContinueBrowse);
 }
 
 void OutageCheck::checkOutage()

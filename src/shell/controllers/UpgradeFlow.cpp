@@ -3,10 +3,10 @@
 #include "AppConfigModel.h"
 #include "AppEvent.h"
 #include "ApplicationController.h"
+#include "AppUpgradeEvents.h"
 #include "AppUtils.h"
 #include "ControllerState.h"
 #include "EventBus.h"
-#include "FeatureEventKeys.h"
 #include "IAppUpgradeModel.h"
 #include "IUpdateManager.h"
 #include "LoadingManager.h"
@@ -29,8 +29,8 @@ void UpgradeFlow::wire(Context&)
 void UpgradeFlow::subscribe(EventBus& bus)
 {
     // The migration goes ahead whether or not the market settings could be asked.
-    bus.on(FeatureEventKeys::APP_XML_N_APP_CONFIG_LOADED, this, &UpgradeFlow::startMigration);
-    bus.on(FeatureEventKeys::APP_XML_OR_APP_CONFIG_FAIL, this, &UpgradeFlow::startMigration);
+    bus.on(AppUpgradeEvents::APP_XML_N_APP_CONFIG_LOADED, this, &UpgradeFlow::startMigration);
+    bus.on(AppUpgradeEvents::APP_XML_OR_APP_CONFIG_FAIL, this, &UpgradeFlow::startMigration);
     bus.on(AppEvent::APP_LOCAL_DATA_UPDATE_COMPLETE, this, &UpgradeFlow::finishUpgrade);
     bus.on(AppEvent::APP_LOCAL_DATA_NO_CHANGE, this, &UpgradeFlow::finishUpgrade);
 }

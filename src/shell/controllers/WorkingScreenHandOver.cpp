@@ -8,7 +8,6 @@
 #include "BrochureModelEvents.h"
 #include "ControllerState.h"
 #include "EventBus.h"
-#include "FeatureEventKeys.h"
 #include "GlobalEvents.h"
 #include "IAppUpgradeModel.h"
 #include "IBrochureModel.h"
@@ -22,6 +21,7 @@
 #include "LoadingManager.h"
 #include "PersistenceModel.h"
 #include "PopOverViewEvent.h"
+#include "SyncModelEvent.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
 #include "ZantEvents.h"
@@ -44,8 +44,7 @@ void WorkingScreenHandOver::subscribe(EventBus& bus)
     bus.on(BrochureModelEvents::BROCHURE_LOAD_COMPLETE, this,
            &WorkingScreenHandOver::onBrochureLoadComplete);
     bus.on(AppEvent::APP_STARTED, this, &WorkingScreenHandOver::onAppStarted);
-    bus.on(FeatureEventKeys::START_APP_AFTER_SYNC, this,
-           &WorkingScreenHandOver::onStartAppAfterSync);
+    bus.on(SyncModelEvent::START_APP_AFTER_SYNC, this, &WorkingScreenHandOver::onStartAppAfterSync);
 }
 
 void WorkingScreenHandOver::onBrochureLoadComplete()

@@ -5,6 +5,7 @@
 #include "AppErrorEvent.h"
 #include "CodeLookupConfigModel.h"
 #include "ControllerHarness.h"
+#include "CustomerModelEvent.h"
 #include "ErrorAlerts.h"
 #include "FakeUrlOpener.h"
 #include "FeatureEventKeys.h"
@@ -294,8 +295,7 @@ void tst_ErrorAlerts::immediateAlerts_data()
     QTest::newRow("KVE") << errors << AppErrorEvent::KVE_ERROR.type << QVariantMap()
                          << text("KVE_rep_logon_error") << false << "";
     QTest::newRow("gateway fault")
-        << FeatureEventKeys::CUSTOMER_MODEL_EVENT
-        << FeatureEventKeys::ADD_CUSTOMER_FAILED_QVSFAULT.type
+        << CustomerModelEvent::CLASS << CustomerModelEvent::ADD_CUSTOMER_FAILED_QVSFAULT.type
         << QVariantMap{{"message", "Duplicate e-mail"}} << "Duplicate e-mail" << false << "";
     QTest::newRow("unreadable data format")
         << errors << AppErrorEvent::INVALID_DATA_FORMAT.type << QVariantMap() << "" << false << "";
