@@ -16,6 +16,7 @@
 #include "DeviceInfoModel.h"
 #include "EncryptedLocalDataModel.h"
 #include "ErrorModel.h"
+#include "FieldAppointmentModel.h"
 #include "FindRepModel.h"
 #include "GlobalViewManager.h"
 #include "LanguageModel.h"
@@ -35,6 +36,7 @@
 #include "PushServiceModel.h"
 #include "RepPendingOrderModel.h"
 #include "RepProfileModel.h"
+#include "SelfAppointmentModel.h"
 #include "ServiceURLModel.h"
 #include "SocialProfileRepModel.h"
 #include "SyncManager.h"
@@ -117,6 +119,10 @@ void Beans::populate(Context& context)
 
     // Messages, help and web content.
     context.add<MyMessagesModel>("myMessagesModel");
+
+    // Appointments.
+    context.add<SelfAppointmentModel>("selfAppointmentModel");
+    context.add<FieldAppointmentModel>("fieldAppointmentModel");
 
     // Push notifications and analytics.
     context.add<PushController>("pushController");

@@ -289,6 +289,8 @@ public:
     using FeatureFake::FeatureFake;
 
     void setShouldClearData(bool clear) override { shouldClearData = clear; }
+    void clearSavedData() override {}
+    void setIsBackStack(bool back) override { Q_UNUSED(back); }
 
     bool shouldClearData = false;
 };

@@ -5,5 +5,10 @@ class IFieldAppointmentModel {
 public:
     virtual ~IFieldAppointmentModel() = default;
 
+    // Either value empties the saved steps when there are any; the current step stays.
     virtual void setShouldClearData(bool clear) = 0;
+    // Empties the saved steps; the step list stays.
+    virtual void clearSavedData() = 0;
+    // Tells the flow that a step is shown again.
+    virtual void setIsBackStack(bool back) = 0;
 };

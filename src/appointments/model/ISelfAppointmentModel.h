@@ -5,6 +5,9 @@ class ISelfAppointmentModel {
 public:
     virtual ~ISelfAppointmentModel() = default;
 
+    // Empties the saved steps; the step list stays.
     virtual void clearSavedData() = 0;
     virtual void clearConfig() = 0;
+    // Tells the flow that a step is shown again.
+    virtual void setIsBackStack(bool back) = 0;
 };

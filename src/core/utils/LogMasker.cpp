@@ -171,7 +171,7 @@ bool LogMasker::isCredentialName(const QString& name)
 
 bool LogMasker::isBulkName(const QString& name)
 {
-    return name == QLatin1String("logFile");
+    return name == QLatin1String("logFile") || name == QLatin1String("binaryAttachment");
 }
 
 QString LogMasker::lengthText(const QString& value)

@@ -12,7 +12,8 @@ public:
     // A member is a credential when its name contains "password" in any letter case, or is
     // "token" or "quickPayPin".
     static bool isCredentialName(const QString& name);
-    // A member whose value is bulk data that no log should copy ("logFile": a database archive);
+    // A member whose value is bulk data that no log should copy ("logFile": a database archive,
+    // "binaryAttachment": a photo);
     // its text value shows as its length instead.
     static bool isBulkName(const QString& name);
     // "(<n> characters)".

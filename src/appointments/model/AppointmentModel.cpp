@@ -1,0 +1,31 @@
+#include "AppointmentModel.h"
+
+#include "AppointmentRules.h"
+#include "Context.h"
+#include "IErrorTexts.h"
+#include "LanguageModel.h"
+
+void AppointmentModel::wire(Context& context)
+{
+    GatewayModel::wire(context);
+    m_language = context.get<LanguageModel>();
+    m_errorTexts = context.get<IErrorTexts>();
+}
+
+void AppointmentModel::setStepsArrayList(const QList<FieldItemVO>& fields)
+{
+    m_hasStepsArrayList = !fields.isEmpty();
+    m_stepsArrayList = AppointmentRules::stepNumbers(fields);
+}
+
+void AppointmentModel::emptySavedData()
+{
+    m_modelStepData.clear();
+    m_currentStep = 0;
+}
+
+QString AppointmentModel::text(const QString& key, const QString& fallback) const
+{
+    const QString found = m_language ? m_language->languageResourceVO().text(key) : QString();
+    return found.isEmpty() ? fallback : found;
+}
