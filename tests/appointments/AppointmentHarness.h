@@ -31,7 +31,13 @@ public:
     QString accountType = "REP";
     QHash<QString, QString> texts;
 
-    QString getServiceURL(const QString& id) const override { return baseUrl + "/" + id; }
+    // Demonstration mode: the packaged answers.
+    bool packaged = false;
+
+    QString getServiceURL(const QString& id) const override
+    {
+        return packaged ? "assets/json/" + id + ".json" : baseUrl + "/" + id;
+    }
     QString getAPIKey(const QString& id) const override { return "key-" + id; }
     QString getAPIPrivateVersion(const QString&) const override { return "2.0"; }
     QString getAPIPublicVersion(const QString&) const override { return "1.0"; }

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void salesLeaderFieldForCoordinatorsOnly_data();
     void salesLeaderFieldForCoordinatorsOnly();
     void clearingSavedSteps();
+    void packagedAnswersSucceed();
 
 private:
     QJsonObject lastSent() const { return sentEnvelope(*h->gateway, FIELD, "apptRequest"); }
@@ -319,6 +320,16 @@ void tst_FieldAppointmentModel::clearingSavedSteps()
 
     h->model->clearSavedData();
     QCOMPARE(h->model->currentStep(), 0);
+}
+
+void tst_FieldAppointmentModel::packagedAnswersSucceed()
+{
+    h->config->packaged = true;
+    QVariantMap record{{"frstNm", "Ada"}};
+    h->model->validateFieldAppointmentFields(&record, 1);
+    QTRY_VERIFY(h->recorder->contains(Event_::VALIDATE_FIELD_APPOINTMENT_SUCCESS));
+    h->model->submitFieldAppointmentFields(record);
+    QTRY_VERIFY(h->recorder->contains(Event_::SUBMIT_FIELD_APPOINTMENT_SUCCESS));
 }
 
 QTEST_GUILESS_MAIN(tst_FieldAppointmentModel)

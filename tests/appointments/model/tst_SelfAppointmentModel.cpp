@@ -56,6 +56,7 @@ private Q_SLOTS:
     void deliveryModeWaitsForValidation();
     void salesLeaderName();
     void stepListAndSavedData();
+    void packagedAnswersSucceed();
 
 private:
     // Sends a validation of record and waits for it, or for its local failure.
@@ -540,6 +541,21 @@ void tst_SelfAppointmentModel::stepListAndSavedData()
     QCOMPARE(h->appConfig->selfAppointmentOtherValue, QString("cityNm_x"));
     h->model->clearConfig();
     QCOMPARE(h->appConfig->selfAppointmentOtherValue, QString(""));
+}
+
+void tst_SelfAppointmentModel::packagedAnswersSucceed()
+{
+    h->config->packaged = true;
+    QVariantMap record{{"frstNm", "Ada"}};
+    h->model->validateSelfAppointmentFields(&record, 1);
+    QTRY_VERIFY(h->recorder->contains(Event_::VALIDATE_SELF_APPOINTMENT_SUCCESS));
+    h->model->submitSelfAppointmentFields(record);
+    QTRY_VERIFY(h->recorder->contains(Event_::SUBMIT_SELF_APPOINTMENT_SUCCESS));
+    h->model->getSalesLeaderName("1");
+    QTRY_VERIFY(h->recorder->contains(Event_::SALESLEADERNAME_SELF_APPOINTMENT_SUCCESS));
+    h->model->getDeliveryMode("1");
+    QTRY_VERIFY(h->recorder->contains(Event_::DELIVERYADDRESS_SELF_APPOINTMENT_SUCCESS));
+    QCOMPARE(h->gateway->requestCount(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_SelfAppointmentModel)
