@@ -1,0 +1,31 @@
+import QtQuick
+import Bexa.Shell
+import Bexa.Appointments
+
+// The end of the field appointment: the confirmation, or the system error an answer brought.
+MobileView {
+    id: view
+    objectName: "fieldAppointmentInfoView"
+    screenName: "field_appt"
+    viewSection: "Become a Rep"
+    actionBarVisible: false
+    isBackActive: true
+    closeKeyboardOnTap: true
+    viewAutoOrient: false
+
+    readonly property alias presentationModel: pm
+
+    // The page name before the shell records the page load.
+    Component.onCompleted: viewPageName = pm.pageNameOf(view.viewData || {})
+    onEntered: pm.show(view.viewData || {})
+
+    ErrorInfoPresentationModel {
+        id: pm
+        fieldAppointment: true
+    }
+
+    AppointmentResultPage {
+        anchors.fill: parent
+        presentationModel: pm
+    }
+}
