@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDebug>
 #include <QImage>
 #include <QMetaProperty>
 #include <QPoint>
@@ -31,7 +32,8 @@ inline bool propertyIs(const QObject* object, const char* name, const char* key)
     return qstrcmp(property.enumerator().valueToKey(property.read(object).toInt()), key) == 0;
 }
 
-// An image or loader still loading, or an animation or transition with an end still running.
+// An image or loader still loading, an animation with an end still running, or a stack view
+// in the middle of a transition.
 inline bool busy(const QObject* object)
 {
     const QMetaObject* meta = object->metaObject();
@@ -39,34 +41,53 @@ inline bool busy(const QObject* object)
         return propertyIs(object, "status", "Loading");
     if (inherits(meta, "QQuickAbstractAnimation"))
         return object->property("running").toBool() && object->property("loops").toInt() > 0;
-    if (inherits(meta, "QQuickTransition"))
-        return object->property("running").toBool();
+    // A transition's animations are templates that never run themselves; the stack says.
+    if (inherits(meta, "QQuickStackView"))
+        return object->property("busy").toBool();
     return false;
 }
 
 // Animations, behaviours and transitions hang below items as plain objects.
-inline bool objectsBusy(const QObject* object)
+inline const QObject* busyObject(const QObject* object)
 {
     if (busy(object))
-        return true;
+        return object;
     const QObjectList children = object->children();
     for (const QObject* child : children) {
-        if (!qobject_cast<const QQuickItem*>(child) && objectsBusy(child))
-            return true;
+        if (qobject_cast<const QQuickItem*>(child))
+            continue;
+        if (const QObject* found = busyObject(child))
+            return found;
     }
-    return false;
+    return nullptr;
 }
 
-inline bool itemsBusy(const QQuickItem* item)
+inline const QObject* busyBelow(const QQuickItem* item)
 {
-    if (objectsBusy(item))
-        return true;
+    if (const QObject* found = busyObject(item))
+        return found;
     const QList<QQuickItem*> children = item->childItems();
     for (const QQuickItem* child : children) {
-        if (itemsBusy(child))
-            return true;
+        if (const QObject* found = busyBelow(child))
+            return found;
     }
-    return false;
+    return nullptr;
+}
+
+// What keeps the scene moving, for the message of a wait that ran out.
+inline QString unsettledPart(const QQuickWindow* window)
+{
+    if (QQuickTest::qIsPolishScheduled(window))
+        return QStringLiteral("an item waits to be laid out");
+    const QObject* found = busyBelow(window->contentItem());
+    if (!found)
+        return QStringLiteral("nothing");
+    QString path = QString::fromLatin1(found->metaObject()->className());
+    for (const QObject* up = found->parent(); up; up = up->parent()) {
+        if (!up->objectName().isEmpty())
+            return path + QStringLiteral(" below ") + up->objectName();
+    }
+    return path;
 }
 
 } // namespace quick_settle
@@ -77,12 +98,15 @@ inline bool itemsBusy(const QQuickItem* item)
 inline bool isSettled(const QQuickWindow* window)
 {
     return !QQuickTest::qIsPolishScheduled(window) &&
-           !quick_settle::itemsBusy(window->contentItem());
+           !quick_settle::busyBelow(window->contentItem());
 }
 
 inline bool waitUntilSettled(const QQuickWindow* window, int timeout = 10000)
 {
-    return QTest::qWaitFor([window] { return isSettled(window); }, timeout);
+    if (QTest::qWaitFor([window] { return isSettled(window); }, timeout))
+        return true;
+    qWarning().noquote() << "the scene never settled:" << quick_settle::unsettledPart(window);
+    return false;
 }
 
 // The window's picture once its scene is still; a scene that never settles fails the test.

@@ -4,6 +4,7 @@
 #include "MobileFormButtonItemRule.h"
 #include "MobileFormCheckItemRule.h"
 #include "MobileFormListItemRule.h"
+#include "QuickSettle.h"
 #include "Screenshots.h"
 #include "ViewEvent.h"
 
@@ -110,9 +111,10 @@ bool show(Screen& screen, FormStage& stage, const QByteArray& qml, QSize size)
     return QTest::qWaitForWindowExposed(&screen.view);
 }
 
+// Photographed once the screen is still.
 bool save(QQuickView& view, const QString& name)
 {
-    return view.grabWindow().save(screenshotPath(name));
+    return waitUntilSettled(&view) && view.grabWindow().save(screenshotPath(name));
 }
 } // namespace
 
@@ -148,7 +150,7 @@ void tst_MobileFormQml::publicProfileFormShowsItsItems()
                      {"findRepOptIn", "1"},
                      {"addr", QVariantMap{{"addrZipCd", "00100"}}}});
     QVERIFY(built.wait(2000));
-    QTest::qWait(50);
+    QVERIFY(waitUntilSettled(&view));
 
     auto* firstName = find(root, "formItem_frstNm");
     QVERIFY(firstName);
@@ -177,12 +179,11 @@ void tst_MobileFormQml::publicProfileFormShowsItsItems()
     QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&view, Qt::Key_Backspace);
     QVERIFY(!engine->validateAll());
-    QTest::qWait(50);
     auto* lastError = find(find(root, "formItem_lastNm"), "lblError");
-    QVERIFY(lastError->isVisible());
+    QTRY_VERIFY(lastError->isVisible());
     QCOMPARE(lastError->property("text").toString(), QStringLiteral("[Required field.]"));
 
-    QVERIFY(find(find(root, "formItem_frstNm"), "lblError")->isVisible());
+    QTRY_VERIFY(find(find(root, "formItem_frstNm"), "lblError")->isVisible());
     QVERIFY(save(view, "forms_public_profile.png"));
 }
 
@@ -199,7 +200,7 @@ void tst_MobileFormQml::separatorsAndDropDownsShowTheirParts()
     customer->setData({{"titlCd", "MRS"}, {"frstNm", "Ana"}, {"cntyNm", "SHIP"}});
     QSignalSpy built(customer, &MobileFormEngine::formCreationComplete);
     QVERIFY(built.wait(2000));
-    QTest::qWait(50);
+    QVERIFY(waitUntilSettled(&screen.view));
 
     auto* separator = find(find(screen.root, "formItem_seperator_1"), "lineSeparator");
     QVERIFY(separator);
@@ -212,7 +213,6 @@ void tst_MobileFormQml::separatorsAndDropDownsShowTheirParts()
 
     search->validateAll();
     customer->validateAll();
-    QTest::qWait(50);
     QVERIFY(save(screen.view, "forms_search_and_customer.png"));
 }
 
@@ -235,7 +235,7 @@ void tst_MobileFormQml::newKindsShowTheirLooksAndTheListPicks()
                                                field("brthDt", "date"),
                                                field("binaryAttachment", "button")});
     QVERIFY(built.wait(2000));
-    QTest::qWait(50);
+    QVERIFY(waitUntilSettled(&screen.view));
     for (const char* name : {"prvnc", "terms", "note", "brthDt", "binaryAttachment"}) {
         auto* loader = find(screen.root, QStringLiteral("formItem_") + QLatin1String(name));
         QVERIFY2(loader && loader->property("item").value<QObject*>(), name);
@@ -254,8 +254,7 @@ void tst_MobileFormQml::newKindsShowTheirLooksAndTheListPicks()
     QVERIFY(QMetaObject::invokeMethod(pm, "search", Q_ARG(QString, " clu ")));
     QVERIFY(QMetaObject::invokeMethod(pm, "select", Q_ARG(int, 0)));
     QTRY_VERIFY_WITH_TIMEOUT(!engine->cascade()->holdsPickList(), 5000);
-    QTest::qWait(50);
-    QCOMPARE(item->shownLabel(), QStringLiteral("Cluj"));
+    QTRY_COMPARE(item->shownLabel(), QStringLiteral("Cluj"));
     QCOMPARE(item->code(), QStringLiteral("CJ"));
     QVERIFY(save(screen.view, "forms_new_kinds.png"));
 
