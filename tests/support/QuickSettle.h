@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QImage>
 #include <QMetaProperty>
@@ -103,6 +104,8 @@ inline bool isSettled(const QQuickWindow* window)
 
 inline bool waitUntilSettled(const QQuickWindow* window, int timeout = 10000)
 {
+    // What is already queued (property passes, loader starts) goes first, still or not.
+    QCoreApplication::processEvents();
     if (QTest::qWaitFor([window] { return isSettled(window); }, timeout))
         return true;
     qWarning().noquote() << "the scene never settled:" << quick_settle::unsettledPart(window);

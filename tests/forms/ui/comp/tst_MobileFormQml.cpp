@@ -152,13 +152,13 @@ void tst_MobileFormQml::publicProfileFormShowsItsItems()
     QVERIFY(built.wait(2000));
     QVERIFY(waitUntilSettled(&view));
 
-    auto* firstName = find(root, "formItem_frstNm");
-    QVERIFY(firstName);
-    auto* input = find(firstName, "txt");
-    QVERIFY(input);
-    QCOMPARE(input->property("text").toString(), QStringLiteral("Ana"));
-    auto* phone = find(find(root, "formItem_stdPhoneCd"), "txt");
-    QCOMPARE(phone->property("text").toString(), QStringLiteral("555"));
+    // Each item's look gets its texts in a property pass after the form is built.
+    QQuickItem* input = nullptr;
+    QTRY_VERIFY((input = find(find(root, "formItem_frstNm"), "txt")));
+    QTRY_COMPARE(input->property("text").toString(), QStringLiteral("Ana"));
+    QQuickItem* phone = nullptr;
+    QTRY_VERIFY((phone = find(find(root, "formItem_stdPhoneCd"), "txt")));
+    QTRY_COMPARE(phone->property("text").toString(), QStringLiteral("555"));
     QVERIFY(find(root, "formItem_dayPhoneNrInd"));
 
     // A tap on the check box's text ticks it and reaches the screen.
@@ -195,21 +195,24 @@ void tst_MobileFormQml::separatorsAndDropDownsShowTheirParts()
     QVERIFY(show(screen, stage, TWO_FORMS, {360, 760}));
     auto* search = find(screen.root, "search")->property("engine").value<MobileFormEngine*>();
     auto* customer = find(screen.root, "customer")->property("engine").value<MobileFormEngine*>();
+    QSignalSpy searchBuilt(search, &MobileFormEngine::formCreationComplete);
     search->setDataProvider(stage.settings().findMyRepFieldList);
     customer->setDataProvider(stage.settings().customerProfileFieldList);
     customer->setData({{"titlCd", "MRS"}, {"frstNm", "Ana"}, {"cntyNm", "SHIP"}});
     QSignalSpy built(customer, &MobileFormEngine::formCreationComplete);
     QVERIFY(built.wait(2000));
+    QTRY_VERIFY(!searchBuilt.isEmpty());
     QVERIFY(waitUntilSettled(&screen.view));
 
-    auto* separator = find(find(screen.root, "formItem_seperator_1"), "lineSeparator");
-    QVERIFY(separator);
-    QCOMPARE(separator->property("displayText").toString(), QStringLiteral("Or"));
-    auto* title = find(find(screen.root, "formItem_titlCd"), "txt");
-    QVERIFY(title);
-    QCOMPARE(title->property("selectedIndex").toInt(), 2);
+    // Each item's look gets its texts in a property pass after the form is built.
+    QQuickItem* separator = nullptr;
+    QTRY_VERIFY((separator = find(find(screen.root, "formItem_seperator_1"), "lineSeparator")));
+    QTRY_COMPARE(separator->property("displayText").toString(), QStringLiteral("Or"));
+    QQuickItem* title = nullptr;
+    QTRY_VERIFY((title = find(find(screen.root, "formItem_titlCd"), "txt")));
+    QTRY_COMPARE(title->property("selectedIndex").toInt(), 2);
     auto* shown = find(title, "displayLabel");
-    QCOMPARE(shown->property("text").toString(), QStringLiteral("Mrs."));
+    QTRY_COMPARE(shown->property("text").toString(), QStringLiteral("Mrs."));
 
     search->validateAll();
     customer->validateAll();
@@ -237,8 +240,10 @@ void tst_MobileFormQml::newKindsShowTheirLooksAndTheListPicks()
     QVERIFY(built.wait(2000));
     QVERIFY(waitUntilSettled(&screen.view));
     for (const char* name : {"prvnc", "terms", "note", "brthDt", "binaryAttachment"}) {
-        auto* loader = find(screen.root, QStringLiteral("formItem_") + QLatin1String(name));
-        QVERIFY2(loader && loader->property("item").value<QObject*>(), name);
+        const QString item = QStringLiteral("formItem_") + QLatin1String(name);
+        QTRY_VERIFY2(find(screen.root, item) &&
+                         find(screen.root, item)->property("item").value<QObject*>(),
+                     name);
     }
     QVERIFY(find(find(screen.root, "formItem_binaryAttachment"), "cameraButton"));
     QVERIFY(find(find(screen.root, "formItem_brthDt"), "mobileDatePicker"));
