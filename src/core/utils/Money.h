@@ -25,6 +25,9 @@
 // - An amount a user types is read with fromTypedText in the market's format and accepted only
 //   with at most the currency's decimals (TooManyDecimals otherwise), so what is sent is what
 //   was shown.
+// - Records hold amounts in Money fields: a table stores the exact decimal text, so a stored
+//   amount reads back identical; Records::toJson sends it as a JSON number (a map holding
+//   Money goes through Records::toJson, as QJsonValue::fromVariant knows nothing of it).
 //
 // A value that is not a number, or a result beyond the range, is an invalid Money that says
 // why (error()); it stays invalid through every sum and product, is unordered against every
