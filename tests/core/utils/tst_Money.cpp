@@ -82,6 +82,7 @@ private Q_SLOTS:
     void typedTextInTheMarketsFormat_data();
     void typedTextInTheMarketsFormat();
     void marketFormatTakesTheCurrencysDecimals();
+    void shownAmountsTypeBackToTheSameValue();
     void formatsLikeTodaysFormatterWhereADoubleIsExact_data();
     void formatsLikeTodaysFormatterWhereADoubleIsExact();
     void formatsExactlyWhereADoubleWasNot_data();
@@ -443,6 +444,23 @@ void tst_Money::marketFormatTakesTheCurrencysDecimals()
     Utils::decPoint.clear();
     QCOMPARE(Money::fromTypedText(u"1,234.5", Money::Format::market()).toText(),
              QStringLiteral("1234.5"));
+}
+
+// What the formatter shows, without its symbol, is what a user may type back.
+void tst_Money::shownAmountsTypeBackToTheSameValue()
+{
+    const QStringList amounts{QStringLiteral("1234567.891"), QStringLiteral("-1000"),
+                              QStringLiteral("0.005"), QStringLiteral("999.999"),
+                              QStringLiteral("123456789012.34")};
+    for (const QString& market : {"UK", "FR", "RU", "EG", "AE"}) {
+        useMarket(market);
+        Utils::currencyFormat = QStringLiteral("%.2f");
+        for (const QString& text : amounts) {
+            const Money amount = Money::fromDecimalText(text);
+            const QString shown = Utils::getLocaleCurrency(amount);
+            QCOMPARE(Money::fromTypedText(shown, Money::Format::market()), amount.rounded(2));
+        }
+    }
 }
 
 void tst_Money::formatsLikeTodaysFormatterWhereADoubleIsExact_data()
