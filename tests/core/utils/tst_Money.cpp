@@ -452,8 +452,8 @@ void tst_Money::shownAmountsTypeBackToTheSameValue()
     const QStringList amounts{QStringLiteral("1234567.891"), QStringLiteral("-1000"),
                               QStringLiteral("0.005"), QStringLiteral("999.999"),
                               QStringLiteral("123456789012.34")};
-    for (const QString& market : {"UK", "FR", "RU", "EG", "AE"}) {
-        useMarket(market);
+    for (const char* market : {"UK", "FR", "RU", "EG", "AE"}) {
+        useMarket(QString::fromLatin1(market));
         Utils::currencyFormat = QStringLiteral("%.2f");
         for (const QString& text : amounts) {
             const Money amount = Money::fromDecimalText(text);
