@@ -243,7 +243,12 @@ void tst_BaseService::outcomes()
         m_time->advance(499);
         QTest::qWait(20);
         QCOMPARE(m_service->outcomes(), 0);
-        m_time->advance(1);
+        // The client's own upload notice may come in after the server already has the request
+        // and start the idle window anew; the time-out still comes within one more window.
+        for (int ms = 0; ms < 500 && m_service->outcomes() == 0; ++ms) {
+            m_time->advance(1);
+            QCoreApplication::processEvents();
+        }
     }
     QTRY_COMPARE(m_service->outcomes(), 1);
     QVERIFY(!BaseService::isServiceConnecting());
