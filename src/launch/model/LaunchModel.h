@@ -67,8 +67,10 @@ protected:
 
 private:
     QString marketListUrl() const;
-    void generateMarketList(const QJsonObject& answer);
-    void buildMarketList(const QJsonObject& answer);
+    // False when the answer's shape could not be read (reported); the list is then unchanged.
+    bool generateMarketList(const QJsonObject& answer);
+    void buildMarketList(const QJsonObject& answer, QList<MarketVO>& markets,
+                         std::optional<MarketVO>& velisse);
     void selectDeviceMarketLanguage();
     bool isLangaugeFound(const QString& text) const;
     void saveData();
