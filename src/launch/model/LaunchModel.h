@@ -17,7 +17,8 @@ class LocalDataModel;
 // LaunchModelEvent::MARKET_LIST_LOADED.
 //
 //     launchModel.loadCountryList();   // → MARKET_LIST_LOADED, or "017" and
-//                                      //   AppErrorEvent::NETWORK_FAILURE_RETRY
+//                                      //   AppErrorEvent::NETWORK_FAILURE_RETRY, or an
+//                                      //   unreadable answer's ON_RESULT_ERROR with Retry
 //
 // The single-brand app's market ("VX") is never listed or stored; it is velisseMarketVO.
 class LaunchModel : public GatewayModel {
@@ -36,7 +37,7 @@ public:
 
     void wire(Context& context) override;
 
-    // Empties the stored list (resetModel), then asks the service for the list.
+    // Asks the service for the list; only a list read whole replaces the stored one.
     Q_INVOKABLE void loadCountryList();
     // Deletes every stored market and drops the list in memory.
     Q_INVOKABLE void resetModel();
