@@ -1,6 +1,5 @@
 #include "AlertManager.h"
 #include "AlertPopup.h"
-#include "AlertPopupEvent.h"
 #include "BexaMobileApp.h"
 #include "FakeGateway.h"
 #include "FakeTime.h"
@@ -40,6 +39,8 @@ private Q_SLOTS:
 private:
     bool runUntil(const std::function<bool()>& done, int timeoutMs = 20000);
     static QString openAlertText();
+    // Taps the open alert's main button where it is drawn in the window.
+    bool tapAlertButton(QQuickWindow* window);
 
     std::unique_ptr<FakeTime> m_time;
 };
@@ -64,6 +65,23 @@ bool tst_FirstRunRecoveryEndToEnd::runUntil(const std::function<bool()>& done, i
 QString tst_FirstRunRecoveryEndToEnd::openAlertText()
 {
     return AlertManager::isOpen() ? AlertManager::alertPopup()->message() : QString();
+}
+
+bool tst_FirstRunRecoveryEndToEnd::tapAlertButton(QQuickWindow* window)
+{
+    QQuickItem* button = nullptr;
+    const bool placed = runUntil([&] {
+        for (QQuickItem* item : window->findChildren<QQuickItem*>(QStringLiteral("mainButton"))) {
+            if (item->isVisible() && item->width() > 0 && item->height() > 0)
+                button = item;
+        }
+        return button != nullptr;
+    });
+    if (!placed)
+        return false;
+    const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    return runUntil([] { return !AlertManager::isOpen(); });
 }
 
 void tst_FirstRunRecoveryEndToEnd::retryAfterHealingReachesTheUserTypeScreen()
@@ -106,7 +124,7 @@ void tst_FirstRunRecoveryEndToEnd::retryAfterHealingReachesTheUserTypeScreen()
     QVERIFY(AlertManager::alertPopup()->isModal());
     QVERIFY(window->grabWindow().save(screenshotPath("first_run_fault_service_list.png")));
     gateways.heal();
-    AlertManager::press(AlertManager::alertPopup(), AlertPopupEvent::ALERT_BTN_CLICK);
+    QVERIFY(tapAlertButton(window));
 
     QVERIFY(runUntil([&] { return navigator->activeViewClass() == QLatin1String("LaunchView"); }));
     QVERIFY(
@@ -141,7 +159,7 @@ void tst_FirstRunRecoveryEndToEnd::retryAfterHealingReachesTheUserTypeScreen()
     QCOMPARE(AlertManager::alertPopup()->alertButtonText(), QStringLiteral("Retry"));
     QVERIFY(window->grabWindow().save(screenshotPath("first_run_fault_market_settings.png")));
     settingsHealed = true;
-    AlertManager::press(AlertManager::alertPopup(), AlertPopupEvent::ALERT_BTN_CLICK);
+    QVERIFY(tapAlertButton(window));
 
     QVERIFY(runUntil(
         [&] { return navigator->activeViewClass() == QLatin1String("UserTypeSelfApptView"); }));
