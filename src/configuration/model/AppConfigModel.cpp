@@ -158,12 +158,11 @@ void AppConfigModel::initAppConfig(const QByteArray& body)
     setLastAction(INIT_APP_CONFIG);
     const AppConfigParser::Result result = AppConfigParser::parse(body, settings(), isSyncing());
     if (!result.ok()) {
-        // The alert with the call's code and Retry; the event that ends a running sync follows.
+        // One alert, the controller's, with the call's code and Retry; it also ends a sync.
         reportParseFailure(INIT_APP_CONFIG,
                            QStringLiteral("The market settings cannot be read (%1)")
                                .arg(result.key.isEmpty() ? QStringLiteral("answer") : result.key),
                            NO_ERROR_NUMBER);
-        bus()->raise(AppErrorEvent::INVALID_DATA_FORMAT);
         return;
     }
     m_settings = result.settings;

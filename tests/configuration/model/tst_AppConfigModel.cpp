@@ -590,11 +590,10 @@ void tst_AppConfigModel::unreadableMarketSettingsChangeNothing()
                      FakeGateway::Response::json(
                          R"({"getAppConfigResp":{"appConfig":{"currencySymbol":"£"}}})"));
     m_config->loadConfig();
-    QTRY_COMPARE(m_recorder->events().size(), 2);
+    QTRY_COMPARE(m_recorder->events().size(), 1);
 
-    // The alert with the call's code and Retry, then the event that ends a running sync.
-    QCOMPARE(m_recorder->names(),
-             (QStringList{"AppErrorEvent.on_result_error", "AppErrorEvent.invalidDataFormat"}));
+    // The alert with the call's code and Retry.
+    QCOMPARE(m_recorder->names(), QStringList{"AppErrorEvent.on_result_error"});
     const QVariantMap error = m_recorder->events().first().dataMap();
     QCOMPARE(error.value("functionName").toString(), QString("initAppConfig"));
     QCOMPARE(error.value(AppErrorEvent::API_ERROR_CODE).toString(), QString("003"));
