@@ -48,11 +48,10 @@ class QDomDocument;
 //   step, else "onResult"), className, desc, errCode};
 // - success true: a renewed token of a signed-in call goes to the session, then onAnswer();
 //   an exception thrown there is reported as above, with the last action as functionName;
-// - code "600" (in the answer or a top-level QVSFault) of a signed-in call: the call waits for the
-// token renewal
-//   and is re-sent with the new token by refreshToken(); no failure is raised. A re-sent call
-//   that answers "600" again, a call without a token, or a model without a token renewal,
-//   takes the refusal path;
+// - code "600" (in the answer or a top-level QVSFault) of a signed-in call: the call waits
+//   for the token renewal and is re-sent with the new token by refreshToken(); no failure is
+//   raised. A re-sent call that answers "600" again, a call without a token, or a model
+//   without a token renewal, takes the refusal path;
 // - any other refusal, or a QVSFault: onRefused() (ON_RESULT_ERROR unless overridden).
 // XML documents (loadDocument) reach onDocument() once they parse and came with no error
 // status, other answers that a call reads as text reach onText(); their failures are reported
