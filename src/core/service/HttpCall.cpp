@@ -27,6 +27,12 @@ bool isStatusError(QNetworkReply::NetworkError error)
         return false;
     }
 }
+// A success status with an error is a body that broke on the way, for example one that does not
+// decompress: Qt then keeps the status and drops the body.
+bool isBrokenSuccess(int status, QNetworkReply::NetworkError error)
+{
+    return status >= 200 && status < 300 && error != QNetworkReply::NoError;
+}
 } // namespace
 
 HttpCall::HttpCall(QNetworkReply* reply, int idleTimeoutMs, QObject* owner, Done done)
@@ -76,7 +82,8 @@ HttpCall::Outcome HttpCall::outcome() const
         return result;
     }
     const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    result.answered = status.isValid() && isStatusError(m_reply->error());
+    result.answered = status.isValid() && isStatusError(m_reply->error()) &&
+                      !isBrokenSuccess(status.toInt(), m_reply->error());
     if (!result.answered) {
         result.errorID = m_reply->error() == QNetworkReply::NoError
                              ? int(QNetworkReply::UnknownNetworkError)
