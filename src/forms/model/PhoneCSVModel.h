@@ -39,12 +39,14 @@ public:
     Q_INVOKABLE QString getCodeByLabel(const QString& label) const;
     Q_INVOKABLE QString getCodeByValue(const QString& label) const { return getCodeByLabel(label); }
 
+    // The pairs of a file's text (line 0 a header), in ascending numeric order of the code.
+    static QVariantList parsePhoneData(const QString& text);
+
 protected:
     void onResult(const ServiceResult& result) override;
     void onError(const ServiceFailure& failure) override;
 
 private:
-    static QVariantList parsePhoneData(const QString& text);
     QString lookUp(const QString& wanted, const QString& byKey, const QString& answerKey) const;
     void raise(const EventKey& key);
 

@@ -1,0 +1,20 @@
+// The phone area code reference file, packed or not, as a download: its pairs, in code order.
+#include "FuzzSupport.h"
+#include "PhoneCSVModel.h"
+#include "ReferenceFile.h"
+
+#include <QVariantMap>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    ServiceResult result;
+    result.status = 200;
+    result.body = FuzzSupport::bytes(data, size);
+    QString text;
+    if (!ReferenceFile::textOf(result, &text))
+        return 0;
+    const QVariantList pairs = PhoneCSVModel::parsePhoneData(text);
+    for (const QVariant& pair : pairs)
+        FuzzSupport::require(pair.toMap().contains(PhoneCSVModel::CODE), "every pair has a code");
+    return 0;
+}
