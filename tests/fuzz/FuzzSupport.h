@@ -7,6 +7,7 @@
 #include <QByteArrayList>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDomDocument>
 #include <QTemporaryDir>
 
 // What every harness shares: the input as bytes, cut into parts, and a check that stops the
@@ -35,6 +36,24 @@ inline QByteArrayList parts(const QByteArray& input, int parts)
     }
     cut << input.mid(from);
     return cut;
+}
+
+// A configuration file for one version and market: "<version>\n<market>\n<XML>".
+struct VersionedXml {
+    QString version;
+    QString market;
+    QDomDocument file;
+    bool readable = false;
+};
+
+inline VersionedXml versionedXml(const uint8_t* data, size_t size)
+{
+    const QByteArrayList input = parts(bytes(data, size), 3);
+    VersionedXml xml;
+    xml.version = QString::fromUtf8(input[0]);
+    xml.market = QString::fromUtf8(input[1]);
+    xml.readable = bool(xml.file.setContent(input[2]));
+    return xml;
 }
 
 inline void require(bool holds, const char* promise)

@@ -5,17 +5,13 @@
 #include "FuzzSupport.h"
 #include "GatewayConfigReader.h"
 
-#include <QDomDocument>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArrayList input = FuzzSupport::parts(FuzzSupport::bytes(data, size), 3);
-    QDomDocument file;
-    if (!file.setContent(input[2]))
+    const FuzzSupport::VersionedXml xml = FuzzSupport::versionedXml(data, size);
+    if (!xml.readable)
         return 0;
-    const QString version = QString::fromUtf8(input[0]);
-    const QString market = QString::fromUtf8(input[1]);
-    for (const QDomElement& block : GatewayConfigReader::blocksOfVersion(file, version)) {
+    const QString& market = xml.market;
+    for (const QDomElement& block : GatewayConfigReader::blocksOfVersion(xml.file, xml.version)) {
         GatewayConfigReader::crashLevels(block.firstChildElement(QStringLiteral("crashReports")),
                                          market);
         GatewayConfigReader::accessRule(block.firstChildElement(QStringLiteral("accessLocalCodes")),

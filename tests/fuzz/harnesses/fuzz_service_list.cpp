@@ -6,22 +6,18 @@
 #include "FuzzSupport.h"
 #include "ServiceListReader.h"
 
-#include <QDomDocument>
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QByteArrayList input = FuzzSupport::parts(FuzzSupport::bytes(data, size), 3);
-    QDomDocument list;
-    if (!list.setContent(input[2]))
+    const FuzzSupport::VersionedXml list = FuzzSupport::versionedXml(data, size);
+    if (!list.readable)
         return 0;
-    const QString version = QString::fromUtf8(input[0]);
-    const QString market = QString::fromUtf8(input[1]);
-    for (const QDomElement& details : ServiceListReader::detailsOfVersion(list, version)) {
+    for (const QDomElement& details :
+         ServiceListReader::detailsOfVersion(list.file, list.version)) {
         AppConfigVO settings;
         const AppConfigVO before = settings;
         if (!ServiceListReader::applyExternalURLs(details, settings))
             FuzzSupport::require(settings == before, "a list without addresses keeps the settings");
-        ServiceListReader::buildMap(details, market);
+        ServiceListReader::buildMap(details, list.market);
     }
     return 0;
 }
