@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Stage& s = stage();
     const QByteArray body = FuzzSupport::bytes(data, size);
     QString text;
-    if (!ReferenceFile::textOf(FuzzModelStage::answer(body), &text))
+    if (!ReferenceFile::textOf(200, body, &text))
         return 0;
     s.config->userVO().marketCode = markets.at(int(size % 3));
     FuzzModelStage::deliver([&] { s.model->parseAddresses(text); });

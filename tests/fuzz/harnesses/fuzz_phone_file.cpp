@@ -7,11 +7,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    ServiceResult result;
-    result.status = 200;
-    result.body = FuzzSupport::bytes(data, size);
     QString text;
-    if (!ReferenceFile::textOf(result, &text))
+    if (!ReferenceFile::textOf(200, FuzzSupport::bytes(data, size), &text))
         return 0;
     const QVariantList pairs = PhoneCSVModel::parsePhoneData(text);
     for (const QVariant& pair : pairs)
