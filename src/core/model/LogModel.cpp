@@ -22,17 +22,20 @@ const QString NOT_AVAILABLE = QStringLiteral("NA");
 const QString NO_ERROR_CODE = QStringLiteral("000");
 const QString NETWORK_FAILURE = QStringLiteral("Network failure");
 const QString CNTXT = QStringLiteral("cntxt");
+const QString LOG_DESC = QStringLiteral("logDesc");
 
 QString textOf(const QVariant& value)
 {
     return JsConv::toText(QJsonValue::fromVariant(value));
 }
 
-// The part of an address after its last "/".
+// The part of an address after the last "/" of its path, the credentials of its query masked
+// like those of the body: the record's name is logged and queued too.
 QString lastSegment(const QVariant& url)
 {
-    const QString address = textOf(url);
-    return address.mid(address.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString address = LogMasker::maskUrl(textOf(url));
+    const qsizetype query = address.indexOf(QLatin1Char('?'));
+    return address.mid(address.lastIndexOf(QLatin1Char('/'), query < 0 ? -1 : query) + 1);
 }
 
 QVariantMap kind(const QString& logTyp, const QString& errLoc, const QVariant& errCd,
@@ -210,8 +213,11 @@ QVariantMap LogModel::makeRecord(const QVariantMap& recordKind, const QString& c
     put(record, QStringLiteral("errTs"), Utils::getGMTDateTime());
     for (auto it = recordKind.cbegin(); it != recordKind.cend(); ++it)
         put(record, it.key(), it.value());
-    if (record.contains(CNTXT))
-        record[CNTXT] = LogMasker::maskJsonText(record.value(CNTXT).toString());
+    // A failure's description may quote its answer, so it is masked like the context.
+    for (const QString& name : {CNTXT, LOG_DESC}) {
+        if (record.contains(name))
+            record[name] = LogMasker::maskJsonText(record.value(name).toString());
+    }
     return record;
 }
 

@@ -4,6 +4,7 @@
 #include "Money.h"
 #include "RecordRegistry.h"
 
+#include <cmath>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QSequentialIterable>
@@ -159,10 +160,18 @@ QVariantMap untypedMap(const QJsonValue& value)
     return value.isObject() ? untypedObject(value.toObject()).toMap() : QVariantMap();
 }
 
+// The script runtime's dates reach this many milliseconds either side of the epoch; a number
+// beyond them is no date (and would not fit the milliseconds' integer).
+constexpr double MAX_DATE_MS = 8.64e15;
+
 QDateTime toDate(const QJsonValue& value)
 {
-    if (value.isDouble())
-        return QDateTime::fromMSecsSinceEpoch(qint64(value.toDouble()), Qt::UTC);
+    if (value.isDouble()) {
+        const double ms = value.toDouble();
+        if (!(std::abs(ms) <= MAX_DATE_MS))
+            return {};
+        return QDateTime::fromMSecsSinceEpoch(qint64(ms), Qt::UTC);
+    }
     if (value.isString())
         return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
     if (value.isObject() && value.toObject().contains(DATE_TAG))

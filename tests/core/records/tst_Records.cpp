@@ -236,6 +236,10 @@ void tst_Records::typingRule_data()
     row("date: ISO text", "when", "\"2026-01-15T12:00:00Z\"",
         QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC));
     row("date: null", "when", "null", QDateTime());
+    row("date: the last of the range", "when", "8.64e15",
+        QDateTime::fromMSecsSinceEpoch(qint64(8.64e15), Qt::UTC));
+    row("date: milliseconds past the range", "when", "17672176720725600000", QDateTime());
+    row("date: before the range", "when", "-1e300", QDateTime());
     row("object: as it arrives", "object", "{\"a\":[1,\"b\"]}",
         QVariantMap{{QStringLiteral("a"), QVariantList{1, QStringLiteral("b")}}});
     row("list: as it arrives", "list", "[{\"a\":true},2.5]",
