@@ -2,6 +2,7 @@
 
 #include "JsConv.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -18,56 +19,67 @@ bool looselyTrue(const QJsonValue& value)
 
 bool isKept(const QJsonObject& entry, const std::optional<QStringList>& allowedNames)
 {
-    if (JsConv::toText(entry.value(QLatin1String("input_type"))) == QLatin1String("label"))
+    if (JsConv::toText(entry.value(u"input_type")) == QLatin1String("label"))
         return true;
-    if (!entry.contains(QLatin1String("visible")) ||
-        !looselyTrue(entry.value(QLatin1String("visible"))))
+    const auto visible = entry.constFind(u"visible");
+    if (visible == entry.constEnd() || !looselyTrue(visible.value()))
         return false;
     if (!allowedNames)
         return true;
-    const QJsonValue name = entry.value(QLatin1String("name"));
+    const QJsonValue name = entry.value(u"name");
     return name.isString() && allowedNames->contains(name.toString());
 }
 
-void readIfPresent(const QJsonObject& entry, QLatin1String key, QString& field)
-{
-    const auto found = entry.constFind(key);
-    if (found != entry.constEnd())
-        field = JsConv::toText(found.value());
-}
+// Where each key of an entry lands; an entry is read in one pass over its own keys.
+struct Slot {
+    QString FieldItemVO::*text = nullptr;
+    int FieldItemVO::*number = nullptr;
+};
 
-void readIfPresent(const QJsonObject& entry, QLatin1String key, int& field)
+const QHash<QString, Slot>& entrySlots()
 {
-    const auto found = entry.constFind(key);
-    if (found != entry.constEnd())
-        field = JsConv::toInt32(found.value());
+    static const QHash<QString, Slot> table{
+        {QStringLiteral("name"), {&FieldItemVO::name}},
+        {QStringLiteral("type"), {&FieldItemVO::type}},
+        {QStringLiteral("visible"), {&FieldItemVO::visible}},
+        {QStringLiteral("required"), {&FieldItemVO::required}},
+        {QStringLiteral("editable"), {&FieldItemVO::editable}},
+        {QStringLiteral("regex"), {&FieldItemVO::regex}},
+        {QStringLiteral("input_type"), {&FieldItemVO::input_type}},
+        {QStringLiteral("hierarchy_level"), {&FieldItemVO::hierarchy_level}},
+        {QStringLiteral("request_attribute"), {&FieldItemVO::request_attribute}},
+        {QStringLiteral("attribute_name"), {&FieldItemVO::attribute_name}},
+        {QStringLiteral("full_attribute_name"), {&FieldItemVO::full_attribute_name}},
+        {QStringLiteral("native_display_order"), {&FieldItemVO::native_display_order}},
+        {QStringLiteral("translation_value"), {&FieldItemVO::label}},
+        {QStringLiteral("list_group"), {nullptr, &FieldItemVO::list_group}},
+        {QStringLiteral("step_num"), {&FieldItemVO::step_num}},
+        {QStringLiteral("min_year_diff"), {&FieldItemVO::min_year_diff}},
+        {QStringLiteral("max_year_diff"), {&FieldItemVO::max_year_diff}},
+        {QStringLiteral("field_group"), {nullptr, &FieldItemVO::field_group}},
+        {QStringLiteral("mbl_regex"), {&FieldItemVO::mbl_regex}},
+        {QStringLiteral("mbl_regex_error"), {&FieldItemVO::mbl_regex_error}},
+        {QStringLiteral("field_list_values"), {&FieldItemVO::field_list_values}},
+    };
+    return table;
 }
 
 FieldItemVO toFieldItem(const QJsonObject& entry)
 {
     FieldItemVO item;
-    item.name = JsConv::toText(entry.value(QLatin1String("name")));
-    item.type = JsConv::toText(entry.value(QLatin1String("type")));
-    item.visible = JsConv::toText(entry.value(QLatin1String("visible")));
-    item.required = JsConv::toText(entry.value(QLatin1String("required")));
+    // These are always read: an absent one is a null text, not the declared default.
+    item.name = item.type = item.visible = item.required = item.regex = QString();
     item.editable = QStringLiteral("true");
-    readIfPresent(entry, QLatin1String("editable"), item.editable);
-    item.regex = JsConv::toText(entry.value(QLatin1String("regex")));
-    readIfPresent(entry, QLatin1String("input_type"), item.input_type);
-    readIfPresent(entry, QLatin1String("hierarchy_level"), item.hierarchy_level);
-    readIfPresent(entry, QLatin1String("request_attribute"), item.request_attribute);
-    readIfPresent(entry, QLatin1String("attribute_name"), item.attribute_name);
-    readIfPresent(entry, QLatin1String("full_attribute_name"), item.full_attribute_name);
-    readIfPresent(entry, QLatin1String("native_display_order"), item.native_display_order);
-    readIfPresent(entry, QLatin1String("translation_value"), item.label);
-    readIfPresent(entry, QLatin1String("list_group"), item.list_group);
-    readIfPresent(entry, QLatin1String("step_num"), item.step_num);
-    readIfPresent(entry, QLatin1String("min_year_diff"), item.min_year_diff);
-    readIfPresent(entry, QLatin1String("max_year_diff"), item.max_year_diff);
-    readIfPresent(entry, QLatin1String("field_group"), item.field_group);
-    readIfPresent(entry, QLatin1String("mbl_regex"), item.mbl_regex);
-    readIfPresent(entry, QLatin1String("mbl_regex_error"), item.mbl_regex_error);
-    readIfPresent(entry, QLatin1String("field_list_values"), item.field_list_values);
+    const QHash<QString, Slot>& table = entrySlots();
+    for (auto it = entry.constBegin(); it != entry.constEnd(); ++it) {
+        const auto slot = table.constFind(it.key());
+        if (slot == table.constEnd())
+            continue;
+        if (slot->text)
+            item.*(slot->text) = JsConv::toText(it.value());
+        else
+            item.*(slot->number) = JsConv::toInt32(it.value());
+    }
     return item;
 }
 

@@ -106,6 +106,9 @@ QString JsConv::numberToText(double number)
         return number > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
     if (number == 0)
         return QStringLiteral("0");
+    // Below 2^53 an integer's shortest digits are the integer itself: the common case, cheaply.
+    if (std::trunc(number) == number && std::fabs(number) < 9007199254740992.0)
+        return QString::number(qint64(number));
     // Shortest round-trip digits, then the script runtime's choice between plain and exponent.
     const QString scientific =
         QString::number(std::fabs(number), 'e', QLocale::FloatingPointShortest);

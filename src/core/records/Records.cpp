@@ -189,12 +189,19 @@ QVariant toRecord(const QJsonValue& value, const RecordType& type)
 }
 } // namespace
 
+// One pass over the object's own keys, each decoded once and matched to its field by the type's
+// index: looking every field up in the object instead compares it against the object's stored
+// keys over and over.
 void Records::assign(void* record, const RecordType& type, const QJsonObject& object)
 {
-    for (const RecordField& field : type.fields()) {
-        const auto found = object.constFind(field.name);
-        if (found != object.constEnd() && field.property.isWritable())
-            field.write(record, fromJson(found.value(), field.type));
+    const QList<RecordField>& fields = type.fields();
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        const int index = type.fieldIndex(it.key());
+        if (index < 0)
+            continue;
+        const RecordField& field = fields.at(index);
+        if (field.property.isWritable())
+            field.write(record, fromJson(it.value(), field.type));
     }
 }
 
