@@ -6,7 +6,6 @@
 #include "Records.h"
 #include "Utils.h"
 
-#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -55,21 +54,26 @@ struct ParseFailure {
     QString key;
 };
 
-void assign(const QJsonValue& value, int& field)
+// Value: a QJsonValue, or an object's element read in place (QJsonValueConstRef).
+template <class Value>
+void assign(const Value& value, int& field)
 {
     field = JsConv::toInt32(value);
 }
-void assign(const QJsonValue& value, double& field)
+template <class Value>
+void assign(const Value& value, double& field)
 {
     field = JsConv::toNumber(value);
 }
-void assign(const QJsonValue& value, QString& field)
+template <class Value>
+void assign(const Value& value, QString& field)
 {
     field = JsConv::toText(value);
 }
-void assign(const QJsonValue& value, QVariant& field)
+template <class Value>
+void assign(const Value& value, QVariant& field)
 {
-    field = Records::fromJson(value, QMetaType::fromType<QVariant>());
+    field = Records::fromJson(QJsonValue(value), QMetaType::fromType<QVariant>());
 }
 
 // The script runtime's `value == ""`.
@@ -102,25 +106,20 @@ std::optional<QJsonValue> parseJsonText(const QString& text)
 // The keys of one JSON object read into fields by the read modes of the market settings.
 class Reader {
 public:
-    // Each key is decoded once here: looking a key up in the object itself compares it
-    // against the object's stored (UTF-8) keys over and over.
     explicit Reader(const QJsonObject& object)
-    {
-        m_values.reserve(object.size());
-        for (auto it = object.constBegin(); it != object.constEnd(); ++it)
-            m_values.insert(it.key(), it.value());
-    }
+        : m_object(object)
+    {}
 
-    bool has(QStringView key) const { return m_values.contains(lookupKey(key)); }
-    QJsonValue value(QStringView key) const
+    bool has(QStringView key) const { return m_object.contains(key); }
+    QJsonValue value(QStringView key) const { return m_object.value(key); }
+    // The value of a key that is present, read in place; one lookup where has() and value()
+    // take two.
+    std::optional<QJsonValueConstRef> find(QStringView key) const
     {
-        return m_values.value(lookupKey(key), QJsonValue(QJsonValue::Undefined));
-    }
-    // The value of a key that is present; one lookup where has() and value() take two.
-    std::optional<QJsonValue> find(QStringView key) const
-    {
-        const auto found = m_values.constFind(lookupKey(key));
-        return found == m_values.constEnd() ? std::nullopt : std::optional(*found);
+        const auto found = m_object.constFind(key);
+        if (found == m_object.constEnd())
+            return std::nullopt;
+        return found.value();
     }
 
     template <class T>
@@ -131,13 +130,13 @@ public:
     template <class T>
     void ifPresent(QStringView key, T& field) const
     {
-        if (const std::optional<QJsonValue> found = find(key))
+        if (const std::optional<QJsonValueConstRef> found = find(key))
             assign(*found, field);
     }
     template <class T>
     void ifPresentElse(QStringView key, T& field, const T& otherwise) const
     {
-        if (const std::optional<QJsonValue> found = find(key))
+        if (const std::optional<QJsonValueConstRef> found = find(key))
             assign(*found, field);
         else
             field = otherwise;
@@ -219,13 +218,7 @@ private:
         return *parsed;
     }
 
-    // The key's characters without a copy; the literal outlives the lookup.
-    static QString lookupKey(QStringView key)
-    {
-        return QString::fromRawData(key.data(), key.size());
-    }
-
-    QHash<QString, QJsonValue> m_values;
+    QJsonObject m_object;
 };
 
 // "d/m/y" gives "DD/MM/YYYY"; a text without exactly three "/" parts stays as sent.
@@ -622,16 +615,16 @@ AppConfigParser::Result AppConfigParser::parse(const QByteArray& body, const App
                                                bool isSyncing)
 {
     Result result;
-    result.settings = current ? *current : AppConfigVO();
-    AppConfigVO next = result.settings;
+    if (current)
+        result.settings = *current;
     try {
-        readAll(body, next);
+        readAll(body, result.settings);
     } catch (const ParseFailure& failure) {
         result.failure = failure.failure;
         result.key = failure.key;
+        result.settings = current ? *current : AppConfigVO();
         return result;
     }
-    result.settings = std::move(next);
     if (!isSyncing)
         result.supportFullRepOrd = false;
     return result;

@@ -17,17 +17,22 @@ bool looselyTrue(const QJsonValue& value)
     return false;
 }
 
-bool isKept(const QJsonObject& entry, const std::optional<QStringList>& allowedNames)
+// An entry as read, with the raw values that decide whether it is kept (Undefined: absent).
+struct ReadEntry {
+    FieldItemVO item;
+    QJsonValue visible = QJsonValue::Undefined;
+    QJsonValue name = QJsonValue::Undefined;
+};
+
+bool isKept(const ReadEntry& entry, const std::optional<QStringList>& allowedNames)
 {
-    if (JsConv::toText(entry.value(u"input_type")) == QLatin1String("label"))
+    if (entry.item.input_type == QLatin1String("label"))
         return true;
-    const auto visible = entry.constFind(u"visible");
-    if (visible == entry.constEnd() || !looselyTrue(visible.value()))
+    if (entry.visible.isUndefined() || !looselyTrue(entry.visible))
         return false;
     if (!allowedNames)
         return true;
-    const QJsonValue name = entry.value(u"name");
-    return name.isString() && allowedNames->contains(name.toString());
+    return entry.name.isString() && allowedNames->contains(entry.name.toString());
 }
 
 // Where each key of an entry lands; an entry is read in one pass over its own keys.
@@ -64,23 +69,30 @@ const QHash<QString, Slot>& entrySlots()
     return table;
 }
 
-FieldItemVO toFieldItem(const QJsonObject& entry)
+ReadEntry readEntry(const QJsonObject& entry)
 {
-    FieldItemVO item;
+    ReadEntry read;
+    FieldItemVO& item = read.item;
     // These are always read: an absent one is a null text, not the declared default.
     item.name = item.type = item.visible = item.required = item.regex = QString();
     item.editable = QStringLiteral("true");
     const QHash<QString, Slot>& table = entrySlots();
     for (auto it = entry.constBegin(); it != entry.constEnd(); ++it) {
-        const auto slot = table.constFind(it.key());
+        const QString key = it.key();
+        const auto slot = table.constFind(key);
         if (slot == table.constEnd())
             continue;
+        const QJsonValueConstRef value = it.value();
+        if (slot->text == &FieldItemVO::visible)
+            read.visible = value;
+        else if (slot->text == &FieldItemVO::name)
+            read.name = value;
         if (slot->text)
-            item.*(slot->text) = JsConv::toText(it.value());
+            item.*(slot->text) = JsConv::toText(value);
         else
-            item.*(slot->number) = JsConv::toInt32(it.value());
+            item.*(slot->number) = JsConv::toInt32(value);
     }
-    return item;
+    return read;
 }
 
 QList<FieldItemVO> failed(FieldListParser::Failure reason, FieldListParser::Failure* failure)
@@ -101,14 +113,16 @@ QList<FieldItemVO> FieldListParser::parse(const QJsonValue& fields,
         return {};
     if (!fields.isArray())
         return failed(Failure::NotAList, failure);
+    const QJsonArray entries = fields.toArray();
     QList<FieldItemVO> result;
-    for (const QJsonValue& entry : fields.toArray()) {
+    result.reserve(entries.size());
+    for (const QJsonValue& entry : entries) {
         if (entry.isNull())
             return failed(Failure::NullEntry, failure);
         // An entry that is no object has none of the keys, so it is never kept.
-        const QJsonObject object = entry.toObject();
-        if (isKept(object, allowedNames))
-            result.append(toFieldItem(object));
+        ReadEntry read = readEntry(entry.toObject());
+        if (isKept(read, allowedNames))
+            result.append(std::move(read.item));
     }
     return result;
 }

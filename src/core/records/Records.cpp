@@ -105,11 +105,12 @@ QVariant untyped(const QJsonValue& value);
 
 QVariant untypedObject(const QJsonObject& object)
 {
-    if (object.contains(DATE_TAG) && object.size() == 1)
+    // The size first: most objects are no tag, and a size costs no key comparison.
+    if (object.size() == 1 && object.contains(DATE_TAG))
         return QDateTime::fromMSecsSinceEpoch(qint64(object.value(DATE_TAG).toDouble()), Qt::UTC);
-    if (object.contains(MAP_TAG) && object.size() == 1)
+    if (object.size() == 1 && object.contains(MAP_TAG))
         return untypedObject(object.value(MAP_TAG).toObject()).toMap();
-    if (object.contains(VALUE_TAG) && object.size() == 1)
+    if (object.size() == 1 && object.contains(VALUE_TAG))
         return untyped(object.value(VALUE_TAG));
     if (object.value(TYPE_TAG).isString()) {
         if (const RecordType* type = RecordRegistry::find(object.value(TYPE_TAG).toString())) {
