@@ -84,7 +84,7 @@ int SqlStatement::bindText(int position, const QString& text)
     if (text.isNull())
         return sqlite3_bind_null(m_statement, position);
     if (position < 1 || position > parameterCount())
-        return SQLITE_RANGE;
+        return sqlite3_bind_null(m_statement, position); // the library's own range error
     // The statement reads the bytes in place until they are bound anew, cleared or finalized,
     // so each position keeps its own; the bulk loads' text columns copy nothing twice.
     if (m_texts.size() < parameterCount())
