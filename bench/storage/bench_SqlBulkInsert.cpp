@@ -1,7 +1,8 @@
 // 50,000 catalogue rows in one transaction: records through SQLUtils' prepared insert bound by
 // SqlRecordBinding (as the bulk loads write them), into a plain file and into the encrypted
 // database as EncryptedLocalDataModel opens it, against a raw sqlite3 prepare/bind/step loop
-// writing the same rows into a plain file. Prints both medians and the throughput ratio of each.
+// writing the same rows into a plain file. Timed: the inserts and their transaction; emptying
+// the table before each pass is not. Prints both medians and the throughput ratio of each.
 
 #include "AppStorage.h"
 #include "EncryptedLocalDataModel.h"
@@ -109,7 +110,6 @@ void freshTable(SqlConnection& db)
 // The records of one load written as the bulk loads write them.
 bool insertRecords(SqlConnection& db)
 {
-    freshTable(db);
     SqlStatement insert = db.prepare(SQLUtils::getParameteriesInsertQuery<BenchItemVO>());
     const SqlRecordBinding binding(insert, RecordType::of<BenchItemVO>());
     db.begin();
@@ -129,6 +129,9 @@ void BM_RecordInsertPlain(benchmark::State& state)
     options.busyTimeoutMs = 0;
     db.open(databasePath(), options);
     for (auto _ : state) {
+        state.PauseTiming();
+        freshTable(db);
+        state.ResumeTiming();
         if (!insertRecords(db))
             state.SkipWithError("commit failed");
     }
@@ -144,6 +147,9 @@ void BM_RecordInsertEncrypted(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
+        state.PauseTiming();
+        freshTable(*model.sqlConnection());
+        state.ResumeTiming();
         if (!insertRecords(*model.sqlConnection()))
             state.SkipWithError("commit failed");
     }
@@ -160,7 +166,9 @@ void BM_RawPrepareBindStep(benchmark::State& state)
     const QByteArray sql = SQLUtils::getParameteriesInsertQuery<BenchItemVO>().toUtf8();
     const std::vector<Row>& rows = rawRows();
     for (auto _ : state) {
+        state.PauseTiming();
         freshTable(db);
+        state.ResumeTiming();
         sqlite3_stmt* insert = nullptr;
         sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &insert, nullptr);
         sqlite3_exec(handle, "BEGIN;", nullptr, nullptr, nullptr);

@@ -19,12 +19,6 @@ QString q(const QString& identifier)
     return SqlConnection::quote(identifier);
 }
 
-bool isNested(FieldKind kind)
-{
-    return kind == FieldKind::Record || kind == FieldKind::List || kind == FieldKind::Map ||
-           kind == FieldKind::Value;
-}
-
 QJsonValue scalarJson(const QVariant& stored)
 {
     switch (stored.metaType().id()) {
@@ -71,6 +65,12 @@ RecordMapper::RecordMapper(SqlConnection& connection)
     : m_connection(connection)
 {}
 
+bool RecordMapper::isStoredAsText(FieldKind kind)
+{
+    return kind == FieldKind::Record || kind == FieldKind::List || kind == FieldKind::Map ||
+           kind == FieldKind::Value;
+}
+
 QString RecordMapper::columnType(const RecordField& field)
 {
     switch (field.kind) {
@@ -103,12 +103,12 @@ QString RecordMapper::createTableSql(const RecordType& type)
 QVariant RecordMapper::columnValue(const RecordField& field, const void* record)
 {
     const QVariant value = field.read(record);
-    return isNested(field.kind) ? QVariant(Records::toStoredText(value)) : value;
+    return isStoredAsText(field.kind) ? QVariant(Records::toStoredText(value)) : value;
 }
 
 QVariant RecordMapper::fieldValue(const RecordField& field, const QVariant& stored)
 {
-    if (isNested(field.kind))
+    if (isStoredAsText(field.kind))
         return Records::fromStoredText(stored.isValid() ? stored.toString() : QString(),
                                        field.type);
     return Records::fromJson(scalarJson(stored), field.type);

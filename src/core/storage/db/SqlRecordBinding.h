@@ -3,7 +3,6 @@
 #include "RecordType.h"
 
 #include <QList>
-#include <QPair>
 
 class SqlStatement;
 
@@ -37,5 +36,14 @@ public:
     int size() const { return int(m_positions.size()); }
 
 private:
-    QList<QPair<const RecordField*, int>> m_positions;
+    struct Slot {
+        const RecordField* field;
+        int position;
+        // Scalars and texts are read straight from the member by the class's generated
+        // accessor, with no QVariant on the way; other kinds go through the field's QVariant.
+        bool direct;
+    };
+    bool bindSlot(SqlStatement& statement, const Slot& slot, const void* record) const;
+
+    QList<Slot> m_positions;
 };

@@ -62,7 +62,8 @@ bool SqlStatement::bind(int position, const QVariant& value)
     } else if (type == QMetaType::Double || type == QMetaType::Float) {
         rc = sqlite3_bind_double(m_statement, position, value.toDouble());
     } else if (type == QMetaType::QString) {
-        rc = bindText(position, value.toString());
+        // Read in place: a copy of the text would cost two atomic reference counts per value.
+        rc = textResult(position, *static_cast<const QString*>(value.constData()));
     } else if (type == QMetaType::QByteArray) {
         const QByteArray bytes = value.toByteArray();
         rc = sqlite3_bind_blob(m_statement, position, bytes.constData(), int(bytes.size()),
@@ -76,10 +77,36 @@ bool SqlStatement::bind(int position, const QVariant& value)
                       .arg(QString::fromLatin1(value.metaType().name()));
         return false;
     }
+    return bound(rc, position);
+}
+
+bool SqlStatement::bound(int rc, int position)
+{
     return rc == SQLITE_OK || fail(QStringLiteral("bind %1").arg(position));
 }
 
-int SqlStatement::bindText(int position, const QString& text)
+bool SqlStatement::bindInteger(int position, qint64 value)
+{
+    if (!m_statement)
+        return fail(QStringLiteral("statement not prepared"));
+    return bound(sqlite3_bind_int64(m_statement, position, value), position);
+}
+
+bool SqlStatement::bindReal(int position, double value)
+{
+    if (!m_statement)
+        return fail(QStringLiteral("statement not prepared"));
+    return bound(sqlite3_bind_double(m_statement, position, value), position);
+}
+
+bool SqlStatement::bindText(int position, const QString& text)
+{
+    if (!m_statement)
+        return fail(QStringLiteral("statement not prepared"));
+    return bound(textResult(position, text), position);
+}
+
+int SqlStatement::textResult(int position, const QString& text)
 {
     if (text.isNull())
         return sqlite3_bind_null(m_statement, position);

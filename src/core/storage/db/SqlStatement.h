@@ -38,6 +38,11 @@ public:
     // By name: "@id", ":id" and "$id" as written, or a bare "id" as whichever of them the
     // statement uses. A name the statement does not have fails.
     bool bind(const QString& name, const QVariant& value);
+    // By position, typed, for callers that hold the value itself (no QVariant on the way); a
+    // null text binds NULL.
+    bool bindInteger(int position, qint64 value);
+    bool bindReal(int position, double value);
+    bool bindText(int position, const QString& text);
     bool bindAll(const QVariantMap& named);
     bool bindAll(const QVariantList& positional);
     int parameterCount() const;
@@ -64,7 +69,8 @@ public:
 
 private:
     bool fail(const QString& what);
-    int bindText(int position, const QString& text);
+    int textResult(int position, const QString& text);
+    bool bound(int rc, int position);
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_statement = nullptr;
