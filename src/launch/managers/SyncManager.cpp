@@ -54,7 +54,7 @@ constexpr int WEB_ORDERING_CUSTOMER_TOTAL = 4;
 constexpr int FULL_ORDERING_MENU_ROW = 2;
 constexpr int FIRST_MENU_ROW = 1;
 
-int noReport(const SyncRun&)
+int noReport(const ISyncRun&)
 {
     return 0;
 }
@@ -99,17 +99,20 @@ void SyncManager::subscribe(EventBus& bus)
     for (const EventKey& key : std::as_const(chainEvents))
         bus.on(key, this, &SyncManager::onChainEvent);
 
-    // Failures that leave a step without an answer the chain could go on from.
-    for (const EventKey& key : {AppErrorEvent::INVALID_DATA_FORMAT, AppErrorEvent::DATA_NOT_FOUND})
+    // A failure that leaves a step without an answer the chain could go on from, and that the
+    // controller shows no alert for: the sync ends with an alert of its own.
+    bus.on(AppErrorEvent::INVALID_DATA_FORMAT, this, [this] {
+        if (m_state != State::Idle)
+            endAsFailed(true);
+    });
+    // The controller has an alert for these (the server's own message, the upgrade-required
+    // alert): the sync ends without a second alert over it.
+    for (const EventKey& key : {AppErrorEvent::DATA_NOT_FOUND, AppErrorEvent::APP_NOT_SUPPORTED,
+                                AppErrorEvent::APP_NOT_SUPPORTED_FOR_MARKET})
         bus.on(key, this, [this] {
             if (m_state != State::Idle)
-                endAsFailed(true);
+                endAsFailed(false);
         });
-    // The controller shows the upgrade-required alert; a sync without service map goes no further.
-    bus.on(AppErrorEvent::APP_NOT_SUPPORTED_FOR_MARKET, this, [this] {
-        if (m_state != State::Idle)
-            endAsFailed(false);
-    });
     for (const EventKey& key :
          {AppErrorEvent::NETWORK_FAILURE, AppErrorEvent::NETWORK_FAILURE_RETRY,
           AppErrorEvent::ON_RESULT_ERROR})
@@ -143,7 +146,7 @@ QList<SyncStep> SyncManager::ownSteps()
          .kinds = chains,
          .reports = noReport,
          .start =
-             [this](SyncRun&) {
+             [this](ISyncRun&) {
                  m_appConfig->loadServiceXML();
                  return true;
              },
@@ -151,7 +154,7 @@ QList<SyncStep> SyncManager::ownSteps()
         {.name = Name::MARKET_SETTINGS,
          .kinds = chains,
          .start =
-             [this](SyncRun& run) {
+             [this](ISyncRun& run) {
                  m_serviceURL->resetModel();
                  m_serviceURL->initServiceXML();
                  // A market the list has no endpoints for has ended the sync.
@@ -165,7 +168,7 @@ QList<SyncStep> SyncManager::ownSteps()
          .kinds = SyncStep::Light,
          .users = SyncStep::OtherCustomer,
          .start =
-             [this](SyncRun&) {
+             [this](ISyncRun&) {
                  m_appConfig->loadConfig();
                  return true;
              },
@@ -173,7 +176,7 @@ QList<SyncStep> SyncManager::ownSteps()
         {.name = Name::TRANSLATIONS,
          .kinds = SyncStep::Full | SyncStep::WebOrdering,
          .start =
-             [this](SyncRun&) {
+             [this](ISyncRun&) {
                  m_language->loadLanguageResource();
                  return true;
              },
@@ -183,16 +186,16 @@ QList<SyncStep> SyncManager::ownSteps()
         {.name = Name::CODE_LOOKUPS,
          .kinds = SyncStep::Full | SyncStep::ServiceUrlRefresh,
          .start =
-             [this](SyncRun&) {
+             [this](ISyncRun&) {
                  m_codeLookup->loadCodeConfigXML();
                  return true;
              },
          .doneOn = {CodeLookupConfigModelEvent::CODELOOKUP_URL_LOADED}},
         {.name = Name::ADDRESS_DATA,
          .kinds = SyncStep::Full,
-         .when = [](const SyncRun& run) { return run.usesAddressData(); },
+         .when = [](const ISyncRun& run) { return run.usesAddressData(); },
          .start =
-             [this](SyncRun&) {
+             [this](ISyncRun&) {
                  m_addressCSV->loadCSVAddresses();
                  return true;
              },
@@ -203,11 +206,11 @@ QList<SyncStep> SyncManager::ownSteps()
         {.name = Name::PHONE_DATA,
          .kinds = SyncStep::Full,
          .when =
-             [](const SyncRun& run) {
+             [](const ISyncRun& run) {
                  return run.user() == SyncStep::Representative || run.usesPhoneData();
              },
          .start =
-             [this](SyncRun& run) {
+             [this](ISyncRun& run) {
                  if (!run.usesPhoneData())
                      return false;
                  m_phoneCSV->loadPhoneCSVAddresses();
@@ -574,7 +577,9 @@ void SyncManager::onLoginFailure()
 }
 
 // As the controller ends a failed step, so that the sync overlay never stays for good: during
-// an app upgrade (no representative signed out) the flags stay for the alert's Retry.
+// an app upgrade (no representative signed out) the flags stay for the alert's Retry. Without
+// an alert of its own (the controller's is shown) the sync ends whole, also in an upgrade, so
+// that no flag stays raised behind an alert that offers no Retry.
 void SyncManager::endAsFailed(bool showAlert)
 {
     stopRunning();
