@@ -20,7 +20,7 @@ Registry& registry()
 
 bool isRecord(QMetaType type)
 {
-    return type.isValid() && type.flags().testFlag(QMetaType::IsGadget) && type.metaObject();
+    return type.isValid() && RecordType::kindOf(type) == FieldKind::Record;
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "RecordType.h"
 
+#include "Money.h"
 #include "RecordRegistry.h"
 
 #include <QDateTime>
@@ -123,6 +124,9 @@ FieldKind RecordType::kindOf(QMetaType type)
     default:
         break;
     }
+    // Money is a gadget for QML's sake, but a value of its own rather than a nested record.
+    if (type == QMetaType::fromType<Money>())
+        return FieldKind::Money;
     if (type.flags().testFlag(QMetaType::IsGadget) && type.metaObject())
         return FieldKind::Record;
     if (QMetaType::canView(type, QMetaType::fromType<QSequentialIterable>()))

@@ -1,6 +1,7 @@
 #include "Records.h"
 
 #include "JsConv.h"
+#include "Money.h"
 #include "RecordRegistry.h"
 
 #include <QDateTime>
@@ -66,11 +67,21 @@ QJsonValue encodeSequence(const QVariant& value, Form form)
     return array;
 }
 
+// A JSON number for the services; the exact text in the stored form, which reads back typed.
+QJsonValue encodeMoney(const Money& amount, Form form)
+{
+    if (form == Form::Plain || !amount.isValid())
+        return amount.toJson();
+    return amount.toText();
+}
+
 QJsonValue encode(const QVariant& value, Form form)
 {
     if (!value.isValid() || value.isNull())
         return QJsonValue::Null;
     const QMetaType type = value.metaType();
+    if (type == QMetaType::fromType<Money>())
+        return encodeMoney(value.value<Money>(), form);
     switch (type.id()) {
     case QMetaType::Bool:
         return value.toBool();
@@ -236,6 +247,8 @@ QVariant Records::fromJson(const QJsonValue& value, QMetaType type)
     }
     case FieldKind::Value:
         return QVariant::fromValue(untyped(value));
+    case FieldKind::Money:
+        return QVariant::fromValue(Money::fromJson(value));
     case FieldKind::Unsupported:
         break;
     }

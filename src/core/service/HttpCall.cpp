@@ -84,8 +84,20 @@ HttpCall::Outcome HttpCall::outcome() const
         result.errorText = m_reply->errorString();
         return result;
     }
-    result.status = status.toInt();
     result.body = m_reply->readAll();
+    // Qt keeps the error status it read with the headers when the connection then breaks, so
+    // a body shorter than announced is told by its length (Qt drops the length it decompresses).
+    const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && result.body.size() < announced.toLongLong()) {
+        result.answered = false;
+        result.errorID = QNetworkReply::RemoteHostClosedError;
+        result.errorText = QStringLiteral("The answer broke off after %1 of %2 bytes")
+                               .arg(result.body.size())
+                               .arg(announced.toLongLong());
+        result.body.clear();
+        return result;
+    }
+    result.status = status.toInt();
     return result;
 }
 

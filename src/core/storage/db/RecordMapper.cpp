@@ -1,6 +1,7 @@
 #include "RecordMapper.h"
 
 #include "Clock.h"
+#include "Money.h"
 #include "Records.h"
 #include "SqlConnection.h"
 
@@ -33,6 +34,14 @@ QJsonValue scalarJson(const QVariant& stored)
     default:
         return QJsonValue::Null;
     }
+}
+
+// The amount's exact decimal text, as the gateway's number reads ("19.99"); null when invalid.
+// fieldValue reads it back through the JSON typing rule, which also takes a number from a
+// column that was declared real.
+QVariant moneyColumnValue(const QVariant& value)
+{
+    return value.value<Money>().toText();
 }
 
 QString placeholders(int count)
@@ -103,6 +112,8 @@ QString RecordMapper::createTableSql(const RecordType& type)
 QVariant RecordMapper::columnValue(const RecordField& field, const void* record)
 {
     const QVariant value = field.read(record);
+    if (field.kind == FieldKind::Money)
+        return moneyColumnValue(value);
     return isStoredAsText(field.kind) ? QVariant(Records::toStoredText(value)) : value;
 }
 

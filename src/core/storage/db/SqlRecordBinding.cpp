@@ -1,7 +1,6 @@
 #include "SqlRecordBinding.h"
 
 #include "RecordMapper.h"
-#include "Records.h"
 #include "SqlStatement.h"
 
 #include <QMetaObject>
@@ -60,12 +59,8 @@ bool SqlRecordBinding::bind(SqlStatement& statement, const void* record) const
 bool SqlRecordBinding::bindSlot(SqlStatement& statement, const Slot& slot, const void* record) const
 {
     const RecordField& field = *slot.field;
-    if (!slot.direct) {
-        const QVariant value = field.read(record);
-        return RecordMapper::isStoredAsText(field.kind)
-                   ? statement.bind(slot.position, Records::toStoredText(value))
-                   : statement.bind(slot.position, value);
-    }
+    if (!slot.direct)
+        return statement.bind(slot.position, RecordMapper::columnValue(field, record));
     switch (field.kind) {
     case FieldKind::Integer:
         return statement.bindInteger(slot.position, readMember<int>(field, record));

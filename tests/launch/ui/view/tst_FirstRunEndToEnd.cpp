@@ -6,6 +6,7 @@
 #include "LogModel.h"
 #include "MobileDropdownRule.h"
 #include "PersistenceModel.h"
+#include "QuickSettle.h"
 #include "Screenshots.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
@@ -82,22 +83,19 @@ void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen()
             index = i;
     }
     QVERIFY(index >= 0);
-    QTest::qWait(200);
+    QVERIFY(waitUntilSettled(window));
     QVERIFY(window->grabWindow().save(
         screenshotPath(QStringLiteral("first_run_launch_") + market + QStringLiteral(".png"))));
 
     country->property("rule").value<MobileDropdownRule*>()->pick(index, markets[index]);
     auto* continueButton = launchView->findChild<QQuickItem*>("btnContinue");
     QTRY_VERIFY(continueButton->isEnabled());
-    QTest::mouseClick(
-        window, Qt::LeftButton, {},
-        continueButton
-            ->mapToScene(QPointF(continueButton->width() / 2, continueButton->height() / 2))
-            .toPoint());
+    QVERIFY(waitUntilSettled(window));
+    QTest::mouseClick(window, Qt::LeftButton, {}, sceneCentre(continueButton));
 
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), screen, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(navigator->activeView(), 5000);
-    QTest::qWait(400);
+    QVERIFY(waitUntilSettled(window));
     QVERIFY(window->grabWindow().save(
         screenshotPath(QStringLiteral("first_run_") + screen + "_" + market + ".png")));
 
