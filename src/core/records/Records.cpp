@@ -117,11 +117,12 @@ QVariant untyped(const QJsonValue& value);
 
 QVariant untypedObject(const QJsonObject& object)
 {
-    if (object.contains(DATE_TAG) && object.size() == 1)
+    // The size first: most objects are no tag, and a size costs no key comparison.
+    if (object.size() == 1 && object.contains(DATE_TAG))
         return QDateTime::fromMSecsSinceEpoch(qint64(object.value(DATE_TAG).toDouble()), Qt::UTC);
-    if (object.contains(MAP_TAG) && object.size() == 1)
+    if (object.size() == 1 && object.contains(MAP_TAG))
         return untypedObject(object.value(MAP_TAG).toObject()).toMap();
-    if (object.contains(VALUE_TAG) && object.size() == 1)
+    if (object.size() == 1 && object.contains(VALUE_TAG))
         return untyped(object.value(VALUE_TAG));
     if (object.value(TYPE_TAG).isString()) {
         if (const RecordType* type = RecordRegistry::find(object.value(TYPE_TAG).toString())) {
@@ -209,12 +210,19 @@ QVariant toRecord(const QJsonValue& value, const RecordType& type)
 }
 } // namespace
 
+// One pass over the object's own keys, each decoded once and matched to its field by the type's
+// index: looking every field up in the object instead compares it against the object's stored
+// keys over and over.
 void Records::assign(void* record, const RecordType& type, const QJsonObject& object)
 {
-    for (const RecordField& field : type.fields()) {
-        const auto found = object.constFind(field.name);
-        if (found != object.constEnd() && field.property.isWritable())
-            field.write(record, fromJson(found.value(), field.type));
+    const QList<RecordField>& fields = type.fields();
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        const int index = type.fieldIndex(it.key());
+        if (index < 0)
+            continue;
+        const RecordField& field = fields.at(index);
+        if (field.property.isWritable())
+            field.write(record, fromJson(it.value(), field.type));
     }
 }
 

@@ -20,12 +20,6 @@ QString q(const QString& identifier)
     return SqlConnection::quote(identifier);
 }
 
-bool isNested(FieldKind kind)
-{
-    return kind == FieldKind::Record || kind == FieldKind::List || kind == FieldKind::Map ||
-           kind == FieldKind::Value;
-}
-
 QJsonValue scalarJson(const QVariant& stored)
 {
     switch (stored.metaType().id()) {
@@ -80,6 +74,12 @@ RecordMapper::RecordMapper(SqlConnection& connection)
     : m_connection(connection)
 {}
 
+bool RecordMapper::isStoredAsText(FieldKind kind)
+{
+    return kind == FieldKind::Record || kind == FieldKind::List || kind == FieldKind::Map ||
+           kind == FieldKind::Value;
+}
+
 QString RecordMapper::columnType(const RecordField& field)
 {
     switch (field.kind) {
@@ -114,12 +114,12 @@ QVariant RecordMapper::columnValue(const RecordField& field, const void* record)
     const QVariant value = field.read(record);
     if (field.kind == FieldKind::Money)
         return moneyColumnValue(value);
-    return isNested(field.kind) ? QVariant(Records::toStoredText(value)) : value;
+    return isStoredAsText(field.kind) ? QVariant(Records::toStoredText(value)) : value;
 }
 
 QVariant RecordMapper::fieldValue(const RecordField& field, const QVariant& stored)
 {
-    if (isNested(field.kind))
+    if (isStoredAsText(field.kind))
         return Records::fromStoredText(stored.isValid() ? stored.toString() : QString(),
                                        field.type);
     return Records::fromJson(scalarJson(stored), field.type);
