@@ -7,6 +7,7 @@
 #include <QVariantMap>
 
 class Event;
+class IPageLoadTracker;
 class LogModel;
 
 // The app-wide error events turned into what the user and support staff see: one alert with
@@ -64,6 +65,7 @@ private:
     void openStorePage();
 
     LogModel* m_log = nullptr;
+    IPageLoadTracker* m_tracker = nullptr;
     QList<Scheduler::Handle> m_pendingAlerts;
     Scheduler::Handle m_pendingWarning = 0;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EventKey.h"
+#include "OmnitureEvent.h"
 
 #include <QString>
 
@@ -10,7 +11,6 @@ namespace FeatureEventKeys {
 inline const QString SYNC_MODEL_EVENT = QStringLiteral("SyncModelEvent");
 inline const QString APP_UPGRADE_EVENTS = QStringLiteral("AppUpgradeEvents");
 inline const QString CUSTOMER_MODEL_EVENT = QStringLiteral("CustomerModelEvent");
-inline const QString OMNITURE_EVENT = QStringLiteral("OmnitureEvent");
 
 inline const EventKey START_APP_AFTER_SYNC{SYNC_MODEL_EVENT,
                                            QStringLiteral("start_app_after_sync")};
@@ -20,6 +20,6 @@ inline const EventKey APP_XML_OR_APP_CONFIG_FAIL{APP_UPGRADE_EVENTS,
                                                  QStringLiteral("app_xml_or_app_config_fail")};
 inline const EventKey ADD_CUSTOMER_FAILED_QVSFAULT{CUSTOMER_MODEL_EVENT,
                                                    QStringLiteral("add_customer_failed_qvsfault")};
-// The analytics tracker's error record ({section, view, data}).
-inline const EventKey TRACK_ERROR{OMNITURE_EVENT, QStringLiteral("trackError")};
+// The analytics tracker's error hit.
+inline const EventKey TRACK_ERROR = OmnitureEvent::OMNITURE_MESSAGE_ERROR;
 } // namespace FeatureEventKeys

@@ -3,9 +3,11 @@
 #include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "BexaMobileApp.h"
+#include "Context.h"
 #include "ControllerState.h"
 #include "EventBus.h"
 #include "GlobalEvents.h"
+#include "IAnalyticsLifeCycle.h"
 #include "LoadingManager.h"
 #include "LogModel.h"
 #include "ViewNavigator.h"
@@ -16,11 +18,16 @@ const QString REP_LOGIN_VIEW = QStringLiteral("RepLoginView");
 const QString UPGRADE_MODEL = QStringLiteral("appUpgradeModel");
 } // namespace
 
+void FirstScreen::wire(Context& context)
+{
+    m_analytics = context.get<IAnalyticsLifeCycle>();
+}
+
 void FirstScreen::chooseFirstScreen()
 {
     LogModel::dispatcher = state().bus;
-    state().features.call(QStringLiteral("omnitureController"), "attachDispatcher",
-                          {QVariant::fromValue<QObject*>(state().bus)});
+    if (m_analytics)
+        m_analytics->attachDispatcher(state().bus);
     const FirstScreenDecision::Action action = FirstScreenDecision::decide(inputs());
     if (FirstScreenDecision::hidesBusyOverlay(action))
         LoadingManager::hideBusyLoader();

@@ -7,6 +7,7 @@
 #include "ControllerState.h"
 #include "CounterModel.h"
 #include "ErrorModel.h"
+#include "IAnalyticsMarket.h"
 #include "LanguageModel.h"
 #include "ServiceURLModel.h"
 #include "SetupFailure.h"
@@ -14,8 +15,6 @@
 
 namespace {
 const QString IMAGES_FOLDER = QStringLiteral("images");
-const QString ANALYTICS_CONTROLLER = QStringLiteral("omnitureController");
-const QString ANALYTICS_MODEL = QStringLiteral("omnitureController.omnitureModel.");
 
 // The first item of items whose field equals value; invalid when none.
 QVariant itemWhere(const QVariant& items, const QString& field, const QString& value)
@@ -36,6 +35,7 @@ void LocalDataLoader::wire(Context& context)
     ServiceURLModel* services = &context.require<ServiceURLModel>();
     ErrorModel* errors = &context.require<ErrorModel>();
     CounterModel* counters = &context.require<CounterModel>();
+    m_analyticsMarket = context.get<IAnalyticsMarket>();
     m_setUpModels = {
         {QStringLiteral("languageModel"), [language] { language->getData(); }},
         {QStringLiteral("appConfigModel"),
@@ -111,19 +111,17 @@ void LocalDataLoader::resetUnfinishedBrochures(const UserVO& user)
 
 void LocalDataLoader::setAnalyticsMarket(const UserVO& user)
 {
-    FeatureBeans& features = state().features;
-    if (!features.has(ANALYTICS_CONTROLLER))
+    if (!m_analyticsMarket)
         return;
+    FeatureBeans& features = state().features;
     const QVariant market = itemWhere(features.value(QStringLiteral("launchModel.marketList")),
                                       QStringLiteral("marketCd"), user.marketCode);
     const QVariant language = itemWhere(Utils::fieldOf(market, QStringLiteral("languages")),
                                         QStringLiteral("langCd"), user.langCode);
     if (!language.isValid())
         return;
-    features.setValue(ANALYTICS_MODEL + QStringLiteral("country"),
-                      Utils::fieldOf(market, QStringLiteral("marketDisplayName")));
-    features.setValue(ANALYTICS_MODEL + QStringLiteral("language"),
-                      Utils::fieldOf(language, QStringLiteral("languageDisplayName")));
-    features.setValue(ANALYTICS_MODEL + QStringLiteral("currencyCode"),
-                      Utils::getCurrencyCodeByLanguageAndMarket(user.langCode, user.marketCode));
+    m_analyticsMarket->setAnalyticsMarket(
+        Utils::fieldOf(market, QStringLiteral("marketDisplayName")).toString(),
+        Utils::fieldOf(language, QStringLiteral("languageDisplayName")).toString(),
+        Utils::getCurrencyCodeByLanguageAndMarket(user.langCode, user.marketCode));
 }

@@ -10,6 +10,7 @@ class AppConfigModel;
 class CodeLookupConfigModel;
 class CounterModel;
 class ErrorModel;
+class IAnalyticsMarket;
 class LanguageModel;
 class ServiceURLModel;
 struct UserVO;
@@ -44,6 +45,7 @@ private:
     void resetUnfinishedBrochures(const UserVO& user);
     void setAnalyticsMarket(const UserVO& user);
 
+    IAnalyticsMarket* m_analyticsMarket = nullptr;
     QList<Step> m_setUpModels;
     QList<Step> m_fullOrderingModels;
 };

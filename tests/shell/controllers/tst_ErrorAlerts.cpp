@@ -9,6 +9,8 @@
 #include "FakeUrlOpener.h"
 #include "FeatureEventKeys.h"
 #include "LogEvent.h"
+#include "OmnitureEvent.h"
+#include "OmnitureTracker.h"
 #include "PopOverViewEvent.h"
 #include "ServiceVO.h"
 #include "ViewNavigator.h"
@@ -110,10 +112,12 @@ void tst_ErrorAlerts::start(bool online)
     m_syncManager = m_harness->add<FakeFeature>(QStringLiteral("syncManager"));
     m_upgrade = m_harness->add<FakeFeature>(QStringLiteral("appUpgradeModel"));
     m_launch = m_harness->add<FakeFeature>(QStringLiteral("launchModel"));
+    OmnitureTracker* tracker = m_harness->add<OmnitureTracker>(QStringLiteral("omnitureTracker"));
     m_harness->start();
     QVERIFY(m_harness->waitForNetworkStatus());
     // The first screen has handed the bus to the log and the analytics tracker.
     LogModel::dispatcher = m_harness->bus.get();
+    tracker->setDispatcher(m_harness->bus.get());
     m_harness->config->setRetryTarget(&m_target, QStringLiteral("loadBrochures"));
 }
 
@@ -189,10 +193,10 @@ void tst_ErrorAlerts::failureAlert()
     QVERIFY(!m_syncManager->isNotification);
     QCOMPARE(LogModel::getLogContent().size(), queued);
     QCOMPARE(m_harness->recorder->count(FeatureEventKeys::TRACK_ERROR), 1);
-    const QVariantMap track =
-        m_harness->recorder->events(FeatureEventKeys::TRACK_ERROR).constFirst().dataMap();
-    QCOMPARE(track.value("view").toString(), ErrorAlerts::ERROR_VIEW);
-    QCOMPARE(track.value("data").toMap().value("errorCode").toString(), analyticsCode);
+    const Event track = m_harness->recorder->events(FeatureEventKeys::TRACK_ERROR).constFirst();
+    QCOMPARE(OmnitureEvent::viewOf(track), ErrorAlerts::ERROR_VIEW);
+    QCOMPARE(track.dataMap().value("errorCode").toString(), analyticsCode);
+    QCOMPARE(track.dataMap().value("errorURL").toString(), ErrorAlerts::ERROR_URL);
     QCOMPARE(AlertManager::isOpen(), !message.isEmpty());
     if (message.isEmpty())
         return;
