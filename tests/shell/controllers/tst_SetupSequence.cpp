@@ -6,6 +6,7 @@
 #include "ControllerHarness.h"
 #include "CounterVO.h"
 #include "FullRepOrderingVO.h"
+#include "IAnalyticsMarket.h"
 #include "LaunchModelEvent.h"
 #include "LocalDataLoader.h"
 #include "ViewNavigator.h"
@@ -41,6 +42,25 @@ private:
 
     QString m_id;
     QStringList& m_log;
+};
+
+// The stored market list as the launch feature holds it.
+class FakeMarketList : public Bean {
+    Q_OBJECT
+    Q_PROPERTY(QVariantList marketList MEMBER marketList)
+public:
+    Q_INVOKABLE void getData() {}
+    QVariantList marketList;
+};
+
+class RecordingAnalyticsMarket : public Bean, public IAnalyticsMarket {
+public:
+    void setAnalyticsMarket(const QString& country, const QString& language,
+                            const QString& currencyCode) override
+    {
+        values.append({country, language, currencyCode});
+    }
+    QList<QStringList> values;
 };
 
 class FakeUpgradeModel : public Bean {
@@ -119,6 +139,8 @@ private Q_SLOTS:
     void runsOnceWhicheverStartSignalComesFirst();
     void localDataLoadsInTheFixedOrder_data();
     void localDataLoadsInTheFixedOrder();
+    void analyticsTakesTheStoredMarketAndLanguage_data();
+    void analyticsTakesTheStoredMarketAndLanguage();
     void aDatabaseThatCannotOpenGivesTheSetupAlert();
     void firstRunGoesThroughTheMarketListToLaunchView();
 
@@ -369,6 +391,36 @@ void tst_SetupSequence::localDataLoadsInTheFixedOrder()
     QCOMPARE(AppConstants::selectedCountCode(), QStringLiteral("RO"));
     // The stored badge counts come back only where they are shown.
     QCOMPARE(AppConstants::ORDER_COUNTER().toInt(), fullOrdering ? 4 : 0);
+}
+
+void tst_SetupSequence::analyticsTakesTheStoredMarketAndLanguage_data()
+{
+    QTest::addColumn<QString>("langCd");
+    QTest::addColumn<QList<QStringList>>("values");
+
+    QTest::newRow("found") << "ro" << QList<QStringList>{{"Romania", "Romana", "RON"}};
+    QTest::newRow("language not in the market") << "hu" << QList<QStringList>();
+}
+
+void tst_SetupSequence::analyticsTakesTheStoredMarketAndLanguage()
+{
+    QFETCH(QString, langCd);
+    QFETCH(QList<QStringList>, values);
+    ControllerHarness harness;
+    storePreviousRun(QStringLiteral("2.1.0"), false, 0);
+    auto* markets = harness.add<FakeMarketList>(QStringLiteral("launchModel"));
+    markets->marketList = {QVariantMap{
+        {"marketCd", "RO"},
+        {"marketDisplayName", "Romania"},
+        {"languages",
+         QVariantList{QVariantMap{{"langCd", langCd}, {"languageDisplayName", "Romana"}}}}}};
+    auto* analytics = harness.add<RecordingAnalyticsMarket>(QStringLiteral("omnitureController"));
+    m_upgrade = harness.add<FakeUpgradeModel>(QStringLiteral("appUpgradeModel"));
+    m_updates = harness.add<FakeUpdateManager>(QStringLiteral("updateManager"));
+    harness.start();
+    harness.completeApplication();
+    QVERIFY(harness.waitForNetworkStatus());
+    QCOMPARE(analytics->values, values);
 }
 
 void tst_SetupSequence::aDatabaseThatCannotOpenGivesTheSetupAlert()
