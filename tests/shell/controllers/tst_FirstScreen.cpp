@@ -3,6 +3,9 @@
 #include "ControllerHarness.h"
 #include "FirstScreen.h"
 #include "GlobalEvents.h"
+#include "OmnitureConfigModel.h"
+#include "OmnitureController.h"
+#include "OmnitureTracker.h"
 #include "ViewNavigator.h"
 
 #include <QTest>
@@ -52,6 +55,9 @@ public:
         profile = harness.add<FakeRepProfileModel>(QStringLiteral("repProfileModel"));
         upgrade = harness.add<FakeUpgradeModel>(QStringLiteral("appUpgradeModel"));
         updates = harness.add<FakeUpdateManager>(QStringLiteral("updateManager"));
+        harness.add<OmnitureConfigModel>(QStringLiteral("omnitureConfigModel"));
+        harness.add<OmnitureController>(QStringLiteral("omnitureController"));
+        tracker = harness.add<OmnitureTracker>(QStringLiteral("omnitureTracker"));
         harness.start();
         UserVO& user = harness.config->userVO();
         user.isSetupDone = inputs & SetUp ? 1 : 0;
@@ -86,6 +92,7 @@ public:
     ControllerHarness harness;
     FakeRepProfileModel* profile = nullptr;
     FakeUpgradeModel* upgrade = nullptr;
+    OmnitureTracker* tracker = nullptr;
     FakeUpdateManager* updates = nullptr;
 };
 } // namespace
@@ -198,8 +205,10 @@ void tst_FirstScreen::logAndAnalyticsGetTheBusOnlyNow()
 {
     Scene scene(SetUp);
     QVERIFY(!LogModel::dispatcher);
+    QVERIFY(!scene.tracker->dispatcher());
     scene.choose();
     QCOMPARE(LogModel::dispatcher.data(), scene.harness.bus.get());
+    QCOMPARE(scene.tracker->dispatcher(), scene.harness.bus.get());
 }
 
 QTEST_GUILESS_MAIN(tst_FirstScreen)
