@@ -1,5 +1,28 @@
-# One helper makes every feature folder look alike: a static library plus a QML module
-# whose sources are the folder's own files, so adding a file never means editing a list.
+# One helper makes every feature folder look alike: a library plus a QML module whose sources
+# are the folder's own files, so adding a file never means editing a list.
+#
+# On the desktop the feature libraries are shared, so the feature code is linked once and not
+# into each of the many test programs; the QML types register themselves when a library loads
+# and the plugins stay optional. BEXA_SHARED_FEATURES=OFF builds them static, as a phone build
+# needs, and then every consumer links the static plugins too.
+if(BEXA_SHARED_FEATURES)
+    set(BEXA_LIBRARY_TYPE SHARED)
+else()
+    set(BEXA_LIBRARY_TYPE STATIC)
+endif()
+
+# The libraries a consumer of the given feature targets links: with static features the
+# static QML plugin of each as well, which carries the object that imports it.
+function(bexa_feature_link_list out)
+    set(linked)
+    foreach(lib IN LISTS ARGN)
+        list(APPEND linked ${lib})
+        if(NOT BEXA_SHARED_FEATURES AND TARGET ${lib}plugin)
+            list(APPEND linked ${lib}plugin)
+        endif()
+    endforeach()
+    set(${out} ${linked} PARENT_SCOPE)
+endfunction()
 
 set(BEXA_TEST_ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen"
@@ -51,7 +74,7 @@ function(bexa_add_feature target)
         list(APPEND dependency_uris ${uri})
     endforeach()
 
-    qt_add_library(${target} STATIC)
+    qt_add_library(${target} ${BEXA_LIBRARY_TYPE})
     bexa_refresh_automoc(${target} "${sources}")
     qt_add_qml_module(${target}
         URI ${F_URI}
@@ -74,24 +97,18 @@ function(bexa_add_feature target)
     list(REMOVE_DUPLICATES include_dirs)
     target_include_directories(${target} PUBLIC ${include_dirs})
 
-    set(linked Qt6::Core Qt6::Gui Qt6::Network Qt6::Xml Qt6::Qml Qt6::Quick Qt6::QuickControls2)
-    foreach(dep IN LISTS F_DEPENDS)
-        list(APPEND linked ${dep} ${dep}plugin)
-    endforeach()
-    target_link_libraries(${target} PUBLIC ${linked} ${F_LIBS})
+    bexa_feature_link_list(features ${F_DEPENDS})
+    target_link_libraries(${target} PUBLIC
+        Qt6::Core Qt6::Gui Qt6::Network Qt6::Xml Qt6::Qml Qt6::Quick Qt6::QuickControls2
+        ${features} ${F_LIBS})
 endfunction()
 
 # bexa_add_tests(LIBS <features and libraries>): one Qt Test executable per tst_*.cpp below
 # the current folder, each registered with CTest and run offscreen.
 function(bexa_add_tests)
     cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
-    set(linked bexa_test_support Qt6::Test Qt6::QuickTest)
-    foreach(lib IN LISTS T_LIBS)
-        list(APPEND linked ${lib})
-        if(TARGET ${lib}plugin)
-            list(APPEND linked ${lib}plugin)
-        endif()
-    endforeach()
+    bexa_feature_link_list(features ${T_LIBS})
+    set(linked bexa_test_support Qt6::Test Qt6::QuickTest ${features})
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
     foreach(test_source IN LISTS tests)
         get_filename_component(name ${test_source} NAME_WE)
@@ -112,5 +129,6 @@ endfunction()
 function(bexa_add_benchmark name)
     cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${B_SOURCES})
-    target_link_libraries(${name} PRIVATE benchmark::benchmark ${B_LIBS})
+    bexa_feature_link_list(features ${B_LIBS})
+    target_link_libraries(${name} PRIVATE benchmark::benchmark ${features})
 endfunction()
