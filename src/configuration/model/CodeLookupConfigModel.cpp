@@ -233,6 +233,21 @@ QVariantList CodeLookupConfigModel::getCodeLookupByKey(const QString& key) const
     return m_record->codeLookupObjects.value(key).toList();
 }
 
+QVariantList CodeLookupConfigModel::renumberCodeLookup(const QString& key)
+{
+    if (!m_record || !m_record->codeLookupObjects.contains(key))
+        return {};
+    QVariantList entries =
+        CodeLookupAnswerReader::sortedBySequence(m_record->codeLookupObjects.value(key).toList());
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        QVariantMap entry = entries.at(i).toMap();
+        entry.insert(QStringLiteral("sequence"), int(i + 1));
+        entries.replace(i, entry);
+    }
+    m_record->codeLookupObjects.insert(key, entries);
+    return entries;
+}
+
 QString CodeLookupConfigModel::lookupLabel(const QString& key, const QString& code,
                                            const QString& field, const QString& fallback) const
 {

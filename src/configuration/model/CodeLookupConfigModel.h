@@ -76,6 +76,10 @@ public:
     QString getRepClubLvlStatus(const QString& code) const;
     // The entries under key, in sequence order; an empty list when there are none.
     QVariantList getCodeLookupByKey(const QString& key) const;
+    // Sorts the entries under key by sequence as numbers and numbers them 1, 2, 3 ... in that
+    // order, in the lookups themselves, so that every later reader sees the new numbers (the
+    // forms of markets that number their lists so). Returns the entries.
+    QVariantList renumberCodeLookup(const QString& key);
 
     // The search radii of the pick-up point search under "distance" (memory only): from the
     // market's step up to its maximum, one entry per step.

@@ -3,12 +3,15 @@
 #include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "Context.h"
+#include "ErrorConstants.h"
+#include "EventBus.h"
 #include "IRepProfileSource.h"
 #include "ISavedCustomer.h"
 #include "IServiceDirectory.h"
 #include "LocalDataModel.h"
 #include "Utils.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
@@ -68,10 +71,28 @@ void DeviceInfoModel::onText(const GatewayCall& call, const ServiceResult& resul
                            QString::number(int(error.error)));
         return;
     }
-    if (!answer.object().value(QStringLiteral("deviceInfoResp")).isObject())
+    const QJsonValue envelope = answer.object().value(QStringLiteral("deviceInfoResp"));
+    if (!envelope.isObject()) {
         reportParseFailure(QStringLiteral("onResult"),
                            QStringLiteral("The answer has no \"deviceInfoResp\""),
                            QStringLiteral("0"));
+        return;
+    }
+    if (signalsOutage(envelope.toObject()))
+        bus()->raise(CHECK_OUTAGE);
+}
+
+// The gateway's "unexpected error" where the market counts it as an outage.
+bool DeviceInfoModel::signalsOutage(const QJsonObject& envelope) const
+{
+    if (envelope.value(QStringLiteral("success")).toBool(true))
+        return false;
+    const QJsonObject first = envelope.value(QStringLiteral("errors")).toArray().first().toObject();
+    if (first.value(QStringLiteral("errCd")).toString() != ErrorConstants::UNEXPECTED_ERROR_CODE)
+        return false;
+    const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
+    return settings && settings->outageErrorCode.contains(QStringLiteral("A") +
+                                                          ErrorConstants::UNEXPECTED_ERROR_CODE);
 }
 
 void DeviceInfoModel::onCallFailed(const GatewayCall& call, const ServiceFailure& failure)

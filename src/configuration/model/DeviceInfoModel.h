@@ -1,9 +1,12 @@
 #pragma once
 
 #include "DeviceInfoVO.h"
+#include "EventKey.h"
 #include "GatewayModel.h"
 
 #include <QString>
+
+class QJsonObject;
 
 class AppConfigModel;
 class IRepProfileSource;
@@ -12,7 +15,9 @@ class LocalDataModel;
 
 // Reports the device and its user to the gateway ("deviceInfoReq"), after a representative's
 // sign-in and after a customer's profile is saved. Sent and forgotten: nothing is kept, a
-// transport failure only records "018", and an answer counts only when it cannot be read.
+// transport failure only records "018", and an answer counts only when it cannot be read or
+// when it is the gateway's unexpected error ("11102") that the market lists as an outage code
+// ("A11102"): then the app's outage check starts.
 //
 // A representative, and a customer without a representative, are named by the user record's
 // account number and the representative profile's account type; a customer with a
@@ -21,6 +26,9 @@ class DeviceInfoModel : public GatewayModel {
     Q_OBJECT
 public:
     static inline const QString CAPTURE_DEVICE_INFO = QStringLiteral("capture_device_info");
+    // The launch feature's OutageModelEvent.CHECK_OUTAGE, which this layer cannot include.
+    static inline const EventKey CHECK_OUTAGE{QStringLiteral("OutageModelEvent"),
+                                              QStringLiteral("check_outage")};
 
     using GatewayModel::GatewayModel;
 
@@ -42,6 +50,7 @@ protected:
 
 private:
     QVariantMap userFields() const;
+    bool signalsOutage(const QJsonObject& envelope) const;
 
     AppConfigModel* m_appConfig = nullptr;
     IRepProfileSource* m_repProfile = nullptr;

@@ -124,31 +124,18 @@ void AddressCSVModel::loadCSVAddresses()
     }
     removeCSVContent();
     const UserVO user = m_appConfig ? m_appConfig->userVO() : UserVO();
-    m_loadRequest = loadXML(ReferenceFile::address(options ? options->addressLoc : QString(),
-                                                   FILE_PREFIX, user.marketCode, user.langCode));
+    m_file.download(ReferenceFile::address(options ? options->addressLoc : QString(), FILE_PREFIX,
+                                           user.marketCode, user.langCode),
+                    this, [this](const QString* text) { onFile(text); });
 }
 
-void AddressCSVModel::onResult(const ServiceResult& result)
+void AddressCSVModel::onFile(const QString* text)
 {
-    BaseService::onResult(result);
-    if (result.request.id != m_loadRequest)
-        return;
-    m_loadRequest = 0;
-    QString text;
-    if (!ReferenceFile::textOf(result, &text)) {
+    if (!text) {
         raise(AddressCSVEvent::ADDRESS_CSV_DATA_LOADED_ERROR);
         return;
     }
-    parseAddresses(text);
-}
-
-void AddressCSVModel::onError(const ServiceFailure& failure)
-{
-    BaseService::onError(failure);
-    if (failure.request.id != m_loadRequest)
-        return;
-    m_loadRequest = 0;
-    raise(AddressCSVEvent::ADDRESS_CSV_DATA_LOADED_ERROR);
+    parseAddresses(*text);
 }
 
 // The top-level list: one entry per change of the key column, in file order. Nothing is

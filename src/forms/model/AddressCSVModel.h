@@ -4,6 +4,7 @@
 #include "BaseService.h"
 #include "CSVAddressVO.h"
 #include "EventKey.h"
+#include "ReferenceFile.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +19,9 @@ struct AppConfigVO;
 // The market's address hierarchy for markets whose address fields are picked level by level
 // (market setting useProvidedAddressData "1"): one comma-separated file per market and
 // language, downloaded when the market settings name a new file date, kept in the key/value
-// store ("csvContent", "addressFieldData") and answering every address lookup of the app.
+// store ("csvContent", "addressFieldData") and answering every address lookup of the app. The
+// file is fetched by a plain request outside the service client, so it never reaches the
+// remote log.
 //
 //     model.loadCSVAddresses();        // → AddressCSVEvent::ADDRESS_CSV_DATA_NO_CHANGE,
 //                                      //   ADDRESS_CSV_DATA_LOADED or _LOADED_ERROR
@@ -96,10 +99,12 @@ public:
     const QList<CSVAddressVO>& addressFieldData() const { return m_addressFieldData; }
 
 protected:
-    void onResult(const ServiceResult& result) override;
-    void onError(const ServiceFailure& failure) override;
+    // The file comes by a plain request of the model's own (ReferenceFile), never through the
+    // service client; nothing that arrives here is kept as the last answer or announced.
+    void onResult(const ServiceResult&) override {}
 
 private:
+    void onFile(const QString* text);
     struct Level {
         QString name;
         int codeColumn;
@@ -136,5 +141,5 @@ private:
     QList<CSVAddressVO> m_addressFieldData;
     // Columns 0 to 12 of the line the last parse or lookup stands on; empty when none.
     QStringList m_currentValues;
-    quint64 m_loadRequest = 0;
+    ReferenceFile m_file;
 };

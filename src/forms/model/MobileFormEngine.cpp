@@ -50,27 +50,6 @@ double displayOrder(const FieldItemVO& field)
     return ok && !std::isnan(order) ? order : INFINITY;
 }
 
-double sequenceOf(const QVariant& row)
-{
-    bool ok = false;
-    const double sequence = row.toMap().value(QStringLiteral("sequence")).toDouble(&ok);
-    return ok ? sequence : INFINITY;
-}
-
-// The rows sorted by sequence as numbers and numbered 1, 2, 3 ... in that order.
-QVariantList renumbered(QVariantList rows)
-{
-    std::stable_sort(rows.begin(), rows.end(), [](const QVariant& a, const QVariant& b) {
-        return sequenceOf(a) < sequenceOf(b);
-    });
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        QVariantMap row = rows.at(i).toMap();
-        row.insert(QStringLiteral("sequence"), int(i + 1));
-        rows.replace(i, row);
-    }
-    return rows;
-}
-
 bool isLabelRecord(const MobileFormItemBase& child)
 {
     const FieldItemVO* record = child.getItem();
@@ -297,8 +276,8 @@ QString MobileFormEngine::chooseKind(FieldItemVO& record) const
 }
 
 // The field's lookup rows: under its name in lower case, or, for a text field of hierarchy
-// level "0", under its attribute name in lower case. In markets that renumber them, the form's
-// copy of the rows is sorted by sequence and numbered from 1.
+// level "0", under its attribute name in lower case. In markets that renumber them, the lookup's
+// own rows are sorted by sequence and numbered from 1, so later forms and readers share them.
 std::optional<QVariantList> MobileFormEngine::lookupRows(const FieldItemVO& record) const
 {
     const CodeLookupConfigVO* lookups = m_codeLookup ? m_codeLookup->codeLookupConfigVO() : nullptr;
@@ -312,8 +291,9 @@ std::optional<QVariantList> MobileFormEngine::lookupRows(const FieldItemVO& reco
     const auto found = objects.constFind(key);
     if (found == objects.constEnd())
         return std::nullopt;
-    const QVariantList rows = found.value().toList();
-    return MarketFormRules::renumbersLookups(marketCode()) ? renumbered(rows) : rows;
+    if (MarketFormRules::renumbersLookups(marketCode()))
+        return m_codeLookup->renumberCodeLookup(key);
+    return found.value().toList();
 }
 
 // ---- Validation and read-back -------------------------------------------------------------

@@ -44,32 +44,19 @@ void PhoneCSVModel::loadPhoneCSVAddresses()
 {
     const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
     const UserVO user = m_appConfig ? m_appConfig->userVO() : UserVO();
-    m_loadRequest = loadXML(ReferenceFile::address(settings ? settings->addressLoc : QString(),
-                                                   FILE_PREFIX, user.marketCode, user.langCode));
+    m_file.download(ReferenceFile::address(settings ? settings->addressLoc : QString(), FILE_PREFIX,
+                                           user.marketCode, user.langCode),
+                    this, [this](const QString* text) { onFile(text); });
 }
 
-void PhoneCSVModel::onResult(const ServiceResult& result)
+void PhoneCSVModel::onFile(const QString* text)
 {
-    BaseService::onResult(result);
-    if (result.request.id != m_loadRequest)
-        return;
-    m_loadRequest = 0;
-    QString text;
-    if (!ReferenceFile::textOf(result, &text)) {
+    if (!text) {
         raise(PhoneCSVEvent::PHONE_CSV_DATA_LOADED_ERROR);
         return;
     }
-    PersistenceModel::setValue(CSV_PHONE_COLLECTION, parsePhoneData(text));
+    PersistenceModel::setValue(CSV_PHONE_COLLECTION, parsePhoneData(*text));
     raise(PhoneCSVEvent::PHONE_CSV_DATA_LOADED);
-}
-
-void PhoneCSVModel::onError(const ServiceFailure& failure)
-{
-    BaseService::onError(failure);
-    if (failure.request.id != m_loadRequest)
-        return;
-    m_loadRequest = 0;
-    raise(PhoneCSVEvent::PHONE_CSV_DATA_LOADED_ERROR);
 }
 
 // Line 0 is a header; every further line with both a label and a code gives a pair. The test

@@ -2,6 +2,7 @@
 
 #include "BaseService.h"
 #include "EventKey.h"
+#include "ReferenceFile.h"
 
 #include <QString>
 #include <QVariant>
@@ -13,7 +14,8 @@ class EventBus;
 // The market's telephone area codes for markets whose area-code fields are picked from a list
 // (market setting useProvidedPhoneData "1"): one comma-separated file per market and language
 // (label, code), fetched at every load and kept in the key/value store ("csvPhoneCollection")
-// as pairs {value: label, code} in ascending numeric order of the code.
+// as pairs {value: label, code} in ascending numeric order of the code. The file is fetched by
+// a plain request outside the service client, so it never reaches the remote log.
 //
 //     model.loadPhoneCSVAddresses();   // → PhoneCSVEvent::PHONE_CSV_DATA_LOADED or _LOADED_ERROR
 //     model.getLableByCode("020");     // "London"
@@ -40,15 +42,17 @@ public:
     Q_INVOKABLE QString getCodeByValue(const QString& label) const { return getCodeByLabel(label); }
 
 protected:
-    void onResult(const ServiceResult& result) override;
-    void onError(const ServiceFailure& failure) override;
+    // The file comes by a plain request of the model's own (ReferenceFile), never through the
+    // service client; nothing that arrives here is kept as the last answer or announced.
+    void onResult(const ServiceResult&) override {}
 
 private:
+    void onFile(const QString* text);
     static QVariantList parsePhoneData(const QString& text);
     QString lookUp(const QString& wanted, const QString& byKey, const QString& answerKey) const;
     void raise(const EventKey& key);
 
     EventBus* m_bus = nullptr;
     AppConfigModel* m_appConfig = nullptr;
-    quint64 m_loadRequest = 0;
+    ReferenceFile m_file;
 };

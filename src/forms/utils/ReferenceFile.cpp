@@ -1,8 +1,12 @@
 #include "ReferenceFile.h"
 
+#include "Assets.h"
 #include "GzipText.h"
+#include "HttpTransport.h"
+#include "Scheduler.h"
 #include "Settings.h"
 
+#include <QNetworkRequest>
 #include <QUrl>
 
 namespace {
@@ -23,16 +27,46 @@ QString ReferenceFile::address(const QString& base, const QString& prefix,
            QStringLiteral(".gz");
 }
 
-bool ReferenceFile::textOf(const ServiceResult& result, QString* text)
+void ReferenceFile::download(const QString& url, QObject* owner, Done done)
 {
-    const bool complete =
-        result.status == PACKAGED || (result.status >= 200 && result.status < 300);
+    const quint64 serial = ++m_serial;
+    done = [this, serial, done](const QString* text) {
+        if (serial == m_serial)
+            done(text);
+    };
+    const QString scheme = QUrl(url).scheme().toLower();
+    if (scheme == QLatin1String("http") || scheme == QLatin1String("https")) {
+        // The app's idle time-out, so that a server that stops sending cannot hold a chain
+        // waiting for the file for good.
+        const int idle = Settings::integer(QStringLiteral("httpIdleTimeoutMs"));
+        HttpTransport::send(QNetworkRequest(QUrl(url)), "GET", {}, idle, owner,
+                            [done](const HttpCall::Outcome& outcome) {
+                                QString text;
+                                const bool complete =
+                                    outcome.answered && textOf(outcome.status, outcome.body, &text);
+                                done(complete ? &text : nullptr);
+                            });
+        return;
+    }
+    // Any other scheme, and a path outside the packaged files, is never read.
+    Scheduler::current().after(0, owner, [url, scheme, done] {
+        QByteArray contents;
+        QString text;
+        const bool complete =
+            scheme.isEmpty() && Assets::read(url, &contents) && textOf(PACKAGED, contents, &text);
+        done(complete ? &text : nullptr);
+    });
+}
+
+bool ReferenceFile::textOf(int status, const QByteArray& body, QString* text)
+{
+    const bool complete = status == PACKAGED || (status >= 200 && status < 300);
     if (!complete)
         return false;
     QByteArray plain;
     const qint64 maxBytes =
         Settings::integer(QStringLiteral("referenceFileMaxBytes"), DEFAULT_MAX_BYTES);
-    if (!GzipText::maybeInflate(result.body, &plain, maxBytes))
+    if (!GzipText::maybeInflate(body, &plain, maxBytes))
         return false;
     *text = QString::fromUtf8(plain);
     return true;

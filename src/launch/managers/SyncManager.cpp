@@ -99,17 +99,20 @@ void SyncManager::subscribe(EventBus& bus)
     for (const EventKey& key : std::as_const(chainEvents))
         bus.on(key, this, &SyncManager::onChainEvent);
 
-    // Failures that leave a step without an answer the chain could go on from.
-    for (const EventKey& key : {AppErrorEvent::INVALID_DATA_FORMAT, AppErrorEvent::DATA_NOT_FOUND})
+    // A failure that leaves a step without an answer the chain could go on from, and that the
+    // controller shows no alert for: the sync ends with an alert of its own.
+    bus.on(AppErrorEvent::INVALID_DATA_FORMAT, this, [this] {
+        if (m_state != State::Idle)
+            endAsFailed(true);
+    });
+    // The controller has an alert for these (the server's own message, the upgrade-required
+    // alert): the sync ends without a second alert over it.
+    for (const EventKey& key : {AppErrorEvent::DATA_NOT_FOUND, AppErrorEvent::APP_NOT_SUPPORTED,
+                                AppErrorEvent::APP_NOT_SUPPORTED_FOR_MARKET})
         bus.on(key, this, [this] {
             if (m_state != State::Idle)
-                endAsFailed(true);
+                endAsFailed(false);
         });
-    // The controller shows the upgrade-required alert; a sync without service map goes no further.
-    bus.on(AppErrorEvent::APP_NOT_SUPPORTED_FOR_MARKET, this, [this] {
-        if (m_state != State::Idle)
-            endAsFailed(false);
-    });
     for (const EventKey& key :
          {AppErrorEvent::NETWORK_FAILURE, AppErrorEvent::NETWORK_FAILURE_RETRY,
           AppErrorEvent::ON_RESULT_ERROR})
@@ -574,7 +577,9 @@ void SyncManager::onLoginFailure()
 }
 
 // As the controller ends a failed step, so that the sync overlay never stays for good: during
-// an app upgrade (no representative signed out) the flags stay for the alert's Retry.
+// an app upgrade (no representative signed out) the flags stay for the alert's Retry. Without
+// an alert of its own (the controller's is shown) the sync ends whole, also in an upgrade, so
+// that no flag stays raised behind an alert that offers no Retry.
 void SyncManager::endAsFailed(bool showAlert)
 {
     stopRunning();

@@ -48,6 +48,8 @@ public:
 };
 
 const QByteArray OK = R"({"deviceInfoResp":{"success":true}})";
+// The outage check's own event, as the launch feature declares it.
+const EventKey CHECK_OUTAGE{"OutageModelEvent", "check_outage"};
 } // namespace
 
 class tst_DeviceInfoModel : public QObject {
@@ -178,24 +180,49 @@ void tst_DeviceInfoModel::noServiceSendsNothing()
 void tst_DeviceInfoModel::answers_data()
 {
     QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QStringList>("outageCodes");
     QTest::addColumn<bool>("unusable");
-    QTest::newRow("success") << OK << false;
+    QTest::addColumn<bool>("outage");
+    const QByteArray unexpected =
+        R"({"deviceInfoResp":{"success":false,"errors":[{"errCd":"11102"}]}})";
+    const QStringList outageList{"A001", "A11102"};
+    QTest::newRow("success") << OK << outageList << false << false;
     QTest::newRow("outage code without an outage list")
-        << QByteArray(R"({"deviceInfoResp":{"success":false,"errors":[{"errCd":"11102"}]}})")
-        << false;
+        << unexpected << QStringList() << false << false;
+    QTest::newRow("outage code in the outage list") << unexpected << outageList << false << true;
+    QTest::newRow("outage list without the code")
+        << unexpected << QStringList{"A001", "11102"} << false << false;
+    QTest::newRow("another code")
+        << QByteArray(R"({"deviceInfoResp":{"success":false,"errors":[{"errCd":"10107"}]}})")
+        << outageList << false << false;
+    QTest::newRow("outage code behind another error")
+        << QByteArray(R"({"deviceInfoResp":{"success":false,)"
+                      R"("errors":[{"errCd":"10107"},{"errCd":"11102"}]}})")
+        << outageList << false << false;
+    QTest::newRow("outage code in a success")
+        << QByteArray(R"({"deviceInfoResp":{"success":true,"errors":[{"errCd":"11102"}]}})")
+        << outageList << false << false;
     QTest::newRow("gateway fault")
-        << QByteArray(R"({"QVSFault":{"code":"500","msg":"down"}})") << true;
-    QTest::newRow("not JSON") << QByteArray("<html>busy</html>") << true;
+        << QByteArray(R"({"QVSFault":{"code":"500","msg":"down"}})") << outageList << true << false;
+    QTest::newRow("not JSON") << QByteArray("<html>busy</html>") << outageList << true << false;
 }
 
 void tst_DeviceInfoModel::answers()
 {
     QFETCH(QByteArray, answer);
+    QFETCH(QStringList, outageCodes);
     QFETCH(bool, unusable);
+    QFETCH(bool, outage);
+    AppConfigVO settings;
+    settings.outageErrorCode = outageCodes;
+    m_config->setSettings(settings);
     m_gateway->serve("/deviceInfoReq", FakeGateway::Response::json(answer));
     sentReport();
     QCOMPARE(m_recorder->count(AppErrorEvent::ON_RESULT_ERROR), unusable ? 1 : 0);
-    QCOMPARE(m_recorder->events().size(), unusable ? 1 : 0);
+    QCOMPARE(m_recorder->count(CHECK_OUTAGE), outage ? 1 : 0);
+    QCOMPARE(m_recorder->events().size(), unusable || outage ? 1 : 0);
+    if (outage)
+        QVERIFY(!m_recorder->last(CHECK_OUTAGE).data().isValid());
     if (!unusable)
         return;
     const QVariantMap fault = m_recorder->last(AppErrorEvent::ON_RESULT_ERROR).dataMap();

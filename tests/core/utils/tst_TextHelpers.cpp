@@ -3,6 +3,7 @@
 #include "TempAppStorage.h"
 #include "Utils.h"
 
+#include <algorithm>
 #include <QTest>
 
 // Accent folding, trimming, replacing, camel case, locale names and currency codes, and the
@@ -16,7 +17,9 @@ private Q_SLOTS:
     void accentFolding_data();
     void accentFolding();
     void lettersWithoutBasicLetterAreNotInTheTable();
-    void everyEntryIsPlainAscii();
+    void requiredBlocksAreCoveredWhole_data();
+    void requiredBlocksAreCoveredWhole();
+    void everyEntryFollowsTheRule();
     void trimSpaces_data();
     void trimSpaces();
     void replacing();
@@ -71,26 +74,88 @@ void tst_TextHelpers::accentFolding()
     QCOMPARE(Utils::removeAccentedCharacter(text), folded);
 }
 
+// Eth, thorn, eng, kra, schwa, ezh, esh, yogh, wynn, the Latin alpha, gamma, iota, upsilon, phi
+// and omega, glottal stops and clicks, and the signs beside the Latin-1 letters.
 void tst_TextHelpers::lettersWithoutBasicLetterAreNotInTheTable()
 {
-    const QString excluded = QString::fromUtf8("ÐðÞþĸŉŊŋẟỺỻỼỽªµº×÷ƏəƷʒƩʃȜȝǷƿɑɣɩʊɸɷʔ");
+    const QString excluded = QString::fromUtf8("ÐðÞþĸŉŊŋẟỺỻỼỽªµº×÷ƏəƷʒǮǯƩʃȜȝǷƿɑⱭɣƔɩƖʊƱɸɷꞶ"
+                                               "ꞷ"
+                                               "ꝤꝥꝦꝧɁɂʔʕʡʢǀǁǂǃʘ0123456789-_.,");
     for (const QChar c : excluded)
         QVERIFY2(!AccentTable::find(c.unicode()),
                  qPrintable(QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'))));
 }
 
-void tst_TextHelpers::everyEntryIsPlainAscii()
+// Every letter of these blocks is in the table except the listed ones, which have no basic
+// letter; what is no letter (× and ÷) is not.
+void tst_TextHelpers::requiredBlocksAreCoveredWhole_data()
 {
-    QVERIFY(AccentTable::size() > 800);
-    for (char16_t code = 0x00C0; code < 0xFFFF; ++code) {
-        const char* folded = AccentTable::find(code);
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("without");
+    QTest::newRow("Latin-1 letters") << 0x00C0 << 0x00FF << QString::fromUtf8("ÐðÞþ");
+    QTest::newRow("Latin Extended-A") << 0x0100 << 0x017F << QString::fromUtf8("ĸŉŊŋ");
+    QTest::newRow("Latin Extended Additional") << 0x1E00 << 0x1EFF << QString::fromUtf8("ẟỺỻỼỽ");
+    QTest::newRow("ligatures ff to ffl") << 0xFB00 << 0xFB04 << QString();
+    QTest::newRow("ligature st") << 0xFB06 << 0xFB06 << QString();
+}
+
+void tst_TextHelpers::requiredBlocksAreCoveredWhole()
+{
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QString, without);
+    for (int code = first; code <= last; ++code) {
+        const auto unit = char16_t(code);
+        const bool wanted = QChar::isLetter(unit) && !without.contains(QChar(unit));
+        QVERIFY2(bool(AccentTable::find(unit)) == wanted,
+                 qPrintable(QStringLiteral("U+%1 %2")
+                                .arg(code, 4, 16, QLatin1Char('0'))
+                                .arg(wanted ? "missing" : "must not be in the table")));
+    }
+}
+
+// Each entry is a Latin letter folded to plain ASCII letters: where Unicode decomposes it into a
+// basic letter and marks (or a ligature into basic letters), to exactly those letters, the
+// title-case digraphs to their first letter; capitals to capitals, decorated small letters to
+// small letters.
+void tst_TextHelpers::everyEntryFollowsTheRule()
+{
+    int entries = 0;
+    for (int code = 1; code <= 0xFFFF; ++code) {
+        const auto unit = char16_t(code);
+        const char* folded = AccentTable::find(unit);
         if (!folded)
             continue;
-        const QByteArray text(folded);
-        QVERIFY(!text.isEmpty() && text.size() <= 3);
-        for (const char c : text)
-            QVERIFY2((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'), text.constData());
+        ++entries;
+        const QString where = QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0'));
+        const QString text = QString::fromLatin1(folded);
+        QVERIFY2(QChar::script(unit) == QChar::Script_Latin && QChar::isLetter(unit),
+                 qPrintable(where + " is no Latin letter"));
+        QVERIFY2(!text.isEmpty() && text.size() <= 3, qPrintable(where));
+        for (const QChar c : text)
+            QVERIFY2(c.isLetter() && c.unicode() < 0x80, qPrintable(where));
+
+        QString base;
+        for (const QChar c : QString(QChar(unit)).normalized(QString::NormalizationForm_KD)) {
+            if (!c.isMark())
+                base.append(c);
+        }
+        const bool plainBase = std::all_of(
+            base.cbegin(), base.cend(), [](QChar c) { return c.unicode() < 0x80 && c.isLetter(); });
+        const bool decomposes = base != QString(QChar(unit)) && plainBase;
+        if (QChar::isTitleCase(unit)) {
+            QVERIFY2(text.size() == 1 && text == base.left(1), qPrintable(where));
+            continue;
+        }
+        if (decomposes)
+            QVERIFY2(text == base, qPrintable(where + " folds to " + text + ", not " + base));
+        if (QChar::isUpper(unit))
+            QVERIFY2(text == text.toUpper(), qPrintable(where + " is a capital"));
+        if (QChar::isLower(unit) && decomposes)
+            QVERIFY2(text == text.toLower(), qPrintable(where + " is a small letter"));
     }
+    QCOMPARE(entries, AccentTable::size());
 }
 
 void tst_TextHelpers::trimSpaces_data()

@@ -8,6 +8,8 @@
 #include "FakeGateway.h"
 #include "IPendingOrderSelection.h"
 #include "LocalDataModel.h"
+#include "LogEvent.h"
+#include "LogModel.h"
 #include "PersistenceModel.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
@@ -96,6 +98,7 @@ private Q_SLOTS:
     void lookups_data();
     void lookups();
     void packagedFileInDemonstrationMode();
+    void downloadIsNeverAnnounced();
 
 private:
     void startContext(const QString& market = "RO");
@@ -125,6 +128,7 @@ void tst_AddressCSVModel::init()
 
 void tst_AddressCSVModel::cleanup()
 {
+    LogModel::dispatcher = nullptr;
     m_context.reset();
     m_recorder.reset();
     m_bus.reset();
@@ -401,6 +405,19 @@ void tst_AddressCSVModel::packagedFileInDemonstrationMode()
     QCOMPARE(m_config->settings()->useGoogleAPI, 0);
     QVERIFY(!m_model->getDataForField("NGHBRHD", "C01").first().LAT_TXT.isEmpty());
     QCOMPARE(m_gateway->requestCount(), 0);
+}
+
+// The file comes by the model's own request: neither the request nor the answer is announced
+// for the remote log, and the model's last answer does not hold the file.
+void tst_AddressCSVModel::downloadIsNeverAnnounced()
+{
+    LogModel::dispatcher = m_bus.get();
+    LogModel::LOG_RESPONSE_OBJECT.clear();
+    load(DISTRICTS);
+    QVERIFY(!m_recorder->contains(LogEvent::SAVE_REQUEST_LOG));
+    QVERIFY(!m_recorder->contains(LogEvent::SAVE_RESPONSE_LOG));
+    QVERIFY(m_model->lastEventData().isEmpty());
+    QVERIFY(LogModel::LOG_RESPONSE_OBJECT.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_AddressCSVModel)

@@ -26,6 +26,7 @@ private Q_SLOTS:
     void toggleWithLabelTakesItsLabelFromTheFill();
     void marketRules_data();
     void marketRules();
+    void listsRenumberedInMarketsThatAskForIt_data();
     void listsRenumberedInMarketsThatAskForIt();
     void dataGivenAfterTheBuildFillsNothing();
     void formsKeepTheStoredListsUnchanged();
@@ -287,8 +288,22 @@ void tst_FormEngineBuild::marketRules()
     QVERIFY(!FormStage::item<MobileFormItemRule>(form, "stCd")->forceArabic());
 }
 
+// IN and PH number the lookup's own rows 1, 2, 3 in sequence order: the rows a form shows,
+// the lookup model's rows and the rows of every later form, in any market, carry the new
+// numbers.
+void tst_FormEngineBuild::listsRenumberedInMarketsThatAskForIt_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<QList<int>>("later");
+    QTest::newRow("AU keeps the numbers") << "AU" << QList<int>{5, 10, 20} << QList<int>{5, 10, 20};
+    QTest::newRow("PH renumbers") << "PH" << QList<int>{1, 2, 3} << QList<int>{1, 2, 3};
+    QTest::newRow("IN renumbers") << "IN" << QList<int>{1, 2, 3} << QList<int>{1, 2, 3};
+}
+
 void tst_FormEngineBuild::listsRenumberedInMarketsThatAskForIt()
 {
+    QFETCH(QString, market);
     const auto rowsOf = [this](const QString& market) {
         m_stage->setMarket(market);
         MobileFormEngine* form = m_stage->build(m_stage->settings().selfAppntFields);
@@ -300,16 +315,24 @@ void tst_FormEngineBuild::listsRenumberedInMarketsThatAskForIt()
             numbers << row.toMap().value("sequence").toInt();
         return numbers;
     };
-    QCOMPARE(sequences(rowsOf("AU")), QList<int>({5, 10, 20}));
-    QCOMPARE(sequences(rowsOf("PH")), QList<int>({1, 2, 3}));
-    QCOMPARE(sequences(rowsOf("IN")), QList<int>({1, 2, 3}));
-    // The lookup model's rows keep their numbers.
-    const QVariantList stored = m_stage->context()
-                                    .get<CodeLookupConfigModel>()
-                                    ->codeLookupConfigVO()
-                                    ->codeLookupObjects.value("rsncd")
-                                    .toList();
-    QCOMPARE(sequences(stored), QList<int>({5, 10, 20}));
+    const auto codes = [](const QVariantList& rows) {
+        QStringList found;
+        for (const QVariant& row : rows)
+            found << row.toMap().value("localAttributeCode").toString();
+        return found;
+    };
+    const QVariantList before =
+        m_stage->context().get<CodeLookupConfigModel>()->getCodeLookupByKey("rsncd");
+    QCOMPARE(sequences(before), QList<int>({5, 10, 20}));
+
+    const QVariantList shown = rowsOf(market);
+    QTEST(sequences(shown), "shown");
+    QCOMPARE(codes(shown), codes(before));
+    const QVariantList stored =
+        m_stage->context().get<CodeLookupConfigModel>()->getCodeLookupByKey("rsncd");
+    QTEST(sequences(stored), "later");
+    QCOMPARE(codes(stored), codes(before));
+    QTEST(sequences(rowsOf("AU")), "later");
 }
 
 void tst_FormEngineBuild::dataGivenAfterTheBuildFillsNothing()

@@ -5,6 +5,8 @@
 #include "EventBus.h"
 #include "FakeGateway.h"
 #include "LocalDataModel.h"
+#include "LogEvent.h"
+#include "LogModel.h"
 #include "PersistenceModel.h"
 #include "PhoneCSVEvent.h"
 #include "PhoneCSVModel.h"
@@ -48,6 +50,7 @@ private Q_SLOTS:
     void failedLoadKeepsTheList();
     void newFileReplacesTheList();
     void packagedFileInDemonstrationMode();
+    void downloadIsNeverAnnounced();
 
 private:
     void load(const FakeGateway::Response& response, const EventKey& expected);
@@ -85,6 +88,7 @@ void tst_PhoneCSVModel::init()
 
 void tst_PhoneCSVModel::cleanup()
 {
+    LogModel::dispatcher = nullptr;
     m_context.reset();
     m_recorder.reset();
     m_bus.reset();
@@ -184,6 +188,19 @@ void tst_PhoneCSVModel::packagedFileInDemonstrationMode()
     QCOMPARE(m_model->getLableByCode("020"), QString("London"));
     QCOMPARE(stored(m_model->getPhoneData()).first(), QString("London=020"));
     QCOMPARE(m_gateway->requestCount(), 0);
+}
+
+// The file comes by the model's own request: neither the request nor the answer is announced
+// for the remote log, and the model's last answer does not hold the file.
+void tst_PhoneCSVModel::downloadIsNeverAnnounced()
+{
+    LogModel::dispatcher = m_bus.get();
+    LogModel::LOG_RESPONSE_OBJECT.clear();
+    load(FakeGateway::Response::text(AREA_CODES), PhoneCSVEvent::PHONE_CSV_DATA_LOADED);
+    QVERIFY(!m_recorder->contains(LogEvent::SAVE_REQUEST_LOG));
+    QVERIFY(!m_recorder->contains(LogEvent::SAVE_RESPONSE_LOG));
+    QVERIFY(m_model->lastEventData().isEmpty());
+    QVERIFY(LogModel::LOG_RESPONSE_OBJECT.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_PhoneCSVModel)

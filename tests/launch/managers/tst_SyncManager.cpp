@@ -623,10 +623,13 @@ void tst_SyncManager::failuresWithoutAnswerEndTheSync_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<bool>("alert");
+    // Where the controller has an alert of its own (the server's message, the upgrade-required
+    // alert), the sync shows none over it.
     QTest::newRow("unreadable market settings") << "settings" << true;
-    QTest::newRow("data not found") << "dataNotFound" << true;
+    QTest::newRow("data not found") << "dataNotFound" << false;
     QTest::newRow("profile refused without code") << "profile" << true;
     QTest::newRow("market without endpoints") << "market" << false;
+    QTest::newRow("service list without this version") << "version" << false;
 }
 
 void tst_SyncManager::failuresWithoutAnswerEndTheSync()
@@ -640,6 +643,8 @@ void tst_SyncManager::failuresWithoutAnswerEndTheSync()
         m_context->get<RepProfileModel>()->answer = AppDataEvent::REP_PROFILE_LOAD_FAILURE;
     if (failure == QLatin1String("market"))
         m_config->userVO().marketCode = QStringLiteral("ZZ");
+    if (failure == QLatin1String("version"))
+        m_config->settings()->serviceURLVersion = QStringLiteral("0.0.1");
 
     m_manager->startSync();
     QVERIFY(LoadingManager::isSyncingRunning());

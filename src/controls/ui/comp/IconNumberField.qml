@@ -122,10 +122,21 @@ Item {
         width: StyleSheet.number("quickAddSearchIcon", "width", 24) * box.scaleFactor
         height: StyleSheet.number("quickAddSearchIcon", "height", 24) * box.scaleFactor
         anchors.verticalCenter: parent.verticalCenter
-        anchors.right: box.placement === "left" ? undefined : parent.right
+        anchors.right: parent.right
         anchors.rightMargin: box.g / 1.5
-        anchors.left: box.placement === "left" ? parent.left : undefined
         anchors.leftMargin: box.g / 1.5
         onClicked: box.iconClick()
+    }
+
+    // One edge at a time: an icon anchored on both sides for a moment would keep the stretched
+    // width when the placement changes back.
+    states: State {
+        name: "iconLeft"
+        when: box.placement === "left"
+        AnchorChanges {
+            target: icon
+            anchors.right: undefined
+            anchors.left: box.left
+        }
     }
 }

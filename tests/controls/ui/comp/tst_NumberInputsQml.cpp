@@ -3,6 +3,7 @@
 #include "Context.h"
 #include "EventBus.h"
 #include "NumberKeyPadEvents.h"
+#include "StyleSheet.h"
 #include "TempAppStorage.h"
 
 #include <QQmlComponent>
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void quantityFromThePad();
     void quantityFallBackOnClose();
     void iconFieldKeepsEmptyAndReportsIconTaps();
+    void iconFieldPlacesItsParts_data();
+    void iconFieldPlacesItsParts();
     void framedInputTakesThreeDigits();
 
 private:
@@ -100,6 +103,8 @@ void tst_NumberInputsQml::init()
 void tst_NumberInputsQml::cleanup()
 {
     m_view.reset();
+    StyleSheet::instance()->setDensityClass(160);
+    AppConstants::setAppSize(0, 0);
     m_recorder.reset();
     m_context.reset();
     m_bus.reset();
@@ -433,6 +438,95 @@ void tst_NumberInputsQml::iconFieldKeepsEmptyAndReportsIconTaps()
     QTest::keyClick(m_view.get(), Qt::Key_Back);
     QCOMPARE(box->property("displayText").toString(), QStringLiteral("55"));
     QCOMPARE(field->property("text").toString(), QStringLiteral("55"));
+}
+
+// The box is 220 x 40. With g = gap x scale cut to whole pixels: the icon g / 1.5 from its
+// edge, the number field g from the other edge and g beyond the icon (right), or 40 x scale + g
+// from the left edge (left), g / 2 above and below; an empty placement and a gap of 0 keep the
+// values before them; the field is never wider than the app less 196 x scale.
+void tst_NumberInputsQml::iconFieldPlacesItsParts_data()
+{
+    QTest::addColumn<QStringList>("placements");
+    QTest::addColumn<QList<int>>("gaps");
+    QTest::addColumn<bool>("iconShown");
+    QTest::addColumn<int>("density");
+    QTest::addColumn<double>("appWidth");
+    QTest::addColumn<double>("iconX");
+    QTest::addColumn<double>("fieldLeft");
+    QTest::addColumn<double>("fieldRight");
+    QTest::addColumn<double>("fieldTop");
+
+    const double third = 10.0 / 1.5;
+    QTest::newRow("icon at the right") << QStringList() << QList<int>() << true << 160 << 0.0
+                                       << 220 - third - 24 << 10.0 << 220 - third - 24 - 10 << 5.0;
+    QTest::newRow("icon at the left") << QStringList{"left"} << QList<int>() << true << 160 << 0.0
+                                      << third << 50.0 << 210.0 << 5.0;
+    QTest::newRow("icon hidden") << QStringList() << QList<int>() << false << 160 << 0.0 << -1.0
+                                 << 10.0 << 210.0 << 5.0;
+    QTest::newRow("icon hidden, placed left") << QStringList{"left"} << QList<int>() << false << 160
+                                              << 0.0 << -1.0 << 10.0 << 210.0 << 5.0;
+    // 7 x 1.5 = 10.5 is cut to 10; the icon is 36 wide, the left room 60.
+    QTest::newRow("scaled right, gap cut")
+        << QStringList() << QList<int>{7} << true << 240 << 0.0 << 220 - third - 36 << 10.0
+        << 220 - third - 36 - 10 << 5.0;
+    QTest::newRow("scaled left, gap cut") << QStringList{"left"} << QList<int>{7} << true << 240
+                                          << 0.0 << third << 70.0 << 210.0 << 5.0;
+    QTest::newRow("larger gap") << QStringList() << QList<int>{20} << true << 160 << 0.0
+                                << 220 - 20 / 1.5 - 24 << 20.0 << 220 - 20 / 1.5 - 24 - 20 << 10.0;
+    QTest::newRow("gap 0 keeps the last")
+        << QStringList() << QList<int>{20, 0} << true << 160 << 0.0 << 220 - 20 / 1.5 - 24 << 20.0
+        << 220 - 20 / 1.5 - 24 - 20 << 10.0;
+    QTest::newRow("empty placement keeps the last")
+        << QStringList{"left", ""} << QList<int>() << true << 160 << 0.0 << third << 50.0 << 210.0
+        << 5.0;
+    QTest::newRow("back to the right")
+        << QStringList{"left", "right"} << QList<int>() << true << 160 << 0.0 << 220 - third - 24
+        << 10.0 << 220 - third - 24 - 10 << 5.0;
+    // 300 - 196 leaves the field 104 wide.
+    QTest::newRow("within the app's width") << QStringList() << QList<int>() << true << 160 << 300.0
+                                            << 220 - third - 24 << 10.0 << 114.0 << 5.0;
+    QTest::newRow("hidden icon within the app's width")
+        << QStringList() << QList<int>() << false << 160 << 300.0 << -1.0 << 10.0 << 114.0 << 5.0;
+    // 400 - 196 x 1.5 leaves 106.
+    QTest::newRow("scaled within the app's width") << QStringList{"left"} << QList<int>() << true
+                                                   << 240 << 400.0 << 10.0 << 75.0 << 181.0 << 7.5;
+}
+
+void tst_NumberInputsQml::iconFieldPlacesItsParts()
+{
+    QFETCH(QStringList, placements);
+    QFETCH(QList<int>, gaps);
+    QFETCH(bool, iconShown);
+    QFETCH(int, density);
+    QFETCH(double, appWidth);
+    QFETCH(double, iconX);
+    QFETCH(double, fieldLeft);
+    QFETCH(double, fieldRight);
+    QFETCH(double, fieldTop);
+    StyleSheet::instance()->setDensityClass(density);
+    AppConstants::setAppSize(appWidth, appWidth > 0 ? 640 : 0);
+    show();
+    QQuickItem* box = item("iconField");
+    QQuickItem* field = box->findChild<QQuickItem*>("numberField");
+    QQuickItem* icon = box->findChild<QQuickItem*>("icon");
+    for (const QString& placement : placements)
+        box->setProperty("iconPlacement", placement);
+    for (int gap : gaps)
+        box->setProperty("gap", gap);
+    box->setProperty("isIconVisible", iconShown);
+    QQuickTest::qWaitForItemPolished(box);
+
+    const auto near = [](double a, double b) { return qAbs(a - b) < 0.01; };
+    QVERIFY2(near(field->x(), fieldLeft), qPrintable(QString::number(field->x())));
+    QVERIFY2(near(field->x() + field->width(), fieldRight),
+             qPrintable(QString::number(field->x() + field->width())));
+    QVERIFY2(near(field->y(), fieldTop), qPrintable(QString::number(field->y())));
+    QVERIFY(near(field->y() + field->height(), 40 - fieldTop));
+    QCOMPARE(icon->isVisible(), iconShown);
+    if (!iconShown)
+        return;
+    QVERIFY2(near(icon->x(), iconX), qPrintable(QString::number(icon->x())));
+    QVERIFY(near(icon->y() + icon->height() / 2, 20));
 }
 
 void tst_NumberInputsQml::framedInputTakesThreeDigits()
