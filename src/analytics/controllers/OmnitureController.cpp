@@ -81,8 +81,8 @@ void OmnitureController::initVariables()
     vars.server = OC::OMNITURE_SERVER();
 }
 
-void OmnitureController::setAnalyticsMarket(const QString& country, const QString& language,
-                                            const QString& currencyCode)
+void OmnitureController::setMarket(const QString& country, const QString& language,
+                                   const QString& currencyCode)
 {
     omnitureModel->country = country;
     omnitureModel->language = language;

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "Bean.h"
-#include "IAnalyticsLifeCycle.h"
-#include "IAnalyticsMarket.h"
+#include "IOmnitureController.h"
 
 #include <QPointer>
 #include <QString>
@@ -19,7 +18,7 @@ class OmnitureTracker;
 // variable record afresh for every hit (reset, the hit's own values, the connection, the null
 // pass) and hands the record over as positional texts. Page loads, clicks and error hits that
 // fail are dropped silently; a menu click without data fails loudly, as a handler fault.
-class OmnitureController : public Bean, public IAnalyticsLifeCycle, public IAnalyticsMarket {
+class OmnitureController : public Bean, public IOmnitureController {
     Q_OBJECT
 public:
     using Bean::Bean;
@@ -29,8 +28,8 @@ public:
 
     void initVariables() override;
     void attachDispatcher(EventBus* bus) override;
-    void setAnalyticsMarket(const QString& country, const QString& language,
-                            const QString& currencyCode) override;
+    void setMarket(const QString& country, const QString& language,
+                   const QString& currencyCode) override;
 
     void trackPageLoad(const Event& event);
     void trackClick(const Event& event);

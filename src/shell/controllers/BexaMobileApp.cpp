@@ -12,8 +12,8 @@
 #include "DeviceFeatures.h"
 #include "EventBus.h"
 #include "GlobalViewManager.h"
-#include "IAnalyticsLifeCycle.h"
 #include "IBusyOverlay.h"
+#include "IOmnitureController.h"
 #include "IPushAppState.h"
 #include "LandingSplash.h"
 #include "OmnitureConstants.h"
@@ -199,9 +199,8 @@ void BexaMobileApp::startAnalytics()
         OmnitureConstants::OMNITURE_SUITE_ID() = settings->suiteId;
         OmnitureConstants::OMNITURE_TRACKING_SERVER() = settings->trackingServer;
     }
-    if (IAnalyticsLifeCycle* lifeCycle =
-            m_context ? m_context->get<IAnalyticsLifeCycle>() : nullptr)
-        lifeCycle->initVariables();
+    if (IOmnitureController* omniture = m_context ? m_context->get<IOmnitureController>() : nullptr)
+        omniture->initVariables();
     analytics().trackOmnitureLifeCycle(OmnitureConstants::OMNITURE_SUITE_ID(),
                                        OmnitureConstants::OMNITURE_TRACKING_SERVER());
 }

@@ -6,14 +6,11 @@
 // The first-screen choice once set-up has run (also after a reset): it hands the bus to the
 // request log and the analytics tracker, which announce nothing before, then opens what
 // FirstScreenDecision picks through the application object.
-class IAnalyticsLifeCycle;
-
 class FirstScreen : public ControllerPart {
     Q_OBJECT
 public:
     using ControllerPart::ControllerPart;
 
-    void wire(Context& context) override;
     void chooseFirstScreen();
 
 private:
@@ -21,6 +18,4 @@ private:
     void open(FirstScreenDecision::Action action);
     void restartOnLaunchView();
     void startLaunchView();
-
-    IAnalyticsLifeCycle* m_analytics = nullptr;
 };

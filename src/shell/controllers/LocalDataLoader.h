@@ -10,7 +10,6 @@ class AppConfigModel;
 class CodeLookupConfigModel;
 class CounterModel;
 class ErrorModel;
-class IAnalyticsMarket;
 class LanguageModel;
 class ServiceURLModel;
 struct UserVO;
@@ -18,7 +17,7 @@ struct UserVO;
 // The start-up load of local data: the user record, then, on a set-up device, every model's
 // stored data in a fixed order, the debug log switch, the market list, the full-ordering
 // models, the brochures, the shipped settings file, the market codes and the analytics market.
-// Models of the features above the shell load through their Q_INVOKABLE getData (FeatureBeans);
+// Models of the features above the shell load through the interface each offers (IStoredData);
 // a feature not built yet is skipped.
 class LocalDataLoader : public ControllerPart {
     Q_OBJECT
@@ -40,12 +39,12 @@ private:
         std::function<void()> run;
     };
 
+    template <class Model>
     Step feature(const QString& beanId);
     void run(const QList<Step>& steps);
     void resetUnfinishedBrochures(const UserVO& user);
     void setAnalyticsMarket(const UserVO& user);
 
-    IAnalyticsMarket* m_analyticsMarket = nullptr;
     QList<Step> m_setUpModels;
     QList<Step> m_fullOrderingModels;
 };

@@ -122,7 +122,7 @@ void tst_OmnitureController::startRun(bool online)
     m_harness = std::make_unique<AnalyticsHarness>(online);
     Settings::setOverride(QStringLiteral("omnitureServer"), QStringLiteral("https://an.example"));
     m_harness->controller->initVariables();
-    m_harness->controller->setAnalyticsMarket("France", "Francais", "EUR");
+    m_harness->controller->setMarket("France", "Francais", "EUR");
     m_harness->setUser(1, 0);
 }
 
