@@ -26,6 +26,9 @@
 #include "NativeLocalDataModel.h"
 #include "NetworkManager.h"
 #include "OffersModel.h"
+#include "OmnitureConfigModel.h"
+#include "OmnitureController.h"
+#include "OmnitureTracker.h"
 #include "OutageModel.h"
 #include "OverlayPresenter.h"
 #include "PersistenceModel.h"
@@ -121,4 +124,7 @@ void Beans::populate(Context& context)
     // Push notifications and analytics.
     context.add<PushController>("pushController");
     context.add<PushServiceModel>("pushServiceModel");
+    context.add<OmnitureConfigModel>("omnitureConfigModel");
+    context.add<OmnitureController>("omnitureController");
+    context.add<OmnitureTracker>("omnitureTracker");
 }
