@@ -1,5 +1,6 @@
 #include "BrochureImageFetch.h"
 
+#include "AppConfigModel.h"
 #include "AppStorage.h"
 #include "Assets.h"
 #include "DownloadedFile.h"
@@ -23,6 +24,14 @@ BrochureImageFetch* BrochureImageFetch::start(const QString& url, const QString&
     auto* fetch = new BrochureImageFetch(path, owner, std::move(done));
     fetch->fetch(url, demonstration);
     return fetch;
+}
+
+bool BrochureImageFetch::isDemonstration(const AppConfigModel* appConfig)
+{
+    if (!appConfig)
+        return false;
+    const AppConfigVO* settings = appConfig->settings();
+    return !settings || settings->serviceMode != AppConfigModel::SERVICE_MODE_LIVE;
 }
 
 bool BrochureImageFetch::isFetchable(const QString& url, bool demonstration)

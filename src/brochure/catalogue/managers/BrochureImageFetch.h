@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QString>
 
+class AppConfigModel;
+
 // One image fetched into a file of app storage, the way every catalogue downloader fetches:
 // an http or https address with a host through the app's HTTP connection pool, a packaged
 // path under "assets/" only in demonstration mode, anything else a failed request. Only a 2xx
@@ -20,6 +22,8 @@ public:
     static BrochureImageFetch* start(const QString& url, const QString& path, bool demonstration,
                                      QObject* owner, Done done);
 
+    // Whether the app runs on its packaged answers (service mode not "LIVE").
+    static bool isDemonstration(const AppConfigModel* appConfig);
     // Whether url is fetched at all in the given mode.
     static bool isFetchable(const QString& url, bool demonstration);
 
