@@ -58,6 +58,17 @@ function(bexa_add_feature target)
     file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS RELATIVE ${dir} ${dir}/*.qml ${dir}/*.js ${dir}/*.mjs)
     file(GLOB_RECURSE resources CONFIGURE_DEPENDS RELATIVE ${dir}
         ${dir}/*.svg ${dir}/*.png ${dir}/*.jpg ${dir}/*.json ${dir}/*.ttf ${dir}/*.otf)
+    # The folder's records, events and interfaces build into bexa_contracts, which every
+    # feature above core links.
+    get_property(contract_files GLOBAL PROPERTY BEXA_CONTRACT_FILES)
+    foreach(file IN LISTS sources)
+        if(${dir}/${file} IN_LIST contract_files)
+            list(REMOVE_ITEM sources ${file})
+        endif()
+    endforeach()
+    if(TARGET bexa_contracts)
+        list(APPEND F_DEPENDS bexa_contracts)
+    endif()
     list(SORT sources)
     list(SORT qml_files)
 

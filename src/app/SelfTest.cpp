@@ -1,11 +1,14 @@
 #include "SelfTest.h"
 
 #include "BexaMobileApp.h"
+#include "EventConstants.h"
 #include "ScreenRegistry.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QDirIterator>
+#include <QFile>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -32,6 +35,25 @@ bool reveal(BexaMobileApp& application, QQuickItem* root)
     while (application.landingSplashScreen() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     return !application.landingSplashScreen();
+}
+
+// Every QML file of the app, read without running it: each event it names must be a constant
+// that C++ exposes, so a misspelt name in a handler that never ran here still fails.
+int checkEventNames()
+{
+    int failures = 0;
+    QDirIterator files(QStringLiteral(":/qt/qml"), {QStringLiteral("*.qml")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        QFile file(files.next());
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QStringList wrong = EventConstants::misspelt(QString::fromUtf8(file.readAll()));
+        for (const QString& name : wrong)
+            qWarning().noquote() << "self-test:" << file.fileName() << "names no event:" << name;
+        failures += int(wrong.size());
+    }
+    return failures;
 }
 
 int loadScreens(QQmlApplicationEngine& engine, QQuickItem* parent)
@@ -78,6 +100,7 @@ int SelfTest::run(QQmlApplicationEngine& engine, BexaMobileApp& application)
         return 1;
     }
     problems += loadScreens(engine, root);
+    problems += checkEventNames();
     QCoreApplication::processEvents();
     if (problems > 0) {
         qWarning() << "self-test:" << problems << "QML problem(s)";

@@ -6,8 +6,8 @@
 #include "EventBus.h"
 #include "FullRepOrderingVO.h"
 #include "GlobalEvents.h"
+#include "ISyncRun.h"
 #include "Scheduler.h"
-#include "SyncRun.h"
 #include "SyncStepNames.h"
 
 void DealsModel::wire(Context& context)
@@ -49,18 +49,18 @@ QList<SyncStep> DealsModel::syncSteps()
              .kinds = SyncStep::Full,
              .users = SyncStep::Representative,
              .when =
-                 [](const SyncRun& run) {
+                 [](const ISyncRun& run) {
                      const FullRepOrderingVO* block = run.fullRepOrdering();
                      return run.fullOrdering() && block && block->allowDealsCentral == 1;
                  },
              .start =
-                 [this](SyncRun&) {
+                 [this](ISyncRun&) {
                      getDeals();
                      return true;
                  },
              .doneOn = {DealsModelEvent::GET_DEALS_SUCCESS, DealsModelEvent::GET_DEALS_FAILURE},
              .onDone =
-                 [this](SyncRun&, const Event* result) {
+                 [this](ISyncRun&, const Event* result) {
                      if (result->is(DealsModelEvent::GET_DEALS_SUCCESS) && newDealsCount > 0)
                          showNewDeals();
                  }}};

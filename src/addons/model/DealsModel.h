@@ -3,6 +3,7 @@
 #include "BaseService.h"
 #include "DealsModelEvent.h"
 #include "EventKey.h"
+#include "IDealsModel.h"
 #include "ISyncStepProvider.h"
 
 #include <QStringList>
@@ -13,7 +14,7 @@ class EventBus;
 // The deals of the day. Stands in until the deals feature is built: it records the loads
 // asked of it and answers each one after a turn with `answer`, as the service's answer comes.
 // Takes the deals step of a representative's sync, which puts the new deals on the menu badge.
-class DealsModel : public BaseService, public ISyncStepProvider {
+class DealsModel : public BaseService, public ISyncStepProvider, public IDealsModel {
     Q_OBJECT
     Q_PROPERTY(int newDealsCount MEMBER newDealsCount)
 public:
@@ -25,8 +26,8 @@ public:
     void wire(Context& context) override;
 
     Q_INVOKABLE void getDeals();
-    Q_INVOKABLE void getData();
-    Q_INVOKABLE void resetModel();
+    Q_INVOKABLE void getData() override;
+    Q_INVOKABLE void resetModel() override;
 
     QList<SyncStep> syncSteps() override;
 

@@ -5,8 +5,8 @@
 #include "CounterModel.h"
 #include "EventBus.h"
 #include "FullRepOrderingVO.h"
+#include "ISyncRun.h"
 #include "Scheduler.h"
-#include "SyncRun.h"
 #include "SyncStepNames.h"
 #include "Utils.h"
 
@@ -48,9 +48,9 @@ QList<SyncStep> MyMessagesModel::syncSteps()
     return {{.name = SyncStepNames::MESSAGES,
              .kinds = SyncStep::Full,
              .users = SyncStep::Representative,
-             .when = [](const SyncRun& run) { return run.fullOrdering(); },
+             .when = [](const ISyncRun& run) { return run.fullOrdering(); },
              .start =
-                 [this](SyncRun& run) {
+                 [this](ISyncRun& run) {
                      const FullRepOrderingVO* block = run.fullRepOrdering();
                      if (!block || block->allowInbox != 1)
                          return false;
@@ -60,7 +60,7 @@ QList<SyncStep> MyMessagesModel::syncSteps()
              .doneOn = {MyMessagesModelEvent::GET_MESSAGE_LIST_SUCCESS,
                         MyMessagesModelEvent::GET_MESSAGE_LIST_FAILURE},
              .onDone =
-                 [this](SyncRun&, const Event* result) {
+                 [this](ISyncRun&, const Event* result) {
                      if (!result)
                          return;
                      if (result->is(MyMessagesModelEvent::GET_MESSAGE_LIST_FAILURE)) {

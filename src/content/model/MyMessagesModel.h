@@ -2,6 +2,7 @@
 
 #include "BaseService.h"
 #include "EventKey.h"
+#include "IMyMessagesModel.h"
 #include "ISyncStepProvider.h"
 #include "MyMessagesModelEvent.h"
 
@@ -15,7 +16,7 @@ class EventBus;
 // messages it is given, records the loads asked of it and answers each one after a turn with
 // `answer`, as the service's answer comes. Takes the in-box step of a representative's sync,
 // which puts the unread count on the menu badge.
-class MyMessagesModel : public BaseService, public ISyncStepProvider {
+class MyMessagesModel : public BaseService, public ISyncStepProvider, public IMyMessagesModel {
     Q_OBJECT
 public:
     using BaseService::BaseService;
@@ -25,8 +26,8 @@ public:
     Q_INVOKABLE void getMessageList();
     // The message counter becomes the number of messages not viewed (msgVwdInd 0).
     Q_INVOKABLE void updateUnreadMessages();
-    Q_INVOKABLE void getData();
-    Q_INVOKABLE void resetModel();
+    Q_INVOKABLE void getData() override;
+    Q_INVOKABLE void resetModel() override;
 
     QList<SyncStep> syncSteps() override;
 

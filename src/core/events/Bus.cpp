@@ -4,6 +4,7 @@
 
 #include <QJSValue>
 #include <QQmlEngine>
+#include <QQmlInfo>
 
 namespace {
 const char* const busProperty = "bexaEventBus";
@@ -41,9 +42,14 @@ EventBus* Bus::busOf(const QObject* qmlObject)
     return busOf(qmlEngine(qmlObject));
 }
 
-void Bus::raise(const QString& eventClass, const QString& type, const QVariant& data, bool bubbles)
+void Bus::raise(const QVariant& event, const QVariant& data, bool bubbles)
 {
+    const EventKey key = event.value<EventKey>();
+    if (event.metaType() != QMetaType::fromType<EventKey>() || key.type.isEmpty()) {
+        qmlWarning(this) << "raise() got no event constant (a misspelt name?)";
+        return;
+    }
     if (!bubbles || !m_bus)
         return;
-    m_bus->dispatch(Event(EventKey{eventClass, type}, plain(data)));
+    m_bus->dispatch(Event(key, plain(data)));
 }

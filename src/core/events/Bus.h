@@ -9,7 +9,8 @@ class EventBus;
 class QQmlEngine;
 class QJSEngine;
 
-// QML's door to the application event bus: Bus.raise("ViewEvent", "show_brochure_list", data).
+// QML's door to the application event bus: Bus.raise(ViewEvent.SHOW_BROCHURE_LIST, data), with
+// the event named by its class's constant (Bexa.Contracts), never by a string.
 class Bus : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -25,8 +26,9 @@ public:
     static EventBus* busOf(const QQmlEngine* engine);
 
     // An event raised with bubbles false stays on its component and never reaches the bus.
-    Q_INVOKABLE void raise(const QString& eventClass, const QString& type,
-                           const QVariant& data = {}, bool bubbles = true);
+    // A key that names no event (a misspelt constant reads as undefined) raises nothing and is
+    // reported as a QML warning.
+    Q_INVOKABLE void raise(const QVariant& event, const QVariant& data = {}, bool bubbles = true);
 
 private:
     QPointer<EventBus> m_bus;

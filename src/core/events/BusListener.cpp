@@ -2,24 +2,17 @@
 
 #include "Bus.h"
 
+#include <QQmlInfo>
+
 BusListener::BusListener(QObject* parent)
     : QObject(parent)
 {}
 
-void BusListener::setEventClass(const QString& eventClass)
+void BusListener::setEvent(const EventKey& event)
 {
-    if (m_key.eventClass == eventClass)
+    if (m_key == event)
         return;
-    m_key.eventClass = eventClass;
-    resubscribe();
-    Q_EMIT keyChanged();
-}
-
-void BusListener::setType(const QString& type)
-{
-    if (m_key.type == type)
-        return;
-    m_key.type = type;
+    m_key = event;
     resubscribe();
     Q_EMIT keyChanged();
 }
@@ -36,6 +29,8 @@ void BusListener::setEnabled(bool enabled)
 void BusListener::componentComplete()
 {
     m_complete = true;
+    if (m_key.type.isEmpty())
+        qmlWarning(this) << "no event constant given (a misspelt name?)";
     m_bus = Bus::busOf(this);
     resubscribe();
 }

@@ -7,22 +7,20 @@
 #include <QQmlParserStatus>
 #include <QtQml/qqmlregistration.h>
 
-// Lets a screen or component hear one bus event while it is displayed:
-// BusListener { eventClass: "ViewEvent"; type: "show_brochure_list"; onReceived: (data) => ... }
+// Lets a screen or component hear one bus event while it is displayed, named by its class's
+// constant: BusListener { event: ViewEvent.SHOW_BROCHURE_LIST; onReceived: (data) => ... }
+// A listener completed without an event (a misspelt constant) is reported as a QML warning.
 class BusListener : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
-    Q_PROPERTY(QString eventClass READ eventClass WRITE setEventClass NOTIFY keyChanged)
-    Q_PROPERTY(QString type READ type WRITE setType NOTIFY keyChanged)
+    Q_PROPERTY(EventKey event READ event WRITE setEvent NOTIFY keyChanged)
     Q_PROPERTY(bool enabled READ enabled WRITE setEnabled NOTIFY enabledChanged)
 public:
     explicit BusListener(QObject* parent = nullptr);
 
-    QString eventClass() const { return m_key.eventClass; }
-    void setEventClass(const QString& eventClass);
-    QString type() const { return m_key.type; }
-    void setType(const QString& type);
+    EventKey event() const { return m_key; }
+    void setEvent(const EventKey& event);
     bool enabled() const { return m_enabled; }
     void setEnabled(bool enabled);
 

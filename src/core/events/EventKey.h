@@ -1,11 +1,18 @@
 #pragma once
 
 #include <QHash>
+#include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 // Events are delivered by the pair (event class, type string): the same string in two classes
 // is two types, two constants of one class with one string are one type.
 struct EventKey {
+    Q_GADGET
+    Q_PROPERTY(QString eventClass MEMBER eventClass)
+    Q_PROPERTY(QString type MEMBER type)
+    QML_VALUE_TYPE(eventKey)
+public:
     QString eventClass;
     QString type;
 

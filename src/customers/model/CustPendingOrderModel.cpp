@@ -6,8 +6,8 @@
 #include "EventBus.h"
 #include "FullRepOrderingVO.h"
 #include "GlobalEvents.h"
+#include "ISyncRun.h"
 #include "Scheduler.h"
-#include "SyncRun.h"
 #include "SyncStepNames.h"
 
 void CustPendingOrderModel::wire(Context& context)
@@ -48,9 +48,9 @@ QList<SyncStep> CustPendingOrderModel::syncSteps()
     return {{.name = SyncStepNames::CUST_PENDING_ORDERS,
              .kinds = SyncStep::Full,
              .users = SyncStep::Representative,
-             .when = [](const SyncRun& run) { return run.fullOrdering(); },
+             .when = [](const ISyncRun& run) { return run.fullOrdering(); },
              .start =
-                 [this](SyncRun& run) {
+                 [this](ISyncRun& run) {
                      const FullRepOrderingVO* block = run.fullRepOrdering();
                      if (block && block->disableCustomerPendingOrders != 0)
                          return false;
@@ -59,5 +59,5 @@ QList<SyncStep> CustPendingOrderModel::syncSteps()
                  },
              .doneOn = {CustPendingOrderModelEvent::CUST_PENDING_ORDER_LOADED,
                         CustPendingOrderModelEvent::CUST_PENDING_ORDER_NOT_FOUND},
-             .onDone = [this](SyncRun&, const Event*) { updateOrderCounter(); }}};
+             .onDone = [this](ISyncRun&, const Event*) { updateOrderCounter(); }}};
 }

@@ -3,6 +3,7 @@
 #include "BaseService.h"
 #include "CustPendingOrderModelEvent.h"
 #include "EventKey.h"
+#include "ICustPendingOrderModel.h"
 #include "ISyncStepProvider.h"
 
 #include <QStringList>
@@ -14,7 +15,9 @@ class EventBus;
 // model is built: it records the loads asked of it and answers each one after a turn with
 // `answer`, as the service's answer comes. Takes the customers' orders step of the sync, which
 // ends with the order counter update.
-class CustPendingOrderModel : public BaseService, public ISyncStepProvider {
+class CustPendingOrderModel : public BaseService,
+                              public ISyncStepProvider,
+                              public ICustPendingOrderModel {
     Q_OBJECT
     Q_PROPERTY(int newPendingOrders MEMBER newPendingOrders)
 public:
@@ -23,8 +26,8 @@ public:
     void wire(Context& context) override;
 
     Q_INVOKABLE void loadCustPendingOrdList();
-    Q_INVOKABLE void getData();
-    Q_INVOKABLE void resetModel();
+    Q_INVOKABLE void getData() override;
+    Q_INVOKABLE void resetModel() override;
 
     QList<SyncStep> syncSteps() override;
 

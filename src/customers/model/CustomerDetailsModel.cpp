@@ -4,8 +4,8 @@
 #include "Context.h"
 #include "EncryptedLocalDataModel.h"
 #include "EventBus.h"
+#include "ISyncModel.h"
 #include "Scheduler.h"
-#include "SyncModel.h"
 #include "SyncStepNames.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ void CustomerDetailsModel::wire(Context& context)
 {
     m_bus = &context.bus();
     m_encryptedModel = context.get<EncryptedLocalDataModel>();
-    m_sync = context.get<SyncModel>();
+    m_sync = context.get<ISyncModel>();
 }
 
 void CustomerDetailsModel::loadCustomerList()
@@ -75,9 +75,9 @@ void CustomerDetailsModel::removeCustomer(int id)
 void CustomerDetailsModel::updateAllCustomerSync()
 {
     if (m_sync)
-        m_sync->isAllCustomerSync =
+        m_sync->setAllCustomerSync(
             std::none_of(m_customers.cbegin(), m_customers.cend(),
-                         [](const CustomerVO& customer) { return customer.inSync == 0; });
+                         [](const CustomerVO& customer) { return customer.inSync == 0; }));
 }
 
 QList<SyncStep> CustomerDetailsModel::syncSteps()
@@ -88,7 +88,7 @@ QList<SyncStep> CustomerDetailsModel::syncSteps()
          .kinds = SyncStep::Full,
          .users = SyncStep::Representative,
          .start =
-             [this](SyncRun&) {
+             [this](ISyncRun&) {
                  loadCustomerList();
                  return true;
              },

@@ -4,6 +4,7 @@
 #include "BaseService.h"
 #include "CustomerVO.h"
 #include "EventKey.h"
+#include "ICustomerDetailsModel.h"
 #include "ISyncStepProvider.h"
 
 #include <QList>
@@ -11,7 +12,7 @@
 
 class EncryptedLocalDataModel;
 class EventBus;
-class SyncModel;
+class ISyncModel;
 
 // The representative's customer book: the customers in memory and their rows in
 // "CustomerVO_Tbl". Stands in for the customer list model until it is built: the list load
@@ -19,7 +20,9 @@ class SyncModel;
 // customer service's answer comes. Whether every customer has reached the gateway
 // (SyncModel.isAllCustomerSync) follows from the customers held. Takes the customers step of a
 // representative's sync.
-class CustomerDetailsModel : public BaseService, public ISyncStepProvider {
+class CustomerDetailsModel : public BaseService,
+                             public ISyncStepProvider,
+                             public ICustomerDetailsModel {
     Q_OBJECT
 public:
     using BaseService::BaseService;
@@ -28,9 +31,11 @@ public:
 
     Q_INVOKABLE void loadCustomerList();
     // The stored customers become the list.
-    Q_INVOKABLE void getData();
+    Q_INVOKABLE void getData() override;
     // Deletes the stored customers and empties the list.
-    Q_INVOKABLE void resetModel();
+    Q_INVOKABLE void resetModel() override;
+    // The customer screens choose a customer once they exist; until then none is chosen.
+    QVariant selectedCustomer() const override { return {}; }
 
     QList<CustomerVO>& customerList() { return m_customers; }
     // Stores the customer (a new row, or its row by id) and puts it into the list in place of
@@ -50,6 +55,6 @@ private:
 
     EventBus* m_bus = nullptr;
     EncryptedLocalDataModel* m_encryptedModel = nullptr;
-    SyncModel* m_sync = nullptr;
+    ISyncModel* m_sync = nullptr;
     QList<CustomerVO> m_customers;
 };

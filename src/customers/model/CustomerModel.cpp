@@ -8,9 +8,9 @@
 #include "ErrorConstants.h"
 #include "EventBus.h"
 #include "IErrorTexts.h"
+#include "ISyncModel.h"
 #include "JsConv.h"
 #include "Records.h"
-#include "SyncModel.h"
 #include "SyncModelEvent.h"
 #include "Utils.h"
 
@@ -32,7 +32,7 @@ void CustomerModel::wire(Context& context)
     GatewayModel::wire(context);
     m_appConfig = context.get<AppConfigModel>();
     m_customers = context.get<CustomerDetailsModel>();
-    m_sync = context.get<SyncModel>();
+    m_sync = context.get<ISyncModel>();
     m_errorTexts = context.get<IErrorTexts>();
 }
 
@@ -63,7 +63,7 @@ void CustomerModel::addInSyncCustomers(const QString& callFrom)
     if (anyUnsent)
         return;
     if (m_sync)
-        m_sync->isAllCustomerSync = true;
+        m_sync->setAllCustomerSync(true);
     raiseSyncEvent(SyncModelEvent::ALL_CUSTOMER_ALREADY_SYNC, callFrom);
 }
 
@@ -140,7 +140,7 @@ void CustomerModel::onAnswer(const GatewayAnswer& answer)
     m_sent = 0;
     m_accepted = 0;
     if (m_sync)
-        m_sync->isAllCustomerSync = true;
+        m_sync->setAllCustomerSync(true);
     raiseSyncEvent(SyncModelEvent::ALL_CUSTOMER_SYNC, m_callFrom);
 }
 

@@ -3,6 +3,7 @@
 #include "CustomerVO.h"
 #include "EventKey.h"
 #include "GatewayModel.h"
+#include "ICustomerModel.h"
 #include "ICustomerUpSync.h"
 #include "ISavedCustomer.h"
 
@@ -14,7 +15,7 @@
 class AppConfigModel;
 class CustomerDetailsModel;
 class IErrorTexts;
-class SyncModel;
+class ISyncModel;
 
 // Writes the representative's customer profiles to the gateway ("CustProfile"). So far it
 // sends the customers added while offline (addInSyncCustomers): one request per unsent
@@ -25,7 +26,10 @@ class SyncModel;
 // field errors keeps the customer in saveCustomerVO and the errors in errorMessage and raises
 // ADD_CUSTOMER_SYNC_ERROR. A customer whose request is still out is not sent again. An
 // accepted customer is stored at once, so that it is not sent again after a restart.
-class CustomerModel : public GatewayModel, public ICustomerUpSync, public ISavedCustomer {
+class CustomerModel : public GatewayModel,
+                      public ICustomerUpSync,
+                      public ISavedCustomer,
+                      public ICustomerModel {
     Q_OBJECT
 public:
     static inline const QString SYNC_CUSTOMER_APPLICATION =
@@ -51,8 +55,8 @@ public:
     // them; an address field wins over a customer field of the same name.
     QVariantMap customerVOToObject(const CustomerVO& record) const;
     // Nothing of this model is stored or loaded by itself.
-    Q_INVOKABLE void getData() {}
-    Q_INVOKABLE void resetModel() {}
+    Q_INVOKABLE void getData() override {}
+    Q_INVOKABLE void resetModel() override {}
 
     bool hasSavedCustomer() const override { return m_hasSavedCustomer; }
     QString emailAddrTxt() const override { return saveCustomerVO.emailAddrTxt; }
@@ -79,7 +83,7 @@ private:
 
     AppConfigModel* m_appConfig = nullptr;
     CustomerDetailsModel* m_customers = nullptr;
-    SyncModel* m_sync = nullptr;
+    ISyncModel* m_sync = nullptr;
     IErrorTexts* m_errorTexts = nullptr;
     QString m_callFrom;
     int m_sent = 0;

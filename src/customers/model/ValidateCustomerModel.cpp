@@ -3,10 +3,10 @@
 #include "AppConfigModel.h"
 #include "Context.h"
 #include "EventBus.h"
+#include "IRepProfileModel.h"
+#include "ISyncRun.h"
 #include "Records.h"
-#include "RepProfileModel.h"
 #include "Scheduler.h"
-#include "SyncRun.h"
 #include "SyncStepNames.h"
 
 namespace {
@@ -26,7 +26,7 @@ void ValidateCustomerModel::wire(Context& context)
 {
     m_bus = &context.bus();
     m_appConfig = context.get<AppConfigModel>();
-    m_repProfile = context.get<RepProfileModel>();
+    m_repProfile = context.get<IRepProfileModel>();
 }
 
 void ValidateCustomerModel::validateCustomer(const QString& email, bool withRep,
@@ -57,7 +57,7 @@ void ValidateCustomerModel::takeRepresentative(const QVariantMap& data)
         const RepProfileVO representative = profileOf(entry);
         if (representative.acctNr != account)
             continue;
-        m_repProfile->repProfileVO = representative;
+        m_repProfile->setRepProfile(representative);
         UserVO& user = m_appConfig->userVO();
         user.acctNr = representative.acctNr;
         user.customerUserId = representative.custId;
@@ -75,9 +75,9 @@ QList<SyncStep> ValidateCustomerModel::syncSteps()
         {.name = SyncStepNames::VALIDATE_CUSTOMER,
          .kinds = SyncStep::Full,
          .users = SyncStep::CustomerWithRep,
-         .when = [](const SyncRun& run) { return !run.userRecord().customerEmail.isEmpty(); },
+         .when = [](const ISyncRun& run) { return !run.userRecord().customerEmail.isEmpty(); },
          .start =
-             [this](SyncRun& run) {
+             [this](ISyncRun& run) {
                  const UserVO& user = run.userRecord();
                  validateCustomer(user.customerEmail, true, user.acctNr, SYNC_MANAGER_CALL);
                  return true;
@@ -85,7 +85,7 @@ QList<SyncStep> ValidateCustomerModel::syncSteps()
          .doneOn = {CustomerModelEvent::VALIDATE_CUSTOMER_SUCCESS,
                     CustomerModelEvent::VALIDATE_CUSTOMER_NOT_FOUND},
          .onDone =
-             [this](SyncRun& run, const Event* result) {
+             [this](ISyncRun& run, const Event* result) {
                  if (!result->is(CustomerModelEvent::VALIDATE_CUSTOMER_SUCCESS)) {
                      run.setMark(SyncStepNames::REP_PROFILE_RELOAD);
                      return;

@@ -11,7 +11,7 @@
 
 class AppConfigModel;
 class EventBus;
-class RepProfileModel;
+class IRepProfileModel;
 
 // Which representatives know a customer's e-mail address. Stands in until the validation
 // model is built: it records the validations asked of it and answers each one after a turn
@@ -43,5 +43,5 @@ private:
 
     EventBus* m_bus = nullptr;
     AppConfigModel* m_appConfig = nullptr;
-    RepProfileModel* m_repProfile = nullptr;
+    IRepProfileModel* m_repProfile = nullptr;
 };

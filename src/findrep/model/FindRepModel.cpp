@@ -2,8 +2,8 @@
 
 #include "Context.h"
 #include "EventBus.h"
+#include "ISyncRun.h"
 #include "Scheduler.h"
-#include "SyncRun.h"
 #include "SyncStepNames.h"
 #include "UserVO.h"
 #include "Utils.h"
@@ -27,9 +27,9 @@ QList<SyncStep> FindRepModel::syncSteps()
         {.name = SyncStepNames::FIND_REP,
          .kinds = SyncStep::Full,
          .users = SyncStep::CustomerWithRep,
-         .when = [](const SyncRun& run) { return run.hasMark(SyncStepNames::CUSTOMER_VALIDATED); },
+         .when = [](const ISyncRun& run) { return run.hasMark(SyncStepNames::CUSTOMER_VALIDATED); },
          .start =
-             [this](SyncRun& run) {
+             [this](ISyncRun& run) {
                  const QVariant selected = run.userRecord().selectedRepProfile;
                  findSocialProfileByAccountNo(
                      Utils::fieldOf(selected, QStringLiteral("acctNr")).toString());

@@ -54,7 +54,7 @@ constexpr int WEB_ORDERING_CUSTOMER_TOTAL = 4;
 constexpr int FULL_ORDERING_MENU_ROW = 2;
 constexpr int FIRST_MENU_ROW = 1;
 
-int noReport(const SyncRun&)
+int noReport(const ISyncRun&)
 {
     return 0;
 }
@@ -146,7 +146,7 @@ QList<SyncStep> SyncManager::ownSteps()
          .kinds = chains,
          .reports = noReport,
          .start =
-             [this](SyncRun&) {
+             [this](ISyncRun&) {
                  m_appConfig->loadServiceXML();
                  return true;
              },
@@ -154,7 +154,7 @@ QList<SyncStep> SyncManager::ownSteps()
         {.name = Name::MARKET_SETTINGS,
          .kinds = chains,
          .start =
-             [this](SyncRun& run) {
+             [this](ISyncRun& run) {
                  m_serviceURL->resetModel();
                  m_serviceURL->initServiceXML();
                  // A market the list has no endpoints for has ended the sync.
@@ -168,7 +168,7 @@ QList<SyncStep> SyncManager::ownSteps()
          .kinds = SyncStep::Light,
          .users = SyncStep::OtherCustomer,
          .start =
-             [this](SyncRun&) {
+             [this](ISyncRun&) {
                  m_appConfig->loadConfig();
                  return true;
              },
@@ -176,7 +176,7 @@ QList<SyncStep> SyncManager::ownSteps()
         {.name = Name::TRANSLATIONS,
          .kinds = SyncStep::Full | SyncStep::WebOrdering,
          .start =
-             [this](SyncRun&) {
+             [this](ISyncRun&) {
                  m_language->loadLanguageResource();
                  return true;
              },
@@ -186,16 +186,16 @@ QList<SyncStep> SyncManager::ownSteps()
         {.name = Name::CODE_LOOKUPS,
          .kinds = SyncStep::Full | SyncStep::ServiceUrlRefresh,
          .start =
-             [this](SyncRun&) {
+             [this](ISyncRun&) {
                  m_codeLookup->loadCodeConfigXML();
                  return true;
              },
          .doneOn = {CodeLookupConfigModelEvent::CODELOOKUP_URL_LOADED}},
         {.name = Name::ADDRESS_DATA,
          .kinds = SyncStep::Full,
-         .when = [](const SyncRun& run) { return run.usesAddressData(); },
+         .when = [](const ISyncRun& run) { return run.usesAddressData(); },
          .start =
-             [this](SyncRun&) {
+             [this](ISyncRun&) {
                  m_addressCSV->loadCSVAddresses();
                  return true;
              },
@@ -206,11 +206,11 @@ QList<SyncStep> SyncManager::ownSteps()
         {.name = Name::PHONE_DATA,
          .kinds = SyncStep::Full,
          .when =
-             [](const SyncRun& run) {
+             [](const ISyncRun& run) {
                  return run.user() == SyncStep::Representative || run.usesPhoneData();
              },
          .start =
-             [this](SyncRun& run) {
+             [this](ISyncRun& run) {
                  if (!run.usesPhoneData())
                      return false;
                  m_phoneCSV->loadPhoneCSVAddresses();

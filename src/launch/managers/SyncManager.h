@@ -1,8 +1,9 @@
 #pragma once
 
 #include "Bean.h"
+#include "ISyncManager.h"
+#include "ISyncRun.h"
 #include "PopOverView.h"
-#include "SyncRun.h"
 #include "SyncStep.h"
 
 #include <QList>
@@ -54,7 +55,7 @@ class SyncModel;
 // The same bean runs the customer up-sync: customers a representative added offline are sent
 // on every network status while some are unsent, and one the gateway refuses is put before
 // the representative in the add-customer pop-over.
-class SyncManager : public Bean, public SyncRun {
+class SyncManager : public Bean, public ISyncRun, public ISyncManager {
     Q_OBJECT
     Q_PROPERTY(bool isNotification READ isNotification WRITE setIsNotification NOTIFY
                    isNotificationChanged)
@@ -76,17 +77,17 @@ public:
 
     // refreshServiceUrl 1 asks for the service-URL refresh; otherwise the kind follows from
     // isNotification, the user record and the market settings.
-    Q_INVOKABLE void startSync(int refreshServiceUrl = 0);
+    Q_INVOKABLE void startSync(int refreshServiceUrl = 0) override;
     // The brochure step; also called for a signed-out representative whose data is reloaded.
-    Q_INVOKABLE void loadBrochure();
+    Q_INVOKABLE void loadBrochure() override;
     // Ends a sync that stopped on a failure (the close icon of the upgrade's failure alert).
-    Q_INVOKABLE void abandonSync();
+    Q_INVOKABLE void abandonSync() override;
     // One customer up-sync attempt: online, not every customer sent, set-up done.
     Q_INVOKABLE void doCustomerSync();
 
-    bool isNotification() const { return m_isNotification; }
+    bool isNotification() const override { return m_isNotification; }
     // Set by the push handler before it starts a light sync; clearing it ends a light sync.
-    void setIsNotification(bool notification);
+    void setIsNotification(bool notification) override;
     int isRefreshServiceUrl() const { return m_isRefreshServiceUrl; }
     int totalCalls() const { return m_totalCalls; }
     int downloadCounter() const { return m_downloadCounter; }
@@ -96,7 +97,7 @@ public:
     // The add-customer pop-over opened last for a refused customer.
     PopOverView* customerPopOver() const { return m_customerPopOver; }
 
-    // ---- SyncRun -------------------------------------------------------------------------
+    // ---- ISyncRun -------------------------------------------------------------------------
     SyncStep::Kind kind() const override;
     SyncStep::User user() const override;
     const AppConfigVO* settings() const override;

@@ -2,6 +2,7 @@
 
 #include "Bean.h"
 #include "EventKey.h"
+#include "IUpdateManager.h"
 #include "RecordType.h"
 #include "Scheduler.h"
 #include "TableRebuildPlan.h"
@@ -31,7 +32,7 @@ class SqlConnection;
 //     context.require<UpdateManager>().keepTable(RecordType::of<BrochureVO>());
 //     // rows not yet sent to the server are kept, the others come back with the next sync
 //     context.require<UpdateManager>().keepRowsWhere(RecordType::of<CustomerVO>(), "inSync", 0);
-class UpdateManager : public Bean {
+class UpdateManager : public Bean, public IUpdateManager {
     Q_OBJECT
 public:
     // The tables kept by name; their record types are found by class name unless a feature
@@ -74,11 +75,11 @@ public:
     void keepRowsWhere(const RecordType& type, const QString& field, const QVariant& value);
 
     // Runs the migration; the watchdog is one minute divided by the scale factor.
-    Q_INVOKABLE void loadDataBaseSchema(double scaleFactor = 1);
+    Q_INVOKABLE void loadDataBaseSchema(double scaleFactor = 1) override;
     // Ends the migration as failed: the report when wanted, then APP_LOCAL_DATA_UPDATE_FAIL.
     void appLocalDataUpdateFail();
     // Deletes the report's dump folder; errors are ignored.
-    Q_INVOKABLE void deleteDB();
+    Q_INVOKABLE void deleteDB() override;
 
     // The migration has ended in one of its outcomes.
     bool isLocalDbUpdatedCorrectly() const { return m_ended; }

@@ -2,6 +2,7 @@
 
 #include "BaseService.h"
 #include "EventKey.h"
+#include "IAppUpgradeModel.h"
 
 #include <QString>
 #include <QVariant>
@@ -24,7 +25,7 @@ class RecordDataModel;
 //
 // The model's requests carry no stored service map: addresses, keys and versions come from the
 // first row of the stored service list, since the configuration models are not loaded yet.
-class AppUpgradeModel : public BaseService {
+class AppUpgradeModel : public BaseService, public IAppUpgradeModel {
     Q_OBJECT
     // Read and written by name from the application controller, which sits below this layer.
     Q_PROPERTY(bool isAppUpgrading READ isAppUpgrading WRITE setIsAppUpgrading)
@@ -44,18 +45,21 @@ public:
 
     void wire(Context& context) override;
 
-    bool isAppUpgrading() const { return m_isAppUpgrading; }
-    void setIsAppUpgrading(bool upgrading) { m_isAppUpgrading = upgrading; }
+    bool isAppUpgrading() const override { return m_isAppUpgrading; }
+    void setIsAppUpgrading(bool upgrading) override { m_isAppUpgrading = upgrading; }
     // The current step of the upgrade and the description of its last error; both go into the
     // report.
     QString errorStage() const { return m_errorStage; }
-    void setErrorStage(const QString& stage) { m_errorStage = stage; }
+    void setErrorStage(const QString& stage) override { m_errorStage = stage; }
     QString errorDesc() const { return m_errorDesc; }
     void setErrorDesc(const QString& description) { m_errorDesc = description; }
     // 1 when the market asked for the report.
     int enableAppUpgradeLogData() const { return m_enableAppUpgradeLogData; }
     bool isErrorLogRequestCreated() const { return m_isErrorLogRequestCreated; }
-    void setIsErrorLogRequestCreated(bool created) { m_isErrorLogRequestCreated = created; }
+    void setIsErrorLogRequestCreated(bool created) override
+    {
+        m_isErrorLogRequestCreated = created;
+    }
     // The market wants the report and its record could be prepared.
     bool isReportWanted() const
     {
@@ -66,8 +70,11 @@ public:
     // The archive's file name in the dump folder, set when the dump is taken.
     QString logFileName() const { return m_logFileName; }
     void setLogFileName(const QString& name) { m_logFileName = name; }
-    bool isRepDataNotDoneAfterAppUpgrade() const { return m_isRepDataNotDoneAfterAppUpgrade; }
-    void setIsRepDataNotDoneAfterAppUpgrade(bool notDone)
+    bool isRepDataNotDoneAfterAppUpgrade() const override
+    {
+        return m_isRepDataNotDoneAfterAppUpgrade;
+    }
+    void setIsRepDataNotDoneAfterAppUpgrade(bool notDone) override
     {
         m_isRepDataNotDoneAfterAppUpgrade = notDone;
     }
@@ -76,10 +83,10 @@ public:
     QString storedLangCode() const { return m_langCode; }
 
     // isSetupDone of the first stored user row; 0 without a row or when it cannot be read.
-    Q_INVOKABLE int checkSetupDone();
+    Q_INVOKABLE int checkSetupDone() override;
     // Reads the shipped settings file, prepares the report record and asks the market settings
     // whether the report is wanted.
-    Q_INVOKABLE void loadAppConfigrationXML();
+    Q_INVOKABLE void loadAppConfigrationXML() override;
     // Sends the report with the archive named by logFileName. Only to a secure address (or the
     // device itself): any other is skipped, logged and answered as DATA_SEND_FAIL.
     void sendAppUpgradeErrorLog();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GatewayModel.h"
+#include "ILaunchModel.h"
 #include "MarketVO.h"
 
 #include <optional>
@@ -20,7 +21,7 @@ class LocalDataModel;
 //                                      //   AppErrorEvent::NETWORK_FAILURE_RETRY
 //
 // The single-brand app's market ("VX") is never listed or stored; it is velisseMarketVO.
-class LaunchModel : public GatewayModel {
+class LaunchModel : public GatewayModel, public ILaunchModel {
     Q_OBJECT
     Q_PROPERTY(QVariantList marketList READ marketListMaps NOTIFY marketListChanged)
 public:
@@ -37,16 +38,16 @@ public:
     void wire(Context& context) override;
 
     // Empties the stored list (resetModel), then asks the service for the list.
-    Q_INVOKABLE void loadCountryList();
+    Q_INVOKABLE void loadCountryList() override;
     // Deletes every stored market and drops the list in memory.
-    Q_INVOKABLE void resetModel();
+    Q_INVOKABLE void resetModel() override;
     // The stored markets become the list, as stored: no sorting, no preselection.
-    Q_INVOKABLE void getData();
+    Q_INVOKABLE void getData() override;
 
     // False between loadCountryList() (or resetModel()) and the answer.
     bool hasMarketList() const { return m_marketList.has_value(); }
     // The sorted markets; empty while there is no list.
-    const QList<MarketVO>& marketList() const;
+    const QList<MarketVO>& marketList() const override;
     // The same list as maps, for the application controller, which reads it by name.
     QVariantList marketListMaps() const;
     // The launch screen's choices written back (the isSelected flags).

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GatewayModel.h"
+#include "IOutageModel.h"
 #include "OutageVO.h"
 
 #include <optional>
@@ -27,7 +28,7 @@ class LocalDataModel;
 // says there is nothing to show. An answer that says neither "errors" nor "systemStatus"
 // counts as no outage, and so does a notice whose window cannot be read. A transport failure
 // (including the idle time-out) records ERROR_CODE and raises AppErrorEvent::NETWORK_FAILURE.
-class OutageModel : public GatewayModel {
+class OutageModel : public GatewayModel, public IOutageModel {
     Q_OBJECT
     // The current notice; invalid while there is none. Its fields read by name.
     Q_PROPERTY(QVariant outageVO READ outageVOValue NOTIFY outageVOChanged)
@@ -50,7 +51,8 @@ public:
     // One check. A given model is remembered until a check finds no outage (one given before
     // stays remembered when none is given). A non-empty message {outageMsg, outageTitle} makes
     // this an in-box message check; without one the message is forgotten.
-    Q_INVOKABLE void getSystemOutage(BaseService* model = nullptr, const QVariantMap& message = {});
+    Q_INVOKABLE void getSystemOutage(BaseService* model = nullptr,
+                                     const QVariantMap& message = {}) override;
     // True when no outage was found in force, or statusChkFrequency minutes have passed
     // since the last one was.
     Q_INVOKABLE bool isAPICallRequired() const;
@@ -59,10 +61,10 @@ public:
     // Deletes the notice's stored row.
     Q_INVOKABLE void resetModel();
 
-    const std::optional<OutageVO>& outageVO() const { return m_outageVO; }
+    const std::optional<OutageVO>& outageVO() const override { return m_outageVO; }
     void setOutageVO(const OutageVO& notice);
     // A new notice holding the fields given, for notices made outside a check.
-    Q_INVOKABLE void replaceOutageVO(const QVariantMap& fields);
+    Q_INVOKABLE void replaceOutageVO(const QVariantMap& fields) override;
     QVariant outageVOValue() const;
 
     // When the last answer found an outage in force; invalid otherwise.

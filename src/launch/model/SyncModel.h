@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseService.h"
+#include "ISyncModel.h"
 #include "ISyncState.h"
 #include "LastUpdateVO.h"
 
@@ -13,7 +14,7 @@ class LocalDataModel;
 // everyone else ignores the results of the models it calls. The flags are plain state that
 // their owners (the sync manager, the controller, the push handler, the customers feature)
 // set directly; this model sends no request of its own.
-class SyncModel : public BaseService, public ISyncState {
+class SyncModel : public BaseService, public ISyncState, public ISyncModel {
     Q_OBJECT
     Q_PROPERTY(int isSyncing READ syncing WRITE setIsSyncing NOTIFY isSyncingChanged)
     Q_PROPERTY(bool isStartSync READ isStartSync WRITE setIsStartSync NOTIFY isStartSyncChanged)
@@ -33,13 +34,16 @@ public:
 
     // 1 from the start of a full or light sync or a service-URL refresh until it ends, else 0.
     int syncing() const { return m_isSyncing; }
-    void setIsSyncing(int syncing);
+    void setIsSyncing(int syncing) override;
     bool isSyncing() const override { return m_isSyncing == 1; }
 
     // True while the start-up sync check is still pending: every screen that becomes active
     // then asks for it.
-    bool isStartSync() const { return m_isStartSync; }
-    void setIsStartSync(bool pending);
+    bool isStartSync() const override { return m_isStartSync; }
+    void setIsStartSync(bool pending) override;
+
+    int zantSync() const override { return isZantSync; }
+    void setAllCustomerSync(bool allSynced) override { isAllCustomerSync = allSynced; }
 
     const LastUpdateVO& lastUpdateVo() const { return m_lastUpdateVo; }
     // Sets the stamp named key; a key that names no stamp of LastUpdateVO changes nothing.

@@ -2,8 +2,8 @@
 
 #include "Context.h"
 #include "EventBus.h"
+#include "ISyncRun.h"
 #include "Scheduler.h"
-#include "SyncRun.h"
 #include "SyncStepNames.h"
 
 void OffersModel::wire(Context& context)
@@ -36,10 +36,10 @@ QList<SyncStep> OffersModel::syncSteps()
     return {{.name = SyncStepNames::ITEM_CATALOGUE,
              .kinds = SyncStep::Full,
              .users = SyncStep::Representative,
-             .when = [](const SyncRun& run) { return run.fullOrdering(); },
-             .reports = [](const SyncRun& run) { return run.usesPhoneData() ? 0 : 1; },
+             .when = [](const ISyncRun& run) { return run.fullOrdering(); },
+             .reports = [](const ISyncRun& run) { return run.usesPhoneData() ? 0 : 1; },
              .start =
-                 [this](SyncRun&) {
+                 [this](ISyncRun&) {
                      getItemData();
                      return true;
                  },
@@ -48,7 +48,7 @@ QList<SyncStep> OffersModel::syncSteps()
              .beside = true,
              // Neither loaded nor failed while a sync runs: the sync's end decides.
              .onDone =
-                 [this](SyncRun&, const Event*) {
+                 [this](ISyncRun&, const Event*) {
                      isRepItemDataLoadAndParsed = -1;
                      isRepItemLoadAndParseFail = -1;
                  }}};

@@ -3,6 +3,7 @@
 #include "BaseService.h"
 #include "EventKey.h"
 #include "IItemCatalogueState.h"
+#include "IOffersModel.h"
 #include "ISyncStepProvider.h"
 #include "OffersModelEvent.h"
 
@@ -14,7 +15,10 @@ class EventBus;
 // feature is built: it holds the catalogue's state flags, records the catalogue loads asked of
 // it and answers each one after a turn with `answer`, as the catalogue load ends. Takes the
 // item catalogue step of a representative's sync, which runs beside the chain.
-class OffersModel : public BaseService, public ISyncStepProvider, public IItemCatalogueState {
+class OffersModel : public BaseService,
+                    public ISyncStepProvider,
+                    public IItemCatalogueState,
+                    public IOffersModel {
     Q_OBJECT
     Q_PROPERTY(int isRepItemDataLoadAndParsed MEMBER isRepItemDataLoadAndParsed)
     Q_PROPERTY(int isRepItemLoadAndParseFail MEMBER isRepItemLoadAndParseFail)
@@ -25,13 +29,17 @@ public:
 
     void wire(Context& context) override;
 
-    Q_INVOKABLE void getItemData();
-    Q_INVOKABLE void getData();
-    Q_INVOKABLE void resetModel();
+    Q_INVOKABLE void getItemData() override;
+    Q_INVOKABLE void getData() override;
+    Q_INVOKABLE void resetModel() override;
+    int itemDataLoaded() const override { return isRepItemDataLoadAndParsed; }
+    void setItemDataLoaded(int loaded) override { isRepItemDataLoadAndParsed = loaded; }
+    int itemLoadFailed() const override { return isRepItemLoadAndParseFail; }
+    void setItemLoadFailed(int failed) override { isRepItemLoadAndParseFail = failed; }
 
     // The catalogue's retry alert is open; it holds back the sync.
     bool isRepItemRetryPopupOpened() const override { return m_retryPopupOpened; }
-    void setRepItemRetryPopupOpened(bool opened) { m_retryPopupOpened = opened; }
+    void setRepItemRetryPopupOpened(bool opened) override { m_retryPopupOpened = opened; }
     QList<SyncStep> syncSteps() override;
 
     // 1 loaded (or failed), 0 under way, -1 neither.

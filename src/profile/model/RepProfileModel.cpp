@@ -7,8 +7,8 @@
 #include "Context.h"
 #include "EncryptedLocalDataModel.h"
 #include "EventBus.h"
+#include "ISyncRun.h"
 #include "Scheduler.h"
-#include "SyncRun.h"
 #include "SyncStepNames.h"
 #include "UserVO.h"
 
@@ -66,7 +66,7 @@ QList<SyncStep> RepProfileModel::syncSteps()
 {
     namespace Name = SyncStepNames;
     const SyncStep::Kinds profileKinds = SyncStep::Full | SyncStep::WebOrdering | SyncStep::Light;
-    const auto loadPublicProfile = [this](SyncRun& run) {
+    const auto loadPublicProfile = [this](ISyncRun& run) {
         loadRepPublicProfile(run.userRecord().acctNr);
         return true;
     };
@@ -78,7 +78,7 @@ QList<SyncStep> RepProfileModel::syncSteps()
          .kinds = profileKinds,
          .users = SyncStep::Representative,
          .start =
-             [this](SyncRun&) {
+             [this](ISyncRun&) {
                  loadRepProfile();
                  return true;
              },
@@ -89,7 +89,7 @@ QList<SyncStep> RepProfileModel::syncSteps()
          .kinds = profileKinds,
          .users = SyncStep::CustomerWithRep,
          .when =
-             [](const SyncRun& run) {
+             [](const ISyncRun& run) {
                  return run.kind() == SyncStep::Light || !run.settings() ||
                         run.settings()->isZantRolloutComplete == 0;
              },
@@ -100,10 +100,10 @@ QList<SyncStep> RepProfileModel::syncSteps()
         {.name = Name::PROFILE_RELOAD,
          .kinds = SyncStep::Full,
          .users = SyncStep::CustomerWithRep,
-         .when = [](const SyncRun& run) { return run.hasMark(Name::REP_PROFILE_RELOAD); },
+         .when = [](const ISyncRun& run) { return run.hasMark(Name::REP_PROFILE_RELOAD); },
          .start = loadPublicProfile,
          .doneOn = loaded,
          .failOn = failed,
-         .onDone = [](SyncRun& run, const Event*) { run.clearMark(Name::REP_PROFILE_RELOAD); }},
+         .onDone = [](ISyncRun& run, const Event*) { run.clearMark(Name::REP_PROFILE_RELOAD); }},
     };
 }

@@ -34,7 +34,7 @@ QList<SyncStep> SocialProfileRepModel::syncSteps()
              .kinds = SyncStep::Full | SyncStep::WebOrdering,
              .users = SyncStep::Representative,
              .start =
-                 [this](SyncRun&) {
+                 [this](ISyncRun&) {
                      loadSocialProfileRep();
                      return true;
                  },

@@ -2,6 +2,7 @@
 
 #include "BaseService.h"
 #include "EventKey.h"
+#include "ISocialProfileRepModel.h"
 #include "ISyncStepProvider.h"
 #include "SocialProfileModelEvent.h"
 
@@ -13,7 +14,9 @@ class EventBus;
 // The signed-in representative's public profile. Stands in until the profile feature is
 // built: it records the loads asked of it and answers each one after a turn with `answer`, as
 // the service's answer comes. Takes the public-profile step of a representative's sync.
-class SocialProfileRepModel : public BaseService, public ISyncStepProvider {
+class SocialProfileRepModel : public BaseService,
+                              public ISyncStepProvider,
+                              public ISocialProfileRepModel {
     Q_OBJECT
     Q_PROPERTY(QVariantMap socialProfileRepVO MEMBER socialProfileRepVO)
 public:
@@ -22,10 +25,12 @@ public:
     void wire(Context& context) override;
 
     Q_INVOKABLE void loadSocialProfileRep();
-    Q_INVOKABLE void getData();
-    Q_INVOKABLE void resetModel();
+    Q_INVOKABLE void getData() override;
+    Q_INVOKABLE void resetModel() override;
 
     QList<SyncStep> syncSteps() override;
+
+    QVariantMap socialProfileRep() const override { return socialProfileRepVO; }
 
     QVariantMap socialProfileRepVO;
     // What the next load answers: SOCIAL_PROFILE_DATA_LOADED or SOCIAL_PROFILE_DATA_FAILED.

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "Bean.h"
+#include "IPushController.h"
 
 #include <QString>
 
 // The push side as far as the shell needs it so far: the app-icon badge, and the push message
 // or sibling-app hand-off held back until the app has started. Message handling, registration
 // with the push service and the in-app banner come with the push feature.
-class PushController : public Bean {
+class PushController : public Bean, public IPushController {
     Q_OBJECT
     Q_PROPERTY(QString appState MEMBER appState)
     Q_PROPERTY(bool isNotificationPaused MEMBER isNotificationPaused)
@@ -27,8 +28,16 @@ public:
     int badgeNumber() const { return m_badgeNumber; }
 
     // The held-back message and hand-off are handled from here once the app has started.
-    Q_INVOKABLE void resumePushFlow();
-    Q_INVOKABLE void resumeBexaGlimraFlow();
+    Q_INVOKABLE void resumePushFlow() override;
+    Q_INVOKABLE void resumeBexaGlimraFlow() override;
+    bool notificationPaused() const override { return isNotificationPaused; }
+    bool bexaGlimraPaused() const override { return isBexaGlimraPaused; }
+    void setBexaGlimraPaused(bool paused) override { isBexaGlimraPaused = paused; }
+    // Registration with the push service and the companion app's hand-off data come with the
+    // push feature; until then there is nothing to check and no market handed over.
+    void checkAppRegistration() override {}
+    QString glimraAppMrkt() const override { return {}; }
+    QString glimraAppLang() const override { return {}; }
 
     // "", APP_STATE_ACTIVE or APP_STATE_BACKGROUND.
     QString appState = QStringLiteral("");

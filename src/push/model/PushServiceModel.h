@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bean.h"
+#include "IPushServiceModel.h"
 
 #include <QVariantMap>
 
@@ -10,7 +11,7 @@ class Event;
 // PushEvent::REGISTER and UN_REGISTER (all "N" unregisters the device, all "Y" registers it) and
 // always answers, so a reset waiting for the unregistration goes on. The request to the push
 // preferences service comes with the push feature.
-class PushServiceModel : public Bean {
+class PushServiceModel : public Bean, public IPushServiceModel {
     Q_OBJECT
     Q_PROPERTY(bool isNetworkFailure MEMBER isNetworkFailure)
 public:
@@ -22,8 +23,10 @@ public:
     void subscribe(EventBus& bus) override;
 
     // The next registration starts from the stored preferences.
-    Q_INVOKABLE void dropCachedPreferences() { m_cachedPreferences.clear(); }
+    Q_INVOKABLE void dropCachedPreferences() override { m_cachedPreferences.clear(); }
     QVariantMap cachedPreferences() const { return m_cachedPreferences; }
+
+    void setNetworkFailure(bool failed) override { isNetworkFailure = failed; }
 
     bool isNetworkFailure = false;
 

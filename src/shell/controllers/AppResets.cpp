@@ -9,6 +9,8 @@
 #include "BexaMobileApp.h"
 #include "ControllerState.h"
 #include "EventBus.h"
+#include "IPushController.h"
+#include "ISyncModel.h"
 #include "LoadingManager.h"
 #include "LocalDatabases.h"
 #include "LocalDataLoader.h"
@@ -194,8 +196,10 @@ void AppResets::emptyAfterFailedMigration()
         state().app->isBrochureListView = false;
         state().app->isOrderDashBoardView = false;
     }
-    state().features.setValue(QStringLiteral("syncModel.isSyncing"), 0);
-    state().features.setValue(QStringLiteral("syncModel.isStartSync"), false);
+    if (ISyncModel* syncModel = state().feature<ISyncModel>()) {
+        syncModel->setIsSyncing(0);
+        syncModel->setIsStartSync(false);
+    }
     config.resetModel();
     config.resetUserModel();
     config.resetSettings();
@@ -207,7 +211,8 @@ void AppResets::emptyAfterFailedMigration()
 void AppResets::onSiblingMarketChange()
 {
     const AlertListener proceed(this, [this] {
-        state().features.setValue(QStringLiteral("pushController.isBexaGlimraPaused"), true);
+        if (IPushController* push = state().feature<IPushController>())
+            push->setBexaGlimraPaused(true);
         LoadingManager::showBusyLoader();
         Scheduler::current().after(MARKET_CHANGE_DELAY_MS, this,
                                    [this] { state().bus->raise(AppEvent::RESET_APP_DATA); });

@@ -67,7 +67,7 @@ void ApplicationController::wire(Context& context)
     m_state.language = context.get<LanguageModel>();
     m_state.network = context.get<NetworkManager>();
     m_state.sync = context.get<ISyncState>();
-    m_state.features.attach(context);
+    m_state.context = &context;
     for (ControllerPart* part : m_parts)
         part->wire(context);
 }

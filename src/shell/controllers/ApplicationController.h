@@ -13,9 +13,9 @@
 // overlays. It holds no screen of its own, and no logic either: each concern is a
 // ControllerPart made here, and the parts share ControllerState.
 //
-// Beans of the shell and below are taken by type; beans of the features above the shell are
-// reached by bean id through ControllerState::features (see FeatureBeans), and their events by
-// the bus. Never injected into other beans.
+// Beans of the shell and below are taken by type; beans of the features above the shell by the
+// interfaces they offer (ControllerState::feature), and their events by the bus. Never
+// injected into other beans.
 class ApplicationController : public Bean {
     Q_OBJECT
 public:

@@ -2,6 +2,7 @@
 
 #include "AppConfigModel.h"
 #include "AppConstants.h"
+#include "IRepProfileModel.h"
 #include "ISyncState.h"
 #include "LanguageModel.h"
 #include "NetworkManager.h"
@@ -27,6 +28,6 @@ bool ControllerState::isWebOrdering()
     const AppConfigVO* settings = config ? config->settings() : nullptr;
     if (settings && settings->enableZantMarket == 1 && settings->isZantRolloutComplete == 1)
         return true;
-    return features.value(QStringLiteral("repProfileModel.repProfileVO.isZantREP")).toString() ==
-           AppConstants::ZANT_REP;
+    const IRepProfileModel* profile = feature<IRepProfileModel>();
+    return profile && profile->repProfile().isZantREP == AppConstants::ZANT_REP;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FeatureBeans.h"
+#include "Context.h"
 
 #include <functional>
 #include <optional>
@@ -49,7 +49,15 @@ struct ControllerState {
     LanguageModel* language = nullptr;
     NetworkManager* network = nullptr;
     ISyncState* sync = nullptr;
-    FeatureBeans features;
+    const Context* context = nullptr;
+
+    // A bean of a feature above the shell, by the interface it offers; null while that feature
+    // is not in the bean list, and the step that needs it is then skipped.
+    template <class T>
+    T* feature() const
+    {
+        return context ? context->get<T>() : nullptr;
+    }
 
     bool isOnline() const;
     bool isSyncing() const;

@@ -11,9 +11,14 @@
 #include "CodeLookupConfigModel.h"
 #include "Context.h"
 #include "ControllerState.h"
+#include "CustomerModelEvent.h"
 #include "ErrorConstants.h"
 #include "EventBus.h"
 #include "FeatureEventKeys.h"
+#include "IAppUpgradeModel.h"
+#include "ILaunchModel.h"
+#include "ISyncManager.h"
+#include "ISyncModel.h"
 #include "LanguageModel.h"
 #include "LoadingManager.h"
 #include "LogEvent.h"
@@ -29,7 +34,6 @@
 
 namespace {
 const QString IS_RETRY = QStringLiteral("isRetry");
-const QString UPGRADE_RUNNING = QStringLiteral("appUpgradeModel.isAppUpgrading");
 const QString OFFLINE_CODE = QStringLiteral("N001");
 const QString UNREADABLE_CODE = QStringLiteral("C001");
 
@@ -69,7 +73,7 @@ void ErrorAlerts::subscribe(EventBus& bus)
     bus.on(AppErrorEvent::INVALID_DATA_FORMAT, this, [] { LoadingManager::hideBusyLoader(); });
     bus.on(AppErrorEvent::SQL_DATA_SET_ERROR, this, [] { LoadingManager::hideBusyLoader(); });
     bus.on(AppErrorEvent::KVE_ERROR, this, &ErrorAlerts::onKveError);
-    bus.on(FeatureEventKeys::ADD_CUSTOMER_FAILED_QVSFAULT, this, &ErrorAlerts::onGatewayFault);
+    bus.on(CustomerModelEvent::ADD_CUSTOMER_FAILED_QVSFAULT, this, &ErrorAlerts::onGatewayFault);
     bus.on(AppDataEvent::LOGIN_FAILURE, this, &ErrorAlerts::onLoginFailure);
 }
 
@@ -112,11 +116,13 @@ void ErrorAlerts::checkNetworkConnection(Kind kind, const Event* event, const QS
     cancelPendingAlerts();
     LoadingManager::setIsSyncingRunning(false);
     LoadingManager::hideBusyLoader();
-    FeatureBeans& features = state().features;
-    if (!features.value(UPGRADE_RUNNING, false).toBool()) {
+    const IAppUpgradeModel* upgrade = state().feature<IAppUpgradeModel>();
+    if (!upgrade || !upgrade->isAppUpgrading()) {
         // A representative who signed out stays signed out.
-        features.setValue(QStringLiteral("syncModel.isSyncing"), 0);
-        features.setValue(QStringLiteral("syncManager.isNotification"), false);
+        if (ISyncModel* syncModel = state().feature<ISyncModel>())
+            syncModel->setIsSyncing(0);
+        if (ISyncManager* sync = state().feature<ISyncManager>())
+            sync->setIsNotification(false);
     } else if (!AppConstants::isRepLogout) {
         showUpgradeErrorAlert(text);
         return;
@@ -159,7 +165,8 @@ void ErrorAlerts::showAlertByKind(Kind kind, const Event* event, const QString& 
     case StartupFailure: {
         const AlertListener close([] { AppExit::closeApp(); });
         const AlertListener reload(this, [this] {
-            state().features.call(QStringLiteral("launchModel"), "loadCountryList");
+            if (ILaunchModel* launch = state().feature<ILaunchModel>())
+                launch->loadCountryList();
         });
         AlertManager::showAlert(text, title, retry, reload, true, close, true,
                                 state().text(QStringLiteral("global_button_cancel")), close, true);
@@ -191,11 +198,15 @@ void ErrorAlerts::showAlertByKind(Kind kind, const Event* event, const QString& 
 // During an upgrade a failed call is retried as a whole sync; nothing else of the routine runs.
 void ErrorAlerts::showUpgradeErrorAlert(const QString& text)
 {
-    const AlertListener sync(
-        this, [this] { state().features.call(QStringLiteral("syncManager"), "startSync"); });
+    const AlertListener sync(this, [this] {
+        if (ISyncManager* manager = state().feature<ISyncManager>())
+            manager->startSync();
+    });
     // Closing by the icon ends the sync, so the sync flag never stays raised.
-    const AlertListener abandon(
-        this, [this] { state().features.call(QStringLiteral("syncManager"), "abandonSync"); });
+    const AlertListener abandon(this, [this] {
+        if (ISyncManager* manager = state().feature<ISyncManager>())
+            manager->abandonSync();
+    });
     AlertManager::showAlert(text, state().text(QStringLiteral("global_title_error")),
                             state().text(QStringLiteral("global_button_retry")), sync, true,
                             abandon, false, AlertManager::DEFAULT_AUX_BUTTON_LABEL, {}, true);

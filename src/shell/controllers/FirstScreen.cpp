@@ -6,6 +6,9 @@
 #include "ControllerState.h"
 #include "EventBus.h"
 #include "GlobalEvents.h"
+#include "IAppUpgradeModel.h"
+#include "IOmnitureController.h"
+#include "IUpdateManager.h"
 #include "LoadingManager.h"
 #include "LogModel.h"
 #include "ViewNavigator.h"
@@ -13,14 +16,13 @@
 namespace {
 const QString LAUNCH_VIEW = QStringLiteral("LaunchView");
 const QString REP_LOGIN_VIEW = QStringLiteral("RepLoginView");
-const QString UPGRADE_MODEL = QStringLiteral("appUpgradeModel");
 } // namespace
 
 void FirstScreen::chooseFirstScreen()
 {
     LogModel::dispatcher = state().bus;
-    state().features.call(QStringLiteral("omnitureController"), "attachDispatcher",
-                          {QVariant::fromValue<QObject*>(state().bus)});
+    if (IOmnitureController* analytics = state().feature<IOmnitureController>())
+        analytics->attachDispatcher(state().bus);
     const FirstScreenDecision::Action action = FirstScreenDecision::decide(inputs());
     if (FirstScreenDecision::hidesBusyOverlay(action))
         LoadingManager::hideBusyLoader();
@@ -88,10 +90,11 @@ void FirstScreen::restartOnLaunchView()
 // An upgrade that found set-up never done has become a fresh start: its dump is of no use.
 void FirstScreen::startLaunchView()
 {
-    FeatureBeans& features = state().features;
-    if (features.value(UPGRADE_MODEL + QStringLiteral(".isAppUpgrading")).toBool()) {
-        features.setValue(UPGRADE_MODEL + QStringLiteral(".isAppUpgrading"), false);
-        features.call(QStringLiteral("updateManager"), "deleteDB");
+    IAppUpgradeModel* upgrade = state().feature<IAppUpgradeModel>();
+    if (upgrade && upgrade->isAppUpgrading()) {
+        upgrade->setIsAppUpgrading(false);
+        if (IUpdateManager* updates = state().feature<IUpdateManager>())
+            updates->deleteDB();
     }
     state().app->startApp(LAUNCH_VIEW);
 }

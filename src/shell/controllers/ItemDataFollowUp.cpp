@@ -6,6 +6,9 @@
 #include "AppEvent.h"
 #include "ControllerState.h"
 #include "EventBus.h"
+#include "IAppUpgradeModel.h"
+#include "IOffersModel.h"
+#include "ISyncManager.h"
 #include "LoadingManager.h"
 #include "OffersModelEvent.h"
 #include "OrderDashboardEvents.h"
@@ -13,7 +16,6 @@
 
 namespace {
 const QString STORED_FAIL = QStringLiteral("isRepItemLoadAndParseFail");
-const QString UPGRADE_NOT_DONE = QStringLiteral("appUpgradeModel.isRepDataNotDoneAfterAppUpgrade");
 } // namespace
 
 void ItemDataFollowUp::subscribe(EventBus& bus)
@@ -24,28 +26,31 @@ void ItemDataFollowUp::subscribe(EventBus& bus)
 
 int ItemDataFollowUp::isRepItemDataLoadAndParsed()
 {
-    return state().features.value(LOADED, -1).toInt();
+    const IOffersModel* offers = state().feature<IOffersModel>();
+    return offers ? offers->itemDataLoaded() : -1;
 }
 
 int ItemDataFollowUp::isRepItemLoadAndParseFail()
 {
-    return state().features.value(FAILED, -1).toInt();
+    const IOffersModel* offers = state().feature<IOffersModel>();
+    return offers ? offers->itemLoadFailed() : -1;
 }
 
 void ItemDataFollowUp::onItemDataSuccess()
 {
     if (state().isSyncing())
         return;
-    FeatureBeans& features = state().features;
-    if (features.value(UPGRADE_NOT_DONE).toBool()) {
-        features.setValue(UPGRADE_NOT_DONE, false);
+    IAppUpgradeModel* upgrade = state().feature<IAppUpgradeModel>();
+    if (upgrade && upgrade->isRepDataNotDoneAfterAppUpgrade()) {
+        upgrade->setIsRepDataNotDoneAfterAppUpgrade(false);
         return;
     }
     if (AppConstants::isRepLogout) {
         finishSignedOut();
         return;
     }
-    features.setValue(LOADED, 1);
+    if (IOffersModel* offers = state().feature<IOffersModel>())
+        offers->setItemDataLoaded(1);
     if (state().config->userVO().isSetupDone == 1) {
         LoadingManager::hideBusyLoader();
         state().bus->raise(AppEvent::OPTIN_APP);
@@ -69,24 +74,29 @@ void ItemDataFollowUp::onItemDataFailure()
 
 void ItemDataFollowUp::finishSignedOut()
 {
-    state().features.setValue(LOADED, -1);
-    state().features.setValue(FAILED, -1);
-    state().features.call(QStringLiteral("syncManager"), "loadBrochure");
+    if (IOffersModel* offers = state().feature<IOffersModel>()) {
+        offers->setItemDataLoaded(-1);
+        offers->setItemLoadFailed(-1);
+    }
+    if (ISyncManager* sync = state().feature<ISyncManager>())
+        sync->loadBrochure();
 }
 
 void ItemDataFollowUp::storeFailFlag(int value)
 {
-    state().features.setValue(FAILED, value);
+    if (IOffersModel* offers = state().feature<IOffersModel>())
+        offers->setItemLoadFailed(value);
     PersistenceModel::setValue(STORED_FAIL, value);
 }
 
 void ItemDataFollowUp::showRepItemDataRetryPopup()
 {
     LoadingManager::hideBusyLoader();
-    FeatureBeans& features = state().features;
-    if (features.value(RETRY_OPEN).toBool())
+    IOffersModel* offers = state().feature<IOffersModel>();
+    if (offers && offers->isRepItemRetryPopupOpened())
         return;
-    features.setValue(RETRY_OPEN, true);
+    if (offers)
+        offers->setRepItemRetryPopupOpened(true);
     AlertManager::showAlert(state().text(QStringLiteral("error_unexpected")) +
                                 QStringLiteral(" {A042}"),
                             state().text(QStringLiteral("global_title_error")),
@@ -97,7 +107,10 @@ void ItemDataFollowUp::showRepItemDataRetryPopup()
 
 void ItemDataFollowUp::retry()
 {
-    state().features.setValue(RETRY_OPEN, false);
+    IOffersModel* offers = state().feature<IOffersModel>();
+    if (offers)
+        offers->setRepItemRetryPopupOpened(false);
     LoadingManager::showBusyLoader();
-    state().features.call(OFFERS_MODEL, "getItemData");
+    if (offers)
+        offers->getItemData();
 }

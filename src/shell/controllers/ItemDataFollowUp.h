@@ -10,12 +10,6 @@
 class ItemDataFollowUp : public ControllerPart {
     Q_OBJECT
 public:
-    static inline const QString OFFERS_MODEL = QStringLiteral("offersModel");
-    static inline const QString LOADED = QStringLiteral("offersModel.isRepItemDataLoadAndParsed");
-    static inline const QString FAILED = QStringLiteral("offersModel.isRepItemLoadAndParseFail");
-    static inline const QString RETRY_OPEN =
-        QStringLiteral("offersModel.isRepItemRetryPopupOpened");
-
     using ControllerPart::ControllerPart;
 
     void subscribe(EventBus& bus) override;

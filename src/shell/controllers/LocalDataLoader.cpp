@@ -7,6 +7,22 @@
 #include "ControllerState.h"
 #include "CounterModel.h"
 #include "ErrorModel.h"
+#include "IBrochureModel.h"
+#include "ICustomerDetailsModel.h"
+#include "ICustomerModel.h"
+#include "ICustPendingOrderModel.h"
+#include "IDealsModel.h"
+#include "ILaunchModel.h"
+#include "ILoginModel.h"
+#include "IMyFavoritesModel.h"
+#include "IMyMessagesModel.h"
+#include "IOffersModel.h"
+#include "IOmnitureController.h"
+#include "IRepPendingOrderModel.h"
+#include "IRepProfileModel.h"
+#include "IShippingAddressModel.h"
+#include "ISocialProfileRepModel.h"
+#include "IWishlistModel.h"
 #include "LanguageModel.h"
 #include "ServiceURLModel.h"
 #include "SetupFailure.h"
@@ -14,17 +30,16 @@
 
 namespace {
 const QString IMAGES_FOLDER = QStringLiteral("images");
-const QString ANALYTICS_CONTROLLER = QStringLiteral("omnitureController");
-const QString ANALYTICS_MODEL = QStringLiteral("omnitureController.omnitureModel.");
 
-// The first item of items whose field equals value; invalid when none.
-QVariant itemWhere(const QVariant& items, const QString& field, const QString& value)
+// The first record whose code equals code; null when none.
+template <class Record>
+const Record* itemWhere(const QList<Record>& items, QString Record::*field, const QString& code)
 {
-    for (const QVariant& item : items.toList()) {
-        if (Utils::fieldOf(item, field).toString() == value)
-            return item;
+    for (const Record& item : items) {
+        if (item.*field == code)
+            return &item;
     }
-    return {};
+    return nullptr;
 }
 } // namespace
 
@@ -45,29 +60,33 @@ void LocalDataLoader::wire(Context& context)
          }},
         {QStringLiteral("codeLookupConfigModel"), [lookups] { lookups->getData(); }},
         {QStringLiteral("serviceURLModel"), [services] { services->getData(); }},
-        feature(QStringLiteral("loginModel")),
-        feature(QStringLiteral("wishlistModel")),
-        feature(QStringLiteral("customerModel")),
-        feature(QStringLiteral("customerDetailsModel")),
-        feature(QStringLiteral("repProfileModel")),
-        feature(QStringLiteral("socialProfileRepModel")),
+        feature<ILoginModel>(QStringLiteral("loginModel")),
+        feature<IWishlistModel>(QStringLiteral("wishlistModel")),
+        feature<ICustomerModel>(QStringLiteral("customerModel")),
+        feature<ICustomerDetailsModel>(QStringLiteral("customerDetailsModel")),
+        feature<IRepProfileModel>(QStringLiteral("repProfileModel")),
+        feature<ISocialProfileRepModel>(QStringLiteral("socialProfileRepModel")),
         {QStringLiteral("errorModel"), [errors] { errors->getData(); }},
-        feature(QStringLiteral("myFavoritesModel")),
+        feature<IMyFavoritesModel>(QStringLiteral("myFavoritesModel")),
     };
     m_fullOrderingModels = {
-        feature(QStringLiteral("repPendingOrderModel")),
-        feature(QStringLiteral("custPendingOrderModel")),
-        feature(QStringLiteral("shippingAddressModel")),
-        feature(QStringLiteral("offersModel")),
-        feature(QStringLiteral("myMessagesModel")),
+        feature<IRepPendingOrderModel>(QStringLiteral("repPendingOrderModel")),
+        feature<ICustPendingOrderModel>(QStringLiteral("custPendingOrderModel")),
+        feature<IShippingAddressModel>(QStringLiteral("shippingAddressModel")),
+        feature<IOffersModel>(QStringLiteral("offersModel")),
+        feature<IMyMessagesModel>(QStringLiteral("myMessagesModel")),
         {QStringLiteral("counterModel"), [counters] { counters->getData(); }},
-        feature(QStringLiteral("dealsModel")),
+        feature<IDealsModel>(QStringLiteral("dealsModel")),
     };
 }
 
+template <class Model>
 LocalDataLoader::Step LocalDataLoader::feature(const QString& beanId)
 {
-    return {beanId, [this, beanId] { state().features.call(beanId, "getData"); }};
+    return {beanId, [this] {
+                if (Model* model = state().feature<Model>())
+                    model->getData();
+            }};
 }
 
 void LocalDataLoader::run(const QList<Step>& steps)
@@ -87,11 +106,11 @@ void LocalDataLoader::getLocalData()
         return;
     run(m_setUpModels);
     Utils::enableLog = config.settings() && config.settings()->enableLogging != 0;
-    run({feature(QStringLiteral("launchModel"))});
+    run({feature<ILaunchModel>(QStringLiteral("launchModel"))});
     if (AppConstants::supportFullRepOrd)
         run(m_fullOrderingModels);
     resetUnfinishedBrochures(user);
-    run({feature(QStringLiteral("brochureModel"))});
+    run({feature<IBrochureModel>(QStringLiteral("brochureModel"))});
     config.loadXMLConfig();
     AppConstants::setSelectedCodes(user.marketCode, user.langCode);
     setAnalyticsMarket(user);
@@ -104,26 +123,23 @@ void LocalDataLoader::resetUnfinishedBrochures(const UserVO& user)
     config.isMaidenLaunch = false;
     if (user.isBrochureListLoaded != 0)
         return;
-    state().features.call(QStringLiteral("brochureModel"), "resetModel");
+    if (IBrochureModel* brochures = state().feature<IBrochureModel>())
+        brochures->resetModel();
     Utils::deleteFolderAndContent(IMAGES_FOLDER);
     config.isMaidenLaunch = true;
 }
 
 void LocalDataLoader::setAnalyticsMarket(const UserVO& user)
 {
-    FeatureBeans& features = state().features;
-    if (!features.has(ANALYTICS_CONTROLLER))
+    IOmnitureController* analytics = state().feature<IOmnitureController>();
+    const ILaunchModel* launch = state().feature<ILaunchModel>();
+    if (!analytics || !launch)
         return;
-    const QVariant market = itemWhere(features.value(QStringLiteral("launchModel.marketList")),
-                                      QStringLiteral("marketCd"), user.marketCode);
-    const QVariant language = itemWhere(Utils::fieldOf(market, QStringLiteral("languages")),
-                                        QStringLiteral("langCd"), user.langCode);
-    if (!language.isValid())
+    const MarketVO* market = itemWhere(launch->marketList(), &MarketVO::marketCd, user.marketCode);
+    const LanguageVO* language =
+        market ? itemWhere(market->languages, &LanguageVO::langCd, user.langCode) : nullptr;
+    if (!language)
         return;
-    features.setValue(ANALYTICS_MODEL + QStringLiteral("country"),
-                      Utils::fieldOf(market, QStringLiteral("marketDisplayName")));
-    features.setValue(ANALYTICS_MODEL + QStringLiteral("language"),
-                      Utils::fieldOf(language, QStringLiteral("languageDisplayName")));
-    features.setValue(ANALYTICS_MODEL + QStringLiteral("currencyCode"),
-                      Utils::getCurrencyCodeByLanguageAndMarket(user.langCode, user.marketCode));
+    analytics->setMarket(market->marketDisplayName, language->languageDisplayName,
+                         Utils::getCurrencyCodeByLanguageAndMarket(user.langCode, user.marketCode));
 }

@@ -17,7 +17,7 @@ struct UserVO;
 // The start-up load of local data: the user record, then, on a set-up device, every model's
 // stored data in a fixed order, the debug log switch, the market list, the full-ordering
 // models, the brochures, the shipped settings file, the market codes and the analytics market.
-// Models of the features above the shell load through their Q_INVOKABLE getData (FeatureBeans);
+// Models of the features above the shell load through the interface each offers (IStoredData);
 // a feature not built yet is skipped.
 class LocalDataLoader : public ControllerPart {
     Q_OBJECT
@@ -39,6 +39,7 @@ private:
         std::function<void()> run;
     };
 
+    template <class Model>
     Step feature(const QString& beanId);
     void run(const QList<Step>& steps);
     void resetUnfinishedBrochures(const UserVO& user);

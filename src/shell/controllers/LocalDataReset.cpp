@@ -9,7 +9,25 @@
 #include "CounterModel.h"
 #include "ErrorModel.h"
 #include "GlimraHandOff.h"
-#include "ItemDataFollowUp.h"
+#include "IAppUpgradeModel.h"
+#include "IBrochureModel.h"
+#include "ICustomerDetailsModel.h"
+#include "ICustomerModel.h"
+#include "ICustPendingOrderModel.h"
+#include "IDealsModel.h"
+#include "ILaunchModel.h"
+#include "ILoginModel.h"
+#include "IMyFavoritesModel.h"
+#include "IMyMessagesModel.h"
+#include "IOffersModel.h"
+#include "IOrderHistoryModel.h"
+#include "IPushServiceModel.h"
+#include "IRepPendingOrderModel.h"
+#include "IRepProfileModel.h"
+#include "IShippingAddressModel.h"
+#include "ISocialProfileRepModel.h"
+#include "IWishlistModel.h"
+#include "IZantModel.h"
 #include "LanguageModel.h"
 #include "LocalDataModel.h"
 #include "PersistenceModel.h"
@@ -21,18 +39,6 @@ const QString IMAGES_FOLDER = QStringLiteral("images");
 const QString OUTAGE_CALL_COUNT = QStringLiteral("nOutageCallCount");
 const QString STORED_ITEM_FAIL = QStringLiteral("isRepItemLoadAndParseFail");
 
-// Emptied whether or not the configuration stays, in this order; the brochure rows go between
-// the customers and the brochure model.
-const QStringList profileAndCustomerModels{
-    QStringLiteral("repProfileModel"), QStringLiteral("socialProfileRepModel"),
-    QStringLiteral("customerDetailsModel"), QStringLiteral("wishlistModel"),
-    QStringLiteral("customerModel")};
-const QStringList orderModels{
-    QStringLiteral("brochureModel"),         QStringLiteral("orderHistoryModel"),
-    QStringLiteral("custPendingOrderModel"), QStringLiteral("repPendingOrderModel"),
-    QStringLiteral("myFavoritesModel"),      QStringLiteral("shippingAddressModel")};
-const QStringList offerModels{QStringLiteral("offersModel"), QStringLiteral("myMessagesModel"),
-                              QStringLiteral("dealsModel")};
 } // namespace
 
 void LocalDataReset::wire(Context& context)
@@ -45,9 +51,11 @@ void LocalDataReset::wire(Context& context)
     m_glimra = &controller().part<GlimraHandOff>();
 }
 
+template <class Model>
 void LocalDataReset::resetFeature(const QString& beanId)
 {
-    state().features.call(beanId, "resetModel");
+    if (Model* model = state().feature<Model>())
+        model->resetModel();
     Q_EMIT modelReset(beanId);
 }
 
@@ -61,22 +69,32 @@ void LocalDataReset::deleteAllLocalData(bool keepConfiguration)
         Q_EMIT modelReset(QStringLiteral("languageModel"));
         m_errors->resetModel();
         Q_EMIT modelReset(QStringLiteral("errorModel"));
-        resetFeature(QStringLiteral("launchModel"));
-        resetFeature(QStringLiteral("loginModel"));
+        resetFeature<ILaunchModel>(QStringLiteral("launchModel"));
+        resetFeature<ILoginModel>(QStringLiteral("loginModel"));
         m_lookups->resetModel();
         Q_EMIT modelReset(QStringLiteral("codeLookupConfigModel"));
         m_services->resetModel();
         Q_EMIT modelReset(QStringLiteral("serviceURLModel"));
     }
-    for (const QString& beanId : profileAndCustomerModels)
-        resetFeature(beanId);
+    // Emptied whether or not the configuration stays, in this order; the brochure rows go
+    // between the customers and the brochure model.
+    resetFeature<IRepProfileModel>(QStringLiteral("repProfileModel"));
+    resetFeature<ISocialProfileRepModel>(QStringLiteral("socialProfileRepModel"));
+    resetFeature<ICustomerDetailsModel>(QStringLiteral("customerDetailsModel"));
+    resetFeature<IWishlistModel>(QStringLiteral("wishlistModel"));
+    resetFeature<ICustomerModel>(QStringLiteral("customerModel"));
     deleteBrochureRows();
-    for (const QString& beanId : orderModels)
-        resetFeature(beanId);
+    resetFeature<IBrochureModel>(QStringLiteral("brochureModel"));
+    resetFeature<IOrderHistoryModel>(QStringLiteral("orderHistoryModel"));
+    resetFeature<ICustPendingOrderModel>(QStringLiteral("custPendingOrderModel"));
+    resetFeature<IRepPendingOrderModel>(QStringLiteral("repPendingOrderModel"));
+    resetFeature<IMyFavoritesModel>(QStringLiteral("myFavoritesModel"));
+    resetFeature<IShippingAddressModel>(QStringLiteral("shippingAddressModel"));
     m_counters->resetModel();
     Q_EMIT modelReset(QStringLiteral("counterModel"));
-    for (const QString& beanId : offerModels)
-        resetFeature(beanId);
+    resetFeature<IOffersModel>(QStringLiteral("offersModel"));
+    resetFeature<IMyMessagesModel>(QStringLiteral("myMessagesModel"));
+    resetFeature<IDealsModel>(QStringLiteral("dealsModel"));
     m_glimra->withdrawGlimraInfo();
 }
 
@@ -102,9 +120,10 @@ void LocalDataReset::deleteAllImages()
 // so a later network report never re-runs it in the middle of a session.
 void LocalDataReset::resetAppInitValues(bool keepMarket)
 {
-    FeatureBeans& features = state().features;
-    features.setValue(QStringLiteral("appUpgradeModel.isErrorLogRequestCreated"), false);
-    features.setValue(QStringLiteral("appUpgradeModel.isAppUpgrading"), false);
+    if (IAppUpgradeModel* upgrade = state().feature<IAppUpgradeModel>()) {
+        upgrade->setIsErrorLogRequestCreated(false);
+        upgrade->setIsAppUpgrading(false);
+    }
     AppConfigModel& config = *state().config;
     config.isMaidenLaunch = true;
     config.isFindRepViewFromMenu = false;
@@ -114,13 +133,16 @@ void LocalDataReset::resetAppInitValues(bool keepMarket)
     config.isRepViewFromZant = false;
     config.isSearchFromMenu = false;
     config.editPinCliked = 0;
-    features.setValue(QStringLiteral("zantModel.isWebViewCreated"), false);
+    if (IZantModel* zant = state().feature<IZantModel>())
+        zant->setWebViewCreated(false);
     config.userVO().isBrochureListLoaded = 0;
     config.isOffersLoaded = false;
     config.isBrochurePacksLoaded = false;
-    features.setValue(ItemDataFollowUp::LOADED, -1);
-    features.setValue(ItemDataFollowUp::RETRY_OPEN, false);
-    features.setValue(ItemDataFollowUp::FAILED, -1);
+    if (IOffersModel* offers = state().feature<IOffersModel>()) {
+        offers->setItemDataLoaded(-1);
+        offers->setRepItemRetryPopupOpened(false);
+        offers->setItemLoadFailed(-1);
+    }
     state().nOutageCallCount = 0;
     PersistenceModel::setValue(OUTAGE_CALL_COUNT, 0);
     PersistenceModel::setValue(STORED_ITEM_FAIL, -1);
@@ -130,7 +152,9 @@ void LocalDataReset::resetAppInitValues(bool keepMarket)
         AppConstants::setIS_RTL(false);
     }
     AppConstants::isRepLogout = false;
-    features.setValue(QStringLiteral("pushServiceModel.isNetworkFailure"), true);
-    features.call(QStringLiteral("pushServiceModel"), "dropCachedPreferences");
+    if (IPushServiceModel* pushService = state().feature<IPushServiceModel>()) {
+        pushService->setNetworkFailure(true);
+        pushService->dropCachedPreferences();
+    }
     AppConstants::isAppStarted = false;
 }

@@ -35,6 +35,7 @@ Q_SIGNALS:
     void modelReset(const QString& beanId);
 
 private:
+    template <class Model>
     void resetFeature(const QString& beanId);
     void deleteBrochureRows();
 

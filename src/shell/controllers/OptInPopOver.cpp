@@ -6,13 +6,12 @@
 #include "ControllerOverlays.h"
 #include "ControllerState.h"
 #include "EventBus.h"
+#include "ISocialProfileRepModel.h"
 #include "PopOverView.h"
 #include "ViewNavigator.h"
 
 namespace {
 const QString OPT_IN_VIEW = QStringLiteral("RepOptInView");
-const QString FIND_REP_OPT_IN =
-    QStringLiteral("socialProfileRepModel.socialProfileRepVO.findRepOptIn");
 } // namespace
 
 void OptInPopOver::subscribe(EventBus& bus)
@@ -35,7 +34,9 @@ bool OptInPopOver::isOffered()
     const AppConfigVO* settings = config.settings();
     if (config.userVO().isRep != 1 || !settings || settings->allowRepOptIn != QLatin1String("1"))
         return false;
-    const QVariant optedIn = state().features.value(FIND_REP_OPT_IN);
+    const ISocialProfileRepModel* profile = state().feature<ISocialProfileRepModel>();
+    const QVariant optedIn =
+        profile ? profile->socialProfileRep().value(QStringLiteral("findRepOptIn")) : QVariant();
     bool ok = false;
     return optedIn.isValid() && optedIn.toInt(&ok) == 0 && ok;
 }

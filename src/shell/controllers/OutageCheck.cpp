@@ -3,11 +3,14 @@
 #include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "ApplicationController.h"
+#include "BaseService.h"
 #include "BexaMobileApp.h"
 #include "ControllerOverlays.h"
 #include "ControllerState.h"
 #include "EventBus.h"
+#include "IOutageModel.h"
 #include "LoadingManager.h"
+#include "OutageModelEvent.h"
 #include "PersistenceModel.h"
 #include "PopOverView.h"
 #include "ScreenLock.h"
@@ -16,16 +19,8 @@
 
 namespace {
 // The outage feature's events (its classes sit above the shell).
-const QString OUTAGE_EVENT = QStringLiteral("OutageModelEvent");
-const EventKey CHECK_OUTAGE{OUTAGE_EVENT, QStringLiteral("check_outage")};
-const EventKey OUTAGE_SUCCESSFULL{OUTAGE_EVENT, QStringLiteral("outage_successfull")};
-const EventKey OUTAGE_FAIL{OUTAGE_EVENT, QStringLiteral("outage_fail")};
-const EventKey OUTAGE_MESSAGE_UPDATED{OUTAGE_EVENT, QStringLiteral("outage_message_updated")};
-const EventKey RETRY_AGAIN{OUTAGE_EVENT, QStringLiteral("retry_again")};
-const EventKey CONTINUE_BROWSE{OUTAGE_EVENT, QStringLiteral("continue_browse")};
 const QString OUTAGE_FULL = QStringLiteral("outage_full");
 
-const QString OUTAGE_MODEL = QStringLiteral("outageModel");
 const QString OUTAGE_VIEW = QStringLiteral("OutageErrorView");
 } // namespace
 
@@ -37,12 +32,12 @@ void OutageCheck::wire(Context&)
 
 void OutageCheck::subscribe(EventBus& bus)
 {
-    bus.on(CHECK_OUTAGE, this, &OutageCheck::onCheckOutage);
-    bus.on(OUTAGE_SUCCESSFULL, this, &OutageCheck::onOutageSuccessful);
-    bus.on(OUTAGE_MESSAGE_UPDATED, this, &OutageCheck::onOutageMessageUpdated);
-    bus.on(OUTAGE_FAIL, this, &OutageCheck::noOutage);
-    bus.on(RETRY_AGAIN, this, &OutageCheck::onRetryAgain);
-    bus.on(CONTINUE_BROWSE, this, &OutageCheck::onContinueBrowse);
+    bus.on(OutageModelEvent::CHECK_OUTAGE, this, &OutageCheck::onCheckOutage);
+    bus.on(OutageModelEvent::OUTAGE_SUCCESSFULL, this, &OutageCheck::onOutageSuccessful);
+    bus.on(OutageModelEvent::OUTAGE_MESSAGE_UPDATED, this, &OutageCheck::onOutageMessageUpdated);
+    bus.on(OutageModelEvent::OUTAGE_FAIL, this, &OutageCheck::noOutage);
+    bus.on(OutageModelEvent::RETRY_AGAIN, this, &OutageCheck::onRetryAgain);
+    bus.on(OutageModelEvent::CONTINUE_BROWSE, this, &OutageCheck::onContinueBrowse);
 }
 
 void OutageCheck::checkOutage()
@@ -75,7 +70,8 @@ void OutageCheck::checkOutage()
 void OutageCheck::callOutageApi()
 {
     LoadingManager::showBusyLoader();
-    state().features.call(OUTAGE_MODEL, "getSystemOutage");
+    if (IOutageModel* outage = state().feature<IOutageModel>())
+        outage->getSystemOutage();
 }
 
 void OutageCheck::noOutage()
@@ -93,17 +89,17 @@ void OutageCheck::noOutage()
 void OutageCheck::onCheckOutage(const Event& event)
 {
     const QVariantMap data = event.dataMap();
+    IOutageModel* outage = state().feature<IOutageModel>();
     if (QObject* model = data.value(QStringLiteral("model")).value<QObject*>()) {
         LoadingManager::showBusyLoader();
-        state().features.call(OUTAGE_MODEL, "getSystemOutage",
-                              {QVariant::fromValue(model), QVariantMap()});
+        if (outage)
+            outage->getSystemOutage(qobject_cast<BaseService*>(model));
         return;
     }
     if (data.contains(QStringLiteral("outageMsg"))) {
         LoadingManager::showBusyLoader();
-        state().features.call(
-            OUTAGE_MODEL, "getSystemOutage",
-            {QVariant::fromValue<QObject*>(nullptr), data.value(QStringLiteral("outageMsg"))});
+        if (outage)
+            outage->getSystemOutage(nullptr, data.value(QStringLiteral("outageMsg")).toMap());
         return;
     }
     callOutageApi();
@@ -122,7 +118,8 @@ void OutageCheck::onOutageSuccessful(const Event& event)
             {QStringLiteral("outageMessage"),
              state().text(QStringLiteral("full_outage_default_message"))},
         };
-        state().features.call(OUTAGE_MODEL, "replaceOutageVO", {notice});
+        if (IOutageModel* outage = state().feature<IOutageModel>())
+            outage->replaceOutageVO(notice);
     }
     openOverlay();
 }
@@ -156,11 +153,14 @@ void OutageCheck::onContinueBrowse()
         return;
     shared.nOutageCallCount += 1;
     PersistenceModel::setValue(OUTAGE_CALL_COUNT, shared.nOutageCallCount);
-    const QString notice = OUTAGE_MODEL + QStringLiteral(".outageVO.");
-    if (shared.features.value(notice + QStringLiteral("fullRefresh")).toInt() == 1) {
+    const IOutageModel* outage = shared.feature<IOutageModel>();
+    const std::optional<OutageVO> notice = outage ? outage->outageVO() : std::optional<OutageVO>();
+    if (!notice)
+        return;
+    if (notice->fullRefresh == 1) {
         m_lock->closeLockOverlay();
         m_sync->doSync();
-    } else if (shared.features.value(notice + QStringLiteral("refreshServiceUrl")).toInt() == 1) {
+    } else if (notice->refreshServiceUrl == 1) {
         m_lock->closeLockOverlay();
         m_sync->doSync(1);
     }

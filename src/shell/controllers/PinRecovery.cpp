@@ -9,6 +9,7 @@
 #include "ControllerState.h"
 #include "EventBus.h"
 #include "GlobalEvents.h"
+#include "ILoginModel.h"
 #include "InAppBrowserEvent.h"
 #include "LoadingManager.h"
 #include "PasswordReentryPopup.h"
@@ -21,8 +22,6 @@
 #include "ViewNavigator.h"
 
 namespace {
-const QString LOGIN_MODEL = QStringLiteral("loginModel");
-const QString CALL_FROM = QStringLiteral("loginModel.CALL_FROM");
 constexpr int FIRST_WORKING_ROW = 1;
 } // namespace
 
@@ -67,8 +66,8 @@ void PinRecovery::showValidatePasswordPopup()
 void PinRecovery::checkPassword(const QString& password)
 {
     setCallFrom(ViewConstants::VALIDATE_PASSWORD_FROM_MAX_PIN_ATTEMPT);
-    state().features.call(LOGIN_MODEL, "validatePassword",
-                          {state().config->userVO().userId, password});
+    if (ILoginModel* login = state().feature<ILoginModel>())
+        login->validatePassword(state().config->userVO().userId, password);
 }
 
 void PinRecovery::openForgotPassword()
@@ -84,15 +83,16 @@ void PinRecovery::openForgotPassword()
 
 bool PinRecovery::isOwnCheck() const
 {
-    return state().features.value(CALL_FROM, m_callFrom).toString() ==
+    const ILoginModel* login = state().feature<ILoginModel>();
+    return (login ? login->callFrom() : m_callFrom) ==
            ViewConstants::VALIDATE_PASSWORD_FROM_MAX_PIN_ATTEMPT;
 }
 
 void PinRecovery::setCallFrom(const QString& caller)
 {
     m_callFrom = caller;
-    if (state().features.has(LOGIN_MODEL))
-        state().features.setValue(CALL_FROM, caller);
+    if (ILoginModel* login = state().feature<ILoginModel>())
+        login->setCallFrom(caller);
 }
 
 void PinRecovery::onPasswordValid()

@@ -10,6 +10,8 @@
 #include "CustomerViewEvent.h"
 #include "EventBus.h"
 #include "GlobalEvents.h"
+#include "ICustomerDetailsModel.h"
+#include "IWishlistModel.h"
 #include "MailComposer.h"
 #include "UrlOpener.h"
 #include "Utils.h"
@@ -20,7 +22,6 @@
 namespace {
 const QString WISHLIST_VIEW = QStringLiteral("WishlistView");
 const QString REP_WISHLIST_VIEW = QStringLiteral("RepWishlistView");
-const QString SELECTED_CUSTOMER = QStringLiteral("customerDetailsModel.selectedCustomer");
 const QString MAIL_DRAFTS = QStringLiteral("mail");
 
 QString fieldText(const QVariant& record, const QString& name)
@@ -82,7 +83,8 @@ void RoutedFeatureEvents::onAddWishlistItem(const Event& event)
 {
     ControllerState& shared = state();
     AppConfigModel& config = *shared.config;
-    const QVariant customer = shared.features.value(SELECTED_CUSTOMER);
+    const ICustomerDetailsModel* customers = shared.feature<ICustomerDetailsModel>();
+    const QVariant customer = customers ? customers->selectedCustomer() : QVariant();
     const QString customerId = fieldText(customer, QStringLiteral("customerId"));
     if (config.userVO().isRep == 1 && !customerId.isEmpty()) {
         UserVO& user = config.userVO();
@@ -93,7 +95,8 @@ void RoutedFeatureEvents::onAddWishlistItem(const Event& event)
         config.saveUserData();
         shared.bus->dispatch(CustomerViewEvent(CustomerViewEvent::DEFAULT_CUSTOMER_UPDATED));
     }
-    shared.features.call(QStringLiteral("wishlistModel"), "addItem", {event.data()});
+    if (IWishlistModel* wishlist = shared.feature<IWishlistModel>())
+        wishlist->addItem(event.data());
 }
 
 // ---- Mail and order type ----------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "EventBus.h"
 #include "GlobalEvents.h"
 #include "InAppBrowserEvent.h"
+#include "IPushController.h"
 #include "LoadingManager.h"
 #include "LockDecision.h"
 #include "OutageCheck.h"
@@ -89,7 +90,8 @@ void ScreenLock::onActivate()
     shared.isWaitingForSync = false;
     if (!AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT || AppConstants::isRepLogout)
         return;
-    shared.features.call(QStringLiteral("pushController"), "checkAppRegistration");
+    if (IPushController* push = shared.feature<IPushController>())
+        push->checkAppRegistration();
     if (isLockUp() || isLockPending())
         return;
     AppConfigModel& config = *shared.config;

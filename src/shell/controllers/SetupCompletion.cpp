@@ -10,7 +10,9 @@
 #include "EventBus.h"
 #include "GlimraHandOff.h"
 #include "GlobalEvents.h"
+#include "IBrochureModel.h"
 #include "ItemDataFollowUp.h"
+#include "IWishlistModel.h"
 #include "LoadingManager.h"
 #include "PushRegistration.h"
 #include "Utils.h"
@@ -78,7 +80,8 @@ void SetupCompletion::completeRepSetup(const QVariantMap& data)
     config.saveUserData();
     if (!data.value(IS_REP_LOGOUT).toBool()) {
         m_push->registerRepForPushNotifications();
-        state().features.call(QStringLiteral("wishlistModel"), "resetModel");
+        if (IWishlistModel* wishlist = state().feature<IWishlistModel>())
+            wishlist->resetModel();
     }
     addLockListeners();
     followItemData();
@@ -124,7 +127,8 @@ void SetupCompletion::onCustomerSetupComplete()
 void SetupCompletion::onFindARepSetupComplete()
 {
     AppConfigModel& config = *state().config;
-    state().features.call(QStringLiteral("brochureModel"), "resetModel");
+    if (IBrochureModel* brochures = state().feature<IBrochureModel>())
+        brochures->resetModel();
     Utils::deleteFolderAndContent(IMAGES_FOLDER);
     UserVO& user = config.userVO();
     user.lastSync = Clock::current().now();

@@ -12,6 +12,9 @@
 #include "ControllerState.h"
 #include "EventBus.h"
 #include "FirstScreen.h"
+#include "IAppUpgradeModel.h"
+#include "ILaunchModel.h"
+#include "ISyncManager.h"
 #include "LaunchModelEvent.h"
 #include "LocalDatabases.h"
 #include "LocalDataLoader.h"
@@ -28,7 +31,6 @@
 namespace {
 const QString VERSION_NUMBER = QStringLiteral("versionNumber");
 const QString IS_APP_VERSION_CHANGED = QStringLiteral("isAppVersionChanged");
-const QString ERROR_STAGE = QStringLiteral("appUpgradeModel.errorStage");
 
 QString storedVersion()
 {
@@ -118,11 +120,13 @@ void SetupSequence::runSteps()
 // stored whatever the network, so a first run started offline is not wiped at the next start.
 bool SetupSequence::openDatabases(const QString& running)
 {
-    FeatureBeans& features = state().features;
-    features.setValue(ERROR_STAGE, QStringLiteral("Making database connection"));
+    IAppUpgradeModel* upgrade = state().feature<IAppUpgradeModel>();
+    if (upgrade)
+        upgrade->setErrorStage(QStringLiteral("Making database connection"));
     m_databases->connectDB();
     const QString stored = storedVersion();
-    features.setValue(ERROR_STAGE, QStringLiteral("Checking version"));
+    if (upgrade)
+        upgrade->setErrorStage(QStringLiteral("Checking version"));
     if (!VersionRule::isUpgrade(stored, running)) {
         Utils::updateAppVersion();
         return true;
@@ -151,7 +155,8 @@ void SetupSequence::onAppXmlLoaded()
         return;
     if (state().config->userVO().isSetupDone != 1) {
         state().isAppVersionChanged = false;
-        state().features.call(QStringLiteral("launchModel"), "loadCountryList");
+        if (ILaunchModel* launch = state().feature<ILaunchModel>())
+            launch->loadCountryList();
         return;
     }
     m_firstScreen->chooseFirstScreen();
@@ -163,5 +168,6 @@ void SetupSequence::onAppXmlLoaded()
         return;
     }
     state().isAppVersionChanged = false;
-    state().features.call(QStringLiteral("syncManager"), "startSync");
+    if (ISyncManager* sync = state().feature<ISyncManager>())
+        sync->startSync();
 }

@@ -4,11 +4,10 @@
 #include "AppEvent.h"
 #include "ControllerState.h"
 #include "EventBus.h"
+#include "IBrochureModel.h"
+#include "ISyncManager.h"
+#include "ISyncModel.h"
 #include "WishlistEvent.h"
-
-namespace {
-const QString SYNC_MANAGER = QStringLiteral("syncManager");
-} // namespace
 
 void SyncTiming::subscribe(EventBus& bus)
 {
@@ -17,10 +16,8 @@ void SyncTiming::subscribe(EventBus& bus)
 
 void SyncTiming::doSync(int refreshServiceUrl)
 {
-    if (refreshServiceUrl == 0)
-        state().features.call(SYNC_MANAGER, "startSync");
-    else
-        state().features.call(SYNC_MANAGER, "startSync", {refreshServiceUrl});
+    if (ISyncManager* sync = state().feature<ISyncManager>())
+        sync->startSync(refreshServiceUrl);
 }
 
 bool SyncTiming::syncIfDue()
@@ -41,15 +38,17 @@ void SyncTiming::checkAfterActivation()
 
 void SyncTiming::resumeDownloads()
 {
-    state().features.call(QStringLiteral("brochureModel"), "resumeBrochuresDownloading");
+    if (IBrochureModel* brochures = state().feature<IBrochureModel>())
+        brochures->resumeBrochuresDownloading();
 }
 
 // Asked each time a screen becomes active while the start flag is up: the check runs once per
 // start unless a sync begins.
 void SyncTiming::onStartSync()
 {
-    if (!syncIfDue())
-        state().features.setValue(QStringLiteral("syncModel.isStartSync"), false);
+    ISyncModel* syncModel = state().feature<ISyncModel>();
+    if (!syncIfDue() && syncModel)
+        syncModel->setIsStartSync(false);
     if (state().addLockListeners)
         state().addLockListeners();
 }

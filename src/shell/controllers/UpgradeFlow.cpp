@@ -3,10 +3,12 @@
 #include "AppConfigModel.h"
 #include "AppEvent.h"
 #include "ApplicationController.h"
+#include "AppUpgradeEvents.h"
 #include "AppUtils.h"
 #include "ControllerState.h"
 #include "EventBus.h"
-#include "FeatureEventKeys.h"
+#include "IAppUpgradeModel.h"
+#include "IUpdateManager.h"
 #include "LoadingManager.h"
 #include "LocalDatabases.h"
 #include "LocalDataLoader.h"
@@ -15,10 +17,7 @@
 
 #include <exception>
 
-namespace {
-const QString UPGRADE_MODEL = QStringLiteral("appUpgradeModel");
-const QString UPDATE_MANAGER = QStringLiteral("updateManager");
-} // namespace
+namespace {} // namespace
 
 void UpgradeFlow::wire(Context&)
 {
@@ -30,22 +29,23 @@ void UpgradeFlow::wire(Context&)
 void UpgradeFlow::subscribe(EventBus& bus)
 {
     // The migration goes ahead whether or not the market settings could be asked.
-    bus.on(FeatureEventKeys::APP_XML_N_APP_CONFIG_LOADED, this, &UpgradeFlow::startMigration);
-    bus.on(FeatureEventKeys::APP_XML_OR_APP_CONFIG_FAIL, this, &UpgradeFlow::startMigration);
+    bus.on(AppUpgradeEvents::APP_XML_N_APP_CONFIG_LOADED, this, &UpgradeFlow::startMigration);
+    bus.on(AppUpgradeEvents::APP_XML_OR_APP_CONFIG_FAIL, this, &UpgradeFlow::startMigration);
     bus.on(AppEvent::APP_LOCAL_DATA_UPDATE_COMPLETE, this, &UpgradeFlow::finishUpgrade);
     bus.on(AppEvent::APP_LOCAL_DATA_NO_CHANGE, this, &UpgradeFlow::finishUpgrade);
 }
 
 void UpgradeFlow::startUpgrade()
 {
-    FeatureBeans& features = state().features;
+    IAppUpgradeModel* upgrade = state().feature<IAppUpgradeModel>();
     LoadingManager::showBusyLoader();
-    features.setValue(UPGRADE_MODEL + QStringLiteral(".errorStage"),
-                      QStringLiteral("Starting app upgrade"));
-    features.setValue(UPGRADE_MODEL + QStringLiteral(".isAppUpgrading"), true);
+    if (upgrade) {
+        upgrade->setErrorStage(QStringLiteral("Starting app upgrade"));
+        upgrade->setIsAppUpgrading(true);
+    }
     state().isAppVersionChanged = true;
-    if (features.call(UPGRADE_MODEL, "checkSetupDone").toInt() != 0) {
-        features.call(UPGRADE_MODEL, "loadAppConfigrationXML");
+    if (upgrade && upgrade->checkSetupDone() != 0) {
+        upgrade->loadAppConfigrationXML();
         return;
     }
     // Nothing of the old set-up is worth migrating: start as a fresh install, which keeps the
@@ -58,7 +58,8 @@ void UpgradeFlow::startUpgrade()
 
 void UpgradeFlow::startMigration()
 {
-    state().features.call(UPDATE_MANAGER, "loadDataBaseSchema", {AppUtils::getDeviceScaleFactor()});
+    if (IUpdateManager* updates = state().feature<IUpdateManager>())
+        updates->loadDataBaseSchema(AppUtils::getDeviceScaleFactor());
 }
 
 void UpgradeFlow::finishUpgrade()

@@ -8,12 +8,20 @@
 #include "BrochureModelEvents.h"
 #include "ControllerState.h"
 #include "EventBus.h"
-#include "FeatureEventKeys.h"
 #include "GlobalEvents.h"
+#include "IAppUpgradeModel.h"
+#include "IBrochureModel.h"
+#include "IOffersModel.h"
+#include "IPushController.h"
+#include "ISyncManager.h"
+#include "ISyncModel.h"
 #include "ItemDataFollowUp.h"
+#include "IUpdateManager.h"
+#include "IWishlistRefresh.h"
 #include "LoadingManager.h"
 #include "PersistenceModel.h"
 #include "PopOverViewEvent.h"
+#include "SyncModelEvent.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
 #include "ZantEvents.h"
@@ -21,13 +29,6 @@
 #include <QQuickItem>
 
 namespace {
-const QString BROCHURE_MODEL = QStringLiteral("brochureModel");
-const QString ASSOCIATION_CHANGE = QStringLiteral("brochureModel.isRepAssociationChange");
-const QString FORCE_SYNC = QStringLiteral("brochureModel.isForceSyncOn");
-const QString WISHLIST_MODEL = QStringLiteral("wishlistModel");
-const QString PUSH_CONTROLLER = QStringLiteral("pushController");
-const QString SYNC_MANAGER = QStringLiteral("syncManager");
-const QString UPGRADE_MODEL = QStringLiteral("appUpgradeModel");
 const QString IS_REP_LOGOUT = QStringLiteral("isRepLogout");
 const QString ZANT_SCREEN = QStringLiteral("Zant");
 constexpr int FIRST_WORKING_ROW = 1;
@@ -43,8 +44,7 @@ void WorkingScreenHandOver::subscribe(EventBus& bus)
     bus.on(BrochureModelEvents::BROCHURE_LOAD_COMPLETE, this,
            &WorkingScreenHandOver::onBrochureLoadComplete);
     bus.on(AppEvent::APP_STARTED, this, &WorkingScreenHandOver::onAppStarted);
-    bus.on(FeatureEventKeys::START_APP_AFTER_SYNC, this,
-           &WorkingScreenHandOver::onStartAppAfterSync);
+    bus.on(SyncModelEvent::START_APP_AFTER_SYNC, this, &WorkingScreenHandOver::onStartAppAfterSync);
 }
 
 void WorkingScreenHandOver::onBrochureLoadComplete()
@@ -53,14 +53,14 @@ void WorkingScreenHandOver::onBrochureLoadComplete()
         LoadingManager::hideBusyLoader();
     if (state().isSyncing())
         return;
-    FeatureBeans& features = state().features;
+    IBrochureModel* brochures = state().feature<IBrochureModel>();
     AppConfigModel& config = *state().config;
     EventBus& bus = *state().bus;
-    if (features.value(ASSOCIATION_CHANGE).toBool()) {
+    if (brochures && brochures->repAssociationChange()) {
         // A customer took a new representative: the wishlist follows the new brochures.
         config.userVO().isBrochureListLoaded = 1;
-        features.setValue(ASSOCIATION_CHANGE, false);
-        features.call(WISHLIST_MODEL, "syncWishlist");
+        brochures->setRepAssociationChange(false);
+        syncWishlist();
         bus.raise(GlobalEvents::REMOVE_SEARCH);
         bus.dispatch(PopOverViewEvent(PopOverViewEvent::POP_OVERVIEW_CLOSE));
         bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
@@ -68,9 +68,9 @@ void WorkingScreenHandOver::onBrochureLoadComplete()
         bus.raise(ViewEvent::SHOW_WISHLIST);
         return;
     }
-    if (features.value(FORCE_SYNC).toBool()) {
-        features.setValue(FORCE_SYNC, false);
-        features.call(WISHLIST_MODEL, "syncWishlist");
+    if (brochures && brochures->forceSyncOn()) {
+        brochures->setForceSyncOn(false);
+        syncWishlist();
         return;
     }
     config.userVO().isBrochureListLoaded = 1;
@@ -85,55 +85,66 @@ void WorkingScreenHandOver::onBrochureLoadComplete()
 void WorkingScreenHandOver::onAppStarted()
 {
     AppConstants::isAppStarted = true;
-    FeatureBeans& features = state().features;
-    if (features.value(PUSH_CONTROLLER + QStringLiteral(".isNotificationPaused")).toBool()) {
-        features.call(PUSH_CONTROLLER, "resumePushFlow");
+    IPushController* push = state().feature<IPushController>();
+    if (!push)
+        return;
+    if (push->notificationPaused()) {
+        push->resumePushFlow();
         return;
     }
-    if (features.value(PUSH_CONTROLLER + QStringLiteral(".isBexaGlimraPaused")).toBool())
-        features.call(PUSH_CONTROLLER, "resumeBexaGlimraFlow");
+    if (push->bexaGlimraPaused())
+        push->resumeBexaGlimraFlow();
 }
 
 void WorkingScreenHandOver::onStartAppAfterSync()
 {
-    FeatureBeans& features = state().features;
-    features.setValue(QStringLiteral("syncModel.isStartSync"), false);
+    if (ISyncModel* syncModel = state().feature<ISyncModel>())
+        syncModel->setIsStartSync(false);
     LoadingManager::setIsSyncingRunning(false);
-    if (features.value(SYNC_MANAGER + QStringLiteral(".isNotification")).toBool()) {
+    ISyncManager* sync = state().feature<ISyncManager>();
+    if (sync && sync->isNotification()) {
         replaceView(QStringLiteral("BrochureListView"));
-        features.setValue(SYNC_MANAGER + QStringLiteral(".isNotification"), false);
+        sync->setIsNotification(false);
         return;
     }
-    const bool isUpgrading =
-        features.value(UPGRADE_MODEL + QStringLiteral(".isAppUpgrading")).toBool();
+    IAppUpgradeModel* upgrade = state().feature<IAppUpgradeModel>();
+    const bool isUpgrading = upgrade && upgrade->isAppUpgrading();
     showWorkingScreen(isUpgrading);
     if (AppConstants::isRepLogout && !isUpgrading) {
         PersistenceModel::setValue(IS_REP_LOGOUT, false);
         AppConstants::isRepLogout = false;
     }
     if (isUpgrading) {
-        features.setValue(UPGRADE_MODEL + QStringLiteral(".isAppUpgrading"), false);
-        features.call(QStringLiteral("updateManager"), "deleteDB");
+        upgrade->setIsAppUpgrading(false);
+        if (IUpdateManager* updates = state().feature<IUpdateManager>())
+            updates->deleteDB();
     }
-    if (m_itemData->isRepItemDataLoadAndParsed() == 0) {
-        features.setValue(ItemDataFollowUp::LOADED, -1);
-        features.setValue(ItemDataFollowUp::FAILED, -1);
+    IOffersModel* offers = state().feature<IOffersModel>();
+    if (offers && m_itemData->isRepItemDataLoadAndParsed() == 0) {
+        offers->setItemDataLoaded(-1);
+        offers->setItemLoadFailed(-1);
     }
+}
+
+void WorkingScreenHandOver::syncWishlist()
+{
+    if (IWishlistRefresh* wishlist = state().feature<IWishlistRefresh>())
+        wishlist->syncWishlist();
 }
 
 void WorkingScreenHandOver::showWorkingScreen(bool isUpgrading)
 {
-    FeatureBeans& features = state().features;
     if (AppConstants::isRepLogout && isUpgrading) {
         // The representative signs in again after the upgrade; the item data may still be on
         // their way and are then not to close a set-up.
         PersistenceModel::setValue(IS_REP_LOGOUT, true);
-        if (m_itemData->isRepItemDataLoadAndParsed() == 0)
-            features.setValue(UPGRADE_MODEL + QStringLiteral(".isRepDataNotDoneAfterAppUpgrade"),
-                              true);
+        IAppUpgradeModel* upgrade = state().feature<IAppUpgradeModel>();
+        if (upgrade && m_itemData->isRepItemDataLoadAndParsed() == 0)
+            upgrade->setIsRepDataNotDoneAfterAppUpgrade(true);
         return;
     }
-    if (features.value(QStringLiteral("syncModel.isZantSync")).toInt() == 1) {
+    const ISyncModel* syncModel = state().feature<ISyncModel>();
+    if (syncModel && syncModel->zantSync() == 1) {
         if (activeScreenName().compare(ZANT_SCREEN, Qt::CaseInsensitive) == 0)
             state().bus->raise(ZantEvents::DAILY_SYNC_FINISHED);
         else

@@ -21,6 +21,7 @@ private:
     void onAppStarted();
     void onStartAppAfterSync();
     void showWorkingScreen(bool isUpgrading);
+    void syncWishlist();
     void replaceView(const QString& viewClass);
     QString activeScreenName() const;
 

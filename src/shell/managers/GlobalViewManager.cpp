@@ -13,7 +13,11 @@
 #include "EventBus.h"
 #include "FullRepOrderingVO.h"
 #include "GlobalEvents.h"
+#include "IBrochureModel.h"
+#include "IFieldAppointmentModel.h"
 #include "IPageLoadTracker.h"
+#include "IRepProfileModel.h"
+#include "ISyncModel.h"
 #include "LanguageModel.h"
 #include "LoadingManager.h"
 #include "MenuContents.h"
@@ -108,7 +112,6 @@ void GlobalViewManager::wire(Context& context)
     m_appConfig = context.get<AppConfigModel>();
     m_language = context.get<LanguageModel>();
     m_tracker = context.get<IPageLoadTracker>();
-    m_features.attach(context);
 }
 
 void GlobalViewManager::subscribe(EventBus& bus)
@@ -527,7 +530,8 @@ void GlobalViewManager::carryOutPick(const QString& view)
     if (view == VC::FIELD_APPOINTMENT) {
         AppConstants::FIELD_APP_BACK_VIEW =
             m_navigator ? m_navigator->activeViewClass() : QString();
-        m_features.setValue(QStringLiteral("fieldAppointmentModel.shouldClearData"), true);
+        if (IFieldAppointmentModel* appointments = feature<IFieldAppointmentModel>())
+            appointments->setShouldClearData(true);
         return push(QStringLiteral("FieldApptContentView"));
     }
     if (view == VC::BRANCH_LOCATOR)
@@ -541,11 +545,11 @@ void GlobalViewManager::carryOutPick(const QString& view)
 
 void GlobalViewManager::pickQuickPay()
 {
-    const QString profile = QStringLiteral("repProfileModel.repProfileVO.");
-    const QString screen = quickPayScreen(
-        m_features.value(profile + QStringLiteral("repQPEnrlmntStatus"), false).toBool(),
-        m_features.value(profile + QStringLiteral("payByChkStusCd")).toString(),
-        m_features.value(profile + QStringLiteral("pymtPinStusCdAvlblty"), false).toBool());
+    const IRepProfileModel* profile = feature<IRepProfileModel>();
+    const QString screen =
+        profile ? quickPayScreen(profile->repQPEnrlmntStatus(), profile->payByChkStusCd(),
+                                 profile->pymtPinStusCdAvlblty())
+                : quickPayScreen(false, QString(), false);
     push(screen, QVariantMap{{QStringLiteral("navigationFromMenu"), true}});
 }
 
@@ -738,7 +742,8 @@ void GlobalViewManager::onPopOverDeactivated()
 
 void GlobalViewManager::onSyncStart()
 {
-    m_features.call(QStringLiteral("brochureModel"), "resetForSync");
+    if (IBrochureModel* brochures = feature<IBrochureModel>())
+        brochures->resetForSync();
 }
 
 // ---- Screen activation ---------------------------------------------------------------------
@@ -758,7 +763,8 @@ void GlobalViewManager::onViewActivated()
                 Qt::UniqueConnection);
     }
     // The sync model starts with the check pending; without one it counts as pending.
-    if (m_features.value(QStringLiteral("syncModel.isStartSync"), true).toBool()) {
+    const ISyncModel* syncModel = feature<ISyncModel>();
+    if (!syncModel || syncModel->isStartSync()) {
         if (m_bus)
             m_bus->dispatch(AppEvent(AppEvent::START_SYNC));
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Bean.h"
-#include "FeatureBeans.h"
+#include "Context.h"
 #include "MenuPanel.h"
 #include "PopOverView.h"
 #include "Scheduler.h"
@@ -138,12 +138,17 @@ private:
     int userIsRep() const;
 
     Context* m_context = nullptr;
+    // A feature's bean by the interface it offers; null while the feature is not built.
+    template <class T>
+    T* feature() const
+    {
+        return m_context ? m_context->get<T>() : nullptr;
+    }
     QPointer<EventBus> m_bus;
     QPointer<AppConfigModel> m_appConfig;
     QPointer<LanguageModel> m_language;
     IPageLoadTracker* m_tracker = nullptr;
     // The sync, brochure, profile and appointment models of the features above the shell.
-    FeatureBeans m_features;
 
     QPointer<ViewNavigator> m_navigator;
     QPointer<QQuickItem> m_dragPanel;

@@ -1,5 +1,8 @@
 #include "AppConstants.h"
+#include "BaseService.h"
 #include "ControllerHarness.h"
+#include "IOutageModel.h"
+#include "ISyncManager.h"
 #include "ISyncState.h"
 #include "OutageCheck.h"
 #include "PopOverView.h"
@@ -17,31 +20,47 @@ const EventKey OUTAGE_MESSAGE_UPDATED{OUTAGE_EVENT, QStringLiteral("outage_messa
 const EventKey CONTINUE_BROWSE{OUTAGE_EVENT, QStringLiteral("continue_browse")};
 
 // The outage and sync beans of the launch feature, recording what the controller asks of them.
-class FakeLaunch : public Bean {
+class FakeOutage : public Bean, public IOutageModel {
     Q_OBJECT
-    Q_PROPERTY(QVariant outageVO MEMBER outageVO)
 public:
-    explicit FakeLaunch(QStringList& log)
+    explicit FakeOutage(QStringList& log)
         : m_log(log)
     {}
 
-    Q_INVOKABLE void getSystemOutage(QObject* model = nullptr, const QVariantMap& message = {})
+    void getSystemOutage(BaseService* model = nullptr, const QVariantMap& message = {}) override
     {
         m_log.append(QStringLiteral("getSystemOutage:%1:%2")
                          .arg(model ? model->objectName() : QStringLiteral("none"),
                               message.value(QStringLiteral("outageMsg")).toString()));
     }
-    Q_INVOKABLE void replaceOutageVO(const QVariantMap& fields)
+    void replaceOutageVO(const QVariantMap& fields) override
     {
         m_log.append(QStringLiteral("replaceOutageVO:") +
                      fields.value(QStringLiteral("outageType")).toString());
     }
-    Q_INVOKABLE void startSync(int refreshServiceUrl = 0)
+    const std::optional<OutageVO>& outageVO() const override { return notice; }
+
+    std::optional<OutageVO> notice;
+
+private:
+    QStringList& m_log;
+};
+
+class FakeSync : public Bean, public ISyncManager {
+    Q_OBJECT
+public:
+    explicit FakeSync(QStringList& log)
+        : m_log(log)
+    {}
+
+    void startSync(int refreshServiceUrl = 0) override
     {
         m_log.append(QStringLiteral("startSync:%1").arg(refreshServiceUrl));
     }
-
-    QVariant outageVO;
+    void loadBrochure() override { m_log.append(QStringLiteral("loadBrochure")); }
+    void abandonSync() override { m_log.append(QStringLiteral("abandonSync")); }
+    bool isNotification() const override { return false; }
+    void setIsNotification(bool) override {}
 
 private:
     QStringList& m_log;
@@ -66,7 +85,7 @@ private:
 
     std::unique_ptr<ControllerHarness> m_harness;
     std::unique_ptr<QQuickView> m_view;
-    FakeLaunch* m_launch = nullptr;
+    FakeOutage* m_launch = nullptr;
     QStringList m_log;
 };
 
@@ -74,10 +93,10 @@ void tst_ActivationOutage::init()
 {
     m_harness = std::make_unique<ControllerHarness>();
     m_log.clear();
-    m_launch = m_harness->context->add<FakeLaunch>(QStringLiteral("outageModel"),
-                                                   std::make_unique<FakeLaunch>(m_log));
-    m_harness->context->add<FakeLaunch>(QStringLiteral("syncManager"),
-                                        std::make_unique<FakeLaunch>(m_log));
+    m_launch = m_harness->context->add<FakeOutage>(QStringLiteral("outageModel"),
+                                                   std::make_unique<FakeOutage>(m_log));
+    m_harness->context->add<FakeSync>(QStringLiteral("syncManager"),
+                                      std::make_unique<FakeSync>(m_log));
     m_harness->start();
     QVERIFY(m_harness->waitForNetworkStatus());
     QVERIFY(m_harness->context->get<EncryptedLocalDataModel>()->connect());
@@ -129,7 +148,7 @@ void tst_ActivationOutage::fullOutageGetsTheDefaultNotice()
 
 void tst_ActivationOutage::modelsAskForChecksThemselves()
 {
-    QObject model;
+    BaseService model;
     model.setObjectName(QStringLiteral("repProfileModel"));
     m_harness->bus->raise(CHECK_OUTAGE, QVariantMap{{"model", QVariant::fromValue(&model)}});
     QVERIFY(LoadingManager::isOpen());
@@ -156,8 +175,10 @@ void tst_ActivationOutage::continuingCountsAndSyncsAsTheNoticeSays()
     QFETCH(int, fullRefresh);
     QFETCH(int, refreshServiceUrl);
     QFETCH(QStringList, calls);
-    m_launch->outageVO =
-        QVariantMap{{"fullRefresh", fullRefresh}, {"refreshServiceUrl", refreshServiceUrl}};
+    OutageVO notice;
+    notice.fullRefresh = fullRefresh;
+    notice.refreshServiceUrl = refreshServiceUrl;
+    m_launch->notice = notice;
     PersistenceModel::setValue(OutageCheck::OUTAGE_CALL_COUNT, 2);
     m_harness->controller->state().nOutageCallCount = 2;
     m_harness->bus->raise(OUTAGE_SUCCESSFULL);

@@ -5,9 +5,11 @@
 #include "AppErrorEvent.h"
 #include "CodeLookupConfigModel.h"
 #include "ControllerHarness.h"
+#include "CustomerModelEvent.h"
 #include "ErrorAlerts.h"
 #include "FakeUrlOpener.h"
 #include "FeatureEventKeys.h"
+#include "FeatureFakes.h"
 #include "LogEvent.h"
 #include "PopOverViewEvent.h"
 #include "ServiceVO.h"
@@ -23,25 +25,6 @@ class RetryTarget : public QObject {
 public:
     Q_INVOKABLE void loadBrochures() { ++calls; }
     int calls = 0;
-};
-
-// The features the routine ends or restarts: the sync, the upgrade and the market list.
-class FakeFeature : public Bean {
-    Q_OBJECT
-    Q_PROPERTY(int isSyncing MEMBER isSyncing)
-    Q_PROPERTY(bool isNotification MEMBER isNotification)
-    Q_PROPERTY(bool isAppUpgrading MEMBER isAppUpgrading)
-public:
-    Q_INVOKABLE void startSync() { ++syncs; }
-    Q_INVOKABLE void abandonSync() { ++abandoned; }
-    Q_INVOKABLE void loadCountryList() { ++marketLists; }
-
-    int isSyncing = 1;
-    bool isNotification = true;
-    bool isAppUpgrading = false;
-    int syncs = 0;
-    int abandoned = 0;
-    int marketLists = 0;
 };
 
 QString text(const QString& key)
@@ -78,10 +61,10 @@ private:
     void advance(int ms) { m_harness->time.advance(ms); }
 
     std::unique_ptr<ControllerHarness> m_harness;
-    FakeFeature* m_syncModel = nullptr;
-    FakeFeature* m_syncManager = nullptr;
-    FakeFeature* m_upgrade = nullptr;
-    FakeFeature* m_launch = nullptr;
+    FakeSyncModel* m_syncModel = nullptr;
+    FakeSyncManager* m_syncManager = nullptr;
+    FakeUpgradeModel* m_upgrade = nullptr;
+    FakeLaunchModel* m_launch = nullptr;
     RetryTarget m_target;
 };
 
@@ -106,10 +89,17 @@ void tst_ErrorAlerts::cleanup()
 void tst_ErrorAlerts::start(bool online)
 {
     m_harness = std::make_unique<ControllerHarness>(online);
-    m_syncModel = m_harness->add<FakeFeature>(QStringLiteral("syncModel"));
-    m_syncManager = m_harness->add<FakeFeature>(QStringLiteral("syncManager"));
-    m_upgrade = m_harness->add<FakeFeature>(QStringLiteral("appUpgradeModel"));
-    m_launch = m_harness->add<FakeFeature>(QStringLiteral("launchModel"));
+    m_syncModel = m_harness->context->add<FakeSyncModel>(
+        QStringLiteral("syncModel"), std::make_unique<FakeSyncModel>("syncModel", nullptr));
+    m_syncModel->isSyncing = 1;
+    m_syncManager = m_harness->context->add<FakeSyncManager>(
+        QStringLiteral("syncManager"), std::make_unique<FakeSyncManager>("syncManager", nullptr));
+    m_syncManager->notification = true;
+    m_upgrade = m_harness->context->add<FakeUpgradeModel>(
+        QStringLiteral("appUpgradeModel"),
+        std::make_unique<FakeUpgradeModel>("appUpgradeModel", nullptr));
+    m_launch = m_harness->context->add<FakeLaunchModel>(
+        QStringLiteral("launchModel"), std::make_unique<FakeLaunchModel>("launchModel", nullptr));
     m_harness->start();
     QVERIFY(m_harness->waitForNetworkStatus());
     // The first screen has handed the bus to the log and the analytics tracker.
@@ -186,7 +176,7 @@ void tst_ErrorAlerts::failureAlert()
 
     QVERIFY(!LoadingManager::isOpen());
     QCOMPARE(m_syncModel->isSyncing, 0);
-    QVERIFY(!m_syncManager->isNotification);
+    QVERIFY(!m_syncManager->notification);
     QCOMPARE(LogModel::getLogContent().size(), queued);
     QCOMPARE(m_harness->recorder->count(FeatureEventKeys::TRACK_ERROR), 1);
     const QVariantMap track =
@@ -258,7 +248,7 @@ void tst_ErrorAlerts::aWarningNeverSwallowsTheFailureAlert()
 void tst_ErrorAlerts::aFailureDuringAnUpgradeOffersASync()
 {
     start(true);
-    m_upgrade->isAppUpgrading = true;
+    m_upgrade->upgrading = true;
     m_harness->bus->dispatch(AppErrorEvent(AppErrorEvent::NETWORK_FAILURE));
     advance(ErrorAlerts::ERROR_DELAY_MS);
 
@@ -305,8 +295,7 @@ void tst_ErrorAlerts::immediateAlerts_data()
     QTest::newRow("KVE") << errors << AppErrorEvent::KVE_ERROR.type << QVariantMap()
                          << text("KVE_rep_logon_error") << false << "";
     QTest::newRow("gateway fault")
-        << FeatureEventKeys::CUSTOMER_MODEL_EVENT
-        << FeatureEventKeys::ADD_CUSTOMER_FAILED_QVSFAULT.type
+        << CustomerModelEvent::CLASS << CustomerModelEvent::ADD_CUSTOMER_FAILED_QVSFAULT.type
         << QVariantMap{{"message", "Duplicate e-mail"}} << "Duplicate e-mail" << false << "";
     QTest::newRow("unreadable data format")
         << errors << AppErrorEvent::INVALID_DATA_FORMAT.type << QVariantMap() << "" << false << "";

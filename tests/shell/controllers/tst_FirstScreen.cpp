@@ -1,6 +1,7 @@
 #include "AppConstants.h"
 #include "AppEvent.h"
 #include "ControllerHarness.h"
+#include "FeatureFakes.h"
 #include "FirstScreen.h"
 #include "GlobalEvents.h"
 #include "ViewNavigator.h"
@@ -8,28 +9,6 @@
 #include <QTest>
 
 namespace {
-// The representative profile, as the profile feature offers it to the shell.
-class FakeRepProfileModel : public Bean {
-    Q_OBJECT
-    Q_PROPERTY(QVariantMap repProfileVO MEMBER repProfileVO)
-public:
-    QVariantMap repProfileVO;
-};
-
-class FakeUpgradeModel : public Bean {
-    Q_OBJECT
-    Q_PROPERTY(bool isAppUpgrading MEMBER isAppUpgrading)
-public:
-    bool isAppUpgrading = false;
-};
-
-class FakeUpdateManager : public Bean {
-    Q_OBJECT
-public:
-    Q_INVOKABLE void deleteDB() { ++deletes; }
-    int deletes = 0;
-};
-
 enum Input {
     Restart = 1 << 0,
     SetUp = 1 << 1,
@@ -49,9 +28,12 @@ class Scene {
 public:
     explicit Scene(int inputs, bool zantByProfile = false, bool upgrading = false)
     {
-        profile = harness.add<FakeRepProfileModel>(QStringLiteral("repProfileModel"));
-        upgrade = harness.add<FakeUpgradeModel>(QStringLiteral("appUpgradeModel"));
-        updates = harness.add<FakeUpdateManager>(QStringLiteral("updateManager"));
+        profile = static_cast<FakeRepProfileModel*>(
+            addFeatureFake(*harness.context, QStringLiteral("repProfileModel"), nullptr));
+        upgrade = static_cast<FakeUpgradeModel*>(
+            addFeatureFake(*harness.context, QStringLiteral("appUpgradeModel"), nullptr));
+        updates = static_cast<FakeUpdateManager*>(
+            addFeatureFake(*harness.context, QStringLiteral("updateManager"), nullptr));
         harness.start();
         UserVO& user = harness.config->userVO();
         user.isSetupDone = inputs & SetUp ? 1 : 0;
@@ -65,11 +47,11 @@ public:
         settings.isZantRolloutComplete = zantSettings ? 1 : 0;
         harness.config->setSettings(settings);
         if ((inputs & WebOrdering) && zantByProfile)
-            profile->repProfileVO.insert(QStringLiteral("isZantREP"), AppConstants::ZANT_REP);
+            profile->repProfileVO.isZantREP = AppConstants::ZANT_REP;
         AppConstants::isRepLogout = inputs & SignedOut;
         AppConstants::supportFullRepOrd = inputs & FullOrdering;
         harness.controller->state().isAppRestart = inputs & Restart;
-        upgrade->isAppUpgrading = upgrading;
+        upgrade->upgrading = upgrading;
     }
 
     void choose() { harness.controller->part<FirstScreen>().chooseFirstScreen(); }
@@ -190,7 +172,7 @@ void tst_FirstScreen::freshStartAfterAnUpgradeDropsTheDump()
     Scene scene(0, false, true);
     scene.choose();
     QCOMPARE(scene.outcome(), QStringLiteral("LaunchView"));
-    QVERIFY(!scene.upgrade->isAppUpgrading);
+    QVERIFY(!scene.upgrade->upgrading);
     QCOMPARE(scene.updates->deletes, 1);
 }
 

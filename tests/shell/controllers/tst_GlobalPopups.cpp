@@ -3,6 +3,7 @@
 #include "ControllerHarness.h"
 #include "CustomerViewEvent.h"
 #include "FakeUrlOpener.h"
+#include "FeatureFakes.h"
 #include "GlobalEvents.h"
 #include "GlobalPopups.h"
 #include "InAppBrowserEvent.h"
@@ -45,16 +46,6 @@ public:
     bool available = true;
 };
 
-// The wishlist and customer beans, as far as the controller uses them.
-class FakeFeature : public Bean {
-    Q_OBJECT
-    Q_PROPERTY(QVariant selectedCustomer MEMBER selectedCustomer)
-public:
-    Q_INVOKABLE void addItem(const QVariant& item) { added.append(item); }
-
-    QVariant selectedCustomer;
-    QVariantList added;
-};
 } // namespace
 
 // The overlays and requests the controller serves for features of every kind: browsers with
@@ -89,16 +80,18 @@ private:
     std::unique_ptr<ControllerHarness> m_harness;
     std::unique_ptr<QQuickView> m_view;
     RecordingTracker* m_tracker = nullptr;
-    FakeFeature* m_wishlist = nullptr;
-    FakeFeature* m_customers = nullptr;
+    FakeWishlistModel* m_wishlist = nullptr;
+    FakeCustomerDetailsModel* m_customers = nullptr;
 };
 
 void tst_GlobalPopups::init()
 {
     m_harness = std::make_unique<ControllerHarness>();
     m_tracker = m_harness->add<RecordingTracker>(QStringLiteral("omnitureTracker"));
-    m_wishlist = m_harness->add<FakeFeature>(QStringLiteral("wishlistModel"));
-    m_customers = m_harness->add<FakeFeature>(QStringLiteral("customerDetailsModel"));
+    m_wishlist = static_cast<FakeWishlistModel*>(
+        addFeatureFake(*m_harness->context, QStringLiteral("wishlistModel"), nullptr));
+    m_customers = static_cast<FakeCustomerDetailsModel*>(
+        addFeatureFake(*m_harness->context, QStringLiteral("customerDetailsModel"), nullptr));
     m_harness->start();
     QVERIFY(m_harness->waitForNetworkStatus());
     QVERIFY(m_harness->context->get<EncryptedLocalDataModel>()->connect());
@@ -421,7 +414,7 @@ void tst_GlobalPopups::wishlistLineSetsTheDefaultCustomer()
 
     m_harness->config->userVO().isRep = 1;
     const QVariantMap customer{{"customerId", "C9"}, {"firstName", "Ana"}, {"lastName", "Pop"}};
-    m_customers->selectedCustomer = customer;
+    m_customers->selected = customer;
     m_harness->bus->raise(WishlistEvent::ADD_WISHLIST_ITEM, item);
     const UserVO& user = m_harness->config->userVO();
     QCOMPARE(user.defaultCustomerId, QStringLiteral("C9"));

@@ -8,6 +8,7 @@
 #include "ControllerHarness.h"
 #include "CounterVO.h"
 #include "FakeDeviceFeatures.h"
+#include "FeatureFakes.h"
 #include "GlobalEvents.h"
 #include "LaunchModelEvent.h"
 #include "LocalDataReset.h"
@@ -21,27 +22,6 @@
 #include <QTest>
 
 namespace {
-// A bean of a feature above the shell, writing each operation asked of it to a shared log as
-// "beanId.operation".
-class RecordingModel : public Bean {
-    Q_OBJECT
-public:
-    RecordingModel(QString id, QStringList& log)
-        : m_id(std::move(id))
-        , m_log(log)
-    {}
-
-    Q_INVOKABLE void getData() { record(QStringLiteral("getData")); }
-    Q_INVOKABLE void resetModel() { record(QStringLiteral("resetModel")); }
-    Q_INVOKABLE void loadCountryList() { record(QStringLiteral("loadCountryList")); }
-
-private:
-    void record(const QString& operation) { m_log.append(m_id + u'.' + operation); }
-
-    QString m_id;
-    QStringList& m_log;
-};
-
 // A push side whose preferences service cannot be reached.
 class FailingPushService : public Bean {
     Q_OBJECT
@@ -164,7 +144,7 @@ void tst_Resets::start(bool online, PushAnswer push)
     seed();
     m_log.clear();
     for (const QString& id : configurationModels + dataModels)
-        m_harness->context->add<RecordingModel>(id, std::make_unique<RecordingModel>(id, m_log));
+        addFeatureFake(*m_harness->context, id, &m_log);
     if (push == Unregistered)
         m_harness->add<PushServiceModel>(QStringLiteral("pushServiceModel"));
     if (push == Failed)

@@ -2,6 +2,7 @@
 #include "AppDataEvent.h"
 #include "AppEvent.h"
 #include "ControllerHarness.h"
+#include "FeatureFakes.h"
 #include "GlobalEvents.h"
 #include "InAppBrowserEvent.h"
 #include "ISyncState.h"
@@ -22,39 +23,6 @@
 #include <QTest>
 
 namespace {
-// A bean of a feature above the shell, recording the operations the controller calls by name.
-class FakeFeature : public Bean {
-    Q_OBJECT
-    Q_PROPERTY(bool isStartSync MEMBER isStartSync)
-    Q_PROPERTY(QString CALL_FROM MEMBER CALL_FROM)
-    Q_PROPERTY(QVariant socialProfileRepVO MEMBER socialProfileRepVO)
-public:
-    FakeFeature(QString id, QStringList& log)
-        : m_id(std::move(id))
-        , m_log(log)
-    {}
-
-    Q_INVOKABLE void startSync() { record("startSync"); }
-    Q_INVOKABLE void resumeBrochuresDownloading() { record("resumeBrochuresDownloading"); }
-    Q_INVOKABLE void checkAppRegistration() { record("checkAppRegistration"); }
-    Q_INVOKABLE void validatePassword(const QString& userId, const QString&)
-    {
-        record("validatePassword");
-        lastUserId = userId;
-    }
-
-    bool isStartSync = true;
-    QString CALL_FROM;
-    QVariant socialProfileRepVO;
-    QString lastUserId;
-
-private:
-    void record(const char* operation) { m_log.append(m_id + u'.' + QLatin1String(operation)); }
-
-    QString m_id;
-    QStringList& m_log;
-};
-
 class FakeSyncState : public Bean, public ISyncState {
     Q_OBJECT
 public:
@@ -94,14 +62,18 @@ private Q_SLOTS:
 private:
     void start(bool online = true);
     void leaveFor(qint64 ms);
-    FakeFeature* feature(const QString& id) const { return m_features.value(id); }
+    template <class Fake>
+    Fake* feature(const QString& id) const
+    {
+        return dynamic_cast<Fake*>(m_features.value(id));
+    }
     ScreenLock& lock() const { return m_harness->controller->part<ScreenLock>(); }
     void putUpLock();
 
     std::unique_ptr<ControllerHarness> m_harness;
     std::unique_ptr<QQuickView> m_view;
     QStringList m_log;
-    QHash<QString, FakeFeature*> m_features;
+    QHash<QString, Bean*> m_features;
     FakeSyncState* m_sync = nullptr;
 };
 
@@ -113,8 +85,7 @@ void tst_ScreenLock::start(bool online)
     for (const char* id : {"syncManager", "syncModel", "brochureModel", "pushController",
                            "loginModel", "socialProfileRepModel"}) {
         const QString name = QString::fromLatin1(id);
-        m_features.insert(name, m_harness->context->add<FakeFeature>(
-                                    name, std::make_unique<FakeFeature>(name, m_log)));
+        m_features.insert(name, addFeatureFake(*m_harness->context, name, &m_log));
     }
     m_sync = m_harness->add<FakeSyncState>(QStringLiteral("syncState"));
     m_harness->start();
@@ -376,20 +347,21 @@ void tst_ScreenLock::pendingNewPinAsksForThePassword()
             element->tap();
     }
     QVERIFY(m_log.contains("loginModel.validatePassword"));
-    QCOMPARE(feature("loginModel")->lastUserId, QStringLiteral("rep42"));
-    QCOMPARE(feature("loginModel")->CALL_FROM,
+    QCOMPARE(feature<FakeLoginModel>("loginModel")->lastUserId, QStringLiteral("rep42"));
+    QCOMPARE(feature<FakeLoginModel>("loginModel")->CALL_FROM,
              ViewConstants::VALIDATE_PASSWORD_FROM_MAX_PIN_ATTEMPT);
 
     m_harness->bus->raise(AppDataEvent::PASSWORD_VALIDATION_FAILURE);
     QVERIFY(PasswordReentryPopup::isShown());
     QVERIFY(!LoadingManager::isOpen());
 
-    feature("loginModel")->CALL_FROM = ViewConstants::VALIDATE_PASSWORD_FROM_MAX_PIN_ATTEMPT;
+    feature<FakeLoginModel>("loginModel")->CALL_FROM =
+        ViewConstants::VALIDATE_PASSWORD_FROM_MAX_PIN_ATTEMPT;
     AppConstants::MAX_PIN_ATTEMPT_COUNT = 5;
     m_harness->bus->raise(AppDataEvent::PASSWORD_VALIDATION_SUCCESS);
     QVERIFY(!PasswordReentryPopup::isShown());
     QCOMPARE(AppConstants::MAX_PIN_ATTEMPT_COUNT, 0);
-    QCOMPARE(feature("loginModel")->CALL_FROM, QString());
+    QCOMPARE(feature<FakeLoginModel>("loginModel")->CALL_FROM, QString());
     QCOMPARE(m_harness->app->viewNavigator()->activeViewClass(), QStringLiteral("RepLockView"));
 }
 
@@ -397,10 +369,10 @@ void tst_ScreenLock::passwordAnswersOfOtherCallersAreIgnored()
 {
     start();
     m_harness->bus->raise(ViewEvent::SHOW_VALIDATE_PASSWORD_POPUP);
-    feature("loginModel")->CALL_FROM = QStringLiteral("settings");
+    feature<FakeLoginModel>("loginModel")->CALL_FROM = QStringLiteral("settings");
     m_harness->bus->raise(AppDataEvent::PASSWORD_VALIDATION_SUCCESS);
     QVERIFY(PasswordReentryPopup::isShown());
-    QCOMPARE(feature("loginModel")->CALL_FROM, QStringLiteral("settings"));
+    QCOMPARE(feature<FakeLoginModel>("loginModel")->CALL_FROM, QStringLiteral("settings"));
     QCOMPARE(m_harness->app->viewNavigator()->activeViewClass(), QStringLiteral("ResetView"));
 }
 
@@ -459,15 +431,15 @@ void tst_ScreenLock::startSyncCheckRunsOncePerStart()
     start();
     lock().removeLockListeners();
     m_harness->bus->dispatch(AppEvent(AppEvent::START_SYNC));
-    QVERIFY(!feature("syncModel")->isStartSync);
+    QVERIFY(!feature<FakeSyncModel>("syncModel")->startSyncPending);
     QVERIFY(!m_log.contains("syncManager.startSync"));
     QVERIFY(lock().hasLockListeners());
 
-    feature("syncModel")->isStartSync = true;
+    feature<FakeSyncModel>("syncModel")->startSyncPending = true;
     m_harness->config->userVO().lastSync = m_harness->time.now().addDays(-2);
     m_harness->bus->dispatch(AppEvent(AppEvent::START_SYNC));
     QVERIFY(m_log.contains("syncManager.startSync"));
-    QVERIFY(feature("syncModel")->isStartSync);
+    QVERIFY(feature<FakeSyncModel>("syncModel")->startSyncPending);
 }
 
 void tst_ScreenLock::retryWithTheOutageCheckOffActsAsNoOutage()
@@ -501,7 +473,7 @@ void tst_ScreenLock::optInOpensOneSecondLaterWhenOffered()
     start();
     m_harness->config->settings()->allowRepOptIn = allowRepOptIn;
     if (findRepOptIn.isValid())
-        feature("socialProfileRepModel")->socialProfileRepVO =
+        feature<FakeSocialProfileRepModel>("socialProfileRepModel")->socialProfileRepVO =
             QVariantMap{{QStringLiteral("findRepOptIn"), findRepOptIn}};
     OptInPopOver& optIn = m_harness->controller->part<OptInPopOver>();
     m_harness->bus->dispatch(AppEvent(AppEvent::OPTIN_APP));

@@ -5,6 +5,7 @@
 #include "AppStorage.h"
 #include "BrochureModelEvents.h"
 #include "ControllerHarness.h"
+#include "FeatureFakes.h"
 #include "FullRepOrderingVO.h"
 #include "GlobalEvents.h"
 #include "ISyncState.h"
@@ -22,53 +23,6 @@
 #include <QTest>
 
 namespace {
-// Any bean of a feature above the shell: the fields and operations the controller reaches by
-// name, each operation written to a shared log as "beanId.operation".
-class FakeFeature : public Bean {
-    Q_OBJECT
-    Q_PROPERTY(int isRepItemDataLoadAndParsed MEMBER isRepItemDataLoadAndParsed)
-    Q_PROPERTY(int isRepItemLoadAndParseFail MEMBER isRepItemLoadAndParseFail)
-    Q_PROPERTY(bool isRepItemRetryPopupOpened MEMBER isRepItemRetryPopupOpened)
-    Q_PROPERTY(bool isRepAssociationChange MEMBER isRepAssociationChange)
-    Q_PROPERTY(bool isForceSyncOn MEMBER isForceSyncOn)
-    Q_PROPERTY(bool isNotification MEMBER isNotification)
-    Q_PROPERTY(bool isStartSync MEMBER isStartSync)
-    Q_PROPERTY(int isZantSync MEMBER isZantSync)
-    Q_PROPERTY(bool isAppUpgrading MEMBER isAppUpgrading)
-    Q_PROPERTY(bool isRepDataNotDoneAfterAppUpgrade MEMBER isRepDataNotDoneAfterAppUpgrade)
-    Q_PROPERTY(QVariantMap repProfileVO MEMBER repProfileVO)
-public:
-    FakeFeature(QString id, QStringList& log)
-        : m_id(std::move(id))
-        , m_log(log)
-    {}
-
-    Q_INVOKABLE void getItemData() { record("getItemData"); }
-    Q_INVOKABLE void resetModel() { record("resetModel"); }
-    Q_INVOKABLE void syncWishlist() { record("syncWishlist"); }
-    Q_INVOKABLE void loadBrochure() { record("loadBrochure"); }
-    Q_INVOKABLE void deleteDB() { record("deleteDB"); }
-    Q_INVOKABLE void startSync() { record("startSync"); }
-
-    int isRepItemDataLoadAndParsed = -1;
-    int isRepItemLoadAndParseFail = -1;
-    bool isRepItemRetryPopupOpened = false;
-    bool isRepAssociationChange = false;
-    bool isForceSyncOn = false;
-    bool isNotification = false;
-    bool isStartSync = true;
-    int isZantSync = 0;
-    bool isAppUpgrading = false;
-    bool isRepDataNotDoneAfterAppUpgrade = false;
-    QVariantMap repProfileVO;
-
-private:
-    void record(const char* operation) { m_log.append(m_id + u'.' + QLatin1String(operation)); }
-
-    QString m_id;
-    QStringList& m_log;
-};
-
 class FakeSyncState : public Bean, public ISyncState {
     Q_OBJECT
 public:
@@ -108,13 +62,17 @@ private Q_SLOTS:
     void upgradeOfASignedOutRepresentativeSyncsAtTheNextSignIn();
 
 private:
-    FakeFeature* feature(const QString& id) const { return m_features.value(id); }
+    template <class Fake>
+    Fake* feature(const QString& id) const
+    {
+        return dynamic_cast<Fake*>(m_features.value(id));
+    }
     void startAsRepresentative(bool fullOrdering);
     QString storedUserField(const char* field);
 
     std::unique_ptr<ControllerHarness> m_harness;
     QStringList m_log;
-    QHash<QString, FakeFeature*> m_features;
+    QHash<QString, Bean*> m_features;
     FakeSyncState* m_sync = nullptr;
     PushController* m_push = nullptr;
     int m_lockListeners = 0;
@@ -128,8 +86,7 @@ void tst_SetupCompletion::init()
     for (const char* id : {"offersModel", "wishlistModel", "brochureModel", "syncManager",
                            "syncModel", "appUpgradeModel", "updateManager", "repProfileModel"}) {
         const QString name = QString::fromLatin1(id);
-        m_features.insert(name, m_harness->context->add<FakeFeature>(
-                                    name, std::make_unique<FakeFeature>(name, m_log)));
+        m_features.insert(name, addFeatureFake(*m_harness->context, name, &m_log));
     }
     m_sync = m_harness->add<FakeSyncState>(QStringLiteral("syncState"));
     m_push = m_harness->add<PushController>(QStringLiteral("pushController"));
@@ -227,8 +184,8 @@ void tst_SetupCompletion::representativeSetupFollowsTheItemData()
     QFETCH(bool, retryAlert);
     QFETCH(bool, optIn);
     startAsRepresentative(fullOrdering);
-    feature("offersModel")->isRepItemDataLoadAndParsed = loaded;
-    feature("offersModel")->isRepItemLoadAndParseFail = failed;
+    feature<FakeOffersModel>("offersModel")->isRepItemDataLoadAndParsed = loaded;
+    feature<FakeOffersModel>("offersModel")->isRepItemLoadAndParseFail = failed;
     m_harness->bus->raise(AppEvent::SETUP_COMPLETE_FOR_REP);
 
     QCOMPARE(LoadingManager::isOpen() && LoadingManager::loaderObject()->inherits("SyncLoader"),
@@ -325,18 +282,18 @@ void tst_SetupCompletion::itemDataAnswersCloseTheSetup()
 {
     m_harness->config->userVO().isSetupDone = 1;
     LoadingManager::showBusyLoader(true);
-    feature("offersModel")->isRepItemDataLoadAndParsed = 0;
+    feature<FakeOffersModel>("offersModel")->isRepItemDataLoadAndParsed = 0;
     m_harness->bus->raise(OffersModelEvent::GET_ITEM_DATA_SUCCESS);
 
-    QCOMPARE(feature("offersModel")->isRepItemDataLoadAndParsed, 1);
-    QCOMPARE(feature("offersModel")->isRepItemLoadAndParseFail, -1);
+    QCOMPARE(feature<FakeOffersModel>("offersModel")->isRepItemDataLoadAndParsed, 1);
+    QCOMPARE(feature<FakeOffersModel>("offersModel")->isRepItemLoadAndParseFail, -1);
     QCOMPARE(PersistenceModel::getValue("isRepItemLoadAndParseFail").toInt(), -1);
     QVERIFY(!LoadingManager::isOpen());
     QVERIFY(m_harness->recorder->contains(AppEvent::OPTIN_APP));
     QVERIFY(m_harness->recorder->contains(OrderDashboardEvents::UPDATE_DASHBOARD_INFO));
 
     m_harness->bus->raise(OffersModelEvent::GET_ITEM_DATA_FAILURE);
-    QCOMPARE(feature("offersModel")->isRepItemLoadAndParseFail, 1);
+    QCOMPARE(feature<FakeOffersModel>("offersModel")->isRepItemLoadAndParseFail, 1);
     QCOMPARE(PersistenceModel::getValue("isRepItemLoadAndParseFail").toInt(), 1);
     QVERIFY(AlertManager::isOpen());
 }
@@ -357,22 +314,22 @@ void tst_SetupCompletion::itemDataRetryAlertShowsOnce()
     m_harness->bus->raise(OffersModelEvent::GET_ITEM_DATA_FAILURE);
     QVERIFY(!AlertManager::isOpen());
 
-    feature("offersModel")->isRepItemRetryPopupOpened = false;
+    feature<FakeOffersModel>("offersModel")->retryOpen = false;
     m_harness->bus->raise(OffersModelEvent::GET_ITEM_DATA_FAILURE);
     AlertManager::alertPopup()->pressButton();
     QCOMPARE(m_log.count(QStringLiteral("offersModel.getItemData")), 1);
-    QVERIFY(!feature("offersModel")->isRepItemRetryPopupOpened);
+    QVERIFY(!feature<FakeOffersModel>("offersModel")->retryOpen);
     QVERIFY(LoadingManager::isOpen());
 }
 
 void tst_SetupCompletion::itemDataOfASignedOutRepresentativeReloadsBrochures()
 {
     AppConstants::isRepLogout = true;
-    feature("offersModel")->isRepItemDataLoadAndParsed = 0;
-    feature("offersModel")->isRepItemLoadAndParseFail = 0;
+    feature<FakeOffersModel>("offersModel")->isRepItemDataLoadAndParsed = 0;
+    feature<FakeOffersModel>("offersModel")->isRepItemLoadAndParseFail = 0;
     m_harness->bus->raise(OffersModelEvent::GET_ITEM_DATA_FAILURE);
-    QCOMPARE(feature("offersModel")->isRepItemDataLoadAndParsed, -1);
-    QCOMPARE(feature("offersModel")->isRepItemLoadAndParseFail, -1);
+    QCOMPARE(feature<FakeOffersModel>("offersModel")->isRepItemDataLoadAndParsed, -1);
+    QCOMPARE(feature<FakeOffersModel>("offersModel")->isRepItemLoadAndParseFail, -1);
     QCOMPARE(m_log, QStringList{"syncManager.loadBrochure"});
     QVERIFY(!AlertManager::isOpen());
 }
@@ -383,7 +340,7 @@ void tst_SetupCompletion::itemDataDuringASyncIsIgnored()
     m_sync->syncing = true;
     m_harness->bus->raise(OffersModelEvent::GET_ITEM_DATA_FAILURE);
     m_harness->bus->raise(OffersModelEvent::GET_ITEM_DATA_SUCCESS);
-    QCOMPARE(feature("offersModel")->isRepItemLoadAndParseFail, -1);
+    QCOMPARE(feature<FakeOffersModel>("offersModel")->isRepItemLoadAndParseFail, -1);
     QVERIFY(!AlertManager::isOpen());
     QVERIFY(!m_harness->recorder->contains(AppEvent::OPTIN_APP));
 }
@@ -408,9 +365,9 @@ void tst_SetupCompletion::brochureListMarksTheAppStarted()
 
 void tst_SetupCompletion::brochureListAfterANewRepresentativeRefreshesTheWishlist()
 {
-    feature("brochureModel")->isRepAssociationChange = true;
+    feature<FakeBrochureModel>("brochureModel")->isRepAssociationChange = true;
     m_harness->bus->raise(BrochureModelEvents::BROCHURE_LOAD_COMPLETE);
-    QVERIFY(!feature("brochureModel")->isRepAssociationChange);
+    QVERIFY(!feature<FakeBrochureModel>("brochureModel")->isRepAssociationChange);
     QCOMPARE(m_log, QStringList{"wishlistModel.syncWishlist"});
     const QStringList names = m_harness->recorder->names();
     const QStringList expected{"GlobalEvents.remove_search", "PopOverViewEvent.pop_overview_close",
@@ -458,37 +415,38 @@ void tst_SetupCompletion::syncEndShowsTheWorkingScreen()
     AppConstants::isRepLogout = true;
     PersistenceModel::setValue("isRepLogout", true);
     LoadingManager::setIsSyncingRunning(true);
-    feature("syncManager")->isNotification = pushStarted;
-    feature("syncModel")->isZantSync = zantSync;
-    feature("offersModel")->isRepItemDataLoadAndParsed = 0;
+    feature<FakeSyncManager>("syncManager")->notification = pushStarted;
+    feature<FakeSyncModel>("syncModel")->isZantSync = zantSync;
+    feature<FakeOffersModel>("offersModel")->isRepItemDataLoadAndParsed = 0;
     m_harness->bus->raise(EventKey{"SyncModelEvent", "start_app_after_sync"});
 
     QCOMPARE(m_harness->app->viewNavigator()->entries().size(), 1);
     QCOMPARE(m_harness->app->viewNavigator()->activeViewClass(), screen);
-    QVERIFY(!feature("syncModel")->isStartSync);
+    QVERIFY(!feature<FakeSyncModel>("syncModel")->startSyncPending);
     QVERIFY(!LoadingManager::isSyncingRunning());
-    QVERIFY(!feature("syncManager")->isNotification);
+    QVERIFY(!feature<FakeSyncManager>("syncManager")->notification);
     // A sync after a push message changes nothing else.
     QCOMPARE(AppConstants::isRepLogout, pushStarted);
     QCOMPARE(PersistenceModel::getValue("isRepLogout").toBool(), pushStarted);
-    QCOMPARE(feature("offersModel")->isRepItemDataLoadAndParsed, pushStarted ? 0 : -1);
+    QCOMPARE(feature<FakeOffersModel>("offersModel")->isRepItemDataLoadAndParsed,
+             pushStarted ? 0 : -1);
 }
 
 void tst_SetupCompletion::syncEndDuringAnUpgradeWithASignedOutRepresentative()
 {
     m_harness->app->startApp(QStringLiteral("RepLoginView"));
     AppConstants::isRepLogout = true;
-    feature("appUpgradeModel")->isAppUpgrading = true;
-    feature("offersModel")->isRepItemDataLoadAndParsed = 0;
+    feature<FakeUpgradeModel>("appUpgradeModel")->upgrading = true;
+    feature<FakeOffersModel>("offersModel")->isRepItemDataLoadAndParsed = 0;
     m_harness->bus->raise(EventKey{"SyncModelEvent", "start_app_after_sync"});
 
     QCOMPARE(m_harness->app->viewNavigator()->activeViewClass(), QStringLiteral("RepLoginView"));
     QVERIFY(PersistenceModel::getValue("isRepLogout").toBool());
     QVERIFY(AppConstants::isRepLogout);
-    QVERIFY(feature("appUpgradeModel")->isRepDataNotDoneAfterAppUpgrade);
-    QVERIFY(!feature("appUpgradeModel")->isAppUpgrading);
+    QVERIFY(feature<FakeUpgradeModel>("appUpgradeModel")->repDataNotDone);
+    QVERIFY(!feature<FakeUpgradeModel>("appUpgradeModel")->upgrading);
     QCOMPARE(m_log, QStringList{"updateManager.deleteDB"});
-    QCOMPARE(feature("offersModel")->isRepItemDataLoadAndParsed, -1);
+    QCOMPARE(feature<FakeOffersModel>("offersModel")->isRepItemDataLoadAndParsed, -1);
 }
 
 void tst_SetupCompletion::settingsFileDuringASyncChangesNothing()

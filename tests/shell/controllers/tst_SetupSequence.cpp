@@ -5,6 +5,7 @@
 #include "AppStorage.h"
 #include "ControllerHarness.h"
 #include "CounterVO.h"
+#include "FeatureFakes.h"
 #include "FullRepOrderingVO.h"
 #include "LaunchModelEvent.h"
 #include "LocalDataLoader.h"
@@ -17,62 +18,6 @@
 namespace {
 const QString VERSION = QStringLiteral("versionNumber");
 const QString MARKER = QStringLiteral("marker");
-
-// The bean of a feature above the shell, writing each operation asked of it to a shared log
-// as "beanId.operation". As the profile model it holds an empty profile.
-class RecordingModel : public Bean {
-    Q_OBJECT
-    Q_PROPERTY(QVariantMap repProfileVO MEMBER repProfileVO)
-public:
-    RecordingModel(QString id, QStringList& log)
-        : m_id(std::move(id))
-        , m_log(log)
-    {}
-
-    Q_INVOKABLE void getData() { record(QStringLiteral("getData")); }
-    Q_INVOKABLE void resetModel() { record(QStringLiteral("resetModel")); }
-    Q_INVOKABLE void loadCountryList() { record(QStringLiteral("loadCountryList")); }
-    Q_INVOKABLE void startSync() { record(QStringLiteral("startSync")); }
-
-    QVariantMap repProfileVO;
-
-private:
-    void record(const QString& operation) { m_log.append(m_id + u'.' + operation); }
-
-    QString m_id;
-    QStringList& m_log;
-};
-
-class FakeUpgradeModel : public Bean {
-    Q_OBJECT
-    Q_PROPERTY(QString errorStage READ errorStage WRITE setErrorStage)
-    Q_PROPERTY(bool isAppUpgrading MEMBER isAppUpgrading)
-public:
-    QString errorStage() const { return stages.value(stages.size() - 1); }
-    void setErrorStage(const QString& stage) { stages.append(stage); }
-    Q_INVOKABLE int checkSetupDone()
-    {
-        ++setupChecks;
-        return setupDone;
-    }
-    Q_INVOKABLE void loadAppConfigrationXML() { ++configurationLoads; }
-
-    QStringList stages;
-    bool isAppUpgrading = false;
-    int setupDone = 1;
-    int setupChecks = 0;
-    int configurationLoads = 0;
-};
-
-class FakeUpdateManager : public Bean {
-    Q_OBJECT
-public:
-    Q_INVOKABLE void loadDataBaseSchema(double scale) { scales.append(scale); }
-    Q_INVOKABLE void deleteDB() { ++deletes; }
-
-    QList<double> scales;
-    int deletes = 0;
-};
 
 const QStringList featureModels{
     QStringLiteral("loginModel"),           QStringLiteral("wishlistModel"),
@@ -151,9 +96,11 @@ void tst_SetupSequence::addFeatures(ControllerHarness& harness)
 {
     m_log.clear();
     for (const QString& id : featureModels)
-        harness.context->add<RecordingModel>(id, std::make_unique<RecordingModel>(id, m_log));
-    m_upgrade = harness.add<FakeUpgradeModel>(QStringLiteral("appUpgradeModel"));
-    m_updates = harness.add<FakeUpdateManager>(QStringLiteral("updateManager"));
+        addFeatureFake(*harness.context, id, &m_log);
+    m_upgrade = static_cast<FakeUpgradeModel*>(
+        addFeatureFake(*harness.context, QStringLiteral("appUpgradeModel"), nullptr));
+    m_updates = static_cast<FakeUpdateManager*>(
+        addFeatureFake(*harness.context, QStringLiteral("updateManager"), nullptr));
 }
 
 bool tst_SetupSequence::wasWiped()
@@ -214,7 +161,7 @@ void tst_SetupSequence::versionCheck()
     QCOMPARE(wasWiped(), wiped);
     QCOMPARE(PersistenceModel::getValue(PersistenceModel::PUSH_SETTINGS).isValid(), true);
     QCOMPARE(PersistenceModel::getValue(VERSION).toString(), storedAfter);
-    QCOMPARE(m_upgrade->isAppUpgrading, upgrade);
+    QCOMPARE(m_upgrade->upgrading, upgrade);
     QCOMPARE(m_upgrade->setupChecks, upgrade ? 1 : 0);
     QVERIFY(m_upgrade->stages.contains(QStringLiteral("Checking version")));
     // Without an upgrade the stored data load as usual; a wipe leaves nothing to load.
@@ -277,7 +224,7 @@ void tst_SetupSequence::upgradeOfANeverSetUpDeviceStartsAfresh()
     QVERIFY(m_log.contains(QStringLiteral("launchModel.loadCountryList")));
     harness.bus->raise(LaunchModelEvent::MARKET_LIST_LOADED);
     QCOMPARE(harness.app->viewNavigator()->activeViewClass(), QStringLiteral("LaunchView"));
-    QVERIFY(!m_upgrade->isAppUpgrading);
+    QVERIFY(!m_upgrade->upgrading);
     QCOMPARE(m_updates->deletes, 1);
 }
 

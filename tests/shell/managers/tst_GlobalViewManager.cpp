@@ -11,6 +11,7 @@
 #include "FakeDeviceFeatures.h"
 #include "FakeTime.h"
 #include "FakeUrlOpener.h"
+#include "FeatureFakes.h"
 #include "FullRepOrderingVO.h"
 #include "GlobalEvents.h"
 #include "GlobalViewManager.h"
@@ -28,28 +29,6 @@
 #include <QTest>
 
 namespace {
-// The models of the features above the shell, with the members the manager uses.
-class FakeRepProfileModel : public Bean {
-    Q_OBJECT
-    Q_PROPERTY(QVariant repProfileVO MEMBER repProfileVO)
-public:
-    QVariant repProfileVO;
-};
-
-class FakeFieldAppointmentModel : public Bean {
-    Q_OBJECT
-    Q_PROPERTY(bool shouldClearData MEMBER shouldClearData)
-public:
-    bool shouldClearData = false;
-};
-
-class FakeBrochureModel : public Bean {
-    Q_OBJECT
-public:
-    Q_INVOKABLE void resetForSync() { ++resets; }
-    int resets = 0;
-};
-
 QVariantMap row(const QString& view, const QString& type = {})
 {
     QVariantMap entry{{"Label", view}, {"view", view}};
@@ -127,9 +106,12 @@ void tst_GlobalViewManager::init()
     m_context = std::make_unique<Context>(*m_bus);
     m_config = m_context->add<AppConfigModel>("appConfigModel");
     m_context->add<LanguageModel>("languageModel");
-    m_repProfile = m_context->add<FakeRepProfileModel>("repProfileModel");
-    m_fieldAppointment = m_context->add<FakeFieldAppointmentModel>("fieldAppointmentModel");
-    m_brochures = m_context->add<FakeBrochureModel>("brochureModel");
+    m_repProfile = static_cast<FakeRepProfileModel*>(
+        addFeatureFake(*m_context, QStringLiteral("repProfileModel"), nullptr));
+    m_fieldAppointment = static_cast<FakeFieldAppointmentModel*>(
+        addFeatureFake(*m_context, QStringLiteral("fieldAppointmentModel"), nullptr));
+    m_brochures = static_cast<FakeBrochureModel*>(
+        addFeatureFake(*m_context, QStringLiteral("brochureModel"), nullptr));
     m_manager = m_context->add<GlobalViewManager>("globalViewManager");
     m_context->start();
     m_config->setSettings(AppConfigVO());
@@ -451,9 +433,9 @@ void tst_GlobalViewManager::quickPayScreen()
     QFETCH(QString, screen);
     QCOMPARE(GlobalViewManager::quickPayScreen(enrolled, payByCheck, pin), screen);
 
-    m_repProfile->repProfileVO = QVariantMap{{"repQPEnrlmntStatus", enrolled},
-                                             {"payByChkStusCd", payByCheck},
-                                             {"pymtPinStusCdAvlblty", pin}};
+    m_repProfile->qpEnrolled = enrolled;
+    m_repProfile->payByCheque = payByCheck;
+    m_repProfile->paymentPin = pin;
     pickThroughMenu(ViewConstants::QUICK_PAY);
     QCOMPARE(m_navigator->activeViewClass(), screen);
     QCOMPARE(m_navigator->activeViewData(), QVariant(QVariantMap{{"navigationFromMenu", true}}));

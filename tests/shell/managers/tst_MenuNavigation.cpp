@@ -9,6 +9,7 @@
 #include "Context.h"
 #include "EventBus.h"
 #include "FakeTime.h"
+#include "FeatureFakes.h"
 #include "FullRepOrderingVO.h"
 #include "GlobalEvents.h"
 #include "GlobalViewManager.h"
@@ -48,13 +49,6 @@ public:
             pageLoads.append({section, view, data});
     }
     QList<PageLoad> pageLoads;
-};
-
-class FakeSocialProfileRepModel : public Bean {
-    Q_OBJECT
-    Q_PROPERTY(QVariant socialProfileRepVO MEMBER socialProfileRepVO)
-public:
-    QVariant socialProfileRepVO;
 };
 
 QUrl screenUrl(const char* name)
@@ -129,7 +123,8 @@ void tst_MenuNavigation::initTestCase()
     m_context->add<LanguageModel>("languageModel");
     m_sync = m_context->add<SyncModel>("syncModel");
     m_tracker = m_context->add<RecordingTracker>("omnitureTracker");
-    m_profile = m_context->add<FakeSocialProfileRepModel>("socialProfileRepModel");
+    m_profile = static_cast<FakeSocialProfileRepModel*>(
+        addFeatureFake(*m_context, QStringLiteral("socialProfileRepModel"), nullptr));
     m_manager = m_context->add<GlobalViewManager>("globalViewManager");
     m_app = m_context->add<BexaMobileApp>("bexaMobileApp");
     m_context->start();

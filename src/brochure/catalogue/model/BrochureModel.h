@@ -2,6 +2,7 @@
 
 #include "BaseService.h"
 #include "EventKey.h"
+#include "IBrochureModel.h"
 #include "ISyncBrochures.h"
 
 #include <QStringList>
@@ -13,7 +14,7 @@ class EventBus;
 // brochure catalogue is built: it holds the list it is given, records the calls made to it and
 // ends each list load with BrochureModelEvents::BROCHURE_LOAD_COMPLETE after a turn, as a
 // gateway answer comes.
-class BrochureModel : public BaseService, public ISyncBrochures {
+class BrochureModel : public BaseService, public ISyncBrochures, public IBrochureModel {
     Q_OBJECT
     Q_PROPERTY(QVariantList brochuresCollection MEMBER brochuresCollection)
     Q_PROPERTY(bool isRepAssociationChange MEMBER isRepAssociationChange)
@@ -26,9 +27,15 @@ public:
     // Refreshes the held brochures (merged during a sync) and ends with BROCHURE_LOAD_COMPLETE.
     Q_INVOKABLE void loadBrochures() override;
     // Stops the downloads and forgets their state; the stored brochures stay.
-    Q_INVOKABLE void resetForSync();
-    Q_INVOKABLE void getData();
-    Q_INVOKABLE void resetModel();
+    Q_INVOKABLE void resetForSync() override;
+    Q_INVOKABLE void getData() override;
+    Q_INVOKABLE void resetModel() override;
+    // The download queues come with the brochure downloads; until then nothing waits.
+    void resumeBrochuresDownloading() override {}
+    bool repAssociationChange() const override { return isRepAssociationChange; }
+    void setRepAssociationChange(bool changed) override { isRepAssociationChange = changed; }
+    bool forceSyncOn() const override { return isForceSyncOn; }
+    void setForceSyncOn(bool on) override { isForceSyncOn = on; }
 
     bool holdsBrochures() const override { return !brochuresCollection.isEmpty(); }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Contracts
 import Bexa.Shell
 import Bexa.Controls
 
@@ -74,8 +75,7 @@ Item {
     }
 
     BusListener {
-        eventClass: "GlobalEvents"
-        type: "update_menu_icon"
+        event: GlobalEvents.UPDATE_MENU_ICON
         enabled: badgeState.active
         onReceived: badgeState.recount()
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Contracts
 import Bexa.Shell
 import Bexa.Controls
 
@@ -62,8 +63,7 @@ Item {
     }
 
     BusListener {
-        eventClass: "LoaderProgressEvent"
-        type: "progress"
+        event: LoaderProgressEvent.PROGRESS
         onReceived: (data) => skin.loader.changeValue(data)
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Contracts
 import Bexa.Shell
 import Bexa.Controls
 
@@ -44,7 +45,7 @@ Item {
             if (skin.tapped)
                 return
             skin.tapped = true
-            Bus.raise("AppEvent", "remove_text_in_test_popup_view")
+            Bus.raise(AppEvent.REMOVE_TEXT_IN_TEST_POPUP_VIEW)
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Contracts
 import Bexa.Configuration
 import Bexa.Shell
 import Bexa.Controls
@@ -40,8 +41,7 @@ PopOverView {
     }
 
     BusListener {
-        eventClass: "PopOverViewEvent"
-        type: "pop_overview_close"
+        event: PopOverViewEvent.POP_OVERVIEW_CLOSE
         onReceived: view.close()
     }
 

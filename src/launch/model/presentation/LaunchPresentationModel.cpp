@@ -5,7 +5,10 @@
 #include "AppStorage.h"
 #include "AppUpgradeModel.h"
 #include "Context.h"
+#include "IOutageModel.h"
 #include "IPageLoadTracker.h"
+#include "IPushController.h"
+#include "ISelfAppointmentModel.h"
 #include "LaunchModel.h"
 #include "LoadingManager.h"
 #include "PersistenceModel.h"
@@ -24,10 +27,6 @@ const QString USER_TYPE_SELF_APPT_VIEW = QStringLiteral("UserTypeSelfApptView");
 const QString REP_LOGIN_VIEW = QStringLiteral("RepLoginView");
 const QString REP_LANDING_VIEW = QStringLiteral("RepLandingView");
 const QString LAUNCH_VIEW = QStringLiteral("LaunchView");
-const QString SELF_APPOINTMENT_MODEL = QStringLiteral("selfAppointmentModel");
-const QString GLIMRA_PAUSED = QStringLiteral("pushController.isBexaGlimraPaused");
-const QString GLIMRA_MARKET = QStringLiteral("pushController.glimraAppMrkt");
-const QString GLIMRA_LANGUAGE = QStringLiteral("pushController.glimraAppLang");
 const QString DEVELOPER_COPY_FOLDER = QStringLiteral("bexa");
 
 bool copyFolder(const QString& source, const QString& target)
@@ -61,7 +60,9 @@ void LaunchPresentationModel::wire(Context& context)
     m_launchModel = context.get<LaunchModel>();
     m_upgrade = context.get<AppUpgradeModel>();
     m_tracker = context.get<IPageLoadTracker>();
-    m_features.attach(context);
+    m_push = context.get<IPushController>();
+    m_outage = context.get<IOutageModel>();
+    m_selfAppointment = context.get<ISelfAppointmentModel>();
     m_flow.wire(context);
     m_chain.wire(context);
 }
@@ -184,8 +185,8 @@ void LaunchPresentationModel::setLanguageDropdownIndex(int position)
 
 void LaunchPresentationModel::selectBexaGlimraMarkets()
 {
-    const QString marketCode = m_features.value(GLIMRA_MARKET).toString();
-    const QString languageCode = m_features.value(GLIMRA_LANGUAGE).toString();
+    const QString marketCode = m_push ? m_push->glimraAppMrkt() : QString();
+    const QString languageCode = m_push ? m_push->glimraAppLang() : QString();
     const QList<MarketVO> list = markets();
     for (int market = 0; market < list.size(); ++market) {
         if (list[market].marketCd != marketCode)
@@ -355,7 +356,8 @@ void LaunchPresentationModel::continuePressed()
         return;
     if (AppConstants::OUTAGE_CHECK_ENABLED) {
         LoadingManager::showBusyLoader();
-        m_features.call(QStringLiteral("outageModel"), "getSystemOutage");
+        if (m_outage)
+            m_outage->getSystemOutage();
         return;
     }
     proceed();
@@ -407,8 +409,10 @@ void LaunchPresentationModel::tapControl()
     if (m_appConfig)
         m_appConfig->shippingUserOptions.insert(QStringLiteral("emailAddrTxt"),
                                                 QStringLiteral("-1"));
-    m_features.call(SELF_APPOINTMENT_MODEL, "clearSavedData");
-    m_features.call(SELF_APPOINTMENT_MODEL, "clearConfig");
+    if (!m_selfAppointment)
+        return;
+    m_selfAppointment->clearSavedData();
+    m_selfAppointment->clearConfig();
 }
 
 void LaunchPresentationModel::tapBeside()
@@ -466,7 +470,7 @@ void LaunchPresentationModel::restartLaunchView()
 
 bool LaunchPresentationModel::isGlimraWaiting()
 {
-    return m_features.value(GLIMRA_PAUSED, false).toBool();
+    return m_push && m_push->bexaGlimraPaused();
 }
 
 bool LaunchPresentationModel::isVelisseApp() const

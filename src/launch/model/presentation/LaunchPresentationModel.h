@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Context.h"
-#include "FeatureBeans.h"
 #include "LaunchLoadChain.h"
 #include "MarketVO.h"
 #include "PresentationModel.h"
@@ -13,6 +12,9 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+class IOutageModel;
+class IPushController;
+class ISelfAppointmentModel;
 class AppConfigModel;
 class AppUpgradeModel;
 class IPageLoadTracker;
@@ -139,7 +141,9 @@ private:
     LaunchModel* m_launchModel = nullptr;
     AppUpgradeModel* m_upgrade = nullptr;
     IPageLoadTracker* m_tracker = nullptr;
-    FeatureBeans m_features;
+    IPushController* m_push = nullptr;
+    IOutageModel* m_outage = nullptr;
+    ISelfAppointmentModel* m_selfAppointment = nullptr;
     ScreenFlow m_flow;
     LaunchLoadChain m_chain;
 

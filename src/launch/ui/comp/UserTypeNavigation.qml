@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Contracts
 import Bexa.Launch
 
 // The navigation events that both user-type screens turn into the next screen while shown.
@@ -11,23 +12,19 @@ Item {
     visible: false
 
     BusListener {
-        eventClass: "ViewEvent"
-        type: "show_rep_login"
+        event: ViewEvent.SHOW_REP_LOGIN
         onReceived: navigation.model.showRepLogin()
     }
     BusListener {
-        eventClass: "ViewEvent"
-        type: "show_brochure"
+        event: ViewEvent.SHOW_BROCHURE
         onReceived: navigation.model.showBrochure()
     }
     BusListener {
-        eventClass: "ViewEvent"
-        type: "find_a_rep"
+        event: ViewEvent.FIND_A_REP
         onReceived: navigation.model.showFindRep("FindARepView")
     }
     BusListener {
-        eventClass: "ViewEvent"
-        type: "show_my_rep"
+        event: ViewEvent.SHOW_MY_REP
         onReceived: navigation.model.showFindRep("FindMyRepView")
     }
 }

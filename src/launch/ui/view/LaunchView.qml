@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Contracts
 import Bexa.Configuration
 import Bexa.Shell
 import Bexa.Controls
@@ -42,33 +43,27 @@ MobileView {
     }
 
     BusListener {
-        eventClass: "ViewEvent"
-        type: "show_user_type"
+        event: ViewEvent.SHOW_USER_TYPE
         onReceived: pm.openUserTypeScreen()
     }
     BusListener {
-        eventClass: "ViewEvent"
-        type: "show_rep_login"
+        event: ViewEvent.SHOW_REP_LOGIN
         onReceived: pm.openRepLogin()
     }
     BusListener {
-        eventClass: "ViewEvent"
-        type: "show_splash_screen"
+        event: ViewEvent.SHOW_SPLASH_SCREEN
         onReceived: pm.openLandingSplash()
     }
     BusListener {
-        eventClass: "AppEvent"
-        type: "bexa_glimra_reset_market"
+        event: AppEvent.BEXA_GLIMRA_RESET_MARKET
         onReceived: pm.restartLaunchView()
     }
     BusListener {
-        eventClass: "OutageModelEvent"
-        type: "outage_fail"
+        event: OutageModelEvent.OUTAGE_FAIL
         onReceived: pm.proceed()
     }
     BusListener {
-        eventClass: "OutageModelEvent"
-        type: "continue_browse"
+        event: OutageModelEvent.CONTINUE_BROWSE
         onReceived: pm.proceed()
     }
 

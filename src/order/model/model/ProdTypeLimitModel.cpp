@@ -2,8 +2,8 @@
 
 #include "Context.h"
 #include "EventBus.h"
+#include "ISyncRun.h"
 #include "Scheduler.h"
-#include "SyncRun.h"
 #include "SyncStepNames.h"
 
 void ProdTypeLimitModel::wire(Context& context)
@@ -23,9 +23,9 @@ QList<SyncStep> ProdTypeLimitModel::syncSteps()
     return {{.name = SyncStepNames::PROD_TYPE_LIMITS,
              .kinds = SyncStep::Full,
              .users = SyncStep::Representative,
-             .when = [](const SyncRun& run) { return run.fullOrdering(); },
+             .when = [](const ISyncRun& run) { return run.fullOrdering(); },
              .start =
-                 [this](SyncRun&) {
+                 [this](ISyncRun&) {
                      loadProdTypeLimit();
                      return true;
                  },

@@ -2,8 +2,8 @@
 
 #include "Context.h"
 #include "EventBus.h"
+#include "ISyncRun.h"
 #include "Scheduler.h"
-#include "SyncRun.h"
 #include "SyncStepNames.h"
 
 void RepPendingOrderModel::wire(Context& context)
@@ -32,9 +32,9 @@ QList<SyncStep> RepPendingOrderModel::syncSteps()
     return {{.name = SyncStepNames::REP_PENDING_ORDERS,
              .kinds = SyncStep::Full,
              .users = SyncStep::Representative,
-             .when = [](const SyncRun& run) { return run.fullOrdering(); },
+             .when = [](const ISyncRun& run) { return run.fullOrdering(); },
              .start =
-                 [this](SyncRun&) {
+                 [this](ISyncRun&) {
                      loadRepPendingOrdList();
                      return true;
                  },
@@ -42,7 +42,7 @@ QList<SyncStep> RepPendingOrderModel::syncSteps()
                         RepPendingOrderModelEvent::REP_PENDING_ORDER_NOT_FOUND},
              // Kept as the sync always counted it: found orders make one report more.
              .onDone =
-                 [](SyncRun& run, const Event* result) {
+                 [](ISyncRun& run, const Event* result) {
                      if (result && result->is(RepPendingOrderModelEvent::REP_PENDING_ORDER_LOADED))
                          run.report();
                  }}};

@@ -2,6 +2,7 @@
 
 #include "BaseService.h"
 #include "EventKey.h"
+#include "IRepPendingOrderModel.h"
 #include "ISyncStepProvider.h"
 #include "RepPendingOrderModelEvent.h"
 
@@ -12,7 +13,9 @@ class EventBus;
 // The representative's pending orders. Stands in until the pending order model is built: it
 // records the loads asked of it and answers each one after a turn with `answer`, as the
 // service's answer comes. Takes the pending orders step of the sync.
-class RepPendingOrderModel : public BaseService, public ISyncStepProvider {
+class RepPendingOrderModel : public BaseService,
+                             public ISyncStepProvider,
+                             public IRepPendingOrderModel {
     Q_OBJECT
 public:
     using BaseService::BaseService;
@@ -20,8 +23,8 @@ public:
     void wire(Context& context) override;
 
     Q_INVOKABLE void loadRepPendingOrdList();
-    Q_INVOKABLE void getData();
-    Q_INVOKABLE void resetModel();
+    Q_INVOKABLE void getData() override;
+    Q_INVOKABLE void resetModel() override;
 
     QList<SyncStep> syncSteps() override;
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Contracts
 import Bexa.Configuration
 import Bexa.Shell
 import Bexa.Controls
@@ -18,7 +19,7 @@ Item {
     readonly property alias cropWindow: cropWindow
 
     function useCrop() {
-        cropWindow.grabToImage(result => Bus.raise("ViewEvent", "image_cropped", result.image))
+        cropWindow.grabToImage(result => Bus.raise(ViewEvent.IMAGE_CROPPED, result.image))
     }
 
     BexaLabel {
@@ -88,7 +89,7 @@ Item {
             width: 110 * editor.scaleFactor
             height: 44 * editor.scaleFactor
             label: Texts.esp_retake
-            onClicked: Bus.raise("ViewEvent", "retake_camera")
+            onClicked: Bus.raise(ViewEvent.RETAKE_CAMERA)
         }
         StyleableButton {
             objectName: "rotateButton"

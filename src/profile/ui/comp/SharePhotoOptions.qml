@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Contracts
 import Bexa.Configuration
 import Bexa.Shell
 import Bexa.Controls
@@ -16,11 +17,12 @@ Item {
 
     signal closeModal()
 
-    function choose(eventType) {
+    // event: the ViewEvent constant to raise, or null for none.
+    function choose(event) {
         visibilty = false
         closeModal()
-        if (eventType !== "")
-            Bus.raise("ViewEvent", eventType)
+        if (event)
+            Bus.raise(event)
     }
 
     width: AppConstants.appWidth
@@ -37,7 +39,7 @@ Item {
 
         MouseArea {
             anchors.fill: parent
-            onClicked: sheet.choose("")
+            onClicked: sheet.choose(null)
         }
     }
 
@@ -50,21 +52,21 @@ Item {
             width: parent.width
             height: 50 * sheet.scaleFactor
             label: Texts.esp_use_device_camera
-            onClicked: sheet.choose("open_device_camera")
+            onClicked: sheet.choose(ViewEvent.OPEN_DEVICE_CAMERA)
         }
         StyleableButton {
             objectName: "galleryButton"
             width: parent.width
             height: 50 * sheet.scaleFactor
             label: Texts.esp_use_photo
-            onClicked: sheet.choose("open_device_gallery")
+            onClicked: sheet.choose(ViewEvent.OPEN_DEVICE_GALLERY)
         }
         StyleableButton {
             objectName: "cancelButton"
             width: parent.width
             height: 50 * sheet.scaleFactor
             label: Texts.global_button_cancel
-            onClicked: sheet.choose("")
+            onClicked: sheet.choose(null)
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Contracts
 import Bexa.Configuration
 import Bexa.Shell
 import Bexa.Controls
@@ -20,14 +21,12 @@ PopOverView {
     viewSection: "Rep Profile"
 
     BusListener {
-        eventClass: "ViewEvent"
-        type: "device_image_selected"
+        event: ViewEvent.DEVICE_IMAGE_SELECTED
         onReceived: data => editor.source = data
     }
 
     BusListener {
-        eventClass: "ViewEvent"
-        type: "image_cropped"
+        event: ViewEvent.IMAGE_CROPPED
         onReceived: data => {
             crop.bitmapData = data
             crop.close()

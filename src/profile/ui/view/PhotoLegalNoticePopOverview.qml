@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Contracts
 import Bexa.Configuration
 import Bexa.Shell
 import Bexa.Controls
@@ -14,7 +15,7 @@ PopOverView {
 
     function agree() {
         close()
-        Bus.raise("ViewEvent", "profile_photo_legal_notice_agree")
+        Bus.raise(ViewEvent.PROFILE_PHOTO_LEGAL_NOTICE_AGREE)
     }
 
     screenName: "photo_legal_notice"

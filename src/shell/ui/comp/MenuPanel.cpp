@@ -6,6 +6,7 @@
 #include "EventBus.h"
 #include "GlobalEvents.h"
 #include "IPageLoadTracker.h"
+#include "ISocialProfileRepModel.h"
 #include "JsConv.h"
 #include "LanguageModel.h"
 #include "MenuChangeEvents.h"
@@ -20,7 +21,6 @@
 #include <QQuickWindow>
 
 namespace {
-const QString ownProfile = QStringLiteral("socialProfileRepModel.socialProfileRepVO");
 
 // The image member of a profile row: none for an address that was never given.
 QVariant imageOf(const QVariant& address)
@@ -54,7 +54,7 @@ void MenuPanel::wire(Context& context)
     m_wired = true;
     m_appConfig = context.get<AppConfigModel>();
     m_language = context.get<LanguageModel>();
-    m_features.attach(context);
+    m_context = &context;
     m_tracker = context.get<IPageLoadTracker>();
     m_bus = &context.bus();
 }
@@ -97,7 +97,9 @@ QVariantMap MenuPanel::repProfileRow() const
     MenuEntry row;
     row.view = ViewConstants::SOCIAL_VIEW_REP;
     row.Type = ViewConstants::TYPE_REP_PROFILE;
-    const QVariant profile = m_features.value(ownProfile);
+    const ISocialProfileRepModel* source =
+        m_context ? m_context->get<ISocialProfileRepModel>() : nullptr;
+    const QVariant profile = source ? QVariant(source->socialProfileRep()) : QVariant();
     row.Label = Utils::fieldOf(profile, QStringLiteral("frstNm")).toString() + QLatin1Char(' ') +
                 Utils::fieldOf(profile, QStringLiteral("lastNm")).toString();
     const QString pwpNm = Utils::fieldOf(profile, QStringLiteral("pwpNm")).toString();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FeatureBeans.h"
-
 #include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
@@ -129,7 +127,7 @@ private:
     QPointer<LanguageModel> m_language;
     QPointer<EventBus> m_bus;
     // The representative's own public profile lives in a feature above the shell.
-    mutable FeatureBeans m_features;
+    const Context* m_context = nullptr;
     IPageLoadTracker* m_tracker = nullptr;
     bool m_wired = false;
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Contracts
 import Bexa.Shell
 import Bexa.Controls
 
@@ -28,7 +29,7 @@ PopOverView {
 
     function closeBrowser() {
         if (showDashboard)
-            Bus.raise("InAppBrowserEvent", "show_order_dashboard")
+            Bus.raise(InAppBrowserEvent.SHOW_ORDER_DASHBOARD)
         close()
     }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Contracts
 import Bexa.Configuration
 import Bexa.Shell
 import Bexa.Controls
@@ -15,8 +16,7 @@ PopOverView {
     property bool showError: false
 
     BusListener {
-        eventClass: "ViewEvent"
-        type: "show_pincode_error"
+        event: ViewEvent.SHOW_PINCODE_ERROR
         onReceived: {
             lock.showError = true
             pinField.text = ""
@@ -69,7 +69,7 @@ PopOverView {
             label: Texts.orders_pin
             onClicked: {
                 lock.showError = false
-                Bus.raise("RepScreenLockEvent", "unlock_pin", { "_password": pinField.text })
+                Bus.raise(RepScreenLockEvent.UNLOCK_PIN, { "_password": pinField.text })
             }
         }
     }

@@ -278,7 +278,7 @@ void tst_MobileFormQml::newKindsShowTheirLooksAndTheListPicks()
     photo->cameraTapped();
     QVERIFY(sheet->property("visibilty").toBool());
     QMetaObject::invokeMethod(sheet, "choose",
-                              Q_ARG(QVariant, QStringLiteral("open_device_camera")));
+                              Q_ARG(QVariant, QVariant::fromValue(ViewEvent::OPEN_DEVICE_CAMERA)));
     QTRY_VERIFY(find(screen.root, "photoLegalNoticePopOverview"));
     stage.bus().dispatch(ViewEvent(ViewEvent::PROFILE_PHOTO_LEGAL_NOTICE_AGREE));
     QTRY_VERIFY(find(screen.root, "imageCropPopupOverview"));

@@ -7,6 +7,7 @@
 #include "FullRepOrderingVO.h"
 #include "GlobalViewManager.h"
 #include "IPageLoadTracker.h"
+#include "IPushController.h"
 #include "LaunchModel.h"
 #include "LaunchPresentationModel.h"
 #include "LoadingManager.h"
@@ -23,15 +24,21 @@
 
 namespace {
 // The push side's hand-off state as the launch screen reads it.
-class FakePushController : public Bean {
+class HandOffPushController : public Bean, public IPushController {
     Q_OBJECT
-    Q_PROPERTY(bool isBexaGlimraPaused MEMBER isBexaGlimraPaused)
-    Q_PROPERTY(QString glimraAppMrkt MEMBER glimraAppMrkt)
-    Q_PROPERTY(QString glimraAppLang MEMBER glimraAppLang)
 public:
+    void checkAppRegistration() override {}
+    bool notificationPaused() const override { return false; }
+    void resumePushFlow() override {}
+    bool bexaGlimraPaused() const override { return isBexaGlimraPaused; }
+    void setBexaGlimraPaused(bool paused) override { isBexaGlimraPaused = paused; }
+    void resumeBexaGlimraFlow() override {}
+    QString glimraAppMrkt() const override { return market; }
+    QString glimraAppLang() const override { return language; }
+
     bool isBexaGlimraPaused = false;
-    QString glimraAppMrkt;
-    QString glimraAppLang;
+    QString market;
+    QString language;
 };
 
 class RecordingTracker : public Bean, public IPageLoadTracker {
@@ -123,7 +130,7 @@ private:
     AppConfigModel* m_config = nullptr;
     LaunchModel* m_launch = nullptr;
     AppUpgradeModel* m_upgrade = nullptr;
-    FakePushController* m_push = nullptr;
+    HandOffPushController* m_push = nullptr;
     RecordingTracker* m_tracker = nullptr;
 };
 
@@ -137,7 +144,7 @@ void tst_LaunchPresentationModel::init()
     m_config = m_context->add<AppConfigModel>("appConfigModel");
     m_launch = m_context->add<LaunchModel>("launchModel");
     m_upgrade = m_context->add<AppUpgradeModel>("appUpgradeModel");
-    m_push = m_context->add<FakePushController>("pushController");
+    m_push = m_context->add<HandOffPushController>("pushController");
     GlobalViewManager* views = m_context->add<GlobalViewManager>("globalViewManager");
     m_context->start();
     views->setViewNavigator(&m_navigator);
@@ -327,8 +334,8 @@ void tst_LaunchPresentationModel::handOffPairIsTakenAndGoesOnByItself()
     markets.append(market("EG", {language("EG", "ar")}));
     m_launch->setMarketList(markets);
     m_push->isBexaGlimraPaused = true;
-    m_push->glimraAppMrkt = "EG";
-    m_push->glimraAppLang = "ar";
+    m_push->market = "EG";
+    m_push->language = "ar";
 
     LaunchPresentationModel* pm = create();
     pm->open({});
@@ -358,8 +365,8 @@ void tst_LaunchPresentationModel::handOffWithoutAMatchKeepsThePositions()
     flagged[1].isSelected = 1;
     flagged[1].languages[0].isSelected = 1;
     m_launch->setMarketList(flagged);
-    m_push->glimraAppMrkt = "PL";
-    m_push->glimraAppLang = "pl";
+    m_push->market = "PL";
+    m_push->language = "pl";
     LaunchPresentationModel* pm = create();
     QCOMPARE(pm->countryDropdownIndex(), 1);
     pm->selectBexaGlimraMarkets();

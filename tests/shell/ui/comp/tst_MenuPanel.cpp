@@ -4,6 +4,7 @@
 #include "BusRecorder.h"
 #include "Context.h"
 #include "EventBus.h"
+#include "FeatureFakes.h"
 #include "GlobalEvents.h"
 #include "IPageLoadTracker.h"
 #include "LanguageModel.h"
@@ -31,14 +32,6 @@ public:
         tracks.append({section, view, action, data});
     }
     QList<Track> tracks;
-};
-
-// The representative's own public profile, as the profile feature offers it.
-class FakeSocialProfileRepModel : public Bean {
-    Q_OBJECT
-    Q_PROPERTY(QVariant socialProfileRepVO MEMBER socialProfileRepVO)
-public:
-    QVariant socialProfileRepVO;
 };
 
 QVariantMap row(const QString& label, const QString& view, const QString& type = {})
@@ -98,7 +91,8 @@ void tst_MenuPanel::init()
     m_config = m_context->add<AppConfigModel>("appConfigModel");
     m_context->add<LanguageModel>("languageModel");
     m_tracker = m_context->add<RecordingTracker>("omnitureTracker");
-    m_profile = m_context->add<FakeSocialProfileRepModel>("socialProfileRepModel");
+    m_profile = static_cast<FakeSocialProfileRepModel*>(
+        addFeatureFake(*m_context, QStringLiteral("socialProfileRepModel"), nullptr));
     m_context->start();
     m_config->setSettings(AppConfigVO());
     AppConstants::APP_STAGE_WIDTH = 360;
@@ -174,7 +168,7 @@ void tst_MenuPanel::profileRowOnTop()
     QFETCH(QVariantMap, firstRow);
     QFETCH(int, rows);
     rep(isRep, hasRep);
-    m_profile->socialProfileRepVO = profile;
+    m_profile->socialProfileRepVO = profile.toMap();
     m_config->userVO().selectedRepProfile =
         QVariantMap{{"frstNm", "Mia"}, {"lastNm", "Rus"}, {"photoUrl", ""}};
 

@@ -1,4 +1,4 @@
-#include "SyncRun.h"
+#include "ISyncRun.h"
 
 #include "AppConfigVO.h"
 #include "AppConstants.h"
@@ -8,24 +8,24 @@ namespace {
 const QString YES = QStringLiteral("1");
 } // namespace
 
-bool SyncRun::fullOrdering() const
+bool ISyncRun::fullOrdering() const
 {
     return AppConstants::supportFullRepOrd;
 }
 
-const FullRepOrderingVO* SyncRun::fullRepOrdering() const
+const FullRepOrderingVO* ISyncRun::fullRepOrdering() const
 {
     const AppConfigVO* current = settings();
     return current ? current->fullRepOrderingBlock() : nullptr;
 }
 
-bool SyncRun::usesAddressData() const
+bool ISyncRun::usesAddressData() const
 {
     const AppConfigVO* current = settings();
     return current && current->useProvidedAddressData == YES;
 }
 
-bool SyncRun::usesPhoneData() const
+bool ISyncRun::usesPhoneData() const
 {
     const AppConfigVO* current = settings();
     return current && current->useProvidedPhoneData == YES;

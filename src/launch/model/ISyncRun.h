@@ -12,9 +12,9 @@ struct UserVO;
 // the user record as they are now (a step's answer may change them for the steps after it),
 // the progress count, and marks that one step leaves for a later one. Given to the steps by
 // the sync manager.
-class SyncRun {
+class ISyncRun {
 public:
-    virtual ~SyncRun() = default;
+    virtual ~ISyncRun() = default;
 
     virtual SyncStep::Kind kind() const = 0;
     virtual SyncStep::User user() const = 0;

@@ -8,7 +8,7 @@
 #include <QString>
 
 class Event;
-class SyncRun;
+class ISyncRun;
 
 // One step of the sync chains: the call to one model and the results that end it. Every chain
 // walks the steps in the order of SyncStepNames::ORDER and passes over, without a report, each
@@ -19,10 +19,10 @@ class SyncRun;
 //     SyncStep{.name = SyncStepNames::DEALS,
 //              .kinds = SyncStep::Full,
 //              .users = SyncStep::Representative,
-//              .when = [](const SyncRun& run) { return run.fullOrdering() && ...; },
-//              .start = [this](SyncRun&) { getDeals(); return true; },
+//              .when = [](const ISyncRun& run) { return run.fullOrdering() && ...; },
+//              .start = [this](ISyncRun&) { getDeals(); return true; },
 //              .doneOn = {DealsModelEvent::GET_DEALS_SUCCESS, DealsModelEvent::GET_DEALS_FAILURE},
-//              .onDone = [this](SyncRun& run, const Event* result) { ... }};
+//              .onDone = [this](ISyncRun& run, const Event* result) { ... }};
 struct SyncStep {
     enum Kind {
         Full = 0x1,
@@ -47,12 +47,12 @@ struct SyncStep {
     Kinds kinds = {};
     Users users = Users::fromInt(ANY_USER);
     // A further condition on the settings and the sync under way; none: the step is taken.
-    std::function<bool(const SyncRun&)> when = {};
+    std::function<bool(const ISyncRun&)> when = {};
     // Progress reports made before the call; none: one.
-    std::function<int(const SyncRun&)> reports = {};
+    std::function<int(const ISyncRun&)> reports = {};
     // The call. True when it was made and the chain waits for one of doneOn; false (or no
     // call) goes on to the next step at once.
-    std::function<bool(SyncRun&)> start = {};
+    std::function<bool(ISyncRun&)> start = {};
     QList<EventKey> doneOn = {};
     // A step beside the chain: the chain goes on right after the call, and the results reach
     // onDone whenever they arrive while a sync runs.
@@ -60,7 +60,7 @@ struct SyncStep {
     // Results by which the model reports a failure that the chain cannot go on from.
     QList<EventKey> failOn = {};
     // What the step does with its result (null when no call was made) before the chain goes on.
-    std::function<void(SyncRun&, const Event*)> onDone = {};
+    std::function<void(ISyncRun&, const Event*)> onDone = {};
 };
 Q_DECLARE_OPERATORS_FOR_FLAGS(SyncStep::Kinds)
 Q_DECLARE_OPERATORS_FOR_FLAGS(SyncStep::Users)

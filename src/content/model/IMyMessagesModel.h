@@ -1,0 +1,6 @@
+#pragma once
+
+#include "IStoredData.h"
+
+// The representative's messages.
+class IMyMessagesModel : public IStoredData {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "IStoredData.h"
+
+// The customers' pending orders.
+class ICustPendingOrderModel : public IStoredData {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "IStoredData.h"
+
+// The customers added on the device.
+class ICustomerModel : public IStoredData {};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "IStoredData.h"
+
+// The order history.
+class IOrderHistoryModel : public IStoredData {};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "IStoredData.h"
+#include "MarketVO.h"
+
+#include <QList>
+
+// The market list, as the application controller loads, reloads and reads it.
+class ILaunchModel : public IStoredData {
+public:
+    // Asks for the market list again; the answer comes as LaunchModelEvent.
+    virtual void loadCountryList() = 0;
+    // Empty until a list was loaded.
+    virtual const QList<MarketVO>& marketList() const = 0;
+};

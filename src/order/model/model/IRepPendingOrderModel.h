@@ -1,0 +1,6 @@
+#pragma once
+
+#include "IStoredData.h"
+
+// The representative's pending orders.
+class IRepPendingOrderModel : public IStoredData {};

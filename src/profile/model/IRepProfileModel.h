@@ -1,0 +1,18 @@
+#pragma once
+
+#include "IStoredData.h"
+#include "RepProfileVO.h"
+
+// The signed-in representative's profile record, as other features read and replace it.
+class IRepProfileModel : public IStoredData {
+public:
+    virtual const RepProfileVO& repProfile() const = 0;
+    // Replaces the record in memory; saveData keeps it.
+    virtual void setRepProfile(const RepProfileVO& profile) = 0;
+    virtual void saveData() = 0;
+    // The quick-pay enrolment of the profile: whether enrolled, the pay-by-cheque status code
+    // and whether a payment PIN is available.
+    virtual bool repQPEnrlmntStatus() const = 0;
+    virtual QString payByChkStusCd() const = 0;
+    virtual bool pymtPinStusCdAvlblty() const = 0;
+};

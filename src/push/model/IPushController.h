@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The push flows, as the application controller pauses, resumes and reads them.
+class IPushController {
+public:
+    virtual ~IPushController() = default;
+
+    virtual void checkAppRegistration() = 0;
+    // isNotificationPaused: a push message waits for the working screen.
+    virtual bool notificationPaused() const = 0;
+    virtual void resumePushFlow() = 0;
+    // isBexaGlimraPaused: a hand-off from the companion app waits for the working screen.
+    virtual bool bexaGlimraPaused() const = 0;
+    virtual void setBexaGlimraPaused(bool paused) = 0;
+    virtual void resumeBexaGlimraFlow() = 0;
+    // The market and language the companion app handed over; empty without one.
+    virtual QString glimraAppMrkt() const = 0;
+    virtual QString glimraAppLang() const = 0;
+};

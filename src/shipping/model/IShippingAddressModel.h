@@ -1,0 +1,6 @@
+#pragma once
+
+#include "IStoredData.h"
+
+// The shipping addresses.
+class IShippingAddressModel : public IStoredData {};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "IStoredData.h"
+
+#include <QVariant>
+
+// The wishlist, as the application controller loads, resets and adds to it.
+class IWishlistModel : public IStoredData {
+public:
+    virtual void addItem(const QVariant& item) = 0;
+};

@@ -1,0 +1,395 @@
+#pragma once
+
+#include "Bean.h"
+#include "Context.h"
+#include "IAppUpgradeModel.h"
+#include "IBrochureModel.h"
+#include "ICustomerDetailsModel.h"
+#include "ICustomerModel.h"
+#include "ICustPendingOrderModel.h"
+#include "IDealsModel.h"
+#include "IFieldAppointmentModel.h"
+#include "ILaunchModel.h"
+#include "ILoginModel.h"
+#include "IMyFavoritesModel.h"
+#include "IMyMessagesModel.h"
+#include "IOffersModel.h"
+#include "IOrderHistoryModel.h"
+#include "IPushController.h"
+#include "IRepPendingOrderModel.h"
+#include "IRepProfileModel.h"
+#include "IShippingAddressModel.h"
+#include "ISocialProfileRepModel.h"
+#include "ISyncManager.h"
+#include "ISyncModel.h"
+#include "IUpdateManager.h"
+#include "IWishlistModel.h"
+#include "IWishlistRefresh.h"
+
+#include <functional>
+#include <memory>
+#include <QHash>
+#include <QStringList>
+#include <QVariant>
+
+// Recording fakes of the interfaces through which the shell reaches the features above it.
+// Each writes every operation asked of it to a shared log as "beanId.operation" (no log: none
+// is written) and keeps, under the features' own names, the fields the shell reads and writes.
+class FeatureFake : public Bean {
+public:
+    FeatureFake(QString id, QStringList* log)
+        : m_id(std::move(id))
+        , m_log(log)
+    {}
+
+protected:
+    void record(const QString& operation) const
+    {
+        if (m_log)
+            m_log->append(m_id + u'.' + operation);
+    }
+
+private:
+    QString m_id;
+    QStringList* m_log;
+};
+
+// A model whose rows the controller loads and empties.
+template <class Interface>
+class StoredFake : public FeatureFake, public Interface {
+public:
+    using FeatureFake::FeatureFake;
+
+    void getData() override { record(QStringLiteral("getData")); }
+    void resetModel() override { record(QStringLiteral("resetModel")); }
+};
+
+class FakeLaunchModel : public StoredFake<ILaunchModel> {
+public:
+    using StoredFake::StoredFake;
+
+    void loadCountryList() override
+    {
+        ++marketLists;
+        record(QStringLiteral("loadCountryList"));
+    }
+    const QList<MarketVO>& marketList() const override { return markets; }
+
+    QList<MarketVO> markets;
+    int marketLists = 0;
+};
+
+class FakeLoginModel : public StoredFake<ILoginModel> {
+public:
+    using StoredFake::StoredFake;
+
+    void validatePassword(const QString& userId, const QString&) override
+    {
+        record(QStringLiteral("validatePassword"));
+        lastUserId = userId;
+    }
+    QString callFrom() const override { return CALL_FROM; }
+    void setCallFrom(const QString& caller) override { CALL_FROM = caller; }
+
+    QString CALL_FROM;
+    QString lastUserId;
+};
+
+class FakeWishlistModel : public StoredFake<IWishlistModel>, public IWishlistRefresh {
+public:
+    using StoredFake::StoredFake;
+
+    void addItem(const QVariant& item) override
+    {
+        added.append(item);
+        record(QStringLiteral("addItem"));
+    }
+    void syncWishlist() override { record(QStringLiteral("syncWishlist")); }
+
+    QVariantList added;
+};
+
+class FakeBrochureModel : public StoredFake<IBrochureModel> {
+public:
+    using StoredFake::StoredFake;
+
+    void resumeBrochuresDownloading() override
+    {
+        record(QStringLiteral("resumeBrochuresDownloading"));
+    }
+    void resetForSync() override
+    {
+        ++resets;
+        record(QStringLiteral("resetForSync"));
+    }
+    bool repAssociationChange() const override { return isRepAssociationChange; }
+    void setRepAssociationChange(bool changed) override { isRepAssociationChange = changed; }
+    bool forceSyncOn() const override { return isForceSyncOn; }
+    void setForceSyncOn(bool on) override { isForceSyncOn = on; }
+
+    bool isRepAssociationChange = false;
+    bool isForceSyncOn = false;
+    int resets = 0;
+};
+
+class FakeOffersModel : public StoredFake<IOffersModel> {
+public:
+    using StoredFake::StoredFake;
+
+    void getItemData() override { record(QStringLiteral("getItemData")); }
+    int itemDataLoaded() const override { return isRepItemDataLoadAndParsed; }
+    void setItemDataLoaded(int loaded) override { isRepItemDataLoadAndParsed = loaded; }
+    int itemLoadFailed() const override { return isRepItemLoadAndParseFail; }
+    void setItemLoadFailed(int failed) override { isRepItemLoadAndParseFail = failed; }
+    bool isRepItemRetryPopupOpened() const override { return retryOpen; }
+    void setRepItemRetryPopupOpened(bool opened) override { retryOpen = opened; }
+
+    int isRepItemDataLoadAndParsed = -1;
+    int isRepItemLoadAndParseFail = -1;
+    bool retryOpen = false;
+};
+
+class FakeRepProfileModel : public StoredFake<IRepProfileModel> {
+public:
+    using StoredFake::StoredFake;
+
+    const RepProfileVO& repProfile() const override { return repProfileVO; }
+    void setRepProfile(const RepProfileVO& profile) override { repProfileVO = profile; }
+    void saveData() override { record(QStringLiteral("saveData")); }
+    bool repQPEnrlmntStatus() const override { return qpEnrolled; }
+    QString payByChkStusCd() const override { return payByCheque; }
+    bool pymtPinStusCdAvlblty() const override { return paymentPin; }
+
+    RepProfileVO repProfileVO;
+    bool qpEnrolled = false;
+    QString payByCheque;
+    bool paymentPin = false;
+};
+
+class FakeSocialProfileRepModel : public StoredFake<ISocialProfileRepModel> {
+public:
+    using StoredFake::StoredFake;
+
+    QVariantMap socialProfileRep() const override { return socialProfileRepVO; }
+
+    QVariantMap socialProfileRepVO;
+};
+
+class FakeCustomerDetailsModel : public StoredFake<ICustomerDetailsModel> {
+public:
+    using StoredFake::StoredFake;
+
+    QVariant selectedCustomer() const override { return selected; }
+
+    QVariant selected;
+};
+
+class FakeSyncModel : public FeatureFake, public ISyncModel {
+public:
+    using FeatureFake::FeatureFake;
+
+    void setIsSyncing(int syncing) override { isSyncing = syncing; }
+    bool isStartSync() const override { return startSyncPending; }
+    void setIsStartSync(bool pending) override { startSyncPending = pending; }
+    int zantSync() const override { return isZantSync; }
+    void setAllCustomerSync(bool allSynced) override { isAllCustomerSync = allSynced; }
+
+    int isSyncing = 1;
+    bool startSyncPending = true;
+    int isZantSync = 0;
+    bool isAllCustomerSync = false;
+};
+
+class FakeSyncManager : public FeatureFake, public ISyncManager {
+public:
+    using FeatureFake::FeatureFake;
+
+    void startSync(int refreshServiceUrl = 0) override
+    {
+        ++syncs;
+        record(refreshServiceUrl == 0 ? QStringLiteral("startSync")
+                                      : QStringLiteral("startSync:%1").arg(refreshServiceUrl));
+    }
+    void loadBrochure() override { record(QStringLiteral("loadBrochure")); }
+    void abandonSync() override
+    {
+        ++abandoned;
+        record(QStringLiteral("abandonSync"));
+    }
+    bool isNotification() const override { return notification; }
+    void setIsNotification(bool fromNotification) override { notification = fromNotification; }
+
+    bool notification = false;
+    int syncs = 0;
+    int abandoned = 0;
+};
+
+class FakeUpgradeModel : public FeatureFake, public IAppUpgradeModel {
+public:
+    using FeatureFake::FeatureFake;
+
+    bool isAppUpgrading() const override { return upgrading; }
+    void setIsAppUpgrading(bool isUpgrading) override { upgrading = isUpgrading; }
+    void setErrorStage(const QString& stage) override { stages.append(stage); }
+    void setIsErrorLogRequestCreated(bool created) override { errorLogRequestCreated = created; }
+    bool isRepDataNotDoneAfterAppUpgrade() const override { return repDataNotDone; }
+    void setIsRepDataNotDoneAfterAppUpgrade(bool notDone) override { repDataNotDone = notDone; }
+    int checkSetupDone() override
+    {
+        ++setupChecks;
+        return setupDone;
+    }
+    void loadAppConfigrationXML() override { ++configurationLoads; }
+
+    bool upgrading = false;
+    QStringList stages;
+    bool errorLogRequestCreated = false;
+    bool repDataNotDone = false;
+    int setupDone = 1;
+    int setupChecks = 0;
+    int configurationLoads = 0;
+};
+
+class FakeUpdateManager : public FeatureFake, public IUpdateManager {
+public:
+    using FeatureFake::FeatureFake;
+
+    void loadDataBaseSchema(double scaleFactor = 1) override { scales.append(scaleFactor); }
+    void deleteDB() override
+    {
+        ++deletes;
+        record(QStringLiteral("deleteDB"));
+    }
+
+    QList<double> scales;
+    int deletes = 0;
+};
+
+class FakePushController : public FeatureFake, public IPushController {
+public:
+    using FeatureFake::FeatureFake;
+
+    void checkAppRegistration() override { record(QStringLiteral("checkAppRegistration")); }
+    bool notificationPaused() const override { return isNotificationPaused; }
+    void resumePushFlow() override { record(QStringLiteral("resumePushFlow")); }
+    bool bexaGlimraPaused() const override { return isBexaGlimraPaused; }
+    void setBexaGlimraPaused(bool paused) override { isBexaGlimraPaused = paused; }
+    void resumeBexaGlimraFlow() override { record(QStringLiteral("resumeBexaGlimraFlow")); }
+    QString glimraAppMrkt() const override { return glimraMarket; }
+    QString glimraAppLang() const override { return glimraLanguage; }
+
+    bool isNotificationPaused = false;
+    bool isBexaGlimraPaused = false;
+    QString glimraMarket;
+    QString glimraLanguage;
+};
+
+class FakeFieldAppointmentModel : public FeatureFake, public IFieldAppointmentModel {
+public:
+    using FeatureFake::FeatureFake;
+
+    void setShouldClearData(bool clear) override { shouldClearData = clear; }
+
+    bool shouldClearData = false;
+};
+
+// The fake of the feature bean registered under id in the app's bean list, added to context;
+// null for an id the shell does not reach.
+inline Bean* addFeatureFake(Context& context, const QString& id, QStringList* log)
+{
+    using Factory = std::function<std::unique_ptr<Bean>(const QString&, QStringList*)>;
+    static const QHash<QString, Factory> factories{
+        {QStringLiteral("launchModel"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<FakeLaunchModel>(name, to);
+         }},
+        {QStringLiteral("loginModel"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<FakeLoginModel>(name, to);
+         }},
+        {QStringLiteral("wishlistModel"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<FakeWishlistModel>(name, to);
+         }},
+        {QStringLiteral("brochureModel"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<FakeBrochureModel>(name, to);
+         }},
+        {QStringLiteral("offersModel"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<FakeOffersModel>(name, to);
+         }},
+        {QStringLiteral("repProfileModel"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<FakeRepProfileModel>(name, to);
+         }},
+        {QStringLiteral("socialProfileRepModel"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<FakeSocialProfileRepModel>(name, to);
+         }},
+        {QStringLiteral("customerDetailsModel"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<FakeCustomerDetailsModel>(name, to);
+         }},
+        {QStringLiteral("customerModel"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<StoredFake<ICustomerModel>>(name, to);
+         }},
+        {QStringLiteral("custPendingOrderModel"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<StoredFake<ICustPendingOrderModel>>(name, to);
+         }},
+        {QStringLiteral("repPendingOrderModel"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<StoredFake<IRepPendingOrderModel>>(name, to);
+         }},
+        {QStringLiteral("myMessagesModel"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<StoredFake<IMyMessagesModel>>(name, to);
+         }},
+        {QStringLiteral("dealsModel"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<StoredFake<IDealsModel>>(name, to);
+         }},
+        {QStringLiteral("myFavoritesModel"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<StoredFake<IMyFavoritesModel>>(name, to);
+         }},
+        {QStringLiteral("shippingAddressModel"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<StoredFake<IShippingAddressModel>>(name, to);
+         }},
+        {QStringLiteral("orderHistoryModel"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<StoredFake<IOrderHistoryModel>>(name, to);
+         }},
+        {QStringLiteral("syncModel"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<FakeSyncModel>(name, to);
+         }},
+        {QStringLiteral("syncManager"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<FakeSyncManager>(name, to);
+         }},
+        {QStringLiteral("appUpgradeModel"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<FakeUpgradeModel>(name, to);
+         }},
+        {QStringLiteral("updateManager"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<FakeUpdateManager>(name, to);
+         }},
+        {QStringLiteral("pushController"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<FakePushController>(name, to);
+         }},
+        {QStringLiteral("fieldAppointmentModel"),
+         [](const QString& name, QStringList* to) {
+             return std::make_unique<FakeFieldAppointmentModel>(name, to);
+         }},
+    };
+    const auto factory = factories.constFind(id);
+    if (factory == factories.cend())
+        return nullptr;
+    return context.add<Bean>(id, (*factory)(id, log));
+}
