@@ -2,6 +2,7 @@
 
 #include "Bean.h"
 #include "BrochureImageFetch.h"
+#include "ISpreadDownloadManager.h"
 #include "SpreadDMVO.h"
 
 #include <QList>
@@ -15,7 +16,7 @@ class AppConfigModel;
 // that says which images are stored and where, with the caller's own values handed back.
 // While that event is handled the manager still counts as running, so a job added by a
 // handler starts after it, in queue order.
-class SpreadDownloadManager : public Bean {
+class SpreadDownloadManager : public Bean, public ISpreadDownloadManager {
     Q_OBJECT
     Q_PROPERTY(QVariant spreadDMVO WRITE setSpreadDMVO)
 public:
@@ -24,8 +25,8 @@ public:
     void wire(Context& context) override;
 
     // Appends a job (a SpreadDMVO) to the queue; anything else is ignored. Starts nothing.
-    void setSpreadDMVO(const QVariant& job);
-    Q_INVOKABLE void startDownload();
+    void setSpreadDMVO(const QVariant& job) override;
+    Q_INVOKABLE void startDownload() override;
     Q_INVOKABLE void resetManager();
 
 private:
