@@ -6,12 +6,11 @@
 #include "AppStorage.h"
 #include "BrochureVO.h"
 #include "LocalDataModel.h"
+#include "RatioReporter.h"
 #include "Records.h"
 #include "SqlConnection.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
@@ -156,32 +155,14 @@ void BM_RawJsonBlobRoundTrip(benchmark::State& state)
 BENCHMARK(BM_LocalDataModelRoundTrip)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawJsonBlobRoundTrip)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration so the ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> times;
-};
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const double stored = reporter.times["BM_LocalDataModelRoundTrip"];
-    const double raw = reporter.times["BM_RawJsonBlobRoundTrip"];
-    if (stored > 0 && raw > 0)
-        std::printf("saveItem + getAllItems / raw JSON blob round trip: %.2f\n", stored / raw);
+    reporter.run(argc, argv);
+    reporter.printTimeRatio("saveItem + getAllItems / raw JSON blob round trip",
+                            "BM_LocalDataModelRoundTrip", "BM_RawJsonBlobRoundTrip", "ms");
     return 0;
 }
