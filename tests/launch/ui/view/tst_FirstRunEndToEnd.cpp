@@ -1,11 +1,10 @@
-#include "Beans.h"
 #include "BexaMobileApp.h"
-#include "Context.h"
-#include "EventBus.h"
+#include "FakeAnalyticsExtension.h"
 #include "FakeGateway.h"
-#include "LogModel.h"
 #include "MobileDropdownRule.h"
 #include "PersistenceModel.h"
+#include "QuickSettle.h"
+#include "RunningApp.h"
 #include "Screenshots.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
@@ -14,14 +13,13 @@
 #include <memory>
 #include <QDir>
 #include <QPointer>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 
 // A first run of the whole app in demonstration mode, on a clean app storage and without a
 // network: the market and language screen, a market chosen, Continue, the packaged load chain
-// and the user-type screen the market asks for.
+// and the user-type screen the market asks for, with the analytics hits on the way.
 class tst_FirstRunEndToEnd : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -33,17 +31,22 @@ void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen_data()
 {
     QTest::addColumn<QString>("market");
     QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("screenPage");
 
     QTest::newRow("UK") << "UK"
-                        << "UserTypeSelfApptView";
+                        << "UserTypeSelfApptView"
+                        << "Launch:SelectUserTypeSelfAppt";
     QTest::newRow("FR") << "FR"
-                        << "UserTypeView";
+                        << "UserTypeView"
+                        << "Launch:SelectUserType";
 }
 
 void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen()
 {
     QFETCH(QString, market);
     QFETCH(QString, screen);
+    QFETCH(QString, screenPage);
+    FakeAnalyticsExtension analytics;
     QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
     TempAppStorage storage;
     PersistenceModel::unload();
@@ -52,19 +55,10 @@ void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen()
     gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
     Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
 
-    EventBus bus;
-    auto context = std::make_unique<Context>(bus);
-    Beans::populate(*context);
-    BexaMobileApp* application = context->add<BexaMobileApp>("bexaMobileApp");
-    context->start();
-    auto engine = std::make_unique<QQmlApplicationEngine>();
-    engine->addImportPath("qrc:/qt/qml");
-    context->attach(engine.get());
-    engine->load(QUrl::fromLocalFile(QStringLiteral(BEXA_SOURCE_DIR "/src/app/Main.qml")));
-    auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().value(0));
+    auto running = std::make_unique<RunningApp>();
+    QQuickWindow* window = running->window;
     QVERIFY(window);
-    application->attachDisplay(window->findChild<QQuickItem*>("applicationRoot"));
-    application->start();
+    BexaMobileApp* application = running->app;
     // The start-up splash covers the screens, taps included, until its minimum time is up.
     const QPointer<QQuickItem> launchSplash = window->findChild<QQuickItem*>("launchSplash");
 
@@ -82,28 +76,46 @@ void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen()
             index = i;
     }
     QVERIFY(index >= 0);
-    QTest::qWait(200);
+    QVERIFY(waitUntilSettled(window));
     QVERIFY(window->grabWindow().save(
         screenshotPath(QStringLiteral("first_run_launch_") + market + QStringLiteral(".png"))));
 
     country->property("rule").value<MobileDropdownRule*>()->pick(index, markets[index]);
     auto* continueButton = launchView->findChild<QQuickItem*>("btnContinue");
     QTRY_VERIFY(continueButton->isEnabled());
-    QTest::mouseClick(
-        window, Qt::LeftButton, {},
-        continueButton
-            ->mapToScene(QPointF(continueButton->width() / 2, continueButton->height() / 2))
-            .toPoint());
+    QVERIFY(waitUntilSettled(window));
+    QTest::mouseClick(window, Qt::LeftButton, {}, sceneCentre(continueButton));
 
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), screen, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(navigator->activeView(), 5000);
-    QTest::qWait(400);
+    QVERIFY(waitUntilSettled(window));
     QVERIFY(window->grabWindow().save(
         screenshotPath(QStringLiteral("first_run_") + screen + "_" + market + ".png")));
 
-    engine.reset();
-    LogModel::dispatcher = nullptr;
-    context.reset();
+    // The launch page load, the market-and-language click, then the user-type page load with
+    // the chosen market's values.
+    const QList<FakeAnalyticsExtension::Call> pages = analytics.callsOf("trackPageLoad");
+    const QList<FakeAnalyticsExtension::Call> links = analytics.callsOf("trackLink");
+    QVERIFY(analytics.names().startsWith("trackOmnitureLifeCycle"));
+    QVERIFY(pages.size() >= 2);
+    QCOMPARE(pages.first().texts.value(5), QStringLiteral("Launch:SelectMarketAndLanguageHome"));
+    QCOMPARE(pages.first().texts.value(4), QStringLiteral("Launch"));
+    QCOMPARE(pages.first().texts.value(3), QString());
+    QCOMPARE(links.size(), 1);
+    const QStringList click = links.first().texts;
+    QCOMPARE(click.value(21), QStringLiteral("SelectMarketAndLanguage:ArrowClicked"));
+    const QString countryName = markets[index].toMap().value("marketDisplayName").toString();
+    QVERIFY(!countryName.isEmpty());
+    QCOMPARE(click.value(3), countryName);
+    QVERIFY(!click.value(6).isEmpty());
+    QVERIFY(!click.value(42).isEmpty());
+    const QStringList next = pages.last().texts;
+    QCOMPARE(next.value(5), screenPage);
+    QCOMPARE(next.value(3), countryName);
+    QCOMPARE(next.value(6), click.value(6));
+    QCOMPARE(next.value(38), click.value(42));
+
+    running.reset();
     PersistenceModel::unload();
 }
 
