@@ -1,6 +1,7 @@
 #include "AppointmentOutcome.h"
 
 #include <QHash>
+#include <QJsonValue>
 #include <QRegularExpression>
 
 namespace {
@@ -115,7 +116,8 @@ AppointmentOutcome AppointmentOutcome::of(Flow flow, const QVariantMap& record,
     if (row->placeholders & Balance && record.contains(QStringLiteral("duebalance")) &&
         inputs.formatMoney)
         fill(&outcome.body, QStringLiteral("{balance}"),
-             inputs.formatMoney(record.value(QStringLiteral("duebalance")).toDouble()));
+             inputs.formatMoney(Money::fromJson(
+                 QJsonValue::fromVariant(record.value(QStringLiteral("duebalance"))))));
     if (row->placeholders & Manager) {
         if (record.contains(QStringLiteral("zoneMgrFrstNm")) &&
             record.contains(QStringLiteral("zoneMgrLastNm")))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Money.h"
+
 #include <functional>
 #include <QString>
 #include <QVariantMap>
@@ -20,7 +22,7 @@ struct AppointmentOutcome {
         // fullRepOrdering.contactNumber.
         QString contactNumber;
         // An amount in the market's currency format.
-        std::function<QString(double)> formatMoney;
+        std::function<QString(const Money&)> formatMoney;
     };
 
     static inline const QString SOME_ERROR = QStringLiteral("There was some error.");

@@ -5,9 +5,10 @@
 using Flow = AppointmentOutcome::Flow;
 
 namespace {
-QString money(double amount)
+// Stands in for the market's currency format.
+QString money(const Money& amount)
 {
-    return QString("£%1").arg(amount, 0, 'f', 2);
+    return "£" + amount.toFixed(2);
 }
 } // namespace
 

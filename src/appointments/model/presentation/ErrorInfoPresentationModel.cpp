@@ -35,7 +35,7 @@ void ErrorInfoPresentationModel::show(const QVariantMap& record)
     inputs.translatedError = errorText(record);
     inputs.confirmationBody = text(QStringLiteral("confirmation_body"), CONFIRMATION_BODY);
     inputs.contactNumber = contactNumber();
-    inputs.formatMoney = [](double amount) { return Utils::getLocaleCurrency(amount); };
+    inputs.formatMoney = [](const Money& amount) { return Utils::getLocaleCurrency(amount); };
     const AppointmentOutcome outcome = AppointmentOutcome::of(
         m_field ? AppointmentOutcome::Flow::Field : AppointmentOutcome::Flow::Self, record, inputs);
     m_header = text(outcome.headerKey, outcome.headerDefault);
