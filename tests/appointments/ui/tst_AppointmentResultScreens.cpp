@@ -11,6 +11,7 @@
 #include "LocalDataModel.h"
 #include "MobileView.h"
 #include "ScreenRegistry.h"
+#include "Screenshots.h"
 #include "TempAppStorage.h"
 
 #include <memory>
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void outcomes();
     void backKeepsTheSavedSteps();
     void homeEmptiesTheSavedSteps();
+    void screenshots_data();
+    void screenshots();
 
 private:
     MobileView* open(const QString& viewClass, const QVariantMap& record);
@@ -195,6 +198,43 @@ void tst_AppointmentResultScreens::homeEmptiesTheSavedSteps()
     QVERIFY(open("FieldAppointmentInfoView", {{"isSubmited", true}}));
     QMetaObject::invokeMethod(m_screen->property("presentationModel").value<QObject*>(), "home");
     QCOMPARE(m_appointments->cleared, 1);
+}
+
+void tst_AppointmentResultScreens::screenshots_data()
+{
+    QTest::addColumn<QString>("viewClass");
+    QTest::addColumn<QVariantMap>("record");
+    QTest::addColumn<QString>("name");
+
+    for (const QString& view : {QString("ErrorInfoView"), QString("FieldAppointmentInfoView")}) {
+        QTest::newRow(qPrintable(view + " confirmation"))
+            << view << QVariantMap{{"isSubmited", true}} << view + "_UK_confirmation.png";
+        QTest::newRow(qPrintable(view + " back only"))
+            << view << QVariantMap{{"errCd", 10631}, {"errMsg", "Already a representative."}}
+            << view + "_UK_back.png";
+        QTest::newRow(qPrintable(view + " home and back"))
+            << view
+            << QVariantMap{{"errCd", 10634},
+                           {"errMsg", "Call {managerName} on {managerNumber}."},
+                           {"zoneMgrFrstNm", "Ann"},
+                           {"zoneMgrLastNm", "Lee"},
+                           {"zoneMgrPhoneNr", "555 0101"}}
+            << view + "_UK_home_back.png";
+    }
+}
+
+void tst_AppointmentResultScreens::screenshots()
+{
+    QFETCH(QString, viewClass);
+    QFETCH(QVariantMap, record);
+    QFETCH(QString, name);
+
+    QVERIFY(open(viewClass, record));
+    QQuickItem* body = part("richText");
+    QTRY_VERIFY(body->height() > 0);
+    const QImage shot = m_view->grabWindow();
+    QVERIFY(!shot.isNull());
+    QVERIFY(shot.save(screenshotPath(name)));
 }
 
 QTEST_MAIN(tst_AppointmentResultScreens)
