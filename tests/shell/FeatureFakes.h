@@ -277,6 +277,10 @@ public:
     void resumeBexaGlimraFlow() override { record(QStringLiteral("resumeBexaGlimraFlow")); }
     QString glimraAppMrkt() const override { return glimraMarket; }
     QString glimraAppLang() const override { return glimraLanguage; }
+    void handleNotificationByEmail(const QVariantMap&) override
+    {
+        record(QStringLiteral("handleNotificationByEmail"));
+    }
 
     bool isNotificationPaused = false;
     bool isBexaGlimraPaused = false;

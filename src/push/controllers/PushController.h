@@ -38,6 +38,12 @@ public:
     void checkAppRegistration() override {}
     QString glimraAppMrkt() const override { return {}; }
     QString glimraAppLang() const override { return {}; }
+    // Routing of payloads comes with the push feature; until then each one is recorded.
+    void handleNotificationByEmail(const QVariantMap& payload) override
+    {
+        routedPayloads.append(payload);
+    }
+    QList<QVariantMap> routedPayloads;
 
     // "", APP_STATE_ACTIVE or APP_STATE_BACKGROUND.
     QString appState = QStringLiteral("");
