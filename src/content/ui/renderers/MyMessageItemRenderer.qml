@@ -1,7 +1,7 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Shell
 import Bexa.Controls
-import Bexa.Content
 
 // One in-box row: the message text and its age over a delete area uncovered by a swipe toward
 // the leading edge. Touches go to the row's rule; the row's events go up to its list only, as
