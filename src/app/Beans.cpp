@@ -4,6 +4,7 @@
 #include "AppConfigModel.h"
 #include "ApplicationController.h"
 #include "AppUpgradeModel.h"
+#include "BrochureDownloadManager.h"
 #include "BrochureModel.h"
 #include "CameraManager.h"
 #include "CodeLookupConfigModel.h"
@@ -14,10 +15,13 @@
 #include "CustPendingOrderModel.h"
 #include "DealsModel.h"
 #include "DeviceInfoModel.h"
+#include "DownloadManager.h"
 #include "EncryptedLocalDataModel.h"
 #include "ErrorModel.h"
 #include "FindRepModel.h"
 #include "GlobalViewManager.h"
+#include "ImageDownloadController.h"
+#include "ImageDownloadManager.h"
 #include "LanguageModel.h"
 #include "LaunchModel.h"
 #include "LocalDataModel.h"
@@ -26,6 +30,9 @@
 #include "NativeLocalDataModel.h"
 #include "NetworkManager.h"
 #include "OffersModel.h"
+#include "OmnitureConfigModel.h"
+#include "OmnitureController.h"
+#include "OmnitureTracker.h"
 #include "OutageModel.h"
 #include "OverlayPresenter.h"
 #include "PersistenceModel.h"
@@ -37,6 +44,7 @@
 #include "RepProfileModel.h"
 #include "ServiceURLModel.h"
 #include "SocialProfileRepModel.h"
+#include "SpreadDownloadManager.h"
 #include "SyncManager.h"
 #include "SyncModel.h"
 #include "SystemController.h"
@@ -87,6 +95,11 @@ void Beans::populate(Context& context)
 
     // Brochure catalogue and downloads.
     context.add<BrochureModel>("brochureModel");
+    context.add<BrochureDownloadManager>("downloadManager");
+    context.add<ImageDownloadController>("imageDownloadController");
+    context.add<SpreadDownloadManager>("spreadDownloadManager");
+    context.add<ImageDownloadManager>("imageDownloadManager");
+    context.add<DownloadManager>("downloadViewManager");
 
     // Representative and public profile.
     context.add<RepProfileModel>("repProfileModel");
@@ -121,4 +134,7 @@ void Beans::populate(Context& context)
     // Push notifications and analytics.
     context.add<PushController>("pushController");
     context.add<PushServiceModel>("pushServiceModel");
+    context.add<OmnitureConfigModel>("omnitureConfigModel");
+    context.add<OmnitureController>("omnitureController");
+    context.add<OmnitureTracker>("omnitureTracker");
 }

@@ -12,10 +12,20 @@ FakeAnalyticsExtension::~FakeAnalyticsExtension()
     ANEController::install(static_cast<AnalyticsExtension*>(nullptr));
 }
 
-void FakeAnalyticsExtension::trackOmnitureLifeCycle(const QString& suiteId,
-                                                    const QString& trackingServer)
+QStringList FakeAnalyticsExtension::names() const
 {
-    calls.append({QStringLiteral("trackOmnitureLifeCycle"),
-                  {{QStringLiteral("suiteId"), suiteId},
-                   {QStringLiteral("trackingServer"), trackingServer}}});
+    QStringList out;
+    for (const Call& call : calls)
+        out.append(call.name);
+    return out;
+}
+
+QList<FakeAnalyticsExtension::Call> FakeAnalyticsExtension::callsOf(const QString& name) const
+{
+    QList<Call> out;
+    for (const Call& call : calls) {
+        if (call.name == name)
+            out.append(call);
+    }
+    return out;
 }

@@ -30,7 +30,11 @@ AnalyticsExtension& ANEController::aneOmnitureInstance()
     if (m_installedAnalytics)
         return *m_installedAnalytics;
     if (!m_analytics)
-        m_analytics = std::make_unique<DesktopAnalyticsExtension>();
+        m_analytics = std::make_unique<DesktopAnalyticsExtension>(
+            Settings::value(QStringLiteral("analyticsHitLog")).toBool()
+                ? AppStorage::root() + QStringLiteral("/analytics.log")
+                : QString(),
+            QStringLiteral(":/assets/analytics/AnalyticsKitConfig.json"));
     return *m_analytics;
 }
 

@@ -92,6 +92,9 @@ QJsonValue encode(const QVariant& value, Form form)
     case QMetaType::ULongLong:
     case QMetaType::Double:
     case QMetaType::Float:
+        // JSON has no NaN; a text reads back as NaN into a real field, where 0 would be a value.
+        if (form == Form::Tagged && std::isnan(value.toDouble()))
+            return QStringLiteral("NaN");
         return value.toDouble();
     case QMetaType::QString: {
         const QString text = value.toString();

@@ -20,7 +20,11 @@ bool DownloadedFile::save(QNetworkReply& reply, const QString& path)
 {
     if (!isUsable(reply))
         return false;
-    const QByteArray body = reply.readAll();
+    return write(reply.readAll(), path);
+}
+
+bool DownloadedFile::write(const QByteArray& body, const QString& path)
+{
     if (body.isEmpty())
         return false;
     QDir().mkpath(QFileInfo(path).absolutePath());

@@ -19,4 +19,7 @@ public:
     // Writes the reply's body to path; false, with nothing changed, when the answer is not
     // usable or the file cannot be written.
     static bool save(QNetworkReply& reply, const QString& path);
+    // Writes body as the file at path (folders made as needed) in one step; false, with
+    // nothing changed, for an empty body or a failed write.
+    static bool write(const QByteArray& body, const QString& path);
 };

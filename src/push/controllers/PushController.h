@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Bean.h"
+#include "IPushAppState.h"
 #include "IPushController.h"
 
 #include <QString>
@@ -8,15 +9,12 @@
 // The push side as far as the shell needs it so far: the app-icon badge, and the push message
 // or sibling-app hand-off held back until the app has started. Message handling, registration
 // with the push service and the in-app banner come with the push feature.
-class PushController : public Bean, public IPushController {
+class PushController : public Bean, public IPushController, public IPushAppState {
     Q_OBJECT
     Q_PROPERTY(QString appState MEMBER appState)
     Q_PROPERTY(bool isNotificationPaused MEMBER isNotificationPaused)
     Q_PROPERTY(bool isBexaGlimraPaused MEMBER isBexaGlimraPaused)
 public:
-    static inline const QString APP_STATE_ACTIVE = QStringLiteral("Active");
-    static inline const QString APP_STATE_BACKGROUND = QStringLiteral("Background");
-
     using Bean::Bean;
 
     void subscribe(EventBus& bus) override;
@@ -44,6 +42,8 @@ public:
         routedPayloads.append(payload);
     }
     QList<QVariantMap> routedPayloads;
+
+    void setAppState(const QString& state) override { appState = state; }
 
     // "", APP_STATE_ACTIVE or APP_STATE_BACKGROUND.
     QString appState = QStringLiteral("");

@@ -1,6 +1,8 @@
 #include "BexaMobileApp.h"
 
+#include "AnalyticsExtension.h"
 #include "ANEController.h"
+#include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "AppErrorEvent.h"
 #include "AppEvent.h"
@@ -11,7 +13,11 @@
 #include "EventBus.h"
 #include "GlobalViewManager.h"
 #include "IBusyOverlay.h"
+#include "IOmnitureController.h"
+#include "IPushAppState.h"
 #include "LandingSplash.h"
+#include "OmnitureConstants.h"
+#include "PushEvent.h"
 #include "Scheduler.h"
 #include "Settings.h"
 #include "StyleSheet.h"
@@ -32,6 +38,11 @@ namespace {
 const QString shellModule = QStringLiteral("qrc:/qt/qml/Bexa/Shell/");
 // iOS 7 and later draw the status bar over the app.
 constexpr double iosStatusBarHeight = 40;
+
+AnalyticsExtension& analytics()
+{
+    return ANEController::getInstance()->aneOmnitureInstance();
+}
 } // namespace
 
 BexaMobileApp::BexaMobileApp(QObject* parent)
@@ -165,6 +176,7 @@ QQuickItem* BexaMobileApp::createItem(const QString& qmlFile, QQuickItem* parent
 
 void BexaMobileApp::startApp(const QString& screen, const QVariant& data)
 {
+    startAnalytics();
     if (m_frameBuilt) {
         m_navigator->setFirstView(screen, data, ViewNavigator::Immediate);
         return;
@@ -176,6 +188,21 @@ void BexaMobileApp::startApp(const QString& screen, const QVariant& data)
     else
         showApp();
     removeLaunchSplashWhenDue();
+}
+
+// The market's report suite and tracking server replace those in force only as a pair.
+void BexaMobileApp::startAnalytics()
+{
+    const AppConfigModel* config = m_context ? m_context->get<AppConfigModel>() : nullptr;
+    const AppConfigVO* settings = config ? config->settings() : nullptr;
+    if (settings && !settings->suiteId.isEmpty() && !settings->trackingServer.isEmpty()) {
+        OmnitureConstants::OMNITURE_SUITE_ID() = settings->suiteId;
+        OmnitureConstants::OMNITURE_TRACKING_SERVER() = settings->trackingServer;
+    }
+    if (IOmnitureController* omniture = m_context ? m_context->get<IOmnitureController>() : nullptr)
+        omniture->initVariables();
+    analytics().trackOmnitureLifeCycle(OmnitureConstants::OMNITURE_SUITE_ID(),
+                                       OmnitureConstants::OMNITURE_TRACKING_SERVER());
 }
 
 void BexaMobileApp::buildFrame()
@@ -343,14 +370,41 @@ void BexaMobileApp::removeLaunchSplashWhenDue()
     m_launchSplash->deleteLater();
 }
 
+// The analytics and push steps of activation and deactivation begin with the first frame.
 void BexaMobileApp::activate()
 {
+    if (!m_frameBuilt) {
+        raise(ApplicationEvent::ACTIVATE);
+        return;
+    }
+    if (Utils::getDeviceType() == Utils::DEVICE_IOS) {
+        Scheduler::current().after(IOS_ACTIVE_STATE_DELAY_MS, this, [this] {
+            if (IPushAppState* push = pushAppState())
+                push->setAppState(IPushAppState::APP_STATE_ACTIVE);
+        });
+    } else if (Utils::getDeviceType() == Utils::DEVICE_ANDROID) {
+        analytics().onResume();
+    }
     raise(ApplicationEvent::ACTIVATE);
 }
 
 void BexaMobileApp::deactivate()
 {
+    if (!m_frameBuilt) {
+        raise(ApplicationEvent::DEACTIVATE);
+        return;
+    }
+    if (IPushAppState* push = pushAppState())
+        push->setAppState(IPushAppState::APP_STATE_BACKGROUND);
+    if (m_bus)
+        m_bus->dispatch(PushEvent(PushEvent::UPDATE_BADGE_COUNT));
+    analytics().onPause();
     raise(ApplicationEvent::DEACTIVATE);
+}
+
+IPushAppState* BexaMobileApp::pushAppState() const
+{
+    return m_context ? m_context->get<IPushAppState>() : nullptr;
 }
 
 void BexaMobileApp::onQmlWarnings(const QList<QQmlError>& warnings)

@@ -11,6 +11,7 @@
 class Context;
 class EventBus;
 class GlobalViewManager;
+class IPushAppState;
 class LandingSplash;
 class QQmlEngine;
 class QQmlError;
@@ -29,6 +30,8 @@ class BexaMobileApp : public Bean {
 public:
     static constexpr int LAUNCH_SPLASH_MINIMUM_MS = 1200;
     static constexpr int SPLASH_FADE_MS = 1000;
+    // On iOS the push handler learns that the app is active again this long after activation.
+    static constexpr int IOS_ACTIVE_STATE_DELAY_MS = 3000;
 
     explicit BexaMobileApp(QObject* parent = nullptr);
     ~BexaMobileApp() override;
@@ -45,6 +48,7 @@ public:
     void initApp();
     // Builds the frame with screen as the stack's first screen; once per run (a later call
     // only replaces the first screen).
+    // Every call also starts the analytics life cycle.
     void startApp(const QString& screen, const QVariant& data = {});
     void showRepLock();
     void showBrochureListView();
@@ -52,7 +56,10 @@ public:
     void showOrderDashBoardView();
     void showApp();
 
+    // On Android the analytics kit resumes first; on iOS the push handler's state becomes
+    // active 3 s later.
     void activate();
+    // The push handler's state, the icon badge, then the analytics kit's pause.
     void deactivate();
     // An error nothing else caught: number 0 when it has none.
     void reportUncaughtError(int number, const QString& message);
@@ -73,6 +80,7 @@ public:
 private:
     void prepareDevice();
     void addLandingSplash();
+    void startAnalytics();
     void buildFrame();
     QQuickItem* createItem(const QString& qmlFile, QQuickItem* parent,
                            const QVariantMap& properties = {});
@@ -86,6 +94,7 @@ private:
     // The working screen's row after the start: the menu rebuilt, its second row highlighted.
     void highlightWorkingRow();
     GlobalViewManager* globalViewManager() const;
+    IPushAppState* pushAppState() const;
 
     QPointer<Context> m_context;
     QPointer<EventBus> m_bus;

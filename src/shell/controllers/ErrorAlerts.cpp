@@ -17,6 +17,7 @@
 #include "FeatureEventKeys.h"
 #include "IAppUpgradeModel.h"
 #include "ILaunchModel.h"
+#include "IPageLoadTracker.h"
 #include "ISyncManager.h"
 #include "ISyncModel.h"
 #include "LanguageModel.h"
@@ -46,6 +47,7 @@ bool isRetry(const Event* event)
 void ErrorAlerts::wire(Context& context)
 {
     m_log = context.get<LogModel>();
+    m_tracker = context.get<IPageLoadTracker>();
     state().setupFailed = [this](const QString&) {
         const QString code = AppConstants::API_ERROR_CODE;
         m_pendingAlerts.append(Scheduler::current().after(ERROR_DELAY_MS, this, [this, code] {
@@ -254,21 +256,18 @@ void ErrorAlerts::retryLastCall()
     state().config->runRetryTarget();
 }
 
-// The analytics tracker gets the bus with the first screen and records nothing before it.
+// The tracker records nothing before the first screen has handed it the bus.
 void ErrorAlerts::trackError(const QString& code)
 {
+    if (!m_tracker)
+        return;
     const BexaMobileApp* app = state().app;
     const ViewNavigator* navigator = app ? app->viewNavigator() : nullptr;
-    if (!navigator || !LogModel::dispatcher)
-        return;
-    const QQuickItem* view = navigator->activeView();
+    const QQuickItem* view = navigator ? navigator->activeView() : nullptr;
     const QString section = view ? view->property("viewSection").toString() : QString();
-    const QVariantMap record{
-        {QStringLiteral("section"), section.isEmpty() ? LAUNCH_SECTION : section},
-        {QStringLiteral("view"), ERROR_VIEW},
-        {QStringLiteral("data"), QVariantMap{{QStringLiteral("errorCode"), code},
-                                             {QStringLiteral("errorURL"), ERROR_URL}}}};
-    LogModel::dispatcher->raise(FeatureEventKeys::TRACK_ERROR, record);
+    m_tracker->track(
+        section.isEmpty() ? LAUNCH_SECTION : section, ERROR_VIEW, TRACK_ERROR,
+        {{QStringLiteral("errorCode"), code}, {QStringLiteral("errorURL"), ERROR_URL}});
 }
 
 // ---- Log records by report level ---------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 class Event;
+class IPageLoadTracker;
 
 // The app-wide error events turned into what the user and support staff see: one alert with
 // its code ("{N001}" offline, "{A" + the failing call's code + "}" online, "C001" for analytics
@@ -72,6 +73,7 @@ private:
     void openStorePage();
 
     LogModel* m_log = nullptr;
+    IPageLoadTracker* m_tracker = nullptr;
     QList<Scheduler::Handle> m_pendingAlerts;
     Scheduler::Handle m_pendingWarning = 0;
 };

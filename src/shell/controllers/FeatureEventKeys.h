@@ -1,13 +1,12 @@
 #pragma once
 
 #include "EventKey.h"
+#include "OmnitureEvent.h"
 
 #include <QString>
 
 // The analytics tracker's events, whose class comes with the analytics feature.
 namespace FeatureEventKeys {
-inline const QString OMNITURE_EVENT = QStringLiteral("OmnitureEvent");
-
-// The analytics tracker's error record ({section, view, data}).
-inline const EventKey TRACK_ERROR{OMNITURE_EVENT, QStringLiteral("trackError")};
+// The analytics tracker's error hit.
+inline const EventKey TRACK_ERROR = OmnitureEvent::OMNITURE_MESSAGE_ERROR;
 } // namespace FeatureEventKeys

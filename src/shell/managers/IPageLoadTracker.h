@@ -3,8 +3,9 @@
 #include <QString>
 #include <QVariantMap>
 
-// Where screens and overlays record their analytics page loads. The analytics bean implements
-// this; without one, nothing is recorded.
+// The one entry point of analytics: page loads, clicks, menu clicks and errors of every screen,
+// overlay and model (action "pageLoad", "trackClick", "trackGlobalNavClick" or "trackError").
+// The analytics tracker implements it; without one, nothing is recorded.
 class IPageLoadTracker {
 public:
     virtual ~IPageLoadTracker() = default;

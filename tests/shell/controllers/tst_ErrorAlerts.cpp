@@ -11,6 +11,8 @@
 #include "FeatureEventKeys.h"
 #include "FeatureFakes.h"
 #include "LogEvent.h"
+#include "OmnitureEvent.h"
+#include "OmnitureTracker.h"
 #include "PopOverViewEvent.h"
 #include "ServiceVO.h"
 #include "ViewNavigator.h"
@@ -103,10 +105,12 @@ void tst_ErrorAlerts::start(bool online)
         std::make_unique<FakeUpgradeModel>("appUpgradeModel", nullptr));
     m_launch = m_harness->context->add<FakeLaunchModel>(
         QStringLiteral("launchModel"), std::make_unique<FakeLaunchModel>("launchModel", nullptr));
+    OmnitureTracker* tracker = m_harness->add<OmnitureTracker>(QStringLiteral("omnitureTracker"));
     m_harness->start();
     QVERIFY(m_harness->waitForNetworkStatus());
     // The first screen has handed the bus to the log and the analytics tracker.
     LogModel::dispatcher = m_harness->bus.get();
+    tracker->setDispatcher(m_harness->bus.get());
     m_harness->config->setRetryTarget(&m_target, QStringLiteral("loadBrochures"));
 }
 
@@ -193,10 +197,10 @@ void tst_ErrorAlerts::failureAlert()
     QVERIFY(!m_syncManager->notification);
     QCOMPARE(LogModel::getLogContent().size(), queued);
     QCOMPARE(m_harness->recorder->count(FeatureEventKeys::TRACK_ERROR), 1);
-    const QVariantMap track =
-        m_harness->recorder->events(FeatureEventKeys::TRACK_ERROR).constFirst().dataMap();
-    QCOMPARE(track.value("view").toString(), ErrorAlerts::ERROR_VIEW);
-    QCOMPARE(track.value("data").toMap().value("errorCode").toString(), analyticsCode);
+    const Event track = m_harness->recorder->events(FeatureEventKeys::TRACK_ERROR).constFirst();
+    QCOMPARE(OmnitureEvent::viewOf(track), ErrorAlerts::ERROR_VIEW);
+    QCOMPARE(track.dataMap().value("errorCode").toString(), analyticsCode);
+    QCOMPARE(track.dataMap().value("errorURL").toString(), ErrorAlerts::ERROR_URL);
     QCOMPARE(AlertManager::isOpen(), !message.isEmpty());
     if (message.isEmpty())
         return;

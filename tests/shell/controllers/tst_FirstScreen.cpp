@@ -4,6 +4,9 @@
 #include "FeatureFakes.h"
 #include "FirstScreen.h"
 #include "GlobalEvents.h"
+#include "OmnitureConfigModel.h"
+#include "OmnitureController.h"
+#include "OmnitureTracker.h"
 #include "ViewNavigator.h"
 
 #include <QTest>
@@ -34,6 +37,9 @@ public:
             addFeatureFake(*harness.context, QStringLiteral("appUpgradeModel"), nullptr));
         updates = static_cast<FakeUpdateManager*>(
             addFeatureFake(*harness.context, QStringLiteral("updateManager"), nullptr));
+        harness.add<OmnitureConfigModel>(QStringLiteral("omnitureConfigModel"));
+        harness.add<OmnitureController>(QStringLiteral("omnitureController"));
+        tracker = harness.add<OmnitureTracker>(QStringLiteral("omnitureTracker"));
         harness.start();
         UserVO& user = harness.config->userVO();
         user.isSetupDone = inputs & SetUp ? 1 : 0;
@@ -68,6 +74,7 @@ public:
     ControllerHarness harness;
     FakeRepProfileModel* profile = nullptr;
     FakeUpgradeModel* upgrade = nullptr;
+    OmnitureTracker* tracker = nullptr;
     FakeUpdateManager* updates = nullptr;
 };
 } // namespace
@@ -180,8 +187,10 @@ void tst_FirstScreen::logAndAnalyticsGetTheBusOnlyNow()
 {
     Scene scene(SetUp);
     QVERIFY(!LogModel::dispatcher);
+    QVERIFY(!scene.tracker->dispatcher());
     scene.choose();
     QCOMPARE(LogModel::dispatcher.data(), scene.harness.bus.get());
+    QCOMPARE(scene.tracker->dispatcher(), scene.harness.bus.get());
 }
 
 QTEST_GUILESS_MAIN(tst_FirstScreen)

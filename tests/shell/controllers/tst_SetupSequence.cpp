@@ -7,6 +7,7 @@
 #include "CounterVO.h"
 #include "FeatureFakes.h"
 #include "FullRepOrderingVO.h"
+#include "IOmnitureController.h"
 #include "LaunchModelEvent.h"
 #include "LocalDataLoader.h"
 #include "ViewNavigator.h"
@@ -18,6 +19,19 @@
 namespace {
 const QString VERSION = QStringLiteral("versionNumber");
 const QString MARKER = QStringLiteral("marker");
+
+// The market values the analytics record receives at start.
+class RecordingOmniture : public Bean, public IOmnitureController {
+public:
+    void initVariables() override {}
+    void attachDispatcher(EventBus*) override {}
+    void setMarket(const QString& country, const QString& language,
+                   const QString& currencyCode) override
+    {
+        values.append({country, language, currencyCode});
+    }
+    QList<QStringList> values;
+};
 
 const QStringList featureModels{
     QStringLiteral("loginModel"),           QStringLiteral("wishlistModel"),
@@ -64,6 +78,8 @@ private Q_SLOTS:
     void runsOnceWhicheverStartSignalComesFirst();
     void localDataLoadsInTheFixedOrder_data();
     void localDataLoadsInTheFixedOrder();
+    void analyticsTakesTheStoredMarketAndLanguage_data();
+    void analyticsTakesTheStoredMarketAndLanguage();
     void aDatabaseThatCannotOpenGivesTheSetupAlert();
     void firstRunGoesThroughTheMarketListToLaunchView();
 
@@ -316,6 +332,42 @@ void tst_SetupSequence::localDataLoadsInTheFixedOrder()
     QCOMPARE(AppConstants::selectedCountCode(), QStringLiteral("RO"));
     // The stored badge counts come back only where they are shown.
     QCOMPARE(AppConstants::ORDER_COUNTER().toInt(), fullOrdering ? 4 : 0);
+}
+
+void tst_SetupSequence::analyticsTakesTheStoredMarketAndLanguage_data()
+{
+    QTest::addColumn<QString>("langCd");
+    QTest::addColumn<QList<QStringList>>("values");
+
+    QTest::newRow("found") << "ro" << QList<QStringList>{{"Romania", "Romana", "RON"}};
+    QTest::newRow("language not in the market") << "hu" << QList<QStringList>();
+}
+
+void tst_SetupSequence::analyticsTakesTheStoredMarketAndLanguage()
+{
+    QFETCH(QString, langCd);
+    QFETCH(QList<QStringList>, values);
+    ControllerHarness harness;
+    storePreviousRun(QStringLiteral("2.1.0"), false, 0);
+    auto* launch = static_cast<FakeLaunchModel*>(
+        addFeatureFake(*harness.context, QStringLiteral("launchModel"), nullptr));
+    MarketVO market;
+    market.marketCd = QStringLiteral("RO");
+    market.marketDisplayName = QStringLiteral("Romania");
+    LanguageVO language;
+    language.langCd = langCd;
+    language.languageDisplayName = QStringLiteral("Romana");
+    market.languages = {language};
+    launch->markets = {market};
+    auto* analytics = harness.add<RecordingOmniture>(QStringLiteral("omnitureController"));
+    m_upgrade = static_cast<FakeUpgradeModel*>(
+        addFeatureFake(*harness.context, QStringLiteral("appUpgradeModel"), nullptr));
+    m_updates = static_cast<FakeUpdateManager*>(
+        addFeatureFake(*harness.context, QStringLiteral("updateManager"), nullptr));
+    harness.start();
+    harness.completeApplication();
+    QVERIFY(harness.waitForNetworkStatus());
+    QCOMPARE(analytics->values, values);
 }
 
 void tst_SetupSequence::aDatabaseThatCannotOpenGivesTheSetupAlert()

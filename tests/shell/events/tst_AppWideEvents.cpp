@@ -1,6 +1,9 @@
 #include "AppEvent.h"
+#include "FeatureEventKeys.h"
 #include "GlobalEvents.h"
 #include "MenuChangeEvents.h"
+#include "OmnitureConstants.h"
+#include "OmnitureEvent.h"
 #include "PageNavigationEvents.h"
 #include "ViewEvent.h"
 
@@ -17,6 +20,7 @@ private Q_SLOTS:
     void constantHasItsString();
     void sameStringPairsAreOneType();
     void appEventCopyAlwaysBubbles();
+    void omnitureEventCopyKeepsItsFields();
 };
 
 void tst_AppWideEvents::constantHasItsString_data()
@@ -582,6 +586,21 @@ void tst_AppWideEvents::constantHasItsString_data()
     QTest::newRow("MenuChangeEvents.ITEM_SELECTED")
         << MenuChangeEvents::ITEM_SELECTED << QStringLiteral("MenuChangeEvents")
         << QStringLiteral("item_selected");
+    QTest::newRow("OmnitureEvent.OMNITURE_VIEW_TRACKING")
+        << OmnitureEvent::OMNITURE_VIEW_TRACKING << "OmnitureEvent"
+        << "pageLoad";
+    QTest::newRow("OmnitureEvent.OMNITURE_CLICK_TRACKING")
+        << OmnitureEvent::OMNITURE_CLICK_TRACKING << "OmnitureEvent"
+        << "trackClick";
+    QTest::newRow("OmnitureEvent.OMNITURE_GLOBAL_NAV_CLICK_TRACKING")
+        << OmnitureEvent::OMNITURE_GLOBAL_NAV_CLICK_TRACKING << "OmnitureEvent"
+        << "trackGlobalNavClick";
+    QTest::newRow("OmnitureEvent.OMNITURE_MESSAGE_ERROR")
+        << OmnitureEvent::OMNITURE_MESSAGE_ERROR << "OmnitureEvent"
+        << "trackError";
+    QTest::newRow("FeatureEventKeys.TRACK_ERROR")
+        << FeatureEventKeys::TRACK_ERROR << "OmnitureEvent"
+        << "trackError";
     QTest::newRow("MenuChangeEvents.CLOSE_MENU")
         << MenuChangeEvents::CLOSE_MENU << QStringLiteral("MenuChangeEvents")
         << QStringLiteral("close_menu");
@@ -752,6 +771,20 @@ void tst_AppWideEvents::appEventCopyAlwaysBubbles()
     const ViewEvent view(ViewEvent::RESET_VIEW, {}, false, true);
     QCOMPARE(view.clone().bubbles(), false);
     QCOMPARE(view.clone().cancelable(), true);
+}
+
+void tst_AppWideEvents::omnitureEventCopyKeepsItsFields()
+{
+    const OmnitureEvent hit(OmnitureConstants::TRACK_CLICK, QStringLiteral("Orders"),
+                            QStringLiteral("StartOrder"), QVariantMap{{"linkName", "Continue"}});
+    const Event copy = hit.clone();
+    QCOMPARE(copy.key(), OmnitureEvent::OMNITURE_CLICK_TRACKING);
+    QCOMPARE(OmnitureEvent::sectionOf(copy), QStringLiteral("Orders"));
+    QCOMPARE(OmnitureEvent::viewOf(copy), QStringLiteral("StartOrder"));
+    QCOMPARE(copy.dataMap().value("linkName").toString(), QStringLiteral("Continue"));
+    QVERIFY(copy.bubbles());
+    QVERIFY(!copy.cancelable());
+    QVERIFY(!OmnitureEvent(OmnitureConstants::TRACK_PAGE_LOAD, {}, {}).clone().data().isValid());
 }
 
 QTEST_GUILESS_MAIN(tst_AppWideEvents)

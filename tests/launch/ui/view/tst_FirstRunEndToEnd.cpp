@@ -1,4 +1,5 @@
 #include "BexaMobileApp.h"
+#include "FakeAnalyticsExtension.h"
 #include "FakeGateway.h"
 #include "MobileDropdownRule.h"
 #include "PersistenceModel.h"
@@ -18,7 +19,7 @@
 
 // A first run of the whole app in demonstration mode, on a clean app storage and without a
 // network: the market and language screen, a market chosen, Continue, the packaged load chain
-// and the user-type screen the market asks for.
+// and the user-type screen the market asks for, with the analytics hits on the way.
 class tst_FirstRunEndToEnd : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -30,17 +31,22 @@ void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen_data()
 {
     QTest::addColumn<QString>("market");
     QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("screenPage");
 
     QTest::newRow("UK") << "UK"
-                        << "UserTypeSelfApptView";
+                        << "UserTypeSelfApptView"
+                        << "Launch:SelectUserTypeSelfAppt";
     QTest::newRow("FR") << "FR"
-                        << "UserTypeView";
+                        << "UserTypeView"
+                        << "Launch:SelectUserType";
 }
 
 void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen()
 {
     QFETCH(QString, market);
     QFETCH(QString, screen);
+    QFETCH(QString, screenPage);
+    FakeAnalyticsExtension analytics;
     QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
     TempAppStorage storage;
     PersistenceModel::unload();
@@ -85,6 +91,29 @@ void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen()
     QVERIFY(waitUntilSettled(window));
     QVERIFY(window->grabWindow().save(
         screenshotPath(QStringLiteral("first_run_") + screen + "_" + market + ".png")));
+
+    // The launch page load, the market-and-language click, then the user-type page load with
+    // the chosen market's values.
+    const QList<FakeAnalyticsExtension::Call> pages = analytics.callsOf("trackPageLoad");
+    const QList<FakeAnalyticsExtension::Call> links = analytics.callsOf("trackLink");
+    QVERIFY(analytics.names().startsWith("trackOmnitureLifeCycle"));
+    QVERIFY(pages.size() >= 2);
+    QCOMPARE(pages.first().texts.value(5), QStringLiteral("Launch:SelectMarketAndLanguageHome"));
+    QCOMPARE(pages.first().texts.value(4), QStringLiteral("Launch"));
+    QCOMPARE(pages.first().texts.value(3), QString());
+    QCOMPARE(links.size(), 1);
+    const QStringList click = links.first().texts;
+    QCOMPARE(click.value(21), QStringLiteral("SelectMarketAndLanguage:ArrowClicked"));
+    const QString countryName = markets[index].toMap().value("marketDisplayName").toString();
+    QVERIFY(!countryName.isEmpty());
+    QCOMPARE(click.value(3), countryName);
+    QVERIFY(!click.value(6).isEmpty());
+    QVERIFY(!click.value(42).isEmpty());
+    const QStringList next = pages.last().texts;
+    QCOMPARE(next.value(5), screenPage);
+    QCOMPARE(next.value(3), countryName);
+    QCOMPARE(next.value(6), click.value(6));
+    QCOMPARE(next.value(38), click.value(42));
 
     running.reset();
     PersistenceModel::unload();

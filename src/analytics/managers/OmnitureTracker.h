@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Bean.h"
+#include "IPageLoadTracker.h"
+
+#include <QPointer>
+
+class EventBus;
+
+// The one entry point of analytics: every page load, click, menu click and error hit of the app
+// is raised here as an OmnitureEvent on the application bus, where the analytics controller
+// handles it at once. Until the bus is handed over with the first screen, hits are lost.
+class OmnitureTracker : public Bean, public IPageLoadTracker {
+    Q_OBJECT
+public:
+    using Bean::Bean;
+
+    void track(const QString& section, const QString& view, const QString& action,
+               const QVariantMap& data) override;
+
+    void setDispatcher(EventBus* bus);
+    EventBus* dispatcher() const;
+
+private:
+    QPointer<EventBus> m_dispatcher;
+};
