@@ -1,13 +1,13 @@
 // The packaged full "getAppConfig" answer (every settings key, the full ordering block and every
 // field list) converted into the settings record, against a bare QJsonDocument parse of the same
-// bytes. Prints the ratio.
+// bytes. Prints both medians and their ratio.
 
 #include "AppConfigParser.h"
 #include "Assets.h"
+#include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
 #include <cstdio>
-#include <map>
 #include <QJsonDocument>
 
 namespace {
@@ -49,20 +49,6 @@ void BM_QJsonDocumentParse(benchmark::State& state)
 BENCHMARK(BM_AppConfigParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_QJsonDocumentParse)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration so the ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> times;
-};
 } // namespace
 
 int main(int argc, char** argv)
@@ -71,13 +57,11 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "assets/json/getAppConfig.json is not packaged\n");
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const double parse = reporter.times["BM_AppConfigParse"];
-    const double bare = reporter.times["BM_QJsonDocumentParse"];
-    if (parse > 0 && bare > 0)
-        std::printf("getAppConfig conversion / bare QJsonDocument parse: %.2f\n", parse / bare);
-    return 0;
+    reporter.run(argc, argv);
+    return reporter.printTimeRatio("getAppConfig answer to settings record vs bare QJsonDocument "
+                                   "parse",
+                                   "BM_AppConfigParse", "BM_QJsonDocumentParse", "us")
+               ? 0
+               : 1;
 }

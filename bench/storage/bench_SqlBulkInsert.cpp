@@ -1,16 +1,19 @@
-// 50,000 catalogue rows in one transaction: through SQLUtils' prepared insert with the
-// SqlStatement wrapper (named "@field" values, as the bulk loads bind them), against a raw
-// sqlite3 prepare/bind/step loop writing the same rows into the same file. Prints the ratio.
+// 50,000 catalogue rows in one transaction: records through SQLUtils' prepared insert bound by
+// SqlRecordBinding (as the bulk loads write them), into a plain file and into the encrypted
+// database as EncryptedLocalDataModel opens it, against a raw sqlite3 prepare/bind/step loop
+// writing the same rows into a plain file. Timed: the inserts and their transaction; emptying
+// the table before each pass is not. Prints both medians and the throughput ratio of each.
 
+#include "AppStorage.h"
+#include "EncryptedLocalDataModel.h"
+#include "RatioReporter.h"
 #include "SqlConnection.h"
+#include "SqlRecordBinding.h"
 #include "SQLUtils.h"
 #include "StoredRecord.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
 #include <QTemporaryDir>
-#include <QVariantMap>
 #include <sqlite3.h>
 #include <string>
 #include <vector>
@@ -65,29 +68,37 @@ const std::vector<Row>& rawRows()
     return rows;
 }
 
-const QList<QVariantMap>& mappedRows()
+const QList<BenchItemVO>& records()
 {
-    static const QList<QVariantMap> rows = [] {
-        QList<QVariantMap> made;
-        made.reserve(ROWS);
-        for (const Row& row : rawRows())
-            made.append({{QStringLiteral("@lineNr"), QString::fromStdString(row.lineNr)},
-                         {QStringLiteral("@cmpgnYrNr"), row.cmpgnYrNr},
-                         {QStringLiteral("@campaignNumber"), row.campaignNumber},
-                         {QStringLiteral("@lineNrNm"), QString::fromStdString(row.lineNrNm)},
-                         {QStringLiteral("@brchrPrcAmt"), row.brchrPrcAmt},
-                         {QStringLiteral("@maxQty"), row.maxQty},
-                         {QStringLiteral("@isSupportFullRepOrd"), row.isSupportFullRepOrd},
-                         {QStringLiteral("@prodTyp"), QString::fromStdString(row.prodTyp)}});
-        return made;
+    static const QList<BenchItemVO> made = [] {
+        QList<BenchItemVO> list;
+        list.reserve(ROWS);
+        for (const Row& row : rawRows()) {
+            BenchItemVO item;
+            item.lineNr = QString::fromStdString(row.lineNr);
+            item.cmpgnYrNr = row.cmpgnYrNr;
+            item.campaignNumber = row.campaignNumber;
+            item.lineNrNm = QString::fromStdString(row.lineNrNm);
+            item.brchrPrcAmt = row.brchrPrcAmt;
+            item.maxQty = row.maxQty;
+            item.isSupportFullRepOrd = row.isSupportFullRepOrd;
+            item.prodTyp = QString::fromStdString(row.prodTyp);
+            list.append(item);
+        }
+        return list;
     }();
-    return rows;
+    return made;
+}
+
+QTemporaryDir& scratch()
+{
+    static QTemporaryDir dir;
+    return dir;
 }
 
 QString databasePath()
 {
-    static QTemporaryDir dir;
-    return dir.filePath(QStringLiteral("bench.db"));
+    return scratch().filePath(QStringLiteral("bench.db"));
 }
 
 void freshTable(SqlConnection& db)
@@ -96,24 +107,50 @@ void freshTable(SqlConnection& db)
     db.execute(SQLUtils::getCreateTableQuery<BenchItemVO>());
 }
 
-void BM_SqlUtilsPreparedInsert(benchmark::State& state)
+// The records of one load written as the bulk loads write them.
+bool insertRecords(SqlConnection& db)
+{
+    SqlStatement insert = db.prepare(SQLUtils::getParameteriesInsertQuery<BenchItemVO>());
+    const SqlRecordBinding binding(insert, RecordType::of<BenchItemVO>());
+    db.begin();
+    for (const BenchItemVO& record : records()) {
+        binding.bind(insert, record);
+        insert.exec();
+        insert.reset();
+        insert.clearBindings();
+    }
+    return db.commit();
+}
+
+void BM_RecordInsertPlain(benchmark::State& state)
 {
     SqlConnection db;
     SqlOpenOptions options;
     options.busyTimeoutMs = 0;
     db.open(databasePath(), options);
-    const QList<QVariantMap>& rows = mappedRows();
     for (auto _ : state) {
+        state.PauseTiming();
         freshTable(db);
-        SqlStatement insert = db.prepare(SQLUtils::getParameteriesInsertQuery<BenchItemVO>());
-        db.begin();
-        for (const QVariantMap& row : rows) {
-            insert.bindAll(row);
-            insert.exec();
-            insert.reset();
-            insert.clearBindings();
-        }
-        if (!db.commit())
+        state.ResumeTiming();
+        if (!insertRecords(db))
+            state.SkipWithError("commit failed");
+    }
+    state.SetItemsProcessed(state.iterations() * ROWS);
+}
+
+void BM_RecordInsertEncrypted(benchmark::State& state)
+{
+    AppStorage::setRoot(scratch().filePath(QStringLiteral("storage")));
+    EncryptedLocalDataModel model;
+    if (!model.connect()) {
+        state.SkipWithError(qPrintable(model.lastError()));
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        freshTable(*model.sqlConnection());
+        state.ResumeTiming();
+        if (!insertRecords(*model.sqlConnection()))
             state.SkipWithError("commit failed");
     }
     state.SetItemsProcessed(state.iterations() * ROWS);
@@ -129,7 +166,9 @@ void BM_RawPrepareBindStep(benchmark::State& state)
     const QByteArray sql = SQLUtils::getParameteriesInsertQuery<BenchItemVO>().toUtf8();
     const std::vector<Row>& rows = rawRows();
     for (auto _ : state) {
+        state.PauseTiming();
         freshTable(db);
+        state.ResumeTiming();
         sqlite3_stmt* insert = nullptr;
         sqlite3_prepare_v2(handle, sql.constData(), int(sql.size()), &insert, nullptr);
         sqlite3_exec(handle, "BEGIN;", nullptr, nullptr, nullptr);
@@ -156,36 +195,23 @@ void BM_RawPrepareBindStep(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * ROWS);
 }
 
-BENCHMARK(BM_SqlUtilsPreparedInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordInsertPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordInsertEncrypted)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawPrepareBindStep)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration so the ratio can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration)
-                times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    std::map<std::string, double> times;
-};
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const double wrapped = reporter.times["BM_SqlUtilsPreparedInsert"];
-    const double raw = reporter.times["BM_RawPrepareBindStep"];
-    if (wrapped > 0 && raw > 0)
-        std::printf("SQLUtils prepared insert / raw prepare-bind-step: %.2f\n", wrapped / raw);
-    return 0;
+    reporter.run(argc, argv);
+    const bool plain =
+        reporter.printThroughputRatio("50,000 records, plain file vs raw loop on a plain file",
+                                      "BM_RecordInsertPlain", "BM_RawPrepareBindStep", "ms");
+    const bool encrypted = reporter.printThroughputRatio(
+        "50,000 records, encrypted database vs raw loop on a plain file",
+        "BM_RecordInsertEncrypted", "BM_RawPrepareBindStep", "ms");
+    return plain && encrypted ? 0 : 1;
 }
 
 #include "bench_SqlBulkInsert.moc"

@@ -142,7 +142,8 @@ public:
     }
 
     // Runs virtual work and the event loop until done() holds or the real time is up.
-    bool waitFor(const std::function<bool()>& done, int timeoutMs = 10000, bool runTime = true)
+    // The deadline only bounds a wait that would otherwise hang; a loaded machine needs it long.
+    bool waitFor(const std::function<bool()>& done, int timeoutMs = 60000, bool runTime = true)
     {
         const QDeadlineTimer deadline(timeoutMs);
         while (!done()) {

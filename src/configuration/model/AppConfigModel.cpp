@@ -36,6 +36,9 @@ const QString GROUP_BWS = QStringLiteral("BWS");
 const QString PARSE_SERVICE_XML = QStringLiteral("parseServiceXML");
 const QString INIT_XML_CONFIG = QStringLiteral("initXMLConfig");
 const QString INIT_APP_CONFIG = QStringLiteral("initAppConfig");
+const QString SERVICE_URL_DETAILS = QStringLiteral("serviceURLDetails");
+// errCode of a failure that has no number of its own.
+const QString NO_ERROR_NUMBER = QStringLiteral("0");
 
 // A real number from 0 up to 1000, written with its fraction.
 QString cacheBuster()
@@ -125,6 +128,12 @@ void AppConfigModel::initXMLConfig(const QDomDocument& file)
 // The list is read into a copy of the settings, taken over only when the whole node was read.
 void AppConfigModel::parseServiceXML(const QDomDocument& list)
 {
+    // An error page or any other document is a failed load, not a verdict on this version.
+    if (list.documentElement().firstChildElement(SERVICE_URL_DETAILS).isNull()) {
+        reportParseFailure(PARSE_SERVICE_XML,
+                           QStringLiteral("The answer is not a service URL list"), NO_ERROR_NUMBER);
+        return;
+    }
     AppConfigVO next = m_settings.value_or(AppConfigVO());
     const QList<QDomElement> details =
         ServiceListReader::detailsOfVersion(list, next.serviceURLVersion);
@@ -135,7 +144,7 @@ void AppConfigModel::parseServiceXML(const QDomDocument& list)
     if (!ServiceListReader::applyExternalURLs(details.first(), next)) {
         reportParseFailure(PARSE_SERVICE_XML,
                            QStringLiteral("The service URL list has no externalURLs"),
-                           QStringLiteral("0"));
+                           NO_ERROR_NUMBER);
         return;
     }
     m_settings = next;
@@ -149,7 +158,11 @@ void AppConfigModel::initAppConfig(const QByteArray& body)
     setLastAction(INIT_APP_CONFIG);
     const AppConfigParser::Result result = AppConfigParser::parse(body, settings(), isSyncing());
     if (!result.ok()) {
-        bus()->raise(AppErrorEvent::INVALID_DATA_FORMAT);
+        // One alert, the controller's, with the call's code and Retry; it also ends a sync.
+        reportParseFailure(INIT_APP_CONFIG,
+                           QStringLiteral("The market settings cannot be read (%1)")
+                               .arg(result.key.isEmpty() ? QStringLiteral("answer") : result.key),
+                           NO_ERROR_NUMBER);
         return;
     }
     m_settings = result.settings;

@@ -25,6 +25,17 @@ const QString ERROR_CODE = QStringLiteral("016");
 // errCode of a failure that has no number of its own (a missing or mistyped member).
 const QString NO_ERROR_NUMBER = QStringLiteral("0");
 
+const QString SUCCESS = QStringLiteral("success");
+const QString CODE = QStringLiteral("code");
+
+// An answer that says it failed ("success" false) holds no translations, whatever else it has.
+bool isRefusal(const QJsonValue& success)
+{
+    if (success.isBool())
+        return !success.toBool();
+    return success.toString().compare(QLatin1String("false"), Qt::CaseInsensitive) == 0;
+}
+
 QString errorKeyPrefix(int userKind)
 {
     if (userKind == 1)
@@ -65,10 +76,11 @@ void LanguageModel::onText(const GatewayCall& call, const ServiceResult& result)
 {
     Q_UNUSED(call);
     if (!useDefautLocale) {
-        if (const std::optional<LanguageResourceVO> table = loadValues(result.body)) {
+        // An unreadable answer keeps the table in place (the defaults on a first run) and
+        // stores it, so the store always holds a whole table.
+        if (const std::optional<LanguageResourceVO> table = loadValues(result.body))
             replaceTable(*table);
-            saveData();
-        }
+        saveData();
     }
     if (bus())
         bus()->dispatch(LangaugeModelEvent(LangaugeModelEvent::LANGUAGE_LOADED));
@@ -86,6 +98,13 @@ std::optional<LanguageResourceVO> LanguageModel::loadValues(const QByteArray& bo
     const QJsonValue answer = document.object().value(ANSWER);
     if (!answer.isObject()) {
         reportParseFailure(LOAD_VALUES, QStringLiteral("The answer has no \"%1\"").arg(ANSWER),
+                           NO_ERROR_NUMBER);
+        return std::nullopt;
+    }
+    if (isRefusal(answer.toObject().value(SUCCESS))) {
+        reportParseFailure(LOAD_VALUES,
+                           QStringLiteral("The service refused the translations (code \"%1\")")
+                               .arg(JsConv::toText(answer.toObject().value(CODE))),
                            NO_ERROR_NUMBER);
         return std::nullopt;
     }

@@ -54,21 +54,26 @@ struct ParseFailure {
     QString key;
 };
 
-void assign(const QJsonValue& value, int& field)
+// Value: a QJsonValue, or an object's element read in place (QJsonValueConstRef).
+template <class Value>
+void assign(const Value& value, int& field)
 {
     field = JsConv::toInt32(value);
 }
-void assign(const QJsonValue& value, double& field)
+template <class Value>
+void assign(const Value& value, double& field)
 {
     field = JsConv::toNumber(value);
 }
-void assign(const QJsonValue& value, QString& field)
+template <class Value>
+void assign(const Value& value, QString& field)
 {
     field = JsConv::toText(value);
 }
-void assign(const QJsonValue& value, QVariant& field)
+template <class Value>
+void assign(const Value& value, QVariant& field)
 {
-    field = Records::fromJson(value, QMetaType::fromType<QVariant>());
+    field = Records::fromJson(QJsonValue(value), QMetaType::fromType<QVariant>());
 }
 
 // The script runtime's `value == ""`.
@@ -92,8 +97,7 @@ bool looselyEmptyText(const QJsonValue& value)
 std::optional<QJsonValue> parseJsonText(const QString& text)
 {
     QJsonParseError error{};
-    const QJsonDocument document =
-        QJsonDocument::fromJson(QStringLiteral("[%1]").arg(text).toUtf8(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson('[' + text.toUtf8() + ']', &error);
     if (error.error != QJsonParseError::NoError || document.array().size() != 1)
         return std::nullopt;
     return document.array().first();
@@ -106,56 +110,66 @@ public:
         : m_object(object)
     {}
 
-    bool has(const char* key) const { return m_object.contains(QLatin1String(key)); }
-    QJsonValue value(const char* key) const { return m_object.value(QLatin1String(key)); }
+    bool has(QStringView key) const { return m_object.contains(key); }
+    QJsonValue value(QStringView key) const { return m_object.value(key); }
+    // The value of a key that is present, read in place; one lookup where has() and value()
+    // take two.
+    std::optional<QJsonValueConstRef> find(QStringView key) const
+    {
+        const auto found = m_object.constFind(key);
+        if (found == m_object.constEnd())
+            return std::nullopt;
+        return found.value();
+    }
 
     template <class T>
-    void always(const char* key, T& field) const
+    void always(QStringView key, T& field) const
     {
         assign(value(key), field);
     }
     template <class T>
-    void ifPresent(const char* key, T& field) const
+    void ifPresent(QStringView key, T& field) const
     {
-        if (has(key))
-            assign(value(key), field);
+        if (const std::optional<QJsonValueConstRef> found = find(key))
+            assign(*found, field);
     }
     template <class T>
-    void ifPresentElse(const char* key, T& field, const T& otherwise) const
+    void ifPresentElse(QStringView key, T& field, const T& otherwise) const
     {
-        if (has(key))
-            assign(value(key), field);
+        if (const std::optional<QJsonValueConstRef> found = find(key))
+            assign(*found, field);
         else
             field = otherwise;
     }
     // Skips a key whose value is false, 0, null or "" (the text "0" is taken).
-    void ifTruthy(const char* key, int& field) const
+    void ifTruthy(QStringView key, int& field) const
     {
-        if (JsConv::toFlag(value(key)))
-            assign(value(key), field);
+        const QJsonValue found = value(key);
+        if (JsConv::toFlag(found))
+            assign(found, field);
     }
 
-    QList<FieldItemVO> fieldList(const char* key,
+    QList<FieldItemVO> fieldList(QStringView key,
                                  const std::optional<QStringList>& allowed = std::nullopt) const
     {
         return parseFieldList(value(key), key, allowed);
     }
-    void fieldListIfPresent(const char* key, QList<FieldItemVO>& field) const
+    void fieldListIfPresent(QStringView key, QList<FieldItemVO>& field) const
     {
         if (has(key))
             field = fieldList(key);
     }
-    void plainListIfPresent(const char* key, QVariantList& field) const
+    void plainListIfPresent(QStringView key, QVariantList& field) const
     {
         if (!has(key))
             return;
         const QJsonValue list = value(key);
         if (!list.isArray() && !list.isNull())
-            throw ParseFailure{Failure::NotAList, QLatin1String(key)};
+            throw ParseFailure{Failure::NotAList, key.toString()};
         field = Records::fromJson(list, QMetaType::fromType<QVariantList>()).toList();
     }
     // A value that may also arrive as JSON text of itself.
-    void jsonIfPresent(const char* key, QVariant& field) const
+    void jsonIfPresent(QStringView key, QVariant& field) const
     {
         if (!has(key))
             return;
@@ -163,7 +177,7 @@ public:
         assign(raw.isString() ? parseJsonTextOrFail(raw.toString(), key) : raw, field);
     }
     // An appointment form: read only when truthy, as a list or as JSON text of a list.
-    void appointmentList(const char* key, QList<FieldItemVO>& field) const
+    void appointmentList(QStringView key, QList<FieldItemVO>& field) const
     {
         const QJsonValue raw = value(key);
         if (!JsConv::toFlag(raw))
@@ -173,34 +187,34 @@ public:
             field = parseFieldList(list, key, std::nullopt);
     }
     // A sub-object read only when present; null fails the load.
-    std::optional<Reader> block(const char* key) const
+    std::optional<Reader> block(QStringView key) const
     {
         if (!has(key))
             return std::nullopt;
         const QJsonValue sub = value(key);
         if (sub.isNull())
-            throw ParseFailure{Failure::NullBlock, QLatin1String(key)};
+            throw ParseFailure{Failure::NullBlock, key.toString()};
         return Reader(sub.toObject());
     }
 
-    static QList<FieldItemVO> parseFieldList(const QJsonValue& list, const char* key,
+    static QList<FieldItemVO> parseFieldList(const QJsonValue& list, QStringView key,
                                              const std::optional<QStringList>& allowed)
     {
         FieldListParser::Failure failure = FieldListParser::Failure::None;
         QList<FieldItemVO> fields = FieldListParser::parse(list, allowed, &failure);
         if (failure == FieldListParser::Failure::NotAList)
-            throw ParseFailure{Failure::NotAList, QLatin1String(key)};
+            throw ParseFailure{Failure::NotAList, key.toString()};
         if (failure == FieldListParser::Failure::NullEntry)
-            throw ParseFailure{Failure::NullEntry, QLatin1String(key)};
+            throw ParseFailure{Failure::NullEntry, key.toString()};
         return fields;
     }
 
 private:
-    static QJsonValue parseJsonTextOrFail(const QString& text, const char* key)
+    static QJsonValue parseJsonTextOrFail(const QString& text, QStringView key)
     {
         const std::optional<QJsonValue> parsed = parseJsonText(text);
         if (!parsed)
-            throw ParseFailure{Failure::InvalidJsonText, QLatin1String(key)};
+            throw ParseFailure{Failure::InvalidJsonText, key.toString()};
         return *parsed;
     }
 
@@ -239,252 +253,252 @@ QString normalisedShortDateFormat(const QString& format)
 
 void readAlwaysKeys(const Reader& r, AppConfigVO& s)
 {
-    r.always("allowFindRep", s.allowFindRep);
-    r.always("allowPrevCampaignSubmit", s.allowPrevCampaignSubmit);
-    r.always("allowRepOptIn", s.allowRepOptIn);
-    r.always("allowSearch", s.allowSearch);
-    r.always("allowVanity", s.allowVanity);
-    r.always("bexaApiEndpoint", s.bexaApiEndpoint);
-    r.always("backgroundImageUrl", s.backgroundImageUrl);
-    r.always("baseUrl", s.baseUrl);
-    r.always("createdAt", s.createdAt);
-    r.always("currencySymbol", s.currencySymbol);
-    r.always("currencyFormat", s.currencyFormat);
-    r.always("thousandSeparator", s.thousandSeparator);
-    r.always("customerAttributeFile", s.customerAttributeFile);
-    r.always("decPoint", s.decPoint);
-    r.always("defaultCampaignObj", s.defaultCampaign);
-    r.always("distanceUnits", s.distanceUnits);
-    r.always("findRepSettings", s.findRepSettings);
-    r.always("isLive", s.isLive);
-    r.always("isTextDark", s.isTextDark);
-    r.always("legalTimeout", s.legalTimeout);
-    r.always("marketId", s.marketId);
-    r.always("showPrice", s.showPrice);
-    r.always("showTotals", s.showTotals);
+    r.always(u"allowFindRep", s.allowFindRep);
+    r.always(u"allowPrevCampaignSubmit", s.allowPrevCampaignSubmit);
+    r.always(u"allowRepOptIn", s.allowRepOptIn);
+    r.always(u"allowSearch", s.allowSearch);
+    r.always(u"allowVanity", s.allowVanity);
+    r.always(u"bexaApiEndpoint", s.bexaApiEndpoint);
+    r.always(u"backgroundImageUrl", s.backgroundImageUrl);
+    r.always(u"baseUrl", s.baseUrl);
+    r.always(u"createdAt", s.createdAt);
+    r.always(u"currencySymbol", s.currencySymbol);
+    r.always(u"currencyFormat", s.currencyFormat);
+    r.always(u"thousandSeparator", s.thousandSeparator);
+    r.always(u"customerAttributeFile", s.customerAttributeFile);
+    r.always(u"decPoint", s.decPoint);
+    r.always(u"defaultCampaignObj", s.defaultCampaign);
+    r.always(u"distanceUnits", s.distanceUnits);
+    r.always(u"findRepSettings", s.findRepSettings);
+    r.always(u"isLive", s.isLive);
+    r.always(u"isTextDark", s.isTextDark);
+    r.always(u"legalTimeout", s.legalTimeout);
+    r.always(u"marketId", s.marketId);
+    r.always(u"showPrice", s.showPrice);
+    r.always(u"showTotals", s.showTotals);
     if (s.showPrice == QLatin1String("0"))
         s.showTotals = QStringLiteral("0");
-    r.always("socialMediaDetails", s.socialMediaDetails);
-    r.always("primaryCampaignOnly", s.primaryCampaignOnly);
-    r.always("needRepToBrowse", s.needRepToBrowse);
-    r.always("findRepCityAvailable", s.findRepCityAvailable);
-    r.always("findRepCountyAvailable", s.findRepCountyAvailable);
-    r.always("findRepPostalAvailable", s.findRepPostalAvailable);
-    r.always("findRepStateAvailable", s.findRepStateAvailable);
-    r.always("convertGeoToZip", s.convertGeoToZip);
+    r.always(u"socialMediaDetails", s.socialMediaDetails);
+    r.always(u"primaryCampaignOnly", s.primaryCampaignOnly);
+    r.always(u"needRepToBrowse", s.needRepToBrowse);
+    r.always(u"findRepCityAvailable", s.findRepCityAvailable);
+    r.always(u"findRepCountyAvailable", s.findRepCountyAvailable);
+    r.always(u"findRepPostalAvailable", s.findRepPostalAvailable);
+    r.always(u"findRepStateAvailable", s.findRepStateAvailable);
+    r.always(u"convertGeoToZip", s.convertGeoToZip);
 }
 
 void readProfileAndAppointmentKeys(const Reader& r, AppConfigVO& s)
 {
     const QString no = QStringLiteral("0");
-    r.ifPresent("aboutMeCharsMaxLimit", s.aboutMeCharsMaxLimit);
-    r.ifPresent("enableSelfAppointmentLanding", s.enableSelfAppointmentLanding);
-    r.ifPresent("enableSelfAppointmentCustomer", s.enableSelfAppointmentCustomer);
-    r.ifPresent("selfAppointmentContentImage", s.selfAppointmentContentImage);
-    r.ifPresentElse("debugMode", s.debugMode, no);
-    r.ifPresentElse("fmrRepEmailAvailable", s.fmrRepEmailAvailable, no);
-    r.ifPresentElse("fmrRepPhoneAvailable", s.fmrRepPhoneAvailable, no);
-    r.ifPresentElse("fmrNicknameAvailable", s.fmrNicknameAvailable, no);
-    r.ifPresentElse("fmrNameAddrAvailable", s.fmrNameAddrAvailable, no);
-    r.ifPresentElse("findRepProvinceAvailable", s.findRepProvinceAvailable, no);
-    r.ifPresentElse("findRepSubProvinceAvailable", s.findRepSubProvinceAvailable, no);
-    r.ifPresentElse("findRepNghbrhdAvailable", s.findRepNghbrhdAvailable, no);
-    r.ifPresentElse("useProvidedPhoneData", s.useProvidedPhoneData, no);
-    r.ifPresentElse("splitCombineSocialPhoneField", s.splitCombineSocialPhoneField,
+    r.ifPresent(u"aboutMeCharsMaxLimit", s.aboutMeCharsMaxLimit);
+    r.ifPresent(u"enableSelfAppointmentLanding", s.enableSelfAppointmentLanding);
+    r.ifPresent(u"enableSelfAppointmentCustomer", s.enableSelfAppointmentCustomer);
+    r.ifPresent(u"selfAppointmentContentImage", s.selfAppointmentContentImage);
+    r.ifPresentElse(u"debugMode", s.debugMode, no);
+    r.ifPresentElse(u"fmrRepEmailAvailable", s.fmrRepEmailAvailable, no);
+    r.ifPresentElse(u"fmrRepPhoneAvailable", s.fmrRepPhoneAvailable, no);
+    r.ifPresentElse(u"fmrNicknameAvailable", s.fmrNicknameAvailable, no);
+    r.ifPresentElse(u"fmrNameAddrAvailable", s.fmrNameAddrAvailable, no);
+    r.ifPresentElse(u"findRepProvinceAvailable", s.findRepProvinceAvailable, no);
+    r.ifPresentElse(u"findRepSubProvinceAvailable", s.findRepSubProvinceAvailable, no);
+    r.ifPresentElse(u"findRepNghbrhdAvailable", s.findRepNghbrhdAvailable, no);
+    r.ifPresentElse(u"useProvidedPhoneData", s.useProvidedPhoneData, no);
+    r.ifPresentElse(u"splitCombineSocialPhoneField", s.splitCombineSocialPhoneField,
                     QStringLiteral("1"));
-    r.ifPresent("mergeAreaCodeAndPhoneNumberInSP", s.mergeAreaCodeAndPhoneNumberInSP);
-    r.ifPresent("useProvidedAddressData", s.useProvidedAddressData);
-    r.ifPresent("addressDataFileLastUpdate", s.addressDataFileLastUpdate);
-    r.ifPresent("showRecommendedReps", s.showRecommendedReps);
-    r.ifPresent("maxRecommendedReps", s.maxRecommendedReps);
-    r.ifPresent("recommendedRepCmpgnCnt", s.recommendedRepCmpgnCnt);
-    r.ifPresent("allowToMergerRepAddrToSocialAddr", s.allowToMergerRepAddrToSocialAddr);
-    r.ifPresent("enableFieldApptmt", s.enableFieldApptmt);
-    r.ifPresent("fieldAppointmentContentImage", s.fieldAppointmentContentImage);
-    r.appointmentList("fieldAppntFields", s.fieldAppntFields);
-    r.ifPresent("statusChkFrequency", s.statusChkFrequency);
-    r.ifPresent("maxPasswordLength", s.maxPasswordLength);
+    r.ifPresent(u"mergeAreaCodeAndPhoneNumberInSP", s.mergeAreaCodeAndPhoneNumberInSP);
+    r.ifPresent(u"useProvidedAddressData", s.useProvidedAddressData);
+    r.ifPresent(u"addressDataFileLastUpdate", s.addressDataFileLastUpdate);
+    r.ifPresent(u"showRecommendedReps", s.showRecommendedReps);
+    r.ifPresent(u"maxRecommendedReps", s.maxRecommendedReps);
+    r.ifPresent(u"recommendedRepCmpgnCnt", s.recommendedRepCmpgnCnt);
+    r.ifPresent(u"allowToMergerRepAddrToSocialAddr", s.allowToMergerRepAddrToSocialAddr);
+    r.ifPresent(u"enableFieldApptmt", s.enableFieldApptmt);
+    r.ifPresent(u"fieldAppointmentContentImage", s.fieldAppointmentContentImage);
+    r.appointmentList(u"fieldAppntFields", s.fieldAppntFields);
+    r.ifPresent(u"statusChkFrequency", s.statusChkFrequency);
+    r.ifPresent(u"maxPasswordLength", s.maxPasswordLength);
 
     QStringList socialNames = AppConfigParser::socialFormFields;
     if (s.allowRepOptIn == QLatin1String("1"))
         socialNames.append(QStringLiteral("findRepOptIn"));
-    s.socialProfileFieldList = r.fieldList("socialProfileFieldList", socialNames);
+    s.socialProfileFieldList = r.fieldList(u"socialProfileFieldList", socialNames);
     s.customerProfileFieldList =
-        r.fieldList("customerProfileFieldList", AppConfigParser::customerFormFields);
+        r.fieldList(u"customerProfileFieldList", AppConfigParser::customerFormFields);
 
-    r.appointmentList("selfAppntFields", s.selfAppntFields);
-    r.ifPresentElse("maxSearchResults", s.maxSearchResults, 5);
+    r.appointmentList(u"selfAppntFields", s.selfAppntFields);
+    r.ifPresentElse(u"maxSearchResults", s.maxSearchResults, 5);
     s.isKVEMarket = QStringLiteral("0");
-    r.always("googleApiKey", s.googleApiKey);
+    r.always(u"googleApiKey", s.googleApiKey);
 }
 
 void readFeatureKeys(const Reader& r, AppConfigVO& s)
 {
-    if (r.has("appMode")) {
-        r.always("appMode", s.appMode);
+    if (r.has(u"appMode")) {
+        r.always(u"appMode", s.appMode);
         if (!s.appMode.isNull())
             s.appMode = s.appMode.toUpper();
     }
-    r.ifPresent("farSearchByGoogleMap", s.farSearchByGoogleMap);
-    r.ifPresent("enableMapViewOnSocialProfile", s.enableMapViewOnSocialProfile);
-    r.ifPresent("campEndedSyncTimeInterval", s.campEndedSyncTimeInterval);
-    r.ifPresent("enableBrocPackWarning", s.enableBrocPackWarning);
-    r.ifPresent("isVkMarket", s.isVkMarket);
-    r.ifPresent("showBrochureLegalInfo", s.showBrochureLegalInfo);
-    r.ifPresent("enableAllBrochureDownload", s.enableAllBrochureDownload);
-    r.ifPresent("enableRepModeOnUserType", s.enableRepModeOnUserType);
-    r.ifPresent("allowFindMyRepByFieldList", s.allowFindMyRepByFieldList);
-    r.fieldListIfPresent("findMyRepFieldList", s.findMyRepFieldList);
-    if (r.has("findARepFieldList") && !looselyEmptyText(r.value("findARepFieldList")))
-        s.findARepFieldList = r.fieldList("findARepFieldList");
-    r.ifPresent("enableZantMarket", s.enableZantMarket);
-    r.ifPresent("isZantRolloutComplete", s.isZantRolloutComplete);
-    r.ifPresent("tokenExpiryWaitTime", s.tokenExpiryWaitTime);
-    r.ifPresent("enableBexaGlimra", s.enableBexaGlimra);
-    r.ifPresent("enableEditRepProfile", s.enableEditRepProfile);
-    r.ifPresent("filterZantRepFar", s.filterZantRepFar);
-    r.ifPresent("zantTargetPage", s.zantTargetPage);
-    r.ifPresent("zantStoreId", s.zantStoreId);
-    r.ifPresent("uploadPhotoSizeLimit", s.uploadPhotoSizeLimit);
+    r.ifPresent(u"farSearchByGoogleMap", s.farSearchByGoogleMap);
+    r.ifPresent(u"enableMapViewOnSocialProfile", s.enableMapViewOnSocialProfile);
+    r.ifPresent(u"campEndedSyncTimeInterval", s.campEndedSyncTimeInterval);
+    r.ifPresent(u"enableBrocPackWarning", s.enableBrocPackWarning);
+    r.ifPresent(u"isVkMarket", s.isVkMarket);
+    r.ifPresent(u"showBrochureLegalInfo", s.showBrochureLegalInfo);
+    r.ifPresent(u"enableAllBrochureDownload", s.enableAllBrochureDownload);
+    r.ifPresent(u"enableRepModeOnUserType", s.enableRepModeOnUserType);
+    r.ifPresent(u"allowFindMyRepByFieldList", s.allowFindMyRepByFieldList);
+    r.fieldListIfPresent(u"findMyRepFieldList", s.findMyRepFieldList);
+    if (r.has(u"findARepFieldList") && !looselyEmptyText(r.value(u"findARepFieldList")))
+        s.findARepFieldList = r.fieldList(u"findARepFieldList");
+    r.ifPresent(u"enableZantMarket", s.enableZantMarket);
+    r.ifPresent(u"isZantRolloutComplete", s.isZantRolloutComplete);
+    r.ifPresent(u"tokenExpiryWaitTime", s.tokenExpiryWaitTime);
+    r.ifPresent(u"enableBexaGlimra", s.enableBexaGlimra);
+    r.ifPresent(u"enableEditRepProfile", s.enableEditRepProfile);
+    r.ifPresent(u"filterZantRepFar", s.filterZantRepFar);
+    r.ifPresent(u"zantTargetPage", s.zantTargetPage);
+    r.ifPresent(u"zantStoreId", s.zantStoreId);
+    r.ifPresent(u"uploadPhotoSizeLimit", s.uploadPhotoSizeLimit);
 
-    if (const std::optional<Reader> branch = r.block("branchLocatorSettings")) {
-        branch->ifPresent("allowBranchLocator", s.allowBranchLocator);
-        branch->ifPresent("maxBranchSearchRadius", s.maxBranchSearchRadius);
-        branch->fieldListIfPresent("findBranchFieldList", s.findBranchFieldList);
-        branch->plainListIfPresent("branchDetailsAdrrFieldsSeq", s.branchDetailsAdrrFieldsSeq);
-        branch->ifPresent("branchSearchLimit", s.branchSearchLimit);
+    if (const std::optional<Reader> branch = r.block(u"branchLocatorSettings")) {
+        branch->ifPresent(u"allowBranchLocator", s.allowBranchLocator);
+        branch->ifPresent(u"maxBranchSearchRadius", s.maxBranchSearchRadius);
+        branch->fieldListIfPresent(u"findBranchFieldList", s.findBranchFieldList);
+        branch->plainListIfPresent(u"branchDetailsAdrrFieldsSeq", s.branchDetailsAdrrFieldsSeq);
+        branch->ifPresent(u"branchSearchLimit", s.branchSearchLimit);
     }
 }
 
 void readSharing(const Reader& b, FullRepOrderingVO& f)
 {
-    if (!b.has("sharingUrl") || b.value("sharingUrl").isNull())
+    if (!b.has(u"sharingUrl") || b.value(u"sharingUrl").isNull())
         return;
-    const Reader sharing(b.value("sharingUrl").toObject());
-    sharing.ifPresent("support_app_share", f.supportAppShare);
-    sharing.ifPresent("support_brochure_share", f.supportBrochureShare);
-    sharing.ifPresent("url_web_brochure", f.urlWebBrochure);
-    sharing.ifPresent("url_app_download", f.urlAppDownload);
+    const Reader sharing(b.value(u"sharingUrl").toObject());
+    sharing.ifPresent(u"support_app_share", f.supportAppShare);
+    sharing.ifPresent(u"support_brochure_share", f.supportBrochureShare);
+    sharing.ifPresent(u"url_web_brochure", f.urlWebBrochure);
+    sharing.ifPresent(u"url_app_download", f.urlAppDownload);
 }
 
 void readOrderingKeys(const Reader& b, FullRepOrderingVO& f)
 {
-    b.ifPresent("supportFullRepOrdering", f.supportFullRepOrdering);
-    b.ifPresent("blockOrdering", f.blockOrdering);
-    b.ifPresent("mustRemovePAIRed", f.must_remove_PAI_RED);
-    b.ifPresent("mustRemovePAIGrey", f.must_remove_PAI_GREY);
-    b.ifPresent("applyBusIdFiltering", f.applyBusIdFiltering);
-    b.ifPresent("addItemWarnQty", f.addItemWarnQty);
-    b.ifPresent("supportDemoBrochure", f.supportDemoBrochure);
-    b.ifPresent("showDemoItemsInOrdflow", f.showDemoItemsInOrdflow);
-    b.ifPresent("noDemoItemWarn", f.noDemoItemWarn);
-    b.ifPresent("noMustbuyItemWarn", f.noMustbuyItemWarn);
-    b.ifPresent("osNumCustServed", f.osNumCustServed);
-    b.ifPresent("osProofOfPayment", f.osProofOfPayment);
-    b.ifPresent("osNotifyEmail", f.osNotifyEmail);
-    b.jsonIfPresent("osPersonalNr", f.osPersonalNr);
-    b.jsonIfPresent("osPymntMthd", f.osPymntMthd);
-    b.ifPresent("osOptForCustLeads", f.osOptForCustLeads);
-    b.ifPresent("osOptForReplaceProd", f.osOptForReplaceProd);
-    b.ifPresent("osOptForPotentialCust", f.osOptForPotentialCust);
-    b.ifPresent("osRefundAmount", f.osRefundAmount);
-    b.ifPresent("osSendReceipt", f.osSendReceipt);
-    b.ifPresent("allowCustInfoUpdate", f.allowCustInfoUpdate);
-    b.ifPresent("allowSocialImageEdit", f.allowSocialImageEdit);
-    b.ifPresent("allowInbox", f.allowInbox);
+    b.ifPresent(u"supportFullRepOrdering", f.supportFullRepOrdering);
+    b.ifPresent(u"blockOrdering", f.blockOrdering);
+    b.ifPresent(u"mustRemovePAIRed", f.must_remove_PAI_RED);
+    b.ifPresent(u"mustRemovePAIGrey", f.must_remove_PAI_GREY);
+    b.ifPresent(u"applyBusIdFiltering", f.applyBusIdFiltering);
+    b.ifPresent(u"addItemWarnQty", f.addItemWarnQty);
+    b.ifPresent(u"supportDemoBrochure", f.supportDemoBrochure);
+    b.ifPresent(u"showDemoItemsInOrdflow", f.showDemoItemsInOrdflow);
+    b.ifPresent(u"noDemoItemWarn", f.noDemoItemWarn);
+    b.ifPresent(u"noMustbuyItemWarn", f.noMustbuyItemWarn);
+    b.ifPresent(u"osNumCustServed", f.osNumCustServed);
+    b.ifPresent(u"osProofOfPayment", f.osProofOfPayment);
+    b.ifPresent(u"osNotifyEmail", f.osNotifyEmail);
+    b.jsonIfPresent(u"osPersonalNr", f.osPersonalNr);
+    b.jsonIfPresent(u"osPymntMthd", f.osPymntMthd);
+    b.ifPresent(u"osOptForCustLeads", f.osOptForCustLeads);
+    b.ifPresent(u"osOptForReplaceProd", f.osOptForReplaceProd);
+    b.ifPresent(u"osOptForPotentialCust", f.osOptForPotentialCust);
+    b.ifPresent(u"osRefundAmount", f.osRefundAmount);
+    b.ifPresent(u"osSendReceipt", f.osSendReceipt);
+    b.ifPresent(u"allowCustInfoUpdate", f.allowCustInfoUpdate);
+    b.ifPresent(u"allowSocialImageEdit", f.allowSocialImageEdit);
+    b.ifPresent(u"allowInbox", f.allowInbox);
     readSharing(b, f);
-    b.ifPresent("showBrochureOffers", f.showBrochureOffers);
-    b.ifPresent("showPqOffersInOrdflow", f.showPqOffersInOrdflow);
-    b.ifPresent("ordFlowOffersShowClearance", f.ordFlowOffersShowClearance);
-    b.ifPresent("ordFlowOffersShowPresidentClub", f.ordFlowOffersShowPresidentClub);
-    b.ifPresent("ordFlowOffersShowBrochurePacks", f.ordFlowOffersShowBrochurePacks);
-    b.ifPresent("contactNumber", f.contactNumber);
-    b.ifPresent("paymentProcessingURL", f.paymentProcessingURL);
-    b.ifPresent("flagCampaignForHours", f.flagCampaignForHours);
-    b.ifPresent("mustRemovePAIIndicator", f.mustRemovePAIIndicator);
-    b.ifPresent("minPacksRequired", f.minPacksRequired);
-    b.ifPresent("enableDiscountMeter", f.enableDiscountMeter);
-    b.ifPresent("enableSalesToolsDisplay", f.enableSalesToolsDisplay);
-    b.ifPresent("enableTempAddress", f.enableTempAddress);
-    b.fieldListIfPresent("tempAddress", f.tempAddress);
-    b.ifPresent("enablePickupPoints", f.enablePickupPoints);
-    b.ifPresent("enableViewInvoicePDF", f.enableViewInvoicePDF);
-    b.ifPresent("globalOffersShowInstantOffers", f.globalOffersShowInstantOffers);
-    b.ifPresent("globalOffersShowOfferStore", f.globalOffersShowOfferStore);
-    b.ifPresent("globalOffersShowPresidentClub", f.globalOffersShowPresidentClub);
-    b.ifPresent("ordFlowOffersShowWebExcl", f.ordFlowOffersShowWebExcl);
-    b.ifPresent("ordFlowOffersShowMustBuy", f.ordFlowOffersShowMustBuy);
-    b.ifPresent("instantOffersShowSeconds", f.instantOffersShowSeconds);
-    b.ifPresent("sortOptionOnMinListCount", f.sortOptionOnMinListCount);
-    b.ifPresentElse("pupSearchRadiusMax", f.pupSearchRadiusMax, 50);
-    b.ifPresentElse("pupSearchRadiusIncrement", f.pupSearchRadiusIncrement, 10);
-    b.ifPresent("paiCdRed", f.paiCdRed);
-    b.ifPresent("paiCdGrn", f.paiCdGrn);
-    b.ifPresent("paiCdYel", f.paiCdYel);
-    b.ifPresent("paiCdGre", f.paiCdGre);
-    b.ifPresent("googleAltSyntax1ForGeocoding", f.googleAltSyntax1ForGeocoding);
+    b.ifPresent(u"showBrochureOffers", f.showBrochureOffers);
+    b.ifPresent(u"showPqOffersInOrdflow", f.showPqOffersInOrdflow);
+    b.ifPresent(u"ordFlowOffersShowClearance", f.ordFlowOffersShowClearance);
+    b.ifPresent(u"ordFlowOffersShowPresidentClub", f.ordFlowOffersShowPresidentClub);
+    b.ifPresent(u"ordFlowOffersShowBrochurePacks", f.ordFlowOffersShowBrochurePacks);
+    b.ifPresent(u"contactNumber", f.contactNumber);
+    b.ifPresent(u"paymentProcessingURL", f.paymentProcessingURL);
+    b.ifPresent(u"flagCampaignForHours", f.flagCampaignForHours);
+    b.ifPresent(u"mustRemovePAIIndicator", f.mustRemovePAIIndicator);
+    b.ifPresent(u"minPacksRequired", f.minPacksRequired);
+    b.ifPresent(u"enableDiscountMeter", f.enableDiscountMeter);
+    b.ifPresent(u"enableSalesToolsDisplay", f.enableSalesToolsDisplay);
+    b.ifPresent(u"enableTempAddress", f.enableTempAddress);
+    b.fieldListIfPresent(u"tempAddress", f.tempAddress);
+    b.ifPresent(u"enablePickupPoints", f.enablePickupPoints);
+    b.ifPresent(u"enableViewInvoicePDF", f.enableViewInvoicePDF);
+    b.ifPresent(u"globalOffersShowInstantOffers", f.globalOffersShowInstantOffers);
+    b.ifPresent(u"globalOffersShowOfferStore", f.globalOffersShowOfferStore);
+    b.ifPresent(u"globalOffersShowPresidentClub", f.globalOffersShowPresidentClub);
+    b.ifPresent(u"ordFlowOffersShowWebExcl", f.ordFlowOffersShowWebExcl);
+    b.ifPresent(u"ordFlowOffersShowMustBuy", f.ordFlowOffersShowMustBuy);
+    b.ifPresent(u"instantOffersShowSeconds", f.instantOffersShowSeconds);
+    b.ifPresent(u"sortOptionOnMinListCount", f.sortOptionOnMinListCount);
+    b.ifPresentElse(u"pupSearchRadiusMax", f.pupSearchRadiusMax, 50);
+    b.ifPresentElse(u"pupSearchRadiusIncrement", f.pupSearchRadiusIncrement, 10);
+    b.ifPresent(u"paiCdRed", f.paiCdRed);
+    b.ifPresent(u"paiCdGrn", f.paiCdGrn);
+    b.ifPresent(u"paiCdYel", f.paiCdYel);
+    b.ifPresent(u"paiCdGre", f.paiCdGre);
+    b.ifPresent(u"googleAltSyntax1ForGeocoding", f.googleAltSyntax1ForGeocoding);
 }
 
 void readPricingAndHistoryKeys(const Reader& b, FullRepOrderingVO& f)
 {
-    b.ifPresent("odShowBrochurePrice", f.odShowBrochurePrice);
-    b.ifPresent("odShowRepPrice", f.odShowRepPrice);
-    b.ifPresent("odShowRepCommission", f.odShowRepCommission);
-    b.ifPresent("odShowBrochureTotalPrice", f.odShowBrochureTotalPrice);
-    b.ifPresent("odShowRepTotalPrice", f.odShowRepTotalPrice);
-    b.ifPresent("odShowRepTotalCommission", f.odShowRepTotalCommission);
-    b.ifPresent("odShowServiceCharge", f.odShowServiceCharge);
-    b.ifPresent("showPriceOrderHistory", f.showPriceOrderHistory);
-    b.ifPresent("showTevarPrice", f.showTevarPrice);
-    b.ifPresent("showCommissionOrderHistory", f.showCommissionOrderHistory);
-    b.ifPresent("odLazyLoadListCount", f.odLazyLoadListCount);
-    b.ifPresent("maxPastCampaigns", f.maxPastCampaigns);
-    b.ifPresent("showExpiredOrders", f.showExpiredOrders);
-    b.ifPresent("supportOfferSegmentation", f.supportOfferSegmentation);
-    b.ifPresent("showNotOptedInRepsInFMR", f.showNotOptedInRepsInFMR);
-    b.ifPresent("showFavorites", f.showFavorites);
-    b.ifPresent("enablePushNotification", f.enablePushNotification);
-    b.ifPresent("enableGenericPushNotification", f.enableGenericPushNotification);
+    b.ifPresent(u"odShowBrochurePrice", f.odShowBrochurePrice);
+    b.ifPresent(u"odShowRepPrice", f.odShowRepPrice);
+    b.ifPresent(u"odShowRepCommission", f.odShowRepCommission);
+    b.ifPresent(u"odShowBrochureTotalPrice", f.odShowBrochureTotalPrice);
+    b.ifPresent(u"odShowRepTotalPrice", f.odShowRepTotalPrice);
+    b.ifPresent(u"odShowRepTotalCommission", f.odShowRepTotalCommission);
+    b.ifPresent(u"odShowServiceCharge", f.odShowServiceCharge);
+    b.ifPresent(u"showPriceOrderHistory", f.showPriceOrderHistory);
+    b.ifPresent(u"showTevarPrice", f.showTevarPrice);
+    b.ifPresent(u"showCommissionOrderHistory", f.showCommissionOrderHistory);
+    b.ifPresent(u"odLazyLoadListCount", f.odLazyLoadListCount);
+    b.ifPresent(u"maxPastCampaigns", f.maxPastCampaigns);
+    b.ifPresent(u"showExpiredOrders", f.showExpiredOrders);
+    b.ifPresent(u"supportOfferSegmentation", f.supportOfferSegmentation);
+    b.ifPresent(u"showNotOptedInRepsInFMR", f.showNotOptedInRepsInFMR);
+    b.ifPresent(u"showFavorites", f.showFavorites);
+    b.ifPresent(u"enablePushNotification", f.enablePushNotification);
+    b.ifPresent(u"enableGenericPushNotification", f.enableGenericPushNotification);
     // Sent in seconds, kept in milliseconds: the value's text with "000" appended.
-    if (b.has("pn_inapp_notfn_display_time"))
+    if (b.has(u"pn_inapp_notfn_display_time"))
         f.pn_inapp_notfn_display_time = JsConv::toInt32(JsConv::toNumber(
-            JsConv::toText(b.value("pn_inapp_notfn_display_time")) + QStringLiteral("000")));
-    b.ifPresent("showExtrasGallery", f.showExtrasGallery);
-    b.ifTruthy("discountMeterModel", f.discountMeterModel);
-    b.ifTruthy("discountMeterLowerLimit", f.discountMeterLowerLimit);
-    b.ifTruthy("discountMeterUpperLimit", f.discountMeterUpperLimit);
-    b.ifTruthy("editClosedOrders", f.editClosedOrders);
-    b.ifPresentElse("addDemoItemsForCustomers", f.addDemoItemsForCustomers, 1);
-    b.ifPresentElse("addSalesToolsItemsForCustomers", f.addSalesToolsItemsForCustomers, 1);
-    b.ifPresentElse("addPromotionItemsForCustomers", f.addPromotionItemsForCustomers, 1);
-    b.ifPresentElse("addDemoBrochureItemsForCust", f.addDemoBrochureItemsForCust, 1);
-    b.ifPresent("maxRetriesForInvalidPIN", f.maxRetriesForInvalidPIN);
-    b.ifPresent("showShippingDates", f.showShippingDates);
-    b.ifPresent("showShippingDatesOnOrdHistory", f.showShippingDatesOnOrdHistory);
-    b.ifPresent("enableChangeEmailNameNote", f.enableChangeEmailNameNote);
-    b.ifPresent("phoneNrFormat", f.phoneNrFormat);
-    b.ifPresent("disableOrdSubmissionOnPricingDetail", f.disableOrdSubmissionOnPricingDetail);
-    b.ifPresent("disableFutureCampOrders", f.disableFutureCampOrders);
-    b.ifPresent("disableDeliveryDates", f.disableDeliveryDates);
-    b.ifPresent("enableSubmitOrderPrcOnOrdConf", f.enableSubmitOrderPrcOnOrdConf);
-    b.ifPresent("disableBrochurePriceOrdList", f.disableBrochurePriceOrdList);
-    b.ifPresent("enableDeliveryDateStartOrder", f.enableDeliveryDateStartOrder);
-    b.ifPresent("enableDeliveryMsgOnShipping", f.enableDeliveryMsgOnShipping);
-    b.ifPresent("enableDefAddTimeslot", f.enableDefAddTimeslot);
-    b.ifPresent("disableTevar", f.disableTevar);
-    b.ifPresent("enableInvPDFHandlingAndroid", f.enableInvPDFHandlingAndroid);
-    b.ifPresent("showNegativeCurrBalAmt", f.showNegativeCurrBalAmt);
-    b.ifPresent("enableAgrmntIndOnSubmit", f.enableAgrmntIndOnSubmit);
-    b.ifPresent("enableBeautyCenter", f.enableBeautyCenter);
-    b.ifPresent("enableCmntsForBeautyCntr", f.enableCmntsForBeautyCntr);
-    b.ifPresent("enableDropDownForPUP", f.enableDropDownForPUP);
-    b.ifPresent("enablePUPByCurrentLocation", f.enablePUPByCurrentLocation);
-    b.ifPresent("enablePUPByGeoCode", f.enablePUPByGeoCode);
-    b.ifPresent("allowDigitalCustDelete", f.allowDigitalCustDelete);
-    b.ifPresent("showBexaContactNo", f.showBexaContactNo);
-    b.ifPresent("lineNumberLengh", f.lineNumberLengh);
-    if (b.has("pickupAddress")) {
-        f.pickupAddress = b.fieldList("pickupAddress");
+            JsConv::toText(b.value(u"pn_inapp_notfn_display_time")) + QStringLiteral("000")));
+    b.ifPresent(u"showExtrasGallery", f.showExtrasGallery);
+    b.ifTruthy(u"discountMeterModel", f.discountMeterModel);
+    b.ifTruthy(u"discountMeterLowerLimit", f.discountMeterLowerLimit);
+    b.ifTruthy(u"discountMeterUpperLimit", f.discountMeterUpperLimit);
+    b.ifTruthy(u"editClosedOrders", f.editClosedOrders);
+    b.ifPresentElse(u"addDemoItemsForCustomers", f.addDemoItemsForCustomers, 1);
+    b.ifPresentElse(u"addSalesToolsItemsForCustomers", f.addSalesToolsItemsForCustomers, 1);
+    b.ifPresentElse(u"addPromotionItemsForCustomers", f.addPromotionItemsForCustomers, 1);
+    b.ifPresentElse(u"addDemoBrochureItemsForCust", f.addDemoBrochureItemsForCust, 1);
+    b.ifPresent(u"maxRetriesForInvalidPIN", f.maxRetriesForInvalidPIN);
+    b.ifPresent(u"showShippingDates", f.showShippingDates);
+    b.ifPresent(u"showShippingDatesOnOrdHistory", f.showShippingDatesOnOrdHistory);
+    b.ifPresent(u"enableChangeEmailNameNote", f.enableChangeEmailNameNote);
+    b.ifPresent(u"phoneNrFormat", f.phoneNrFormat);
+    b.ifPresent(u"disableOrdSubmissionOnPricingDetail", f.disableOrdSubmissionOnPricingDetail);
+    b.ifPresent(u"disableFutureCampOrders", f.disableFutureCampOrders);
+    b.ifPresent(u"disableDeliveryDates", f.disableDeliveryDates);
+    b.ifPresent(u"enableSubmitOrderPrcOnOrdConf", f.enableSubmitOrderPrcOnOrdConf);
+    b.ifPresent(u"disableBrochurePriceOrdList", f.disableBrochurePriceOrdList);
+    b.ifPresent(u"enableDeliveryDateStartOrder", f.enableDeliveryDateStartOrder);
+    b.ifPresent(u"enableDeliveryMsgOnShipping", f.enableDeliveryMsgOnShipping);
+    b.ifPresent(u"enableDefAddTimeslot", f.enableDefAddTimeslot);
+    b.ifPresent(u"disableTevar", f.disableTevar);
+    b.ifPresent(u"enableInvPDFHandlingAndroid", f.enableInvPDFHandlingAndroid);
+    b.ifPresent(u"showNegativeCurrBalAmt", f.showNegativeCurrBalAmt);
+    b.ifPresent(u"enableAgrmntIndOnSubmit", f.enableAgrmntIndOnSubmit);
+    b.ifPresent(u"enableBeautyCenter", f.enableBeautyCenter);
+    b.ifPresent(u"enableCmntsForBeautyCntr", f.enableCmntsForBeautyCntr);
+    b.ifPresent(u"enableDropDownForPUP", f.enableDropDownForPUP);
+    b.ifPresent(u"enablePUPByCurrentLocation", f.enablePUPByCurrentLocation);
+    b.ifPresent(u"enablePUPByGeoCode", f.enablePUPByGeoCode);
+    b.ifPresent(u"allowDigitalCustDelete", f.allowDigitalCustDelete);
+    b.ifPresent(u"showBexaContactNo", f.showBexaContactNo);
+    b.ifPresent(u"lineNumberLengh", f.lineNumberLengh);
+    if (b.has(u"pickupAddress")) {
+        f.pickupAddress = b.fieldList(u"pickupAddress");
         if (f.enablePUPByGeoCode != 0)
             f.pickupAddress.append(FieldListParser::distanceEntry());
     }
@@ -493,62 +507,62 @@ void readPricingAndHistoryKeys(const Reader& b, FullRepOrderingVO& f)
 // Formats of dates and times: top-level keys, read only with the block.
 void readDateFormats(const Reader& r, AppConfigVO& s)
 {
-    if (r.has("dateFormat"))
-        s.dateFormat = normalisedDateFormat(JsConv::toText(r.value("dateFormat")));
-    if (r.has("shortDateFormat"))
-        s.dateFormatString = normalisedShortDateFormat(JsConv::toText(r.value("shortDateFormat")));
-    r.ifPresent("use24HourTimeFormat", s.use24HourTimeFormat);
+    if (r.has(u"dateFormat"))
+        s.dateFormat = normalisedDateFormat(JsConv::toText(r.value(u"dateFormat")));
+    if (r.has(u"shortDateFormat"))
+        s.dateFormatString = normalisedShortDateFormat(JsConv::toText(r.value(u"shortDateFormat")));
+    r.ifPresent(u"use24HourTimeFormat", s.use24HourTimeFormat);
 }
 
 void readScreenKeys(const Reader& b, FullRepOrderingVO& f)
 {
-    b.ifPresent("disableCustomerPendingOrders", f.disableCustomerPendingOrders);
-    b.ifPresent("allowDealsCentral", f.allowDealsCentral);
-    b.ifPresent("allowQuickPay", f.allowQuickPay);
-    b.ifPresent("disabledOrderType", f.disabledOrderType);
-    b.ifPresent("enabledEStoreAppShare", f.enabledEStoreAppShare);
-    b.ifPresent("enabledEStoreBrochureShare", f.enabledEStoreBrochureShare);
-    b.ifPresent("showOrderHistyDetl", f.showOrderHistyDetl);
-    b.ifPresent("allowOrdersMultipleSelection", f.allowOrdersMultipleSelection);
-    b.ifPresent("showProductImage", f.showProductImage);
-    b.ifPresent("eStoreURL", f.eStoreURL);
-    b.ifPresent("productImageUrl", f.productImageUrl);
-    b.ifPresent("disableOfferFromMenu", f.disableOfferFromMenu);
-    b.ifPresent("showCustNameForMyOrder", f.showCustNameForMyOrder);
-    b.ifPresent("splashTimeout", f.splashTimeout);
-    b.ifPresent("splashExpiryDate", f.splashExpiryDate);
-    b.ifPresent("showSplashScreenBeforeLogin", f.showSplashScreenBeforeLogin);
-    b.ifPresent("disableMultimediaEmailShare", f.disableMultimediaEmailShare);
-    b.ifPresent("deliveryDateFormat", f.deliveryDateFormat);
-    b.ifPresent("enableSegmentedOrd", f.enableSegmentedOrd);
-    b.ifPresent("showLineNrOnPrcDetials", f.showLineNrOnPrcDetials);
-    b.ifPresent("enableStationery", f.enableStationery);
-    b.ifPresent("enableSamples", f.enableSamples);
-    b.ifPresent("enableSalesAids", f.enableSalesAids);
-    b.ifPresent("enablePaymentGateway", f.enablePaymentGateway);
-    b.ifPresent("enablePaymentOnOrdHistory", f.enablePaymentOnOrdHistory);
-    b.ifPresent("overrideRemovedRepLoginRestrict", f.overrideRemovedRepLoginRestrict);
-    b.ifPresent("enableDownloadNewCampgnNotification", f.enableDownloadNewCampgnNotification);
-    b.ifPresent("showReplacementProducts", f.showReplacementProducts);
-    b.ifPresent("enableOrvantaMarket", f.enableOrvantaMarket);
-    b.ifPresent("enableOrdTrkgNrForOrdHistory", f.enableOrdTrkgNrForOrdHistory);
-    b.ifPresent("enableViewSortPUPAddr", f.enableViewSortPUPAddr);
-    b.ifPresent("enableOrderListOnShipping", f.enableOrderListOnShipping);
+    b.ifPresent(u"disableCustomerPendingOrders", f.disableCustomerPendingOrders);
+    b.ifPresent(u"allowDealsCentral", f.allowDealsCentral);
+    b.ifPresent(u"allowQuickPay", f.allowQuickPay);
+    b.ifPresent(u"disabledOrderType", f.disabledOrderType);
+    b.ifPresent(u"enabledEStoreAppShare", f.enabledEStoreAppShare);
+    b.ifPresent(u"enabledEStoreBrochureShare", f.enabledEStoreBrochureShare);
+    b.ifPresent(u"showOrderHistyDetl", f.showOrderHistyDetl);
+    b.ifPresent(u"allowOrdersMultipleSelection", f.allowOrdersMultipleSelection);
+    b.ifPresent(u"showProductImage", f.showProductImage);
+    b.ifPresent(u"eStoreURL", f.eStoreURL);
+    b.ifPresent(u"productImageUrl", f.productImageUrl);
+    b.ifPresent(u"disableOfferFromMenu", f.disableOfferFromMenu);
+    b.ifPresent(u"showCustNameForMyOrder", f.showCustNameForMyOrder);
+    b.ifPresent(u"splashTimeout", f.splashTimeout);
+    b.ifPresent(u"splashExpiryDate", f.splashExpiryDate);
+    b.ifPresent(u"showSplashScreenBeforeLogin", f.showSplashScreenBeforeLogin);
+    b.ifPresent(u"disableMultimediaEmailShare", f.disableMultimediaEmailShare);
+    b.ifPresent(u"deliveryDateFormat", f.deliveryDateFormat);
+    b.ifPresent(u"enableSegmentedOrd", f.enableSegmentedOrd);
+    b.ifPresent(u"showLineNrOnPrcDetials", f.showLineNrOnPrcDetials);
+    b.ifPresent(u"enableStationery", f.enableStationery);
+    b.ifPresent(u"enableSamples", f.enableSamples);
+    b.ifPresent(u"enableSalesAids", f.enableSalesAids);
+    b.ifPresent(u"enablePaymentGateway", f.enablePaymentGateway);
+    b.ifPresent(u"enablePaymentOnOrdHistory", f.enablePaymentOnOrdHistory);
+    b.ifPresent(u"overrideRemovedRepLoginRestrict", f.overrideRemovedRepLoginRestrict);
+    b.ifPresent(u"enableDownloadNewCampgnNotification", f.enableDownloadNewCampgnNotification);
+    b.ifPresent(u"showReplacementProducts", f.showReplacementProducts);
+    b.ifPresent(u"enableOrvantaMarket", f.enableOrvantaMarket);
+    b.ifPresent(u"enableOrdTrkgNrForOrdHistory", f.enableOrdTrkgNrForOrdHistory);
+    b.ifPresent(u"enableViewSortPUPAddr", f.enableViewSortPUPAddr);
+    b.ifPresent(u"enableOrderListOnShipping", f.enableOrderListOnShipping);
 }
 
 // Block keys that land in the settings record itself.
 void readBlockSettingsKeys(const Reader& b, AppConfigVO& s)
 {
-    b.ifPresentElse("refreshDelay", s.refreshDelay, 10);
-    b.plainListIfPresent("dlvryAddressFieldList", s.dlvryAddressFieldList);
-    const QJsonValue sort = b.value("pupOrdertypeSort");
+    b.ifPresentElse(u"refreshDelay", s.refreshDelay, 10);
+    b.plainListIfPresent(u"dlvryAddressFieldList", s.dlvryAddressFieldList);
+    const QJsonValue sort = b.value(u"pupOrdertypeSort");
     if (!sort.isNull() && !sort.isUndefined() && !JsConv::toText(sort).isEmpty())
         s.pupOrdertypeSort = JsConv::toText(sort).split(QLatin1Char(','));
 }
 
 void readFullRepOrdering(const Reader& r, AppConfigVO& s)
 {
-    const std::optional<Reader> block = r.block("fullRepOrdering");
+    const std::optional<Reader> block = r.block(u"fullRepOrdering");
     if (!block)
         return;
     FullRepOrderingVO f =
@@ -585,7 +599,7 @@ QJsonObject settingsObject(const QByteArray& body)
 void readAll(const QByteArray& body, AppConfigVO& s)
 {
     const Reader r(settingsObject(body));
-    const QJsonValue updatedAt = r.value("updatedAt");
+    const QJsonValue updatedAt = r.value(u"updatedAt");
     if (updatedAt.isNull() || updatedAt.isUndefined())
         throw ParseFailure{Failure::NoUpdatedAt, QStringLiteral("updatedAt")};
     s.updatedAt = Utils::convertISODateStringToDate(JsConv::toText(updatedAt));
@@ -593,7 +607,7 @@ void readAll(const QByteArray& body, AppConfigVO& s)
     readProfileAndAppointmentKeys(r, s);
     readFeatureKeys(r, s);
     readFullRepOrdering(r, s);
-    r.ifPresentElse("refreshDelayForSocialProfile", s.refreshDelayForSocialProfile, 60);
+    r.ifPresentElse(u"refreshDelayForSocialProfile", s.refreshDelayForSocialProfile, 60);
 }
 } // namespace
 
@@ -601,16 +615,16 @@ AppConfigParser::Result AppConfigParser::parse(const QByteArray& body, const App
                                                bool isSyncing)
 {
     Result result;
-    result.settings = current ? *current : AppConfigVO();
-    AppConfigVO next = result.settings;
+    if (current)
+        result.settings = *current;
     try {
-        readAll(body, next);
+        readAll(body, result.settings);
     } catch (const ParseFailure& failure) {
         result.failure = failure.failure;
         result.key = failure.key;
+        result.settings = current ? *current : AppConfigVO();
         return result;
     }
-    result.settings = std::move(next);
     if (!isSyncing)
         result.supportFullRepOrd = false;
     return result;

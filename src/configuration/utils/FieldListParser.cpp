@@ -2,6 +2,7 @@
 
 #include "JsConv.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 
@@ -16,59 +17,82 @@ bool looselyTrue(const QJsonValue& value)
     return false;
 }
 
-bool isKept(const QJsonObject& entry, const std::optional<QStringList>& allowedNames)
+// An entry as read, with the raw values that decide whether it is kept (Undefined: absent).
+struct ReadEntry {
+    FieldItemVO item;
+    QJsonValue visible = QJsonValue::Undefined;
+    QJsonValue name = QJsonValue::Undefined;
+};
+
+bool isKept(const ReadEntry& entry, const std::optional<QStringList>& allowedNames)
 {
-    if (JsConv::toText(entry.value(QLatin1String("input_type"))) == QLatin1String("label"))
+    if (entry.item.input_type == QLatin1String("label"))
         return true;
-    if (!entry.contains(QLatin1String("visible")) ||
-        !looselyTrue(entry.value(QLatin1String("visible"))))
+    if (entry.visible.isUndefined() || !looselyTrue(entry.visible))
         return false;
     if (!allowedNames)
         return true;
-    const QJsonValue name = entry.value(QLatin1String("name"));
-    return name.isString() && allowedNames->contains(name.toString());
+    return entry.name.isString() && allowedNames->contains(entry.name.toString());
 }
 
-void readIfPresent(const QJsonObject& entry, QLatin1String key, QString& field)
+// Where each key of an entry lands; an entry is read in one pass over its own keys.
+struct Slot {
+    QString FieldItemVO::*text = nullptr;
+    int FieldItemVO::*number = nullptr;
+};
+
+const QHash<QString, Slot>& entrySlots()
 {
-    const auto found = entry.constFind(key);
-    if (found != entry.constEnd())
-        field = JsConv::toText(found.value());
+    static const QHash<QString, Slot> table{
+        {QStringLiteral("name"), {&FieldItemVO::name}},
+        {QStringLiteral("type"), {&FieldItemVO::type}},
+        {QStringLiteral("visible"), {&FieldItemVO::visible}},
+        {QStringLiteral("required"), {&FieldItemVO::required}},
+        {QStringLiteral("editable"), {&FieldItemVO::editable}},
+        {QStringLiteral("regex"), {&FieldItemVO::regex}},
+        {QStringLiteral("input_type"), {&FieldItemVO::input_type}},
+        {QStringLiteral("hierarchy_level"), {&FieldItemVO::hierarchy_level}},
+        {QStringLiteral("request_attribute"), {&FieldItemVO::request_attribute}},
+        {QStringLiteral("attribute_name"), {&FieldItemVO::attribute_name}},
+        {QStringLiteral("full_attribute_name"), {&FieldItemVO::full_attribute_name}},
+        {QStringLiteral("native_display_order"), {&FieldItemVO::native_display_order}},
+        {QStringLiteral("translation_value"), {&FieldItemVO::label}},
+        {QStringLiteral("list_group"), {nullptr, &FieldItemVO::list_group}},
+        {QStringLiteral("step_num"), {&FieldItemVO::step_num}},
+        {QStringLiteral("min_year_diff"), {&FieldItemVO::min_year_diff}},
+        {QStringLiteral("max_year_diff"), {&FieldItemVO::max_year_diff}},
+        {QStringLiteral("field_group"), {nullptr, &FieldItemVO::field_group}},
+        {QStringLiteral("mbl_regex"), {&FieldItemVO::mbl_regex}},
+        {QStringLiteral("mbl_regex_error"), {&FieldItemVO::mbl_regex_error}},
+        {QStringLiteral("field_list_values"), {&FieldItemVO::field_list_values}},
+    };
+    return table;
 }
 
-void readIfPresent(const QJsonObject& entry, QLatin1String key, int& field)
+ReadEntry readEntry(const QJsonObject& entry)
 {
-    const auto found = entry.constFind(key);
-    if (found != entry.constEnd())
-        field = JsConv::toInt32(found.value());
-}
-
-FieldItemVO toFieldItem(const QJsonObject& entry)
-{
-    FieldItemVO item;
-    item.name = JsConv::toText(entry.value(QLatin1String("name")));
-    item.type = JsConv::toText(entry.value(QLatin1String("type")));
-    item.visible = JsConv::toText(entry.value(QLatin1String("visible")));
-    item.required = JsConv::toText(entry.value(QLatin1String("required")));
+    ReadEntry read;
+    FieldItemVO& item = read.item;
+    // These are always read: an absent one is a null text, not the declared default.
+    item.name = item.type = item.visible = item.required = item.regex = QString();
     item.editable = QStringLiteral("true");
-    readIfPresent(entry, QLatin1String("editable"), item.editable);
-    item.regex = JsConv::toText(entry.value(QLatin1String("regex")));
-    readIfPresent(entry, QLatin1String("input_type"), item.input_type);
-    readIfPresent(entry, QLatin1String("hierarchy_level"), item.hierarchy_level);
-    readIfPresent(entry, QLatin1String("request_attribute"), item.request_attribute);
-    readIfPresent(entry, QLatin1String("attribute_name"), item.attribute_name);
-    readIfPresent(entry, QLatin1String("full_attribute_name"), item.full_attribute_name);
-    readIfPresent(entry, QLatin1String("native_display_order"), item.native_display_order);
-    readIfPresent(entry, QLatin1String("translation_value"), item.label);
-    readIfPresent(entry, QLatin1String("list_group"), item.list_group);
-    readIfPresent(entry, QLatin1String("step_num"), item.step_num);
-    readIfPresent(entry, QLatin1String("min_year_diff"), item.min_year_diff);
-    readIfPresent(entry, QLatin1String("max_year_diff"), item.max_year_diff);
-    readIfPresent(entry, QLatin1String("field_group"), item.field_group);
-    readIfPresent(entry, QLatin1String("mbl_regex"), item.mbl_regex);
-    readIfPresent(entry, QLatin1String("mbl_regex_error"), item.mbl_regex_error);
-    readIfPresent(entry, QLatin1String("field_list_values"), item.field_list_values);
-    return item;
+    const QHash<QString, Slot>& table = entrySlots();
+    for (auto it = entry.constBegin(); it != entry.constEnd(); ++it) {
+        const QString key = it.key();
+        const auto slot = table.constFind(key);
+        if (slot == table.constEnd())
+            continue;
+        const QJsonValueConstRef value = it.value();
+        if (slot->text == &FieldItemVO::visible)
+            read.visible = value;
+        else if (slot->text == &FieldItemVO::name)
+            read.name = value;
+        if (slot->text)
+            item.*(slot->text) = JsConv::toText(value);
+        else
+            item.*(slot->number) = JsConv::toInt32(value);
+    }
+    return read;
 }
 
 QList<FieldItemVO> failed(FieldListParser::Failure reason, FieldListParser::Failure* failure)
@@ -89,14 +113,16 @@ QList<FieldItemVO> FieldListParser::parse(const QJsonValue& fields,
         return {};
     if (!fields.isArray())
         return failed(Failure::NotAList, failure);
+    const QJsonArray entries = fields.toArray();
     QList<FieldItemVO> result;
-    for (const QJsonValue& entry : fields.toArray()) {
+    result.reserve(entries.size());
+    for (const QJsonValue& entry : entries) {
         if (entry.isNull())
             return failed(Failure::NullEntry, failure);
         // An entry that is no object has none of the keys, so it is never kept.
-        const QJsonObject object = entry.toObject();
-        if (isKept(object, allowedNames))
-            result.append(toFieldItem(object));
+        ReadEntry read = readEntry(entry.toObject());
+        if (isKept(read, allowedNames))
+            result.append(std::move(read.item));
     }
     return result;
 }

@@ -32,6 +32,10 @@ public:
     static inline const EventKey DATA_ACCESS_ERROR{CLASS, QStringLiteral("DATA_ACCESS_ERROR")};
     static inline const EventKey PR_GE_NOT_SUPPORTED{CLASS, QStringLiteral("PR_GE_NOT_SUPPORTED")};
 
+    // Member of an ON_RESULT_ERROR record: the error code of the call whose answer could not
+    // be read, shown in the alert as "{A" + code + "}".
+    static inline const QString API_ERROR_CODE = QStringLiteral("apiErrorCode");
+
     explicit AppErrorEvent(const EventKey& key, const QVariant& data = {}, bool showAlert = true,
                            bool bubbles = true, bool cancelable = false)
         : Event(key, data, bubbles, cancelable)

@@ -22,17 +22,20 @@ const QString NOT_AVAILABLE = QStringLiteral("NA");
 const QString NO_ERROR_CODE = QStringLiteral("000");
 const QString NETWORK_FAILURE = QStringLiteral("Network failure");
 const QString CNTXT = QStringLiteral("cntxt");
+const QString LOG_DESC = QStringLiteral("logDesc");
 
 QString textOf(const QVariant& value)
 {
     return JsConv::toText(QJsonValue::fromVariant(value));
 }
 
-// The part of an address after its last "/".
+// The part of an address after the last "/" of its path, the credentials of its query masked
+// like those of the body: the record's name is logged and queued too.
 QString lastSegment(const QVariant& url)
 {
-    const QString address = textOf(url);
-    return address.mid(address.lastIndexOf(QLatin1Char('/')) + 1);
+    const QString address = LogMasker::maskUrl(textOf(url));
+    const qsizetype query = address.indexOf(QLatin1Char('?'));
+    return address.mid(address.lastIndexOf(QLatin1Char('/'), query < 0 ? -1 : query) + 1);
 }
 
 QVariantMap kind(const QString& logTyp, const QString& errLoc, const QVariant& errCd,
@@ -48,16 +51,14 @@ QVariantMap kind(const QString& logTyp, const QString& errLoc, const QVariant& e
             {CNTXT, cntxt}};
 }
 
-QVariant lastAnswerBody()
+QVariant answerBody(const LogModel::FailureContext& at)
 {
-    return LogModel::LOG_RESPONSE_OBJECT.value(QStringLiteral("target"))
-        .toMap()
-        .value(QStringLiteral("data"));
+    return at.response.value(QStringLiteral("target")).toMap().value(QStringLiteral("data"));
 }
 
-bool hasLastRequest()
+bool hasRequest(const LogModel::FailureContext& at)
 {
-    return !textOf(LogModel::LOG_REQUEST_OBJECT.value(QStringLiteral("url"))).isEmpty();
+    return !textOf(at.request.value(QStringLiteral("url"))).isEmpty();
 }
 
 QVariantMap faultKind(const QString& logTyp, const QString& errLoc, const QVariantMap& fault,
@@ -68,10 +69,10 @@ QVariantMap faultKind(const QString& logTyp, const QString& errLoc, const QVaria
                 textOf(fault.value(QStringLiteral("functionName"))), cntxt);
 }
 
-QVariantMap queuedTransportError()
+QVariantMap queuedTransportError(const LogModel::FailureContext& at)
 {
     return kind(AppConstants::LOG_TYPE_ERROR, LogModel::ERROR_LOC_API, NO_ERROR_CODE,
-                NETWORK_FAILURE, lastSegment(LogModel::LOG_REQUEST_OBJECT.value("url")),
+                NETWORK_FAILURE, lastSegment(at.request.value(QStringLiteral("url"))),
                 QStringLiteral("onError"), NETWORK_FAILURE);
 }
 
@@ -124,22 +125,22 @@ void LogModel::saveLog(const QVariantMap& entry)
                  textOf(entry.value(QStringLiteral("fnctnNm"))), entry.value(CNTXT)));
 }
 
-void LogModel::sendAPIErrorLog()
+void LogModel::sendAPIErrorLog(const FailureContext& at)
 {
-    if (!hasLastRequest())
+    if (!hasRequest(at))
         return;
-    const QVariant text = LOG_RESPONSE_OBJECT.value(QStringLiteral("text"));
+    const QVariant text = at.response.value(QStringLiteral("text"));
     sendNow(kind(AppConstants::LOG_TYPE_ERROR, ERROR_LOC_API,
-                 LOG_RESPONSE_OBJECT.value(QStringLiteral("errorID")), text,
-                 lastSegment(LOG_REQUEST_OBJECT.value(QStringLiteral("url"))),
-                 QStringLiteral("onError"), text));
+                 at.response.value(QStringLiteral("errorID")), text,
+                 lastSegment(at.request.value(QStringLiteral("url"))), QStringLiteral("onError"),
+                 text));
 }
 
-void LogModel::sendDataLog(const QVariantMap& fault)
+void LogModel::sendDataLog(const QVariantMap& fault, const FailureContext& at)
 {
-    if (LOG_RESPONSE_OBJECT.isEmpty())
+    if (at.response.isEmpty())
         return;
-    sendNow(faultKind(AppConstants::LOG_TYPE_ERROR, ERROR_LOC_DATA, fault, lastAnswerBody()));
+    sendNow(faultKind(AppConstants::LOG_TYPE_ERROR, ERROR_LOC_DATA, fault, answerBody(at)));
 }
 
 void LogModel::sendAppLog(const QVariantMap& fault)
@@ -212,8 +213,11 @@ QVariantMap LogModel::makeRecord(const QVariantMap& recordKind, const QString& c
     put(record, QStringLiteral("errTs"), Utils::getGMTDateTime());
     for (auto it = recordKind.cbegin(); it != recordKind.cend(); ++it)
         put(record, it.key(), it.value());
-    if (record.contains(CNTXT))
-        record[CNTXT] = LogMasker::maskJsonText(record.value(CNTXT).toString());
+    // A failure's description may quote its answer, so it is masked like the context.
+    for (const QString& name : {CNTXT, LOG_DESC}) {
+        if (record.contains(name))
+            record[name] = LogMasker::maskJsonText(record.value(name).toString());
+    }
     return record;
 }
 
@@ -244,18 +248,17 @@ void LogModel::addIdentity(QVariantMap& record) const
 
 // ---- Offline queue -------------------------------------------------------------------------
 
-void LogModel::setLogContent(const QVariantMap& fault, bool isData)
+void LogModel::setLogContent(const QVariantMap& fault, bool isData, const FailureContext& at)
 {
     QVariantMap recordKind;
     if (fault.isEmpty()) {
-        if (!hasLastRequest())
+        if (!hasRequest(at))
             return;
-        recordKind = queuedTransportError();
+        recordKind = queuedTransportError(at);
     } else if (isData) {
-        if (LOG_RESPONSE_OBJECT.isEmpty())
+        if (at.response.isEmpty())
             return;
-        recordKind =
-            faultKind(AppConstants::LOG_TYPE_ERROR, ERROR_LOC_DATA, fault, lastAnswerBody());
+        recordKind = faultKind(AppConstants::LOG_TYPE_ERROR, ERROR_LOC_DATA, fault, answerBody(at));
     } else {
         recordKind = faultKind(AppConstants::LOG_TYPE_WARN, ERROR_LOC_APP, fault,
                                fault.value(QStringLiteral("desc")));

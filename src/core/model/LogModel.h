@@ -47,6 +47,14 @@ public:
     // form}}, or a transport failure {errorID, text}.
     static inline QVariantMap LOG_RESPONSE_OBJECT;
 
+    // The two slots as they were when a failure happened: its record is made from them,
+    // whatever was sent or answered while the record waited.
+    struct FailureContext {
+        QVariantMap request;
+        QVariantMap response;
+    };
+    static FailureContext failureContext() { return {LOG_REQUEST_OBJECT, LOG_RESPONSE_OBJECT}; }
+
     using BaseService::BaseService;
 
     void wire(Context& context) override;
@@ -60,17 +68,23 @@ public:
     // Sends a ready-made entry (logTyp, errLoc, errCd, logDesc, objNm, fnctnNm, cntxt).
     void saveLog(const QVariantMap& entry);
     // The last call's transport failure; nothing when no request was sent yet.
-    void sendAPIErrorLog();
+    void sendAPIErrorLog() { sendAPIErrorLog(failureContext()); }
+    void sendAPIErrorLog(const FailureContext& at);
     // An answer that could not be used, from its fault description {errCode, desc, className,
     // functionName}; nothing before the first answer.
-    void sendDataLog(const QVariantMap& fault);
+    void sendDataLog(const QVariantMap& fault) { sendDataLog(fault, failureContext()); }
+    void sendDataLog(const QVariantMap& fault, const FailureContext& at);
     // An uncaught error of the app, from its fault description.
     void sendAppLog(const QVariantMap& fault);
     // A request {url, data} (isRequest) or an answer {request, response} as announced.
     void sendInfoLog(const QVariantMap& data, bool isRequest = false);
     // Queues a record made offline: without a fault the last call's transport failure, with
     // isData an unusable answer, else an app warning.
-    void setLogContent(const QVariantMap& fault = {}, bool isData = false);
+    void setLogContent(const QVariantMap& fault = {}, bool isData = false)
+    {
+        setLogContent(fault, isData, failureContext());
+    }
+    void setLogContent(const QVariantMap& fault, bool isData, const FailureContext& at);
     // The queued records, oldest first.
     static QVariantList getLogContent();
 

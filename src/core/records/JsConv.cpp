@@ -46,6 +46,67 @@ QString trimmedBlanks(const QString& text)
         --end;
     return text.mid(begin, end - begin);
 }
+
+// One rule for a value and for an element read in place (both have the same accessors).
+template <class Value>
+double numberOf(const Value& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        return value.toBool() ? 1 : 0;
+    case QJsonValue::Double:
+        return value.toDouble();
+    case QJsonValue::String:
+        return JsConv::toNumber(value.toString());
+    case QJsonValue::Null:
+        return 0;
+    default:
+        return notANumber;
+    }
+}
+
+template <class Value>
+QString textOf(const Value& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double:
+        return JsConv::numberToText(value.toDouble());
+    case QJsonValue::String:
+        return value.toString();
+    case QJsonValue::Array: {
+        QStringList parts;
+        for (const QJsonValue& item : value.toArray())
+            parts.append(textOf(item));
+        return parts.join(QLatin1Char(','));
+    }
+    case QJsonValue::Object:
+        return QStringLiteral("[object Object]");
+    default:
+        return {};
+    }
+}
+
+template <class Value>
+bool flagOf(const Value& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Bool:
+        return value.toBool();
+    case QJsonValue::Double: {
+        const double number = value.toDouble();
+        return number != 0 && !std::isnan(number);
+    }
+    case QJsonValue::String:
+        return !value.toString().isEmpty();
+    case QJsonValue::Array:
+    case QJsonValue::Object:
+        return true;
+    default:
+        return false;
+    }
+}
 } // namespace
 
 double JsConv::toNumber(const QString& text)
@@ -73,18 +134,12 @@ double JsConv::toNumber(const QString& text)
 
 double JsConv::toNumber(const QJsonValue& value)
 {
-    switch (value.type()) {
-    case QJsonValue::Bool:
-        return value.toBool() ? 1 : 0;
-    case QJsonValue::Double:
-        return value.toDouble();
-    case QJsonValue::String:
-        return toNumber(value.toString());
-    case QJsonValue::Null:
-        return 0;
-    default:
-        return notANumber;
-    }
+    return numberOf(value);
+}
+
+double JsConv::toNumber(QJsonValueConstRef value)
+{
+    return numberOf(value);
 }
 
 qint32 JsConv::toInt32(double number)
@@ -106,6 +161,9 @@ QString JsConv::numberToText(double number)
         return number > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
     if (number == 0)
         return QStringLiteral("0");
+    // Below 2^53 an integer's shortest digits are the integer itself: the common case, cheaply.
+    if (std::trunc(number) == number && std::fabs(number) < 9007199254740992.0)
+        return QString::number(qint64(number));
     // Shortest round-trip digits, then the script runtime's choice between plain and exponent.
     const QString scientific =
         QString::number(std::fabs(number), 'e', QLocale::FloatingPointShortest);
@@ -132,41 +190,20 @@ QString JsConv::numberToText(double number)
 
 QString JsConv::toText(const QJsonValue& value)
 {
-    switch (value.type()) {
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double:
-        return numberToText(value.toDouble());
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Array: {
-        QStringList parts;
-        for (const QJsonValue& item : value.toArray())
-            parts.append(toText(item));
-        return parts.join(QLatin1Char(','));
-    }
-    case QJsonValue::Object:
-        return QStringLiteral("[object Object]");
-    default:
-        return {};
-    }
+    return textOf(value);
+}
+
+QString JsConv::toText(QJsonValueConstRef value)
+{
+    return textOf(value);
 }
 
 bool JsConv::toFlag(const QJsonValue& value)
 {
-    switch (value.type()) {
-    case QJsonValue::Bool:
-        return value.toBool();
-    case QJsonValue::Double: {
-        const double number = value.toDouble();
-        return number != 0 && !std::isnan(number);
-    }
-    case QJsonValue::String:
-        return !value.toString().isEmpty();
-    case QJsonValue::Array:
-    case QJsonValue::Object:
-        return true;
-    default:
-        return false;
-    }
+    return flagOf(value);
+}
+
+bool JsConv::toFlag(QJsonValueConstRef value)
+{
+    return flagOf(value);
 }

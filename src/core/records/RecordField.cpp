@@ -12,6 +12,7 @@ bool isPerturbable(FieldKind kind)
     case FieldKind::List:
     case FieldKind::Map:
     case FieldKind::Value:
+    case FieldKind::Money:
     case FieldKind::Unsupported:
         return false;
     default:

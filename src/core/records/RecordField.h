@@ -17,6 +17,7 @@ enum class FieldKind {
     List,            // QVariantList, QStringList or QList<T>
     Map,             // QVariantMap or QVariantHash
     Value,           // QVariant: any JSON value as it arrives
+    Money,           // Money: an exact amount, stored as its decimal text
     Unsupported,     // anything else; a record with such a stored field cannot be stored
 };
 

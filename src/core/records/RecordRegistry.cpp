@@ -8,6 +8,8 @@ namespace {
 struct Registry {
     QRecursiveMutex mutex;
     QHash<QString, std::shared_ptr<RecordType>> byName;
+    // The same types by meta-type id, so a conversion that meets a type again builds no name.
+    QHash<int, const RecordType*> byId;
 };
 
 Registry& registry()
@@ -18,7 +20,7 @@ Registry& registry()
 
 bool isRecord(QMetaType type)
 {
-    return type.isValid() && type.flags().testFlag(QMetaType::IsGadget) && type.metaObject();
+    return type.isValid() && RecordType::kindOf(type) == FieldKind::Record;
 }
 } // namespace
 
@@ -28,12 +30,17 @@ const RecordType* RecordRegistry::add(QMetaType type)
         return nullptr;
     Registry& r = registry();
     QMutexLocker lock(&r.mutex);
+    const int id = type.id(); // also makes the class findable by name through Qt
+    if (const auto known = r.byId.constFind(id); known != r.byId.constEnd())
+        return *known;
     const QString name = QString::fromLatin1(type.metaObject()->className());
-    if (const auto found = r.byName.constFind(name); found != r.byName.constEnd())
+    if (const auto found = r.byName.constFind(name); found != r.byName.constEnd()) {
+        r.byId.insert(id, found->get());
         return found->get();
-    type.id(); // makes the class findable by name through Qt as well
+    }
     auto described = std::make_shared<RecordType>(type);
     r.byName.insert(name, described);
+    r.byId.insert(id, described.get());
     // Inserted before the walk, so a record nested in itself ends the recursion.
     for (const RecordField& field : described->fields()) {
         if (field.kind == FieldKind::Record)

@@ -1,5 +1,6 @@
 #include "RecordType.h"
 
+#include "Money.h"
 #include "RecordRegistry.h"
 
 #include <QDateTime>
@@ -35,6 +36,7 @@ RecordType::RecordType(QMetaType type)
         field.property = property;
         if (field.name == QLatin1String("id") && field.kind == FieldKind::Integer)
             m_idIndex = int(m_fields.size());
+        m_fieldIndex.insert(field.name, int(m_fields.size()));
         m_fields.append(field);
     }
 }
@@ -51,11 +53,8 @@ QString RecordType::declaredColumn(const QString& field) const
 
 const RecordField* RecordType::field(const QString& name) const
 {
-    for (const RecordField& candidate : m_fields) {
-        if (candidate.name == name)
-            return &candidate;
-    }
-    return nullptr;
+    const int index = fieldIndex(name);
+    return index >= 0 ? &m_fields.at(index) : nullptr;
 }
 
 QList<RecordField> RecordType::columns() const
@@ -125,6 +124,9 @@ FieldKind RecordType::kindOf(QMetaType type)
     default:
         break;
     }
+    // Money is a gadget for QML's sake, but a value of its own rather than a nested record.
+    if (type == QMetaType::fromType<Money>())
+        return FieldKind::Money;
     if (type.flags().testFlag(QMetaType::IsGadget) && type.metaObject())
         return FieldKind::Record;
     if (QMetaType::canView(type, QMetaType::fromType<QSequentialIterable>()))

@@ -2,6 +2,7 @@
 
 #include "RecordField.h"
 
+#include <QHash>
 #include <QList>
 #include <QMetaObject>
 #include <QMetaType>
@@ -46,6 +47,8 @@ public:
     // Every property, in declared order.
     const QList<RecordField>& fields() const { return m_fields; }
     const RecordField* field(const QString& name) const;
+    // The index in fields() of the field of that name, -1 when there is none; hashed once.
+    int fieldIndex(const QString& name) const { return m_fieldIndex.value(name, -1); }
     // The stored fields other than id: one column each.
     QList<RecordField> columns() const;
     // The 32-bit `id`, or nullptr when the class has none.
@@ -70,5 +73,6 @@ private:
     QString m_className;
     QString m_tableName;
     QList<RecordField> m_fields;
+    QHash<QString, int> m_fieldIndex;
     int m_idIndex = -1;
 };

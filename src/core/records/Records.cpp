@@ -1,8 +1,10 @@
 #include "Records.h"
 
 #include "JsConv.h"
+#include "Money.h"
 #include "RecordRegistry.h"
 
+#include <cmath>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QSequentialIterable>
@@ -66,11 +68,21 @@ QJsonValue encodeSequence(const QVariant& value, Form form)
     return array;
 }
 
+// A JSON number for the services; the exact text in the stored form, which reads back typed.
+QJsonValue encodeMoney(const Money& amount, Form form)
+{
+    if (form == Form::Plain || !amount.isValid())
+        return amount.toJson();
+    return amount.toText();
+}
+
 QJsonValue encode(const QVariant& value, Form form)
 {
     if (!value.isValid() || value.isNull())
         return QJsonValue::Null;
     const QMetaType type = value.metaType();
+    if (type == QMetaType::fromType<Money>())
+        return encodeMoney(value.value<Money>(), form);
     switch (type.id()) {
     case QMetaType::Bool:
         return value.toBool();
@@ -105,11 +117,12 @@ QVariant untyped(const QJsonValue& value);
 
 QVariant untypedObject(const QJsonObject& object)
 {
-    if (object.contains(DATE_TAG) && object.size() == 1)
+    // The size first: most objects are no tag, and a size costs no key comparison.
+    if (object.size() == 1 && object.contains(DATE_TAG))
         return QDateTime::fromMSecsSinceEpoch(qint64(object.value(DATE_TAG).toDouble()), Qt::UTC);
-    if (object.contains(MAP_TAG) && object.size() == 1)
+    if (object.size() == 1 && object.contains(MAP_TAG))
         return untypedObject(object.value(MAP_TAG).toObject()).toMap();
-    if (object.contains(VALUE_TAG) && object.size() == 1)
+    if (object.size() == 1 && object.contains(VALUE_TAG))
         return untyped(object.value(VALUE_TAG));
     if (object.value(TYPE_TAG).isString()) {
         if (const RecordType* type = RecordRegistry::find(object.value(TYPE_TAG).toString())) {
@@ -148,10 +161,18 @@ QVariantMap untypedMap(const QJsonValue& value)
     return value.isObject() ? untypedObject(value.toObject()).toMap() : QVariantMap();
 }
 
+// The script runtime's dates reach this many milliseconds either side of the epoch; a number
+// beyond them is no date (and would not fit the milliseconds' integer).
+constexpr double MAX_DATE_MS = 8.64e15;
+
 QDateTime toDate(const QJsonValue& value)
 {
-    if (value.isDouble())
-        return QDateTime::fromMSecsSinceEpoch(qint64(value.toDouble()), Qt::UTC);
+    if (value.isDouble()) {
+        const double ms = value.toDouble();
+        if (!(std::abs(ms) <= MAX_DATE_MS))
+            return {};
+        return QDateTime::fromMSecsSinceEpoch(qint64(ms), Qt::UTC);
+    }
     if (value.isString())
         return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
     if (value.isObject() && value.toObject().contains(DATE_TAG))
@@ -189,12 +210,19 @@ QVariant toRecord(const QJsonValue& value, const RecordType& type)
 }
 } // namespace
 
+// One pass over the object's own keys, each decoded once and matched to its field by the type's
+// index: looking every field up in the object instead compares it against the object's stored
+// keys over and over.
 void Records::assign(void* record, const RecordType& type, const QJsonObject& object)
 {
-    for (const RecordField& field : type.fields()) {
-        const auto found = object.constFind(field.name);
-        if (found != object.constEnd() && field.property.isWritable())
-            field.write(record, fromJson(found.value(), field.type));
+    const QList<RecordField>& fields = type.fields();
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it) {
+        const int index = type.fieldIndex(it.key());
+        if (index < 0)
+            continue;
+        const RecordField& field = fields.at(index);
+        if (field.property.isWritable())
+            field.write(record, fromJson(it.value(), field.type));
     }
 }
 
@@ -228,6 +256,8 @@ QVariant Records::fromJson(const QJsonValue& value, QMetaType type)
     }
     case FieldKind::Value:
         return QVariant::fromValue(untyped(value));
+    case FieldKind::Money:
+        return QVariant::fromValue(Money::fromJson(value));
     case FieldKind::Unsupported:
         break;
     }

@@ -21,6 +21,8 @@
 // - bool: truthiness (false, 0, NaN, "" and null are false);
 // - QString: the text form (true/false as "true"/"false", 5 as "5"); null gives a null text;
 // - QDateTime: milliseconds since the epoch or an ISO 8601 text, else no date;
+// - Money: a number by its shortest text, a numeric text by its digits, else invalid (see
+//   Money::fromJson); back to JSON as a number, null when invalid;
 // - nested record: an object converted field by field; lists of records element by element;
 // - QVariantMap, QVariantList, QVariant: the value as it arrives.
 //

@@ -18,12 +18,15 @@
 #include <QDomDocument>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QScopedValueRollback>
 
 namespace {
 const QString FAULT = QStringLiteral("QVSFault");
 const QString ON_RESULT = QStringLiteral("onResult");
 // errCode of a failure that has no number of its own (a missing or mistyped field).
 const QString NO_ERROR_NUMBER = QStringLiteral("0");
+// The lowest HTTP status of an error page.
+constexpr int FIRST_ERROR_STATUS = 400;
 
 bool isTrue(const QJsonValue& value)
 {
@@ -170,6 +173,7 @@ void GatewayModel::onResult(const ServiceResult& result)
         return;
     const PendingCall pending = found.value();
     m_calls.erase(found);
+    const QScopedValueRollback<const GatewayCall*> reading(m_reading, &pending.call);
     if (!pending.call.parseStep.isEmpty())
         setLastAction(pending.call.parseStep);
     switch (pending.call.reading) {
@@ -224,13 +228,21 @@ void GatewayModel::readAnswer(const PendingCall& pending, const ServiceResult& r
         guarded([&] { onAnswer(answer); });
         return;
     }
-    if (answer.code == ErrorConstants::CODE_600 && awaitToken(pending))
+    // Only a signed-in call has a token to renew; for any other "600" is a refusal.
+    if (answer.code == ErrorConstants::CODE_600 && pending.call.signedIn && awaitToken(pending))
         return;
     guarded([&] { onRefused(answer); });
 }
 
+// An error page is never the document, however well-formed it is.
 void GatewayModel::readDocument(const PendingCall& pending, const ServiceResult& result)
 {
+    if (result.status >= FIRST_ERROR_STATUS) {
+        reportParseFailure(functionName(pending.call),
+                           QStringLiteral("The answer has the HTTP status %1").arg(result.status),
+                           QString::number(result.status));
+        return;
+    }
     QDomDocument document;
     QString message;
     int line = 0;
@@ -265,7 +277,9 @@ void GatewayModel::onRefused(const GatewayAnswer& answer)
             m_bus->dispatch(AppErrorEvent(AppErrorEvent::INVALID_DATA_FORMAT, answer.msg));
         return;
     }
-    reportParseFailure(functionName(answer.call), answer.msg, answer.code);
+    // A fault is the gateway's own word on the call, reported as it is.
+    logFailedAnswer();
+    reportResultError(functionName(answer.call), answer.msg, answer.code);
 }
 
 void GatewayModel::onDocument(const GatewayCall& call, const QDomDocument& document)
@@ -319,23 +333,39 @@ void GatewayModel::logFailedAnswer() const
     Utils::log(QStringLiteral("RESPONSE\n") + lastEventData());
 }
 
+// An answer of a call with an error code that cannot be read is reported under that code, with
+// the call's Retry, like a transfer that broke: support staff can tell the step, and the user
+// has a way on.
 void GatewayModel::reportParseFailure(const QString& functionName, const QString& desc,
                                       const QString& errCode)
 {
     logFailedAnswer();
-    reportResultError(functionName, desc, errCode);
+    QVariantMap step;
+    if (m_reading && !m_reading->errorCode.isEmpty()) {
+        recordErrorCode(*m_reading);
+        step.insert(AppErrorEvent::API_ERROR_CODE, m_reading->errorCode);
+        if (m_reading->offersRetry)
+            step.insert(QStringLiteral("isRetry"), true);
+    }
+    raiseResultError(functionName, desc, errCode, step);
 }
 
 void GatewayModel::reportResultError(const QString& functionName, const QString& desc,
                                      const QString& errCode)
 {
+    raiseResultError(functionName, desc, errCode, {});
+}
+
+void GatewayModel::raiseResultError(const QString& functionName, const QString& desc,
+                                    const QString& errCode, const QVariantMap& step)
+{
     if (!m_bus)
         return;
-    const QVariantMap data{
-        {QStringLiteral("functionName"), functionName},
-        {QStringLiteral("className"), QString::fromLatin1(metaObject()->className())},
-        {QStringLiteral("desc"), desc},
-        {QStringLiteral("errCode"), errCode}};
+    QVariantMap data{{QStringLiteral("functionName"), functionName},
+                     {QStringLiteral("className"), QString::fromLatin1(metaObject()->className())},
+                     {QStringLiteral("desc"), desc},
+                     {QStringLiteral("errCode"), errCode}};
+    data.insert(step);
     m_bus->dispatch(AppErrorEvent(AppErrorEvent::ON_RESULT_ERROR, data));
 }
 

@@ -48,12 +48,16 @@ class QDomDocument;
 //   step, else "onResult"), className, desc, errCode};
 // - success true: a renewed token of a signed-in call goes to the session, then onAnswer();
 //   an exception thrown there is reported as above, with the last action as functionName;
-// - code "600" (in the answer or a top-level QVSFault): the call waits for the token renewal
-//   and is re-sent with the new token by refreshToken(); no failure is raised. A re-sent call
-//   that answers "600" again, or a model without a token renewal, takes the refusal path;
+// - code "600" (in the answer or a top-level QVSFault) of a signed-in call: the call waits
+//   for the token renewal and is re-sent with the new token by refreshToken(); no failure is
+//   raised. A re-sent call that answers "600" again, a call without a token, or a model
+//   without a token renewal, takes the refusal path;
 // - any other refusal, or a QVSFault: onRefused() (ON_RESULT_ERROR unless overridden).
-// XML documents (loadDocument) reach onDocument() once they parse, other answers that a call
-// reads as text reach onText(); their failures are reported the same way.
+// XML documents (loadDocument) reach onDocument() once they parse and came with no error
+// status, other answers that a call reads as text reach onText(); their failures are reported
+// the same way. An unreadable answer of a call with an error code records that code and adds
+// it (AppErrorEvent::API_ERROR_CODE), and isRetry true when the call offers a retry, to the
+// record, so the alert names the step and offers its Retry.
 // A transport failure goes to onCallFailed(): the call's error code, then NETWORK_FAILURE.
 //
 // The collaborators come from the container in wire(); an override of wire() calls this one.
@@ -100,7 +104,8 @@ protected:
     // The building blocks of the default hooks, for overrides.
     void recordErrorCode(const GatewayCall& call);
     void raiseNetworkFailure(const GatewayCall& call);
-    // The debug log's "Last Action : " and "RESPONSE" lines, then ON_RESULT_ERROR.
+    // The debug log's "Last Action : " and "RESPONSE" lines, then ON_RESULT_ERROR; while an
+    // answer is read, with the step's code and Retry (see above).
     void reportParseFailure(const QString& functionName, const QString& desc,
                             const QString& errCode);
     void reportResultError(const QString& functionName, const QString& desc,
@@ -131,6 +136,8 @@ private:
     static QString functionName(const GatewayCall& call);
     bool awaitToken(const PendingCall& pending);
     void logFailedAnswer() const;
+    void raiseResultError(const QString& functionName, const QString& desc, const QString& errCode,
+                          const QVariantMap& step);
     template <class Hook>
     void guarded(Hook&& hook);
 
@@ -141,5 +148,7 @@ private:
     IErrorTexts* m_errorTexts = nullptr;
     IRetryRegistry* m_retries = nullptr;
     QHash<quint64, PendingCall> m_calls;
+    // The call whose answer the hooks are reading, while they do.
+    const GatewayCall* m_reading = nullptr;
     QList<PendingCall> m_awaitingToken;
 };

@@ -27,6 +27,12 @@ bool isStatusError(QNetworkReply::NetworkError error)
         return false;
     }
 }
+// A success status with an error is a body that broke on the way, for example one that does not
+// decompress: Qt then keeps the status and drops the body.
+bool isBrokenSuccess(int status, QNetworkReply::NetworkError error)
+{
+    return status >= 200 && status < 300 && error != QNetworkReply::NoError;
+}
 } // namespace
 
 HttpCall::HttpCall(QNetworkReply* reply, int idleTimeoutMs, QObject* owner, Done done)
@@ -76,7 +82,8 @@ HttpCall::Outcome HttpCall::outcome() const
         return result;
     }
     const QVariant status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    result.answered = status.isValid() && isStatusError(m_reply->error());
+    result.answered = status.isValid() && isStatusError(m_reply->error()) &&
+                      !isBrokenSuccess(status.toInt(), m_reply->error());
     if (!result.answered) {
         result.errorID = m_reply->error() == QNetworkReply::NoError
                              ? int(QNetworkReply::UnknownNetworkError)
@@ -84,8 +91,20 @@ HttpCall::Outcome HttpCall::outcome() const
         result.errorText = m_reply->errorString();
         return result;
     }
-    result.status = status.toInt();
     result.body = m_reply->readAll();
+    // Qt keeps the error status it read with the headers when the connection then breaks, so
+    // a body shorter than announced is told by its length (Qt drops the length it decompresses).
+    const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announced.isValid() && result.body.size() < announced.toLongLong()) {
+        result.answered = false;
+        result.errorID = QNetworkReply::RemoteHostClosedError;
+        result.errorText = QStringLiteral("The answer broke off after %1 of %2 bytes")
+                               .arg(result.body.size())
+                               .arg(announced.toLongLong());
+        result.body.clear();
+        return result;
+    }
+    result.status = status.toInt();
     return result;
 }
 

@@ -1,6 +1,7 @@
 #include "PrintfFormatter.h"
 
 #include "JsConv.h"
+#include "Money.h"
 
 #include <cmath>
 #include <QJsonValue>
@@ -118,8 +119,28 @@ bool PrintfFormatter::parse(const QString& pattern, qsizetype& at, Spec& spec)
     return false;
 }
 
+int PrintfFormatter::decimals(const QString& pattern)
+{
+    for (qsizetype at = 0; at < pattern.size(); ++at) {
+        if (pattern.at(at) != u'%')
+            continue;
+        Spec spec;
+        ++at;
+        if (!parse(pattern, at, spec))
+            return -1;
+        if (spec.conversion == u'%')
+            continue;
+        if (spec.conversion == u's')
+            return -1;
+        return spec.conversion == u'f' || spec.conversion == u'F' ? realDecimals(spec) : 0;
+    }
+    return -1;
+}
+
 QString PrintfFormatter::convert(const Spec& spec, const QVariant& argument)
 {
+    if (argument.metaType() == QMetaType::fromType<Money>())
+        return convertMoney(spec, argument.value<Money>());
     switch (spec.conversion.unicode()) {
     case u'd':
     case u'i':
@@ -175,16 +196,40 @@ QString PrintfFormatter::hexadecimal(const Spec& spec, double number)
     return spec.conversion == u'X' ? text.toUpper() : text;
 }
 
+QString PrintfFormatter::convertMoney(const Spec& spec, const Money& amount)
+{
+    const bool real = spec.conversion == u'f' || spec.conversion == u'F';
+    if (real && amount.isValid())
+        return exactReal(spec, amount);
+    return convert(spec, amount.isValid() ? amount.toText() : QStringLiteral("NaN"));
+}
+
+int PrintfFormatter::realDecimals(const Spec& spec)
+{
+    return spec.precision < 0 ? 6 : qMin(spec.precision, maxPrecision);
+}
+
 QString PrintfFormatter::real(const Spec& spec, double number)
 {
-    const int decimals = spec.precision < 0 ? 6 : qMin(spec.precision, maxPrecision);
     const double magnitude = std::fabs(number);
-    QString digits = std::isnan(magnitude)   ? QStringLiteral("NaN")
-                     : std::isinf(magnitude) ? QStringLiteral("Infinity")
-                                             : QString::number(magnitude, 'f', decimals);
+    const QString digits = std::isnan(magnitude) ? QStringLiteral("NaN")
+                           : std::isinf(magnitude)
+                               ? QStringLiteral("Infinity")
+                               : QString::number(magnitude, 'f', realDecimals(spec));
+    return signedReal(spec, number < 0, digits);
+}
+
+QString PrintfFormatter::exactReal(const Spec& spec, const Money& amount)
+{
+    // The sign of the amount before rounding, as for a real: -0.001 at two decimals is -0.00.
+    return signedReal(spec, amount < Money(), amount.abs().toFixed(realDecimals(spec)));
+}
+
+QString PrintfFormatter::signedReal(const Spec& spec, bool negative, QString digits)
+{
     if (spec.alternate && !digits.contains(u'.'))
         digits.append(u'.');
-    const QString sign = number < 0  ? QStringLiteral("-")
+    const QString sign = negative    ? QStringLiteral("-")
                          : spec.plus ? QStringLiteral("+")
                                      : QString();
     return padNumber(spec, sign, digits);

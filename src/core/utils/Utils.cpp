@@ -9,6 +9,7 @@
 #include "LetterDateFormatter.h"
 #include "LocaleDateFormatter.h"
 #include "MailComposer.h"
+#include "Money.h"
 #include "PersistenceModel.h"
 #include "PlatformInfo.h"
 #include "PrintfFormatter.h"
@@ -421,6 +422,22 @@ QString applySeparators(const QString& text, qsizetype headSize)
     return head + number + (parts.size() > 1 ? Utils::decPoint + parts.at(1) : QString());
 }
 
+// The amount (a text or a Money) in the market's currency format.
+QString localeCurrency(const QVariant& amount)
+{
+    if (Utils::currencyFormat.isEmpty())
+        return {};
+    // The separators apply to the number a conversion writes, not to the pattern's own text:
+    // a symbol after the amount ("%.2f €") or a "." in it ("Rs.%.2f") must not be grouped.
+    QString result =
+        PrintfFormatter::format(Utils::currencyFormat, {amount},
+                                [](const QString& text) { return applySeparators(text, 0); });
+    const qsizetype nan = result.indexOf(QLatin1String("NaN"));
+    if (nan >= 0)
+        result.replace(nan, 3, QStringLiteral("0.00"));
+    return result;
+}
+
 bool isAsciiDigit(QChar c)
 {
     return c >= u'0' && c <= u'9';
@@ -475,21 +492,22 @@ QString replacedStyle(const QString& styleName, bool force, bool thai)
 
 QString Utils::getLocaleCurrency(const QString& amount)
 {
-    if (currencyFormat.isEmpty())
-        return {};
-    // The separators apply to the number a conversion writes, not to the pattern's own text:
-    // a symbol after the amount ("%.2f €") or a "." in it ("Rs.%.2f") must not be grouped.
-    QString result = PrintfFormatter::format(
-        currencyFormat, {amount}, [](const QString& text) { return applySeparators(text, 0); });
-    const qsizetype nan = result.indexOf(QLatin1String("NaN"));
-    if (nan >= 0)
-        result.replace(nan, 3, QStringLiteral("0.00"));
-    return result;
+    return localeCurrency(amount);
 }
 
 QString Utils::getLocaleCurrency(double amount)
 {
     return getLocaleCurrency(JsConv::numberToText(amount));
+}
+
+QString Utils::getLocaleCurrency(const Money& amount)
+{
+    return localeCurrency(QVariant::fromValue(amount));
+}
+
+int Utils::currencyDecimals()
+{
+    return PrintfFormatter::decimals(currencyFormat);
 }
 
 QString Utils::formatSprintFResult(const QString& text)

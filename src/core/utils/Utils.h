@@ -11,6 +11,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+class Money;
+
 // Static helpers shared by every feature: the debug log, device and app identity, dates in the
 // service formats, text and currency formatting, objects, files and images.
 class Utils {
@@ -104,6 +106,13 @@ public:
     // own text, wherever the symbol stands.
     static QString getLocaleCurrency(const QString& amount);
     static QString getLocaleCurrency(double amount);
+    // The same format written from the amount's exact digits: the pattern's decimals rounded
+    // half away from zero (1.005 at two decimals gives 1.01, where a double gives 1.00); an
+    // invalid amount shows 0.00 as any amount that is not a number.
+    static QString getLocaleCurrency(const Money& amount);
+    // How many decimals the market's currency format writes (0 for a whole-number pattern);
+    // -1 when it writes the amount as given or not at all.
+    static int currencyDecimals();
     // The market's decimal point and grouping applied to a whole formatted amount whose first
     // currencySymbol.size() characters are the symbol.
     static QString formatSprintFResult(const QString& text);

@@ -95,6 +95,10 @@ public:
     // Accent- and case-folded comparison of the entries' field; a blank text equals any other.
     static int compareStrings(const CSVAddressVO& a, const CSVAddressVO& b, const QString& field);
 
+    // A downloaded file's text: it and its top-level list replace the stored ones, or, when it
+    // has no header line, ADDRESS_CSV_DATA_LOADED_ERROR is raised and nothing changes.
+    void parseAddresses(const QString& text);
+
     const QString& csvContent() const { return m_csvContent; }
     const QList<CSVAddressVO>& addressFieldData() const { return m_addressFieldData; }
 
@@ -114,7 +118,6 @@ private:
     };
     static const Level* levelOf(const QString& name);
 
-    void parseAddresses(const QString& text);
     void saveAddresses(const QString& text, const AddressCSVTable& table,
                        const QList<CSVAddressVO>& topLevel);
     QList<CSVAddressVO> parseFieldDataA(const Level& level, const QString& parentCode);

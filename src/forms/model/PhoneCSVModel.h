@@ -41,6 +41,9 @@ public:
     Q_INVOKABLE QString getCodeByLabel(const QString& label) const;
     Q_INVOKABLE QString getCodeByValue(const QString& label) const { return getCodeByLabel(label); }
 
+    // The pairs of a file's text (line 0 a header), in ascending numeric order of the code.
+    static QVariantList parsePhoneData(const QString& text);
+
 protected:
     // The file comes by a plain request of the model's own (ReferenceFile), never through the
     // service client; nothing that arrives here is kept as the last answer or announced.
@@ -48,7 +51,6 @@ protected:
 
 private:
     void onFile(const QString* text);
-    static QVariantList parsePhoneData(const QString& text);
     QString lookUp(const QString& wanted, const QString& byKey, const QString& answerKey) const;
     void raise(const EventKey& key);
 

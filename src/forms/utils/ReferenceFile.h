@@ -25,11 +25,11 @@ public:
     // of this file has been asked for (the later one counts).
     void download(const QString& url, QObject* owner, Done done);
 
-private:
     // The text of a complete answer: a packaged file, or an HTTP answer of status 2xx whose body
     // is plain or gzip-compressed UTF-8. False for any other status or a corrupt body, so that
     // an error page is never taken for data.
     static bool textOf(int status, const QByteArray& body, QString* text);
 
+private:
     quint64 m_serial = 0;
 };

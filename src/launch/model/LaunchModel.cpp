@@ -106,9 +106,9 @@ void LaunchModel::setMarketList(const QList<MarketVO>& markets)
     emit marketListChanged();
 }
 
+// The stored list is replaced only by a list that was read whole (onText).
 void LaunchModel::loadCountryList()
 {
-    resetModel();
     const AppConfigVO settings =
         m_appConfig && m_appConfig->settings() ? *m_appConfig->settings() : AppConfigVO();
     const QVariantMap fields{{QStringLiteral("devKey"), AppConstants::DEVICE_KEY_DRUX()},
@@ -118,6 +118,7 @@ void LaunchModel::loadCountryList()
              .at(marketListUrl())
              .withFields(fields)
              .withErrorCode(ERROR_CODE)
+             .offeringRetry()
              .readAsText());
 }
 
@@ -157,8 +158,11 @@ void LaunchModel::onText(const GatewayCall& call, const ServiceResult& result)
         reportParseFailure(ON_RESULT, error.errorString(), QString::number(int(error.error)));
         return;
     }
-    generateMarketList(document.object());
+    if (!generateMarketList(document.object()))
+        return;
     selectDeviceMarketLanguage();
+    if (m_localModel)
+        m_localModel->deleteAllItems<MarketVO>();
     saveData();
     emit marketListChanged();
     bus()->raise(LaunchModelEvent::MARKET_LIST_LOADED);
@@ -171,21 +175,29 @@ void LaunchModel::onCallFailed(const GatewayCall& call, const ServiceFailure& fa
     bus()->raise(AppErrorEvent::NETWORK_FAILURE_RETRY);
 }
 
-// A shape that cannot be read is reported; the markets built until then stay.
-void LaunchModel::generateMarketList(const QJsonObject& answer)
+// A shape that cannot be read is reported with the call's Retry. The list is built aside and
+// taken only whole: a part of a list is neither shown nor stored.
+bool LaunchModel::generateMarketList(const QJsonObject& answer)
 {
     setLastAction(GENERATE_MARKET_LIST);
-    m_marketList = QList<MarketVO>();
+    QList<MarketVO> markets;
+    std::optional<MarketVO> velisse;
     try {
-        buildMarketList(answer);
+        buildMarketList(answer, markets, velisse);
     } catch (const MarketListError& error) {
-        reportResultError(GENERATE_MARKET_LIST, QString::fromUtf8(error.what()), NO_ERROR_NUMBER);
+        reportParseFailure(GENERATE_MARKET_LIST, QString::fromUtf8(error.what()), NO_ERROR_NUMBER);
+        return false;
     }
+    m_marketList = markets;
+    if (velisse)
+        m_velisseMarketVO = *velisse;
     if (m_appConfig && m_appConfig->isVelisseApp())
         m_deviceCountry = VELISSE_MARKET;
+    return true;
 }
 
-void LaunchModel::buildMarketList(const QJsonObject& answer)
+void LaunchModel::buildMarketList(const QJsonObject& answer, QList<MarketVO>& markets,
+                                  std::optional<MarketVO>& velisse)
 {
     const QJsonValue response = answer.value(GET_MARKETS_LIST_RESP);
     if (!response.isObject())
@@ -219,13 +231,12 @@ void LaunchModel::buildMarketList(const QJsonObject& answer)
             if (market.languages.isEmpty())
                 continue;
             if (market.marketCd == VELISSE_MARKET) {
-                m_velisseMarketVO = market;
+                velisse = market;
                 continue;
             }
             // After every market of an equal name, so the order among equals is the answer's.
-            const auto at =
-                std::upper_bound(m_marketList->begin(), m_marketList->end(), market, byName);
-            m_marketList->insert(at, market);
+            const auto at = std::upper_bound(markets.begin(), markets.end(), market, byName);
+            markets.insert(at, market);
         }
     }
 }

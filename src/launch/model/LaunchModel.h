@@ -18,7 +18,8 @@ class LocalDataModel;
 // LaunchModelEvent::MARKET_LIST_LOADED.
 //
 //     launchModel.loadCountryList();   // → MARKET_LIST_LOADED, or "017" and
-//                                      //   AppErrorEvent::NETWORK_FAILURE_RETRY
+//                                      //   AppErrorEvent::NETWORK_FAILURE_RETRY, or an
+//                                      //   unreadable answer's ON_RESULT_ERROR with Retry
 //
 // The single-brand app's market ("VX") is never listed or stored; it is velisseMarketVO.
 class LaunchModel : public GatewayModel, public ILaunchModel {
@@ -37,14 +38,14 @@ public:
 
     void wire(Context& context) override;
 
-    // Empties the stored list (resetModel), then asks the service for the list.
+    // Asks the service for the list; only a list read whole replaces the stored one.
     Q_INVOKABLE void loadCountryList() override;
     // Deletes every stored market and drops the list in memory.
     Q_INVOKABLE void resetModel() override;
     // The stored markets become the list, as stored: no sorting, no preselection.
     Q_INVOKABLE void getData() override;
 
-    // False between loadCountryList() (or resetModel()) and the answer.
+    // False until a list was read or restored, and again after resetModel().
     bool hasMarketList() const { return m_marketList.has_value(); }
     // The sorted markets; empty while there is no list.
     const QList<MarketVO>& marketList() const override;
@@ -68,8 +69,10 @@ protected:
 
 private:
     QString marketListUrl() const;
-    void generateMarketList(const QJsonObject& answer);
-    void buildMarketList(const QJsonObject& answer);
+    // False when the answer's shape could not be read (reported); the list is then unchanged.
+    bool generateMarketList(const QJsonObject& answer);
+    void buildMarketList(const QJsonObject& answer, QList<MarketVO>& markets,
+                         std::optional<MarketVO>& velisse);
     void selectDeviceMarketLanguage();
     bool isLangaugeFound(const QString& text) const;
     void saveData();

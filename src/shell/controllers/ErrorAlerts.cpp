@@ -83,9 +83,10 @@ void ErrorAlerts::later(Kind kind, const Event& event)
 {
     const Event copy = event.clone();
     const QString code = AppConstants::API_ERROR_CODE;
+    const LogModel::FailureContext at = LogModel::failureContext();
     m_pendingAlerts.append(
-        Scheduler::current().after(ERROR_DELAY_MS, this, [this, kind, copy, code] {
-            checkNetworkConnection(kind, &copy, code);
+        Scheduler::current().after(ERROR_DELAY_MS, this, [this, kind, copy, code, at] {
+            checkNetworkConnection(kind, &copy, code, at);
         }));
 }
 
@@ -96,11 +97,12 @@ void ErrorAlerts::cancelPendingAlerts()
     m_pendingAlerts.clear();
 }
 
-void ErrorAlerts::checkNetworkConnection(Kind kind, const Event* event, const QString& apiErrorCode)
+void ErrorAlerts::checkNetworkConnection(Kind kind, const Event* event, const QString& apiErrorCode,
+                                         const LogModel::FailureContext& at)
 {
     const bool online = state().isOnline();
     if (event)
-        log(kind, event, online);
+        log(kind, event, online, at);
     QString code = online ? QStringLiteral("A") + apiErrorCode : OFFLINE_CODE;
     const QString text =
         online ? state().text(QStringLiteral("error_unexpected")) + QStringLiteral("{A") +
@@ -132,22 +134,23 @@ void ErrorAlerts::checkNetworkConnection(Kind kind, const Event* event, const QS
     cancelPendingAlerts();
 }
 
-void ErrorAlerts::log(Kind kind, const Event* event, bool online)
+void ErrorAlerts::log(Kind kind, const Event* event, bool online,
+                      const LogModel::FailureContext& at)
 {
     if (!m_log)
         return;
     const bool isResult = kind == ResultError;
     if (online) {
         if (isResult)
-            m_log->sendDataLog(event->dataMap());
+            m_log->sendDataLog(event->dataMap(), at);
         else
-            m_log->sendAPIErrorLog();
+            m_log->sendAPIErrorLog(at);
         return;
     }
     if (isResult)
-        m_log->setLogContent(event->dataMap(), true);
+        m_log->setLogContent(event->dataMap(), true, at);
     else
-        m_log->setLogContent();
+        m_log->setLogContent({}, false, at);
 }
 
 void ErrorAlerts::showAlertByKind(Kind kind, const Event* event, const QString& text, QString& code)
@@ -156,12 +159,17 @@ void ErrorAlerts::showAlertByKind(Kind kind, const Event* event, const QString& 
     const QString retry = state().text(QStringLiteral("global_button_retry"));
     const AlertListener retryLast(this, [this] { retryLastCall(); });
     switch (kind) {
-    case NetworkFailure:
-        if (isRetry(event))
-            AlertManager::showAlert(text, title, retry, retryLast);
-        else
+    case NetworkFailure: {
+        if (!isRetry(event)) {
             AlertManager::showAlert(text, title);
+            return;
+        }
+        // Before the first screen the alert is all there is: Retry is the only way on.
+        const bool screenShown = hasActiveScreen();
+        AlertManager::showAlert(text, title, retry, retryLast, screenShown, {}, false,
+                                AlertManager::DEFAULT_AUX_BUTTON_LABEL, {}, !screenShown);
         return;
+    }
     case StartupFailure: {
         const AlertListener close([] { AppExit::closeApp(); });
         const AlertListener reload(this, [this] {
@@ -185,7 +193,7 @@ void ErrorAlerts::showAlertByKind(Kind kind, const Event* event, const QString& 
             return;
         }
         code = UNREADABLE_CODE;
-        AlertManager::showAlert(state().text(QStringLiteral("error_unexpected")), title);
+        showUnreadableAnswerAlert(data);
         return;
     }
     case SetupError:
@@ -193,6 +201,28 @@ void ErrorAlerts::showAlertByKind(Kind kind, const Event* event, const QString& 
         AlertManager::showAlert(state().text(QStringLiteral("error_unexpected")), title);
         return;
     }
+}
+
+// An answer that could not be read names its call's code, as a broken transfer does, and where
+// the call can be retried offers only that: a modal alert without close icon, so the user is
+// never left on a screen that waits for the answer.
+void ErrorAlerts::showUnreadableAnswerAlert(const QVariantMap& record)
+{
+    const QString unexpected = state().text(QStringLiteral("error_unexpected"));
+    const QString title = state().text(QStringLiteral("global_title_error"));
+    const QString code = record.value(AppErrorEvent::API_ERROR_CODE).toString();
+    if (code.isEmpty()) {
+        AlertManager::showAlert(unexpected, title);
+        return;
+    }
+    const QString text = unexpected + QStringLiteral("{A") + code + u'}';
+    if (!record.value(IS_RETRY).toBool()) {
+        AlertManager::showAlert(text, title);
+        return;
+    }
+    AlertManager::showAlert(text, title, state().text(QStringLiteral("global_button_retry")),
+                            AlertListener(this, [this] { retryLastCall(); }), false, {}, false,
+                            AlertManager::DEFAULT_AUX_BUTTON_LABEL, {}, true);
 }
 
 // During an upgrade a failed call is retried as a whole sync; nothing else of the routine runs.
@@ -210,6 +240,12 @@ void ErrorAlerts::showUpgradeErrorAlert(const QString& text)
     AlertManager::showAlert(text, state().text(QStringLiteral("global_title_error")),
                             state().text(QStringLiteral("global_button_retry")), sync, true,
                             abandon, false, AlertManager::DEFAULT_AUX_BUTTON_LABEL, {}, true);
+}
+
+bool ErrorAlerts::hasActiveScreen() const
+{
+    const BexaMobileApp* app = state().app;
+    return app && app->viewNavigator() && !app->viewNavigator()->activeViewClass().isEmpty();
 }
 
 void ErrorAlerts::retryLastCall()

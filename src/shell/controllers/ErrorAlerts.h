@@ -1,13 +1,13 @@
 #pragma once
 
 #include "ControllerPart.h"
+#include "LogModel.h"
 #include "Scheduler.h"
 
 #include <QList>
 #include <QVariantMap>
 
 class Event;
-class LogModel;
 
 // The app-wide error events turned into what the user and support staff see: one alert with
 // its code ("{N001}" offline, "{A" + the failing call's code + "}" online, "C001" for analytics
@@ -39,16 +39,24 @@ public:
     void subscribe(EventBus& bus) override;
 
     // The error alert routine of one failure, now; event is null for a set-up failure.
-    // apiErrorCode is the failing call's code as it was when the failure was reported.
-    void checkNetworkConnection(Kind kind, const Event* event, const QString& apiErrorCode);
+    // apiErrorCode is the failing call's code as it was when the failure was reported, at the
+    // last request and outcome of that moment (the log record is made from them).
+    void checkNetworkConnection(Kind kind, const Event* event, const QString& apiErrorCode)
+    {
+        checkNetworkConnection(kind, event, apiErrorCode, LogModel::failureContext());
+    }
+    void checkNetworkConnection(Kind kind, const Event* event, const QString& apiErrorCode,
+                                const LogModel::FailureContext& at);
 
 private:
     void later(Kind kind, const Event& event);
     void cancelPendingAlerts();
-    void log(Kind kind, const Event* event, bool online);
+    void log(Kind kind, const Event* event, bool online, const LogModel::FailureContext& at);
     void showAlertByKind(Kind kind, const Event* event, const QString& text, QString& code);
+    void showUnreadableAnswerAlert(const QVariantMap& record);
     void showUpgradeErrorAlert(const QString& text);
     void retryLastCall();
+    bool hasActiveScreen() const;
     void trackError(const QString& code);
 
     void onWarning(const Event& event);

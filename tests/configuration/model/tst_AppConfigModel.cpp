@@ -418,16 +418,26 @@ void tst_AppConfigModel::unsupportedLists_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QString>("event");
     QTest::addColumn<QString>("functionName");
+    QTest::addColumn<int>("status");
 
     QTest::newRow("no node of the version") << "9.9" << QByteArray() << "app_not_supported"
-                                            << "";
+                                            << "" << 200;
     QTest::newRow("two nodes of the version") << "3.0" << QByteArray() << "app_not_supported"
-                                              << "";
+                                              << "" << 200;
     QTest::newRow("node without externalURLs") << "4.0" << QByteArray() << "on_result_error"
-                                               << "parseServiceXML";
+                                               << "parseServiceXML" << 200;
     QTest::newRow("malformed XML")
         << "2.1.10" << QByteArray("<services><serviceURLDetails") << "on_result_error"
-        << "parseServiceXML";
+        << "parseServiceXML" << 200;
+    // An outage is a failed load, never a demand to upgrade.
+    QTest::newRow("well-formed error page")
+        << "2.1.10" << QByteArray("<?xml version=\"1.0\"?><error><code>500</code></error>")
+        << "on_result_error"
+        << "parseServiceXML" << 500;
+    QTest::newRow("another document")
+        << "2.1.10" << QByteArray("<html><body><p>Maintenance</p></body></html>")
+        << "on_result_error"
+        << "parseServiceXML" << 200;
 }
 
 void tst_AppConfigModel::unsupportedLists()
@@ -436,10 +446,11 @@ void tst_AppConfigModel::unsupportedLists()
     QFETCH(QByteArray, body);
     QFETCH(QString, event);
     QFETCH(QString, functionName);
+    QFETCH(int, status);
     Utils::enableLog = true;
     serveList();
     if (!body.isEmpty())
-        m_gateway->serve("/serviceURL.xml", FakeGateway::Response::text(body, 200, "text/xml"));
+        m_gateway->serve("/serviceURL.xml", FakeGateway::Response::text(body, status, "text/xml"));
     loadSettingsFile();
     m_config->settings()->serviceURLVersion = version;
     const AppConfigVO before = *m_config->settings();
@@ -456,7 +467,10 @@ void tst_AppConfigModel::unsupportedLists()
         QVERIFY(readFile(m_storage->filePath("log.txt")).contains("Last Action : parseServiceXML"));
     }
     QVERIFY(*m_config->settings() == before);
-    QCOMPARE(AppConstants::API_ERROR_CODE, codeBefore);
+    // A list that cannot be read is the list's failure, told with its code and Retry.
+    QCOMPARE(AppConstants::API_ERROR_CODE, functionName.isEmpty() ? codeBefore : "001");
+    if (!functionName.isEmpty())
+        QVERIFY(raised.dataMap().value("isRetry").toBool());
     QVERIFY(m_services->serviceURLDetails().isNull());
 }
 
@@ -578,7 +592,12 @@ void tst_AppConfigModel::unreadableMarketSettingsChangeNothing()
     m_config->loadConfig();
     QTRY_COMPARE(m_recorder->events().size(), 1);
 
-    QCOMPARE(m_recorder->names(), QStringList{"AppErrorEvent.invalidDataFormat"});
+    // The alert with the call's code and Retry.
+    QCOMPARE(m_recorder->names(), QStringList{"AppErrorEvent.on_result_error"});
+    const QVariantMap error = m_recorder->events().first().dataMap();
+    QCOMPARE(error.value("functionName").toString(), QString("initAppConfig"));
+    QCOMPARE(error.value(AppErrorEvent::API_ERROR_CODE).toString(), QString("003"));
+    QVERIFY(error.value("isRetry").toBool());
     QVERIFY(*m_config->settings() == before);
     const QList<AppConfigVO> rows = m_local->getAllItems<AppConfigVO>();
     QCOMPARE(rows.size(), 1);

@@ -264,7 +264,7 @@ void tst_LanguageModel::answersWithoutTexts_data()
     QTest::newRow("empty translations") << translations({});
     QTest::newRow("no translations") << QByteArray(R"({"getMarketTranslationsResp":{}})");
     QTest::newRow("null translations")
-        << QByteArray(R"({"getMarketTranslationsResp":{"translations":null,"success":false}})");
+        << QByteArray(R"({"getMarketTranslationsResp":{"translations":null}})");
 }
 
 void tst_LanguageModel::answersWithoutTexts()
@@ -291,6 +291,11 @@ void tst_LanguageModel::unreadableAnswerKeepsTheTexts_data()
         << QByteArray(R"({"getMarketTranslationsResp":"none"})") << 200;
     QTest::newRow("translations not an object")
         << QByteArray(R"({"getMarketTranslationsResp":{"translations":["x"]}})") << 200;
+    // A refusal is no market without translations, whatever it holds.
+    QTest::newRow("refused")
+        << QByteArray(
+               R"({"getMarketTranslationsResp":{"translations":null,"success":false,"code":"600"}})")
+        << 200;
 }
 
 void tst_LanguageModel::unreadableAnswerKeepsTheTexts()

@@ -132,6 +132,7 @@ private Q_SLOTS:
     void reportLevels_data();
     void reportLevels();
     void signInAtLevelInfoMakesTwoMaskedRecords();
+    void transportErrorSentAtOnce_data();
     void transportErrorSentAtOnce();
     void userIdentity_data();
     void userIdentity();
@@ -301,11 +302,42 @@ void tst_LogModel::signInAtLevelInfoMakesTwoMaskedRecords()
     QVERIFY(!LogModel::LOG_REQUEST_OBJECT.value("data").toString().contains("logMsg"));
 }
 
+// The record is named after the address's last path segment; credentials in its query are
+// masked there as in the body, also behind a "/" inside the query, and so are those of an
+// answer quoted by the failure's text.
+void tst_LogModel::transportErrorSentAtOnce_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("objNm");
+    QTest::addColumn<QString>("logged");
+    QTest::newRow("plain") << "https://gw.test/ws/getRepInfo"
+                           << "Connection refused"
+                           << "getRepInfo"
+                           << "Connection refused";
+    QTest::newRow("query") << "https://gw.test/ws/getRepInfo?password=pw12&token=t9&lang=en"
+                           << "Connection refused"
+                           << "getRepInfo?password=XXXX&token=XX&lang=en"
+                           << "Connection refused";
+    QTest::newRow("slash in the query") << "https://gw.test/ws/getRepInfo?back=a/b&token=t9"
+                                        << "Connection refused"
+                                        << "getRepInfo?back=a/b&token=XX"
+                                        << "Connection refused";
+    QTest::newRow("answer in the text") << "https://gw.test/ws/getRepInfo"
+                                        << R"({"auth":{"token":"t9","newPassword":"pw"}})"
+                                        << "getRepInfo"
+                                        << R"({"auth":{"token":"XX","newPassword":"XX"}})";
+}
+
 void tst_LogModel::transportErrorSentAtOnce()
 {
+    QFETCH(QString, url);
+    QFETCH(QString, text);
+    QFETCH(QString, objNm);
+    QFETCH(QString, logged);
     startContext(true);
-    LogModel::LOG_REQUEST_OBJECT = {{"url", "https://gw.test/ws/getRepInfo"}, {"data", "{}"}};
-    LogModel::LOG_RESPONSE_OBJECT = {{"errorID", 1}, {"text", "Connection refused"}};
+    LogModel::LOG_REQUEST_OBJECT = {{"url", url}, {"data", "{}"}};
+    LogModel::LOG_RESPONSE_OBJECT = {{"errorID", 1}, {"text", text}};
     m_gateway->clearRequests();
     m_log->sendAPIErrorLog();
     QVERIFY(m_gateway->waitForRequests(1));
@@ -313,9 +345,9 @@ void tst_LogModel::transportErrorSentAtOnce()
     QCOMPARE(record.value("logTyp").toString(), QString("EROR"));
     QCOMPARE(record.value("errLoc").toString(), QString("API"));
     QCOMPARE(record.value("errCd").toString(), QString("1"));
-    QCOMPARE(record.value("logDesc").toString(), QString("Connection refused"));
-    QCOMPARE(record.value("cntxt").toString(), QString("Connection refused"));
-    QCOMPARE(record.value("objNm").toString(), QString("getRepInfo"));
+    QCOMPARE(record.value("logDesc").toString(), logged);
+    QCOMPARE(record.value("cntxt").toString(), logged);
+    QCOMPARE(record.value("objNm").toString(), objNm);
     QCOMPARE(record.value("fnctnNm").toString(), QString("onError"));
 }
 

@@ -224,6 +224,12 @@ void tst_Records::typingRule_data()
     row("text: fraction", "text", "1.5", QStringLiteral("1.5"));
     row("text: negative", "text", "-0.001", QStringLiteral("-0.001"));
     row("text: large", "text", "1e21", QStringLiteral("1e+21"));
+    row("text: negative integer", "text", "-42", QStringLiteral("-42"));
+    row("text: negative zero", "text", "-0", QStringLiteral("0"));
+    row("text: largest exact integer", "text", "9007199254740991",
+        QStringLiteral("9007199254740991"));
+    row("text: integer beyond 2^53 keeps its shortest digits", "text", "1152921504606846976",
+        QStringLiteral("1152921504606847000"));
     row("text: below 21 digits", "text", "123456789012345680000",
         QStringLiteral("123456789012345680000"));
     row("text: small", "text", "0.0000001", QStringLiteral("1e-7"));
@@ -236,6 +242,10 @@ void tst_Records::typingRule_data()
     row("date: ISO text", "when", "\"2026-01-15T12:00:00Z\"",
         QDateTime(QDate(2026, 1, 15), QTime(12, 0), Qt::UTC));
     row("date: null", "when", "null", QDateTime());
+    row("date: the last of the range", "when", "8.64e15",
+        QDateTime::fromMSecsSinceEpoch(qint64(8.64e15), Qt::UTC));
+    row("date: milliseconds past the range", "when", "17672176720725600000", QDateTime());
+    row("date: before the range", "when", "-1e300", QDateTime());
     row("object: as it arrives", "object", "{\"a\":[1,\"b\"]}",
         QVariantMap{{QStringLiteral("a"), QVariantList{1, QStringLiteral("b")}}});
     row("list: as it arrives", "list", "[{\"a\":true},2.5]",

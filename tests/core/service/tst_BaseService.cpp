@@ -190,7 +190,7 @@ void tst_BaseService::debugLogNamesServiceAndLocalTime()
     QCOMPARE(readLog(*m_storage), expected);
 }
 
-enum class Server { Serve, Stopped, MidBody, Hang };
+enum class Server { Serve, Stopped, MidBody, Hang, GarbageGzip };
 Q_DECLARE_METATYPE(Server)
 
 void tst_BaseService::outcomes_data()
@@ -215,6 +215,9 @@ void tst_BaseService::outcomes_data()
         << Server::MidBody << 200 << QByteArray(2000, 'a') << false << -1;
     QTest::newRow("closed mid-body of a fault")
         << Server::MidBody << 500 << fault.repeated(40) << false << -1;
+    // Qt keeps the status 200 of a body that does not decompress, and drops the body.
+    QTest::newRow("200 garbage gzip")
+        << Server::GarbageGzip << 200 << QByteArray("never compressed") << false << -1;
     QTest::newRow("hang past the time-out")
         << Server::Hang << 0 << QByteArray() << false << int(QNetworkReply::TimeoutError);
 }
@@ -231,6 +234,8 @@ void tst_BaseService::outcomes()
     response.gzipEncoded = gzip;
     response.closeMidBody = server == Server::MidBody;
     response.hang = server == Server::Hang;
+    if (server == Server::GarbageGzip)
+        response.headers = {{"Content-Encoding", "gzip"}};
     m_gateway->serve("/svc", response);
     const QString url = m_gateway->url("/svc").toString();
     if (server == Server::Stopped)
@@ -243,7 +248,12 @@ void tst_BaseService::outcomes()
         m_time->advance(499);
         QTest::qWait(20);
         QCOMPARE(m_service->outcomes(), 0);
-        m_time->advance(1);
+        // The client's own upload notice may come in after the server already has the request
+        // and start the idle window anew; the time-out still comes within one more window.
+        for (int ms = 0; ms < 500 && m_service->outcomes() == 0; ++ms) {
+            m_time->advance(1);
+            QCoreApplication::processEvents();
+        }
     }
     QTRY_COMPARE(m_service->outcomes(), 1);
     QVERIFY(!BaseService::isServiceConnecting());

@@ -153,6 +153,7 @@ private Q_SLOTS:
     void secondExpiryAfterRenewalTakesFailurePath();
     void failedRenewalDropsTheWaitingCalls();
     void withoutTokenRenewalExpiryIsARefusal();
+    void expiryOfACallWithoutTokenIsARefusal();
     void transportFailureRecordsCodeAndRetryTarget_data();
     void transportFailureRecordsCodeAndRetryTarget();
     void unusableAnswerReportsResultError_data();
@@ -361,6 +362,18 @@ void tst_GatewayModel::withoutTokenRenewalExpiryIsARefusal()
     QCOMPARE(m_gateway->requestCount(), 1);
 }
 
+// A call that carries no token has none to renew: its "600" is a refusal like any other.
+void tst_GatewayModel::expiryOfACallWithoutTokenIsARefusal()
+{
+    startContext();
+    serveAnswers("getSocialProfile", {EXPIRED});
+    m_model->loadPublic("get_public");
+    QTRY_COMPARE(m_recorder->count(AppErrorEvent::ON_RESULT_ERROR), 1);
+    QCOMPARE(m_model->refusals.size(), 1);
+    QCOMPARE(m_renewer->requests(), 0);
+    QCOMPARE(m_model->callsAwaitingToken(), 0);
+}
+
 void tst_GatewayModel::transportFailureRecordsCodeAndRetryTarget_data()
 {
     QTest::addColumn<bool>("offersRetry");
@@ -435,6 +448,7 @@ void tst_GatewayModel::unusableAnswerReportsResultError()
     startContext();
     m_model->throwInParse = throwInParse;
     m_gateway->serve("/getRepInfo", FakeGateway::Response::text(body, 500));
+    AppConstants::API_ERROR_CODE = "001";
     m_model->load();
     QTRY_COMPARE(m_recorder->count(AppErrorEvent::ON_RESULT_ERROR), 1);
 
@@ -447,6 +461,12 @@ void tst_GatewayModel::unusableAnswerReportsResultError()
     if (!errCode.isEmpty())
         QCOMPARE(data.value("errCode").toString(), errCode);
     QVERIFY(!data.value("errCode").toString().isEmpty());
+    // The alert names the call and offers its Retry, as for a transfer that broke; a fault is
+    // the gateway's own word and stays a refusal.
+    const bool fault = body.contains("QVSFault");
+    QCOMPARE(data.value(AppErrorEvent::API_ERROR_CODE).toString(), fault ? QString() : "015");
+    QCOMPARE(data.value("isRetry").toBool(), !fault);
+    QCOMPARE(AppConstants::API_ERROR_CODE, fault ? QString("001") : "015");
     QCOMPARE(errorEvents(), 1);
     QVERIFY(m_model->answers.isEmpty());
 

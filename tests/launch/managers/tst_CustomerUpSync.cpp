@@ -118,6 +118,8 @@ private:
     // Two unsent customers, the first refused: the correction pop-over's presentation model.
     AddCustomerPresentationModel* openCorrection(QQmlApplicationEngine& engine);
     CustomerVO addCustomer(const QString& email, int inSync);
+    // The gateway's answer for the customer it took has been handled: that one is marked sent.
+    bool acceptedCustomerIsSent() const;
     void networkStatus() { m_bus->raise(NetworkEvent::NETWORK_CONNECTION_STATUS); }
 
     std::unique_ptr<TempAppStorage> m_storage;
@@ -221,6 +223,14 @@ CustomerVO tst_CustomerUpSync::addCustomer(const QString& email, int inSync)
     return customer;
 }
 
+bool tst_CustomerUpSync::acceptedCustomerIsSent() const
+{
+    const QList<CustomerVO> customers = m_customers->customerList();
+    return std::any_of(customers.cbegin(), customers.cend(), [this](const CustomerVO& customer) {
+        return customer.emailAddrTxt != m_refusedEmail && customer.inSync == 1;
+    });
+}
+
 void tst_CustomerUpSync::sendsTheUnsentCustomerOnceOnline()
 {
     addCustomer(QStringLiteral("sent@example.com"), 1);
@@ -314,7 +324,7 @@ void tst_CustomerUpSync::fieldErrorOpensTheCorrectionPopOver()
     networkStatus();
     QTRY_VERIFY(m_recorder->contains(SyncModelEvent::ADD_CUSTOMER_SYNC_ERROR));
     QTRY_COMPARE(m_gateway->requestCount(SAVE_PATH), 2);
-    QTest::qWait(100);
+    QTRY_VERIFY(acceptedCustomerIsSent());
 
     SyncManager* manager = m_context->get<SyncManager>();
     PopOverView* popOver = manager->customerPopOver();
@@ -356,9 +366,9 @@ AddCustomerPresentationModel* tst_CustomerUpSync::openCorrection(QQmlApplication
     addCustomer(m_refusedEmail, 0);
     addCustomer(QStringLiteral("free@example.com"), 0);
     networkStatus();
-    if (!QTest::qWaitFor([this] { return m_gateway->requestCount(SAVE_PATH) == 2; }))
+    if (!QTest::qWaitFor(
+            [this] { return m_gateway->requestCount(SAVE_PATH) == 2 && acceptedCustomerIsSent(); }))
         return nullptr;
-    QTest::qWait(100);
     PopOverView* popOver = m_context->get<SyncManager>()->customerPopOver();
     return popOver ? popOver->findChild<AddCustomerPresentationModel*>() : nullptr;
 }

@@ -274,6 +274,8 @@ void tst_FailureAlertsInterplay::oneAlertPerFailure_data()
             title, "A003", api + " getAppConfig");
         add(name + ": code look-ups cut off", situation, LOOKUPS, "cut", unexpected, "{A006}",
             title, "A006", api + " codelookup");
+        add(name + ": market settings unreadable", situation, SETTINGS, "unreadable", unexpected,
+            "{A003}", title, "C001", data + " AppConfigModel");
         add(name + ": code look-ups unreadable", situation, LOOKUPS, "unreadable", unexpected,
             "{A006}", title, "A006", data + " CodeLookupConfigModel");
         add(name + ": the server's message", situation, none, "notFound", none, none, title, none,

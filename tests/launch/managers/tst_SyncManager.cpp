@@ -625,7 +625,9 @@ void tst_SyncManager::failuresWithoutAnswerEndTheSync_data()
     QTest::addColumn<bool>("alert");
     // Where the controller has an alert of its own (the server's message, the upgrade-required
     // alert), the sync shows none over it.
-    QTest::newRow("unreadable market settings") << "settings" << true;
+    // A gateway fault that a call reads as invalid data. (Unreadable market settings are the
+    // controller's result error, which ends the sync with its alert: tst_FailureAlertsInterplay.)
+    QTest::newRow("invalid data format") << "invalidData" << true;
     QTest::newRow("data not found") << "dataNotFound" << false;
     QTest::newRow("profile refused without code") << "profile" << true;
     QTest::newRow("market without endpoints") << "market" << false;
@@ -637,8 +639,6 @@ void tst_SyncManager::failuresWithoutAnswerEndTheSync()
     QFETCH(QString, failure);
     QFETCH(bool, alert);
     prepare(Setup{Setup::User::Representative});
-    if (failure == QLatin1String("settings"))
-        writeAsset(QStringLiteral("json/markets/getAppConfig_UK_en.json"), "{ not json");
     if (failure == QLatin1String("profile"))
         m_context->get<RepProfileModel>()->answer = AppDataEvent::REP_PROFILE_LOAD_FAILURE;
     if (failure == QLatin1String("market"))
@@ -650,6 +650,8 @@ void tst_SyncManager::failuresWithoutAnswerEndTheSync()
     QVERIFY(LoadingManager::isSyncingRunning());
     if (failure == QLatin1String("dataNotFound"))
         m_bus->raise(AppErrorEvent::DATA_NOT_FOUND);
+    if (failure == QLatin1String("invalidData"))
+        m_bus->raise(AppErrorEvent::INVALID_DATA_FORMAT);
     m_time->advance(0);
     m_time->advance(SyncManager::FINISH_DELAY_MS);
 

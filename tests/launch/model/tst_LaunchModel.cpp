@@ -243,13 +243,13 @@ void tst_LaunchModel::listIsStoredWithEveryField()
     QCOMPARE(english.isLive, QString("1"));
     QCOMPARE(english.isSelected, 1);
 
-    // A new request starts from an empty table.
+    // Only an answer read whole replaces the list, in memory and stored.
     FakeGateway::Response silent;
     silent.hang = true;
     m_gateway->serve("/markets", silent);
     m_launch->loadCountryList();
-    QVERIFY(!m_launch->hasMarketList());
-    QCOMPARE(storedRows(), 0);
+    QCOMPARE(m_launch->marketList(), built);
+    QCOMPARE(storedRows(), int(built.size()));
 }
 
 void tst_LaunchModel::preselection_data()
@@ -317,11 +317,15 @@ void tst_LaunchModel::unreadableAnswers_data()
     QTest::newRow("not JSON") << QByteArray("<html>down</html>") << "onResult" << false
                               << QStringList{};
     QTest::newRow("no answer object")
-        << QByteArray(R"({"other":{}})") << "generateMarketList" << true << QStringList{};
+        << QByteArray(R"({"other":{}})") << "generateMarketList" << false << QStringList{};
+    QTest::newRow("refused") << QByteArray(
+                                    R"({"getMarketsListResp":{"success":false,"code":"600"}})")
+                             << "generateMarketList" << false << QStringList{};
+    // A part of a list is neither shown nor stored.
     const QJsonArray partly{region(QJsonArray{country("Polska", language("PL", "pl", "Polski"))}),
                             region("not a market")};
     QTest::newRow("second region unreadable")
-        << answer(partly) << "generateMarketList" << true << QStringList{"Polska"};
+        << answer(partly) << "generateMarketList" << false << QStringList{};
     QTest::newRow("no regions") << answer({}) << "" << true << QStringList{};
 }
 
@@ -332,6 +336,8 @@ void tst_LaunchModel::unreadableAnswers()
     QFETCH(bool, loaded);
     QFETCH(QStringList, kept);
 
+    load(twoRegions());
+    const QStringList previous = names(m_launch->marketList());
     load(body);
     QTest::qWait(20);
     QCOMPARE(m_recorder->count(LaunchModelEvent::MARKET_LIST_LOADED), loaded ? 1 : 0);
@@ -340,9 +346,13 @@ void tst_LaunchModel::unreadableAnswers()
         const QVariantMap error = m_recorder->last(AppErrorEvent::ON_RESULT_ERROR).dataMap();
         QCOMPARE(error.value("functionName").toString(), functionName);
         QCOMPARE(error.value("className").toString(), QString("LaunchModel"));
+        // The alert names the market list and offers to load it again.
+        QCOMPARE(error.value(AppErrorEvent::API_ERROR_CODE).toString(), LaunchModel::ERROR_CODE);
+        QVERIFY(error.value("isRetry").toBool());
     }
-    QCOMPARE(names(m_launch->marketList()), kept);
-    QCOMPARE(storedRows(), int(kept.size()));
+    const QStringList expected = loaded ? kept : previous;
+    QCOMPARE(names(m_launch->marketList()), expected);
+    QCOMPARE(storedRows(), int(expected.size()));
 }
 
 void tst_LaunchModel::demonstrationModeReadsThePackagedList()

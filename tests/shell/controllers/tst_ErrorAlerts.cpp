@@ -42,6 +42,7 @@ private Q_SLOTS:
     void cleanup();
     void failureAlert_data();
     void failureAlert();
+    void retryBeforeTheFirstScreenIsTheOnlyWayOn();
     void failuresWithinTheDelayGiveOneAlert_data();
     void failuresWithinTheDelayGiveOneAlert();
     void aWarningNeverSwallowsTheFailureAlert();
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void requestAndAnswerRecordsFollowTheReportLevel_data();
     void requestAndAnswerRecordsFollowTheReportLevel();
     void onlineFailureSendsItsRecord();
+    void aRecordKeepsTheContextOfItsFailure_data();
+    void aRecordKeepsTheContextOfItsFailure();
     void signedOutByTheServerGoesToTheSignIn();
 
 private:
@@ -146,6 +149,16 @@ void tst_ErrorAlerts::failureAlert_data()
         << 0;
     QTest::newRow("code look-up without retry")
         << true << result << lookup << true << QString() << false << false << "A006" << 0;
+    QVariantMap step = fault;
+    step.insert(AppErrorEvent::API_ERROR_CODE, QStringLiteral("016"));
+    QTest::newRow("unreadable answer of a call with a code")
+        << true << result << step << true << unexpected + "{A016}" << false << true << "C001" << 0;
+    step.insert(AppErrorEvent::API_ERROR_CODE, QStringLiteral("003"));
+    step.insert(QStringLiteral("isRetry"), true);
+    QTest::newRow("unreadable answer of a call with Retry")
+        << true << result << step << true << unexpected + "{A003}" << true << false << "C001" << 0;
+    QTest::newRow("offline unreadable answer of a call with Retry")
+        << false << result << step << true << unexpected + "{A003}" << true << false << "C001" << 1;
 }
 
 void tst_ErrorAlerts::failureAlert()
@@ -161,6 +174,7 @@ void tst_ErrorAlerts::failureAlert()
     QFETCH(int, queued);
 
     start(online);
+    m_harness->app->viewNavigator()->pushView(QStringLiteral("RepLoginView"));
     LoadingManager::showBusyLoader();
     AppConstants::API_ERROR_CODE = type == AppErrorEvent::ON_RESULT_ERROR.type &&
                                            data.contains(QStringLiteral("currentAction"))
@@ -194,6 +208,23 @@ void tst_ErrorAlerts::failureAlert()
     AlertManager::press(popup, AlertPopupEvent::ALERT_BTN_CLICK);
     QCOMPARE(m_target.calls, hasRetry ? 1 : 0);
     QCOMPARE(LoadingManager::isOpen(), hasRetry);
+}
+
+// Before the first screen there is nothing beneath the alert: Retry is the only way on.
+void tst_ErrorAlerts::retryBeforeTheFirstScreenIsTheOnlyWayOn()
+{
+    start(true);
+    m_harness->bus->dispatch(AppErrorEvent(AppErrorEvent::NETWORK_FAILURE,
+                                           QVariantMap{{QStringLiteral("isRetry"), true}}));
+    advance(ErrorAlerts::ERROR_DELAY_MS);
+    AlertPopup* popup = AlertManager::alertPopup();
+    QVERIFY(popup);
+    QCOMPARE(popup->message().trimmed(), text("error_unexpected") + QStringLiteral("{A001}"));
+    QCOMPARE(popup->alertButtonText(), text("global_button_retry"));
+    QVERIFY(!popup->showCloseButton());
+    QVERIFY(popup->isModal());
+    AlertManager::press(popup, AlertPopupEvent::ALERT_BTN_CLICK);
+    QCOMPARE(m_target.calls, 1);
 }
 
 void tst_ErrorAlerts::failuresWithinTheDelayGiveOneAlert_data()
@@ -408,6 +439,66 @@ void tst_ErrorAlerts::onlineFailureSendsItsRecord()
     QVERIFY(body.contains("getAppConfig"));
     QVERIFY(!body.contains("secret1"));
     QCOMPARE(LogModel::getLogContent().size(), 0);
+    LogModel::LOG_REQUEST_OBJECT.clear();
+    LogModel::LOG_RESPONSE_OBJECT.clear();
+}
+
+void tst_ErrorAlerts::aRecordKeepsTheContextOfItsFailure_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QVariantMap>("failedRequest");
+    QTest::addColumn<QVariantMap>("failedOutcome");
+    QTest::addColumn<QByteArray>("context");
+
+    const QVariantMap request{
+        {QStringLiteral("url"), QStringLiteral("https://gw/getMarketTranslations")},
+        {QStringLiteral("data"), QStringLiteral("{}")}};
+    QTest::newRow("unreadable answer")
+        << AppErrorEvent::ON_RESULT_ERROR.type << request
+        << QVariantMap{{QStringLiteral("target"),
+                        QVariantMap{
+                            {QStringLiteral("data"), QStringLiteral("<html>proxy</html>")}}}}
+        << QByteArray("proxy");
+    QTest::newRow("transfer that broke")
+        << AppErrorEvent::NETWORK_FAILURE.type << request
+        << QVariantMap{{QStringLiteral("errorID"), 2},
+                       {QStringLiteral("text"), QStringLiteral("closed mid-body")}}
+        << QByteArray("getMarketTranslations");
+}
+
+// Whatever is sent or answered while the alert waits, its record tells the failure it reports.
+void tst_ErrorAlerts::aRecordKeepsTheContextOfItsFailure()
+{
+    QFETCH(QString, type);
+    QFETCH(QVariantMap, failedRequest);
+    QFETCH(QVariantMap, failedOutcome);
+    QFETCH(QByteArray, context);
+    start(true);
+    serveLogService();
+    AppConfigVO settings;
+    settings.serviceMode = AppConfigModel::SERVICE_MODE_LIVE;
+    m_harness->config->setSettings(settings);
+    LogModel::LOG_REQUEST_OBJECT = failedRequest;
+    LogModel::LOG_RESPONSE_OBJECT = failedOutcome;
+    m_harness->bus->dispatch(
+        AppErrorEvent({AppErrorEvent::CLASS, type},
+                      QVariantMap{{QStringLiteral("errCode"), QStringLiteral("3")},
+                                  {QStringLiteral("desc"), QStringLiteral("bad")}}));
+    // A reference file arrives meanwhile.
+    LogModel::LOG_REQUEST_OBJECT = {
+        {QStringLiteral("url"), QStringLiteral("https://gw/addrData_UK_en.gz")},
+        {QStringLiteral("data"), QString()}};
+    LogModel::LOG_RESPONSE_OBJECT = {
+        {QStringLiteral("target"),
+         QVariantMap{{QStringLiteral("data"), QStringLiteral("\x1f\x8b")}}}};
+    advance(ErrorAlerts::ERROR_DELAY_MS);
+
+    QTRY_COMPARE(m_harness->gateway.requestCount(QStringLiteral("/save")), 1);
+    const QByteArray body =
+        m_harness->gateway.requestsTo(QStringLiteral("/save")).constFirst().body;
+    QVERIFY2(body.contains(context), body.constData());
+    QVERIFY(!body.contains("addrData"));
+    QVERIFY(!body.contains("x8b"));
     LogModel::LOG_REQUEST_OBJECT.clear();
     LogModel::LOG_RESPONSE_OBJECT.clear();
 }

@@ -6,6 +6,7 @@
 #include "FakeGateway.h"
 #include "LogModel.h"
 #include "PersistenceModel.h"
+#include "QuickSettle.h"
 #include "Screenshots.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
@@ -72,7 +73,7 @@ void tst_StartUpEndToEnd::cleanInstallReachesTheLaunchScreen()
     // The launch splash stays up for its minimum time, over whatever is ready beneath it.
     QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<QQuickItem*>(QStringLiteral("launchSplash")),
                              20000);
-    QTest::qWait(200);
+    QVERIFY(waitUntilSettled(window));
     const QImage shot = window->grabWindow();
     QVERIFY(!shot.isNull());
     QVERIFY(shot.save(screenshotPath(QStringLiteral("startup_launch_view.png"))));

@@ -19,6 +19,7 @@
 #include "MenuPanel.h"
 #include "MobileView.h"
 #include "PopOverView.h"
+#include "QuickSettle.h"
 #include "ScreenRegistry.h"
 #include "Screenshots.h"
 #include "SyncModel.h"
@@ -520,7 +521,7 @@ void tst_MenuNavigation::screenshotOfTheOpenMenu()
     openMenu();
     QVERIFY(find("loginLink")->isVisible() == (isRep == 0));
 
-    const QImage shot = m_view->grabWindow();
+    const QImage shot = grabSettled(m_view.get());
     QVERIFY(!shot.isNull());
     const QString path =
         screenshotPath(QStringLiteral("menu_%1%2.png")

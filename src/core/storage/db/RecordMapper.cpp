@@ -1,6 +1,7 @@
 #include "RecordMapper.h"
 
 #include "Clock.h"
+#include "Money.h"
 #include "Records.h"
 #include "SqlConnection.h"
 
@@ -19,12 +20,6 @@ QString q(const QString& identifier)
     return SqlConnection::quote(identifier);
 }
 
-bool isNested(FieldKind kind)
-{
-    return kind == FieldKind::Record || kind == FieldKind::List || kind == FieldKind::Map ||
-           kind == FieldKind::Value;
-}
-
 QJsonValue scalarJson(const QVariant& stored)
 {
     switch (stored.metaType().id()) {
@@ -39,6 +34,14 @@ QJsonValue scalarJson(const QVariant& stored)
     default:
         return QJsonValue::Null;
     }
+}
+
+// The amount's exact decimal text, as the gateway's number reads ("19.99"); null when invalid.
+// fieldValue reads it back through the JSON typing rule, which also takes a number from a
+// column that was declared real.
+QVariant moneyColumnValue(const QVariant& value)
+{
+    return value.value<Money>().toText();
 }
 
 QString placeholders(int count)
@@ -70,6 +73,12 @@ QList<QPair<const RecordField*, int>> fieldColumns(const RecordType& type,
 RecordMapper::RecordMapper(SqlConnection& connection)
     : m_connection(connection)
 {}
+
+bool RecordMapper::isStoredAsText(FieldKind kind)
+{
+    return kind == FieldKind::Record || kind == FieldKind::List || kind == FieldKind::Map ||
+           kind == FieldKind::Value;
+}
 
 QString RecordMapper::columnType(const RecordField& field)
 {
@@ -103,12 +112,14 @@ QString RecordMapper::createTableSql(const RecordType& type)
 QVariant RecordMapper::columnValue(const RecordField& field, const void* record)
 {
     const QVariant value = field.read(record);
-    return isNested(field.kind) ? QVariant(Records::toStoredText(value)) : value;
+    if (field.kind == FieldKind::Money)
+        return moneyColumnValue(value);
+    return isStoredAsText(field.kind) ? QVariant(Records::toStoredText(value)) : value;
 }
 
 QVariant RecordMapper::fieldValue(const RecordField& field, const QVariant& stored)
 {
-    if (isNested(field.kind))
+    if (isStoredAsText(field.kind))
         return Records::fromStoredText(stored.isValid() ? stored.toString() : QString(),
                                        field.type);
     return Records::fromJson(scalarJson(stored), field.type);

@@ -55,6 +55,8 @@ public:
     // The column type of a field in mapper tables.
     static QString columnType(const RecordField& field);
     static QString createTableSql(const RecordType& type);
+    // Whether a field of that kind is kept as one text column (nested records, lists, maps).
+    static bool isStoredAsText(FieldKind kind);
     // A field's value in the form it is bound to its column, and back.
     static QVariant columnValue(const RecordField& field, const void* record);
     static QVariant fieldValue(const RecordField& field, const QVariant& stored);

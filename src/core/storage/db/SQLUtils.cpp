@@ -30,6 +30,7 @@ QString SQLUtils::datatypeConversionToSQL(QMetaType type)
     case FieldKind::List:
     case FieldKind::Record:
     case FieldKind::Value:
+    case FieldKind::Money:
         return QStringLiteral("text");
     case FieldKind::Date:
         return QStringLiteral("date");

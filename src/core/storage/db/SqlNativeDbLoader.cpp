@@ -1,10 +1,10 @@
 #include "SqlNativeDbLoader.h"
 
 #include "JsConv.h"
-#include "RecordMapper.h"
 #include "Records.h"
 #include "Settings.h"
 #include "SqlConnection.h"
+#include "SqlRecordBinding.h"
 #include "SQLUtils.h"
 
 #include <memory>
@@ -31,14 +31,13 @@ QList<RecordField> rowFields(const RecordType& type)
     return fields;
 }
 
-QVariantMap defaultRow(const RecordType& type, const QJsonObject& row)
+// Each column takes the row's member of the same name by the typing rule.
+bool bindRow(SqlStatement& insert, const SqlRecordBinding& binding, const RecordType& type,
+             const QJsonObject& row)
 {
     QVariant record = type.create();
     Records::assign(record.data(), type, row);
-    QVariantMap values;
-    for (const RecordField& field : rowFields(type))
-        values.insert(field.name, RecordMapper::columnValue(field, record.constData()));
-    return values;
+    return binding.bind(insert, record.constData());
 }
 
 QString createSql(const RecordType& type, const QString& table)
@@ -73,10 +72,13 @@ bool writeRows(SqlConnection& db, const RecordType& type, const QString& table,
         db.execute(QStringLiteral("DROP TABLE IF EXISTS %1;").arg(SqlConnection::quote(table))) &&
         db.execute(createSql(type, table));
     SqlStatement insert = created ? db.prepare(insertSql(type, table)) : SqlStatement();
+    const SqlRecordBinding binding(insert, type);
     bool written = insert.isValid();
     for (qsizetype i = 0; written && i < rows.size(); ++i) {
         const QJsonObject row = rows.at(i).toObject();
-        written = insert.bindAll(mapper ? mapper(row) : defaultRow(type, row)) && insert.exec();
+        const bool bound =
+            mapper ? insert.bindAll(mapper(row)) : bindRow(insert, binding, type, row);
+        written = bound && insert.exec();
         insert.reset();
         insert.clearBindings();
     }

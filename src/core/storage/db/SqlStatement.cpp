@@ -18,6 +18,7 @@ SqlStatement::SqlStatement(SqlStatement&& other) noexcept
     , m_statement(std::exchange(other.m_statement, nullptr))
     , m_error(std::move(other.m_error))
     , m_positions(std::move(other.m_positions))
+    , m_texts(std::move(other.m_texts))
 {}
 
 SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept
@@ -28,6 +29,7 @@ SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept
         m_statement = std::exchange(other.m_statement, nullptr);
         m_error = std::move(other.m_error);
         m_positions = std::move(other.m_positions);
+        m_texts = std::move(other.m_texts);
     }
     return *this;
 }
@@ -60,11 +62,8 @@ bool SqlStatement::bind(int position, const QVariant& value)
     } else if (type == QMetaType::Double || type == QMetaType::Float) {
         rc = sqlite3_bind_double(m_statement, position, value.toDouble());
     } else if (type == QMetaType::QString) {
-        const QString text = value.toString();
-        const QByteArray utf8 = text.toUtf8();
-        rc = text.isNull() ? sqlite3_bind_null(m_statement, position)
-                           : sqlite3_bind_text(m_statement, position, utf8.constData(),
-                                               int(utf8.size()), SQLITE_TRANSIENT);
+        // Read in place: a copy of the text would cost two atomic reference counts per value.
+        rc = textResult(position, *static_cast<const QString*>(value.constData()));
     } else if (type == QMetaType::QByteArray) {
         const QByteArray bytes = value.toByteArray();
         rc = sqlite3_bind_blob(m_statement, position, bytes.constData(), int(bytes.size()),
@@ -78,10 +77,52 @@ bool SqlStatement::bind(int position, const QVariant& value)
                       .arg(QString::fromLatin1(value.metaType().name()));
         return false;
     }
+    return bound(rc, position);
+}
+
+bool SqlStatement::bound(int rc, int position)
+{
     return rc == SQLITE_OK || fail(QStringLiteral("bind %1").arg(position));
 }
 
-int SqlStatement::position(const QString& name)
+bool SqlStatement::bindInteger(int position, qint64 value)
+{
+    if (!m_statement)
+        return fail(QStringLiteral("statement not prepared"));
+    return bound(sqlite3_bind_int64(m_statement, position, value), position);
+}
+
+bool SqlStatement::bindReal(int position, double value)
+{
+    if (!m_statement)
+        return fail(QStringLiteral("statement not prepared"));
+    return bound(sqlite3_bind_double(m_statement, position, value), position);
+}
+
+bool SqlStatement::bindText(int position, const QString& text)
+{
+    if (!m_statement)
+        return fail(QStringLiteral("statement not prepared"));
+    return bound(textResult(position, text), position);
+}
+
+int SqlStatement::textResult(int position, const QString& text)
+{
+    if (text.isNull())
+        return sqlite3_bind_null(m_statement, position);
+    if (position < 1 || position > parameterCount())
+        return sqlite3_bind_null(m_statement, position); // the library's own range error
+    // The statement reads the bytes in place until they are bound anew, cleared or finalized,
+    // so each position keeps its own; the bulk loads' text columns copy nothing twice.
+    if (m_texts.size() < parameterCount())
+        m_texts.resize(parameterCount());
+    QByteArray& utf8 = m_texts[position - 1];
+    utf8 = text.toUtf8();
+    return sqlite3_bind_text(m_statement, position, utf8.constData(), int(utf8.size()),
+                             SQLITE_STATIC);
+}
+
+int SqlStatement::parameterPosition(const QString& name)
 {
     const auto known = m_positions.constFind(name);
     if (known != m_positions.constEnd())
@@ -103,7 +144,7 @@ bool SqlStatement::bind(const QString& name, const QVariant& value)
 {
     if (!m_statement)
         return fail(QStringLiteral("statement not prepared"));
-    const int found = position(name);
+    const int found = parameterPosition(name);
     if (found > 0)
         return bind(found, value);
     m_error = QStringLiteral("no parameter named %1").arg(name);

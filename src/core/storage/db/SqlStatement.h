@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -36,9 +38,17 @@ public:
     // By name: "@id", ":id" and "$id" as written, or a bare "id" as whichever of them the
     // statement uses. A name the statement does not have fails.
     bool bind(const QString& name, const QVariant& value);
+    // By position, typed, for callers that hold the value itself (no QVariant on the way); a
+    // null text binds NULL.
+    bool bindInteger(int position, qint64 value);
+    bool bindReal(int position, double value);
+    bool bindText(int position, const QString& text);
     bool bindAll(const QVariantMap& named);
     bool bindAll(const QVariantList& positional);
     int parameterCount() const;
+    // The 1-based position of a named parameter (as bind() reads names), 0 when there is none;
+    // looked up once per name.
+    int parameterPosition(const QString& name);
 
     Step step();
     // Steps to the end, ignoring rows; false on an error.
@@ -59,11 +69,13 @@ public:
 
 private:
     bool fail(const QString& what);
-    // The 1-based position of a named parameter (0 when there is none), looked up once.
-    int position(const QString& name);
+    int textResult(int position, const QString& text);
+    bool bound(int rc, int position);
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_statement = nullptr;
     QString m_error;
     QHash<QString, int> m_positions;
+    // The UTF-8 bytes of each bound text, alive as long as the statement may read them.
+    QList<QByteArray> m_texts;
 };

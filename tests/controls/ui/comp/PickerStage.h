@@ -3,6 +3,7 @@
 #include "Context.h"
 #include "EventBus.h"
 #include "FakeTime.h"
+#include "QuickSettle.h"
 #include "TempAppStorage.h"
 
 #include <memory>
@@ -72,6 +73,8 @@ public:
 
     void tap(QQuickItem* item, QPointF at = {-1, -1}) const
     {
+        // Positioners place their children at the next polish.
+        QVERIFY(waitUntilSettled(m_view.get()));
         const QPointF local = at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at;
         QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, item->mapToScene(local).toPoint());
     }
@@ -91,7 +94,7 @@ public:
         settle();
     }
 
-    QImage grab() const { return m_view->grabWindow(); }
+    QImage grab() const { return grabSettled(m_view.get()); }
 
 private:
     std::unique_ptr<TempAppStorage> m_storage;

@@ -57,6 +57,7 @@ private:
     void press(const QQuickItem* item)
     {
         OverlayStage::settle();
+        QVERIFY(waitUntilSettled(m_stage->view()));
         QTest::mousePress(m_stage->view(), Qt::LeftButton, {}, centre(item));
     }
     void release(const QQuickItem* item)

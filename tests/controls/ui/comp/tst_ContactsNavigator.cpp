@@ -7,6 +7,7 @@
 #include "FakeTime.h"
 #include "FakeUrlOpener.h"
 #include "IPageLoadTracker.h"
+#include "QuickSettle.h"
 #include "TempAppStorage.h"
 
 #include <QQmlComponent>
@@ -157,9 +158,10 @@ QList<QQuickItem*> tst_ContactsNavigator::buttons() const
 
 void tst_ContactsNavigator::tapButton(int index)
 {
+    // The bar's row places its buttons at the next polish.
+    QVERIFY(waitUntilSettled(m_view.get()));
     QQuickItem* button = buttons().at(index);
-    const QPointF centre = button->mapToScene(QPointF(button->width() / 2, button->height() / 2));
-    QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centre.toPoint());
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, sceneCentre(button));
     m_time->advance(600);
 }
 
@@ -308,8 +310,8 @@ void tst_ContactsNavigator::severalNumbersAreOfferedInAMenu()
         return row != nullptr;
     };
     QTRY_VERIFY(secondRow());
-    const QPointF centre = row->mapToScene(QPointF(row->width() / 2, row->height() / 2));
-    QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centre.toPoint());
+    QVERIFY(waitUntilSettled(m_view.get()));
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, sceneCentre(row));
     m_time->advance(600);
 
     QCOMPARE(m_opener->opened().size(), 1);

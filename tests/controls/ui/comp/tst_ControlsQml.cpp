@@ -1,4 +1,5 @@
 #include "AppConstants.h"
+#include "QuickSettle.h"
 #include "TempAppStorage.h"
 
 #include <QFont>
@@ -166,7 +167,7 @@ void tst_ControlsQml::linesPaintTheirStrokes()
 {
     show();
     QCOMPARE(item("brand")->property("color").value<QColor>(), QColor(0xED008C));
-    const QImage shot = m_view->grabWindow();
+    const QImage shot = grabSettled(m_view.get());
 
     // The dashed line's row: dark runs of 2 pixels, 25 of them from its left end.
     int dashes = 0;

@@ -198,6 +198,8 @@ void tst_DatePickerQml::rightToLeftFlipsTheArrowButNotTheSpinner()
     QQuickItem* control = child(menuOf(field), "mobileDateTimeControl");
     QQuickItem* cancel = child(control, "cancelPickerButton");
     QQuickItem* done = child(control, "donePickerButton");
+    // Rows place their parts at the next polish.
+    QVERIFY(waitUntilSettled(stage.view()));
     QVERIFY(cancel->mapToScene(QPointF()).x() < done->mapToScene(QPointF()).x());
     QQuickItem* day = child(control, "dayWheel");
     QQuickItem* year = child(control, "yearWheel");

@@ -1,3 +1,4 @@
+#include "QuickSettle.h"
 #include "StyleSheet.h"
 #include "TempAppStorage.h"
 
@@ -105,6 +106,7 @@ void tst_HighlightTrackSlider::highlightEndsAtTheThumbsCentre()
 void tst_HighlightTrackSlider::highlightFollowsADrag()
 {
     QVERIFY(createSlider({{QStringLiteral("to"), 10.0}, {QStringLiteral("live"), false}}));
+    QVERIFY(waitUntilSettled(m_view.get()));
     const QPoint start = thumb()->mapToScene(QPointF(20, 20)).toPoint();
     QTest::mousePress(m_view.get(), Qt::LeftButton, {}, start);
     QTest::mouseMove(m_view.get(), start + QPoint(60, 0));

@@ -1,6 +1,7 @@
 #include "AppConstants.h"
 #include "Context.h"
 #include "EventBus.h"
+#include "QuickSettle.h"
 #include "Screenshots.h"
 #include "TempAppStorage.h"
 
@@ -117,7 +118,7 @@ void tst_InputsGallery::show(QSize size)
 
 void tst_InputsGallery::save(const QString& name)
 {
-    QTest::qWait(50);
+    QVERIFY(waitUntilSettled(m_view.get()));
     const QImage shot = m_view->grabWindow();
     QVERIFY(!shot.isNull());
     QVERIFY(shot.save(screenshotPath(QStringLiteral("inputs_") + name + QStringLiteral(".png"))));
@@ -144,14 +145,18 @@ void tst_InputsGallery::gallery()
 
     // The pad opened from the first quantity box, with one digit typed.
     auto* quantity = m_view->rootObject()->findChild<QQuickItem*>("quantity");
-    const QPoint centre =
-        quantity->mapToScene(QPointF(quantity->width() / 2, quantity->height() / 2)).toPoint();
-    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, sceneCentre(quantity));
     QVERIFY(AppConstants::isNumKeyPadOpen());
+    // The pad's grid places its keys when the window next polishes: once placed, the "1" key
+    // leads the bottom rows on the left in either direction.
     const int keyHeight = size.width() > size.height() ? 40 : 54;
     const int rows = size.width() > size.height() ? 2 : 4;
     const int keyWidth = size.width() / (rows == 2 ? 6 : 3);
     const QPoint firstKey(keyWidth / 2, size.height() - rows * keyHeight + keyHeight / 2);
+    QVERIFY(waitUntilSettled(m_view.get()));
+    const QQuickItem* one = findItemNamed(m_view->contentItem(), QStringLiteral("key_1"));
+    QVERIFY(one);
+    QVERIFY(one->contains(one->mapFromScene(firstKey)));
     QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, firstKey);
     QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, firstKey);
     QCOMPARE(quantity->property("displayText").toString(), QStringLiteral("1"));

@@ -3,6 +3,7 @@
 #include "Context.h"
 #include "EventBus.h"
 #include "NumberKeyPadEvents.h"
+#include "QuickSettle.h"
 #include "StyleSheet.h"
 #include "TempAppStorage.h"
 
@@ -514,7 +515,7 @@ void tst_NumberInputsQml::iconFieldPlacesItsParts()
     for (int gap : gaps)
         box->setProperty("gap", gap);
     box->setProperty("isIconVisible", iconShown);
-    QQuickTest::qWaitForItemPolished(box);
+    QVERIFY(waitUntilSettled(m_view.get()));
 
     const auto near = [](double a, double b) { return qAbs(a - b) < 0.01; };
     QVERIFY2(near(field->x(), fieldLeft), qPrintable(QString::number(field->x())));

@@ -55,8 +55,9 @@ private:
     bool showWithNetwork(PickerStage& stage, bool online, const QByteArray& content);
     QColor pixel(PickerStage& stage, QQuickItem* item, QPointF at) const
     {
-        const QPointF scene = item->mapToScene(at);
-        return stage.grab().pixelColor(scene.toPoint());
+        // The picture first: it waits for the scene to settle, the item's place with it.
+        const QImage shot = stage.grab();
+        return shot.pixelColor(item->mapToScene(at).toPoint());
     }
 
     std::unique_ptr<FakeGateway> m_gateway;

@@ -1,4 +1,5 @@
 #include "ArcGeometry.h"
+#include "QuickSettle.h"
 #include "StyleSheet.h"
 #include "TempAppStorage.h"
 
@@ -132,7 +133,7 @@ void tst_ProgressBar::newRingIsWhiteAndShowsZeroPercent()
     QCOMPARE(part("countLabel")->property("text").toString(), QStringLiteral("0 of 0"));
     QVERIFY(!part("countLabel")->isVisible());
 
-    const QImage shot = m_view->grabWindow();
+    const QImage shot = grabSettled(m_view.get());
     QCOMPARE(QColor(shot.pixel(100, 50)), QColor(Qt::white));
 }
 
@@ -146,7 +147,7 @@ void tst_ProgressBar::progressPercentAndReset()
     QCOMPARE(part("percentLabel")->property("text").toString(), QStringLiteral("33%"));
 
     // The top of the ring is pink now; a quarter turn on (the right) too; the left is white.
-    QImage shot = m_view->grabWindow();
+    QImage shot = grabSettled(m_view.get());
     QCOMPARE(QColor(shot.pixel(100, 50)), QColor(0xED008C));
     QCOMPARE(QColor(shot.pixel(150, 100)), QColor(0xED008C));
     QCOMPARE(QColor(shot.pixel(50, 100)), QColor(Qt::white));
@@ -158,7 +159,7 @@ void tst_ProgressBar::progressPercentAndReset()
     QCOMPARE(part("progressArc")->property("segmentCount").toInt(), 0);
     QCOMPARE(part("percentLabel")->property("text").toString(), QStringLiteral("0%"));
     QCOMPARE(part("countLabel")->property("text").toString(), QStringLiteral("1 of 3"));
-    shot = m_view->grabWindow();
+    shot = grabSettled(m_view.get());
     QCOMPARE(QColor(shot.pixel(100, 50)), QColor(Qt::white));
 }
 

@@ -1,5 +1,6 @@
 #include "AnimationSpeed.h"
 #include "FakeTime.h"
+#include "QuickSettle.h"
 #include "TabBarSliderLogic.h"
 #include "TempAppStorage.h"
 
@@ -131,6 +132,7 @@ void tst_TabBarSlider::tapOnAnotherTabGlidesItToTheCentre()
     QQuickItem* fifth = tab(4);
     QVERIFY(fifth->x() > m_strip->width());
     list()->setProperty("contentX", fifth->x() - 10);
+    QVERIFY(waitUntilSettled(m_view.get()));
     const QPointF middle = fifth->mapToScene(QPointF(30, fifth->height() / 2));
     QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, middle.toPoint());
 
@@ -191,6 +193,7 @@ void tst_TabBarSlider::tapOnTheSelectedTabRaisesNothing()
     QSignalSpy clicked(m_strip, SIGNAL(tabBarClick()));
 
     QQuickItem* first = tab(0);
+    QVERIFY(waitUntilSettled(m_view.get()));
     QTest::mouseClick(m_view.get(), Qt::LeftButton, {},
                       first->mapToScene(QPointF(first->width() / 2, 10)).toPoint());
     m_time->advance(500);

@@ -3,6 +3,7 @@
 #include "BusRecorder.h"
 #include "Context.h"
 #include "EventBus.h"
+#include "QuickSettle.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
 #include "ViewEvent.h"
@@ -283,9 +284,8 @@ void tst_TextInputsQml::searchBoxShowsOnlyItsRoundedBackground()
     // A tap on the icon with an empty field still reaches the screen.
     auto* icon = box->property("searchIconButton").value<QQuickItem*>();
     QSignalSpy taps(icon, SIGNAL(clicked()));
-    const QPoint centre =
-        icon->mapToScene(QPointF(icon->width() / 2, icon->height() / 2)).toPoint();
-    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QVERIFY(waitUntilSettled(m_view.get()));
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, Qt::NoModifier, sceneCentre(icon));
     QCOMPARE(taps.count(), 1);
     QVERIFY(icon->x() > formItem->x());
     QCOMPARE(icon->x(), formItem->x() + formItem->width() - 6);

@@ -7,6 +7,7 @@
 #include "LoadingManager.h"
 #include "OverlayHost.h"
 #include "OverlayPresenter.h"
+#include "QuickSettle.h"
 #include "Screenshots.h"
 #include "TempAppStorage.h"
 
@@ -107,6 +108,7 @@ public:
     {
         // Positioners place their children at the next polish.
         settle();
+        QVERIFY(waitUntilSettled(m_view.get()));
         const QPointF local = at.x() < 0 ? QPointF(item->width() / 2, item->height() / 2) : at;
         tapAt(item->mapToScene(local).toPoint());
     }
@@ -123,7 +125,7 @@ public:
     QImage screenshot(const QString& name) const
     {
         settle();
-        const QImage shot = m_view->grabWindow();
+        const QImage shot = grabSettled(m_view.get());
         shot.save(screenshotPath(name));
         return shot;
     }

@@ -61,6 +61,7 @@ void tst_OverlaySkins::standardAlertWithOnlyMessage()
 
     // The close icon sits at the card's top corner on the end side.
     auto* card = stage.find("card", view);
+    QVERIFY(waitUntilSettled(stage.view()));
     const double closeX = close->mapToItem(card, QPointF(close->width() / 2, 0)).x();
     QCOMPARE(closeX > card->width() / 2, !rtl);
     stage.screenshot(rtl ? QStringLiteral("alert_rtl.png") : QStringLiteral("alert.png"));
@@ -139,8 +140,8 @@ void tst_OverlaySkins::overlayShownOverAlertCoversIt()
     AlertManager::showAlert("Saved.", "Order", "Ok", [&calls] { ++calls; });
     QQuickItem* alertView = stage.presenter().viewOf(AlertManager::alertPopup());
     auto* button = stage.find("mainButton", alertView);
-    const QPoint onButton =
-        button->mapToScene(QPointF(button->width() / 2, button->height() / 2)).toPoint();
+    QVERIFY(waitUntilSettled(stage.view()));
+    const QPoint onButton = sceneCentre(button);
 
     LoadingManager::showBusyLoader();
     QQuickItem* busyView = stage.presenter().viewOf(LoadingManager::loaderObject());

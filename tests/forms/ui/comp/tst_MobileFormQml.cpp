@@ -4,6 +4,7 @@
 #include "MobileFormButtonItemRule.h"
 #include "MobileFormCheckItemRule.h"
 #include "MobileFormListItemRule.h"
+#include "QuickSettle.h"
 #include "Screenshots.h"
 #include "ViewEvent.h"
 
@@ -110,9 +111,10 @@ bool show(Screen& screen, FormStage& stage, const QByteArray& qml, QSize size)
     return QTest::qWaitForWindowExposed(&screen.view);
 }
 
+// Photographed once the screen is still.
 bool save(QQuickView& view, const QString& name)
 {
-    return view.grabWindow().save(screenshotPath(name));
+    return waitUntilSettled(&view) && view.grabWindow().save(screenshotPath(name));
 }
 } // namespace
 
@@ -148,15 +150,15 @@ void tst_MobileFormQml::publicProfileFormShowsItsItems()
                      {"findRepOptIn", "1"},
                      {"addr", QVariantMap{{"addrZipCd", "00100"}}}});
     QVERIFY(built.wait(2000));
-    QTest::qWait(50);
+    QVERIFY(waitUntilSettled(&view));
 
-    auto* firstName = find(root, "formItem_frstNm");
-    QVERIFY(firstName);
-    auto* input = find(firstName, "txt");
-    QVERIFY(input);
-    QCOMPARE(input->property("text").toString(), QStringLiteral("Ana"));
-    auto* phone = find(find(root, "formItem_stdPhoneCd"), "txt");
-    QCOMPARE(phone->property("text").toString(), QStringLiteral("555"));
+    // Each item's look gets its texts in a property pass after the form is built.
+    QQuickItem* input = nullptr;
+    QTRY_VERIFY((input = find(find(root, "formItem_frstNm"), "txt")));
+    QTRY_COMPARE(input->property("text").toString(), QStringLiteral("Ana"));
+    QQuickItem* phone = nullptr;
+    QTRY_VERIFY((phone = find(find(root, "formItem_stdPhoneCd"), "txt")));
+    QTRY_COMPARE(phone->property("text").toString(), QStringLiteral("555"));
     QVERIFY(find(root, "formItem_dayPhoneNrInd"));
 
     // A tap on the check box's text ticks it and reaches the screen.
@@ -177,12 +179,11 @@ void tst_MobileFormQml::publicProfileFormShowsItsItems()
     QTest::keyClick(&view, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&view, Qt::Key_Backspace);
     QVERIFY(!engine->validateAll());
-    QTest::qWait(50);
     auto* lastError = find(find(root, "formItem_lastNm"), "lblError");
-    QVERIFY(lastError->isVisible());
+    QTRY_VERIFY(lastError->isVisible());
     QCOMPARE(lastError->property("text").toString(), QStringLiteral("[Required field.]"));
 
-    QVERIFY(find(find(root, "formItem_frstNm"), "lblError")->isVisible());
+    QTRY_VERIFY(find(find(root, "formItem_frstNm"), "lblError")->isVisible());
     QVERIFY(save(view, "forms_public_profile.png"));
 }
 
@@ -194,25 +195,27 @@ void tst_MobileFormQml::separatorsAndDropDownsShowTheirParts()
     QVERIFY(show(screen, stage, TWO_FORMS, {360, 760}));
     auto* search = find(screen.root, "search")->property("engine").value<MobileFormEngine*>();
     auto* customer = find(screen.root, "customer")->property("engine").value<MobileFormEngine*>();
+    QSignalSpy searchBuilt(search, &MobileFormEngine::formCreationComplete);
     search->setDataProvider(stage.settings().findMyRepFieldList);
     customer->setDataProvider(stage.settings().customerProfileFieldList);
     customer->setData({{"titlCd", "MRS"}, {"frstNm", "Ana"}, {"cntyNm", "SHIP"}});
     QSignalSpy built(customer, &MobileFormEngine::formCreationComplete);
     QVERIFY(built.wait(2000));
-    QTest::qWait(50);
+    QTRY_VERIFY(!searchBuilt.isEmpty());
+    QVERIFY(waitUntilSettled(&screen.view));
 
-    auto* separator = find(find(screen.root, "formItem_seperator_1"), "lineSeparator");
-    QVERIFY(separator);
-    QCOMPARE(separator->property("displayText").toString(), QStringLiteral("Or"));
-    auto* title = find(find(screen.root, "formItem_titlCd"), "txt");
-    QVERIFY(title);
-    QCOMPARE(title->property("selectedIndex").toInt(), 2);
+    // Each item's look gets its texts in a property pass after the form is built.
+    QQuickItem* separator = nullptr;
+    QTRY_VERIFY((separator = find(find(screen.root, "formItem_seperator_1"), "lineSeparator")));
+    QTRY_COMPARE(separator->property("displayText").toString(), QStringLiteral("Or"));
+    QQuickItem* title = nullptr;
+    QTRY_VERIFY((title = find(find(screen.root, "formItem_titlCd"), "txt")));
+    QTRY_COMPARE(title->property("selectedIndex").toInt(), 2);
     auto* shown = find(title, "displayLabel");
-    QCOMPARE(shown->property("text").toString(), QStringLiteral("Mrs."));
+    QTRY_COMPARE(shown->property("text").toString(), QStringLiteral("Mrs."));
 
     search->validateAll();
     customer->validateAll();
-    QTest::qWait(50);
     QVERIFY(save(screen.view, "forms_search_and_customer.png"));
 }
 
@@ -235,10 +238,12 @@ void tst_MobileFormQml::newKindsShowTheirLooksAndTheListPicks()
                                                field("brthDt", "date"),
                                                field("binaryAttachment", "button")});
     QVERIFY(built.wait(2000));
-    QTest::qWait(50);
+    QVERIFY(waitUntilSettled(&screen.view));
     for (const char* name : {"prvnc", "terms", "note", "brthDt", "binaryAttachment"}) {
-        auto* loader = find(screen.root, QStringLiteral("formItem_") + QLatin1String(name));
-        QVERIFY2(loader && loader->property("item").value<QObject*>(), name);
+        const QString item = QStringLiteral("formItem_") + QLatin1String(name);
+        QTRY_VERIFY2(find(screen.root, item) &&
+                         find(screen.root, item)->property("item").value<QObject*>(),
+                     name);
     }
     QVERIFY(find(find(screen.root, "formItem_binaryAttachment"), "cameraButton"));
     QVERIFY(find(find(screen.root, "formItem_brthDt"), "mobileDatePicker"));
@@ -254,8 +259,7 @@ void tst_MobileFormQml::newKindsShowTheirLooksAndTheListPicks()
     QVERIFY(QMetaObject::invokeMethod(pm, "search", Q_ARG(QString, " clu ")));
     QVERIFY(QMetaObject::invokeMethod(pm, "select", Q_ARG(int, 0)));
     QTRY_VERIFY_WITH_TIMEOUT(!engine->cascade()->holdsPickList(), 5000);
-    QTest::qWait(50);
-    QCOMPARE(item->shownLabel(), QStringLiteral("Cluj"));
+    QTRY_COMPARE(item->shownLabel(), QStringLiteral("Cluj"));
     QCOMPARE(item->code(), QStringLiteral("CJ"));
     QVERIFY(save(screen.view, "forms_new_kinds.png"));
 

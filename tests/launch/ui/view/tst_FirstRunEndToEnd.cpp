@@ -1,11 +1,9 @@
-#include "Beans.h"
 #include "BexaMobileApp.h"
-#include "Context.h"
-#include "EventBus.h"
 #include "FakeGateway.h"
-#include "LogModel.h"
 #include "MobileDropdownRule.h"
 #include "PersistenceModel.h"
+#include "QuickSettle.h"
+#include "RunningApp.h"
 #include "Screenshots.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
@@ -14,7 +12,6 @@
 #include <memory>
 #include <QDir>
 #include <QPointer>
-#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -52,19 +49,10 @@ void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen()
     gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
     Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
 
-    EventBus bus;
-    auto context = std::make_unique<Context>(bus);
-    Beans::populate(*context);
-    BexaMobileApp* application = context->add<BexaMobileApp>("bexaMobileApp");
-    context->start();
-    auto engine = std::make_unique<QQmlApplicationEngine>();
-    engine->addImportPath("qrc:/qt/qml");
-    context->attach(engine.get());
-    engine->load(QUrl::fromLocalFile(QStringLiteral(BEXA_SOURCE_DIR "/src/app/Main.qml")));
-    auto* window = qobject_cast<QQuickWindow*>(engine->rootObjects().value(0));
+    auto running = std::make_unique<RunningApp>();
+    QQuickWindow* window = running->window;
     QVERIFY(window);
-    application->attachDisplay(window->findChild<QQuickItem*>("applicationRoot"));
-    application->start();
+    BexaMobileApp* application = running->app;
     // The start-up splash covers the screens, taps included, until its minimum time is up.
     const QPointer<QQuickItem> launchSplash = window->findChild<QQuickItem*>("launchSplash");
 
@@ -82,28 +70,23 @@ void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen()
             index = i;
     }
     QVERIFY(index >= 0);
-    QTest::qWait(200);
+    QVERIFY(waitUntilSettled(window));
     QVERIFY(window->grabWindow().save(
         screenshotPath(QStringLiteral("first_run_launch_") + market + QStringLiteral(".png"))));
 
     country->property("rule").value<MobileDropdownRule*>()->pick(index, markets[index]);
     auto* continueButton = launchView->findChild<QQuickItem*>("btnContinue");
     QTRY_VERIFY(continueButton->isEnabled());
-    QTest::mouseClick(
-        window, Qt::LeftButton, {},
-        continueButton
-            ->mapToScene(QPointF(continueButton->width() / 2, continueButton->height() / 2))
-            .toPoint());
+    QVERIFY(waitUntilSettled(window));
+    QTest::mouseClick(window, Qt::LeftButton, {}, sceneCentre(continueButton));
 
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), screen, 20000);
     QTRY_VERIFY_WITH_TIMEOUT(navigator->activeView(), 5000);
-    QTest::qWait(400);
+    QVERIFY(waitUntilSettled(window));
     QVERIFY(window->grabWindow().save(
         screenshotPath(QStringLiteral("first_run_") + screen + "_" + market + ".png")));
 
-    engine.reset();
-    LogModel::dispatcher = nullptr;
-    context.reset();
+    running.reset();
     PersistenceModel::unload();
 }
 

@@ -4,6 +4,7 @@
 #include "LaunchModelEvent.h"
 #include "MobileDropdownRule.h"
 #include "MobileView.h"
+#include "QuickSettle.h"
 #include "ScreenRegistry.h"
 #include "Screenshots.h"
 #include "UserTypePresentationModel.h"
@@ -130,11 +131,13 @@ void tst_LaunchScreensQml::settle()
         m_harness->time.advance(0);
         QCoreApplication::processEvents();
     }
+    // Positioners place a new screen's parts, and the taps beside them, at the next polish.
+    QVERIFY(waitUntilSettled(m_window.get()));
 }
 
 void tst_LaunchScreensQml::saveShot(const QString& name)
 {
-    const QImage shot = m_window->grabWindow();
+    const QImage shot = grabSettled(m_window.get());
     QVERIFY(!shot.isNull());
     QVERIFY(shot.save(screenshotPath(name)));
 }

@@ -11,6 +11,7 @@
 #include "OutageModel.h"
 #include "OutageModelEvent.h"
 #include "PopOverView.h"
+#include "QuickSettle.h"
 #include "ScreenRegistry.h"
 #include "Screenshots.h"
 #include "Settings.h"
@@ -187,15 +188,13 @@ void tst_OutageErrorView::tap(const char* name)
 {
     QQuickItem* item = part(name);
     QVERIFY2(item && item->isVisible(), name);
-    QCoreApplication::processEvents();
-    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-    QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, centre.toPoint());
+    QVERIFY(waitUntilSettled(m_view.get()));
+    QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, sceneCentre(item));
 }
 
 void tst_OutageErrorView::screenshot(const QString& name)
 {
-    QCoreApplication::processEvents();
-    const QImage shot = m_view->grabWindow();
+    const QImage shot = grabSettled(m_view.get());
     QVERIFY(!shot.isNull());
     QVERIFY(shot.save(screenshotPath(name)));
 }

@@ -1,5 +1,6 @@
 #include "AppConstants.h"
 #include "MobileView.h"
+#include "QuickSettle.h"
 #include "TempAppStorage.h"
 
 #include <QQmlEngine>
@@ -67,6 +68,7 @@ void tst_MobileView::tapClosesTheKeyboard()
     field->forceActiveFocus();
     QVERIFY(field->hasActiveFocus());
 
+    QVERIFY(waitUntilSettled(&view));
     const QPoint point =
         tapOn.isEmpty()
             ? QPoint(300, 600)

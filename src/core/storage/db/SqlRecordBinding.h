@@ -1,0 +1,49 @@
+#pragma once
+
+#include "RecordType.h"
+
+#include <QList>
+
+class SqlStatement;
+
+// The stored fields of one record class matched once to the "@<field>" parameters of a
+// prepared statement, so each row binds its values by position, with no per-row names:
+//
+//     SqlStatement insert = db.prepare(SQLUtils::getParameteriesInsertQuery<ProductVO>());
+//     const SqlRecordBinding binding(insert, RecordType::of<ProductVO>());
+//     db.begin();
+//     for (const ProductVO& product : products) {
+//         binding.bind(insert, product) && insert.exec();
+//         insert.reset();
+//     }
+//     db.commit();
+//
+// Nested records, lists and maps are bound as their stored text (RecordMapper::columnValue).
+class SqlRecordBinding {
+public:
+    // Fields whose parameter the statement lacks are left out (the id of an insert).
+    SqlRecordBinding(SqlStatement& statement, const RecordType& type);
+
+    // False at the first value that does not bind (see the statement's lastError()).
+    bool bind(SqlStatement& statement, const void* record) const;
+    template <class T>
+    bool bind(SqlStatement& statement, const T& record) const
+    {
+        return bind(statement, static_cast<const void*>(&record));
+    }
+
+    // How many of the statement's parameters the record fills.
+    int size() const { return int(m_positions.size()); }
+
+private:
+    struct Slot {
+        const RecordField* field;
+        int position;
+        // Scalars and texts are read straight from the member by the class's generated
+        // accessor, with no QVariant on the way; other kinds go through the field's QVariant.
+        bool direct;
+    };
+    bool bindSlot(SqlStatement& statement, const Slot& slot, const void* record) const;
+
+    QList<Slot> m_positions;
+};

@@ -1,0 +1,133 @@
+#include "Records.h"
+#include "SqlConnection.h"
+#include "SqlRecordBinding.h"
+#include "SQLUtils.h"
+#include "StoredRecord.h"
+
+#include <QTest>
+
+struct BoundShadeVO {
+    Q_GADGET
+    Q_PROPERTY(QString name MEMBER name)
+public:
+    QString name;
+    bool operator==(const BoundShadeVO&) const = default;
+};
+
+struct BoundItemVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(QString lineNr MEMBER lineNr)
+    Q_PROPERTY(double price MEMBER price)
+    Q_PROPERTY(int maxQty MEMBER maxQty)
+    Q_PROPERTY(bool isNew MEMBER isNew)
+    Q_PROPERTY(QString note MEMBER note)
+    Q_PROPERTY(QList<BoundShadeVO> shades MEMBER shades)
+public:
+    QString lineNr;
+    double price = 0;
+    int maxQty = 0;
+    bool isNew = false;
+    QString note;
+    QList<BoundShadeVO> shades;
+    bool operator==(const BoundItemVO&) const = default;
+};
+
+// Rows written through SQLUtils' insert with the values bound by position from the record.
+class tst_SqlRecordBinding : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void rowsHoldEachRecordsValues();
+    void fieldsWithoutParameterAreLeftOut();
+
+private:
+    QVariantMap readRow(int id);
+
+    SqlConnection* m_db = nullptr;
+};
+
+void tst_SqlRecordBinding::init()
+{
+    m_db = new SqlConnection;
+    QVERIFY(m_db->open(QStringLiteral(":memory:")));
+    QVERIFY(m_db->execute(SQLUtils::getCreateTableQuery<BoundItemVO>()));
+}
+
+void tst_SqlRecordBinding::cleanup()
+{
+    delete m_db;
+    m_db = nullptr;
+}
+
+QVariantMap tst_SqlRecordBinding::readRow(int id)
+{
+    const SqlResult result =
+        m_db->query(QStringLiteral("SELECT * FROM BoundItemVO_Tbl WHERE id = @id;"), {{"id", id}});
+    return result.hasData() ? result.data.first().toMap() : QVariantMap();
+}
+
+void tst_SqlRecordBinding::rowsHoldEachRecordsValues()
+{
+    BoundItemVO first;
+    first.lineNr = QStringLiteral("10001");
+    first.price = 9.99;
+    first.maxQty = 3;
+    first.isNew = true;
+    first.note = QStringLiteral("Ünïcode shade");
+    first.shades = {BoundShadeVO{QStringLiteral("Ruby")}};
+    // The second row's texts are shorter, null and empty: nothing of the first row's bytes
+    // may show through.
+    BoundItemVO second;
+    second.lineNr = QStringLiteral("2");
+    second.note = QString();
+    BoundItemVO third;
+    third.lineNr = QStringLiteral("");
+
+    SqlStatement insert = m_db->prepare(SQLUtils::getParameteriesInsertQuery<BoundItemVO>());
+    const SqlRecordBinding binding(insert, RecordType::of<BoundItemVO>());
+    for (const BoundItemVO& record : {first, second, third}) {
+        QVERIFY2(binding.bind(insert, record), qPrintable(insert.lastError()));
+        QVERIFY(insert.exec());
+        insert.reset();
+    }
+
+    const QVariantMap one = readRow(1);
+    QCOMPARE(one.value("lineNr"), QVariant(QStringLiteral("10001")));
+    QCOMPARE(one.value("price").toDouble(), 9.99);
+    QCOMPARE(one.value("maxQty").toInt(), 3);
+    QCOMPARE(one.value("isNew"), QVariant(true));
+    QCOMPARE(one.value("note"), QVariant(QStringLiteral("Ünïcode shade")));
+    QCOMPARE(Records::fromStoredText(one.value("shades").toString(),
+                                     QMetaType::fromType<QList<BoundShadeVO>>())
+                 .value<QList<BoundShadeVO>>(),
+             first.shades);
+    const QVariantMap two = readRow(2);
+    QCOMPARE(two.value("lineNr"), QVariant(QStringLiteral("2")));
+    QVERIFY(!two.value("note").isValid());
+    QCOMPARE(two.value("isNew"), QVariant(false));
+    const QVariantMap three = readRow(3);
+    QVERIFY(three.value("lineNr").isValid());
+    QCOMPARE(three.value("lineNr").toString(), QStringLiteral(""));
+}
+
+void tst_SqlRecordBinding::fieldsWithoutParameterAreLeftOut()
+{
+    SqlStatement insert = m_db->prepare(
+        QStringLiteral("INSERT INTO BoundItemVO_Tbl (lineNr, maxQty) VALUES (@lineNr, @maxQty);"));
+    const SqlRecordBinding binding(insert, RecordType::of<BoundItemVO>());
+    QCOMPARE(binding.size(), 2);
+    BoundItemVO record;
+    record.id = 40;
+    record.lineNr = QStringLiteral("7");
+    record.maxQty = 5;
+    QVERIFY(binding.bind(insert, record));
+    QVERIFY(insert.exec());
+    // The id was no parameter: the row got the table's own.
+    const QVariantMap row = readRow(1);
+    QCOMPARE(row.value("lineNr"), QVariant(QStringLiteral("7")));
+    QCOMPARE(row.value("maxQty").toInt(), 5);
+}
+
+QTEST_GUILESS_MAIN(tst_SqlRecordBinding)
+#include "tst_SqlRecordBinding.moc"

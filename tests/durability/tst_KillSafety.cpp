@@ -1,0 +1,399 @@
+// Local data survives the app being killed at any moment: a child process of this executable
+// writes in a loop (or rebuilds a table as the upgrade does) and is killed with SIGKILL at
+// random points; after each kill every write it reported as committed must be there, each
+// database must pass its integrity check and the key/value store must hold a whole value.
+#include "AppStorage.h"
+#include "EncryptedLocalDataModel.h"
+#include "LocalDataModel.h"
+#include "NativeLocalDataModel.h"
+#include "PersistenceModel.h"
+#include "RecordType.h"
+#include "SqlConnection.h"
+#include "StoredRecord.h"
+#include "TableRebuildPlan.h"
+#include "TempAppStorage.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTest>
+#include <QThread>
+#include <thread>
+
+// The record the writer saves; serial is the loop's count, payload big enough to span pages.
+struct KillRowVO : StoredRecord {
+    Q_GADGET
+    Q_CLASSINFO("Table", "KillRow_Tbl")
+    Q_PROPERTY(int serial MEMBER serial)
+    Q_PROPERTY(QString payload MEMBER payload)
+public:
+    int serial = 0;
+    QString payload;
+};
+
+// The rebuilt table's layouts: the old one has a column the new one dropped, the new one a
+// field the old one lacks.
+struct KillRowV1 : StoredRecord {
+    Q_GADGET
+    Q_CLASSINFO("Table", "Rebuilt_Tbl")
+    Q_PROPERTY(int serial MEMBER serial)
+    Q_PROPERTY(QString payload MEMBER payload)
+    Q_PROPERTY(QString legacy MEMBER legacy)
+public:
+    int serial = 0;
+    QString payload;
+    QString legacy;
+};
+
+struct KillRowV2 : StoredRecord {
+    Q_GADGET
+    Q_CLASSINFO("Table", "Rebuilt_Tbl")
+    Q_PROPERTY(int serial MEMBER serial)
+    Q_PROPERTY(QString payload MEMBER payload)
+    Q_PROPERTY(QString note MEMBER note)
+public:
+    int serial = 0;
+    QString payload;
+    QString note = QStringLiteral("fresh");
+};
+
+namespace {
+const char* const MODE = "BEXA_KILL_CHILD";
+const char* const ROOT = "BEXA_KILL_ROOT";
+const char* const PROGRESS = "BEXA_KILL_PROGRESS";
+const char* const FROM = "BEXA_KILL_FROM";
+const QString STATE_KEY = QStringLiteral("killState");
+const QString NATIVE_TABLE = QStringLiteral("KillNative_Tbl");
+const QString REBUILT = QStringLiteral("Rebuilt_Tbl");
+constexpr int KILLS = 50;
+constexpr int REBUILT_ROWS = 20000;
+constexpr int WAIT_MS = 60000;
+
+QString payload(int serial)
+{
+    return QStringLiteral("row %1 ").arg(serial).repeated(120);
+}
+
+// ---- The child ---------------------------------------------------------------------------
+
+// One line per finished step, written straight to the file (no buffer to lose).
+class Progress {
+public:
+    Progress()
+        : m_file(qEnvironmentVariable(PROGRESS))
+    {}
+    bool open() { return m_file.open(QIODevice::Append | QIODevice::Unbuffered); }
+    void report(const QByteArray& line) { m_file.write(line + '\n'); }
+
+private:
+    QFile m_file;
+};
+
+int fail(const char* what, const QString& error)
+{
+    std::fprintf(stderr, "%s: %s\n", what, qPrintable(error));
+    return 3;
+}
+
+int runWriter(Progress& progress)
+{
+    LocalDataModel plain;
+    EncryptedLocalDataModel encrypted;
+    NativeLocalDataModel native;
+    if (!plain.connect() || !encrypted.connect() || !native.connect())
+        return fail("connect", plain.lastError() + encrypted.lastError() + native.lastError());
+    SqlConnection& db = *native.sqlc();
+    if (!db.execute(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (serial INTEGER PRIMARY KEY, "
+                                   "payload TEXT);")
+                        .arg(NATIVE_TABLE)))
+        return fail("native table", db.lastError());
+    for (int serial = qEnvironmentVariableIntValue(FROM);; ++serial) {
+        KillRowVO row;
+        row.serial = serial;
+        row.payload = payload(serial);
+        KillRowVO secret = row;
+        if (!plain.saveItem(row) || !encrypted.saveItem(secret))
+            return fail("save", plain.lastError() + encrypted.lastError());
+        const QVariantMap values{{QStringLiteral("serial"), serial},
+                                 {QStringLiteral("payload"), row.payload}};
+        if (!db.begin() ||
+            !db.execute(QStringLiteral("INSERT INTO %1 (serial, payload) VALUES (@serial, "
+                                       "@payload);")
+                            .arg(NATIVE_TABLE),
+                        values) ||
+            !db.commit())
+            return fail("native save", db.lastError());
+        PersistenceModel::setValue(STATE_KEY, values);
+        progress.report(QByteArray::number(serial));
+    }
+}
+
+int runRebuild(Progress& progress)
+{
+    LocalDataModel plain;
+    if (!plain.connect())
+        return fail("connect", plain.lastError());
+    QString error;
+    const auto plan = TableRebuildPlan::compare(*plain.sqlConnection(), REBUILT,
+                                                RecordType::of<KillRowV2>(), &error);
+    if (!plan)
+        return fail("plan", error);
+    progress.report("start");
+    if (!plan->run(&error))
+        return fail("rebuild", error);
+    progress.report("done");
+    return 0;
+}
+
+int runChild()
+{
+    AppStorage::setRoot(qEnvironmentVariable(ROOT));
+    Progress progress;
+    if (!progress.open())
+        return fail("progress", QStringLiteral("cannot open"));
+    return qEnvironmentVariable(MODE) == QLatin1String("writer") ? runWriter(progress)
+                                                                 : runRebuild(progress);
+}
+
+// ---- The parent's view ----------------------------------------------------------------------
+
+// The complete lines of the progress file; a line cut by the kill does not count.
+QList<QByteArray> reported(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<QByteArray> lines = file.readAll().split('\n');
+    lines.removeLast();
+    return lines;
+}
+
+QString integrity(SqlConnection& db)
+{
+    const SqlResult result = db.query(QStringLiteral("PRAGMA integrity_check;"));
+    if (!result || !result.hasData())
+        return QStringLiteral("no answer: ") + result.error;
+    return result.data.first().toMap().value(QStringLiteral("integrity_check")).toString();
+}
+
+QSet<int> serials(SqlConnection& db, const QString& table)
+{
+    QSet<int> found;
+    const SqlResult result = db.query(QStringLiteral("SELECT serial, payload FROM %1;").arg(table));
+    for (const QVariant& row : result.data) {
+        const QVariantMap map = row.toMap();
+        const int serial = map.value(QStringLiteral("serial")).toInt();
+        if (map.value(QStringLiteral("payload")).toString() == payload(serial))
+            found.insert(serial);
+    }
+    return found;
+}
+} // namespace
+
+class tst_KillSafety : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void committedWritesSurviveKills();
+    void tableRebuildIsWholeOrNotAtAll();
+
+private:
+    // Starts a child in mode; false when it cannot start.
+    bool startChild(QProcess& child, const QString& mode, int from = 0);
+    // Waits until the progress file holds at least lines complete lines; false when the child
+    // ended first or the bounded wait ran out.
+    bool waitForLines(QProcess& child, int lines);
+    void kill(QProcess& child);
+    // Checks one database file after a kill: integrity, and every reported serial in table.
+    void checkDatabase(SqlConnection& db, const QString& table, const QList<int>& committed);
+    void makeOldTable();
+    QString progressPath() const { return m_storage->filePath(QStringLiteral("progress.txt")); }
+
+    std::unique_ptr<TempAppStorage> m_storage;
+};
+
+void tst_KillSafety::init()
+{
+    m_storage = std::make_unique<TempAppStorage>();
+    PersistenceModel::unload();
+}
+
+void tst_KillSafety::cleanup()
+{
+    PersistenceModel::unload();
+    m_storage.reset();
+}
+
+bool tst_KillSafety::startChild(QProcess& child, const QString& mode, int from)
+{
+    QFile::remove(progressPath());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(MODE, mode);
+    env.insert(ROOT, m_storage->root());
+    env.insert(PROGRESS, progressPath());
+    env.insert(FROM, QString::number(from));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    return child.waitForStarted(WAIT_MS);
+}
+
+bool tst_KillSafety::waitForLines(QProcess& child, int lines)
+{
+    QDeadlineTimer deadline(WAIT_MS);
+    while (reported(progressPath()).size() < lines) {
+        if (child.state() == QProcess::NotRunning || deadline.hasExpired())
+            return false;
+        child.waitForFinished(1);
+    }
+    return true;
+}
+
+void tst_KillSafety::kill(QProcess& child)
+{
+    child.kill();
+    QVERIFY(child.waitForFinished(WAIT_MS));
+}
+
+void tst_KillSafety::checkDatabase(SqlConnection& db, const QString& table,
+                                   const QList<int>& committed)
+{
+    QCOMPARE(integrity(db), QStringLiteral("ok"));
+    const QSet<int> present = serials(db, table);
+    for (int serial : committed)
+        QVERIFY2(present.contains(serial),
+                 qPrintable(QStringLiteral("%1 lost row %2").arg(db.path()).arg(serial)));
+}
+
+void tst_KillSafety::committedWritesSurviveKills()
+{
+    QList<int> committed;
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    for (int round = 0; round < KILLS; ++round) {
+        const int from = committed.isEmpty() ? 1 : committed.last() + 2;
+        QProcess child;
+        QVERIFY(startChild(child, QStringLiteral("writer"), from));
+        QVERIFY2(waitForLines(child, 1 + random.bounded(8)), "the writer stopped reporting");
+        // A random extra moment, so the kill lands anywhere inside a write, not just after one.
+        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(4000)));
+        kill(child);
+
+        QList<int> now;
+        for (const QByteArray& line : reported(progressPath()))
+            now << line.toInt();
+        QVERIFY(!now.isEmpty());
+        committed << now;
+        const int last = committed.last();
+
+        LocalDataModel plain;
+        EncryptedLocalDataModel encrypted;
+        NativeLocalDataModel native;
+        QVERIFY2(plain.connect(), qPrintable(plain.lastError()));
+        QVERIFY2(encrypted.connect(), qPrintable(encrypted.lastError()));
+        QVERIFY2(native.connect(), qPrintable(native.lastError()));
+        checkDatabase(*plain.sqlConnection(), QStringLiteral("KillRow_Tbl"), committed);
+        checkDatabase(*encrypted.sqlConnection(), QStringLiteral("KillRow_Tbl"), committed);
+        checkDatabase(*native.sqlc(), NATIVE_TABLE, committed);
+        if (QTest::currentTestFailed())
+            return;
+
+        // The value written last, or the one after it whose report the kill cut off.
+        PersistenceModel::unload();
+        const QVariantMap state = PersistenceModel::getValue(STATE_KEY).toMap();
+        const int serial = state.value(QStringLiteral("serial")).toInt();
+        QVERIFY2(serial == last || serial == last + 1,
+                 qPrintable(QStringLiteral("store holds %1 after %2").arg(serial).arg(last)));
+        QCOMPARE(state.value(QStringLiteral("payload")).toString(), payload(serial));
+        PersistenceModel::unload();
+    }
+}
+
+void tst_KillSafety::makeOldTable()
+{
+    LocalDataModel plain;
+    QVERIFY2(plain.connect(), qPrintable(plain.lastError()));
+    KillRowV1 first;
+    QVERIFY(plain.saveItem(first));
+    SqlConnection& db = *plain.sqlConnection();
+    QVERIFY(db.execute(QStringLiteral("DELETE FROM %1;").arg(REBUILT)));
+    QVERIFY2(db.execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+                                       "FROM n WHERE i < %1) INSERT INTO %2 (serial, payload, "
+                                       "legacy) SELECT i, 'row ' || i || ' ', 'old' FROM n;")
+                            .arg(REBUILT_ROWS)
+                            .arg(REBUILT)),
+             qPrintable(db.lastError()));
+}
+
+void tst_KillSafety::tableRebuildIsWholeOrNotAtAll()
+{
+    makeOldTable();
+    const QString file = m_storage->filePath(QStringLiteral("localDb/bexaLocal.db"));
+    const QString pristine = m_storage->filePath(QStringLiteral("old.db"));
+    QVERIFY(QFile::copy(file, pristine));
+
+    // How long one rebuild takes here, only to spread the kills over it.
+    QElapsedTimer clock;
+    QProcess probe;
+    QVERIFY(startChild(probe, QStringLiteral("rebuild")));
+    QVERIFY(waitForLines(probe, 1));
+    clock.start();
+    QVERIFY(probe.waitForFinished(WAIT_MS));
+    QCOMPARE(probe.exitCode(), 0);
+    const int spreadUs = int(qMax<qint64>(clock.nsecsElapsed() / 1000, 1000) * 3 / 2);
+
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    int cutShort = 0;
+    for (int round = 0; round < KILLS; ++round) {
+        QFile::remove(file);
+        for (const char* leftover : {"-journal", "-wal", "-shm"})
+            QFile::remove(file + QLatin1String(leftover));
+        QVERIFY(QFile::copy(pristine, file));
+        QProcess child;
+        QVERIFY(startChild(child, QStringLiteral("rebuild")));
+        QVERIFY2(waitForLines(child, 1), "the rebuild did not start");
+        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(spreadUs)));
+        kill(child);
+        if (reported(progressPath()).size() < 2)
+            ++cutShort;
+
+        SqlConnection db;
+        QVERIFY2(db.open(file), qPrintable(db.lastError()));
+        QCOMPARE(integrity(db), QStringLiteral("ok"));
+        QVERIFY(!db.hasTable(REBUILT + TableRebuildPlan::TEMP_SUFFIX));
+        QStringList columns;
+        for (const SqlColumn& column : db.columns(REBUILT))
+            columns << column.name;
+        const bool rebuilt = columns.contains(QStringLiteral("note"));
+        QCOMPARE(columns.contains(QStringLiteral("legacy")), !rebuilt);
+        const SqlResult rows = db.query(
+            QStringLiteral("SELECT COUNT(*) AS n, SUM(serial) AS s, SUM(payload = 'row ' || "
+                           "serial || ' ') AS p FROM %1;")
+                .arg(REBUILT));
+        QVERIFY(rows.hasData());
+        const QVariantMap counts = rows.data.first().toMap();
+        QCOMPARE(counts.value(QStringLiteral("n")).toInt(), REBUILT_ROWS);
+        QCOMPARE(counts.value(QStringLiteral("s")).toLongLong(),
+                 qlonglong(REBUILT_ROWS) * (REBUILT_ROWS + 1) / 2);
+        QCOMPARE(counts.value(QStringLiteral("p")).toInt(), REBUILT_ROWS);
+    }
+    qInfo("%d of %d kills landed before the rebuild ended", cutShort, KILLS);
+}
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet(MODE))
+        return runChild();
+    tst_KillSafety test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_KillSafety.moc"

@@ -1,0 +1,126 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora under tests/fuzz/corpus/ from the packaged answers (assets/) and the
+test fixtures, plus a few hand-made inputs per harness. Run it again after a packaged answer or
+fixture changes; findings live in the same folders and are kept (named finding-*)."""
+import glob
+import gzip
+import os
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+CORPUS = os.path.join(ROOT, "tests", "fuzz", "corpus")
+
+
+def read(path):
+    with open(os.path.join(ROOT, path), "rb") as f:
+        return f.read()
+
+
+def seed(harness, name, data):
+    folder = os.path.join(CORPUS, harness)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data)
+
+
+def packed(data):
+    return gzip.compress(data, mtime=0)
+
+
+def from_files(harness, paths, prefix=b""):
+    for path in paths:
+        seed(harness, os.path.basename(path), prefix + read(path))
+
+
+ADDRESS_HEADER = (b"PRVNC_CD,PRVNC_TXT,SB_PRVNC_CD,SB_PRVNC_TXT,NGHBRHD_CD,NGHBRHD_TXT,"
+                  b"STATE_CD,STATE_TXT,CITY_CD,CITY_TXT,PSTL_CD,ADDR_LINE2_TXT")
+ADDRESSES = {
+    "districts.csv": ADDRESS_HEADER + b"\n"
+    b"B,Bucure\xc8\x99ti,B1,Sector 1,,,,,,,010011,P\n"
+    b"B,Bucure\xc8\x99ti,B2,sector 2,,,,,,,020011,\n"
+    b"CJ,Cluj,CJ1,Cluj-Napoca,,,,,,,400001,P\n"
+    b"CJ,Cluj,CJ3,Anull,,,,,,,407000,null\n"
+    b"B,Bucure\xc8\x99ti,B4,Sector 4,,,,,,,040011,\n",
+    "cities-in.csv": ADDRESS_HEADER + b"\n"
+    b",,,,,,MH,Maharashtra,MUM,Mumbai,400001,\n"
+    b",,,,,,MH,Maharashtra,OTH,OTHER,OTHER,\n"
+    b",,,,,,KA,Karnataka,BLR,Bengaluru,560001,\n",
+    "order-types-pl.csv": ADDRESS_HEADER + b",ORDER_TYPE\n"
+    b"MZ,Mazowieckie,WA,Warszawa,,,,,,,00-001,,STD\n"
+    b"MP,Ma\xc5\x82opolskie,KR,Krak\xc3\xb3w,,,,,,,30-001,,PUP\n",
+    "geocoded-crlf.csv": ADDRESS_HEADER + b",LAT_TXT,LNG_TXT\r\n"
+    b"B,Bucure\xc8\x99ti,B1,Sector 1,,,,,,,010011,P,44.43,26.10\r\n",
+}
+PHONES = {
+    "area-codes.csv": b"AREA_NAME,AREA_CD\nLeeds,0124\nSheffield,011\n,099\nNowhere\nYork,022\n",
+    "crlf.csv": b"AREA_NAME,AREA_CD\r\nLondon,020\r\nx,\r\n",
+}
+
+
+def main():
+    from_files("app_config", sorted(glob.glob(os.path.join(ROOT, "assets/json/getAppConfig.json")) +
+                                    glob.glob(os.path.join(ROOT, "assets/json/markets/getAppConfig_*.json")) +
+                                    [os.path.join(ROOT, "tests/forms/data/marketSettings.json")]))
+    for path in ["assets/xml/serviceURL.xml", "tests/configuration/data/serviceList.xml"]:
+        for version, market in [(b"2.1.4", b"UK"), (b"2.1.10", b"FR"), (b"1.0", b"AU")]:
+            seed("service_list", "%s-%s-%s" % (os.path.basename(path), version.decode(), market.decode()),
+                 version + b"\n" + market + b"\n" + read(path))
+    for path in ["assets/xml/qvsConfig.xml", "tests/configuration/data/gatewayConfig.xml"]:
+        for version, market in [(b"2.1.4", b"UK"), (b"2.0.0", b"RU"), (b"1.0", b"FR")]:
+            seed("gateway_config", "%s-%s-%s" % (os.path.basename(path), version.decode(), market.decode()),
+                 version + b"\n" + market + b"\n" + read(path))
+    from_files("code_lookup", ["assets/json/codelookup.json"])
+    seed("code_lookup", "forms-codelookup.json", read("tests/forms/data/codelookup.json"))
+    from_files("translations", ["assets/json/getMarketTranslations.json"] +
+               sorted(glob.glob(os.path.join(ROOT, "assets/json/markets/getMarketTranslations_*.json"))))
+    from_files("market_list", ["assets/json/getMarketsList.json"])
+    from_files("outage", ["assets/json/getSystemStatus.json"])
+    seed("outage", "notice.json",
+         b'{"getSystemStatusResp":{"systemStatus":{"outageType":"Full","isThereAnOutage":1,'
+         b'"notificationTitle":"Down","outageMessage":"<p>Back soon</p>",'
+         b'"startDate":"2026-01-15T11:00:00","endDate":"2026-01-15T13:00:00"},'
+         b'"Translations":{"retry":"Try again","close":"Quit","continue":"Go on"}}}')
+    seed("outage", "errors.json", b'{"getSystemStatusResp":{"errors":{"errCd":"1","errMsg":"none"}}}')
+    from_files("records", sorted(glob.glob(os.path.join(ROOT, "assets/json/*.json"))))
+    seed("records", "typed.json",
+         b'{"marketId":"0x1f","isSelected":true,"marketCd":5,"languages":[{"langCd":"en"},null,3],'
+         b'"startDate":1767225600000,"endDate":"2026-01-15T13:00:00Z","maxSearchResults":"1e3"}')
+    seed("records", "stored.txt", b'[{"@class":"MarketVO","marketId":1,"languages":[]}]')
+    for name, data in ADDRESSES.items():
+        seed("address_file", name, data)
+        seed("address_file", name + ".gz", packed(data))
+    for name, data in PHONES.items():
+        seed("phone_file", name, data)
+        seed("phone_file", name + ".gz", packed(data))
+    patterns = {
+        "postcode": b"^[A-Z]{1,2}[0-9][A-Z0-9]? ?[0-9][A-Z]{2}$\nSW1A 1AA",
+        "digits": b"^\\d{6,10}$\n0123456789",
+        "unicode": b"^[\\p{L} '\\-]+$\nJos\xc3\xa9 O'Neil",
+        "restrict-range": b"0-9A-Z\\-\nab-12CD",
+        "restrict-caret": b"^a-z^0-9\nHello 42",
+        "invalid": b"([a-z\nabc",
+    }
+    for name, data in patterns.items():
+        seed("input_patterns", name, data)
+    formats = {
+        "price": b"%.2f\n1234.5",
+        "flags": b"%-+#08.3f|%05d|%x|%X|%o|%c|%s|%%\n-12.5\n42\n255\n255\n8\n65\ntext",
+        "width": b"%10s|%-10s|%.3s\nabc\ndef\nghijkl",
+        "cut": b"total: %",
+        "nan": b"%d %i %u\nabc\n\n1e300",
+    }
+    for name, data in formats.items():
+        seed("printf_format", name, data)
+    masks = {
+        "login.json": b'{"login":{"userId":"rep1","password":"s3cret!","token":"abc.def",'
+                      b'"profile":{"quickPayPin":"1234","newPassword":"x"}}}',
+        "list.json": b'[{"Password":"p"},{"token":["a",1,null]},{"logFile":"UEsDBA=="}]',
+        "query.txt": b"userId=rep1&password=s%3Dcret&token=abc&x=",
+        "url.txt": b"https://gw.example/login?password=abc&token=t#frag",
+        "page.html": b'<html>"password": "abc", \'token\':"def"</html>',
+    }
+    for name, data in masks.items():
+        seed("log_masker", name, data)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Beans.h"
+#include "BexaMobileApp.h"
+#include "Context.h"
+#include "EventBus.h"
+#include "LogModel.h"
+#include "ViewNavigator.h"
+
+#include <memory>
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+// The whole app as its composition root starts it, in the window of Main.qml (offscreen in
+// the tests); window is null when the frame failed to load.
+class RunningApp {
+public:
+    RunningApp()
+        : context(std::make_unique<Context>(bus))
+    {
+        Beans::populate(*context);
+        app = context->add<BexaMobileApp>(QStringLiteral("bexaMobileApp"));
+        context->start();
+        engine = std::make_unique<QQmlApplicationEngine>();
+        engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+        context->attach(engine.get());
+        engine->load(QUrl::fromLocalFile(QStringLiteral(BEXA_SOURCE_DIR "/src/app/Main.qml")));
+        window = qobject_cast<QQuickWindow*>(engine->rootObjects().value(0));
+        if (!window)
+            return;
+        app->attachDisplay(window->findChild<QQuickItem*>(QStringLiteral("applicationRoot")));
+        app->start();
+    }
+
+    ~RunningApp()
+    {
+        engine.reset();
+        LogModel::dispatcher = nullptr;
+        context.reset();
+    }
+
+    RunningApp(const RunningApp&) = delete;
+    RunningApp& operator=(const RunningApp&) = delete;
+
+    ViewNavigator* navigator() const { return app->viewNavigator(); }
+
+    EventBus bus;
+    std::unique_ptr<Context> context;
+    BexaMobileApp* app = nullptr;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+};
