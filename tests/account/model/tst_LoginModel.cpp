@@ -397,6 +397,7 @@ void tst_LoginModel::passwordChange_data()
                                 << AppErrorEvent::ON_RESULT_ERROR.type
                                 << QVariantMap{{"functionName", "onResult"},
                                                {"className", "LoginModel"},
+                                               {"apiErrorCode", "018"},
                                                {"desc", "The answer has no \"passwordResp\""},
                                                {"errCode", "0"}};
 }

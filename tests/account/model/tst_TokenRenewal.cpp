@@ -165,6 +165,7 @@ void tst_TokenRenewal::failedRenewalResendsNothing_data()
                                 << AppErrorEvent::ON_RESULT_ERROR.type
                                 << QVariantMap{{"functionName", "onResult"},
                                                {"className", "LoginModel"},
+                                               {"apiErrorCode", "018"},
                                                {"desc", "illegal value"},
                                                {"errCode", "5"}};
 }
