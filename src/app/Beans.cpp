@@ -25,6 +25,7 @@
 #include "LanguageModel.h"
 #include "LaunchModel.h"
 #include "LocalDataModel.h"
+#include "LoginModel.h"
 #include "LogModel.h"
 #include "MyMessagesModel.h"
 #include "NativeLocalDataModel.h"
@@ -130,6 +131,9 @@ void Beans::populate(Context& context)
 
     // Messages, help and web content.
     context.add<MyMessagesModel>("myMessagesModel");
+
+    // Representative login, screen lock and settings.
+    context.add<LoginModel>("loginModel");
 
     // Push notifications and analytics.
     context.add<PushController>("pushController");
