@@ -26,6 +26,7 @@
 #include "LanguageModel.h"
 #include "LaunchModel.h"
 #include "LocalDataModel.h"
+#include "LoginModel.h"
 #include "LogModel.h"
 #include "MyMessagesModel.h"
 #include "NativeLocalDataModel.h"
@@ -132,6 +133,9 @@ void Beans::populate(Context& context)
 
     // Messages, help and web content.
     context.add<MyMessagesModel>("myMessagesModel");
+
+    // Representative login, screen lock and settings.
+    context.add<LoginModel>("loginModel");
 
     // Appointments.
     context.add<SelfAppointmentModel>("selfAppointmentModel");

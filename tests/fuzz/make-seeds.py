@@ -55,6 +55,18 @@ PHONES = {
     "crlf.csv": b"AREA_NAME,AREA_CD\r\nLondon,020\r\nx,\r\n",
 }
 
+LOGIN_ANSWERS = {
+    "first-login-expired.json": b'{"auth":{"success":"true","token":"t","frstLognAtmpt":"Y",'
+    b'"tempPswrdExpired":"Y","_elapsedTime":12}}',
+    "refused-user-id.json": b'{"auth":{"success":false,"code":"10107","errors":[{"errCd":"10107",'
+    b'"errMsg":"Unknown","fieldName":"UserId"},null]}}',
+    "refused-401.json": b'{"auth":{"success":false,"code":401,"msg":"Bad credentials"}}',
+    "change-refused.json": b'{"passwordResp":{"success":false,"errors":[{"fieldName":"passwordHint",'
+    b'"errMsg":"Hint"},{"fieldName":"newPassword","errMsg":"Short"},7]}}',
+    "fault.json": b'{"QVSFault":{"code":"600","msg":"expired"}}',
+    "error-page.html": b'<html><body>Server error</body></html>',
+}
+
 
 def main():
     from_files("app_config", sorted(glob.glob(os.path.join(ROOT, "assets/json/getAppConfig.json")) +
@@ -80,6 +92,9 @@ def main():
          b'"startDate":"2026-01-15T11:00:00","endDate":"2026-01-15T13:00:00"},'
          b'"Translations":{"retry":"Try again","close":"Quit","continue":"Go on"}}}')
     seed("outage", "errors.json", b'{"getSystemStatusResp":{"errors":{"errCd":"1","errMsg":"none"}}}')
+    from_files("login", ["assets/json/login.json", "assets/json/changePassword.json"])
+    for name, data in LOGIN_ANSWERS.items():
+        seed("login", name, data)
     from_files("records", sorted(glob.glob(os.path.join(ROOT, "assets/json/*.json"))))
     seed("records", "typed.json",
          b'{"marketId":"0x1f","isSelected":true,"marketCd":5,"languages":[{"langCd":"en"},null,3],'

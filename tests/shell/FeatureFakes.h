@@ -64,6 +64,13 @@ public:
     void resetModel() override { record(QStringLiteral("resetModel")); }
 };
 
+class FakeMyMessagesModel : public StoredFake<IMyMessagesModel> {
+public:
+    using StoredFake::StoredFake;
+
+    void clearLastUpdated() override { record(QStringLiteral("clearLastUpdated")); }
+};
+
 class FakeLaunchModel : public StoredFake<ILaunchModel> {
 public:
     using StoredFake::StoredFake;
@@ -277,6 +284,10 @@ public:
     void resumeBexaGlimraFlow() override { record(QStringLiteral("resumeBexaGlimraFlow")); }
     QString glimraAppMrkt() const override { return glimraMarket; }
     QString glimraAppLang() const override { return glimraLanguage; }
+    void handleNotificationByEmail(const QVariantMap&) override
+    {
+        record(QStringLiteral("handleNotificationByEmail"));
+    }
 
     bool isNotificationPaused = false;
     bool isBexaGlimraPaused = false;
@@ -347,7 +358,7 @@ inline Bean* addFeatureFake(Context& context, const QString& id, QStringList* lo
          }},
         {QStringLiteral("myMessagesModel"),
          [](const QString& name, QStringList* to) {
-             return std::make_unique<StoredFake<IMyMessagesModel>>(name, to);
+             return std::make_unique<FakeMyMessagesModel>(name, to);
          }},
         {QStringLiteral("dealsModel"),
          [](const QString& name, QStringList* to) {

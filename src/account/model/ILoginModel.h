@@ -4,10 +4,13 @@
 
 #include <QString>
 
-// The sign-in, as the PIN recovery checks a password through it.
+// The sign-in as other features reach it: the application controller loads and empties its
+// stored answer and re-checks the password after the PIN attempt limit; the customers, the
+// wishlist and quick pay re-check it in place of a PIN.
 class ILoginModel : public IStoredData {
 public:
-    // The answer comes as the login's password events, marked with callFrom.
+    // The answer comes as AppDataEvent::PASSWORD_VALIDATION_SUCCESS or _FAILURE; each caller
+    // sets callFrom first and acts only while the mark is its own.
     virtual void validatePassword(const QString& userId, const QString& password) = 0;
     // CALL_FROM: who asked for the last password check.
     virtual QString callFrom() const = 0;

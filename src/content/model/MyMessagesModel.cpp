@@ -1,45 +1,323 @@
 #include "MyMessagesModel.h"
 
+#include "AppConfigModel.h"
 #include "AppConstants.h"
+#include "Clock.h"
 #include "Context.h"
 #include "CounterModel.h"
+#include "ErrorConstants.h"
 #include "EventBus.h"
 #include "FullRepOrderingVO.h"
 #include "ISyncRun.h"
-#include "Scheduler.h"
+#include "ISyncState.h"
+#include "MyMessagesModelEvent.h"
+#include "OutageModelEvent.h"
+#include "PersistenceModel.h"
+#include "Records.h"
+#include "SharedRecords.h"
 #include "SyncStepNames.h"
 #include "Utils.h"
 
 #include <algorithm>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <stdexcept>
+
+namespace {
+const QString CLASS_NAME = QStringLiteral("MyMessagesModel");
+const QString LIST_STEP = QStringLiteral("getMessagesResult");
+const QString UPDATE_STEP = QStringLiteral("getUpdateMessagesResult");
+
+QString textOf(const QJsonValue& value)
+{
+    if (value.isObject() || value.isArray()) {
+        const QJsonDocument nested =
+            value.isObject() ? QJsonDocument(value.toObject()) : QJsonDocument(value.toArray());
+        return QString::fromUtf8(nested.toJson(QJsonDocument::Compact));
+    }
+    if (value.isUndefined() || value.isNull())
+        return QStringLiteral("");
+    return value.toVariant().toString();
+}
+
+// A number, or the number a text spells; anything else counts as 0.
+int wholeNumberOf(const QJsonValue& value)
+{
+    if (value.isDouble())
+        return int(value.toDouble());
+    bool ok = false;
+    const int number = value.toString().toInt(&ok);
+    return ok ? number : 0;
+}
+
+// A flag as sent: true counts as 1.
+int flagOf(const QJsonValue& value)
+{
+    return value.isBool() ? int(value.toBool()) : wholeNumberOf(value);
+}
+
+double idOf(const QJsonValue& value)
+{
+    return value.isDouble() ? value.toDouble() : value.toString().toDouble();
+}
+
+QDateTime requiredDate(const QJsonObject& entry, const QString& key)
+{
+    const QDateTime date = Utils::getLocalDateTime(entry.value(key).toString());
+    if (!date.isValid())
+        throw std::runtime_error(
+            QStringLiteral("A message has no readable %1").arg(key).toStdString());
+    return date;
+}
+} // namespace
 
 void MyMessagesModel::wire(Context& context)
 {
-    m_bus = &context.bus();
+    GatewayModel::wire(context);
+    m_appConfig = context.get<AppConfigModel>();
     m_counter = context.get<CounterModel>();
+    m_syncState = context.get<ISyncState>();
+}
+
+// A customer with a representative and an id of their own is named by it, everyone else by
+// the account number.
+QVariantMap MyMessagesModel::userFields() const
+{
+    const UserVO user = m_appConfig ? m_appConfig->userVO() : UserVO();
+    if (user.hasRep != 0 && !user.customerUserId.isEmpty())
+        return {{QStringLiteral("custId"), user.customerUserId}};
+    return {{QStringLiteral("acctNr"), user.acctNr.isNull() ? QStringLiteral("") : user.acctNr}};
 }
 
 void MyMessagesModel::getMessageList()
 {
-    calls.append(QStringLiteral("getMessageList"));
-    Scheduler::current().after(0, this, [this, key = answer] { m_bus->raise(key); });
+    call(GatewayCall(LIST_CALL, AppConstants::GET_MSG_LIST, QStringLiteral("messageReq"))
+             .answeredAs(QStringLiteral("messageResp"))
+             .withFields(userFields())
+             .withErrorCode(QStringLiteral("047")));
+}
+
+void MyMessagesModel::updateMessageStatus(const QVariantList& entries, const QString& mode)
+{
+    QVariantMap fields = userFields();
+    fields.insert(QStringLiteral("msgList"), entries);
+    const QString action = mode == MODE_DELETE ? DELETE_CALL : READ_CALL;
+    call(GatewayCall(action, AppConstants::UPDATE_MESSAGE, QStringLiteral("updateMsgStatusReq"))
+             .answeredAs(QStringLiteral("updateMsgStatusResp"))
+             .withFields(fields)
+             .withErrorCode(QStringLiteral("048")));
+}
+
+void MyMessagesModel::onAnswer(const GatewayAnswer& answer)
+{
+    keepToken(answer);
+    if (answer.call.action == LIST_CALL)
+        readList(answer);
+    else
+        readUpdate(answer);
+}
+
+void MyMessagesModel::onRefused(const GatewayAnswer& answer)
+{
+    if (answer.call.action == LIST_CALL)
+        refuseList(answer);
+    else
+        refuseUpdate(answer);
+}
+
+// The answer's token replaces the session's in memory, although the call sent none.
+void MyMessagesModel::keepToken(const GatewayAnswer& answer)
+{
+    if (m_appConfig && !answer.token.isEmpty())
+        m_appConfig->userVO().token = answer.token;
+}
+
+void MyMessagesModel::readList(const GatewayAnswer& answer)
+{
+    if (!m_lastUpdated.isValid())
+        m_lastUpdated = Clock::current().now();
+    emptyHeldList();
+    const QJsonArray entries = answer.value(QStringLiteral("msgList")).toArray();
+    const bool oneFailedEntry =
+        entries.size() == 1 &&
+        !entries.first().toObject().value(QStringLiteral("errors")).toArray().isEmpty();
+    if (entries.isEmpty() || oneFailedEntry) {
+        bus()->raise(MyMessagesModelEvent::GET_MESSAGE_LIST_FAILURE);
+        return;
+    }
+    setLastAction(LIST_STEP);
+    m_messages = messagesFrom(entries);
+    bus()->raise(MyMessagesModelEvent::GET_MESSAGE_LIST_SUCCESS);
+    saveData();
+}
+
+// Kept entries, newest first; an entry without a readable sending time fails the answer, one
+// without an end date keeps it absent.
+QList<MyMessagePtr> MyMessagesModel::messagesFrom(const QJsonArray& entries) const
+{
+    QList<MyMessagePtr> messages;
+    for (const QJsonValue& item : entries) {
+        const QJsonObject entry = item.toObject();
+        if (!entry.value(QStringLiteral("success")).toBool())
+            continue;
+        auto message = std::make_shared<MyMessageVO>();
+        message->success = 1;
+        message->fromUserDetlTxt = textOf(entry.value(QStringLiteral("fromUserDetlTxt")));
+        message->sbjctTxt = textOf(entry.value(QStringLiteral("sbjctTxt")));
+        message->msgId = idOf(entry.value(QStringLiteral("msgId")));
+        message->fromDt = requiredDate(entry, QStringLiteral("fromDt"));
+        message->msgVwdInd = wholeNumberOf(entry.value(QStringLiteral("msgVwdInd")));
+        message->msgTxt = textOf(entry.value(QStringLiteral("msgTxt")));
+        message->toDt = Utils::getLocalDateTime(entry.value(QStringLiteral("toDt")).toString());
+        message->metaDataTxt = textOf(entry.value(QStringLiteral("metaDataTxt")));
+        message->priorityNr = wholeNumberOf(entry.value(QStringLiteral("priorityNr")));
+        message->msgType = textOf(entry.value(QStringLiteral("msgTyp")));
+        messages.append(message);
+    }
+    std::stable_sort(
+        messages.begin(), messages.end(),
+        [](const MyMessagePtr& a, const MyMessagePtr& b) { return a->fromDt > b->fromDt; });
+    return messages;
+}
+
+void MyMessagesModel::refuseList(const GatewayAnswer& answer)
+{
+    const bool syncing = m_syncState && m_syncState->isSyncing();
+    if (!syncing && marketCountsAsOutage(answer, LIST_OUTAGE_CODE)) {
+        m_listAwaitsOutage = true;
+        bus()->raise(OutageModelEvent::CHECK_OUTAGE,
+                     QVariantMap{{QStringLiteral("model"), QVariant::fromValue<QObject*>(this)}});
+        return;
+    }
+    emptyHeldList();
+    bus()->raise(MyMessagesModelEvent::GET_MESSAGE_LIST_FAILURE);
+}
+
+void MyMessagesModel::checkOutage()
+{
+    if (!m_listAwaitsOutage)
+        return;
+    m_listAwaitsOutage = false;
+    emptyHeldList();
+    bus()->raise(MyMessagesModelEvent::GET_MESSAGE_LIST_FAILURE);
+}
+
+void MyMessagesModel::readUpdate(const GatewayAnswer& answer)
+{
+    const QJsonArray entries = answer.value(QStringLiteral("msgList")).toArray();
+    if (entries.isEmpty()) {
+        bus()->raise(MyMessagesModelEvent::UPDATE_MESSAGE_STATUS_FAILURE);
+        return;
+    }
+    const bool deleting = answer.call.action == DELETE_CALL;
+    setLastAction(UPDATE_STEP);
+    m_updated = updatesFrom(entries, deleting);
+    applyUpdates(deleting);
+    saveData();
+    bus()->raise(deleting ? MyMessagesModelEvent::DELETE_MESSAGE_SUCCESS
+                          : MyMessagesModelEvent::UPDATE_MESSAGE_STATUS_SUCCESS);
+}
+
+QList<MyMessagePtr> MyMessagesModel::updatesFrom(const QJsonArray& entries, bool deleting) const
+{
+    QList<MyMessagePtr> updates;
+    for (const QJsonValue& item : entries) {
+        const QJsonObject entry = item.toObject();
+        auto update = std::make_shared<MyMessageVO>();
+        update->success = flagOf(entry.value(QStringLiteral("success")));
+        update->msgId = idOf(entry.value(QStringLiteral("msgId")));
+        update->msgVwdInd =
+            entry.value(QStringLiteral("msgVwdInd")).toString() == QLatin1String("Y");
+        if (deleting && entry.contains(QStringLiteral("actvInd")))
+            update->actvInd = textOf(entry.value(QStringLiteral("actvInd")));
+        updates.append(update);
+    }
+    return updates;
+}
+
+// Every listed message counts as updated. A delete removes the first held message of each id;
+// a read marks the held messages read before they are stored, so a restart shows them read.
+void MyMessagesModel::applyUpdates(bool deleting)
+{
+    if (!m_messages)
+        return;
+    QList<MyMessagePtr>& held = *m_messages;
+    for (const MyMessagePtr& update : std::as_const(m_updated)) {
+        const auto found = std::find_if(held.begin(), held.end(), [&](const MyMessagePtr& m) {
+            return m->msgId == update->msgId;
+        });
+        if (found == held.end())
+            continue;
+        if (deleting)
+            held.erase(found);
+        else
+            SharedRecords::update(*found, [](MyMessageVO& m) { m.msgVwdInd = 1; });
+    }
+}
+
+void MyMessagesModel::refuseUpdate(const GatewayAnswer& answer)
+{
+    if (marketCountsAsOutage(answer, ErrorConstants::UNEXPECTED_ERROR_CODE)) {
+        bus()->raise(OutageModelEvent::CHECK_OUTAGE);
+        return;
+    }
+    bus()->raise(MyMessagesModelEvent::UPDATE_MESSAGE_STATUS_FAILURE);
+}
+
+bool MyMessagesModel::marketCountsAsOutage(const GatewayAnswer& answer, const QString& code) const
+{
+    if (answer.errors.isEmpty())
+        return false;
+    if (answer.errors.first().toObject().value(QStringLiteral("errCd")).toString() != code)
+        return false;
+    const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
+    return settings && settings->outageErrorCode.contains(QStringLiteral("A") + code);
+}
+
+int MyMessagesModel::unreadCount() const
+{
+    const QList<MyMessagePtr> held = messageCollection();
+    return int(std::count_if(held.cbegin(), held.cend(),
+                             [](const MyMessagePtr& m) { return m->msgVwdInd == 0; }));
 }
 
 void MyMessagesModel::updateUnreadMessages()
 {
-    const auto unread = std::count_if(messages.cbegin(), messages.cend(), [](const QVariant& m) {
-        return Utils::fieldOf(m, QStringLiteral("msgVwdInd")).toInt() == 0;
-    });
-    AppConstants::setMESSAGE_COUNTER(int(unread));
+    AppConstants::setMESSAGE_COUNTER(unreadCount());
+}
+
+void MyMessagesModel::saveData()
+{
+    QVariantList stored;
+    for (const MyMessagePtr& message : messageCollection())
+        stored.append(Records::toJson(*message).toVariantMap());
+    PersistenceModel::setValue(STORAGE_KEY, stored);
 }
 
 void MyMessagesModel::getData()
 {
-    calls.append(QStringLiteral("getData"));
+    const QVariantList stored = PersistenceModel::getValue(STORAGE_KEY).toList();
+    if (stored.isEmpty())
+        return;
+    QList<MyMessagePtr> messages;
+    for (const QVariant& item : stored)
+        messages.append(std::make_shared<MyMessageVO>(Records::fromMap<MyMessageVO>(item.toMap())));
+    m_messages = messages;
+    updateUnreadMessages();
 }
 
 void MyMessagesModel::resetModel()
 {
-    messages.clear();
+    m_lastUpdated = {};
+    m_listAwaitsOutage = false;
+    m_messages.reset();
+    m_updated.clear();
+}
+
+void MyMessagesModel::emptyHeldList()
+{
+    if (m_messages)
+        m_messages->clear();
 }
 
 QList<SyncStep> MyMessagesModel::syncSteps()

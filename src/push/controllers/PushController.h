@@ -36,6 +36,12 @@ public:
     void checkAppRegistration() override {}
     QString glimraAppMrkt() const override { return {}; }
     QString glimraAppLang() const override { return {}; }
+    // Routing of payloads comes with the push feature; until then each one is recorded.
+    void handleNotificationByEmail(const QVariantMap& payload) override
+    {
+        routedPayloads.append(payload);
+    }
+    QList<QVariantMap> routedPayloads;
 
     void setAppState(const QString& state) override { appState = state; }
 

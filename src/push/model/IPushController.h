@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 // The push flows, as the application controller pauses, resumes and reads them.
 class IPushController {
@@ -18,4 +19,6 @@ public:
     // The market and language the companion app handed over; empty without one.
     virtual QString glimraAppMrkt() const = 0;
     virtual QString glimraAppLang() const = 0;
+    // An in-box message's payload, routed like an opened push message.
+    virtual void handleNotificationByEmail(const QVariantMap& payload) = 0;
 };

@@ -444,6 +444,11 @@ void tst_SyncManager::chains()
     QCOMPARE(brochures->calls.contains(QStringLiteral("loadBrochures")), loadsBrochures);
     steps.removeAll(QStringLiteral("brochures"));
     QCOMPARE(steps.join(u' '), expected);
+    // The in-box model is the real one: its load shows on the bus.
+    QStringList messageCalls;
+    if (!m_recorder->events(MyMessagesModelEvent::GET_MESSAGE_LIST_SUCCESS).isEmpty() ||
+        !m_recorder->events(MyMessagesModelEvent::GET_MESSAGE_LIST_FAILURE).isEmpty())
+        messageCalls.append(QStringLiteral("getMessageList"));
     QStringList calls;
     for (const QStringList& made :
          {m_context->get<RepProfileModel>()->calls, m_context->get<OffersModel>()->calls,
@@ -452,7 +457,7 @@ void tst_SyncManager::chains()
           m_context->get<ValidateCustomerModel>()->calls, m_context->get<FindRepModel>()->calls,
           m_context->get<ProdTypeLimitModel>()->calls,
           m_context->get<RepPendingOrderModel>()->calls,
-          m_context->get<CustPendingOrderModel>()->calls, m_context->get<MyMessagesModel>()->calls,
+          m_context->get<CustPendingOrderModel>()->calls, messageCalls,
           m_context->get<DealsModel>()->calls, m_context->get<WishlistModel>()->calls})
         calls += made;
     QCOMPARE(calls, standInCalls);
@@ -588,7 +593,8 @@ void tst_SyncManager::passedOverFailuresGoOn()
         c.get<CustPendingOrderModel>()->answer =
             CustPendingOrderModelEvent::CUST_PENDING_ORDER_NOT_FOUND;
     if (failure == QLatin1String("messages"))
-        c.get<MyMessagesModel>()->answer = MyMessagesModelEvent::GET_MESSAGE_LIST_FAILURE;
+        writeAsset(QStringLiteral("json/getMsgList.json"),
+                   R"({"messageResp":{"success":true,"msgList":[]}})");
     if (failure == QLatin1String("deals"))
         c.get<DealsModel>()->answer = DealsModelEvent::GET_DEALS_FAILURE;
     if (failure == QLatin1String("catalogue"))

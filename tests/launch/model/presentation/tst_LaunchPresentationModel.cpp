@@ -35,6 +35,7 @@ public:
     void resumeBexaGlimraFlow() override {}
     QString glimraAppMrkt() const override { return market; }
     QString glimraAppLang() const override { return language; }
+    void handleNotificationByEmail(const QVariantMap&) override {}
 
     bool isBexaGlimraPaused = false;
     QString market;

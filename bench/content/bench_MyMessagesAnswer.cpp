@@ -1,0 +1,107 @@
+// An in-box answer of 1,000 messages read as the in-box model reads it (JSON parse, UTC texts
+// to local dates, records, newest first) and stored whole under "messageCollection", against a
+// bare QJsonDocument parse of the same answer plus one atomic file write of the same bytes.
+// Prints both medians and their ratio.
+
+#include "AppStorage.h"
+#include "Context.h"
+#include "EventBus.h"
+#include "GatewayAnswer.h"
+#include "MyMessagesModel.h"
+#include "PersistenceModel.h"
+#include "RatioReporter.h"
+
+#include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+namespace {
+struct InboxProbe : MyMessagesModel {
+    using MyMessagesModel::onAnswer;
+};
+
+const QByteArray& answer()
+{
+    static const QByteArray body = [] {
+        QJsonArray entries;
+        for (int i = 0; i < 1000; ++i) {
+            const QDateTime sent = QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC)
+                                       .addSecs(qint64(i) * 7919 % (300 * 86400));
+            entries.append(QJsonObject{
+                {"success", true},
+                {"fromUserDetlTxt", "Bexa Customer Care"},
+                {"sbjctTxt", QStringLiteral("Subject %1").arg(i)},
+                {"msgId", 1000 + i},
+                {"fromDt", sent.toString(Qt::ISODate).chopped(1)},
+                {"msgVwdInd", i % 3 == 0 ? 0 : 1},
+                {"msgTxt", QStringLiteral("Message %1: your order was accepted and is on its way "
+                                          "to your customer.")
+                               .arg(i)},
+                {"toDt", "2027-06-30T00:00:00"},
+                {"metaDataTxt", i % 5 == 0 ? R"({"msgType":"custOrderAccepted"})" : ""},
+                {"priorityNr", i % 4},
+                {"msgTyp", "INFO"}});
+        }
+        const QJsonObject root{
+            {"messageResp", QJsonObject{{"success", true}, {"msgList", entries}}}};
+        return QJsonDocument(root).toJson(QJsonDocument::Compact);
+    }();
+    return body;
+}
+
+void BM_InboxAnswerReadAndStored(benchmark::State& state)
+{
+    EventBus bus;
+    Context context(bus);
+    auto* model = context.add<InboxProbe>(QStringLiteral("myMessagesModel"));
+    context.start();
+    const QByteArray& body = answer();
+    for (auto _ : state) {
+        GatewayAnswer read;
+        read.call = GatewayCall(MyMessagesModel::LIST_CALL, QString(), QString());
+        read.body = QJsonDocument::fromJson(body).object();
+        read.envelope = read.body.value(QStringLiteral("messageResp")).toObject();
+        read.success = true;
+        model->onAnswer(read);
+        if (model->messageCollection().size() != 1000)
+            state.SkipWithError("the answer was not read whole");
+    }
+    state.SetBytesProcessed(state.iterations() * body.size());
+}
+
+void BM_BareParseAndWrite(benchmark::State& state)
+{
+    const QByteArray& body = answer();
+    const QString path = PersistenceModel::filePath() + QStringLiteral(".baseline");
+    for (auto _ : state) {
+        QJsonDocument document = QJsonDocument::fromJson(body);
+        benchmark::DoNotOptimize(document);
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit())
+            state.SkipWithError("the baseline file is not written");
+    }
+    state.SetBytesProcessed(state.iterations() * body.size());
+}
+
+BENCHMARK(BM_InboxAnswerReadAndStored)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareParseAndWrite)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir storage;
+    AppStorage::setRoot(storage.path());
+    RatioReporter reporter;
+    reporter.run(argc, argv);
+    return reporter.printTimeRatio("in-box answer of 1,000 messages read and stored vs bare "
+                                   "QJsonDocument parse plus one atomic write",
+                                   "BM_InboxAnswerReadAndStored", "BM_BareParseAndWrite", "ms")
+               ? 0
+               : 1;
+}

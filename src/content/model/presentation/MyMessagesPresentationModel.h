@@ -1,0 +1,40 @@
+#pragma once
+
+#include "PresentationModel.h"
+
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+#include <QVariantList>
+
+class Event;
+class IPushController;
+class MyMessagesModel;
+
+// The in-box screen's link to the in-box model: passes the screen's requests on and turns the
+// model's outcomes into the screen's events. One per screen.
+class MyMessagesPresentationModel : public PresentationModel {
+    Q_OBJECT
+    QML_ELEMENT
+public:
+    using PresentationModel::PresentationModel;
+
+    void wire(Context& context) override;
+    void subscribe(EventBus& bus) override;
+
+    Q_INVOKABLE void getMessageList();
+    // Mode "delete" also shows the busy overlay.
+    Q_INVOKABLE void updateMessageStatus(const QVariantList& entries, const QString& mode);
+    // An outage notice tapped in the list: the outage check shows it unless an outage is in force.
+    Q_INVOKABLE void checkOutage(const QString& outageMsg, const QString& outageTitle);
+    // A message's payload, routed like an opened push message when it is a JSON object of more
+    // than 5 characters; anything else is ignored. The busy overlay hides either way.
+    Q_INVOKABLE void handleNotificationByEmail(const QString& metaDataTxt);
+
+    MyMessagesModel* model() const { return m_model; }
+
+private:
+    void onUpdateFailure(const Event& event);
+
+    MyMessagesModel* m_model = nullptr;
+    IPushController* m_push = nullptr;
+};

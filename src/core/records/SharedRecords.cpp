@@ -1,0 +1,7 @@
+#include "SharedRecords.h"
+
+SharedRecords& SharedRecords::hub()
+{
+    static SharedRecords instance;
+    return instance;
+}

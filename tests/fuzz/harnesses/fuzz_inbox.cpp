@@ -1,0 +1,63 @@
+// The in-box answers ("getMsgList", "updateMsg"), as the in-box model reads them: each input
+// is read as a list answer, a read confirmation and a delete confirmation.
+#include "AppConfigModel.h"
+#include "FuzzModelStage.h"
+#include "GatewayAnswer.h"
+#include "LocalDataModel.h"
+#include "MyMessagesModel.h"
+
+#include <QJsonDocument>
+
+namespace {
+struct InboxProbe : MyMessagesModel {
+    using MyMessagesModel::onAnswer;
+    using MyMessagesModel::onRefused;
+};
+
+InboxProbe* stage()
+{
+    static FuzzModelStage stage;
+    static InboxProbe* model = [] {
+        stage.context->add<LocalDataModel>(QStringLiteral("localModel"));
+        auto* config = stage.context->add<AppConfigModel>(QStringLiteral("appConfigModel"));
+        auto* probe = stage.context->add<InboxProbe>(QStringLiteral("myMessagesModel"));
+        stage.context->start();
+        AppConfigVO settings;
+        settings.outageErrorCode = {QStringLiteral("A10102"), QStringLiteral("A11102")};
+        config->setSettings(settings);
+        return probe;
+    }();
+    return model;
+}
+
+GatewayAnswer answerOf(const QJsonObject& body, const QString& action)
+{
+    GatewayAnswer answer;
+    answer.call = GatewayCall(action, QString(), QString());
+    answer.body = body;
+    answer.envelope = body.begin() != body.end() ? body.begin()->toObject() : QJsonObject();
+    answer.success = answer.envelope.value(QStringLiteral("success")).toBool();
+    answer.errors = answer.envelope.value(QStringLiteral("errors")).toArray();
+    answer.token = answer.envelope.value(QStringLiteral("token")).toString();
+    return answer;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    InboxProbe* model = stage();
+    const QJsonObject body = QJsonDocument::fromJson(FuzzSupport::bytes(data, size)).object();
+    for (const QString& action :
+         {MyMessagesModel::LIST_CALL, MyMessagesModel::READ_CALL, MyMessagesModel::DELETE_CALL}) {
+        const GatewayAnswer answer = answerOf(body, action);
+        FuzzModelStage::deliver([&] {
+            if (answer.success)
+                model->onAnswer(answer);
+            else
+                model->onRefused(answer);
+        });
+    }
+    model->updateUnreadMessages();
+    model->checkOutage();
+    return 0;
+}
