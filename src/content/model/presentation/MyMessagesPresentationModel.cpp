@@ -30,7 +30,7 @@ void MyMessagesPresentationModel::subscribe(EventBus& bus)
         {MyMessagesModelEvent::UPDATE_MESSAGE_STATUS_SUCCESS, ViewEvent::UPDATE_MESSAGE_STATUS},
         {MyMessagesModelEvent::DELETE_MESSAGE_SUCCESS, ViewEvent::DELETE_MESSAGE_SUCCESS}};
     for (const auto& [from, to] : forwarded)
-        bus.on(from, this, [&bus, to] { bus.raise(to); });
+        bus.on(from, this, [&bus, key = to] { bus.raise(key); });
     bus.on(MyMessagesModelEvent::UPDATE_MESSAGE_STATUS_FAILURE, this,
            &MyMessagesPresentationModel::onUpdateFailure);
 }
