@@ -19,6 +19,7 @@
 #include "Utils.h"
 
 #include <algorithm>
+#include <limits>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <stdexcept>
@@ -43,8 +44,12 @@ QString textOf(const QJsonValue& value)
 // A number, or the number a text spells; anything else counts as 0.
 int wholeNumberOf(const QJsonValue& value)
 {
-    if (value.isDouble())
-        return int(value.toDouble());
+    if (value.isDouble()) {
+        const double number = value.toDouble();
+        const bool fits =
+            number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+        return fits ? int(number) : 0;
+    }
     bool ok = false;
     const int number = value.toString().toInt(&ok);
     return ok ? number : 0;

@@ -259,6 +259,9 @@ void tst_MyMessagesModel::listAnswers_data()
         << QByteArray(R"({"messageResp":{"success":true,"msgList":[{"success":true,"msgId":7,)"
                       R"("fromDt":"2026-03-04T10:00:00"}]}})")
         << "get_message_list_success" << QList<int>{7} << true;
+    QTest::newRow("numbers beyond a whole number")
+        << listAnswer({entry(11, "2026-03-04T10:00:00", 0, true, R"(,"priorityNr":2e83)")})
+        << "get_message_list_success" << QList<int>{11} << true;
     QTest::newRow("refused") << QByteArray(R"({"messageResp":{"success":false,"msgList":[]}})")
                              << "get_message_list_failure" << QList<int>() << false;
 }
