@@ -23,6 +23,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace {
 const QString SETTINGS = QStringLiteral("/config/v2/getAppConfig");
@@ -187,10 +188,16 @@ void tst_FailureAlertsInterplay::startIn(Situation situation)
     case Situation::Activation: {
         auto* controller = m_harness->context->get<ApplicationController>();
         controller->part<ScreenLock>().addLockListeners();
+        // A failing step can end the sync between two looks, so the start is what is waited on.
+        SyncModel* sync = m_harness->context->get<SyncModel>();
+        bool started = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(sync, &SyncModel::isSyncingChanged, this,
+                             [sync, &started] { started = started || sync->syncing() == 1; });
+        const auto unwatch = qScopeGuard([watch] { QObject::disconnect(watch); });
         m_harness->app->deactivate();
         m_harness->app->activate();
-        SyncModel* sync = m_harness->context->get<SyncModel>();
-        QVERIFY(m_harness->waitFor([sync] { return sync->syncing() == 1; }));
+        QVERIFY(m_harness->waitFor([&started] { return started; }));
         return;
     }
     }
