@@ -11,6 +11,7 @@
 #include "LaunchHarness.h"
 #include "LaunchModelEvent.h"
 #include "LogModel.h"
+#include "NetworkManager.h"
 #include "PhoneCSVEvent.h"
 #include "ScreenLock.h"
 #include "ServiceURLModel.h"
@@ -188,13 +189,18 @@ void tst_FailureAlertsInterplay::startIn(Situation situation)
     case Situation::Activation: {
         auto* controller = m_harness->context->get<ApplicationController>();
         controller->part<ScreenLock>().addLockListeners();
-        // A failing step can end the sync between two looks, so the start is what is waited on.
+        // A failing step can end the sync between two looks, so the start is what is waited on
+        // (or a sync already running when the app comes back).
         SyncModel* sync = m_harness->context->get<SyncModel>();
-        bool started = false;
+        bool started = sync->syncing() == 1;
         const QMetaObject::Connection watch =
             QObject::connect(sync, &SyncModel::isSyncingChanged, this,
                              [sync, &started] { started = started || sync->syncing() == 1; });
         const auto unwatch = qScopeGuard([watch] { QObject::disconnect(watch); });
+        // Coming back checks for a sync only online and with no busy overlay up.
+        const NetworkManager* network = m_harness->context->get<NetworkManager>();
+        QVERIFY(m_harness->waitFor(
+            [network] { return network->hasNetworkConnection() && !LoadingManager::isOpen(); }));
         m_harness->app->deactivate();
         m_harness->app->activate();
         QVERIFY(m_harness->waitFor([&started] { return started; }));
