@@ -61,6 +61,27 @@ public:
         }
         return allSaved;
     }
+    // Every record saved as saveItem does, in one transaction: all of them or, on a failure,
+    // none (the previous rows stay, new records keep id 0). Much faster than saveAllItems for
+    // many rows.
+    template <class T>
+    bool saveBatch(QList<T>& records)
+    {
+        QList<void*> pointers;
+        pointers.reserve(records.size());
+        for (T& record : records)
+            pointers.append(&record);
+        return saveRecords(pointers, RecordType::of<T>());
+    }
+    template <class T>
+    bool saveBatch(const QList<std::shared_ptr<T>>& records)
+    {
+        QList<void*> pointers;
+        pointers.reserve(records.size());
+        for (const std::shared_ptr<T>& record : records)
+            pointers.append(record.get());
+        return saveRecords(pointers, RecordType::of<T>());
+    }
     // A one-row table's save: a record without an id takes the first row's id, so the save
     // updates that row (or inserts into an empty table).
     template <class T>
@@ -130,6 +151,7 @@ protected:
 
 private:
     RecordMapper::Failure save(void* record, const RecordType& type);
+    bool saveRecords(const QList<void*>& records, const RecordType& type);
     bool report(const RecordMapper::Status& status);
     static RecordMapper::Status closed();
 

@@ -42,6 +42,8 @@ struct GatewayCall {
     Version version = Version::Private;
     // Adds userId, acctNr and token; a renewed token in the answer replaces the session's.
     bool signedIn = false;
+    // A signed-in call's userId, acctNr and token are left out while empty.
+    bool signInWhenSet = false;
     // Adds isZantRolloutComplete when the market has a Zant roll-out.
     bool zantRollout = false;
     // The three-digit code a transport failure records in AppConstants::API_ERROR_CODE;
@@ -55,12 +57,16 @@ struct GatewayCall {
     // The model's parsing step for this answer ("parseServiceXML"): the last action while the
     // answer is read, and the functionName of its parse failures; empty gives "onResult".
     QString parseStep;
+    // The model's own mark on the call (which run or choice it belongs to); never sent, kept
+    // through a re-send after token renewal.
+    quint64 tag = 0;
 
     GatewayCall& at(const QString& address) { return url = address, *this; }
     GatewayCall& answeredAs(const QString& name) { return answerName = name, *this; }
     GatewayCall& withFields(const QVariantMap& own) { return fields = own, *this; }
     GatewayCall& publicVersion() { return version = Version::Public, *this; }
     GatewayCall& asSignedIn() { return signedIn = true, *this; }
+    GatewayCall& asSignedInWhenSet() { return signedIn = signInWhenSet = true, *this; }
     GatewayCall& withZantRollout() { return zantRollout = true, *this; }
     GatewayCall& withErrorCode(const QString& code) { return errorCode = code, *this; }
     GatewayCall& offeringRetry(bool retry = true) { return offersRetry = retry, *this; }
@@ -70,4 +76,5 @@ struct GatewayCall {
     }
     GatewayCall& readAsText() { return reading = Reading::Text, *this; }
     GatewayCall& parsedBy(const QString& step) { return parseStep = step, *this; }
+    GatewayCall& taggedAs(quint64 mark) { return tag = mark, *this; }
 };

@@ -85,9 +85,14 @@ QVariantMap GatewayModel::envelope(const GatewayCall& call) const
         fields[QStringLiteral("mrktCd")] = m_session->marketCode();
         fields[QStringLiteral("langCd")] = m_session->langCode();
         if (call.signedIn) {
-            fields[QStringLiteral("userId")] = m_session->userId();
-            fields[QStringLiteral("acctNr")] = m_session->acctNr();
-            fields[QStringLiteral("token")] = m_session->token();
+            const QList<QPair<QString, QString>> signIn{
+                {QStringLiteral("userId"), m_session->userId()},
+                {QStringLiteral("acctNr"), m_session->acctNr()},
+                {QStringLiteral("token"), m_session->token()}};
+            for (const auto& [name, value] : signIn) {
+                if (!call.signInWhenSet || !value.isEmpty())
+                    fields[name] = value;
+            }
         }
         const QString zant = call.zantRollout ? m_session->zantRolloutComplete() : QString();
         if (!zant.isEmpty())

@@ -134,6 +134,7 @@ private slots:
     void boundValuesAreStoredLiterally();
     void oneRowTableUpdatesItsRow();
     void databaseErrorsAreReportedAndRolledBack();
+    void batchSaveIsAllOrNothing();
     void closedDatabaseAndFaultyRecordsReachTheCaller();
     void rawQueriesTellFailureFromEmpty();
     void plainFileOpensWithTheSqliteShell();
@@ -381,6 +382,38 @@ void tst_LocalDataModel::databaseErrorsAreReportedAndRolledBack()
     QCOMPARE(m_model->getAllItems<SampleOrderVO>().size(), 2);
 }
 
+void tst_LocalDataModel::batchSaveIsAllOrNothing()
+{
+    QList<SampleOrderVO> stored{sampleOrder(), sampleOrder()};
+    QVERIFY(m_model->saveBatch(stored));
+    QCOMPARE(stored.at(0).id, 1);
+    QCOMPARE(stored.at(1).id, 2);
+    QVERIFY(m_model->executeQuery(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON SampleOrd_Tbl WHEN NEW.name = 'bad' "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+
+    // Updates, then an insert that fails: nothing of the batch stays, no new record has an id.
+    QList<SampleOrderVO> batch = stored;
+    batch[0].count = 41;
+    batch[1].count = 42;
+    SampleOrderVO fresh = sampleOrder();
+    SampleOrderVO bad = sampleOrder();
+    bad.name = QStringLiteral("bad");
+    batch << fresh << bad;
+    QVERIFY(!m_model->saveBatch(batch));
+    QVERIFY(m_model->lastError().contains(QStringLiteral("refused")));
+    QVERIFY(!m_model->sqlConnection()->inTransaction());
+    QCOMPARE(batch.at(2).id, 0);
+    QCOMPARE(batch.at(3).id, 0);
+    QCOMPARE(m_model->getAllItems<SampleOrderVO>(), stored);
+
+    batch.removeLast();
+    QVERIFY(m_model->saveBatch(batch));
+    QCOMPARE(batch.at(2).id, 3);
+    QCOMPARE(m_model->getAllItems<SampleOrderVO>().size(), 3);
+    QCOMPARE(m_model->getAllItems<SampleOrderVO>().at(1).count, 42);
+}
+
 void tst_LocalDataModel::closedDatabaseAndFaultyRecordsReachTheCaller()
 {
     SampleNoIdVO noId;
@@ -396,6 +429,7 @@ void tst_LocalDataModel::closedDatabaseAndFaultyRecordsReachTheCaller()
     QVERIFY(!m_model->saveItem(order));
     QList<SampleOrderVO> orders{sampleOrder(), sampleOrder()};
     QVERIFY(!m_model->saveAllItems(orders));
+    QVERIFY(!m_model->saveBatch(orders));
     ok = true;
     QVERIFY(!m_model->getItem<SampleOrderVO>(1, &ok));
     QVERIFY(!ok);
