@@ -407,11 +407,14 @@ void tst_LocalDataModel::batchSaveIsAllOrNothing()
     QCOMPARE(batch.at(3).id, 0);
     QCOMPARE(m_model->getAllItems<SampleOrderVO>(), stored);
 
+    // Nested values that change from row to row, and back, are each stored as they are.
     batch.removeLast();
+    batch[1].address.city = QStringLiteral("Nantes");
+    batch[1].lines.removeLast();
+    batch[2].extra.clear();
     QVERIFY(m_model->saveBatch(batch));
     QCOMPARE(batch.at(2).id, 3);
-    QCOMPARE(m_model->getAllItems<SampleOrderVO>().size(), 3);
-    QCOMPARE(m_model->getAllItems<SampleOrderVO>().at(1).count, 42);
+    QCOMPARE(m_model->getAllItems<SampleOrderVO>(), batch);
 }
 
 void tst_LocalDataModel::closedDatabaseAndFaultyRecordsReachTheCaller()

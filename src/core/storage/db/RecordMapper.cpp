@@ -197,9 +197,13 @@ QString RecordMapper::insertSql(const RecordType& type)
 
 QVariantList RecordMapper::insertValues(const void* record, const RecordType& type, qint64 now)
 {
-    QVariantList values;
-    for (const RecordField& field : type.columns())
-        values.append(columnValue(field, record));
+    ColumnMemo memo(type);
+    return insertValues(record, memo, now);
+}
+
+QVariantList RecordMapper::insertValues(const void* record, ColumnMemo& memo, qint64 now)
+{
+    QVariantList values = memo.values(record);
     values << now << now << false;
     return values;
 }
@@ -219,10 +223,39 @@ QString RecordMapper::updateSql(const RecordType& type)
 
 QVariantList RecordMapper::updateValues(const void* record, const RecordType& type, qint64 now)
 {
+    ColumnMemo memo(type);
+    return updateValues(record, memo, now);
+}
+
+QVariantList RecordMapper::updateValues(const void* record, ColumnMemo& memo, qint64 now)
+{
+    QVariantList values = memo.values(record);
+    values << now << memo.type().id(record);
+    return values;
+}
+
+RecordMapper::ColumnMemo::ColumnMemo(const RecordType& type)
+    : m_type(type)
+    , m_columns(type.columns())
+    , m_last(m_columns.size())
+{}
+
+QVariantList RecordMapper::ColumnMemo::values(const void* record)
+{
     QVariantList values;
-    for (const RecordField& field : type.columns())
-        values.append(columnValue(field, record));
-    values << now << type.id(record);
+    values.reserve(m_columns.size() + 3);
+    for (qsizetype i = 0; i < m_columns.size(); ++i) {
+        const RecordField& field = m_columns.at(i);
+        if (!isStoredAsText(field.kind)) {
+            values.append(columnValue(field, record));
+            continue;
+        }
+        const QVariant value = field.read(record);
+        QPair<QVariant, QVariant>& last = m_last[i];
+        if (!last.first.isValid() || !(last.first == value))
+            last = {value, QVariant(Records::toStoredText(value))};
+        values.append(last.second);
+    }
     return values;
 }
 
@@ -273,12 +306,13 @@ Status RecordMapper::saveAll(const QList<void*>& records, const RecordType& type
     if (!m_connection.begin())
         return databaseFailure();
     const qint64 now = Clock::current().nowMs();
+    ColumnMemo memo(type);
     // New ids are given to the records only once the whole batch is in.
     QList<QPair<void*, qint64>> inserted;
     for (void* record : records) {
         bool updated = false;
         if (type.id(record) > 0) {
-            const bool ran = update.bindAll(updateValues(record, type, now)) && update.exec();
+            const bool ran = update.bindAll(updateValues(record, memo, now)) && update.exec();
             update.reset();
             if (!ran)
                 return batchFailure(update);
@@ -286,7 +320,7 @@ Status RecordMapper::saveAll(const QList<void*>& records, const RecordType& type
         }
         if (updated)
             continue;
-        const bool ran = insert.bindAll(insertValues(record, type, now)) && insert.exec();
+        const bool ran = insert.bindAll(insertValues(record, memo, now)) && insert.exec();
         insert.reset();
         if (!ran)
             return batchFailure(insert);

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QVariant>
@@ -70,10 +71,27 @@ private:
     Status ready(const RecordType& type);
     Status databaseFailure();
     Status run(const QString& sql, const QVariantList& values);
+    // A record's column values in bound form. A nested value equal to the one of the record
+    // before keeps that one's stored text, so a batch of rows that share a value (the same
+    // customer on many lines) writes it out once.
+    class ColumnMemo {
+    public:
+        explicit ColumnMemo(const RecordType& type);
+        QVariantList values(const void* record);
+        const RecordType& type() const { return m_type; }
+
+    private:
+        const RecordType& m_type;
+        const QList<RecordField> m_columns;
+        QList<QPair<QVariant, QVariant>> m_last;
+    };
+
     static QString insertSql(const RecordType& type);
     static QVariantList insertValues(const void* record, const RecordType& type, qint64 now);
+    static QVariantList insertValues(const void* record, ColumnMemo& memo, qint64 now);
     static QString updateSql(const RecordType& type);
     static QVariantList updateValues(const void* record, const RecordType& type, qint64 now);
+    static QVariantList updateValues(const void* record, ColumnMemo& memo, qint64 now);
     Status batchFailure(const SqlStatement& statement);
     Status insert(void* record, const RecordType& type, qint64 now);
     Status update(void* record, const RecordType& type, qint64 now, bool* updated);
