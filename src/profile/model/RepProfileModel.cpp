@@ -345,8 +345,10 @@ void RepProfileModel::assignRepProfile(const QVariant& profile)
     replaceRecord(profile.value<RepProfileVO>());
 }
 
+// Over the stored row whatever id the record came with, so the table keeps one row.
 void RepProfileModel::saveData()
 {
+    m_record.id = 0;
     if (!m_encryptedModel || !m_encryptedModel->saveSingleRow(m_record))
         bus()->raise(AppErrorEvent::SQL_DATA_SET_ERROR);
 }

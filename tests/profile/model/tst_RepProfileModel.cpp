@@ -413,6 +413,7 @@ void tst_RepProfileModel::expiredPrivateTokenIsRenewedOnce()
 
     if (!renewed) {
         m_renewer->fail();
+        QCOMPARE(m_model->callsAwaitingToken(), 0);
         QCOMPARE(m_gateway->requestCount(), 1);
         QCOMPARE(outcome(), QStringList());
         return;
@@ -829,12 +830,22 @@ void tst_RepProfileModel::storageRoundTrip()
     restored.id = parsed.id;
     QCOMPARE(restored, parsed);
 
+    // A record assigned with an id of its own still replaces the one stored row.
+    RepProfileVO found;
+    found.id = 42;
+    found.acctNr = "P55";
+    m_model->setRepProfile(found);
+    m_model->saveData();
+    const QList<RepProfileVO> rows = m_encrypted->getAllItems<RepProfileVO>();
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.first().acctNr, QString("P55"));
+
     m_model->loadRepProfile();
     m_model->resetModel();
     QVERIFY(m_encrypted->getAllItems<RepProfileVO>().isEmpty());
     QCOMPARE(m_model->repProfile(), RepProfileVO());
     QVERIFY(m_model->notedCurrSlsCmpgnNr().isNull());
-    QCOMPARE(changes.count(), 5);
+    QCOMPARE(changes.count(), 6);
     QVERIFY(!m_recorder->contains(AppErrorEvent::SQL_DATA_SET_ERROR));
 }
 
