@@ -6,7 +6,6 @@
 #include "EncryptedLocalDataModel.h"
 #include "FullRepOrderingVO.h"
 #include "FuzzModelStage.h"
-#include "GatewayAnswer.h"
 #include "LanguageModel.h"
 #include "LocalDataModel.h"
 #include "RepProfileModel.h"
@@ -47,17 +46,14 @@ ProfileProbe* stage()
     return model;
 }
 
+// A top-level gateway fault stands in place of the profile, and is never a success.
 GatewayAnswer answerOf(const QJsonObject& body, const QString& action)
 {
-    GatewayAnswer answer;
-    answer.call = GatewayCall(action, QString(), QString());
-    answer.body = body;
-    answer.isFault = body.value(QStringLiteral("QVSFault")).isObject();
-    answer.envelope =
-        body.value(answer.isFault ? QStringLiteral("QVSFault") : QStringLiteral("profile"))
-            .toObject();
-    answer.success = !answer.isFault && answer.envelope.value(QStringLiteral("success")).toBool();
-    answer.token = answer.envelope.value(QStringLiteral("token")).toString();
+    const bool fault = body.value(QStringLiteral("QVSFault")).isObject();
+    GatewayAnswer answer = FuzzModelStage::envelopeAnswer(
+        body, action, fault ? QStringLiteral("QVSFault") : QStringLiteral("profile"));
+    answer.isFault = fault;
+    answer.success = answer.success && !fault;
     return answer;
 }
 } // namespace
@@ -66,15 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     ProfileProbe* model = stage();
     const QJsonObject body = QJsonDocument::fromJson(FuzzSupport::bytes(data, size)).object();
-    for (const QString& action : {RepProfileModel::LOAD_PRIVATE, RepProfileModel::LOAD_PUBLIC}) {
-        const GatewayAnswer answer = answerOf(body, action);
-        FuzzModelStage::deliver([&] {
-            if (answer.success)
-                model->onAnswer(answer);
-            else
-                model->onRefused(answer);
-        });
-    }
+    for (const QString& action : {RepProfileModel::LOAD_PRIVATE, RepProfileModel::LOAD_PUBLIC})
+        FuzzModelStage::deliverAnswer(model, answerOf(body, action));
     const QJsonObject profile = body.value(QStringLiteral("profile")).toObject();
     FuzzModelStage::deliver(
         [&] { model->parseRepProfile(profile.value(QStringLiteral("data")).toObject()); });
