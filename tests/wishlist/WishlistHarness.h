@@ -15,7 +15,7 @@
 #include "IBrochureProductLookup.h"
 #include "IPageLoadTracker.h"
 #include "IRepItemLookup.h"
-#include "IRepOrderCampaign.h"
+#include "IRepProfileModel.h"
 #include "IServiceDirectory.h"
 #include "LocalDataModel.h"
 #include "PersistenceModel.h"
@@ -33,7 +33,7 @@
 // records.
 class WishlistNeighbours : public Bean,
                            public IServiceDirectory,
-                           public IRepOrderCampaign,
+                           public IRepProfileModel,
                            public IBrochureProductLookup,
                            public IRepItemLookup,
                            public IPageLoadTracker {
@@ -43,7 +43,8 @@ public:
     QString privateVersion = "2.0";
     QString publicVersion = "1.0";
 
-    QString yearNr, campaignNr, facility, accountType = "REP";
+    // The loaded representative profile.
+    RepProfileVO profile;
 
     // Brochure products by "brochure/spread/product" and by "line/campaign"; brochures by id.
     QHash<QString, ProductVO> products;
@@ -66,10 +67,14 @@ public:
     QString getAPIPublicVersion(const QString&) const override { return publicVersion; }
     bool checkAPI(const QString&) const override { return true; }
 
-    QString currSlsYrNr() const override { return yearNr; }
-    QString currSlsCmpgnNr() const override { return campaignNr; }
-    QString shpngFcltyCd() const override { return facility; }
-    QString acctTyp() const override { return accountType; }
+    const RepProfileVO& repProfile() const override { return profile; }
+    void setRepProfile(const RepProfileVO& replaced) override { profile = replaced; }
+    void saveData() override {}
+    void getData() override {}
+    void resetModel() override {}
+    bool repQPEnrlmntStatus() const override { return false; }
+    QString payByChkStusCd() const override { return {}; }
+    bool pymtPinStusCdAvlblty() const override { return false; }
 
     std::optional<ProductVO> getProductByBrochureAndSpreadID(const QString& b, const QString& s,
                                                              const QString& p) const override

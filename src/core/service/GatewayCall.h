@@ -44,6 +44,9 @@ struct GatewayCall {
     bool signedIn = false;
     // A signed-in call's userId, acctNr and token are left out while empty.
     bool signInWhenSet = false;
+    // A "600" of a signed-in call waits for a token renewal; off, it is a refusal like any
+    // other code.
+    bool renewsToken = true;
     // Adds isZantRolloutComplete when the market has a Zant roll-out.
     bool zantRollout = false;
     // The three-digit code a transport failure records in AppConstants::API_ERROR_CODE;
@@ -67,6 +70,7 @@ struct GatewayCall {
     GatewayCall& publicVersion() { return version = Version::Public, *this; }
     GatewayCall& asSignedIn() { return signedIn = true, *this; }
     GatewayCall& asSignedInWhenSet() { return signedIn = signInWhenSet = true, *this; }
+    GatewayCall& withoutTokenRenewal() { return renewsToken = false, *this; }
     GatewayCall& withZantRollout() { return zantRollout = true, *this; }
     GatewayCall& withErrorCode(const QString& code) { return errorCode = code, *this; }
     GatewayCall& offeringRetry(bool retry = true) { return offersRetry = retry, *this; }

@@ -11,7 +11,7 @@
 #include "IBrochureProductLookup.h"
 #include "IPageLoadTracker.h"
 #include "IRepItemLookup.h"
-#include "IRepOrderCampaign.h"
+#include "IRepProfileModel.h"
 #include "IServiceDirectory.h"
 #include "LocalDataModel.h"
 #include "RecordListModel.h"
@@ -97,7 +97,7 @@ void WishlistModel::wire(Context& context)
     m_localData = context.get<LocalDataModel>();
     m_codeLookup = context.get<CodeLookupConfigModel>();
     m_tracker = context.get<IPageLoadTracker>();
-    m_repCampaign = context.get<IRepOrderCampaign>();
+    m_repProfile = context.get<IRepProfileModel>();
     m_brochures = context.get<IBrochureProductLookup>();
     m_repItems = context.get<IRepItemLookup>();
 }
@@ -338,9 +338,9 @@ bool WishlistModel::isRep() const
     return m_appConfig && m_appConfig->userVO().isRep == 1;
 }
 
-QString WishlistModel::repValue(QString (IRepOrderCampaign::*read)() const) const
+QString WishlistModel::repValue(QString RepProfileVO::*field) const
 {
-    return m_repCampaign ? (m_repCampaign->*read)() : QString();
+    return m_repProfile ? m_repProfile->repProfile().*field : QString();
 }
 
 QString WishlistModel::defaultCampaignValue(const QString& key) const
@@ -351,7 +351,7 @@ QString WishlistModel::defaultCampaignValue(const QString& key) const
 
 QString WishlistModel::orderCampaignYear(bool fromProfile) const
 {
-    const QString year = fromProfile ? repValue(&IRepOrderCampaign::currSlsYrNr) : QString();
+    const QString year = fromProfile ? repValue(&RepProfileVO::currSlsYrNr) : QString();
     return !year.isEmpty() ? year
                            : WishlistRequests::YEAR_PREFIX +
                                  defaultCampaignValue(QStringLiteral("campaign_year"));
@@ -359,7 +359,7 @@ QString WishlistModel::orderCampaignYear(bool fromProfile) const
 
 QString WishlistModel::orderCampaignNr(bool fromProfile) const
 {
-    const QString number = fromProfile ? repValue(&IRepOrderCampaign::currSlsCmpgnNr) : QString();
+    const QString number = fromProfile ? repValue(&RepProfileVO::currSlsCmpgnNr) : QString();
     return !number.isEmpty() ? number : defaultCampaignValue(QStringLiteral("campaign_num"));
 }
 
@@ -413,7 +413,7 @@ void WishlistModel::askForOrderTypeGroup()
 
     const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
     const FullRepOrderingVO* fullOrdering = settings ? settings->fullRepOrderingBlock() : nullptr;
-    const QString facility = repValue(&IRepOrderCampaign::shpngFcltyCd);
+    const QString facility = repValue(&RepProfileVO::shpngFcltyCd);
     const bool withFacility =
         fullOrdering && fullOrdering->disabledOrderType != 0 && !facility.isEmpty();
     QVariantList entries;
@@ -571,7 +571,7 @@ void WishlistModel::submitOrderForRep(const QList<WishlistItemPtr>& lines)
                     : QString();
     const QVariantMap fields =
         customerOrderFields(lines, lines.first()->customerDetailsVO.customerId, version,
-                            repValue(&IRepOrderCampaign::acctTyp));
+                            repValue(&RepProfileVO::acctTyp));
     GatewayCall request(SUBMIT_FOR_REP, AppConstants::SUBMIT_CUSTOMER_ORDER, CUST_ORDER);
     request.answeredAs(CUST_ORDER_RESPONSE)
         .asSignedInWhenSet()

@@ -18,7 +18,8 @@ class CodeLookupConfigModel;
 class IBrochureProductLookup;
 class IPageLoadTracker;
 class IRepItemLookup;
-class IRepOrderCampaign;
+class IRepProfileModel;
+struct RepProfileVO;
 class LocalDataModel;
 
 // The bag: its lines in memory and in "WishlistItemVO_Tbl", the bag count, the grouping of a
@@ -123,7 +124,7 @@ private:
     QString orderCampaignYear(bool fromProfile) const;
     QString orderCampaignNr(bool fromProfile) const;
     QString defaultCampaignValue(const QString& key) const;
-    QString repValue(QString (IRepOrderCampaign::*read)() const) const;
+    QString repValue(QString RepProfileVO::*field) const;
     void askForOrderTypeGroup();
     void readOrderTypeAnswer(const GatewayAnswer& answer);
     void endOrderTypeRun();
@@ -156,7 +157,7 @@ private:
     LocalDataModel* m_localData = nullptr;
     CodeLookupConfigModel* m_codeLookup = nullptr;
     IPageLoadTracker* m_tracker = nullptr;
-    IRepOrderCampaign* m_repCampaign = nullptr;
+    IRepProfileModel* m_repProfile = nullptr;
     IBrochureProductLookup* m_brochures = nullptr;
     IRepItemLookup* m_repItems = nullptr;
 };

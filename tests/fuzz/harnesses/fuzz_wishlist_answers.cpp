@@ -34,21 +34,19 @@ WishlistProbe* stage()
     return model;
 }
 
-// The answer as the gateway layer hands it over: the call's block, or the gateway fault.
+// The answer as the gateway layer hands it over: the call's block, or the gateway fault with
+// its code and message.
 GatewayAnswer answerOf(const ServiceResult& result, const QJsonObject& body, const Reading& r)
 {
-    GatewayAnswer answer;
-    answer.call = GatewayCall(r.action, QString(), QString()).parsedBy(r.step);
+    const bool fault = body.value(QStringLiteral("QVSFault")).isObject();
+    GatewayAnswer answer = FuzzModelStage::envelopeAnswer(
+        body, r.action, fault ? QStringLiteral("QVSFault") : r.block);
+    answer.call.parsedBy(r.step);
     answer.result = result;
-    answer.body = body;
-    answer.isFault = body.value(QStringLiteral("QVSFault")).isObject();
-    answer.envelope = body.value(answer.isFault ? QStringLiteral("QVSFault") : r.block).toObject();
-    answer.success =
-        !answer.isFault && JsConv::toFlag(answer.envelope.value(QStringLiteral("success")));
+    answer.isFault = fault;
+    answer.success = answer.success && !fault;
     answer.code = JsConv::toText(answer.envelope.value(QStringLiteral("code")));
     answer.msg = JsConv::toText(answer.envelope.value(QStringLiteral("msg")));
-    answer.errors = answer.envelope.value(QStringLiteral("errors")).toArray();
-    answer.token = JsConv::toText(answer.envelope.value(QStringLiteral("token")));
     return answer;
 }
 } // namespace
@@ -72,15 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
          QStringLiteral("custOrderResponse")},
         {WishlistModel::SUBMIT_FOR_REP, QStringLiteral("submitOrderResultForRep"),
          QStringLiteral("custOrderResponse")}};
-    for (const Reading& reading : readings) {
-        const GatewayAnswer answer = answerOf(result, body, reading);
-        FuzzModelStage::deliver([&] {
-            if (answer.success)
-                model->onAnswer(answer);
-            else
-                model->onRefused(answer);
-        });
-    }
+    for (const Reading& reading : readings)
+        FuzzModelStage::deliverAnswer(model, answerOf(result, body, reading));
     FuzzModelStage::deliver([&] { model->resultHandlerForSubmit(QString::fromUtf8(bytes)); });
     return 0;
 }

@@ -94,7 +94,7 @@ void tst_WishlistSubmission::startRep()
     user.isRep = 1;
     user.userId = "rep7";
     user.token = "T1";
-    h->neighbours->accountType = "REP";
+    h->neighbours->profile.acctTyp = "REP";
 }
 
 void tst_WishlistSubmission::addBag()
@@ -148,8 +148,8 @@ void tst_WishlistSubmission::orderRequest()
         startRep();
     else
         h->appConfig->userVO().token = "T-customer";
-    h->neighbours->yearNr = "2027";
-    h->neighbours->campaignNr = "09";
+    h->neighbours->profile.currSlsYrNr = "2027";
+    h->neighbours->profile.currSlsCmpgnNr = "09";
     addBag();
     rep ? h->model->submitOrderForRep(h->model->items()) : h->model->submitOrder();
     QVERIFY(h->settle(1));

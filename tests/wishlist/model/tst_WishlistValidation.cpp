@@ -177,8 +177,8 @@ void tst_WishlistValidation::wholeBagRequest()
         user.token = "T1";
     }
     if (profile) {
-        h->neighbours->yearNr = "2027";
-        h->neighbours->campaignNr = "09";
+        h->neighbours->profile.currSlsYrNr = "2027";
+        h->neighbours->profile.currSlsCmpgnNr = "09";
     }
     h->model->addItem(line("123", 2));
     h->model->verifyItems();
@@ -253,7 +253,7 @@ void tst_WishlistValidation::runAsksOneOrderTypeAfterAnother()
     startRep();
     h->appConfig->settings()->fullRepOrdering = QVariant::fromValue(FullRepOrderingVO());
     h->appConfig->settings()->fullRepOrderingBlock()->disabledOrderType = 1;
-    h->neighbours->facility = "F9";
+    h->neighbours->profile.shpngFcltyCd = "F9";
     for (const auto& [number, label] : {std::pair{"1", "B"}, {"2", "A"}, {"3", "B"}}) {
         WishlistItemPtr item = line(number, 1, "C1");
         item->orderTypeId = label;
