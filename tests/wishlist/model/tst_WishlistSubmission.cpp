@@ -192,6 +192,8 @@ void tst_WishlistSubmission::customerOrderAnswers_data()
         << orderAnswer({{"success", false}, {"code", "600"}, {"msg", "Expired"}})
         << Event_::SUBMIT_ORDER_SUCCESS << "";
     QTest::newRow("gateway fault") << fault("500", "Down") << Event_::SUBMIT_ORDER_FAILED << "-";
+    QTest::newRow("no block") << QByteArray(R"({"other":{}})") << AppErrorEvent::ON_RESULT_ERROR
+                              << "-";
 }
 
 void tst_WishlistSubmission::customerOrderAnswers()
@@ -209,8 +211,12 @@ void tst_WishlistSubmission::customerOrderAnswers()
     QCOMPARE(events.size(), 1);
     QCOMPARE(events.first().key(), event);
     QCOMPARE(h->renewer->requests(), 0);
-    if (event == Event_::SUBMIT_ORDER_FAILED) {
+    if (event == AppErrorEvent::ON_RESULT_ERROR)
+        QCOMPARE(events.first().dataMap().value("functionName").toString(),
+                 QString("resultHandlerForSubmit"));
+    if (event == Event_::SUBMIT_ORDER_FAILED)
         QCOMPARE(events.first().dataMap(), QVariantMap({{"code", "500"}, {"message", "Down"}}));
+    if (event != Event_::SUBMIT_ORDER_SUCCESS) {
         QVERIFY(h->neighbours->tracks.isEmpty());
         QCOMPARE(h->appConfig->userVO().isLocalAssociatedOnly, 1);
         return;
@@ -397,6 +403,8 @@ void tst_WishlistSubmission::customerCheck_data()
                                            "validateCustomerResult");
     QTest::newRow("other fault") << fault("500", "Down") << Event_::VALIDATE_CUSTOMER_FAILED
                                  << QVariant();
+    QTest::newRow("no block: its handler named")
+        << QByteArray(R"({"other":{}})") << AppErrorEvent::ON_RESULT_ERROR << QVariant("onResult");
 }
 
 void tst_WishlistSubmission::customerCheck()
@@ -412,7 +420,10 @@ void tst_WishlistSubmission::customerCheck()
     const QList<Event> events = outcome();
     QCOMPARE(events.size(), 1);
     QCOMPARE(events.first().key(), event);
-    QCOMPARE(events.first().data(), data);
+    if (event == AppErrorEvent::ON_RESULT_ERROR)
+        QCOMPARE(events.first().dataMap().value("functionName"), data);
+    else
+        QCOMPARE(events.first().data(), data);
     const QJsonObject sent = h->sent("custProfileValidate", "custProfile");
     QCOMPARE(sent, QJsonObject({{"emailAddrTxt", "ada@example.com"},
                                 {"langCd", "en"},
