@@ -399,15 +399,7 @@ void WishlistModel::verifyItemsByOrderType()
 void WishlistModel::askForOrderTypeGroup()
 {
     const WishlistItemVO& first = *m_typeGroups.at(m_orderCounter).dataprovider.first();
-    std::optional<OrderTypeVO> found;
-    if (const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr) {
-        for (const OrderTypeVO& type : settings->orderTypeList) {
-            if (type.ordTypLbl.compare(first.orderTypeId, Qt::CaseInsensitive) == 0) {
-                found = type;
-                break;
-            }
-        }
-    }
+    const std::optional<OrderTypeVO> found = findOrderType(first.orderTypeId);
     m_typeResults.append(QVariantMap{
         {QStringLiteral("orderType"), found ? QVariant::fromValue(*found) : QVariant()}});
 
@@ -436,6 +428,18 @@ void WishlistModel::askForOrderTypeGroup()
                      {QStringLiteral("items"), entries}});
     request.taggedAs(m_run);
     call(request);
+}
+
+std::optional<OrderTypeVO> WishlistModel::findOrderType(const QString& label) const
+{
+    const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
+    if (!settings)
+        return std::nullopt;
+    for (const OrderTypeVO& type : settings->orderTypeList) {
+        if (type.ordTypLbl.compare(label, Qt::CaseInsensitive) == 0)
+            return type;
+    }
+    return std::nullopt;
 }
 
 bool WishlistModel::isCurrentRun(const GatewayAnswer& answer) const

@@ -4,10 +4,12 @@
 #include "GatewayModel.h"
 #include "IWishlistModel.h"
 #include "IWishlistRefresh.h"
+#include "OrderTypeVO.h"
 #include "RecordListModel.h"
 #include "WishlistGroups.h"
 #include "WishlistItemVO.h"
 
+#include <optional>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -126,6 +128,8 @@ private:
     QString defaultCampaignValue(const QString& key) const;
     QString repValue(QString RepProfileVO::*field) const;
     void askForOrderTypeGroup();
+    // The first order type of the market settings with that label, ignoring case.
+    std::optional<OrderTypeVO> findOrderType(const QString& label) const;
     void readOrderTypeAnswer(const GatewayAnswer& answer);
     void endOrderTypeRun();
     QVariantMap customerOrderFields(const QList<WishlistItemPtr>& lines, const QString& custId,
