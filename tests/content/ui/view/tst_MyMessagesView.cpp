@@ -12,6 +12,7 @@
 #include "LanguageModel.h"
 #include "LoadingManager.h"
 #include "LocalDataModel.h"
+#include "MirroredFrame.h"
 #include "MobileView.h"
 #include "MyMessagesModel.h"
 #include "MyMessagesViewRule.h"
@@ -245,13 +246,7 @@ MyMessagesViewRule* tst_MyMessagesView::open(const QVariantMap& navData, bool mi
         return nullptr;
     QQuickItem* host = m_view->contentItem();
     if (mirrored) {
-        QQmlComponent frame(m_view->engine());
-        frame.setData("import QtQuick\nItem { LayoutMirroring.enabled: true; "
-                      "LayoutMirroring.childrenInherit: true }",
-                      QUrl());
-        m_mirror.reset(qobject_cast<QQuickItem*>(frame.create()));
-        m_mirror->setParentItem(host);
-        m_mirror->setSize(QSizeF(360, 640));
+        m_mirror = mirroredFrame(m_view->engine(), host, QSizeF(360, 640));
         host = m_mirror.get();
     }
     QQmlComponent component(m_view->engine(), screen.url);
