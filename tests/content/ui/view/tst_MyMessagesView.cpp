@@ -7,6 +7,7 @@
 #include "EventBus.h"
 #include "FakeGateway.h"
 #include "FakeTime.h"
+#include "GlobalEvents.h"
 #include "IPageLoadTracker.h"
 #include "IServiceDirectory.h"
 #include "LanguageModel.h"
@@ -114,7 +115,9 @@ private Q_SLOTS:
     void listPulls_data();
     void listPulls();
     void emptyScreenPull();
+    void failedPullReloadEndsLoading_data();
     void failedPullReloadEndsLoading();
+    void backToTop();
     void pushOpenedSelectsItsMessage();
     void screenshots_data();
     void screenshots();
@@ -370,6 +373,8 @@ void tst_MyMessagesView::titleAndCounterShowTheUnreadCount()
     QCOMPARE(rule->title(), title + "(2)");
     QCOMPARE(part("lblViewTitle")->property("text").toString(), title + "(2)");
     QCOMPARE(AppConstants::MESSAGE_COUNTER().toInt(), 2);
+    QVERIFY(m_recorder->contains(GlobalEvents::UPDATE_MENU_ICON));
+    QVERIFY(m_recorder->contains(GlobalEvents::UPDATE_MENU_DATA_PROVIDER));
     QVERIFY(part("trashIcon")->isVisible());
     QVERIFY(!part("noMessagesText")->isVisible());
 }
@@ -592,8 +597,16 @@ void tst_MyMessagesView::emptyScreenPull()
 }
 
 // A pull reload whose answer never came leaves the screen pullable again.
+void tst_MyMessagesView::failedPullReloadEndsLoading_data()
+{
+    QTest::addColumn<EventKey>("failure");
+    QTest::newRow("transport failure") << AppErrorEvent::NETWORK_FAILURE;
+    QTest::newRow("unreadable answer") << AppErrorEvent::ON_RESULT_ERROR;
+}
+
 void tst_MyMessagesView::failedPullReloadEndsLoading()
 {
+    QFETCH(EventKey, failure);
     QVERIFY(hold(THREE));
     MyMessagesViewRule* rule = open();
     QVERIFY(rule);
@@ -601,10 +614,27 @@ void tst_MyMessagesView::failedPullReloadEndsLoading()
     rule->pullMoved(200);
     rule->pullEnded();
     QVERIFY(rule->listState()->loadingFlag);
-    m_bus->raise(AppErrorEvent::NETWORK_FAILURE);
+    m_bus->raise(failure);
     QVERIFY(!rule->listState()->loadingFlag);
     QVERIFY(!rule->busyRowVisible());
     QVERIFY(rule->actionAreaEnabled());
+}
+
+void tst_MyMessagesView::backToTop()
+{
+    QList<Message> many;
+    for (int id = 1; id <= 12; ++id)
+        many.append({id, "2026-03-05T09:00:00"});
+    QVERIFY(hold(many));
+    QVERIFY(open());
+    QQuickItem* list = part("messageList");
+    QQuickItem* button = part("backToTop");
+    QVERIFY(!button->isVisible());
+    list->setProperty("contentY", list->property("originY").toReal() + 11);
+    QTRY_VERIFY(button->isVisible());
+    tap(button);
+    QTRY_COMPARE(list->property("contentY").toReal(), list->property("originY").toReal());
+    QVERIFY(!button->isVisible());
 }
 
 void tst_MyMessagesView::pushOpenedSelectsItsMessage()
