@@ -114,6 +114,8 @@ private Q_SLOTS:
     void refusedDeleteRestoresTheCount();
     void listPulls_data();
     void listPulls();
+    void fingerPullOnTheList_data();
+    void fingerPullOnTheList();
     void emptyScreenPull();
     void failedPullReloadEndsLoading_data();
     void failedPullReloadEndsLoading();
@@ -573,6 +575,45 @@ void tst_MyMessagesView::listPulls()
     QTRY_COMPARE(m_gateway->requestCount("/getMsgList"), before + 1);
     QTRY_VERIFY(!rule->busyRowVisible());
     QVERIFY(rule->actionAreaEnabled());
+}
+
+// The list's own drag feeds the pull: a finger pulling the list down by far more than the
+// threshold reloads, a short pull does not.
+void tst_MyMessagesView::fingerPullOnTheList_data()
+{
+    QTest::addColumn<int>("fingerTravel");
+    QTest::addColumn<bool>("reloads");
+    QTest::newRow("long pull") << 450 << true;
+    QTest::newRow("short pull") << 60 << false;
+}
+
+void tst_MyMessagesView::fingerPullOnTheList()
+{
+    QFETCH(int, fingerTravel);
+    QFETCH(bool, reloads);
+    QVERIFY(hold(THREE));
+    MyMessagesViewRule* rule = open();
+    QVERIFY(rule);
+    QVERIFY(waitUntilSettled(m_view.get()));
+    const int before = m_gateway->requestCount("/getMsgList");
+    const QPoint start = sceneCentre(row(0));
+    QTest::mousePress(m_view.get(), Qt::LeftButton, {}, start);
+    for (int step = 1; step <= 15; ++step)
+        QTest::mouseMove(m_view.get(), start + QPoint(0, fingerTravel * step / 15), 10);
+    QTRY_VERIFY(part("pullIndicator")->isVisible());
+    // The list follows a finger past its top at a damped pace; the distance is the list's.
+    const double pulled = part("messageList")->property("pullDistance").toDouble();
+    QVERIFY2((pulled > 150) == reloads, qPrintable(QString::number(pulled)));
+    QCOMPARE(rule->pullProgress(), pulled * 100 / 150);
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, start + QPoint(0, fingerTravel));
+    QTRY_VERIFY(!part("pullIndicator")->isVisible());
+    QCOMPARE(rule->busyRowVisible(), reloads);
+    QVERIFY(m_model->messageCollection().at(0)->msgVwdInd == 0);
+    m_time->advance(1000);
+    if (reloads)
+        QTRY_COMPARE(m_gateway->requestCount("/getMsgList"), before + 1);
+    QCOMPARE(m_gateway->requestCount("/getMsgList"), before + (reloads ? 1 : 0));
+    QCOMPARE(m_gateway->requestCount("/updateMsg"), 0);
 }
 
 void tst_MyMessagesView::emptyScreenPull()
