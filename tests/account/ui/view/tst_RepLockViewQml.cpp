@@ -27,12 +27,14 @@ private Q_SLOTS:
 
     void setUpLeadsToTheFirstScreen();
     void changeFromSettings();
+    void backButtonPushesTheSettings();
     void screenshots_data();
     void screenshots();
 
 private:
     void openScreen(const QVariantMap& data = {});
     const QQuickItem* part(const QString& name) const;
+    MobileView* activeScreen() const;
     QString textOf(const QString& name) const;
     void touchKey(const QString& key);
     void touchKeys(const QString& keys);
@@ -95,6 +97,11 @@ const QQuickItem* tst_RepLockViewQml::part(const QString& name) const
     return findItemNamed(m_app->navigator()->activeView(), name);
 }
 
+MobileView* tst_RepLockViewQml::activeScreen() const
+{
+    return qobject_cast<MobileView*>(m_app->navigator()->activeView());
+}
+
 QString tst_RepLockViewQml::textOf(const QString& name) const
 {
     const QQuickItem* item = part(name);
@@ -123,6 +130,7 @@ void tst_RepLockViewQml::setUpLeadsToTheFirstScreen()
     QVERIFY(part("skipPinLink")->isVisible());
     QVERIFY(!part("forgotPinLink")->isVisible());
     QVERIFY(!part("editHeader")->isVisible());
+    QVERIFY(!activeScreen()->isBackActive());
 
     // Each filled box shows a mask; the digits are nowhere in the scene.
     touchKeys("01");
@@ -163,6 +171,7 @@ void tst_RepLockViewQml::changeFromSettings()
     QVERIFY(part("editHeader")->isVisible());
     QCOMPARE(textOf("lblViewTitle"), QStringLiteral("[Change PIN]"));
     QVERIFY(!part("skipPinLink")->isVisible());
+    QVERIFY(activeScreen()->isBackActive());
 
     // A wrong current PIN: the boxes stay until the handler answers, then the error.
     touchKeys("1234");
@@ -181,6 +190,22 @@ void tst_RepLockViewQml::changeFromSettings()
                               QStringLiteral("RepSettingsView"), 10000);
     QCOMPARE(m_config->userVO().pin, 4567);
     QCOMPARE(m_config->editPinCliked, 1);
+}
+
+// The edit flow's back button pushes the settings screen over this one; the device back key
+// does nothing in set-up mode.
+void tst_RepLockViewQml::backButtonPushesTheSettings()
+{
+    m_config->settings()->isSkipPin = 0;
+    m_config->editPinCliked = 1;
+    openScreen();
+    QVERIFY(!activeScreen()->isBackActive());
+    const int length = m_app->navigator()->length();
+    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(part("backButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(),
+                              QStringLiteral("RepSettingsView"), 10000);
+    QCOMPARE(m_app->navigator()->length(), length + 1);
+    QCOMPARE(m_config->editPinCliked, 0);
 }
 
 void tst_RepLockViewQml::screenshots_data()
@@ -210,6 +235,10 @@ void tst_RepLockViewQml::screenshots()
     touchKeys("12");
     QTRY_COMPARE(textOf("pinBox1"), QStringLiteral("\u25CF"));
 
+    const QImage shot = grabSettled(m_app->window);
+    QVERIFY(!shot.isNull());
+    QVERIFY(shot.save(screenshotPath(name)));
+
     const auto sceneX = [this](const QString& item) {
         return part(item)->mapToScene(QPointF(0, 0)).x();
     };
@@ -218,10 +247,6 @@ void tst_RepLockViewQml::screenshots()
     QVERIFY(sceneX("pinBox0") < sceneX("pinBox3"));
     const QString link = currentPin ? "forgotPinLink" : "skipPinLink";
     QCOMPARE(part(link)->property("rtlRequested").toBool(), true);
-
-    const QImage shot = grabSettled(m_app->window);
-    QVERIFY(!shot.isNull());
-    QVERIFY(shot.save(screenshotPath(name)));
 }
 
 QTEST_MAIN(tst_RepLockViewQml)
