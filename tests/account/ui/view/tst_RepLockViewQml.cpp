@@ -11,6 +11,7 @@
 #include "ViewNavigator.h"
 
 #include <memory>
+#include <QPointer>
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -60,7 +61,7 @@ void tst_RepLockViewQml::init()
         m_touch = QTest::createTouchDevice();
     ViewNavigator* navigator = m_app->navigator();
     QTRY_VERIFY_WITH_TIMEOUT(!m_app->app->landingSplashScreen() && navigator->activeView(), 20000);
-    const QQuickItem* splash = m_app->window->findChild<QQuickItem*>("launchSplash");
+    const QPointer<QQuickItem> splash = m_app->window->findChild<QQuickItem*>("launchSplash");
     QTRY_VERIFY_WITH_TIMEOUT(!splash || !splash->isVisible(), 20000);
 
     m_config = m_app->context->get<AppConfigModel>();
