@@ -43,6 +43,11 @@ void RepLockPresentationModel::subscribe(EventBus& bus)
     bus.on(AppEvent::OPTIN_APP, this, [this] { m_optInRaised = m_completingSetUp; });
 }
 
+void RepLockPresentationModel::setUp()
+{
+    configure(m_navData);
+}
+
 int RepLockPresentationModel::editPin() const
 {
     return m_config ? m_config->editPin : 0;

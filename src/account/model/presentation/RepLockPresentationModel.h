@@ -30,6 +30,8 @@ class LanguageModel;
 class RepLockPresentationModel : public PresentationModel {
     Q_OBJECT
     QML_ELEMENT
+    // The screen's navigation data, read once the model is wired.
+    Q_PROPERTY(QVariant navData MEMBER m_navData)
     Q_PROPERTY(int editPin READ editPin NOTIFY configured)
     Q_PROPERTY(int editPinCliked READ editPinCliked NOTIFY configured)
     Q_PROPERTY(QString openFrom READ openFrom NOTIFY configured)
@@ -52,6 +54,8 @@ public:
 
     void wire(Context& context) override;
     void subscribe(EventBus& bus) override;
+    // Configures the screen from its navigation data.
+    void setUp() override;
 
     int editPin() const;
     int editPinCliked() const;
@@ -69,7 +73,7 @@ public:
     bool backKeyActive() const { return m_backKeyActive; }
 
     // Once the screen is made, before its first activation: the caller tag and the page.
-    Q_INVOKABLE void configure(const QVariant& navData);
+    void configure(const QVariant& navData);
     // Each time the screen becomes active: what the keypad shows.
     Q_INVOKABLE void activate();
     // The inline error the keypad shows on a wrong PIN.
@@ -99,6 +103,7 @@ private:
     QPointer<GlobalViewManager> m_views;
     IRepProfileModel* m_repProfile = nullptr;
     ISocialProfileRepModel* m_socialProfile = nullptr;
+    QVariant m_navData;
     QString m_openFrom;
     QString m_pageName = REP_CREATE_PIN_PAGE;
     QString m_section = QStringLiteral("Launch");

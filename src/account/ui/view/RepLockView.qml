@@ -24,12 +24,12 @@ MobileView {
     readonly property alias keypad: keypad
     readonly property real scaleFactor: StyleSheet.scaleFactor
 
-    Component.onCompleted: pm.configure(view.navData)
     onEntered: pm.activate()
     onTearDown: keypad.dispose()
 
     RepLockPresentationModel {
         id: pm
+        navData: view.navData
     }
 
     BusListener {

@@ -173,6 +173,8 @@ void tst_RepLockViewQml::changeFromSettings()
     QCOMPARE(textOf("lblViewTitle"), QStringLiteral("[Change PIN]"));
     QVERIFY(!part("skipPinLink")->isVisible());
     QVERIFY(activeScreen()->isBackActive());
+    QCOMPARE(activeScreen()->viewPageName(), QStringLiteral("Settings:RepEditPin:EnterCurrentPin"));
+    QCOMPARE(activeScreen()->viewSection(), QStringLiteral("Settings"));
 
     // A wrong current PIN: the boxes stay until the handler answers, then the error.
     touchKeys("1234");
@@ -183,6 +185,7 @@ void tst_RepLockViewQml::changeFromSettings()
     touchKeys("0123");
     QTRY_VERIFY_WITH_TIMEOUT(textOf("header") == QStringLiteral("[Enter new PIN:]"), 10000);
     QCOMPARE(m_app->navigator()->length(), 3);
+    QCOMPARE(activeScreen()->viewPageName(), QStringLiteral("Settings:RepEditPin:EnterNewPin"));
     QVERIFY(waitUntilSettled(m_app->window));
     touchKeys("4567");
     QTRY_COMPARE(textOf("header"), QStringLiteral("[Re-enter new PIN:]"));
