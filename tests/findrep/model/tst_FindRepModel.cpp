@@ -70,6 +70,8 @@ private Q_SLOTS:
     void searchAnswers();
     void outageCheckReadsTheKeptAnswerOn();
     void rowsRingedOrderedAndHeaded();
+    void distanceUnits_data();
+    void distanceUnits();
     void rowFields_data();
     void rowFields();
     void lookupAnswers_data();
@@ -349,6 +351,32 @@ void tst_FindRepModel::rowsRingedOrderedAndHeaded()
     const RepProfileVO header = h->model->repProfileList().at(7);
     QCOMPARE(header.acctNr, QString("c"));
     QCOMPARE(header.distance, c.distance);
+}
+
+// Distances arrive in kilometres; any other unit, the empty one included, divides by 1.6.
+void tst_FindRepModel::distanceUnits_data()
+{
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<int>("ring");
+
+    QTest::newRow("km") << "km" << 2;
+    QTest::newRow("KM") << "KM" << 2;
+    QTest::newRow("mi") << "mi" << 1;
+    QTest::newRow("empty, as a market without the setting") << "" << 1;
+}
+
+void tst_FindRepModel::distanceUnits()
+{
+    QFETCH(QString, units);
+    h->settings().distanceUnits = units;
+    answerSearchWith(profiles({profile("a", "Ann", "A", 12.3), profile("b", "Bo", "B", 23.4)}));
+    runSearch();
+    const QList<RepProfileVO> rows = h->model->repProfileList();
+    const auto a = std::find_if(rows.cbegin(), rows.cend(),
+                                [](const RepProfileVO& row) { return row.acctNr == "a"; });
+    QTEST(a->rangeIndex, "ring");
+    // The bounds come from the distances as sent, whatever the unit.
+    QCOMPARE(h->model->rangeArray(), QVariantList({5.0, 10.0, 20.0, 30.0, 40.0}));
 }
 
 void tst_FindRepModel::rowFields_data()
