@@ -426,7 +426,7 @@ void tst_FindRepModel::rowFields()
     const RepProfileVO row = h->model->repProfileList().last();
     QCOMPARE((QStringList{row.displayName, row.addrStCd, row.addrCityStateCD, row.photoUrl}),
              expected);
-    QCOMPARE(row.allowTextMessage, 1);
+    QCOMPARE(row.allowTextMessage, 1.0);
     QCOMPARE(row.recommendedRep, QString("N"));
 }
 

@@ -9,6 +9,7 @@
 #include "LanguageModel.h"
 
 #include <QJsonDocument>
+#include <QJsonObject>
 
 namespace {
 struct SearchProbe : FindRepModel {
@@ -59,20 +60,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray bytes = FuzzSupport::bytes(data, size);
     const ServiceResult result = FuzzModelStage::answer(bytes);
 
-    GatewayAnswer answer;
-    answer.result = result;
-    answer.body = QJsonDocument::fromJson(bytes).object();
-    answer.envelope = answer.body.value(QStringLiteral("findRepSocialProfileResp")).toObject();
-    answer.success = answer.envelope.value(QStringLiteral("success")).toBool();
-    answer.code = answer.envelope.value(QStringLiteral("code")).toString();
-    answer.errors = answer.envelope.value(QStringLiteral("errors")).toArray();
+    const QJsonObject body = QJsonDocument::fromJson(bytes).object();
     for (const QString& action : {FindRepModel::SEARCH, FindRepModel::LOOKUP}) {
-        answer.call = GatewayCall(action, QString(), QString());
-        FuzzModelStage::deliver([&] {
-            models.search->onAnswer(answer);
-            models.search->onRefused(answer);
-            models.search->checkOutage();
-        });
+        GatewayAnswer answer = FuzzModelStage::envelopeAnswer(
+            body, action, QStringLiteral("findRepSocialProfileResp"));
+        answer.result = result;
+        // The outage codes are read whatever the answer's success.
+        answer.code = answer.envelope.value(QStringLiteral("code")).toString();
+        FuzzModelStage::deliverAnswer(models.search, answer);
+        FuzzModelStage::deliver([&] { models.search->checkOutage(); });
     }
     // The gateway's geocoding step is left out: a safe address in its answer would be fetched.
     for (const QString& action : {FindRepModel::GEO_CODE_FETCH, FindRepModel::ZIP_CODE}) {
