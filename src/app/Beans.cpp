@@ -14,11 +14,13 @@
 #include "CustomerModel.h"
 #include "CustPendingOrderModel.h"
 #include "DealsModel.h"
+#include "DemoPosition.h"
 #include "DeviceInfoModel.h"
 #include "DownloadManager.h"
 #include "EncryptedLocalDataModel.h"
 #include "ErrorModel.h"
 #include "FieldAppointmentModel.h"
+#include "FindMyRepProfileModel.h"
 #include "FindRepModel.h"
 #include "GlobalViewManager.h"
 #include "ImageDownloadController.h"
@@ -66,7 +68,8 @@ void Beans::populate(Context& context)
     context.add<LogModel>("logModel");
     context.add<NetworkManager>("networkManager");
     context.add<PersistenceModel>("persistenceModel");
-    context.add<SystemController>("systemController");
+    context.add<SystemController>("systemController",
+                                  std::make_unique<SystemController>(DemoPosition::factory()));
 
     // Configuration and service catalogue.
     context.add<AppConfigModel>("appConfigModel");
@@ -130,6 +133,7 @@ void Beans::populate(Context& context)
 
     // Find a representative.
     context.add<FindRepModel>("findRepModel");
+    context.add<FindMyRepProfileModel>("findMyRepProfileModel");
 
     // Messages, help and web content.
     context.add<MyMessagesModel>("myMessagesModel");

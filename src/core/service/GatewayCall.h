@@ -55,6 +55,10 @@ struct GatewayCall {
     // A gateway fault "400" raises INVALID_DATA_FORMAT with its message, not ON_RESULT_ERROR.
     bool faultIsInvalidData = false;
     Reading reading = Reading::Envelope;
+    // Sent by GET with the call's own fields as the query values, without an envelope.
+    bool byGetRequest = false;
+    // The envelope holds the call's own fields alone, none of the common ones.
+    bool ownFieldsOnly = false;
     // The model's parsing step for this answer ("parseServiceXML"): the last action while the
     // answer is read, and the functionName of its parse failures; empty gives "onResult".
     QString parseStep;
@@ -73,5 +77,7 @@ struct GatewayCall {
         return faultIsInvalidData = invalid, *this;
     }
     GatewayCall& readAsText() { return reading = Reading::Text, *this; }
+    GatewayCall& byGet() { return byGetRequest = true, *this; }
+    GatewayCall& withOwnFieldsOnly() { return ownFieldsOnly = true, *this; }
     GatewayCall& parsedBy(const QString& step) { return parseStep = step, *this; }
 };

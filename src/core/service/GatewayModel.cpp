@@ -74,6 +74,8 @@ void GatewayModel::wire(Context& context)
 
 QVariantMap GatewayModel::envelope(const GatewayCall& call) const
 {
+    if (call.ownFieldsOnly)
+        return {{call.envelopeName, call.fields}};
     QVariantMap fields;
     if (m_directory) {
         fields[QStringLiteral("devKey")] = m_directory->getAPIKey(call.serviceId);
@@ -112,7 +114,7 @@ quint64 GatewayModel::call(const GatewayCall& call)
     PendingCall pending;
     pending.call = call;
     pending.url = call.url;
-    pending.envelope = envelope(call);
+    pending.envelope = call.byGetRequest ? call.fields : envelope(call);
     if (pending.url.isEmpty() && m_directory)
         pending.url = m_directory->getServiceURL(call.serviceId);
     return send(pending);
@@ -131,7 +133,9 @@ quint64 GatewayModel::send(const PendingCall& pending)
 {
     setCurrentAction(pending.call.action);
     const bool document = pending.call.reading == GatewayCall::Reading::Document;
-    const quint64 id = document ? loadXML(pending.url) : read(pending.url, pending.envelope);
+    const QString method = pending.call.byGetRequest ? GET : POST;
+    const quint64 id =
+        document ? loadXML(pending.url) : read(pending.url, pending.envelope, method);
     m_calls.insert(id, pending);
     return id;
 }
