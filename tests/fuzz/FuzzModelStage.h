@@ -4,6 +4,7 @@
 #include "Context.h"
 #include "EventBus.h"
 #include "FuzzSupport.h"
+#include "GatewayAnswer.h"
 #include "GatewayCall.h"
 #include "ServiceResult.h"
 
@@ -11,6 +12,7 @@
 #include <memory>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QJsonObject>
 
 // Models that read their answer inside the gateway layer, set up once per run in a scratch
 // app storage: a harness adds its beans, starts the context and hands each input over as a
@@ -30,6 +32,20 @@ public:
         result.status = status;
         result.body = body;
         return result;
+    }
+
+    // An answer as the gateway layer hands it to the model of that action: the envelope is the
+    // body's first member.
+    static GatewayAnswer envelopeAnswer(const QJsonObject& body, const QString& action)
+    {
+        GatewayAnswer answer;
+        answer.call = GatewayCall(action, QString(), QString());
+        answer.body = body;
+        answer.envelope = body.begin() != body.end() ? body.begin()->toObject() : QJsonObject();
+        answer.success = answer.envelope.value(QStringLiteral("success")).toBool();
+        answer.errors = answer.envelope.value(QStringLiteral("errors")).toArray();
+        answer.token = answer.envelope.value(QStringLiteral("token")).toString();
+        return answer;
     }
 
     // Runs a model's answer hook as the gateway layer does: a thrown error is reported there,
