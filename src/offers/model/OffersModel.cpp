@@ -568,10 +568,11 @@ void OffersModel::getData()
 
 void OffersModel::resetModel()
 {
-    if (m_local) {
+    SqlConnection* connection = m_local ? m_local->sqlConnection() : nullptr;
+    if (connection && connection->hasTable(QStringLiteral("BrochurePackVO_Tbl")))
         m_local->deleteItemsByQuery(QStringLiteral("DELETE FROM BrochurePackVO_Tbl;"));
+    if (m_local)
         m_local->deleteAllItems<OfferVO>();
-    }
     if (m_native)
         m_native->getItemsByQuery(QStringLiteral("drop table IF EXISTS RepItemVO_Tbl;"));
     if (m_offers)

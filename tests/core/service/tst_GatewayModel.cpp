@@ -89,6 +89,8 @@ public:
     // Each answer's arrival, before it is read, and each re-send, as "action" entries.
     QStringList arrivals;
     QStringList resends;
+    // A re-send carries this channel instead, when set.
+    QString resendChannel;
     QList<GatewayAnswer> answers;
     QList<GatewayAnswer> refusals;
 
@@ -118,7 +120,8 @@ protected:
     void beforeResend(const GatewayCall& call, QVariantMap* fields) override
     {
         resends << call.action;
-        fields->insert("channel", "resent");
+        if (!resendChannel.isEmpty())
+            fields->insert("channel", resendChannel);
     }
     void onAnswer(const GatewayAnswer& answer) override
     {
@@ -548,6 +551,7 @@ void tst_GatewayModel::callOptionsAndHooks()
     startContext();
     m_model->readsEveryAnswer = true;
     m_model->leavesOutEmptyCredentials = true;
+    m_model->resendChannel = "resent";
     m_config->currentToken.clear();
     serveAnswers("getRepInfo",
                  {EXPIRED, R"({"profile":{"success":false,"code":"10107","token":"T5"}})",
