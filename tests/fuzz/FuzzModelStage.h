@@ -12,7 +12,6 @@
 #include <memory>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QJsonObject>
 
 // Models that read their answer inside the gateway layer, set up once per run in a scratch
 // app storage: a harness adds its beans, starts the context and hands each input over as a
@@ -34,20 +33,6 @@ public:
         return result;
     }
 
-    // An answer as the gateway layer hands it to the model of that action: the envelope is the
-    // body's first member.
-    static GatewayAnswer envelopeAnswer(const QJsonObject& body, const QString& action)
-    {
-        GatewayAnswer answer;
-        answer.call = GatewayCall(action, QString(), QString());
-        answer.body = body;
-        answer.envelope = body.begin() != body.end() ? body.begin()->toObject() : QJsonObject();
-        answer.success = answer.envelope.value(QStringLiteral("success")).toBool();
-        answer.errors = answer.envelope.value(QStringLiteral("errors")).toArray();
-        answer.token = answer.envelope.value(QStringLiteral("token")).toString();
-        return answer;
-    }
-
     // Runs a model's answer hook as the gateway layer does: a thrown error is reported there,
     // never passed on. Then the events it posted are delivered, so none pile up.
     template <class Hook>
@@ -59,6 +44,36 @@ public:
         }
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // An answer of the envelope convention under action: its envelope the object named
+    // answerName, or the answer's first object when that is empty.
+    static GatewayAnswer envelopeAnswer(const QJsonObject& body, const QString& action,
+                                        const QString& answerName = {})
+    {
+        GatewayAnswer answer;
+        answer.call = GatewayCall(action, QString(), QString());
+        answer.body = body;
+        if (!answerName.isEmpty())
+            answer.envelope = body.value(answerName).toObject();
+        else if (body.begin() != body.end())
+            answer.envelope = body.begin()->toObject();
+        answer.success = answer.envelope.value(QStringLiteral("success")).toBool();
+        answer.errors = answer.envelope.value(QStringLiteral("errors")).toArray();
+        answer.token = answer.envelope.value(QStringLiteral("token")).toString();
+        return answer;
+    }
+
+    // Hands the answer to the model's success or refusal hook, as the gateway layer does.
+    template <class Probe>
+    static void deliverAnswer(Probe* model, const GatewayAnswer& answer)
+    {
+        deliver([&] {
+            if (answer.success)
+                model->onAnswer(answer);
+            else
+                model->onRefused(answer);
+        });
     }
 
     EventBus bus;

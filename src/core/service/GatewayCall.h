@@ -47,6 +47,9 @@ struct GatewayCall {
     // An answer with success false (not a fault, not a renewed "600") reaches onAnswer() like
     // one with success true, its token taken as well: the model reads the outcome itself.
     bool readsEveryAnswer = false;
+    // A "600" of a signed-in call waits for a token renewal; off, it is a refusal like any
+    // other code.
+    bool renewsToken = true;
     // Adds isZantRolloutComplete when the market has a Zant roll-out.
     bool zantRollout = false;
     // The three-digit code a transport failure records in AppConstants::API_ERROR_CODE;
@@ -68,6 +71,7 @@ struct GatewayCall {
     GatewayCall& asSignedIn() { return signedIn = true, *this; }
     GatewayCall& leavingOutEmptyCredentials() { return leavesOutEmptyCredentials = true, *this; }
     GatewayCall& readingEveryAnswer() { return readsEveryAnswer = true, *this; }
+    GatewayCall& withoutTokenRenewal() { return renewsToken = false, *this; }
     GatewayCall& withZantRollout() { return zantRollout = true, *this; }
     GatewayCall& withErrorCode(const QString& code) { return errorCode = code, *this; }
     GatewayCall& offeringRetry(bool retry = true) { return offersRetry = retry, *this; }

@@ -35,15 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     InboxProbe* model = stage();
     const QJsonObject body = QJsonDocument::fromJson(FuzzSupport::bytes(data, size)).object();
     for (const QString& action :
-         {MyMessagesModel::LIST_CALL, MyMessagesModel::READ_CALL, MyMessagesModel::DELETE_CALL}) {
-        const GatewayAnswer answer = FuzzModelStage::envelopeAnswer(body, action);
-        FuzzModelStage::deliver([&] {
-            if (answer.success)
-                model->onAnswer(answer);
-            else
-                model->onRefused(answer);
-        });
-    }
+         {MyMessagesModel::LIST_CALL, MyMessagesModel::READ_CALL, MyMessagesModel::DELETE_CALL})
+        FuzzModelStage::deliverAnswer(model, FuzzModelStage::envelopeAnswer(body, action));
     model->updateUnreadMessages();
     model->checkOutage();
     return 0;
