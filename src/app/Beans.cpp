@@ -41,6 +41,7 @@
 #include "OverlayPresenter.h"
 #include "PersistenceModel.h"
 #include "PhoneCSVModel.h"
+#include "PricingDetailModel.h"
 #include "ProdTypeLimitModel.h"
 #include "PushController.h"
 #include "PushServiceModel.h"
@@ -115,6 +116,7 @@ void Beans::populate(Context& context)
     // Pending order and pricing model.
     context.add<ProdTypeLimitModel>("prodTypeLimitModel");
     context.add<RepPendingOrderModel>("repPendingOrderModel");
+    context.add<PricingDetailModel>("pricingDetailModel");
 
     // Customers and customer orders.
     context.add<CustPendingOrderModel>("custPendingOrderModel");

@@ -42,6 +42,11 @@ struct GatewayCall {
     Version version = Version::Private;
     // Adds userId, acctNr and token; a renewed token in the answer replaces the session's.
     bool signedIn = false;
+    // Of a signed-in call, userId, acctNr and token are sent only when not empty.
+    bool leavesOutEmptyCredentials = false;
+    // An answer with success false (not a fault, not a renewed "600") reaches onAnswer() like
+    // one with success true, its token taken as well: the model reads the outcome itself.
+    bool readsEveryAnswer = false;
     // A "600" of a signed-in call waits for a token renewal; off, it is a refusal like any
     // other code.
     bool renewsToken = true;
@@ -68,6 +73,8 @@ struct GatewayCall {
     GatewayCall& withFields(const QVariantMap& own) { return fields = own, *this; }
     GatewayCall& publicVersion() { return version = Version::Public, *this; }
     GatewayCall& asSignedIn() { return signedIn = true, *this; }
+    GatewayCall& leavingOutEmptyCredentials() { return leavesOutEmptyCredentials = true, *this; }
+    GatewayCall& readingEveryAnswer() { return readsEveryAnswer = true, *this; }
     GatewayCall& withoutTokenRenewal() { return renewsToken = false, *this; }
     GatewayCall& withZantRollout() { return zantRollout = true, *this; }
     GatewayCall& withErrorCode(const QString& code) { return errorCode = code, *this; }
