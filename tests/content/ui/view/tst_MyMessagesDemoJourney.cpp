@@ -1,4 +1,3 @@
-#include "../launch/RunningApp.h"
 #include "AppConfigModel.h"
 #include "BexaMobileApp.h"
 #include "FakeGateway.h"
@@ -10,6 +9,7 @@
 #include "MyMessagesModel.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
+#include "RunningApp.h"
 #include "Screenshots.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
