@@ -374,7 +374,8 @@ void WishlistModel::verifyItems()
         entries.append(WishlistRequests::itemEntry(*line));
     GatewayCall request(VALIDATE_ITEMS, AppConstants::VALIDATE_ITEMS, VALIDATE_ENVELOPE);
     request.answeredAs(ITEM_VALIDATION)
-        .asSignedInWhenSet()
+        .asSignedIn()
+        .leavingOutEmptyCredentials()
         .withErrorCode(QStringLiteral("022"))
         .parsedBy(WHOLE_BAG_STEP)
         .withFields({{QStringLiteral("orderCampaignYear"), orderCampaignYear(withRep)},
@@ -419,7 +420,8 @@ void WishlistModel::askForOrderTypeGroup()
     }
     GatewayCall request(VALIDATE_ITEMS, AppConstants::VALIDATE_ITEMS, VALIDATE_ENVELOPE);
     request.answeredAs(ITEM_VALIDATION)
-        .asSignedInWhenSet()
+        .asSignedIn()
+        .leavingOutEmptyCredentials()
         .withErrorCode(QStringLiteral("022"))
         .parsedBy(RESULT_HOOK_STEP)
         .withFields({{QStringLiteral("orderCampaignYear"), first.orderCampaignYear},
@@ -578,7 +580,8 @@ void WishlistModel::submitOrderForRep(const QList<WishlistItemPtr>& lines)
                             repValue(&RepProfileVO::acctTyp));
     GatewayCall request(SUBMIT_FOR_REP, AppConstants::SUBMIT_CUSTOMER_ORDER, CUST_ORDER);
     request.answeredAs(CUST_ORDER_RESPONSE)
-        .asSignedInWhenSet()
+        .asSignedIn()
+        .leavingOutEmptyCredentials()
         .withErrorCode(QStringLiteral("024"))
         .parsedBy(REP_SUBMIT_STEP)
         .withFields(fields);

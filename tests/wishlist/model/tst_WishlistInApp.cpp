@@ -1,7 +1,7 @@
-#include "../../launch/RunningApp.h"
 #include "BusRecorder.h"
 #include "LocalDataModel.h"
 #include "PersistenceModel.h"
+#include "RunningApp.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
 #include "WishlistEvent.h"
