@@ -31,7 +31,6 @@ const QSet<QString>& plannedScreens()
         QStringLiteral("RepProfileView"),
         QStringLiteral("ZantInAppView"),
         QStringLiteral("MyMessagesView"),
-        QStringLiteral("HelpAndPrivacyView"),
         QStringLiteral("SelfApptContentView"),
         QStringLiteral("FieldApptContentView"),
         // Opened from the slide-out menu.
