@@ -49,6 +49,7 @@
 #include "RepProfileModel.h"
 #include "SelfAppointmentModel.h"
 #include "ServiceURLModel.h"
+#include "ShareController.h"
 #include "SocialProfileRepModel.h"
 #include "SpreadDownloadManager.h"
 #include "SyncManager.h"
@@ -139,6 +140,7 @@ void Beans::populate(Context& context)
 
     // Messages, help and web content.
     context.add<MyMessagesModel>("myMessagesModel");
+    context.add<ShareController>("shareController");
 
     // Representative login, screen lock and settings.
     context.add<LoginModel>("loginModel");
