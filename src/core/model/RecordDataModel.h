@@ -21,7 +21,8 @@
 //     if (!ok)
 //         bus.raise(AppErrorEvent::SQL_DATA_GET_ERROR);
 //
-// Every operation runs synchronously; each save and each delete is a transaction of its own.
+// Every operation runs synchronously; each save and each delete is a transaction of its own
+// (replaceAllItems is one transaction for the whole list).
 // Failures are reported to the caller (false, ok false, a failed SqlResult) with lastError();
 // a failed save or delete has been rolled back, and an inserted record keeps id 0.
 class RecordDataModel : public Bean {
@@ -60,6 +61,17 @@ public:
                 break;
         }
         return allSaved;
+    }
+    // The class's table afterwards holds exactly these records, under new ids; one
+    // transaction, so a failure keeps the previous rows.
+    template <class T>
+    bool replaceAllItems(QList<T>& records)
+    {
+        QList<void*> pointers;
+        pointers.reserve(records.size());
+        for (T& record : records)
+            pointers.append(&record);
+        return report(m_mapper ? m_mapper->replaceAll(RecordType::of<T>(), pointers) : closed());
     }
     // A one-row table's save: a record without an id takes the first row's id, so the save
     // updates that row (or inserts into an empty table).

@@ -42,6 +42,9 @@ struct GatewayCall {
     Version version = Version::Private;
     // Adds userId, acctNr and token; a renewed token in the answer replaces the session's.
     bool signedIn = false;
+    // A renewed token in a successful answer is the model's to keep (in memory only); the
+    // session's stored record is left as it is.
+    bool tokenKeptByModel = false;
     // Adds isZantRolloutComplete when the market has a Zant roll-out.
     bool zantRollout = false;
     // The three-digit code a transport failure records in AppConstants::API_ERROR_CODE;
@@ -61,6 +64,7 @@ struct GatewayCall {
     GatewayCall& withFields(const QVariantMap& own) { return fields = own, *this; }
     GatewayCall& publicVersion() { return version = Version::Public, *this; }
     GatewayCall& asSignedIn() { return signedIn = true, *this; }
+    GatewayCall& keepingTokenInModel() { return tokenKeptByModel = true, *this; }
     GatewayCall& withZantRollout() { return zantRollout = true, *this; }
     GatewayCall& withErrorCode(const QString& code) { return errorCode = code, *this; }
     GatewayCall& offeringRetry(bool retry = true) { return offersRetry = retry, *this; }

@@ -223,7 +223,8 @@ void GatewayModel::readAnswer(const PendingCall& pending, const ServiceResult& r
     readResultFields(&answer);
 
     if (answer.success) {
-        if (pending.call.signedIn && !answer.token.isEmpty() && m_session)
+        if (pending.call.signedIn && !pending.call.tokenKeptByModel && !answer.token.isEmpty() &&
+            m_session)
             m_session->storeToken(answer.token);
         guarded([&] { onAnswer(answer); });
         return;

@@ -312,6 +312,30 @@ Status RecordMapper::remove(const void* record, const RecordType& type)
     return {};
 }
 
+Status RecordMapper::replaceAll(const RecordType& type, const QList<void*>& records)
+{
+    if (Status status = ready(type); !status)
+        return status;
+    if (!m_connection.begin() ||
+        !m_connection.execute(QStringLiteral("DELETE FROM %1;").arg(q(type.tableName()))))
+        return databaseFailure();
+    const qint64 now = Clock::current().nowMs();
+    QList<int> ids;
+    ids.reserve(records.size());
+    for (void* record : records) {
+        if (Status status = insert(record, type, now); !status) {
+            m_connection.rollback();
+            return status;
+        }
+        ids.append(int(m_connection.lastInsertRowId()));
+    }
+    if (!m_connection.commit())
+        return databaseFailure();
+    for (qsizetype i = 0; i < records.size(); ++i)
+        type.setId(records[i], ids[i]);
+    return {};
+}
+
 Status RecordMapper::removeAll(const RecordType& type)
 {
     if (Status status = ready(type); !status)

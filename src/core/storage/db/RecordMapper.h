@@ -49,6 +49,9 @@ public:
     Status findAll(const RecordType& type, const std::function<void*()>& next);
     // The id of the first row findAll would give, or 0 when there is none.
     Status firstId(const RecordType& type, int* id);
+    // Empties the class's table and inserts the records under new ids (written back), in one
+    // transaction: a failure keeps the rows there were.
+    Status replaceAll(const RecordType& type, const QList<void*>& records);
     Status remove(const void* record, const RecordType& type);
     Status removeAll(const RecordType& type);
 

@@ -2,20 +2,24 @@
 
 #include "BaseService.h"
 #include "EventKey.h"
+#include "IOrderReopening.h"
 #include "IRepPendingOrderModel.h"
 #include "ISyncStepProvider.h"
 #include "RepPendingOrderModelEvent.h"
 
 #include <QStringList>
+#include <QVariantMap>
 
 class EventBus;
 
 // The representative's pending orders. Stands in until the pending order model is built: it
-// records the loads asked of it and answers each one after a turn with `answer`, as the
-// service's answer comes. Takes the pending orders step of the sync.
+// records the loads and reopenings asked of it and answers each one after a turn with
+// `answer` (`reopenAnswer` and `reopenAnswerData` for a reopening), as the service's answer
+// comes. Takes the pending orders step of the sync.
 class RepPendingOrderModel : public BaseService,
                              public ISyncStepProvider,
-                             public IRepPendingOrderModel {
+                             public IRepPendingOrderModel,
+                             public IOrderReopening {
     Q_OBJECT
 public:
     using BaseService::BaseService;
@@ -28,10 +32,20 @@ public:
 
     QList<SyncStep> syncSteps() override;
 
+    void setSelectedRepPendingOrderVO(const RepPendingOrderVO& order) override
+    {
+        m_selected = order;
+    }
+    RepPendingOrderVO selectedRepPendingOrderVO() const override { return m_selected; }
+    void updateCloseOrdStsToNew() override;
+
     // REP_PENDING_ORDER_LOADED, or REP_PENDING_ORDER_NOT_FOUND when the representative has none.
     EventKey answer = RepPendingOrderModelEvent::REP_PENDING_ORDER_LOADED;
+    EventKey reopenAnswer = RepPendingOrderModelEvent::ORDER_STATUS_UPDATED;
+    QVariantMap reopenAnswerData;
     QStringList calls;
 
 private:
     EventBus* m_bus = nullptr;
+    RepPendingOrderVO m_selected;
 };
