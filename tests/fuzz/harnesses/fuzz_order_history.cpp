@@ -30,37 +30,41 @@ struct Stage {
     PaymentProbe* payment = nullptr;
 };
 
+Stage* build()
+{
+    auto* made = new Stage;
+    made->stage.context->add<LocalDataModel>(QStringLiteral("localModel"));
+    made->config = made->stage.context->add<AppConfigModel>(QStringLiteral("appConfigModel"));
+    made->stage.context->add<LanguageModel>(QStringLiteral("languageModel"));
+    made->history = made->stage.context->add<HistoryProbe>(QStringLiteral("orderHistoryModel"));
+    made->payment = made->stage.context->add<PaymentProbe>(QStringLiteral("paymentModel"));
+    made->stage.context->start();
+    made->stage.context->get<LocalDataModel>()->connect();
+    AppConfigVO settings;
+    settings.outageErrorCode = {QStringLiteral("A510"), QStringLiteral("A10102")};
+    settings.dlvryAddressFieldList = {
+        QVariantMap{{QStringLiteral("name"), QStringLiteral("addrCityNm")},
+                    {QStringLiteral("sequence"), QStringLiteral("x")}},
+        QVariantMap{{QStringLiteral("name"), QStringLiteral("addrZipCd")},
+                    {QStringLiteral("sequence"), 1}}};
+    OrderTypeVO regular;
+    regular.ordTyp = QStringLiteral("REG");
+    regular.cmpgnNr = 3;
+    regular.cmpgnYrNr = 2026;
+    settings.orderTypeList = {regular};
+    FullRepOrderingVO ordering;
+    ordering.editClosedOrders = 1;
+    ordering.enableOrdTrkgNrForOrdHistory = 1;
+    settings.fullRepOrdering = QVariant::fromValue(ordering);
+    made->config->setSettings(settings);
+    return made;
+}
+
+// Made once per run and kept to the end, as the fuzzer calls the input hook many times.
 Stage& stage()
 {
-    static Stage s = [] {
-        Stage made;
-        made.stage.context->add<LocalDataModel>(QStringLiteral("localModel"));
-        made.config = made.stage.context->add<AppConfigModel>(QStringLiteral("appConfigModel"));
-        made.stage.context->add<LanguageModel>(QStringLiteral("languageModel"));
-        made.history = made.stage.context->add<HistoryProbe>(QStringLiteral("orderHistoryModel"));
-        made.payment = made.stage.context->add<PaymentProbe>(QStringLiteral("paymentModel"));
-        made.stage.context->start();
-        made.stage.context->get<LocalDataModel>()->connect();
-        AppConfigVO settings;
-        settings.outageErrorCode = {QStringLiteral("A510"), QStringLiteral("A10102")};
-        settings.dlvryAddressFieldList = {
-            QVariantMap{{QStringLiteral("name"), QStringLiteral("addrCityNm")},
-                        {QStringLiteral("sequence"), QStringLiteral("x")}},
-            QVariantMap{{QStringLiteral("name"), QStringLiteral("addrZipCd")},
-                        {QStringLiteral("sequence"), 1}}};
-        OrderTypeVO regular;
-        regular.ordTyp = QStringLiteral("REG");
-        regular.cmpgnNr = 3;
-        regular.cmpgnYrNr = 2026;
-        settings.orderTypeList = {regular};
-        FullRepOrderingVO ordering;
-        ordering.editClosedOrders = 1;
-        ordering.enableOrdTrkgNrForOrdHistory = 1;
-        settings.fullRepOrdering = QVariant::fromValue(ordering);
-        made.config->setSettings(settings);
-        return made;
-    }();
-    return s;
+    static Stage* s = build();
+    return *s;
 }
 
 GatewayAnswer answerOf(const QJsonObject& body, const QString& action, const QString& name)

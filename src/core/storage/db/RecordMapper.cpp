@@ -312,6 +312,7 @@ Status RecordMapper::remove(const void* record, const RecordType& type)
     return {};
 }
 
+// One prepared insert for every record: a list of hundreds is written in one statement's time.
 Status RecordMapper::replaceAll(const RecordType& type, const QList<void*>& records)
 {
     if (Status status = ready(type); !status)
@@ -319,14 +320,31 @@ Status RecordMapper::replaceAll(const RecordType& type, const QList<void*>& reco
     if (!m_connection.begin() ||
         !m_connection.execute(QStringLiteral("DELETE FROM %1;").arg(q(type.tableName()))))
         return databaseFailure();
+    QStringList names;
+    for (const RecordField& field : type.columns())
+        names.append(q(field.column));
+    names << q(CREATED_AT) << q(UPDATED_AT) << q(MARKED_FOR_DELETION);
+    SqlStatement insert =
+        m_connection.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
+                                 .arg(q(type.tableName()), names.join(QLatin1Char(',')),
+                                      placeholders(int(names.size()))));
+    if (!insert.isValid())
+        return databaseFailure();
     const qint64 now = Clock::current().nowMs();
     QList<int> ids;
     ids.reserve(records.size());
     for (void* record : records) {
-        if (Status status = insert(record, type, now); !status) {
+        QVariantList values;
+        for (const RecordField& field : type.columns())
+            values.append(columnValue(field, record));
+        values << now << now << false;
+        if (!insert.bindAll(values) || !insert.exec()) {
+            const Status failed{Failure::Database, insert.lastError()};
             m_connection.rollback();
-            return status;
+            return failed;
         }
+        insert.reset();
+        insert.clearBindings();
         ids.append(int(m_connection.lastInsertRowId()));
     }
     if (!m_connection.commit())
