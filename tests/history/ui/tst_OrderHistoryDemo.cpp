@@ -12,6 +12,7 @@
 #include "TempAppStorage.h"
 
 #include <memory>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -37,9 +38,13 @@ void tst_OrderHistoryDemo::historyDetailAndPaymentFromThePackagedAnswers()
     QVERIFY(running->window);
     BusRecorder recorder(running->bus);
     ViewNavigator* navigator = running->navigator();
+    // The start-up splash covers the screens, taps included, until its minimum time is up.
+    const QPointer<QQuickItem> launchSplash =
+        running->window->findChild<QQuickItem*>("launchSplash");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("LaunchView"), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!running->app->landingSplashScreen() && navigator->activeView(),
                              20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!launchSplash || !launchSplash->isVisible(), 20000);
     QQuickItem* country = navigator->activeView()->findChild<QQuickItem*>("countryDropdown");
     QTRY_VERIFY(country && country->isVisible());
     const QVariantList markets = country->property("dataProvider").toList();
