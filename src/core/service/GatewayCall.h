@@ -45,6 +45,9 @@ struct GatewayCall {
     // A renewed token in a successful answer is the model's to keep (in memory only); the
     // session's stored record is left as it is.
     bool tokenKeptByModel = false;
+    // A "600" of a signed-in call waits for a token renewal; off, it is a refusal like any
+    // other code.
+    bool renewsToken = true;
     // Adds isZantRolloutComplete when the market has a Zant roll-out.
     bool zantRollout = false;
     // The three-digit code a transport failure records in AppConstants::API_ERROR_CODE;
@@ -65,6 +68,7 @@ struct GatewayCall {
     GatewayCall& publicVersion() { return version = Version::Public, *this; }
     GatewayCall& asSignedIn() { return signedIn = true, *this; }
     GatewayCall& keepingTokenInModel() { return tokenKeptByModel = true, *this; }
+    GatewayCall& withoutTokenRenewal() { return renewsToken = false, *this; }
     GatewayCall& withZantRollout() { return zantRollout = true, *this; }
     GatewayCall& withErrorCode(const QString& code) { return errorCode = code, *this; }
     GatewayCall& offeringRetry(bool retry = true) { return offersRetry = retry, *this; }
