@@ -28,26 +28,34 @@ Item {
 
         BexaLabel {
             objectName: "itemLabel"
+            anchors.left: parent.left
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             styleName: "text14HelveticaBold"
             text: row.lineData.itemText || ""
         }
         BexaLabel {
             objectName: "campaignLabel"
+            anchors.left: parent.left
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             styleName: "text12HelveticaNormal"
             text: row.lineData.campaignText || ""
         }
         BexaLabel {
             objectName: "nameLabel"
+            anchors.left: parent.left
             width: parent.width * 0.7
             wrapMode: Text.WordWrap
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             styleName: "text14HelveticaNormal"
             text: row.lineData.name || ""
         }
         BexaLabel {
             objectName: "unitPriceLabel"
+            anchors.left: parent.left
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             styleName: "text12HelveticaNormal"
             text: row.lineData.unitPrice || ""
@@ -60,6 +68,7 @@ Item {
                 id: qty
                 objectName: "qtyLabel"
                 anchors.left: parent.left
+                horizontalAlignment: Text.AlignLeft
                 textFormat: Text.PlainText
                 styleName: "text12HelveticaNormal"
                 text: (row.lineData.qtyCaption || "") + " " + (row.lineData.qty || "")
@@ -67,6 +76,7 @@ Item {
             BexaLabel {
                 objectName: "lineTotalLabel"
                 anchors.right: parent.right
+                horizontalAlignment: Text.AlignLeft
                 textFormat: Text.PlainText
                 styleName: "text12HelveticaBold"
                 text: row.lineData.lineTotal || ""

@@ -34,15 +34,18 @@ Item {
 
     Column {
         id: texts
-        x: row.gap
+        anchors.left: parent.left
+        anchors.leftMargin: row.gap
         y: row.gap
         width: row.width - 3 * row.gap - arrow.width
         spacing: 4 * row.scaleFactor
 
         Row {
+            anchors.left: parent.left
             spacing: row.rowData.dateText ? row.gap : 0
             BexaLabel {
                 objectName: "dateLabel"
+                horizontalAlignment: Text.AlignLeft
                 textFormat: Text.PlainText
                 styleName: "text14HelveticaBold"
                 text: row.rowData.dateText || ""
@@ -50,6 +53,7 @@ Item {
             }
             BexaLabel {
                 objectName: "statusLabel"
+                horizontalAlignment: Text.AlignLeft
                 textFormat: Text.PlainText
                 styleName: "text14HelveticaNormal"
                 text: row.rowData.statusText || ""
@@ -58,6 +62,7 @@ Item {
         BexaLabel {
             objectName: "orderLabel"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             styleName: "text14HelveticaNormal"
             text: row.rowData.orderLine || ""
@@ -66,16 +71,19 @@ Item {
         BexaLabel {
             objectName: "campaignLabel"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             styleName: "text14HelveticaNormal"
             text: row.rowData.campaignLine || ""
         }
         Row {
+            anchors.left: parent.left
             spacing: row.gap
             visible: amount.visible || payment.visible
             BexaLabel {
                 id: amount
                 objectName: "amountLabel"
+                horizontalAlignment: Text.AlignLeft
                 textFormat: Text.PlainText
                 styleName: "text14HelveticaBold"
                 text: row.rowData.amountText || ""
@@ -84,6 +92,7 @@ Item {
             BexaLabel {
                 id: payment
                 objectName: "paymentLink"
+                horizontalAlignment: Text.AlignLeft
                 textFormat: Text.PlainText
                 styleName: "text14HelveticaBold"
                 color: "#0066CC"

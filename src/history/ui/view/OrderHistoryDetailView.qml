@@ -73,6 +73,7 @@ MobileView {
                 objectName: "orderLine"
                 x: view.margin
                 width: parent.width - 2 * view.margin
+                horizontalAlignment: Text.AlignLeft
                 textFormat: Text.PlainText
                 styleName: "text16HelveticaBold"
                 text: view.page.orderLine || ""
@@ -82,6 +83,7 @@ MobileView {
                 x: view.margin
                 width: parent.width - 2 * view.margin
                 wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignLeft
                 textFormat: Text.PlainText
                 styleName: "text14HelveticaNormal"
                 text: view.page.receivedText || ""
@@ -152,6 +154,7 @@ MobileView {
                 x: view.margin
                 width: parent.width - 2 * view.margin
                 wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignLeft
                 textFormat: Text.PlainText
                 styleName: "text14HelveticaNormal"
                 text: view.page.pickupText || ""
@@ -162,6 +165,7 @@ MobileView {
                 x: view.margin
                 width: parent.width - 2 * view.margin
                 wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignLeft
                 textFormat: Text.PlainText
                 styleName: "text14HelveticaNormal"
                 text: view.page.serviceText || ""
@@ -174,6 +178,8 @@ MobileView {
                 visible: view.detail
                 BexaLabel {
                     objectName: "addressCaption"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     textFormat: Text.PlainText
                     styleName: "text14HelveticaBold"
                     text: view.page.addressCaption || ""
@@ -181,6 +187,7 @@ MobileView {
                 BexaLabel {
                     objectName: "addressName"
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     textFormat: Text.PlainText
                     styleName: "text14HelveticaNormal"
                     text: view.page.addressName || ""
@@ -189,6 +196,7 @@ MobileView {
                     objectName: "addressText"
                     width: parent.width
                     wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignLeft
                     textFormat: Text.PlainText
                     styleName: "text14HelveticaNormal"
                     text: view.page.addressText || ""
@@ -232,6 +240,7 @@ MobileView {
                 x: view.margin
                 width: parent.width - 2 * view.margin
                 wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignLeft
                 textFormat: Text.PlainText
                 styleName: "text14HelveticaBold"
                 color: "#CC0000"
