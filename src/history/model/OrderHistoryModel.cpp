@@ -28,15 +28,6 @@ const QString REG = QStringLiteral("REG");
 // A representative's text for a service code.
 constexpr int REPRESENTATIVE = 1;
 
-// The members of a bean that a record takes, in all markets but "US".
-const QStringList BEAN_MEMBERS{
-    QStringLiteral("tevarOrdValue"), QStringLiteral("ordCmpgnNr"),     QStringLiteral("ordCmpgnYr"),
-    QStringLiteral("ordMgmtIpDt"),   QStringLiteral("ordPlcmtCd"),     QStringLiteral("ordStusCd"),
-    QStringLiteral("ordStusCdTxt"),  QStringLiteral("ordTyp"),         QStringLiteral("postCd"),
-    QStringLiteral("shpngStusCd"),   QStringLiteral("shpngStusCdTxt"), QStringLiteral("ordValue"),
-    QStringLiteral("ordStusDt"),     QStringLiteral("makePayment"),    QStringLiteral("transAmt"),
-    QStringLiteral("ordTrkgNr")};
-
 const QStringList LINE_MEMBERS{QStringLiteral("success"),
                                QStringLiteral("productTyp"),
                                QStringLiteral("itemFscNumber"),
@@ -341,7 +332,10 @@ QList<OrderHistoryVO> OrderHistoryModel::ordersOf(const QJsonObject& bean) const
 
 OrderHistoryVO OrderHistoryModel::orderOf(const QJsonObject& bean) const
 {
-    OrderHistoryVO order = Records::fromJson<OrderHistoryVO>(only(bean, BEAN_MEMBERS));
+    OrderHistoryVO order = Records::fromJson<OrderHistoryVO>(bean);
+    // Members of the record's other names are not the answer's to set.
+    order.id = 0;
+    order.ordTypeLabel = QString();
     order.ordNr = QString();
     if (bean.contains(QStringLiteral("ordNr"))) {
         const QString source =

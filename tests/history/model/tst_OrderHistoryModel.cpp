@@ -187,6 +187,9 @@ void tst_OrderHistoryModel::listAnswers_data()
     QTest::newRow("no type: no deadline looked up")
         << list(R"({"ordNr":"5","ordCmpgnNr":3,"ordCmpgnYr":2026,"ordValue":1})") << "UK" << 0 << 1
         << loaded << 1 << QStringList{"5,1,,"};
+    QTest::newRow("members the list does not read")
+        << list(R"({"ordNr":"5","ordValue":1,"onlnOrdSbmsnDt":"2030-01-01T00:00:00","id":77})")
+        << "UK" << 0 << 0 << loaded << 1 << QStringList{"5,1,,"};
     QTest::newRow("closed orders edited: the regular deadline, own type kept")
         << list(R"({"ordNr":"5","ordCmpgnNr":3,"ordCmpgnYr":2026,"ordTyp":"SUP","ordValue":1},)"
                 R"({"ordNr":"7","ordCmpgnNr":9,"ordCmpgnYr":2026,"ordTyp":"SUP","ordValue":1})")

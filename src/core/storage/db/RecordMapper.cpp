@@ -320,8 +320,9 @@ Status RecordMapper::replaceAll(const RecordType& type, const QList<void*>& reco
     if (!m_connection.begin() ||
         !m_connection.execute(QStringLiteral("DELETE FROM %1;").arg(q(type.tableName()))))
         return databaseFailure();
+    const QList<RecordField> columns = type.columns();
     QStringList names;
-    for (const RecordField& field : type.columns())
+    for (const RecordField& field : columns)
         names.append(q(field.column));
     names << q(CREATED_AT) << q(UPDATED_AT) << q(MARKED_FOR_DELETION);
     SqlStatement insert =
@@ -335,7 +336,8 @@ Status RecordMapper::replaceAll(const RecordType& type, const QList<void*>& reco
     ids.reserve(records.size());
     for (void* record : records) {
         QVariantList values;
-        for (const RecordField& field : type.columns())
+        values.reserve(names.size());
+        for (const RecordField& field : columns)
             values.append(columnValue(field, record));
         values << now << now << false;
         if (!insert.bindAll(values) || !insert.exec()) {
