@@ -21,8 +21,7 @@
 //     if (!ok)
 //         bus.raise(AppErrorEvent::SQL_DATA_GET_ERROR);
 //
-// Every operation runs synchronously; each save and each delete is a transaction of its own
-// (replaceAllItems is one transaction for the whole list).
+// Every operation runs synchronously; each save and each delete is a transaction of its own.
 // Failures are reported to the caller (false, ok false, a failed SqlResult) with lastError();
 // a failed save or delete has been rolled back, and an inserted record keeps id 0.
 class RecordDataModel : public Bean {
@@ -62,8 +61,8 @@ public:
         }
         return allSaved;
     }
-    // The class's table afterwards holds exactly these records, under new ids; one
-    // transaction, so a failure keeps the previous rows.
+    // Empties the class's table and saves every record, in list order, in one transaction;
+    // on failure nothing changes, in the table or in the records.
     template <class T>
     bool replaceAllItems(QList<T>& records)
     {

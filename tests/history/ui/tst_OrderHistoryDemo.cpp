@@ -1,4 +1,3 @@
-#include "../../launch/RunningApp.h"
 #include "AppConfigModel.h"
 #include "BusRecorder.h"
 #include "FakeGateway.h"
@@ -7,6 +6,7 @@
 #include "OrderHistoryModel.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
+#include "RunningApp.h"
 #include "Screenshots.h"
 #include "Settings.h"
 #include "TempAppStorage.h"

@@ -416,7 +416,8 @@ void tst_OrderHistoryScreens::rowTap()
         QCOMPARE(m_model->selectedOrderObj().ordNr, QString("700"));
         return;
     }
-    const RepPendingOrderVO sent = m_pending->selectedRepPendingOrderVO();
+    QVERIFY(m_pending->selectedRepPendingOrderVO().has_value());
+    const RepPendingOrderVO sent = *m_pending->selectedRepPendingOrderVO();
     QCOMPARE(sent.orderTyp, QString("REG"));
     QCOMPARE(sent.ordId, 700.0);
     QCOMPARE(sent.cmpgnNr, 3.0);

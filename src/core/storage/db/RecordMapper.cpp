@@ -312,7 +312,7 @@ Status RecordMapper::remove(const void* record, const RecordType& type)
     return {};
 }
 
-// One prepared insert for every record: a list of hundreds is written in one statement's time.
+// One prepared insert serves every record, so a list of hundreds costs one statement's set-up.
 Status RecordMapper::replaceAll(const RecordType& type, const QList<void*>& records)
 {
     if (Status status = ready(type); !status)
@@ -332,8 +332,8 @@ Status RecordMapper::replaceAll(const RecordType& type, const QList<void*>& reco
     if (!insert.isValid())
         return databaseFailure();
     const qint64 now = Clock::current().nowMs();
-    QList<int> ids;
-    ids.reserve(records.size());
+    QList<int> newIds;
+    newIds.reserve(records.size());
     for (void* record : records) {
         QVariantList values;
         values.reserve(names.size());
@@ -347,12 +347,12 @@ Status RecordMapper::replaceAll(const RecordType& type, const QList<void*>& reco
         }
         insert.reset();
         insert.clearBindings();
-        ids.append(int(m_connection.lastInsertRowId()));
+        newIds.append(int(m_connection.lastInsertRowId()));
     }
     if (!m_connection.commit())
         return databaseFailure();
     for (qsizetype i = 0; i < records.size(); ++i)
-        type.setId(records[i], ids[i]);
+        type.setId(records.at(i), newIds.at(i));
     return {};
 }
 

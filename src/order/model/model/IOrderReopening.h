@@ -2,7 +2,8 @@
 
 #include "RepPendingOrderVO.h"
 
-// Sets a closed order back to new so that it can be edited again. The outcome arrives as
+// Sets a closed order back to new so that it can be edited again: the order becomes the
+// selected pending order, then its status is asked to change. The outcome arrives as
 // RepPendingOrderModelEvent::ORDER_STATUS_UPDATED, or ORDER_STATUS_UPDATED_FAIL {code,
 // message} for every refusal, a gateway fault included.
 class IOrderReopening {
@@ -10,6 +11,5 @@ public:
     virtual ~IOrderReopening() = default;
 
     virtual void setSelectedRepPendingOrderVO(const RepPendingOrderVO& order) = 0;
-    virtual RepPendingOrderVO selectedRepPendingOrderVO() const = 0;
     virtual void updateCloseOrdStsToNew() = 0;
 };

@@ -3,6 +3,7 @@
 #include "BaseService.h"
 #include "EventKey.h"
 #include "IOrderReopening.h"
+#include "IPendingOrderMergeState.h"
 #include "IRepPendingOrderModel.h"
 #include "ISyncStepProvider.h"
 #include "RepPendingOrderModelEvent.h"
@@ -15,10 +16,12 @@ class EventBus;
 // The representative's pending orders. Stands in until the pending order model is built: it
 // records the loads and reopenings asked of it and answers each one after a turn with
 // `answer` (`reopenAnswer` and `reopenAnswerData` for a reopening), as the service's answer
-// comes. Takes the pending orders step of the sync.
+// comes. Takes the pending orders step of the sync, and holds the selection and flags that a
+// merge into a pending order reads and marks.
 class RepPendingOrderModel : public BaseService,
                              public ISyncStepProvider,
                              public IRepPendingOrderModel,
+                             public IPendingOrderMergeState,
                              public IOrderReopening {
     Q_OBJECT
 public:
@@ -32,12 +35,27 @@ public:
 
     QList<SyncStep> syncSteps() override;
 
+    std::optional<RepPendingOrderVO> selectedRepPendingOrderVO() const override
+    {
+        return selectedOrder;
+    }
+    bool isMultipleOrderSelected() const override { return multipleOrderSelected; }
+    double heighestCmgnYear() const override { return highestCampaignYear; }
+    double heighestCmgnNo() const override { return highestCampaignNo; }
+    int repOrderId() const override { return m_repOrderId; }
+    void setRepOrderId(int id) override { m_repOrderId = id; }
+    bool isDirty() const override { return m_dirty; }
+    void setDirty(bool dirty) override { m_dirty = dirty; }
     void setSelectedRepPendingOrderVO(const RepPendingOrderVO& order) override
     {
-        m_selected = order;
+        selectedOrder = order;
     }
-    RepPendingOrderVO selectedRepPendingOrderVO() const override { return m_selected; }
     void updateCloseOrdStsToNew() override;
+
+    std::optional<RepPendingOrderVO> selectedOrder;
+    bool multipleOrderSelected = false;
+    double highestCampaignYear = 0;
+    double highestCampaignNo = 0;
 
     // REP_PENDING_ORDER_LOADED, or REP_PENDING_ORDER_NOT_FOUND when the representative has none.
     EventKey answer = RepPendingOrderModelEvent::REP_PENDING_ORDER_LOADED;
@@ -47,5 +65,6 @@ public:
 
 private:
     EventBus* m_bus = nullptr;
-    RepPendingOrderVO m_selected;
+    int m_repOrderId = -1;
+    bool m_dirty = false;
 };
