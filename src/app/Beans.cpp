@@ -37,8 +37,10 @@
 #include "OmnitureConfigModel.h"
 #include "OmnitureController.h"
 #include "OmnitureTracker.h"
+#include "OrderHistoryModel.h"
 #include "OutageModel.h"
 #include "OverlayPresenter.h"
+#include "PaymentModel.h"
 #include "PersistenceModel.h"
 #include "PhoneCSVModel.h"
 #include "PricingDetailModel.h"
@@ -144,6 +146,10 @@ void Beans::populate(Context& context)
 
     // Representative login, screen lock and settings.
     context.add<LoginModel>("loginModel");
+
+    // Order history and payments.
+    context.add<OrderHistoryModel>("orderHistoryModel");
+    context.add<PaymentModel>("paymentModel");
 
     // Appointments.
     context.add<SelfAppointmentModel>("selfAppointmentModel");
