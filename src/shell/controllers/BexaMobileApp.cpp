@@ -12,6 +12,7 @@
 #include "DeviceFeatures.h"
 #include "EventBus.h"
 #include "GlobalViewManager.h"
+#include "IBrochureModel.h"
 #include "IBusyOverlay.h"
 #include "IOmnitureController.h"
 #include "IPushAppState.h"
@@ -385,7 +386,19 @@ void BexaMobileApp::activate()
     } else if (Utils::getDeviceType() == Utils::DEVICE_ANDROID) {
         analytics().onResume();
     }
+    restartBrochureDownload();
     raise(ApplicationEvent::ACTIVATE);
+}
+
+// In the market "RO" a brochure download that was under way restarts at once.
+void BexaMobileApp::restartBrochureDownload()
+{
+    const AppConfigModel* config = m_context ? m_context->get<AppConfigModel>() : nullptr;
+    IBrochureModel* brochures = m_context ? m_context->get<IBrochureModel>() : nullptr;
+    if (!config || !brochures || config->userVO().marketCode.toUpper() != QLatin1String("RO"))
+        return;
+    if (brochures->downloadingPages())
+        brochures->beginDownload();
 }
 
 void BexaMobileApp::deactivate()

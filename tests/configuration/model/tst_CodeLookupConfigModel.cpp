@@ -499,10 +499,10 @@ void tst_CodeLookupConfigModel::orderLabel_data()
     QTest::addColumn<int>("listOnShipping");
     QTest::addColumn<int>("disabledOrderType");
     QTest::addColumn<QString>("label");
-    QTest::newRow("with the order type") << "AU" << 0 << 0 << "[Campaign]05 - 2026 Regular";
-    QTest::newRow("ES, order list on shipping") << "ES" << 1 << 0 << "[Campaign]05 - 2026";
-    QTest::newRow("ES without the list") << "ES" << 0 << 0 << "[Campaign]05 - 2026 Regular";
-    QTest::newRow("order types hidden") << "AU" << 0 << 1 << "[Campaign]05 - 2026 ";
+    QTest::newRow("with the order type") << "AU" << 0 << 0 << "[C]05 - 2026 Regular";
+    QTest::newRow("ES, order list on shipping") << "ES" << 1 << 0 << "[C]05 - 2026";
+    QTest::newRow("ES without the list") << "ES" << 0 << 0 << "[C]05 - 2026 Regular";
+    QTest::newRow("order types hidden") << "AU" << 0 << 1 << "[C]05 - 2026 ";
 }
 
 void tst_CodeLookupConfigModel::orderLabel()
