@@ -374,6 +374,7 @@ void BexaMobileApp::removeLaunchSplashWhenDue()
 // The analytics and push steps of activation and deactivation begin with the first frame.
 void BexaMobileApp::activate()
 {
+    restartBrochureDownload();
     if (!m_frameBuilt) {
         raise(ApplicationEvent::ACTIVATE);
         return;
@@ -386,7 +387,6 @@ void BexaMobileApp::activate()
     } else if (Utils::getDeviceType() == Utils::DEVICE_ANDROID) {
         analytics().onResume();
     }
-    restartBrochureDownload();
     raise(ApplicationEvent::ACTIVATE);
 }
 

@@ -14,6 +14,7 @@
 #include "IBrochureImageDownloader.h"
 #include "IBrochureProfile.h"
 #include "IProdTypeLimitModel.h"
+#include "IRepPendingOrderModel.h"
 #include "ISyncState.h"
 #include "IWishlistBrochureUpdate.h"
 #include "JsConv.h"
@@ -123,6 +124,7 @@ void BrochureModel::wire(Context& context)
     m_language = context.get<LanguageModel>();
     m_prodTypeLimits = context.get<IProdTypeLimitModel>();
     m_wishlist = context.get<IWishlistBrochureUpdate>();
+    m_pendingOrders = context.get<IRepPendingOrderModel>();
     m_network = context.get<NetworkManager>();
     m_downloader = context.get<IBrochureImageDownloader>();
     m_syncModel = context.get<BrochureSyncModel>();
@@ -1196,6 +1198,57 @@ QList<BrochureModel::Brochure> BrochureModel::getNormalBrochureCollection() cons
     return normal;
 }
 
+namespace {
+// Equal texts agree, texts of equal length that differ do not; otherwise two-digit years are
+// widened with "20" and compared again.
+bool yearsAgree(QString brochureYear, QString orderYear)
+{
+    if (brochureYear == orderYear)
+        return true;
+    if (brochureYear.size() == orderYear.size())
+        return false;
+    if (brochureYear.size() <= 2)
+        brochureYear.prepend(QStringLiteral("20"));
+    if (orderYear.size() <= 2)
+        orderYear.prepend(QStringLiteral("20"));
+    return brochureYear == orderYear;
+}
+} // namespace
+
+QList<BrochureModel::Brochure> BrochureModel::getDemoBrochureCollection() const
+{
+    const std::optional<RepPendingOrderVO> order =
+        m_pendingOrders ? m_pendingOrders->selectedRepPendingOrderVO() : std::nullopt;
+    QList<Brochure> demos;
+    if (!order)
+        return demos;
+    for (const Brochure& brochure : brochuresCollection) {
+        if (brochure->isDemoBrochure == 1 && brochure->campaignNumber == order->cmpgnNr &&
+            yearsAgree(JsConv::numberToText(brochure->campaignYear), order->cmpgnYrNr))
+            demos.append(brochure);
+    }
+    return demos;
+}
+
+void BrochureModel::updateSpreadByObject(const MediaVO& media)
+{
+    for (const Brochure& brochure : std::as_const(brochuresCollection)) {
+        if (brochure->brochureID != media.brochureID)
+            continue;
+        for (SpreadVO& spread : brochure->pagesCollection) {
+            if (spread.spreadID != media.spreadID)
+                continue;
+            for (MediaVO& item : spread.multimedia) {
+                if (item.mediaId != media.mediaId)
+                    continue;
+                item.isOptedFarorite = media.isOptedFarorite;
+                saveBrochures();
+                return;
+            }
+        }
+    }
+}
+
 BrochureModel::Brochure BrochureModel::getBrochureByBrochureID(const QString& brochureId) const
 {
     if (brochuresCollection.isEmpty())
@@ -1247,8 +1300,11 @@ BrochureModel::Brochure BrochureModel::brochureOfId(const QString& brochureId) c
     return brochureIdMap.value(brochureId);
 }
 
+// Demonstration mode reads its packaged answers and pictures with no network.
 bool BrochureModel::isOnline() const
 {
+    if (BrochureImageFetch::isDemonstration(m_appConfig))
+        return true;
     return m_network && m_network->hasNetworkConnection();
 }
 

@@ -7,6 +7,7 @@
 #include "DownloadProgressVO.h"
 #include "GatewayModel.h"
 #include "IBrochureModel.h"
+#include "IBrochureShelf.h"
 #include "ISyncBrochures.h"
 #include "ProdTypeLimitVO.h"
 #include "RepItemVO.h"
@@ -26,6 +27,7 @@ class BrochureSyncModel;
 class Event;
 class IBrochureImageDownloader;
 class IBrochureProfile;
+class IRepPendingOrderModel;
 class IProdTypeLimitModel;
 class ISyncState;
 class IWishlistBrochureUpdate;
@@ -44,7 +46,10 @@ class NetworkManager;
 // pending brochure are one object each, so a change through any of them is seen by all.
 // Every answer is read under the request it answers (its own brochure, position and cover
 // paths); answers to requests sent before a reset are dropped.
-class BrochureModel : public GatewayModel, public ISyncBrochures, public IBrochureModel {
+class BrochureModel : public GatewayModel,
+                      public ISyncBrochures,
+                      public IBrochureModel,
+                      public IBrochureShelf {
     Q_OBJECT
     Q_PROPERTY(bool isInitialLoadComplete MEMBER isInitialLoadComplete)
     Q_PROPERTY(bool isCoverDownloading MEMBER isCoverDownloading)
@@ -68,7 +73,7 @@ public:
 
     // --- List side.
     Q_INVOKABLE void getData() override;
-    Q_INVOKABLE void loadBrochureList();
+    Q_INVOKABLE void loadBrochureList() override;
     Q_INVOKABLE void loadBrochures() override;
     void addBrochure(const QJsonObject& entry, int index);
     void brochureCoversLoad();
@@ -105,6 +110,10 @@ public:
                                                          const QString& lineNr);
     QVariantMap getProductInfo(const QString& lineNr, double campaignNumber);
     QList<Brochure> getNormalBrochureCollection() const;
+    // The demo brochures of the selected pending order's campaign.
+    QList<Brochure> getDemoBrochureCollection() const;
+    // Copies the item's favourite flag into the catalogue's record; saved later when found.
+    void updateSpreadByObject(const MediaVO& media);
     // Nothing when the list is empty; an empty record when no brochure has the id.
     Brochure getBrochureByBrochureID(const QString& brochureId) const;
     // Nothing when the brochure has no spreads; an empty record when none has the id.
@@ -146,7 +155,8 @@ public:
     bool forceSyncOn() const override { return isForceSyncOn; }
     void setForceSyncOn(bool on) override { isForceSyncOn = on; }
     // The held brochures as records, for screens.
-    Q_INVOKABLE QVariantList brochureList() const;
+    Q_INVOKABLE QVariantList brochureList() const override;
+    bool initialLoadComplete() const override { return isInitialLoadComplete; }
 
     // State of the list.
     QList<Brochure> brochuresCollection;
@@ -187,10 +197,6 @@ public:
     QList<SpreadVO> currentBrcohurePages;
 
 protected:
-    void onText(const GatewayCall& call, const ServiceResult& result) override;
-    void onCallFailed(const GatewayCall& call, const ServiceFailure& failure) override;
-
-private:
     // The brochure-data request an answer belongs to.
     struct DataRequest {
         Brochure brochure;
@@ -200,6 +206,14 @@ private:
         bool individual = false;
         bool allData = false;
     };
+
+    void onText(const GatewayCall& call, const ServiceResult& result) override;
+    void onCallFailed(const GatewayCall& call, const ServiceFailure& failure) override;
+    // An answer body of each service, read under its request.
+    void onListAnswer(const QByteArray& body);
+    void onDataAnswer(const DataRequest& request, const QByteArray& body);
+
+private:
     enum class JobKind { None, Cover, Queue };
 
     // List side.
@@ -209,7 +223,6 @@ private:
     QVariantList getCampaignNumArrays() const;
     QVariantList getPrimaryCampaign() const;
     QVariantList getDefaultCampaign() const;
-    void onListAnswer(const QByteArray& body);
     bool isBrochureActive(const QJsonValue& entry) const;
     void onEmptyList();
     void createBrochures(const QJsonArray& entries);
@@ -231,7 +244,6 @@ private:
     void dropAnswers();
 
     // Data side.
-    void onDataAnswer(const DataRequest& request, const QByteArray& body);
     void parseBrochureData(const DataRequest& request, const QJsonObject& data);
     void parseBrochurePages(const DataRequest& request, const QJsonArray& spreads);
     void addSpreads(BrochureVO& brochure, const QList<SpreadVO>& previous,
@@ -283,6 +295,7 @@ private:
     LanguageModel* m_language = nullptr;
     IProdTypeLimitModel* m_prodTypeLimits = nullptr;
     IWishlistBrochureUpdate* m_wishlist = nullptr;
+    IRepPendingOrderModel* m_pendingOrders = nullptr;
     NetworkManager* m_network = nullptr;
     IBrochureImageDownloader* m_downloader = nullptr;
     BrochureSyncModel* m_syncModel = nullptr;

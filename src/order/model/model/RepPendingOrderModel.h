@@ -28,9 +28,15 @@ public:
 
     QList<SyncStep> syncSteps() override;
 
+    std::optional<RepPendingOrderVO> selectedRepPendingOrderVO() const override
+    {
+        return selectedOrder;
+    }
+
     // REP_PENDING_ORDER_LOADED, or REP_PENDING_ORDER_NOT_FOUND when the representative has none.
     EventKey answer = RepPendingOrderModelEvent::REP_PENDING_ORDER_LOADED;
     QStringList calls;
+    std::optional<RepPendingOrderVO> selectedOrder;
 
 private:
     EventBus* m_bus = nullptr;
