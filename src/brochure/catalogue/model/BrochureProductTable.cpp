@@ -38,7 +38,9 @@ bool BrochureProductTable::begin(bool updateMode, const QString& brochureIdToCle
     SqlStatement statement =
         db->prepare(updateMode ? SQLUtils::getParameteriesUpdateQuery<ProductVO>()
                                : SQLUtils::getParameteriesInsertQuery<ProductVO>());
-    if (!statement.isValid() || !db->begin()) {
+    // Both statements take one parameter per column, numbered in column order.
+    const int columns = int(RecordType::of<ProductVO>().columns().size());
+    if (!statement.isValid() || statement.parameterCount() != columns || !db->begin()) {
         qCWarning(lcProductTable).noquote() << "cannot write product rows:" << db->lastError();
         return false;
     }
@@ -61,7 +63,7 @@ bool BrochureProductTable::createTable()
     return created;
 }
 
-void BrochureProductTable::write(const QVariantMap& row)
+void BrochureProductTable::write(const QVariantList& row)
 {
     if (!m_statement.isValid())
         return;

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <QString>
+#include <QVariantList>
 #include <QVariantMap>
 
 class NativeLocalDataModel;
@@ -25,8 +26,9 @@ public:
     // database cannot take the rows; nothing is then written.
     bool begin(bool updateMode, const QString& brochureIdToClear = {});
     bool isWriting() const { return m_statement.isValid(); }
-    // One product's row values, bound anew; a row that fails is only traced.
-    void write(const QVariantMap& row);
+    // One product's row values in column order (the record's fields but the id), bound anew by
+    // position; a row that fails is only traced.
+    void write(const QVariantList& row);
     // Commits what was written (rolled back when the commit fails) and discards the statement.
     void end();
     void drop();

@@ -46,10 +46,13 @@ void tst_BrochureListEndToEnd::customerReachesTheBrochureList()
     auto running = std::make_unique<RunningApp>();
     QQuickWindow* window = running->window;
     QVERIFY(window);
+    // The start-up splash covers the screens, taps included, until its minimum time is up.
+    const QPointer<QQuickItem> launchSplash = window->findChild<QQuickItem*>("launchSplash");
     ViewNavigator* navigator = running->navigator();
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("LaunchView"), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!running->app->landingSplashScreen() && navigator->activeView(),
                              20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!launchSplash || !launchSplash->isVisible(), 20000);
     auto* country = navigator->activeView()->findChild<QQuickItem*>("countryDropdown");
     QTRY_VERIFY(country && country->isVisible());
     const QVariantList markets = country->property("dataProvider").toList();
