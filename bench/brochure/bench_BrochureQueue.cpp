@@ -74,9 +74,11 @@ long residentKb()
 
 bool g_pacingHeld = true;
 
-// One download of a brochure of n spreads; false when it did not finish.
-bool downloadThroughQueue(int spreads, bool withSave)
+// One download of a brochure of n spreads, the set-up left out of the time; false when it did
+// not finish.
+bool downloadThroughQueue(benchmark::State& state, int spreads, bool withSave)
 {
+    state.PauseTiming();
     QTemporaryDir root;
     AppStorage::setRoot(root.path());
     FakeTime time;
@@ -87,8 +89,10 @@ bool downloadThroughQueue(int spreads, bool withSave)
     context.add<BrochureDownloadManager>(QStringLiteral("downloadManager"));
     auto* model = context.add<BrochureModel>(QStringLiteral("brochureModel"));
     context.start();
-    if (withSave && !local->connect())
+    if (withSave && !local->connect()) {
+        state.ResumeTiming();
         return false;
+    }
     const BrochureModel::Brochure brochure = brochureOf(spreads);
     model->brochuresCollection = {brochure};
     model->brochureIdMap.insert(brochure->brochureID, brochure);
@@ -108,6 +112,7 @@ bool downloadThroughQueue(int spreads, bool withSave)
                     lastNotice + BrochureDownloadManager::NEXT_SPREAD_DELAY_MS)
                 g_pacingHeld = false;
         });
+    state.ResumeTiming();
     model->addDownloadRequest(brochure, 0, true);
     int advancedFor = 0;
     QElapsedTimer limit;
@@ -119,14 +124,17 @@ bool downloadThroughQueue(int spreads, bool withSave)
             time.advance(BrochureDownloadManager::NEXT_SPREAD_DELAY_MS);
         }
     }
+    state.PauseTiming();
     QObject::disconnect(paced);
-    return brochure->isDownloadedFull == 1 && brochure->spreadLoaded == spreads;
+    const bool done = brochure->isDownloadedFull == 1 && brochure->spreadLoaded == spreads;
+    state.ResumeTiming();
+    return done;
 }
 
 void queueRun(benchmark::State& state, int spreads, bool withSave)
 {
     for (auto _ : state) {
-        if (!downloadThroughQueue(spreads, withSave))
+        if (!downloadThroughQueue(state, spreads, withSave))
             state.SkipWithError("the download did not finish");
     }
     state.counters["rss_kb"] = double(residentKb());

@@ -1617,6 +1617,9 @@ void BrochureModel::onQueueComplete(const DownloadProgressVO& progress)
 BrochureModelEventVO BrochureModel::onSpreadLoadComplete(const Brochure& brochure,
                                                          const DownloadProgressVO& progress)
 {
+    // The last payload shares the spreads; let it go first, so the write below does not copy
+    // the whole list on every notice.
+    brochureModelEventVO.reset();
     SpreadVO spread = progress.pageVO;
     const bool large = progress.isSuccess;
     spread.mediumImagePathLocal = large ? progress.imageLocalPath : QString();
