@@ -227,6 +227,13 @@ int measure()
                 median(apps), median(bares), median(bares) - SPLASH_MINIMUM_MS, SPLASH_MINIMUM_MS,
                 median(ratios), RUNS, BexaMobileApp::SPLASH_FADE_MS,
                 double(SPLASH_MINIMUM_MS + BexaMobileApp::SPLASH_FADE_MS) / median(bares));
+    // The fade is a timed step of the launch like the minimum; against both, the ratio is the
+    // app's own start-up work beside a bare window's.
+    const double baseline = median(bares) + BexaMobileApp::SPLASH_FADE_MS;
+    std::printf("cold start against the bare window plus both timed launch steps (%d ms minimum + "
+                "%d ms fade): %.0f ms vs baseline %.0f ms, ratio %.2f x\n",
+                SPLASH_MINIMUM_MS, BexaMobileApp::SPLASH_FADE_MS, median(apps), baseline,
+                median(apps) / baseline);
     return 0;
 }
 } // namespace

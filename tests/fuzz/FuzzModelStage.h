@@ -4,6 +4,7 @@
 #include "Context.h"
 #include "EventBus.h"
 #include "FuzzSupport.h"
+#include "GatewayAnswer.h"
 #include "GatewayCall.h"
 #include "ServiceResult.h"
 
@@ -43,6 +44,36 @@ public:
         }
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // An answer of the envelope convention under action: its envelope the object named
+    // answerName, or the answer's first object when that is empty.
+    static GatewayAnswer envelopeAnswer(const QJsonObject& body, const QString& action,
+                                        const QString& answerName = {})
+    {
+        GatewayAnswer answer;
+        answer.call = GatewayCall(action, QString(), QString());
+        answer.body = body;
+        if (!answerName.isEmpty())
+            answer.envelope = body.value(answerName).toObject();
+        else if (body.begin() != body.end())
+            answer.envelope = body.begin()->toObject();
+        answer.success = answer.envelope.value(QStringLiteral("success")).toBool();
+        answer.errors = answer.envelope.value(QStringLiteral("errors")).toArray();
+        answer.token = answer.envelope.value(QStringLiteral("token")).toString();
+        return answer;
+    }
+
+    // Hands the answer to the model's success or refusal hook, as the gateway layer does.
+    template <class Probe>
+    static void deliverAnswer(Probe* model, const GatewayAnswer& answer)
+    {
+        deliver([&] {
+            if (answer.success)
+                model->onAnswer(answer);
+            else
+                model->onRefused(answer);
+        });
     }
 
     EventBus bus;

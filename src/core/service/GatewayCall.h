@@ -42,6 +42,9 @@ struct GatewayCall {
     Version version = Version::Private;
     // Adds userId, acctNr and token; a renewed token in the answer replaces the session's.
     bool signedIn = false;
+    // A "600" of a signed-in call waits for a token renewal; off, it is a refusal like any
+    // other code.
+    bool renewsToken = true;
     // Adds isZantRolloutComplete when the market has a Zant roll-out.
     bool zantRollout = false;
     // The three-digit code a transport failure records in AppConstants::API_ERROR_CODE;
@@ -61,6 +64,7 @@ struct GatewayCall {
     GatewayCall& withFields(const QVariantMap& own) { return fields = own, *this; }
     GatewayCall& publicVersion() { return version = Version::Public, *this; }
     GatewayCall& asSignedIn() { return signedIn = true, *this; }
+    GatewayCall& withoutTokenRenewal() { return renewsToken = false, *this; }
     GatewayCall& withZantRollout() { return zantRollout = true, *this; }
     GatewayCall& withErrorCode(const QString& code) { return errorCode = code, *this; }
     GatewayCall& offeringRetry(bool retry = true) { return offersRetry = retry, *this; }

@@ -229,8 +229,11 @@ void GatewayModel::readAnswer(const PendingCall& pending, const ServiceResult& r
         return;
     }
     // Only a signed-in call has a token to renew; for any other "600" is a refusal.
-    if (answer.code == ErrorConstants::CODE_600 && pending.call.signedIn && awaitToken(pending))
+    const bool renews = pending.call.signedIn && pending.call.renewsToken;
+    if (answer.code == ErrorConstants::CODE_600 && renews && awaitToken(pending)) {
+        guarded([&] { onAwaitingToken(answer); });
         return;
+    }
     guarded([&] { onRefused(answer); });
 }
 

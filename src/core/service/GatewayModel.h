@@ -49,9 +49,10 @@ class QDomDocument;
 // - success true: a renewed token of a signed-in call goes to the session, then onAnswer();
 //   an exception thrown there is reported as above, with the last action as functionName;
 // - code "600" (in the answer or a top-level QVSFault) of a signed-in call: the call waits
-//   for the token renewal and is re-sent with the new token by refreshToken(); no failure is
-//   raised. A re-sent call that answers "600" again, a call without a token, or a model
-//   without a token renewal, takes the refusal path;
+//   for the token renewal (onAwaitingToken()) and is re-sent with the new token by
+//   refreshToken(); no failure is raised. A re-sent call that answers "600" again, a call
+//   without a token or made withoutTokenRenewal(), or a model without a token renewal, takes
+//   the refusal path;
 // - any other refusal, or a QVSFault: onRefused() (ON_RESULT_ERROR unless overridden).
 // XML documents (loadDocument) reach onDocument() once they parse and came with no error
 // status, other answers that a call reads as text reach onText(); their failures are reported
@@ -89,6 +90,8 @@ protected:
 
     // A JSON answer with success true.
     virtual void onAnswer(const GatewayAnswer& answer) { Q_UNUSED(answer); }
+    // A "600" answer whose call now waits for the token renewal that was just asked for.
+    virtual void onAwaitingToken(const GatewayAnswer& answer) { Q_UNUSED(answer); }
     // A JSON answer with success false, or a QVSFault. Models raise their own failure event,
     // then call this, or report with reportDataNotFound() instead. This one raises
     // INVALID_DATA_FORMAT for a fault "400" of a call that asks for it, else ON_RESULT_ERROR
@@ -104,7 +107,9 @@ protected:
     // The building blocks of the default hooks, for overrides.
     void recordErrorCode(const GatewayCall& call);
     void raiseNetworkFailure(const GatewayCall& call);
-    // The debug log's "Last Action : " and "RESPONSE" lines, then ON_RESULT_ERROR; while an
+    // The debug log's "Last Action : " and "RESPONSE" lines.
+    void logFailedAnswer() const;
+    // The debug log's lines, then ON_RESULT_ERROR; while an
     // answer is read, with the step's code and Retry (see above).
     void reportParseFailure(const QString& functionName, const QString& desc,
                             const QString& errCode);
@@ -135,7 +140,6 @@ private:
     void readDocument(const PendingCall& pending, const ServiceResult& result);
     static QString functionName(const GatewayCall& call);
     bool awaitToken(const PendingCall& pending);
-    void logFailedAnswer() const;
     void raiseResultError(const QString& functionName, const QString& desc, const QString& errCode,
                           const QVariantMap& step);
     template <class Hook>

@@ -84,20 +84,25 @@ public:
     bool faultIsInvalidData = false;
     bool throwInParse = false;
     bool reportsDataNotFound = false;
+    bool renewsToken = true;
+    int awaitedRenewals = 0;
     QList<GatewayAnswer> answers;
     QList<GatewayAnswer> refusals;
 
     Q_INVOKABLE void load()
     {
         registerRetry("load");
-        call(GatewayCall("get_profile", serviceId, "profile")
-                 .answeredAs("profile")
-                 .withFields({{"channel", "mobileapp"}, {"version", "9.9"}})
-                 .asSignedIn()
-                 .withZantRollout()
-                 .withErrorCode("015")
-                 .offeringRetry(retry)
-                 .faultAsInvalidData(faultIsInvalidData));
+        GatewayCall profile = GatewayCall("get_profile", serviceId, "profile")
+                                  .answeredAs("profile")
+                                  .withFields({{"channel", "mobileapp"}, {"version", "9.9"}})
+                                  .asSignedIn()
+                                  .withZantRollout()
+                                  .withErrorCode("015")
+                                  .offeringRetry(retry)
+                                  .faultAsInvalidData(faultIsInvalidData);
+        if (!renewsToken)
+            profile.withoutTokenRenewal();
+        call(profile);
     }
     void loadPublic(const QString& action)
     {
@@ -113,6 +118,11 @@ protected:
         if (throwInParse)
             throw std::runtime_error("profile has no data");
         answers << answer;
+    }
+    void onAwaitingToken(const GatewayAnswer& answer) override
+    {
+        QCOMPARE(answer.code, QString("600"));
+        ++awaitedRenewals;
     }
     void onRefused(const GatewayAnswer& answer) override
     {
@@ -153,6 +163,7 @@ private Q_SLOTS:
     void secondExpiryAfterRenewalTakesFailurePath();
     void failedRenewalDropsTheWaitingCalls();
     void withoutTokenRenewalExpiryIsARefusal();
+    void expiryOfACallWithoutTokenIsARefusal_data();
     void expiryOfACallWithoutTokenIsARefusal();
     void transportFailureRecordsCodeAndRetryTarget_data();
     void transportFailureRecordsCodeAndRetryTarget();
@@ -279,6 +290,7 @@ void tst_GatewayModel::expiredTokenResendsTheSameCall()
     QTRY_COMPARE(m_renewer->requests(), 1);
     QCOMPARE(m_gateway->requestCount(), 1);
     QCOMPARE(m_model->callsAwaitingToken(), 1);
+    QCOMPARE(m_model->awaitedRenewals, 1);
 
     m_renewer->supply("T2");
     QTRY_COMPARE(m_model->answers.size(), 1);
@@ -362,14 +374,28 @@ void tst_GatewayModel::withoutTokenRenewalExpiryIsARefusal()
     QCOMPARE(m_gateway->requestCount(), 1);
 }
 
-// A call that carries no token has none to renew: its "600" is a refusal like any other.
+// A call that carries no token has none to renew, and a call may ask not to renew: either's
+// "600" is a refusal like any other.
+void tst_GatewayModel::expiryOfACallWithoutTokenIsARefusal_data()
+{
+    QTest::addColumn<bool>("signedIn");
+    QTest::newRow("call without token") << false;
+    QTest::newRow("signed-in call without renewal") << true;
+}
+
 void tst_GatewayModel::expiryOfACallWithoutTokenIsARefusal()
 {
+    QFETCH(bool, signedIn);
     startContext();
-    serveAnswers("getSocialProfile", {EXPIRED});
-    m_model->loadPublic("get_public");
+    serveAnswers(signedIn ? "getRepInfo" : "getSocialProfile", {EXPIRED});
+    m_model->renewsToken = false;
+    if (signedIn)
+        m_model->load();
+    else
+        m_model->loadPublic("get_public");
     QTRY_COMPARE(m_recorder->count(AppErrorEvent::ON_RESULT_ERROR), 1);
     QCOMPARE(m_model->refusals.size(), 1);
+    QCOMPARE(m_model->awaitedRenewals, 0);
     QCOMPARE(m_renewer->requests(), 0);
     QCOMPARE(m_model->callsAwaitingToken(), 0);
 }

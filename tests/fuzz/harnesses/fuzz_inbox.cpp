@@ -2,7 +2,6 @@
 // is read as a list answer, a read confirmation and a delete confirmation.
 #include "AppConfigModel.h"
 #include "FuzzModelStage.h"
-#include "GatewayAnswer.h"
 #include "LocalDataModel.h"
 #include "MyMessagesModel.h"
 
@@ -29,18 +28,6 @@ InboxProbe* stage()
     }();
     return model;
 }
-
-GatewayAnswer answerOf(const QJsonObject& body, const QString& action)
-{
-    GatewayAnswer answer;
-    answer.call = GatewayCall(action, QString(), QString());
-    answer.body = body;
-    answer.envelope = body.begin() != body.end() ? body.begin()->toObject() : QJsonObject();
-    answer.success = answer.envelope.value(QStringLiteral("success")).toBool();
-    answer.errors = answer.envelope.value(QStringLiteral("errors")).toArray();
-    answer.token = answer.envelope.value(QStringLiteral("token")).toString();
-    return answer;
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -48,15 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     InboxProbe* model = stage();
     const QJsonObject body = QJsonDocument::fromJson(FuzzSupport::bytes(data, size)).object();
     for (const QString& action :
-         {MyMessagesModel::LIST_CALL, MyMessagesModel::READ_CALL, MyMessagesModel::DELETE_CALL}) {
-        const GatewayAnswer answer = answerOf(body, action);
-        FuzzModelStage::deliver([&] {
-            if (answer.success)
-                model->onAnswer(answer);
-            else
-                model->onRefused(answer);
-        });
-    }
+         {MyMessagesModel::LIST_CALL, MyMessagesModel::READ_CALL, MyMessagesModel::DELETE_CALL})
+        FuzzModelStage::deliverAnswer(model, FuzzModelStage::envelopeAnswer(body, action));
     model->updateUnreadMessages();
     model->checkOutage();
     return 0;

@@ -93,6 +93,44 @@ private:
     EventBus* m_bus = nullptr;
 };
 
+// The real profile model with its sync steps, its loads recorded and answered after a turn
+// with `answer` (the profile stays as it is), unless the test lets them read the packaged
+// answer as the app does.
+class RecordingRepProfileModel : public RepProfileModel {
+    Q_OBJECT
+public:
+    using RepProfileModel::RepProfileModel;
+
+    void loadRepProfile() override
+    {
+        calls.append(QStringLiteral("loadRepProfile"));
+        if (readsPackagedAnswers)
+            RepProfileModel::loadRepProfile();
+        else
+            answerLater();
+    }
+    void loadRepPublicProfile(const QString& acctNr) override
+    {
+        calls.append(QStringLiteral("loadRepPublicProfile(%1)").arg(acctNr));
+        if (readsPackagedAnswers)
+            RepProfileModel::loadRepPublicProfile(acctNr);
+        else
+            answerLater();
+    }
+
+    // What the next loads answer: AppDataEvent::REP_PROFILE_LOADED or REP_PROFILE_LOAD_FAILURE.
+    EventKey answer = AppDataEvent::REP_PROFILE_LOADED;
+    bool readsPackagedAnswers = false;
+    // Every call made, in order, with its argument.
+    QStringList calls;
+
+private:
+    void answerLater()
+    {
+        Scheduler::current().after(0, this, [this, key = answer] { bus()->raise(key); });
+    }
+};
+
 // What a sync of the table runs for.
 struct Setup {
     enum class User { Representative, CustomerWithRep, OtherCustomer };
@@ -264,7 +302,7 @@ void tst_SyncManager::init()
     c.add<SyncModel>(QStringLiteral("syncModel"));
     c.add<AppUpgradeModel>(QStringLiteral("appUpgradeModel"));
     c.add<SyncBrochuresDouble>(QStringLiteral("brochureModel"));
-    c.add<RepProfileModel>(QStringLiteral("repProfileModel"));
+    c.add<RecordingRepProfileModel>(QStringLiteral("repProfileModel"));
     c.add<SocialProfileRepModel>(QStringLiteral("socialProfileRepModel"));
     c.add<ProdTypeLimitModel>(QStringLiteral("prodTypeLimitModel"));
     c.add<RepPendingOrderModel>(QStringLiteral("repPendingOrderModel"));
@@ -473,7 +511,7 @@ void tst_SyncManager::chains()
         messageCalls.append(QStringLiteral("getMessageList"));
     QStringList calls;
     for (const QStringList& made :
-         {m_context->get<RepProfileModel>()->calls, m_context->get<OffersModel>()->calls,
+         {m_context->get<RecordingRepProfileModel>()->calls, m_context->get<OffersModel>()->calls,
           m_context->get<CustomerDetailsModel>()->calls,
           m_context->get<SocialProfileRepModel>()->calls,
           m_context->get<ValidateCustomerModel>()->calls, m_context->get<FindRepModel>()->calls,
@@ -637,7 +675,7 @@ void tst_SyncManager::passedOverFailuresGoOn()
     if (failure == QLatin1String("notFound")) {
         // One reload of the public profile ends the data steps: no second translations and
         // no second validation.
-        QCOMPARE(c.get<RepProfileModel>()->calls,
+        QCOMPARE(c.get<RecordingRepProfileModel>()->calls,
                  QStringList({"loadRepPublicProfile(12345)", "loadRepPublicProfile(12345)"}));
         QCOMPARE(steps.count(QStringLiteral("translations")), 1);
         QCOMPARE(c.get<ValidateCustomerModel>()->calls.size(), 1);
@@ -668,7 +706,7 @@ void tst_SyncManager::failuresWithoutAnswerEndTheSync()
     QFETCH(bool, alert);
     prepare(Setup{Setup::User::Representative});
     if (failure == QLatin1String("profile"))
-        m_context->get<RepProfileModel>()->answer = AppDataEvent::REP_PROFILE_LOAD_FAILURE;
+        m_context->get<RecordingRepProfileModel>()->answer = AppDataEvent::REP_PROFILE_LOAD_FAILURE;
     if (failure == QLatin1String("market"))
         m_config->userVO().marketCode = QStringLiteral("ZZ");
     if (failure == QLatin1String("version"))
@@ -709,7 +747,7 @@ void tst_SyncManager::aStartWhileRunningSendsNothing()
     m_time->advance(SyncManager::FINISH_DELAY_MS);
     QCOMPARE(m_recorder->count(SyncModelEvent::SYNC_START), 1);
     QCOMPARE(m_recorder->count(AppDataEvent::APP_XML_LOADED), 1);
-    QCOMPARE(m_context->get<RepProfileModel>()->calls, QStringList{"loadRepProfile"});
+    QCOMPARE(m_context->get<RecordingRepProfileModel>()->calls, QStringList{"loadRepProfile"});
     QCOMPARE(m_recorder->count(SyncModelEvent::START_APP_AFTER_SYNC), 1);
 }
 
@@ -745,7 +783,7 @@ void tst_SyncManager::upgradeFailureAlertCloseIconEndsTheSync()
 {
     prepare(Setup{Setup::User::Representative});
     m_context->get<AppUpgradeModel>()->setIsAppUpgrading(true);
-    m_context->get<RepProfileModel>()->answer = AppDataEvent::REP_PROFILE_LOAD_FAILURE;
+    m_context->get<RecordingRepProfileModel>()->answer = AppDataEvent::REP_PROFILE_LOAD_FAILURE;
     m_manager->startSync();
     m_time->advance(0);
     QVERIFY(AlertManager::isOpen());
@@ -765,14 +803,16 @@ void tst_SyncManager::validationWithoutTheRepresentativeKeepsTheStoredOne()
     setup.customerEmail = QStringLiteral("ann@example.com");
     prepare(setup);
     RepProfileModel* profile = m_context->get<RepProfileModel>();
-    profile->repProfileVO.acctNr = QStringLiteral("12345");
+    RepProfileVO stored;
+    stored.acctNr = QStringLiteral("12345");
+    profile->setRepProfile(stored);
     m_context->get<ValidateCustomerModel>()->repProfileList = {
         QVariantMap{{QStringLiteral("acctNr"), QStringLiteral("99999")}}};
 
     const QStringList steps = run();
 
     QCOMPARE(steps.last(), QStringLiteral("end"));
-    QCOMPARE(profile->repProfileVO.acctNr, QStringLiteral("12345"));
+    QCOMPARE(profile->repProfile().acctNr, QStringLiteral("12345"));
     QCOMPARE(m_config->userVO().acctNr, QStringLiteral("12345"));
     QCOMPARE(m_context->get<FindRepModel>()->calls,
              QStringList{"findSocialProfileByAccountNo(12345)"});
@@ -796,7 +836,7 @@ void tst_SyncManager::validationTakesTheListedRepresentative()
     QCOMPARE(user.customerUserId, QStringLiteral("C-7"));
     QCOMPARE(user.customerType, QStringLiteral("AE"));
     QCOMPARE(user.customerEmail, QStringLiteral("ann@example.org"));
-    QCOMPARE(m_context->get<RepProfileModel>()->repProfileVO.custId, QStringLiteral("C-7"));
+    QCOMPARE(m_context->get<RepProfileModel>()->repProfile().custId, QStringLiteral("C-7"));
 }
 
 // The force-sync button of the settings screens (which sets isSyncing first) and a due sync on
@@ -846,6 +886,8 @@ void tst_SyncManager::demonstrationSyncRunsOnPackagedAnswers()
                 .startsWith(QStringLiteral("assets/json/")));
     AppConstants::supportFullRepOrd = setup.fullOrdering;
     m_context->get<SyncBrochuresDouble>()->held = true;
+    auto* profile = m_context->get<RecordingRepProfileModel>();
+    profile->readsPackagedAnswers = true;
     m_recorder->clear();
 
     if (fromSettings) {
@@ -871,6 +913,12 @@ void tst_SyncManager::demonstrationSyncRunsOnPackagedAnswers()
     QCOMPARE(progress.value(progress.size() - 1), lastProgress);
     QCOMPARE(m_sync->syncing(), 0);
     QVERIFY(!AlertManager::isOpen());
+    // The packaged profile fills the representative and the order types of its campaigns.
+    if (setup.user != Setup::User::OtherCustomer) {
+        QVERIFY(!profile->calls.isEmpty());
+        QVERIFY(!profile->repProfile().frstNm.isEmpty());
+        QVERIFY(!m_config->settings()->orderTypeList.isEmpty());
+    }
 }
 
 QTEST_MAIN(tst_SyncManager)
