@@ -23,6 +23,10 @@ struct RepItemVO : StoredRecord {
 
 public:
     static inline const QString TABLE = QStringLiteral("RepItemVO_Tbl");
+    // Made by the table's owner with the table: the look-ups search by campaign.
+    static inline const QString CREATE_INDEX =
+        QStringLiteral("CREATE INDEX IF NOT EXISTS RepItemVO_Tbl_campaignNumber ON RepItemVO_Tbl "
+                       "(campaignNumber);");
 
     QString lineNr = QStringLiteral("");
     QString lineNrNm = QStringLiteral("");

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void startFromStoredRows();
     void chain_data();
     void chain();
+    void fullOrderingChainReadsNoData();
     void maidenLaunchSavesTheListLater();
     void failedDataRequestStopsTheChainAndFreesTheQueue();
 
@@ -438,6 +439,27 @@ void tst_BrochureList::chain()
     QCOMPARE(h->config->settings()->isBrochureReady, QStringLiteral("0"));
     h->time->advance(BrochureModel::DELAYED_SAVE_MS);
     QVERIFY(h->local->getAllItems<BrochureVO>().isEmpty());
+}
+
+// A representative's chain in a full-ordering market fetches covers only, counting them.
+void tst_BrochureList::fullOrderingChainReadsNoData()
+{
+    setUser(User::RepFullOrdering);
+    QVERIFY(h->loadList({listEntry("a", 16, 3, "1"), listEntry("b", 16, 3, "2")}));
+    h->recorder->clear();
+    h->completeCover();
+    QCOMPARE(h->neighbours->jobs.size(), 2);
+    h->completeCover();
+    QVERIFY(h->recorder->contains(BrochureModelEvents::BROCHURE_LOAD_COMPLETE));
+    QCOMPARE(h->gateway->requestCount("/getBrochureData"), 0);
+    QStringList steps;
+    for (const Event& progress : h->recorder->events(LoaderProgressEvent::PROGRESS))
+        steps << progress.dataMap().value("downloaded").toString() + "/" +
+                     progress.dataMap().value("total").toString();
+    QCOMPARE(steps, QStringList({"2/2", "3/2"}));
+    QCOMPARE(h->model->brochureIdMap.value("b")->isCoverDownloaded, 1);
+    QCOMPARE(h->model->brochureIdMap.value("b")->coverPage.smallImagePathLocal,
+             QStringLiteral("app-storage:/images/b/small/cover-s.jpg"));
 }
 
 // On a maiden launch the list is saved 3000 ms after the chain ended, as it is then.
