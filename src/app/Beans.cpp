@@ -15,11 +15,13 @@
 #include "CustomerModel.h"
 #include "CustPendingOrderModel.h"
 #include "DealsModel.h"
+#include "DemoPosition.h"
 #include "DeviceInfoModel.h"
 #include "DownloadManager.h"
 #include "EncryptedLocalDataModel.h"
 #include "ErrorModel.h"
 #include "FieldAppointmentModel.h"
+#include "FindMyRepProfileModel.h"
 #include "FindRepModel.h"
 #include "GlobalViewManager.h"
 #include "ImageDownloadController.h"
@@ -40,6 +42,7 @@
 #include "OverlayPresenter.h"
 #include "PersistenceModel.h"
 #include "PhoneCSVModel.h"
+#include "PricingDetailModel.h"
 #include "ProdTypeLimitModel.h"
 #include "PushController.h"
 #include "PushServiceModel.h"
@@ -67,7 +70,8 @@ void Beans::populate(Context& context)
     context.add<LogModel>("logModel");
     context.add<NetworkManager>("networkManager");
     context.add<PersistenceModel>("persistenceModel");
-    context.add<SystemController>("systemController");
+    context.add<SystemController>("systemController",
+                                  std::make_unique<SystemController>(DemoPosition::factory()));
 
     // Configuration and service catalogue.
     context.add<AppConfigModel>("appConfigModel");
@@ -114,6 +118,7 @@ void Beans::populate(Context& context)
     // Pending order and pricing model.
     context.add<ProdTypeLimitModel>("prodTypeLimitModel");
     context.add<RepPendingOrderModel>("repPendingOrderModel");
+    context.add<PricingDetailModel>("pricingDetailModel");
 
     // Customers and customer orders.
     context.add<CustPendingOrderModel>("custPendingOrderModel");
@@ -132,6 +137,7 @@ void Beans::populate(Context& context)
 
     // Find a representative.
     context.add<FindRepModel>("findRepModel");
+    context.add<FindMyRepProfileModel>("findMyRepProfileModel");
 
     // Messages, help and web content.
     context.add<MyMessagesModel>("myMessagesModel");

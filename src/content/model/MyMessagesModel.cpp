@@ -68,7 +68,7 @@ double idOf(const QJsonValue& value)
 
 QDateTime requiredDate(const QJsonObject& entry, const QString& key)
 {
-    const QDateTime date = Utils::getLocalDateTime(entry.value(key).toString());
+    const QDateTime date = Utils::getUtcDateTime(entry.value(key).toString());
     if (!date.isValid())
         throw std::runtime_error(
             QStringLiteral("A message has no readable %1").arg(key).toStdString());
@@ -157,7 +157,8 @@ void MyMessagesModel::readList(const GatewayAnswer& answer)
 }
 
 // Kept entries, newest first; an entry without a readable sending time fails the answer, one
-// without an end date keeps it absent.
+// without an end date keeps it absent. Dates stay in UTC, as stored ones come back; screens
+// show them in local time.
 QList<MyMessagePtr> MyMessagesModel::messagesFrom(const QJsonArray& entries) const
 {
     QList<MyMessagePtr> messages;
@@ -173,7 +174,7 @@ QList<MyMessagePtr> MyMessagesModel::messagesFrom(const QJsonArray& entries) con
         message->fromDt = requiredDate(entry, QStringLiteral("fromDt"));
         message->msgVwdInd = wholeNumberOf(entry.value(QStringLiteral("msgVwdInd")));
         message->msgTxt = textOf(entry.value(QStringLiteral("msgTxt")));
-        message->toDt = Utils::getLocalDateTime(entry.value(QStringLiteral("toDt")).toString());
+        message->toDt = Utils::getUtcDateTime(entry.value(QStringLiteral("toDt")).toString());
         message->metaDataTxt = textOf(entry.value(QStringLiteral("metaDataTxt")));
         message->priorityNr = wholeNumberOf(entry.value(QStringLiteral("priorityNr")));
         message->msgType = textOf(entry.value(QStringLiteral("msgTyp")));
@@ -291,12 +292,13 @@ void MyMessagesModel::updateUnreadMessages()
     AppConstants::setMESSAGE_COUNTER(unreadCount());
 }
 
+// Handed over as JSON: the store writes JSON, so a detour through variants costs twice.
 void MyMessagesModel::saveData()
 {
-    QVariantList stored;
+    QJsonArray stored;
     for (const MyMessagePtr& message : messageCollection())
-        stored.append(Records::toJson(*message).toVariantMap());
-    PersistenceModel::setValue(STORAGE_KEY, stored);
+        stored.append(Records::toJson(*message));
+    PersistenceModel::setValue(STORAGE_KEY, QVariant::fromValue(stored));
 }
 
 void MyMessagesModel::getData()

@@ -72,6 +72,17 @@ public:
             pointers.append(&record);
         return report(m_mapper ? m_mapper->saveAll(pointers, RecordType::of<T>()) : closed());
     }
+    // Empties the class's table and saves every record, in list order, in one transaction;
+    // on failure nothing changes, in the table or in the records.
+    template <class T>
+    bool replaceAllItems(QList<T>& records)
+    {
+        QList<void*> pointers;
+        pointers.reserve(records.size());
+        for (T& record : records)
+            pointers.append(&record);
+        return report(m_mapper ? m_mapper->replaceAll(RecordType::of<T>(), pointers) : closed());
+    }
     // A one-row table's save: a record without an id takes the first row's id, so the save
     // updates that row (or inserts into an empty table).
     template <class T>

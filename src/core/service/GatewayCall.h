@@ -42,6 +42,11 @@ struct GatewayCall {
     Version version = Version::Private;
     // Adds userId, acctNr and token; a renewed token in the answer replaces the session's.
     bool signedIn = false;
+    // Of a signed-in call, userId, acctNr and token are sent only when not empty.
+    bool leavesOutEmptyCredentials = false;
+    // An answer with success false (not a fault, not a renewed "600") reaches onAnswer() like
+    // one with success true, its token taken as well: the model reads the outcome itself.
+    bool readsEveryAnswer = false;
     // A "600" of a signed-in call waits for a token renewal; off, it is a refusal like any
     // other code.
     bool renewsToken = true;
@@ -55,6 +60,10 @@ struct GatewayCall {
     // A gateway fault "400" raises INVALID_DATA_FORMAT with its message, not ON_RESULT_ERROR.
     bool faultIsInvalidData = false;
     Reading reading = Reading::Envelope;
+    // Sent by GET with the call's own fields as the query values, without an envelope.
+    bool byGetRequest = false;
+    // The envelope holds the call's own fields alone, none of the common ones.
+    bool ownFieldsOnly = false;
     // The model's parsing step for this answer ("parseServiceXML"): the last action while the
     // answer is read, and the functionName of its parse failures; empty gives "onResult".
     QString parseStep;
@@ -64,6 +73,8 @@ struct GatewayCall {
     GatewayCall& withFields(const QVariantMap& own) { return fields = own, *this; }
     GatewayCall& publicVersion() { return version = Version::Public, *this; }
     GatewayCall& asSignedIn() { return signedIn = true, *this; }
+    GatewayCall& leavingOutEmptyCredentials() { return leavesOutEmptyCredentials = true, *this; }
+    GatewayCall& readingEveryAnswer() { return readsEveryAnswer = true, *this; }
     GatewayCall& withoutTokenRenewal() { return renewsToken = false, *this; }
     GatewayCall& withZantRollout() { return zantRollout = true, *this; }
     GatewayCall& withErrorCode(const QString& code) { return errorCode = code, *this; }
@@ -73,5 +84,7 @@ struct GatewayCall {
         return faultIsInvalidData = invalid, *this;
     }
     GatewayCall& readAsText() { return reading = Reading::Text, *this; }
+    GatewayCall& byGet() { return byGetRequest = true, *this; }
+    GatewayCall& withOwnFieldsOnly() { return ownFieldsOnly = true, *this; }
     GatewayCall& parsedBy(const QString& step) { return parseStep = step, *this; }
 };

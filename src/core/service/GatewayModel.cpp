@@ -74,6 +74,8 @@ void GatewayModel::wire(Context& context)
 
 QVariantMap GatewayModel::envelope(const GatewayCall& call) const
 {
+    if (call.ownFieldsOnly)
+        return {{call.envelopeName, call.fields}};
     QVariantMap fields;
     if (m_directory) {
         fields[QStringLiteral("devKey")] = m_directory->getAPIKey(call.serviceId);
@@ -85,9 +87,14 @@ QVariantMap GatewayModel::envelope(const GatewayCall& call) const
         fields[QStringLiteral("mrktCd")] = m_session->marketCode();
         fields[QStringLiteral("langCd")] = m_session->langCode();
         if (call.signedIn) {
-            fields[QStringLiteral("userId")] = m_session->userId();
-            fields[QStringLiteral("acctNr")] = m_session->acctNr();
-            fields[QStringLiteral("token")] = m_session->token();
+            const QList<std::pair<QString, QString>> credentials{
+                {QStringLiteral("userId"), m_session->userId()},
+                {QStringLiteral("acctNr"), m_session->acctNr()},
+                {QStringLiteral("token"), m_session->token()}};
+            for (const auto& [name, value] : credentials) {
+                if (!call.leavesOutEmptyCredentials || !value.isEmpty())
+                    fields[name] = value;
+            }
         }
         const QString zant = call.zantRollout ? m_session->zantRolloutComplete() : QString();
         if (!zant.isEmpty())
@@ -112,7 +119,7 @@ quint64 GatewayModel::call(const GatewayCall& call)
     PendingCall pending;
     pending.call = call;
     pending.url = call.url;
-    pending.envelope = envelope(call);
+    pending.envelope = call.byGetRequest ? call.fields : envelope(call);
     if (pending.url.isEmpty() && m_directory)
         pending.url = m_directory->getServiceURL(call.serviceId);
     return send(pending);
@@ -131,7 +138,9 @@ quint64 GatewayModel::send(const PendingCall& pending)
 {
     setCurrentAction(pending.call.action);
     const bool document = pending.call.reading == GatewayCall::Reading::Document;
-    const quint64 id = document ? loadXML(pending.url) : read(pending.url, pending.envelope);
+    const QString method = pending.call.byGetRequest ? GET : POST;
+    const quint64 id =
+        document ? loadXML(pending.url) : read(pending.url, pending.envelope, method);
     m_calls.insert(id, pending);
     return id;
 }
@@ -145,6 +154,7 @@ void GatewayModel::refreshToken()
             continue;
         QVariantMap fields = pending.envelope.value(pending.call.envelopeName).toMap();
         fields[QStringLiteral("token")] = m_session ? m_session->token() : QString();
+        beforeResend(pending.call, &fields);
         pending.envelope[pending.call.envelopeName] = fields;
         pending.afterRenewal = true;
         send(pending);
@@ -174,6 +184,7 @@ void GatewayModel::onResult(const ServiceResult& result)
     const PendingCall pending = found.value();
     m_calls.erase(found);
     const QScopedValueRollback<const GatewayCall*> reading(m_reading, &pending.call);
+    beforeAnswer(pending.call);
     if (!pending.call.parseStep.isEmpty())
         setLastAction(pending.call.parseStep);
     switch (pending.call.reading) {
@@ -222,19 +233,21 @@ void GatewayModel::readAnswer(const PendingCall& pending, const ServiceResult& r
     }
     readResultFields(&answer);
 
-    if (answer.success) {
-        if (pending.call.signedIn && !answer.token.isEmpty() && m_session)
-            m_session->storeToken(answer.token);
-        guarded([&] { onAnswer(answer); });
-        return;
+    if (!answer.success) {
+        // Only a signed-in call has a token to renew; for any other "600" is a refusal.
+        const bool renews = pending.call.signedIn && pending.call.renewsToken;
+        if (answer.code == ErrorConstants::CODE_600 && renews && awaitToken(pending)) {
+            guarded([&] { onAwaitingToken(answer); });
+            return;
+        }
+        if (!pending.call.readsEveryAnswer || answer.isFault) {
+            guarded([&] { onRefused(answer); });
+            return;
+        }
     }
-    // Only a signed-in call has a token to renew; for any other "600" is a refusal.
-    const bool renews = pending.call.signedIn && pending.call.renewsToken;
-    if (answer.code == ErrorConstants::CODE_600 && renews && awaitToken(pending)) {
-        guarded([&] { onAwaitingToken(answer); });
-        return;
-    }
-    guarded([&] { onRefused(answer); });
+    if (pending.call.signedIn && !answer.token.isEmpty() && m_session)
+        m_session->storeToken(answer.token);
+    guarded([&] { onAnswer(answer); });
 }
 
 // An error page is never the document, however well-formed it is.

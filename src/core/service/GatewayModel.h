@@ -101,6 +101,15 @@ protected:
     virtual void onDocument(const GatewayCall& call, const QDomDocument& document);
     // The answer of a call that reads it as text (readAsText()), whatever it holds.
     virtual void onText(const GatewayCall& call, const ServiceResult& result);
+    // An answer of the call came, before anything is read of it ("600" renewal included).
+    virtual void beforeAnswer(const GatewayCall& call) { Q_UNUSED(call); }
+    // A call that answered "600" is about to be sent again; fields (its envelope's members)
+    // already hold the new token.
+    virtual void beforeResend(const GatewayCall& call, QVariantMap* fields)
+    {
+        Q_UNUSED(call);
+        Q_UNUSED(fields);
+    }
     // No answer came. This one records the call's error code and raises NETWORK_FAILURE.
     virtual void onCallFailed(const GatewayCall& call, const ServiceFailure& failure);
 

@@ -309,13 +309,18 @@ QDateTime Utils::convertISODateStringToDate(const QString& text)
 
 QDateTime Utils::getLocalDateTime(const QString& text)
 {
+    return getUtcDateTime(text).toLocalTime();
+}
+
+QDateTime Utils::getUtcDateTime(const QString& text)
+{
     // Read as UTC at once: shifting a local reading by the offset is an hour off around a
     // daylight-saving change.
     QDate date;
     QTime time;
     if (!readSlashedDate(serviceDateText(text), date, time))
         return {};
-    return QDateTime(date, time, Qt::UTC).toLocalTime();
+    return QDateTime(date, time, Qt::UTC);
 }
 
 QString Utils::getFormattedDate(const QDateTime& date, const QString& pattern)

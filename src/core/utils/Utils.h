@@ -75,6 +75,9 @@ public:
     static QDateTime convertISODateStringToDate(const QString& text);
     // A service date text read as UTC, given in local time; invalid when unreadable.
     static QDateTime getLocalDateTime(const QString& text);
+    // The same moment kept in UTC, for readers of many dates: a local conversion per date
+    // costs more than the reading, and the moment is the same.
+    static QDateTime getUtcDateTime(const QString& text);
     // The date written by a letter pattern (see LetterDateFormatter).
     static QString getFormattedDate(const QDateTime& date, const QString& pattern);
     static QString getFormattedTime(const QDateTime& date, const QString& pattern);

@@ -1,42 +1,101 @@
 #pragma once
 
-#include "BaseService.h"
 #include "EventKey.h"
+#include "GatewayModel.h"
 #include "IItemCatalogueState.h"
+#include "IOfferLists.h"
+#include "IOfferMerge.h"
 #include "IOffersModel.h"
 #include "ISyncStepProvider.h"
 #include "OffersModelEvent.h"
+#include "OfferVO.h"
 
+#include <functional>
+#include <optional>
 #include <QStringList>
 
-class EventBus;
+class AppConfigModel;
+class IOffersProfile;
+class IPendingOrderMergeState;
+class IPricingDetailModel;
+class LocalDataModel;
+class NativeLocalDataModel;
+struct CampaignRange;
+struct FullRepOrderingVO;
 
-// The offers, brochure packs and the representative item catalogue. Stands in until the offers
-// feature is built: it holds the catalogue's state flags, records the catalogue loads asked of
-// it and answers each one after a turn with `answer`, as the catalogue load ends. Takes the
-// item catalogue step of a representative's sync, which runs beside the chain.
-class OffersModel : public BaseService,
+// The representative's offers: loads every kind of offer from the gateway into the stored
+// offers (OfferVO_Tbl), keeps the loaded list for the run, answers the screens' queries, and
+// merges chosen lines into the pending order (one merge at a time in the whole app).
+//
+// A promotions load is one chain: promotions, then (unless the market disables them) the TEVAR
+// offers, then one GET_PROMOTIONS_SUCCESS or GET_PROMOTIONS_FAILURE. The segmented, instant
+// and clearance answers update the loaded offers in place. Each answer is read under the call
+// it was sent for.
+//
+// The item catalogue part still stands in until the catalogue is built: it records the loads
+// asked of it and answers each one after a turn with `answer`. Takes the item catalogue step
+// of a representative's sync, which runs beside the chain.
+class OffersModel : public GatewayModel,
                     public ISyncStepProvider,
                     public IItemCatalogueState,
-                    public IOffersModel {
+                    public IOffersModel,
+                    public IOfferLists,
+                    public IOfferMerge {
     Q_OBJECT
     Q_PROPERTY(int isRepItemDataLoadAndParsed MEMBER isRepItemDataLoadAndParsed)
     Q_PROPERTY(int isRepItemLoadAndParseFail MEMBER isRepItemLoadAndParseFail)
     Q_PROPERTY(bool isRepItemRetryPopupOpened READ isRepItemRetryPopupOpened WRITE
                    setRepItemRetryPopupOpened)
+    Q_PROPERTY(int newOffersCount READ newOffersCount)
+    Q_PROPERTY(bool isPartaiilyQualifiedOffers MEMBER isPartaiilyQualifiedOffers)
 public:
-    using BaseService::BaseService;
+    // Current actions.
+    static inline const QString GET_PROMOTIONS = QStringLiteral("getPromotions");
+    static inline const QString GET_TEVAR_OFFERS = QStringLiteral("getTevarOffers");
+    static inline const QString GET_SEGMENTED_OFFERS = QStringLiteral("getSegmentedOffers");
+    static inline const QString GET_INSTANT_OFFERS = QStringLiteral("getInstantOffers");
+    static inline const QString GET_CLEARANCE_OFFERS = QStringLiteral("getClearanceOffers");
+    static inline const QString MERGE_REP_ORDER = QStringLiteral("merge_rep_order");
+
+    using GatewayModel::GatewayModel;
 
     void wire(Context& context) override;
 
-    Q_INVOKABLE void getItemData() override;
+    // ---- Offer lists ------------------------------------------------------------------------
+    Q_INVOKABLE void getPromotions() override;
+    Q_INVOKABLE void getTevarOffers();
+    Q_INVOKABLE void getSegmentedOffers() override;
+    Q_INVOKABLE void getInstantOffers() override;
+    // For the selected pending order; without one nothing is sent and the clearance offers
+    // are reported unavailable.
+    Q_INVOKABLE void getClearanceOffers() override;
+    int newOffersCount() const override { return m_newOffersCount; }
+    QVariantList getOfferData(const QStringList& sections, const QStringList& classes,
+                              bool onlyAvailable = false, const QVariantMap& campaign = {},
+                              bool instant = false) override;
+    // Replaces the stored offers by the loaded ones, in one transaction.
+    void saveOffersData();
+    // Saves the loaded offer of that key in place.
+    void updateOfferVO(const OfferVO& offer);
+    // The loaded offers; nullopt until the first load or getData().
+    const std::optional<QList<OfferVO>>& offersCollection() const { return m_offers; }
+    // The offer ids stored when the current promotions load started.
+    QStringList oldOffersArray() const { return m_oldOffersArray; }
+
+    // ---- Merge into the pending order ----------------------------------------------------------
+    void submitRepOffers(const QList<OfferWishlistItemVO>& items,
+                         const QString& tag = QStringLiteral("")) override;
+
+    // ---- Start-up and reset --------------------------------------------------------------------
     Q_INVOKABLE void getData() override;
     Q_INVOKABLE void resetModel() override;
+
+    // ---- Item catalogue ------------------------------------------------------------------------
+    Q_INVOKABLE void getItemData() override;
     int itemDataLoaded() const override { return isRepItemDataLoadAndParsed; }
     void setItemDataLoaded(int loaded) override { isRepItemDataLoadAndParsed = loaded; }
     int itemLoadFailed() const override { return isRepItemLoadAndParseFail; }
     void setItemLoadFailed(int failed) override { isRepItemLoadAndParseFail = failed; }
-
     // The catalogue's retry alert is open; it holds back the sync.
     bool isRepItemRetryPopupOpened() const override { return m_retryPopupOpened; }
     void setRepItemRetryPopupOpened(bool opened) override { m_retryPopupOpened = opened; }
@@ -49,7 +108,53 @@ public:
     EventKey answer = OffersModelEvent::GET_ITEM_DATA_SUCCESS;
     QStringList calls;
 
+    // Set by the offers screen while its partially qualified tab is shown.
+    bool isPartaiilyQualifiedOffers = false;
+
+protected:
+    void onAnswer(const GatewayAnswer& answer) override;
+    void beforeAnswer(const GatewayCall& call) override;
+    void beforeResend(const GatewayCall& call, QVariantMap* fields) override;
+    void onCallFailed(const GatewayCall& call, const ServiceFailure& failure) override;
+
 private:
-    EventBus* m_bus = nullptr;
+    void parsePromotionsResult(const GatewayAnswer& answer);
+    void parseTevarOffers(const GatewayAnswer& answer);
+    void endPromotionsLoad();
+    void parseSegmentedOffers(const GatewayAnswer& answer);
+    void parseInstantOffers(const GatewayAnswer& answer);
+    void applyInstantEntry(const QJsonObject& entry);
+    bool isOtherSegmentsLine(const QJsonObject& entry) const;
+    void parseClearanceOffers(const GatewayAnswer& answer);
+    void mergeRepOrderResult(const GatewayAnswer& answer);
+    void raiseFirstErrors(const QJsonObject& order);
+
+    // Runs a parse step; an offer that cannot be read stops it with ON_RESULT_ERROR under the
+    // step's name, without a result event and without saving.
+    void parseStep(const QString& step, const std::function<void()>& parse);
+    QVariantMap rangeFields() const;
+    QVariantMap mergeEnvelope(const QList<OfferWishlistItemVO>& items, const QString& tag) const;
+    QVariantMap mergeItem(const OfferWishlistItemVO& item) const;
+    QString deliveryDueDate(const OfferWishlistItemVO& first) const;
+    // Sets every loaded offer of those sections unavailable and saves it.
+    void resetAvailability(const QStringList& sections);
+    // The first loaded offer with that id in one of those sections; nullptr when none.
+    OfferVO* heldOffer(const QString& offrId, const std::function<bool(const OfferVO&)>& in);
+    void raise(const EventKey& key, const QVariant& data = {});
+    // A kept offer of a later load counts as new when its id was not stored before.
+    void countIfNew(const OfferVO& offer);
+    QStringList storedOfferIds();
+    const FullRepOrderingVO* fullRepOrdering() const;
+
+    AppConfigModel* m_config = nullptr;
+    LocalDataModel* m_local = nullptr;
+    NativeLocalDataModel* m_native = nullptr;
+    IOffersProfile* m_profile = nullptr;
+    IPendingOrderMergeState* m_pendingOrders = nullptr;
+    IPricingDetailModel* m_pricing = nullptr;
+
+    std::optional<QList<OfferVO>> m_offers;
+    QStringList m_oldOffersArray;
+    int m_newOffersCount = 0;
     bool m_retryPopupOpened = false;
 };

@@ -467,3 +467,11 @@ QList<SyncStep> RepProfileModel::syncSteps()
          .onDone = [](ISyncRun& run, const Event*) { run.clearMark(Name::REP_PROFILE_RELOAD); }},
     };
 }
+
+QStringList RepProfileModel::sgmntdLineNrArray() const
+{
+    QStringList lines;
+    for (const QVariant& line : m_record.sgmntdLineNrArray)
+        lines.append(line.toString());
+    return lines;
+}

@@ -2,6 +2,7 @@
 
 #include "GatewayModel.h"
 #include "IBrochureProfile.h"
+#include "IOffersProfile.h"
 #include "IRepProfileModel.h"
 #include "IRepProfileSource.h"
 #include "ISyncStepProvider.h"
@@ -38,7 +39,8 @@ class RepProfileModel : public GatewayModel,
                         public IWebOrderingRep,
                         public IRepProfileModel,
                         public IRepProfileSource,
-                        public IBrochureProfile {
+                        public IBrochureProfile,
+                        public IOffersProfile {
     Q_OBJECT
     // Assigning anything but a profile record is ignored.
     Q_PROPERTY(QVariant repProfileVO READ repProfileValue WRITE assignRepProfile NOTIFY
@@ -97,6 +99,10 @@ public:
     QString currSlsYrNr() const override { return m_record.currSlsYrNr; }
     QList<CampaignsVO> campaigns() const override { return m_record.campaigns; }
     QVariantList itemCampaignArr() const override { return m_record.itemCampaignArr; }
+    // What the offers read.
+    QVariantList oppurCampaignArr() const override { return m_record.oppurCampaignArr; }
+    QStringList sgmntdLineNrArray() const override;
+    QString shpngFcltyCd() const override { return m_record.shpngFcltyCd; }
     // By item campaign key, exactly as the answer wrote it ("2016_03" is not "2016_3").
     QList<OrderTypeVO> filterOrderTypByCmpgNr(const QString& campaignKey) const override;
     // Compares campaign, year and code with the user's default order type, the market list's

@@ -59,6 +59,8 @@ public:
     static inline const QString USER_TYPE_VIEW = QStringLiteral("user_type_view");
     static inline const QString LAUNCH_VIEW = QStringLiteral("launch_view");
     static inline const QString REP_SCREEN_LOCK = QStringLiteral("rep_screen_lock");
+    // The PIN keypad's own forgotten-PIN password check.
+    static inline const QString REP_SCREEN_LOCK_NEW = QStringLiteral("rep_screen_lock_new");
     static inline const QString REP_WISHLIST_VIEW = QStringLiteral("rep_wishlist_view");
     static inline const QString VALIDATE_PASSWORD_FROM_MAX_PIN_ATTEMPT =
         QStringLiteral("validate_password_from_max_pin_attempt");

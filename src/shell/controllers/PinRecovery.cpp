@@ -10,8 +10,8 @@
 #include "EventBus.h"
 #include "GlobalEvents.h"
 #include "ILoginModel.h"
-#include "InAppBrowserEvent.h"
 #include "LoadingManager.h"
+#include "PasswordRecheck.h"
 #include "PasswordReentryPopup.h"
 #include "PersistenceModel.h"
 #include "RepScreenLockEvent.h"
@@ -48,16 +48,8 @@ void PinRecovery::showValidatePasswordPopup()
     AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT = false;
     PersistenceModel::setValue(RESETUP_PIN_KEY, false);
     const ControllerState& shared = state();
-    const PasswordReentryPopup::Texts texts{
-        shared.text(QStringLiteral("mdua_header")),
-        shared.text(QStringLiteral("mdua_body")),
-        shared.text(QStringLiteral("mdua_passwd_label")),
-        shared.text(QStringLiteral("rep_login_password")),
-        shared.text(QStringLiteral("mdua_btn_go")),
-        shared.text(QStringLiteral("rep_login_forgot")),
-        shared.text(QStringLiteral("rep_login_blank_password")),
-        shared.text(QStringLiteral("error_wrong_password")),
-    };
+    const auto texts =
+        PasswordRecheck::texts([&shared](const QString& key) { return shared.text(key); });
     PasswordReentryPopup::show(
         texts, WeakHandler<const QString&>(this, [this](const QString& p) { checkPassword(p); }),
         WeakHandler<>(this, [this] { openForgotPassword(); }), true, false);
@@ -72,13 +64,9 @@ void PinRecovery::checkPassword(const QString& password)
 
 void PinRecovery::openForgotPassword()
 {
-    InAppBrowserEvent request(InAppBrowserEvent::OPEN_BROWSER,
-                              state().text(QStringLiteral("rep_login_forgot")),
-                              state().text(QStringLiteral("rep_login_forgot_link")));
-    request.setField(InAppBrowserEvent::VIEW_PAGE_NAME,
-                     QStringLiteral("Launch:Rep:Login:Forgot Password"));
-    request.setField(InAppBrowserEvent::VIEW_PAGE_SECTION, QStringLiteral("Launch"));
-    state().bus->dispatch(request);
+    const ControllerState& shared = state();
+    PasswordRecheck::openForgotPassword(*shared.bus,
+                                        [&shared](const QString& key) { return shared.text(key); });
 }
 
 bool PinRecovery::isOwnCheck() const

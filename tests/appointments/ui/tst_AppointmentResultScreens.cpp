@@ -9,6 +9,7 @@
 #include "ISelfAppointmentModel.h"
 #include "LanguageModel.h"
 #include "LocalDataModel.h"
+#include "MirroredFrame.h"
 #include "MobileView.h"
 #include "ScreenRegistry.h"
 #include "Screenshots.h"
@@ -52,13 +53,14 @@ private Q_SLOTS:
     void screenshots();
 
 private:
-    MobileView* open(const QString& viewClass, const QVariantMap& record);
+    MobileView* open(const QString& viewClass, const QVariantMap& record, bool mirrored = false);
     QQuickItem* part(const char* name) const;
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<EventBus> m_bus;
     std::unique_ptr<Context> m_context;
     std::unique_ptr<QQuickView> m_view;
+    std::unique_ptr<QQuickItem> m_mirror;
     AppConfigModel* m_config = nullptr;
     FakeAppointments* m_appointments = nullptr;
     QPointer<MobileView> m_screen;
@@ -93,18 +95,27 @@ void tst_AppointmentResultScreens::init()
 void tst_AppointmentResultScreens::cleanup()
 {
     delete m_screen;
+    m_mirror.reset();
     m_view.reset();
+    AppConstants::setIS_RTL(false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     m_context.reset();
     m_bus.reset();
     m_storage.reset();
 }
 
-MobileView* tst_AppointmentResultScreens::open(const QString& viewClass, const QVariantMap& record)
+// mirrored: inside a right-to-left frame, as the app lays out right-to-left markets.
+MobileView* tst_AppointmentResultScreens::open(const QString& viewClass, const QVariantMap& record,
+                                               bool mirrored)
 {
     const ScreenRegistry::Screen screen = ScreenRegistry::instance().resolve(viewClass);
     if (screen.placeholder)
         return nullptr;
+    QQuickItem* host = m_view->contentItem();
+    if (mirrored) {
+        m_mirror = mirroredFrame(m_view->engine(), host, QSizeF(360, 640));
+        host = m_mirror.get();
+    }
     QQmlComponent component(m_view->engine(), screen.url);
     QObject* made = component.beginCreate(m_view->engine()->rootContext());
     m_screen = qobject_cast<MobileView*>(made);
@@ -112,8 +123,8 @@ MobileView* tst_AppointmentResultScreens::open(const QString& viewClass, const Q
         qWarning().noquote() << component.errorString();
         return nullptr;
     }
-    m_screen->setViewData(record);
-    m_screen->setParentItem(m_view->contentItem());
+    m_screen->setNavData(record);
+    m_screen->setParentItem(host);
     m_screen->setSize(QSizeF(360, 640));
     component.completeCreate();
     if (!QTest::qWaitFor([this] {
@@ -180,6 +191,9 @@ void tst_AppointmentResultScreens::outcomes()
                  qPrintable(pm->property("body").toString()));
     QVERIFY(!part("richText")->property("text").toString().isEmpty());
     QCOMPARE(part("backButton")->isVisible(), back);
+    // The back control has a picture, so it takes room above the header.
+    if (back)
+        QVERIFY(part("backButton")->width() > 0);
     QCOMPARE(part("homeButton")->isVisible(), home);
     QCOMPARE(m_screen->viewPageName(), pageName);
     QCOMPARE(m_screen->viewSection(), QString("Become a Rep"));
@@ -205,21 +219,27 @@ void tst_AppointmentResultScreens::screenshots_data()
     QTest::addColumn<QString>("viewClass");
     QTest::addColumn<QVariantMap>("record");
     QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("rtl");
 
-    for (const QString& view : {QString("ErrorInfoView"), QString("FieldAppointmentInfoView")}) {
-        QTest::newRow(qPrintable(view + " confirmation"))
-            << view << QVariantMap{{"isSubmited", true}} << view + "_UK_confirmation.png";
-        QTest::newRow(qPrintable(view + " back only"))
-            << view << QVariantMap{{"errCd", 10631}, {"errMsg", "Already a representative."}}
-            << view + "_UK_back.png";
-        QTest::newRow(qPrintable(view + " home and back"))
-            << view
-            << QVariantMap{{"errCd", 10634},
-                           {"errMsg", "Call {managerName} on {managerNumber}."},
-                           {"zoneMgrFrstNm", "Ann"},
-                           {"zoneMgrLastNm", "Lee"},
-                           {"zoneMgrPhoneNr", "555 0101"}}
-            << view + "_UK_home_back.png";
+    for (const bool rtl : {false, true}) {
+        const QString market = rtl ? "_AE_" : "_UK_";
+        for (const QString& view :
+             {QString("ErrorInfoView"), QString("FieldAppointmentInfoView")}) {
+            const QString prefix = view + market;
+            QTest::newRow(qPrintable(prefix + "confirmation"))
+                << view << QVariantMap{{"isSubmited", true}} << prefix + "confirmation.png" << rtl;
+            QTest::newRow(qPrintable(prefix + "back only"))
+                << view << QVariantMap{{"errCd", 10631}, {"errMsg", "Already a representative."}}
+                << prefix + "back.png" << rtl;
+            QTest::newRow(qPrintable(prefix + "home and back"))
+                << view
+                << QVariantMap{{"errCd", 10634},
+                               {"errMsg", "Call {managerName} on {managerNumber}."},
+                               {"zoneMgrFrstNm", "Ann"},
+                               {"zoneMgrLastNm", "Lee"},
+                               {"zoneMgrPhoneNr", "555 0101"}}
+                << prefix + "home_back.png" << rtl;
+        }
     }
 }
 
@@ -228,8 +248,10 @@ void tst_AppointmentResultScreens::screenshots()
     QFETCH(QString, viewClass);
     QFETCH(QVariantMap, record);
     QFETCH(QString, name);
+    QFETCH(bool, rtl);
+    AppConstants::setIS_RTL(rtl);
 
-    QVERIFY(open(viewClass, record));
+    QVERIFY(open(viewClass, record, rtl));
     QQuickItem* body = part("richText");
     QTRY_VERIFY(body->height() > 0);
     const QImage shot = m_view->grabWindow();

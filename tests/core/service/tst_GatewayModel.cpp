@@ -84,6 +84,13 @@ public:
     bool faultIsInvalidData = false;
     bool throwInParse = false;
     bool reportsDataNotFound = false;
+    bool readsEveryAnswer = false;
+    bool leavesOutEmptyCredentials = false;
+    // Each answer's arrival, before it is read, and each re-send, as "action" entries.
+    QStringList arrivals;
+    QStringList resends;
+    // A re-send carries this channel instead, when set.
+    QString resendChannel;
     bool renewsToken = true;
     int awaitedRenewals = 0;
     QList<GatewayAnswer> answers;
@@ -102,6 +109,8 @@ public:
                                   .faultAsInvalidData(faultIsInvalidData);
         if (!renewsToken)
             profile.withoutTokenRenewal();
+        profile.readsEveryAnswer = readsEveryAnswer;
+        profile.leavesOutEmptyCredentials = leavesOutEmptyCredentials;
         call(profile);
     }
     void loadPublic(const QString& action)
@@ -112,6 +121,13 @@ public:
     }
 
 protected:
+    void beforeAnswer(const GatewayCall& call) override { arrivals << call.action; }
+    void beforeResend(const GatewayCall& call, QVariantMap* fields) override
+    {
+        resends << call.action;
+        if (!resendChannel.isEmpty())
+            fields->insert("channel", resendChannel);
+    }
     void onAnswer(const GatewayAnswer& answer) override
     {
         setLastAction("parseProfile");
@@ -171,6 +187,7 @@ private Q_SLOTS:
     void unusableAnswerReportsResultError();
     void refusals_data();
     void refusals();
+    void callOptionsAndHooks();
     void dataNotFoundCarriesFirstError();
     void lateAnswerIsReadUnderItsOwnAction();
 
@@ -551,6 +568,41 @@ void tst_GatewayModel::refusals()
     QCOMPARE(raised.data(), data);
     QCOMPARE(m_model->refusals.size(), 1);
     QCOMPARE(m_renewer->requests(), 0);
+}
+
+// A call may read its refusals itself, leave empty credentials out, and its model hears of each
+// answer before it is read (the renewal's "600" too) and of each re-send.
+void tst_GatewayModel::callOptionsAndHooks()
+{
+    startContext();
+    m_model->readsEveryAnswer = true;
+    m_model->leavesOutEmptyCredentials = true;
+    m_model->resendChannel = "resent";
+    m_config->currentToken.clear();
+    serveAnswers("getRepInfo",
+                 {EXPIRED, R"({"profile":{"success":false,"code":"10107","token":"T5"}})",
+                  R"({"QVSFault":{"code":"500","msg":"down"}})"});
+    m_model->load();
+    QTRY_COMPARE(m_renewer->requests(), 1);
+    QVERIFY(!fieldsOf(m_gateway->requests().first()).contains("token"));
+    QCOMPARE(m_model->arrivals, QStringList{"get_profile"});
+
+    m_renewer->supply("T2");
+    QTRY_COMPARE(m_model->answers.size(), 1);
+    QCOMPARE(m_model->resends, QStringList{"get_profile"});
+    QCOMPARE(fieldsOf(m_gateway->requests().at(1)).value("channel").toString(), QString("resent"));
+    QCOMPARE(fieldsOf(m_gateway->requests().at(1)).value("token").toString(), QString("T2"));
+    QVERIFY(!m_model->answers.first().success);
+    QCOMPARE(m_model->answers.first().code, QString("10107"));
+    QCOMPARE(m_config->currentToken, QString("T5"));
+    QVERIFY(m_model->refusals.isEmpty());
+    QCOMPARE(errorEvents(), 0);
+
+    // A fault stays a refusal.
+    m_model->load();
+    QTRY_COMPARE(m_model->refusals.size(), 1);
+    QCOMPARE(m_model->arrivals.size(), 3);
+    QCOMPARE(m_model->answers.size(), 1);
 }
 
 void tst_GatewayModel::dataNotFoundCarriesFirstError()

@@ -93,6 +93,20 @@ private:
     EventBus* m_bus = nullptr;
 };
 
+// The real model's sync step over a recorded look-up, which answers after a turn with answer.
+class RecordingFindRepModel : public FindRepModel {
+public:
+    void findSocialProfileByAccountNo(const QString& acctNr) override
+    {
+        calls.append(QStringLiteral("findSocialProfileByAccountNo(%1)").arg(acctNr));
+        Scheduler::current().after(0, this, [this, key = answer] { bus()->raise(key); });
+    }
+
+    // FINDREP_DATA_LOADED or FINDREP_NO_RESULT.
+    EventKey answer = FindRepModelEvent::FINDREP_DATA_LOADED;
+    QStringList calls;
+};
+
 // The real profile model with its sync steps, its loads recorded and answered after a turn
 // with `answer` (the profile stays as it is), unless the test lets them read the packaged
 // answer as the app does.
@@ -313,7 +327,7 @@ void tst_SyncManager::init()
     c.add<OffersModel>(QStringLiteral("offersModel"));
     c.add<DealsModel>(QStringLiteral("dealsModel"));
     c.add<WishlistModel>(QStringLiteral("wishlistModel"));
-    c.add<FindRepModel>(QStringLiteral("findRepModel"));
+    c.add<RecordingFindRepModel>(QStringLiteral("findRepModel"));
     c.add<MyMessagesModel>(QStringLiteral("myMessagesModel"));
     c.start();
     QVERIFY(c.get<LocalDataModel>()->connect());
@@ -514,7 +528,8 @@ void tst_SyncManager::chains()
          {m_context->get<RecordingRepProfileModel>()->calls, m_context->get<OffersModel>()->calls,
           m_context->get<CustomerDetailsModel>()->calls,
           m_context->get<SocialProfileRepModel>()->calls,
-          m_context->get<ValidateCustomerModel>()->calls, m_context->get<FindRepModel>()->calls,
+          m_context->get<ValidateCustomerModel>()->calls,
+          m_context->get<RecordingFindRepModel>()->calls,
           m_context->get<ProdTypeLimitModel>()->calls,
           m_context->get<RepPendingOrderModel>()->calls,
           m_context->get<CustPendingOrderModel>()->calls, messageCalls,
@@ -660,7 +675,7 @@ void tst_SyncManager::passedOverFailuresGoOn()
     if (failure == QLatin1String("catalogue"))
         c.get<OffersModel>()->answer = OffersModelEvent::GET_ITEM_DATA_FAILURE;
     if (failure == QLatin1String("findRep"))
-        c.get<FindRepModel>()->answer = FindRepModelEvent::FINDREP_NO_RESULT;
+        c.get<RecordingFindRepModel>()->answer = FindRepModelEvent::FINDREP_NO_RESULT;
     if (failure == QLatin1String("notFound"))
         c.get<ValidateCustomerModel>()->answer = CustomerModelEvent::VALIDATE_CUSTOMER_NOT_FOUND;
     AppConstants::setMESSAGE_COUNTER(3);
@@ -679,7 +694,7 @@ void tst_SyncManager::passedOverFailuresGoOn()
                  QStringList({"loadRepPublicProfile(12345)", "loadRepPublicProfile(12345)"}));
         QCOMPARE(steps.count(QStringLiteral("translations")), 1);
         QCOMPARE(c.get<ValidateCustomerModel>()->calls.size(), 1);
-        QVERIFY(c.get<FindRepModel>()->calls.isEmpty());
+        QVERIFY(c.get<RecordingFindRepModel>()->calls.isEmpty());
     }
 }
 
@@ -814,7 +829,7 @@ void tst_SyncManager::validationWithoutTheRepresentativeKeepsTheStoredOne()
     QCOMPARE(steps.last(), QStringLiteral("end"));
     QCOMPARE(profile->repProfile().acctNr, QStringLiteral("12345"));
     QCOMPARE(m_config->userVO().acctNr, QStringLiteral("12345"));
-    QCOMPARE(m_context->get<FindRepModel>()->calls,
+    QCOMPARE(m_context->get<RecordingFindRepModel>()->calls,
              QStringList{"findSocialProfileByAccountNo(12345)"});
 }
 

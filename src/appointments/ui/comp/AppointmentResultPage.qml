@@ -31,7 +31,11 @@ Item {
                 id: backButton
                 objectName: "backButton"
                 styleName: "backButton"
+                // The leading edge: the right one in right-to-left markets.
+                anchors.left: parent.left
                 visible: page.presentationModel.backVisible
+                // The arrow points to the leading edge, so it turns with right-to-left text.
+                Component.onCompleted: isRTL(true)
                 onClicked: page.presentationModel.back()
             }
 

@@ -16,8 +16,8 @@ MobileView {
     readonly property alias presentationModel: pm
 
     // The page name before the shell records the page load.
-    Component.onCompleted: viewPageName = pm.pageNameOf(view.viewData || {})
-    onEntered: pm.show(view.viewData || {})
+    Component.onCompleted: viewPageName = pm.pageNameOf(view.navData || {})
+    onEntered: pm.show(view.navData || {})
 
     ErrorInfoPresentationModel {
         id: pm

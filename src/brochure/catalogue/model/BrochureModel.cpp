@@ -13,8 +13,8 @@
 #include "EventBus.h"
 #include "IBrochureImageDownloader.h"
 #include "IBrochureProfile.h"
+#include "IPendingOrderMergeState.h"
 #include "IProdTypeLimitModel.h"
-#include "IRepPendingOrderModel.h"
 #include "ISyncState.h"
 #include "IWishlistBrochureUpdate.h"
 #include "JsConv.h"
@@ -124,7 +124,7 @@ void BrochureModel::wire(Context& context)
     m_language = context.get<LanguageModel>();
     m_prodTypeLimits = context.get<IProdTypeLimitModel>();
     m_wishlist = context.get<IWishlistBrochureUpdate>();
-    m_pendingOrders = context.get<IRepPendingOrderModel>();
+    m_pendingOrders = context.get<IPendingOrderMergeState>();
     m_network = context.get<NetworkManager>();
     m_downloader = context.get<IBrochureImageDownloader>();
     m_syncModel = context.get<BrochureSyncModel>();

@@ -27,7 +27,7 @@ class BrochureSyncModel;
 class Event;
 class IBrochureImageDownloader;
 class IBrochureProfile;
-class IRepPendingOrderModel;
+class IPendingOrderMergeState;
 class IProdTypeLimitModel;
 class ISyncState;
 class IWishlistBrochureUpdate;
@@ -295,7 +295,7 @@ private:
     LanguageModel* m_language = nullptr;
     IProdTypeLimitModel* m_prodTypeLimits = nullptr;
     IWishlistBrochureUpdate* m_wishlist = nullptr;
-    IRepPendingOrderModel* m_pendingOrders = nullptr;
+    IPendingOrderMergeState* m_pendingOrders = nullptr;
     NetworkManager* m_network = nullptr;
     IBrochureImageDownloader* m_downloader = nullptr;
     BrochureSyncModel* m_syncModel = nullptr;

@@ -1,11 +1,19 @@
 #include "MyMessagesPresentationModel.h"
 
+#include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "Clock.h"
+#include "CounterModel.h"
 #include "EventBus.h"
+#include "GlobalEvents.h"
+#include "IPageLoadTracker.h"
 #include "IPushController.h"
 #include "LoadingManager.h"
 #include "MyMessagesModel.h"
 #include "MyMessagesModelEvent.h"
+#include "OmnitureConstants.h"
 #include "OutageModelEvent.h"
+#include "Utils.h"
 #include "ViewEvent.h"
 
 #include <QJsonDocument>
@@ -20,6 +28,9 @@ void MyMessagesPresentationModel::wire(Context& context)
 {
     m_model = context.get<MyMessagesModel>();
     m_push = context.get<IPushController>();
+    m_appConfig = context.get<AppConfigModel>();
+    m_counter = context.get<CounterModel>();
+    m_tracker = context.get<IPageLoadTracker>();
 }
 
 void MyMessagesPresentationModel::subscribe(EventBus& bus)
@@ -73,4 +84,46 @@ void MyMessagesPresentationModel::handleNotificationByEmail(const QString& metaD
 void MyMessagesPresentationModel::onUpdateFailure(const Event&)
 {
     LoadingManager::hideBusyLoader();
+    Q_EMIT updateRefused();
+}
+
+bool MyMessagesPresentationModel::needsReload()
+{
+    if (!m_model || m_model->messageCollection().isEmpty())
+        return true;
+    if (!m_model->lastUpdated().isValid()) {
+        m_model->setLastUpdated(Clock::current().now());
+        return true;
+    }
+    const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
+    const int delay = settings ? settings->refreshDelay : AppConfigVO().refreshDelay;
+    return Utils::isRefreshReq(double(m_model->lastUpdated().toMSecsSinceEpoch()), delay);
+}
+
+int MyMessagesPresentationModel::use24HourTimeFormat() const
+{
+    const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
+    return settings ? settings->use24HourTimeFormat : AppConfigVO().use24HourTimeFormat;
+}
+
+void MyMessagesPresentationModel::publishUnreadCount(int count)
+{
+    AppConstants::setMESSAGE_COUNTER(count < 1 ? 0 : count);
+    bus()->raise(GlobalEvents::UPDATE_MENU_ICON);
+    bus()->raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
+    if (m_counter)
+        m_counter->setCounter();
+}
+
+void MyMessagesPresentationModel::trackDeleteClick()
+{
+    if (!m_tracker)
+        return;
+    using OC = OmnitureConstants;
+    const QString link =
+        QStringList{OC::VIEW_INBOX, OC::LINKNAME_MY_MESSAGES, OC::LINKNAME_DELETE_MESSAGES}.join(
+            u':');
+    m_tracker->track(OC::SECTION_LAUNCH, OC::VIEW_MY_MESSAGES, OC::TRACK_CLICK,
+                     {{QStringLiteral("viewPageName"), QStringLiteral("Launch:Inbox:Landing")},
+                      {QStringLiteral("linkName"), link}});
 }

@@ -6,7 +6,10 @@
 #include <QtQml/qqmlregistration.h>
 #include <QVariantList>
 
+class AppConfigModel;
+class CounterModel;
 class Event;
+class IPageLoadTracker;
 class IPushController;
 class MyMessagesModel;
 
@@ -30,11 +33,29 @@ public:
     // than 5 characters; anything else is ignored. The busy overlay hides either way.
     Q_INVOKABLE void handleNotificationByEmail(const QString& metaDataTxt);
 
+    // Whether an opened screen loads the list, or shows the held one. A held list without a
+    // load time counts as loaded now, and is loaded.
+    bool needsReload();
+    // The market's time format for the rows' age texts: non-zero means 24 hours.
+    Q_INVOKABLE int use24HourTimeFormat() const;
+    // The shown unread count becomes the message counter (0 below 1): badges, menu and the
+    // stored counters follow.
+    void publishUnreadCount(int count);
+    // The analytics click of a delete, one message or several.
+    void trackDeleteClick();
+
     MyMessagesModel* model() const { return m_model; }
+
+Q_SIGNALS:
+    // A read or delete was refused; the shown list stays as it was.
+    void updateRefused();
 
 private:
     void onUpdateFailure(const Event& event);
 
     MyMessagesModel* m_model = nullptr;
     IPushController* m_push = nullptr;
+    AppConfigModel* m_appConfig = nullptr;
+    CounterModel* m_counter = nullptr;
+    IPageLoadTracker* m_tracker = nullptr;
 };

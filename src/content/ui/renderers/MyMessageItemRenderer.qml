@@ -2,6 +2,7 @@ import QtQuick
 import Bexa.Core
 import Bexa.Shell
 import Bexa.Controls
+import Bexa.Content
 
 // One in-box row: the message text and its age over a delete area uncovered by a swipe toward
 // the leading edge. Touches go to the row's rule; the row's events go up to its list only, as
@@ -72,16 +73,11 @@ Item {
         height: parent.height
         color: "#F1F1F1"
 
-        Text {
-            anchors.centerIn: parent
-            text: "\u2715"
-            font.pixelSize: 24 * row.scaleFactor
-            color: "#666666"
-        }
-
-        MouseArea {
+        // The whole area is the remove icon's touch target.
+        IconButton {
             objectName: "deleteAreaTouch"
             anchors.fill: parent
+            styleName: "iconWishlistRemoveButton"
             enabled: rule.isOpen && !row.editMode
             onClicked: row.deleteRecord(row.record)
         }

@@ -339,6 +339,34 @@ Status RecordMapper::remove(const void* record, const RecordType& type)
     return {};
 }
 
+Status RecordMapper::replaceAll(const RecordType& type, const QList<void*>& records)
+{
+    if (Status status = ready(type); !status)
+        return status;
+    if (!m_connection.begin())
+        return databaseFailure();
+    Status status;
+    if (!m_connection.execute(QStringLiteral("DELETE FROM %1;").arg(q(type.tableName()))))
+        status = databaseFailure();
+    const qint64 now = Clock::current().nowMs();
+    QList<int> newIds;
+    for (void* record : records) {
+        if (status)
+            status = insert(record, type, now);
+        newIds.append(int(m_connection.lastInsertRowId()));
+    }
+    if (status && !m_connection.commit())
+        status = databaseFailure();
+    if (!status) {
+        if (m_connection.inTransaction())
+            m_connection.rollback();
+        return status;
+    }
+    for (qsizetype i = 0; i < records.size(); ++i)
+        type.setId(records.at(i), newIds.at(i));
+    return {};
+}
+
 Status RecordMapper::removeAll(const RecordType& type)
 {
     if (Status status = ready(type); !status)

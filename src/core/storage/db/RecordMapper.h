@@ -52,6 +52,10 @@ public:
     Status findAll(const RecordType& type, const std::function<void*()>& next);
     // The id of the first row findAll would give, or 0 when there is none.
     Status firstId(const RecordType& type, int* id);
+    // Empties the table and inserts every record, in list order, in one transaction; each
+    // record takes its new id. A failure rolls the whole batch back: the previous rows stay and
+    // the records keep their ids.
+    Status replaceAll(const RecordType& type, const QList<void*>& records);
     Status remove(const void* record, const RecordType& type);
     Status removeAll(const RecordType& type);
 

@@ -2,6 +2,7 @@
 
 #include "BaseService.h"
 #include "EventKey.h"
+#include "IPendingOrderMergeState.h"
 #include "IRepPendingOrderModel.h"
 #include "ISyncStepProvider.h"
 #include "RepPendingOrderModelEvent.h"
@@ -12,10 +13,12 @@ class EventBus;
 
 // The representative's pending orders. Stands in until the pending order model is built: it
 // records the loads asked of it and answers each one after a turn with `answer`, as the
-// service's answer comes. Takes the pending orders step of the sync.
+// service's answer comes. Takes the pending orders step of the sync, and holds the selection
+// and flags that a merge into a pending order reads and marks.
 class RepPendingOrderModel : public BaseService,
                              public ISyncStepProvider,
-                             public IRepPendingOrderModel {
+                             public IRepPendingOrderModel,
+                             public IPendingOrderMergeState {
     Q_OBJECT
 public:
     using BaseService::BaseService;
@@ -32,12 +35,25 @@ public:
     {
         return selectedOrder;
     }
+    bool isMultipleOrderSelected() const override { return multipleOrderSelected; }
+    double heighestCmgnYear() const override { return highestCampaignYear; }
+    double heighestCmgnNo() const override { return highestCampaignNo; }
+    int repOrderId() const override { return m_repOrderId; }
+    void setRepOrderId(int id) override { m_repOrderId = id; }
+    bool isDirty() const override { return m_dirty; }
+    void setDirty(bool dirty) override { m_dirty = dirty; }
+
+    std::optional<RepPendingOrderVO> selectedOrder;
+    bool multipleOrderSelected = false;
+    double highestCampaignYear = 0;
+    double highestCampaignNo = 0;
 
     // REP_PENDING_ORDER_LOADED, or REP_PENDING_ORDER_NOT_FOUND when the representative has none.
     EventKey answer = RepPendingOrderModelEvent::REP_PENDING_ORDER_LOADED;
     QStringList calls;
-    std::optional<RepPendingOrderVO> selectedOrder;
 
 private:
     EventBus* m_bus = nullptr;
+    int m_repOrderId = -1;
+    bool m_dirty = false;
 };

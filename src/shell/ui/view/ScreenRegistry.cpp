@@ -30,7 +30,6 @@ const QSet<QString>& plannedScreens()
         QStringLiteral("FindARepView"),
         QStringLiteral("RepProfileView"),
         QStringLiteral("ZantInAppView"),
-        QStringLiteral("MyMessagesView"),
         QStringLiteral("HelpAndPrivacyView"),
         QStringLiteral("SelfApptContentView"),
         QStringLiteral("FieldApptContentView"),

@@ -1,5 +1,5 @@
 #include "CatalogueHarness.h"
-#include "IRepPendingOrderModel.h"
+#include "IPendingOrderMergeState.h"
 #include "RepItemVO.h"
 #include "SqlConnection.h"
 #include "SQLUtils.h"
@@ -10,11 +10,16 @@ namespace {
 using Brochure = BrochureModel::Brochure;
 
 // The pending orders, with the order the representative works on.
-class PendingOrders : public Bean, public IRepPendingOrderModel {
+class PendingOrders : public Bean, public IPendingOrderMergeState {
 public:
-    void getData() override {}
-    void resetModel() override {}
     std::optional<RepPendingOrderVO> selectedRepPendingOrderVO() const override { return order; }
+    bool isMultipleOrderSelected() const override { return false; }
+    double heighestCmgnYear() const override { return 0; }
+    double heighestCmgnNo() const override { return 0; }
+    int repOrderId() const override { return -1; }
+    void setRepOrderId(int) override {}
+    bool isDirty() const override { return false; }
+    void setDirty(bool) override {}
     std::optional<RepPendingOrderVO> order;
 };
 
@@ -226,10 +231,14 @@ void tst_BrochureLookups::demoBrochuresOfTheSelectedOrder()
     const Brochure normal = brochureWith("normal", {});
     h->model->brochuresCollection = {normal, demo};
     QVERIFY(h->model->getDemoBrochureCollection().isEmpty());
-    m_orders->order = RepPendingOrderVO{5, orderYear};
+    RepPendingOrderVO order;
+    order.cmpgnNr = 5;
+    order.cmpgnYrNr = orderYear;
+    m_orders->order = order;
     QCOMPARE(h->model->getDemoBrochureCollection().size(), listed ? 1 : 0);
     QCOMPARE(h->model->getNormalBrochureCollection(), QList<Brochure>{normal});
-    m_orders->order = RepPendingOrderVO{6, orderYear};
+    order.cmpgnNr = 6;
+    m_orders->order = order;
     QVERIFY(h->model->getDemoBrochureCollection().isEmpty());
 }
 

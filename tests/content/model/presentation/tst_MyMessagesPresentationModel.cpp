@@ -2,35 +2,17 @@
 #include "BusRecorder.h"
 #include "Context.h"
 #include "EventBus.h"
-#include "IPushController.h"
 #include "LocalDataModel.h"
 #include "MyMessagesModel.h"
 #include "MyMessagesModelEvent.h"
 #include "MyMessagesPresentationModel.h"
 #include "OutageModelEvent.h"
+#include "RecordingPush.h"
 #include "TempAppStorage.h"
 #include "ViewEvent.h"
 
 #include <memory>
 #include <QTest>
-
-namespace {
-class RecordingPush : public Bean, public IPushController {
-    Q_OBJECT
-public:
-    void checkAppRegistration() override {}
-    bool notificationPaused() const override { return false; }
-    void resumePushFlow() override {}
-    bool bexaGlimraPaused() const override { return false; }
-    void setBexaGlimraPaused(bool) override {}
-    void resumeBexaGlimraFlow() override {}
-    QString glimraAppMrkt() const override { return {}; }
-    QString glimraAppLang() const override { return {}; }
-    void handleNotificationByEmail(const QVariantMap& payload) override { routed.append(payload); }
-
-    QList<QVariantMap> routed;
-};
-} // namespace
 
 class tst_MyMessagesPresentationModel : public QObject {
     Q_OBJECT

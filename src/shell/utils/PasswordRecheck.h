@@ -1,0 +1,18 @@
+#pragma once
+
+#include "PasswordReentryPopup.h"
+
+#include <functional>
+#include <QString>
+
+class EventBus;
+
+// What every password re-check of the PIN paths shares: the pop-up's texts from the text table
+// and the forgotten-password page its link opens in the in-app browser.
+class PasswordRecheck {
+public:
+    using TextOf = std::function<QString(const QString& key)>;
+
+    static PasswordReentryPopup::Texts texts(const TextOf& text);
+    static void openForgotPassword(EventBus& bus, const TextOf& text);
+};

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "Bean.h"
+#include "Beans.h"
+#include "BusRecorder.h"
+#include "Context.h"
+#include "EncryptedLocalDataModel.h"
+#include "EventBus.h"
+#include "FakeTime.h"
+#include "ILoginModel.h"
+#include "IPageLoadTracker.h"
+#include "IPublicProfileSource.h"
+#include "ISocialProfileRepModel.h"
+#include "LocalDataModel.h"
+#include "LogModel.h"
+#include "PersistenceModel.h"
+#include "TempAppStorage.h"
+
+#include <memory>
+#include <QList>
+#include <QStringList>
+#include <QTest>
+#include <QVariantMap>
+
+// Records what analytics is asked to track.
+class RecordingTracker : public Bean, public IPageLoadTracker {
+public:
+    struct Record {
+        QString section;
+        QString view;
+        QString action;
+        QVariantMap data;
+    };
+    QList<Record> records;
+
+    void track(const QString& section, const QString& view, const QString& action,
+               const QVariantMap& data) override
+    {
+        records.append({section, view, action, data});
+    }
+};
+
+// Takes password checks without sending them; the test answers them on the bus.
+class RecordingLogin : public Bean, public ILoginModel {
+public:
+    QString mark;
+    QStringList checks;
+
+    void getData() override {}
+    void resetModel() override {}
+    void validatePassword(const QString& userId, const QString& password) override
+    {
+        checks.append(userId + "/" + password);
+    }
+    QString callFrom() const override { return mark; }
+    void setCallFrom(const QString& caller) override { mark = caller; }
+};
+
+// The representative's public profile with only its find-a-representative opt-in; null until a
+// test gives it one.
+class StubPublicProfile : public Bean, public IPublicProfileSource, public ISocialProfileRepModel {
+public:
+    QString optIn;
+
+    QString findRepOptIn() const override { return optIn; }
+    QVariantMap socialProfileRep() const override
+    {
+        return optIn.isNull() ? QVariantMap() : QVariantMap{{"findRepOptIn", optIn}};
+    }
+    void getData() override {}
+    void resetModel() override {}
+};
+
+// The app's beans as its composition root makes them, with the recording tracker, sign-in model
+// and public profile found ahead of the real ones, both local databases in a temporary app storage
+// and virtual time. The user is a signed-in representative who never chose about a PIN.
+class PinFixture {
+public:
+    PinFixture()
+        : recorder(bus)
+        , context(std::make_unique<Context>(bus))
+    {
+        tracker = context->add<RecordingTracker>("recordingTracker");
+        login = context->add<RecordingLogin>("recordingLogin");
+        publicProfile = context->add<StubPublicProfile>("stubPublicProfile");
+        Beans::populate(*context);
+        context->start();
+        QVERIFY(context->require<LocalDataModel>().connect());
+        QVERIFY(context->require<EncryptedLocalDataModel>().connect());
+        config = context->get<AppConfigModel>();
+        config->setSettings(AppConfigVO());
+        config->userVO().isRep = 1;
+        config->userVO().userId = "rep42";
+        AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT = true;
+        AppConstants::supportFullRepOrd = false;
+    }
+
+    ~PinFixture()
+    {
+        context.reset();
+        LogModel::dispatcher = nullptr;
+        AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT = true;
+        AppConstants::supportFullRepOrd = false;
+    }
+
+    PinFixture(const PinFixture&) = delete;
+    PinFixture& operator=(const PinFixture&) = delete;
+
+    TempAppStorage storage;
+    FakeTime time;
+    EventBus bus;
+    BusRecorder recorder;
+    std::unique_ptr<Context> context;
+    RecordingTracker* tracker = nullptr;
+    RecordingLogin* login = nullptr;
+    StubPublicProfile* publicProfile = nullptr;
+    AppConfigModel* config = nullptr;
+};

@@ -1,0 +1,118 @@
+#include "AppConfigModel.h"
+#include "BexaMobileApp.h"
+#include "FakeGateway.h"
+#include "GlobalEvents.h"
+#include "LoginModel.h"
+#include "MenuEntry.h"
+#include "MenuPanel.h"
+#include "MobileDropdownRule.h"
+#include "MyMessagesModel.h"
+#include "PersistenceModel.h"
+#include "QuickSettle.h"
+#include "RunningApp.h"
+#include "Screenshots.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+#include "ViewConstants.h"
+#include "ViewNavigator.h"
+
+#include <memory>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+// The in-box in demonstration mode from the app's start, without a network: a market with an
+// in-box chosen, a representative signed in with the packaged answer, the menu's first row,
+// the packaged messages, and a read that marks only the message tapped.
+class tst_MyMessagesDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void representativeReadsOneMessage();
+};
+
+void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    FakeGateway gateway;
+    QVERIFY(gateway.start());
+    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
+
+    auto running = std::make_unique<RunningApp>();
+    QQuickWindow* window = running->window;
+    QVERIFY(window);
+    ViewNavigator* navigator = running->navigator();
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("LaunchView"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!running->app->landingSplashScreen() && navigator->activeView(),
+                             20000);
+    auto* country = navigator->activeView()->findChild<QQuickItem*>("countryDropdown");
+    QTRY_VERIFY(country->isVisible());
+    const QVariantList markets = country->property("dataProvider").toList();
+    int index = -1;
+    for (int i = 0; i < markets.size(); ++i) {
+        if (markets[i].toMap().value("marketCd").toString() == "FR")
+            index = i;
+    }
+    QVERIFY(index >= 0);
+    country->property("rule").value<MobileDropdownRule*>()->pick(index, markets[index]);
+    auto* continueButton = navigator->activeView()->findChild<QQuickItem*>("btnContinue");
+    QTRY_VERIFY(continueButton->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<QQuickItem*>("launchSplash"), 20000);
+    QVERIFY(waitUntilSettled(window));
+    QTest::mouseClick(window, Qt::LeftButton, {}, sceneCentre(continueButton));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("UserTypeView"), 20000);
+
+    // The representative signs in with the packaged answer and is set up as one.
+    Context& context = *running->context;
+    auto* login = context.get<LoginModel>();
+    QVERIFY(login);
+    auto* config = context.get<AppConfigModel>();
+    login->validateRepUser("demo", "secret");
+    QTRY_VERIFY(!config->userVO().token.isEmpty());
+    config->userVO().isRep = 1;
+    running->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
+
+    MenuPanel* menu = running->app->menuPanel();
+    QVERIFY(menu);
+    QTRY_VERIFY(!menu->property("dataProvider").toList().isEmpty());
+    // The in-box row leads the working rows, under the representative's own row.
+    const QVariantList rows = menu->property("dataProvider").toList();
+    int inbox = -1;
+    for (int i = 0; i < rows.size() && inbox < 0; ++i) {
+        if (rows[i].toMap().value(MenuEntry::VIEW).toString() == ViewConstants::MESSAGE_VIEW)
+            inbox = i;
+    }
+    QVERIFY(inbox >= 0);
+    QCOMPARE(rows[inbox].toMap().value(MenuEntry::LABEL).toString(),
+             QStringLiteral("Mes messages"));
+    menu->pick(inbox);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyMessagesView"),
+                              10000);
+    QQuickItem* screen = navigator->activeView();
+    QTRY_VERIFY(screen);
+    auto* model = context.get<MyMessagesModel>();
+    QTRY_VERIFY_WITH_TIMEOUT(model->messageCollection().size() == 4, 10000);
+    QObject* rule = screen->property("rule").value<QObject*>();
+    QTRY_COMPARE(rule->property("unreadCount").toInt(), 3);
+
+    // Newest first: 42, 43 (an outage notice), 45, 41 (read). 45 carries no payload.
+    const QList<MyMessagePtr> held = model->messageCollection();
+    QCOMPARE(held.at(2)->msgId, 45.0);
+    QMetaObject::invokeMethod(rule, "rowTapped", Q_ARG(int, 2));
+    QTRY_COMPARE_WITH_TIMEOUT(rule->property("unreadCount").toInt(), 2, 10000);
+    QCOMPARE(held.at(2)->msgVwdInd, 1);
+    for (const MyMessagePtr& message : held) {
+        if (message->msgId == 42 || message->msgId == 43)
+            QCOMPARE(message->msgVwdInd, 0);
+    }
+    QVERIFY(waitUntilSettled(window));
+    QVERIFY(window->grabWindow().save(screenshotPath("MyMessagesView_demo_FR.png")));
+
+    running.reset();
+    PersistenceModel::unload();
+}
+
+QTEST_MAIN(tst_MyMessagesDemoJourney)
+#include "tst_MyMessagesDemoJourney.moc"

@@ -1,0 +1,155 @@
+#pragma once
+
+#include "AddressCSVModel.h"
+#include "AppConfigModel.h"
+#include "Bean.h"
+#include "BusRecorder.h"
+#include "Context.h"
+#include "EventBus.h"
+#include "FakeGateway.h"
+#include "FakePositionSource.h"
+#include "FindMyRepProfileModel.h"
+#include "FindRepModel.h"
+#include "IServiceDirectory.h"
+#include "IUserSession.h"
+#include "LanguageModel.h"
+#include "PersistenceModel.h"
+#include "SystemController.h"
+#include "TempAppStorage.h"
+
+#include <memory>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+// The configuration's side of the search services: addresses on the fake gateway (or the
+// packaged answers), device keys and versions by service, and the session of the user record.
+class FindRepDirectory : public Bean, public IServiceDirectory, public IUserSession {
+public:
+    QString baseUrl;
+    bool packaged = false;
+    AppConfigModel* config = nullptr;
+
+    void wire(Context& context) override { config = context.get<AppConfigModel>(); }
+
+    QString getServiceURL(const QString& id) const override
+    {
+        return packaged ? "assets/json/" + id + ".json" : baseUrl + "/" + id;
+    }
+    QString getAPIKey(const QString& id) const override { return "key-" + id; }
+    QString getAPIPrivateVersion(const QString&) const override { return "2.0"; }
+    QString getAPIPublicVersion(const QString&) const override { return "1.0"; }
+    bool checkAPI(const QString&) const override { return true; }
+
+    QString marketCode() const override { return config->userVO().marketCode; }
+    QString langCode() const override { return config->userVO().langCode; }
+    QString userId() const override { return {}; }
+    QString acctNr() const override { return {}; }
+    QString token() const override { return {}; }
+    void storeToken(const QString&) override {}
+    QString zantRolloutComplete() const override { return config->zantRolloutComplete(); }
+};
+
+inline QByteArray jsonOf(const QJsonObject& object)
+{
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+inline QByteArray searchAnswer(const QJsonObject& answer)
+{
+    return jsonOf({{"findRepSocialProfileResp", answer}});
+}
+
+// Container, bus, gateway, storage and packaged assets of one test of the search services.
+struct FindRepHarness {
+    std::unique_ptr<TempAppStorage> storage = std::make_unique<TempAppStorage>();
+    std::unique_ptr<QTemporaryDir> assets = std::make_unique<QTemporaryDir>();
+    std::unique_ptr<FakeGateway> gateway = std::make_unique<FakeGateway>();
+    std::unique_ptr<EventBus> bus = std::make_unique<EventBus>();
+    std::unique_ptr<BusRecorder> recorder = std::make_unique<BusRecorder>(*bus);
+    std::unique_ptr<Context> context = std::make_unique<Context>(*bus);
+    FindRepDirectory* directory = nullptr;
+    AppConfigModel* config = nullptr;
+    FakePositionSource* position = nullptr;
+    FindRepModel* model = nullptr;
+    FindMyRepProfileModel* myReps = nullptr;
+
+    // withPosition false: a device without a position service.
+    bool start(bool withPosition = true)
+    {
+        if (!gateway->start())
+            return false;
+        qputenv("BEXA_ASSETS_DIR", assets->path().toUtf8());
+        directory = context->add<FindRepDirectory>("directory");
+        config = context->add<AppConfigModel>("appConfigModel");
+        context->add<LanguageModel>("languageModel");
+        context->add<AddressCSVModel>("addressCSVModel");
+        context->add<SystemController>(
+            "systemController",
+            std::make_unique<SystemController>([this, withPosition](QObject* parent) {
+                return withPosition ? position = new FakePositionSource(parent) : nullptr;
+            }));
+        model = context->add<FindRepModel>("findRepModel");
+        myReps = context->add<FindMyRepProfileModel>("findMyRepProfileModel");
+        context->start();
+        directory->baseUrl = gateway->url("").toString();
+        if (directory->baseUrl.endsWith('/'))
+            directory->baseUrl.chop(1);
+        AppConfigVO settings;
+        settings.serviceMode = "LIVE";
+        settings.distanceUnits = "km";
+        settings.findRepSettings = QVariantMap{{"maxSearchResults", 20},
+                                               {"maxSearchRadius", 25},
+                                               {"minCircleRadiusToDisplay", 5},
+                                               {"maxCirclesToDisplay", 4}};
+        config->setSettings(settings);
+        UserVO& user = config->userVO();
+        user.marketCode = "UK";
+        user.langCode = "en";
+        user.devKey = "user-dev-key";
+        return true;
+    }
+
+    ~FindRepHarness()
+    {
+        context.reset();
+        qunsetenv("BEXA_ASSETS_DIR");
+        PersistenceModel::unload();
+    }
+
+    AppConfigVO& settings() { return *config->settings(); }
+
+    void writeAsset(const QString& path, const QByteArray& contents)
+    {
+        const QString file = assets->filePath(path);
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            out.write(contents);
+    }
+
+    // The envelope of the n-th request to a service (the last by default).
+    QJsonObject sent(const QString& service, int index = -1) const
+    {
+        const QList<FakeGateway::Request> requests = gateway->requestsTo("/" + service);
+        if (requests.isEmpty())
+            return {};
+        const FakeGateway::Request& request = index < 0 ? requests.last() : requests.at(index);
+        return request.json().object().value(service).toObject();
+    }
+
+    // The FindRepModelEvent and AppErrorEvent types raised so far, in order.
+    QStringList outcome() const
+    {
+        QStringList names;
+        for (const Event& event : recorder->events()) {
+            if (event.eventClass() == "FindRepModelEvent" ||
+                event.eventClass() == "AppErrorEvent" || event.eventClass() == "OutageModelEvent")
+                names << event.type();
+        }
+        return names;
+    }
+};
