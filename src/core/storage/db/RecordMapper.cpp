@@ -246,6 +246,33 @@ Status RecordMapper::save(void* record, const RecordType& type)
     return {};
 }
 
+Status RecordMapper::saveAll(const QList<void*>& records, const RecordType& type)
+{
+    if (Status status = ready(type); !status)
+        return status;
+    if (!m_connection.begin())
+        return databaseFailure();
+    const qint64 now = Clock::current().nowMs();
+    QList<QPair<void*, qint64>> inserted;
+    for (void* record : records) {
+        bool updated = false;
+        Status status = type.id(record) > 0 ? update(record, type, now, &updated) : Status{};
+        if (status && !updated) {
+            status = insert(record, type, now);
+            inserted.append({record, m_connection.lastInsertRowId()});
+        }
+        if (!status) {
+            m_connection.rollback();
+            return status;
+        }
+    }
+    if (!m_connection.commit())
+        return databaseFailure();
+    for (const auto& [record, id] : inserted)
+        type.setId(record, int(id));
+    return {};
+}
+
 Status RecordMapper::readRows(const RecordType& type, const QString& where,
                               const QVariantList& values, const std::function<void*()>& next)
 {
