@@ -2,6 +2,7 @@
 
 #include "EventKey.h"
 #include "GatewayModel.h"
+#include "IWishlistBrochureUpdate.h"
 #include "IWishlistModel.h"
 #include "IWishlistRefresh.h"
 #include "OrderTypeVO.h"
@@ -36,7 +37,10 @@ class LocalDataModel;
 //
 // Every answer is read under the call it was sent for; a per-order-type run ignores answers of
 // a run it replaced.
-class WishlistModel : public GatewayModel, public IWishlistRefresh, public IWishlistModel {
+class WishlistModel : public GatewayModel,
+                      public IWishlistRefresh,
+                      public IWishlistModel,
+                      public IWishlistBrochureUpdate {
     Q_OBJECT
     Q_PROPERTY(RecordListModel* wishlistItems READ wishlistItems CONSTANT)
     Q_PROPERTY(int totalItems READ totalItems WRITE setTotalItems NOTIFY totalItemsChanged)
@@ -77,7 +81,7 @@ public:
     Q_INVOKABLE void getData() override;
     Q_INVOKABLE void resetModel() override;
     Q_INVOKABLE void syncWishlist() override;
-    Q_INVOKABLE void updateItemByBrochureData();
+    Q_INVOKABLE void updateItemByBrochureData() override;
     Q_INVOKABLE void createRepOrderCollection();
 
     static int customerSortFunction(const WishlistItemVO& a, const WishlistItemVO& b);

@@ -1,6 +1,7 @@
 #include "AppConfigModel.h"
 #include "BusRecorder.h"
 #include "FakeGateway.h"
+#include "FakeWebViewFactory.h"
 #include "InAppBrowserEvent.h"
 #include "MobileDropdownRule.h"
 #include "OrderHistoryModel.h"
@@ -29,6 +30,8 @@ void tst_OrderHistoryDemo::historyDetailAndPaymentFromThePackagedAnswers()
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
     TempAppStorage storage;
+    // The payment page opens in the in-app browser: on the recording web view here.
+    FakeWebViewFactory webViews;
     PersistenceModel::unload();
     FakeGateway gateway;
     QVERIFY(gateway.start());

@@ -8,7 +8,6 @@
 #include "AppErrorEvent.h"
 #include "AppUpgradeModel.h"
 #include "Bean.h"
-#include "BrochureModel.h"
 #include "BrochureModelEvents.h"
 #include "BusRecorder.h"
 #include "CodeLookupConfigModel.h"
@@ -31,6 +30,7 @@
 #include "FindRepModelEvent.h"
 #include "FullRepOrderingVO.h"
 #include "GlobalEvents.h"
+#include "ISyncBrochures.h"
 #include "IWishlistModel.h"
 #include "IWishlistRefresh.h"
 #include "LangaugeModelEvent.h"
@@ -83,6 +83,26 @@ public:
     void addItem(const QVariant&) override {}
 
     QStringList calls;
+};
+
+// The brochure list as the sync's brochure step sees it: holds what the test gives it, records
+// its loads and ends each one with BROCHURE_LOAD_COMPLETE after a turn, as an answer comes.
+class SyncBrochuresDouble : public Bean, public ISyncBrochures {
+public:
+    void wire(Context& context) override { m_bus = &context.bus(); }
+    bool holdsBrochures() const override { return held; }
+    void loadBrochures() override
+    {
+        calls.append(QStringLiteral("loadBrochures"));
+        Scheduler::current().after(
+            0, this, [this] { m_bus->raise(BrochureModelEvents::BROCHURE_LOAD_COMPLETE); });
+    }
+
+    bool held = false;
+    QStringList calls;
+
+private:
+    EventBus* m_bus = nullptr;
 };
 
 // The real model's sync step over a recorded look-up, which answers after a turn with answer.
@@ -307,7 +327,7 @@ void tst_SyncManager::init()
     c.add<SyncManager>(QStringLiteral("syncManager"));
     c.add<SyncModel>(QStringLiteral("syncModel"));
     c.add<AppUpgradeModel>(QStringLiteral("appUpgradeModel"));
-    c.add<BrochureModel>(QStringLiteral("brochureModel"));
+    c.add<SyncBrochuresDouble>(QStringLiteral("brochureModel"));
     c.add<RecordingRepProfileModel>(QStringLiteral("repProfileModel"));
     c.add<SocialProfileRepModel>(QStringLiteral("socialProfileRepModel"));
     c.add<ProdTypeLimitModel>(QStringLiteral("prodTypeLimitModel"));
@@ -501,8 +521,8 @@ void tst_SyncManager::chains()
     QFETCH(QStringList, standInCalls);
     prepare(setup);
     // A brochure held, so that a chain's end shows whether it loads the brochure list.
-    BrochureModel* brochures = m_context->get<BrochureModel>();
-    brochures->brochuresCollection = {QVariantMap{{QStringLiteral("brochureId"), 1}}};
+    SyncBrochuresDouble* brochures = m_context->get<SyncBrochuresDouble>();
+    brochures->held = true;
 
     QStringList steps = run(setup.refreshServiceUrl);
 
@@ -892,8 +912,7 @@ void tst_SyncManager::demonstrationSyncRunsOnPackagedAnswers()
     QVERIFY(m_config->getServiceURL(QStringLiteral("getAppConfig"))
                 .startsWith(QStringLiteral("assets/json/")));
     AppConstants::supportFullRepOrd = setup.fullOrdering;
-    m_context->get<BrochureModel>()->brochuresCollection = {
-        QVariantMap{{QStringLiteral("brochureId"), 1}}};
+    m_context->get<SyncBrochuresDouble>()->held = true;
     auto* profile = m_context->get<RecordingRepProfileModel>();
     profile->readsPackagedAnswers = true;
     m_recorder->clear();
