@@ -22,6 +22,7 @@
 #include "FieldAppointmentModel.h"
 #include "FindMyRepProfileModel.h"
 #include "FindRepModel.h"
+#include "GetRepProfileModel.h"
 #include "GlobalViewManager.h"
 #include "ImageDownloadController.h"
 #include "ImageDownloadManager.h"
@@ -150,6 +151,7 @@ void Beans::populate(Context& context)
     // Push notifications and analytics.
     context.add<PushController>("pushController");
     context.add<PushServiceModel>("pushServiceModel");
+    context.add<GetRepProfileModel>("getRepProfileModel");
     context.add<OmnitureConfigModel>("omnitureConfigModel");
     context.add<OmnitureController>("omnitureController");
     context.add<OmnitureTracker>("omnitureTracker");

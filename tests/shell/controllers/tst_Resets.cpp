@@ -10,10 +10,10 @@
 #include "FakeDeviceFeatures.h"
 #include "FeatureFakes.h"
 #include "GlobalEvents.h"
+#include "IPushServiceModel.h"
 #include "LaunchModelEvent.h"
 #include "LocalDataReset.h"
 #include "PushEvent.h"
-#include "PushServiceModel.h"
 #include "ScreenLock.h"
 #include "ViewNavigator.h"
 
@@ -22,6 +22,19 @@
 #include <QTest>
 
 namespace {
+// A push side whose preferences service unregisters the device at once.
+class UnregisteringPushService : public Bean, public IPushServiceModel {
+    Q_OBJECT
+public:
+    void subscribe(EventBus& bus) override
+    {
+        bus.on(PushEvent::UN_REGISTER, this,
+               [&bus] { bus.raise(PushEvent::UN_REGISTER_SUCESSFUL); });
+    }
+    void setNetworkFailure(bool) override {}
+    void dropCachedPreferences() override {}
+};
+
 // A push side whose preferences service cannot be reached.
 class FailingPushService : public Bean {
     Q_OBJECT
@@ -146,7 +159,7 @@ void tst_Resets::start(bool online, PushAnswer push)
     for (const QString& id : configurationModels + dataModels)
         addFeatureFake(*m_harness->context, id, &m_log);
     if (push == Unregistered)
-        m_harness->add<PushServiceModel>(QStringLiteral("pushServiceModel"));
+        m_harness->add<UnregisteringPushService>(QStringLiteral("pushServiceModel"));
     if (push == Failed)
         m_harness->add<FailingPushService>(QStringLiteral("pushServiceModel"));
     m_harness->start();
