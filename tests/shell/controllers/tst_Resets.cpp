@@ -14,6 +14,7 @@
 #include "LaunchModelEvent.h"
 #include "LocalDataReset.h"
 #include "PushEvent.h"
+#include "PushServiceModel.h"
 #include "ScreenLock.h"
 #include "ViewNavigator.h"
 
@@ -46,7 +47,7 @@ public:
     }
 };
 
-enum PushAnswer { Unregistered, Failed, Silent };
+enum PushAnswer { Unregistered, Failed, Silent, Packaged };
 
 const QStringList configurationModels{QStringLiteral("launchModel"), QStringLiteral("loginModel")};
 const QStringList dataModels{
@@ -158,6 +159,8 @@ void tst_Resets::start(bool online, PushAnswer push)
     m_log.clear();
     for (const QString& id : configurationModels + dataModels)
         addFeatureFake(*m_harness->context, id, &m_log);
+    if (push == Packaged)
+        m_harness->add<PushServiceModel>(QStringLiteral("pushServiceModel"));
     if (push == Unregistered)
         m_harness->add<UnregisteringPushService>(QStringLiteral("pushServiceModel"));
     if (push == Failed)
@@ -180,6 +183,8 @@ void tst_Resets::fullResetEndsOnTheLaunchScreen_data()
     const QString reset = AppEvent::CLASS;
     const QString resetType = AppEvent::RESET_APP_DATA.type;
     QTest::newRow("push unregistered") << int(Unregistered) << 0 << reset << resetType;
+    QTest::newRow("push unregistered by the packaged answer")
+        << int(Packaged) << 0 << reset << resetType;
     QTest::newRow("push failed") << int(Failed) << AppResets::PUSH_FAILURE_DELAY_MS << reset
                                  << resetType;
     QTest::newRow("push never answers")
@@ -200,11 +205,17 @@ void tst_Resets::fullResetEndsOnTheLaunchScreen()
     start(true, PushAnswer(push));
     ViewNavigator* navigator = m_harness->app->viewNavigator();
     m_harness->bus->raise({eventClass, type});
+    // A packaged answer arrives on the next turn of the event loop.
+    m_harness->time.advance(0);
 
     const Event unregistration = m_harness->recorder->last(PushEvent::UN_REGISTER);
     QCOMPARE(unregistration.dataMap().value("subscribeCampaignOfferNotification").toString(),
              QStringLiteral("N"));
     QVERIFY(!m_harness->controller->part<ScreenLock>().hasLockListeners());
+    if (push == Packaged) {
+        QVERIFY(m_harness->recorder->contains(PushEvent::UN_REGISTER_SUCESSFUL));
+        QVERIFY(!AlertManager::isOpen());
+    }
     if (waitMs > 0) {
         QCOMPARE(navigator->activeViewClass(), QStringLiteral("ResetView"));
         QVERIFY(PersistenceModel::getValue(QStringLiteral("marker")).isValid());
