@@ -24,6 +24,7 @@
 #include "FieldAppointmentModel.h"
 #include "FindMyRepProfileModel.h"
 #include "FindRepModel.h"
+#include "GetRepProfileModel.h"
 #include "GlobalViewManager.h"
 #include "ImageDownloadController.h"
 #include "ImageDownloadManager.h"
@@ -162,6 +163,7 @@ void Beans::populate(Context& context)
     // Push notifications and analytics.
     context.add<PushController>("pushController");
     context.add<PushServiceModel>("pushServiceModel");
+    context.add<GetRepProfileModel>("getRepProfileModel");
     context.add<OmnitureConfigModel>("omnitureConfigModel");
     context.add<OmnitureController>("omnitureController");
     context.add<OmnitureTracker>("omnitureTracker");

@@ -166,7 +166,8 @@ QVariant maskAll(const QVariant& value)
 bool LogMasker::isCredentialName(const QString& name)
 {
     return name.contains(QLatin1String("password"), Qt::CaseInsensitive) ||
-           name == QLatin1String("token") || name == QLatin1String("quickPayPin");
+           name == QLatin1String("token") || name == QLatin1String("quickPayPin") ||
+           name == QLatin1String("devcToknTxt");
 }
 
 bool LogMasker::isBulkName(const QString& name)

@@ -10,7 +10,7 @@
 class LogMasker {
 public:
     // A member is a credential when its name contains "password" in any letter case, or is
-    // "token" or "quickPayPin".
+    // "token", "quickPayPin" or "devcToknTxt" (the push token names the device).
     static bool isCredentialName(const QString& name);
     // A member whose value is bulk data that no log should copy ("logFile": a database archive,
     // "binaryAttachment": a photo);

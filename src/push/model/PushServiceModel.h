@@ -1,38 +1,83 @@
 #pragma once
 
-#include "Bean.h"
+#include "GatewayModel.h"
 #include "IPushServiceModel.h"
+#include "PushPreferencesVO.h"
 
-#include <QVariantMap>
+#include <optional>
+#include <QString>
 
+class AppConfigModel;
 class Event;
 
-// The push preferences service as far as the shell needs it so far: it takes the preferences of
-// PushEvent::REGISTER and UN_REGISTER (all "N" unregisters the device, all "Y" registers it) and
-// always answers, so a reset waiting for the unregistration goes on. The request to the push
-// preferences service comes with the push feature.
-class PushServiceModel : public Bean, public IPushServiceModel {
+// The device's push preferences: kept under "push_settings", told the device token by the
+// push controller, and sent with a description of the device to "mergeMobileUserPrfrncs",
+// which registers the device, unregisters it or changes what it receives. The outcome is
+// announced with PushEvent. The current record is this model's own copy.
+//
+// Answers are read with the action current when they arrive and the values of the last request
+// built, as requests are not queued. The model also takes PushEvent::REGISTER and UN_REGISTER
+// from the bus, so the set-up completion and the reset reach it.
+class PushServiceModel : public GatewayModel, public IPushServiceModel {
     Q_OBJECT
     Q_PROPERTY(bool isNetworkFailure MEMBER isNetworkFailure)
 public:
-    static inline const QString PUSH_YES = QStringLiteral("Y");
-    static inline const QString PUSH_NO = QStringLiteral("N");
+    enum class Action { None, Register, UnRegister, SettingsUpdate };
 
-    using Bean::Bean;
+    static inline const QString SERVICE_ID = QStringLiteral("mergeMobileUserPrfrncs");
+    static inline const QString ERROR_CODE = QStringLiteral("051");
+    // The refusal code that may mean an outage, and its entry in the market's list.
+    static inline const QString OUTAGE_CODE = QStringLiteral("11102");
 
+    using GatewayModel::GatewayModel;
+
+    void wire(Context& context) override;
     void subscribe(EventBus& bus) override;
 
-    // The next registration starts from the stored preferences.
-    Q_INVOKABLE void dropCachedPreferences() override { m_cachedPreferences.clear(); }
-    QVariantMap cachedPreferences() const { return m_cachedPreferences; }
+    // A token arrived from the push service.
+    void setDeviceToken(const QString& token);
+    // The current record, loaded from "push_settings" when none is in memory.
+    std::optional<PushPreferencesVO> pushPreferences();
+    void setPushPreferences(const PushPreferencesVO& record);
+    // The offer and order values both equal value, and the generic one too where the market
+    // enables it.
+    bool checkForRegisterOrUnregister(const PushPreferencesVO& record, const QString& value) const;
+    void registerOrUnregisterForPushNotifications(const PushPreferencesVO& preferences);
+    void updatePushPreferences(const PushPreferencesVO& preferences);
+    // The outage check found no outage: the refused request stays refused.
+    void checkOutage() override;
 
+    // The reset's "drop the current record": the next use reads the store again.
+    Q_INVOKABLE void dropCachedPreferences() override { m_current.reset(); }
     void setNetworkFailure(bool failed) override { isNetworkFailure = failed; }
+    Action action() const { return m_action; }
 
+    // True after a transport failure, false after any answer.
     bool isNetworkFailure = false;
 
-private:
-    void onPreferences(const Event& event);
+protected:
+    void onText(const GatewayCall& call, const ServiceResult& result) override;
+    void onCallFailed(const GatewayCall& call, const ServiceFailure& failure) override;
 
-    EventBus* m_bus = nullptr;
-    QVariantMap m_cachedPreferences;
+private:
+    void onRegistration(const Event& event);
+    bool genericEnabled() const;
+    static bool hasToken(const QString& token);
+    QString storedAndroidToken() const;
+    std::optional<PushPreferencesVO> storedPreferences() const;
+    void createInitialData(const PushPreferencesVO& preferences);
+    QVariantMap userPreferences(const PushPreferencesVO& preferences) const;
+    QVariantMap deviceInfo() const;
+    void readAnswer(const QJsonObject& answer);
+    void applySuccess();
+    void refuse(const QJsonObject& answer);
+
+    AppConfigModel* m_appConfig = nullptr;
+    std::optional<PushPreferencesVO> m_current;
+    QString m_lastToken;
+    Action m_action = Action::None;
+    // The last request's values, applied to the record when it succeeds.
+    QString m_offer;
+    QString m_order;
+    QString m_generic;
 };

@@ -24,6 +24,7 @@ void tst_LogMasker::credentialNames_data()
     QTest::newRow("envelope name") << "passwordReq" << true;
     QTest::newRow("token") << "token" << true;
     QTest::newRow("quickPayPin") << "quickPayPin" << true;
+    QTest::newRow("push device token") << "devcToknTxt" << true;
     QTest::newRow("token in another case") << "Token" << false;
     QTest::newRow("longer than token") << "tokenExpiry" << false;
     QTest::newRow("device key") << "devKey" << false;

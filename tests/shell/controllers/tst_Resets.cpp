@@ -10,6 +10,7 @@
 #include "FakeDeviceFeatures.h"
 #include "FeatureFakes.h"
 #include "GlobalEvents.h"
+#include "IPushServiceModel.h"
 #include "LaunchModelEvent.h"
 #include "LocalDataReset.h"
 #include "PushEvent.h"
@@ -22,6 +23,19 @@
 #include <QTest>
 
 namespace {
+// A push side whose preferences service unregisters the device at once.
+class UnregisteringPushService : public Bean, public IPushServiceModel {
+    Q_OBJECT
+public:
+    void subscribe(EventBus& bus) override
+    {
+        bus.on(PushEvent::UN_REGISTER, this,
+               [&bus] { bus.raise(PushEvent::UN_REGISTER_SUCESSFUL); });
+    }
+    void setNetworkFailure(bool) override {}
+    void dropCachedPreferences() override {}
+};
+
 // A push side whose preferences service cannot be reached.
 class FailingPushService : public Bean {
     Q_OBJECT
@@ -33,7 +47,7 @@ public:
     }
 };
 
-enum PushAnswer { Unregistered, Failed, Silent };
+enum PushAnswer { Unregistered, Failed, Silent, Packaged };
 
 const QStringList configurationModels{QStringLiteral("launchModel"), QStringLiteral("loginModel")};
 const QStringList dataModels{
@@ -145,8 +159,10 @@ void tst_Resets::start(bool online, PushAnswer push)
     m_log.clear();
     for (const QString& id : configurationModels + dataModels)
         addFeatureFake(*m_harness->context, id, &m_log);
-    if (push == Unregistered)
+    if (push == Packaged)
         m_harness->add<PushServiceModel>(QStringLiteral("pushServiceModel"));
+    if (push == Unregistered)
+        m_harness->add<UnregisteringPushService>(QStringLiteral("pushServiceModel"));
     if (push == Failed)
         m_harness->add<FailingPushService>(QStringLiteral("pushServiceModel"));
     m_harness->start();
@@ -167,6 +183,8 @@ void tst_Resets::fullResetEndsOnTheLaunchScreen_data()
     const QString reset = AppEvent::CLASS;
     const QString resetType = AppEvent::RESET_APP_DATA.type;
     QTest::newRow("push unregistered") << int(Unregistered) << 0 << reset << resetType;
+    QTest::newRow("push unregistered by the packaged answer")
+        << int(Packaged) << 0 << reset << resetType;
     QTest::newRow("push failed") << int(Failed) << AppResets::PUSH_FAILURE_DELAY_MS << reset
                                  << resetType;
     QTest::newRow("push never answers")
@@ -187,11 +205,17 @@ void tst_Resets::fullResetEndsOnTheLaunchScreen()
     start(true, PushAnswer(push));
     ViewNavigator* navigator = m_harness->app->viewNavigator();
     m_harness->bus->raise({eventClass, type});
+    // A packaged answer arrives on the next turn of the event loop.
+    m_harness->time.advance(0);
 
     const Event unregistration = m_harness->recorder->last(PushEvent::UN_REGISTER);
     QCOMPARE(unregistration.dataMap().value("subscribeCampaignOfferNotification").toString(),
              QStringLiteral("N"));
     QVERIFY(!m_harness->controller->part<ScreenLock>().hasLockListeners());
+    if (push == Packaged) {
+        QVERIFY(m_harness->recorder->contains(PushEvent::UN_REGISTER_SUCESSFUL));
+        QVERIFY(!AlertManager::isOpen());
+    }
     if (waitMs > 0) {
         QCOMPARE(navigator->activeViewClass(), QStringLiteral("ResetView"));
         QVERIFY(PersistenceModel::getValue(QStringLiteral("marker")).isValid());

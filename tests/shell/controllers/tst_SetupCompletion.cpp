@@ -11,9 +11,11 @@
 #include "ISyncState.h"
 #include "OffersModelEvent.h"
 #include "OrderDashboardEvents.h"
+#include "PersistenceModel.h"
 #include "PopOverViewEvent.h"
 #include "PushController.h"
 #include "PushEvent.h"
+#include "PushServiceModel.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
 
@@ -90,6 +92,7 @@ void tst_SetupCompletion::init()
     }
     m_sync = m_harness->add<FakeSyncState>(QStringLiteral("syncState"));
     m_push = m_harness->add<PushController>(QStringLiteral("pushController"));
+    m_harness->add<PushServiceModel>(QStringLiteral("pushServiceModel"));
     m_harness->start();
     m_lockListeners = 0;
     m_harness->controller->state().addLockListeners = [this] { ++m_lockListeners; };
@@ -155,6 +158,14 @@ void tst_SetupCompletion::representativeSetupIsMarkedSavedAndRegistered()
     QCOMPARE(preferences, (QVariantMap{{"subscribeCampaignOfferNotification", "Y"},
                                        {"subscribeCampaignOrderNotifications", "Y"},
                                        {"subscribeGenericNotifications", "Y"}}));
+    // The packaged registration answers on the next turn, without an error alert.
+    m_harness->time.advance(0);
+    QVERIFY(m_harness->recorder->contains(PushEvent::PUSH_SETTINGS_UPDATE_SUCESSFUL));
+    QVERIFY(!AlertManager::isOpen());
+    QCOMPARE(PersistenceModel::getValue(QStringLiteral("push_settings"))
+                 .toMap()
+                 .value("subscribeGenericNotifications"),
+             QVariant("Y"));
     QVERIFY(m_log.contains(QStringLiteral("wishlistModel.resetModel")));
     QCOMPARE(m_lockListeners, 1);
 }
