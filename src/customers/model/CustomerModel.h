@@ -58,7 +58,6 @@ public:
     static inline const QString SEND_LOOKED_UP_CUSTOMER = QStringLiteral("send_looked_up_customer");
     static inline const QString DELETE_CUSTOMER = QStringLiteral("delete_customer");
     static inline const QString LOAD_CUSTOMER_ATTRIBUTE = QStringLiteral("load_customer_attribute");
-    static const QStringList customerFormFields;
 
     using GatewayModel::GatewayModel;
 
