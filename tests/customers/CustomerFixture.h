@@ -68,6 +68,7 @@ public:
 class CustomerFixture {
 public:
     explicit CustomerFixture(bool online = true)
+        : m_online(online)
     {
         m_storage = std::make_unique<TempAppStorage>();
         m_time = std::make_unique<FakeTime>();
@@ -79,6 +80,42 @@ public:
                            FakeGateway::Response::text("<html/>", 200, "text/html"));
         Settings::setOverride(QStringLiteral("networkProbeUrl"),
                               gateway->url(QStringLiteral("/probe")).toString());
+        build();
+    }
+    // A new run of the app on the same storage: the models are made again, nothing is read.
+    void restart()
+    {
+        context.reset();
+        recorder.reset();
+        bus.reset();
+        build();
+    }
+    ~CustomerFixture() { Settings::clearOverrides(); }
+
+    bool ready() const { return m_ready; }
+    // The requests to the path have been answered and read.
+    bool settle(const QString& path, int requests)
+    {
+        return QTest::qWaitFor([&] { return gateway->requestCount(path) >= requests; }, 5000) &&
+               QTest::qWaitFor([] { return !BaseService::isServiceConnecting(); }, 5000);
+    }
+    // The type strings of the events of these classes, in order.
+    QStringList outcome(const QStringList& classes) const
+    {
+        QStringList types;
+        for (const Event& event : recorder->events()) {
+            if (classes.contains(event.key().eventClass))
+                types << event.type();
+        }
+        return types;
+    }
+    static QJsonObject member(const FakeGateway::Request& request, const QString& root)
+    {
+        return request.json().object().value(root).toObject();
+    }
+
+    void build()
+    {
         bus = std::make_unique<EventBus>();
         recorder = std::make_unique<BusRecorder>(*bus);
         context = std::make_unique<Context>(*bus);
@@ -107,33 +144,10 @@ public:
         user.token = QStringLiteral("T0");
         user.marketCode = QStringLiteral("UK");
         user.langCode = QStringLiteral("en");
-        if (online)
+        if (m_online)
             m_ready = m_ready && QTest::qWaitFor([this] {
                           return context->get<NetworkManager>()->hasNetworkConnection();
                       });
-    }
-    ~CustomerFixture() { Settings::clearOverrides(); }
-
-    bool ready() const { return m_ready; }
-    // The requests to the path have been answered and read.
-    bool settle(const QString& path, int requests)
-    {
-        return QTest::qWaitFor([&] { return gateway->requestCount(path) >= requests; }, 5000) &&
-               QTest::qWaitFor([] { return !BaseService::isServiceConnecting(); }, 5000);
-    }
-    // The type strings of the events of these classes, in order.
-    QStringList outcome(const QStringList& classes) const
-    {
-        QStringList types;
-        for (const Event& event : recorder->events()) {
-            if (classes.contains(event.key().eventClass))
-                types << event.type();
-        }
-        return types;
-    }
-    static QJsonObject member(const FakeGateway::Request& request, const QString& root)
-    {
-        return request.json().object().value(root).toObject();
     }
 
     std::unique_ptr<FakeGateway> gateway;
@@ -152,5 +166,6 @@ public:
 private:
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<FakeTime> m_time;
+    bool m_online = true;
     bool m_ready = false;
 };
