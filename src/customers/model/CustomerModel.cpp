@@ -352,7 +352,8 @@ void CustomerModel::onAttributes(const GatewayAnswer& answer)
     AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
     const QJsonValue fields = answer.value(QStringLiteral("fields"));
     if (settings && !fields.isUndefined()) {
-        settings->customerProfileFieldList = FieldListParser::parse(fields, AppConfigParser::customerFormFields);
+        settings->customerProfileFieldList =
+            FieldListParser::parse(fields, AppConfigParser::customerFormFields);
         m_appConfig->saveData();
     }
     raise(CustomerModelEvent::CUSTOMER_ATTRIBUTE_LOADED);
@@ -580,6 +581,8 @@ QString CustomerModel::keyOf(const GatewayCall& call)
 
 CustomerVO* CustomerModel::customerOf(const QString& key)
 {
+    if (!m_customers)
+        return nullptr;
     for (CustomerVO& customer : m_customers->customerList()) {
         if (keyOf(customer) == key)
             return &customer;
