@@ -3,10 +3,12 @@
 #include "JsConv.h"
 
 #include <algorithm>
+#include <numeric>
 #include <QCollator>
 #include <QJsonObject>
 #include <QLocale>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 void takeText(const QJsonObject& from, const char* key, QString* into)
@@ -119,17 +121,16 @@ void CustomerListBuilder::sortByDisplayName(QList<CustomerDetailsVO>* entries) c
         collator.setCaseSensitivity(Qt::CaseSensitive);
         collator.setNumericMode(false);
         collator.setIgnorePunctuation(false);
-        QList<std::pair<QCollatorSortKey, qsizetype>> keys;
-        keys.reserve(entries->size());
-        for (qsizetype i = 0; i < entries->size(); ++i)
-            keys.append({collator.sortKey(entries->at(i).displayName), i});
-        std::stable_sort(keys.begin(), keys.end(), [](const auto& left, const auto& right) {
-            return left.first.compare(right.first) < 0;
+        std::vector<qsizetype> order(entries->size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype left, qsizetype right) {
+            return collator.compare(entries->at(left).displayName, entries->at(right).displayName) <
+                   0;
         });
         QList<CustomerDetailsVO> sorted;
         sorted.reserve(entries->size());
-        for (const auto& key : keys)
-            sorted.append(std::move((*entries)[key.second]));
+        for (const qsizetype index : order)
+            sorted.append(std::move((*entries)[index]));
         *entries = std::move(sorted);
     } catch (const std::exception& error) {
         fail(QStringLiteral("includeContactHeader"), error);

@@ -185,20 +185,37 @@ Status RecordMapper::run(const QString& sql, const QVariantList& values)
     return {};
 }
 
-Status RecordMapper::insert(void* record, const RecordType& type, qint64 now)
+QString RecordMapper::insertQuery(const RecordType& type)
 {
     QStringList names;
-    QVariantList values;
-    for (const RecordField& field : type.columns()) {
+    for (const RecordField& field : type.columns())
         names.append(q(field.column));
-        values.append(columnValue(field, record));
-    }
     names << q(CREATED_AT) << q(UPDATED_AT) << q(MARKED_FOR_DELETION);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
+        .arg(q(type.tableName()), names.join(QLatin1Char(',')), placeholders(int(names.size())));
+}
+
+Status RecordMapper::insert(void* record, const RecordType& type, qint64 now)
+{
+    SqlStatement statement = m_connection.prepare(insertQuery(type));
+    if (!statement.isValid())
+        return {Failure::Database, m_connection.lastError()};
+    return insertWith(statement, record, type, now);
+}
+
+// A batch prepares its insert once and runs it for every record.
+Status RecordMapper::insertWith(SqlStatement& statement, void* record, const RecordType& type,
+                                qint64 now)
+{
+    QVariantList values;
+    for (const RecordField& field : type.columns())
+        values.append(columnValue(field, record));
     values << now << now << false;
-    return run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
-                   .arg(q(type.tableName()), names.join(QLatin1Char(',')),
-                        placeholders(int(values.size()))),
-               values);
+    statement.reset();
+    statement.clearBindings();
+    if (!statement.bindAll(values) || !statement.exec())
+        return {Failure::Database, statement.lastError()};
+    return {};
 }
 
 Status RecordMapper::update(void* record, const RecordType& type, qint64 now, bool* updated)
@@ -322,10 +339,13 @@ Status RecordMapper::replaceAll(const RecordType& type, const QList<void*>& reco
     if (!m_connection.execute(QStringLiteral("DELETE FROM %1;").arg(q(type.tableName()))))
         status = databaseFailure();
     const qint64 now = Clock::current().nowMs();
+    SqlStatement statement = m_connection.prepare(insertQuery(type));
+    if (status && !statement.isValid())
+        status = databaseFailure();
     QList<int> newIds;
     for (void* record : records) {
         if (status)
-            status = insert(record, type, now);
+            status = insertWith(statement, record, type, now);
         newIds.append(int(m_connection.lastInsertRowId()));
     }
     if (status && !m_connection.commit())

@@ -8,6 +8,7 @@
 #include <QVariant>
 
 class SqlConnection;
+class SqlStatement;
 
 // Stores records in the tables of one connection, by their RecordType. One table per record
 // class: "id" integer primary key autoincrement, one column per stored field (column type by
@@ -70,6 +71,8 @@ private:
     Status databaseFailure();
     Status run(const QString& sql, const QVariantList& values);
     Status insert(void* record, const RecordType& type, qint64 now);
+    Status insertWith(SqlStatement& statement, void* record, const RecordType& type, qint64 now);
+    static QString insertQuery(const RecordType& type);
     Status update(void* record, const RecordType& type, qint64 now, bool* updated);
     Status readRows(const RecordType& type, const QString& where, const QVariantList& values,
                     const std::function<void*()>& next);
