@@ -185,37 +185,20 @@ Status RecordMapper::run(const QString& sql, const QVariantList& values)
     return {};
 }
 
-QString RecordMapper::insertQuery(const RecordType& type)
-{
-    QStringList names;
-    for (const RecordField& field : type.columns())
-        names.append(q(field.column));
-    names << q(CREATED_AT) << q(UPDATED_AT) << q(MARKED_FOR_DELETION);
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
-        .arg(q(type.tableName()), names.join(QLatin1Char(',')), placeholders(int(names.size())));
-}
-
 Status RecordMapper::insert(void* record, const RecordType& type, qint64 now)
 {
-    SqlStatement statement = m_connection.prepare(insertQuery(type));
-    if (!statement.isValid())
-        return {Failure::Database, m_connection.lastError()};
-    return insertWith(statement, record, type, now);
-}
-
-// A batch prepares its insert once and runs it for every record.
-Status RecordMapper::insertWith(SqlStatement& statement, void* record, const RecordType& type,
-                                qint64 now)
-{
+    QStringList names;
     QVariantList values;
-    for (const RecordField& field : type.columns())
+    for (const RecordField& field : type.columns()) {
+        names.append(q(field.column));
         values.append(columnValue(field, record));
+    }
+    names << q(CREATED_AT) << q(UPDATED_AT) << q(MARKED_FOR_DELETION);
     values << now << now << false;
-    statement.reset();
-    statement.clearBindings();
-    if (!statement.bindAll(values) || !statement.exec())
-        return {Failure::Database, statement.lastError()};
-    return {};
+    return run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
+                   .arg(q(type.tableName()), names.join(QLatin1Char(',')),
+                        placeholders(int(values.size()))),
+               values);
 }
 
 Status RecordMapper::update(void* record, const RecordType& type, qint64 now, bool* updated)
@@ -260,6 +243,33 @@ Status RecordMapper::save(void* record, const RecordType& type)
         return databaseFailure();
     if (!updated)
         type.setId(record, int(newId));
+    return {};
+}
+
+Status RecordMapper::saveAll(const QList<void*>& records, const RecordType& type)
+{
+    if (Status status = ready(type); !status)
+        return status;
+    if (!m_connection.begin())
+        return databaseFailure();
+    const qint64 now = Clock::current().nowMs();
+    QList<QPair<void*, qint64>> inserted;
+    for (void* record : records) {
+        bool updated = false;
+        Status status = type.id(record) > 0 ? update(record, type, now, &updated) : Status{};
+        if (status && !updated) {
+            status = insert(record, type, now);
+            inserted.append({record, m_connection.lastInsertRowId()});
+        }
+        if (!status) {
+            m_connection.rollback();
+            return status;
+        }
+    }
+    if (!m_connection.commit())
+        return databaseFailure();
+    for (const auto& [record, id] : inserted)
+        type.setId(record, int(id));
     return {};
 }
 
@@ -329,32 +339,45 @@ Status RecordMapper::remove(const void* record, const RecordType& type)
     return {};
 }
 
+// One prepared insert serves every record, so a list of hundreds costs one statement's set-up.
 Status RecordMapper::replaceAll(const RecordType& type, const QList<void*>& records)
 {
     if (Status status = ready(type); !status)
         return status;
-    if (!m_connection.begin())
+    if (!m_connection.begin() ||
+        !m_connection.execute(QStringLiteral("DELETE FROM %1;").arg(q(type.tableName()))))
         return databaseFailure();
-    Status status;
-    if (!m_connection.execute(QStringLiteral("DELETE FROM %1;").arg(q(type.tableName()))))
-        status = databaseFailure();
+    const QList<RecordField> columns = type.columns();
+    QStringList names;
+    for (const RecordField& field : columns)
+        names.append(q(field.column));
+    names << q(CREATED_AT) << q(UPDATED_AT) << q(MARKED_FOR_DELETION);
+    SqlStatement insert =
+        m_connection.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
+                                 .arg(q(type.tableName()), names.join(QLatin1Char(',')),
+                                      placeholders(int(names.size()))));
+    if (!insert.isValid())
+        return databaseFailure();
     const qint64 now = Clock::current().nowMs();
-    SqlStatement statement = m_connection.prepare(insertQuery(type));
-    if (status && !statement.isValid())
-        status = databaseFailure();
     QList<int> newIds;
+    newIds.reserve(records.size());
     for (void* record : records) {
-        if (status)
-            status = insertWith(statement, record, type, now);
+        QVariantList values;
+        values.reserve(names.size());
+        for (const RecordField& field : columns)
+            values.append(columnValue(field, record));
+        values << now << now << false;
+        if (!insert.bindAll(values) || !insert.exec()) {
+            const Status failed{Failure::Database, insert.lastError()};
+            m_connection.rollback();
+            return failed;
+        }
+        insert.reset();
+        insert.clearBindings();
         newIds.append(int(m_connection.lastInsertRowId()));
     }
-    if (status && !m_connection.commit())
-        status = databaseFailure();
-    if (!status) {
-        if (m_connection.inTransaction())
-            m_connection.rollback();
-        return status;
-    }
+    if (!m_connection.commit())
+        return databaseFailure();
     for (qsizetype i = 0; i < records.size(); ++i)
         type.setId(records.at(i), newIds.at(i));
     return {};

@@ -8,7 +8,6 @@
 #include <QVariant>
 
 class SqlConnection;
-class SqlStatement;
 
 // Stores records in the tables of one connection, by their RecordType. One table per record
 // class: "id" integer primary key autoincrement, one column per stored field (column type by
@@ -44,6 +43,9 @@ public:
     // Inserts a record whose id is 0 or below and writes the new id back; updates the row of a
     // positive id, or inserts the record under a new id when that row is gone. One transaction.
     Status save(void* record, const RecordType& type);
+    // Every record saved as save() does, all in one transaction: on a failure none is kept,
+    // the previous rows stay and inserted records keep their ids.
+    Status saveAll(const QList<void*>& records, const RecordType& type);
     // Fills record from the row of that id; found tells whether there was one.
     Status find(const RecordType& type, int id, void* record, bool* found);
     // Every row not marked for deletion, in ascending id order; next() gives the record to fill.
@@ -71,8 +73,6 @@ private:
     Status databaseFailure();
     Status run(const QString& sql, const QVariantList& values);
     Status insert(void* record, const RecordType& type, qint64 now);
-    Status insertWith(SqlStatement& statement, void* record, const RecordType& type, qint64 now);
-    static QString insertQuery(const RecordType& type);
     Status update(void* record, const RecordType& type, qint64 now, bool* updated);
     Status readRows(const RecordType& type, const QString& where, const QVariantList& values,
                     const std::function<void*()>& next);
