@@ -1,3 +1,4 @@
+#include "AppConstants.h"
 #include "AppDataEvent.h"
 #include "AppErrorEvent.h"
 #include "CustomerFixture.h"
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void renewalKeepsARefreshARefresh_data();
     void renewalKeepsARefreshARefresh();
     void loadKeepsUnsentCustomers();
+    void transportFailureOffersTheRetry_data();
+    void transportFailureOffersTheRetry();
     void grouping_data();
     void grouping();
     void repEmailLookUp_data();
@@ -206,6 +209,34 @@ void tst_CustomerDetailsModel::loadKeepsUnsentCustomers()
     QCOMPARE(names, (QStringList{"Ann/1", "Edited/0", "New/0"}));
     QCOMPARE(m_f->encrypted->getAllItems<CustomerVO>(), m_f->customers->customerList());
     QVERIFY(!m_f->sources->allCustomerSync);
+}
+
+void tst_CustomerDetailsModel::transportFailureOffersTheRetry_data()
+{
+    QTest::addColumn<bool>("refresh");
+    QTest::newRow("load") << false;
+    QTest::newRow("refresh") << true;
+}
+
+void tst_CustomerDetailsModel::transportFailureOffersTheRetry()
+{
+    QFETCH(bool, refresh);
+    CustomerVO held = stored("Held", "C0", {}, 1);
+    QVERIFY(m_f->customers->saveCustomer(held));
+    // Nothing listens there.
+    m_f->sources->baseUrl = QStringLiteral("http://127.0.0.1:1");
+
+    if (refresh)
+        m_f->customers->refreshCustomerList();
+    else
+        m_f->customers->loadCustomerList();
+    QTRY_VERIFY(m_f->recorder->contains(AppErrorEvent::NETWORK_FAILURE));
+
+    QCOMPARE(AppConstants::API_ERROR_CODE, QStringLiteral("008"));
+    QCOMPARE(m_f->recorder->last(AppErrorEvent::NETWORK_FAILURE).data().toMap().value("isRetry"),
+             QVariant(true));
+    QCOMPARE(m_f->outcome(OUTCOME), QStringList{"networkFailure"});
+    QCOMPARE(m_f->customers->customerList().size(), 1);
 }
 
 void tst_CustomerDetailsModel::grouping_data()
