@@ -5,9 +5,10 @@
 
 #include <QString>
 
-// One row of the customer list: a customer, or a heading row before a new initial. Built in
-// memory from the customer records; only the two entries the user record holds (the own entry
-// and the default customer) are stored, with that record. The address is a copy.
+// One entry of the customer lists (a customer, or a heading row before a new initial) and the
+// customer a feature works for: a representative's bag line, the user record's default
+// customer and the representative's own entry. Built in memory from a CustomerVO; stored only
+// inside the record that holds it. The address is a copy.
 struct CustomerDetailsVO : StoredRecord {
     Q_GADGET
     Q_PROPERTY(QString custTyp MEMBER custTyp)
