@@ -1,60 +1,106 @@
 #pragma once
 
-#include "AppDataEvent.h"
-#include "BaseService.h"
+#include "CustomerDetailsVO.h"
 #include "CustomerVO.h"
-#include "EventKey.h"
+#include "GatewayModel.h"
 #include "ICustomerDetailsModel.h"
 #include "ISyncStepProvider.h"
 
+#include <optional>
+#include <QJsonObject>
 #include <QList>
-#include <QStringList>
 
+class AppConfigModel;
 class EncryptedLocalDataModel;
-class EventBus;
+class IPageLoadTracker;
+class IRepProfileModel;
 class ISyncModel;
+class ISyncState;
 
-// The representative's customer book: the customers in memory and their rows in
-// "CustomerVO_Tbl". Stands in for the customer list model until it is built: the list load
-// records the call and answers after a turn with `answer`, keeping the customers held, as the
-// customer service's answer comes. Whether every customer has reached the gateway
-// (SyncModel.isAllCustomerSync) follows from the customers held. Takes the customers step of a
-// representative's sync.
-class CustomerDetailsModel : public BaseService,
+// The representative's customer book: the customer records (customerList, stored in
+// "CustomerVO_Tbl"), one entry per record sorted by name (customerDetailList) and the list
+// the screens show, with a heading row before each new initial (customerGroupList). Both
+// entry lists are rebuilt whole after every load and change, so holders of an old list keep
+// its content. Loads the book from "GetCustomerDetails"; keeps customers added offline until
+// they are sent. Holds the selected customer and sets the default customer and the
+// representative's own entry in the user record. Takes the customers step of a sync.
+class CustomerDetailsModel : public GatewayModel,
                              public ISyncStepProvider,
                              public ICustomerDetailsModel {
     Q_OBJECT
+    Q_PROPERTY(QVariant selectedCustomer READ selectedCustomer WRITE setSelectedCustomer NOTIFY
+                   selectedCustomerChanged)
 public:
-    using BaseService::BaseService;
+    static inline const QString REFRESH_CUSTOMER_LIST = QStringLiteral("refresh_customer_list");
+    static inline const QString LOAD_CUSTOMER_LIST = QStringLiteral("");
+
+    using GatewayModel::GatewayModel;
 
     void wire(Context& context) override;
 
-    Q_INVOKABLE void loadCustomerList();
+    Q_INVOKABLE virtual void loadCustomerList();
+    // The same request; its success raises CUSTOMER_DETAILS_LOADED.
+    Q_INVOKABLE void refreshCustomerList();
     // The stored customers become the list.
     Q_INVOKABLE void getData() override;
-    // Deletes the stored customers and empties the list.
+    // Deletes the stored customers, empties the lists, forgets the selection and own entry.
     Q_INVOKABLE void resetModel() override;
-    // The customer screens choose a customer once they exist; until then none is chosen.
-    QVariant selectedCustomer() const override { return {}; }
+    Q_INVOKABLE void checkAllCustomerSync();
 
-    QList<CustomerVO>& customerList() { return m_customers; }
+    // An empty variant while none is chosen, else a CustomerDetailsVO.
+    QVariant selectedCustomer() const override;
+    void setSelectedCustomer(const QVariant& customer);
+
+    QList<CustomerVO>& customerList() { return m_customerList; }
+    const QList<CustomerDetailsVO>& customerDetailList() const { return m_customerDetailList; }
+    const QList<CustomerDetailsVO>& customerGroupList() const { return m_customerGroupList; }
+
     // Stores the customer (a new row, or its row by id) and puts it into the list in place of
-    // the entry of the same id. False when it could not be stored.
+    // the record of the same id. False when it could not be stored.
     bool saveCustomer(CustomerVO& customer);
-    // Removes the customer of that id from the list and from the table.
-    void removeCustomer(int id);
+
+    void updateCustomerCollection(CustomerVO record);
+    void updateCustomerList(const CustomerVO& record);
+    void updateCustomerEditList(CustomerVO record);
+    void addAndUdateCustomerList(CustomerVO record);
+    void deleteAndUdateCustomerList(const CustomerVO& record);
+    // The record of the entry: by customer id, or by its row while it has none.
+    CustomerVO getCustomerVO(const CustomerDetailsVO& entry) const;
+    static CustomerDetailsVO ConvertCustDetailVoCustVo(const CustomerVO& record);
+    std::optional<CustomerDetailsVO> validateRepEmailInCustomerList(const QString& email) const;
+    void updateDefaultCustomerDetails(const CustomerDetailsVO& entry);
+    Q_INVOKABLE void updateDefaultCustDetails();
+    Q_INVOKABLE void updateRepDummyCustomer();
+    Q_INVOKABLE void updateDefaultCustByDummyRep();
 
     QList<SyncStep> syncSteps() override;
 
-    // CUSTOMER_LIST_LOADED, or CUSTOMER_LIST_LOAD_FAILURE.
-    EventKey answer = AppDataEvent::CUSTOMER_LIST_LOADED;
-    QStringList calls;
+Q_SIGNALS:
+    void selectedCustomerChanged();
+
+protected:
+    void onAnswer(const GatewayAnswer& answer) override;
+    void onAwaitingToken(const GatewayAnswer& answer) override;
+    void onRefused(const GatewayAnswer& answer) override;
 
 private:
-    void updateAllCustomerSync();
+    void requestList(const QString& action, const QString& retryMethod);
+    void takeList(QList<CustomerVO> answered);
+    void rebuildLists();
+    void storeRecord(CustomerVO& record);
+    void deleteStoredRow(int id);
+    qsizetype indexOfRow(int id) const;
+    bool isSyncing() const;
 
-    EventBus* m_bus = nullptr;
+    AppConfigModel* m_appConfig = nullptr;
     EncryptedLocalDataModel* m_encryptedModel = nullptr;
     ISyncModel* m_sync = nullptr;
-    QList<CustomerVO> m_customers;
+    ISyncState* m_syncState = nullptr;
+    IRepProfileModel* m_repProfile = nullptr;
+    IPageLoadTracker* m_tracker = nullptr;
+    QList<CustomerVO> m_customerList;
+    QList<CustomerDetailsVO> m_customerDetailList;
+    QList<CustomerDetailsVO> m_customerGroupList;
+    std::optional<CustomerDetailsVO> m_selectedCustomer;
+    QJsonObject m_jsonData;
 };

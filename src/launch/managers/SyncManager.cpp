@@ -639,12 +639,22 @@ void SyncManager::onCustomerSyncEnded()
 }
 
 // Opening the pop-over removes the overlay; each refusal opens a new one.
+// One correction at a time: the customers refused meanwhile wait in the customer model, and
+// the next one opens once this pop-over is gone.
 void SyncManager::openCustomerPopOver()
 {
+    if (m_customerPopOver)
+        return;
     PopOverView* popOver = PopOverFactory::create(ADD_CUSTOMER_POP_OVER, this);
     if (!popOver)
         return;
     m_customerPopOver = popOver;
+    connect(popOver, &QObject::destroyed, this, [this] {
+        Scheduler::current().after(0, this, [this] {
+            if (m_customers && m_customers->hasRejectedCustomer())
+                openCustomerPopOver();
+        });
+    });
     popOver->setViewOpenFrom(ViewConstants::SYNC_MANAGER);
     popOver->setPopData(m_customers ? m_customers->rejectedCustomerForm() : QVariantMap());
     popOver->open();

@@ -14,4 +14,6 @@ public:
     virtual void addInSyncCustomers(const QString& callFrom) = 0;
     // The customer that the gateway refused last, as the customer form is filled from it.
     virtual QVariantMap rejectedCustomerForm() const = 0;
+    // A refused customer still waits for its correction.
+    virtual bool hasRejectedCustomer() const = 0;
 };

@@ -77,17 +77,21 @@ QJsonObject sentProfile(const FakeGateway::Request& request)
 }
 
 // The gateway accepts each profile with an id of its own, or refuses the one with the e-mail
-// address given with a field error on that address.
+// address given, and any other address starting with "taken", with a field error on that
+// address.
 FakeGateway::Response answer(const FakeGateway::Request& request, const QString& refusedEmail)
 {
     const QString email = sentProfile(request).value(QStringLiteral("emailAddrTxt")).toString();
-    QJsonObject profile{{QStringLiteral("success"), email != refusedEmail}};
-    if (email == refusedEmail)
-        profile.insert(QStringLiteral("errors"),
-                       QJsonArray{QJsonObject{
-                           {QStringLiteral("errCd"), QStringLiteral("77777")},
-                           {QStringLiteral("errMsg"), QStringLiteral("That address is taken")},
-                           {QStringLiteral("fieldName"), QStringLiteral("EmailAddrTxt")}}});
+    const bool refused = email == refusedEmail || email.startsWith(QLatin1String("taken"));
+    QJsonObject profile{{QStringLiteral("success"), !refused}};
+    const QString message = email == refusedEmail ? QStringLiteral("That address is taken")
+                                                  : email + QStringLiteral(" is taken");
+    if (refused)
+        profile.insert(
+            QStringLiteral("errors"),
+            QJsonArray{QJsonObject{{QStringLiteral("errCd"), QStringLiteral("77777")},
+                                   {QStringLiteral("errMsg"), message},
+                                   {QStringLiteral("fieldName"), QStringLiteral("EmailAddrTxt")}}});
     else
         profile.insert(QStringLiteral("custId"), QStringLiteral("C-") + email);
     FakeGateway::Response response = FakeGateway::Response::json(
@@ -111,6 +115,7 @@ private Q_SLOTS:
     void repeatedNetworkEventsSendEachCustomerOnce();
     void fieldErrorOpensTheCorrectionPopOver();
     void correctedCustomerIsSentAgainUnderItsRow();
+    void refusalsAreCorrectedOneAtATime();
     void droppingAnEditedCustomerAsksFirst();
     void demonstrationModeSendsOnThePackagedAnswer();
 
@@ -405,6 +410,50 @@ void tst_CustomerUpSync::correctedCustomerIsSentAgainUnderItsRow()
     QCOMPARE(corrected->emailAddrTxt, QStringLiteral("fixed@example.com"));
     QCOMPARE(corrected->custId, QStringLiteral("C-fixed@example.com"));
     QVERIFY(m_sync->isCustomerSyncing);
+}
+
+// Two refusals in one up-sync: one pop-over at a time, each on its own customer and errors.
+void tst_CustomerUpSync::refusalsAreCorrectedOneAtATime()
+{
+    QQmlApplicationEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_context->attach(&engine);
+    engine.loadData(window);
+    auto* shown = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
+    QVERIFY(shown);
+    m_refusedEmail = QStringLiteral("taken@example.com");
+    addCustomer(m_refusedEmail, 0);
+    addCustomer(QStringLiteral("free@example.com"), 0);
+    addCustomer(QStringLiteral("taken2@example.com"), 0);
+
+    networkStatus();
+    QTRY_COMPARE(m_recorder->count(SyncModelEvent::ADD_CUSTOMER_SYNC_ERROR), 2);
+    SyncManager* manager = m_context->get<SyncManager>();
+    QVERIFY(manager->customerPopOver());
+    QCOMPARE(manager->findChildren<AddCustomerPresentationModel*>().size(), 1);
+    auto* first = manager->customerPopOver()->findChild<AddCustomerPresentationModel*>();
+    QCOMPARE(manager->customerPopOver()->popData().toMap().value("emailAddrTxt").toString(),
+             m_refusedEmail);
+    QCOMPARE(first->fieldErrors().value(QStringLiteral("emailAddrTxt")).toString(),
+             QStringLiteral("That address is taken"));
+
+    first->abandonSyncCustomer();
+    const auto secondShown = [&] {
+        m_time->advance(100);
+        PopOverView* next = manager->customerPopOver();
+        return next ? next->popData().toMap().value("emailAddrTxt").toString() : QString();
+    };
+    QTRY_COMPARE(secondShown(), QStringLiteral("taken2@example.com"));
+    auto* second = manager->customerPopOver()->findChild<AddCustomerPresentationModel*>();
+    QVERIFY(second);
+    QCOMPARE(second->fieldErrors().value(QStringLiteral("emailAddrTxt")).toString(),
+             QStringLiteral("taken2@example.com is taken"));
+
+    second->abandonSyncCustomer();
+    QTRY_VERIFY(m_recorder->contains(SyncModelEvent::ALL_CUSTOMER_ALREADY_SYNC));
+    QCOMPARE(m_customers->customerList().size(), 1);
+    QCOMPARE(m_customers->customerList().first().emailAddrTxt, QStringLiteral("free@example.com"));
+    QVERIFY(!m_context->get<CustomerModel>()->hasRejectedCustomer());
 }
 
 // Leaving an edited correction asks first; only the confirmation drops the customer.

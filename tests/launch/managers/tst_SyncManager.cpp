@@ -157,6 +157,23 @@ private:
     }
 };
 
+// The customer list load of a sync, recorded and answered after a turn.
+class RecordingCustomerDetailsModel : public CustomerDetailsModel {
+    Q_OBJECT
+public:
+    using CustomerDetailsModel::CustomerDetailsModel;
+
+    void loadCustomerList() override
+    {
+        calls.append(QStringLiteral("loadCustomerList"));
+        Scheduler::current().after(0, this, [this, key = answer] { bus()->raise(key); });
+    }
+
+    // AppDataEvent::CUSTOMER_LIST_LOADED or CUSTOMER_LIST_LOAD_FAILURE.
+    EventKey answer = AppDataEvent::CUSTOMER_LIST_LOADED;
+    QStringList calls;
+};
+
 // What a sync of the table runs for.
 struct Setup {
     enum class User { Representative, CustomerWithRep, OtherCustomer };
@@ -333,7 +350,7 @@ void tst_SyncManager::init()
     c.add<ProdTypeLimitModel>(QStringLiteral("prodTypeLimitModel"));
     c.add<RepPendingOrderModel>(QStringLiteral("repPendingOrderModel"));
     c.add<CustPendingOrderModel>(QStringLiteral("custPendingOrderModel"));
-    c.add<CustomerDetailsModel>(QStringLiteral("customerDetailsModel"));
+    c.add<RecordingCustomerDetailsModel>(QStringLiteral("customerDetailsModel"));
     c.add<CustomerModel>(QStringLiteral("customerModel"));
     c.add<ValidateCustomerModel>(QStringLiteral("validatecustomermodel"));
     c.add<OffersModel>(QStringLiteral("offersModel"));
@@ -538,7 +555,7 @@ void tst_SyncManager::chains()
     QStringList calls;
     for (const QStringList& made :
          {m_context->get<RecordingRepProfileModel>()->calls, m_context->get<OffersModel>()->calls,
-          m_context->get<CustomerDetailsModel>()->calls,
+          m_context->get<RecordingCustomerDetailsModel>()->calls,
           m_context->get<SocialProfileRepModel>()->calls,
           m_context->get<ValidateCustomerModel>()->calls,
           m_context->get<RecordingFindRepModel>()->calls,
@@ -667,7 +684,7 @@ void tst_SyncManager::passedOverFailuresGoOn()
     prepare(setup);
     Context& c = *m_context;
     if (failure == QLatin1String("customers"))
-        c.get<CustomerDetailsModel>()->answer = AppDataEvent::CUSTOMER_LIST_LOAD_FAILURE;
+        c.get<RecordingCustomerDetailsModel>()->answer = AppDataEvent::CUSTOMER_LIST_LOAD_FAILURE;
     if (failure == QLatin1String("social"))
         c.get<SocialProfileRepModel>()->answer =
             SocialProfileModelEvent::SOCIAL_PROFILE_DATA_FAILED;

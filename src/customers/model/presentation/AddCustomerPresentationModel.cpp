@@ -3,6 +3,7 @@
 #include "AlertManager.h"
 #include "CustomerDetailsModel.h"
 #include "CustomerModel.h"
+#include "CustomerModelEvent.h"
 #include "EventBus.h"
 #include "LanguageModel.h"
 #include "SyncModelEvent.h"
@@ -18,6 +19,13 @@ void AddCustomerPresentationModel::wire(Context& context)
     m_language = context.get<LanguageModel>();
 }
 
+void AddCustomerPresentationModel::subscribe(EventBus& bus)
+{
+    bus.on(CustomerModelEvent::CUSTOMER_DATA_SAVE, this, &AddCustomerPresentationModel::onSaved);
+    bus.on(CustomerModelEvent::CUSTOMER_DATA_FAIL, this,
+           &AddCustomerPresentationModel::onSaveFailed);
+}
+
 void AddCustomerPresentationModel::setUp()
 {
     readSyncErrors();
@@ -27,11 +35,15 @@ void AddCustomerPresentationModel::setUp()
 // the general error.
 void AddCustomerPresentationModel::readSyncErrors()
 {
-    if (!m_customerModel)
-        return;
+    if (m_customerModel)
+        readErrors(m_customerModel->errorMessage);
+}
+
+void AddCustomerPresentationModel::readErrors(const QString& message)
+{
     m_fieldErrors.clear();
     m_globalError.clear();
-    const QStringList pieces = m_customerModel->errorMessage.split(u'|', Qt::SkipEmptyParts);
+    const QStringList pieces = message.split(u'|', Qt::SkipEmptyParts);
     for (const QString& piece : pieces) {
         const qsizetype colon = piece.lastIndexOf(u':');
         QString field = colon < 0 ? QString() : piece.mid(colon + 1);
@@ -47,8 +59,50 @@ void AddCustomerPresentationModel::readSyncErrors()
 
 void AddCustomerPresentationModel::saveSyncCustomer(const QVariantMap& form)
 {
+    if (!m_customerModel || m_saving)
+        return;
+    // The form nests the address fields under "addr", as the customer model takes them.
+    QVariantMap data;
+    QVariantMap address;
+    const QMetaObject& addressFields = AddressVO::staticMetaObject;
+    for (auto field = form.cbegin(); field != form.cend(); ++field) {
+        const QByteArray name = field.key().toLatin1();
+        if (field.key() == QLatin1String("id") || field.key() == QLatin1String("uid"))
+            continue;
+        if (addressFields.indexOfProperty(name.constData()) >= 0)
+            address.insert(field.key(), field.value());
+        if (CustomerVO::staticMetaObject.indexOfProperty(name.constData()) >= 0)
+            data.insert(field.key(), field.value());
+    }
+    data.insert(QStringLiteral("addr"), address);
+    m_saving = true;
+    m_customerModel->addCustomer(data, QString(), m_customerModel->saveCustomerVO.id);
+}
+
+// The corrected customer replaces its row in the book, whether the gateway took it or it was
+// kept unsent for want of a network.
+void AddCustomerPresentationModel::onSaved()
+{
+    if (!m_saving)
+        return;
+    m_saving = false;
+    if (m_customers && m_customerModel)
+        m_customers->addAndUdateCustomerList(m_customerModel->saveCustomerVO);
+    finish();
+}
+
+void AddCustomerPresentationModel::onSaveFailed(const Event& event)
+{
+    if (!m_saving)
+        return;
+    m_saving = false;
+    readErrors(event.data().toMap().value(QStringLiteral("message")).toString());
+}
+
+void AddCustomerPresentationModel::finish()
+{
     if (m_customerModel)
-        m_customerModel->resendCustomer(form);
+        m_customerModel->correctionDone();
     emit left();
 }
 
@@ -70,8 +124,8 @@ void AddCustomerPresentationModel::abandonSyncCustomer()
     // Taken first: the screen may go with this model once it is left.
     EventBus* events = bus();
     if (m_customerModel && m_customers)
-        m_customers->removeCustomer(m_customerModel->saveCustomerVO.id);
-    emit left();
+        m_customers->deleteAndUdateCustomerList(m_customerModel->saveCustomerVO);
+    finish();
     if (events)
         events->dispatch(SyncModelEvent(SyncModelEvent::START_CUSTOMER_SYNC));
 }

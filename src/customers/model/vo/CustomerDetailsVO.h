@@ -5,9 +5,10 @@
 
 #include <QString>
 
-// One entry of the customer lists and the customer a feature works for: a representative's
-// bag line, the user record's default customer and the representative's own entry. Built in
-// memory from a CustomerVO; stored only inside the record that holds it.
+// One entry of the customer lists (a customer, or a heading row before a new initial) and the
+// customer a feature works for: a representative's bag line, the user record's default
+// customer and the representative's own entry. Built in memory from a CustomerVO; stored only
+// inside the record that holds it. The address is a copy.
 struct CustomerDetailsVO : StoredRecord {
     Q_GADGET
     Q_PROPERTY(QString custTyp MEMBER custTyp)
@@ -26,16 +27,14 @@ struct CustomerDetailsVO : StoredRecord {
     Q_PROPERTY(int inSync MEMBER inSync)
     Q_PROPERTY(QString repAcctNr MEMBER repAcctNr)
     Q_PROPERTY(AddressVO addressVO MEMBER addressVO)
+    Q_PROPERTY(int recordId MEMBER recordId STORED false)
 
 public:
-    // "AN" added by the representative, "AE" registered by the customer.
     QString custTyp = QStringLiteral("");
     QString firstName = QStringLiteral("");
     QString lastName = QStringLiteral("");
-    // The gateway's id; "" for a heading row or a customer not yet sent, "0" for the
-    // representative's own entry.
+    // "" for a heading row or a customer not yet sent; "0" for the representative's own entry.
     QString customerId = QStringLiteral("");
-    // First name, a blank, last name; the initial on a heading row.
     QString displayName = QStringLiteral("");
     int isHeading = 0;
     QString mobileNo = QStringLiteral("");
@@ -45,10 +44,12 @@ public:
     QString mobileStdPhonCd = QStringLiteral("");
     QString evngStdPhonCd = QStringLiteral("");
     QString emailAddrTxt = QStringLiteral("");
-    // 1 once the gateway holds the customer, 0 while waiting to be sent.
     int inSync = 0;
     QString repAcctNr = QStringLiteral("");
     AddressVO addressVO;
+    // The stored row of the customer record the entry was made from: customers not yet sent
+    // share the empty customer id, and this tells them apart.
+    int recordId = 0;
 
     bool operator==(const CustomerDetailsVO&) const = default;
 };

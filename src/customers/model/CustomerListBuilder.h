@@ -1,0 +1,39 @@
+#pragma once
+
+#include "CustomerDetailsVO.h"
+#include "CustomerVO.h"
+
+#include <functional>
+#include <QJsonArray>
+#include <QList>
+#include <QString>
+
+// The customer list's pure steps: reading the customers of a list answer, deriving one entry
+// per record, the collation sort, the grouping under initials and the marker pass. A step that
+// fails reports its name and message to the failure callback and hands on what it had built,
+// so the steps after it go on.
+class CustomerListBuilder {
+public:
+    using Failure = std::function<void(const QString& functionName, const QString& message)>;
+    // Put before the first name of a customer the gateway sent without id.
+    static inline const QString MARKER = QStringLiteral("*");
+
+    explicit CustomerListBuilder(QString locale, Failure failure = {});
+
+    // "parseData": every element of custProfileList, in order, as a sent record.
+    QList<CustomerVO> parseCustomers(const QJsonArray& custProfileList) const;
+    // The three steps after every change: entries sorted by display name, then grouped.
+    QList<CustomerDetailsVO> detailList(const QList<CustomerVO>& customers) const;
+    QList<CustomerDetailsVO> groupList(const QList<CustomerDetailsVO>& sorted) const;
+
+    // The entry of one record: its names, phones, e-mail and address; no customer type.
+    static CustomerDetailsVO entryOf(const CustomerVO& record);
+
+private:
+    void sortByDisplayName(QList<CustomerDetailsVO>* entries) const;
+    void stripMarkers(QList<CustomerDetailsVO>* rows) const;
+    void fail(const QString& functionName, const std::exception& error) const;
+
+    QString m_locale;
+    Failure m_failure;
+};
