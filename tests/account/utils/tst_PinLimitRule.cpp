@@ -264,8 +264,7 @@ void tst_PinLimitRule::dialogSuccessClearsTheCount()
 void tst_PinLimitRule::otherPasswordChecksChangeNothing_data()
 {
     QTest::addColumn<QString>("mark");
-    QTest::newRow("the controller's re-check")
-        << ViewConstants::VALIDATE_PASSWORD_FROM_MAX_PIN_ATTEMPT;
+    QTest::newRow("a customer's deletion") << QStringLiteral("coustomer_details_view");
     QTest::newRow("the keypad's dialog") << ViewConstants::REP_SCREEN_LOCK_NEW;
     QTest::newRow("no mark") << QString();
 }

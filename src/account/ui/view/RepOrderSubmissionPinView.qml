@@ -59,7 +59,6 @@ PopOverView {
 
     PopViewHeader {
         id: header
-        objectName: "header"
         width: parent.width
         headerText: Texts.pin_text_enter
         showActionButton: !popOver.quickPay

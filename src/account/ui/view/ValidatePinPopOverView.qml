@@ -49,7 +49,6 @@ PopOverView {
 
     PopViewHeader {
         id: header
-        objectName: "header"
         width: parent.width
         headerText: Texts.pin_text_enter
         showActionButton: popOver.viewType !== "validate"

@@ -2,16 +2,19 @@
 #include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "AppEvent.h"
+#include "ApplicationController.h"
 #include "BusRecorder.h"
 #include "ControllerOverlays.h"
 #include "FakeGateway.h"
 #include "FullRepOrderingVO.h"
 #include "GlobalEvents.h"
+#include "GlobalViewManager.h"
 #include "PersistenceModel.h"
 #include "PopOverView.h"
 #include "QuickSettle.h"
 #include "RepScreenLockEvent.h"
 #include "RunningApp.h"
+#include "ScreenLock.h"
 #include "Screenshots.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
@@ -47,7 +50,8 @@ private:
     PopOverView* openSubmission(const QString& openFrom = {});
     PopOverView* openValidation();
     PopOverView* putUpLock();
-    QQuickItem* part(const QString& name) const;
+    PopOverView* settledOpen();
+    const QQuickItem* part(const QString& name) const;
     QString textOf(const QString& name) const;
     void touchKeys(const QString& keys);
 
@@ -87,6 +91,7 @@ void tst_PinPopOversQml::init()
     m_config->userVO().userId = "rep42";
     m_config->userVO().pin = 1234;
     m_config->userVO().pinAttemptCount = 0;
+    m_config->userVO().isSetupDone = 1;
     AppConstants::MAX_PIN_ATTEMPT_COUNT = 0;
     m_recorder = std::make_unique<BusRecorder>(m_app->context->bus());
     m_opener = std::make_unique<QObject>();
@@ -112,25 +117,39 @@ PopOverView* tst_PinPopOversQml::openSubmission(const QString& openFrom)
     if (!m_popOver)
         return nullptr;
     m_popOver->open();
-    return m_popOver;
+    return settledOpen();
 }
 
 PopOverView* tst_PinPopOversQml::openValidation()
 {
     m_app->context->bus().raise(GlobalEvents::OPEN_VALIDATE_PIN_SCREEN,
                                 QVariantMap{{"openFrom", "SettingsView"}});
-    m_popOver = m_app->window->findChild<PopOverView*>("validatePinPopOverView");
-    return m_popOver;
+    m_popOver =
+        m_app->context->get<GlobalViewManager>()->findChild<PopOverView*>("validatePinPopOverView");
+    return settledOpen();
 }
 
 PopOverView* tst_PinPopOversQml::putUpLock()
 {
     m_app->context->bus().raise(AppEvent::LOCK_APP);
-    m_popOver = m_app->window->findChild<PopOverView*>("repLockPopOverView");
+    m_popOver = m_app->context->get<ApplicationController>()->part<ScreenLock>().lockOverlay();
+    if (m_popOver && m_popOver->objectName() != QLatin1String("repLockPopOverView"))
+        return nullptr;
+    return settledOpen();
+}
+
+// The pop-over once it has slid in and the frame has settled.
+PopOverView* tst_PinPopOversQml::settledOpen()
+{
+    if (!m_popOver)
+        return nullptr;
+    if (!QTest::qWaitFor([this] { return !m_popOver || m_popOver->isOpen(); }, 10000) ||
+        !m_popOver || !waitUntilSettled(m_app->window))
+        return nullptr;
     return m_popOver;
 }
 
-QQuickItem* tst_PinPopOversQml::part(const QString& name) const
+const QQuickItem* tst_PinPopOversQml::part(const QString& name) const
 {
     return m_popOver ? findItemNamed(m_popOver, name) : nullptr;
 }
@@ -144,8 +163,6 @@ QString tst_PinPopOversQml::textOf(const QString& name) const
 void tst_PinPopOversQml::touchKeys(const QString& keys)
 {
     QVERIFY(m_popOver);
-    QTRY_VERIFY(m_popOver->isOpen());
-    QVERIFY(waitUntilSettled(m_app->window));
     for (const QChar key : keys) {
         const QQuickItem* item = part("lockKey_" + QString(key));
         QVERIFY2(item, qPrintable(QString(key)));
@@ -191,7 +208,8 @@ void tst_PinPopOversQml::validationRaisesDigitsUnchecked()
     QVERIFY(openValidation());
     QCOMPARE(m_popOver->viewType(), QStringLiteral("validate"));
     QVERIFY(!part("saveButton")->isVisible());
-    QCOMPARE(part("header")->property("headerText").toString(), QStringLiteral("[PIN Needed]"));
+    QCOMPARE(part("popViewHeader")->property("headerText").toString(),
+             QStringLiteral("[PIN Needed]"));
     touchKeys("9999");
     QTRY_COMPARE(m_recorder->count(RepScreenLockEvent::VALIDATE_PIN), 1);
     QCOMPARE(m_recorder->count(ViewEvent::SHOW_PINCODE_ERROR), 0);
@@ -229,7 +247,7 @@ void tst_PinPopOversQml::submissionAtTheLimitGuardsTheStep()
     touchKeys("9999");
     QTRY_COMPARE(m_recorder->count(ViewEvent::SHOW_VALIDATE_PASSWORD_POPUP), 1);
     QCOMPARE(m_recorder->count(RepScreenLockEvent::VALIDATE_PIN), 0);
-    QTRY_VERIFY_WITH_TIMEOUT(!m_popOver->isOpen(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_popOver || !m_popOver->isOpen(), 10000);
 }
 
 void tst_PinPopOversQml::quickPayTakesAnyDigits()
