@@ -37,8 +37,10 @@
 #include "OmnitureConfigModel.h"
 #include "OmnitureController.h"
 #include "OmnitureTracker.h"
+#include "OrderHistoryModel.h"
 #include "OutageModel.h"
 #include "OverlayPresenter.h"
+#include "PaymentModel.h"
 #include "PersistenceModel.h"
 #include "PhoneCSVModel.h"
 #include "PricingDetailModel.h"
@@ -49,6 +51,7 @@
 #include "RepProfileModel.h"
 #include "SelfAppointmentModel.h"
 #include "ServiceURLModel.h"
+#include "ShareController.h"
 #include "SocialProfileRepModel.h"
 #include "SpreadDownloadManager.h"
 #include "SyncManager.h"
@@ -139,9 +142,14 @@ void Beans::populate(Context& context)
 
     // Messages, help and web content.
     context.add<MyMessagesModel>("myMessagesModel");
+    context.add<ShareController>("shareController");
 
     // Representative login, screen lock and settings.
     context.add<LoginModel>("loginModel");
+
+    // Order history and payments.
+    context.add<OrderHistoryModel>("orderHistoryModel");
+    context.add<PaymentModel>("paymentModel");
 
     // Appointments.
     context.add<SelfAppointmentModel>("selfAppointmentModel");

@@ -17,6 +17,14 @@ void RepPendingOrderModel::loadRepPendingOrdList()
     Scheduler::current().after(0, this, [this, key = answer] { m_bus->raise(key); });
 }
 
+void RepPendingOrderModel::updateCloseOrdStsToNew()
+{
+    calls.append(QStringLiteral("updateCloseOrdStsToNew"));
+    Scheduler::current().after(0, this, [this, key = reopenAnswer, data = reopenAnswerData] {
+        m_bus->raise(key, data.isEmpty() ? QVariant() : QVariant(data));
+    });
+}
+
 void RepPendingOrderModel::getData()
 {
     calls.append(QStringLiteral("getData"));
