@@ -10,6 +10,12 @@
 #include "ViewConstants.h"
 #include "ViewEvent.h"
 
+PinLimitRule::PinLimitRule(QObject* parent)
+    : PinKeypadRule(parent)
+{
+    connect(this, &PinPadRule::boxesChanged, this, [this] { m_entryChecked = false; });
+}
+
 void PinLimitRule::setUp()
 {
     PinKeypadRule::setUp();
@@ -53,6 +59,9 @@ bool PinLimitRule::compact() const
 
 void PinLimitRule::checkEntry(const QString& pin)
 {
+    if (m_entryChecked)
+        return;
+    m_entryChecked = true;
     if (lockType() == SETUP_PIN || lockType() == EDIT_PIN) {
         PinKeypadRule::checkEntry(pin);
         return;

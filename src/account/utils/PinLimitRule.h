@@ -10,7 +10,8 @@
 // count is app-wide and kept with the user record, so neither a new pad nor a restart gives
 // fresh tries; a match, or the right password in the pad's own dialog, clears it. Set-up and
 // edit entries are handled as by the keypad, except that a confirmed set-up always sets the PIN.
-// The pad's instance name decides its links and, with the host's flags, its compact form.
+// Each entry is checked once, whether by the delayed check or the host's save button. The pad's
+// instance name decides its links and, with the host's flags, its compact form.
 class PinLimitRule : public PinKeypadRule {
     Q_OBJECT
     QML_ELEMENT
@@ -25,7 +26,7 @@ public:
     static inline const QString SKIP_PIN_NAME = QStringLiteral("skipPin");
     static constexpr int DEFAULT_LIMIT = 5;
 
-    using PinKeypadRule::PinKeypadRule;
+    explicit PinLimitRule(QObject* parent = nullptr);
 
     void setUp() override;
 
@@ -55,4 +56,6 @@ private:
 
     QString m_instanceName;
     bool m_callFromRepOrderSubmission = false;
+    // The boxes' entry was checked; a save tap or a late check does not hand it on again.
+    bool m_entryChecked = false;
 };

@@ -35,6 +35,8 @@ private Q_SLOTS:
 
     void entries_data();
     void entries();
+    void oneCheckPerEntry_data();
+    void oneCheckPerEntry();
     void setUpConfirmedAlwaysSetsThePin();
     void links_data();
     void links();
@@ -167,6 +169,49 @@ void tst_PinLimitRule::entries()
     QCOMPARE(raised(m_fixture->recorder), expected);
     QCOMPARE(AppConstants::MAX_PIN_ATTEMPT_COUNT, count);
     restart();
+    QCOMPARE(AppConstants::MAX_PIN_ATTEMPT_COUNT, count);
+}
+
+void tst_PinLimitRule::oneCheckPerEntry_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<int>("count");
+
+    const QStringList right{"1", "2", "3", "4"};
+    const QStringList wrong{"9", "9", "9", "9"};
+    QTest::newRow("fourth digit typed again within the delay")
+        << right + QStringList{"wait 100", "delete", "4", "wait 500"}
+        << QStringList{"validate_pin 1234"} << 0;
+    QTest::newRow("save after the check")
+        << right + QStringList{"wait 200", "save", "save"} << QStringList{"validate_pin 1234"} << 0;
+    QTest::newRow("save before the check")
+        << right + QStringList{"save", "wait 500"} << QStringList{"validate_pin 1234"} << 0;
+    QTest::newRow("a wrong entry saved too: counted once")
+        << wrong + QStringList{"save", "wait 500", "save"} << QStringList{"show_pincode_error"}
+        << 1;
+    QTest::newRow("a new entry is checked again")
+        << right + QStringList{"wait 200", "delete", "4", "wait 200"}
+        << QStringList{"validate_pin 1234", "validate_pin 1234"} << 0;
+}
+
+// A confirmation hands each entry on once, so the guarded step never runs twice for it.
+void tst_PinLimitRule::oneCheckPerEntry()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, expected);
+    QFETCH(int, count);
+
+    makePad(PinKeypadRule::VALIDATE_PIN);
+    for (const QString& step : steps) {
+        if (step.startsWith("wait "))
+            m_fixture->time.advance(step.mid(5).toInt());
+        else if (step == "save")
+            m_rule->pincodeHandler();
+        else
+            m_rule->press(step);
+    }
+    QCOMPARE(raised(m_fixture->recorder), expected);
     QCOMPARE(AppConstants::MAX_PIN_ATTEMPT_COUNT, count);
 }
 

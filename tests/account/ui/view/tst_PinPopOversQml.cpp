@@ -9,7 +9,9 @@
 #include "FullRepOrderingVO.h"
 #include "GlobalEvents.h"
 #include "GlobalViewManager.h"
+#include "PasswordReentryPopup.h"
 #include "PersistenceModel.h"
+#include "PinFixture.h"
 #include "PopOverView.h"
 #include "QuickSettle.h"
 #include "RepScreenLockEvent.h"
@@ -43,6 +45,8 @@ private Q_SLOTS:
     void submissionRaisesTheMatchOnce();
     void submissionAtTheLimitGuardsTheStep();
     void quickPayTakesAnyDigits();
+    void forgotPinLeadsToANewPin_data();
+    void forgotPinLeadsToANewPin();
     void screenshots_data();
     void screenshots();
 
@@ -261,6 +265,38 @@ void tst_PinPopOversQml::quickPayTakesAnyDigits()
              QStringLiteral("9999"));
     QCOMPARE(m_recorder->count(ViewEvent::SHOW_PINCODE_ERROR), 0);
     QCOMPARE(AppConstants::MAX_PIN_ATTEMPT_COUNT, 0);
+}
+
+void tst_PinPopOversQml::forgotPinLeadsToANewPin_data()
+{
+    QTest::addColumn<QString>("popOver");
+    QTest::addColumn<bool>("forgotEvent");
+    QTest::addColumn<QString>("openFrom");
+
+    QTest::newRow("validation") << "validation" << false << "SettingsView";
+    QTest::newRow("confirmation") << "submission" << true << "";
+}
+
+// The pad's forgotten-PIN dialog with the right password: the pop-over closes without raising
+// the entry, and the PIN set-up screen opens.
+void tst_PinPopOversQml::forgotPinLeadsToANewPin()
+{
+    QFETCH(QString, popOver);
+    QFETCH(bool, forgotEvent);
+    QFETCH(QString, openFrom);
+
+    QVERIFY(popOver == "validation" ? openValidation() : openSubmission());
+    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(part("forgotPinLink")));
+    QVERIFY(PasswordReentryPopup::isShown());
+    submitPinDialogPassword("secret");
+    QTRY_VERIFY_WITH_TIMEOUT(!PasswordReentryPopup::isShown(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_popOver, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(), QStringLiteral("RepLockView"),
+                              10000);
+    QCOMPARE(m_recorder->contains(ViewEvent::RESET_FORGOT_PINVIEW), forgotEvent);
+    QCOMPARE(m_recorder->count(RepScreenLockEvent::VALIDATE_PIN), 0);
+    const QVariantMap navData = m_app->navigator()->activeView()->property("navData").toMap();
+    QCOMPARE(navData.value("openFrom").toString(), openFrom);
 }
 
 void tst_PinPopOversQml::screenshots_data()
