@@ -6,6 +6,7 @@
 #include "AppUpgradeModel.h"
 #include "BrochureDownloadManager.h"
 #include "BrochureModel.h"
+#include "BrochureSyncModel.h"
 #include "CameraManager.h"
 #include "CodeLookupConfigModel.h"
 #include "Context.h"
@@ -105,6 +106,7 @@ void Beans::populate(Context& context)
 
     // Brochure catalogue and downloads.
     context.add<BrochureModel>("brochureModel");
+    context.add<BrochureSyncModel>("brochureSyncModel");
     context.add<BrochureDownloadManager>("downloadManager");
     context.add<ImageDownloadController>("imageDownloadController");
     context.add<SpreadDownloadManager>("spreadDownloadManager");

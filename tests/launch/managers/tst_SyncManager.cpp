@@ -7,7 +7,7 @@
 #include "AppDataEvent.h"
 #include "AppErrorEvent.h"
 #include "AppUpgradeModel.h"
-#include "BrochureModel.h"
+#include "Bean.h"
 #include "BrochureModelEvents.h"
 #include "BusRecorder.h"
 #include "CodeLookupConfigModel.h"
@@ -30,6 +30,9 @@
 #include "FindRepModelEvent.h"
 #include "FullRepOrderingVO.h"
 #include "GlobalEvents.h"
+#include "ISyncBrochures.h"
+#include "IWishlistModel.h"
+#include "IWishlistRefresh.h"
 #include "LangaugeModelEvent.h"
 #include "LanguageModel.h"
 #include "LoaderProgressEvent.h"
@@ -59,7 +62,6 @@
 #include "SyncModelEvent.h"
 #include "TempAppStorage.h"
 #include "ValidateCustomerModel.h"
-#include "WishlistModel.h"
 #include "ZantEvents.h"
 
 #include <memory>
@@ -72,6 +74,37 @@
 #include <QTest>
 
 namespace {
+// The bag, as the sync reaches it: it records the calls made to it.
+class RecordingWishlist : public Bean, public IWishlistRefresh, public IWishlistModel {
+public:
+    void syncWishlist() override { calls.append(QStringLiteral("syncWishlist")); }
+    void getData() override { calls.append(QStringLiteral("getData")); }
+    void resetModel() override { calls.append(QStringLiteral("resetModel")); }
+    void addItem(const QVariant&) override {}
+
+    QStringList calls;
+};
+
+// The brochure list as the sync's brochure step sees it: holds what the test gives it, records
+// its loads and ends each one with BROCHURE_LOAD_COMPLETE after a turn, as an answer comes.
+class SyncBrochuresDouble : public Bean, public ISyncBrochures {
+public:
+    void wire(Context& context) override { m_bus = &context.bus(); }
+    bool holdsBrochures() const override { return held; }
+    void loadBrochures() override
+    {
+        calls.append(QStringLiteral("loadBrochures"));
+        Scheduler::current().after(
+            0, this, [this] { m_bus->raise(BrochureModelEvents::BROCHURE_LOAD_COMPLETE); });
+    }
+
+    bool held = false;
+    QStringList calls;
+
+private:
+    EventBus* m_bus = nullptr;
+};
+
 // The real model's sync step over a recorded look-up, which answers after a turn with answer.
 class RecordingFindRepModel : public FindRepModel {
 public:
@@ -294,7 +327,7 @@ void tst_SyncManager::init()
     c.add<SyncManager>(QStringLiteral("syncManager"));
     c.add<SyncModel>(QStringLiteral("syncModel"));
     c.add<AppUpgradeModel>(QStringLiteral("appUpgradeModel"));
-    c.add<BrochureModel>(QStringLiteral("brochureModel"));
+    c.add<SyncBrochuresDouble>(QStringLiteral("brochureModel"));
     c.add<RecordingRepProfileModel>(QStringLiteral("repProfileModel"));
     c.add<SocialProfileRepModel>(QStringLiteral("socialProfileRepModel"));
     c.add<ProdTypeLimitModel>(QStringLiteral("prodTypeLimitModel"));
@@ -305,7 +338,7 @@ void tst_SyncManager::init()
     c.add<ValidateCustomerModel>(QStringLiteral("validatecustomermodel"));
     c.add<OffersModel>(QStringLiteral("offersModel"));
     c.add<DealsModel>(QStringLiteral("dealsModel"));
-    c.add<WishlistModel>(QStringLiteral("wishlistModel"));
+    c.add<RecordingWishlist>(QStringLiteral("wishlistModel"));
     c.add<RecordingFindRepModel>(QStringLiteral("findRepModel"));
     c.add<MyMessagesModel>(QStringLiteral("myMessagesModel"));
     c.start();
@@ -488,8 +521,8 @@ void tst_SyncManager::chains()
     QFETCH(QStringList, standInCalls);
     prepare(setup);
     // A brochure held, so that a chain's end shows whether it loads the brochure list.
-    BrochureModel* brochures = m_context->get<BrochureModel>();
-    brochures->brochuresCollection = {QVariantMap{{QStringLiteral("brochureId"), 1}}};
+    SyncBrochuresDouble* brochures = m_context->get<SyncBrochuresDouble>();
+    brochures->held = true;
 
     QStringList steps = run(setup.refreshServiceUrl);
 
@@ -512,7 +545,7 @@ void tst_SyncManager::chains()
           m_context->get<ProdTypeLimitModel>()->calls,
           m_context->get<RepPendingOrderModel>()->calls,
           m_context->get<CustPendingOrderModel>()->calls, messageCalls,
-          m_context->get<DealsModel>()->calls, m_context->get<WishlistModel>()->calls})
+          m_context->get<DealsModel>()->calls, m_context->get<RecordingWishlist>()->calls})
         calls += made;
     QCOMPARE(calls, standInCalls);
     QCOMPARE(m_sync->syncing(), 0);
@@ -608,7 +641,7 @@ void tst_SyncManager::brochureLoadOutsideASync()
     QVERIFY(m_config->isBrochureListViewLoaded);
     QCOMPARE(m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC), repLoggedOut);
     QCOMPARE(m_recorder->contains(GlobalEvents::REMOVE_SEARCH), repLoggedOut);
-    QCOMPARE(m_context->get<WishlistModel>()->calls.size(), repLoggedOut ? 1 : 0);
+    QCOMPARE(m_context->get<RecordingWishlist>()->calls.size(), repLoggedOut ? 1 : 0);
     QCOMPARE(m_config->userVO().lastSync, lastSync);
     QCOMPARE(m_manager->state(), SyncManager::State::Idle);
 }
@@ -879,8 +912,7 @@ void tst_SyncManager::demonstrationSyncRunsOnPackagedAnswers()
     QVERIFY(m_config->getServiceURL(QStringLiteral("getAppConfig"))
                 .startsWith(QStringLiteral("assets/json/")));
     AppConstants::supportFullRepOrd = setup.fullOrdering;
-    m_context->get<BrochureModel>()->brochuresCollection = {
-        QVariantMap{{QStringLiteral("brochureId"), 1}}};
+    m_context->get<SyncBrochuresDouble>()->held = true;
     auto* profile = m_context->get<RecordingRepProfileModel>();
     profile->readsPackagedAnswers = true;
     m_recorder->clear();
