@@ -6,6 +6,7 @@
 #include "AppUpgradeModel.h"
 #include "BrochureDownloadManager.h"
 #include "BrochureModel.h"
+#include "BrochureProductLookup.h"
 #include "BrochureSyncModel.h"
 #include "CameraManager.h"
 #include "CodeLookupConfigModel.h"
@@ -106,6 +107,7 @@ void Beans::populate(Context& context)
 
     // Brochure catalogue and downloads.
     context.add<BrochureModel>("brochureModel");
+    context.add<BrochureProductLookup>("brochureProductLookup");
     context.add<BrochureSyncModel>("brochureSyncModel");
     context.add<BrochureDownloadManager>("downloadManager");
     context.add<ImageDownloadController>("imageDownloadController");

@@ -3,6 +3,7 @@
 #include "AppConfigModel.h"
 #include "Bean.h"
 #include "BrochureModel.h"
+#include "BrochureProductLookup.h"
 #include "BrochureSyncModel.h"
 #include "BusRecorder.h"
 #include "Context.h"
@@ -181,6 +182,7 @@ struct CatalogueHarness {
     FakeNetworkChangeNotifier* notifier = nullptr;
     BrochureModel* model = nullptr;
     BrochureSyncModel* syncModel = nullptr;
+    BrochureProductLookup* lookup = nullptr;
 
     bool start()
     {
@@ -199,6 +201,7 @@ struct CatalogueHarness {
                                      std::make_unique<NetworkManager>(std::move(notice)));
         model = context->add<BrochureModel>("brochureModel");
         syncModel = context->add<BrochureSyncModel>("brochureSyncModel");
+        lookup = context->add<BrochureProductLookup>("brochureProductLookup");
         context->start();
         neighbours->baseUrl = gateway->url("").toString();
         if (neighbours->baseUrl.endsWith('/'))

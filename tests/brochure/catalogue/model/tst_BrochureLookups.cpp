@@ -54,6 +54,7 @@ private Q_SLOTS:
     void productInfo();
     void productIdsCompareAsText();
     void productTableMissing();
+    void bagReadsThroughTheLookup();
     void itemTableTakesForSaleItems_data();
     void itemTableTakesForSaleItems();
     void demoBrochuresOfTheSelectedOrder_data();
@@ -165,6 +166,24 @@ void tst_BrochureLookups::productIdsCompareAsText()
     QVERIFY(!h->model->getProductByBrochureAndSpreadID("b", "s2", "123"));
     QVERIFY(h->model->searchProductInProductTable(5, "123"));
     QVERIFY(!h->model->searchProductInProductTable(6, "123"));
+}
+
+// The bag's view of the same look-ups: copies of the records, none where the model has none.
+void tst_BrochureLookups::bagReadsThroughTheLookup()
+{
+    const IBrochureProductLookup& lookup = *h->lookup;
+    QVERIFY(!lookup.getBrochureByBrochureID("b"));
+    const Brochure b = brochureWith("b", {spreadOf("s1", "u")});
+    h->model->brochuresCollection = {b};
+    storeProducts(b, {productObject("p1", "123")});
+    QCOMPARE(lookup.getBrochureByBrochureID("b")->brochureID, QStringLiteral("b"));
+    QCOMPARE(lookup.getBrochureByBrochureID("x")->brochureID, QString());
+    QCOMPARE(lookup.getSpreadById(*b, "s1")->spreadID, QStringLiteral("s1"));
+    QCOMPARE(lookup.getSpreadById(*b, "s9")->spreadID, QString());
+    QVERIFY(lookup.getProductByBrochureAndSpreadID("b", "s1", "123"));
+    QVERIFY(!lookup.getProductByBrochureAndSpreadID("b", "s2", "123"));
+    QCOMPARE(lookup.getProductByLineNrAndCampaignNo("123", 5).has_value(),
+             h->model->getProductByLineNrAndCampaignNo("123", 5).has_value());
 }
 
 void tst_BrochureLookups::productTableMissing()

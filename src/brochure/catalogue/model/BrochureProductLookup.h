@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Bean.h"
+#include "IBrochureProductLookup.h"
+
+class BrochureModel;
+
+// The brochure model's stored products, brochures and spreads as the bag reads them, in the
+// forms the bag asks for. Bean "brochureProductLookup".
+class BrochureProductLookup : public Bean, public IBrochureProductLookup {
+    Q_OBJECT
+public:
+    using Bean::Bean;
+
+    void wire(Context& context) override;
+
+    std::optional<ProductVO>
+    getProductByBrochureAndSpreadID(const QString& brochureId, const QString& spreadId,
+                                    const QString& productId) const override;
+    std::optional<ProductVO> getProductByLineNrAndCampaignNo(const QString& lineNr,
+                                                             int campaignNo) const override;
+    std::optional<BrochureVO> getBrochureByBrochureID(const QString& brochureId) const override;
+    std::optional<SpreadVO> getSpreadById(const BrochureVO& brochure,
+                                          const QString& spreadId) const override;
+
+private:
+    BrochureModel* m_brochures = nullptr;
+};
