@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AlertManager.h"
 #include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "Bean.h"
@@ -23,6 +24,27 @@
 #include <QStringList>
 #include <QTest>
 #include <QVariantMap>
+
+// An element of the open password dialog, or null.
+inline AlertElement* pinDialogElement(AlertElement::Kind kind)
+{
+    if (!AlertManager::alertPopupNew())
+        return nullptr;
+    for (AlertElement* element : AlertManager::alertPopupNew()->elements()) {
+        if (element->kind() == kind)
+            return element;
+    }
+    return nullptr;
+}
+
+// Types the password into the open dialog and taps its button.
+inline void submitPinDialogPassword(const QString& password)
+{
+    AlertElement* field = pinDialogElement(AlertElement::Kind::InputBox);
+    QVERIFY(field);
+    field->setText(password);
+    pinDialogElement(AlertElement::Kind::ActionButton)->tap();
+}
 
 // Records what analytics is asked to track.
 class RecordingTracker : public Bean, public IPageLoadTracker {

@@ -85,23 +85,33 @@ void PinKeypadRule::setUpStep(const QString& pin)
         return;
     }
     if (pin == m_firstEntry) {
-        if (!AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT) {
-            raise(RepScreenLockEvent::SETUP_APP_AFTER_MAX_PIN_ATTEMPTED, pin);
-            return;
-        }
-        if (m_tracker)
-            m_tracker->track(LAUNCH, QStringLiteral("Setup PIN"), QStringLiteral("trackClick"),
-                             {{QStringLiteral("linkName"), QStringLiteral("Launch:Setup PIN")}});
-        raise(RepScreenLockEvent::SET_PIN, pin);
+        setUpConfirmed(pin);
         return;
     }
     if (m_tracker)
         m_tracker->track(LAUNCH, QStringLiteral("RepCreatePinError"), QStringLiteral("trackError"),
-                         {{QStringLiteral("errorCode"), QStringLiteral("DE2")},
+                         {{QStringLiteral("errorCode"), setUpMismatchCode()},
                           {QStringLiteral("errorURL"),
                            QStringLiteral("languageModel.languageResourceVO.pin_error_match")}});
     setHeaderText(m_hostHeader);
     showInlineError(text(PIN_ERROR_MATCH));
+}
+
+void PinKeypadRule::setUpConfirmed(const QString& pin)
+{
+    if (!AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT) {
+        raise(RepScreenLockEvent::SETUP_APP_AFTER_MAX_PIN_ATTEMPTED, pin);
+        return;
+    }
+    if (m_tracker)
+        m_tracker->track(LAUNCH, QStringLiteral("Setup PIN"), QStringLiteral("trackClick"),
+                         {{QStringLiteral("linkName"), QStringLiteral("Launch:Setup PIN")}});
+    raise(RepScreenLockEvent::SET_PIN, pin);
+}
+
+QString PinKeypadRule::setUpMismatchCode() const
+{
+    return QStringLiteral("DE2");
 }
 
 void PinKeypadRule::raise(const EventKey& key, const QString& pin)
@@ -137,14 +147,19 @@ void PinKeypadRule::checkPassword(const QString& password)
 {
     if (!m_login || !m_config)
         return;
-    m_login->setCallFrom(ViewConstants::REP_SCREEN_LOCK_NEW);
+    m_login->setCallFrom(passwordCheckMark());
     m_login->validatePassword(m_config->userVO().userId, password);
 }
 
 bool PinKeypadRule::isOwnCheck() const
 {
     return m_dialog && m_dialog == AlertManager::alertPopupNew() && m_login &&
-           m_login->callFrom() == ViewConstants::REP_SCREEN_LOCK_NEW;
+           m_login->callFrom() == passwordCheckMark();
+}
+
+QString PinKeypadRule::passwordCheckMark() const
+{
+    return ViewConstants::REP_SCREEN_LOCK_NEW;
 }
 
 void PinKeypadRule::onPasswordValid()
@@ -154,6 +169,11 @@ void PinKeypadRule::onPasswordValid()
     m_login->setCallFrom(QString());
     m_dialog = nullptr;
     PasswordReentryPopup::checkPassed();
+    passwordConfirmed();
+}
+
+void PinKeypadRule::passwordConfirmed()
+{
     EventBus* events = bus();
     events->raise(GlobalEvents::CLOSE_VALIDATE_PIN_SCREEN);
     events->dispatch(PageNavigationEvents(

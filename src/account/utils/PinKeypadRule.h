@@ -57,17 +57,26 @@ Q_SIGNALS:
 protected:
     void checkEntry(const QString& pin) override;
     void forgetEntry() override { resetPassword(); }
+    // The two set-up entries; a confirmed one goes to setUpConfirmed.
+    void setUpStep(const QString& pin);
+    virtual void setUpConfirmed(const QString& pin);
+    // The code of the analytics error after a mismatching confirmation.
+    virtual QString setUpMismatchCode() const;
+    // The caller mark of the dialog's password check.
+    virtual QString passwordCheckMark() const;
+    // The dialog's password was right and the dialog has closed.
+    virtual void passwordConfirmed();
+    void raise(const EventKey& key, const QString& pin);
+    QString text(const QString& key) const;
+
+    AppConfigModel* m_config = nullptr;
 
 private:
-    void setUpStep(const QString& pin);
-    void raise(const EventKey& key, const QString& pin);
     void checkPassword(const QString& password);
     bool isOwnCheck() const;
     void onPasswordValid();
     void onPasswordInvalid();
-    QString text(const QString& key) const;
 
-    AppConfigModel* m_config = nullptr;
     LanguageModel* m_language = nullptr;
     IPageLoadTracker* m_tracker = nullptr;
     ILoginModel* m_login = nullptr;

@@ -259,6 +259,15 @@ void AppConfigModel::resetUserModel()
     m_user = UserVO();
 }
 
+void AppConfigModel::setPinAttemptCount(int count)
+{
+    AppConstants::MAX_PIN_ATTEMPT_COUNT = count;
+    if (m_user.pinAttemptCount == count)
+        return;
+    m_user.pinAttemptCount = count;
+    saveUserData();
+}
+
 // ---- Service resolution --------------------------------------------------------------------
 
 namespace {

@@ -88,6 +88,8 @@ public:
     void getUserData();
     // Deletes the stored record and starts a new, empty one.
     void resetUserModel();
+    // The wrong-PIN count of the pads with a limit: the app-wide value and the stored one.
+    void setPinAttemptCount(int count);
 
     // ---- Service resolution --------------------------------------------------------------
     // LIVE mode: the id's URL in the service map ("" when there is none); any other mode:

@@ -89,7 +89,7 @@ void PinRecovery::onPasswordValid()
         return;
     LoadingManager::hideBusyLoader();
     setCallFrom(QString());
-    AppConstants::MAX_PIN_ATTEMPT_COUNT = 0;
+    state().config->setPinAttemptCount(0);
     PasswordReentryPopup::checkPassed();
     if (state().app)
         state().app->viewNavigator()->pushView(QStringLiteral("RepLockView"));
@@ -157,7 +157,7 @@ void PinRecovery::showWorkingScreenAfterSkip()
 
 void PinRecovery::setResetupPinDone()
 {
-    AppConstants::MAX_PIN_ATTEMPT_COUNT = 0;
+    state().config->setPinAttemptCount(0);
     AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT = true;
     PersistenceModel::setValue(RESETUP_PIN_KEY, true);
 }

@@ -145,8 +145,21 @@ void ScreenLock::putUpLock()
     if (m_lock)
         return;
     m_lock = ControllerOverlays::create(state().app, LOCK_OVERLAY, this);
-    if (m_lock)
-        m_lock->open(PopOverView::DIRECTION_UP_VALUE, QString(), LOCK_SLIDE_S);
+    if (!m_lock)
+        return;
+    forgetLaunchMarkOnClose(m_lock);
+    m_lock->open(PopOverView::DIRECTION_UP_VALUE, QString(), LOCK_SLIDE_S);
+}
+
+// A lock that closed itself (attempt limit, forgotten PIN) was no launch lock any more: the
+// unlock of a later resume lock must not bring the launch working screen. An unlock has used
+// the mark before its lock finishes closing.
+void ScreenLock::forgetLaunchMarkOnClose(PopOverView* lock)
+{
+    connect(lock, &PopOverView::isOpenChanged, this, [this, lock] {
+        if (!lock->isOpen())
+            state().isLockAddedOnLaunch = false;
+    });
 }
 
 void ScreenLock::onUnlockPin(const Event& event)

@@ -51,6 +51,7 @@ private:
     void onUnlockPin(const Event& event);
     void onResetForgotPinView();
     void showLaunchWorkingScreen();
+    void forgetLaunchMarkOnClose(PopOverView* lock);
     void pushView(const QString& viewClass);
     void turnUpright();
     QString activeScreenName() const;

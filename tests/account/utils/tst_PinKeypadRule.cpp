@@ -281,21 +281,12 @@ void tst_PinKeypadRule::skipLinkAtStart()
 
 AlertElement* tst_PinKeypadRule::dialogElement(AlertElement::Kind kind) const
 {
-    if (!AlertManager::alertPopupNew())
-        return nullptr;
-    for (AlertElement* element : AlertManager::alertPopupNew()->elements()) {
-        if (element->kind() == kind)
-            return element;
-    }
-    return nullptr;
+    return pinDialogElement(kind);
 }
 
 void tst_PinKeypadRule::submitPassword(const QString& password)
 {
-    AlertElement* field = dialogElement(AlertElement::Kind::InputBox);
-    QVERIFY(field);
-    field->setText(password);
-    dialogElement(AlertElement::Kind::ActionButton)->tap();
+    submitPinDialogPassword(password);
 }
 
 void tst_PinKeypadRule::dialogWithEmptyBoxSendsNothing()

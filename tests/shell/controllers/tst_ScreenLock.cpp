@@ -2,6 +2,7 @@
 #include "AppDataEvent.h"
 #include "AppEvent.h"
 #include "ControllerHarness.h"
+#include "ControllerOverlays.h"
 #include "FeatureFakes.h"
 #include "GlobalEvents.h"
 #include "InAppBrowserEvent.h"
@@ -12,6 +13,7 @@
 #include "PopOverView.h"
 #include "RepScreenLockEvent.h"
 #include "ScreenLock.h"
+#include "ScreenRegistry.h"
 #include "ViewConstants.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
@@ -49,6 +51,7 @@ private Q_SLOTS:
     void rightPinUnlocksAndGoesOn();
     void placeholderPadHandsOverThePin();
     void unlockingTheLaunchLockShowsTheWorkingScreen();
+    void aLaunchLockThatClosedItselfLeavesNoMark();
     void pendingNewPinAsksForThePassword();
     void passwordAnswersOfOtherCallersAreIgnored();
     void newPinAfterTheLimitEndsThePendingState();
@@ -284,9 +287,17 @@ void tst_ScreenLock::rightPinUnlocksAndGoesOn()
     QVERIFY(m_log.contains("syncManager.startSync"));
 }
 
-// Until the sign-in feature builds the PIN pad, the stand-in must keep the app locked too.
+// The stand-in must keep the app locked too. The app's modules hold the real lock, so the
+// stand-in takes its name while this test runs.
 void tst_ScreenLock::placeholderPadHandsOverThePin()
 {
+    const QString name = QStringLiteral("RepLockPopOverView");
+    struct StandIn {
+        QString name;
+        QUrl real = ScreenRegistry::instance().resolve(name).url;
+        ~StandIn() { ScreenRegistry::instance().add(name, real); }
+    } standIn{name};
+    ScreenRegistry::instance().add(name, ControllerOverlays::placeholderUrl(name));
     start();
     putUpLock();
     PopOverView* pad = lock().lockOverlay();
@@ -314,6 +325,27 @@ void tst_ScreenLock::unlockingTheLaunchLockShowsTheWorkingScreen()
              QStringLiteral("BrochureListView"));
     QCOMPARE(m_harness->recorder->last(GlobalEvents::UPDATE_MENU_INDEX).data().toInt(), 1);
     QVERIFY(!m_harness->controller->state().isLockAddedOnLaunch);
+}
+
+// The lock pop-over closes itself at the attempt limit or on the forgot-PIN path; the next
+// resume lock's unlock must then stay on the screen the representative is on.
+void tst_ScreenLock::aLaunchLockThatClosedItselfLeavesNoMark()
+{
+    start();
+    m_harness->controller->state().isLockAddedOnLaunch = true;
+    putUpLock();
+    QPointer<PopOverView> overlay = lock().lockOverlay();
+    overlay->close();
+    m_harness->time.advance(1000);
+    QTRY_VERIFY(!overlay);
+    QVERIFY(!m_harness->controller->state().isLockAddedOnLaunch);
+
+    m_harness->app->viewNavigator()->pushView(QStringLiteral("RepLockView"));
+    const QString current = m_harness->app->viewNavigator()->activeViewClass();
+    putUpLock();
+    m_harness->bus->dispatch(RepScreenLockEvent(RepScreenLockEvent::UNLOCK_PIN, "1234"));
+    QVERIFY(!lock().isLockUp());
+    QCOMPARE(m_harness->app->viewNavigator()->activeViewClass(), current);
 }
 
 // After too many wrong PINs every lock, also the one at the next start, asks for the password.

@@ -22,6 +22,7 @@ struct UserVO : StoredRecord {
     Q_PROPERTY(QString userId MEMBER userId)
     Q_PROPERTY(QString password MEMBER password)
     Q_PROPERTY(int pin MEMBER pin)
+    Q_PROPERTY(int pinAttemptCount MEMBER pinAttemptCount)
     Q_PROPERTY(QString marketId MEMBER marketId)
     Q_PROPERTY(QString langCode MEMBER langCode)
     Q_PROPERTY(QString marketCode MEMBER marketCode)
@@ -56,6 +57,8 @@ public:
     QString password = QStringLiteral("");
     // -1 (AppConstants::DEFAULT_PIN_CODE): no PIN.
     int pin = -1;
+    // Wrong PINs in a row at the pads with a limit, kept so that a restart gives no fresh tries.
+    int pinAttemptCount = 0;
     QString marketId = QStringLiteral("");
     QString langCode = QStringLiteral("");
     QString marketCode = QStringLiteral("");

@@ -1,11 +1,11 @@
 #include "AppConfigModel.h"
 #include "BexaMobileApp.h"
+#include "DemoMarket.h"
 #include "FakeGateway.h"
 #include "GlobalEvents.h"
 #include "LoginModel.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
-#include "MobileDropdownRule.h"
 #include "MyMessagesModel.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
@@ -44,25 +44,9 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
     QQuickWindow* window = running->window;
     QVERIFY(window);
     ViewNavigator* navigator = running->navigator();
-    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("LaunchView"), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!running->app->landingSplashScreen() && navigator->activeView(),
-                             20000);
-    auto* country = navigator->activeView()->findChild<QQuickItem*>("countryDropdown");
-    QTRY_VERIFY(country->isVisible());
-    const QVariantList markets = country->property("dataProvider").toList();
-    int index = -1;
-    for (int i = 0; i < markets.size(); ++i) {
-        if (markets[i].toMap().value("marketCd").toString() == "FR")
-            index = i;
-    }
-    QVERIFY(index >= 0);
-    country->property("rule").value<MobileDropdownRule*>()->pick(index, markets[index]);
-    auto* continueButton = navigator->activeView()->findChild<QQuickItem*>("btnContinue");
-    QTRY_VERIFY(continueButton->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<QQuickItem*>("launchSplash"), 20000);
-    QVERIFY(waitUntilSettled(window));
-    QTest::mouseClick(window, Qt::LeftButton, {}, sceneCentre(continueButton));
-    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("UserTypeView"), 20000);
+    chooseDemoMarket(*running, "FR");
+    if (QTest::currentTestFailed())
+        return;
 
     // The representative signs in with the packaged answer and is set up as one.
     Context& context = *running->context;

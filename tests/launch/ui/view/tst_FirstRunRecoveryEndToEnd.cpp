@@ -12,11 +12,10 @@
 #include "Settings.h"
 #include "TempAppStorage.h"
 #include "ViewNavigator.h"
+#include "VirtualRun.h"
 
 #include <functional>
 #include <memory>
-#include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -47,19 +46,7 @@ private:
 
 bool tst_FirstRunRecoveryEndToEnd::runUntil(const std::function<bool()>& done, int timeoutMs)
 {
-    const QDeadlineTimer deadline(timeoutMs);
-    QElapsedTimer real;
-    real.start();
-    qint64 moved = 0;
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        const qint64 elapsed = real.elapsed();
-        m_time->advance((elapsed - moved) * VIRTUAL_SPEED);
-        moved = elapsed;
-    }
-    return true;
+    return ::runUntil(*m_time, done, VIRTUAL_SPEED, timeoutMs);
 }
 
 QString tst_FirstRunRecoveryEndToEnd::openAlertText()

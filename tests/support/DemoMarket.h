@@ -1,0 +1,37 @@
+#pragma once
+
+#include "MobileDropdownRule.h"
+#include "QuickSettle.h"
+#include "RunningApp.h"
+#include "ViewNavigator.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+// From the first start of the app to the user-type screen: the launch screen once its splash has
+// gone, the market marketCode picked in its country list and Continue tapped.
+inline void chooseDemoMarket(RunningApp& running, const QString& marketCode)
+{
+    QQuickWindow* window = running.window;
+    ViewNavigator* navigator = running.navigator();
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("LaunchView"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!running.app->landingSplashScreen() && navigator->activeView(), 20000);
+    auto* country = navigator->activeView()->findChild<QQuickItem*>("countryDropdown");
+    QVERIFY(country);
+    QTRY_VERIFY(country->isVisible());
+    const QVariantList markets = country->property("dataProvider").toList();
+    int index = -1;
+    for (int i = 0; i < markets.size(); ++i) {
+        if (markets[i].toMap().value("marketCd").toString() == marketCode)
+            index = i;
+    }
+    QVERIFY(index >= 0);
+    country->property("rule").value<MobileDropdownRule*>()->pick(index, markets[index]);
+    auto* continueButton = navigator->activeView()->findChild<QQuickItem*>("btnContinue");
+    QTRY_VERIFY(continueButton->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<QQuickItem*>("launchSplash"), 20000);
+    QVERIFY(waitUntilSettled(window));
+    QTest::mouseClick(window, Qt::LeftButton, {}, sceneCentre(continueButton));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("UserTypeView"), 20000);
+}
