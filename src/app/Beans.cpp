@@ -37,6 +37,7 @@
 #include "OmnitureConfigModel.h"
 #include "OmnitureController.h"
 #include "OmnitureTracker.h"
+#include "OrderTotalModel.h"
 #include "OutageModel.h"
 #include "OverlayPresenter.h"
 #include "PersistenceModel.h"
@@ -117,6 +118,7 @@ void Beans::populate(Context& context)
     context.add<ProdTypeLimitModel>("prodTypeLimitModel");
     context.add<RepPendingOrderModel>("repPendingOrderModel");
     context.add<PricingDetailModel>("pricingDetailModel");
+    context.add<OrderTotalModel>("orderTotalModel");
 
     // Customers and customer orders.
     context.add<CustPendingOrderModel>("custPendingOrderModel");

@@ -124,6 +124,38 @@ private:
     }
 };
 
+// The real pending order model with its sync step, its list loads recorded and answered
+// after a turn with `answer`, unless the test lets them read the packaged answer as the app does.
+class RecordingRepPendingOrderModel : public RepPendingOrderModel {
+    Q_OBJECT
+public:
+    using RepPendingOrderModel::RepPendingOrderModel;
+
+    void loadRepPendingOrdList() override
+    {
+        calls.append(QStringLiteral("loadRepPendingOrdList"));
+        if (readsPackagedAnswers)
+            RepPendingOrderModel::loadRepPendingOrdList();
+        else
+            Scheduler::current().after(0, this, [this, key = answer] { bus()->raise(key); });
+    }
+    void getData() override
+    {
+        calls.append(QStringLiteral("getData"));
+        RepPendingOrderModel::getData();
+    }
+    void resetModel() override
+    {
+        calls.append(QStringLiteral("resetModel"));
+        RepPendingOrderModel::resetModel();
+    }
+
+    // REP_PENDING_ORDER_LOADED, or REP_PENDING_ORDER_NOT_FOUND when the representative has none.
+    EventKey answer = RepPendingOrderModelEvent::REP_PENDING_ORDER_LOADED;
+    bool readsPackagedAnswers = false;
+    QStringList calls;
+};
+
 // What a sync of the table runs for.
 struct Setup {
     enum class User { Representative, CustomerWithRep, OtherCustomer };
@@ -298,7 +330,7 @@ void tst_SyncManager::init()
     c.add<RecordingRepProfileModel>(QStringLiteral("repProfileModel"));
     c.add<SocialProfileRepModel>(QStringLiteral("socialProfileRepModel"));
     c.add<ProdTypeLimitModel>(QStringLiteral("prodTypeLimitModel"));
-    c.add<RepPendingOrderModel>(QStringLiteral("repPendingOrderModel"));
+    c.add<RecordingRepPendingOrderModel>(QStringLiteral("repPendingOrderModel"));
     c.add<CustPendingOrderModel>(QStringLiteral("custPendingOrderModel"));
     c.add<CustomerDetailsModel>(QStringLiteral("customerDetailsModel"));
     c.add<CustomerModel>(QStringLiteral("customerModel"));
@@ -510,7 +542,7 @@ void tst_SyncManager::chains()
           m_context->get<ValidateCustomerModel>()->calls,
           m_context->get<RecordingFindRepModel>()->calls,
           m_context->get<ProdTypeLimitModel>()->calls,
-          m_context->get<RepPendingOrderModel>()->calls,
+          m_context->get<RecordingRepPendingOrderModel>()->calls,
           m_context->get<CustPendingOrderModel>()->calls, messageCalls,
           m_context->get<DealsModel>()->calls, m_context->get<WishlistModel>()->calls})
         calls += made;
@@ -641,7 +673,7 @@ void tst_SyncManager::passedOverFailuresGoOn()
     if (failure == QLatin1String("limits"))
         c.get<ProdTypeLimitModel>()->answer = ProdTypeLimitModelEvent::GET_PROD_TYPE_LIMIT_FAILURE;
     if (failure == QLatin1String("repOrders"))
-        c.get<RepPendingOrderModel>()->answer =
+        c.get<RecordingRepPendingOrderModel>()->answer =
             RepPendingOrderModelEvent::REP_PENDING_ORDER_NOT_FOUND;
     if (failure == QLatin1String("custOrders"))
         c.get<CustPendingOrderModel>()->answer =
@@ -883,6 +915,8 @@ void tst_SyncManager::demonstrationSyncRunsOnPackagedAnswers()
         QVariantMap{{QStringLiteral("brochureId"), 1}}};
     auto* profile = m_context->get<RecordingRepProfileModel>();
     profile->readsPackagedAnswers = true;
+    auto* pendingOrders = m_context->get<RecordingRepPendingOrderModel>();
+    pendingOrders->readsPackagedAnswers = true;
     m_recorder->clear();
 
     if (fromSettings) {
@@ -914,6 +948,9 @@ void tst_SyncManager::demonstrationSyncRunsOnPackagedAnswers()
         QVERIFY(!profile->repProfile().frstNm.isEmpty());
         QVERIFY(!m_config->settings()->orderTypeList.isEmpty());
     }
+    // A representative's sync loads the packaged pending orders.
+    if (setup.user == Setup::User::Representative)
+        QVERIFY(!pendingOrders->repPendingOrderList().isEmpty());
 }
 
 QTEST_MAIN(tst_SyncManager)
