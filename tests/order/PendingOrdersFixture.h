@@ -96,12 +96,13 @@ struct PendingOrdersFixture {
     // As settle, with virtual time running on, so that an answer that never comes times out.
     bool settleTimingOut(int requests)
     {
-        return gateway.waitForRequests(requests) && QTest::qWaitFor(
-                                                        [this] {
-                                                            time.advance(100);
-                                                            return !BaseService::isServiceConnecting();
-                                                        },
-                                                        5000);
+        return gateway.waitForRequests(requests) &&
+               QTest::qWaitFor(
+                   [this] {
+                       time.advance(100);
+                       return !BaseService::isServiceConnecting();
+                   },
+                   5000);
     }
 
     // The names of the events raised, in order.
