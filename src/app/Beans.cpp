@@ -6,6 +6,7 @@
 #include "AppUpgradeModel.h"
 #include "BrochureDownloadManager.h"
 #include "BrochureModel.h"
+#include "BrochureSyncModel.h"
 #include "CameraManager.h"
 #include "CodeLookupConfigModel.h"
 #include "Context.h"
@@ -37,9 +38,11 @@
 #include "OmnitureConfigModel.h"
 #include "OmnitureController.h"
 #include "OmnitureTracker.h"
+#include "OrderHistoryModel.h"
 #include "OrderTotalModel.h"
 #include "OutageModel.h"
 #include "OverlayPresenter.h"
+#include "PaymentModel.h"
 #include "PersistenceModel.h"
 #include "PhoneCSVModel.h"
 #include "PricingDetailModel.h"
@@ -50,6 +53,7 @@
 #include "RepProfileModel.h"
 #include "SelfAppointmentModel.h"
 #include "ServiceURLModel.h"
+#include "ShareController.h"
 #include "SocialProfileRepModel.h"
 #include "SpreadDownloadManager.h"
 #include "SyncManager.h"
@@ -103,6 +107,7 @@ void Beans::populate(Context& context)
 
     // Brochure catalogue and downloads.
     context.add<BrochureModel>("brochureModel");
+    context.add<BrochureSyncModel>("brochureSyncModel");
     context.add<BrochureDownloadManager>("downloadManager");
     context.add<ImageDownloadController>("imageDownloadController");
     context.add<SpreadDownloadManager>("spreadDownloadManager");
@@ -141,9 +146,14 @@ void Beans::populate(Context& context)
 
     // Messages, help and web content.
     context.add<MyMessagesModel>("myMessagesModel");
+    context.add<ShareController>("shareController");
 
     // Representative login, screen lock and settings.
     context.add<LoginModel>("loginModel");
+
+    // Order history and payments.
+    context.add<OrderHistoryModel>("orderHistoryModel");
+    context.add<PaymentModel>("paymentModel");
 
     // Appointments.
     context.add<SelfAppointmentModel>("selfAppointmentModel");

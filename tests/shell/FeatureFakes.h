@@ -129,6 +129,8 @@ public:
         ++resets;
         record(QStringLiteral("resetForSync"));
     }
+    bool downloadingPages() const override { return isDownloadingPages; }
+    void beginDownload() override { record(QStringLiteral("beginDownload")); }
     bool repAssociationChange() const override { return isRepAssociationChange; }
     void setRepAssociationChange(bool changed) override { isRepAssociationChange = changed; }
     bool forceSyncOn() const override { return isForceSyncOn; }
@@ -136,6 +138,7 @@ public:
 
     bool isRepAssociationChange = false;
     bool isForceSyncOn = false;
+    bool isDownloadingPages = false;
     int resets = 0;
 };
 

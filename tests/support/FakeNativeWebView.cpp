@@ -41,3 +41,9 @@ void FakeNativeWebView::dispose()
     m_stage = nullptr;
     m_disposed = true;
 }
+
+void FakeNativeWebView::setJavaScriptEnabled(bool enabled)
+{
+    record(enabled ? QStringLiteral("javaScript on") : QStringLiteral("javaScript off"));
+    m_javaScriptEnabled = enabled;
+}

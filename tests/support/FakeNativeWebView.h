@@ -42,6 +42,8 @@ public:
     QQuickItem* stage() const override { return m_stage; }
     bool drawViewPortToImage(QImage& image) override;
     void dispose() override;
+    void setJavaScriptEnabled(bool enabled) override;
+    bool isJavaScriptEnabled() const override { return m_javaScriptEnabled; }
 
 private:
     void record(const QString& call) { m_calls.append(call); }
@@ -54,4 +56,5 @@ private:
     QRect m_viewPort;
     QPointer<QQuickItem> m_stage;
     bool m_disposed = false;
+    bool m_javaScriptEnabled = true;
 };

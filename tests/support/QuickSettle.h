@@ -76,19 +76,39 @@ inline const QObject* busyBelow(const QQuickItem* item)
 }
 
 // What keeps the scene moving, for the message of a wait that ran out.
+// The class of an object and the nearest named object above it.
+inline QString describe(const QObject* found)
+{
+    QString path = QString::fromLatin1(found->metaObject()->className());
+    for (const QObject* up = found; up; up = up->parent()) {
+        if (!up->objectName().isEmpty())
+            return path + QStringLiteral(" at ") + up->objectName();
+    }
+    return path;
+}
+
+inline const QQuickItem* waitingForPolish(const QQuickItem* item)
+{
+    if (QQuickTest::qIsPolishScheduled(item))
+        return item;
+    for (const QQuickItem* child : item->childItems()) {
+        if (const QQuickItem* found = waitingForPolish(child))
+            return found;
+    }
+    return nullptr;
+}
+
 inline QString unsettledPart(const QQuickWindow* window)
 {
-    if (QQuickTest::qIsPolishScheduled(window))
-        return QStringLiteral("an item waits to be laid out");
+    if (QQuickTest::qIsPolishScheduled(window)) {
+        const QQuickItem* item = waitingForPolish(window->contentItem());
+        return QStringLiteral("an item waits to be laid out: ") +
+               (item ? describe(item) : QStringLiteral("(not found)"));
+    }
     const QObject* found = busyBelow(window->contentItem());
     if (!found)
         return QStringLiteral("nothing");
-    QString path = QString::fromLatin1(found->metaObject()->className());
-    for (const QObject* up = found->parent(); up; up = up->parent()) {
-        if (!up->objectName().isEmpty())
-            return path + QStringLiteral(" below ") + up->objectName();
-    }
-    return path;
+    return describe(found);
 }
 
 } // namespace quick_settle
@@ -109,6 +129,23 @@ inline bool waitUntilSettled(const QQuickWindow* window, int timeout = 10000)
     if (QTest::qWaitFor([window] { return isSettled(window); }, timeout))
         return true;
     qWarning().noquote() << "the scene never settled:" << quick_settle::unsettledPart(window);
+    return false;
+}
+
+// The same for one part of the scene: nothing below item waits to be laid out, loads or
+// animates. For a part shown over a frame whose other parts the test does not control.
+inline bool waitUntilSettledBelow(const QQuickItem* item, int timeout = 10000)
+{
+    QCoreApplication::processEvents();
+    const auto still = [item] {
+        return !quick_settle::waitingForPolish(item) && !quick_settle::busyBelow(item);
+    };
+    if (QTest::qWaitFor(still, timeout))
+        return true;
+    const QQuickItem* polishing = quick_settle::waitingForPolish(item);
+    qWarning().noquote() << "the part never settled:"
+                         << (polishing ? quick_settle::describe(polishing)
+                                       : quick_settle::describe(quick_settle::busyBelow(item)));
     return false;
 }
 

@@ -61,6 +61,17 @@ public:
         }
         return allSaved;
     }
+    // Every record in one transaction: all are saved, or none is and the previous rows stay
+    // (inserted records then keep id 0).
+    template <class T>
+    bool saveBatch(QList<T>& records)
+    {
+        QList<void*> pointers;
+        pointers.reserve(records.size());
+        for (T& record : records)
+            pointers.append(&record);
+        return report(m_mapper ? m_mapper->saveAll(pointers, RecordType::of<T>()) : closed());
+    }
     // Empties the class's table and saves every record, in list order, in one transaction;
     // on failure nothing changes, in the table or in the records.
     template <class T>

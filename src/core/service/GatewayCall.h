@@ -42,6 +42,9 @@ struct GatewayCall {
     Version version = Version::Private;
     // Adds userId, acctNr and token; a renewed token in the answer replaces the session's.
     bool signedIn = false;
+    // A renewed token in a successful answer is the model's to keep (in memory only); the
+    // session's stored record is left as it is.
+    bool tokenKeptByModel = false;
     // Of a signed-in call, userId, acctNr and token are sent only when not empty.
     bool leavesOutEmptyCredentials = false;
     // An answer with success false (not a fault, not a renewed "600") reaches onAnswer() like
@@ -73,6 +76,7 @@ struct GatewayCall {
     GatewayCall& withFields(const QVariantMap& own) { return fields = own, *this; }
     GatewayCall& publicVersion() { return version = Version::Public, *this; }
     GatewayCall& asSignedIn() { return signedIn = true, *this; }
+    GatewayCall& keepingTokenInModel() { return tokenKeptByModel = true, *this; }
     GatewayCall& leavingOutEmptyCredentials() { return leavesOutEmptyCredentials = true, *this; }
     GatewayCall& readingEveryAnswer() { return readsEveryAnswer = true, *this; }
     GatewayCall& withoutTokenRenewal() { return renewsToken = false, *this; }

@@ -245,7 +245,8 @@ void GatewayModel::readAnswer(const PendingCall& pending, const ServiceResult& r
             return;
         }
     }
-    if (pending.call.signedIn && !answer.token.isEmpty() && m_session)
+    if (pending.call.signedIn && !pending.call.tokenKeptByModel && !answer.token.isEmpty() &&
+        m_session)
         m_session->storeToken(answer.token);
     guarded([&] { onAnswer(answer); });
 }

@@ -75,6 +75,8 @@ public:
     // The token renewal failed: the calls that waited for it are dropped.
     void dropCallsAwaitingToken();
     int callsAwaitingToken() const { return int(m_awaitingToken.size()); }
+    // A call was sent and its outcome has not been read yet (a renewal it waits for included).
+    bool hasCallsOut() const { return !m_calls.isEmpty() || !m_awaitingToken.isEmpty(); }
 
 protected:
     // Builds the envelope and sends it with read(); returns the request id.

@@ -2,5 +2,6 @@
 
 #include "IStoredData.h"
 
-// The order history.
+// The order history. resetModel() empties the kept list and the stored rows of the list and
+// the details; getData() loads nothing, as the screens work on the list in memory.
 class IOrderHistoryModel : public IStoredData {};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // One mail for the device's composer; the user still sends or discards it there.
 struct MailMessage {
@@ -9,4 +10,6 @@ struct MailMessage {
     QString body;
     QString cc;
     QString bcc;
+    // "location|folder|MIME type|file name" texts of the files to attach.
+    QStringList attachments;
 };

@@ -40,6 +40,7 @@ QQuickItem* DesktopNativeWebView::page()
     }
     m_page->setParent(this);
     m_page->setZ(pageZ);
+    applyJavaScriptSetting();
     connect(m_page, SIGNAL(pageLoaded()), this, SLOT(onPageLoaded()));
     connect(m_page, SIGNAL(pageFailed(QString)), this, SLOT(onPageFailed(QString)));
     connect(m_page, SIGNAL(pageNavigating(QString)), this, SLOT(onPageNavigating(QString)));
@@ -162,6 +163,19 @@ void DesktopNativeWebView::dispose()
     }
     m_page = nullptr;
     m_unavailable = true;
+}
+
+void DesktopNativeWebView::setJavaScriptEnabled(bool enabled)
+{
+    m_javaScriptEnabled = enabled;
+    applyJavaScriptSetting();
+}
+
+void DesktopNativeWebView::applyJavaScriptSetting()
+{
+    QObject* settings = m_page ? m_page->property("settings").value<QObject*>() : nullptr;
+    if (settings)
+        settings->setProperty("javascriptEnabled", m_javaScriptEnabled);
 }
 
 void DesktopNativeWebView::onPageLoaded()

@@ -32,6 +32,8 @@ public:
     QQuickItem* stage() const override { return m_stage; }
     bool drawViewPortToImage(QImage& image) override;
     void dispose() override;
+    void setJavaScriptEnabled(bool enabled) override;
+    bool isJavaScriptEnabled() const override { return m_javaScriptEnabled; }
 
 private Q_SLOTS:
     void onPageLoaded();
@@ -44,10 +46,12 @@ private:
     QQuickItem* page();
     void call(const char* method);
     void place();
+    void applyJavaScriptSetting();
 
     QPointer<QQmlEngine> m_engine;
     QPointer<QQuickItem> m_page;
     QPointer<QQuickItem> m_stage;
     QRect m_viewPort;
     bool m_unavailable = false;
+    bool m_javaScriptEnabled = true;
 };

@@ -50,6 +50,10 @@ public:
     virtual bool drawViewPortToImage(QImage& image) = 0;
     // Takes the page off the screen and releases it for good.
     virtual void dispose() = 0;
+    // Whether the page's scripts run; set before a page loads, it holds for that page and the
+    // next ones.
+    virtual void setJavaScriptEnabled(bool enabled) = 0;
+    virtual bool isJavaScriptEnabled() const = 0;
 
 Q_SIGNALS:
     void complete();

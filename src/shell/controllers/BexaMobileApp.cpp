@@ -12,6 +12,7 @@
 #include "DeviceFeatures.h"
 #include "EventBus.h"
 #include "GlobalViewManager.h"
+#include "IBrochureModel.h"
 #include "IBusyOverlay.h"
 #include "IOmnitureController.h"
 #include "IPushAppState.h"
@@ -373,6 +374,7 @@ void BexaMobileApp::removeLaunchSplashWhenDue()
 // The analytics and push steps of activation and deactivation begin with the first frame.
 void BexaMobileApp::activate()
 {
+    restartBrochureDownload();
     if (!m_frameBuilt) {
         raise(ApplicationEvent::ACTIVATE);
         return;
@@ -386,6 +388,17 @@ void BexaMobileApp::activate()
         analytics().onResume();
     }
     raise(ApplicationEvent::ACTIVATE);
+}
+
+// In the market "RO" a brochure download that was under way restarts at once.
+void BexaMobileApp::restartBrochureDownload()
+{
+    const AppConfigModel* config = m_context ? m_context->get<AppConfigModel>() : nullptr;
+    IBrochureModel* brochures = m_context ? m_context->get<IBrochureModel>() : nullptr;
+    if (!config || !brochures || config->userVO().marketCode.toUpper() != QLatin1String("RO"))
+        return;
+    if (brochures->downloadingPages())
+        brochures->beginDownload();
 }
 
 void BexaMobileApp::deactivate()

@@ -95,6 +95,7 @@ private:
     void highlightWorkingRow();
     GlobalViewManager* globalViewManager() const;
     IPushAppState* pushAppState() const;
+    void restartBrochureDownload();
 
     QPointer<Context> m_context;
     QPointer<EventBus> m_bus;

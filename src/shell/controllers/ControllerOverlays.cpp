@@ -36,9 +36,6 @@ void setProperties(PopOverView* overlay, const QVariantMap& properties)
 
 QUrl ControllerOverlays::placeholderUrl(const QString& viewClass)
 {
-    if (viewClass == QLatin1String("InAppBrowser") ||
-        viewClass == QLatin1String("SocialShareBrowser"))
-        return QUrl(SHELL_VIEWS + QStringLiteral("PlaceholderBrowserView.qml"));
     if (viewClass == QLatin1String("RepLockPopOverView"))
         return QUrl(SHELL_VIEWS + QStringLiteral("PlaceholderLockView.qml"));
     return QUrl(SHELL_VIEWS + QStringLiteral("PlaceholderPopOverView.qml"));

@@ -115,6 +115,7 @@ void RoutedFeatureEvents::onSendEmail(const Event& event)
     }
     message.cc = data.value(QStringLiteral("cc")).toString();
     message.bcc = data.value(QStringLiteral("bcc")).toString();
+    message.attachments = data.value(QStringLiteral("attachment")).toStringList();
     if (MailComposer::current().compose(message, AppStorage::filePath(MAIL_DRAFTS)))
         return;
     const ControllerState& shared = state();

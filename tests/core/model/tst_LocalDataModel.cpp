@@ -134,6 +134,7 @@ private slots:
     void boundValuesAreStoredLiterally();
     void oneRowTableUpdatesItsRow();
     void databaseErrorsAreReportedAndRolledBack();
+    void replacingAllRowsIsOneTransaction();
     void closedDatabaseAndFaultyRecordsReachTheCaller();
     void rawQueriesTellFailureFromEmpty();
     void plainFileOpensWithTheSqliteShell();
@@ -379,6 +380,37 @@ void tst_LocalDataModel::databaseErrorsAreReportedAndRolledBack()
     QCOMPARE(orders.at(1).id, 0);
     QVERIFY(orders.at(2).id > 0);
     QCOMPARE(m_model->getAllItems<SampleOrderVO>().size(), 2);
+}
+
+void tst_LocalDataModel::replacingAllRowsIsOneTransaction()
+{
+    QList<SampleOrderVO> first{sampleOrder(), sampleOrder()};
+    first[1].name = QStringLiteral("second");
+    QVERIFY(m_model->replaceAllItems(first));
+    QVERIFY(first.at(0).id > 0 && first.at(1).id > first.at(0).id);
+    QList<SampleOrderVO> again = first;
+    QVERIFY(m_model->replaceAllItems(again));
+    QList<SampleOrderVO> stored = m_model->getAllItems<SampleOrderVO>();
+    QCOMPARE(stored.size(), 2);
+    QCOMPARE(stored.at(1).name, QStringLiteral("second"));
+    QCOMPARE(stored.at(0).id, again.at(0).id);
+
+    // A refused row keeps every previous row and gives the new records no ids.
+    QVERIFY(m_model->executeQuery(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON SampleOrd_Tbl WHEN NEW.name = 'bad' "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    QList<SampleOrderVO> failing{sampleOrder(), sampleOrder()};
+    failing[1].name = QStringLiteral("bad");
+    QVERIFY(!m_model->replaceAllItems(failing));
+    QCOMPARE(failing.at(0).id, 0);
+    QVERIFY(!m_model->sqlConnection()->inTransaction());
+    stored = m_model->getAllItems<SampleOrderVO>();
+    QCOMPARE(stored.size(), 2);
+    QCOMPARE(stored.at(0).id, again.at(0).id);
+
+    QList<SampleOrderVO> none;
+    QVERIFY(m_model->replaceAllItems(none));
+    QVERIFY(m_model->getAllItems<SampleOrderVO>().isEmpty());
 }
 
 void tst_LocalDataModel::closedDatabaseAndFaultyRecordsReachTheCaller()

@@ -7,7 +7,7 @@
 #include "AppDataEvent.h"
 #include "AppErrorEvent.h"
 #include "AppUpgradeModel.h"
-#include "BrochureModel.h"
+#include "Bean.h"
 #include "BrochureModelEvents.h"
 #include "BusRecorder.h"
 #include "CodeLookupConfigModel.h"
@@ -30,6 +30,7 @@
 #include "FindRepModelEvent.h"
 #include "FullRepOrderingVO.h"
 #include "GlobalEvents.h"
+#include "ISyncBrochures.h"
 #include "LangaugeModelEvent.h"
 #include "LanguageModel.h"
 #include "LoaderProgressEvent.h"
@@ -72,6 +73,26 @@
 #include <QTest>
 
 namespace {
+// The brochure list as the sync's brochure step sees it: holds what the test gives it, records
+// its loads and ends each one with BROCHURE_LOAD_COMPLETE after a turn, as an answer comes.
+class SyncBrochuresDouble : public Bean, public ISyncBrochures {
+public:
+    void wire(Context& context) override { m_bus = &context.bus(); }
+    bool holdsBrochures() const override { return held; }
+    void loadBrochures() override
+    {
+        calls.append(QStringLiteral("loadBrochures"));
+        Scheduler::current().after(
+            0, this, [this] { m_bus->raise(BrochureModelEvents::BROCHURE_LOAD_COMPLETE); });
+    }
+
+    bool held = false;
+    QStringList calls;
+
+private:
+    EventBus* m_bus = nullptr;
+};
+
 // The real model's sync step over a recorded look-up, which answers after a turn with answer.
 class RecordingFindRepModel : public FindRepModel {
 public:
@@ -124,7 +145,7 @@ private:
     }
 };
 
-// The real pending order model with its sync step, its list loads recorded and answered
+// The real pending order model with its sync step, its list loads recorded in `calls` and answered
 // after a turn with `answer`, unless the test lets them read the packaged answer as the app does.
 class RecordingRepPendingOrderModel : public RepPendingOrderModel {
     Q_OBJECT
@@ -153,7 +174,6 @@ public:
     // REP_PENDING_ORDER_LOADED, or REP_PENDING_ORDER_NOT_FOUND when the representative has none.
     EventKey answer = RepPendingOrderModelEvent::REP_PENDING_ORDER_LOADED;
     bool readsPackagedAnswers = false;
-    QStringList calls;
 };
 
 // What a sync of the table runs for.
@@ -326,7 +346,7 @@ void tst_SyncManager::init()
     c.add<SyncManager>(QStringLiteral("syncManager"));
     c.add<SyncModel>(QStringLiteral("syncModel"));
     c.add<AppUpgradeModel>(QStringLiteral("appUpgradeModel"));
-    c.add<BrochureModel>(QStringLiteral("brochureModel"));
+    c.add<SyncBrochuresDouble>(QStringLiteral("brochureModel"));
     c.add<RecordingRepProfileModel>(QStringLiteral("repProfileModel"));
     c.add<SocialProfileRepModel>(QStringLiteral("socialProfileRepModel"));
     c.add<ProdTypeLimitModel>(QStringLiteral("prodTypeLimitModel"));
@@ -520,8 +540,8 @@ void tst_SyncManager::chains()
     QFETCH(QStringList, standInCalls);
     prepare(setup);
     // A brochure held, so that a chain's end shows whether it loads the brochure list.
-    BrochureModel* brochures = m_context->get<BrochureModel>();
-    brochures->brochuresCollection = {QVariantMap{{QStringLiteral("brochureId"), 1}}};
+    SyncBrochuresDouble* brochures = m_context->get<SyncBrochuresDouble>();
+    brochures->held = true;
 
     QStringList steps = run(setup.refreshServiceUrl);
 
@@ -911,8 +931,7 @@ void tst_SyncManager::demonstrationSyncRunsOnPackagedAnswers()
     QVERIFY(m_config->getServiceURL(QStringLiteral("getAppConfig"))
                 .startsWith(QStringLiteral("assets/json/")));
     AppConstants::supportFullRepOrd = setup.fullOrdering;
-    m_context->get<BrochureModel>()->brochuresCollection = {
-        QVariantMap{{QStringLiteral("brochureId"), 1}}};
+    m_context->get<SyncBrochuresDouble>()->held = true;
     auto* profile = m_context->get<RecordingRepProfileModel>();
     profile->readsPackagedAnswers = true;
     auto* pendingOrders = m_context->get<RecordingRepPendingOrderModel>();

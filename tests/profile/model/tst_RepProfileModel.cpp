@@ -9,6 +9,7 @@
 #include "EncryptedLocalDataModel.h"
 #include "EventBus.h"
 #include "FakeGateway.h"
+#include "IOffersProfile.h"
 #include "FakeTime.h"
 #include "FakeTokenRenewer.h"
 #include "FullRepOrderingVO.h"
@@ -137,6 +138,7 @@ private Q_SLOTS:
     void orderTypeList();
     void orderTypeLabelsAndDates();
     void profileWithoutOpportunitiesKeepsTheList();
+    void offersReadTheProfile();
     void orderTypeLookUps_data();
     void orderTypeLookUps();
     void selectedOrderTypeIndex_data();
@@ -748,6 +750,20 @@ void tst_RepProfileModel::profileWithoutOpportunitiesKeepsTheList()
     QCOMPARE(m_config->settings()->orderTypeList, before);
     QVERIFY(m_model->repProfile().itemCampaignArr.isEmpty());
     QVERIFY(m_model->repProfile().oppurCampaignArr.isEmpty());
+}
+
+// What the offers model reads through its interface: segmented lines as texts, whatever form
+// the answer gave them.
+void tst_RepProfileModel::offersReadTheProfile()
+{
+    parse(R"({"acctTyp":"REP","shpngFcltyCd":"F7","othrSgmntdLineNr":{"lineNrList":["12345",678]},)"
+          R"("opportunity":[{"cmpgnYrNr":"2016","cmpgnNr":"05","ordTyp":"REG"}]})");
+    const IOffersProfile& offers = *m_model;
+    QCOMPARE(offers.acctTyp(), QStringLiteral("REP"));
+    QCOMPARE(offers.shpngFcltyCd(), QStringLiteral("F7"));
+    QCOMPARE(offers.sgmntdLineNrArray(), (QStringList{"12345", "678"}));
+    QCOMPARE(offers.oppurCampaignArr(),
+             (QVariantList{QVariantMap{{"campaignNum", "05"}, {"campaignYear", "16"}}}));
 }
 
 void tst_RepProfileModel::orderTypeLookUps_data()

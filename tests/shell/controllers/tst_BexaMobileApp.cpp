@@ -1,5 +1,6 @@
 #include "ANEController.h"
 #include "AnimationSpeed.h"
+#include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "AppErrorEvent.h"
 #include "AppEvent.h"
@@ -11,6 +12,7 @@
 #include "DeviceFeatures.h"
 #include "EventBus.h"
 #include "FakeTime.h"
+#include "IBrochureModel.h"
 #include "IBusyOverlay.h"
 #include "Settings.h"
 #include "StyleSheet.h"
@@ -55,6 +57,25 @@ public:
     QHash<QString, QString> store;
 };
 
+// The brochure model as the activation sees it: whether a download is under way, and the
+// restarts asked of it.
+class DownloadingBrochures : public Bean, public IBrochureModel {
+public:
+    void getData() override {}
+    void resetModel() override {}
+    void resumeBrochuresDownloading() override {}
+    void resetForSync() override {}
+    bool downloadingPages() const override { return downloading; }
+    void beginDownload() override { ++restarts; }
+    bool repAssociationChange() const override { return false; }
+    void setRepAssociationChange(bool) override {}
+    bool forceSyncOn() const override { return false; }
+    void setForceSyncOn(bool) override {}
+
+    bool downloading = false;
+    int restarts = 0;
+};
+
 using StartOperation = std::function<void(BexaMobileApp&)>;
 } // namespace
 
@@ -78,6 +99,8 @@ private Q_SLOTS:
     void uncaughtErrorBecomesWarning_data();
     void uncaughtErrorBecomesWarning();
     void applicationSignalsReachTheBus();
+    void activationRestartsABrochureDownloadInRomania_data();
+    void activationRestartsABrochureDownloadInRomania();
 
 private:
     void startContext();
@@ -320,6 +343,35 @@ void tst_BexaMobileApp::applicationSignalsReachTheBus()
     m_app->activate();
     QCOMPARE(m_recorder->names().mid(m_recorder->names().size() - 2),
              (QStringList{"ApplicationEvent.deactivate", "ApplicationEvent.activate"}));
+}
+
+void tst_BexaMobileApp::activationRestartsABrochureDownloadInRomania_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("downloading");
+    QTest::addColumn<int>("restarts");
+    QTest::newRow("RO, downloading") << "RO" << true << 1;
+    QTest::newRow("ro, downloading") << "ro" << true << 1;
+    QTest::newRow("RO, nothing under way") << "RO" << false << 0;
+    QTest::newRow("UK, downloading") << "UK" << true << 0;
+}
+
+void tst_BexaMobileApp::activationRestartsABrochureDownloadInRomania()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, downloading);
+    QFETCH(int, restarts);
+    m_bus = std::make_unique<EventBus>();
+    m_context = std::make_unique<Context>(*m_bus);
+    auto* config = m_context->add<AppConfigModel>(QStringLiteral("appConfigModel"));
+    auto* brochures = m_context->add<DownloadingBrochures>(QStringLiteral("brochureModel"));
+    m_app = m_context->add<BexaMobileApp>(QStringLiteral("bexaMobileApp"));
+    m_context->start();
+    config->userVO().marketCode = market;
+    brochures->downloading = downloading;
+    m_app->activate();
+    m_app->activate();
+    QCOMPARE(brochures->restarts, restarts * 2);
 }
 
 QTEST_MAIN(tst_BexaMobileApp)

@@ -3,6 +3,7 @@
 #include "ControllerHarness.h"
 #include "CustomerViewEvent.h"
 #include "FakeUrlOpener.h"
+#include "FakeWebViewFactory.h"
 #include "FeatureFakes.h"
 #include "GlobalEvents.h"
 #include "GlobalPopups.h"
@@ -77,6 +78,8 @@ private:
     ViewNavigator* navigator() const { return m_harness->app->viewNavigator(); }
     GlobalPopups& popups() const { return m_harness->controller->part<GlobalPopups>(); }
 
+    // The browsers hold a web view: the recording one, not the web engine.
+    FakeWebViewFactory m_webViews;
     std::unique_ptr<ControllerHarness> m_harness;
     std::unique_ptr<QQuickView> m_view;
     RecordingTracker* m_tracker = nullptr;

@@ -3,6 +3,7 @@
 #include "Bean.h"
 #include "BrochureImageFetch.h"
 #include "DownloadManagerVO.h"
+#include "IBrochureImageDownloader.h"
 #include "Scheduler.h"
 
 #include <optional>
@@ -20,7 +21,7 @@ class Event;
 //
 // A result that arrives for a job that was cancelled, reset or replaced is dropped: nothing is
 // written for it and no step follows from it.
-class BrochureDownloadManager : public Bean {
+class BrochureDownloadManager : public Bean, public IBrochureImageDownloader {
     Q_OBJECT
     Q_PROPERTY(bool isDownloadingResumeEnabled MEMBER isDownloadingResumeEnabled)
 public:
@@ -33,10 +34,14 @@ public:
     void subscribe(EventBus& bus) override;
 
     // Replaces any running job silently; starts at startIndex, or the first spread for -1.
-    void load(const DownloadManagerVO& job, int startIndex = -1);
-    void resetManager();
+    void load(const DownloadManagerVO& job, int startIndex = -1) override;
+    void resetManager() override;
     // No further spread starts and no further notice of this job is raised.
-    void cancelDownload();
+    void cancelDownload() override;
+    void setDownloadingResumeEnabled(bool enabled) override
+    {
+        isDownloadingResumeEnabled = enabled;
+    }
 
     void onSucessByNative(const Event& event);
     void onFailByNative(const Event& event);

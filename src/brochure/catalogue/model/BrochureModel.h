@@ -1,53 +1,312 @@
 #pragma once
 
-#include "BaseService.h"
-#include "EventKey.h"
+#include "BrochureModelEventVO.h"
+#include "BrochureProductTable.h"
+#include "BrochureVO.h"
+#include "DownloadBrochureVO.h"
+#include "DownloadProgressVO.h"
+#include "GatewayModel.h"
 #include "IBrochureModel.h"
+#include "IBrochureShelf.h"
 #include "ISyncBrochures.h"
+#include "ProdTypeLimitVO.h"
+#include "RepItemVO.h"
+#include "Scheduler.h"
 
-#include <QStringList>
+#include <optional>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
 #include <QVariantList>
 
-class EventBus;
+class AppConfigModel;
+class BrochureSyncModel;
+class Event;
+class IBrochureImageDownloader;
+class IBrochureProfile;
+class IPendingOrderMergeState;
+class IProdTypeLimitModel;
+class ISyncState;
+class IWishlistBrochureUpdate;
+class LanguageModel;
+class LocalDataModel;
+class NativeLocalDataModel;
+class NetworkManager;
 
-// The brochures of the user's campaigns, their downloads and their sync. Stands in until the
-// brochure catalogue is built: it holds the list it is given, records the calls made to it and
-// ends each list load with BrochureModelEvents::BROCHURE_LOAD_COMPLETE after a turn, as a
-// gateway answer comes.
-class BrochureModel : public BaseService, public ISyncBrochures, public IBrochureModel {
+// The one brochure model of the app: the brochures of the user's campaigns, asked for with
+// "getBrochureList" and ordered with their campaign states; the cover chain that fetches each
+// brochure's cover and data ("getBrochureData") one brochure after the other; the product
+// table of the native database; the look-ups other features use; and the queue that
+// downloads whole or mini brochures one after another.
+//
+// Brochures are held by shared handle: the list, the id map and the selected, cover and
+// pending brochure are one object each, so a change through any of them is seen by all.
+// Every answer is read under the request it answers (its own brochure, position and cover
+// paths); answers to requests sent before a reset are dropped.
+class BrochureModel : public GatewayModel,
+                      public ISyncBrochures,
+                      public IBrochureModel,
+                      public IBrochureShelf {
     Q_OBJECT
-    Q_PROPERTY(QVariantList brochuresCollection MEMBER brochuresCollection)
+    Q_PROPERTY(bool isInitialLoadComplete MEMBER isInitialLoadComplete)
+    Q_PROPERTY(bool isCoverDownloading MEMBER isCoverDownloading)
+    Q_PROPERTY(int defaultCampaignIndex MEMBER defaultCampaignIndex)
     Q_PROPERTY(bool isRepAssociationChange MEMBER isRepAssociationChange)
     Q_PROPERTY(bool isForceSyncOn MEMBER isForceSyncOn)
 public:
-    using BaseService::BaseService;
+    using Brochure = QSharedPointer<BrochureVO>;
+
+    static inline const QString CLASS_NAME = QStringLiteral("BrochureModel");
+    static inline const QString LIST_ERROR_CODE = QStringLiteral("005");
+    static inline const QString DATA_ERROR_CODE = QStringLiteral("004");
+    static constexpr int DELAYED_SAVE_MS = 3000;
+    static constexpr int WATCHDOG_CHECK_MS = 15000;
+    static constexpr int WATCHDOG_RESTART_MS = 5000;
+
+    using GatewayModel::GatewayModel;
 
     void wire(Context& context) override;
+    void subscribe(EventBus& bus) override;
 
-    // Refreshes the held brochures (merged during a sync) and ends with BROCHURE_LOAD_COMPLETE.
-    Q_INVOKABLE void loadBrochures() override;
-    // Stops the downloads and forgets their state; the stored brochures stay.
-    Q_INVOKABLE void resetForSync() override;
+    // --- List side.
     Q_INVOKABLE void getData() override;
+    Q_INVOKABLE void loadBrochureList() override;
+    Q_INVOKABLE void loadBrochures() override;
+    void addBrochure(const QJsonObject& entry, int index);
+    void brochureCoversLoad();
+    BrochureVO parseBrochures(const QJsonObject& entry) const;
+    static QString getDownloadSize(const QJsonObject& sizes, const QString& sizeKey,
+                                   const QString& smallSizeKey);
+    void loadCovers();
+    void onBrochureListLoad();
+    void saveBrochure(const Brochure& brochure);
+    void updateBrochureDS(const Brochure& brochure, int index);
     Q_INVOKABLE void resetModel() override;
-    // The download queues come with the brochure downloads; until then nothing waits.
-    void resumeBrochuresDownloading() override {}
+    Q_INVOKABLE void resetForSync() override;
+
+    // --- Data side.
+    void getBrochuresData(const Brochure& brochure, int index = 0,
+                          const QString& localCoverPath = {},
+                          const QString& localSmallCoverPath = {}, bool individual = false);
+    // "&quot;", "&amp;", "&apos;", "&lt;", "&gt;", in this order, each over the result before.
+    static QString reaplceSpecialChars(const QString& text);
+
+    // --- Look-ups.
+    std::optional<ProductVO> getProductByBrochureAndSpreadID(const QString& brochureId,
+                                                             const QString& spreadId,
+                                                             const QString& productId);
+    std::optional<ProductVO> getProductByLineNrAndCampaignNo(const QString& lineNr,
+                                                             double campaignNumber);
+    std::optional<ProductVO> searchProductInProductTable(double campaignNumber,
+                                                         const QString& lineNr);
+    std::optional<ProductVO> productExistInBrochure(const BrochureVO& brochure,
+                                                    const QString& productId);
+    std::optional<ProductVO> convertedProductExistInBrochure(const BrochureVO& brochure,
+                                                             const QString& productId);
+    std::optional<RepItemVO> searchProductInRepItemTable(double campaignNumber,
+                                                         const QString& lineNr);
+    QVariantMap getProductInfo(const QString& lineNr, double campaignNumber);
+    QList<Brochure> getNormalBrochureCollection() const;
+    // The demo brochures of the selected pending order's campaign.
+    QList<Brochure> getDemoBrochureCollection() const;
+    // Copies the item's favourite flag into the catalogue's record; saved later when found.
+    void updateSpreadByObject(const MediaVO& media);
+    // Nothing when the list is empty; an empty record when no brochure has the id.
+    Brochure getBrochureByBrochureID(const QString& brochureId) const;
+    // Nothing when the brochure has no spreads; an empty record when none has the id.
+    static std::optional<SpreadVO> getSpreadById(const BrochureVO& brochure,
+                                                 const QString& spreadId);
+    SpreadVO getSpreadByIdInBrochure(const QString& brochureId, const QString& spreadId) const;
+    static void replaceSpreadInBrochure(BrochureVO& brochure, const QString& spreadId,
+                                        const SpreadVO& spread);
+    static QString getSpreadURL(const QJsonObject& spread, const QString& size);
+
+    // --- Download queue.
+    Q_INVOKABLE void checkForNetwork();
+    void onInitialLoad();
+    void startBrochureDownload();
+    Q_INVOKABLE void beginDownload() override;
+    void beginPendingDownloads();
+    // The request steps of the shelf and the viewer: marks the brochure and queues it.
+    void addDownloadRequest(const Brochure& brochure, int index, bool full);
+    static QList<SpreadVO> getBrochureMiniPages(const BrochureVO& brochure);
+    QList<SpreadVO> getMiniPages() const;
+    static QList<SpreadVO> getDownloadableSpread(const QList<SpreadVO>& spreads);
+    void updateDownloadStatus(const Brochure& brochure, int index);
+    void stopDownloadInProgress(const Brochure& brochure, int index);
+    void updateCancelledBrochure(const Brochure& brochure, int index);
+    void cancelQueue();
+    void setInitialDownloadState();
+    void resetDownloads();
+    void brochureDownloadNotification(const Brochure& brochure, int index, bool full);
+    Q_INVOKABLE void resumeBrochuresDownloading() override;
+    Q_INVOKABLE void getAllBrochureData();
+    void downloadAllBrochures();
+    void donloadFullBrochureImages(const Brochure& brochure);
+
+    // --- Shell and sync.
+    bool holdsBrochures() const override { return !brochuresCollection.isEmpty(); }
+    bool downloadingPages() const override { return isDownloadingPages; }
     bool repAssociationChange() const override { return isRepAssociationChange; }
     void setRepAssociationChange(bool changed) override { isRepAssociationChange = changed; }
     bool forceSyncOn() const override { return isForceSyncOn; }
     void setForceSyncOn(bool on) override { isForceSyncOn = on; }
+    // The held brochures as records, for screens.
+    Q_INVOKABLE QVariantList brochureList() const override;
+    bool initialLoadComplete() const override { return isInitialLoadComplete; }
 
-    bool holdsBrochures() const override { return !brochuresCollection.isEmpty(); }
-
-    // The brochures held; none before the first list load.
-    QVariantList brochuresCollection;
-    // A customer took a new representative, whose brochures the list now shows.
+    // State of the list.
+    QList<Brochure> brochuresCollection;
+    // A removed brochure's id keeps its key with a null handle.
+    QHash<QString, Brochure> brochureIdMap;
+    int brochuresCount = 0;
+    int marketDefaultCampaignNumber = -1;
+    int marketDefaultCampaignYear = -1;
+    Brochure marketDefaultBrochure = Brochure::create();
+    int mrktDefaultBrIndex = 0;
+    int defaultCampaignIndex = -1;
+    bool isInitialLoadComplete = false;
+    bool isCoverDownloading = false;
+    int coverIndex = 0;
+    Brochure coverBrochure = Brochure::create();
+    QString imageSizeString = QStringLiteral("large");
+    QString smallImageSizeString = QStringLiteral("small");
     bool isRepAssociationChange = false;
-    // The developer's force sync asked for the brochures anew.
     bool isForceSyncOn = false;
-    // Every call made, in order.
-    QStringList calls;
+    bool isSyncOn = false;
+    QString currentServiceID = QStringLiteral("");
+    Scheduler::Handle timeID = 0;
+
+    // State of the download queue.
+    QList<DownloadBrochureVO> brochureQueue;
+    int downloadCounter = 0;
+    bool isDownloadingPages = false;
+    bool isDownloadPending = false;
+    bool isInsideBrochure = false;
+    int downloadBrochureIndex = 0;
+    int selectedDownloadBrochureIndex = 0;
+    int inState = 0;
+    std::optional<BrochureModelEventVO> brochureModelEventVO;
+
+    // Kept by the screens of other features.
+    Brochure selectedBrochure;
+    int selectedBrochureIndex = 0;
+    QList<SpreadVO> currentBrcohurePages;
+
+protected:
+    // The brochure-data request an answer belongs to.
+    struct DataRequest {
+        Brochure brochure;
+        int index = 0;
+        QString localCoverPath;
+        QString localSmallCoverPath;
+        bool individual = false;
+        bool allData = false;
+    };
+
+    void onText(const GatewayCall& call, const ServiceResult& result) override;
+    void onCallFailed(const GatewayCall& call, const ServiceFailure& failure) override;
+    // An answer body of each service, read under its request.
+    void onListAnswer(const QByteArray& body);
+    void onDataAnswer(const DataRequest& request, const QByteArray& body);
 
 private:
-    EventBus* m_bus = nullptr;
+    enum class JobKind { None, Cover, Queue };
+
+    // List side.
+    QVariantList campaignsToAsk();
+    void setMarketDefaultFromProfile();
+    void setMarketDefaultFromSettings();
+    QVariantList getCampaignNumArrays() const;
+    QVariantList getPrimaryCampaign() const;
+    QVariantList getDefaultCampaign() const;
+    bool isBrochureActive(const QJsonValue& entry) const;
+    void onEmptyList();
+    void createBrochures(const QJsonArray& entries);
+    void createWithNoSync(const QJsonArray& entries);
+    void sortBrochureCollection();
+    void setPreviousBrochure();
+    SpreadVO getCoverPageVOFromObject(const QJsonObject& images) const;
+    void raiseChainProgress();
+    void finishChain();
+    void stopChain();
+    void saveBrochures();
+    void delayedSave();
+    void putInList(const Brochure& brochure, int index);
+    void saveSettings();
+    bool isSyncing() const;
+    bool mergesAnswer() const;
+    void reportBrochureError(const QString& functionName, const QString& desc,
+                             const QString& errCode);
+    void dropAnswers();
+
+    // Data side.
+    void parseBrochureData(const DataRequest& request, const QJsonObject& data);
+    void parseBrochurePages(const DataRequest& request, const QJsonArray& spreads);
+    void addSpreads(BrochureVO& brochure, const QList<SpreadVO>& previous,
+                    const QJsonObject& object, int position);
+    void updateSpread(BrochureVO& brochure, const QJsonObject& object);
+    QList<ProductVO> addProducts(const BrochureVO& brochure, const QString& spreadId,
+                                 const QJsonArray& products);
+    static QList<MediaVO> addMedia(const BrochureVO& brochure, const QString& spreadId,
+                                   const QJsonArray& media);
+    ProductVO getProductFromObject(const BrochureVO& brochure, const QString& spreadId,
+                                   const QJsonObject& object) const;
+    void insertProductsInDb(const ProductVO& product, const QJsonObject& object);
+    SpreadVO getSpread(const BrochureVO& brochure, const QJsonObject& object, bool isCover,
+                       int position);
+    void updateBrochureItem(const Brochure& brochure);
+    void afterDataStep(const DataRequest& request);
+    void loadFirstSpread();
+    void onSpreadForAspectRatioComplete(double ratio);
+    void onSpreadForAspectRatioError();
+    void nextCover();
+
+    // Download queue.
+    void onBrochureProgress(const Event& event);
+    void onDownloadComplete(const Event& event);
+    void onCoverComplete(const DownloadProgressVO& progress);
+    void onQueueComplete(const DownloadProgressVO& progress);
+    BrochureModelEventVO onSpreadLoadComplete(const Brochure& brochure,
+                                              const DownloadProgressVO& progress);
+    void onSpreadDownloadComplete(const Event& event);
+    void onNetworkStatusChange();
+    void downloadBrochurePages(const Brochure& brochure, bool full);
+    void resetBrochureSequence(const Brochure& brochure);
+    void raiseProgress(const BrochureModelEventVO& payload, const Brochure& brochure);
+    void resumeDelayCheck();
+    void dropWatchdogCopy();
+    void startWaitingEntries();
+    void startSequence();
+    void cancelQueueJob();
+    bool isOnline() const;
+    bool queueJobRuns() const;
+    void clearQueueState();
+    Brochure brochureOfId(const QString& brochureId) const;
+
+    AppConfigModel* m_appConfig = nullptr;
+    ISyncState* m_sync = nullptr;
+    IBrochureProfile* m_profile = nullptr;
+    LocalDataModel* m_localModel = nullptr;
+    NativeLocalDataModel* m_nativeModel = nullptr;
+    LanguageModel* m_language = nullptr;
+    IProdTypeLimitModel* m_prodTypeLimits = nullptr;
+    IWishlistBrochureUpdate* m_wishlist = nullptr;
+    IPendingOrderMergeState* m_pendingOrders = nullptr;
+    NetworkManager* m_network = nullptr;
+    IBrochureImageDownloader* m_downloader = nullptr;
+    BrochureSyncModel* m_syncModel = nullptr;
+
+    quint64 m_listRequest = 0;
+    QHash<quint64, DataRequest> m_dataRequests;
+    BrochureProductTable m_productTable;
+    ProdTypeLimitVO m_prodTypeLimitVO;
+    JobKind m_runningJob = JobKind::None;
+    int m_totalSpreadsDownloaded = 0;
+    bool m_isAllBrochureDataDownloading = false;
+    bool m_isResumeDownloadingChecking = false;
+    QList<DownloadBrochureVO> m_oldBrochureQueue;
 };

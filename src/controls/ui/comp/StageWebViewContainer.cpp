@@ -34,6 +34,9 @@ NativeWebView* StageWebViewContainer::view()
         return m_view;
     m_view = NativeWebView::create(qmlEngine(this));
     m_view->setParent(this);
+    // A new view runs scripts unless told otherwise.
+    if (!m_javaScriptEnabled)
+        m_view->setJavaScriptEnabled(false);
     Q_EMIT stageWebViewChanged();
     if (window())
         addedToStage(window());
@@ -242,6 +245,17 @@ void StageWebViewContainer::removedFromStage()
     QObject::disconnect(m_frames);
     listenToView(false);
     detachView();
+    Q_EMIT removedFromDisplay();
+}
+
+void StageWebViewContainer::setJavaScriptEnabled(bool enabled)
+{
+    if (enabled == m_javaScriptEnabled)
+        return;
+    m_javaScriptEnabled = enabled;
+    if (m_view)
+        m_view->setJavaScriptEnabled(enabled);
+    Q_EMIT javaScriptEnabledChanged();
 }
 
 void StageWebViewContainer::listenToView(bool on)

@@ -32,6 +32,8 @@ class StageWebViewContainer : public QQuickItem, public IStageWebViewContainer {
     Q_PROPERTY(QRectF viewPort READ viewPort WRITE setViewPort NOTIFY viewPortChanged)
     Q_PROPERTY(bool frozen READ isFrozen NOTIFY frozenChanged)
     Q_PROPERTY(NativeWebView* stageWebView READ stageWebView NOTIFY stageWebViewChanged)
+    Q_PROPERTY(bool javaScriptEnabled READ isJavaScriptEnabled WRITE setJavaScriptEnabled NOTIFY
+                   javaScriptEnabledChanged)
 public:
     static inline const QString INVALID_HIDE_LOADING =
         QStringLiteral("invalid value for property hideLoading in StageWebViewContainer");
@@ -67,6 +69,9 @@ public:
     Q_INVOKABLE void assignFocus(const QString& direction = QStringLiteral("none")) override;
     Q_INVOKABLE void dispose() override;
 
+    // Whether the pages loaded from now on run their scripts (true by default).
+    void setJavaScriptEnabled(bool enabled);
+    bool isJavaScriptEnabled() const { return m_javaScriptEnabled; }
     // Whether the container is shown: false once made invisible or disposed.
     bool isShown() const { return m_shown; }
 
@@ -77,6 +82,9 @@ Q_SIGNALS:
     void viewPortChanged();
     void frozenChanged();
     void stageWebViewChanged();
+    void javaScriptEnabledChanged();
+    // The container has left the display (its window is gone): owners dispose of the page here.
+    void removedFromDisplay();
     // NativeStageComponentEvent FREEZE and DEFREEZE, for C++ and for QML.
     void raised(const NativeStageComponentEvent& event);
     void stageFreeze();
@@ -120,6 +128,7 @@ private:
     QString m_url;
     QString m_text;
     bool m_shown = true;
+    bool m_javaScriptEnabled = true;
     bool m_frozen = false;
     QString m_hideLoading = StageWebViewModus::HIDE_OFF;
     QImage m_fallback;

@@ -246,6 +246,33 @@ Status RecordMapper::save(void* record, const RecordType& type)
     return {};
 }
 
+Status RecordMapper::saveAll(const QList<void*>& records, const RecordType& type)
+{
+    if (Status status = ready(type); !status)
+        return status;
+    if (!m_connection.begin())
+        return databaseFailure();
+    const qint64 now = Clock::current().nowMs();
+    QList<QPair<void*, qint64>> inserted;
+    for (void* record : records) {
+        bool updated = false;
+        Status status = type.id(record) > 0 ? update(record, type, now, &updated) : Status{};
+        if (status && !updated) {
+            status = insert(record, type, now);
+            inserted.append({record, m_connection.lastInsertRowId()});
+        }
+        if (!status) {
+            m_connection.rollback();
+            return status;
+        }
+    }
+    if (!m_connection.commit())
+        return databaseFailure();
+    for (const auto& [record, id] : inserted)
+        type.setId(record, int(id));
+    return {};
+}
+
 Status RecordMapper::readRows(const RecordType& type, const QString& where,
                               const QVariantList& values, const std::function<void*()>& next)
 {
@@ -312,29 +339,45 @@ Status RecordMapper::remove(const void* record, const RecordType& type)
     return {};
 }
 
+// One prepared insert serves every record, so a list of hundreds costs one statement's set-up.
 Status RecordMapper::replaceAll(const RecordType& type, const QList<void*>& records)
 {
     if (Status status = ready(type); !status)
         return status;
-    if (!m_connection.begin())
+    if (!m_connection.begin() ||
+        !m_connection.execute(QStringLiteral("DELETE FROM %1;").arg(q(type.tableName()))))
         return databaseFailure();
-    Status status;
-    if (!m_connection.execute(QStringLiteral("DELETE FROM %1;").arg(q(type.tableName()))))
-        status = databaseFailure();
+    const QList<RecordField> columns = type.columns();
+    QStringList names;
+    for (const RecordField& field : columns)
+        names.append(q(field.column));
+    names << q(CREATED_AT) << q(UPDATED_AT) << q(MARKED_FOR_DELETION);
+    SqlStatement insert =
+        m_connection.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
+                                 .arg(q(type.tableName()), names.join(QLatin1Char(',')),
+                                      placeholders(int(names.size()))));
+    if (!insert.isValid())
+        return databaseFailure();
     const qint64 now = Clock::current().nowMs();
     QList<int> newIds;
+    newIds.reserve(records.size());
     for (void* record : records) {
-        if (status)
-            status = insert(record, type, now);
+        QVariantList values;
+        values.reserve(names.size());
+        for (const RecordField& field : columns)
+            values.append(columnValue(field, record));
+        values << now << now << false;
+        if (!insert.bindAll(values) || !insert.exec()) {
+            const Status failed{Failure::Database, insert.lastError()};
+            m_connection.rollback();
+            return failed;
+        }
+        insert.reset();
+        insert.clearBindings();
         newIds.append(int(m_connection.lastInsertRowId()));
     }
-    if (status && !m_connection.commit())
-        status = databaseFailure();
-    if (!status) {
-        if (m_connection.inTransaction())
-            m_connection.rollback();
-        return status;
-    }
+    if (!m_connection.commit())
+        return databaseFailure();
     for (qsizetype i = 0; i < records.size(); ++i)
         type.setId(records.at(i), newIds.at(i));
     return {};

@@ -43,6 +43,9 @@ public:
     // Inserts a record whose id is 0 or below and writes the new id back; updates the row of a
     // positive id, or inserts the record under a new id when that row is gone. One transaction.
     Status save(void* record, const RecordType& type);
+    // Every record saved as save() does, all in one transaction: on a failure none is kept,
+    // the previous rows stay and inserted records keep their ids.
+    Status saveAll(const QList<void*>& records, const RecordType& type);
     // Fills record from the row of that id; found tells whether there was one.
     Status find(const RecordType& type, int id, void* record, bool* found);
     // Every row not marked for deletion, in ascending id order; next() gives the record to fill.

@@ -20,6 +20,7 @@
 #include "OrderTypeVO.h"
 #include "OutageModelEvent.h"
 #include "RecordRegistry.h"
+#include "Scheduler.h"
 #include "ShippingAddressVO.h"
 #include "SyncStepNames.h"
 #include "Utils.h"
@@ -812,6 +813,14 @@ void RepPendingOrderModel::submitOrderForRep(const OrderItemVO& line, bool isDel
                                              bool isCustomerChange)
 {
     submittedLines.append({line, isDelete, isCustomerChange});
+}
+
+void RepPendingOrderModel::updateCloseOrdStsToNew()
+{
+    calls.append(QStringLiteral("updateCloseOrdStsToNew"));
+    Scheduler::current().after(0, this, [this, key = reopenAnswer, data = reopenAnswerData] {
+        bus()->raise(key, data.isEmpty() ? QVariant() : QVariant(data));
+    });
 }
 
 void RepPendingOrderModel::updateRepPODetailVO(const OrderItemVO& line)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GatewayModel.h"
+#include "IOrderReopening.h"
 #include "IPendingOrderMergeState.h"
 #include "IRepPendingOrderModel.h"
 #include "ISyncStepProvider.h"
@@ -38,7 +39,8 @@ class LocalDataModel;
 class RepPendingOrderModel : public GatewayModel,
                              public ISyncStepProvider,
                              public IRepPendingOrderModel,
-                             public IPendingOrderMergeState {
+                             public IPendingOrderMergeState,
+                             public IOrderReopening {
     Q_OBJECT
     Q_PROPERTY(QVariant selectedRepPendingOrderVO READ selectedValue NOTIFY
                    selectedRepPendingOrderVOChanged)
@@ -91,7 +93,7 @@ public:
     Order selectedOrder() const { return m_selected; }
     // An entry of the list, or an order of its own (kept as an extra row).
     void setSelectedRepPendingOrderVO(const Order& order);
-    void setSelectedRepPendingOrderVO(const RepPendingOrderVO& order);
+    void setSelectedRepPendingOrderVO(const RepPendingOrderVO& order) override;
     // The current detail record: the selected order's after a single-order detail load, or
     // the one a multiple selection set; nullptr for none.
     RepPendingOrderDetailVO* repPODetailVO();
@@ -122,6 +124,13 @@ public:
         bool isCustomerChange = false;
     };
     QList<SubmittedLine> submittedLines;
+
+    // Reopening a closed order stands in until the changes to orders are built: it is recorded
+    // in `calls` and answered after a turn with `reopenAnswer` (and `reopenAnswerData`).
+    void updateCloseOrdStsToNew() override;
+    EventKey reopenAnswer = RepPendingOrderModelEvent::ORDER_STATUS_UPDATED;
+    QVariantMap reopenAnswerData;
+    QStringList calls;
 
 Q_SIGNALS:
     void selectedRepPendingOrderVOChanged();

@@ -30,7 +30,6 @@ const QSet<QString>& plannedScreens()
         QStringLiteral("FindARepView"),
         QStringLiteral("RepProfileView"),
         QStringLiteral("ZantInAppView"),
-        QStringLiteral("HelpAndPrivacyView"),
         QStringLiteral("SelfApptContentView"),
         QStringLiteral("FieldApptContentView"),
         // Opened from the slide-out menu.

@@ -1,0 +1,193 @@
+// The data of one brochure of 120 spreads and 2,400 products, as the brochure model reads it:
+// parsed, mapped into spreads and products, and the product rows written in one transaction
+// with one prepared statement. The baseline parses the same bytes and inserts the same rows
+// with a bare prepare/bind/step loop.
+#include "AppConfigModel.h"
+#include "AppStorage.h"
+#include "BrochureModel.h"
+#include "Context.h"
+#include "EventBus.h"
+#include "LanguageModel.h"
+#include "LocalDataModel.h"
+#include "NativeLocalDataModel.h"
+#include "RatioReporter.h"
+#include "SqlConnection.h"
+
+#include <benchmark/benchmark.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+namespace {
+constexpr int SPREADS = 120;
+constexpr int PRODUCTS_PER_SPREAD = 20;
+
+struct IngestProbe : BrochureModel {
+    using BrochureModel::DataRequest;
+    using BrochureModel::onDataAnswer;
+};
+
+const QByteArray& answer()
+{
+    static const QByteArray bytes = [] {
+        QJsonArray spreads;
+        for (int s = 0; s < SPREADS; ++s) {
+            QJsonArray products;
+            for (int p = 0; p < PRODUCTS_PER_SPREAD; ++p) {
+                const QString line = QString::number(10000 + s * PRODUCTS_PER_SPREAD + p);
+                products.append(QJsonObject{{"id", "P" + line},
+                                            {"productId", line},
+                                            {"name", "Product &amp; " + line},
+                                            {"socialDescription", "A product of the season"},
+                                            {"price", "12.99"},
+                                            {"searchProductName", "Product " + line},
+                                            {"height", 120},
+                                            {"width", 90},
+                                            {"productXLoc", 100.5},
+                                            {"productYLoc", 200.5},
+                                            {"pageNumber", s * 2},
+                                            {"spreadNumber", s},
+                                            {"fSC", "77"},
+                                            {"categories", QJsonArray{"Beauty"}}});
+            }
+            spreads.append(QJsonObject{
+                {"id", "S" + QString::number(s)},
+                {"type", s == 0             ? "cover"
+                         : s == SPREADS - 1 ? "back"
+                                            : "inner"},
+                {"addToBag", "1"},
+                {"isMiniBrochureSpread", s % 5 == 0 ? "1" : "0"},
+                {"images",
+                 QJsonObject{{"small", QJsonObject{{"url", "https://img.example/s.jpg"}}},
+                             {"large", QJsonObject{{"url", "https://img.example/l.jpg"}}}}},
+                {"products", products},
+                {"multimedia", QJsonArray{}}});
+        }
+        const QJsonObject data{{"brochureName", "Bench"}, {"spreads", spreads}};
+        return QJsonDocument(
+                   QJsonObject{{"getBrochureDataResp", QJsonObject{{"brochureData", data}}}})
+            .toJson(QJsonDocument::Compact);
+    }();
+    return bytes;
+}
+
+QTemporaryDir& storage()
+{
+    static QTemporaryDir dir;
+    return dir;
+}
+
+void BM_BrochureDataIngest(benchmark::State& state)
+{
+    AppStorage::setRoot(storage().path());
+    EventBus bus;
+    Context context(bus);
+    auto* local = context.add<LocalDataModel>(QStringLiteral("localModel"));
+    auto* native = context.add<NativeLocalDataModel>(QStringLiteral("nativeModel"));
+    context.add<AppConfigModel>(QStringLiteral("appConfigModel"));
+    context.add<LanguageModel>(QStringLiteral("languageModel"));
+    auto* model = context.add<IngestProbe>(QStringLiteral("brochureModel"));
+    context.start();
+    if (!local->connect() || !native->connect()) {
+        state.SkipWithError("no database");
+        return;
+    }
+    for (auto _ : state) {
+        model->resetModel();
+        IngestProbe::DataRequest request;
+        request.brochure = BrochureModel::Brochure::create();
+        request.brochure->brochureID = QStringLiteral("bench");
+        request.brochure->campaignNumber = 3;
+        model->brochuresCollection = {request.brochure};
+        model->onDataAnswer(request, answer());
+        if (request.brochure->pagesCollection.size() != SPREADS)
+            state.SkipWithError("the data step lost spreads");
+    }
+    const SqlResult rows =
+        native->getItemsByQuery(QStringLiteral("SELECT COUNT(*) AS n FROM ProductVO_Tbl;"));
+    if (rows.data.value(0).toMap().value(QStringLiteral("n")).toInt() !=
+        SPREADS * PRODUCTS_PER_SPREAD)
+        state.SkipWithError("the product rows are not all there");
+}
+
+void BM_RawParseAndInsert(benchmark::State& state)
+{
+    SqlConnection db;
+    QDir().mkpath(QDir(storage().path()).filePath(QStringLiteral("raw")));
+    db.open(QDir(storage().path()).filePath(QStringLiteral("raw/raw.db")));
+    sqlite3* handle = db.handle();
+    const char* columns =
+        "productUniqueID text,productID text,spreadID text,brochureID text,productName text,"
+        "productDesc text,price real,searchName text,productHeight integer,productWidth integer,"
+        "productX real,productY real,pageNumber integer,spreadNumber integer,fSC integer";
+    for (auto _ : state) {
+        sqlite3_exec(handle, "DROP TABLE IF EXISTS Raw_Tbl;", nullptr, nullptr, nullptr);
+        sqlite3_exec(handle,
+                     (QByteArray("CREATE TABLE Raw_Tbl (id integer PRIMARY KEY AUTOINCREMENT,") +
+                      columns + ");")
+                         .constData(),
+                     nullptr, nullptr, nullptr);
+        const QJsonDocument document = QJsonDocument::fromJson(answer());
+        const QJsonArray spreads = document.object()["getBrochureDataResp"]
+                                       .toObject()["brochureData"]
+                                       .toObject()["spreads"]
+                                       .toArray();
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(handle,
+                           "INSERT INTO Raw_Tbl (productUniqueID,productID,spreadID,brochureID,"
+                           "productName,productDesc,price,searchName,productHeight,productWidth,"
+                           "productX,productY,pageNumber,spreadNumber,fSC) VALUES "
+                           "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);",
+                           -1, &insert, nullptr);
+        sqlite3_exec(handle, "BEGIN;", nullptr, nullptr, nullptr);
+        for (const QJsonValue& spread : spreads) {
+            const QByteArray spreadId = spread["id"].toString().toUtf8();
+            for (const QJsonValue& product : spread["products"].toArray()) {
+                const auto text = [&](int position, const QString& value) {
+                    const QByteArray bytes = value.toUtf8();
+                    sqlite3_bind_text(insert, position, bytes.constData(), int(bytes.size()),
+                                      SQLITE_TRANSIENT);
+                };
+                text(1, product["id"].toString());
+                text(2, product["productId"].toString());
+                sqlite3_bind_text(insert, 3, spreadId.constData(), int(spreadId.size()),
+                                  SQLITE_TRANSIENT);
+                text(4, QStringLiteral("bench"));
+                text(5, product["name"].toString());
+                text(6, product["socialDescription"].toString());
+                sqlite3_bind_double(insert, 7, product["price"].toString().toDouble());
+                text(8, product["searchProductName"].toString());
+                sqlite3_bind_int(insert, 9, product["height"].toInt());
+                sqlite3_bind_int(insert, 10, product["width"].toInt());
+                sqlite3_bind_double(insert, 11, product["productXLoc"].toDouble());
+                sqlite3_bind_double(insert, 12, product["productYLoc"].toDouble());
+                sqlite3_bind_int(insert, 13, product["pageNumber"].toInt());
+                sqlite3_bind_int(insert, 14, product["spreadNumber"].toInt());
+                sqlite3_bind_int(insert, 15, product["fSC"].toString().toInt());
+                sqlite3_step(insert);
+                sqlite3_reset(insert);
+                sqlite3_clear_bindings(insert);
+            }
+        }
+        sqlite3_exec(handle, "COMMIT;", nullptr, nullptr, nullptr);
+        sqlite3_finalize(insert);
+    }
+}
+
+BENCHMARK(BM_BrochureDataIngest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawParseAndInsert)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    RatioReporter reporter;
+    reporter.run(argc, argv);
+    reporter.printTimeRatio("brochure data step / bare parse + raw insert loop",
+                            "BM_BrochureDataIngest", "BM_RawParseAndInsert", "ms");
+    return 0;
+}

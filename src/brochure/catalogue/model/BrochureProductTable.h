@@ -1,0 +1,48 @@
+#pragma once
+
+#include "ProductVO.h"
+#include "SqlStatement.h"
+
+#include <optional>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+
+class NativeLocalDataModel;
+
+// "ProductVO_Tbl" of the native database: one row per product on a spread, indexed on
+// campaignNumber and productID. The rows of one brochure are written in one transaction
+// through one prepared statement (an insert, or an update by line number and campaign);
+// every brochure's writing ends its own transaction, so rows of one brochure never land in
+// the commit of another.
+class BrochureProductTable {
+public:
+    static inline const QString TABLE = QStringLiteral("ProductVO_Tbl");
+
+    void setDatabase(NativeLocalDataModel* database) { m_database = database; }
+
+    // Insert mode creates the table (with its indexes) when missing and deletes the rows of
+    // brochureIdToClear first, so a brochure read again holds one set of rows. False when the
+    // database cannot take the rows; nothing is then written.
+    bool begin(bool updateMode, const QString& brochureIdToClear = {});
+    bool isWriting() const { return m_statement.isValid(); }
+    // One product's row values in column order (the record's fields but the id), bound anew by
+    // position; a row that fails is only traced.
+    void write(const QVariantList& row);
+    // Commits what was written (rolled back when the commit fails) and discards the statement.
+    void end();
+    void drop();
+
+    // The first row of the statement, as a product; nothing when there is none or it fails.
+    std::optional<ProductVO> firstProduct(const QString& sql, const QVariantMap& values);
+    std::optional<QVariantMap> firstRow(const QString& sql, const QVariantMap& values);
+    bool exists();
+
+    static ProductVO productObjectToVo(const QVariantMap& row);
+
+private:
+    bool createTable();
+
+    NativeLocalDataModel* m_database = nullptr;
+    SqlStatement m_statement;
+};

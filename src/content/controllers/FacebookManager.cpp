@@ -1,0 +1,7 @@
+#include "FacebookManager.h"
+
+#include "AppConstants.h"
+
+FacebookManager::FacebookManager(const QString& mediaURL, EventBus* bus)
+    : SocialShareManager(AppConstants::FACEBOOK_SHARE_URL(), mediaURL, bus)
+{}

@@ -1,0 +1,7 @@
+#include "VKManager.h"
+
+#include "AppConstants.h"
+
+VKManager::VKManager(const QString& mediaURL, EventBus* bus)
+    : SocialShareManager(AppConstants::VK_SHARE_URL(), mediaURL, bus)
+{}

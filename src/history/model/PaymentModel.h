@@ -1,0 +1,30 @@
+#pragma once
+
+#include "GatewayModel.h"
+#include "IPaymentModel.h"
+
+class LanguageModel;
+
+// Registers a payment with "makePayment" before the payment page opens. One payment at a
+// time: while one is out (its token renewal included) another is refused, and a payment is
+// never sent again but for the renewal of an expired token, so it cannot be registered twice.
+class PaymentModel : public GatewayModel, public IPaymentModel {
+    Q_OBJECT
+public:
+    static inline const QString MAKE_PAYMENT_CALL = QStringLiteral("makePayment");
+    // The transport failure's own code, so the alert names this step.
+    static inline const QString TRANSPORT_ERROR_CODE = QStringLiteral("071");
+
+    using GatewayModel::GatewayModel;
+
+    void wire(Context& context) override;
+
+    bool makePayment(const QVariantMap& request) override;
+
+protected:
+    void onAnswer(const GatewayAnswer& answer) override;
+    void onRefused(const GatewayAnswer& answer) override;
+
+private:
+    LanguageModel* m_language = nullptr;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Money.h"
+#include "StoredRecord.h"
+
+#include <limits>
+#include <QString>
+
+// One line of a past order. Kept inside its detail record (custProdDetl), never in rows of
+// its own table.
+struct OrderHistoryProductItemVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(double lineNr MEMBER lineNr)
+    Q_PROPERTY(QString avlbltyCd MEMBER avlbltyCd)
+    Q_PROPERTY(QString itemFscNumber MEMBER itemFscNumber)
+    Q_PROPERTY(double itemCampaignNr MEMBER itemCampaignNr)
+    Q_PROPERTY(double itemCampaignYear MEMBER itemCampaignYear)
+    Q_PROPERTY(QString lineNrNm MEMBER lineNrNm)
+    Q_PROPERTY(QString productTyp MEMBER productTyp)
+    Q_PROPERTY(Money itemPrice MEMBER itemPrice)
+    Q_PROPERTY(double qty MEMBER qty)
+    Q_PROPERTY(QString success MEMBER success)
+    Q_PROPERTY(QString validItem MEMBER validItem)
+    Q_PROPERTY(Money totalItemPrice MEMBER totalItemPrice)
+
+public:
+    double lineNr = std::numeric_limits<double>::quiet_NaN();
+    QString avlbltyCd;
+    QString itemFscNumber;
+    double itemCampaignNr = std::numeric_limits<double>::quiet_NaN();
+    double itemCampaignYear = std::numeric_limits<double>::quiet_NaN();
+    QString lineNrNm = QStringLiteral("");
+    QString productTyp = QStringLiteral("");
+    Money itemPrice = Money::fromDecimalText(u"");
+    double qty = std::numeric_limits<double>::quiet_NaN();
+    QString success;
+    QString validItem;
+    Money totalItemPrice = Money::fromDecimalText(u"");
+
+    bool operator==(const OrderHistoryProductItemVO&) const = default;
+};

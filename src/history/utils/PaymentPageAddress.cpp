@@ -1,0 +1,59 @@
+#include "PaymentPageAddress.h"
+
+#include "JsConv.h"
+
+#include <QList>
+#include <QPair>
+#include <QUrl>
+
+namespace {
+const QString PACKAGED_PAGES = QStringLiteral("assets/");
+
+// An answer's value as it came: a number in its shortest form, a flag as true or false.
+QString textOf(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::Bool)
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    if (value.typeId() == QMetaType::Double)
+        return JsConv::numberToText(value.toDouble());
+    return value.toString();
+}
+} // namespace
+
+bool PaymentPageAddress::isAllowedPage(const QString& pageUrl, bool demonstration)
+{
+    if (demonstration && pageUrl.startsWith(PACKAGED_PAGES) &&
+        !pageUrl.contains(QStringLiteral("..")))
+        return true;
+    const QUrl url(pageUrl, QUrl::StrictMode);
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+}
+
+QString PaymentPageAddress::encode(const QString& value)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(value, "!~*'()"));
+}
+
+QString PaymentPageAddress::build(const QString& pageUrl, const Account& account,
+                                  const QVariantMap& transaction, bool demonstration)
+{
+    if (!isAllowedPage(pageUrl, demonstration))
+        return {};
+    QList<QPair<QString, QString>> pairs{
+        {QStringLiteral("acctNr"), account.acctNr},      {QStringLiteral("repId"), account.repId},
+        {QStringLiteral("token"), account.token},        {QStringLiteral("mrktCD"), account.mrktCd},
+        {QStringLiteral("langCD"), account.langCd},      {QStringLiteral("devKey"), account.devKey},
+        {QStringLiteral("cfgDevKey"), account.cfgDevKey}};
+    for (const QString& key :
+         {QStringLiteral("transAmt"), QStringLiteral("bexaTransId"), QStringLiteral("isArcc")}) {
+        if (transaction.contains(key))
+            pairs.append({key, textOf(transaction.value(key))});
+    }
+    QString address = pageUrl;
+    QChar separator = QLatin1Char('?');
+    for (const auto& [key, value] : pairs) {
+        address += separator + key + QLatin1Char('=') + encode(value);
+        separator = QLatin1Char('&');
+    }
+    return address;
+}

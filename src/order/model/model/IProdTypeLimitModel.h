@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ProdTypeLimitVO.h"
+
+#include <QString>
+
+// The product-type limits, as the brochure catalogue reads them.
+class IProdTypeLimitModel {
+public:
+    virtual ~IProdTypeLimitModel() = default;
+
+    // Never nothing: without a stored limit for the type, a record {type, 999, 0}.
+    virtual ProdTypeLimitVO getProdTypeLimitVO(const QString& prodType) = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "StoredRecord.h"
+
+#include <QString>
+
+// The highest quantity of one order line of a product type, a row of "ProdTypeLimitVO_Tbl".
+struct ProdTypeLimitVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(QString prodType MEMBER prodType)
+    Q_PROPERTY(double prodLimit MEMBER prodLimit)
+    Q_PROPERTY(int restrict MEMBER restrict)
+
+public:
+    QString prodType = QStringLiteral("");
+    double prodLimit = 999;
+    int restrict = 0;
+};

@@ -1,0 +1,309 @@
+#include "CatalogueHarness.h"
+#include "IPendingOrderMergeState.h"
+#include "RepItemVO.h"
+#include "SqlConnection.h"
+#include "SQLUtils.h"
+
+#include <QTest>
+
+namespace {
+using Brochure = BrochureModel::Brochure;
+
+// The pending orders, with the order the representative works on.
+class PendingOrders : public Bean, public IPendingOrderMergeState {
+public:
+    std::optional<RepPendingOrderVO> selectedRepPendingOrderVO() const override { return order; }
+    bool isMultipleOrderSelected() const override { return false; }
+    double heighestCmgnYear() const override { return 0; }
+    double heighestCmgnNo() const override { return 0; }
+    int repOrderId() const override { return -1; }
+    void setRepOrderId(int) override {}
+    bool isDirty() const override { return false; }
+    void setDirty(bool) override {}
+    std::optional<RepPendingOrderVO> order;
+};
+
+Brochure brochureWith(const QString& id, const QList<SpreadVO>& spreads)
+{
+    Brochure brochure = Brochure::create();
+    brochure->brochureID = id;
+    brochure->campaignNumber = 5;
+    brochure->campaignYear = 15;
+    brochure->pagesCollection = spreads;
+    return brochure;
+}
+
+SpreadVO spreadOf(const QString& id, const QString& small, const QString& smallLocal = {})
+{
+    SpreadVO spread;
+    spread.spreadID = id;
+    spread.smallImagePath = small;
+    spread.smallImagePathLocal = smallLocal;
+    return spread;
+}
+} // namespace
+
+class tst_BrochureLookups : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void brochureAndSpreadMisses();
+    void productInfo_data();
+    void productInfo();
+    void productIdsCompareAsText();
+    void productTableMissing();
+    void itemTableTakesForSaleItems_data();
+    void itemTableTakesForSaleItems();
+    void demoBrochuresOfTheSelectedOrder_data();
+    void demoBrochuresOfTheSelectedOrder();
+    void favouriteFlag();
+    void replaceTakesTheFirstOccurrence();
+    void spreadUrl_data();
+    void spreadUrl();
+
+private:
+    // Writes product rows for brochure b of campaign 5 as a data answer does.
+    void storeProducts(const Brochure& brochure, const QJsonArray& products);
+    std::unique_ptr<CatalogueHarness> h;
+    PendingOrders* m_orders = nullptr;
+};
+
+void tst_BrochureLookups::init()
+{
+    h = std::make_unique<CatalogueHarness>();
+    m_orders = h->context->add<PendingOrders>("repPendingOrderModel");
+    QVERIFY(h->start());
+}
+
+void tst_BrochureLookups::cleanup()
+{
+    h.reset();
+}
+
+void tst_BrochureLookups::storeProducts(const Brochure& brochure, const QJsonArray& products)
+{
+    h->gateway->serve("/getBrochureData",
+                      FakeGateway::Response::json(dataAnswer(
+                          {{"spreads", QJsonArray{spreadObject("s1", "inner", products)}}})));
+    const int before = h->gateway->requestCount("/getBrochureData");
+    h->model->getBrochuresData(brochure, 0, {}, {}, true);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return h->gateway->requestCount("/getBrochureData") > before && h->settled(); }));
+}
+
+void tst_BrochureLookups::brochureAndSpreadMisses()
+{
+    QVERIFY(!h->model->getBrochureByBrochureID("x"));
+    h->model->brochuresCollection = {brochureWith("a", {})};
+    const Brochure none = h->model->getBrochureByBrochureID("x");
+    QVERIFY(none);
+    QCOMPARE(none->brochureID, QString());
+    QCOMPARE(none->campaignNumber, -1.0);
+    QVERIFY(!BrochureModel::getSpreadById(*h->model->brochuresCollection[0], "s"));
+    const std::optional<SpreadVO> empty =
+        BrochureModel::getSpreadById(*brochureWith("b", {spreadOf("s1", "u")}), "s9");
+    QVERIFY(empty);
+    QCOMPARE(empty->spreadID, QString());
+    QCOMPARE(h->model->getSpreadByIdInBrochure("unknown", "s1").spreadID, QString());
+}
+
+void tst_BrochureLookups::productInfo_data()
+{
+    QTest::addColumn<bool>("listed");
+    QTest::addColumn<QString>("spreadId");
+    QTest::addColumn<QString>("smallLocal");
+    QTest::addColumn<QVariantMap>("info");
+    const QVariantMap keys{
+        {"lineNrDesc", "Name 100"}, {"pageNumber", 2}, {"brochureID", "b"}, {"spreadID", "s1"}};
+    QVariantMap local = keys;
+    local["imagePath"] = "app-storage:/images/b/small/s1";
+    QVariantMap remote = keys;
+    remote["imagePath"] = "http://img/s1-s.jpg";
+    QVariantMap missing = keys;
+    missing["imagePath"] = "";
+    QTest::newRow("brochure no longer listed") << false << "s1"
+                                               << "" << QVariantMap();
+    QTest::newRow("spread missing") << true << "other"
+                                    << "" << missing;
+    QTest::newRow("local small image first") << true << "s1"
+                                             << "app-storage:/images/b/small/s1" << local;
+    QTest::newRow("address without a local copy") << true << "s1"
+                                                  << "" << remote;
+}
+
+void tst_BrochureLookups::productInfo()
+{
+    QFETCH(bool, listed);
+    QFETCH(QString, spreadId);
+    QFETCH(QString, smallLocal);
+    QFETCH(QVariantMap, info);
+    const Brochure b = brochureWith("b", {});
+    h->model->brochuresCollection = {b};
+    storeProducts(b, {productObject("p1", "100")});
+    b->pagesCollection = {spreadOf(spreadId, "http://img/s1-s.jpg", smallLocal)};
+    h->model->brochuresCollection =
+        listed ? QList<Brochure>{b} : QList<Brochure>{brochureWith("z", {})};
+    QCOMPARE(h->model->getProductInfo("100", 5), info);
+    QCOMPARE(h->model->getProductInfo("999", 5), QVariantMap());
+}
+
+void tst_BrochureLookups::productIdsCompareAsText()
+{
+    const Brochure b = brochureWith("b", {});
+    h->model->brochuresCollection = {b};
+    storeProducts(b, {productObject("p1", "123")});
+    QVERIFY(!h->model->productExistInBrochure(*b, "0123"));
+    QVERIFY(h->model->productExistInBrochure(*b, "123"));
+    const std::optional<ProductVO> converted =
+        h->model->convertedProductExistInBrochure(*b, "0123");
+    QVERIFY(converted);
+    QCOMPARE(converted->productID, QStringLiteral("123"));
+    QVERIFY(converted->id > 0);
+    QVERIFY(h->model->getProductByBrochureAndSpreadID("b", "s1", "123"));
+    QVERIFY(!h->model->getProductByBrochureAndSpreadID("b", "s2", "123"));
+    QVERIFY(h->model->searchProductInProductTable(5, "123"));
+    QVERIFY(!h->model->searchProductInProductTable(6, "123"));
+}
+
+void tst_BrochureLookups::productTableMissing()
+{
+    QVERIFY(!h->native->isTableExist("ProductVO_Tbl"));
+    QVERIFY(!h->model->getProductByLineNrAndCampaignNo("100", 5));
+    QVERIFY(!h->model->searchProductInProductTable(5, "100"));
+    QCOMPARE(h->model->getProductInfo("100", 5), QVariantMap());
+}
+
+void tst_BrochureLookups::itemTableTakesForSaleItems_data()
+{
+    QTest::addColumn<QString>("forSale");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("lower-case y") << "y" << true;
+    QTest::newRow("Y") << "Y" << true;
+    QTest::newRow("N") << "N" << false;
+}
+
+void tst_BrochureLookups::itemTableTakesForSaleItems()
+{
+    QFETCH(QString, forSale);
+    QFETCH(bool, found);
+    SqlConnection* db = h->native->sqlc();
+    QVERIFY(db->execute(SQLUtils::getCreateTableQuery<RepItemVO>()));
+    QVERIFY(db->execute(SQLUtils::getParameteriesInsertQuery<RepItemVO>(),
+                        {{"@lineNr", "100"},
+                         {"@lineNrNm", "Item"},
+                         {"@lineNrShrtDescTxt", ""},
+                         {"@campaignNumber", 5.0},
+                         {"@cmpgnYrNr", 2015.0},
+                         {"@brchrPrcAmt", 4.5},
+                         {"@itemFscNr", 0.0},
+                         {"@prodTyp", "REG"},
+                         {"@forSaleInd", forSale},
+                         {"@greyedOut", "N"},
+                         {"@checkboxTicked", "N"},
+                         {"@isSupportFullRepOrd", true}}));
+    const std::optional<RepItemVO> item = h->model->searchProductInRepItemTable(5, "100");
+    QCOMPARE(bool(item), found);
+    if (found)
+        QCOMPARE(item->lineNrNm, QStringLiteral("Item"));
+}
+
+void tst_BrochureLookups::demoBrochuresOfTheSelectedOrder_data()
+{
+    QTest::addColumn<double>("year");
+    QTest::addColumn<QString>("orderYear");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("two digits against four") << 15.0 << "2015" << true;
+    QTest::newRow("same text") << 15.0 << "15" << true;
+    QTest::newRow("other year, same length") << 15.0 << "16" << false;
+    QTest::newRow("other year, four digits") << 15.0 << "2016" << false;
+}
+
+void tst_BrochureLookups::demoBrochuresOfTheSelectedOrder()
+{
+    QFETCH(double, year);
+    QFETCH(QString, orderYear);
+    QFETCH(bool, listed);
+    const Brochure demo = brochureWith("demo", {});
+    demo->isDemoBrochure = 1;
+    demo->campaignYear = year;
+    const Brochure normal = brochureWith("normal", {});
+    h->model->brochuresCollection = {normal, demo};
+    QVERIFY(h->model->getDemoBrochureCollection().isEmpty());
+    RepPendingOrderVO order;
+    order.cmpgnNr = 5;
+    order.cmpgnYrNr = orderYear;
+    m_orders->order = order;
+    QCOMPARE(h->model->getDemoBrochureCollection().size(), listed ? 1 : 0);
+    QCOMPARE(h->model->getNormalBrochureCollection(), QList<Brochure>{normal});
+    order.cmpgnNr = 6;
+    m_orders->order = order;
+    QVERIFY(h->model->getDemoBrochureCollection().isEmpty());
+}
+
+void tst_BrochureLookups::favouriteFlag()
+{
+    SpreadVO spread = spreadOf("s1", "");
+    MediaVO item;
+    item.brochureID = "b";
+    item.spreadID = "s1";
+    item.mediaId = "m1";
+    spread.multimedia = {item};
+    const Brochure b = brochureWith("b", {spread});
+    h->model->brochuresCollection = {b};
+    item.isOptedFarorite = 1;
+    item.mediaId = "unknown";
+    h->model->updateSpreadByObject(item);
+    h->time->advance(BrochureModel::DELAYED_SAVE_MS);
+    QVERIFY(h->local->getAllItems<BrochureVO>().isEmpty());
+
+    item.mediaId = "m1";
+    h->model->updateSpreadByObject(item);
+    QCOMPARE(b->pagesCollection[0].multimedia[0].isOptedFarorite, 1);
+    h->time->advance(BrochureModel::DELAYED_SAVE_MS);
+    QCOMPARE(h->local->getAllItems<BrochureVO>()
+                 .value(0)
+                 .pagesCollection.value(0)
+                 .multimedia.value(0)
+                 .isOptedFarorite,
+             1);
+}
+
+void tst_BrochureLookups::replaceTakesTheFirstOccurrence()
+{
+    BrochureVO brochure = *brochureWith("b", {spreadOf("s1", "first"), spreadOf("s1", "second")});
+    BrochureModel::replaceSpreadInBrochure(brochure, "s1", spreadOf("s1", "new"));
+    QCOMPARE(brochure.pagesCollection[0].smallImagePath, QStringLiteral("new"));
+    QCOMPARE(brochure.pagesCollection[1].smallImagePath, QStringLiteral("second"));
+}
+
+void tst_BrochureLookups::spreadUrl_data()
+{
+    QTest::addColumn<QJsonObject>("spread");
+    QTest::addColumn<QString>("url");
+    QTest::newRow("address")
+        << QJsonObject{{"images", QJsonObject{{"large", QJsonObject{{"url", "http://a"}}}}}}
+        << "http://a";
+    QTest::newRow("no images") << QJsonObject{} << "";
+    QTest::newRow("images null") << QJsonObject{{"images", QJsonValue::Null}} << "";
+    QTest::newRow("size missing") << QJsonObject{{"images", QJsonObject{}}} << "";
+    QTest::newRow("entry undefined")
+        << QJsonObject{{"images", QJsonObject{{"large", "undefined"}}}} << "";
+    QTest::newRow("no url") << QJsonObject{{"images", QJsonObject{{"large", QJsonObject{}}}}} << "";
+    QTest::newRow("url null")
+        << QJsonObject{{"images", QJsonObject{{"large", QJsonObject{{"url", QJsonValue::Null}}}}}}
+        << "";
+    QTest::newRow("url undefined")
+        << QJsonObject{{"images", QJsonObject{{"large", QJsonObject{{"url", "undefined"}}}}}} << "";
+}
+
+void tst_BrochureLookups::spreadUrl()
+{
+    QFETCH(QJsonObject, spread);
+    QFETCH(QString, url);
+    QCOMPARE(BrochureModel::getSpreadURL(spread, "large"), url);
+}
+
+QTEST_MAIN(tst_BrochureLookups)
+#include "tst_BrochureLookups.moc"

@@ -1,0 +1,129 @@
+#include "AppConfigModel.h"
+#include "ApplicationController.h"
+#include "BexaMobileApp.h"
+#include "FakeGateway.h"
+#include "FakeWebViewFactory.h"
+#include "GlobalEvents.h"
+#include "GlobalPopups.h"
+#include "InAppBrowserEvent.h"
+#include "LanguageModel.h"
+#include "MenuEntry.h"
+#include "MenuPanel.h"
+#include "MobileDropdownRule.h"
+#include "PersistenceModel.h"
+#include "PopOverView.h"
+#include "QuickSettle.h"
+#include "RunningApp.h"
+#include "Screenshots.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+#include "ViewConstants.h"
+#include "ViewNavigator.h"
+
+#include <memory>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+int rowOf(const MenuPanel* menu, const QString& view)
+{
+    const QVariantList rows = menu->property("dataProvider").toList();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].toMap().value(MenuEntry::VIEW).toString() == view)
+            return i;
+    }
+    return -1;
+}
+} // namespace
+
+// Help, terms and sharing in demonstration mode from the app's start, without a network: a
+// customer of the UK market opens the help screen from the menu, its terms show the packaged
+// text in the in-app browser, and the menu's share row opens the share page.
+class tst_HelpDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void customerReachesHelpTermsAndSharing();
+};
+
+void tst_HelpDemoJourney::customerReachesHelpTermsAndSharing()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    FakeWebViewFactory webViews;
+    FakeGateway gateway;
+    QVERIFY(gateway.start());
+    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
+
+    auto running = std::make_unique<RunningApp>();
+    QQuickWindow* window = running->window;
+    QVERIFY(window);
+    ViewNavigator* navigator = running->navigator();
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("LaunchView"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!running->app->landingSplashScreen() && navigator->activeView(),
+                             20000);
+    auto* country = navigator->activeView()->findChild<QQuickItem*>("countryDropdown");
+    QTRY_VERIFY(country->isVisible());
+    const QVariantList markets = country->property("dataProvider").toList();
+    int index = -1;
+    for (int i = 0; i < markets.size(); ++i) {
+        if (markets[i].toMap().value("marketCd").toString() == "UK")
+            index = i;
+    }
+    QVERIFY(index >= 0);
+    country->property("rule").value<MobileDropdownRule*>()->pick(index, markets[index]);
+    auto* continueButton = navigator->activeView()->findChild<QQuickItem*>("btnContinue");
+    QTRY_VERIFY(continueButton->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<QQuickItem*>("launchSplash"), 20000);
+    QVERIFY(waitUntilSettled(window));
+    QTest::mouseClick(window, Qt::LeftButton, {}, sceneCentre(continueButton));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("UserTypeSelfApptView"),
+                              20000);
+
+    Context& context = *running->context;
+    running->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
+    MenuPanel* menu = running->app->menuPanel();
+    QVERIFY(menu);
+    QTRY_VERIFY(rowOf(menu, ViewConstants::ABOUT_VIEW) >= 0);
+    menu->pick(rowOf(menu, ViewConstants::ABOUT_VIEW));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("HelpAndPrivacyView"),
+                              10000);
+    QQuickItem* help = navigator->activeView();
+    QTRY_VERIFY(help && help->objectName() == QStringLiteral("helpAndPrivacyView"));
+    QVERIFY(waitUntilSettled(window));
+    QVERIFY(window->grabWindow().save(screenshotPath("HelpAndPrivacyView_demo_UK.png")));
+
+    auto* terms = const_cast<QQuickItem*>(findItemNamed(help, "termsButton"));
+    QVERIFY(terms && terms->isVisible());
+    QTest::mouseClick(window, Qt::LeftButton, {}, sceneCentre(terms));
+    GlobalPopups& popups = context.get<ApplicationController>()->part<GlobalPopups>();
+    QTRY_VERIFY(popups.inAppBrowser() && popups.inAppBrowser()->isOpen());
+    const QString termsText =
+        context.get<LanguageModel>()->languageResourceVO().text("global_terms_text");
+    QVERIFY(!termsText.isEmpty());
+    QCOMPARE(popups.inAppBrowser()->property("txt").toString(), termsText);
+    QVERIFY(webViews.last()->calls().contains("loadString " + termsText));
+    QVERIFY(waitUntilSettled(window));
+    QVERIFY(window->grabWindow().save(screenshotPath("InAppBrowser_terms_demo_UK.png")));
+    running->bus.raise(InAppBrowserEvent::CLOSE_BROWSER);
+    QTRY_VERIFY(!popups.inAppBrowser());
+
+    const int share = rowOf(menu, ViewConstants::TYPE_SHARE_APP);
+    QVERIFY2(share >= 0, "the demonstration market offers the share row");
+    menu->pick(share);
+    QTRY_VERIFY_WITH_TIMEOUT(popups.socialShareBrowser() && popups.socialShareBrowser()->isOpen(),
+                             10000);
+    const QUrl page(popups.socialShareBrowser()->property("share_url").toString());
+    QCOMPARE(page.host(), QStringLiteral("www.facebook.com"));
+    QVERIFY(waitUntilSettled(window));
+    QVERIFY(window->grabWindow().save(screenshotPath("SocialShareBrowser_demo_UK.png")));
+
+    running.reset();
+    PersistenceModel::unload();
+}
+
+QTEST_MAIN(tst_HelpDemoJourney)
+#include "tst_HelpDemoJourney.moc"
