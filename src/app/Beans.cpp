@@ -41,6 +41,7 @@
 #include "OmnitureController.h"
 #include "OmnitureTracker.h"
 #include "OrderHistoryModel.h"
+#include "OrderTotalModel.h"
 #include "OutageModel.h"
 #include "OverlayPresenter.h"
 #include "PaymentModel.h"
@@ -125,6 +126,7 @@ void Beans::populate(Context& context)
     context.add<ProdTypeLimitModel>("prodTypeLimitModel");
     context.add<RepPendingOrderModel>("repPendingOrderModel");
     context.add<PricingDetailModel>("pricingDetailModel");
+    context.add<OrderTotalModel>("orderTotalModel");
 
     // Customers and customer orders.
     context.add<CustPendingOrderModel>("custPendingOrderModel");

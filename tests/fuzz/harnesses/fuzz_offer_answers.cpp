@@ -43,7 +43,7 @@ OffersProbe* stage()
         block.disableTevar = 1;
         settings.fullRepOrdering = QVariant::fromValue(block);
         config->setSettings(settings);
-        orders->selectedOrder = RepPendingOrderVO();
+        orders->setSelectedRepPendingOrderVO(RepPendingOrderVO());
         return probe;
     }();
     return model;

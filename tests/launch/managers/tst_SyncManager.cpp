@@ -174,6 +174,37 @@ public:
     QStringList calls;
 };
 
+// The real pending order model with its sync step, its list loads recorded in `calls` and answered
+// after a turn with `answer`, unless the test lets them read the packaged answer as the app does.
+class RecordingRepPendingOrderModel : public RepPendingOrderModel {
+    Q_OBJECT
+public:
+    using RepPendingOrderModel::RepPendingOrderModel;
+
+    void loadRepPendingOrdList() override
+    {
+        calls.append(QStringLiteral("loadRepPendingOrdList"));
+        if (readsPackagedAnswers)
+            RepPendingOrderModel::loadRepPendingOrdList();
+        else
+            Scheduler::current().after(0, this, [this, key = answer] { bus()->raise(key); });
+    }
+    void getData() override
+    {
+        calls.append(QStringLiteral("getData"));
+        RepPendingOrderModel::getData();
+    }
+    void resetModel() override
+    {
+        calls.append(QStringLiteral("resetModel"));
+        RepPendingOrderModel::resetModel();
+    }
+
+    // REP_PENDING_ORDER_LOADED, or REP_PENDING_ORDER_NOT_FOUND when the representative has none.
+    EventKey answer = RepPendingOrderModelEvent::REP_PENDING_ORDER_LOADED;
+    bool readsPackagedAnswers = false;
+};
+
 // What a sync of the table runs for.
 struct Setup {
     enum class User { Representative, CustomerWithRep, OtherCustomer };
@@ -348,7 +379,7 @@ void tst_SyncManager::init()
     c.add<RecordingRepProfileModel>(QStringLiteral("repProfileModel"));
     c.add<SocialProfileRepModel>(QStringLiteral("socialProfileRepModel"));
     c.add<ProdTypeLimitModel>(QStringLiteral("prodTypeLimitModel"));
-    c.add<RepPendingOrderModel>(QStringLiteral("repPendingOrderModel"));
+    c.add<RecordingRepPendingOrderModel>(QStringLiteral("repPendingOrderModel"));
     c.add<CustPendingOrderModel>(QStringLiteral("custPendingOrderModel"));
     c.add<RecordingCustomerDetailsModel>(QStringLiteral("customerDetailsModel"));
     c.add<CustomerModel>(QStringLiteral("customerModel"));
@@ -560,7 +591,7 @@ void tst_SyncManager::chains()
           m_context->get<ValidateCustomerModel>()->calls,
           m_context->get<RecordingFindRepModel>()->calls,
           m_context->get<ProdTypeLimitModel>()->calls,
-          m_context->get<RepPendingOrderModel>()->calls,
+          m_context->get<RecordingRepPendingOrderModel>()->calls,
           m_context->get<CustPendingOrderModel>()->calls, messageCalls,
           m_context->get<DealsModel>()->calls, m_context->get<RecordingWishlist>()->calls})
         calls += made;
@@ -691,7 +722,7 @@ void tst_SyncManager::passedOverFailuresGoOn()
     if (failure == QLatin1String("limits"))
         c.get<ProdTypeLimitModel>()->answer = ProdTypeLimitModelEvent::GET_PROD_TYPE_LIMIT_FAILURE;
     if (failure == QLatin1String("repOrders"))
-        c.get<RepPendingOrderModel>()->answer =
+        c.get<RecordingRepPendingOrderModel>()->answer =
             RepPendingOrderModelEvent::REP_PENDING_ORDER_NOT_FOUND;
     if (failure == QLatin1String("custOrders"))
         c.get<CustPendingOrderModel>()->answer =
@@ -932,6 +963,8 @@ void tst_SyncManager::demonstrationSyncRunsOnPackagedAnswers()
     m_context->get<SyncBrochuresDouble>()->held = true;
     auto* profile = m_context->get<RecordingRepProfileModel>();
     profile->readsPackagedAnswers = true;
+    auto* pendingOrders = m_context->get<RecordingRepPendingOrderModel>();
+    pendingOrders->readsPackagedAnswers = true;
     m_recorder->clear();
 
     if (fromSettings) {
@@ -963,6 +996,9 @@ void tst_SyncManager::demonstrationSyncRunsOnPackagedAnswers()
         QVERIFY(!profile->repProfile().frstNm.isEmpty());
         QVERIFY(!m_config->settings()->orderTypeList.isEmpty());
     }
+    // A representative's sync loads the packaged pending orders.
+    if (setup.user == Setup::User::Representative)
+        QVERIFY(!pendingOrders->repPendingOrderList().isEmpty());
 }
 
 QTEST_MAIN(tst_SyncManager)

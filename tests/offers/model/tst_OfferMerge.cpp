@@ -192,15 +192,14 @@ void tst_OfferMerge::orderCampaignAndDeliveryDate()
         orderType(2018, 3, {QVariantMap{{"selectedCalendarDate", "2026-03-19T00:00:00"}}},
                   calenderIndex)};
     f->config->setSettings(settings);
-    f->orders->multipleOrderSelected = severalOrders;
-    f->orders->highestCampaignYear = 2018;
-    f->orders->highestCampaignNo = 4;
+    f->orders->setMultipleOrderSelected(severalOrders);
+    f->orders->setHighestCampaign(2018, 4);
     if (selectedOrder) {
         RepPendingOrderVO order;
         order.cmpgnYrNr = "2018";
         order.cmpgnNr = 3;
         order.orderTyp = "XPRCP";
-        f->orders->selectedOrder = order;
+        f->orders->setSelectedRepPendingOrderVO(order);
     }
 
     QVERIFY(submit({item("11111", "0")}));

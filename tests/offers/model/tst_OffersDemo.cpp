@@ -36,7 +36,7 @@ void tst_OffersDemo::packagedAnswersWalkTheOffers()
     order.cmpgnYrNr = "2026";
     order.cmpgnNr = 3;
     order.orderTyp = "XPRCP";
-    f.orders->selectedOrder = order;
+    f.orders->setSelectedRepPendingOrderVO(order);
 
     f.model->getPromotions();
     QTRY_VERIFY(f.answered(OffersModelEvent::GET_PROMOTIONS_SUCCESS));

@@ -167,7 +167,7 @@ void tst_OffersModel::envelopesHoldExactlyTheirMembers()
     RepPendingOrderVO order;
     order.cmpgnNr = 4;
     order.cmpgnYrNr = "2017";
-    f->orders->selectedOrder = order;
+    f->orders->setSelectedRepPendingOrderVO(order);
     f->gateway.setFallback(Response::json(R"({"x":{}})"));
     const QHash<QString, std::function<void()>> calls{
         {"getPromotions", [this] { f->model->getPromotions(); }},
@@ -512,7 +512,7 @@ void tst_OffersModel::availabilityAnswers()
     block.enableSegmentedOrd = segmentedOrdering;
     f->setBlock(block);
     f->profile->segmentLines = {"99001"};
-    f->orders->selectedOrder = RepPendingOrderVO();
+    f->orders->setSelectedRepPendingOrderVO(RepPendingOrderVO());
     OfferVO kept = offerRecord("I2", "2");
     kept.dsplaySoldOutInd = 1;
     OfferVO brochure = offerRecord("B1", "0");
@@ -706,7 +706,7 @@ void tst_OffersModel::transportFailure()
     QFETCH(bool, hang);
     AppConstants::API_ERROR_CODE = "001";
     Settings::setOverride("httpIdleTimeoutMs", 300);
-    f->orders->selectedOrder = RepPendingOrderVO();
+    f->orders->setSelectedRepPendingOrderVO(RepPendingOrderVO());
     Response never;
     never.hang = true;
     f->gateway.serve("/" + service, never);
@@ -755,7 +755,7 @@ void tst_OffersModel::expiredTokenIsRenewedPerAction()
     QFETCH(QString, service);
     QFETCH(QString, root);
     QFETCH(QString, answerRoot);
-    f->orders->selectedOrder = RepPendingOrderVO();
+    f->orders->setSelectedRepPendingOrderVO(RepPendingOrderVO());
     f->serve(service, json({{answerRoot, QJsonObject{{"success", false}, {"code", "600"}}}}));
     const QHash<QString, std::function<void()>> calls{
         {"getTevarOffers", [this] { f->model->getTevarOffers(); }},

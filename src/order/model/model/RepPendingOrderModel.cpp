@@ -1,38 +1,981 @@
 #include "RepPendingOrderModel.h"
 
+#include "AppConfigModel.h"
+#include "AppConfigVO.h"
+#include "AppConstants.h"
+#include "AppErrorEvent.h"
+#include "Clock.h"
+#include "CodeLookupConfigModel.h"
 #include "Context.h"
+#include "DeliveryAddressVO.h"
 #include "EventBus.h"
+#include "FullRepOrderingVO.h"
+#include "IServiceDirectory.h"
 #include "ISyncRun.h"
+#include "ISyncState.h"
+#include "JsConv.h"
+#include "LanguageModel.h"
+#include "LocalDataModel.h"
+#include "OrderReturnErrorEvent.h"
+#include "OrderTypeVO.h"
+#include "OutageModelEvent.h"
+#include "RecordRegistry.h"
 #include "Scheduler.h"
+#include "ShippingAddressVO.h"
 #include "SyncStepNames.h"
+#include "Utils.h"
+
+#include <cmath>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <stdexcept>
+
+namespace {
+const QString LIST_ANSWER = QStringLiteral("repPendingOrders");
+const QString DETAIL_ANSWER = QStringLiteral("pendingOrdDetlResp");
+const QString NOT_FOUND_CODE = QStringLiteral("10125");
+const QString RETURNED_CODE = QStringLiteral("000137");
+const QString OUTAGE_CODE = QStringLiteral("10102");
+// errCode of a failure that has no number of its own.
+const QString NO_ERROR_NUMBER = QStringLiteral("0");
+const int DEFAULT_REFRESH_MINUTES = 10;
+
+// The record a nested column holds, or nullptr.
+template <class T>
+T* recordIn(QVariant& value)
+{
+    return value.metaType() == QMetaType::fromType<T>() ? static_cast<T*>(value.data()) : nullptr;
+}
+
+template <class T>
+const T* recordIn(const QVariant& value)
+{
+    return value.metaType() == QMetaType::fromType<T>() ? static_cast<const T*>(value.constData())
+                                                        : nullptr;
+}
+
+QString textOf(const QJsonObject& object, QStringView key)
+{
+    return JsConv::toText(object.value(key));
+}
+
+QJsonArray arrayOf(const QJsonObject& object, QStringView key)
+{
+    const QJsonValue value = object.value(key);
+    if (!value.isUndefined() && !value.isNull() && !value.isArray())
+        throw std::runtime_error(QStringLiteral("\"%1\" is not a list").arg(key).toStdString());
+    return value.toArray();
+}
+
+QJsonObject objectAt(const QJsonArray& array, qsizetype index, QStringView name)
+{
+    if (!array.at(index).isObject())
+        throw std::runtime_error(
+            QStringLiteral("An entry of \"%1\" is not an object").arg(name).toStdString());
+    return array.at(index).toObject();
+}
+
+// An absent bean or list counts as an empty list.
+QVariantList listIn(const QJsonObject& object, QStringView bean, QStringView key)
+{
+    return object.value(bean).toObject().value(key).toArray().toVariantList();
+}
+
+const QList<std::pair<QString, QString>>& addressKeys()
+{
+    static const QList<std::pair<QString, QString>> keys{
+        {QStringLiteral("addrCareOfNm"), QStringLiteral("addrCareOfNm")},
+        {QStringLiteral("strAddrTxt"), QStringLiteral("addrLine1Txt")},
+        {QStringLiteral("strAddr2Txt"), QStringLiteral("addrLine2Txt")},
+        {QStringLiteral("strAddr3Txt"), QStringLiteral("addrLine3Txt")},
+        {QStringLiteral("strAddr4Txt"), QStringLiteral("addrLine4Txt")},
+        {QStringLiteral("strAddr5Txt"), QStringLiteral("addrLine5Txt")},
+        {QStringLiteral("strAddr6Txt"), QStringLiteral("addrLine6Txt")},
+        {QStringLiteral("strAddr7Txt"), QStringLiteral("addrLine7Txt")},
+        {QStringLiteral("strAddr8Txt"), QStringLiteral("addrLine8Txt")},
+        {QStringLiteral("pstlCd"), QStringLiteral("addrZipCd")},
+        {QStringLiteral("cityNm"), QStringLiteral("addrCityNm")},
+        {QStringLiteral("cntyNm"), QStringLiteral("cntyNm")},
+        {QStringLiteral("prvncNm"), QStringLiteral("addrPrvncNm")},
+        {QStringLiteral("opengHrsTxt"), QStringLiteral("opengHrsTxt")}};
+    return keys;
+}
+
+// Fills the address from the answer's keys; false when the entry has none of them.
+bool fillAddress(DeliveryAddressVO& address, const QJsonObject& entry, const QString& extraKey)
+{
+    bool any = false;
+    QList<std::pair<QString, QString>> keys = addressKeys();
+    keys.append({extraKey, extraKey});
+    for (const auto& [answerKey, field] : keys) {
+        if (!entry.contains(answerKey))
+            continue;
+        any = true;
+        const QMetaObject& meta = DeliveryAddressVO::staticMetaObject;
+        meta.property(meta.indexOfProperty(field.toLatin1()))
+            .writeOnGadget(&address, textOf(entry, answerKey));
+    }
+    return any;
+}
+} // namespace
 
 void RepPendingOrderModel::wire(Context& context)
 {
-    m_bus = &context.bus();
+    GatewayModel::wire(context);
+    m_config = context.get<AppConfigModel>();
+    m_codes = context.get<CodeLookupConfigModel>();
+    m_language = context.get<LanguageModel>();
+    m_local = context.get<LocalDataModel>();
+    m_sync = context.get<ISyncState>();
+    RecordRegistry::add<RepPendingOrderVO>();
+    RecordRegistry::add<RepPendingOrderDetailVO>();
+    RecordRegistry::add<ShippingAddressVO>();
+    RecordRegistry::add<DeliveryAddressVO>();
+}
+
+// ---- Selection ---------------------------------------------------------------------------
+
+std::optional<RepPendingOrderVO> RepPendingOrderModel::selectedRepPendingOrderVO() const
+{
+    return m_selected ? std::optional<RepPendingOrderVO>(*m_selected) : std::nullopt;
+}
+
+QVariant RepPendingOrderModel::selectedValue() const
+{
+    return m_selected ? QVariant::fromValue(*m_selected) : QVariant();
+}
+
+void RepPendingOrderModel::setSelectedRepPendingOrderVO(const Order& order)
+{
+    m_selected = order;
+    m_detailIsSelected = false;
+    Q_EMIT selectedRepPendingOrderVOChanged();
+}
+
+void RepPendingOrderModel::setSelectedRepPendingOrderVO(const RepPendingOrderVO& order)
+{
+    setSelectedRepPendingOrderVO(std::make_shared<RepPendingOrderVO>(order));
+}
+
+RepPendingOrderDetailVO* RepPendingOrderModel::repPODetailVO()
+{
+    if (m_detailIsSelected)
+        return m_selected ? recordIn<RepPendingOrderDetailVO>(m_selected->repPendingOrderDetailVO)
+                          : nullptr;
+    return m_ownDetail ? &*m_ownDetail : nullptr;
+}
+
+void RepPendingOrderModel::setRepPODetailVO(const RepPendingOrderDetailVO& detail)
+{
+    m_ownDetail = detail;
+    m_detailIsSelected = false;
+}
+
+void RepPendingOrderModel::setHighestCampaign(double year, double number)
+{
+    m_highestCampaignYear = year;
+    m_highestCampaignNo = number;
+}
+
+bool RepPendingOrderModel::inList(const Order& order) const
+{
+    return order && m_list.contains(order);
+}
+
+// ---- Requests ----------------------------------------------------------------------------
+
+bool RepPendingOrderModel::isAPICallReq() const
+{
+    if (m_dirty || std::isnan(lastUpdated))
+        return true;
+    const AppConfigVO* settings = m_config ? m_config->settings() : nullptr;
+    const int minutes =
+        settings && settings->refreshDelay > 0 ? settings->refreshDelay : DEFAULT_REFRESH_MINUTES;
+    const double seconds = std::round((double(Clock::current().nowMs()) - lastUpdated) / 1000.0);
+    return seconds >= minutes * 60.0;
+}
+
+quint64 RepPendingOrderModel::send(const GatewayCall& gatewayCall)
+{
+    QList<quint64>& out = m_callsOut[gatewayCall.action];
+    for (quint64 earlier : std::as_const(out))
+        m_superseded.insert(earlier);
+    const quint64 id = call(gatewayCall);
+    out.append(id);
+    return id;
 }
 
 void RepPendingOrderModel::loadRepPendingOrdList()
 {
-    calls.append(QStringLiteral("loadRepPendingOrdList"));
-    Scheduler::current().after(0, this, [this, key = answer] { m_bus->raise(key); });
+    send(GatewayCall(GET_REP_PENDING_ORDERS_LIST, AppConstants::GET_REP_PENDING_ORDERS,
+                     QStringLiteral("getPendingOrders"))
+             .answeredAs(LIST_ANSWER)
+             .asSignedIn()
+             .readingEveryAnswer()
+             .withErrorCode(QStringLiteral("037")));
+}
+
+GatewayCall RepPendingOrderModel::detailCall(const QString& action, const QVariantMap& fields) const
+{
+    QVariantMap own = fields;
+    own.insert(QStringLiteral("perfrmItemValidation"), true);
+    return GatewayCall(action, AppConstants::GET_REP_PENDING_ORD_DETL,
+                       QStringLiteral("getPendingOrdDetl"))
+        .answeredAs(DETAIL_ANSWER)
+        .asSignedIn()
+        .readingEveryAnswer()
+        .withFields(own);
+}
+
+void RepPendingOrderModel::loadRepPendingOrdDetail()
+{
+    if (!m_selected) {
+        Utils::log(QStringLiteral("loadRepPendingOrdDetail: no order is selected"));
+        return;
+    }
+    const QString version =
+        directory() ? directory()->getAPIPrivateVersion(AppConstants::GET_REP_PENDING_ORD_DETL)
+                    : QString();
+    QVariantMap fields;
+    if (version == QLatin1String("2")) {
+        QVariantMap entry{{QStringLiteral("ordId"), m_selected->ordId}};
+        const bool inSeparated = std::any_of(
+            selectedSepOrderArray.cbegin(), selectedSepOrderArray.cend(), [this](const Order& o) {
+                return o && (o == m_selected || o->ordId == m_selected->ordId);
+            });
+        if (inSeparated && m_config)
+            entry.insert(QStringLiteral("shipmentOpt"),
+                         m_config->shippingUserOptions.value(QStringLiteral("deliveryType")));
+        fields.insert(QStringLiteral("orderIdsList"), QVariantList{entry});
+    } else {
+        fields.insert(QStringLiteral("orderIdList"), QVariantList{m_selected->ordId});
+    }
+    const quint64 id =
+        send(detailCall(GET_REP_PENDING_ORDERS_DETAILS_LIST, fields).withErrorCode("038"));
+    m_detailTargets.insert(id, m_selected);
+    m_renewedDetailTarget = m_selected;
+}
+
+void RepPendingOrderModel::loadOrdDetail()
+{
+    QVariantList ids;
+    for (const Order& order : std::as_const(selectedOrderIdArray))
+        if (order)
+            ids.append(QVariantMap{{QStringLiteral("ordId"), order->ordId}});
+    send(detailCall(LOAD_ORDER_DETAILS_FOR_SELECTED_ORDERS,
+                    {{QStringLiteral("orderIdsList"), ids}}));
+}
+
+// ---- Answers -----------------------------------------------------------------------------
+
+bool RepPendingOrderModel::superseded(const GatewayAnswer& answer)
+{
+    const quint64 id = answer.result.request.id;
+    m_callsOut[answer.call.action].removeAll(id);
+    return m_superseded.remove(id);
+}
+
+void RepPendingOrderModel::onAnswer(const GatewayAnswer& answer)
+{
+    const quint64 id = answer.result.request.id;
+    const Order target = m_detailTargets.take(id);
+    if (superseded(answer))
+        return;
+    if (answer.call.action == GET_REP_PENDING_ORDERS_DETAILS_LIST)
+        m_renewedDetailTarget = target ? target : m_renewedDetailTarget;
+    if (awaitsOutageCheck(answer))
+        return;
+    readAnswer(answer);
+}
+
+void RepPendingOrderModel::onRefused(const GatewayAnswer& answer)
+{
+    m_detailTargets.remove(answer.result.request.id);
+    if (superseded(answer))
+        return;
+    GatewayModel::onRefused(answer);
+}
+
+void RepPendingOrderModel::onCallFailed(const GatewayCall& failedCall,
+                                        const ServiceFailure& failure)
+{
+    m_detailTargets.remove(failure.request.id);
+    m_callsOut[failedCall.action].removeAll(failure.request.id);
+    if (m_superseded.remove(failure.request.id))
+        return;
+    GatewayModel::onCallFailed(failedCall, failure);
+}
+
+// A refusal naming the outage error waits for the outage check (the list's only outside a
+// sync; the multi-order detail has none).
+bool RepPendingOrderModel::awaitsOutageCheck(const GatewayAnswer& answer)
+{
+    if (answer.success || answer.errors.isEmpty())
+        return false;
+    const AppConfigVO* settings = m_config ? m_config->settings() : nullptr;
+    if (!settings || !settings->outageErrorCode.contains(QStringLiteral("A10102")))
+        return false;
+    if (textOf(answer.errors.first().toObject(), u"errCd") != OUTAGE_CODE)
+        return false;
+    const QString& action = answer.call.action;
+    const bool syncing = m_sync && m_sync->isSyncing();
+    const bool checked = (action == GET_REP_PENDING_ORDERS_LIST && !syncing) ||
+                         action == GET_REP_PENDING_ORDERS_DETAILS_LIST;
+    if (!checked)
+        return false;
+    m_awaitingOutage = answer;
+    bus()->raise(OutageModelEvent::CHECK_OUTAGE,
+                 QVariantMap{{QStringLiteral("model"), QVariant::fromValue<QObject*>(this)}});
+    return true;
+}
+
+void RepPendingOrderModel::checkOutage()
+{
+    if (!m_awaitingOutage)
+        return;
+    const GatewayAnswer answer = *m_awaitingOutage;
+    m_awaitingOutage.reset();
+    readAnswer(answer);
+}
+
+void RepPendingOrderModel::readAnswer(const GatewayAnswer& answer)
+{
+    m_answeredAction = answer.call.action;
+    const QString& action = answer.call.action;
+    QString step = QStringLiteral("parseOrderDetailForSelectedOrders");
+    if (action == GET_REP_PENDING_ORDERS_LIST)
+        step = QStringLiteral("parseRepPendingOrderList");
+    else if (action == GET_REP_PENDING_ORDERS_DETAILS_LIST)
+        step = QStringLiteral("parseRepPendingOrderDetail");
+    try {
+        if (action == GET_REP_PENDING_ORDERS_LIST)
+            parseRepPendingOrderList(answer);
+        else if (action == GET_REP_PENDING_ORDERS_DETAILS_LIST)
+            parseRepPendingOrderDetail(answer);
+        else
+            parseOrderDetailForSelectedOrders(answer);
+    } catch (const std::exception& error) {
+        raiseParseFailure(step, QString::fromUtf8(error.what()), NO_ERROR_NUMBER);
+    }
+}
+
+void RepPendingOrderModel::raiseParseFailure(const QString& functionName, const QString& message,
+                                             const QString& code)
+{
+    logFailedAnswer();
+    bus()->raise(AppErrorEvent::ON_RESULT_ERROR,
+                 QVariantMap{{QStringLiteral("functionName"), functionName},
+                             {QStringLiteral("className"), CLASS_NAME},
+                             {QStringLiteral("message"), message},
+                             {QStringLiteral("code"), code}});
+}
+
+// {code, message} of the first error: 10125 is notFound, any other code DATA_NOT_FOUND. False
+// when there is no error.
+bool RepPendingOrderModel::raiseFirstError(const QJsonArray& errors, const EventKey& notFound)
+{
+    if (errors.isEmpty())
+        return false;
+    const QJsonObject first = errors.first().toObject();
+    const QVariantMap data{{QStringLiteral("code"), textOf(first, u"errCd")},
+                           {QStringLiteral("message"), textOf(first, u"errMsg")}};
+    bus()->raise(data.value(QStringLiteral("code")) == NOT_FOUND_CODE
+                     ? notFound
+                     : AppErrorEvent::DATA_NOT_FOUND,
+                 data);
+    return true;
+}
+
+bool RepPendingOrderModel::disablesCustomerOrders() const
+{
+    const AppConfigVO* settings = m_config ? m_config->settings() : nullptr;
+    const FullRepOrderingVO* block = settings ? settings->fullRepOrderingBlock() : nullptr;
+    return block && block->disableCustomerPendingOrders != 0;
+}
+
+QString RepPendingOrderModel::text(const QString& code, const QString& message) const
+{
+    return m_language ? m_language->getErrorMsgByCode(code, message, 1) : message;
+}
+
+// ---- The list ----------------------------------------------------------------------------
+
+void RepPendingOrderModel::parseRepPendingOrderList(const GatewayAnswer& answer)
+{
+    setLastAction(QStringLiteral("getRepPendingOrderList"));
+    const QJsonArray errors = arrayOf(answer.envelope, u"errors");
+    const QJsonValue entries = answer.value(QStringLiteral("pendingOrdersList"));
+    if (errors.isEmpty() && !entries.isArray()) {
+        raiseParseFailure(QStringLiteral("parseRepPendingOrderList"),
+                          QStringLiteral("The answer has neither errors nor pendingOrdersList"),
+                          NO_ERROR_NUMBER);
+        return;
+    }
+    m_list.clear();
+    if (!errors.isEmpty()) {
+        const QJsonObject first = errors.first().toObject();
+        if (textOf(first, u"errCd") != NOT_FOUND_CODE)
+            resetModel();
+        raiseFirstError(errors, RepPendingOrderModelEvent::REP_PENDING_ORDER_NOT_FOUND);
+        return;
+    }
+    lastUpdated = double(Clock::current().nowMs());
+    m_dirty = false;
+    const QJsonArray list = entries.toArray();
+    QList<Order> orders;
+    for (qsizetype i = 0; i < list.size(); ++i)
+        orders.append(orderFromEntry(objectAt(list, i, u"pendingOrdersList")));
+    m_list = orders;
+    saveData();
+    bus()->raise(RepPendingOrderModelEvent::REP_PENDING_ORDER_LOADED);
+}
+
+RepPendingOrderModel::Order RepPendingOrderModel::orderFromEntry(const QJsonObject& entry) const
+{
+    auto order = std::make_shared<RepPendingOrderVO>();
+    const auto has = [&entry](QStringView key) { return entry.contains(key); };
+    if (disablesCustomerOrders()) {
+        if (has(u"frstNm"))
+            order->frstNm = textOf(entry, u"frstNm");
+        if (has(u"lastNm"))
+            order->lastNm = textOf(entry, u"lastNm");
+    }
+    if (has(u"orderTyp"))
+        order->orderTyp = textOf(entry, u"orderTyp");
+    if (has(u"cmpgnNr") && has(u"cmpgnYrNr") && has(u"orderTyp") && m_codes)
+        order->orderTypTxt = m_codes->getOrderLbl(textOf(entry, u"cmpgnNr"),
+                                                  textOf(entry, u"cmpgnYrNr"), order->orderTyp);
+    if (has(u"ordId"))
+        order->ordId = JsConv::toNumber(entry.value(u"ordId"));
+    if (has(u"ordPrice"))
+        order->orderTotal = Money::fromJson(entry.value(u"ordPrice"));
+    if (has(u"totalItemCnt"))
+        order->totalItemCnt = JsConv::toNumber(entry.value(u"totalItemCnt"));
+    if (has(u"ordTotQty"))
+        order->ordTotQty = JsConv::toNumber(entry.value(u"ordTotQty"));
+    if (has(u"cmpgnYrNr"))
+        order->cmpgnYrNr = textOf(entry, u"cmpgnYrNr");
+    if (has(u"cmpgnNr"))
+        order->cmpgnNr = JsConv::toNumber(entry.value(u"cmpgnNr"));
+    if (has(u"ordStatusCd"))
+        order->ordStatusCd = textOf(entry, u"ordStatusCd");
+    if (has(u"ordRecipientCd"))
+        order->ordRecipientCd = textOf(entry, u"ordRecipientCd");
+    if (has(u"isBrchPckCheck"))
+        order->isBrchPckCheck = JsConv::toFlag(entry.value(u"isBrchPckCheck"));
+    if (has(u"isDemoItmCheck"))
+        order->isDemoItmCheck = JsConv::toFlag(entry.value(u"isDemoItmCheck"));
+    if (has(u"isOffersCheck"))
+        order->isOffersCheck = JsConv::toFlag(entry.value(u"isOffersCheck"));
+    if (has(u"isROMatCheck"))
+        order->isROMatCheck = JsConv::toFlag(entry.value(u"isROMatCheck"));
+    if (has(u"ordCmpgnStatus"))
+        order->ordCmpgnStatus = JsConv::toUInt32(entry.value(u"ordCmpgnStatus"));
+    if (has(u"custId"))
+        order->custId = textOf(entry, u"custId");
+    if (has(u"ordAvlbltyInd"))
+        order->ordAvlbltyInd = JsConv::toInt32(entry.value(u"ordAvlbltyInd"));
+    const AppConfigVO* settings = m_config ? m_config->settings() : nullptr;
+    if (!settings)
+        return order;
+    const double campaign = JsConv::toNumber(entry.value(u"cmpgnNr"));
+    const double year = JsConv::toNumber(entry.value(u"cmpgnYrNr"));
+    for (const OrderTypeVO& type : settings->orderTypeList) {
+        if (type.ordTyp == order->orderTyp && type.cmpgnNr == campaign && type.cmpgnYrNr == year) {
+            order->onlnOrdSbmsnDt = type.onlnOrdSbmsnDt;
+            break;
+        }
+    }
+    return order;
+}
+
+// ---- The detail of one order -------------------------------------------------------------
+
+void RepPendingOrderModel::countLine(const QString& prodTyp, int qty)
+{
+    if (prodTyp == QLatin1String("SAAID") || prodTyp == QLatin1String("STNRY") ||
+        prodTyp == QLatin1String("SAMP"))
+        m_salesTools += qty;
+    else if (prodTyp == QLatin1String("DEMO"))
+        m_demoItems += qty;
+    else if (prodTyp == QLatin1String("BRCH"))
+        m_brochurePacks += qty;
+}
+
+void RepPendingOrderModel::parseRepPendingOrderDetail(const GatewayAnswer& answer)
+{
+    setLastAction(QStringLiteral("loadRepPendingOrdDetail"));
+    m_brochurePacks = m_demoItems = m_salesTools = 0;
+    if (!answer.success) {
+        bus()->raise(RepPendingOrderModelEvent::REP_PENDING_ORDER_DETAILS_NOT_FOUND);
+        return;
+    }
+    if (raiseFirstError(arrayOf(answer.envelope, u"errors"),
+                        RepPendingOrderModelEvent::REP_PENDING_ORDER_DETAILS_NOT_FOUND))
+        return;
+    m_ownDetail.reset();
+    m_detailIsSelected = false;
+    const QJsonArray orders = arrayOf(answer.envelope, u"repPendingOrdDetl");
+    if (orders.isEmpty())
+        throw std::runtime_error("The answer has no repPendingOrdDetl");
+    const QJsonObject object = objectAt(orders, 0, u"repPendingOrdDetl");
+    const QJsonArray orderErrors = arrayOf(object, u"errors");
+    if (!orderErrors.isEmpty()) {
+        const QJsonObject first = orderErrors.first().toObject();
+        const QString code = textOf(first, u"errCd");
+        if (code == RETURNED_CODE)
+            bus()->raise(
+                OrderReturnErrorEvent::ORDER_RETURN_ERROR,
+                QVariantMap{{QStringLiteral("message"), text(code, textOf(first, u"errMsg"))}});
+        else
+            bus()->raise(RepPendingOrderModelEvent::REP_PENDING_ORDER_DETAILS_NOT_FOUND,
+                         QVariantMap{{QStringLiteral("code"), code},
+                                     {QStringLiteral("message"), textOf(first, u"errMsg")}});
+        return;
+    }
+    const Order target = m_renewedDetailTarget;
+    if (!target)
+        return;
+    fillDetail(*target, object);
+    m_detailIsSelected = target == m_selected;
+    if (!m_detailIsSelected)
+        m_ownDetail = *recordIn<RepPendingOrderDetailVO>(target->repPendingOrderDetailVO);
+    saveData();
+    if (target != m_selected && !inList(target))
+        storeOrder(*target);
+    if (target == m_selected)
+        Q_EMIT selectedRepPendingOrderVOChanged();
+    bus()->raise(RepPendingOrderModelEvent::REP_PENDING_ORDER_DETAILS_LOADED);
+}
+
+void RepPendingOrderModel::fillDetail(RepPendingOrderVO& order, const QJsonObject& object)
+{
+    if (object.contains(u"addrBean")) {
+        ShippingAddressVO shipping;
+        const QJsonObject entry = arrayOf(object, u"addrBean").at(0).toObject();
+        const bool filled = fillAddress(shipping.selectedAddr, entry, QStringLiteral("pupPhoneNr"));
+        order.shippingAddressVO = filled ? QVariant::fromValue(shipping) : QVariant();
+    }
+    if (object.contains(u"pupAddrBean")) {
+        ShippingAddressVO shipping;
+        DeliveryAddressVO pickUp;
+        fillAddress(pickUp, arrayOf(object, u"pupAddrBean").at(0).toObject(),
+                    QStringLiteral("cashOnDlvryInd"));
+        shipping.defaultPickUpAddrs = QVariant::fromValue(pickUp);
+        order.shippingAddressVO = QVariant::fromValue(shipping);
+    }
+    RepPendingOrderDetailVO detail;
+    detail.cmpgnNr = textOf(object, u"cmpgnNr");
+    detail.cmpgnYrNr = textOf(object, u"cmpgnYrNr");
+    detail.ordId = JsConv::toNumber(object.value(u"ordId"));
+    detail.orderTyp = textOf(object, u"orderTyp");
+    if (m_codes)
+        detail.orderTypLbl =
+            m_codes->getOrderLbl(detail.cmpgnNr, detail.cmpgnYrNr, detail.orderTyp);
+    if (object.contains(u"delivDueDt"))
+        order.delivDueDt = textOf(object, u"delivDueDt");
+    if (object.contains(u"dlvryDt")) {
+        const AppConfigVO* settings = m_config ? m_config->settings() : nullptr;
+        order.dlvryDt =
+            Utils::getFormattedDate(Utils::convertISODateStringToDate(textOf(object, u"dlvryDt")),
+                                    settings ? settings->dateFormat : QStringLiteral("MM/DD/YY"));
+    }
+    if (object.contains(u"addrTyp"))
+        order.addrTyp = textOf(object, u"addrTyp");
+    defaulPrsnlInd = QStringLiteral("N");
+    const QJsonArray items = arrayOf(object, u"items");
+    QSet<QString> products;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        const QJsonObject entry = objectAt(items, i, u"items");
+        const OrderItemVO line = lineFromEntry(entry, order, detail, object);
+        detail.totalUnits += line.qty;
+        detail.totalPrice += line.brchrTotalPrc;
+        countLine(textOf(entry, u"prodTyp"), line.qty);
+        if (object.contains(u"custId"))
+            detail.totalCustomers += 1;
+        products.insert(line.lineNr + u' ' + line.itemCampaignNr + u' ' + line.itemCampaignYear);
+        detail.items.append(line);
+    }
+    detail.brchPckCount = m_brochurePacks;
+    detail.demoItmCount = m_demoItems;
+    detail.repOnlyMatCount = m_salesTools;
+    detail.endDate = order.onlnOrdSbmsnDt;
+    detail.totalProducts = products.size();
+    order.repPendingOrderDetailVO = QVariant::fromValue(detail);
+    order.brchPackItems.clear();
+}
+
+OrderItemVO RepPendingOrderModel::lineFromEntry(const QJsonObject& entry,
+                                                const RepPendingOrderVO& order,
+                                                const RepPendingOrderDetailVO& detail,
+                                                const QJsonObject& object)
+{
+    OrderItemVO line;
+    line.success = JsConv::toFlag(entry.value(u"success"));
+    line.itemCampaignNr = textOf(entry, u"itemCampaignNr");
+    line.itemCampaignYear = textOf(entry, u"itemCampaignYear");
+    line.itemFscNumber = JsConv::toNumber(entry.value(u"itemFscNumber"));
+    line.lineNr = textOf(entry, u"lineNr");
+    line.lineNrDesc = textOf(entry, u"lineNrDesc");
+    line.mddlNm = textOf(entry, u"mddlNm");
+    line.ordDetlId = textOf(entry, u"ordDetlId");
+    line.validItem = JsConv::toFlag(entry.value(u"validItem"));
+    line.brchrPrcAmt = Money::fromJson(entry.value(u"brchrPrcAmt"));
+    line.qty = JsConv::toInt32(entry.value(u"qty"));
+    line.brchrTotalPrc = Money::fromJson(entry.value(u"itemTotalPrice"));
+    if (entry.contains(u"avlbltyCd") && m_config)
+        line.avlbltyCd = m_config->getPAICode(textOf(entry, u"avlbltyCd"));
+    if (disablesCustomerOrders()) {
+        line.frstNm = order.frstNm;
+        line.lastNm = order.lastNm;
+    } else {
+        if (entry.contains(u"frstNm"))
+            line.frstNm = textOf(entry, u"frstNm");
+        if (entry.contains(u"lastNm"))
+            line.lastNm = textOf(entry, u"lastNm");
+    }
+    if (entry.contains(u"prsnlInd")) {
+        line.prsnlInd = textOf(entry, u"prsnlInd");
+        if (line.prsnlInd == QLatin1String("Y"))
+            defaulPrsnlInd = QStringLiteral("Y");
+    }
+    if (entry.contains(u"greyedOut"))
+        line.greyedOut = textOf(entry, u"greyedOut");
+    const QJsonArray errors = arrayOf(entry, u"errors");
+    if (!errors.isEmpty()) {
+        const QJsonObject first = errors.first().toObject();
+        line.validationError = text(textOf(first, u"errCd"), textOf(first, u"errMsg"));
+    }
+    line.orderTyp = textOf(object, u"orderTyp");
+    line.ordId = JsConv::toNumber(object.value(u"ordId"));
+    line.orderTypLbl = detail.orderTypLbl;
+    if (object.contains(u"custId"))
+        line.custId = JsConv::toNumber(object.value(u"custId"));
+    return line;
+}
+
+// ---- The details of a multiple selection -------------------------------------------------
+
+void RepPendingOrderModel::parseOrderDetailForSelectedOrders(const GatewayAnswer& answer)
+{
+    setLastAction(QStringLiteral("loadOrdDetail"));
+    m_brochurePacks = m_demoItems = m_salesTools = 0;
+    if (!answer.success) {
+        bus()->raise(RepPendingOrderModelEvent::REP_PENDING_ORDER_DETAILS_NOT_FOUND);
+        return;
+    }
+    if (raiseFirstError(arrayOf(answer.envelope, u"errors"),
+                        RepPendingOrderModelEvent::REP_PENDING_ORDER_DETAILS_NOT_FOUND))
+        return;
+    const QJsonArray orders = arrayOf(answer.envelope, u"repPendingOrdDetl");
+    if (orders.isEmpty()) {
+        bus()->raise(RepPendingOrderModelEvent::REP_PENDING_ORDER_DETAILS_NOT_FOUND);
+        return;
+    }
+    for (qsizetype i = 0; i < orders.size(); ++i) {
+        const QJsonArray items = arrayOf(objectAt(orders, i, u"repPendingOrdDetl"), u"items");
+        for (qsizetype j = 0; j < items.size(); ++j) {
+            const QJsonObject line = objectAt(items, j, u"items");
+            if (line.contains(u"prodTyp"))
+                countLine(textOf(line, u"prodTyp"), JsConv::toInt32(line.value(u"qty")));
+        }
+    }
+    RepPendingOrderDetailVO* detail = repPODetailVO();
+    if (!detail) {
+        m_ownDetail = RepPendingOrderDetailVO();
+        m_detailIsSelected = false;
+        detail = &*m_ownDetail;
+    }
+    detail->items.clear();
+    detail->brchPckCount = m_brochurePacks;
+    detail->demoItmCount = m_demoItems;
+    detail->repOnlyMatCount = m_salesTools;
+    bus()->raise(RepPendingOrderModelEvent::REP_PENDING_ORDER_DETAILS_LOADED);
+}
+
+// ---- Totals ------------------------------------------------------------------------------
+
+void RepPendingOrderModel::updateRepInfo(const QVariantMap& data)
+{
+    if (!m_selected)
+        return;
+    const QJsonObject root = QJsonObject::fromVariantMap(data);
+    const bool hasOrder = root.value(u"order").isObject();
+    const QJsonObject total = root.value(u"order").toObject();
+    // A total that names another order is that order's, not the selected one's.
+    if (hasOrder && total.contains(u"orderId") &&
+        JsConv::toNumber(total.value(u"orderId")) != m_selected->ordId)
+        return;
+    RepPendingOrderDetailVO* detail =
+        recordIn<RepPendingOrderDetailVO>(m_selected->repPendingOrderDetailVO);
+    if (detail) {
+        detail->totalEarnings = Money();
+        if (!hasOrder) {
+            detail->discount = 0;
+            for (OrderItemVO& line : detail->items) {
+                line.repTotalPrc = Money();
+                line.totalEarnings = Money();
+            }
+        }
+    }
+    if (hasOrder)
+        applyTotal(*m_selected, total);
+    saveData();
+    Q_EMIT selectedRepPendingOrderVOChanged();
+    bus()->raise(RepPendingOrderModelEvent::REP_PENDING_ORDER_DETAILS_READY);
+}
+
+void RepPendingOrderModel::applyTotal(RepPendingOrderVO& order, const QJsonObject& total)
+{
+    RepPendingOrderDetailVO* detail =
+        recordIn<RepPendingOrderDetailVO>(order.repPendingOrderDetailVO);
+    order.partiallyQualifiedOffers = listIn(total, u"partiallyQualifiedOffersBean", u"offers");
+    order.fullyQualifiedOffers = listIn(total, u"fullyQualifiedOffersBean", u"offerId");
+    if (RepPendingOrderDetailVO* current = repPODetailVO()) {
+        current->pqOfrCount = order.partiallyQualifiedOffers.size();
+        current->fqOfrCount = order.fullyQualifiedOffers.size();
+    }
+    if (!detail)
+        return;
+    detail->totalPrice = Money::fromJson(total.value(u"brchrPrc"));
+    detail->totalRepPrice = Money::fromJson(total.value(u"repPrc"));
+    detail->totalEarnings = Money::fromJson(total.value(u"totalErngs"));
+    detail->discount = total.value(u"discount").toVariant();
+    if (!total.contains(u"items"))
+        return;
+    const QJsonArray items = total.value(u"items").toArray();
+    for (OrderItemVO& line : detail->items) {
+        for (const QJsonValue& value : items) {
+            const QJsonObject item = value.toObject();
+            if (textOf(item, u"lineNr") != line.lineNr ||
+                JsConv::toInt32(item.value(u"qty")) != line.qty)
+                continue;
+            line.repTotalPrc = Money::fromJson(item.value(u"repTotalPrc"));
+            line.brchrTotalPrc = Money::fromJson(item.value(u"brchrTotalPrc"));
+            line.totalEarnings = Money::fromJson(item.value(u"totalEarnings"));
+            break;
+        }
+    }
+}
+
+void RepPendingOrderModel::updateRepPendingOrder(const QVariantMap& data, int index)
+{
+    const QJsonObject total = QJsonObject::fromVariantMap(data).value(u"order").toObject();
+    Order entry;
+    if (total.contains(u"orderId")) {
+        const double ordId = JsConv::toNumber(total.value(u"orderId"));
+        for (const Order& order : std::as_const(m_list))
+            if (order->ordId == ordId) {
+                entry = order;
+                break;
+            }
+    } else if (index >= 0 && index < m_list.size()) {
+        entry = m_list.at(index);
+    }
+    if (!entry)
+        return;
+    if (total.contains(u"brchrPrc"))
+        entry->orderTotal = Money::fromJson(total.value(u"brchrPrc"));
+    if (total.contains(u"partiallyQualifiedOffersBean")) {
+        entry->partiallyQualifiedOffers = listIn(total, u"partiallyQualifiedOffersBean", u"offers");
+        entry->fullyQualifiedOffers = listIn(total, u"fullyQualifiedOffersBean", u"offerId");
+    }
+    storeOrder(*entry);
+    if (entry == m_selected)
+        Q_EMIT selectedRepPendingOrderVOChanged();
+}
+
+// ---- Line operations ---------------------------------------------------------------------
+
+void RepPendingOrderModel::editMyOrderItem(const QVariantMap& edit, bool isDelete)
+{
+    RepPendingOrderDetailVO* detail =
+        m_selected ? recordIn<RepPendingOrderDetailVO>(m_selected->repPendingOrderDetailVO)
+                   : nullptr;
+    if (!detail)
+        return;
+    const QString ordDetlId = edit.value(QStringLiteral("ordDetlId")).toString();
+    for (OrderItemVO& line : detail->items) {
+        if (line.ordDetlId != ordDetlId)
+            continue;
+        line.qty = edit.value(QStringLiteral("qty")).toInt();
+        if (edit.contains(QStringLiteral("prsnlInd")))
+            line.prsnlInd = edit.value(QStringLiteral("prsnlInd")).toString();
+        const bool customerChange = edit.contains(QStringLiteral("custId"));
+        if (customerChange)
+            line.custId = edit.value(QStringLiteral("custId")).toDouble();
+        submitOrderForRep(line, isDelete, customerChange);
+        return;
+    }
+}
+
+void RepPendingOrderModel::submitOrderForRep(const OrderItemVO& line, bool isDelete,
+                                             bool isCustomerChange)
+{
+    submittedLines.append({line, isDelete, isCustomerChange});
 }
 
 void RepPendingOrderModel::updateCloseOrdStsToNew()
 {
     calls.append(QStringLiteral("updateCloseOrdStsToNew"));
     Scheduler::current().after(0, this, [this, key = reopenAnswer, data = reopenAnswerData] {
-        m_bus->raise(key, data.isEmpty() ? QVariant() : QVariant(data));
+        bus()->raise(key, data.isEmpty() ? QVariant() : QVariant(data));
     });
+}
+
+void RepPendingOrderModel::updateRepPODetailVO(const OrderItemVO& line)
+{
+    RepPendingOrderDetailVO* detail = repPODetailVO();
+    if (!detail)
+        return;
+    for (qsizetype i = 0; i < detail->items.size(); ++i) {
+        if (detail->items.at(i).ordDetlId == line.ordDetlId) {
+            detail->items.removeAt(i);
+            return;
+        }
+    }
+}
+
+void RepPendingOrderModel::removeItemFromList(const QVariantMap& data)
+{
+    RepPendingOrderDetailVO* detail =
+        m_selected ? recordIn<RepPendingOrderDetailVO>(m_selected->repPendingOrderDetailVO)
+                   : nullptr;
+    if (!detail)
+        return;
+    const QJsonObject answer =
+        QJsonDocument::fromJson(data.value(QStringLiteral("evt")).toString().toUtf8()).object();
+    const QJsonObject item =
+        answer.value(u"order").toObject().value(u"items").toArray().at(0).toObject();
+    for (qsizetype i = 0; i < detail->items.size(); ++i) {
+        const OrderItemVO& line = detail->items.at(i);
+        if (line.lineNr == textOf(item, u"lineNr") &&
+            line.itemCampaignYear == textOf(item, u"itemCampaignYear") &&
+            line.itemCampaignNr == textOf(item, u"itemCampaignNr") &&
+            line.ordDetlId == textOf(item, u"ordDetlId")) {
+            detail->items.removeAt(i);
+            updateMyOrderItem();
+            return;
+        }
+    }
+}
+
+void RepPendingOrderModel::updateMyOrderItem()
+{
+    RepPendingOrderDetailVO* detail =
+        m_selected ? recordIn<RepPendingOrderDetailVO>(m_selected->repPendingOrderDetailVO)
+                   : nullptr;
+    if (!detail)
+        return;
+    double units = 0;
+    QSet<QString> products;
+    for (const OrderItemVO& line : std::as_const(detail->items)) {
+        units += line.qty;
+        products.insert(line.lineNr);
+    }
+    detail->totalUnits = units;
+    detail->totalProducts = products.size();
+    const QVariantMap counts{{QStringLiteral("count"), units},
+                             {QStringLiteral("totalProducts"), detail->totalProducts}};
+    saveData();
+    Q_EMIT selectedRepPendingOrderVOChanged();
+    bus()->raise(RepPendingOrderModelEvent::REFRESH_MY_ORDER_COUNT, counts);
+}
+
+// ---- Look-ups ----------------------------------------------------------------------------
+
+bool RepPendingOrderModel::isOrderTypeExist(double cmpgnNr, double cmpgnYear,
+                                            const QString& orderTyp)
+{
+    const QString year = JsConv::numberToText(cmpgnYear);
+    for (const Order& order : std::as_const(m_list)) {
+        if (order->cmpgnNr == cmpgnNr && order->cmpgnYrNr == year && order->orderTyp == orderTyp) {
+            setSelectedRepPendingOrderVO(order);
+            return true;
+        }
+    }
+    return false;
+}
+
+RepPendingOrderModel::Order RepPendingOrderModel::getRepOrderId(double ordId, double cmpgnNr,
+                                                                const QString& cmpgnYear,
+                                                                const QString& orderTyp) const
+{
+    for (const Order& order : m_list)
+        if (order->ordId != ordId && order->cmpgnNr == cmpgnNr && order->cmpgnYrNr == cmpgnYear &&
+            order->orderTyp == orderTyp)
+            return order;
+    return {};
+}
+
+bool RepPendingOrderModel::isBrochurePacksExis(const QString& lineNr) const
+{
+    const RepPendingOrderDetailVO* detail =
+        m_selected
+            ? recordIn<RepPendingOrderDetailVO>(std::as_const(m_selected->repPendingOrderDetailVO))
+            : nullptr;
+    if (!detail || detail->items.isEmpty())
+        return false;
+    if (m_selected->brchPackItems.contains(lineNr))
+        return true;
+    return std::any_of(detail->items.cbegin(), detail->items.cend(),
+                       [&lineNr](const OrderItemVO& line) { return line.lineNr == lineNr; });
+}
+
+// ---- Storage -----------------------------------------------------------------------------
+
+void RepPendingOrderModel::storeOrder(RepPendingOrderVO& order)
+{
+    if (m_local && !m_local->saveItem(order))
+        Utils::log(QStringLiteral("RepPendingOrderModel: an order could not be stored"));
+}
+
+// After a single-order detail answer every order is stored over its row; after anything else
+// the table becomes the list. The selected order follows, as a row of its own when it is not
+// in the list.
+void RepPendingOrderModel::saveData()
+{
+    if (!m_local)
+        return;
+    isDataLoaded = true;
+    if (m_answeredAction == GET_REP_PENDING_ORDERS_DETAILS_LIST) {
+        for (const Order& order : std::as_const(m_list))
+            storeOrder(*order);
+    } else {
+        QList<RepPendingOrderVO> rows;
+        for (const Order& order : std::as_const(m_list))
+            rows.append(*order);
+        if (m_local->replaceAllItems(rows)) {
+            for (qsizetype i = 0; i < rows.size(); ++i)
+                m_list.at(i)->id = rows.at(i).id;
+        }
+        if (m_selected && !inList(m_selected))
+            m_selected->id = 0;
+    }
+    if (m_selected && !inList(m_selected))
+        storeOrder(*m_selected);
 }
 
 void RepPendingOrderModel::getData()
 {
-    calls.append(QStringLiteral("getData"));
+    if (!m_local)
+        return;
+    const QList<RepPendingOrderVO> rows = m_local->getAllItems<RepPendingOrderVO>();
+    if (rows.isEmpty())
+        return;
+    m_list.clear();
+    for (const RepPendingOrderVO& row : rows)
+        m_list.append(std::make_shared<RepPendingOrderVO>(row));
 }
 
 void RepPendingOrderModel::resetModel()
 {
-    calls.append(QStringLiteral("resetModel"));
+    isDataLoaded = false;
+    lastUpdated = 0;
+    if (m_local)
+        m_local->deleteAllItems<RepPendingOrderVO>();
+    m_list.clear();
+    setSelectedRepPendingOrderVO(Order());
 }
 
 QList<SyncStep> RepPendingOrderModel::syncSteps()

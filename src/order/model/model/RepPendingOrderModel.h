@@ -1,70 +1,201 @@
 #pragma once
 
-#include "BaseService.h"
-#include "EventKey.h"
+#include "GatewayModel.h"
 #include "IOrderReopening.h"
 #include "IPendingOrderMergeState.h"
 #include "IRepPendingOrderModel.h"
 #include "ISyncStepProvider.h"
+#include "OrderItemVO.h"
+#include "RepPendingOrderDetailVO.h"
 #include "RepPendingOrderModelEvent.h"
+#include "RepPendingOrderVO.h"
 
-#include <QStringList>
+#include <memory>
+#include <QJsonObject>
+#include <QList>
+#include <QSet>
+#include <QVariant>
 #include <QVariantMap>
 
-class EventBus;
+class AppConfigModel;
+class CodeLookupConfigModel;
+class IBrochureModel;
+class ISyncState;
+class LanguageModel;
+class LocalDataModel;
 
-// The representative's pending orders. Stands in until the pending order model is built: it
-// records the loads and reopenings asked of it and answers each one after a turn with
-// `answer` (`reopenAnswer` and `reopenAnswerData` for a reopening), as the service's answer
-// comes. Takes the pending orders step of the sync, and holds the selection and flags that a
-// merge into a pending order reads and marks.
-class RepPendingOrderModel : public BaseService,
+// The representative's own pending orders: the list ("getRepPendingOrders"), the detail of the
+// selected order and of a multiple selection ("getRepPendingOrdDetl"), their storage as rows of
+// "RepPendingOrderVO_Tbl" (detail, lines and address inside each row), the edits screens make
+// to the lines in memory and the application of order totals.
+//
+// The list's orders are shared records: the selected order is the very record of its list
+// entry, so a detail load, an edit or a total shows in both; an order selected from outside
+// the list (a push message) is a record of its own, stored as an extra row.
+//
+// Every answer is read under its own call; the answer of a list or detail load that a newer
+// load of the same kind superseded is dropped, so an older list never replaces a newer one,
+// and a detail answer fills the order its call was sent for.
+class RepPendingOrderModel : public GatewayModel,
                              public ISyncStepProvider,
                              public IRepPendingOrderModel,
                              public IPendingOrderMergeState,
                              public IOrderReopening {
     Q_OBJECT
+    Q_PROPERTY(QVariant selectedRepPendingOrderVO READ selectedValue NOTIFY
+                   selectedRepPendingOrderVOChanged)
 public:
-    using BaseService::BaseService;
+    static inline const QString GET_REP_PENDING_ORDERS_LIST =
+        QStringLiteral("get_rep_pending_orders_list");
+    static inline const QString GET_REP_PENDING_ORDERS_DETAILS_LIST =
+        QStringLiteral("get_rep_pending_orders_details_list");
+    static inline const QString LOAD_ORDER_DETAILS_FOR_SELECTED_ORDERS =
+        QStringLiteral("load_pending_order_details_for_selected_orders");
+    static inline const QString CLASS_NAME = QStringLiteral("RepPendingOrderModel");
+
+    using Order = std::shared_ptr<RepPendingOrderVO>;
+
+    using GatewayModel::GatewayModel;
 
     void wire(Context& context) override;
 
-    Q_INVOKABLE void loadRepPendingOrdList();
+    // Whether the list must be fetched again.
+    Q_INVOKABLE bool isAPICallReq() const;
+    Q_INVOKABLE virtual void loadRepPendingOrdList();
+    Q_INVOKABLE void loadRepPendingOrdDetail();
+    Q_INVOKABLE void loadOrdDetail();
+
+    // data: a REP_ORDER_TOTAL_LOADED answer {order: ...} or REP_ORDER_TOTAL_NOT_FOUND's
+    // {code, message}.
+    void updateRepInfo(const QVariantMap& data);
+    void updateRepPendingOrder(const QVariantMap& data, int index);
+    // edit: {ordDetlId, qty, [prsnlInd], [custId]}.
+    void editMyOrderItem(const QVariantMap& edit, bool isDelete);
+    void updateRepPODetailVO(const OrderItemVO& line);
+    // data: MERGE_REP_ORDER_SUCCESS's {evt: the merge answer's text}.
+    void removeItemFromList(const QVariantMap& data);
+    void updateMyOrderItem();
+
+    bool isOrderTypeExist(double cmpgnNr, double cmpgnYear, const QString& orderTyp);
+    Order getRepOrderId(double ordId, double cmpgnNr, const QString& cmpgnYear,
+                        const QString& orderTyp) const;
+    bool isBrochurePacksExis(const QString& lineNr) const;
+
     Q_INVOKABLE void getData() override;
     Q_INVOKABLE void resetModel() override;
+    void saveData();
 
     QList<SyncStep> syncSteps() override;
+    // After the outage check found no outage: reads the answer that waited for it.
+    void checkOutage() override;
 
-    std::optional<RepPendingOrderVO> selectedRepPendingOrderVO() const override
-    {
-        return selectedOrder;
-    }
-    bool isMultipleOrderSelected() const override { return multipleOrderSelected; }
-    double heighestCmgnYear() const override { return highestCampaignYear; }
-    double heighestCmgnNo() const override { return highestCampaignNo; }
+    const QList<Order>& repPendingOrderList() const { return m_list; }
+    Order selectedOrder() const { return m_selected; }
+    // An entry of the list, or an order of its own (kept as an extra row).
+    void setSelectedRepPendingOrderVO(const Order& order);
+    void setSelectedRepPendingOrderVO(const RepPendingOrderVO& order) override;
+    // The current detail record: the selected order's after a single-order detail load, or
+    // the one a multiple selection set; nullptr for none.
+    RepPendingOrderDetailVO* repPODetailVO();
+    void setRepPODetailVO(const RepPendingOrderDetailVO& detail);
+
+    QList<Order> selectedOrderIdArray;
+    QList<Order> selectedSepOrderArray;
+    bool isCustomerOrder = false;
+    QString defaulPrsnlInd = QStringLiteral("N");
+    double lastUpdated = qQNaN();
+    bool isDataLoaded = false;
+
+    std::optional<RepPendingOrderVO> selectedRepPendingOrderVO() const override;
+    bool isMultipleOrderSelected() const override { return m_multipleOrderSelected; }
+    void setMultipleOrderSelected(bool selected) { m_multipleOrderSelected = selected; }
+    double heighestCmgnYear() const override { return m_highestCampaignYear; }
+    double heighestCmgnNo() const override { return m_highestCampaignNo; }
+    void setHighestCampaign(double year, double number);
     int repOrderId() const override { return m_repOrderId; }
     void setRepOrderId(int id) override { m_repOrderId = id; }
     bool isDirty() const override { return m_dirty; }
     void setDirty(bool dirty) override { m_dirty = dirty; }
-    void setSelectedRepPendingOrderVO(const RepPendingOrderVO& order) override
-    {
-        selectedOrder = order;
-    }
+
+    // The lines handed to the merge request, with their flags, until that request is built.
+    struct SubmittedLine {
+        OrderItemVO line;
+        bool isDelete = false;
+        bool isCustomerChange = false;
+    };
+    QList<SubmittedLine> submittedLines;
+
+    // Reopening a closed order stands in until the changes to orders are built: it is recorded
+    // in `calls` and answered after a turn with `reopenAnswer` (and `reopenAnswerData`).
     void updateCloseOrdStsToNew() override;
-
-    std::optional<RepPendingOrderVO> selectedOrder;
-    bool multipleOrderSelected = false;
-    double highestCampaignYear = 0;
-    double highestCampaignNo = 0;
-
-    // REP_PENDING_ORDER_LOADED, or REP_PENDING_ORDER_NOT_FOUND when the representative has none.
-    EventKey answer = RepPendingOrderModelEvent::REP_PENDING_ORDER_LOADED;
     EventKey reopenAnswer = RepPendingOrderModelEvent::ORDER_STATUS_UPDATED;
     QVariantMap reopenAnswerData;
     QStringList calls;
 
+Q_SIGNALS:
+    void selectedRepPendingOrderVOChanged();
+
+protected:
+    // The merge request of one line.
+    virtual void submitOrderForRep(const OrderItemVO& line, bool isDelete, bool isCustomerChange);
+
+    void onAnswer(const GatewayAnswer& answer) override;
+    void onRefused(const GatewayAnswer& answer) override;
+    void onCallFailed(const GatewayCall& call, const ServiceFailure& failure) override;
+
 private:
-    EventBus* m_bus = nullptr;
+    QVariant selectedValue() const;
+    GatewayCall detailCall(const QString& action, const QVariantMap& fields) const;
+    quint64 send(const GatewayCall& call);
+    bool superseded(const GatewayAnswer& answer);
+    bool awaitsOutageCheck(const GatewayAnswer& answer);
+    void readAnswer(const GatewayAnswer& answer);
+
+    void parseRepPendingOrderList(const GatewayAnswer& answer);
+    void parseRepPendingOrderDetail(const GatewayAnswer& answer);
+    void parseOrderDetailForSelectedOrders(const GatewayAnswer& answer);
+    bool raiseFirstError(const QJsonArray& errors, const EventKey& notFound);
+    void raiseParseFailure(const QString& functionName, const QString& message,
+                           const QString& code);
+    Order orderFromEntry(const QJsonObject& entry) const;
+    void fillDetail(RepPendingOrderVO& order, const QJsonObject& object);
+    OrderItemVO lineFromEntry(const QJsonObject& entry, const RepPendingOrderVO& order,
+                              const RepPendingOrderDetailVO& detail, const QJsonObject& object);
+    void countLine(const QString& prodTyp, int qty);
+    void applyTotal(RepPendingOrderVO& order, const QJsonObject& total);
+    void storeOrder(RepPendingOrderVO& order);
+    bool inList(const Order& order) const;
+    QString text(const QString& code, const QString& message) const;
+    bool disablesCustomerOrders() const;
+
+    AppConfigModel* m_config = nullptr;
+    CodeLookupConfigModel* m_codes = nullptr;
+    LanguageModel* m_language = nullptr;
+    LocalDataModel* m_local = nullptr;
+    ISyncState* m_sync = nullptr;
+    IBrochureModel* m_brochures = nullptr;
+
+    QList<Order> m_list;
+    Order m_selected;
+    // The detail a multiple selection set; unused while the selected order's is current.
+    std::optional<RepPendingOrderDetailVO> m_ownDetail;
+    bool m_detailIsSelected = false;
+    bool m_multipleOrderSelected = false;
+    double m_highestCampaignYear = qQNaN();
+    double m_highestCampaignNo = qQNaN();
     int m_repOrderId = -1;
     bool m_dirty = false;
+
+    // The action of the call answered last, for the storage rule and the outage re-read.
+    QString m_answeredAction;
+    std::optional<GatewayAnswer> m_awaitingOutage;
+    // Calls out per kind, and those a newer call of their kind superseded.
+    QHash<QString, QList<quint64>> m_callsOut;
+    QSet<quint64> m_superseded;
+    // The order each single-order detail call was sent for.
+    QHash<quint64, Order> m_detailTargets;
+    Order m_renewedDetailTarget;
+    double m_brochurePacks = 0;
+    double m_demoItems = 0;
+    double m_salesTools = 0;
 };

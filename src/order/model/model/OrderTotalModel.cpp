@@ -1,0 +1,46 @@
+#include "OrderTotalModel.h"
+
+#include "AppConstants.h"
+#include "EventBus.h"
+#include "IServiceDirectory.h"
+#include "JsConv.h"
+#include "RepPendingOrderModelEvent.h"
+
+#include <stdexcept>
+
+void OrderTotalModel::loadOrderTotal(const RepPendingOrderVO& order)
+{
+    const QString version =
+        directory() ? directory()->getAPIPrivateVersion(AppConstants::CALC_ORDER) : QString();
+    QVariantMap fields{{QStringLiteral("orderCampaignYear"), order.cmpgnYrNr},
+                       {QStringLiteral("orderCampaignNr"), order.cmpgnNr},
+                       {QStringLiteral("orderChannel"), QStringLiteral("MOBILE")}};
+    if (JsConv::toNumber(version) == 4)
+        fields.insert(
+            QStringLiteral("ordIdList"),
+            QVariantList{QVariantMap{{QStringLiteral("orderCampaignYear"), order.cmpgnYrNr},
+                                     {QStringLiteral("orderCampaignNr"), order.cmpgnNr},
+                                     {QStringLiteral("ordId"), order.ordId},
+                                     {QStringLiteral("rowNr"), QStringLiteral("1")}}});
+    else
+        fields.insert(QStringLiteral("orderId"), order.ordId);
+    call(GatewayCall(CALC_ORDER, AppConstants::CALC_ORDER, QStringLiteral("order"))
+             .answeredAs(QStringLiteral("order"))
+             .asSignedIn()
+             .readingEveryAnswer()
+             .withFields(fields)
+             .withErrorCode(QStringLiteral("032")));
+}
+
+// The convention has already taken the answer's token, of a refusal too.
+void OrderTotalModel::onAnswer(const GatewayAnswer& answer)
+{
+    setLastAction(QStringLiteral("parseOrderTotal"));
+    if (answer.success) {
+        bus()->raise(RepPendingOrderModelEvent::REP_ORDER_TOTAL_LOADED, answer.body.toVariantMap());
+        return;
+    }
+    bus()->raise(RepPendingOrderModelEvent::REP_ORDER_TOTAL_NOT_FOUND,
+                 QVariantMap{{QStringLiteral("code"), answer.code},
+                             {QStringLiteral("message"), answer.msg}});
+}

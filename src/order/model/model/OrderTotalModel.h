@@ -1,0 +1,20 @@
+#pragma once
+
+#include "GatewayModel.h"
+#include "RepPendingOrderVO.h"
+
+// The totals of one pending order ("calcOrder" in its plain single-order form). It keeps no
+// totals: the answer goes out whole as REP_ORDER_TOTAL_LOADED, a refusal as
+// REP_ORDER_TOTAL_NOT_FOUND, and the callers apply it through the pending order model.
+class OrderTotalModel : public GatewayModel {
+    Q_OBJECT
+public:
+    static inline const QString CALC_ORDER = QStringLiteral("calc_order");
+
+    using GatewayModel::GatewayModel;
+
+    void loadOrderTotal(const RepPendingOrderVO& order);
+
+protected:
+    void onAnswer(const GatewayAnswer& answer) override;
+};

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Money.h"
+#include "StoredRecord.h"
+
+#include <QString>
+
+// One line of a pending order, read from the order's detail or from a pricing. Kept only inside
+// its order's row.
+struct OrderItemVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(bool success MEMBER success)
+    Q_PROPERTY(QString avlbltyCd MEMBER avlbltyCd)
+    Q_PROPERTY(Money brchrPrcAmt MEMBER brchrPrcAmt)
+    Q_PROPERTY(QString frstNm MEMBER frstNm)
+    Q_PROPERTY(QString itemCampaignNr MEMBER itemCampaignNr)
+    Q_PROPERTY(QString itemCampaignYear MEMBER itemCampaignYear)
+    Q_PROPERTY(double itemFscNumber MEMBER itemFscNumber)
+    Q_PROPERTY(QString lastNm MEMBER lastNm)
+    Q_PROPERTY(QString lineNr MEMBER lineNr)
+    Q_PROPERTY(QString lineNrDesc MEMBER lineNrDesc)
+    Q_PROPERTY(QString mddlNm MEMBER mddlNm)
+    Q_PROPERTY(QString ordDetlId MEMBER ordDetlId)
+    Q_PROPERTY(int qty MEMBER qty)
+    Q_PROPERTY(bool validItem MEMBER validItem)
+    Q_PROPERTY(double custId MEMBER custId)
+    Q_PROPERTY(QString orderTyp MEMBER orderTyp)
+    Q_PROPERTY(QString orderTypLbl MEMBER orderTypLbl)
+    Q_PROPERTY(double ordId MEMBER ordId)
+    Q_PROPERTY(Money repTotalPrc MEMBER repTotalPrc)
+    Q_PROPERTY(Money brchrTotalPrc MEMBER brchrTotalPrc)
+    Q_PROPERTY(Money totalEarnings MEMBER totalEarnings)
+    Q_PROPERTY(double pageNumber MEMBER pageNumber)
+    Q_PROPERTY(QString imagePath MEMBER imagePath)
+    Q_PROPERTY(QString spreadID MEMBER spreadID)
+    Q_PROPERTY(QString brochureID MEMBER brochureID)
+    Q_PROPERTY(QString validationError MEMBER validationError)
+    Q_PROPERTY(QString orderTypLabel MEMBER orderTypLabel)
+    Q_PROPERTY(QString prsnlInd MEMBER prsnlInd)
+    Q_PROPERTY(QString greyedOut MEMBER greyedOut)
+    Q_PROPERTY(bool retainShortedProduct MEMBER retainShortedProduct)
+    Q_PROPERTY(QString substituteLineNr MEMBER substituteLineNr)
+    Q_PROPERTY(QString substituteLineNrDesc MEMBER substituteLineNrDesc)
+    Q_PROPERTY(QString substituteProdTyp MEMBER substituteProdTyp)
+    Q_PROPERTY(Money substituteItemPrice MEMBER substituteItemPrice)
+    Q_PROPERTY(QString substituteItemImagePath MEMBER substituteItemImagePath)
+
+public:
+    bool success = false;
+    QString avlbltyCd = QStringLiteral("");
+    Money brchrPrcAmt;
+    QString frstNm = QStringLiteral("");
+    QString itemCampaignNr = QStringLiteral("");
+    // Two-digit years stay as they came; a merge widens them.
+    QString itemCampaignYear = QStringLiteral("");
+    double itemFscNumber = -1;
+    QString lastNm = QStringLiteral("");
+    QString lineNr = QStringLiteral("");
+    QString lineNrDesc = QStringLiteral("");
+    QString mddlNm = QStringLiteral("");
+    // The line's id within the order at the gateway: the key for edits and deletions.
+    QString ordDetlId = QStringLiteral("");
+    int qty = 0;
+    bool validItem = true;
+    double custId = 0;
+    QString orderTyp = QStringLiteral("");
+    QString orderTypLbl;
+    double ordId = 0;
+    Money repTotalPrc;
+    Money brchrTotalPrc;
+    Money totalEarnings;
+    double pageNumber = 0;
+    QString imagePath = QStringLiteral("");
+    QString spreadID = QStringLiteral("");
+    QString brochureID = QStringLiteral("");
+    QString validationError = QStringLiteral("");
+    QString orderTypLabel = QStringLiteral("");
+    QString prsnlInd = QStringLiteral("N");
+    QString greyedOut = QStringLiteral("N");
+    bool retainShortedProduct = false;
+    QString substituteLineNr = QStringLiteral("");
+    QString substituteLineNrDesc = QStringLiteral("");
+    QString substituteProdTyp = QStringLiteral("");
+    Money substituteItemPrice;
+    QString substituteItemImagePath = QStringLiteral("");
+};

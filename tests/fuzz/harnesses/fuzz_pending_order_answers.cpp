@@ -1,0 +1,73 @@
+// The pending order answers ("getRepPendingOrders", "getRepPendingOrdDetl" for one order and for
+// a selection, "calcOrder" for an order total), as the pending order and order totals models
+// read them: each input is read under every action in turn, then applied as a total to the
+// selected order and to the first list entry, and as a merge answer to the selected order.
+#include "AppConfigModel.h"
+#include "CodeLookupConfigModel.h"
+#include "FuzzModelStage.h"
+#include "LocalDataModel.h"
+#include "OrderTotalModel.h"
+#include "RepPendingOrderModel.h"
+
+#include <QJsonDocument>
+
+namespace {
+struct PendingOrdersProbe : RepPendingOrderModel {
+    using RepPendingOrderModel::onAnswer;
+};
+
+struct TotalsProbe : OrderTotalModel {
+    using OrderTotalModel::onAnswer;
+};
+
+struct Stage {
+    PendingOrdersProbe* orders = nullptr;
+    TotalsProbe* totals = nullptr;
+};
+
+Stage& stage()
+{
+    static FuzzModelStage models;
+    static Stage stage = [] {
+        Stage built;
+        auto* local = models.context->add<LocalDataModel>(QStringLiteral("localModel"));
+        auto* config = models.context->add<AppConfigModel>(QStringLiteral("appConfigModel"));
+        models.context->add<CodeLookupConfigModel>(QStringLiteral("codeLookupConfigModel"));
+        built.orders =
+            models.context->add<PendingOrdersProbe>(QStringLiteral("repPendingOrderModel"));
+        built.totals = models.context->add<TotalsProbe>(QStringLiteral("orderTotalModel"));
+        models.context->start();
+        local->connect();
+        AppConfigVO settings;
+        settings.fullRepOrdering = QVariant::fromValue(FullRepOrderingVO());
+        config->setSettings(settings);
+        // The order single-order detail answers fill.
+        built.orders->setSelectedRepPendingOrderVO(RepPendingOrderVO());
+        built.orders->loadRepPendingOrdDetail();
+        return built;
+    }();
+    return stage;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    Stage& models = stage();
+    const QByteArray raw = FuzzSupport::bytes(data, size);
+    const QJsonObject body = QJsonDocument::fromJson(raw).object();
+    for (const QString& action : {RepPendingOrderModel::GET_REP_PENDING_ORDERS_LIST,
+                                  RepPendingOrderModel::GET_REP_PENDING_ORDERS_DETAILS_LIST,
+                                  RepPendingOrderModel::LOAD_ORDER_DETAILS_FOR_SELECTED_ORDERS}) {
+        const GatewayAnswer answer = FuzzModelStage::envelopeAnswer(body, action);
+        FuzzModelStage::deliver([&] { models.orders->onAnswer(answer); });
+    }
+    const GatewayAnswer total = FuzzModelStage::envelopeAnswer(body, OrderTotalModel::CALC_ORDER);
+    FuzzModelStage::deliver([&] { models.totals->onAnswer(total); });
+    FuzzModelStage::deliver([&] {
+        models.orders->updateRepInfo(body.toVariantMap());
+        models.orders->updateRepPendingOrder(body.toVariantMap(), 0);
+        models.orders->removeItemFromList({{QStringLiteral("evt"), QString::fromUtf8(raw)}});
+        models.orders->updateMyOrderItem();
+    });
+    return 0;
+}

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "AppConfigModel.h"
+#include "AppConfigVO.h"
+#include "AppConstants.h"
+#include "BusRecorder.h"
+#include "CodeLookupConfigModel.h"
+#include "Context.h"
+#include "EncryptedLocalDataModel.h"
+#include "EventBus.h"
+#include "FakeGateway.h"
+#include "FakeTime.h"
+#include "FakeTokenRenewer.h"
+#include "FullRepOrderingVO.h"
+#include "IServiceDirectory.h"
+#include "ISyncState.h"
+#include "LanguageModel.h"
+#include "LocalDataModel.h"
+#include "TempAppStorage.h"
+
+#include <memory>
+#include <QHash>
+#include <QTest>
+
+// The services as the gateway serves them, each with the private version a test gives it.
+class FakeOrderSources : public Bean, public IServiceDirectory, public ISyncState {
+public:
+    QString baseUrl;
+    bool syncing = false;
+    QHash<QString, QString> versions;
+
+    QString getServiceURL(const QString& id) const override { return baseUrl + "/" + id; }
+    QString getAPIKey(const QString& id) const override { return "key-" + id; }
+    QString getAPIPrivateVersion(const QString& id) const override
+    {
+        return versions.value(id, QStringLiteral("1"));
+    }
+    QString getAPIPublicVersion(const QString&) const override { return "1"; }
+    bool checkAPI(const QString&) const override { return true; }
+    bool isSyncing() const override { return syncing; }
+};
+
+// A plain database, the configuration of a signed-in representative of market UK, a gateway
+// on loopback and virtual time, with the model under test added by the test.
+struct PendingOrdersFixture {
+    TempAppStorage storage;
+    FakeTime time{QDateTime(QDate(2026, 3, 6), QTime(8, 0), Qt::UTC)};
+    FakeGateway gateway;
+    EventBus bus;
+    BusRecorder recorder{bus};
+    Context context{bus};
+    FakeOrderSources* sources = nullptr;
+    LocalDataModel* local = nullptr;
+    AppConfigModel* config = nullptr;
+    FakeTokenRenewer* renewer = nullptr;
+
+    template <class Model>
+    Model* start(const QString& beanId)
+    {
+        if (!gateway.start())
+            return nullptr;
+        sources = context.add<FakeOrderSources>("sources");
+        sources->baseUrl = gateway.url("").toString();
+        local = context.add<LocalDataModel>("localModel");
+        auto* encrypted = context.add<EncryptedLocalDataModel>("encryptLocalModel");
+        config = context.add<AppConfigModel>("appConfigModel");
+        context.add<CodeLookupConfigModel>("codeLookupConfigModel");
+        context.add<LanguageModel>("languageModel");
+        renewer = context.add<FakeTokenRenewer>("loginModel");
+        Model* model = context.add<Model>(beanId);
+        context.start();
+        if (!local->connect() || !encrypted->connect())
+            return nullptr;
+        AppConfigVO settings;
+        settings.fullRepOrdering = QVariant::fromValue(FullRepOrderingVO());
+        config->setSettings(settings);
+        UserVO& user = config->userVO();
+        user.marketCode = "UK";
+        user.langCode = "en";
+        user.userId = "rep7";
+        user.acctNr = "A77";
+        user.token = "T0";
+        AppConstants::API_ERROR_CODE = "001";
+        return model;
+    }
+
+    FullRepOrderingVO& block() { return *config->settings()->fullRepOrderingBlock(); }
+
+    // Waits for n requests and for their answers to be read.
+    bool settle(int requests)
+    {
+        return gateway.waitForRequests(requests) &&
+               QTest::qWaitFor([] { return !BaseService::isServiceConnecting(); }, 5000);
+    }
+
+    // As settle, with virtual time running on, so that an answer that never comes times out.
+    bool settleTimingOut(int requests)
+    {
+        return gateway.waitForRequests(requests) &&
+               QTest::qWaitFor(
+                   [this] {
+                       time.advance(100);
+                       return !BaseService::isServiceConnecting();
+                   },
+                   5000);
+    }
+
+    // The names of the events raised, in order.
+    QStringList outcome() const
+    {
+        QStringList names;
+        for (const Event& event : recorder.events())
+            names << event.type();
+        return names;
+    }
+};
