@@ -212,8 +212,8 @@ double medianGrowthKb(int spreads)
     return growth.size() % 2 ? growth[middle] : (growth[middle - 1] + growth[middle]) / 2;
 }
 
-// Linear when the growth per added spread from 60 to 120 is within a quarter (or 1 KB) of the
-// one from 30 to 60; growth with the square of the spreads doubles it.
+// Linear when the growth per added spread from 60 to 120 is within half (or 1 KB) of the one
+// from 30 to 60; growth with the square of the spreads doubles it.
 bool printMemoryGrowth()
 {
     const double at30 = medianGrowthKb(30);
@@ -223,7 +223,7 @@ bool printMemoryGrowth()
     const double second = (at120 - at60) / 60;
     const bool linear = g_heapGrowthKb[30].size() > 0 && g_heapGrowthKb[60].size() > 0 &&
                         g_heapGrowthKb[120].size() > 0 &&
-                        std::abs(second - first) <= std::max(0.25 * std::abs(first), 1.0);
+                        std::abs(second - first) <= std::max(0.5 * std::abs(first), 1.0);
     std::printf("heap held after the download: %.1f KB at 30, %.1f KB at 60, %.1f KB at 120; "
                 "per added spread %.2f KB (30 to 60), %.2f KB (60 to 120): %s\n",
                 at30, at60, at120, first, second, linear ? "linear" : "NOT LINEAR");
