@@ -3,6 +3,8 @@
 // the queue's own handling, beside the same with the whole-brochure save of every notice, and
 // a bare loop that fetches and writes the same two files per spread. Pacing is checked on the
 // fake clock: every spread's fetch starts exactly 500 ms after the notice of the one before.
+// Memory is the heap a finished download holds beyond what was in use before its set-up; it
+// has to grow linearly with the spreads, the same per spread from 30 to 60 as from 60 to 120.
 #include "AppConfigModel.h"
 #include "AppStorage.h"
 #include "BrochureDownloadManager.h"
@@ -17,7 +19,11 @@
 #include "RatioReporter.h"
 #include "Settings.h"
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <malloc.h>
+#include <map>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -25,6 +31,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTemporaryDir>
+#include <vector>
 
 namespace {
 const QByteArray LARGE_IMAGE(24 * 1024, 'L');
@@ -73,12 +80,21 @@ long residentKb()
 }
 
 bool g_pacingHeld = true;
+// The heap growth of every finished download without the save, by its number of spreads.
+std::map<int, std::vector<double>> g_heapGrowthKb;
+
+double heapInUseKb()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / 1024;
+}
 
 // One download of a brochure of n spreads, the set-up left out of the time; false when it did
 // not finish.
 bool downloadThroughQueue(benchmark::State& state, int spreads, bool withSave)
 {
     state.PauseTiming();
+    const double heapBefore = heapInUseKb();
     QTemporaryDir root;
     AppStorage::setRoot(root.path());
     FakeTime time;
@@ -127,6 +143,8 @@ bool downloadThroughQueue(benchmark::State& state, int spreads, bool withSave)
     state.PauseTiming();
     QObject::disconnect(paced);
     const bool done = brochure->isDownloadedFull == 1 && brochure->spreadLoaded == spreads;
+    if (done && !withSave)
+        g_heapGrowthKb[spreads].push_back(heapInUseKb() - heapBefore);
     state.ResumeTiming();
     return done;
 }
@@ -183,6 +201,34 @@ double perSpread(const RatioReporter& reporter, const std::string& name, int spr
 {
     return reporter.median(name) / spreads;
 }
+
+double medianGrowthKb(int spreads)
+{
+    std::vector<double> growth = g_heapGrowthKb[spreads];
+    if (growth.empty())
+        return 0;
+    std::sort(growth.begin(), growth.end());
+    const size_t middle = growth.size() / 2;
+    return growth.size() % 2 ? growth[middle] : (growth[middle - 1] + growth[middle]) / 2;
+}
+
+// Linear when the growth per added spread from 60 to 120 is within half (or 1 KB) of the one
+// from 30 to 60; growth with the square of the spreads doubles it.
+bool printMemoryGrowth()
+{
+    const double at30 = medianGrowthKb(30);
+    const double at60 = medianGrowthKb(60);
+    const double at120 = medianGrowthKb(120);
+    const double first = (at60 - at30) / 30;
+    const double second = (at120 - at60) / 60;
+    const bool linear = g_heapGrowthKb[30].size() > 0 && g_heapGrowthKb[60].size() > 0 &&
+                        g_heapGrowthKb[120].size() > 0 &&
+                        std::abs(second - first) <= std::max(0.5 * std::abs(first), 1.0);
+    std::printf("heap held after the download: %.1f KB at 30, %.1f KB at 60, %.1f KB at 120; "
+                "per added spread %.2f KB (30 to 60), %.2f KB (60 to 120): %s\n",
+                at30, at60, at120, first, second, linear ? "linear" : "NOT LINEAR");
+    return linear;
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -209,5 +255,6 @@ int main(int argc, char** argv)
     std::printf("pacing on the fake clock: %s\n", g_pacingHeld
                                                       ? "every fetch 500 ms after the notice before"
                                                       : "NOT HELD: a fetch started off its 500 ms");
-    return g_pacingHeld ? 0 : 1;
+    const bool linear = printMemoryGrowth();
+    return g_pacingHeld && linear ? 0 : 1;
 }

@@ -1,9 +1,11 @@
 #include "DownloadedFile.h"
 
+#include <cstdio>
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkReply>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 bool DownloadedFile::isFetchable(const QUrl& url)
 {
@@ -32,4 +34,25 @@ bool DownloadedFile::write(const QByteArray& body, const QString& path)
     if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size())
         return false;
     return file.commit();
+}
+
+bool DownloadedFile::writeRefetchable(const QByteArray& body, const QString& path)
+{
+    if (body.isEmpty())
+        return false;
+    const QFileInfo target(path);
+    QDir().mkpath(target.absolutePath());
+    // Written beside the target, so the rename below replaces it in one step.
+    QTemporaryFile file(target.absoluteFilePath() + QStringLiteral(".XXXXXX.part"));
+    if (!file.open() || file.write(body) != body.size() || !file.flush())
+        return false;
+    // The mode a newly saved file gets, not the private one of a temporary file.
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                        QFileDevice::ReadOther);
+    file.close();
+    if (std::rename(QFile::encodeName(file.fileName()).constData(),
+                    QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
+        return false;
+    file.setAutoRemove(false);
+    return true;
 }

@@ -22,4 +22,8 @@ public:
     // Writes body as the file at path (folders made as needed) in one step; false, with
     // nothing changed, for an empty body or a failed write.
     static bool write(const QByteArray& body, const QString& path);
+    // The same for a file its caller fetches again when it is missing or empty: it is not
+    // flushed to the disk before it takes its name, a wait per file on a busy device. A power
+    // cut may leave it missing or empty, never an older or partial body under its name.
+    static bool writeRefetchable(const QByteArray& body, const QString& path);
 };

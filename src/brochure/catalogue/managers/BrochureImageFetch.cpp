@@ -76,7 +76,7 @@ void BrochureImageFetch::finishWith(const QByteArray& body)
         finish(Outcome::RequestFailed);
         return;
     }
-    if (!DownloadedFile::write(body, m_path)) {
+    if (!DownloadedFile::writeRefetchable(body, m_path)) {
         finish(Outcome::WriteFailed);
         return;
     }
