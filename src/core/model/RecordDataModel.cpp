@@ -55,6 +55,11 @@ RecordMapper::Failure RecordDataModel::save(void* record, const RecordType& type
     return status.failure;
 }
 
+bool RecordDataModel::saveRecords(const QList<void*>& records, const RecordType& type)
+{
+    return report(m_mapper ? m_mapper->saveAll(records, type) : closed());
+}
+
 bool RecordDataModel::report(const RecordMapper::Status& status)
 {
     if (status)

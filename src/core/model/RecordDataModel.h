@@ -61,8 +61,9 @@ public:
         }
         return allSaved;
     }
-    // Every record in one transaction: all are saved, or none is and the previous rows stay
-    // (inserted records then keep id 0).
+    // Every record saved as saveItem does, in one transaction: all of them or, on a failure,
+    // none (the previous rows stay, new records keep id 0). Much faster than saveAllItems for
+    // many rows.
     template <class T>
     bool saveBatch(QList<T>& records)
     {
@@ -70,7 +71,16 @@ public:
         pointers.reserve(records.size());
         for (T& record : records)
             pointers.append(&record);
-        return report(m_mapper ? m_mapper->saveAll(pointers, RecordType::of<T>()) : closed());
+        return saveRecords(pointers, RecordType::of<T>());
+    }
+    template <class T>
+    bool saveBatch(const QList<std::shared_ptr<T>>& records)
+    {
+        QList<void*> pointers;
+        pointers.reserve(records.size());
+        for (const std::shared_ptr<T>& record : records)
+            pointers.append(record.get());
+        return saveRecords(pointers, RecordType::of<T>());
     }
     // Empties the class's table and saves every record, in list order, in one transaction;
     // on failure nothing changes, in the table or in the records.
@@ -152,6 +162,7 @@ protected:
 
 private:
     RecordMapper::Failure save(void* record, const RecordType& type);
+    bool saveRecords(const QList<void*>& records, const RecordType& type);
     bool report(const RecordMapper::Status& status);
     static RecordMapper::Status closed();
 

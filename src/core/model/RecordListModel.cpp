@@ -30,6 +30,15 @@ void RecordListModel::removeAt(int row)
     Q_EMIT countChanged();
 }
 
+void RecordListModel::insertAt(int row, std::shared_ptr<void> record)
+{
+    row = qBound(0, row, int(m_rows.size()));
+    beginInsertRows({}, row, row);
+    m_rows.insert(row, std::move(record));
+    endInsertRows();
+    Q_EMIT countChanged();
+}
+
 void RecordListModel::clear()
 {
     replace({});

@@ -31,6 +31,13 @@ public:
         QList<std::shared_ptr<void>> rows(records.cbegin(), records.cend());
         replace(std::move(rows));
     }
+    // Puts the record in at that row (clamped to the list), moving the rows below down.
+    template <class T>
+    void insertRecord(int row, const std::shared_ptr<T>& record)
+    {
+        Q_ASSERT(&T::staticMetaObject == m_type);
+        insertAt(row, record);
+    }
     template <class T>
     std::shared_ptr<T> recordAt(int row) const
     {
@@ -68,6 +75,7 @@ Q_SIGNALS:
 
 private:
     void replace(QList<std::shared_ptr<void>> rows);
+    void insertAt(int row, std::shared_ptr<void> record);
     void redraw(const void* record);
 
     const QMetaObject* m_type;

@@ -70,6 +70,9 @@ struct GatewayCall {
     // The model's parsing step for this answer ("parseServiceXML"): the last action while the
     // answer is read, and the functionName of its parse failures; empty gives "onResult".
     QString parseStep;
+    // The model's own mark on the call (which run or choice it belongs to); never sent, kept
+    // through a re-send after token renewal.
+    quint64 tag = 0;
 
     GatewayCall& at(const QString& address) { return url = address, *this; }
     GatewayCall& answeredAs(const QString& name) { return answerName = name, *this; }
@@ -91,4 +94,5 @@ struct GatewayCall {
     GatewayCall& byGet() { return byGetRequest = true, *this; }
     GatewayCall& withOwnFieldsOnly() { return ownFieldsOnly = true, *this; }
     GatewayCall& parsedBy(const QString& step) { return parseStep = step, *this; }
+    GatewayCall& taggedAs(quint64 mark) { return tag = mark, *this; }
 };

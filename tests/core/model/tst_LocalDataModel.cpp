@@ -134,6 +134,7 @@ private slots:
     void boundValuesAreStoredLiterally();
     void oneRowTableUpdatesItsRow();
     void databaseErrorsAreReportedAndRolledBack();
+    void batchSaveIsAllOrNothing();
     void replacingAllRowsIsOneTransaction();
     void closedDatabaseAndFaultyRecordsReachTheCaller();
     void rawQueriesTellFailureFromEmpty();
@@ -382,6 +383,41 @@ void tst_LocalDataModel::databaseErrorsAreReportedAndRolledBack()
     QCOMPARE(m_model->getAllItems<SampleOrderVO>().size(), 2);
 }
 
+void tst_LocalDataModel::batchSaveIsAllOrNothing()
+{
+    QList<SampleOrderVO> stored{sampleOrder(), sampleOrder()};
+    QVERIFY(m_model->saveBatch(stored));
+    QCOMPARE(stored.at(0).id, 1);
+    QCOMPARE(stored.at(1).id, 2);
+    QVERIFY(m_model->executeQuery(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON SampleOrd_Tbl WHEN NEW.name = 'bad' "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+
+    // Updates, then an insert that fails: nothing of the batch stays, no new record has an id.
+    QList<SampleOrderVO> batch = stored;
+    batch[0].count = 41;
+    batch[1].count = 42;
+    SampleOrderVO fresh = sampleOrder();
+    SampleOrderVO bad = sampleOrder();
+    bad.name = QStringLiteral("bad");
+    batch << fresh << bad;
+    QVERIFY(!m_model->saveBatch(batch));
+    QVERIFY(m_model->lastError().contains(QStringLiteral("refused")));
+    QVERIFY(!m_model->sqlConnection()->inTransaction());
+    QCOMPARE(batch.at(2).id, 0);
+    QCOMPARE(batch.at(3).id, 0);
+    QCOMPARE(m_model->getAllItems<SampleOrderVO>(), stored);
+
+    // Nested values that change from row to row, and back, are each stored as they are.
+    batch.removeLast();
+    batch[1].address.city = QStringLiteral("Nantes");
+    batch[1].lines.removeLast();
+    batch[2].extra.clear();
+    QVERIFY(m_model->saveBatch(batch));
+    QCOMPARE(batch.at(2).id, 3);
+    QCOMPARE(m_model->getAllItems<SampleOrderVO>(), batch);
+}
+
 void tst_LocalDataModel::replacingAllRowsIsOneTransaction()
 {
     QList<SampleOrderVO> first{sampleOrder(), sampleOrder()};
@@ -428,6 +464,7 @@ void tst_LocalDataModel::closedDatabaseAndFaultyRecordsReachTheCaller()
     QVERIFY(!m_model->saveItem(order));
     QList<SampleOrderVO> orders{sampleOrder(), sampleOrder()};
     QVERIFY(!m_model->saveAllItems(orders));
+    QVERIFY(!m_model->saveBatch(orders));
     ok = true;
     QVERIFY(!m_model->getItem<SampleOrderVO>(1, &ok));
     QVERIFY(!ok);

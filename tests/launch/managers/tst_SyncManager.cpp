@@ -31,6 +31,8 @@
 #include "FullRepOrderingVO.h"
 #include "GlobalEvents.h"
 #include "ISyncBrochures.h"
+#include "IWishlistModel.h"
+#include "IWishlistRefresh.h"
 #include "LangaugeModelEvent.h"
 #include "LanguageModel.h"
 #include "LoaderProgressEvent.h"
@@ -60,7 +62,6 @@
 #include "SyncModelEvent.h"
 #include "TempAppStorage.h"
 #include "ValidateCustomerModel.h"
-#include "WishlistModel.h"
 #include "ZantEvents.h"
 
 #include <memory>
@@ -73,6 +74,17 @@
 #include <QTest>
 
 namespace {
+// The bag, as the sync reaches it: it records the calls made to it.
+class RecordingWishlist : public Bean, public IWishlistRefresh, public IWishlistModel {
+public:
+    void syncWishlist() override { calls.append(QStringLiteral("syncWishlist")); }
+    void getData() override { calls.append(QStringLiteral("getData")); }
+    void resetModel() override { calls.append(QStringLiteral("resetModel")); }
+    void addItem(const QVariant&) override {}
+
+    QStringList calls;
+};
+
 // The brochure list as the sync's brochure step sees it: holds what the test gives it, records
 // its loads and ends each one with BROCHURE_LOAD_COMPLETE after a turn, as an answer comes.
 class SyncBrochuresDouble : public Bean, public ISyncBrochures {
@@ -326,7 +338,7 @@ void tst_SyncManager::init()
     c.add<ValidateCustomerModel>(QStringLiteral("validatecustomermodel"));
     c.add<OffersModel>(QStringLiteral("offersModel"));
     c.add<DealsModel>(QStringLiteral("dealsModel"));
-    c.add<WishlistModel>(QStringLiteral("wishlistModel"));
+    c.add<RecordingWishlist>(QStringLiteral("wishlistModel"));
     c.add<RecordingFindRepModel>(QStringLiteral("findRepModel"));
     c.add<MyMessagesModel>(QStringLiteral("myMessagesModel"));
     c.start();
@@ -533,7 +545,7 @@ void tst_SyncManager::chains()
           m_context->get<ProdTypeLimitModel>()->calls,
           m_context->get<RepPendingOrderModel>()->calls,
           m_context->get<CustPendingOrderModel>()->calls, messageCalls,
-          m_context->get<DealsModel>()->calls, m_context->get<WishlistModel>()->calls})
+          m_context->get<DealsModel>()->calls, m_context->get<RecordingWishlist>()->calls})
         calls += made;
     QCOMPARE(calls, standInCalls);
     QCOMPARE(m_sync->syncing(), 0);
@@ -629,7 +641,7 @@ void tst_SyncManager::brochureLoadOutsideASync()
     QVERIFY(m_config->isBrochureListViewLoaded);
     QCOMPARE(m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC), repLoggedOut);
     QCOMPARE(m_recorder->contains(GlobalEvents::REMOVE_SEARCH), repLoggedOut);
-    QCOMPARE(m_context->get<WishlistModel>()->calls.size(), repLoggedOut ? 1 : 0);
+    QCOMPARE(m_context->get<RecordingWishlist>()->calls.size(), repLoggedOut ? 1 : 0);
     QCOMPARE(m_config->userVO().lastSync, lastSync);
     QCOMPARE(m_manager->state(), SyncManager::State::Idle);
 }

@@ -185,39 +185,88 @@ Status RecordMapper::run(const QString& sql, const QVariantList& values)
     return {};
 }
 
-Status RecordMapper::insert(void* record, const RecordType& type, qint64 now)
+QString RecordMapper::insertSql(const RecordType& type)
 {
     QStringList names;
-    QVariantList values;
-    for (const RecordField& field : type.columns()) {
+    for (const RecordField& field : type.columns())
         names.append(q(field.column));
-        values.append(columnValue(field, record));
-    }
     names << q(CREATED_AT) << q(UPDATED_AT) << q(MARKED_FOR_DELETION);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
+        .arg(q(type.tableName()), names.join(QLatin1Char(',')), placeholders(int(names.size())));
+}
+
+QVariantList RecordMapper::insertValues(const void* record, const RecordType& type, qint64 now)
+{
+    ColumnMemo memo(type);
+    return insertValues(record, memo, now);
+}
+
+QVariantList RecordMapper::insertValues(const void* record, ColumnMemo& memo, qint64 now)
+{
+    QVariantList values = memo.values(record);
     values << now << now << false;
-    return run(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
-                   .arg(q(type.tableName()), names.join(QLatin1Char(',')),
-                        placeholders(int(values.size()))),
-               values);
+    return values;
+}
+
+QString RecordMapper::updateSql(const RecordType& type)
+{
+    QStringList assignments;
+    int position = 0;
+    for (const RecordField& field : type.columns())
+        assignments.append(q(field.column) + QStringLiteral(" = ?") + QString::number(++position));
+    assignments.append(q(UPDATED_AT) + QStringLiteral(" = ?") + QString::number(++position));
+    return QStringLiteral("UPDATE ") + q(type.tableName()) + QStringLiteral(" SET ") +
+           assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") +
+           q(QStringLiteral("id")) + QStringLiteral(" = ?") + QString::number(++position) +
+           QLatin1Char(';');
+}
+
+QVariantList RecordMapper::updateValues(const void* record, const RecordType& type, qint64 now)
+{
+    ColumnMemo memo(type);
+    return updateValues(record, memo, now);
+}
+
+QVariantList RecordMapper::updateValues(const void* record, ColumnMemo& memo, qint64 now)
+{
+    QVariantList values = memo.values(record);
+    values << now << memo.type().id(record);
+    return values;
+}
+
+RecordMapper::ColumnMemo::ColumnMemo(const RecordType& type)
+    : m_type(type)
+    , m_columns(type.columns())
+    , m_last(m_columns.size())
+{}
+
+QVariantList RecordMapper::ColumnMemo::values(const void* record)
+{
+    QVariantList values;
+    values.reserve(m_columns.size() + 3);
+    for (qsizetype i = 0; i < m_columns.size(); ++i) {
+        const RecordField& field = m_columns.at(i);
+        if (!isStoredAsText(field.kind)) {
+            values.append(columnValue(field, record));
+            continue;
+        }
+        const QVariant value = field.read(record);
+        QPair<QVariant, QVariant>& last = m_last[i];
+        if (!last.first.isValid() || !(last.first == value))
+            last = {value, QVariant(Records::toStoredText(value))};
+        values.append(last.second);
+    }
+    return values;
+}
+
+Status RecordMapper::insert(void* record, const RecordType& type, qint64 now)
+{
+    return run(insertSql(type), insertValues(record, type, now));
 }
 
 Status RecordMapper::update(void* record, const RecordType& type, qint64 now, bool* updated)
 {
-    QStringList assignments;
-    QVariantList values;
-    for (const RecordField& field : type.columns()) {
-        values.append(columnValue(field, record));
-        assignments.append(q(field.column) + QStringLiteral(" = ?") +
-                           QString::number(values.size()));
-    }
-    values.append(now);
-    assignments.append(q(UPDATED_AT) + QStringLiteral(" = ?") + QString::number(values.size()));
-    values.append(type.id(record));
-    const QString sql = QStringLiteral("UPDATE ") + q(type.tableName()) + QStringLiteral(" SET ") +
-                        assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") +
-                        q(QStringLiteral("id")) + QStringLiteral(" = ?") +
-                        QString::number(values.size()) + QLatin1Char(';');
-    const Status status = run(sql, values);
+    const Status status = run(updateSql(type), updateValues(record, type, now));
     *updated = status && m_connection.changes() > 0;
     return status;
 }
@@ -250,27 +299,45 @@ Status RecordMapper::saveAll(const QList<void*>& records, const RecordType& type
 {
     if (Status status = ready(type); !status)
         return status;
+    SqlStatement update = m_connection.prepare(updateSql(type));
+    SqlStatement insert = m_connection.prepare(insertSql(type));
+    if (!update.isValid() || !insert.isValid())
+        return {Failure::Database, m_connection.lastError()};
     if (!m_connection.begin())
         return databaseFailure();
     const qint64 now = Clock::current().nowMs();
+    ColumnMemo memo(type);
+    // New ids are given to the records only once the whole batch is in.
     QList<QPair<void*, qint64>> inserted;
     for (void* record : records) {
         bool updated = false;
-        Status status = type.id(record) > 0 ? update(record, type, now, &updated) : Status{};
-        if (status && !updated) {
-            status = insert(record, type, now);
-            inserted.append({record, m_connection.lastInsertRowId()});
+        if (type.id(record) > 0) {
+            const bool ran = update.bindAll(updateValues(record, memo, now)) && update.exec();
+            update.reset();
+            if (!ran)
+                return batchFailure(update);
+            updated = m_connection.changes() > 0;
         }
-        if (!status) {
-            m_connection.rollback();
-            return status;
-        }
+        if (updated)
+            continue;
+        const bool ran = insert.bindAll(insertValues(record, memo, now)) && insert.exec();
+        insert.reset();
+        if (!ran)
+            return batchFailure(insert);
+        inserted.append({record, m_connection.lastInsertRowId()});
     }
     if (!m_connection.commit())
         return databaseFailure();
     for (const auto& [record, id] : inserted)
         type.setId(record, int(id));
     return {};
+}
+
+Status RecordMapper::batchFailure(const SqlStatement& statement)
+{
+    const Status status{Failure::Database, statement.lastError()};
+    m_connection.rollback();
+    return status;
 }
 
 Status RecordMapper::readRows(const RecordType& type, const QString& where,

@@ -3,11 +3,14 @@
 #include "RecordType.h"
 
 #include <functional>
+#include <QList>
+#include <QPair>
 #include <QSet>
 #include <QString>
 #include <QVariant>
 
 class SqlConnection;
+class SqlStatement;
 
 // Stores records in the tables of one connection, by their RecordType. One table per record
 // class: "id" integer primary key autoincrement, one column per stored field (column type by
@@ -43,8 +46,8 @@ public:
     // Inserts a record whose id is 0 or below and writes the new id back; updates the row of a
     // positive id, or inserts the record under a new id when that row is gone. One transaction.
     Status save(void* record, const RecordType& type);
-    // Every record saved as save() does, all in one transaction: on a failure none is kept,
-    // the previous rows stay and inserted records keep their ids.
+    // Saves every record as save() does, in list order, in one transaction: a failure rolls
+    // the whole batch back (the table keeps its previous rows and new records keep id 0).
     Status saveAll(const QList<void*>& records, const RecordType& type);
     // Fills record from the row of that id; found tells whether there was one.
     Status find(const RecordType& type, int id, void* record, bool* found);
@@ -72,6 +75,28 @@ private:
     Status ready(const RecordType& type);
     Status databaseFailure();
     Status run(const QString& sql, const QVariantList& values);
+    // A record's column values in bound form. A nested value equal to the one of the record
+    // before keeps that one's stored text, so a batch of rows that share a value (the same
+    // customer on many lines) writes it out once.
+    class ColumnMemo {
+    public:
+        explicit ColumnMemo(const RecordType& type);
+        QVariantList values(const void* record);
+        const RecordType& type() const { return m_type; }
+
+    private:
+        const RecordType& m_type;
+        const QList<RecordField> m_columns;
+        QList<QPair<QVariant, QVariant>> m_last;
+    };
+
+    static QString insertSql(const RecordType& type);
+    static QVariantList insertValues(const void* record, const RecordType& type, qint64 now);
+    static QVariantList insertValues(const void* record, ColumnMemo& memo, qint64 now);
+    static QString updateSql(const RecordType& type);
+    static QVariantList updateValues(const void* record, const RecordType& type, qint64 now);
+    static QVariantList updateValues(const void* record, ColumnMemo& memo, qint64 now);
+    Status batchFailure(const SqlStatement& statement);
     Status insert(void* record, const RecordType& type, qint64 now);
     Status update(void* record, const RecordType& type, qint64 now, bool* updated);
     Status readRows(const RecordType& type, const QString& where, const QVariantList& values,
