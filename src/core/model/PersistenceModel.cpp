@@ -6,6 +6,7 @@
 #include <optional>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -15,7 +16,7 @@ namespace {
 // the copy of the old file is not taken for the new one.
 struct Store {
     QString path;
-    std::optional<QVariantMap> map;
+    std::optional<QJsonObject> map;
 };
 
 Store& store()
@@ -32,13 +33,8 @@ void report(const QString& text)
     qWarning().noquote() << line;
 }
 
-bool isRecord(const QVariant& value)
-{
-    return value.typeId() == QMetaType::QVariantMap || value.typeId() == QMetaType::QVariantHash;
-}
-
 // The map of a well-formed file, or nothing (with the reason) when it cannot be read or parsed.
-std::optional<QVariantMap> readFile(const QString& path, QString* reason)
+std::optional<QJsonObject> readFile(const QString& path, QString* reason)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -56,7 +52,7 @@ std::optional<QVariantMap> readFile(const QString& path, QString* reason)
         *reason = QStringLiteral("no \"%1\" entry").arg(PersistenceModel::PROPERTIES);
         return std::nullopt;
     }
-    return properties.toObject().toVariantMap();
+    return properties.toObject();
 }
 
 // A file that cannot be used is kept beside for inspection and the store starts empty; writing
@@ -72,21 +68,21 @@ void moveAside(const QString& path, const QString& reason)
                           : QStringLiteral("could not move it aside")));
 }
 
-QVariantMap loadAtStart(const QString& path)
+QJsonObject loadAtStart(const QString& path)
 {
     if (!QFileInfo::exists(path))
         return {};
     QString reason;
-    if (std::optional<QVariantMap> map = readFile(path, &reason))
+    if (std::optional<QJsonObject> map = readFile(path, &reason))
         return *map;
     moveAside(path, reason);
     return {};
 }
 
-bool writeFile(const QString& path, const QVariantMap& map)
+bool writeFile(const QString& path, const QJsonObject& map)
 {
     QSaveFile file(path);
-    const QJsonObject root{{PersistenceModel::PROPERTIES, QJsonObject::fromVariantMap(map)}};
+    const QJsonObject root{{PersistenceModel::PROPERTIES, map}};
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(QJsonDocument(root).toJson(QJsonDocument::Compact)) < 0 || !file.commit()) {
         report(QStringLiteral("cannot write %1 (%2); values kept in memory only")
@@ -97,7 +93,7 @@ bool writeFile(const QString& path, const QVariantMap& map)
     return true;
 }
 
-QVariantMap& loaded()
+QJsonObject& loaded()
 {
     Store& current = store();
     const QString path = PersistenceModel::filePath();
@@ -108,45 +104,98 @@ QVariantMap& loaded()
     return *current.map;
 }
 
-// Saves map as the whole store, then reads it back so values have the kinds a restart gives
-// them. The map in memory is the newest state whatever happens on disk.
-void persist(const QVariantMap& map)
+// Saves map as the whole store. The map in memory is the newest state whatever happens on disk.
+void persist(const QJsonObject& map)
 {
     Store& current = store();
     current.path = PersistenceModel::filePath();
     current.map = map;
-    if (!writeFile(current.path, map))
-        return;
-    QString reason;
-    if (std::optional<QVariantMap> fresh = readFile(current.path, &reason))
-        current.map = *fresh;
-    else
-        report(QStringLiteral("cannot read back %1 (%2); values kept in memory")
-                   .arg(current.path, reason));
+    writeFile(current.path, map);
+}
+
+// The number a restart reads back: the file holds a double as its shortest text, null when it
+// is not finite, and a text without fraction or exponent is read as an integer.
+QVariant numberAsReadBack(const QJsonValue& number)
+{
+    const QVariant held = number.toVariant();
+    if (held.typeId() != QMetaType::Double)
+        return held;
+    const double real = number.toDouble();
+    if (!qIsFinite(real))
+        return QJsonValue(QJsonValue::Null).toVariant();
+    const QByteArray text = QByteArray::number(real, 'g', QLocale::FloatingPointShortest);
+    if (text.contains('.') || text.contains('e') || text.contains('E'))
+        return held;
+    bool whole = false;
+    const qlonglong integer = text.toLongLong(&whole);
+    return whole ? QVariant(integer) : held;
+}
+
+// The value with the kinds a restart gives it, though it was never read back from the file.
+QVariant asReadBack(const QJsonValue& value)
+{
+    switch (value.type()) {
+    case QJsonValue::Double:
+        return numberAsReadBack(value);
+    case QJsonValue::Array: {
+        const QJsonArray items = value.toArray();
+        QVariantList list;
+        list.reserve(items.size());
+        for (const QJsonValue& item : items)
+            list.append(asReadBack(item));
+        return list;
+    }
+    case QJsonValue::Object: {
+        const QJsonObject fields = value.toObject();
+        QVariantMap map;
+        for (auto it = fields.constBegin(); it != fields.constEnd(); ++it)
+            map.insert(it.key(), asReadBack(it.value()));
+        return map;
+    }
+    default:
+        return value.toVariant();
+    }
+}
+
+// Converted as the whole map would be, so a single value is stored as it always was. JSON handed
+// over is kept as it is: the general conversion would copy it twice over.
+QJsonValue toStored(const QString& key, const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QJsonValue:
+        return value.toJsonValue();
+    case QMetaType::QJsonArray:
+        return value.toJsonArray();
+    case QMetaType::QJsonObject:
+        return value.toJsonObject();
+    default:
+        return QJsonObject::fromVariantMap(QVariantMap{{key, value}}).value(key);
+    }
 }
 } // namespace
 
 QVariant PersistenceModel::getValue(const QString& key)
 {
-    return loaded().value(key);
+    const QJsonValue stored = loaded().value(key);
+    return stored.isUndefined() ? QVariant() : asReadBack(stored);
 }
 
 void PersistenceModel::setValue(const QString& key, const QVariant& value)
 {
-    QVariantMap map = loaded();
+    QJsonObject map = loaded();
     if (value.isNull())
         map.remove(key);
     else
-        map.insert(key, value);
+        map.insert(key, toStored(key, value));
     persist(map);
 }
 
 void PersistenceModel::clear(bool all)
 {
-    const QVariantMap& current = loaded();
-    QVariantMap kept;
-    const QVariant pushSettings = current.value(PUSH_SETTINGS);
-    if (!all && isRecord(pushSettings))
+    const QJsonObject& current = loaded();
+    QJsonObject kept;
+    const QJsonValue pushSettings = current.value(PUSH_SETTINGS);
+    if (!all && pushSettings.isObject())
         kept.insert(PUSH_SETTINGS, pushSettings);
     if (Utils::isAndroid() && current.contains(ANDY_TOKEN))
         kept.insert(ANDY_TOKEN, current.value(ANDY_TOKEN));

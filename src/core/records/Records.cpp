@@ -51,13 +51,37 @@ QJsonValue encodeMap(const Map& map, Form form)
     return object;
 }
 
+// The text QDateTime::toString(Qt::ISODateWithMs) gives a UTC time, written directly: the
+// general formatter costs more than the rest of a record's encoding. Years it may write
+// otherwise are left to it.
+QString isoText(const QDateTime& utc)
+{
+    const QDate day = utc.date();
+    if (day.year() < 1 || day.year() > 9999)
+        return utc.toString(Qt::ISODateWithMs);
+    const QTime time = utc.time();
+    char text[] = "0000-00-00T00:00:00.000Z";
+    const auto put = [&text](int at, int value, int digits) {
+        for (int i = at + digits - 1; i >= at; --i, value /= 10)
+            text[i] = char('0' + value % 10);
+    };
+    put(0, day.year(), 4);
+    put(5, day.month(), 2);
+    put(8, day.day(), 2);
+    put(11, time.hour(), 2);
+    put(14, time.minute(), 2);
+    put(17, time.second(), 2);
+    put(20, time.msec(), 3);
+    return QString::fromLatin1(text, sizeof(text) - 1);
+}
+
 QJsonValue encodeDate(const QDateTime& date, Form form)
 {
     if (!date.isValid())
         return QJsonValue::Null;
     if (form == Form::Tagged)
         return QJsonObject{{DATE_TAG, double(date.toMSecsSinceEpoch())}};
-    return date.toUTC().toString(Qt::ISODateWithMs);
+    return isoText(date.toUTC());
 }
 
 QJsonValue encodeSequence(const QVariant& value, Form form)

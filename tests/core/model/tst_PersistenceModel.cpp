@@ -32,6 +32,25 @@ QString kindOf(const QVariant& value)
     }
 }
 
+// Every value's type, nested ones included.
+QString kindsOf(const QVariant& value)
+{
+    QStringList inner;
+    if (value.typeId() == QMetaType::QVariantList) {
+        for (const QVariant& item : value.toList())
+            inner.append(kindsOf(item));
+    }
+    if (value.typeId() == QMetaType::QVariantMap) {
+        const QVariantMap map = value.toMap();
+        for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+            inner.append(it.key() + QLatin1Char(':') + kindsOf(it.value()));
+    }
+    const QString name = value.isValid() ? QString::fromLatin1(value.typeName()) : QString();
+    return inner.isEmpty()
+               ? name
+               : name + QLatin1Char('(') + inner.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
 // What a restart finds: the file read afresh.
 QVariant afterRestart(const QString& key)
 {
@@ -72,6 +91,8 @@ private Q_SLOTS:
     void cleanup();
     void keepsKindsAcrossRestart_data();
     void keepsKindsAcrossRestart();
+    void numbersReadAsAfterRestart_data();
+    void numbersReadAsAfterRestart();
     void absentUntilWrittenAndAfterRemoval();
     void clearKeeps_data();
     void clearKeeps();
@@ -133,6 +154,32 @@ void tst_PersistenceModel::keepsKindsAcrossRestart()
     QCOMPARE(kindOf(restarted), kind);
     QCOMPARE(restarted, value);
     QCOMPARE(PersistenceModel::getValue(QStringLiteral("other")), QVariant(QStringLiteral("kept")));
+}
+
+void tst_PersistenceModel::numbersReadAsAfterRestart_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::newRow("whole real") << QVariant(3.0);
+    QTest::newRow("negative zero") << QVariant(-0.0);
+    QTest::newRow("whole real of 16 digits") << QVariant(1e15);
+    QTest::newRow("whole real with exponent") << QVariant(1e21);
+    QTest::newRow("real beyond integers") << QVariant(1e300);
+    QTest::newRow("large integer") << QVariant(qlonglong(1) << 60);
+    QTest::newRow("not a number") << QVariant(qQNaN());
+    QTest::newRow("infinity") << QVariant(qInf());
+    QTest::newRow("reals in a record in a list") << QVariant(QVariantList{
+        QVariantMap{{QStringLiteral("at"), 1.77e12}, {QStringLiteral("share"), 0.25}}});
+}
+
+// The same run reads exactly what a restart reads, down to the kind of every number.
+void tst_PersistenceModel::numbersReadAsAfterRestart()
+{
+    QFETCH(QVariant, value);
+    PersistenceModel::setValue(QStringLiteral("key"), value);
+    const QVariant sameRun = PersistenceModel::getValue(QStringLiteral("key"));
+    const QVariant restarted = afterRestart(QStringLiteral("key"));
+    QCOMPARE(kindsOf(sameRun), kindsOf(restarted));
+    QCOMPARE(sameRun, restarted);
 }
 
 void tst_PersistenceModel::absentUntilWrittenAndAfterRemoval()

@@ -152,6 +152,8 @@ private slots:
     void toMapGivesPlainValues();
     void storedTextReadsBackTyped();
     void registryFindsNestedClassesByName();
+    void datesAreWrittenAsUtcIsoText_data();
+    void datesAreWrittenAsUtcIsoText();
 };
 
 void tst_Records::describesDeclaredNames()
@@ -374,6 +376,29 @@ void tst_Records::registryFindsNestedClassesByName()
     QVERIFY(RecordRegistry::find(QStringLiteral("SampleProductVO")));
     QVERIFY(!RecordRegistry::find(QStringLiteral("NoSuchVO")));
     QVERIFY(RecordRegistry::all().contains(spread));
+}
+
+void tst_Records::datesAreWrittenAsUtcIsoText_data()
+{
+    QTest::addColumn<QDateTime>("date");
+    const QTime noon(12, 0);
+    QTest::newRow("UTC with milliseconds")
+        << QDateTime(QDate(2026, 3, 4), QTime(9, 5, 7, 42), Qt::UTC);
+    QTest::newRow("two hours east")
+        << QDateTime(QDate(2026, 3, 5), QTime(1, 30), Qt::OffsetFromUTC, 7200);
+    QTest::newRow("local time") << QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59, 999),
+                                             Qt::LocalTime);
+    QTest::newRow("first year") << QDateTime(QDate(1, 1, 1), noon, Qt::UTC);
+    QTest::newRow("last four-digit year") << QDateTime(QDate(9999, 12, 31), noon, Qt::UTC);
+    QTest::newRow("five-digit year") << QDateTime(QDate(10000, 1, 1), noon, Qt::UTC);
+    QTest::newRow("before the first year") << QDateTime(QDate(-5, 6, 1), noon, Qt::UTC);
+}
+
+// Services read the text Qt's own ISO form gives; the encoding must never drift from it.
+void tst_Records::datesAreWrittenAsUtcIsoText()
+{
+    QFETCH(QDateTime, date);
+    QCOMPARE(Records::toJson(QVariant(date)).toString(), date.toUTC().toString(Qt::ISODateWithMs));
 }
 
 QTEST_GUILESS_MAIN(tst_Records)
