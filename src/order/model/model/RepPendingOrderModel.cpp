@@ -502,16 +502,23 @@ void RepPendingOrderModel::countLine(const QString& prodTyp, int qty)
         m_brochurePacks += qty;
 }
 
-void RepPendingOrderModel::parseRepPendingOrderDetail(const GatewayAnswer& answer)
+// The start both detail answers share: the counts cleared, then a refusal or the first error
+// raised as not found.
+bool RepPendingOrderModel::acceptDetailAnswer(const GatewayAnswer& answer, const QString& action)
 {
-    setLastAction(QStringLiteral("loadRepPendingOrdDetail"));
+    setLastAction(action);
     m_brochurePacks = m_demoItems = m_salesTools = 0;
     if (!answer.success) {
         bus()->raise(RepPendingOrderModelEvent::REP_PENDING_ORDER_DETAILS_NOT_FOUND);
-        return;
+        return false;
     }
-    if (raiseFirstError(arrayOf(answer.envelope, u"errors"),
-                        RepPendingOrderModelEvent::REP_PENDING_ORDER_DETAILS_NOT_FOUND))
+    return !raiseFirstError(arrayOf(answer.envelope, u"errors"),
+                            RepPendingOrderModelEvent::REP_PENDING_ORDER_DETAILS_NOT_FOUND);
+}
+
+void RepPendingOrderModel::parseRepPendingOrderDetail(const GatewayAnswer& answer)
+{
+    if (!acceptDetailAnswer(answer, QStringLiteral("loadRepPendingOrdDetail")))
         return;
     m_ownDetail.reset();
     m_detailIsSelected = false;
@@ -658,14 +665,7 @@ OrderItemVO RepPendingOrderModel::lineFromEntry(const QJsonObject& entry,
 
 void RepPendingOrderModel::parseOrderDetailForSelectedOrders(const GatewayAnswer& answer)
 {
-    setLastAction(QStringLiteral("loadOrdDetail"));
-    m_brochurePacks = m_demoItems = m_salesTools = 0;
-    if (!answer.success) {
-        bus()->raise(RepPendingOrderModelEvent::REP_PENDING_ORDER_DETAILS_NOT_FOUND);
-        return;
-    }
-    if (raiseFirstError(arrayOf(answer.envelope, u"errors"),
-                        RepPendingOrderModelEvent::REP_PENDING_ORDER_DETAILS_NOT_FOUND))
+    if (!acceptDetailAnswer(answer, QStringLiteral("loadOrdDetail")))
         return;
     const QJsonArray orders = arrayOf(answer.envelope, u"repPendingOrdDetl");
     if (orders.isEmpty()) {

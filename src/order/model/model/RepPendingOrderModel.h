@@ -152,6 +152,7 @@ private:
     void readAnswer(const GatewayAnswer& answer);
 
     void parseRepPendingOrderList(const GatewayAnswer& answer);
+    bool acceptDetailAnswer(const GatewayAnswer& answer, const QString& action);
     void parseRepPendingOrderDetail(const GatewayAnswer& answer);
     void parseOrderDetailForSelectedOrders(const GatewayAnswer& answer);
     bool raiseFirstError(const QJsonArray& errors, const EventKey& notFound);
