@@ -175,12 +175,27 @@ void PricingDetailModel::parsePricingOffers(const GatewayAnswer& answer)
     bus()->raise(PricingDetailsEvent::PRICING_OFFERS_LOADED);
 }
 
+// The detail the checkout shows: the current one of the pending orders, else the selected
+// order's own.
+RepPendingOrderDetailVO* PricingDetailModel::currentDetail() const
+{
+    if (!m_orders)
+        return nullptr;
+    if (RepPendingOrderDetailVO* current = m_orders->repPODetailVO())
+        return current;
+    const RepPendingOrderModel::Order selected = m_orders->selectedOrder();
+    QVariant* held = selected ? &selected->repPendingOrderDetailVO : nullptr;
+    if (!held || held->metaType() != QMetaType::fromType<RepPendingOrderDetailVO>())
+        return nullptr;
+    return static_cast<RepPendingOrderDetailVO*>(held->data());
+}
+
 void PricingDetailModel::applyOffers(const QJsonObject& order)
 {
     const RepPendingOrderModel::Order selected = m_orders ? m_orders->selectedOrder() : nullptr;
     if (!selected)
         return;
-    RepPendingOrderDetailVO* detail = m_orders->repPODetailVO();
+    RepPendingOrderDetailVO* detail = currentDetail();
     if (order.value(u"partiallyQualifiedOffersBean").isObject()) {
         selected->partiallyQualifiedOffers =
             listOf(order.value(u"partiallyQualifiedOffersBean").toObject(), u"offers")
@@ -258,7 +273,7 @@ void PricingDetailModel::readPricing(const GatewayAnswer& answer)
         applyOffers(order);
     if (order.contains(u"discount")) {
         record.discount = order.value(u"discount").toVariant();
-        if (RepPendingOrderDetailVO* detail = m_orders ? m_orders->repPODetailVO() : nullptr)
+        if (RepPendingOrderDetailVO* detail = currentDetail())
             detail->discount = record.discount;
     }
     if (order.contains(u"charges"))

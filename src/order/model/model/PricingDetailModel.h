@@ -11,6 +11,7 @@ class AppConfigModel;
 class IBrochureProfile;
 class LocalDataModel;
 class RepPendingOrderModel;
+struct RepPendingOrderDetailVO;
 struct FullRepOrderingVO;
 
 // The pricing of the selected pending order or of a multiple selection ("calcOrder" with the
@@ -58,6 +59,7 @@ private:
     void parsePricingTotal(const GatewayAnswer& answer);
     void readPricing(const GatewayAnswer& answer);
     void applyOffers(const QJsonObject& order);
+    RepPendingOrderDetailVO* currentDetail() const;
     void raiseNotPriced(const GatewayAnswer& answer);
 
     AppConfigModel* m_config = nullptr;
