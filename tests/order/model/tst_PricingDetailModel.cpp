@@ -1,3 +1,4 @@
+#include "FakeBrochureProducts.h"
 #include "IBrochureProfile.h"
 #include "PendingOrdersFixture.h"
 #include "PricingDetailModel.h"
@@ -44,7 +45,7 @@ const QByteArray TWO_LINES =
     R"("items":[{"lineNr":"10101","qty":2,"brchrUnitPrc":"12.50","brchrTotalPrc":"25.00",)"
     R"("repTotalPrc":"18.75","totalEarnings":"6.25","lineNrNm":"Rose cream","avlbltyCd":"GRN",)"
     R"("itemCampaignNr":"3","itemCampaignYear":"2015","validItem":true},)"
-    R"({"lineNr":"20202","qty":3,"itemCampaignNr":"3","itemCampaignYear":"2015"}])";
+    R"({"lineNr":"2","qty":3,"itemCampaignNr":"3","itemCampaignYear":"2015"}])";
 } // namespace
 
 class tst_PricingDetailModel : public QObject {
@@ -76,6 +77,7 @@ void tst_PricingDetailModel::init()
 {
     f = std::make_unique<PendingOrdersFixture>();
     f->context.add<FakePricingProfile>("repProfileModel");
+    f->context.add<FakeBrochureProducts>("brochureProductLookup");
     m_orders = f->context.add<RepPendingOrderModel>("repPendingOrderModel");
     m_model = f->start<PricingDetailModel>("pricingDetailModel");
     QVERIFY(m_model);
@@ -283,6 +285,11 @@ void tst_PricingDetailModel::pricedLines()
     QCOMPARE(first.orderTyp, QString("REG"));
     QCOMPARE(first.orderTypLbl, QString("C3 - 2015 Regular"));
     QCOMPARE(first.ordId, 11.0);
+    // The second line is in a stored brochure, the first in none.
+    QCOMPARE(first.imagePath, QString());
+    QCOMPARE(pricing.items.at(1).imagePath, QString("brochures/s1.png"));
+    QCOMPARE(pricing.items.at(1).pageNumber, 7.0);
+    QCOMPARE(pricing.items.at(1).brochureID, QString());
     QCOMPARE(pricing.charges.toMap().value("chargeAmount").toDouble(), 1.5);
     QCOMPARE(m_selected->repPendingOrderDetailVO.value<RepPendingOrderDetailVO>()
                  .discount.toMap()

@@ -1,5 +1,6 @@
 #include "AppErrorEvent.h"
 #include "DeliveryAddressVO.h"
+#include "FakeBrochureProducts.h"
 #include "OrderReturnErrorEvent.h"
 #include "OrderTypeVO.h"
 #include "OutageModelEvent.h"
@@ -124,6 +125,7 @@ private:
 void tst_RepPendingOrderModel::init()
 {
     f = std::make_unique<PendingOrdersFixture>();
+    f->context.add<FakeBrochureProducts>("brochureProductLookup");
     m_model = f->start<RepPendingOrderModel>("repPendingOrderModel");
     QVERIFY(m_model);
 }
@@ -684,6 +686,12 @@ void tst_RepPendingOrderModel::detailLinesAndCounts()
     QCOMPARE(detail.demoItmCount, 1.0);
     QCOMPARE(detail.repOnlyMatCount, 4.0);
     QCOMPARE(detail.totalCustomers, 4.0);
+    // Only the line found in a stored brochure shows its spread and page.
+    QCOMPARE(detail.items.at(2).imagePath, QString("brochures/s1.png"));
+    QCOMPARE(detail.items.at(2).pageNumber, 7.0);
+    QCOMPARE(detail.items.at(2).spreadID, QString("S1"));
+    QCOMPARE(detail.items.at(0).imagePath, QString());
+    QCOMPARE(detail.items.at(0).pageNumber, 0.0);
     QCOMPARE(detail.totalProducts, 4.0);
     QCOMPARE(detail.items.at(0).qty, 2);
     QCOMPARE(detail.items.at(0).itemFscNumber, 5.0);

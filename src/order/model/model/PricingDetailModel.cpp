@@ -6,11 +6,13 @@
 #include "Context.h"
 #include "EventBus.h"
 #include "FullRepOrderingVO.h"
+#include "IBrochureProductLookup.h"
 #include "IBrochureProfile.h"
 #include "IServiceDirectory.h"
 #include "IUserSession.h"
 #include "JsConv.h"
 #include "LocalDataModel.h"
+#include "OrderLineProductInfo.h"
 #include "OrderTotalModel.h"
 #include "OutageModelEvent.h"
 #include "PricingDetailsEvent.h"
@@ -53,6 +55,7 @@ void PricingDetailModel::wire(Context& context)
     m_local = context.get<LocalDataModel>();
     m_orders = context.get<RepPendingOrderModel>();
     m_profile = context.get<IBrochureProfile>();
+    m_products = context.get<IBrochureProductLookup>();
 }
 
 const FullRepOrderingVO* PricingDetailModel::ordering() const
@@ -312,6 +315,11 @@ void PricingDetailModel::readPricing(const GatewayAnswer& answer)
             line.orderTypLbl = selected->orderTypTxt;
         }
         line.ordId = record.orderId;
+        if (const auto product =
+                OrderLineProductInfo::find(m_products, line.lineNr, line.itemCampaignNr)) {
+            line.imagePath = product->imagePath;
+            line.pageNumber = product->pageNumber;
+        }
         units += line.qty;
         record.items.append(line);
     }

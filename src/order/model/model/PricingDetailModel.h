@@ -8,6 +8,7 @@
 #include <optional>
 
 class AppConfigModel;
+class IBrochureProductLookup;
 class IBrochureProfile;
 class LocalDataModel;
 class RepPendingOrderModel;
@@ -66,6 +67,7 @@ private:
     LocalDataModel* m_local = nullptr;
     RepPendingOrderModel* m_orders = nullptr;
     IBrochureProfile* m_profile = nullptr;
+    IBrochureProductLookup* m_products = nullptr;
     bool m_dirty = true;
     bool m_partQflOffersLoaded = false;
     std::optional<GatewayAnswer> m_awaitingOutage;

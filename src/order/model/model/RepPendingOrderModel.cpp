@@ -10,6 +10,7 @@
 #include "DeliveryAddressVO.h"
 #include "EventBus.h"
 #include "FullRepOrderingVO.h"
+#include "IBrochureProductLookup.h"
 #include "IOffersProfile.h"
 #include "IPageLoadTracker.h"
 #include "IPricingDetailModel.h"
@@ -20,6 +21,7 @@
 #include "JsConv.h"
 #include "LanguageModel.h"
 #include "LocalDataModel.h"
+#include "OrderLineProductInfo.h"
 #include "OrderReturnErrorEvent.h"
 #include "OrderTypeVO.h"
 #include "OutageModelEvent.h"
@@ -134,6 +136,7 @@ void RepPendingOrderModel::wire(Context& context)
     m_pricing = context.get<IPricingDetailModel>();
     m_profile = context.get<IOffersProfile>();
     m_tracker = context.get<IPageLoadTracker>();
+    m_products = context.get<IBrochureProductLookup>();
     RecordRegistry::add<RepPendingOrderVO>();
     RecordRegistry::add<RepPendingOrderDetailVO>();
     RecordRegistry::add<ShippingAddressVO>();
@@ -672,6 +675,13 @@ OrderItemVO RepPendingOrderModel::lineFromEntry(const QJsonObject& entry,
     line.orderTypLbl = detail.orderTypLbl;
     if (object.contains(u"custId"))
         line.custId = JsConv::toNumber(object.value(u"custId"));
+    if (const auto product =
+            OrderLineProductInfo::find(m_products, line.lineNr, line.itemCampaignNr)) {
+        line.imagePath = product->imagePath;
+        line.pageNumber = product->pageNumber;
+        line.brochureID = product->brochureID;
+        line.spreadID = product->spreadID;
+    }
     return line;
 }
 

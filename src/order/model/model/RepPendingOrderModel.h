@@ -22,7 +22,7 @@
 class AppConfigModel;
 struct FullRepOrderingVO;
 class CodeLookupConfigModel;
-class IBrochureModel;
+class IBrochureProductLookup;
 class IOffersProfile;
 class IPageLoadTracker;
 class IPricingDetailModel;
@@ -215,7 +215,7 @@ private:
     LanguageModel* m_language = nullptr;
     LocalDataModel* m_local = nullptr;
     ISyncState* m_sync = nullptr;
-    IBrochureModel* m_brochures = nullptr;
+    IBrochureProductLookup* m_products = nullptr;
     IPricingDetailModel* m_pricing = nullptr;
     IOffersProfile* m_profile = nullptr;
     IPageLoadTracker* m_tracker = nullptr;
