@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QUrl>
 
 namespace {
@@ -205,6 +207,15 @@ void tst_VanityNameModel::uploadsKeepOnlyTheLastPhoto()
     QCOMPARE(f->model->socialProfileRepVO().photoUrl, url);
     QCOMPARE(f->storedRows().value(0).photoUrl, url);
     QVERIFY(Utils::repPhotoByteArray.isEmpty());
+    // The address is one a QML Image shows as it is.
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nImage {}", QUrl());
+    std::unique_ptr<QObject> image(component.create());
+    QVERIFY2(image, qPrintable(component.errorString()));
+    image->setProperty("source", url);
+    QTRY_COMPARE(image->property("status").toInt(), 1);
+    QCOMPARE(image->property("sourceSize").toSize(), QSize(40, 40));
 }
 
 void tst_VanityNameModel::refusedUploads_data()
