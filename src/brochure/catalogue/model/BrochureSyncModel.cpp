@@ -269,7 +269,7 @@ void BrochureSyncModel::addNewBrochures(const QJsonArray& entries)
     for (const BrochureModel::Brochure& brochure : std::as_const(m_brochures->brochuresCollection))
         heldIds.insert(brochure->brochureID);
     for (const QJsonValue& value : entries) {
-        if (!readable(value) || heldIds.contains(idOf(value.toObject())))
+        if (heldIds.contains(idOf(value.toObject())) || !readable(value))
             continue;
         m_brochures->addBrochure(value.toObject(), int(m_brochures->brochuresCollection.size()));
     }
