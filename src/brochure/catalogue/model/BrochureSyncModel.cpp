@@ -234,9 +234,12 @@ SpreadVO BrochureSyncModel::coverFrom(const QJsonObject& entry, const QString& k
 void BrochureSyncModel::removeBrochures()
 {
     std::sort(deletionList.begin(), deletionList.end());
+    deletionList.erase(std::unique(deletionList.begin(), deletionList.end()), deletionList.end());
     QStringList removedIds;
     for (int position : std::as_const(deletionList)) {
         const int index = position - int(removedIds.size());
+        if (index < 0 || index >= m_brochures->brochuresCollection.size())
+            continue;
         const BrochureModel::Brochure brochure = m_brochures->brochuresCollection.takeAt(index);
         m_brochures->brochureIdMap.insert(brochure->brochureID, {});
         if (m_localModel)
