@@ -63,8 +63,11 @@ public:
     // area and filling it.
     QQuickItem* create(const QString& file, const QVariantMap& properties = {})
     {
-        QQmlComponent component(m_view->engine(),
-                                QUrl(QStringLiteral("qrc:/qt/qml/Bexa/Customers/") + file));
+        return create(QUrl(QStringLiteral("qrc:/qt/qml/Bexa/Customers/") + file), properties);
+    }
+    QQuickItem* create(const QUrl& url, const QVariantMap& properties)
+    {
+        QQmlComponent component(m_view->engine(), url);
         QObject* made =
             component.createWithInitialProperties(properties, m_view->engine()->rootContext());
         auto* item = qobject_cast<QQuickItem*>(made);
