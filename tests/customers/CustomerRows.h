@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CustomerDetailsVO.h"
+#include "CustomerListRule.h"
 #include "RecordListModel.h"
 
 #include <memory>
@@ -51,4 +52,15 @@ inline QString shownNames(const QList<CustomerDetailsVO>& rows)
     for (const CustomerDetailsVO& row : rows)
         names << (row.isHeading == 1 ? u'[' + row.displayName + u']' : row.displayName);
     return names.join(QStringLiteral(" | "));
+}
+
+// The rows a list component shows, headings in brackets.
+inline QStringList shownRowNames(const CustomerListRule& rule)
+{
+    QStringList names;
+    for (int i = 0; i < rule.shownRows()->rowCount(); ++i) {
+        const auto row = rule.recordAt(i).value<CustomerDetailsVO>();
+        names << (row.isHeading == 1 ? u'[' + row.displayName + u']' : row.displayName);
+    }
+    return names;
 }

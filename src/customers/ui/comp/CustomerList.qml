@@ -9,7 +9,7 @@ import Bexa.Customers
 // The representative's customer list: a top bar with the add button and the search box, the
 // busy indicator of a refresh, the pull indicator, the rows grouped under letter headings, the
 // letter strip and the title panel. Its owner gives the rows (a collection of its own, which
-// destroy() empties), the renderer's properties, the search text to filter by and the handling
+// destroyList() empties), the renderer's properties, the search text to filter by and the handling
 // of selections and of EDIT_CUSTOMER_FORM, which a row raises and which bubbles out of here.
 // The letter strip and the title panel stay inactive: hidden, and not shown again.
 Item {
@@ -74,7 +74,8 @@ Item {
     function showControls() {
     }
 
-    function destroy() {
+    // Named so because QML keeps destroy() for deleting the object.
+    function destroyList() {
         rule.destroyRows()
         filteredList.model = null
         for (let i = 0; i < component.children.length; ++i)

@@ -49,7 +49,7 @@ PopOverView {
             return
         tornDown = true
         reloads.enabled = false
-        customerList.destroy()
+        customerList.destroyList()
     }
 
     onTearDown: destroyPicker()

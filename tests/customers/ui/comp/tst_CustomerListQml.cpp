@@ -41,6 +41,7 @@ private Q_SLOTS:
     void topBarLayouts_data();
     void topBarLayouts();
     void destroyEmptiesTheGivenCollection();
+    void letterTapRaisesItsEntry();
     void screenshots_data();
     void screenshots();
 
@@ -259,7 +260,7 @@ void tst_CustomerListQml::refreshAskedBeforeDestroyIsStillSent()
     rule()->press();
     rule()->move(-200);
     rule()->release();
-    QMetaObject::invokeMethod(m_list, "destroy");
+    QMetaObject::invokeMethod(m_list, "destroyList");
     delete m_list;
     m_f->time().advance(1000);
     QVERIFY(m_f->settle(LIST, 1));
@@ -303,7 +304,7 @@ void tst_CustomerListQml::destroyEmptiesTheGivenCollection()
     RecordListModel* given = rowModel(ROWS, m_owner.get());
     m_list->setProperty("dataProvider", QVariant::fromValue<QObject*>(given));
     QCOMPARE(given->count(), ROWS.size());
-    QMetaObject::invokeMethod(m_list, "destroy");
+    QMetaObject::invokeMethod(m_list, "destroyList");
     QCOMPARE(given->count(), 0);
     QVERIFY(!rule()->rows());
     // Gone: presses and empty-list pulls start nothing.
@@ -311,6 +312,25 @@ void tst_CustomerListQml::destroyEmptiesTheGivenCollection()
     rule()->outerScrolled(-100);
     m_f->time().advance(2000);
     QCOMPARE(refreshes(), 0);
+}
+
+// The letter strip stays inactive, but its letters work on their own.
+void tst_CustomerListQml::letterTapRaisesItsEntry()
+{
+    QPointer<QQuickItem> letter =
+        m_stage->create(QStringLiteral("ui/renderers/AlphabetRenderer.qml"),
+                        {{"entry", QVariantMap{{"label", "B"}, {"itemIndex", 3}}}});
+    QVERIFY(letter);
+    letter->setSize({40, 40});
+    QList<QVariantMap> raised;
+    ComponentEvents::listen(m_stage->content(), CustomerViewEvent::SELECTED_ALPHABET, m_owner.get(),
+                            [&](const Event& event) { raised << event.data().toMap(); });
+    QVERIFY(waitUntilSettled(m_stage->view()));
+    m_stage->tap(letter);
+    QCOMPARE(raised.size(), 1);
+    QCOMPARE(raised.first().value("label").toString(), QStringLiteral("B"));
+    QCOMPARE(raised.first().value("itemIndex").toInt(), 3);
+    delete letter;
 }
 
 void tst_CustomerListQml::screenshots_data()

@@ -11,6 +11,7 @@
 #include <memory>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -118,13 +119,7 @@ CustomerListRule* tst_CustomerListPopOverViewQml::rule() const
 
 QStringList tst_CustomerListPopOverViewQml::shownRows() const
 {
-    QStringList names;
-    CustomerListRule* r = rule();
-    for (int i = 0; i < r->shownRows()->rowCount(); ++i) {
-        const auto row = r->recordAt(i).value<CustomerDetailsVO>();
-        names << (row.isHeading == 1 ? u'[' + row.displayName + u']' : row.displayName);
-    }
-    return names;
+    return shownRowNames(*rule());
 }
 
 QQuickItem* tst_CustomerListPopOverViewQml::rowNamed(const QString& name) const
@@ -285,9 +280,13 @@ void tst_CustomerListPopOverViewQml::cancelKeepsTheEarlierSelection()
     const CustomerDetailsVO earlier = m_f->customers->customerGroupList().at(1);
     m_f->customers->setSelectedCustomer(QVariant::fromValue(earlier));
     QVERIFY(openPicker(StringConstants::QUICK_ADD_LABEL));
+    // The picker's own copy of the rows is emptied when its closing slide ends.
+    QSignalSpy emptied(rule()->rows(), &RecordListModel::countChanged);
     auto* header = m_picker->property("headerTitle").value<QQuickItem*>();
     m_stage->tap(header->property("cancelButton").value<QQuickItem*>());
     m_f->time().advance(1000);
+    QCOMPARE(emptied.count(), 1);
+    QCOMPARE(rule()->rows(), nullptr);
     QTRY_VERIFY(!m_picker);
     QCOMPARE(m_f->customers->selectedCustomer().value<CustomerDetailsVO>(), earlier);
     for (const Event& event : m_f->recorder->events())
