@@ -35,6 +35,7 @@ private Q_SLOTS:
     void editIconPressRaisesTheRowAndSelectsNothing();
     void pullOverRows_data();
     void pullOverRows();
+    void dragOverTheRowsRefreshes();
     void pullOverTheEmptyList();
     void newRowsEndTheRefreshAndArmAgain();
     void refreshAskedBeforeDestroyIsStillSent();
@@ -202,6 +203,29 @@ void tst_CustomerListQml::pullOverRows()
     QCOMPARE(refreshes(), refreshed ? 1 : 0);
     m_f->time().advance(5000);
     QCOMPARE(refreshes(), refreshed ? 1 : 0);
+}
+
+// The same pull with the pointer: the list's own drag feeds the gesture.
+void tst_CustomerListQml::dragOverTheRowsRefreshes()
+{
+    QVERIFY(showList(ROWS));
+    auto* list = m_list->property("filteredList").value<QQuickItem*>();
+    QQuickWindow* window = m_stage->view();
+    QPoint at = list->mapToScene(QPointF(list->width() / 2, 20)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    bool sawIndicator = false;
+    for (int step = 0; step < 40; ++step) {
+        at.ry() += 10;
+        QTest::mouseMove(window, at, 16);
+        sawIndicator =
+            sawIndicator || m_list->property("loadingGroup").value<QQuickItem*>()->isVisible();
+    }
+    QVERIFY(sawIndicator);
+    QVERIFY(rule()->willPullRefreshTriggred());
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at, 16);
+    QVERIFY(m_list->property("topGroup").value<QQuickItem*>()->isVisible());
+    m_f->time().advance(1000);
+    QVERIFY(m_f->settle(LIST, 1));
 }
 
 void tst_CustomerListQml::pullOverTheEmptyList()
