@@ -1,3 +1,4 @@
+#include "AnimationSpeed.h"
 #include "AppConstants.h"
 #include "CustomerListRule.h"
 #include "CustomerRows.h"
@@ -11,6 +12,7 @@
 #include <memory>
 #include <QPointer>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -135,6 +137,10 @@ QQuickItem* tst_CustomerListPopOverViewQml::rowNamed(const QString& name) const
 
 void tst_CustomerListPopOverViewQml::opensAfterItsDelayWithItsSlide()
 {
+    // The test run switches animations off; this one watches the slide itself.
+    const double speed = AnimationSpeed::factor();
+    AnimationSpeed::setFactor(1);
+    const auto restore = qScopeGuard([speed] { AnimationSpeed::setFactor(speed); });
     QVERIFY(openPicker(StringConstants::QUICK_ADD_LABEL, false));
     m_f->time().advance(499);
     QVERIFY(!m_picker->isVisible());
