@@ -17,6 +17,7 @@
 #include "ViewEvent.h"
 
 #include <memory>
+#include <QPointer>
 
 namespace {
 const QString OWN_ENTRY_ID = QStringLiteral("0");
