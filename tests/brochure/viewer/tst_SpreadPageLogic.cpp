@@ -1,4 +1,5 @@
 #include "FakeTime.h"
+#include "HeardEvents.h"
 #include "SpreadPageLogic.h"
 #include "SpreadVO.h"
 
@@ -72,12 +73,12 @@ void tst_SpreadPageLogic::singleOrDoubleTap()
     FakeTime time;
     SpreadPageLogic page;
     setUp(page, QStringLiteral("landscape"), W, entry(QStringLiteral("spread")));
-    QSignalSpy tapped(&page, &SpreadPageLogic::spreadItemTapped);
+    HeardEvents heard(&page, {BrochureEvents::SPREAD_ITEM_TAPPED});
     page.tap(100, 100);
     time.advance(apart);
     page.tap(120, 100);
     time.advance(1000);
-    QCOMPARE(tapped.size(), singles);
+    QCOMPARE(heard.count(BrochureEvents::SPREAD_ITEM_TAPPED), singles);
     QCOMPARE(page.scale(), scale);
 }
 
@@ -117,13 +118,13 @@ void tst_SpreadPageLogic::tapSidesAndTypes()
     SpreadPageLogic page;
     // An empty product list still answers taps.
     setUp(page, mode, 2 * W, entry(type));
-    QSignalSpy tapped(&page, &SpreadPageLogic::spreadItemTapped);
+    HeardEvents heard(&page, {BrochureEvents::SPREAD_ITEM_TAPPED});
     page.tap(x, 10);
     time.advance(SpreadPageLogic::TIME_OUT);
-    QCOMPARE(tapped.size(), side.isEmpty() ? 0 : 1);
+    QCOMPARE(heard.count(BrochureEvents::SPREAD_ITEM_TAPPED), side.isEmpty() ? 0 : 1);
     if (side.isEmpty())
         return;
-    const QVariantMap data = tapped.at(0).at(0).toMap();
+    const QVariantMap data = heard.data(BrochureEvents::SPREAD_ITEM_TAPPED, 0);
     QCOMPARE(data.value("pageSide").toString(), side);
     QCOMPARE(data.value("hitPoint").toPointF(), QPointF(x, 10));
     QCOMPARE(data.value("imageWidth").toDouble(), mode == "landscape" ? 2 * W : W);
@@ -138,12 +139,11 @@ void tst_SpreadPageLogic::doubleTapZoomsTheHalfUnderTheSecondTap()
     SpreadPageLogic page;
     setUp(page, QStringLiteral("portrait"), 2 * W, entry(QStringLiteral("spread")));
     QSignalSpy masks(&page, &SpreadPageLogic::maskRequested);
-    QSignalSpy disabled(&page, &SpreadPageLogic::disableScroll);
-    QSignalSpy enabled(&page, &SpreadPageLogic::enableScroll);
+    HeardEvents locks(&page, {BrochureEvents::DISABLE_SCROLL, BrochureEvents::ENABLE_SCROLL});
     page.tap(100, 10);
     page.tap(700, 10);
     QVERIFY(page.zoomed());
-    QCOMPARE(disabled.size(), 1);
+    QCOMPARE(locks.count(BrochureEvents::DISABLE_SCROLL), 1);
     QCOMPARE(page.zoomedHalf(), SpreadPageLogic::RIGHT);
     QCOMPARE(page.originX(), W);
     QCOMPARE(masks.at(0).at(0).toString(), SpreadPageLogic::LEFT);
@@ -156,7 +156,7 @@ void tst_SpreadPageLogic::doubleTapZoomsTheHalfUnderTheSecondTap()
     page.tap(100, 10);
     page.tap(100, 10);
     QVERIFY(!page.zoomed());
-    QCOMPARE(enabled.size(), 1);
+    QCOMPARE(locks.count(BrochureEvents::ENABLE_SCROLL), 1);
     QCOMPARE(page.contentWidth(), 2 * W);
     time.advance(SpreadPageLogic::ZOOM_MS);
     QCOMPARE(page.scale(), 1.0);
@@ -186,11 +186,11 @@ void tst_SpreadPageLogic::singleTapOnAZoomedPageCarriesTheScale()
     page.tap(10, 10);
     page.tap(10, 10);
     time.advance(SpreadPageLogic::ZOOM_MS);
-    QSignalSpy tapped(&page, &SpreadPageLogic::spreadItemTapped);
+    HeardEvents heard(&page, {BrochureEvents::SPREAD_ITEM_TAPPED});
     page.tap(100, 50);
     time.advance(SpreadPageLogic::TIME_OUT);
-    QCOMPARE(tapped.size(), 1);
-    const QVariantMap data = tapped.at(0).at(0).toMap();
+    QCOMPARE(heard.count(BrochureEvents::SPREAD_ITEM_TAPPED), 1);
+    const QVariantMap data = heard.data(BrochureEvents::SPREAD_ITEM_TAPPED, 0);
     QCOMPARE(data.value("hitPoint").toPointF(), QPointF(200, 100));
     QCOMPARE(data.value("imageWidth").toDouble(), 2 * W);
     QCOMPARE(data.value("imageHeight").toDouble(), 2 * H);
@@ -220,17 +220,16 @@ void tst_SpreadPageLogic::pinch()
     FakeTime time;
     SpreadPageLogic page;
     setUp(page, QStringLiteral("portrait"), 2 * W, entry(QStringLiteral("spread")));
-    QSignalSpy disabled(&page, &SpreadPageLogic::disableScroll);
-    QSignalSpy enabled(&page, &SpreadPageLogic::enableScroll);
+    HeardEvents locks(&page, {BrochureEvents::DISABLE_SCROLL, BrochureEvents::ENABLE_SCROLL});
     for (int i = 0; i < factors.size(); ++i)
         page.pinchUpdate(factors.at(i), 100, i == 0, i == factors.size() - 1);
-    QVERIFY(disabled.size() >= factors.size());
+    QVERIFY(locks.count(BrochureEvents::DISABLE_SCROLL) >= factors.size());
     QCOMPARE(page.zoomedHalf(), SpreadPageLogic::LEFT);
     time.advance(SpreadPageLogic::ZOOM_MS);
     QCOMPARE(page.scale(), settled);
     QCOMPARE(page.zoomed(), zoomed);
     QCOMPARE(page.panning(), panning);
-    QCOMPARE(enabled.size(), scrollBack ? 1 : 0);
+    QCOMPARE(locks.count(BrochureEvents::ENABLE_SCROLL), scrollBack ? 1 : 0);
     if (!zoomed)
         return;
     // Only a double tap brings a pinched page back to scale 1.
@@ -239,7 +238,7 @@ void tst_SpreadPageLogic::pinch()
     time.advance(SpreadPageLogic::ZOOM_MS);
     QCOMPARE(page.scale(), 1.0);
     QVERIFY(!page.panning());
-    QCOMPARE(enabled.size(), 1);
+    QCOMPARE(locks.count(BrochureEvents::ENABLE_SCROLL), 1);
 }
 
 void tst_SpreadPageLogic::pinchBelowTheFloorIsIgnored()
@@ -272,13 +271,13 @@ void tst_SpreadPageLogic::mediaIconsAndTheirTaps()
     QCOMPARE(page.mediaIconX(true), W + 20);
     QCOMPARE(page.mediaIconY(96), H - 96 + 6);
 
-    QSignalSpy tapped(&page, &SpreadPageLogic::spreadItemTapped);
+    HeardEvents heard(&page, {BrochureEvents::SPREAD_ITEM_TAPPED});
     page.tap(700, 10);
     page.mediaTap(page.mediaIconX(false), 5, 30);
     time.advance(1000);
     // The icon's tap is handled at once and the pending single tap is dropped.
-    QCOMPARE(tapped.size(), 1);
-    const QVariantMap data = tapped.at(0).at(0).toMap();
+    QCOMPARE(heard.count(BrochureEvents::SPREAD_ITEM_TAPPED), 1);
+    const QVariantMap data = heard.data(BrochureEvents::SPREAD_ITEM_TAPPED, 0);
     QCOMPARE(data.value("pageSide").toString(), SpreadPageLogic::PORTRAIT_LEFT);
     QCOMPARE(data.value("mediaClick").toBool(), true);
     QCOMPARE(data.value("hitPoint").toPointF(), QPointF(22, 30));
@@ -289,9 +288,9 @@ void tst_SpreadPageLogic::mediaIconsAndTheirTaps()
     page.tap(100, 10);
     page.mediaTap(0, 5, 30);
     time.advance(SpreadPageLogic::TIME_OUT);
-    QCOMPARE(tapped.size(), 3);
-    QCOMPARE(tapped.at(1).at(0).toMap().value("mediaClick").toBool(), true);
-    QCOMPARE(tapped.at(2).at(0).toMap().value("mediaClick").toBool(), false);
+    QCOMPARE(heard.count(BrochureEvents::SPREAD_ITEM_TAPPED), 3);
+    QCOMPARE(heard.data(BrochureEvents::SPREAD_ITEM_TAPPED, 1).value("mediaClick").toBool(), true);
+    QCOMPARE(heard.data(BrochureEvents::SPREAD_ITEM_TAPPED, 2).value("mediaClick").toBool(), false);
 
     // None on a cover or a spread not on the device.
     setUp(page, QStringLiteral("portrait"), W, entry(QStringLiteral("cover"), 1, {1, 2}));
@@ -312,14 +311,16 @@ void tst_SpreadPageLogic::downloadIconsAndLoaders()
     QVERIFY(page.blocked());
     QVERIFY(!page.loading());
 
-    QSignalSpy requests(&page, &SpreadPageLogic::downloadSpreadImage);
-    QSignalSpy tapped(&page, &SpreadPageLogic::spreadItemTapped);
+    HeardEvents requests(&page, {BrochureEvents::DOWNLOAD_SPREAD_IMAGE});
+    HeardEvents heard(&page, {BrochureEvents::SPREAD_ITEM_TAPPED});
     page.downloadIconTapped();
     QVERIFY(page.loading());
     QCOMPARE(page.loaderXs(), (QVariantList{W / 2}));
     page.downloadIconTapped();
-    QCOMPARE(requests.size(), 1);
-    QCOMPARE(qvariant_cast<SpreadVO>(requests.at(0).at(0).toMap().value("spread")).spreadID,
+    QCOMPARE(requests.count(BrochureEvents::DOWNLOAD_SPREAD_IMAGE), 1);
+    QCOMPARE(qvariant_cast<SpreadVO>(
+                 requests.data(BrochureEvents::DOWNLOAD_SPREAD_IMAGE, 0).value("spread"))
+                 .spreadID,
              QStringLiteral("S1"));
     // Taps on the content are ignored while icons or loaders show.
     page.tap(10, 10);

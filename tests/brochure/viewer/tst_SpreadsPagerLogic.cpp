@@ -1,4 +1,5 @@
 #include "FakeTime.h"
+#include "HeardEvents.h"
 #include "SpreadListFixture.h"
 #include "SpreadsPagerLogic.h"
 
@@ -184,17 +185,17 @@ void tst_SpreadsPagerLogic::emptyListShowsNothingAndIgnoresTapsAndJumps()
     SpreadsPagerLogic pager;
     pager.setDataProvider(items.get());
     QSignalSpy added(&pager, &SpreadsPagerLogic::pageAdded);
-    QSignalSpy shown(&pager, &SpreadsPagerLogic::showProductList);
+    HeardEvents shown(&pager, {BrochureEvents::SHOW_PRODUCT_LIST});
     QSignalSpy scrolls(&pager, &SpreadsPagerLogic::scrollRequested);
     pager.open(3, W, H);
     pager.setSelectedIndex(2);
     pager.dragStarted();
     pager.scrollChanged(W);
-    pager.spreadTapped(1, tap(10, 10, W, H));
+    pager.spreadTapped(tap(10, 10, W, H));
     time.advance(1000);
 
     QCOMPARE(added.size(), 0);
-    QCOMPARE(shown.size(), 0);
+    QCOMPARE(shown.count(BrochureEvents::SHOW_PRODUCT_LIST), 0);
     QCOMPARE(scrolls.size(), 0);
     QCOMPARE(pager.contentWidth(), 0.0);
 }
@@ -322,18 +323,23 @@ void tst_SpreadsPagerLogic::tapMarksTheSharedRecordAndAlwaysShowsTheList()
     SpreadsPagerLogic pager;
     pager.setDataProvider(items.get());
     pager.open(1, W, H);
-    QSignalSpy shown(&pager, &SpreadsPagerLogic::showProductList);
-    const int pageId = pager.pages().at(1).id;
-
-    pager.spreadTapped(pageId, tap(600, 100, 850, 596));
+    // The pages' taps bubble through the strip.
+    QObject strip;
+    QObject page(&strip);
+    pager.setEventSource(&strip);
+    HeardEvents shown(&strip, {BrochureEvents::SHOW_PRODUCT_LIST});
+    QVariantMap tapped = tap(600, 100, 850, 596);
+    tapped.insert("itemData", pager.pageData(pager.pages().at(1).id));
+    ComponentEvents::raise(&page, BrochureEvents(BrochureEvents::SPREAD_ITEM_TAPPED, tapped));
     QCOMPARE(items->recordAt<SpreadVO>(1)->products.at(1).isSelected, 1);
     // Between the two frames, on both their edges.
-    pager.spreadTapped(pageId, tap(425, 300, 850, 596));
+    tapped.insert("hitPoint", QPointF(425, 300));
+    ComponentEvents::raise(&page, BrochureEvents(BrochureEvents::SPREAD_ITEM_TAPPED, tapped));
     QCOMPARE(items->recordAt<SpreadVO>(1)->products.at(1).isSelected, 0);
     QCOMPARE(items->recordAt<SpreadVO>(1)->products.at(0).isSelected, 0);
 
-    QCOMPARE(shown.size(), 2);
-    const QVariantMap last = shown.at(1).at(0).toMap();
+    QCOMPARE(shown.count(BrochureEvents::SHOW_PRODUCT_LIST), 2);
+    const QVariantMap last = shown.last(BrochureEvents::SHOW_PRODUCT_LIST);
     QCOMPARE(last.value(QStringLiteral("pageSide")).toString(), QStringLiteral("landscape"));
     const QVariantList marked =
         last.value(QStringLiteral("itemData")).toMap().value(QStringLiteral("products")).toList();
@@ -350,25 +356,27 @@ void tst_SpreadsPagerLogic::progressiveRequestIsMadeOnce()
     SpreadsPagerLogic pager;
     pager.setIsProgressiveDownload(true);
     pager.setDataProvider(items.get());
-    QSignalSpy requests(&pager, &SpreadsPagerLogic::downloadSpreadImage);
+    HeardEvents requests(&pager, {BrochureEvents::DOWNLOAD_SPREAD_IMAGE});
     pager.open(0, W, H);
-    QCOMPARE(requests.size(), 0);
+    QCOMPARE(requests.count(BrochureEvents::DOWNLOAD_SPREAD_IMAGE), 0);
     time.advance(SpreadsPagerLogic::RELAYOUT_SCROLL_MS);
     pager.dragStarted();
     for (double p : {0.5 * W, 0.0, 0.5 * W, 0.0, 0.7 * W})
         pager.scrollChanged(p);
-    QCOMPARE(requests.size(), 1);
-    QCOMPARE(qvariant_cast<SpreadVO>(requests.at(0).at(0).toMap().value("spread")).spreadID,
+    QCOMPARE(requests.count(BrochureEvents::DOWNLOAD_SPREAD_IMAGE), 1);
+    QCOMPARE(qvariant_cast<SpreadVO>(
+                 requests.data(BrochureEvents::DOWNLOAD_SPREAD_IMAGE, 0).value("spread"))
+                 .spreadID,
              QStringLiteral("S1"));
     QCOMPARE(items->recordAt<SpreadVO>(1)->isDownloading, 1);
 
     // A finished download (failed, nothing stored) is asked for again when back in view.
     items->recordAt<SpreadVO>(1)->isDownloading = 0;
     pager.scrollChanged(0.2 * W);
-    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.count(BrochureEvents::DOWNLOAD_SPREAD_IMAGE), 2);
     // The mini item has no image to ask for.
     pager.setSelectedIndex(4);
-    QCOMPARE(requests.size(), 2);
+    QCOMPARE(requests.count(BrochureEvents::DOWNLOAD_SPREAD_IMAGE), 2);
 }
 
 void tst_SpreadsPagerLogic::jumpRequestsAtOnceAndCleansUpLater()
@@ -380,11 +388,11 @@ void tst_SpreadsPagerLogic::jumpRequestsAtOnceAndCleansUpLater()
     pager.setDataProvider(items.get());
     pager.open(0, W, H);
     time.advance(SpreadsPagerLogic::RELAYOUT_SCROLL_MS);
-    QSignalSpy requests(&pager, &SpreadsPagerLogic::downloadSpreadImage);
+    HeardEvents requests(&pager, {BrochureEvents::DOWNLOAD_SPREAD_IMAGE});
     QSignalSpy scrolls(&pager, &SpreadsPagerLogic::scrollRequested);
 
     pager.setSelectedIndex(5);
-    QCOMPARE(requests.size(), 1);
+    QCOMPARE(requests.count(BrochureEvents::DOWNLOAD_SPREAD_IMAGE), 1);
     QCOMPARE(pager.indexInView(), 5);
     QCOMPARE(pager.pageIndexes(), (IndexList{0, 1, 2, 4, 5, 6}));
     time.advance(SpreadsPagerLogic::JUMP_CLEAN_UP_MS - 1);
@@ -428,12 +436,15 @@ void tst_SpreadsPagerLogic::scrollLocks()
     auto items = spreadList(tenSpreadTypes());
     SpreadsPagerLogic pager;
     pager.setDataProvider(items.get());
+    QObject strip;
+    QObject page(&strip);
+    pager.setEventSource(&strip);
     pager.open(2, W, H);
     QVERIFY(pager.horizontalScroll());
-    pager.disableScroll();
+    ComponentEvents::raise(&page, BrochureEvents(BrochureEvents::DISABLE_SCROLL));
     QVERIFY(!pager.horizontalScroll());
     QVERIFY(!pager.verticalScroll());
-    pager.enableScroll();
+    ComponentEvents::raise(&page, BrochureEvents(BrochureEvents::ENABLE_SCROLL));
     QVERIFY(pager.horizontalScroll());
     QVERIFY(!pager.verticalScroll());
     pager.disableScroll();

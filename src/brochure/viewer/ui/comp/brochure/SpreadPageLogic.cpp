@@ -1,5 +1,7 @@
 #include "SpreadPageLogic.h"
 
+#include "BrochureEvents.h"
+#include "ComponentEvents.h"
 #include "Records.h"
 #include "SpreadVO.h"
 #include "Tween.h"
@@ -24,6 +26,11 @@ SpreadPageLogic::SpreadPageLogic(QObject* parent)
 SpreadPageLogic::~SpreadPageLogic()
 {
     Scheduler::current().cancel(m_timer);
+}
+
+void SpreadPageLogic::raise(const EventKey& key, const QVariant& data)
+{
+    ComponentEvents::raise(m_source ? m_source.data() : this, BrochureEvents(key, data));
 }
 
 QSizeF SpreadPageLogic::imageSize(const QString& mode, const QString& spreadType, double boxWidth,
@@ -143,7 +150,8 @@ void SpreadPageLogic::downloadIconTapped()
     m_downloadTapped = true;
     Q_EMIT entryChanged();
     const SpreadVO spread = Records::fromMap<SpreadVO>(m_entry);
-    Q_EMIT downloadSpreadImage({{QStringLiteral("spread"), QVariant::fromValue(spread)}});
+    raise(BrochureEvents::DOWNLOAD_SPREAD_IMAGE,
+          QVariantMap{{QStringLiteral("spread"), QVariant::fromValue(spread)}});
 }
 
 void SpreadPageLogic::setScale(double scale)
@@ -274,12 +282,13 @@ void SpreadPageLogic::raiseTap(QPointF at, const QString& side)
     if (!answersTaps())
         return;
     const double width = m_mode == LANDSCAPE ? m_layoutWidth : m_layoutWidth / 2;
-    Q_EMIT spreadItemTapped({{QStringLiteral("hitPoint"), at * m_scale},
-                             {QStringLiteral("imageWidth"), width * m_scale},
-                             {QStringLiteral("imageHeight"), m_layoutHeight * m_scale},
-                             {QStringLiteral("pageSide"), side},
-                             {QStringLiteral("itemData"), m_entry},
-                             {QStringLiteral("mediaClick"), media}});
+    raise(BrochureEvents::SPREAD_ITEM_TAPPED,
+          QVariantMap{{QStringLiteral("hitPoint"), at * m_scale},
+                      {QStringLiteral("imageWidth"), width * m_scale},
+                      {QStringLiteral("imageHeight"), m_layoutHeight * m_scale},
+                      {QStringLiteral("pageSide"), side},
+                      {QStringLiteral("itemData"), m_entry},
+                      {QStringLiteral("mediaClick"), media}});
 }
 
 void SpreadPageLogic::doubleTap(double x)
@@ -288,7 +297,7 @@ void SpreadPageLogic::doubleTap(double x)
         return;
     if (!m_zoomed) {
         m_zoomed = true;
-        Q_EMIT disableScroll();
+        raise(BrochureEvents::DISABLE_SCROLL);
         prepareZoom(x);
         zoomTo(ZOOM_SCALE);
         return;
@@ -296,7 +305,7 @@ void SpreadPageLogic::doubleTap(double x)
     widthsBack();
     m_zoomed = false;
     Q_EMIT zoomChanged();
-    Q_EMIT enableScroll();
+    raise(BrochureEvents::ENABLE_SCROLL);
     zoomTo(1);
 }
 
@@ -326,7 +335,7 @@ void SpreadPageLogic::pinchUpdate(double factor, double x, bool first, bool last
 {
     if (!canZoom())
         return;
-    Q_EMIT disableScroll();
+    raise(BrochureEvents::DISABLE_SCROLL);
     if (first) {
         m_tween->stop();
         const bool portraitOnePage = m_mode != LANDSCAPE && isOnePage(spreadType());
@@ -339,17 +348,17 @@ void SpreadPageLogic::pinchUpdate(double factor, double x, bool first, bool last
         return;
     if (m_scale >= ZOOM_SCALE) {
         m_zoomed = true;
-        Q_EMIT disableScroll();
+        raise(BrochureEvents::DISABLE_SCROLL);
         zoomTo(ZOOM_SCALE);
     } else if (m_scale <= 1) {
         m_zoomed = false;
         widthsBack();
-        Q_EMIT enableScroll();
+        raise(BrochureEvents::ENABLE_SCROLL);
         zoomTo(1);
     } else {
         m_zoomed = true;
         m_panning = true;
-        Q_EMIT disableScroll();
+        raise(BrochureEvents::DISABLE_SCROLL);
     }
     Q_EMIT zoomChanged();
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "EventKey.h"
 #include "Scheduler.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QPointF>
 #include <QSizeF>
 #include <QtQml/qqmlregistration.h>
@@ -18,6 +20,8 @@ class Tween;
 class SpreadPageLogic : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The page item the page's events are raised on.
+    Q_PROPERTY(QObject* eventSource MEMBER m_source NOTIFY layoutChanged)
     Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY layoutChanged)
     Q_PROPERTY(double imageWidth READ imageWidth WRITE setImageWidth NOTIFY layoutChanged)
     Q_PROPERTY(double imageHeight READ imageHeight WRITE setImageHeight NOTIFY layoutChanged)
@@ -121,14 +125,11 @@ Q_SIGNALS:
     void layoutChanged();
     void entryChanged();
     void zoomChanged();
-    void spreadItemTapped(const QVariantMap& tapData);
-    void downloadSpreadImage(const QVariantMap& data);
-    void disableScroll();
-    void enableScroll();
     // The page's image shows one half ("right" keeps the left half) or all again ("").
     void maskRequested(const QString& mask);
 
 private:
+    void raise(const EventKey& key, const QVariant& data = {});
     void singleTap(QPointF at);
     void raiseTap(QPointF at, const QString& side);
     void doubleTap(double x);
@@ -140,6 +141,7 @@ private:
     bool canZoom() const { return isDownloaded() > 0 && !m_destroyed; }
     bool answersTaps() const;
 
+    QPointer<QObject> m_source;
     QString m_mode = QStringLiteral("portrait");
     double m_imageWidth = 0;
     double m_imageHeight = 0;

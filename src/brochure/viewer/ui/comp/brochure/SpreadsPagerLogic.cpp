@@ -1,5 +1,7 @@
 #include "SpreadsPagerLogic.h"
 
+#include "BrochureEvents.h"
+#include "ComponentEvents.h"
 #include "RecordListModel.h"
 #include "Records.h"
 #include "SharedRecords.h"
@@ -103,6 +105,24 @@ double SpreadsPagerLogic::settleTarget(double position, double dragStart, double
         target = std::round(steps);
     const double last = std::max(0.0, contentWidth - viewWidth);
     return std::clamp(target * viewWidth, 0.0, last);
+}
+
+void SpreadsPagerLogic::setEventSource(QObject* source)
+{
+    if (m_source == source)
+        return;
+    if (m_source)
+        ComponentEvents::unlisten(m_source, this);
+    m_source = source;
+    if (source) {
+        ComponentEvents::listen(source, BrochureEvents::SPREAD_ITEM_TAPPED, this,
+                                [this](const Event& event) { spreadTapped(event.dataMap()); });
+        ComponentEvents::listen(source, BrochureEvents::DISABLE_SCROLL, this,
+                                [this](const Event&) { disableScroll(); });
+        ComponentEvents::listen(source, BrochureEvents::ENABLE_SCROLL, this,
+                                [this](const Event&) { enableScroll(); });
+    }
+    Q_EMIT eventSourceChanged();
 }
 
 void SpreadsPagerLogic::setDataProvider(RecordListModel* items)
@@ -265,17 +285,13 @@ void SpreadsPagerLogic::stepBack(double position)
     Q_EMIT windowChanged();
 }
 
-void SpreadsPagerLogic::spreadTapped(int pageId, const QVariantMap& tapData)
+void SpreadsPagerLogic::spreadTapped(const QVariantMap& tapData)
 {
     if (m_destroyed)
         return;
-    const int position = positionOfPage(pageId);
-    const int index = position >= 0 ? m_pages.at(position).index
-                                    : tapData.value(QStringLiteral("itemData"))
-                                          .toMap()
-                                          .value(QStringLiteral("sequenceIndex"), -1)
-                                          .toInt();
-    const std::shared_ptr<SpreadVO> item = itemAt(index);
+    const QVariantMap tapped = tapData.value(QStringLiteral("itemData")).toMap();
+    const std::shared_ptr<SpreadVO> item =
+        itemAt(tapped.value(QStringLiteral("sequenceIndex"), -1).toInt());
     if (!item)
         return;
     const QPointF hit = pointOf(tapData.value(QStringLiteral("hitPoint")));
@@ -285,7 +301,7 @@ void SpreadsPagerLogic::spreadTapped(int pageId, const QVariantMap& tapData)
     SharedRecords::notify(item.get());
     QVariantMap data = tapData;
     data.insert(QStringLiteral("itemData"), Records::toMap(*item));
-    Q_EMIT showProductList(data);
+    raise(BrochureEvents::SHOW_PRODUCT_LIST, data);
 }
 
 void SpreadsPagerLogic::disableScroll()
@@ -353,7 +369,14 @@ void SpreadsPagerLogic::destroy()
     while (!m_pages.isEmpty())
         removePage(0);
     m_destroyed = true;
+    if (m_source)
+        ComponentEvents::unlisten(m_source, this);
     m_items = nullptr;
+}
+
+void SpreadsPagerLogic::raise(const EventKey& key, const QVariant& data)
+{
+    ComponentEvents::raise(m_source ? m_source.data() : this, BrochureEvents(key, data));
 }
 
 void SpreadsPagerLogic::setIndexInView(int index)
@@ -413,7 +436,8 @@ void SpreadsPagerLogic::requestImage(int index)
     if (!item->mediumImagePathLocal.isEmpty() || item->isDownloading != 0)
         return;
     SharedRecords::update(item, [](SpreadVO& spread) { spread.isDownloading = 1; });
-    Q_EMIT downloadSpreadImage({{QStringLiteral("spread"), QVariant::fromValue(*item)}});
+    raise(BrochureEvents::DOWNLOAD_SPREAD_IMAGE,
+          QVariantMap{{QStringLiteral("spread"), QVariant::fromValue(*item)}});
 }
 
 void SpreadsPagerLogic::scrollLater(int ms, Scheduler::Handle& handle)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "EventKey.h"
 #include "RecordListModel.h"
 #include "Scheduler.h"
 #include "SpreadVO.h"
@@ -32,6 +33,8 @@ class SpreadsPagerLogic : public QObject {
     Q_PROPERTY(bool horizontalScroll READ horizontalScroll NOTIFY scrollLockChanged)
     Q_PROPERTY(bool verticalScroll READ verticalScroll NOTIFY scrollLockChanged)
     Q_PROPERTY(bool hPositionChanged READ hPositionChanged NOTIFY dragStateChanged)
+    // The strip: the pages' taps and scroll locks are heard on it, the pager's events raised.
+    Q_PROPERTY(QObject* eventSource READ eventSource WRITE setEventSource NOTIFY eventSourceChanged)
     Q_PROPERTY(bool isProgressiveDownload READ isProgressiveDownload WRITE setIsProgressiveDownload
                    NOTIFY isProgressiveDownloadChanged)
 public:
@@ -83,6 +86,8 @@ public:
     Q_INVOKABLE static double settleTarget(double position, double dragStart, double viewWidth,
                                            double contentWidth);
 
+    QObject* eventSource() const { return m_source; }
+    void setEventSource(QObject* source);
     RecordListModel* dataProvider() const { return m_items; }
     void setDataProvider(RecordListModel* items);
     QString mode() const { return m_mode; }
@@ -115,8 +120,9 @@ public:
     Q_INVOKABLE void dragStarted();
     // The strip's horizontal scroll position changed.
     Q_INVOKABLE void scrollChanged(double position);
-    // The hit test of a page's tap data; raises showProductList with the data, products marked.
-    Q_INVOKABLE void spreadTapped(int pageId, const QVariantMap& tapData);
+    // The hit test of a page's tap data, on the item of its sequenceIndex; raises
+    // SHOW_PRODUCT_LIST with the data, products marked.
+    void spreadTapped(const QVariantMap& tapData);
     Q_INVOKABLE void disableScroll();
     Q_INVOKABLE void enableScroll();
     // The first page showing the spreadID of the item at index is given that item again.
@@ -141,10 +147,10 @@ Q_SIGNALS:
     void pageDataChanged(int pageId);
     void pageRemoved(int pageId);
     void scrollRequested(double position);
-    void showProductList(const QVariantMap& tapData);
-    void downloadSpreadImage(const QVariantMap& data);
+    void eventSourceChanged();
 
 private:
+    void raise(const EventKey& key, const QVariant& data);
     void setIndexInView(int index);
     void applyWindow(int index);
     void rebuildPositions();
@@ -158,6 +164,7 @@ private:
     int clamp(int index) const;
     int positionOfPage(int pageId) const;
 
+    QPointer<QObject> m_source;
     QPointer<RecordListModel> m_items;
     QString m_mode = PORTRAIT;
     double m_viewWidth = 0;
