@@ -481,7 +481,7 @@ void tst_SpreadsPagerLogic::updateDataReachesThePageOfThatSpread()
     pager.updateData(elsewhere);
     QCOMPARE(changed.size(), 1);
 
-    pager.destroy();
+    pager.tearDown();
     pager.updateData(arrived);
     QCOMPARE(changed.size(), 1);
     QVERIFY(pager.pages().isEmpty());

@@ -1,10 +1,12 @@
 #include "SpreadPageLogic.h"
 
+#include "AppConstants.h"
 #include "BrochureEvents.h"
 #include "ComponentEvents.h"
 #include "Records.h"
 #include "SpreadVO.h"
 #include "Tween.h"
+#include "Utils.h"
 
 namespace {
 const QString COVER = QStringLiteral("cover");
@@ -15,6 +17,7 @@ const QString LANDSCAPE = QStringLiteral("landscape");
 
 SpreadPageLogic::SpreadPageLogic(QObject* parent)
     : QObject(parent)
+    , m_aspectRatio(AppConstants::ASPECT_RATIO_SPREAD)
     , m_tween(new Tween(this))
 {
     m_tween->setTarget(this);
@@ -42,6 +45,19 @@ QSizeF SpreadPageLogic::imageSize(const QString& mode, const QString& spreadType
     if (ratio > boxWidth / boxHeight)
         return {boxWidth, boxWidth / ratio};
     return {std::max(boxHeight * ratio, boxWidth), boxHeight};
+}
+
+QSizeF SpreadPageLogic::initialImageSize() const
+{
+    return imageSize(m_mode, spreadType(), m_imageWidth, m_imageHeight, m_aspectRatio);
+}
+
+QSizeF SpreadPageLogic::fittedSize(double pictureWidth, double pictureHeight) const
+{
+    const QVariantMap size =
+        Utils::resizeImage(m_imageWidth, m_imageHeight, pictureWidth, pictureHeight);
+    return {size.value(QStringLiteral("new_width")).toDouble(),
+            size.value(QStringLiteral("new_height")).toDouble()};
 }
 
 bool SpreadPageLogic::isOnePage(const QString& spreadType)
@@ -396,7 +412,7 @@ void SpreadPageLogic::widthsBack()
         m_scrollWidth = m_imageWidth;
 }
 
-void SpreadPageLogic::destroy()
+void SpreadPageLogic::tearDown()
 {
     m_destroyed = true;
     Scheduler::current().cancel(m_timer);

@@ -99,6 +99,10 @@ public:
     double contentWidth() const { return m_contentWidth; }
     double scrollWidth() const { return m_scrollWidth; }
 
+    // The image's size in the page box when it is first laid out.
+    Q_INVOKABLE QSizeF initialImageSize() const;
+    // The picture fitted into the page box with its shape kept, rounded down.
+    Q_INVOKABLE QSizeF fittedSize(double pictureWidth, double pictureHeight) const;
     // Layout of the children, in page coordinates.
     Q_INVOKABLE QVariantList downloadIconXs() const;
     Q_INVOKABLE double downloadIconY() const { return m_imageHeight / 1.5; }
@@ -119,7 +123,8 @@ public:
     // One update of a pinch: the factor relative to the previous update, the position in the
     // image's own coordinates, and whether it is the first or the last of the pinch.
     Q_INVOKABLE void pinchUpdate(double factor, double x, bool first, bool last);
-    Q_INVOKABLE void destroy();
+    // The owner is done with it (QML's own destroy() would delete the object itself).
+    Q_INVOKABLE void tearDown();
 
 Q_SIGNALS:
     void layoutChanged();
@@ -146,6 +151,7 @@ private:
     double m_imageWidth = 0;
     double m_imageHeight = 0;
     double m_scaleFactor = 1;
+    // A: width over height of a two-page spread, as the app knows it when the page is made.
     double m_aspectRatio = 1.465;
     int m_showLegal = 1;
     QVariantMap m_entry;

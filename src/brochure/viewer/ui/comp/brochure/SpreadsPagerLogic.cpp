@@ -361,7 +361,7 @@ QVariantMap SpreadsPagerLogic::pageData(int pageId) const
     return item ? Records::toMap(*item) : QVariantMap();
 }
 
-void SpreadsPagerLogic::destroy()
+void SpreadsPagerLogic::tearDown()
 {
     if (m_destroyed)
         return;

@@ -132,7 +132,8 @@ public:
     Q_INVOKABLE void updateData(const QVariantMap& spread);
     // The item a page shows, as the page reads it.
     Q_INVOKABLE QVariantMap pageData(int pageId) const;
-    Q_INVOKABLE void destroy();
+    // The owner is done with it (QML's own destroy() would delete the object itself).
+    Q_INVOKABLE void tearDown();
 
 Q_SIGNALS:
     void dataProviderChanged();
