@@ -56,15 +56,8 @@ Item {
     }
 
     readonly property Image picture: masked.image
-    readonly property var legal: {
-        void logic.entry
-        void logic.imageWidth
-        return logic.legalIcon()
-    }
-    readonly property var media: {
-        void logic.entry
-        return logic.mediaIcons()
-    }
+    readonly property var legal: logic.legalIcon
+    readonly property var media: logic.mediaIcons
 
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
@@ -160,11 +153,7 @@ Item {
 
     Repeater {
         id: downloadIcons
-        model: {
-            void logic.entry
-            void logic.imageWidth
-            return logic.downloadIconXs()
-        }
+        model: logic.downloadIconXs
         GraphicBitmapImage {
             objectName: "downloadIcon"
             x: modelData
@@ -180,7 +169,7 @@ Item {
 
     Repeater {
         id: loaders
-        model: logic.loading ? logic.loaderXs() : []
+        model: logic.loading ? logic.loaderXs : []
         BexaLoader {
             objectName: "pageLoader"
             width: 40 * page.scaleFactor

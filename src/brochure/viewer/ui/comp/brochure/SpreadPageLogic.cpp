@@ -24,6 +24,8 @@ SpreadPageLogic::SpreadPageLogic(QObject* parent)
     m_tween->setPropertyName(QStringLiteral("scale"));
     m_tween->setDuration(ZOOM_MS);
     connect(m_tween, &Tween::finished, this, &SpreadPageLogic::zoomEnded);
+    connect(this, &SpreadPageLogic::layoutChanged, this, &SpreadPageLogic::placesChanged);
+    connect(this, &SpreadPageLogic::entryChanged, this, &SpreadPageLogic::placesChanged);
 }
 
 SpreadPageLogic::~SpreadPageLogic()

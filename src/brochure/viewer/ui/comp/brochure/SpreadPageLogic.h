@@ -47,6 +47,11 @@ class SpreadPageLogic : public QObject {
     Q_PROPERTY(QString zoomedHalf READ zoomedHalf NOTIFY zoomChanged)
     Q_PROPERTY(double contentWidth READ contentWidth NOTIFY zoomChanged)
     Q_PROPERTY(double scrollWidth READ scrollWidth NOTIFY zoomChanged)
+    // Where the children go; they follow both the entry and the page box.
+    Q_PROPERTY(QVariantList downloadIconXs READ downloadIconXs NOTIFY placesChanged)
+    Q_PROPERTY(QVariantList loaderXs READ loaderXs NOTIFY placesChanged)
+    Q_PROPERTY(QVariantMap mediaIcons READ mediaIcons NOTIFY placesChanged)
+    Q_PROPERTY(QVariantMap legalIcon READ legalIcon NOTIFY placesChanged)
 public:
     static constexpr int TIME_OUT = 225;
     static constexpr int ZOOM_MS = 200;
@@ -104,15 +109,15 @@ public:
     // The picture fitted into the page box with its shape kept, rounded down.
     Q_INVOKABLE QSizeF fittedSize(double pictureWidth, double pictureHeight) const;
     // Layout of the children, in page coordinates.
-    Q_INVOKABLE QVariantList downloadIconXs() const;
+    QVariantList downloadIconXs() const;
     Q_INVOKABLE double downloadIconY() const { return m_imageHeight / 1.5; }
-    Q_INVOKABLE QVariantList loaderXs() const;
+    QVariantList loaderXs() const;
     // {left: bool, right: bool} for portrait, {single: bool} for landscape.
-    Q_INVOKABLE QVariantMap mediaIcons() const;
+    QVariantMap mediaIcons() const;
     Q_INVOKABLE double mediaIconX(bool right) const;
     Q_INVOKABLE double mediaIconY(double iconHeight) const;
     // {visible, x, y} of the legal-information icon's group.
-    Q_INVOKABLE QVariantMap legalIcon() const;
+    QVariantMap legalIcon() const;
 
     // A tap on a download icon: while no loader shows, loaders come and the spread is asked for.
     Q_INVOKABLE void downloadIconTapped();
@@ -130,6 +135,7 @@ Q_SIGNALS:
     void layoutChanged();
     void entryChanged();
     void zoomChanged();
+    void placesChanged();
     // The page's image shows one half ("right" keeps the left half) or all again ("").
     void maskRequested(const QString& mask);
 
