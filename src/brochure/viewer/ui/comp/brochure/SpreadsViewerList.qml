@@ -20,6 +20,8 @@ Flickable {
     property string coverSource: ""
     readonly property alias logic: logic
     readonly property alias indexInView: logic.indexInView
+    // A released drag is gliding to its page.
+    readonly property bool settling: settle.running
     property var pageObjects: ({})
     property real dragStart: 0
 
