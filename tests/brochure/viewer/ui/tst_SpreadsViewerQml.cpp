@@ -1,3 +1,4 @@
+#include "BusRecorder.h"
 #include "FindARepOverlayEvents.h"
 #include "HeardEvents.h"
 #include "Screenshots.h"
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void doubleTapZoomsAndBlocksPagingUntilTheNext();
     void twoFingerPinchZooms();
     void tapOnTheMiniPageAsksForTheFullBrochureOnce();
+    void iconsRaiseTheirEventsAndArrivalsReachThePage();
+    void turningTheViewLaysOutAroundTheSameSpread();
     void theBarsPressLeaveAndTap();
 };
 
@@ -159,6 +162,68 @@ void tst_SpreadsViewerQml::tapOnTheMiniPageAsksForTheFullBrochureOnce()
     stage.click(icon);
     QCOMPARE(heard.count(BrochureEvents::DOWNLOAD_FULL_FROM_MINI), 2);
     QCOMPARE(heard.count(BrochureEvents::SPREADS_SWIPE), 2);
+}
+
+void tst_SpreadsViewerQml::iconsRaiseTheirEventsAndArrivalsReachThePage()
+{
+    ViewerStage stage;
+    QVERIFY(stage.show(viewerScene, {360, 640}));
+    BusRecorder onBus(stage.bus());
+    auto spreads = ViewerStage::brochure({"cover", "spread", "back"}, {1, 0, 1});
+    stage.open(spreads.get());
+    QQuickItem* viewer = stage.find(QStringLiteral("viewer"));
+    HeardEvents heard(viewer, {BrochureEvents::SHOW_LEGAL_NOTICE});
+
+    stage.click(const_cast<QQuickItem*>(findItemNamed(stage.page(0), QStringLiteral("legalIcon"))));
+    QCOMPARE(heard.count(BrochureEvents::SHOW_LEGAL_NOTICE), 1);
+    QCOMPARE(onBus.count(BrochureEvents::SHOW_LEGAL_NOTICE), 1);
+
+    // The download icon's request reaches the bus though nothing on the way listens; a second
+    // tap under the loader asks nothing more.
+    QMetaObject::invokeMethod(viewer, "setSelectedListIndex", Q_ARG(QVariant, 1));
+    stage.time().advance(400);
+    QQuickItem* page = stage.page(1);
+    auto* icon = const_cast<QQuickItem*>(findItemNamed(page, QStringLiteral("downloadIcon")));
+    QVERIFY(icon);
+    stage.click(icon);
+    QVERIFY(findItemNamed(page, QStringLiteral("pageLoader")));
+    stage.click(icon);
+    QCOMPARE(onBus.count(BrochureEvents::DOWNLOAD_SPREAD_IMAGE), 1);
+    const auto asked = qvariant_cast<SpreadVO>(
+        onBus.last(BrochureEvents::DOWNLOAD_SPREAD_IMAGE).dataMap().value("spread"));
+    QCOMPARE(asked.spreadID, QStringLiteral("S1"));
+
+    // The arrived image: the page shows it, with no icons or loaders left.
+    QVariantMap arrived = spreads->get(1);
+    arrived.insert("isDownloaded", 1);
+    arrived.insert("mediumImagePathLocal",
+                   ViewerStage::writeSpread(1, {586, 400}, QStringLiteral("spread")));
+    arrived.remove("products");
+    arrived.remove("multimedia");
+    QMetaObject::invokeMethod(viewer, "updateData", Q_ARG(QVariant, arrived));
+    QVERIFY(!findItemNamed(page, QStringLiteral("pageLoader")));
+    QVERIFY(!findItemNamed(page, QStringLiteral("downloadIcon")));
+    auto* picture = findItemNamed(page, QStringLiteral("spreadPicture"));
+    QTRY_COMPARE(picture->property("status").toInt(), 1);
+}
+
+void tst_SpreadsViewerQml::turningTheViewLaysOutAroundTheSameSpread()
+{
+    ViewerStage stage;
+    QVERIFY(stage.show(viewerScene, {360, 640}));
+    auto spreads = ViewerStage::brochure(ViewerStage::tenSpreads());
+    stage.open(spreads.get(), 5);
+    QCOMPARE(contentX(stage), 9 * 360.0);
+    QQuickItem* viewer = stage.find(QStringLiteral("viewer"));
+    stage.view()->resize(640, 360);
+    QMetaObject::invokeMethod(viewer, "onAppResize", Q_ARG(QVariant, 360), Q_ARG(QVariant, 640));
+    stage.time().advance(200);
+    QCOMPARE(viewer->property("selectedIndex").toInt(), 5);
+    QCOMPARE(contentX(stage), 5 * 640.0);
+    QQuickItem* page = stage.page(5);
+    QVERIFY(page);
+    QCOMPARE(page->property("mode").toString(), QStringLiteral("landscape"));
+    QCOMPARE(page->width(), 640.0);
 }
 
 void tst_SpreadsViewerQml::theBarsPressLeaveAndTap()

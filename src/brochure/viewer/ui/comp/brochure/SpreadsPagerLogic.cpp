@@ -171,7 +171,7 @@ void SpreadsPagerLogic::open(int startIndex, double viewWidth, double viewHeight
 {
     if (m_destroyed)
         return;
-    m_indexInView = clamp(startIndex);
+    setIndexInView(startIndex);
     resize(viewWidth, viewHeight);
 }
 
