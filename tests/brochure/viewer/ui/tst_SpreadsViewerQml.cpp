@@ -4,6 +4,7 @@
 #include "Screenshots.h"
 #include "ViewerStage.h"
 
+#include <cmath>
 #include <QPointingDevice>
 
 namespace {
@@ -27,6 +28,7 @@ private Q_SLOTS:
     void dragsPageAndSettleOnViewWidths();
     void doubleTapZoomsAndBlocksPagingUntilTheNext();
     void twoFingerPinchZooms();
+    void portraitZoomMasksTheHalfUnderTheTap();
     void tapOnTheMiniPageAsksForTheFullBrochureOnce();
     void iconsRaiseTheirEventsAndArrivalsReachThePage();
     void turningTheViewLaysOutAroundTheSameSpread();
@@ -138,6 +140,36 @@ void tst_SpreadsViewerQml::twoFingerPinchZooms()
     QVERIFY(!strip->property("interactive").toBool());
 }
 
+void tst_SpreadsViewerQml::portraitZoomMasksTheHalfUnderTheTap()
+{
+    ViewerStage stage;
+    QVERIFY(stage.show(viewerScene, {360, 640}));
+    auto spreads = ViewerStage::brochure(ViewerStage::tenSpreads());
+    stage.open(spreads.get(), 1);
+    QQuickItem* strip = stage.find(QStringLiteral("spreadsViewerList"));
+    strip->setProperty("contentX", 720);
+    QQuickItem* page = stage.page(1);
+    auto* masked = const_cast<QQuickItem*>(findItemNamed(page, QStringLiteral("maskedImage")));
+    const double maskWidth = masked->property("maskWidth").toDouble();
+    QCOMPARE(maskWidth, 720.0);
+
+    // The right page, on screen now: only its half is drawn, the component keeps its width.
+    stage.click(page, {540, 200});
+    stage.click(page, {540, 200});
+    stage.time().advance(300);
+    QCOMPARE(masked->property("mask").toString(), QStringLiteral("left"));
+    QCOMPARE(masked->width(), maskWidth);
+    QMetaObject::invokeMethod(masked, "setMaskRight");
+    QCOMPARE(masked->property("mask").toString(), QStringLiteral("left"));
+
+    stage.click(page, {540, 200});
+    stage.click(page, {540, 200});
+    stage.time().advance(300);
+    QCOMPARE(masked->property("mask").toString(), QString());
+    QCOMPARE(masked->width(), maskWidth);
+    QCOMPARE(masked->x(), 0.0);
+}
+
 void tst_SpreadsViewerQml::tapOnTheMiniPageAsksForTheFullBrochureOnce()
 {
     ViewerStage stage;
@@ -205,6 +237,10 @@ void tst_SpreadsViewerQml::iconsRaiseTheirEventsAndArrivalsReachThePage()
     QVERIFY(!findItemNamed(page, QStringLiteral("downloadIcon")));
     auto* picture = findItemNamed(page, QStringLiteral("spreadPicture"));
     QTRY_COMPARE(picture->property("status").toInt(), 1);
+    // In portrait the loaded picture is fitted into the two-screen box, its shape kept.
+    const QQuickItem* masked = findItemNamed(page, QStringLiteral("maskedImage"));
+    QCOMPARE(masked->width(), 720.0);
+    QCOMPARE(masked->height(), std::trunc(400 * 720 / 586.0));
 }
 
 void tst_SpreadsViewerQml::turningTheViewLaysOutAroundTheSameSpread()

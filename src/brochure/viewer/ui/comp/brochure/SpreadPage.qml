@@ -110,7 +110,7 @@ Item {
                         first = true
                         return
                     }
-                    const at = page.mapToItem(masked, centroid.position.x, centroid.position.y)
+                    const at = content.mapToItem(masked, centroid.position.x, centroid.position.y)
                     logic.pinchUpdate(1, at.x, first, true)
                 }
                 onScaleChanged: {
