@@ -1,5 +1,6 @@
 #include "SocialProfileRepModel.h"
 
+#include "Clock.h"
 #include "Context.h"
 #include "EventBus.h"
 #include "Scheduler.h"
@@ -14,7 +15,11 @@ void SocialProfileRepModel::wire(Context& context)
 void SocialProfileRepModel::loadSocialProfileRep()
 {
     calls.append(QStringLiteral("loadSocialProfileRep"));
-    Scheduler::current().after(0, this, [this, key = answer] { m_bus->raise(key); });
+    Scheduler::current().after(0, this, [this, key = answer] {
+        if (key == SocialProfileModelEvent::SOCIAL_PROFILE_DATA_LOADED)
+            m_lastUpdated = double(Clock::current().nowMs());
+        m_bus->raise(key);
+    });
 }
 
 void SocialProfileRepModel::getData()

@@ -24,7 +24,7 @@ public:
 
     void wire(Context& context) override;
 
-    Q_INVOKABLE void loadProdTypeLimit();
+    Q_INVOKABLE void loadProdTypeLimit() override;
 
     QList<SyncStep> syncSteps() override;
 
