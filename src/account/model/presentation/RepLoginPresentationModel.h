@@ -53,7 +53,7 @@ class RepLoginPresentationModel : public PresentationModel {
     // Set by the login screen when it was opened after a refused renewal.
     Q_PROPERTY(bool loginPasswordFail MEMBER loginPasswordFail NOTIFY loginPasswordFailChanged)
     // The password field's limit: the market's maxPasswordLength when above 0, else none (0).
-    Q_PROPERTY(int maxPasswordLength READ maxPasswordLength CONSTANT)
+    Q_PROPERTY(int maxPasswordLength READ maxPasswordLength NOTIFY configured)
 public:
     static inline const QString LOGIN_PAGE = QStringLiteral("Launch:RepLogin");
     static inline const QString SECTION = QStringLiteral("Launch");
@@ -65,6 +65,7 @@ public:
 
     void wire(Context& context) override;
     void subscribe(EventBus& bus) override;
+    void setUp() override { Q_EMIT configured(); }
 
     // The sign-in with the two texts of the login screen.
     Q_INVOKABLE void login(const QString& accountNumber, const QString& password);
@@ -109,6 +110,7 @@ public:
 
 Q_SIGNALS:
     void loginPasswordFailChanged();
+    void configured();
 
 private:
     using Handler = void (RepLoginPresentationModel::*)(const Event&);

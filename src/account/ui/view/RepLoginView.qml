@@ -125,6 +125,7 @@ MobileView {
         BexaLabel {
             objectName: "title"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             styleName: "text22HelveticaNormal"
             text: Texts.rep_login_login
         }
@@ -133,6 +134,7 @@ MobileView {
             id: errorLine
             objectName: "errorLine"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             visible: false
             color: "#D0021B"
             wrapMode: Text.WordWrap
