@@ -169,13 +169,21 @@ MobileView {
             }
         }
 
-        LinkButton {
-            objectName: "forgotLink"
-            themeColor: "black"
-            iconType: "arrow_icon_next"
-            label: Texts.rep_login_forgot
-            Component.onCompleted: isRTL(true)
-            onClicked: pm.onForgetPasswordClick()
+        // At the leading edge, mirrored with the app in right-to-left markets.
+        Item {
+            width: parent.width
+            height: forgotLink.height
+
+            LinkButton {
+                id: forgotLink
+                objectName: "forgotLink"
+                anchors.left: parent.left
+                themeColor: "black"
+                iconType: "arrow_icon_next"
+                label: Texts.rep_login_forgot
+                Component.onCompleted: isRTL(true)
+                onClicked: pm.onForgetPasswordClick()
+            }
         }
     }
 
