@@ -657,7 +657,7 @@ int RepLoginPresentationModel::computeTotalCalls() const
 bool RepLoginPresentationModel::isWebOrdering() const
 {
     const AppConfigVO* settings = m_config ? m_config->settings() : nullptr;
-    if (settings && settings->enableZantMarket != 0 && settings->isZantRolloutComplete != 0)
+    if (settings && settings->isWebOrderingMarket())
         return true;
     return m_repProfile && m_repProfile->repProfile().isZantREP == AppConstants::ZANT_REP;
 }
