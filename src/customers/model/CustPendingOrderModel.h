@@ -25,11 +25,15 @@ public:
 
     void wire(Context& context) override;
 
-    Q_INVOKABLE void loadCustPendingOrdList();
+    Q_INVOKABLE void loadCustPendingOrdList() override;
     Q_INVOKABLE void getData() override;
     Q_INVOKABLE void resetModel() override;
 
     QList<SyncStep> syncSteps() override;
+
+    int newPendingOrderCount() const override { return newPendingOrders; }
+    bool isDirty() const override { return m_isDirty; }
+    void setDirty(bool dirty) override { m_isDirty = dirty; }
 
     // The customers' orders the representative has not viewed yet.
     int newPendingOrders = 0;
@@ -40,5 +44,6 @@ private:
     void updateOrderCounter();
 
     EventBus* m_bus = nullptr;
+    bool m_isDirty = false;
     CounterModel* m_counter = nullptr;
 };

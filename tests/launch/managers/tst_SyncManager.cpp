@@ -317,8 +317,10 @@ QString traceName(const Event& event)
     if (event.key().eventClass == AddressCSVEvent::CLASS &&
         event.key().type == AddressCSVEvent::ADDRESS_CSV_PARSE_COMPLETE.type)
         return {};
+    // Announcements of a start are not a step's answer.
     if (event.is(PhoneCSVEvent::PHONE_CSV_FILE_LOADED) ||
-        event.is(AddressCSVEvent::ADDRESS_CSV_FILE_LOADED))
+        event.is(AddressCSVEvent::ADDRESS_CSV_FILE_LOADED) ||
+        event.is(OffersModelEvent::GET_ITEM_DATA_BACKGROUND_CALL))
         return {};
     return types.value(event.key().id(), classes.value(event.key().eventClass));
 }

@@ -79,7 +79,7 @@ public:
 
     // Whether the list must be fetched again.
     Q_INVOKABLE bool isAPICallReq() const;
-    Q_INVOKABLE virtual void loadRepPendingOrdList();
+    Q_INVOKABLE void loadRepPendingOrdList() override;
     Q_INVOKABLE void loadRepPendingOrdDetail();
     Q_INVOKABLE void loadOrdDetail();
 
