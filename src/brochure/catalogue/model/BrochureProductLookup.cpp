@@ -39,3 +39,9 @@ std::optional<SpreadVO> BrochureProductLookup::getSpreadById(const BrochureVO& b
 {
     return BrochureModel::getSpreadById(brochure, spreadId);
 }
+
+QVariantMap BrochureProductLookup::getProductInfo(const QString& lineNr,
+                                                  double campaignNumber) const
+{
+    return m_brochures ? m_brochures->getProductInfo(lineNr, campaignNumber) : QVariantMap();
+}

@@ -14,9 +14,13 @@ Q_LOGGING_CATEGORY(lcProductTable, "bexa.brochure.products")
 namespace {
 const QString DELETE_BROCHURE_ROWS =
     QStringLiteral("DELETE FROM ProductVO_Tbl WHERE brochureID = @brochureID;");
+// The look-up of one product by campaign and product id (customers' order lines, the bag) uses
+// the pair index; a table made before it existed gains it on the next write.
 const QStringList INDEXES{
     QStringLiteral("CREATE INDEX IF NOT EXISTS ProductVO_Tbl_campaignNumber ON ProductVO_Tbl "
                    "(campaignNumber);"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS ProductVO_Tbl_campaignNumber_productID ON "
+                   "ProductVO_Tbl (campaignNumber, productID);"),
     QStringLiteral(
         "CREATE INDEX IF NOT EXISTS ProductVO_Tbl_productID ON ProductVO_Tbl (productID);")};
 
@@ -53,9 +57,7 @@ bool BrochureProductTable::begin(bool updateMode, const QString& brochureIdToCle
 bool BrochureProductTable::createTable()
 {
     SqlConnection* db = m_database->sqlc();
-    if (db->hasTable(TABLE))
-        return true;
-    bool created = db->execute(SQLUtils::getCreateTableQuery<ProductVO>());
+    bool created = db->hasTable(TABLE) || db->execute(SQLUtils::getCreateTableQuery<ProductVO>());
     for (const QString& index : INDEXES)
         created = created && db->execute(index);
     if (!created)
