@@ -20,6 +20,7 @@
 #include "Settings.h"
 #include "TempAppStorage.h"
 
+#include <functional>
 #include <QHash>
 #include <QTest>
 
@@ -57,10 +58,12 @@ struct CustPendingOrdersFixture {
     AppConfigModel* config = nullptr;
     FakeTokenRenewer* renewer = nullptr;
     Model* model = nullptr;
+    // Adds the test's own beans before the context starts.
+    std::function<void(Context&)> beforeStart;
 
     bool start()
     {
-        if (!gateway.start())
+        if (!gateway.isListening() && !gateway.start())
             return false;
         neighbours = context.add<CustOrderNeighbours>("neighbours");
         neighbours->baseUrl = gateway.url("").toString();
@@ -70,6 +73,8 @@ struct CustPendingOrdersFixture {
         context.add<LanguageModel>("languageModel");
         renewer = context.add<FakeTokenRenewer>("loginModel");
         model = context.add<Model>("custPendingOrderModel");
+        if (beforeStart)
+            beforeStart(context);
         context.start();
         if (!local->connect() || !encrypted->connect())
             return false;
