@@ -2,6 +2,7 @@ import QtQuick
 import Bexa.Core
 import Bexa.Shell
 import Bexa.Controls
+import Bexa.Customers
 
 // One order a customer sent: name with the new-customer mark, date and campaign, channel,
 // price with the invalid mark, and the forward arrow. Laid out left to right in every market.
@@ -10,7 +11,7 @@ Item {
     id: row
 
     // The CustPendingOrderVO shown.
-    property var data: undefined
+    property var order: undefined
     property string newTxt: ""
     property string campaignText: ""
     property string channelText: ""
@@ -23,19 +24,23 @@ Item {
     signal itemClicked()
 
     function refresh() {
-        const shown = CustPendingOrderRowRule.rowOf(row.data, {
+        const shown = CustPendingOrderRowRule.rowOf(row.order, {
             "newTxt": row.newTxt, "campaignText": row.campaignText,
             "channelText": row.channelText, "dateformat": row.dateformat })
         if (shown.title !== undefined)
             row.rowData = shown
     }
 
-    onDataChanged: refresh()
+    onOrderChanged: refresh()
     onNewTxtChanged: refresh()
     onCampaignTextChanged: refresh()
     onChannelTextChanged: refresh()
     onDateformatChanged: refresh()
-    Component.onCompleted: refresh()
+    // The forward arrow points right in every market, as the row reads left to right.
+    Component.onCompleted: {
+        refresh()
+        arrow.isRTL(false)
+    }
 
     LayoutMirroring.enabled: false
     LayoutMirroring.childrenInherit: true
