@@ -29,17 +29,19 @@ class CustOrderNeighbours : public Bean, public IServiceDirectory, public IBroch
 public:
     QString baseUrl;
     QHash<QString, QVariantMap> products;
-    mutable int productLookUps = 0;
 
     QString getServiceURL(const QString& id) const override { return baseUrl + "/" + id; }
     QString getAPIKey(const QString& id) const override { return "key-" + id; }
     QString getAPIPrivateVersion(const QString&) const override { return "2"; }
     QString getAPIPublicVersion(const QString&) const override { return "1"; }
     bool checkAPI(const QString&) const override { return true; }
-    QVariantMap getProductInfo(const QString& lineNr, double campaign) const override
+    QList<QVariantMap>
+    getProductInfoList(const QList<std::pair<QString, double>>& lines) const override
     {
-        ++productLookUps;
-        return products.value(lineNr + "/" + QString::number(campaign));
+        QList<QVariantMap> found;
+        for (const auto& [lineNr, campaign] : lines)
+            found.append(products.value(lineNr + "/" + QString::number(campaign)));
+        return found;
     }
 };
 

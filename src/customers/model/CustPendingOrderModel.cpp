@@ -396,7 +396,29 @@ CustPendingOrderDetailVO CustPendingOrderModel::detailFrom(const QJsonObject& en
             campaignKeys->append(key);
         detail.orderItems.append(lineFrom(line));
     }
+    addBrochureData(&detail.orderItems);
     return detail;
+}
+
+// Each line's brochure product, looked up for all lines at once; a line without one keeps
+// the initial values.
+void CustPendingOrderModel::addBrochureData(QList<CustPendingOrderItemVO>* lines) const
+{
+    if (!m_products || lines->isEmpty())
+        return;
+    QList<std::pair<QString, double>> keys;
+    keys.reserve(lines->size());
+    for (const CustPendingOrderItemVO& line : std::as_const(*lines))
+        keys.append({line.lineNr, line.itemCampaignNr});
+    const QList<QVariantMap> products = m_products->getProductInfoList(keys);
+    for (qsizetype i = 0; i < lines->size() && i < products.size(); ++i) {
+        CustPendingOrderItemVO& line = (*lines)[i];
+        const QVariantMap& product = products.at(i);
+        line.imagePath = product.value(QStringLiteral("imagePath"), line.imagePath).toString();
+        line.pageNumber = product.value(QStringLiteral("pageNumber"), line.pageNumber).toInt();
+        line.brochureID = product.value(QStringLiteral("brochureID"), line.brochureID).toString();
+        line.spreadID = product.value(QStringLiteral("spreadID"), line.spreadID).toString();
+    }
 }
 
 CustPendingOrderItemVO CustPendingOrderModel::lineFrom(const QJsonObject& entry) const
@@ -412,13 +434,6 @@ CustPendingOrderItemVO CustPendingOrderModel::lineFrom(const QJsonObject& entry)
     line.qty = JsConv::toInt32(entry.value(u"qty"));
     line.shpngFcltyCd = textOf(entry, u"shpngFcltyCd");
     line.validItem = flagOf(entry, u"validItem");
-    if (m_products) {
-        const QVariantMap product = m_products->getProductInfo(line.lineNr, line.itemCampaignNr);
-        line.imagePath = product.value(QStringLiteral("imagePath"), line.imagePath).toString();
-        line.pageNumber = product.value(QStringLiteral("pageNumber"), line.pageNumber).toInt();
-        line.brochureID = product.value(QStringLiteral("brochureID"), line.brochureID).toString();
-        line.spreadID = product.value(QStringLiteral("spreadID"), line.spreadID).toString();
-    }
     const QJsonArray errors = entry.value(u"errors").toArray();
     if (!errors.isEmpty()) {
         const QJsonObject first = errors.first().toObject();

@@ -99,6 +99,7 @@ private:
     void parseCustPendingOrderDetail(const GatewayAnswer& answer);
     CustPendingOrderDetailVO detailFrom(const QJsonObject& entry, QStringList* campaignKeys);
     CustPendingOrderItemVO lineFrom(const QJsonObject& entry) const;
+    void addBrochureData(QList<CustPendingOrderItemVO>* lines) const;
     void parseOrderType(const QStringList& campaignKeys);
     void validateItemsResult(const GatewayAnswer& answer);
     void parseCustPendingOrderAcceptResp(const GatewayAnswer& answer);

@@ -40,8 +40,8 @@ std::optional<SpreadVO> BrochureProductLookup::getSpreadById(const BrochureVO& b
     return BrochureModel::getSpreadById(brochure, spreadId);
 }
 
-QVariantMap BrochureProductLookup::getProductInfo(const QString& lineNr,
-                                                  double campaignNumber) const
+QList<QVariantMap>
+BrochureProductLookup::getProductInfoList(const QList<std::pair<QString, double>>& lines) const
 {
-    return m_brochures ? m_brochures->getProductInfo(lineNr, campaignNumber) : QVariantMap();
+    return m_brochures ? m_brochures->getProductInfoList(lines) : QList<QVariantMap>();
 }

@@ -25,7 +25,8 @@ public:
     std::optional<BrochureVO> getBrochureByBrochureID(const QString& brochureId) const override;
     std::optional<SpreadVO> getSpreadById(const BrochureVO& brochure,
                                           const QString& spreadId) const override;
-    QVariantMap getProductInfo(const QString& lineNr, double campaignNumber) const override;
+    QList<QVariantMap>
+    getProductInfoList(const QList<std::pair<QString, double>>& lines) const override;
 
 private:
     BrochureModel* m_brochures = nullptr;
