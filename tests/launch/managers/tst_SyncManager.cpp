@@ -157,6 +157,23 @@ private:
     }
 };
 
+// The public profile load of a sync, recorded and answered after a turn.
+class RecordingSocialProfileRepModel : public SocialProfileRepModel {
+    Q_OBJECT
+public:
+    using SocialProfileRepModel::SocialProfileRepModel;
+
+    void loadSocialProfileRep() override
+    {
+        calls.append(QStringLiteral("loadSocialProfileRep"));
+        Scheduler::current().after(0, this, [this, key = answer] { bus()->raise(key); });
+    }
+
+    // What the next load answers: SOCIAL_PROFILE_DATA_LOADED or SOCIAL_PROFILE_DATA_FAILED.
+    EventKey answer = SocialProfileModelEvent::SOCIAL_PROFILE_DATA_LOADED;
+    QStringList calls;
+};
+
 // The customer list load of a sync, recorded and answered after a turn.
 class RecordingCustomerDetailsModel : public CustomerDetailsModel {
     Q_OBJECT
@@ -394,7 +411,7 @@ void tst_SyncManager::init()
     c.add<AppUpgradeModel>(QStringLiteral("appUpgradeModel"));
     c.add<SyncBrochuresDouble>(QStringLiteral("brochureModel"));
     c.add<RecordingRepProfileModel>(QStringLiteral("repProfileModel"));
-    c.add<SocialProfileRepModel>(QStringLiteral("socialProfileRepModel"));
+    c.add<RecordingSocialProfileRepModel>(QStringLiteral("socialProfileRepModel"));
     c.add<ProdTypeLimitModel>(QStringLiteral("prodTypeLimitModel"));
     c.add<RecordingRepPendingOrderModel>(QStringLiteral("repPendingOrderModel"));
     c.add<RecordingCustPendingOrderModel>(QStringLiteral("custPendingOrderModel"));
@@ -604,7 +621,7 @@ void tst_SyncManager::chains()
     for (const QStringList& made :
          {m_context->get<RecordingRepProfileModel>()->calls, m_context->get<OffersModel>()->calls,
           m_context->get<RecordingCustomerDetailsModel>()->calls,
-          m_context->get<SocialProfileRepModel>()->calls,
+          m_context->get<RecordingSocialProfileRepModel>()->calls,
           m_context->get<ValidateCustomerModel>()->calls,
           m_context->get<RecordingFindRepModel>()->calls,
           m_context->get<ProdTypeLimitModel>()->calls,
@@ -734,7 +751,7 @@ void tst_SyncManager::passedOverFailuresGoOn()
     if (failure == QLatin1String("customers"))
         c.get<RecordingCustomerDetailsModel>()->answer = AppDataEvent::CUSTOMER_LIST_LOAD_FAILURE;
     if (failure == QLatin1String("social"))
-        c.get<SocialProfileRepModel>()->answer =
+        c.get<RecordingSocialProfileRepModel>()->answer =
             SocialProfileModelEvent::SOCIAL_PROFILE_DATA_FAILED;
     if (failure == QLatin1String("limits"))
         c.get<ProdTypeLimitModel>()->answer = ProdTypeLimitModelEvent::GET_PROD_TYPE_LIMIT_FAILURE;
