@@ -13,6 +13,7 @@
 #include "Context.h"
 #include "DownloadProgressVO.h"
 #include "EventBus.h"
+#include "GlobalEvents.h"
 #include "GlobalViewManager.h"
 #include "IPageLoadTracker.h"
 #include "ISocialProfileRepModel.h"
@@ -598,6 +599,33 @@ void BrochureListViewPM::openBrochure(int index, const QVariant& data, bool isMi
     if (ViewNavigator* stack = m_views ? m_views->viewNavigator() : nullptr)
         stack->pushView(VIEWER, viewData);
     trackClick(QStringLiteral("view"), index);
+}
+
+void BrochureListViewPM::resetOrderTypeIndex()
+{
+    if (m_config)
+        m_config->userVO().defaultOrdTypeIndex = 0;
+}
+
+void BrochureListViewPM::announceStart()
+{
+    if (!AppConstants::isAppStarted)
+        bus()->raise(AppEvent::APP_STARTED);
+}
+
+void BrochureListViewPM::raiseMenuIndex()
+{
+    bus()->raise(GlobalEvents::UPDATE_MENU_INDEX, menuIndex());
+}
+
+void BrochureListViewPM::awaitFirstLoad()
+{
+    LoadingManager::showBusyLoader(false, true);
+    if (!initialLoadComplete()) {
+        loadBrochuresData();
+        return;
+    }
+    LoadingManager::hideBusyLoader();
 }
 
 bool BrochureListViewPM::loadsDataOnDemand() const

@@ -72,6 +72,16 @@ public:
     // Opens the viewer on the brochure (the event's data and isMini flag).
     Q_INVOKABLE void openBrochure(int index, const QVariant& data, bool isMini);
     Q_INVOKABLE void loadBrochureDataFor(int index);
+    // The text of a key, its default until the market's translations have arrived.
+    Q_INVOKABLE QString text(const QString& key) const;
+    // Opening data without a campaign: the order type index goes back to 0 (not saved).
+    Q_INVOKABLE void resetOrderTypeIndex();
+    // APP_STARTED once the carousel shows brochures, unless the app is already started.
+    Q_INVOKABLE void announceStart();
+    Q_INVOKABLE void raiseMenuIndex();
+    // An empty collection: the progress overlay, and the list load unless the first load has
+    // already completed (then the overlay goes at once).
+    Q_INVOKABLE void awaitFirstLoad();
     // Whether a representative of a full-ordering market: only then is data loaded on demand.
     Q_INVOKABLE bool loadsDataOnDemand() const;
 
@@ -95,7 +105,6 @@ protected:
 
 private:
     Brochure brochureOf(int index) const;
-    QString text(const QString& key) const;
     bool isWifi() const;
     void continueDownload();
     void declineDownload();
