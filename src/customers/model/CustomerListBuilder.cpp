@@ -75,6 +75,11 @@ QList<CustomerVO> CustomerListBuilder::parseCustomers(const QJsonArray& custProf
     return records;
 }
 
+QString CustomerListBuilder::displayNameOf(const CustomerVO& record)
+{
+    return record.frstNm + u' ' + record.lastNm;
+}
+
 CustomerDetailsVO CustomerListBuilder::entryOf(const CustomerVO& record)
 {
     CustomerDetailsVO entry;
@@ -90,7 +95,7 @@ CustomerDetailsVO CustomerListBuilder::entryOf(const CustomerVO& record)
     entry.mobileStdPhonCd = record.mobileStdPhonCd;
     entry.dytmStdPhonCd = record.dytmStdPhonCd;
     entry.addressVO = record.addr;
-    entry.displayName = entry.firstName + u' ' + entry.lastName;
+    entry.displayName = displayNameOf(record);
     entry.recordId = record.id;
     return entry;
 }
@@ -100,7 +105,9 @@ QList<CustomerDetailsVO> CustomerListBuilder::detailList(const QList<CustomerVO>
     QList<CustomerDetailsVO> entries;
     entries.reserve(customers.size());
     try {
-        for (const CustomerVO& record : customers) {
+        // Sorted before the entries exist, so each large entry is built once, in its place.
+        for (const qsizetype index : sortedByDisplayName(customers)) {
+            const CustomerVO& record = customers.at(index);
             CustomerDetailsVO entry = entryOf(record);
             entry.custTyp = record.custTyp;
             entries.append(std::move(entry));
@@ -108,33 +115,33 @@ QList<CustomerDetailsVO> CustomerListBuilder::detailList(const QList<CustomerVO>
     } catch (const std::exception& error) {
         fail(QStringLiteral("parseCustomerDetails"), error);
     }
-    sortByDisplayName(&entries);
     return entries;
 }
 
 // Case counts only after the letters themselves, so "Adam" < "anna" < "Bob"; punctuation is
-// not ignored, which puts the marker before digits and letters.
-void CustomerListBuilder::sortByDisplayName(QList<CustomerDetailsVO>* entries) const
+// not ignored, which puts the marker before digits and letters. Sort keys order exactly as the
+// collator compares, at one key per name instead of a comparison per step.
+std::vector<qsizetype>
+CustomerListBuilder::sortedByDisplayName(const QList<CustomerVO>& customers) const
 {
+    std::vector<qsizetype> order(customers.size());
+    std::iota(order.begin(), order.end(), 0);
     try {
         QCollator collator{QLocale(m_locale)};
         collator.setCaseSensitivity(Qt::CaseSensitive);
         collator.setNumericMode(false);
         collator.setIgnorePunctuation(false);
-        std::vector<qsizetype> order(entries->size());
-        std::iota(order.begin(), order.end(), 0);
+        std::vector<QCollatorSortKey> keys;
+        keys.reserve(customers.size());
+        for (const CustomerVO& record : customers)
+            keys.push_back(collator.sortKey(displayNameOf(record)));
         std::stable_sort(order.begin(), order.end(), [&](qsizetype left, qsizetype right) {
-            return collator.compare(entries->at(left).displayName, entries->at(right).displayName) <
-                   0;
+            return keys[size_t(left)].compare(keys[size_t(right)]) < 0;
         });
-        QList<CustomerDetailsVO> sorted;
-        sorted.reserve(entries->size());
-        for (const qsizetype index : order)
-            sorted.append(std::move((*entries)[index]));
-        *entries = std::move(sorted);
     } catch (const std::exception& error) {
         fail(QStringLiteral("includeContactHeader"), error);
     }
+    return order;
 }
 
 QList<CustomerDetailsVO>

@@ -7,6 +7,7 @@
 #include <QJsonArray>
 #include <QList>
 #include <QString>
+#include <vector>
 
 // The customer list's pure steps: reading the customers of a list answer, deriving one entry
 // per record, the collation sort, the grouping under initials and the marker pass. A step that
@@ -30,7 +31,9 @@ public:
     static CustomerDetailsVO entryOf(const CustomerVO& record);
 
 private:
-    void sortByDisplayName(QList<CustomerDetailsVO>* entries) const;
+    static QString displayNameOf(const CustomerVO& record);
+    // The records' positions in display-name order; ties keep the records' order.
+    std::vector<qsizetype> sortedByDisplayName(const QList<CustomerVO>& customers) const;
     void stripMarkers(QList<CustomerDetailsVO>* rows) const;
     void fail(const QString& functionName, const std::exception& error) const;
 

@@ -433,7 +433,7 @@ int SyncManager::countCalls() const
 bool SyncManager::isWebOrderingMarket() const
 {
     const AppConfigVO* current = settings();
-    if (current && current->enableZantMarket != 0 && current->isZantRolloutComplete != 0)
+    if (current && current->isWebOrderingMarket())
         return true;
     return m_webOrderingRep && m_webOrderingRep->isZantRep();
 }

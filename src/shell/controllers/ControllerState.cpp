@@ -26,7 +26,7 @@ QString ControllerState::text(const QString& key) const
 bool ControllerState::isWebOrdering()
 {
     const AppConfigVO* settings = config ? config->settings() : nullptr;
-    if (settings && settings->enableZantMarket == 1 && settings->isZantRolloutComplete == 1)
+    if (settings && settings->isWebOrderingMarket())
         return true;
     const IRepProfileModel* profile = feature<IRepProfileModel>();
     return profile && profile->repProfile().isZantREP == AppConstants::ZANT_REP;

@@ -63,6 +63,8 @@ private Q_SLOTS:
     void orderTypesOfTheMarketSettings();
     void userAndSettingsDecisions();
     void remoteLogSettings();
+    void webOrderingMarketTakesAnyNonZeroValue_data();
+    void webOrderingMarketTakesAnyNonZeroValue();
 
 private:
     std::unique_ptr<TempAppStorage> m_storage;
@@ -199,6 +201,31 @@ void tst_AppConfigDecisions::remoteLogSettings()
     QCOMPARE(log->logReportLevel(), QString("INFO"));
     QCOMPARE(log->logUserType(), QString("REP"));
     QCOMPARE(log->logUserKind(), 1);
+}
+
+void tst_AppConfigDecisions::webOrderingMarketTakesAnyNonZeroValue_data()
+{
+    QTest::addColumn<int>("enabled");
+    QTest::addColumn<int>("rolledOut");
+    QTest::addColumn<bool>("webOrdering");
+
+    QTest::newRow("off") << 0 << 0 << false;
+    QTest::newRow("on, roll-out not complete") << 1 << 0 << false;
+    QTest::newRow("off, roll-out complete") << 0 << 1 << false;
+    QTest::newRow("on and rolled out") << 1 << 1 << true;
+    QTest::newRow("other non-zero values") << 2 << -1 << true;
+}
+
+void tst_AppConfigDecisions::webOrderingMarketTakesAnyNonZeroValue()
+{
+    QFETCH(int, enabled);
+    QFETCH(int, rolledOut);
+    QFETCH(bool, webOrdering);
+    AppConfigVO settings;
+    settings.enableZantMarket = enabled;
+    settings.isZantRolloutComplete = rolledOut;
+
+    QCOMPARE(settings.isWebOrderingMarket(), webOrdering);
 }
 
 QTEST_GUILESS_MAIN(tst_AppConfigDecisions)

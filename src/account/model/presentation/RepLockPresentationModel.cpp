@@ -202,7 +202,7 @@ void RepLockPresentationModel::onNewPinView()
 bool RepLockPresentationModel::isWebOrdering() const
 {
     const AppConfigVO* settings = m_config->settings();
-    if (settings && settings->enableZantMarket != 0 && settings->isZantRolloutComplete != 0)
+    if (settings && settings->isWebOrderingMarket())
         return true;
     return m_repProfile && m_repProfile->repProfile().isZantREP == AppConstants::ZANT_REP;
 }

@@ -346,4 +346,8 @@ public:
     }
 
     bool operator==(const AppConfigVO&) const = default;
+
+    // Every user of the market orders on the web once web ordering is on and its roll-out is
+    // complete; any non-zero value counts as on.
+    bool isWebOrderingMarket() const { return enableZantMarket != 0 && isZantRolloutComplete != 0; }
 };

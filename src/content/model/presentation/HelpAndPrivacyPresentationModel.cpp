@@ -43,7 +43,7 @@ QString HelpAndPrivacyPresentationModel::pageName() const
 bool HelpAndPrivacyPresentationModel::webOrderingMode() const
 {
     const AppConfigVO* settings = m_config ? m_config->settings() : nullptr;
-    if (settings && settings->enableZantMarket != 0 && settings->isZantRolloutComplete != 0)
+    if (settings && settings->isWebOrderingMarket())
         return true;
     return m_profile && m_profile->repProfile().isZantREP == AppConstants::ZANT_REP;
 }
