@@ -53,7 +53,10 @@ MobileView {
         if (!activated)
             return
         if (carousel) {
+            // Off the screen at once; the item itself goes later.
             carousel.dispose()
+            carousel.visible = false
+            carousel.parent = null
             carousel.destroy()
             carousel = null
         }

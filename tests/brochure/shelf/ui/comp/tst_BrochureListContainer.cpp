@@ -1,6 +1,7 @@
 #include "AlertManager.h"
 #include "AlertPopup.h"
 #include "AlertPopupEvent.h"
+#include "AnimationSpeed.h"
 #include "AppConstants.h"
 #include "Bean.h"
 #include "BrochureEvents.h"
@@ -113,6 +114,7 @@ private:
     std::unique_ptr<Context> m_context;
     std::unique_ptr<QQuickView> m_view;
     RecordingTracker* m_tracker = nullptr;
+    double m_speed = 1;
     QQuickItem* m_carousel = nullptr;
     // What reached the carousel's holder: type, data, isMini.
     QList<std::tuple<QString, QVariant, bool>> m_heard;
@@ -120,6 +122,9 @@ private:
 
 void tst_BrochureListContainer::init()
 {
+    // The slides at their own speed, whatever the test run sets.
+    m_speed = AnimationSpeed::factor();
+    AnimationSpeed::setFactor(1);
     m_storage = std::make_unique<TempAppStorage>();
     m_time = std::make_unique<FakeTime>();
     m_bus = std::make_unique<EventBus>();
@@ -148,6 +153,7 @@ void tst_BrochureListContainer::cleanup()
     m_bus.reset();
     m_time.reset();
     m_storage.reset();
+    AnimationSpeed::setFactor(m_speed);
 }
 
 QQuickItem* tst_BrochureListContainer::make(const QVariantList& brochures, int index,
