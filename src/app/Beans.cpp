@@ -56,6 +56,7 @@
 #include "SelfAppointmentModel.h"
 #include "ServiceURLModel.h"
 #include "ShareController.h"
+#include "SocialProfileRepEditModel.h"
 #include "SocialProfileRepModel.h"
 #include "SpreadDownloadManager.h"
 #include "SyncManager.h"
@@ -63,6 +64,7 @@
 #include "SystemController.h"
 #include "UpdateManager.h"
 #include "ValidateCustomerModel.h"
+#include "VanityNameModel.h"
 #include "WishlistModel.h"
 
 void Beans::populate(Context& context)
@@ -120,6 +122,8 @@ void Beans::populate(Context& context)
     // Representative and public profile.
     context.add<RepProfileModel>("repProfileModel");
     context.add<SocialProfileRepModel>("socialProfileRepModel");
+    context.add<SocialProfileRepEditModel>("socialProfileRepEditModel");
+    context.add<VanityNameModel>("vanityNameModel");
     context.add<CameraManager>("cameraManager");
 
     // Pending order and pricing model.

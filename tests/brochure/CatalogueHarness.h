@@ -26,6 +26,7 @@
 #include "Settings.h"
 #include "TempAppStorage.h"
 
+#include <functional>
 #include <memory>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -65,7 +66,16 @@ public:
     QString currSlsYrNr() const override { return salesYear; }
     QList<CampaignsVO> campaigns() const override { return profileCampaigns; }
     QVariantList itemCampaignArr() const override { return itemCampaigns; }
-    QList<OrderTypeVO> filterOrderTypByCmpgNr(const QString&) const override { return {}; }
+    QList<OrderTypeVO> filterOrderTypByCmpgNr(const QString& key) const override
+    {
+        campaignKeysAsked.append(key);
+        QList<OrderTypeVO> found;
+        for (const OrderTypeVO& orderType : orderTypes) {
+            if (orderType.itemCampaignList.contains(key))
+                found.append(orderType);
+        }
+        return found;
+    }
     int getSelectedOrdrTypIndex(const QList<OrderTypeVO>&) const override { return 0; }
 
     bool isSyncing() const override { return syncing; }
@@ -94,6 +104,8 @@ public:
     QString salesYear = QStringLiteral("2016");
     QList<CampaignsVO> profileCampaigns;
     QVariantList itemCampaigns;
+    QList<OrderTypeVO> orderTypes;
+    mutable QStringList campaignKeysAsked;
     bool syncing = false;
     double regLimit = 12;
     QStringList limitAsked;
@@ -184,7 +196,8 @@ struct CatalogueHarness {
     BrochureSyncModel* syncModel = nullptr;
     BrochureProductLookup* lookup = nullptr;
 
-    bool start()
+    // more adds beans of the test's own after the catalogue's, before the container starts.
+    bool start(const std::function<void(Context&)>& more = {})
     {
         if (!gateway->start())
             return false;
@@ -202,6 +215,8 @@ struct CatalogueHarness {
         model = context->add<BrochureModel>("brochureModel");
         syncModel = context->add<BrochureSyncModel>("brochureSyncModel");
         lookup = context->add<BrochureProductLookup>("brochureProductLookup");
+        if (more)
+            more(*context);
         context->start();
         neighbours->baseUrl = gateway->url("").toString();
         if (neighbours->baseUrl.endsWith('/'))

@@ -22,6 +22,8 @@ QString ImageStoreLocally::fileNameFor(const QString& url)
 void ImageStoreLocally::loadImage(const QString& url)
 {
     m_fileName = fileNameFor(url);
+    if (!m_fileName.isEmpty() && !m_folder.isEmpty())
+        m_fileName = m_folder + QLatin1Char('/') + m_fileName;
     const QUrl address(url);
     if (m_fileName.isEmpty() || !DownloadedFile::isFetchable(address)) {
         failLater();

@@ -7,6 +7,7 @@
 #include "ControllerState.h"
 #include "EventBus.h"
 #include "ISocialProfileRepModel.h"
+#include "JsConv.h"
 #include "PopOverView.h"
 #include "ViewNavigator.h"
 
@@ -37,8 +38,8 @@ bool OptInPopOver::isOffered()
     const ISocialProfileRepModel* profile = state().feature<ISocialProfileRepModel>();
     const QVariant optedIn =
         profile ? profile->socialProfileRep().value(QStringLiteral("findRepOptIn")) : QVariant();
-    bool ok = false;
-    return optedIn.isValid() && optedIn.toInt(&ok) == 0 && ok;
+    // Taken as a number: a profile that never set it ("" or null) is not listed either.
+    return optedIn.isValid() && JsConv::toNumber(optedIn.toString()) == 0;
 }
 
 void OptInPopOver::openIfOffered()

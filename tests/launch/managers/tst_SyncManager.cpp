@@ -158,6 +158,23 @@ private:
     }
 };
 
+// The public profile load of a sync, recorded and answered after a turn.
+class RecordingSocialProfileRepModel : public SocialProfileRepModel {
+    Q_OBJECT
+public:
+    using SocialProfileRepModel::SocialProfileRepModel;
+
+    void loadSocialProfileRep() override
+    {
+        calls.append(QStringLiteral("loadSocialProfileRep"));
+        Scheduler::current().after(0, this, [this, key = answer] { bus()->raise(key); });
+    }
+
+    // What the next load answers: SOCIAL_PROFILE_DATA_LOADED or SOCIAL_PROFILE_DATA_FAILED.
+    EventKey answer = SocialProfileModelEvent::SOCIAL_PROFILE_DATA_LOADED;
+    QStringList calls;
+};
+
 // The customer list load of a sync, recorded and answered after a turn.
 class RecordingCustomerDetailsModel : public CustomerDetailsModel {
     Q_OBJECT
@@ -172,6 +189,27 @@ public:
 
     // AppDataEvent::CUSTOMER_LIST_LOADED or CUSTOMER_LIST_LOAD_FAILURE.
     EventKey answer = AppDataEvent::CUSTOMER_LIST_LOADED;
+    QStringList calls;
+};
+
+// The real product-type limits model with its sync step, its loads recorded in `calls` and
+// answered after a turn with `answer`, unless the test lets them read the packaged answer.
+class RecordingProdTypeLimitModel : public ProdTypeLimitModel {
+    Q_OBJECT
+public:
+    using ProdTypeLimitModel::ProdTypeLimitModel;
+
+    void loadProdTypeLimit() override
+    {
+        calls.append(QStringLiteral("loadProdTypeLimit"));
+        if (readsPackagedAnswers)
+            ProdTypeLimitModel::loadProdTypeLimit();
+        else
+            Scheduler::current().after(0, this, [this, key = answer] { bus()->raise(key); });
+    }
+
+    EventKey answer = ProdTypeLimitModelEvent::GET_PROD_TYPE_LIMIT_SUCCESS;
+    bool readsPackagedAnswers = false;
     QStringList calls;
 };
 
@@ -204,6 +242,7 @@ public:
     // REP_PENDING_ORDER_LOADED, or REP_PENDING_ORDER_NOT_FOUND when the representative has none.
     EventKey answer = RepPendingOrderModelEvent::REP_PENDING_ORDER_LOADED;
     bool readsPackagedAnswers = false;
+    QStringList calls;
 };
 
 // What a sync of the table runs for.
@@ -378,8 +417,8 @@ void tst_SyncManager::init()
     c.add<AppUpgradeModel>(QStringLiteral("appUpgradeModel"));
     c.add<SyncBrochuresDouble>(QStringLiteral("brochureModel"));
     c.add<RecordingRepProfileModel>(QStringLiteral("repProfileModel"));
-    c.add<SocialProfileRepModel>(QStringLiteral("socialProfileRepModel"));
-    c.add<ProdTypeLimitModel>(QStringLiteral("prodTypeLimitModel"));
+    c.add<RecordingSocialProfileRepModel>(QStringLiteral("socialProfileRepModel"));
+    c.add<RecordingProdTypeLimitModel>(QStringLiteral("prodTypeLimitModel"));
     c.add<RecordingRepPendingOrderModel>(QStringLiteral("repPendingOrderModel"));
     c.add<CustPendingOrderModel>(QStringLiteral("custPendingOrderModel"));
     c.add<RecordingCustomerDetailsModel>(QStringLiteral("customerDetailsModel"));
@@ -588,10 +627,10 @@ void tst_SyncManager::chains()
     for (const QStringList& made :
          {m_context->get<RecordingRepProfileModel>()->calls, m_context->get<OffersModel>()->calls,
           m_context->get<RecordingCustomerDetailsModel>()->calls,
-          m_context->get<SocialProfileRepModel>()->calls,
+          m_context->get<RecordingSocialProfileRepModel>()->calls,
           m_context->get<ValidateCustomerModel>()->calls,
           m_context->get<RecordingFindRepModel>()->calls,
-          m_context->get<ProdTypeLimitModel>()->calls,
+          m_context->get<RecordingProdTypeLimitModel>()->calls,
           m_context->get<RecordingRepPendingOrderModel>()->calls,
           m_context->get<CustPendingOrderModel>()->calls, messageCalls,
           m_context->get<DealsModel>()->calls, m_context->get<RecordingWishlist>()->calls})
@@ -718,10 +757,11 @@ void tst_SyncManager::passedOverFailuresGoOn()
     if (failure == QLatin1String("customers"))
         c.get<RecordingCustomerDetailsModel>()->answer = AppDataEvent::CUSTOMER_LIST_LOAD_FAILURE;
     if (failure == QLatin1String("social"))
-        c.get<SocialProfileRepModel>()->answer =
+        c.get<RecordingSocialProfileRepModel>()->answer =
             SocialProfileModelEvent::SOCIAL_PROFILE_DATA_FAILED;
     if (failure == QLatin1String("limits"))
-        c.get<ProdTypeLimitModel>()->answer = ProdTypeLimitModelEvent::GET_PROD_TYPE_LIMIT_FAILURE;
+        c.get<RecordingProdTypeLimitModel>()->answer =
+            ProdTypeLimitModelEvent::GET_PROD_TYPE_LIMIT_FAILURE;
     if (failure == QLatin1String("repOrders"))
         c.get<RecordingRepPendingOrderModel>()->answer =
             RepPendingOrderModelEvent::REP_PENDING_ORDER_NOT_FOUND;
@@ -966,6 +1006,7 @@ void tst_SyncManager::demonstrationSyncRunsOnPackagedAnswers()
     profile->readsPackagedAnswers = true;
     auto* pendingOrders = m_context->get<RecordingRepPendingOrderModel>();
     pendingOrders->readsPackagedAnswers = true;
+    m_context->get<RecordingProdTypeLimitModel>()->readsPackagedAnswers = true;
     m_recorder->clear();
 
     if (fromSettings) {

@@ -495,6 +495,7 @@ void tst_ScreenLock::optInOpensOneSecondLaterWhenOffered_data()
     QTest::newRow("already opted in") << "1" << QVariant(1) << false;
     QTest::newRow("market does not offer it") << "0" << QVariant(0) << false;
     QTest::newRow("no public profile") << "1" << QVariant() << false;
+    QTest::newRow("opt-in never set") << "1" << QVariant(QString()) << true;
 }
 
 void tst_ScreenLock::optInOpensOneSecondLaterWhenOffered()

@@ -29,9 +29,11 @@
 #include "RepItemVO.h"
 #include "SpreadDownloadEvent.h"
 #include "Utils.h"
+#include "WishlistEvent.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -1289,6 +1291,263 @@ void BrochureModel::replaceSpreadInBrochure(BrochureVO& brochure, const QString&
             return;
         }
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Search rows and bag lines
+
+namespace {
+const QString REG = QStringLiteral("REG");
+
+CustomerDetailsVO customerOf(const QVariant& record)
+{
+    if (record.metaType() == QMetaType::fromType<CustomerDetailsVO>())
+        return record.value<CustomerDetailsVO>();
+    return Records::fromMap<CustomerDetailsVO>(record.toMap());
+}
+
+QString decimalText(double number)
+{
+    return std::isfinite(number) ? JsConv::numberToText(number) : QStringLiteral("");
+}
+
+void setSpreadPicture(SearchedProductVO& row, const SpreadVO& spread)
+{
+    row.spreadIcon = spread.imageProperty;
+    row.mediumImagePath = spread.mediumImagePath;
+    row.mediumImagePathLocal = spread.mediumImagePathLocal;
+    row.smallImagePath = spread.smallImagePath;
+    row.smallImagePathLocal = spread.smallImagePathLocal;
+    row.spread = QVariant::fromValue(spread);
+}
+
+// A sibling app's quantity: its whole-number part when that is at least 1; anything else
+// (missing, no number, below 1) is not given, so the row's own quantity is taken. A bag line
+// of quantity 0 would be sent on with the order.
+int handedQuantity(const QJsonValue& value)
+{
+    const double number = JsConv::toNumber(value);
+    if (!(number >= 1))
+        return -1;
+    return number >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                             : int(number);
+}
+
+// The line as the item catalogue gives it (full ordering): pictures only with a product.
+void fillFromItem(WishlistItemVO& line, const SearchedProductVO& row)
+{
+    line.prsnlInd = row.checkboxTicked;
+    line.disablePrsnlInd = row.greyedOut;
+    if (row.spread.isValid()) {
+        const SpreadVO spread = row.spread.value<SpreadVO>();
+        line.brochureID = spread.brochureID;
+        line.spreadID = spread.spreadID;
+    }
+    line.pageNumber = -1;
+    if (row.product.isValid()) {
+        line.itemImagePath = row.smallImagePathLocal;
+        line.itemImageActualPath = row.smallImagePath;
+        line.largeImagePath = row.mediumImagePathLocal;
+        line.largeImageActualPath = row.mediumImagePath;
+        line.pageNumber = row.product.value<ProductVO>().pageNumber;
+    }
+    line.productID = row.lineNr;
+    line.price = Money::fromNumber(row.brchrPrcAmt);
+    line.productName = row.lineNrNm;
+    line.productDesc = row.lineNrShrtDescTxt;
+    line.orderType = row.orderType;
+    line.orderTypeId = row.orderTypeId;
+    line.orderCampaignNumber =
+        row.extras.value(SearchedProductVO::ORDER_CAMPAIGN_NUMBER).toString();
+    line.orderCampaignYear = row.extras.value(SearchedProductVO::ORDER_CAMPAIGN_YEAR).toString();
+}
+
+// The line as the brochure gives it; false when the row has no product to take it from.
+bool fillFromBrochure(WishlistItemVO& line, const SearchedProductVO& row)
+{
+    if (!row.product.isValid())
+        return false;
+    const ProductVO product = row.product.value<ProductVO>();
+    line.brochureID = row.brochureID;
+    if (row.spread.isValid())
+        line.spreadID = row.spread.value<SpreadVO>().spreadID;
+    line.brochureName = row.brochureName;
+    line.itemImagePath = row.smallImagePathLocal;
+    line.itemImageActualPath = row.smallImagePath;
+    line.largeImagePath = row.mediumImagePathLocal;
+    line.largeImageActualPath = row.mediumImagePath;
+    line.pageNumber = product.pageNumber;
+    line.productID = product.productID;
+    line.price = Money::fromNumber(product.price);
+    line.productName = product.productName;
+    line.productDesc = product.productDesc;
+    return true;
+}
+} // namespace
+
+bool BrochureModel::userIsRep() const
+{
+    return m_appConfig && m_appConfig->userVO().isRep == 1;
+}
+
+int BrochureModel::prodLimitOf(const QString& prodType) const
+{
+    if (!m_prodTypeLimits)
+        return JsConv::toInt32(ProdTypeLimitVO().prodLimit);
+    return JsConv::toInt32(m_prodTypeLimits->getProdTypeLimitVO(prodType).prodLimit);
+}
+
+void BrochureModel::setDefaultCustomer(SearchedProductVO& row) const
+{
+    if (!m_appConfig)
+        return;
+    const UserVO& user = m_appConfig->userVO();
+    row.customerId = user.defaultCustomerId;
+    row.customerName = user.defaultCustomerName;
+    row.customerVo = customerOf(user.defaultCustomerDetailVo);
+}
+
+SearchedProductVO BrochureModel::addSearchProduct(const BrochureVO& brochure,
+                                                  const std::optional<SpreadVO>& spread,
+                                                  const ProductVO& product) const
+{
+    SearchedProductVO row;
+    row.campaignNumber = brochure.campaignNumber;
+    row.brochureNumber = brochure.brochureNumber;
+    row.brochureID = brochure.brochureID;
+    row.brochureName = brochure.title;
+    row.campaignYear = decimalText(brochure.campaignYear);
+    row.iconPlaceholder = iconPlaceholder;
+    row.thumbDownloadBg = thumbDownloadBg;
+    if (spread)
+        setSpreadPicture(row, *spread);
+    row.product = QVariant::fromValue(product);
+    setDefaultCustomer(row);
+    row.prodTyp = REG;
+    if (userIsRep())
+        row.maxQnty = prodLimitOf(REG);
+    return row;
+}
+
+SearchedProductVO BrochureModel::addSearchOfferProduct(const RepItemVO& item)
+{
+    SearchedProductVO row;
+    row.greyedOut = item.greyedOut;
+    row.checkboxTicked = item.checkboxTicked;
+    row.lineNr = item.lineNr;
+    row.lineNrNm = item.lineNrNm;
+    row.lineNrShrtDescTxt = item.lineNrShrtDescTxt;
+    row.campaignNumber = item.campaignNumber;
+    row.brchrPrcAmt = item.brchrPrcAmt;
+    row.itemFscNr = JsConv::toInt32(item.itemFscNr);
+    row.prodTyp = item.prodTyp;
+    row.campaignYear = decimalText(item.cmpgnYrNr);
+    row.iconPlaceholder = iconPlaceholder;
+    row.thumbDownloadBg = thumbDownloadBg;
+    if (userIsRep())
+        row.maxQnty = prodLimitOf(item.prodTyp);
+    setDefaultCustomer(row);
+    // Every item record carries the flag, so the brochure picture is always looked for.
+    row.isSupportFullRepOrd = true;
+    const std::optional<ProductVO> product =
+        getProductByLineNrAndCampaignNo(item.lineNr, item.campaignNumber);
+    const Brochure brochure = product ? getBrochureByBrochureID(product->brochureID) : Brochure();
+    const std::optional<SpreadVO> spread =
+        brochure ? getSpreadById(*brochure, product->spreadID) : std::nullopt;
+    if (!spread)
+        return row;
+    setSpreadPicture(row, *spread);
+    row.product = QVariant::fromValue(*product);
+    return row;
+}
+
+QString BrochureModel::getFullCampignYearNr(const QString& year, double campaignNumber)
+{
+    const QString fullYear = year.size() > 2 ? year : QStringLiteral("20") + year;
+    return fullYear + QLatin1Char('_') + decimalText(campaignNumber);
+}
+
+// The first order type that takes the row's campaign; none leaves the row's own fields.
+void BrochureModel::applyOrderType(SearchedProductVO& row) const
+{
+    const QString key = getFullCampignYearNr(row.campaignYear, row.campaignNumber);
+    const QList<OrderTypeVO> orderTypes =
+        m_profile ? m_profile->filterOrderTypByCmpgNr(key) : QList<OrderTypeVO>();
+    if (orderTypes.isEmpty())
+        return;
+    const OrderTypeVO& first = orderTypes.first();
+    row.orderType = first.ordTyp;
+    row.orderTypeId = first.ordTypLbl;
+    row.extras.insert(SearchedProductVO::ORDER_CAMPAIGN_NUMBER, decimalText(first.cmpgnNr));
+    row.extras.insert(SearchedProductVO::ORDER_CAMPAIGN_YEAR, decimalText(first.cmpgnYrNr));
+}
+
+void BrochureModel::addIemInWhistlist(SearchedProductVO row, int quantity)
+{
+    WishlistItemVO line;
+    line.fSC = row.itemFscNr != 0 ? row.itemFscNr : -1;
+    if (AppConstants::supportFullRepOrd) {
+        applyOrderType(row);
+        fillFromItem(line, row);
+    } else if (!fillFromBrochure(line, row)) {
+        return;
+    }
+    line.campaignID = decimalText(row.campaignNumber);
+    line.customerDetailsVO = row.customerVo;
+    line.campaignYear = row.campaignYear;
+    line.prodTyp = row.prodTyp;
+    line.productQuantity = quantity != -1 ? quantity : row.productQuantity;
+    bus()->raise(WishlistEvent::ADD_WISHLIST_ITEM, QVariant::fromValue(line));
+}
+
+// The product's row with its brochure and spread; nothing when either is not held.
+std::optional<SearchedProductVO> BrochureModel::brochureRowOf(const ProductVO& product) const
+{
+    const Brochure brochure = getBrochureByBrochureID(product.brochureID);
+    if (!brochure)
+        return std::nullopt;
+    const std::optional<SpreadVO> spread = getSpreadById(*brochure, product.spreadID);
+    if (!spread)
+        return std::nullopt;
+    return addSearchProduct(*brochure, spread, product);
+}
+
+void BrochureModel::addGlimraItemstoWishlistForCust(const QJsonArray& items)
+{
+    handOver(items, [this](double campaign, const QString& lineNr) {
+        const std::optional<ProductVO> product = searchProductInProductTable(campaign, lineNr);
+        return product ? brochureRowOf(*product) : std::nullopt;
+    });
+}
+
+void BrochureModel::addGlimraItemstoWishlistForRep(const QJsonArray& items)
+{
+    handOver(items, [this](double campaign, const QString& lineNr) {
+        const std::optional<RepItemVO> item = searchProductInRepItemTable(campaign, lineNr);
+        return item ? std::optional(addSearchOfferProduct(*item)) : std::nullopt;
+    });
+}
+
+// Each item's line goes to the bag before the next is looked up; the bag opens after the last.
+void BrochureModel::handOver(
+    const QJsonArray& items,
+    const std::function<std::optional<SearchedProductVO>(double, const QString&)>& rowOf)
+{
+    QVariantList notFound;
+    for (const QJsonValue& value : items) {
+        const QJsonObject item = value.toObject();
+        const QString lineNr = textOf(item, QStringLiteral("prodLineNum"));
+        const std::optional<SearchedProductVO> row =
+            rowOf(JsConv::toNumber(item.value(QStringLiteral("cmpNum"))), lineNr);
+        if (!row) {
+            notFound.append(lineNr);
+            continue;
+        }
+        addIemInWhistlist(*row, handedQuantity(item.value(QStringLiteral("productQty"))));
+    }
+    if (!notFound.isEmpty())
+        AppConstants::BEXA_GLIMRA_PRODUCTS_ARR = notFound;
+    bus()->raise(WishlistEvent::SHOW_VIEW);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,7 +12,10 @@
 #include "ProdTypeLimitVO.h"
 #include "RepItemVO.h"
 #include "Scheduler.h"
+#include "SearchedProductVO.h"
+#include "WishlistItemVO.h"
 
+#include <functional>
 #include <optional>
 #include <QHash>
 #include <QJsonArray>
@@ -125,6 +128,23 @@ public:
                                         const SpreadVO& spread);
     static QString getSpreadURL(const QJsonObject& spread, const QString& size);
 
+    // --- Search rows and bag lines.
+    // A search row of a brochure product; without a spread the row shows no picture.
+    SearchedProductVO addSearchProduct(const BrochureVO& brochure,
+                                       const std::optional<SpreadVO>& spread,
+                                       const ProductVO& product) const;
+    // A search row of an item of the representative's catalogue, with the brochure picture
+    // when the item is printed in a held brochure.
+    SearchedProductVO addSearchOfferProduct(const RepItemVO& item);
+    // Raises the row as a bag line; a quantity of -1 takes the row's own.
+    void addIemInWhistlist(SearchedProductVO row, int quantity = -1);
+    // The sibling app's products ({"cmpNum", "prodLineNum", "productQty"} each) into the bag,
+    // then the bag opens; line numbers the catalogue lacks are listed for the bag's alert.
+    void addGlimraItemstoWishlistForCust(const QJsonArray& items);
+    void addGlimraItemstoWishlistForRep(const QJsonArray& items);
+    // "2015_5" for the year "15" or "2015" and the campaign 5.
+    static QString getFullCampignYearNr(const QString& year, double campaignNumber);
+
     // --- Download queue.
     Q_INVOKABLE void checkForNetwork();
     void onInitialLoad();
@@ -213,6 +233,9 @@ public:
     QList<SpreadVO> currentBrcohurePages;
     // The viewer shows every spread, or only the mini edition's.
     bool isFullView = true;
+    // Pictures the search screen puts here while it is open, copied into every search row.
+    QString iconPlaceholder = QStringLiteral("");
+    QString thumbDownloadBg = QStringLiteral("");
 
 protected:
     // The brochure-data request an answer belongs to.
@@ -304,6 +327,16 @@ private:
     bool queueJobRuns() const;
     void clearQueueState();
     Brochure brochureOfId(const QString& brochureId) const;
+
+    // Search rows and bag lines.
+    bool userIsRep() const;
+    int prodLimitOf(const QString& prodType) const;
+    void setDefaultCustomer(SearchedProductVO& row) const;
+    void applyOrderType(SearchedProductVO& row) const;
+    std::optional<SearchedProductVO> brochureRowOf(const ProductVO& product) const;
+    void
+    handOver(const QJsonArray& items,
+             const std::function<std::optional<SearchedProductVO>(double, const QString&)>& rowOf);
 
     AppConfigModel* m_appConfig = nullptr;
     ISyncState* m_sync = nullptr;

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "CustomerDetailsVO.h"
+
+#include <QMetaType>
+#include <QString>
+#include <QVariant>
+#include <QVariantMap>
+
+// One row of the product search results: a brochure product with its brochure and spread, or
+// a line of the representative's item catalogue, with what the row shows and what a bag line
+// made from it takes. Held in memory only.
+//
+// spread and product hold the row's SpreadVO and ProductVO, or nothing when the row has none
+// (an item not printed in any brochure). extras holds the fields a row takes beyond the declared
+// ones ("orderCampaignNumber", "orderCampaignYear" of the order type chosen for it).
+struct SearchedProductVO {
+    Q_GADGET
+    Q_PROPERTY(double campaignNumber MEMBER campaignNumber)
+    Q_PROPERTY(QString campaignYear MEMBER campaignYear)
+    Q_PROPERTY(QString brochureNumber MEMBER brochureNumber)
+    Q_PROPERTY(QString brochureName MEMBER brochureName)
+    Q_PROPERTY(QString brochureID MEMBER brochureID)
+    Q_PROPERTY(QString iconPlaceholder MEMBER iconPlaceholder)
+    Q_PROPERTY(QString thumbDownloadBg MEMBER thumbDownloadBg)
+    Q_PROPERTY(QString spreadIcon MEMBER spreadIcon)
+    Q_PROPERTY(QString mediumImagePath MEMBER mediumImagePath)
+    Q_PROPERTY(QString mediumImagePathLocal MEMBER mediumImagePathLocal)
+    Q_PROPERTY(QString smallImagePath MEMBER smallImagePath)
+    Q_PROPERTY(QString smallImagePathLocal MEMBER smallImagePathLocal)
+    Q_PROPERTY(QVariant spread MEMBER spread)
+    Q_PROPERTY(QVariant product MEMBER product)
+    Q_PROPERTY(QString customerId MEMBER customerId)
+    Q_PROPERTY(QString customerName MEMBER customerName)
+    Q_PROPERTY(CustomerDetailsVO customerVo MEMBER customerVo)
+    Q_PROPERTY(QString prodTyp MEMBER prodTyp)
+    Q_PROPERTY(int maxQnty MEMBER maxQnty)
+    Q_PROPERTY(QString greyedOut MEMBER greyedOut)
+    Q_PROPERTY(QString checkboxTicked MEMBER checkboxTicked)
+    Q_PROPERTY(QString lineNr MEMBER lineNr)
+    Q_PROPERTY(QString lineNrNm MEMBER lineNrNm)
+    Q_PROPERTY(QString lineNrShrtDescTxt MEMBER lineNrShrtDescTxt)
+    Q_PROPERTY(double brchrPrcAmt MEMBER brchrPrcAmt)
+    Q_PROPERTY(int itemFscNr MEMBER itemFscNr)
+    Q_PROPERTY(bool isSupportFullRepOrd MEMBER isSupportFullRepOrd)
+    Q_PROPERTY(int productQuantity MEMBER productQuantity)
+    Q_PROPERTY(QString orderType MEMBER orderType)
+    Q_PROPERTY(QString orderTypeId MEMBER orderTypeId)
+    Q_PROPERTY(QVariantMap extras MEMBER extras)
+
+public:
+    static inline const QString ORDER_CAMPAIGN_NUMBER = QStringLiteral("orderCampaignNumber");
+    static inline const QString ORDER_CAMPAIGN_YEAR = QStringLiteral("orderCampaignYear");
+
+    double campaignNumber = -1;
+    QString campaignYear = QStringLiteral("");
+    QString brochureNumber = QStringLiteral("");
+    QString brochureName = QStringLiteral("");
+    QString brochureID = QStringLiteral("");
+    // Pictures the search screen sets while it is open.
+    QString iconPlaceholder = QStringLiteral("");
+    QString thumbDownloadBg = QStringLiteral("");
+    // The name of the spread's image field the row shows.
+    QString spreadIcon = QStringLiteral("");
+    QString mediumImagePath = QStringLiteral("");
+    QString mediumImagePathLocal = QStringLiteral("");
+    QString smallImagePath = QStringLiteral("");
+    QString smallImagePathLocal = QStringLiteral("");
+    QVariant spread;
+    QVariant product;
+    QString customerId = QStringLiteral("");
+    QString customerName = QStringLiteral("");
+    CustomerDetailsVO customerVo;
+    QString prodTyp = QStringLiteral("");
+    // -1: no limit.
+    int maxQnty = -1;
+    QString greyedOut = QStringLiteral("N");
+    QString checkboxTicked = QStringLiteral("N");
+    QString lineNr = QStringLiteral("");
+    QString lineNrNm = QStringLiteral("");
+    QString lineNrShrtDescTxt = QStringLiteral("");
+    double brchrPrcAmt = 0;
+    // 0 when the line has no item code.
+    int itemFscNr = 0;
+    bool isSupportFullRepOrd = false;
+    int productQuantity = 1;
+    // The order type's code (ordTyp) and label (ordTypLbl).
+    QString orderType = QStringLiteral("");
+    QString orderTypeId = QStringLiteral("");
+    QVariantMap extras;
+};
