@@ -122,6 +122,7 @@ public:
         record(QStringLiteral("addItem"));
     }
     void syncWishlist() override { record(QStringLiteral("syncWishlist")); }
+    int totalItemsLength() const override { return int(added.size()); }
 
     QVariantList added;
 };

@@ -81,6 +81,7 @@ public:
     void getData() override { calls.append(QStringLiteral("getData")); }
     void resetModel() override { calls.append(QStringLiteral("resetModel")); }
     void addItem(const QVariant&) override {}
+    int totalItemsLength() const override { return 0; }
 
     QStringList calls;
 };
