@@ -4,6 +4,7 @@
 #include "IOrderReopening.h"
 #include "IPendingOrderMergeState.h"
 #include "IRepPendingOrderModel.h"
+#include "ISelectedOrderShipping.h"
 #include "ISyncStepProvider.h"
 #include "OrderItemVO.h"
 #include "RepPendingOrderDetailVO.h"
@@ -40,7 +41,8 @@ class RepPendingOrderModel : public GatewayModel,
                              public ISyncStepProvider,
                              public IRepPendingOrderModel,
                              public IPendingOrderMergeState,
-                             public IOrderReopening {
+                             public IOrderReopening,
+                             public ISelectedOrderShipping {
     Q_OBJECT
     Q_PROPERTY(QVariant selectedRepPendingOrderVO READ selectedValue NOTIFY
                    selectedRepPendingOrderVOChanged)
@@ -94,6 +96,8 @@ public:
     // An entry of the list, or an order of its own (kept as an extra row).
     void setSelectedRepPendingOrderVO(const Order& order);
     void setSelectedRepPendingOrderVO(const RepPendingOrderVO& order) override;
+    // On the selected order's own record, so its list entry shows it too.
+    void setSelectedShippingAddressVO(const ShippingAddressVO& shipping) override;
     // The current detail record: the selected order's after a single-order detail load, or
     // the one a multiple selection set; nullptr for none.
     RepPendingOrderDetailVO* repPODetailVO();
