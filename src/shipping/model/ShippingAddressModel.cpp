@@ -19,6 +19,7 @@
 #include "Utils.h"
 
 #include <cmath>
+#include <QHash>
 #include <stdexcept>
 
 namespace {
@@ -34,6 +35,8 @@ const QString PARSE_SHIPPING_DETAILS = QStringLiteral("parseShippingDetailsData"
 const QString ON_RESULT = QStringLiteral("onResult");
 // The number of a reading failure that has none of its own.
 const QString NO_ERROR_NUMBER = QStringLiteral("0");
+// The tag of a pick-up call the form asked for.
+constexpr quint64 FOR_FORM = 1;
 // Outage codes of an update refusal, and the settings' codes that switch the check on.
 const QStringList OUTAGE_ANSWER_CODES{QStringLiteral("100"), QStringLiteral("510")};
 const QStringList OUTAGE_SETTING_CODES{QStringLiteral("A100"), QStringLiteral("A510")};
@@ -128,7 +131,16 @@ GatewayCall ShippingAddressModel::callFor(const QString& action, const QString& 
                                           const QString& envelopeName,
                                           const QVariantMap& fields) const
 {
+    static const QHash<QString, QString> roots{
+        {LOAD_SHIPPING_DATA, QStringLiteral("dlvryAddrResp")},
+        {UPDATE_SHIPPING_DATA, QStringLiteral("updateDeliveryInfoResp")},
+        {UPDATE_TIME_SLOT, QStringLiteral("updateDeliveryInfoResp")},
+        {LOAD_PUP_ADDRESS, QStringLiteral("pupAddrResp")},
+        {LOAD_PUP_ADDRESS_LEVEL1_2, QStringLiteral("pupAddrResp")},
+        {GET_SHIPPING_DETAILS_DATA, QStringLiteral("shippingDetailsResp")},
+        {GET_MERGEREP_PYMT_DATA, QStringLiteral("order")}};
     return GatewayCall(action, serviceId, envelopeName)
+        .answeredAs(roots.value(action))
         .asSignedIn()
         .readingEveryAnswer()
         .withFields(fields);
@@ -248,6 +260,7 @@ void ShippingAddressModel::selectShippingAddress(const DeliveryAddressVO& addres
         break;
     case AppConstants::BEAUTY_CENTER_ADDR:
         sendsAddr = false;
+        liftsSlot = false;
         fields.insert(deliveryId, std::isnan(address.dlvryId) ? QVariant::fromValue(nullptr)
                                                               : QVariant(address.dlvryId));
         break;
@@ -284,8 +297,10 @@ void ShippingAddressModel::getPUPAddr(const QVariantMap& values)
     // Its presence asks for the groups, whatever its value; it is never sent.
     const bool groups = fields.remove(LEVEL_1_2) > 0;
     fields.insert(QStringLiteral("orderId"), selectedOrderId());
+    // The form's mode travels with its call, so a re-sent call keeps it.
     call(callFor(groups ? LOAD_PUP_ADDRESS_LEVEL1_2 : LOAD_PUP_ADDRESS, AppConstants::GET_PUP_ADDR,
-                 QStringLiteral("pupAddrReq"), fields));
+                 QStringLiteral("pupAddrReq"), fields)
+             .taggedAs(m_isMobileForm ? FOR_FORM : 0));
 }
 
 void ShippingAddressModel::loadShippingDetailsData()
@@ -371,13 +386,12 @@ void ShippingAddressModel::onAnswer(const GatewayAnswer& answer)
         readPaymentOption(answer);
 }
 
-// A fault answer: reported as unreadable; a pick-up request's form mode ends with it.
-void ShippingAddressModel::onRefused(const GatewayAnswer& answer)
+// The form's mode ends with every pick-up answer, unreadable ones included, so a later search
+// of the edit pop-over is announced as its own.
+void ShippingAddressModel::beforeAnswer(const GatewayCall& call)
 {
-    const QString& action = answer.call.action;
-    if (action == LOAD_PUP_ADDRESS || action == LOAD_PUP_ADDRESS_LEVEL1_2)
+    if (call.action == LOAD_PUP_ADDRESS || call.action == LOAD_PUP_ADDRESS_LEVEL1_2)
         m_isMobileForm = false;
-    GatewayModel::onRefused(answer);
 }
 
 void ShippingAddressModel::onCallFailed(const GatewayCall& call, const ServiceFailure& failure)
@@ -617,12 +631,9 @@ void ShippingAddressModel::readTimeSlot(const GatewayAnswer& answer)
           QVariantMap{{QStringLiteral("message"), message}});
 }
 
-// The form's mode ends with every pick-up answer, so a later search of the edit pop-over is
-// announced as its own.
 void ShippingAddressModel::readPickUpGroups(const GatewayAnswer& answer)
 {
     m_acPupAddrList.clear();
-    m_isMobileForm = false;
     setLastAction(PARSE_PUP_GROUPS);
     if (!answer.success || !answer.envelope.contains(u"pupAddrList")) {
         raise(ShippingAddressEvent::PUP_ADDRESS_DATA_ERROR, firstError(answer.errors));
@@ -642,8 +653,7 @@ void ShippingAddressModel::readPickUpGroups(const GatewayAnswer& answer)
 void ShippingAddressModel::readPickUpPoints(const GatewayAnswer& answer)
 {
     m_acPupAddrList.clear();
-    const bool forForm = m_isMobileForm;
-    m_isMobileForm = false;
+    const bool forForm = answer.call.tag == FOR_FORM;
     setLastAction(PARSE_PUP_POINTS);
     if (!answer.success || !answer.envelope.contains(u"pupAddrList")) {
         raise(ShippingAddressEvent::PUP_ADDRESS_DATA_ERROR, firstError(answer.errors));

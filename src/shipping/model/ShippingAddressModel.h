@@ -78,7 +78,7 @@ public:
 
 protected:
     void onAnswer(const GatewayAnswer& answer) override;
-    void onRefused(const GatewayAnswer& answer) override;
+    void beforeAnswer(const GatewayCall& call) override;
     void onCallFailed(const GatewayCall& call, const ServiceFailure& failure) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include "Money.h"
 
+#include <limits>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -25,5 +26,5 @@ public:
     // Already written in the market's date format.
     QString dlvryDt = QStringLiteral("");
     // The service charge; unset until an answer gives one.
-    Money chargeAmount;
+    Money chargeAmount = Money::fromNumber(std::numeric_limits<double>::quiet_NaN());
 };
