@@ -5,6 +5,7 @@
 #include "AddressCascade.h"
 #include "DropDownViewEvents.h"
 #include "MobileFormListItemRule.h"
+#include "PickupAddressVO.h"
 #include "PopOverViewEvent.h"
 #include "RepPendingOrderModel.h"
 #include "ShippingAddressEvent.h"
@@ -145,6 +146,12 @@ void tst_ShippingPackagedAnswers::everyCallRunsOnItsPackagedAnswer()
     if (call == "load") {
         QVERIFY(m_model->shipAddrVO());
         QVERIFY(!m_model->shipAddrVO()->delivAddr.toList().isEmpty());
+    }
+    if (call == "load" && market == "ES") {
+        QStringList defaults;
+        for (const QVariant& point : m_model->shipAddrVO()->pickUpAddr.toList())
+            defaults << (point.value<PickupAddressVO>().isDefaultPickupAdrs ? "default" : "other");
+        QCOMPARE(defaults, QStringList({"default", "other"}));
     }
     if (call == "details")
         QCOMPARE(m_model->shipDetlVO()->dlvryDlayEndCnt, 5);
