@@ -56,6 +56,7 @@
 #include "SelfAppointmentModel.h"
 #include "ServiceURLModel.h"
 #include "ShareController.h"
+#include "ShippingAddressModel.h"
 #include "SocialProfileRepEditModel.h"
 #include "SocialProfileRepModel.h"
 #include "SpreadDownloadManager.h"
@@ -131,6 +132,9 @@ void Beans::populate(Context& context)
     context.add<RepPendingOrderModel>("repPendingOrderModel");
     context.add<PricingDetailModel>("pricingDetailModel");
     context.add<OrderTotalModel>("orderTotalModel");
+
+    // Shipping and delivery.
+    context.add<ShippingAddressModel>("shippingAddressModel");
 
     // Customers and customer orders.
     context.add<CustPendingOrderModel>("custPendingOrderModel");
