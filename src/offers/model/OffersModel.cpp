@@ -721,7 +721,7 @@ void OffersModel::parseItemData(const GatewayAnswer& answer)
         raise(OffersModelEvent::GET_ITEM_DATA_FAILURE);
         return;
     }
-    if (!m_catalogue.reload(lines)) {
+    if (!m_catalogue.reload(RepItemTable::rowsOf(lines))) {
         qCWarning(lcOffers).noquote()
             << "The catalogue was not replaced:" << m_catalogue.lastError();
         raise(OffersModelEvent::GET_ITEM_DATA_FAILURE);

@@ -41,7 +41,16 @@ bool RepItemTable::fail(const QString& what)
     return false;
 }
 
-bool RepItemTable::reload(const QJsonArray& lines)
+QList<QVariantList> RepItemTable::rowsOf(const QJsonArray& lines)
+{
+    QList<QVariantList> rows;
+    rows.reserve(lines.size());
+    for (const QJsonValue& line : lines)
+        rows.append(RepItemRow::values(line.toObject()));
+    return rows;
+}
+
+bool RepItemTable::reload(const QList<QVariantList>& rows)
 {
     m_error.clear();
     SqlConnection* db = m_native ? m_native->sqlc() : nullptr;
@@ -60,8 +69,7 @@ bool RepItemTable::reload(const QJsonArray& lines)
         positions.append(insert.parameterPosition(QLatin1Char('@') + column));
     if (positions.contains(0))
         return fail(QStringLiteral("the insert lacks a column"));
-    for (const QJsonValue& line : lines) {
-        const QVariantList values = RepItemRow::values(line.toObject());
+    for (const QVariantList& values : rows) {
         for (qsizetype i = 0; i < values.size(); ++i) {
             if (!insert.bind(positions.at(i), values.at(i)))
                 return fail(QStringLiteral("bind: ") + insert.lastError());

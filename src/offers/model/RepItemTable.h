@@ -18,10 +18,12 @@ public:
         : m_native(native)
     {}
 
-    // Replaces the table by the answer's lines, in order, with one prepared insert. Dropping,
-    // creating (with its campaign index) and every insert run in one transaction: on any
-    // failure it rolls back, the previous catalogue stays and lastError() says why.
-    bool reload(const QJsonArray& lines);
+    // Each line's column values (RepItemRow::values), in answer order.
+    static QList<QVariantList> rowsOf(const QJsonArray& lines);
+    // Replaces the table by those rows, in order, with one prepared insert. Dropping, creating
+    // (with its campaign index) and every insert run in one transaction: on any failure it
+    // rolls back, the previous catalogue stays and lastError() says why.
+    bool reload(const QList<QVariantList>& rows);
     QString lastError() const { return m_error; }
 
     // The first for-sale line in table order of that campaign whose line number is exactly
