@@ -13,6 +13,7 @@
 #include "JsConv.h"
 #include "Utils.h"
 
+#include <algorithm>
 #include <exception>
 #include <QDebug>
 #include <QDomDocument>
@@ -159,6 +160,15 @@ void GatewayModel::refreshToken()
         pending.afterRenewal = true;
         send(pending);
     }
+}
+
+bool GatewayModel::hasCallOut(const QString& action) const
+{
+    const auto ofAction = [&action](const PendingCall& pending) {
+        return pending.call.action == action;
+    };
+    return std::any_of(m_calls.cbegin(), m_calls.cend(), ofAction) ||
+           std::any_of(m_awaitingToken.cbegin(), m_awaitingToken.cend(), ofAction);
 }
 
 void GatewayModel::dropCallsAwaitingToken()

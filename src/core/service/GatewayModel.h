@@ -77,6 +77,8 @@ public:
     int callsAwaitingToken() const { return int(m_awaitingToken.size()); }
     // A call was sent and its outcome has not been read yet (a renewal it waits for included).
     bool hasCallsOut() const { return !m_calls.isEmpty() || !m_awaitingToken.isEmpty(); }
+    // A call of that action is out: sent and not answered, or waiting for a token renewal.
+    bool hasCallOut(const QString& action) const;
 
 protected:
     // Builds the envelope and sends it with read(); returns the request id.

@@ -7,12 +7,14 @@
 #include "GlobalViewManager.h"
 #include "HistoryHarness.h"
 #include "InAppBrowserEvent.h"
+#include "IOrderReopening.h"
 #include "LoadingManager.h"
 #include "MobileView.h"
 #include "OrderHistoryModel.h"
 #include "PaymentModel.h"
 #include "QuickSettle.h"
-#include "RepPendingOrderModel.h"
+#include "RepPendingOrderModelEvent.h"
+#include "Scheduler.h"
 #include "ScreenRegistry.h"
 #include "Screenshots.h"
 #include "Settings.h"
@@ -28,6 +30,33 @@
 #include <QQuickView>
 
 namespace {
+// The reopening of a closed order as the history screen asks for it: the order it selects and
+// the calls are kept, and each reopening is answered after a turn with `reopenAnswer`.
+class FakeOrderReopening : public Bean, public IOrderReopening {
+public:
+    void setSelectedRepPendingOrderVO(const RepPendingOrderVO& order) override
+    {
+        m_selected = order;
+    }
+    void updateCloseOrdStsToNew() override
+    {
+        calls.append(QStringLiteral("updateCloseOrdStsToNew"));
+        Scheduler::current().after(0, this, [this, key = reopenAnswer, data = reopenAnswerData] {
+            m_bus->raise(key, data.isEmpty() ? QVariant() : QVariant(data));
+        });
+    }
+    void wire(Context& context) override { m_bus = &context.bus(); }
+    std::optional<RepPendingOrderVO> selectedRepPendingOrderVO() const { return m_selected; }
+
+    EventKey reopenAnswer = RepPendingOrderModelEvent::ORDER_STATUS_UPDATED;
+    QVariantMap reopenAnswerData;
+    QStringList calls;
+
+private:
+    EventBus* m_bus = nullptr;
+    std::optional<RepPendingOrderVO> m_selected;
+};
+
 QByteArray bean(const QString& ordNr, const QString& members)
 {
     return QStringLiteral(R"({"ordNr":"%1","ordCmpgnNr":3,"ordCmpgnYr":2026%2})")
@@ -122,7 +151,7 @@ private:
     std::unique_ptr<QQuickView> m_view;
     ViewNavigator m_navigator;
     OrderHistoryModel* m_model = nullptr;
-    RepPendingOrderModel* m_pending = nullptr;
+    FakeOrderReopening* m_pending = nullptr;
     QPointer<MobileView> m_screen;
 };
 
@@ -138,7 +167,7 @@ void tst_OrderHistoryScreens::init()
     Context& c = *m_world->context;
     m_model = c.add<OrderHistoryModel>("orderHistoryModel");
     c.add<PaymentModel>("paymentModel");
-    m_pending = c.add<RepPendingOrderModel>("repPendingOrderModel");
+    m_pending = c.add<FakeOrderReopening>("repPendingOrderModel");
     c.add<CodeLookupConfigModel>("codeLookupConfigModel");
     c.add<CounterModel>("counterModel");
     auto* views = c.add<GlobalViewManager>("globalViewManager");

@@ -206,6 +206,27 @@ public:
     QStringList calls;
 };
 
+// The real product-type limits model with its sync step, its loads recorded in `calls` and
+// answered after a turn with `answer`, unless the test lets them read the packaged answer.
+class RecordingProdTypeLimitModel : public ProdTypeLimitModel {
+    Q_OBJECT
+public:
+    using ProdTypeLimitModel::ProdTypeLimitModel;
+
+    void loadProdTypeLimit() override
+    {
+        calls.append(QStringLiteral("loadProdTypeLimit"));
+        if (readsPackagedAnswers)
+            ProdTypeLimitModel::loadProdTypeLimit();
+        else
+            Scheduler::current().after(0, this, [this, key = answer] { bus()->raise(key); });
+    }
+
+    EventKey answer = ProdTypeLimitModelEvent::GET_PROD_TYPE_LIMIT_SUCCESS;
+    bool readsPackagedAnswers = false;
+    QStringList calls;
+};
+
 // The real pending order model with its sync step, its list loads recorded in `calls` and answered
 // after a turn with `answer`, unless the test lets them read the packaged answer as the app does.
 class RecordingRepPendingOrderModel : public RepPendingOrderModel {
@@ -235,6 +256,7 @@ public:
     // REP_PENDING_ORDER_LOADED, or REP_PENDING_ORDER_NOT_FOUND when the representative has none.
     EventKey answer = RepPendingOrderModelEvent::REP_PENDING_ORDER_LOADED;
     bool readsPackagedAnswers = false;
+    QStringList calls;
 };
 
 // What a sync of the table runs for.
@@ -410,7 +432,7 @@ void tst_SyncManager::init()
     c.add<SyncBrochuresDouble>(QStringLiteral("brochureModel"));
     c.add<RecordingRepProfileModel>(QStringLiteral("repProfileModel"));
     c.add<RecordingSocialProfileRepModel>(QStringLiteral("socialProfileRepModel"));
-    c.add<ProdTypeLimitModel>(QStringLiteral("prodTypeLimitModel"));
+    c.add<RecordingProdTypeLimitModel>(QStringLiteral("prodTypeLimitModel"));
     c.add<RecordingRepPendingOrderModel>(QStringLiteral("repPendingOrderModel"));
     c.add<CustPendingOrderModel>(QStringLiteral("custPendingOrderModel"));
     c.add<RecordingCustomerDetailsModel>(QStringLiteral("customerDetailsModel"));
@@ -623,7 +645,7 @@ void tst_SyncManager::chains()
           m_context->get<RecordingSocialProfileRepModel>()->calls,
           m_context->get<ValidateCustomerModel>()->calls,
           m_context->get<RecordingFindRepModel>()->calls,
-          m_context->get<ProdTypeLimitModel>()->calls,
+          m_context->get<RecordingProdTypeLimitModel>()->calls,
           m_context->get<RecordingRepPendingOrderModel>()->calls,
           m_context->get<CustPendingOrderModel>()->calls, messageCalls,
           m_context->get<DealsModel>()->calls, m_context->get<RecordingWishlist>()->calls})
@@ -753,7 +775,8 @@ void tst_SyncManager::passedOverFailuresGoOn()
         c.get<RecordingSocialProfileRepModel>()->answer =
             SocialProfileModelEvent::SOCIAL_PROFILE_DATA_FAILED;
     if (failure == QLatin1String("limits"))
-        c.get<ProdTypeLimitModel>()->answer = ProdTypeLimitModelEvent::GET_PROD_TYPE_LIMIT_FAILURE;
+        c.get<RecordingProdTypeLimitModel>()->answer =
+            ProdTypeLimitModelEvent::GET_PROD_TYPE_LIMIT_FAILURE;
     if (failure == QLatin1String("repOrders"))
         c.get<RecordingRepPendingOrderModel>()->answer =
             RepPendingOrderModelEvent::REP_PENDING_ORDER_NOT_FOUND;
@@ -998,6 +1021,7 @@ void tst_SyncManager::demonstrationSyncRunsOnPackagedAnswers()
     profile->readsPackagedAnswers = true;
     auto* pendingOrders = m_context->get<RecordingRepPendingOrderModel>();
     pendingOrders->readsPackagedAnswers = true;
+    m_context->get<RecordingProdTypeLimitModel>()->readsPackagedAnswers = true;
     m_recorder->clear();
 
     if (fromSettings) {

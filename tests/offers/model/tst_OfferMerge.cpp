@@ -256,6 +256,8 @@ void tst_OfferMerge::outcomes()
     AppConstants::API_ERROR_CODE = "001";
     Settings::setOverride("httpIdleTimeoutMs", 300);
     f->gateway.serve("/mergeRepOrder", answer);
+    // The pricing starts stale; held pricing shows whether the merge marks it stale again.
+    f->pricing->setDirty(false);
     f->pricing->setPartQflOffersLoaded(true);
 
     f->model->submitRepOffers({item("11111", "0")}, "tagged");

@@ -1,5 +1,6 @@
 #include "AppErrorEvent.h"
 #include "DeliveryAddressVO.h"
+#include "FakeBrochureProducts.h"
 #include "OrderReturnErrorEvent.h"
 #include "OrderTypeVO.h"
 #include "OutageModelEvent.h"
@@ -124,6 +125,7 @@ private:
 void tst_RepPendingOrderModel::init()
 {
     f = std::make_unique<PendingOrdersFixture>();
+    f->context.add<FakeBrochureProducts>("brochureProductLookup");
     m_model = f->start<RepPendingOrderModel>("repPendingOrderModel");
     QVERIFY(m_model);
 }
@@ -684,6 +686,12 @@ void tst_RepPendingOrderModel::detailLinesAndCounts()
     QCOMPARE(detail.demoItmCount, 1.0);
     QCOMPARE(detail.repOnlyMatCount, 4.0);
     QCOMPARE(detail.totalCustomers, 4.0);
+    // Only the line found in a stored brochure shows its spread and page.
+    QCOMPARE(detail.items.at(2).imagePath, QString("brochures/s1.png"));
+    QCOMPARE(detail.items.at(2).pageNumber, 7.0);
+    QCOMPARE(detail.items.at(2).spreadID, QString("S1"));
+    QCOMPARE(detail.items.at(0).imagePath, QString());
+    QCOMPARE(detail.items.at(0).pageNumber, 0.0);
     QCOMPARE(detail.totalProducts, 4.0);
     QCOMPARE(detail.items.at(0).qty, 2);
     QCOMPARE(detail.items.at(0).itemFscNumber, 5.0);
@@ -927,17 +935,24 @@ void tst_RepPendingOrderModel::lineEdits()
 {
     selectStoredDetail({line("1", 2, "D1"), line("2", 3, "D2"), line("1", 1, "D3", "4")});
 
+    f->block().enableAgrmntIndOnSubmit = 1;
+    f->gateway.serve("/mergeRepOrder", Response::json(R"({"order":{"success":true}})"));
     m_model->editMyOrderItem({{"ordDetlId", "D9"}, {"qty", 5}}, false);
-    QVERIFY(m_model->submittedLines.isEmpty());
     m_model->editMyOrderItem({{"ordDetlId", "D2"}, {"qty", 5}, {"prsnlInd", "Y"}}, false);
+    QVERIFY(f->settle(1));
     m_model->editMyOrderItem({{"ordDetlId", "D1"}, {"qty", 0}, {"custId", 42}}, true);
-    QCOMPARE(m_model->submittedLines.size(), 2);
-    QCOMPARE(m_model->submittedLines.at(0).line.qty, 5);
-    QCOMPARE(m_model->submittedLines.at(0).line.prsnlInd, QString("Y"));
-    QVERIFY(!m_model->submittedLines.at(0).isCustomerChange);
-    QCOMPARE(m_model->submittedLines.at(1).line.custId, 42.0);
-    QVERIFY(m_model->submittedLines.at(1).isDelete);
-    QVERIFY(m_model->submittedLines.at(1).isCustomerChange);
+    QVERIFY(f->settle(2));
+    const QList<FakeGateway::Request> merges = f->gateway.requestsTo("/mergeRepOrder");
+    QCOMPARE(merges.size(), 2);
+    const QJsonObject edited = fieldsOf(merges.at(0), "order").value("items").toObject();
+    QCOMPARE(edited.value("ordDetlId").toString(), QString("D2"));
+    QCOMPARE(edited.value("qty").toInt(), 5);
+    QCOMPARE(edited.value("prsnlInd").toString(), QString("Y"));
+    // A change of customer moves the line: deleted for the old one, added for customer 42.
+    const QJsonArray moved = fieldsOf(merges.at(1), "order").value("items").toArray();
+    QCOMPARE(moved.size(), 2);
+    QVERIFY(moved.at(0).toObject().value("deletionIndicator").toBool());
+    QCOMPARE(moved.at(1).toObject().value("custId").toDouble(), 42.0);
 
     // The merge answer names the line by number, campaign and id.
     const QByteArray merge = R"({"order":{"items":[{"lineNr":"1","itemCampaignNr":"4",)"

@@ -8,13 +8,11 @@
 
 #include <stdexcept>
 
-void OrderTotalModel::loadOrderTotal(const RepPendingOrderVO& order)
+QVariantMap OrderTotalModel::singleOrderFields(const RepPendingOrderVO& order,
+                                               const QString& version)
 {
-    const QString version =
-        directory() ? directory()->getAPIPrivateVersion(AppConstants::CALC_ORDER) : QString();
     QVariantMap fields{{QStringLiteral("orderCampaignYear"), order.cmpgnYrNr},
-                       {QStringLiteral("orderCampaignNr"), order.cmpgnNr},
-                       {QStringLiteral("orderChannel"), QStringLiteral("MOBILE")}};
+                       {QStringLiteral("orderCampaignNr"), order.cmpgnNr}};
     if (JsConv::toNumber(version) == 4)
         fields.insert(
             QStringLiteral("ordIdList"),
@@ -24,6 +22,15 @@ void OrderTotalModel::loadOrderTotal(const RepPendingOrderVO& order)
                                      {QStringLiteral("rowNr"), QStringLiteral("1")}}});
     else
         fields.insert(QStringLiteral("orderId"), order.ordId);
+    return fields;
+}
+
+void OrderTotalModel::loadOrderTotal(const RepPendingOrderVO& order)
+{
+    const QString version =
+        directory() ? directory()->getAPIPrivateVersion(AppConstants::CALC_ORDER) : QString();
+    QVariantMap fields = singleOrderFields(order, version);
+    fields.insert(QStringLiteral("orderChannel"), QStringLiteral("MOBILE"));
     call(GatewayCall(CALC_ORDER, AppConstants::CALC_ORDER, QStringLiteral("order"))
              .answeredAs(QStringLiteral("order"))
              .asSignedIn()

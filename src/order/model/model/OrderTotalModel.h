@@ -15,6 +15,10 @@ public:
 
     void loadOrderTotal(const RepPendingOrderVO& order);
 
+    // The one order's members of a "calcOrder" request: with version 4 a one-entry ordIdList
+    // (rowNr the text "1"), else orderId; the order's campaign at the top in both.
+    static QVariantMap singleOrderFields(const RepPendingOrderVO& order, const QString& version);
+
 protected:
     void onAnswer(const GatewayAnswer& answer) override;
 };

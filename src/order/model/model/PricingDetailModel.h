@@ -1,21 +1,74 @@
 #pragma once
 
-#include "Bean.h"
+#include "GatewayModel.h"
 #include "IPricingDetailModel.h"
+#include "PricingDetailsVO.h"
+#include "RepPendingOrderVO.h"
 
-// The pricing of the selected pending order. Stands in until the pricing is built: it holds
-// the two flags that changes to the order set.
-class PricingDetailModel : public Bean, public IPricingDetailModel {
+#include <optional>
+
+class AppConfigModel;
+class IBrochureProductLookup;
+class IBrochureProfile;
+class LocalDataModel;
+class RepPendingOrderModel;
+struct RepPendingOrderDetailVO;
+struct FullRepOrderingVO;
+
+// The pricing of the selected pending order or of a multiple selection ("calcOrder" with the
+// request type "pricing"), held as a PricingDetailsVO and added as a row to
+// "PricingDetailsVO_Tbl" at each success; and, through the same service with the request type
+// "offer", the qualified offers and the discount of one order, written into the pending order
+// model's selected order. isDirty marks the held pricing as stale for the checkout screens.
+class PricingDetailModel : public GatewayModel, public IPricingDetailModel {
     Q_OBJECT
 public:
-    using Bean::Bean;
+    static inline const QString CALC_ORDER = QStringLiteral("calc_order");
+    static inline const QString CALC_OFFERS = QStringLiteral("calc_offers");
+
+    using GatewayModel::GatewayModel;
+
+    void wire(Context& context) override;
+
+    void loadOffers(const RepPendingOrderVO& order);
+    // skipShipmentOpt false (the review step) sends the chosen delivery type in market "US".
+    void loadPricingDetails(const RepPendingOrderVO& order, bool skipShipmentOpt = true);
+
+    // After the outage check found no outage: reads the answer that waited for it.
+    void checkOutage() override;
 
     bool isDirty() const override { return m_dirty; }
     void setDirty(bool dirty) override { m_dirty = dirty; }
     bool isPartQflOffersLoaded() const override { return m_partQflOffersLoaded; }
     void setPartQflOffersLoaded(bool loaded) override { m_partQflOffersLoaded = loaded; }
 
+    // The pricing read last; replaced at the start of reading every successful answer.
+    std::optional<PricingDetailsVO> pricingDetailsVO;
+    // The last pricing answer was read successfully.
+    bool isApiResposneScs = false;
+
+protected:
+    void onAnswer(const GatewayAnswer& answer) override;
+    void onRefused(const GatewayAnswer& answer) override;
+
 private:
-    bool m_dirty = false;
+    GatewayCall calcCall(const QString& action, const QVariantMap& fields) const;
+    const FullRepOrderingVO* ordering() const;
+    bool awaitsOutageCheck(const GatewayAnswer& answer);
+    void parse(const GatewayAnswer& answer);
+    void parsePricingOffers(const GatewayAnswer& answer);
+    void parsePricingTotal(const GatewayAnswer& answer);
+    void readPricing(const GatewayAnswer& answer);
+    void applyOffers(const QJsonObject& order);
+    RepPendingOrderDetailVO* currentDetail() const;
+    void raiseNotPriced(const GatewayAnswer& answer);
+
+    AppConfigModel* m_config = nullptr;
+    LocalDataModel* m_local = nullptr;
+    RepPendingOrderModel* m_orders = nullptr;
+    IBrochureProfile* m_profile = nullptr;
+    IBrochureProductLookup* m_products = nullptr;
+    bool m_dirty = true;
     bool m_partQflOffersLoaded = false;
+    std::optional<GatewayAnswer> m_awaitingOutage;
 };

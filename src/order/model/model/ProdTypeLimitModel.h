@@ -1,42 +1,53 @@
 #pragma once
 
-#include "BaseService.h"
-#include "EventKey.h"
+#include "GatewayModel.h"
 #include "IProdTypeLimitModel.h"
 #include "ISyncStepProvider.h"
 #include "ProdTypeLimitModelEvent.h"
+#include "ProdTypeLimitVO.h"
 
-#include <QStringList>
+#include <QList>
 
 class AppConfigModel;
-class EventBus;
+class CodeLookupConfigModel;
+class IRepProfileModel;
 class LocalDataModel;
 
-// The limits per product type of a pending order. Stands in until the pending order model is
-// built: it records the loads asked of it and answers each one after a turn with `answer`, as
-// the service's answer comes. Takes the product-type limits step of the sync.
-class ProdTypeLimitModel : public BaseService,
+// The highest quantity of one order line per product type ("getProductTypeLimits"), stored as
+// the rows of "ProdTypeLimitVO_Tbl" in the plain database; resets keep them. Takes the
+// product-type limits step of the sync.
+class ProdTypeLimitModel : public GatewayModel,
                            public ISyncStepProvider,
                            public IProdTypeLimitModel {
     Q_OBJECT
 public:
-    using BaseService::BaseService;
+    static inline const QString LOAD_PROD_TYPE_LIMIT = QStringLiteral("load_prod_type_limit");
+
+    using GatewayModel::GatewayModel;
 
     void wire(Context& context) override;
 
-    Q_INVOKABLE void loadProdTypeLimit();
+    Q_INVOKABLE virtual void loadProdTypeLimit();
 
     QList<SyncStep> syncSteps() override;
 
-    // A signed-in representative of a full-ordering market: the first stored limit whose type
-    // holds the one asked for (case ignored), else the first holding "DEFAULT".
+    // A representative of a full-ordering market: the first stored limit whose type holds the
+    // one asked for (letters A to Z in any case, other characters literally), else the first
+    // holding "DEFAULT"; otherwise, and on any database error, {type, 999, 0}.
     ProdTypeLimitVO getProdTypeLimitVO(const QString& prodType) override;
 
-    EventKey answer = ProdTypeLimitModelEvent::GET_PROD_TYPE_LIMIT_SUCCESS;
-    QStringList calls;
+    // The last non-empty list loaded.
+    QList<ProdTypeLimitVO> prodTypeLimits;
+
+protected:
+    void onText(const GatewayCall& call, const ServiceResult& result) override;
 
 private:
-    EventBus* m_bus = nullptr;
+    void parseProdTypeLimits(const QJsonObject& answer);
+    std::optional<ProdTypeLimitVO> storedLimit(const QString& prodType);
+
     AppConfigModel* m_appConfig = nullptr;
+    CodeLookupConfigModel* m_codes = nullptr;
+    IRepProfileModel* m_profile = nullptr;
     LocalDataModel* m_localModel = nullptr;
 };

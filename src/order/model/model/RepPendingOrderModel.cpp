@@ -10,17 +10,22 @@
 #include "DeliveryAddressVO.h"
 #include "EventBus.h"
 #include "FullRepOrderingVO.h"
+#include "IBrochureProductLookup.h"
+#include "IOffersProfile.h"
+#include "IPageLoadTracker.h"
+#include "IPricingDetailModel.h"
 #include "IServiceDirectory.h"
 #include "ISyncRun.h"
 #include "ISyncState.h"
+#include "IUserSession.h"
 #include "JsConv.h"
 #include "LanguageModel.h"
 #include "LocalDataModel.h"
+#include "OrderLineProductInfo.h"
 #include "OrderReturnErrorEvent.h"
 #include "OrderTypeVO.h"
 #include "OutageModelEvent.h"
 #include "RecordRegistry.h"
-#include "Scheduler.h"
 #include "ShippingAddressVO.h"
 #include "SyncStepNames.h"
 #include "Utils.h"
@@ -28,6 +33,7 @@
 #include <cmath>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonParseError>
 #include <stdexcept>
 
 namespace {
@@ -127,6 +133,10 @@ void RepPendingOrderModel::wire(Context& context)
     m_language = context.get<LanguageModel>();
     m_local = context.get<LocalDataModel>();
     m_sync = context.get<ISyncState>();
+    m_pricing = context.get<IPricingDetailModel>();
+    m_profile = context.get<IOffersProfile>();
+    m_tracker = context.get<IPageLoadTracker>();
+    m_products = context.get<IBrochureProductLookup>();
     RecordRegistry::add<RepPendingOrderVO>();
     RecordRegistry::add<RepPendingOrderDetailVO>();
     RecordRegistry::add<ShippingAddressVO>();
@@ -283,7 +293,7 @@ void RepPendingOrderModel::onAnswer(const GatewayAnswer& answer)
         return;
     if (answer.call.action == GET_REP_PENDING_ORDERS_DETAILS_LIST)
         m_renewedDetailTarget = target ? target : m_renewedDetailTarget;
-    if (awaitsOutageCheck(answer))
+    if (awaitsOutageCheck(answer) || awaitsSubmitOutageCheck(answer))
         return;
     readAnswer(answer);
 }
@@ -293,6 +303,11 @@ void RepPendingOrderModel::onRefused(const GatewayAnswer& answer)
     m_detailTargets.remove(answer.result.request.id);
     if (superseded(answer))
         return;
+    const QString& action = answer.call.action;
+    if (answer.isFault && (action == MERGE_REP_ORDER || action == UPDATE_ORDER_STATUS)) {
+        handleItemValidateError(answer);
+        return;
+    }
     GatewayModel::onRefused(answer);
 }
 
@@ -341,6 +356,8 @@ void RepPendingOrderModel::checkOutage()
 void RepPendingOrderModel::readAnswer(const GatewayAnswer& answer)
 {
     m_answeredAction = answer.call.action;
+    if (routeChangeAnswer(answer))
+        return;
     const QString& action = answer.call.action;
     QString step = QStringLiteral("parseOrderDetailForSelectedOrders");
     if (action == GET_REP_PENDING_ORDERS_LIST)
@@ -658,6 +675,13 @@ OrderItemVO RepPendingOrderModel::lineFromEntry(const QJsonObject& entry,
     line.orderTypLbl = detail.orderTypLbl;
     if (object.contains(u"custId"))
         line.custId = JsConv::toNumber(object.value(u"custId"));
+    if (const auto product =
+            OrderLineProductInfo::find(m_products, line.lineNr, line.itemCampaignNr)) {
+        line.imagePath = product->imagePath;
+        line.pageNumber = product->pageNumber;
+        line.brochureID = product->brochureID;
+        line.spreadID = product->spreadID;
+    }
     return line;
 }
 
@@ -807,20 +831,6 @@ void RepPendingOrderModel::editMyOrderItem(const QVariantMap& edit, bool isDelet
         submitOrderForRep(line, isDelete, customerChange);
         return;
     }
-}
-
-void RepPendingOrderModel::submitOrderForRep(const OrderItemVO& line, bool isDelete,
-                                             bool isCustomerChange)
-{
-    submittedLines.append({line, isDelete, isCustomerChange});
-}
-
-void RepPendingOrderModel::updateCloseOrdStsToNew()
-{
-    calls.append(QStringLiteral("updateCloseOrdStsToNew"));
-    Scheduler::current().after(0, this, [this, key = reopenAnswer, data = reopenAnswerData] {
-        bus()->raise(key, data.isEmpty() ? QVariant() : QVariant(data));
-    });
 }
 
 void RepPendingOrderModel::updateRepPODetailVO(const OrderItemVO& line)
@@ -997,4 +1007,560 @@ QList<SyncStep> RepPendingOrderModel::syncSteps()
                      if (result && result->is(RepPendingOrderModelEvent::REP_PENDING_ORDER_LOADED))
                          run.report();
                  }}};
+}
+
+// ---- Changes sent to the gateway ---------------------------------------------------------
+
+namespace {
+const QString MERGE_SERVICE = QStringLiteral("mergeRepOrder");
+const QString DELETE_SERVICE = QStringLiteral("deleteRepOrder");
+const QString VALIDATE_SERVICE = QStringLiteral("validateItems");
+const QString SUBMIT_SERVICE = QStringLiteral("submitRepOrder");
+const QString ORDER_ROOT = QStringLiteral("order");
+const QString ORDER_DELETED_CODE = QStringLiteral("10145");
+const QString OUT_OF_STOCK_CODE = QStringLiteral("10133");
+const QString MOC_MARKER = QStringLiteral("{mocValue}");
+// The delivery step's yes/no answers by index: neither, yes, no.
+const QStringList YES_NO_MAP{QStringLiteral("n"), QStringLiteral("y"), QStringLiteral("n")};
+const QStringList SUBMIT_OUTAGE_CODES{QStringLiteral("10102"), QStringLiteral("511"),
+                                      QStringLiteral("510"), QStringLiteral("10185"),
+                                      QStringLiteral("11102")};
+
+QString widenedYear(const QString& year)
+{
+    return year.size() == 2 ? RepPendingOrderModel::YEAR_PREFIX + year : year;
+}
+
+bool given(const QVariant& value)
+{
+    return value.isValid() && !value.isNull() && value.toString() != QLatin1String("-1");
+}
+
+// Copies each member the answer has into the record's property of the same name.
+template <class Record, class Convert>
+void copyPresent(Record& record, const QJsonObject& from, const QStringList& names, Convert convert)
+{
+    const QMetaObject& meta = Record::staticMetaObject;
+    for (const QString& name : names) {
+        if (from.contains(name))
+            meta.property(meta.indexOfProperty(name.toLatin1()))
+                .writeOnGadget(&record, convert(from.value(name)));
+    }
+}
+} // namespace
+
+const FullRepOrderingVO* RepPendingOrderModel::ordering() const
+{
+    const AppConfigVO* settings = m_config ? m_config->settings() : nullptr;
+    return settings ? settings->fullRepOrderingBlock() : nullptr;
+}
+
+GatewayCall RepPendingOrderModel::changeCall(const QString& action, const QString& serviceId,
+                                             const QString& envelopeName,
+                                             const QString& answerName) const
+{
+    return GatewayCall(action, serviceId, envelopeName)
+        .answeredAs(answerName)
+        .asSignedIn()
+        .keepingTokenInModel()
+        .readingEveryAnswer();
+}
+
+QVariantMap RepPendingOrderModel::lineObject(const OrderItemVO& line) const
+{
+    QVariantMap object{{QStringLiteral("ordDetlId"), line.ordDetlId},
+                       {QStringLiteral("lineNr"), line.lineNr},
+                       {QStringLiteral("itemCampaignYear"), widenedYear(line.itemCampaignYear)},
+                       {QStringLiteral("itemCampaignNr"), line.itemCampaignNr},
+                       {QStringLiteral("qty"), line.qty}};
+    const FullRepOrderingVO* block = ordering();
+    const QString facility = m_profile ? m_profile->shpngFcltyCd() : QString();
+    if (block && block->disabledOrderType != 0 && !facility.isEmpty())
+        object.insert(QStringLiteral("shpngFcltyCd"), facility);
+    if (block && block->enableAgrmntIndOnSubmit != 0)
+        object.insert(QStringLiteral("prsnlInd"), line.prsnlInd);
+    return object;
+}
+
+// The calendar date chosen for the selected order's order type; null when none is.
+QString RepPendingOrderModel::deliveryDueDate(bool enabled) const
+{
+    if (!enabled || !m_selected || !m_config)
+        return {};
+    const std::optional<OrderTypeVO> type =
+        m_config->getOrderType(QVariant::fromValue(*m_selected));
+    if (!type || type->calenderIndex < 0 || type->calenderIndex >= type->calendarDates.size())
+        return {};
+    return type->calendarDates.at(qsizetype(type->calenderIndex))
+        .toMap()
+        .value(QStringLiteral("selectedCalendarDate"))
+        .toString();
+}
+
+void RepPendingOrderModel::submitOrderForRep(const OrderItemVO& line, bool isDelete,
+                                             bool isCustomerChange)
+{
+    if (!m_selected || !m_config) {
+        Utils::log(QStringLiteral("submitOrderForRep: no order is selected"));
+        return;
+    }
+    if (hasCallOut(MERGE_REP_ORDER)) {
+        Utils::log(QStringLiteral("submitOrderForRep: a merge is out; nothing is sent"));
+        return;
+    }
+    QVariantMap first = lineObject(line);
+    QVariant items;
+    if (isCustomerChange) {
+        first.insert(QStringLiteral("deletionIndicator"), true);
+        QVariantMap second = first;
+        second.remove(QStringLiteral("prsnlInd"));
+        second.insert(QStringLiteral("deletionIndicator"), false);
+        second.insert(QStringLiteral("custId"), line.custId);
+        items = QVariantList{first, second};
+    } else {
+        first.insert(QStringLiteral("deletionIndicator"), isDelete);
+        items = first;
+    }
+    QVariantMap fields{{QStringLiteral("orderId"), m_selected->ordId},
+                       {QStringLiteral("ordPlcmtCd"), QStringLiteral("MOBILE")},
+                       {QStringLiteral("ordTyp"), line.orderTyp},
+                       {QStringLiteral("devKey"), m_config->userVO().devKey},
+                       {QStringLiteral("orderCampaignYear"), m_selected->cmpgnYrNr},
+                       {QStringLiteral("orderCampaignNr"), m_selected->cmpgnNr},
+                       {QStringLiteral("funcName"), QStringLiteral("submitOrderForRep")},
+                       {QStringLiteral("items"), items}};
+    const FullRepOrderingVO* block = ordering();
+    const QString dueDate = deliveryDueDate(block && block->enableDeliveryDateStartOrder != 0);
+    if (!dueDate.isNull())
+        fields.insert(QStringLiteral("dlvryDueDt"), dueDate);
+    call(changeCall(MERGE_REP_ORDER, MERGE_SERVICE, ORDER_ROOT, ORDER_ROOT)
+             .withFields(fields)
+             .withErrorCode(QStringLiteral("034")));
+}
+
+void RepPendingOrderModel::updateCloseOrdStsToNew()
+{
+    if (!m_selected || !m_config) {
+        Utils::log(QStringLiteral("updateCloseOrdStsToNew: no order is selected"));
+        return;
+    }
+    const QVariantMap fields{
+        {QStringLiteral("devKey"), m_config->userVO().devKey},
+        {QStringLiteral("orderId"), m_selected->ordId},
+        {QStringLiteral("ordPlcmtCd"), QStringLiteral("MOBILE")},
+        {QStringLiteral("ordTyp"), m_selected->orderTyp},
+        {QStringLiteral("orderStatus"), QStringLiteral("NEW")},
+        {QStringLiteral("orderCampaignYear"), m_selected->cmpgnYrNr},
+        {QStringLiteral("orderCampaignNr"), m_selected->cmpgnNr},
+        {QStringLiteral("funcName"), QStringLiteral("updateCloseOrdStsToNew")}};
+    call(changeCall(UPDATE_ORDER_STATUS, MERGE_SERVICE, ORDER_ROOT, ORDER_ROOT)
+             .withFields(fields)
+             .withErrorCode(QStringLiteral("034")));
+}
+
+// Read as text: its answer starts no renewal, and one without "orders" is a refusal.
+void RepPendingOrderModel::deleteRepOrder(const QVariant& ordIdList)
+{
+    call(GatewayCall(DELETE_REP_ORDER, DELETE_SERVICE, QStringLiteral("deleteRepOrder"))
+             .asSignedIn()
+             .readAsText()
+             .withFields({{QStringLiteral("ordIdList"), ordIdList}}));
+}
+
+void RepPendingOrderModel::verifyItems()
+{
+    const RepPendingOrderDetailVO* detail =
+        m_selected
+            ? recordIn<RepPendingOrderDetailVO>(std::as_const(m_selected->repPendingOrderDetailVO))
+            : nullptr;
+    if (!detail) {
+        Utils::log(QStringLiteral("verifyItems: the selected order has no detail"));
+        return;
+    }
+    QVariantList items;
+    for (const OrderItemVO& line : detail->items)
+        items.append(QVariantMap{{QStringLiteral("lineNr"), line.lineNr},
+                                 {QStringLiteral("itemCampaignYear"), line.itemCampaignYear},
+                                 {QStringLiteral("itemCampaignNr"), line.itemCampaignNr},
+                                 {QStringLiteral("qty"), line.qty}});
+    const QVariantMap fields{{QStringLiteral("orderCampaignYear"), detail->cmpgnYrNr},
+                             {QStringLiteral("orderCampaignNr"), detail->cmpgnNr},
+                             {QStringLiteral("orderId"), detail->ordId},
+                             {QStringLiteral("items"), items}};
+    call(changeCall(VALIDATE_ITEMS, VALIDATE_SERVICE, QStringLiteral("validateitem"),
+                    QStringLiteral("itemvalidation"))
+             .leavingOutEmptyCredentials()
+             .withFields(fields)
+             .withErrorCode(QStringLiteral("022")));
+}
+
+QVariantList RepPendingOrderModel::selectedOrderEntries(bool withOrderType) const
+{
+    QVariantList entries;
+    bool repOrderSelected = false;
+    for (const Order& order : selectedOrderIdArray) {
+        if (!order)
+            continue;
+        QVariantMap entry{{QStringLiteral("orderCampaignYear"), order->cmpgnYrNr},
+                          {QStringLiteral("orderCampaignNr"), order->cmpgnNr},
+                          {QStringLiteral("ordId"), order->ordId},
+                          {QStringLiteral("rowNr"), entries.size() + 1}};
+        if (withOrderType)
+            entry.insert(QStringLiteral("ordTyp"), order->orderTyp);
+        repOrderSelected = repOrderSelected || order->ordId == m_repOrderId;
+        entries.append(entry);
+    }
+    if (m_repOrderId != -1 && !repOrderSelected)
+        entries.append(QVariantMap{{QStringLiteral("orderCampaignYear"), m_highestCampaignYear},
+                                   {QStringLiteral("orderCampaignNr"), m_highestCampaignNo},
+                                   {QStringLiteral("ordId"), m_repOrderId},
+                                   {QStringLiteral("rowNr"), entries.size() + 1}});
+    return entries;
+}
+
+void RepPendingOrderModel::addDeliveryAnswers(QVariantMap* fields) const
+{
+    const QVariantMap& answers = m_config->shippingUserOptions;
+    for (const char* key :
+         {"emailAddrTxt", "pymtAmt", "pymtDt", "pymtRefNr", "pymntMthd", "personalNr"}) {
+        const QVariant value = answers.value(QLatin1String(key));
+        if (given(value))
+            fields->insert(QLatin1String(key), value);
+    }
+    const QVariant served = answers.value(QStringLiteral("numCustServed"));
+    if (given(served) && served.toDouble() > 0)
+        fields->insert(QStringLiteral("numCustServed"), served);
+    const QVariant returned = answers.value(QStringLiteral("amtReturnedPrice"));
+    if (given(returned) && returned.toDouble() != 0)
+        fields->insert(QStringLiteral("amtReturnedPrice"), returned);
+    for (const char* key :
+         {"optForCustLeadsInd", "acptSbsttnsInd", "prspctCustInd", "rcptForPymtInd"}) {
+        const QVariant value = answers.value(QLatin1String(key));
+        const int index = value.toInt();
+        if (given(value) && index >= 0 && index < YES_NO_MAP.size())
+            fields->insert(QLatin1String(key), YES_NO_MAP.at(index));
+    }
+    const QVariant deliveryType = answers.value(QStringLiteral("deliveryType"));
+    if (given(deliveryType))
+        fields->insert(QStringLiteral("ordTyp"), deliveryType);
+    const FullRepOrderingVO* block = ordering();
+    if (block && block->enableAgrmntIndOnSubmit != 0)
+        fields->insert(QStringLiteral("agrmntInd"), defaulPrsnlInd);
+}
+
+void RepPendingOrderModel::doPlaceOrder()
+{
+    if (hasCallOut(SUBMIT_REP_ORDER)) {
+        Utils::log(QStringLiteral("doPlaceOrder: a submission is out; nothing is sent"));
+        return;
+    }
+    if (!m_config || (!m_multipleOrderSelected && !m_selected)) {
+        Utils::log(QStringLiteral("doPlaceOrder: no order is selected"));
+        return;
+    }
+    const FullRepOrderingVO* block = ordering();
+    QVariantMap fields;
+    if (m_multipleOrderSelected) {
+        fields.insert(QStringLiteral("ordIdList"), selectedOrderEntries(true));
+    } else {
+        const RepPendingOrderDetailVO* detail =
+            recordIn<RepPendingOrderDetailVO>(std::as_const(m_selected->repPendingOrderDetailVO));
+        fields.insert(QStringLiteral("orderCampaignYear"),
+                      detail ? QVariant(detail->cmpgnYrNr) : QVariant(m_selected->cmpgnYrNr));
+        fields.insert(QStringLiteral("orderCampaignNr"),
+                      detail ? QVariant(detail->cmpgnNr) : QVariant(m_selected->cmpgnNr));
+        fields.insert(QStringLiteral("orderId"), m_selected->ordId);
+        const bool typeFromDelivery = block && block->enableOrderListOnShipping == 1;
+        fields.insert(QStringLiteral("ordTyp"),
+                      typeFromDelivery ? m_config->spainOrderTyp : m_selected->orderTyp);
+    }
+    if (m_config->isSpainwithNoAddress && m_selected) {
+        const ShippingAddressVO* shipping =
+            recordIn<ShippingAddressVO>(std::as_const(m_selected->shippingAddressVO));
+        if (shipping)
+            fields.insert(QStringLiteral("dlvryAddrld"), shipping->selectedAddr.dlvryId);
+        m_config->isSpainwithNoAddress = false;
+    }
+    const QString dueDate = deliveryDueDate(block && block->enableDeliveryMsgOnShipping != 0);
+    if (!dueDate.isNull())
+        fields.insert(QStringLiteral("dlvryDueDt"), dueDate);
+    fields.insert(QStringLiteral("devKey"), m_config->userVO().devKey);
+    addDeliveryAnswers(&fields);
+    const QString acctNr = session() ? session()->acctNr() : QString();
+    if (m_tracker)
+        m_tracker->track(QStringLiteral("Orders"), QStringLiteral("RepSubmitOrder"),
+                         QStringLiteral("trackClick"),
+                         {{QStringLiteral("acct_nr"), acctNr},
+                          {QStringLiteral("ord_id"), fields.value(QStringLiteral("orderId"))},
+                          {QStringLiteral("ordIdList"), fields.value(QStringLiteral("ordIdList"))},
+                          {QStringLiteral("ordTyp"), fields.value(QStringLiteral("ordTyp"))},
+                          {QStringLiteral("pageName"), QStringLiteral("RepSubmitOrder")}});
+    call(changeCall(SUBMIT_REP_ORDER, SUBMIT_SERVICE, ORDER_ROOT, ORDER_ROOT)
+             .leavingOutEmptyCredentials()
+             .withFields(fields)
+             .withErrorCode(QStringLiteral("033")));
+    m_config->shippingUserOptions.insert(QStringLiteral("emailAddrTxt"), QStringLiteral("-1"));
+}
+
+// ---- Answers to the changes --------------------------------------------------------------
+
+void RepPendingOrderModel::beforeResend(const GatewayCall& resent, QVariantMap* fields)
+{
+    if (resent.action == MERGE_REP_ORDER)
+        fields->insert(QStringLiteral("funcName"),
+                       QStringLiteral("repPendingOrderModel_refreshToken"));
+}
+
+void RepPendingOrderModel::storeToken(const GatewayAnswer& answer)
+{
+    if (!answer.token.isEmpty() && session())
+        session()->storeToken(answer.token);
+}
+
+QVariantMap RepPendingOrderModel::errorObject(const QJsonObject& error) const
+{
+    return {{QStringLiteral("code"), textOf(error, u"errCd")},
+            {QStringLiteral("message"), textOf(error, u"errMsg")}};
+}
+
+bool RepPendingOrderModel::routeChangeAnswer(const GatewayAnswer& answer)
+{
+    const QString& action = answer.call.action;
+    using Parser = void (RepPendingOrderModel::*)(const GatewayAnswer&);
+    static const QHash<QString, std::pair<QString, Parser>> parsers{
+        {MERGE_REP_ORDER,
+         {QStringLiteral("submitOrderResultForRep"),
+          &RepPendingOrderModel::submitOrderResultForRep}},
+        {UPDATE_ORDER_STATUS,
+         {QStringLiteral("parseUdateOrderStatusToNew"),
+          &RepPendingOrderModel::parseUdateOrderStatusToNew}},
+        {VALIDATE_ITEMS,
+         {QStringLiteral("validateItemsResult"), &RepPendingOrderModel::validateItemsResult}},
+        {SUBMIT_REP_ORDER,
+         {QStringLiteral("validateSubmitResult"), &RepPendingOrderModel::validateSubmitResult}}};
+    const auto found = parsers.constFind(action);
+    if (found == parsers.cend())
+        return false;
+    const auto& [step, parse] = found.value();
+    setLastAction(step);
+    try {
+        (this->*parse)(answer);
+    } catch (const std::exception& error) {
+        // The checkout screens show code and message of the merge and reopen; the remote log
+        // reads desc and errCode of the others.
+        const QString text = QString::fromUtf8(error.what());
+        if (action == MERGE_REP_ORDER || action == UPDATE_ORDER_STATUS)
+            raiseParseFailure(step, text, NO_ERROR_NUMBER);
+        else
+            reportParseFailure(step, text, NO_ERROR_NUMBER);
+    }
+    return true;
+}
+
+void RepPendingOrderModel::raiseMergeFailure(const QJsonObject& error)
+{
+    bus()->raise(RepPendingOrderModelEvent::MERGE_REP_ORDER_FAILED, errorObject(error));
+}
+
+void RepPendingOrderModel::submitOrderResultForRep(const GatewayAnswer& answer)
+{
+    const QJsonArray errors = arrayOf(answer.envelope, u"errors");
+    const QJsonArray items = arrayOf(answer.envelope, u"items");
+    const QJsonArray lineErrors =
+        items.isEmpty() ? QJsonArray() : arrayOf(objectAt(items, 0, u"items"), u"errors");
+    const QVariantMap merged{{QStringLiteral("evt"), QString::fromUtf8(answer.result.body)}};
+    if (answer.success) {
+        storeToken(answer);
+        const bool orderDeleted =
+            !errors.isEmpty() && textOf(errors.first().toObject(), u"errCd") == ORDER_DELETED_CODE;
+        if (!orderDeleted && !lineErrors.isEmpty()) {
+            raiseMergeFailure(lineErrors.first().toObject());
+            return;
+        }
+        m_dirty = true;
+        if (m_pricing)
+            m_pricing->setDirty(true);
+        bus()->raise(RepPendingOrderModelEvent::MERGE_REP_ORDER_SUCCESS, merged);
+        return;
+    }
+    if (!errors.isEmpty()) {
+        raiseMergeFailure(errors.first().toObject());
+        return;
+    }
+    if (!lineErrors.isEmpty()) {
+        raiseMergeFailure(lineErrors.first().toObject());
+        return;
+    }
+    bus()->raise(
+        RepPendingOrderModelEvent::MERGE_REP_ORDER_FAILED,
+        QVariantMap{{QStringLiteral("code"), QString()},
+                    {QStringLiteral("message"), m_language ? m_language->languageResourceVO().text(
+                                                                 QStringLiteral("error_unexpected"))
+                                                           : QString()}});
+}
+
+void RepPendingOrderModel::parseUdateOrderStatusToNew(const GatewayAnswer& answer)
+{
+    const EventKey& failed = RepPendingOrderModelEvent::ORDER_STATUS_UPDATED_FAIL;
+    if (answer.success) {
+        storeToken(answer);
+        const QJsonArray items = arrayOf(answer.envelope, u"items");
+        const QJsonArray lineErrors =
+            items.isEmpty() ? QJsonArray() : arrayOf(objectAt(items, 0, u"items"), u"errors");
+        if (!lineErrors.isEmpty())
+            bus()->raise(failed, errorObject(lineErrors.first().toObject()));
+        else
+            bus()->raise(RepPendingOrderModelEvent::ORDER_STATUS_UPDATED);
+        return;
+    }
+    const QJsonArray errors = arrayOf(answer.envelope, u"errors");
+    if (errors.isEmpty())
+        throw std::runtime_error("The refusal has no errors");
+    bus()->raise(failed, errorObject(errors.first().toObject()));
+}
+
+void RepPendingOrderModel::handleItemValidateError(const GatewayAnswer& answer)
+{
+    setLastAction(QStringLiteral("handleItemValidateError"));
+    const EventKey& failed = answer.call.action == MERGE_REP_ORDER
+                                 ? RepPendingOrderModelEvent::MERGE_REP_ORDER_FAILED
+                                 : RepPendingOrderModelEvent::ORDER_STATUS_UPDATED_FAIL;
+    bus()->raise(failed, QVariantMap{{QStringLiteral("code"), answer.code},
+                                     {QStringLiteral("message"), answer.msg}});
+}
+
+void RepPendingOrderModel::validateItemsResult(const GatewayAnswer& answer)
+{
+    storeToken(answer);
+    bus()->raise(answer.success ? RepPendingOrderModelEvent::REP_PENDING_ORDER_VALIDATE_SUCCESS
+                                : RepPendingOrderModelEvent::REP_PENDING_ORDER_VALIDATE_FAILED,
+                 answer.body.toVariantMap());
+}
+
+bool RepPendingOrderModel::awaitsSubmitOutageCheck(const GatewayAnswer& answer)
+{
+    if (answer.call.action != SUBMIT_REP_ORDER || answer.success || answer.errors.isEmpty())
+        return false;
+    const AppConfigVO* settings = m_config ? m_config->settings() : nullptr;
+    if (!settings)
+        return false;
+    const bool listed = std::any_of(SUBMIT_OUTAGE_CODES.cbegin(), SUBMIT_OUTAGE_CODES.cend(),
+                                    [settings](const QString& code) {
+                                        return settings->outageErrorCode.contains(u'A' + code);
+                                    });
+    if (!listed ||
+        !SUBMIT_OUTAGE_CODES.contains(textOf(answer.errors.first().toObject(), u"errCd")))
+        return false;
+    m_awaitingOutage = answer;
+    bus()->raise(OutageModelEvent::CHECK_OUTAGE,
+                 QVariantMap{{QStringLiteral("model"), QVariant::fromValue<QObject*>(this)}});
+    return true;
+}
+
+void RepPendingOrderModel::validateSubmitResult(const GatewayAnswer& answer)
+{
+    orderConfirmationId.clear();
+    selectedSepOrderArray.clear();
+    if (answer.success) {
+        storeToken(answer);
+        m_dirty = true;
+        applySubmission(answer.envelope);
+        bus()->raise(RepPendingOrderModelEvent::SUBMIT_REP_ORDER_SUCCESS,
+                     answer.body.toVariantMap());
+        return;
+    }
+    const QJsonArray errors = arrayOf(answer.envelope, u"errors");
+    if (errors.isEmpty())
+        throw std::runtime_error("The refusal has no errors");
+    const QJsonObject first = errors.first().toObject();
+    const QString code = textOf(first, u"errCd");
+    QString message = text(code, textOf(first, u"errMsg"));
+    const qsizetype marker = message.indexOf(MOC_MARKER);
+    if (answer.envelope.contains(u"mocAmount") && marker >= 0)
+        message.replace(marker, MOC_MARKER.size(), textOf(answer.envelope, u"mocAmount"));
+    const QVariantMap data{{QStringLiteral("code"), code}, {QStringLiteral("message"), message}};
+    if (code == OUT_OF_STOCK_CODE) {
+        selectedSepOrderArray = selectedOrderIdArray;
+        bus()->raise(RepPendingOrderModelEvent::SHOW_ORDER_FAILED_ERROR, data);
+        return;
+    }
+    bus()->raise(RepPendingOrderModelEvent::SUBMIT_REP_ORDER_FAILED, data);
+}
+
+void RepPendingOrderModel::applySubmission(const QJsonObject& order)
+{
+    RepSubmitOrderResponseVO record;
+    copyPresent(record, order, {QStringLiteral("ordCnfrmtnNbr")},
+                [](const QJsonValue& value) { return QVariant(JsConv::toText(value)); });
+    copyPresent(
+        record, order,
+        {QStringLiteral("amtDueAmt"), QStringLiteral("tevarOrderTotal"),
+         QStringLiteral("discountAmt"), QStringLiteral("balAmt"), QStringLiteral("vendorAmt"),
+         QStringLiteral("estmtdOrderTotal"), QStringLiteral("totalAmt"),
+         QStringLiteral("shipFeeAmt"), QStringLiteral("taxAmt")},
+        [](const QJsonValue& value) { return QVariant::fromValue(Money::fromJson(value)); });
+    orderConfirmationId = record.ordCnfrmtnNbr;
+    estimatedDueAmt = record.amtDueAmt;
+    const bool mexico = session() && session()->marketCode().toUpper() == QLatin1String("MX");
+    if (m_selected && mexico && order.value(u"dlvryAddr").isObject()) {
+        ShippingAddressVO shipping;
+        copyPresent(shipping.selectedAddr, order.value(u"dlvryAddr").toObject(),
+                    {QStringLiteral("addrCareOfNm"), QStringLiteral("addrCityNm"),
+                     QStringLiteral("addrCntryCd"), QStringLiteral("addrLine1Txt"),
+                     QStringLiteral("addrLine2Txt"), QStringLiteral("addrLine3Txt"),
+                     QStringLiteral("addrLine4Txt"), QStringLiteral("addrLine5Txt"),
+                     QStringLiteral("addrLine6Cd"), QStringLiteral("addrLine6Txt"),
+                     QStringLiteral("addrLine7Txt"), QStringLiteral("addrLine8Txt"),
+                     QStringLiteral("addrPrvncNm"), QStringLiteral("addrZipCd"),
+                     QStringLiteral("addrStCd"), QStringLiteral("addrSafeLocTxt")},
+                    [](const QJsonValue& value) { return QVariant(JsConv::toText(value)); });
+        m_selected->shippingAddressVO = QVariant::fromValue(shipping);
+    }
+    if (order.contains(u"orderDt")) {
+        record.orderDt = Utils::convertISODateStringToDate(textOf(order, u"orderDt"));
+        if (m_selected)
+            m_selected->onlnOrdSbmsnDt = record.orderDt;
+    }
+    repSubmitOrderResponseVO = record;
+    if (m_selected)
+        Q_EMIT selectedRepPendingOrderVOChanged();
+}
+
+void RepPendingOrderModel::onText(const GatewayCall& answered, const ServiceResult& result)
+{
+    if (answered.action == DELETE_REP_ORDER)
+        parseDeleteOrderResult(result);
+}
+
+void RepPendingOrderModel::parseDeleteOrderResult(const ServiceResult& result)
+{
+    setLastAction(QStringLiteral("parseDeleteOrderResult"));
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(result.body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject()) {
+        raiseParseFailure(QStringLiteral("parseDeleteOrderResult"), error.errorString(),
+                          QString::number(int(error.error)));
+        return;
+    }
+    const QJsonObject orders = document.object().value(u"orders").toObject();
+    if (JsConv::toFlag(orders.value(u"success"))) {
+        const QString token = textOf(orders, u"token");
+        if (!token.isEmpty() && session())
+            session()->storeToken(token);
+        bus()->raise(RepPendingOrderModelEvent::ORDER_DELETED);
+        return;
+    }
+    QString code;
+    QString message =
+        m_language ? m_language->languageResourceVO().text(QStringLiteral("error_unexpected"))
+                   : QString();
+    const QJsonArray errors = orders.value(u"errors").toArray();
+    if (!errors.isEmpty()) {
+        const QJsonObject first = errors.first().toObject();
+        code = textOf(first, u"errCd");
+        message = text(code, textOf(first, u"errMsg"));
+    }
+    bus()->raise(
+        RepPendingOrderModelEvent::ORDER_DELETED_FAIL,
+        QVariantMap{{QStringLiteral("errorCode"), code}, {QStringLiteral("errorMsg"), message}});
 }

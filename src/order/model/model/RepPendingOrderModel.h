@@ -5,10 +5,12 @@
 #include "IPendingOrderMergeState.h"
 #include "IRepPendingOrderModel.h"
 #include "ISyncStepProvider.h"
+#include "Money.h"
 #include "OrderItemVO.h"
 #include "RepPendingOrderDetailVO.h"
 #include "RepPendingOrderModelEvent.h"
 #include "RepPendingOrderVO.h"
+#include "RepSubmitOrderResponseVO.h"
 
 #include <memory>
 #include <QJsonObject>
@@ -18,8 +20,12 @@
 #include <QVariantMap>
 
 class AppConfigModel;
+struct FullRepOrderingVO;
 class CodeLookupConfigModel;
-class IBrochureModel;
+class IBrochureProductLookup;
+class IOffersProfile;
+class IPageLoadTracker;
+class IPricingDetailModel;
 class ISyncState;
 class LanguageModel;
 class LocalDataModel;
@@ -27,7 +33,13 @@ class LocalDataModel;
 // The representative's own pending orders: the list ("getRepPendingOrders"), the detail of the
 // selected order and of a multiple selection ("getRepPendingOrdDetl"), their storage as rows of
 // "RepPendingOrderVO_Tbl" (detail, lines and address inside each row), the edits screens make
-// to the lines in memory and the application of order totals.
+// to the lines in memory and the application of order totals; and the changes sent to the
+// gateway: line merges and the reopening of a closed order ("mergeRepOrder"), deletions
+// ("deleteRepOrder"), the validation of the lines ("validateItems") and the submission of the
+// selected order or of a multiple selection ("submitRepOrder").
+//
+// A merge or a submission is never sent while one of its kind is out (a token renewal and its
+// re-send included), so a double tap sends one request.
 //
 // The list's orders are shared records: the selected order is the very record of its list
 // entry, so a detail load, an edit or a total shows in both; an order selected from outside
@@ -51,6 +63,12 @@ public:
         QStringLiteral("get_rep_pending_orders_details_list");
     static inline const QString LOAD_ORDER_DETAILS_FOR_SELECTED_ORDERS =
         QStringLiteral("load_pending_order_details_for_selected_orders");
+    static inline const QString MERGE_REP_ORDER = QStringLiteral("merge_rep_order");
+    static inline const QString UPDATE_ORDER_STATUS = QStringLiteral("update_order_status");
+    static inline const QString DELETE_REP_ORDER = QStringLiteral("delete_rep_order");
+    static inline const QString VALIDATE_ITEMS = QStringLiteral("validate_items");
+    static inline const QString SUBMIT_REP_ORDER = QStringLiteral("submit_rep_order");
+    static inline const QString YEAR_PREFIX = QStringLiteral("20");
     static inline const QString CLASS_NAME = QStringLiteral("RepPendingOrderModel");
 
     using Order = std::shared_ptr<RepPendingOrderVO>;
@@ -117,31 +135,34 @@ public:
     bool isDirty() const override { return m_dirty; }
     void setDirty(bool dirty) override { m_dirty = dirty; }
 
-    // The lines handed to the merge request, with their flags, until that request is built.
-    struct SubmittedLine {
-        OrderItemVO line;
-        bool isDelete = false;
-        bool isCustomerChange = false;
-    };
-    QList<SubmittedLine> submittedLines;
-
-    // Reopening a closed order stands in until the changes to orders are built: it is recorded
-    // in `calls` and answered after a turn with `reopenAnswer` (and `reopenAnswerData`).
+    // Merges one line of the selected order: a change, a deletion, or a move to the customer
+    // the line now names (the deletion flag is then ignored).
+    void submitOrderForRep(const OrderItemVO& line, bool isDelete = false,
+                           bool isCustomerChange = false);
     void updateCloseOrdStsToNew() override;
-    EventKey reopenAnswer = RepPendingOrderModelEvent::ORDER_STATUS_UPDATED;
-    QVariantMap reopenAnswerData;
-    QStringList calls;
+    // ordIdList goes out as given ({orderId, rowNr} from the saved-orders list).
+    void deleteRepOrder(const QVariant& ordIdList);
+    Q_INVOKABLE void verifyItems();
+    Q_INVOKABLE void doPlaceOrder();
+    // The multiple selection as the submission and the pricing send it: one entry per
+    // selected order {orderCampaignYear, orderCampaignNr, ordId, rowNr, [ordTyp]}, then the
+    // representative's order when it is not among them.
+    QVariantList selectedOrderEntries(bool withOrderType) const;
+
+    // The last successful submission's result; a new record for each one.
+    std::optional<RepSubmitOrderResponseVO> repSubmitOrderResponseVO;
+    QString orderConfirmationId = QStringLiteral("");
+    Money estimatedDueAmt;
 
 Q_SIGNALS:
     void selectedRepPendingOrderVOChanged();
 
 protected:
-    // The merge request of one line.
-    virtual void submitOrderForRep(const OrderItemVO& line, bool isDelete, bool isCustomerChange);
-
     void onAnswer(const GatewayAnswer& answer) override;
     void onRefused(const GatewayAnswer& answer) override;
     void onCallFailed(const GatewayCall& call, const ServiceFailure& failure) override;
+    void onText(const GatewayCall& call, const ServiceResult& result) override;
+    void beforeResend(const GatewayCall& call, QVariantMap* fields) override;
 
 private:
     QVariant selectedValue() const;
@@ -168,13 +189,36 @@ private:
     bool inList(const Order& order) const;
     QString text(const QString& code, const QString& message) const;
     bool disablesCustomerOrders() const;
+    const FullRepOrderingVO* ordering() const;
+
+    GatewayCall changeCall(const QString& action, const QString& serviceId,
+                           const QString& envelopeName, const QString& answerName) const;
+    QVariantMap lineObject(const OrderItemVO& line) const;
+    QString deliveryDueDate(bool enabled) const;
+    QVariantList selectionEntries(bool withOrderType) const;
+    void addDeliveryAnswers(QVariantMap* fields) const;
+    void storeToken(const GatewayAnswer& answer);
+    bool routeChangeAnswer(const GatewayAnswer& answer);
+    void submitOrderResultForRep(const GatewayAnswer& answer);
+    void parseUdateOrderStatusToNew(const GatewayAnswer& answer);
+    void handleItemValidateError(const GatewayAnswer& answer);
+    void validateItemsResult(const GatewayAnswer& answer);
+    void validateSubmitResult(const GatewayAnswer& answer);
+    bool awaitsSubmitOutageCheck(const GatewayAnswer& answer);
+    void parseDeleteOrderResult(const ServiceResult& result);
+    void applySubmission(const QJsonObject& order);
+    void raiseMergeFailure(const QJsonObject& error);
+    QVariantMap errorObject(const QJsonObject& error) const;
 
     AppConfigModel* m_config = nullptr;
     CodeLookupConfigModel* m_codes = nullptr;
     LanguageModel* m_language = nullptr;
     LocalDataModel* m_local = nullptr;
     ISyncState* m_sync = nullptr;
-    IBrochureModel* m_brochures = nullptr;
+    IBrochureProductLookup* m_products = nullptr;
+    IPricingDetailModel* m_pricing = nullptr;
+    IOffersProfile* m_profile = nullptr;
+    IPageLoadTracker* m_tracker = nullptr;
 
     QList<Order> m_list;
     Order m_selected;

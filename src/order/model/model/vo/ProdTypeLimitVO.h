@@ -5,6 +5,7 @@
 #include <QString>
 
 // The highest quantity of one order line of a product type, a row of "ProdTypeLimitVO_Tbl".
+// restrict 0: a quantity above the limit may still be confirmed; any other value refuses it.
 struct ProdTypeLimitVO : StoredRecord {
     Q_GADGET
     Q_PROPERTY(QString prodType MEMBER prodType)
