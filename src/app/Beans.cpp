@@ -142,7 +142,7 @@ void Beans::populate(Context& context)
     context.add<CustomerModel>("customerModel");
     context.add<ValidateCustomerModel>("validatecustomermodel");
 
-    // Offers.
+    // Offers; also the item catalogue look-ups the bag reads (IRepItemLookup).
     context.add<OffersModel>("offersModel");
 
     // Checkout add-ons and deals.
