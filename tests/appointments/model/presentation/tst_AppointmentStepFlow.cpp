@@ -1,9 +1,12 @@
+#include "AlertManager.h"
+#include "AlertPopup.h"
 #include "AppConstants.h"
 #include "AppointmentHarness.h"
 #include "CustomerViewEvent.h"
 #include "FieldAppointmentModel.h"
 #include "FieldAppointmentPresentationModel.h"
 #include "FieldAppointmentViewEvent.h"
+#include "GlobalEvents.h"
 #include "IPageLoadTracker.h"
 #include "MobileFormEngine.h"
 #include "MobileFormItemBase.h"
@@ -83,6 +86,8 @@ private Q_SLOTS:
     void personalIdStepSendsTheIdentity_data();
     void personalIdStepSendsTheIdentity();
     void fieldEmailOnlyConfirmation();
+    void backAndCancel_data();
+    void backAndCancel();
 
 private:
     template <class PM>
@@ -118,6 +123,7 @@ void tst_AppointmentStepFlow::init()
 
 void tst_AppointmentStepFlow::cleanup()
 {
+    AlertManager::closeAlert();
     m_owner.reset();
     h.reset();
 }
@@ -265,6 +271,8 @@ void tst_AppointmentStepFlow::unknownFieldBecomesAlert()
     h->bus->raise(SelfAppointmentViewEvent::SHOW_ERROR_MSG, "Bad first:frstNm");
     QCOMPARE(errorOf("emailAddrTxt"), QString());
     QVERIFY(pm->globalError().isEmpty());
+    QVERIFY(AlertManager::isOpen());
+    QCOMPARE(AlertManager::alertPopup()->message().trimmed(), "Bad first - frstNm");
     // Without field names the global line shows the required text and the answer.
     h->bus->raise(SelfAppointmentViewEvent::SHOW_ERROR_MSG, "Service down");
     QCOMPARE(pm->globalError(), "[Field required in the input]\nService down");
@@ -384,6 +392,89 @@ void tst_AppointmentStepFlow::fieldEmailOnlyConfirmation()
     QCOMPARE(sent(FIELD), 0);
     // The error names the missing e-mail, not the confirmation shown.
     QCOMPARE(errorOf("emailAddrTxt1"), QString());
+    QVERIFY(AlertManager::isOpen());
+    QCOMPARE(AlertManager::alertPopup()->message().trimmed(),
+             "[Emails do not match] - emailAddrTxt");
+}
+
+void tst_AppointmentStepFlow::backAndCancel_data()
+{
+    QTest::addColumn<bool>("field");
+    QTest::addColumn<QVariant>("step");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("recordsKept");
+    QTest::addColumn<bool>("backStack");
+
+    // dialog: the title of the confirmation, empty when none opens; its main button is pressed.
+    QTest::newRow("self, unedited step 3") << false << QVariant("3") << false << "back"
+                                           << "" << true << true;
+    QTest::newRow("self, step 1, leave") << false << QVariant() << false << "back"
+                                         << "[Unsaved Changes]" << false << true;
+    QTest::newRow("self, edited step 2, leave") << false << QVariant("2") << true << "back"
+                                                << "[Unsaved Changes]" << true << true;
+    QTest::newRow("self, cancel unedited") << false << QVariant() << false << "cancel"
+                                           << "" << false << false;
+    QTest::newRow("self, cancel edited") << false << QVariant() << true << "cancel"
+                                         << "[Are You Sure?]" << false << false;
+    QTest::newRow("field, unedited step 1 keeps the records")
+        << true << QVariant() << false << "back"
+        << "" << true << true;
+    QTest::newRow("field, edited step 1, leave") << true << QVariant() << true << "back"
+                                                 << "[Unsaved Changes]" << true << true;
+    QTest::newRow("field, cancel") << true << QVariant() << false << "cancel"
+                                   << "" << false << false;
+}
+
+void tst_AppointmentStepFlow::backAndCancel()
+{
+    QFETCH(bool, field);
+    QFETCH(QVariant, step);
+    QFETCH(bool, edit);
+    QFETCH(QString, control);
+    QFETCH(QString, dialog);
+    QFETCH(bool, recordsKept);
+    QFETCH(bool, backStack);
+    AppointmentModel* model = field ? static_cast<AppointmentModel*>(m_field) : h->model;
+    const QVariantList records{QVariantMap{{"frstNm", "Ann"}}};
+    AppointmentStepPresentationModel* pm = nullptr;
+    if (field)
+        pm = open<FieldAppointmentPresentationModel>(QVariant());
+    else
+        pm = open<SelfAppointmentPresentationModel>(QVariant());
+    QVERIFY(pm);
+    if (step.isValid()) {
+        pm = field ? static_cast<AppointmentStepPresentationModel*>(
+                         open<FieldAppointmentPresentationModel>(step))
+                   : open<SelfAppointmentPresentationModel>(step);
+        QVERIFY(pm);
+    }
+    model->setModelStepData(records);
+    model->setBackStack(false);
+    if (edit)
+        fill({{m_form->items().first()->getName(), "changed"}});
+    bool menuMoved = false;
+    h->bus->on(GlobalEvents::UPDATE_PREV_MENU_INDEX, this, [&menuMoved] { menuMoved = true; });
+    AppConstants::SELF_APP_BACK_VIEW = "LaunchView";
+    AppConstants::FIELD_APP_BACK_VIEW = "OrderDashboardView";
+
+    control == "back" ? pm->back() : pm->cancel();
+    QCOMPARE(AlertManager::isOpen(), !dialog.isEmpty());
+    if (!dialog.isEmpty()) {
+        QCOMPARE(AlertManager::alertPopup()->title(), dialog);
+        AlertManager::alertPopup()->pressButton();
+    }
+    QCOMPARE(model->modelStepData(), recordsKept ? records : QVariantList());
+    if (control == "back")
+        QCOMPARE(model->isBackStack(), backStack);
+    if (control == "cancel") {
+        // The recorded return screen is used once.
+        QVERIFY((field ? AppConstants::FIELD_APP_BACK_VIEW : AppConstants::SELF_APP_BACK_VIEW)
+                    .isEmpty());
+        QCOMPARE(menuMoved, field);
+    }
+    AlertManager::closeAlert();
 }
 
 QTEST_MAIN(tst_AppointmentStepFlow)
