@@ -1,3 +1,5 @@
+#include "AlertManager.h"
+#include "AlertPopup.h"
 #include "AppointmentModel.h"
 #include "BexaMobileApp.h"
 #include "FakeAnalyticsExtension.h"
@@ -26,6 +28,8 @@ private Q_SLOTS:
 
     void leavingTheResultScreen_data();
     void leavingTheResultScreen();
+    void introPageAroundTheFirstStep_data();
+    void introPageAroundTheFirstStep();
 
 private:
     std::unique_ptr<FakeAnalyticsExtension> m_analytics;
@@ -125,6 +129,47 @@ void tst_AppointmentResultsInApp::leavingTheResultScreen()
         QVERIFY(!model->isBackStack());
         QCOMPARE(navigator->length(), depth);
     }
+}
+
+void tst_AppointmentResultsInApp::introPageAroundTheFirstStep_data()
+{
+    QTest::addColumn<QString>("intro");
+    QTest::addColumn<QString>("step");
+    QTest::newRow("self") << "SelfApptContentView"
+                          << "SelfAppointmentView";
+    QTest::newRow("field") << "FieldApptContentView"
+                           << "FieldAppointmentView";
+}
+
+// Continue opens the form's first step above the intro page; back from it shows the page again.
+void tst_AppointmentResultsInApp::introPageAroundTheFirstStep()
+{
+    QFETCH(QString, intro);
+    QFETCH(QString, step);
+    ViewNavigator* navigator = m_app->navigator();
+    navigator->pushView(intro);
+    QTRY_COMPARE(navigator->activeViewClass(), intro);
+    QTRY_VERIFY(navigator->activeView());
+    QQuickItem* next = navigator->activeView()->findChild<QQuickItem*>("continueButton");
+    QVERIFY(next);
+    QTRY_VERIFY(next->isVisible() && next->width() > 0);
+    QVERIFY(waitUntilSettled(m_app->window));
+    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(next));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), step, 10000);
+    QTRY_VERIFY(navigator->activeView());
+    QQuickItem* back = navigator->activeView()->findChild<QQuickItem*>("backButton");
+    QVERIFY(back);
+    QTRY_VERIFY(back->isVisible() && back->width() > 0);
+    QVERIFY(waitUntilSettled(m_app->window));
+    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(back));
+    // A leave dialog, where the flow asks one, is answered with leave.
+    if (AlertManager::isOpen())
+        AlertManager::alertPopup()->pressButton();
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), intro, 10000);
+    QTRY_VERIFY(navigator->activeView());
+    QQuickItem* header = navigator->activeView()->findChild<QQuickItem*>("headerLabel");
+    QVERIFY(header);
+    QTRY_VERIFY(!header->property("text").toString().isEmpty());
 }
 
 QTEST_MAIN(tst_AppointmentResultsInApp)

@@ -30,8 +30,6 @@ const QSet<QString>& plannedScreens()
         QStringLiteral("FindARepView"),
         QStringLiteral("RepProfileView"),
         QStringLiteral("ZantInAppView"),
-        QStringLiteral("SelfApptContentView"),
-        QStringLiteral("FieldApptContentView"),
         // Opened from the slide-out menu.
         QStringLiteral("OffersView"),
         QStringLiteral("DealsView"),

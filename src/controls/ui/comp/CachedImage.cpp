@@ -1,0 +1,92 @@
+#include "CachedImage.h"
+
+#include "ImageCache.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPainter>
+
+CachedImage::CachedImage(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+{}
+
+CachedImage::~CachedImage()
+{
+    if (m_reply)
+        m_reply->abort();
+}
+
+void CachedImage::setSource(const QUrl& source)
+{
+    if (m_source == source)
+        return;
+    m_source = source;
+    emit sourceChanged();
+    load();
+}
+
+void CachedImage::load()
+{
+    if (m_reply)
+        m_reply->abort();
+    m_image = QImage();
+    if (m_source.isEmpty()) {
+        m_status = Null;
+        emit statusChanged();
+        update();
+        return;
+    }
+    const QString key = m_source.toString();
+    const QImage cached = ImageCache::getInstance()->image(key);
+    if (!cached.isNull()) {
+        finish(cached);
+        return;
+    }
+    // Pictures come from the web only, never from files or other schemes.
+    const QString scheme = m_source.scheme().toLower();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        finish(QImage());
+        return;
+    }
+    m_status = Loading;
+    emit statusChanged();
+    if (!m_network)
+        m_network = new QNetworkAccessManager(this);
+    QNetworkRequest request(m_source);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    m_reply = m_network->get(request);
+    QNetworkReply* reply = m_reply;
+    connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
+}
+
+void CachedImage::onFinished(QNetworkReply* reply)
+{
+    reply->deleteLater();
+    if (reply != m_reply)
+        return;
+    m_reply = nullptr;
+    QImage image;
+    if (reply->error() == QNetworkReply::NoError)
+        image.loadFromData(reply->readAll());
+    if (!image.isNull() && image.width() > 0 && image.height() > 0)
+        ImageCache::getInstance()->insert(m_source.toString(), image);
+    finish(image);
+}
+
+void CachedImage::finish(const QImage& image)
+{
+    const bool usable = !image.isNull() && image.width() > 0 && image.height() > 0;
+    m_image = usable ? image : QImage();
+    m_status = usable ? Ready : Error;
+    emit statusChanged();
+    update();
+}
+
+void CachedImage::paint(QPainter* painter)
+{
+    if (m_image.isNull())
+        return;
+    painter->setRenderHint(QPainter::SmoothPixmapTransform);
+    painter->drawImage(boundingRect(), m_image);
+}
