@@ -45,10 +45,12 @@ void tst_LocalPush::tokenIsMadeOnceAndKept()
 
 void tst_LocalPush::readsTheShippedSettings()
 {
-    LocalPushExtension push(m_dir.filePath("t"), ":/assets/push/PushKitConfig.properties");
-    const QStringList keys{"gcmSender",           "transport",         "developmentAppKey",
-                           "developmentAppSecret", "productionAppKey", "productionAppSecret",
-                           "inProduction",         "richPushEnabled"};
+    LocalPushExtension push(
+        m_dir.filePath("t"),
+        QStringLiteral(BEXA_SOURCE_DIR "/assets/push/PushKitConfig.properties"));
+    const QStringList keys{
+        "gcmSender",        "transport",           "developmentAppKey", "developmentAppSecret",
+        "productionAppKey", "productionAppSecret", "inProduction",      "richPushEnabled"};
     for (const QString& key : keys)
         QVERIFY2(!push.setting(key).isEmpty(), qPrintable(key));
     push.setBadgeNumber("3");
@@ -66,7 +68,8 @@ void tst_LocalPush::deliversInEachProfilesForm()
 {
     QFETCH(bool, ios);
     LocalPushExtension push(m_dir.filePath("t"), QString());
-    AppInvocations invocations(QStringLiteral("tst_LocalPush-%1").arg(QCoreApplication::applicationPid()));
+    AppInvocations invocations(
+        QStringLiteral("tst_LocalPush-%1").arg(QCoreApplication::applicationPid()));
     LocalPushService service(&push, &invocations, [ios] { return ios; });
     QSignalSpy opened(&push, &PushExtension::messageOpened);
     QSignalSpy invoked(&invocations, &AppInvocations::invoked);
@@ -83,13 +86,15 @@ void tst_LocalPush::deliversInEachProfilesForm()
                  QStringLiteral("Your order"));
         return;
     }
-    QCOMPARE(invoked.at(0).at(0).toList().value(0).toString(),
-             QStringLiteral(R"(notification={"extra":{"msgId":"42","msgType":"custOrderAccepted"}})"));
+    QCOMPARE(
+        invoked.at(0).at(0).toList().value(0).toString(),
+        QStringLiteral(R"(notification={"extra":{"msgId":"42","msgType":"custOrderAccepted"}})"));
 }
 
 void tst_LocalPush::secondStartHandsItsArgumentsOver()
 {
-    const QString name = QStringLiteral("tst_LocalPush-run-%1").arg(QCoreApplication::applicationPid());
+    const QString name =
+        QStringLiteral("tst_LocalPush-run-%1").arg(QCoreApplication::applicationPid());
     AppInvocations running(name);
     QVERIFY(!running.forwardToRunning({"vodazedivi://first"}));
     QSignalSpy invoked(&running, &AppInvocations::invoked);
@@ -111,7 +116,8 @@ void tst_LocalPush::secondStartHandsItsArgumentsOver()
 
 void tst_LocalPush::oversizedMessageIsDropped()
 {
-    const QString name = QStringLiteral("tst_LocalPush-big-%1").arg(QCoreApplication::applicationPid());
+    const QString name =
+        QStringLiteral("tst_LocalPush-big-%1").arg(QCoreApplication::applicationPid());
     AppInvocations running(name);
     QVERIFY(!running.forwardToRunning({}));
     QSignalSpy invoked(&running, &AppInvocations::invoked);
