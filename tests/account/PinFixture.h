@@ -76,6 +76,8 @@ public:
     {
         checks.append(userId + "/" + password);
     }
+    void validateRepUser(const QString&, const QString&) override {}
+    void chngPwd(const QString&, const QString&, const QString&) override {}
     QString callFrom() const override { return mark; }
     void setCallFrom(const QString& caller) override { mark = caller; }
 };
@@ -91,6 +93,9 @@ public:
     {
         return optIn.isNull() ? QVariantMap() : QVariantMap{{"findRepOptIn", optIn}};
     }
+    void loadSocialProfileRep() override {}
+    double lastUpdated() const override { return 0; }
+    void setLastUpdated(double) override {}
     void getData() override {}
     void resetModel() override {}
 };

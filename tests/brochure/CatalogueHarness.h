@@ -80,6 +80,8 @@ public:
 
     bool isSyncing() const override { return syncing; }
 
+    void loadProdTypeLimit() override {}
+
     ProdTypeLimitVO getProdTypeLimitVO(const QString& type) override
     {
         limitAsked.append(type);

@@ -93,6 +93,8 @@ public:
     ~CustomerFixture() { Settings::clearOverrides(); }
 
     bool ready() const { return m_ready; }
+    // The virtual clock and scheduler the models and overlays run on.
+    FakeTime& time() const { return *m_time; }
     // The requests to the path have been answered and read.
     bool settle(const QString& path, int requests)
     {

@@ -69,6 +69,8 @@ public:
     using StoredFake::StoredFake;
 
     void clearLastUpdated() override { record(QStringLiteral("clearLastUpdated")); }
+    void getMessageList() override { record(QStringLiteral("getMessageList")); }
+    void updateUnreadMessages() override { record(QStringLiteral("updateUnreadMessages")); }
 };
 
 class FakeLaunchModel : public StoredFake<ILaunchModel> {
@@ -94,6 +96,14 @@ public:
     {
         record(QStringLiteral("validatePassword"));
         lastUserId = userId;
+    }
+    void validateRepUser(const QString&, const QString&) override
+    {
+        record(QStringLiteral("validateRepUser"));
+    }
+    void chngPwd(const QString&, const QString&, const QString&) override
+    {
+        record(QStringLiteral("chngPwd"));
     }
     QString callFrom() const override { return CALL_FROM; }
     void setCallFrom(const QString& caller) override { CALL_FROM = caller; }
@@ -164,6 +174,7 @@ public:
     using StoredFake::StoredFake;
 
     const RepProfileVO& repProfile() const override { return repProfileVO; }
+    void loadRepProfile() override { record(QStringLiteral("loadRepProfile")); }
     void setRepProfile(const RepProfileVO& profile) override { repProfileVO = profile; }
     void saveData() override { record(QStringLiteral("saveData")); }
     bool repQPEnrlmntStatus() const override { return qpEnrolled; }
@@ -181,8 +192,12 @@ public:
     using StoredFake::StoredFake;
 
     QVariantMap socialProfileRep() const override { return socialProfileRepVO; }
+    void loadSocialProfileRep() override { record(QStringLiteral("loadSocialProfileRep")); }
+    double lastUpdated() const override { return updatedAt; }
+    void setLastUpdated(double time) override { updatedAt = time; }
 
     QVariantMap socialProfileRepVO;
+    double updatedAt = 0;
 };
 
 class FakeCustomerDetailsModel : public StoredFake<ICustomerDetailsModel> {
@@ -190,8 +205,51 @@ public:
     using StoredFake::StoredFake;
 
     QVariant selectedCustomer() const override { return selected; }
+    void loadCustomerList() override { record(QStringLiteral("loadCustomerList")); }
+    void updateRepDummyCustomer() override { record(QStringLiteral("updateRepDummyCustomer")); }
+    void updateDefaultCustByDummyRep() override
+    {
+        record(QStringLiteral("updateDefaultCustByDummyRep"));
+    }
+    std::optional<CustomerDetailsVO> validateRepEmailInCustomerList(const QString&) const override
+    {
+        return std::nullopt;
+    }
+    void updateDefaultCustomerDetails(const CustomerDetailsVO&) override {}
+    void updateCustomerCollection(CustomerVO) override {}
+    CustomerDetailsVO ConvertCustDetailVoCustVo(const CustomerVO&) const override { return {}; }
 
     QVariant selected;
+};
+
+class FakeCustomerModel : public StoredFake<ICustomerModel> {
+public:
+    using StoredFake::StoredFake;
+
+    void addRepAsCustomer(const CustomerVO&) override
+    {
+        record(QStringLiteral("addRepAsCustomer"));
+    }
+    CustomerVO savedCustomerVO() const override { return {}; }
+};
+
+class FakeCustPendingOrderModel : public StoredFake<ICustPendingOrderModel> {
+public:
+    using StoredFake::StoredFake;
+
+    void loadCustPendingOrdList() override { record(QStringLiteral("loadCustPendingOrdList")); }
+    int newPendingOrderCount() const override { return 0; }
+    bool isDirty() const override { return dirty; }
+    void setDirty(bool marked) override { dirty = marked; }
+
+    bool dirty = false;
+};
+
+class FakeRepPendingOrderModel : public StoredFake<IRepPendingOrderModel> {
+public:
+    using StoredFake::StoredFake;
+
+    void loadRepPendingOrdList() override { record(QStringLiteral("loadRepPendingOrdList")); }
 };
 
 class FakeSyncModel : public FeatureFake, public ISyncModel {
@@ -350,15 +408,15 @@ inline Bean* addFeatureFake(Context& context, const QString& id, QStringList* lo
          }},
         {QStringLiteral("customerModel"),
          [](const QString& name, QStringList* to) {
-             return std::make_unique<StoredFake<ICustomerModel>>(name, to);
+             return std::make_unique<FakeCustomerModel>(name, to);
          }},
         {QStringLiteral("custPendingOrderModel"),
          [](const QString& name, QStringList* to) {
-             return std::make_unique<StoredFake<ICustPendingOrderModel>>(name, to);
+             return std::make_unique<FakeCustPendingOrderModel>(name, to);
          }},
         {QStringLiteral("repPendingOrderModel"),
          [](const QString& name, QStringList* to) {
-             return std::make_unique<StoredFake<IRepPendingOrderModel>>(name, to);
+             return std::make_unique<FakeRepPendingOrderModel>(name, to);
          }},
         {QStringLiteral("myMessagesModel"),
          [](const QString& name, QStringList* to) {

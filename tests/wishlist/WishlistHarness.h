@@ -68,6 +68,7 @@ public:
     bool checkAPI(const QString&) const override { return true; }
 
     const RepProfileVO& repProfile() const override { return profile; }
+    void loadRepProfile() override {}
     void setRepProfile(const RepProfileVO& replaced) override { profile = replaced; }
     void saveData() override {}
     void getData() override {}

@@ -51,7 +51,7 @@ public:
     void wire(Context& context) override;
 
     // Interactive sign-in with what the representative typed.
-    void validateRepUser(const QString& userId, const QString& password);
+    void validateRepUser(const QString& userId, const QString& password) override;
     // Password check of the signed-in representative; the stored password stays as it is.
     void validatePassword(const QString& userId, const QString& password) override;
     // Renewal for model, which answered "600": one sign-in with the stored credentials,
@@ -59,7 +59,7 @@ public:
     void getNewToken(GatewayModel* model) override;
     // First-login password change; reEnterNewPassword is compared by the screen.
     void chngPwd(const QString& newPassword, const QString& reEnterNewPassword,
-                 const QString& passwordHint);
+                 const QString& passwordHint) override;
 
     // The first stored answer, if any, becomes loginResponseVO.
     void getData() override;

@@ -35,7 +35,7 @@ public:
     void wire(Context& context) override;
 
     // Sends the report; nothing when the service map has no "deviceInfoReq".
-    void captureDeviceInfo();
+    virtual void captureDeviceInfo();
 
     // The first stored row becomes the record; nothing stored changes nothing.
     void getData();

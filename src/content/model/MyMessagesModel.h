@@ -39,11 +39,11 @@ public:
 
     void wire(Context& context) override;
 
-    Q_INVOKABLE void getMessageList();
+    Q_INVOKABLE void getMessageList() override;
     // entries: {msgId, msgVwdInd "Y"[, actvInd "N"]} each; mode MODE_UPDATE or MODE_DELETE.
     void updateMessageStatus(const QVariantList& entries, const QString& mode);
     // The message counter becomes the number of held messages not viewed; 0 with none held.
-    Q_INVOKABLE void updateUnreadMessages();
+    Q_INVOKABLE void updateUnreadMessages() override;
     int unreadCount() const;
     // Reads "messageCollection"; a stored list with messages becomes the held list.
     Q_INVOKABLE void getData() override;

@@ -1,44 +1,128 @@
 #pragma once
 
-#include "BaseService.h"
+#include "CustPendingOrderDetailVO.h"
+#include "CustPendingOrderItemVO.h"
 #include "CustPendingOrderModelEvent.h"
-#include "EventKey.h"
+#include "CustPendingOrderStore.h"
+#include "CustPendingOrderVO.h"
+#include "GatewayModel.h"
 #include "ICustPendingOrderModel.h"
 #include "ISyncStepProvider.h"
+#include "OrderTypeVO.h"
 
+#include <limits>
+#include <memory>
+#include <QJsonObject>
+#include <QList>
 #include <QStringList>
+#include <QVariant>
 
+class AppConfigModel;
 class CounterModel;
-class EventBus;
+class IBrochureProductInfo;
+class LanguageModel;
 
-// The pending orders of the representative's customers. Stands in until the customers' order
-// model is built: it records the loads asked of it and answers each one after a turn with
-// `answer`, as the service's answer comes. Takes the customers' orders step of the sync, which
-// ends with the order counter update.
-class CustPendingOrderModel : public BaseService,
+// The orders that customers sent the representative: the list ("getCustPendingOrders"), one
+// order's detail ("getCustPendingOrdDetl"), the validation of its lines ("getPAI"), the
+// removal of a line, acceptance and rejection. The list is kept in memory and as the rows of
+// "CustPendingOrderVO_Tbl" (CustPendingOrderStore), with the count of orders not opened yet.
+//
+// The list's orders are shared records: the selected order is the very record of its list
+// entry, so a detail attached to it shows in both. A list answer is read into a new list that
+// replaces the held one, and the rows, only once the whole answer was read.
+class CustPendingOrderModel : public GatewayModel,
                               public ISyncStepProvider,
                               public ICustPendingOrderModel {
     Q_OBJECT
-    Q_PROPERTY(int newPendingOrders MEMBER newPendingOrders)
+    Q_PROPERTY(int newPendingOrders MEMBER newPendingOrders NOTIFY changed)
+    Q_PROPERTY(QVariantList custPendingOrderList READ listValue NOTIFY changed)
+    Q_PROPERTY(QVariant selectedCustPendingOrderVO READ selectedValue NOTIFY changed)
 public:
-    using BaseService::BaseService;
+    static inline const QString CLASS_NAME = QStringLiteral("CustPendingOrderModel");
+    static inline const QString LIST = QStringLiteral("getCustPendingOrderList");
+    static inline const QString DETAIL = QStringLiteral("getCustPendingOrderDetail");
+    static inline const QString ACCEPT = QStringLiteral("acceptCustPendingOrder");
+    static inline const QString REJECT = QStringLiteral("rejectCustPendingOrder");
+    static inline const QString VALIDATION = QStringLiteral("validateCustPendingOrderItems");
+    static inline const QString REMOVAL = QStringLiteral("deleteCustPendingOrderItem");
+
+    using Order = std::shared_ptr<CustPendingOrderVO>;
+
+    using GatewayModel::GatewayModel;
 
     void wire(Context& context) override;
 
-    Q_INVOKABLE void loadCustPendingOrdList();
-    Q_INVOKABLE void getData() override;
-    Q_INVOKABLE void resetModel() override;
+    Q_INVOKABLE void loadCustPendingOrdList() override;
+    Q_INVOKABLE void loadCustPendingOrdDetail(const QString& ordId);
+    void acceptCustomerPendingOrder(const CustPendingOrderVO& order, const OrderTypeVO& orderType);
+    void rejectCustomerPendingOrder(const CustPendingOrderVO& order, const QString& reasonCd);
+    void verifyItems(const CustPendingOrderDetailVO& detail);
+    void deleteCustomerPendingItem(const CustPendingOrderItemVO& item, const QString& ordId);
+    // Attaches the detail to the first list entry of its order, which becomes the selected
+    // order; without such an entry nothing changes.
+    void updateCustPendingOrderVO(const CustPendingOrderDetailVO& detail);
+    // Whether the list is due for a reload.
+    Q_INVOKABLE bool isAPICallReq() const;
+    void getData() override;
+    void resetModel() override;
 
     QList<SyncStep> syncSteps() override;
 
-    // The customers' orders the representative has not viewed yet.
+    const QList<Order>& custPendingOrderList() const { return m_list; }
+    Order selectedCustPendingOrderVO() const { return m_selected; }
+    void setSelectedCustPendingOrderVO(const Order& order);
+    const QList<OrderTypeVO>& itemOrderTypeList() const { return m_itemOrderTypeList; }
+    double lastUpdated() const { return m_lastUpdated; }
+    AppConfigModel* appConfig() const { return m_config; }
+
+    int newPendingOrderCount() const override { return newPendingOrders; }
+    // Set by others to force the next reload.
+    bool isDirty() const override { return m_isDirty; }
+    void setDirty(bool dirty) override { m_isDirty = dirty; }
+
+    // The orders whose detail the representative has not opened yet.
     int newPendingOrders = 0;
-    EventKey answer = CustPendingOrderModelEvent::CUST_PENDING_ORDER_LOADED;
-    QStringList calls;
+
+Q_SIGNALS:
+    void changed();
+
+protected:
+    void beforeAnswer(const GatewayCall& call) override;
+    void onAnswer(const GatewayAnswer& answer) override;
+    void onRefused(const GatewayAnswer& answer) override;
 
 private:
-    void updateOrderCounter();
+    QVariantList listValue() const;
+    QVariant selectedValue() const;
 
-    EventBus* m_bus = nullptr;
+    void sendSignedIn(const QString& action, const QString& serviceId, const QString& root,
+                      const QString& errorCode, const QVariantMap& fields = {});
+    void keepToken(const GatewayAnswer& answer);
+    void parseCustPendingOrderList(const GatewayAnswer& answer);
+    void parseCustPendingOrderDetail(const GatewayAnswer& answer);
+    CustPendingOrderDetailVO detailFrom(const QJsonObject& entry, QStringList* campaignKeys);
+    CustPendingOrderItemVO lineFrom(const QJsonObject& entry) const;
+    void addBrochureData(QList<CustPendingOrderItemVO>* lines) const;
+    void parseOrderType(const QStringList& campaignKeys);
+    void validateItemsResult(const GatewayAnswer& answer);
+    void parseCustPendingOrderAcceptResp(const GatewayAnswer& answer);
+    void parseCustPendingOrderRejectResp(const GatewayAnswer& answer);
+    void parseCustOrderDeleteItemResp(const GatewayAnswer& answer);
+    void countNewOrders();
+    void updateOrderCounter();
+    QString unexpectedText() const;
+    void raise(const EventKey& key, const QVariant& data = {});
+
+    AppConfigModel* m_config = nullptr;
+    bool m_isDirty = false;
     CounterModel* m_counter = nullptr;
+    IBrochureProductInfo* m_products = nullptr;
+    LanguageModel* m_language = nullptr;
+    CustPendingOrderStore m_store;
+    QList<Order> m_list;
+    Order m_selected;
+    QList<OrderTypeVO> m_itemOrderTypeList;
+    // Milliseconds since 1970 at which the last list or detail answer began to be read; NaN
+    // while unset.
+    double m_lastUpdated = std::numeric_limits<double>::quiet_NaN();
 };

@@ -308,7 +308,7 @@ CustomerVO CustomerDetailsModel::getCustomerVO(const CustomerDetailsVO& entry) c
     return same == m_customerList.cend() ? CustomerVO() : *same;
 }
 
-CustomerDetailsVO CustomerDetailsModel::ConvertCustDetailVoCustVo(const CustomerVO& record)
+CustomerDetailsVO CustomerDetailsModel::ConvertCustDetailVoCustVo(const CustomerVO& record) const
 {
     return CustomerListBuilder::entryOf(record);
 }

@@ -38,7 +38,7 @@ public:
 
     void wire(Context& context) override;
 
-    Q_INVOKABLE virtual void loadCustomerList();
+    Q_INVOKABLE void loadCustomerList() override;
     // The same request; its success raises CUSTOMER_DETAILS_LOADED.
     Q_INVOKABLE void refreshCustomerList();
     // The stored customers become the list.
@@ -59,19 +59,20 @@ public:
     // the record of the same id. False when it could not be stored.
     bool saveCustomer(CustomerVO& customer);
 
-    void updateCustomerCollection(CustomerVO record);
+    void updateCustomerCollection(CustomerVO record) override;
     void updateCustomerList(const CustomerVO& record);
     void updateCustomerEditList(CustomerVO record);
     void addAndUdateCustomerList(CustomerVO record);
     void deleteAndUdateCustomerList(const CustomerVO& record);
     // The record of the entry: by customer id, or by its row while it has none.
     CustomerVO getCustomerVO(const CustomerDetailsVO& entry) const;
-    static CustomerDetailsVO ConvertCustDetailVoCustVo(const CustomerVO& record);
-    std::optional<CustomerDetailsVO> validateRepEmailInCustomerList(const QString& email) const;
-    void updateDefaultCustomerDetails(const CustomerDetailsVO& entry);
+    CustomerDetailsVO ConvertCustDetailVoCustVo(const CustomerVO& record) const override;
+    std::optional<CustomerDetailsVO>
+    validateRepEmailInCustomerList(const QString& email) const override;
+    void updateDefaultCustomerDetails(const CustomerDetailsVO& entry) override;
     Q_INVOKABLE void updateDefaultCustDetails();
-    Q_INVOKABLE void updateRepDummyCustomer();
-    Q_INVOKABLE void updateDefaultCustByDummyRep();
+    Q_INVOKABLE void updateRepDummyCustomer() override;
+    Q_INVOKABLE void updateDefaultCustByDummyRep() override;
 
     QList<SyncStep> syncSteps() override;
 

@@ -67,7 +67,8 @@ public:
     // customer's gateway id ("" for a new one); id: the stored row saved again (0 for none).
     Q_INVOKABLE void addCustomer(const QVariantMap& data, const QString& custId = QString(),
                                  int id = 0);
-    void addRepAsCustomer(const CustomerVO& record);
+    void addRepAsCustomer(const CustomerVO& record) override;
+    CustomerVO savedCustomerVO() const override { return saveCustomerVO; }
     void deleteCustomer(const CustomerDetailsVO& customer);
     Q_INVOKABLE void addInSyncCustomers(const QString& callFrom) override;
     Q_INVOKABLE void loadCustomerAttribute();

@@ -586,6 +586,8 @@ void OffersModel::resetModel()
 void OffersModel::getItemData()
 {
     calls.append(QStringLiteral("getItemData"));
+    // The download goes on in the background; its start is announced at once.
+    raise(OffersModelEvent::GET_ITEM_DATA_BACKGROUND_CALL);
     Scheduler::current().after(0, this, [this, key = answer] { raise(key); });
 }
 

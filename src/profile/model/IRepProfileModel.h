@@ -7,6 +7,9 @@
 class IRepProfileModel : public IStoredData {
 public:
     virtual const RepProfileVO& repProfile() const = 0;
+    // The signed-in representative's own profile; ends in AppDataEvent::REP_PROFILE_LOADED or
+    // REP_PROFILE_LOAD_FAILURE, or in an app-wide failure event.
+    virtual void loadRepProfile() = 0;
     // Replaces the record in memory; saveData keeps it.
     virtual void setRepProfile(const RepProfileVO& profile) = 0;
     virtual void saveData() = 0;

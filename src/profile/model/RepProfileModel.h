@@ -57,7 +57,7 @@ public:
 
     void wire(Context& context) override;
 
-    Q_INVOKABLE virtual void loadRepProfile();
+    Q_INVOKABLE void loadRepProfile() override;
     Q_INVOKABLE virtual void loadRepPublicProfile(const QString& acctNr);
     // The Retry of a public request: the same request for the account number it was sent for.
     Q_INVOKABLE void repeatRepPublicProfile();

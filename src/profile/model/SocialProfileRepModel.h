@@ -52,7 +52,7 @@ public:
 
     void wire(Context& context) override;
 
-    Q_INVOKABLE virtual void loadSocialProfileRep();
+    Q_INVOKABLE void loadSocialProfileRep() override;
     // A load is due: never loaded since the start, or refreshDelayForSocialProfile minutes
     // (rounded to whole seconds) since the last applied profile.
     Q_INVOKABLE bool isAPICallReq() const;
@@ -75,7 +75,9 @@ public:
 
     bool isSocialProfileCreated() const { return m_isSocialProfileCreated; }
     // Milliseconds since 1970 of the last applied profile; NaN before any, 0 after a reset.
-    double lastUpdated() const { return m_lastUpdated; }
+    double lastUpdated() const override { return m_lastUpdated; }
+    // NaN makes the next isAPICallReq() find a load due.
+    void setLastUpdated(double time) override { m_lastUpdated = time; }
 
     const SocialProfileRepVO& socialProfileRepVO() const { return m_record; }
     void setSocialProfileRepVO(const SocialProfileRepVO& record);

@@ -244,6 +244,23 @@ public:
     QStringList calls;
 };
 
+// The customers' orders step as the sync sees it: each load is recorded and answered after a
+// turn with `answer`.
+class RecordingCustPendingOrderModel : public CustPendingOrderModel {
+    Q_OBJECT
+public:
+    using CustPendingOrderModel::CustPendingOrderModel;
+
+    void loadCustPendingOrdList() override
+    {
+        calls.append(QStringLiteral("loadCustPendingOrdList"));
+        Scheduler::current().after(0, this, [this, key = answer] { bus()->raise(key); });
+    }
+
+    EventKey answer = CustPendingOrderModelEvent::CUST_PENDING_ORDER_LOADED;
+    QStringList calls;
+};
+
 // What a sync of the table runs for.
 struct Setup {
     enum class User { Representative, CustomerWithRep, OtherCustomer };
@@ -317,8 +334,10 @@ QString traceName(const Event& event)
     if (event.key().eventClass == AddressCSVEvent::CLASS &&
         event.key().type == AddressCSVEvent::ADDRESS_CSV_PARSE_COMPLETE.type)
         return {};
+    // Announcements of a start are not a step's answer.
     if (event.is(PhoneCSVEvent::PHONE_CSV_FILE_LOADED) ||
-        event.is(AddressCSVEvent::ADDRESS_CSV_FILE_LOADED))
+        event.is(AddressCSVEvent::ADDRESS_CSV_FILE_LOADED) ||
+        event.is(OffersModelEvent::GET_ITEM_DATA_BACKGROUND_CALL))
         return {};
     return types.value(event.key().id(), classes.value(event.key().eventClass));
 }
@@ -419,7 +438,7 @@ void tst_SyncManager::init()
     c.add<RecordingSocialProfileRepModel>(QStringLiteral("socialProfileRepModel"));
     c.add<RecordingProdTypeLimitModel>(QStringLiteral("prodTypeLimitModel"));
     c.add<RecordingRepPendingOrderModel>(QStringLiteral("repPendingOrderModel"));
-    c.add<CustPendingOrderModel>(QStringLiteral("custPendingOrderModel"));
+    c.add<RecordingCustPendingOrderModel>(QStringLiteral("custPendingOrderModel"));
     c.add<RecordingCustomerDetailsModel>(QStringLiteral("customerDetailsModel"));
     c.add<CustomerModel>(QStringLiteral("customerModel"));
     c.add<ValidateCustomerModel>(QStringLiteral("validatecustomermodel"));
@@ -631,7 +650,7 @@ void tst_SyncManager::chains()
           m_context->get<RecordingFindRepModel>()->calls,
           m_context->get<RecordingProdTypeLimitModel>()->calls,
           m_context->get<RecordingRepPendingOrderModel>()->calls,
-          m_context->get<CustPendingOrderModel>()->calls, messageCalls,
+          m_context->get<RecordingCustPendingOrderModel>()->calls, messageCalls,
           m_context->get<DealsModel>()->calls, m_context->get<RecordingWishlist>()->calls})
         calls += made;
     QCOMPARE(calls, standInCalls);
@@ -689,7 +708,7 @@ void tst_SyncManager::countersFollowTheOrdersAndDeals()
     setup.inbox = true;
     setup.deals = true;
     prepare(setup);
-    m_context->get<CustPendingOrderModel>()->newPendingOrders = 2;
+    m_context->get<RecordingCustPendingOrderModel>()->newPendingOrders = 2;
     m_context->get<DealsModel>()->newDealsCount = 3;
     AppConstants::setREP_ORDER_COUNTER(1);
 
@@ -765,7 +784,7 @@ void tst_SyncManager::passedOverFailuresGoOn()
         c.get<RecordingRepPendingOrderModel>()->answer =
             RepPendingOrderModelEvent::REP_PENDING_ORDER_NOT_FOUND;
     if (failure == QLatin1String("custOrders"))
-        c.get<CustPendingOrderModel>()->answer =
+        c.get<RecordingCustPendingOrderModel>()->answer =
             CustPendingOrderModelEvent::CUST_PENDING_ORDER_NOT_FOUND;
     if (failure == QLatin1String("messages"))
         writeAsset(QStringLiteral("json/getMsgList.json"),

@@ -14,6 +14,7 @@ class FakeClubProfile : public Bean, public IRepProfileModel {
 public:
     RepProfileVO profile;
     const RepProfileVO& repProfile() const override { return profile; }
+    void loadRepProfile() override {}
     void setRepProfile(const RepProfileVO& replaced) override { profile = replaced; }
     void saveData() override {}
     void getData() override {}

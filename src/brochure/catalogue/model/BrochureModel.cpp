@@ -1168,9 +1168,26 @@ std::optional<RepItemVO> BrochureModel::searchProductInRepItemTable(double campa
 
 QVariantMap BrochureModel::getProductInfo(const QString& lineNr, double campaignNumber)
 {
+    return productInfoOf(m_productTable.productPlace(campaignNumber, lineNr));
+}
+
+// Called for every line of a customer's order: one read transaction for all of them.
+QList<QVariantMap> BrochureModel::getProductInfoList(const QList<std::pair<QString, double>>& lines)
+{
+    QList<std::pair<double, QString>> keys;
+    keys.reserve(lines.size());
+    for (const auto& [lineNr, campaignNumber] : lines)
+        keys.append({campaignNumber, lineNr});
+    QList<QVariantMap> infos;
+    infos.reserve(lines.size());
+    for (const std::optional<ProductVO>& product : m_productTable.productPlaces(keys))
+        infos.append(productInfoOf(product));
+    return infos;
+}
+
+QVariantMap BrochureModel::productInfoOf(const std::optional<ProductVO>& product) const
+{
     QVariantMap info;
-    const std::optional<ProductVO> product =
-        getProductByLineNrAndCampaignNo(lineNr, campaignNumber);
     if (!product)
         return info;
     const Brochure brochure = getBrochureByBrochureID(product->brochureID);

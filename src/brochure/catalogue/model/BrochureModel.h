@@ -114,6 +114,8 @@ public:
     std::optional<RepItemVO> searchProductInRepItemTable(double campaignNumber,
                                                          const QString& lineNr);
     QVariantMap getProductInfo(const QString& lineNr, double campaignNumber);
+    // getProductInfo of each (line number, campaign number), in order.
+    QList<QVariantMap> getProductInfoList(const QList<std::pair<QString, double>>& lines);
     QList<Brochure> getNormalBrochureCollection() const;
     // The demo brochures of the selected pending order's campaign.
     QList<Brochure> getDemoBrochureCollection() const;
@@ -337,6 +339,7 @@ private:
 
     quint64 m_listRequest = 0;
     QHash<quint64, DataRequest> m_dataRequests;
+    QVariantMap productInfoOf(const std::optional<ProductVO>& product) const;
     BrochureProductTable m_productTable;
     ProdTypeLimitVO m_prodTypeLimitVO;
     JobKind m_runningJob = JobKind::None;

@@ -39,3 +39,9 @@ std::optional<SpreadVO> BrochureProductLookup::getSpreadById(const BrochureVO& b
 {
     return BrochureModel::getSpreadById(brochure, spreadId);
 }
+
+QList<QVariantMap>
+BrochureProductLookup::getProductInfoList(const QList<std::pair<QString, double>>& lines) const
+{
+    return m_brochures ? m_brochures->getProductInfoList(lines) : QList<QVariantMap>();
+}

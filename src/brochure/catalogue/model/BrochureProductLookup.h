@@ -1,13 +1,16 @@
 #pragma once
 
 #include "Bean.h"
+#include "IBrochureProductInfo.h"
 #include "IBrochureProductLookup.h"
 
 class BrochureModel;
 
-// The brochure model's stored products, brochures and spreads as the bag reads them, in the
-// forms the bag asks for. Bean "brochureProductLookup".
-class BrochureProductLookup : public Bean, public IBrochureProductLookup {
+// The brochure model's stored products, brochures and spreads as the bag and the customers'
+// orders read them, in the forms they ask for. Bean "brochureProductLookup".
+class BrochureProductLookup : public Bean,
+                              public IBrochureProductLookup,
+                              public IBrochureProductInfo {
     Q_OBJECT
 public:
     using Bean::Bean;
@@ -22,6 +25,8 @@ public:
     std::optional<BrochureVO> getBrochureByBrochureID(const QString& brochureId) const override;
     std::optional<SpreadVO> getSpreadById(const BrochureVO& brochure,
                                           const QString& spreadId) const override;
+    QList<QVariantMap>
+    getProductInfoList(const QList<std::pair<QString, double>>& lines) const override;
 
 private:
     BrochureModel* m_brochures = nullptr;

@@ -14,11 +14,19 @@ Q_LOGGING_CATEGORY(lcProductTable, "bexa.brochure.products")
 namespace {
 const QString DELETE_BROCHURE_ROWS =
     QStringLiteral("DELETE FROM ProductVO_Tbl WHERE brochureID = @brochureID;");
+// The look-up of one product by campaign and product id (customers' order lines, the bag) uses
+// the pair index; a table made before it existed gains it on the next write.
 const QStringList INDEXES{
     QStringLiteral("CREATE INDEX IF NOT EXISTS ProductVO_Tbl_campaignNumber ON ProductVO_Tbl "
                    "(campaignNumber);"),
+    QStringLiteral("CREATE INDEX IF NOT EXISTS ProductVO_Tbl_campaignNumber_productID ON "
+                   "ProductVO_Tbl (campaignNumber, productID);"),
     QStringLiteral(
         "CREATE INDEX IF NOT EXISTS ProductVO_Tbl_productID ON ProductVO_Tbl (productID);")};
+
+const QString SELECT_PLACE =
+    QStringLiteral("SELECT brochureID, spreadID, productName, pageNumber FROM ProductVO_Tbl "
+                   "WHERE campaignNumber = ?1 AND productID = ?2 LIMIT 1;");
 
 // The list columns are written as JSON text; nothing reads them back as rows but the look-ups.
 QVariantList listOf(const QVariant& stored)
@@ -53,9 +61,7 @@ bool BrochureProductTable::begin(bool updateMode, const QString& brochureIdToCle
 bool BrochureProductTable::createTable()
 {
     SqlConnection* db = m_database->sqlc();
-    if (db->hasTable(TABLE))
-        return true;
-    bool created = db->execute(SQLUtils::getCreateTableQuery<ProductVO>());
+    bool created = db->hasTable(TABLE) || db->execute(SQLUtils::getCreateTableQuery<ProductVO>());
     for (const QString& index : INDEXES)
         created = created && db->execute(index);
     if (!created)
@@ -98,6 +104,52 @@ void BrochureProductTable::drop()
 bool BrochureProductTable::exists()
 {
     return m_database && m_database->isTableExist(TABLE);
+}
+
+std::optional<ProductVO> BrochureProductTable::productPlace(double campaignNumber,
+                                                            const QString& productId)
+{
+    return productPlaces({{campaignNumber, productId}}).value(0);
+}
+
+namespace {
+std::optional<ProductVO> placeOf(SqlStatement& statement, double campaignNumber,
+                                 const QString& productId)
+{
+    statement.reset();
+    statement.clearBindings();
+    if (!statement.bindReal(1, campaignNumber) || !statement.bindText(2, productId) ||
+        statement.step() != SqlStatement::Step::Row)
+        return std::nullopt;
+    ProductVO product;
+    product.productID = productId;
+    product.campaignNumber = campaignNumber;
+    product.brochureID = statement.value(0).toString();
+    product.spreadID = statement.value(1).toString();
+    product.productName = statement.value(2).toString();
+    product.pageNumber = statement.value(3).toInt();
+    return product;
+}
+} // namespace
+
+// One transaction takes the file's read lock once for all the look-ups.
+QList<std::optional<ProductVO>>
+BrochureProductTable::productPlaces(const QList<std::pair<double, QString>>& products)
+{
+    QList<std::optional<ProductVO>> places(products.size());
+    SqlConnection* db = m_database ? m_database->sqlc() : nullptr;
+    if (products.isEmpty() || !db || !db->hasTable(TABLE))
+        return places;
+    SqlStatement statement = db->prepare(SELECT_PLACE);
+    if (!statement.isValid())
+        return places;
+    const bool inTransaction = db->begin();
+    for (qsizetype i = 0; i < products.size(); ++i)
+        places[i] = placeOf(statement, products.at(i).first, products.at(i).second);
+    statement = SqlStatement();
+    if (inTransaction)
+        db->commit();
+    return places;
 }
 
 std::optional<QVariantMap> BrochureProductTable::firstRow(const QString& sql,

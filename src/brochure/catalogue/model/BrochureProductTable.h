@@ -4,9 +4,11 @@
 #include "SqlStatement.h"
 
 #include <optional>
+#include <QList>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+#include <utility>
 
 class NativeLocalDataModel;
 
@@ -37,6 +39,14 @@ public:
     std::optional<ProductVO> firstProduct(const QString& sql, const QVariantMap& values);
     std::optional<QVariantMap> firstRow(const QString& sql, const QVariantMap& values);
     bool exists();
+    // The brochure, spread, page and name of the first product with that campaign and product
+    // id (the other fields stay empty), read straight through the pair index; none when there
+    // is none or the table is missing.
+    std::optional<ProductVO> productPlace(double campaignNumber, const QString& productId);
+    // productPlace for each (campaign number, product id), in order, in one read transaction
+    // through one prepared statement.
+    QList<std::optional<ProductVO>>
+    productPlaces(const QList<std::pair<double, QString>>& products);
 
     static ProductVO productObjectToVo(const QVariantMap& row);
 

@@ -27,7 +27,7 @@ public:
 
     void wire(Context& context) override;
 
-    Q_INVOKABLE virtual void loadProdTypeLimit();
+    Q_INVOKABLE void loadProdTypeLimit() override;
 
     QList<SyncStep> syncSteps() override;
 

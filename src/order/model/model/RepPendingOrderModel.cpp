@@ -782,6 +782,13 @@ void RepPendingOrderModel::applyTotal(RepPendingOrderVO& order, const QJsonObjec
     }
 }
 
+std::optional<RepPendingOrderVO> RepPendingOrderModel::repPendingOrderAt(int index) const
+{
+    if (index < 0 || index >= m_list.size())
+        return std::nullopt;
+    return *m_list.at(index);
+}
+
 void RepPendingOrderModel::updateRepPendingOrder(const QVariantMap& data, int index)
 {
     const QJsonObject total = QJsonObject::fromVariantMap(data).value(u"order").toObject();

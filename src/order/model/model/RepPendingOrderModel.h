@@ -4,6 +4,7 @@
 #include "IOrderReopening.h"
 #include "IPendingOrderMergeState.h"
 #include "IRepPendingOrderModel.h"
+#include "IRepPendingOrderTotals.h"
 #include "ISyncStepProvider.h"
 #include "Money.h"
 #include "OrderItemVO.h"
@@ -51,6 +52,7 @@ class LocalDataModel;
 class RepPendingOrderModel : public GatewayModel,
                              public ISyncStepProvider,
                              public IRepPendingOrderModel,
+                             public IRepPendingOrderTotals,
                              public IPendingOrderMergeState,
                              public IOrderReopening {
     Q_OBJECT
@@ -79,14 +81,17 @@ public:
 
     // Whether the list must be fetched again.
     Q_INVOKABLE bool isAPICallReq() const;
-    Q_INVOKABLE virtual void loadRepPendingOrdList();
+    Q_INVOKABLE void loadRepPendingOrdList() override;
     Q_INVOKABLE void loadRepPendingOrdDetail();
     Q_INVOKABLE void loadOrdDetail();
 
     // data: a REP_ORDER_TOTAL_LOADED answer {order: ...} or REP_ORDER_TOTAL_NOT_FOUND's
     // {code, message}.
     void updateRepInfo(const QVariantMap& data);
-    void updateRepPendingOrder(const QVariantMap& data, int index);
+    void updateRepPendingOrder(const QVariantMap& data, int index) override;
+    void setDataLoaded(bool loaded) override { isDataLoaded = loaded; }
+    int repPendingOrderCount() const override { return int(m_list.size()); }
+    std::optional<RepPendingOrderVO> repPendingOrderAt(int index) const override;
     // edit: {ordDetlId, qty, [prsnlInd], [custId]}.
     void editMyOrderItem(const QVariantMap& edit, bool isDelete);
     void updateRepPODetailVO(const OrderItemVO& line);

@@ -1,4 +1,5 @@
 #include "CatalogueHarness.h"
+#include "IBrochureProductInfo.h"
 #include "IPendingOrderMergeState.h"
 #include "RepItemVO.h"
 #include "SqlConnection.h"
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void productInfo_data();
     void productInfo();
     void productIdsCompareAsText();
+    void productInfoListThroughThePairIndex();
     void productTableMissing();
     void bagReadsThroughTheLookup();
     void itemTableTakesForSaleItems_data();
@@ -166,6 +168,33 @@ void tst_BrochureLookups::productIdsCompareAsText()
     QVERIFY(!h->model->getProductByBrochureAndSpreadID("b", "s2", "123"));
     QVERIFY(h->model->searchProductInProductTable(5, "123"));
     QVERIFY(!h->model->searchProductInProductTable(6, "123"));
+}
+
+// A customer order's lines look their products up together, each through the pair index.
+void tst_BrochureLookups::productInfoListThroughThePairIndex()
+{
+    const Brochure b = brochureWith("b", {});
+    storeProducts(b, {productObject("p1", "100"), productObject("p2", "200")});
+    b->pagesCollection = {spreadOf("s1", "http://img/s1-s.jpg", "")};
+    h->model->brochuresCollection = {b};
+    const IBrochureProductInfo& info = *h->lookup;
+
+    const QList<QVariantMap> found =
+        info.getProductInfoList({{"200", 5}, {"999", 5}, {"100", 6}, {"100", 5}});
+
+    QCOMPARE(found.size(), 4);
+    QCOMPARE(found.at(0).value("lineNrDesc").toString(), QString("Name 200"));
+    QCOMPARE(found.at(0).value("spreadID").toString(), QString("s1"));
+    QCOMPARE(found.at(1), QVariantMap());
+    QCOMPARE(found.at(2), QVariantMap());
+    QCOMPARE(found.at(3), h->model->getProductInfo("100", 5));
+    QVERIFY(info.getProductInfoList({}).isEmpty());
+    const SqlResult plan = h->native->sqlc()->query(
+        "EXPLAIN QUERY PLAN SELECT brochureID FROM ProductVO_Tbl WHERE campaignNumber = 5 AND "
+        "productID = '100' LIMIT 1;");
+    QVERIFY(plan.hasData());
+    const QString detail = plan.data.first().toMap().value("detail").toString();
+    QVERIFY2(detail.contains("ProductVO_Tbl_campaignNumber_productID"), qPrintable(detail));
 }
 
 // The bag's view of the same look-ups: copies of the records, none where the model has none.

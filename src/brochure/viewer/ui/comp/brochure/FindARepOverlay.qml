@@ -1,0 +1,61 @@
+import QtQuick
+import Bexa.Core
+import Bexa.Contracts
+import Bexa.Shell
+import Bexa.Controls
+
+// A full-width pink bar that works as one button, inviting a customer without a
+// representative to find one. A tap raises FindARepOverlayEvents.FIND_A_REP ("findARep"), which bubbles to the
+// bar's holders; the holder decides what follows. txtFindARep is kept and never shown.
+Item {
+    id: bar
+    objectName: "findARepOverlay"
+
+    property string txtSubmitWishlist: ""
+    property string txtFindARep: ""
+    readonly property real s: StyleSheet.scaleFactor
+    readonly property bool pressed: touch.pressed && touch.containsMouse
+
+    Rectangle {
+        objectName: "findARepBackground"
+        anchors.fill: parent
+        color: bar.pressed ? RectUtilConstants.COLOR_PINK_DOWN_STATE
+                           : RectUtilConstants.COLOR_PINK_RESET
+    }
+
+    BexaLabel {
+        objectName: "findARepLabel"
+        x: 15 * bar.s
+        anchors.verticalCenter: parent.verticalCenter
+        width: bar.width * 0.6
+        elide: Text.ElideRight
+        styleName: "text14HelveticaNormal"
+        color: "#FFFFFF"
+        text: bar.txtSubmitWishlist
+    }
+
+    StyleableBitmapImage {
+        objectName: "findARepIcon"
+        x: bar.width - 16 * bar.s - width
+        anchors.verticalCenter: parent.verticalCenter
+        width: 20 * bar.s
+        height: 20 * bar.s
+        styleName: "findARepIcon"
+    }
+
+    StyleableBitmapImage {
+        objectName: "findRepPeopleIcon"
+        x: bar.width - 50 * bar.s - width
+        y: bar.height - height
+        width: 40 * bar.s
+        height: 40 * bar.s
+        styleName: "findRepPeopleIcon"
+    }
+
+    MouseArea {
+        id: touch
+        objectName: "findARepTouch"
+        anchors.fill: parent
+        onClicked: ComponentEvents.raise(bar, FindARepOverlayEvents.FIND_A_REP)
+    }
+}

@@ -1,0 +1,9 @@
+#include "ViewerImageUrl.h"
+
+#include "AppStorage.h"
+
+QUrl ViewerImageUrl::of(const QString& address)
+{
+    const QString path = AppStorage::pathOfAddress(address);
+    return path.isEmpty() ? QUrl() : QUrl::fromLocalFile(path);
+}

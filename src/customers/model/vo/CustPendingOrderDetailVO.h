@@ -1,0 +1,66 @@
+#pragma once
+
+#include "CustPendingOrderItemVO.h"
+#include "Money.h"
+#include "StoredRecord.h"
+
+#include <limits>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// The detail of one customer's pending order: the customer's contact data and the lines. Kept
+// only inside the orderDetail of its list row.
+struct CustPendingOrderDetailVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(double cmpgnNr MEMBER cmpgnNr)
+    Q_PROPERTY(double cmpgnYrNr MEMBER cmpgnYrNr)
+    Q_PROPERTY(QString cityNm MEMBER cityNm)
+    Q_PROPERTY(QString custAddrTxt MEMBER custAddrTxt)
+    Q_PROPERTY(QString pstlCd MEMBER pstlCd)
+    Q_PROPERTY(double custId MEMBER custId)
+    Q_PROPERTY(QString custOrdDsplyTyp MEMBER custOrdDsplyTyp)
+    Q_PROPERTY(QString custStatus MEMBER custStatus)
+    Q_PROPERTY(QString dytmStdPhonCd MEMBER dytmStdPhonCd)
+    Q_PROPERTY(QString dytmPhonNr MEMBER dytmPhonNr)
+    Q_PROPERTY(QString emailAddrTxt MEMBER emailAddrTxt)
+    Q_PROPERTY(QString evngStdPhonCd MEMBER evngStdPhonCd)
+    Q_PROPERTY(QString evngPhonNr MEMBER evngPhonNr)
+    Q_PROPERTY(QString frstNm MEMBER frstNm)
+    Q_PROPERTY(QString lastNm MEMBER lastNm)
+    Q_PROPERTY(QString mddlNm MEMBER mddlNm)
+    Q_PROPERTY(QString mobileStdPhonCd MEMBER mobileStdPhonCd)
+    Q_PROPERTY(QString mobilePhonNr MEMBER mobilePhonNr)
+    Q_PROPERTY(QDateTime ordDate MEMBER ordDate)
+    Q_PROPERTY(double ordId MEMBER ordId)
+    Q_PROPERTY(Money ordPrice MEMBER ordPrice)
+    Q_PROPERTY(QString orgntnSrceCd MEMBER orgntnSrceCd)
+    Q_PROPERTY(int valid MEMBER valid)
+    Q_PROPERTY(QList<CustPendingOrderItemVO> orderItems MEMBER orderItems)
+
+public:
+    double cmpgnNr = std::numeric_limits<double>::quiet_NaN();
+    double cmpgnYrNr = std::numeric_limits<double>::quiet_NaN();
+    QString cityNm = QStringLiteral("");
+    QString custAddrTxt = QStringLiteral("");
+    QString pstlCd = QStringLiteral("");
+    double custId = std::numeric_limits<double>::quiet_NaN();
+    QString custOrdDsplyTyp = QStringLiteral("");
+    QString custStatus = QStringLiteral("");
+    QString dytmStdPhonCd = QStringLiteral("");
+    QString dytmPhonNr = QStringLiteral("");
+    QString emailAddrTxt = QStringLiteral("");
+    QString evngStdPhonCd = QStringLiteral("");
+    QString evngPhonNr = QStringLiteral("");
+    QString frstNm = QStringLiteral("");
+    QString lastNm = QStringLiteral("");
+    QString mddlNm = QStringLiteral("");
+    QString mobileStdPhonCd = QStringLiteral("");
+    QString mobilePhonNr = QStringLiteral("");
+    QDateTime ordDate;
+    double ordId = std::numeric_limits<double>::quiet_NaN();
+    Money ordPrice;
+    QString orgntnSrceCd = QStringLiteral("");
+    int valid = 0;
+    QList<CustPendingOrderItemVO> orderItems;
+};

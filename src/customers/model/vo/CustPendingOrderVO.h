@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Money.h"
+#include "StoredRecord.h"
+
+#include <limits>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
+// One order a customer sent the representative: a row of "CustPendingOrderVO_Tbl" in the plain
+// database. orderDetail holds the CustPendingOrderDetailVO once a detail was attached (null
+// before), stored whole in the row with its lines.
+struct CustPendingOrderVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(QString emailAddrTxt MEMBER emailAddrTxt)
+    Q_PROPERTY(QString frstNm MEMBER frstNm)
+    Q_PROPERTY(QString lastNm MEMBER lastNm)
+    Q_PROPERTY(QDateTime ordDate MEMBER ordDate)
+    Q_PROPERTY(Money ordPrice MEMBER ordPrice)
+    Q_PROPERTY(QString custStatus MEMBER custStatus)
+    Q_PROPERTY(int valid MEMBER valid)
+    Q_PROPERTY(QString ordCmpgnStatus MEMBER ordCmpgnStatus)
+    Q_PROPERTY(double custId MEMBER custId)
+    Q_PROPERTY(double ordId MEMBER ordId)
+    Q_PROPERTY(double cmpgnYrNr MEMBER cmpgnYrNr)
+    Q_PROPERTY(double cmpgnNr MEMBER cmpgnNr)
+    Q_PROPERTY(QString orgntnSrceCd MEMBER orgntnSrceCd)
+    Q_PROPERTY(QString orgntnTyp MEMBER orgntnTyp)
+    Q_PROPERTY(QString custOrdDsplyTyp MEMBER custOrdDsplyTyp)
+    Q_PROPERTY(int isDetailViewed MEMBER isDetailViewed)
+    Q_PROPERTY(QVariant orderDetail MEMBER orderDetail)
+
+public:
+    QString emailAddrTxt = QStringLiteral("");
+    QString frstNm = QStringLiteral("");
+    QString lastNm = QStringLiteral("");
+    QDateTime ordDate;
+    Money ordPrice;
+    // "new" (any case) marks a new customer.
+    QString custStatus = QStringLiteral("");
+    int valid = 0;
+    QString ordCmpgnStatus = QStringLiteral("");
+    double custId = std::numeric_limits<double>::quiet_NaN();
+    double ordId = std::numeric_limits<double>::quiet_NaN();
+    double cmpgnYrNr = std::numeric_limits<double>::quiet_NaN();
+    double cmpgnNr = std::numeric_limits<double>::quiet_NaN();
+    QString orgntnSrceCd = QStringLiteral("");
+    QString orgntnTyp = QStringLiteral("");
+    QString custOrdDsplyTyp = QStringLiteral("");
+    // 1 once the representative opened the order's detail.
+    int isDetailViewed = 0;
+    QVariant orderDetail;
+};

@@ -1,0 +1,45 @@
+import QtQuick
+import Bexa.Shell
+import Bexa.Controls
+
+// The customer list's add button: the plus icon, then its label (at most 50 wide) placed the
+// icon's width plus 13 from its start. The owner sets the label and listens for clicked on the
+// whole button.
+Item {
+    id: button
+
+    readonly property real scaleFactor: StyleSheet.scaleFactor
+    readonly property alias btnPlus: btnPlus
+    readonly property alias addLabel: addLabel
+
+    signal clicked()
+
+    width: addLabel.x + addLabel.width
+    height: parent ? parent.height : 48 * scaleFactor
+
+    IconButton {
+        id: btnPlus
+        objectName: "btnPlus"
+        anchors.verticalCenter: parent.verticalCenter
+        height: button.height
+        styleName: "iconAddCustomerButton"
+    }
+
+    BexaLabel {
+        id: addLabel
+        objectName: "addLabel"
+        x: btnPlus.width + 13 * button.scaleFactor
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, 50 * button.scaleFactor)
+        elide: Text.ElideRight
+        maximumLineCount: 1
+        styleName: "text14HelveticaBold"
+    }
+
+    // Over the icon too: the whole button is one target.
+    MouseArea {
+        objectName: "addTouch"
+        anchors.fill: parent
+        onClicked: button.clicked()
+    }
+}

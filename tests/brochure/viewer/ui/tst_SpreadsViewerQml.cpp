@@ -1,0 +1,295 @@
+#include "BusRecorder.h"
+#include "FindARepOverlayEvents.h"
+#include "HeardEvents.h"
+#include "Screenshots.h"
+#include "ViewerStage.h"
+
+#include <cmath>
+#include <QPointingDevice>
+
+namespace {
+const QByteArray viewerScene = "SpreadsViewer { objectName: \"viewer\" }";
+
+double contentX(ViewerStage& stage)
+{
+    return stage.find(QStringLiteral("spreadsViewerList"))->property("contentX").toDouble();
+}
+
+QObject* logicOf(QQuickItem* page)
+{
+    return page->property("logic").value<QObject*>();
+}
+} // namespace
+
+// The pager and its pages in a real window: drags, taps, zoom and pinch as a user makes them.
+class tst_SpreadsViewerQml : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void dragsPageAndSettleOnViewWidths();
+    void doubleTapZoomsAndBlocksPagingUntilTheNext();
+    void twoFingerPinchZooms();
+    void portraitZoomMasksTheHalfUnderTheTap();
+    void tapOnTheMiniPageAsksForTheFullBrochureOnce();
+    void iconsRaiseTheirEventsAndArrivalsReachThePage();
+    void turningTheViewLaysOutAroundTheSameSpread();
+    void theBarsPressLeaveAndTap();
+};
+
+void tst_SpreadsViewerQml::dragsPageAndSettleOnViewWidths()
+{
+    ViewerStage stage;
+    QVERIFY(stage.show(viewerScene, {360, 640}));
+    auto spreads = ViewerStage::brochure(ViewerStage::tenSpreads());
+    stage.open(spreads.get());
+    QQuickItem* strip = stage.find(QStringLiteral("spreadsViewerList"));
+    QCOMPARE(contentX(stage), 0.0);
+
+    // Cover, then the left and the right page of the first spread, then the next spread.
+    const QList<double> expected{360, 720, 1080, 1440};
+    for (double settled : expected) {
+        stage.drag(-120);
+        QTRY_VERIFY(!strip->property("moving").toBool());
+        QVERIFY(waitUntilSettled(stage.view()));
+        QCOMPARE(contentX(stage), settled);
+    }
+    QCOMPARE(strip->property("indexInView").toInt(), 2);
+    // Back by one page.
+    stage.drag(120);
+    QTRY_VERIFY(!strip->property("moving").toBool());
+    QVERIFY(waitUntilSettled(stage.view()));
+    QCOMPARE(contentX(stage), 1080.0);
+    QVERIFY(stage.page(1) && stage.page(2) && stage.page(3));
+    QVERIFY(!stage.page(0));
+}
+
+void tst_SpreadsViewerQml::doubleTapZoomsAndBlocksPagingUntilTheNext()
+{
+    ViewerStage stage;
+    QVERIFY(stage.show(viewerScene, {640, 400}));
+    auto spreads = ViewerStage::brochure(ViewerStage::tenSpreads());
+    stage.open(spreads.get(), 1);
+    QQuickItem* strip = stage.find(QStringLiteral("spreadsViewerList"));
+    HeardEvents heard(strip, {BrochureEvents::DISABLE_SCROLL, BrochureEvents::ENABLE_SCROLL,
+                              BrochureEvents::SHOW_PRODUCT_LIST});
+    QQuickItem* page = stage.page(1);
+    QVERIFY(page);
+    QObject* logic = logicOf(page);
+    QCOMPARE(contentX(stage), 640.0);
+
+    stage.click(page);
+    stage.click(page);
+    stage.time().advance(300);
+    QCOMPARE(logic->property("scale").toDouble(), 2.0);
+    QVERIFY(!strip->property("interactive").toBool());
+    QCOMPARE(heard.count(BrochureEvents::DISABLE_SCROLL), 1);
+    QCOMPARE(heard.count(BrochureEvents::SHOW_PRODUCT_LIST), 0);
+
+    stage.drag(-200);
+    QVERIFY(waitUntilSettled(stage.view()));
+    QCOMPARE(contentX(stage), 640.0);
+
+    stage.click(page);
+    stage.click(page);
+    stage.time().advance(300);
+    QCOMPARE(logic->property("scale").toDouble(), 1.0);
+    QVERIFY(strip->property("interactive").toBool());
+    QCOMPARE(heard.count(BrochureEvents::ENABLE_SCROLL), 1);
+    stage.drag(-200);
+    QTRY_VERIFY(!strip->property("moving").toBool());
+    QVERIFY(waitUntilSettled(stage.view()));
+    QCOMPARE(contentX(stage), 1280.0);
+
+    // A single tap on the product frame reaches the pager's hot-spot test.
+    QQuickItem* next = stage.page(2);
+    stage.click(next, {next->width() / 4, next->height() / 4});
+    stage.time().advance(300);
+    QCOMPARE(heard.count(BrochureEvents::SHOW_PRODUCT_LIST), 1);
+    QCOMPARE(spreads->recordAt<SpreadVO>(2)->products.at(0).isSelected, 1);
+}
+
+void tst_SpreadsViewerQml::twoFingerPinchZooms()
+{
+    ViewerStage stage;
+    QVERIFY(stage.show(viewerScene, {640, 400}));
+    auto spreads = ViewerStage::brochure(ViewerStage::tenSpreads());
+    stage.open(spreads.get(), 1);
+    QQuickItem* strip = stage.find(QStringLiteral("spreadsViewerList"));
+    QQuickItem* page = stage.page(1);
+    QObject* logic = logicOf(page);
+    QVERIFY(waitUntilSettled(stage.view()));
+
+    QPointingDevice* touch = QTest::createTouchDevice();
+    QQuickView* window = stage.view();
+    const QPoint centre(320, 200);
+    QTest::touchEvent(window, touch)
+        .press(0, centre - QPoint(20, 0))
+        .press(1, centre + QPoint(20, 0));
+    // Each update adds its relative growth to the scale: spreading the fingers fifteenfold
+    // goes well past 2.
+    for (int step = 1; step <= 20; ++step) {
+        QTest::touchEvent(window, touch)
+            .move(0, centre - QPoint(20 + 14 * step, 0))
+            .move(1, centre + QPoint(20 + 14 * step, 0));
+    }
+    QTest::touchEvent(window, touch)
+        .release(0, centre - QPoint(300, 0))
+        .release(1, centre + QPoint(300, 0));
+    QTRY_VERIFY(logic->property("zoomed").toBool());
+    stage.time().advance(300);
+    QCOMPARE(logic->property("scale").toDouble(), 2.0);
+    QVERIFY(!strip->property("interactive").toBool());
+}
+
+void tst_SpreadsViewerQml::portraitZoomMasksTheHalfUnderTheTap()
+{
+    ViewerStage stage;
+    QVERIFY(stage.show(viewerScene, {360, 640}));
+    auto spreads = ViewerStage::brochure(ViewerStage::tenSpreads());
+    stage.open(spreads.get(), 1);
+    QQuickItem* strip = stage.find(QStringLiteral("spreadsViewerList"));
+    strip->setProperty("contentX", 720);
+    QQuickItem* page = stage.page(1);
+    auto* masked = const_cast<QQuickItem*>(findItemNamed(page, QStringLiteral("maskedImage")));
+    const double maskWidth = masked->property("maskWidth").toDouble();
+    QCOMPARE(maskWidth, 720.0);
+
+    // The right page, on screen now: only its half is drawn, the component keeps its width.
+    stage.click(page, {540, 200});
+    stage.click(page, {540, 200});
+    stage.time().advance(300);
+    QCOMPARE(masked->property("mask").toString(), QStringLiteral("left"));
+    QCOMPARE(masked->width(), maskWidth);
+    QMetaObject::invokeMethod(masked, "setMaskRight");
+    QCOMPARE(masked->property("mask").toString(), QStringLiteral("left"));
+
+    stage.click(page, {540, 200});
+    stage.click(page, {540, 200});
+    stage.time().advance(300);
+    QCOMPARE(masked->property("mask").toString(), QString());
+    QCOMPARE(masked->width(), maskWidth);
+    QCOMPARE(masked->x(), 0.0);
+}
+
+void tst_SpreadsViewerQml::tapOnTheMiniPageAsksForTheFullBrochureOnce()
+{
+    ViewerStage stage;
+    QVERIFY(stage.show(viewerScene, {360, 640}));
+    auto spreads = ViewerStage::brochure({"cover", "spread", "mini"});
+    stage.open(spreads.get(), 2);
+    QQuickItem* viewer = stage.find(QStringLiteral("viewer"));
+    HeardEvents heard(viewer,
+                      {BrochureEvents::DOWNLOAD_FULL_FROM_MINI, BrochureEvents::SPREADS_SWIPE});
+    QQuickItem* page = stage.page(2);
+    QVERIFY(page);
+    QQuickItem* panel =
+        const_cast<QQuickItem*>(findItemNamed(page, QStringLiteral("miniDownloadPanelPortrait")));
+    QVERIFY(panel);
+    QCOMPARE(findItemNamed(panel, QStringLiteral("miniCampaign"))->property("text").toString(),
+             QStringLiteral("[Campaign] 7"));
+
+    stage.click(panel, {panel->width() / 2, 30});
+    QCOMPARE(heard.count(BrochureEvents::DOWNLOAD_FULL_FROM_MINI), 1);
+    QQuickItem* icon =
+        const_cast<QQuickItem*>(findItemNamed(panel, QStringLiteral("miniDownloadIcon")));
+    stage.click(icon);
+    QCOMPARE(heard.count(BrochureEvents::DOWNLOAD_FULL_FROM_MINI), 2);
+    QCOMPARE(heard.count(BrochureEvents::SPREADS_SWIPE), 2);
+}
+
+void tst_SpreadsViewerQml::iconsRaiseTheirEventsAndArrivalsReachThePage()
+{
+    ViewerStage stage;
+    QVERIFY(stage.show(viewerScene, {360, 640}));
+    BusRecorder onBus(stage.bus());
+    auto spreads = ViewerStage::brochure({"cover", "spread", "back"}, {1, 0, 1});
+    stage.open(spreads.get());
+    QQuickItem* viewer = stage.find(QStringLiteral("viewer"));
+    HeardEvents heard(viewer, {BrochureEvents::SHOW_LEGAL_NOTICE});
+
+    stage.click(const_cast<QQuickItem*>(findItemNamed(stage.page(0), QStringLiteral("legalIcon"))));
+    QCOMPARE(heard.count(BrochureEvents::SHOW_LEGAL_NOTICE), 1);
+    QCOMPARE(onBus.count(BrochureEvents::SHOW_LEGAL_NOTICE), 1);
+
+    // The download icon's request reaches the bus though nothing on the way listens; a second
+    // tap under the loader asks nothing more.
+    QMetaObject::invokeMethod(viewer, "setSelectedListIndex", Q_ARG(QVariant, 1));
+    stage.time().advance(400);
+    QQuickItem* page = stage.page(1);
+    auto* icon = const_cast<QQuickItem*>(findItemNamed(page, QStringLiteral("downloadIcon")));
+    QVERIFY(icon);
+    stage.click(icon);
+    QVERIFY(findItemNamed(page, QStringLiteral("pageLoader")));
+    stage.click(icon);
+    QCOMPARE(onBus.count(BrochureEvents::DOWNLOAD_SPREAD_IMAGE), 1);
+    const auto asked = qvariant_cast<SpreadVO>(
+        onBus.last(BrochureEvents::DOWNLOAD_SPREAD_IMAGE).dataMap().value("spread"));
+    QCOMPARE(asked.spreadID, QStringLiteral("S1"));
+
+    // The arrived image: the page shows it, with no icons or loaders left.
+    QVariantMap arrived = spreads->get(1);
+    arrived.insert("isDownloaded", 1);
+    arrived.insert("mediumImagePathLocal",
+                   ViewerStage::writeSpread(1, {586, 400}, QStringLiteral("spread")));
+    arrived.remove("products");
+    arrived.remove("multimedia");
+    QMetaObject::invokeMethod(viewer, "updateData", Q_ARG(QVariant, arrived));
+    QVERIFY(!findItemNamed(page, QStringLiteral("pageLoader")));
+    QVERIFY(!findItemNamed(page, QStringLiteral("downloadIcon")));
+    auto* picture = findItemNamed(page, QStringLiteral("spreadPicture"));
+    QTRY_COMPARE(picture->property("status").toInt(), 1);
+    // In portrait the loaded picture is fitted into the two-screen box, its shape kept.
+    const QQuickItem* masked = findItemNamed(page, QStringLiteral("maskedImage"));
+    QCOMPARE(masked->width(), 720.0);
+    QCOMPARE(masked->height(), std::trunc(400 * 720 / 586.0));
+}
+
+void tst_SpreadsViewerQml::turningTheViewLaysOutAroundTheSameSpread()
+{
+    ViewerStage stage;
+    QVERIFY(stage.show(viewerScene, {360, 640}));
+    auto spreads = ViewerStage::brochure(ViewerStage::tenSpreads());
+    stage.open(spreads.get(), 5);
+    QCOMPARE(contentX(stage), 9 * 360.0);
+    QQuickItem* viewer = stage.find(QStringLiteral("viewer"));
+    stage.view()->resize(640, 360);
+    QMetaObject::invokeMethod(viewer, "onAppResize", Q_ARG(QVariant, 360), Q_ARG(QVariant, 640));
+    stage.time().advance(200);
+    QCOMPARE(viewer->property("selectedIndex").toInt(), 5);
+    QCOMPARE(contentX(stage), 5 * 640.0);
+    QQuickItem* page = stage.page(5);
+    QVERIFY(page);
+    QCOMPARE(page->property("mode").toString(), QStringLiteral("landscape"));
+    QCOMPARE(page->width(), 640.0);
+}
+
+void tst_SpreadsViewerQml::theBarsPressLeaveAndTap()
+{
+    ViewerStage stage;
+    QVERIFY(stage.show("Item { objectName: \"holder\"; width: 360; height: 120\n"
+                       "FindARepOverlay { objectName: \"bar\"; y: 40; width: 360; height: 52\n"
+                       "txtSubmitWishlist: \"Find one\"; txtFindARep: \"hidden\" } }",
+                       {360, 200}));
+    QQuickItem* holder = stage.find(QStringLiteral("holder"));
+    QQuickItem* bar = stage.find(QStringLiteral("bar"));
+    HeardEvents heard(holder, {FindARepOverlayEvents::FIND_A_REP});
+    QVERIFY(waitUntilSettled(stage.view()));
+    const QPoint inside = bar->mapToScene(QPointF(100, 26)).toPoint();
+
+    QTest::mousePress(stage.view(), Qt::LeftButton, {}, inside);
+    QVERIFY(bar->property("pressed").toBool());
+    QTest::mouseMove(stage.view(), inside + QPoint(0, 100));
+    QVERIFY(!bar->property("pressed").toBool());
+    QTest::mouseRelease(stage.view(), Qt::LeftButton, {}, inside + QPoint(0, 100));
+    QCOMPARE(heard.count(FindARepOverlayEvents::FIND_A_REP), 0);
+
+    stage.click(bar);
+    QCOMPARE(heard.count(FindARepOverlayEvents::FIND_A_REP), 1);
+    QCOMPARE(findItemNamed(bar, QStringLiteral("findARepLabel"))->property("text").toString(),
+             QStringLiteral("Find one"));
+    bar->setProperty("txtSubmitWishlist", QStringLiteral("Later text"));
+    QCOMPARE(findItemNamed(bar, QStringLiteral("findARepLabel"))->property("text").toString(),
+             QStringLiteral("Later text"));
+}
+
+QTEST_MAIN(tst_SpreadsViewerQml)
+#include "tst_SpreadsViewerQml.moc"

@@ -1,0 +1,102 @@
+#include "AppConfigModel.h"
+#include "BusRecorder.h"
+#include "ControllerOverlays.h"
+#include "CustomerDetailsModel.h"
+#include "CustomerListRule.h"
+#include "CustomerRows.h"
+#include "CustomerViewEvent.h"
+#include "DemoMarket.h"
+#include "FakeGateway.h"
+#include "LoginModel.h"
+#include "PersistenceModel.h"
+#include "PopOverView.h"
+#include "QuickSettle.h"
+#include "RunningApp.h"
+#include "Screenshots.h"
+#include "Settings.h"
+#include "StringConstants.h"
+#include "TempAppStorage.h"
+
+#include <memory>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTest>
+
+// Demonstration mode without a network: the demo representative signs in with the packaged
+// answer, the packaged customer book loads, and the customer picker opened by name, as the
+// brochure viewer opens it, shows the customers under their letters and searches them.
+class tst_CustomerPickerDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void signedInRepPicksAPackagedCustomer();
+};
+
+void tst_CustomerPickerDemoJourney::signedInRepPicksAPackagedCustomer()
+{
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    FakeGateway gateway;
+    QVERIFY(gateway.start());
+    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
+    auto running = std::make_unique<RunningApp>();
+    QVERIFY(running->window);
+    chooseDemoMarket(*running, "FR");
+    if (QTest::currentTestFailed())
+        return;
+
+    auto* login = running->context->get<LoginModel>();
+    auto* config = running->context->get<AppConfigModel>();
+    auto* customers = running->context->get<CustomerDetailsModel>();
+    QVERIFY(login && config && customers);
+    login->validateRepUser("demo", "secret");
+    QTRY_VERIFY_WITH_TIMEOUT(!config->userVO().token.isEmpty(), 10000);
+    config->userVO().isRep = 1;
+    if (customers->customerGroupList().isEmpty())
+        customers->loadCustomerList();
+    QTRY_VERIFY_WITH_TIMEOUT(customers->customerGroupList().size() > 10, 10000);
+
+    BusRecorder recorder(running->context->bus());
+    QObject opener;
+    QPointer<PopOverView> picker =
+        ControllerOverlays::create(running->app, "CustomerListPopOverView", &opener,
+                                   {{"targetView", StringConstants::BROCHURE_VIEW_LABEL}});
+    QVERIFY(picker);
+    QCOMPARE(picker->objectName(), QStringLiteral("customerListPopOverView"));
+    picker->open(QString(), QString(), 1, 500);
+    QTRY_VERIFY_WITH_TIMEOUT(picker->isOpen() && picker->y() == 0, 10000);
+    QVERIFY(waitUntilSettled(running->window));
+    QVERIFY(running->window->grabWindow().save(
+        screenshotPath(QStringLiteral("CustomerListPopOverView_demo_FR.png"))));
+
+    auto* list = picker->property("customerList").value<QQuickItem*>();
+    auto* rule = list->property("rule").value<CustomerListRule*>();
+    // Grouped: the first packaged customers sit under "A", headed by their letter.
+    const QStringList shown = shownRowNames(*rule);
+    QVERIFY2(shown.mid(shown.indexOf("[A]"), 3) == (QStringList{"[A]", "Adam Ray", "anna Berg"}),
+             qPrintable(shown.join(", ")));
+    QVERIFY(shown.contains("[B]"));
+
+    auto* box = list->property("searchBox").value<QQuickItem*>();
+    QObject* field = box->property("formItem").value<QObject*>()->property("txt").value<QObject*>();
+    field->setProperty("text", "BERG");
+    QCOMPARE(rule->shownRows()->rowCount(), 1);
+    QCOMPARE(rule->recordAt(0).value<CustomerDetailsVO>().displayName, QStringLiteral("anna Berg"));
+
+    auto* view = list->property("filteredList").value<QQuickItem*>();
+    QVERIFY(waitUntilSettled(running->window));
+    QQuickItem* row = nullptr;
+    QMetaObject::invokeMethod(view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, 0));
+    QVERIFY(row);
+    QTest::mouseClick(running->window, Qt::LeftButton, {}, sceneCentre(row));
+    QCOMPARE(recorder.count(CustomerViewEvent::SELECTED_ITEM_FOR_BROCHURE), 1);
+    QCOMPARE(customers->selectedCustomer().value<CustomerDetailsVO>().customerId,
+             QStringLiteral("DEMO-C-1002"));
+    QTRY_VERIFY_WITH_TIMEOUT(!picker, 10000);
+
+    running.reset();
+    Settings::clearOverrides();
+}
+
+QTEST_MAIN(tst_CustomerPickerDemoJourney)
+#include "tst_CustomerPickerDemoJourney.moc"
