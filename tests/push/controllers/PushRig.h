@@ -35,6 +35,8 @@ public:
     void getData() override {}
     void resetModel() override {}
     void clearLastUpdated() override { ++cleared; }
+    void getMessageList() override {}
+    void updateUnreadMessages() override {}
     int cleared = 0;
 };
 
