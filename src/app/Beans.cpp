@@ -56,6 +56,7 @@
 #include "SelfAppointmentModel.h"
 #include "ServiceURLModel.h"
 #include "ShareController.h"
+#include "ShippingAddressModel.h"
 #include "SocialProfileRepEditModel.h"
 #include "SocialProfileRepModel.h"
 #include "SpreadDownloadManager.h"
@@ -132,13 +133,16 @@ void Beans::populate(Context& context)
     context.add<PricingDetailModel>("pricingDetailModel");
     context.add<OrderTotalModel>("orderTotalModel");
 
+    // Shipping and delivery.
+    context.add<ShippingAddressModel>("shippingAddressModel");
+
     // Customers and customer orders.
     context.add<CustPendingOrderModel>("custPendingOrderModel");
     context.add<CustomerDetailsModel>("customerDetailsModel");
     context.add<CustomerModel>("customerModel");
     context.add<ValidateCustomerModel>("validatecustomermodel");
 
-    // Offers.
+    // Offers; also the item catalogue look-ups the bag reads (IRepItemLookup).
     context.add<OffersModel>("offersModel");
 
     // Checkout add-ons and deals.

@@ -11,6 +11,7 @@
 #include "FullRepOrderingVO.h"
 #include "IOffersProfile.h"
 #include "IServiceDirectory.h"
+#include "ISyncState.h"
 #include "LocalDataModel.h"
 #include "NativeLocalDataModel.h"
 #include "OffersModel.h"
@@ -42,13 +43,22 @@ class FakeOffersProfile : public Bean, public IOffersProfile {
 public:
     QString accountType = "REP";
     QVariantList campaigns{QVariantMap{{"campaignYear", "17"}, {"campaignNum", 1}}};
+    QVariantList itemCampaigns{QVariantMap{{"campaignYear", "16"}, {"campaignNum", 5}},
+                               QVariantMap{{"campaignYear", "16"}, {"campaignNum", 6}}};
     QStringList segmentLines;
     QString facility;
 
     QString acctTyp() const override { return accountType; }
     QVariantList oppurCampaignArr() const override { return campaigns; }
+    QVariantList itemCampaignArr() const override { return itemCampaigns; }
     QStringList sgmntdLineNrArray() const override { return segmentLines; }
     QString shpngFcltyCd() const override { return facility; }
+};
+
+class FakeSyncState : public Bean, public ISyncState {
+public:
+    bool syncing = false;
+    bool isSyncing() const override { return syncing; }
 };
 
 struct OffersFixture {
@@ -67,6 +77,7 @@ struct OffersFixture {
     FakeOffersProfile* profile = nullptr;
     RepPendingOrderModel* orders = nullptr;
     PricingDetailModel* pricing = nullptr;
+    FakeSyncState* syncState = nullptr;
     OffersModel* model = nullptr;
 
     explicit OffersFixture(bool packaged = false)
@@ -85,6 +96,7 @@ struct OffersFixture {
         profile = context.add<FakeOffersProfile>("repProfileModel");
         orders = context.add<RepPendingOrderModel>("repPendingOrderModel");
         pricing = context.add<PricingDetailModel>("pricingDetailModel");
+        syncState = context.add<FakeSyncState>("syncManager");
         model = context.add<OffersModel>("offersModel");
         context.start();
         local->connect();

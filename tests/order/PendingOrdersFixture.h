@@ -18,6 +18,7 @@
 #include "LocalDataModel.h"
 #include "TempAppStorage.h"
 
+#include <functional>
 #include <memory>
 #include <QHash>
 #include <QTest>
@@ -53,6 +54,8 @@ struct PendingOrdersFixture {
     LocalDataModel* local = nullptr;
     AppConfigModel* config = nullptr;
     FakeTokenRenewer* renewer = nullptr;
+    // Adds the beans a test needs besides the model, before the context starts.
+    std::function<void(Context&)> addBeans;
 
     template <class Model>
     Model* start(const QString& beanId)
@@ -68,6 +71,8 @@ struct PendingOrdersFixture {
         context.add<LanguageModel>("languageModel");
         renewer = context.add<FakeTokenRenewer>("loginModel");
         Model* model = context.add<Model>(beanId);
+        if (addBeans)
+            addBeans(context);
         context.start();
         if (!local->connect() || !encrypted->connect())
             return nullptr;

@@ -73,6 +73,31 @@ public:
     void updateUnreadMessages() override { record(QStringLiteral("updateUnreadMessages")); }
 };
 
+class FakeShippingAddressModel : public StoredFake<IShippingAddressModel> {
+public:
+    using StoredFake::StoredFake;
+
+    const ShippingAddressVO* shipAddrVO() const override { return nullptr; }
+    const ShippingDetailsVO* shipDetlVO() const override { return nullptr; }
+    void loadShippingData(const QStringList&, const QVariantMap&) override
+    {
+        record(QStringLiteral("loadShippingData"));
+    }
+    void selectShippingAddress(const DeliveryAddressVO&, const QString&, int) override
+    {
+        record(QStringLiteral("selectShippingAddress"));
+    }
+    void updateTimeSlot(const QString&) override { record(QStringLiteral("updateTimeSlot")); }
+    void getPUPAddr(const QVariantMap&) override { record(QStringLiteral("getPUPAddr")); }
+    void loadShippingDetailsData() override { record(QStringLiteral("loadShippingDetailsData")); }
+    void mergeRepForPayment() override { record(QStringLiteral("mergeRepForPayment")); }
+    void saveData() override { record(QStringLiteral("saveData")); }
+    void updateAddress(const DeliveryAddressVO&) override
+    {
+        record(QStringLiteral("updateAddress"));
+    }
+};
+
 class FakeLaunchModel : public StoredFake<ILaunchModel> {
 public:
     using StoredFake::StoredFake;
@@ -122,6 +147,7 @@ public:
         record(QStringLiteral("addItem"));
     }
     void syncWishlist() override { record(QStringLiteral("syncWishlist")); }
+    int totalItemsLength() const override { return int(added.size()); }
 
     QVariantList added;
 };
@@ -432,7 +458,7 @@ inline Bean* addFeatureFake(Context& context, const QString& id, QStringList* lo
          }},
         {QStringLiteral("shippingAddressModel"),
          [](const QString& name, QStringList* to) {
-             return std::make_unique<StoredFake<IShippingAddressModel>>(name, to);
+             return std::make_unique<FakeShippingAddressModel>(name, to);
          }},
         {QStringLiteral("orderHistoryModel"),
          [](const QString& name, QStringList* to) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 // One gateway call as a model describes it. GatewayModel builds the envelope from it, keeps it
@@ -53,6 +54,8 @@ struct GatewayCall {
     // A "600" of a signed-in call waits for a token renewal; off, it is a refusal like any
     // other code.
     bool renewsToken = true;
+    // Common fields the envelope leaves out (a service that takes no acctNr).
+    QStringList leftOutFields;
     // Adds isZantRolloutComplete when the market has a Zant roll-out.
     bool zantRollout = false;
     // The three-digit code a transport failure records in AppConstants::API_ERROR_CODE;
@@ -83,6 +86,7 @@ struct GatewayCall {
     GatewayCall& leavingOutEmptyCredentials() { return leavesOutEmptyCredentials = true, *this; }
     GatewayCall& readingEveryAnswer() { return readsEveryAnswer = true, *this; }
     GatewayCall& withoutTokenRenewal() { return renewsToken = false, *this; }
+    GatewayCall& leavingOut(const QStringList& names) { return leftOutFields = names, *this; }
     GatewayCall& withZantRollout() { return zantRollout = true, *this; }
     GatewayCall& withErrorCode(const QString& code) { return errorCode = code, *this; }
     GatewayCall& offeringRetry(bool retry = true) { return offersRetry = retry, *this; }

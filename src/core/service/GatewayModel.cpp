@@ -101,6 +101,8 @@ QVariantMap GatewayModel::envelope(const GatewayCall& call) const
         if (!zant.isEmpty())
             fields[QStringLiteral("isZantRolloutComplete")] = zant;
     }
+    for (const QString& name : call.leftOutFields)
+        fields.remove(name);
     fields.insert(call.fields);
     return {{call.envelopeName, fields}};
 }
@@ -392,6 +394,10 @@ void GatewayModel::raiseResultError(const QString& functionName, const QString& 
                      {QStringLiteral("className"), QString::fromLatin1(metaObject()->className())},
                      {QStringLiteral("desc"), desc},
                      {QStringLiteral("errCode"), errCode}};
+    if (m_reportsMessageAndCode) {
+        data.insert(QStringLiteral("message"), desc);
+        data.insert(QStringLiteral("code"), errCode);
+    }
     data.insert(step);
     m_bus->dispatch(AppErrorEvent(AppErrorEvent::ON_RESULT_ERROR, data));
 }

@@ -133,6 +133,10 @@ protected:
     // The text for a service code, the service's own message when there is none.
     QString errorText(const QString& code, const QString& msg, int userKind = -1) const;
 
+    // Every ON_RESULT_ERROR of this model also carries {message, code}, with the values of
+    // {desc, errCode}, for readers that look for those names.
+    void setReportsMessageAndCode(bool on) { m_reportsMessageAndCode = on; }
+
     EventBus* bus() const { return m_bus; }
     IServiceDirectory* directory() const { return m_directory; }
     IUserSession* session() const { return m_session; }
@@ -168,4 +172,5 @@ private:
     // The call whose answer the hooks are reading, while they do.
     const GatewayCall* m_reading = nullptr;
     QList<PendingCall> m_awaitingToken;
+    bool m_reportsMessageAndCode = false;
 };

@@ -107,3 +107,27 @@ bool OfferReader::isAvailableOnLoad(const OfferVO& offer)
            (offer.offrSctnId == OfferConstants::SECTION_STORE &&
             offer.offrClsfctnTyp == OfferConstants::CLASS_STORE);
 }
+
+BrochurePackVO OfferReader::packFrom(const QJsonObject& brochure, const QJsonObject& detail)
+{
+    BrochurePackVO pack;
+    pack.cmpgnNr = OfferValues::asSent(brochure, QStringLiteral("cmpgnNr"));
+    pack.cmpgnNrYr = OfferValues::asSent(brochure, QStringLiteral("cmpgnYrNr"));
+    pack.lineDesc = OfferValues::asSent(detail, QStringLiteral("lineDesc"));
+    pack.lineNr = OfferValues::asSent(detail, QStringLiteral("lineNr"));
+    const auto textIfPresent = [&detail](const QString& key, QString* field) {
+        if (detail.contains(key))
+            *field = OfferValues::asSent(detail, key);
+    };
+    textIfPresent(QStringLiteral("coverImageUrl"), &pack.coverImageUrl);
+    textIfPresent(QStringLiteral("brochureCampaignNum"), &pack.brochureCampaignNum);
+    textIfPresent(QStringLiteral("itemOrderCampaignNum"), &pack.itemOrderCampaignNum);
+    textIfPresent(QStringLiteral("brochureCampaignYear"), &pack.brochureCampaignYear);
+    textIfPresent(QStringLiteral("itemOrderCampaignYear"), &pack.itemOrderCampaignYear);
+    textIfPresent(QStringLiteral("langCd"), &pack.langCd);
+    if (detail.contains(QStringLiteral("itemCount")))
+        pack.itemCount = OfferValues::number(detail, QStringLiteral("itemCount"));
+    if (detail.contains(QStringLiteral("defaultValue")))
+        pack.defaultValue = OfferValues::number(detail, QStringLiteral("defaultValue"));
+    return pack;
+}

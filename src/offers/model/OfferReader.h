@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BrochurePackVO.h"
 #include "OfferVO.h"
 
 #include <QJsonObject>
@@ -15,4 +16,6 @@ public:
     static OfferItemVO itemFrom(const QJsonObject& item);
     // Brochure offers and the store's own class are available as soon as they are loaded.
     static bool isAvailableOnLoad(const OfferVO& offer);
+    // One line detail of a brochure entry of the packs answer, with the entry's campaign.
+    static BrochurePackVO packFrom(const QJsonObject& brochure, const QJsonObject& detail);
 };

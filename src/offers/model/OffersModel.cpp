@@ -1,5 +1,6 @@
 #include "OffersModel.h"
 
+#include "ANEDatabaseEvent.h"
 #include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "AppErrorEvent.h"
@@ -11,7 +12,10 @@
 #include "IOffersProfile.h"
 #include "IPendingOrderMergeState.h"
 #include "IPricingDetailModel.h"
+#include "IServiceDirectory.h"
 #include "ISyncRun.h"
+#include "ISyncState.h"
+#include "IUserSession.h"
 #include "JsConv.h"
 #include "LocalDataModel.h"
 #include "NativeLocalDataModel.h"
@@ -19,12 +23,15 @@
 #include "OfferQuery.h"
 #include "OfferReader.h"
 #include "OfferValues.h"
+#include "OutageModelEvent.h"
 #include "Records.h"
 #include "Scheduler.h"
 #include "SyncStepNames.h"
+#include "Utils.h"
 
 #include <exception>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcOffers, "bexa.offers")
@@ -37,6 +44,10 @@ const QString OFFR_ID = QStringLiteral("offrId");
 const QString INSTANT_VERSION = QStringLiteral("3");
 const QString RESEND_FUNC_NAME = QStringLiteral("offersModel_refreshToken");
 const QString OWN_LINE = QStringLiteral("0");
+const QString ITEM_REQUEST = QStringLiteral("lclLineNrReq");
+const QString TOKEN = QStringLiteral("token");
+const QString OUTAGE_ERROR = QStringLiteral("10102");
+const QString OUTAGE_MARK = QStringLiteral("A10102");
 
 const QStringList INSTANT_SECTIONS{OfferConstants::SECTION_INSTANT,
                                    OfferConstants::SECTION_INSTANT_MORE};
@@ -63,6 +74,16 @@ void OffersModel::wire(Context& context)
     m_profile = context.get<IOffersProfile>();
     m_pendingOrders = context.get<IPendingOrderMergeState>();
     m_pricing = context.get<IPricingDetailModel>();
+    m_syncState = context.get<ISyncState>();
+    m_catalogue = RepItemTable(m_native);
+}
+
+void OffersModel::subscribe(EventBus& bus)
+{
+    GatewayModel::subscribe(bus);
+    // The native load has ended, whoever reported it.
+    bus.on(OffersModelEvent::GET_ITEM_DATA_SUCCESS, this, [this] { clearNativeLoad(); });
+    bus.on(OffersModelEvent::GET_ITEM_DATA_FAILURE, this, [this] { clearNativeLoad(); });
 }
 
 const FullRepOrderingVO* OffersModel::fullRepOrdering() const
@@ -81,8 +102,12 @@ void OffersModel::raise(const EventKey& key, const QVariant& data)
 
 QVariantMap OffersModel::rangeFields() const
 {
-    const CampaignRange range =
-        CampaignRange::of(m_profile ? m_profile->oppurCampaignArr() : QVariantList());
+    return rangeFields(m_profile ? m_profile->oppurCampaignArr() : QVariantList());
+}
+
+QVariantMap OffersModel::rangeFields(const QVariantList& campaigns)
+{
+    const CampaignRange range = CampaignRange::of(campaigns);
     return {{QStringLiteral("cmpgnYrNr"), range.cmpgnYrNr},
             {QStringLiteral("cmpgnNr"), range.cmpgnNr},
             {QStringLiteral("endCmpgnYrNr"), range.endCmpgnYrNr},
@@ -406,7 +431,21 @@ void OffersModel::onAnswer(const GatewayAnswer& answer)
         parseStep(QStringLiteral("parseClearanceOffers"), [&] { parseClearanceOffers(answer); });
     } else if (action == MERGE_REP_ORDER) {
         parseStep(QStringLiteral("mergeRepOrderResult"), [&] { mergeRepOrderResult(answer); });
+    } else if (action == GET_BROCHURE_PACKS) {
+        parseStep(QStringLiteral("parseBrochurePacks"), [&] { parseBrochurePacks(answer); });
+    } else if (action == GET_ITEM_DATA) {
+        readItemData(answer);
     }
+}
+
+// A gateway fault, or a second "600": the load still ends in its failure event.
+void OffersModel::onRefused(const GatewayAnswer& answer)
+{
+    if (answer.call.action == GET_ITEM_DATA)
+        raise(OffersModelEvent::GET_ITEM_DATA_FAILURE);
+    else if (answer.call.action == GET_BROCHURE_PACKS)
+        raise(OffersModelEvent::GET_BROCHURE_PACKS_FAILURE);
+    GatewayModel::onRefused(answer);
 }
 
 // The merge flag is cleared before anything else happens to the answer, so that neither a
@@ -564,6 +603,7 @@ void OffersModel::getData()
     const QList<OfferVO> stored = m_local->getAllItems<OfferVO>();
     if (!stored.isEmpty())
         m_offers = stored;
+    getPacksData();
 }
 
 void OffersModel::resetModel()
@@ -577,18 +617,196 @@ void OffersModel::resetModel()
         m_native->getItemsByQuery(QStringLiteral("drop table IF EXISTS RepItemVO_Tbl;"));
     if (m_offers)
         m_offers->clear();
+    brochurePacksCollection.clear();
     isRepItemDataLoadAndParsed = -1;
     isRepItemLoadAndParseFail = -1;
 }
 
 // ---- Item catalogue -------------------------------------------------------------------------
 
+GatewayCall OffersModel::itemDataCall() const
+{
+    // The answer's token is taken only after the outage test (readItemData).
+    return GatewayCall(GET_ITEM_DATA, AppConstants::GET_ITEM_DATA, ITEM_REQUEST)
+        .answeredAs(QStringLiteral("lclLineNrResp"))
+        .asSignedIn()
+        .keepingTokenInModel()
+        .withFields(rangeFields(m_profile ? m_profile->itemCampaignArr() : QVariantList()))
+        .withErrorCode(QStringLiteral("042"))
+        .readingEveryAnswer()
+        .parsedBy(QStringLiteral("onResult"));
+}
+
 void OffersModel::getItemData()
 {
-    calls.append(QStringLiteral("getItemData"));
-    // The download goes on in the background; its start is announced at once.
+    isRepItemLoadAndParseFail = 0;
+    isRepItemDataLoadAndParsed = 0;
+    const GatewayCall request = itemDataCall();
+    if (!Utils::getDeviceType().isEmpty() && nativeLoaderListens()) {
+        // The native extension downloads and writes the table; nothing is sent from here.
+        m_nativeLoad = envelope(request);
+        raiseNativeLoad();
+        return;
+    }
     raise(OffersModelEvent::GET_ITEM_DATA_BACKGROUND_CALL);
-    Scheduler::current().after(0, this, [this, key = answer] { raise(key); });
+    call(request);
+}
+
+// Without the extension's loader on the bus (the desktop has none) nothing would answer the
+// load, so the catalogue comes through the gateway instead.
+bool OffersModel::nativeLoaderListens() const
+{
+    return bus() && bus()->hasHandlers(ANEDatabaseEvent::LOAD_AND_PARSE_REP_ITEMS_USING_ANE);
+}
+
+void OffersModel::raiseNativeLoad()
+{
+    if (!bus())
+        return;
+    const QString url =
+        directory() ? directory()->getServiceURL(AppConstants::GET_ITEM_DATA) : QString();
+    const QByteArray request =
+        QJsonDocument(QJsonObject::fromVariantMap(m_nativeLoad)).toJson(QJsonDocument::Compact);
+    bus()->dispatch(
+        ANEDatabaseEvent(ANEDatabaseEvent::LOAD_AND_PARSE_REP_ITEMS_USING_ANE,
+                         QVariantMap{{QStringLiteral("url"), url},
+                                     {QStringLiteral("request"), QString::fromUtf8(request)}}));
+    raise(OffersModelEvent::GET_ITEM_DATA_BACKGROUND_CALL);
+}
+
+// The extension's load that answered "600" waits for no gateway call of this model, so it is
+// started again here.
+void OffersModel::refreshToken()
+{
+    if (!m_nativeLoad.isEmpty()) {
+        QVariantMap request = m_nativeLoad.value(ITEM_REQUEST).toMap();
+        request.insert(TOKEN, session() ? session()->token() : QString());
+        m_nativeLoad.insert(ITEM_REQUEST, request);
+        raiseNativeLoad();
+    }
+    GatewayModel::refreshToken();
+}
+
+void OffersModel::readItemData(const GatewayAnswer& answer)
+{
+    if (awaitsOutageCheck(answer))
+        return;
+    if (!answer.token.isEmpty() && session())
+        session()->storeToken(answer.token);
+    parseStep(QStringLiteral("parseItemData"), [&] { parseItemData(answer); });
+}
+
+bool OffersModel::awaitsOutageCheck(const GatewayAnswer& answer)
+{
+    if (answer.success || (m_syncState && m_syncState->isSyncing()) || answer.errors.isEmpty())
+        return false;
+    const AppConfigVO* settings = m_config ? m_config->settings() : nullptr;
+    const QString code =
+        JsConv::toText(answer.errors.first().toObject().value(QLatin1String("errCd")));
+    if (code != OUTAGE_ERROR || !settings || !settings->outageErrorCode.contains(OUTAGE_MARK))
+        return false;
+    m_heldForOutage = answer;
+    if (bus())
+        bus()->raise(OutageModelEvent::CHECK_OUTAGE,
+                     QVariantMap{{QStringLiteral("model"), QVariant::fromValue<QObject*>(this)}});
+    return true;
+}
+
+void OffersModel::checkOutage()
+{
+    if (!m_heldForOutage)
+        return;
+    const GatewayAnswer held = *m_heldForOutage;
+    m_heldForOutage.reset();
+    parseStep(QStringLiteral("parseItemData"), [&] { parseItemData(held); });
+}
+
+void OffersModel::parseItemData(const GatewayAnswer& answer)
+{
+    const QJsonArray lines = answer.value(QStringLiteral("lclLineNr")).toArray();
+    if (lines.isEmpty()) {
+        raise(OffersModelEvent::GET_ITEM_DATA_FAILURE);
+        return;
+    }
+    if (!m_catalogue.reload(RepItemTable::rowsOf(lines))) {
+        qCWarning(lcOffers).noquote()
+            << "The catalogue was not replaced:" << m_catalogue.lastError();
+        raise(OffersModelEvent::GET_ITEM_DATA_FAILURE);
+        return;
+    }
+    raise(OffersModelEvent::GET_ITEM_DATA_SUCCESS);
+}
+
+std::optional<RepItemVO>
+OffersModel::getBrochurePackOrDemoItemByLineAndCampaignNo(const QString& lineNr, double campaignNr,
+                                                          double campaignYear) const
+{
+    return m_catalogue.exactLine(lineNr, campaignNr, campaignYear);
+}
+
+std::optional<RepItemVO> OffersModel::getRepItemConvertedLineNo(const QString& lineNr,
+                                                                double campaignNr,
+                                                                double campaignYear) const
+{
+    return m_catalogue.convertedLine(lineNr, campaignNr, campaignYear);
+}
+
+std::optional<QVariantMap>
+OffersModel::getItemDataByProductId(const QString& lineNr, int campaignNr, int campaignYear) const
+{
+    const std::optional<RepItemVO> item = m_catalogue.exactLine(lineNr, campaignNr, campaignYear);
+    if (!item)
+        return std::nullopt;
+    return Records::toMap(*item);
+}
+
+// ---- Brochure packs -----------------------------------------------------------------------------
+
+void OffersModel::getBrochurePacks()
+{
+    // The packs answer's token is not the session's.
+    call(GatewayCall(GET_BROCHURE_PACKS, AppConstants::GET_BROCHURE_PACKS,
+                     QStringLiteral("getBrochurePacks"))
+             .answeredAs(QStringLiteral("getBrochurePacksResp"))
+             .asSignedIn()
+             .keepingTokenInModel()
+             .withFields(rangeFields())
+             .withErrorCode(QStringLiteral("044"))
+             .readingEveryAnswer()
+             .parsedBy(QStringLiteral("parseBrochurePacks")));
+}
+
+void OffersModel::parseBrochurePacks(const GatewayAnswer& answer)
+{
+    const QJsonArray brochures = answer.value(QStringLiteral("brochureData")).toArray();
+    if (brochures.isEmpty()) {
+        raise(OffersModelEvent::GET_BROCHURE_PACKS_FAILURE);
+        return;
+    }
+    QList<BrochurePackVO> packs;
+    for (const QJsonValue& brochure : brochures) {
+        const QJsonObject entry = brochure.toObject();
+        for (const QJsonValue& detail : entry.value(QStringLiteral("lineNrDetails")).toArray())
+            packs.append(OfferReader::packFrom(entry, detail.toObject()));
+    }
+    brochurePacksCollection = packs;
+    savePacksData();
+    raise(OffersModelEvent::GET_BROCHURE_PACKS_SUCCESS);
+}
+
+void OffersModel::savePacksData()
+{
+    if (m_local && !m_local->replaceAllItems(brochurePacksCollection))
+        qCWarning(lcOffers).noquote() << "The packs were not stored:" << m_local->lastError();
+}
+
+void OffersModel::getPacksData()
+{
+    if (!m_local)
+        return;
+    const QList<BrochurePackVO> stored = m_local->getAllItems<BrochurePackVO>();
+    if (!stored.isEmpty())
+        brochurePacksCollection = stored;
 }
 
 QList<SyncStep> OffersModel::syncSteps()

@@ -1,14 +1,16 @@
 #pragma once
 
-#include "EventKey.h"
+#include "BrochurePackVO.h"
 #include "GatewayModel.h"
 #include "IItemCatalogueState.h"
 #include "IOfferLists.h"
 #include "IOfferMerge.h"
 #include "IOffersModel.h"
+#include "IRepItemLookup.h"
 #include "ISyncStepProvider.h"
 #include "OffersModelEvent.h"
 #include "OfferVO.h"
+#include "RepItemTable.h"
 
 #include <functional>
 #include <optional>
@@ -18,6 +20,7 @@ class AppConfigModel;
 class IOffersProfile;
 class IPendingOrderMergeState;
 class IPricingDetailModel;
+class ISyncState;
 class LocalDataModel;
 class NativeLocalDataModel;
 struct CampaignRange;
@@ -32,15 +35,21 @@ struct FullRepOrderingVO;
 // and clearance answers update the loaded offers in place. Each answer is read under the call
 // it was sent for.
 //
-// The item catalogue part still stands in until the catalogue is built: it records the loads
-// asked of it and answers each one after a turn with `answer`. Takes the item catalogue step
-// of a representative's sync, which runs beside the chain.
+// The brochure packs are loaded into BrochurePackVO_Tbl and held in brochurePacksCollection.
+//
+// The representative item catalogue lives in RepItemVO_Tbl of the native database. On a device
+// its load is handed to the native database extension (ANEDatabaseEvent), which writes the
+// table itself; elsewhere the model posts the request and reloads the table in one
+// transaction, so a failed load keeps the previous catalogue. Either way the load ends in
+// GET_ITEM_DATA_SUCCESS or GET_ITEM_DATA_FAILURE (an unreadable answer aside). Takes the item
+// catalogue step of a representative's sync, which runs beside the chain.
 class OffersModel : public GatewayModel,
                     public ISyncStepProvider,
                     public IItemCatalogueState,
                     public IOffersModel,
                     public IOfferLists,
-                    public IOfferMerge {
+                    public IOfferMerge,
+                    public IRepItemLookup {
     Q_OBJECT
     Q_PROPERTY(int isRepItemDataLoadAndParsed MEMBER isRepItemDataLoadAndParsed)
     Q_PROPERTY(int isRepItemLoadAndParseFail MEMBER isRepItemLoadAndParseFail)
@@ -56,10 +65,13 @@ public:
     static inline const QString GET_INSTANT_OFFERS = QStringLiteral("getInstantOffers");
     static inline const QString GET_CLEARANCE_OFFERS = QStringLiteral("getClearanceOffers");
     static inline const QString MERGE_REP_ORDER = QStringLiteral("merge_rep_order");
+    static inline const QString GET_BROCHURE_PACKS = QStringLiteral("getBrochurePacks");
+    static inline const QString GET_ITEM_DATA = QStringLiteral("getItemData");
 
     using GatewayModel::GatewayModel;
 
     void wire(Context& context) override;
+    void subscribe(EventBus& bus) override;
 
     // ---- Offer lists ------------------------------------------------------------------------
     Q_INVOKABLE void getPromotions() override;
@@ -86,6 +98,14 @@ public:
     void submitRepOffers(const QList<OfferWishlistItemVO>& items,
                          const QString& tag = QStringLiteral("")) override;
 
+    // ---- Brochure packs ------------------------------------------------------------------------
+    Q_INVOKABLE void getBrochurePacks();
+    // The stored packs become the held ones; an empty table leaves the held list.
+    Q_INVOKABLE void getPacksData();
+    // Replaces the stored packs by the held ones, in one transaction.
+    void savePacksData();
+    QList<BrochurePackVO> brochurePacksCollection;
+
     // ---- Start-up and reset --------------------------------------------------------------------
     Q_INVOKABLE void getData() override;
     Q_INVOKABLE void resetModel() override;
@@ -100,13 +120,28 @@ public:
     bool isRepItemRetryPopupOpened() const override { return m_retryPopupOpened; }
     void setRepItemRetryPopupOpened(bool opened) override { m_retryPopupOpened = opened; }
     QList<SyncStep> syncSteps() override;
+    // Also starts the native catalogue load again, with the new token, when one is out.
+    void refreshToken() override;
+    // No outage is in force: the catalogue answer kept for the check is read on.
+    void checkOutage() override;
+
+    // Look-ups in the catalogue (see RepItemTable); campaign number and year as numbers.
+    std::optional<RepItemVO>
+    getBrochurePackOrDemoItemByLineAndCampaignNo(const QString& lineNr, double campaignNr,
+                                                 double campaignYear) const;
+    std::optional<RepItemVO> getRepItemConvertedLineNo(const QString& lineNr, double campaignNr,
+                                                       double campaignYear) const;
+    // The exact look-up as the bag reads it: the record's fields by name.
+    std::optional<QVariantMap> getItemDataByProductId(const QString& lineNr, int campaignNr,
+                                                      int campaignYear) const override;
+    static RepItemVO repItemObjectToVo(const QVariantMap& row)
+    {
+        return RepItemTable::fromRow(row);
+    }
 
     // 1 loaded (or failed), 0 under way, -1 neither.
     int isRepItemDataLoadAndParsed = -1;
     int isRepItemLoadAndParseFail = -1;
-    // GET_ITEM_DATA_SUCCESS or GET_ITEM_DATA_FAILURE.
-    EventKey answer = OffersModelEvent::GET_ITEM_DATA_SUCCESS;
-    QStringList calls;
 
     // Set by the offers screen while its partially qualified tab is shown.
     bool isPartaiilyQualifiedOffers = false;
@@ -116,6 +151,7 @@ protected:
     void beforeAnswer(const GatewayCall& call) override;
     void beforeResend(const GatewayCall& call, QVariantMap* fields) override;
     void onCallFailed(const GatewayCall& call, const ServiceFailure& failure) override;
+    void onRefused(const GatewayAnswer& answer) override;
 
 private:
     void parsePromotionsResult(const GatewayAnswer& answer);
@@ -128,11 +164,21 @@ private:
     void parseClearanceOffers(const GatewayAnswer& answer);
     void mergeRepOrderResult(const GatewayAnswer& answer);
     void raiseFirstErrors(const QJsonObject& order);
+    void parseBrochurePacks(const GatewayAnswer& answer);
+    GatewayCall itemDataCall() const;
+    bool nativeLoaderListens() const;
+    void raiseNativeLoad();
+    void readItemData(const GatewayAnswer& answer);
+    bool awaitsOutageCheck(const GatewayAnswer& answer);
+    void parseItemData(const GatewayAnswer& answer);
+    void clearNativeLoad() { m_nativeLoad.clear(); }
 
     // Runs a parse step; an offer that cannot be read stops it with ON_RESULT_ERROR under the
     // step's name, without a result event and without saving.
     void parseStep(const QString& step, const std::function<void()>& parse);
+    // The range of the opportunity campaigns.
     QVariantMap rangeFields() const;
+    static QVariantMap rangeFields(const QVariantList& campaigns);
     QVariantMap mergeEnvelope(const QList<OfferWishlistItemVO>& items, const QString& tag) const;
     QVariantMap mergeItem(const OfferWishlistItemVO& item) const;
     QString deliveryDueDate(const OfferWishlistItemVO& first) const;
@@ -152,9 +198,15 @@ private:
     IOffersProfile* m_profile = nullptr;
     IPendingOrderMergeState* m_pendingOrders = nullptr;
     IPricingDetailModel* m_pricing = nullptr;
+    ISyncState* m_syncState = nullptr;
+    RepItemTable m_catalogue;
 
     std::optional<QList<OfferVO>> m_offers;
     QStringList m_oldOffersArray;
     int m_newOffersCount = 0;
     bool m_retryPopupOpened = false;
+    // The envelope of the catalogue load handed to the native extension, while it is out.
+    QVariantMap m_nativeLoad;
+    // The catalogue answer that waits for the outage check.
+    std::optional<GatewayAnswer> m_heldForOutage;
 };

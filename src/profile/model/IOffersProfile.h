@@ -14,6 +14,8 @@ public:
     // The distinct campaigns of the ordering opportunities: {campaignYear (last two digits as
     // text), campaignNum}.
     virtual QVariantList oppurCampaignArr() const = 0;
+    // The campaigns the representative may order items of, in the same form.
+    virtual QVariantList itemCampaignArr() const = 0;
     // Line numbers reserved for other segments; empty when the profile has none.
     virtual QStringList sgmntdLineNrArray() const = 0;
     // The shipping facility code; may be empty.

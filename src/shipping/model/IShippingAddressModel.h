@@ -1,6 +1,38 @@
 #pragma once
 
+#include "AppConstants.h"
+#include "DeliveryAddressVO.h"
 #include "IStoredData.h"
+#include "ShippingAddressVO.h"
+#include "ShippingDetailsVO.h"
 
-// The shipping addresses.
-class IShippingAddressModel : public IStoredData {};
+#include <QString>
+#include <QStringList>
+#include <QVariantMap>
+
+// The delivery data of the selected pending order, as the checkout's screens reach it. Every
+// result comes as a ShippingAddressEvent on the application bus.
+class IShippingAddressModel : public IStoredData {
+public:
+    // The current delivery record; nullptr until a delivery-address answer or a restore.
+    virtual const ShippingAddressVO* shipAddrVO() const = 0;
+    // The details of the last shipping-details or payment-option answer; nullptr before one.
+    virtual const ShippingDetailsVO* shipDetlVO() const = 0;
+
+    // position: {latitude, longitude, distance} as texts or numbers; empty takes the
+    // representative's profile. The order types do not enter the request.
+    virtual void loadShippingData(const QStringList& orderTypes,
+                                  const QVariantMap& position = {}) = 0;
+    // kind: one of AppConstants' address kinds (SHIPPING_ADDR ... BEAUTY_CENTER_ADDR).
+    virtual void selectShippingAddress(const DeliveryAddressVO& address, const QString& orderTyp,
+                                       int kind = AppConstants::SHIPPING_ADDR) = 0;
+    virtual void updateTimeSlot(const QString& timeSlotCd) = 0;
+    // The search values travel under their own names; "loadlevel_1_2" asks for the groups.
+    virtual void getPUPAddr(const QVariantMap& values) = 0;
+    virtual void loadShippingDetailsData() = 0;
+    virtual void mergeRepForPayment() = 0;
+
+    virtual void saveData() = 0;
+    // Appends the address to the current record's delivery addresses and saves the record.
+    virtual void updateAddress(const DeliveryAddressVO& address) = 0;
+};

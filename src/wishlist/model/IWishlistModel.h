@@ -8,4 +8,6 @@
 class IWishlistModel : public IStoredData {
 public:
     virtual void addItem(const QVariant& item) = 0;
+    // The number of lines in the bag, as the bag icon shows it.
+    virtual int totalItemsLength() const = 0;
 };

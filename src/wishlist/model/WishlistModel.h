@@ -64,7 +64,7 @@ public:
     int totalItems() const { return m_totalItems; }
     void setTotalItems(int total);
     // The quantities of the valid lines.
-    int totalItemsLength() const;
+    int totalItemsLength() const override;
     int totalOrderType() const { return int(m_typeGroups.size()); }
     int orderCounter() const { return m_orderCounter; }
     const QList<WishlistGroup>& repOrdersCollection() const { return m_repOrders; }

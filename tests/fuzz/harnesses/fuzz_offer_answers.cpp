@@ -20,6 +20,7 @@ class StageProfile : public Bean, public IOffersProfile {
 public:
     QString acctTyp() const override { return QStringLiteral("REP"); }
     QVariantList oppurCampaignArr() const override { return {}; }
+    QVariantList itemCampaignArr() const override { return {}; }
     QStringList sgmntdLineNrArray() const override { return {QStringLiteral("10101")}; }
     QString shpngFcltyCd() const override { return QStringLiteral("F1"); }
 };

@@ -81,6 +81,7 @@ public:
     void getData() override { calls.append(QStringLiteral("getData")); }
     void resetModel() override { calls.append(QStringLiteral("resetModel")); }
     void addItem(const QVariant&) override {}
+    int totalItemsLength() const override { return 0; }
 
     QStringList calls;
 };
@@ -116,6 +117,21 @@ public:
 
     // FINDREP_DATA_LOADED or FINDREP_NO_RESULT.
     EventKey answer = FindRepModelEvent::FINDREP_DATA_LOADED;
+    QStringList calls;
+};
+
+// The real offers model's catalogue sync step over a recorded load, which answers after a turn
+// with answer.
+class RecordingOffersModel : public OffersModel {
+public:
+    void getItemData() override
+    {
+        calls.append(QStringLiteral("getItemData"));
+        Scheduler::current().after(0, this, [this, key = answer] { bus()->raise(key); });
+    }
+
+    // GET_ITEM_DATA_SUCCESS or GET_ITEM_DATA_FAILURE.
+    EventKey answer = OffersModelEvent::GET_ITEM_DATA_SUCCESS;
     QStringList calls;
 };
 
@@ -442,7 +458,7 @@ void tst_SyncManager::init()
     c.add<RecordingCustomerDetailsModel>(QStringLiteral("customerDetailsModel"));
     c.add<CustomerModel>(QStringLiteral("customerModel"));
     c.add<ValidateCustomerModel>(QStringLiteral("validatecustomermodel"));
-    c.add<OffersModel>(QStringLiteral("offersModel"));
+    c.add<RecordingOffersModel>(QStringLiteral("offersModel"));
     c.add<DealsModel>(QStringLiteral("dealsModel"));
     c.add<RecordingWishlist>(QStringLiteral("wishlistModel"));
     c.add<RecordingFindRepModel>(QStringLiteral("findRepModel"));
@@ -643,7 +659,8 @@ void tst_SyncManager::chains()
         messageCalls.append(QStringLiteral("getMessageList"));
     QStringList calls;
     for (const QStringList& made :
-         {m_context->get<RecordingRepProfileModel>()->calls, m_context->get<OffersModel>()->calls,
+         {m_context->get<RecordingRepProfileModel>()->calls,
+          m_context->get<RecordingOffersModel>()->calls,
           m_context->get<RecordingCustomerDetailsModel>()->calls,
           m_context->get<RecordingSocialProfileRepModel>()->calls,
           m_context->get<ValidateCustomerModel>()->calls,
@@ -792,7 +809,7 @@ void tst_SyncManager::passedOverFailuresGoOn()
     if (failure == QLatin1String("deals"))
         c.get<DealsModel>()->answer = DealsModelEvent::GET_DEALS_FAILURE;
     if (failure == QLatin1String("catalogue"))
-        c.get<OffersModel>()->answer = OffersModelEvent::GET_ITEM_DATA_FAILURE;
+        c.get<RecordingOffersModel>()->answer = OffersModelEvent::GET_ITEM_DATA_FAILURE;
     if (failure == QLatin1String("findRep"))
         c.get<RecordingFindRepModel>()->answer = FindRepModelEvent::FINDREP_NO_RESULT;
     if (failure == QLatin1String("notFound"))

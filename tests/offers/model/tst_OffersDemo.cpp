@@ -1,5 +1,6 @@
 #include "AppErrorEvent.h"
 #include "OffersFixture.h"
+#include "Settings.h"
 
 #include <ctime>
 
@@ -10,6 +11,7 @@ class tst_OffersDemo : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void packagedAnswersWalkTheOffers();
+    void packagedPacksAndCatalogue();
 
 private:
     static QStringList ids(const QVariantList& rows);
@@ -79,6 +81,30 @@ void tst_OffersDemo::packagedAnswersWalkTheOffers()
     QTRY_VERIFY(f.answered(OffersModelEvent::MERGE_REP_OFFERS_SUCCESS));
     QCOMPARE(f.orders->repOrderId(), 880001);
     QCOMPARE(f.recorder.count(AppErrorEvent::ON_RESULT_ERROR), 0);
+}
+
+// The packs and the catalogue of the demo representative's item campaigns, read in the app
+// (a desktop OS text: on Linux the load goes to the native extension).
+void tst_OffersDemo::packagedPacksAndCatalogue()
+{
+    OffersFixture f(true);
+    Settings::setOverride("osText", QString("Windows 10 Pro"));
+    f.profile->itemCampaigns = {QVariantMap{{"campaignYear", "27"}, {"campaignNum", 1}},
+                                QVariantMap{{"campaignYear", "27"}, {"campaignNum", 2}}};
+
+    f.model->getBrochurePacks();
+    QTRY_VERIFY(f.answered(OffersModelEvent::GET_BROCHURE_PACKS_SUCCESS));
+    QCOMPARE(f.model->brochurePacksCollection.size(), 3);
+
+    f.model->getItemData();
+    QTRY_VERIFY(f.answered(OffersModelEvent::GET_ITEM_DATA_SUCCESS));
+    // The demo brochure's first line, in both campaigns.
+    const std::optional<RepItemVO> item =
+        f.model->getBrochurePackOrDemoItemByLineAndCampaignNo("1007", 1, 2027);
+    QVERIFY(item.has_value());
+    QCOMPARE(item->lineNrNm, QString("Velvet Lip Colour"));
+    QVERIFY(f.model->getRepItemConvertedLineNo("01007", 2, 2027).has_value());
+    QCOMPARE(f.native->getItemsByQuery("SELECT id FROM RepItemVO_Tbl;").data.size(), 300);
 }
 
 QTEST_GUILESS_MAIN(tst_OffersDemo)

@@ -24,6 +24,7 @@ public:
     QString facility;
     QString acctTyp() const override { return "REP"; }
     QVariantList oppurCampaignArr() const override { return {}; }
+    QVariantList itemCampaignArr() const override { return {}; }
     QStringList sgmntdLineNrArray() const override { return {}; }
     QString shpngFcltyCd() const override { return facility; }
 };

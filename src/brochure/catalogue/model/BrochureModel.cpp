@@ -2099,6 +2099,23 @@ void BrochureModel::dropWatchdogCopy()
     Utils::log(QStringLiteral("remove old downloading queue...."));
 }
 
+void BrochureModel::requestAllBrochures(int selectedIndex)
+{
+    selectedDownloadBrochureIndex = selectedIndex;
+    getAllBrochureData();
+}
+
+void BrochureModel::selectForViewing(const Brochure& brochure, int index, bool isMini)
+{
+    if (!brochure)
+        return;
+    currentBrcohurePages = brochure->pagesCollection;
+    defaultCampaignIndex = index;
+    selectedBrochure = brochure;
+    selectedBrochureIndex = index;
+    isFullView = !isMini;
+}
+
 void BrochureModel::getAllBrochureData()
 {
     m_isAllBrochureDataDownloading = false;

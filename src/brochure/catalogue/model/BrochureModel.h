@@ -87,15 +87,16 @@ public:
                                    const QString& smallSizeKey);
     void loadCovers();
     void onBrochureListLoad();
-    void saveBrochure(const Brochure& brochure);
-    void updateBrochureDS(const Brochure& brochure, int index);
+    void saveBrochure(const Brochure& brochure) override;
+    void updateBrochureDS(const Brochure& brochure, int index) override;
     Q_INVOKABLE void resetModel() override;
     Q_INVOKABLE void resetForSync() override;
 
     // --- Data side.
     void getBrochuresData(const Brochure& brochure, int index = 0,
                           const QString& localCoverPath = {},
-                          const QString& localSmallCoverPath = {}, bool individual = false);
+                          const QString& localSmallCoverPath = {},
+                          bool individual = false) override;
     // "&quot;", "&amp;", "&apos;", "&lt;", "&gt;", in this order, each over the result before.
     static QString reaplceSpecialChars(const QString& text);
 
@@ -116,7 +117,7 @@ public:
     QVariantMap getProductInfo(const QString& lineNr, double campaignNumber);
     // getProductInfo of each (line number, campaign number), in order.
     QList<QVariantMap> getProductInfoList(const QList<std::pair<QString, double>>& lines);
-    QList<Brochure> getNormalBrochureCollection() const;
+    QList<Brochure> getNormalBrochureCollection() const override;
     // The demo brochures of the selected pending order's campaign.
     QList<Brochure> getDemoBrochureCollection() const;
     // Copies the item's favourite flag into the catalogue's record; saved later when found.
@@ -155,14 +156,14 @@ public:
     Q_INVOKABLE void beginDownload() override;
     void beginPendingDownloads();
     // The request steps of the shelf and the viewer: marks the brochure and queues it.
-    void addDownloadRequest(const Brochure& brochure, int index, bool full);
+    void addDownloadRequest(const Brochure& brochure, int index, bool full) override;
     static QList<SpreadVO> getBrochureMiniPages(const BrochureVO& brochure);
     QList<SpreadVO> getMiniPages() const;
     static QList<SpreadVO> getDownloadableSpread(const QList<SpreadVO>& spreads);
     void updateDownloadStatus(const Brochure& brochure, int index);
-    void stopDownloadInProgress(const Brochure& brochure, int index);
-    void updateCancelledBrochure(const Brochure& brochure, int index);
-    void cancelQueue();
+    void stopDownloadInProgress(const Brochure& brochure, int index) override;
+    void updateCancelledBrochure(const Brochure& brochure, int index) override;
+    void cancelQueue() override;
     void setInitialDownloadState();
     void resetDownloads();
     void brochureDownloadNotification(const Brochure& brochure, int index, bool full);
@@ -181,6 +182,21 @@ public:
     // The held brochures as records, for screens.
     Q_INVOKABLE QVariantList brochureList() const override;
     bool initialLoadComplete() const override { return isInitialLoadComplete; }
+
+    // --- The shelf.
+    QList<Brochure> shelfBrochures() const override { return brochuresCollection; }
+    Brochure shelfBrochureOfId(const QString& brochureId) const override
+    {
+        return brochureOfId(brochureId);
+    }
+    int shelfDefaultCampaignIndex() const override { return defaultCampaignIndex; }
+    QList<DownloadBrochureVO>& shelfQueue() override { return brochureQueue; }
+    int queuePosition() const override { return downloadCounter; }
+    int downloadState() const override { return inState; }
+    bool pagesDownloading() const override { return isDownloadingPages; }
+    void setPagesDownloading(bool downloading) override { isDownloadingPages = downloading; }
+    void requestAllBrochures(int selectedIndex) override;
+    void selectForViewing(const Brochure& brochure, int index, bool isMini) override;
 
     // State of the list.
     QList<Brochure> brochuresCollection;
@@ -219,6 +235,8 @@ public:
     Brochure selectedBrochure;
     int selectedBrochureIndex = 0;
     QList<SpreadVO> currentBrcohurePages;
+    // The viewer shows every spread, or only the mini edition's.
+    bool isFullView = true;
     // Pictures the search screen puts here while it is open, copied into every search row.
     QString iconPlaceholder = QStringLiteral("");
     QString thumbDownloadBg = QStringLiteral("");

@@ -5,21 +5,32 @@
 #include <QString>
 
 // One orderable line of a campaign in the representative's item catalogue, a row of
-// "RepItemVO_Tbl" in the native database (indexed on campaignNumber).
+// "RepItemVO_Tbl" in the native database (indexed on campaignNumber). The columns follow the
+// fields in declared order; RepItemRow writes them from an answer line.
 struct RepItemVO : StoredRecord {
     Q_GADGET
-    Q_PROPERTY(QString lineNr MEMBER lineNr)
-    Q_PROPERTY(QString lineNrNm MEMBER lineNrNm)
-    Q_PROPERTY(QString lineNrShrtDescTxt MEMBER lineNrShrtDescTxt)
-    Q_PROPERTY(double campaignNumber MEMBER campaignNumber)
     Q_PROPERTY(double cmpgnYrNr MEMBER cmpgnYrNr)
+    Q_PROPERTY(double campaignNumber MEMBER campaignNumber)
+    Q_PROPERTY(QString lineNr MEMBER lineNr)
     Q_PROPERTY(double brchrPrcAmt MEMBER brchrPrcAmt)
-    Q_PROPERTY(double itemFscNr MEMBER itemFscNr)
-    Q_PROPERTY(QString prodTyp MEMBER prodTyp)
+    Q_PROPERTY(QString ccaInd MEMBER ccaInd)
+    Q_PROPERTY(QString coordtrInd MEMBER coordtrInd)
+    Q_PROPERTY(QString dscntndItemInd MEMBER dscntndItemInd)
+    Q_PROPERTY(QString empleInd MEMBER empleInd)
     Q_PROPERTY(QString forSaleInd MEMBER forSaleInd)
+    Q_PROPERTY(double tevarBrchrPgNr MEMBER tevarBrchrPgNr)
+    Q_PROPERTY(double maxQty MEMBER maxQty)
+    Q_PROPERTY(int currQty MEMBER currQty)
+    Q_PROPERTY(QString mgrInd MEMBER mgrInd)
+    Q_PROPERTY(QString prodTyp MEMBER prodTyp)
+    Q_PROPERTY(QString repInd MEMBER repInd)
+    Q_PROPERTY(double itemFscNr MEMBER itemFscNr)
+    Q_PROPERTY(QString lineNrShrtDescTxt MEMBER lineNrShrtDescTxt)
+    Q_PROPERTY(QString lineNrNm MEMBER lineNrNm)
+    Q_PROPERTY(bool isSupportFullRepOrd MEMBER isSupportFullRepOrd)
+    Q_PROPERTY(int busId MEMBER busId)
     Q_PROPERTY(QString greyedOut MEMBER greyedOut)
     Q_PROPERTY(QString checkboxTicked MEMBER checkboxTicked)
-    Q_PROPERTY(bool isSupportFullRepOrd MEMBER isSupportFullRepOrd)
 
 public:
     static inline const QString TABLE = QStringLiteral("RepItemVO_Tbl");
@@ -28,18 +39,32 @@ public:
         QStringLiteral("CREATE INDEX IF NOT EXISTS RepItemVO_Tbl_campaignNumber ON RepItemVO_Tbl "
                        "(campaignNumber);");
 
-    QString lineNr = QStringLiteral("");
-    QString lineNrNm = QStringLiteral("");
-    QString lineNrShrtDescTxt = QStringLiteral("");
-    double campaignNumber = -1;
     // Four digits.
     double cmpgnYrNr = 0;
+    double campaignNumber = 0;
+    QString lineNr = QStringLiteral("");
     double brchrPrcAmt = 0;
+    QString ccaInd = QStringLiteral("");
+    QString coordtrInd = QStringLiteral("");
+    QString dscntndItemInd = QStringLiteral("");
+    QString empleInd = QStringLiteral("");
+    // "Y" in any case: orderable. Only such lines are ever looked up.
+    QString forSaleInd = QStringLiteral("");
+    double tevarBrchrPgNr = 0;
+    double maxQty = 0;
+    // Chosen on the sales-tools screen, held there in memory.
+    int currQty = 0;
+    QString mgrInd = QStringLiteral("");
+    QString prodTyp = QStringLiteral("");
+    QString repInd = QStringLiteral("");
     // 0 when the line has no item code.
     double itemFscNr = 0;
-    QString prodTyp = QStringLiteral("");
-    QString forSaleInd = QStringLiteral("");
-    QString greyedOut = QStringLiteral("N");
-    QString checkboxTicked = QStringLiteral("N");
+    QString lineNrShrtDescTxt = QStringLiteral("");
+    QString lineNrNm = QStringLiteral("");
     bool isSupportFullRepOrd = true;
+    int busId = 0;
+    // "Y": the personal-use choice of the line cannot be changed.
+    QString greyedOut = QStringLiteral("N");
+    // "Y": personal use is chosen by default.
+    QString checkboxTicked = QStringLiteral("N");
 };

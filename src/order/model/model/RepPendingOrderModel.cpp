@@ -167,6 +167,14 @@ void RepPendingOrderModel::setSelectedRepPendingOrderVO(const RepPendingOrderVO&
     setSelectedRepPendingOrderVO(std::make_shared<RepPendingOrderVO>(order));
 }
 
+void RepPendingOrderModel::setSelectedShippingAddressVO(const ShippingAddressVO& shipping)
+{
+    if (!m_selected)
+        return;
+    m_selected->shippingAddressVO = QVariant::fromValue(shipping);
+    Q_EMIT selectedRepPendingOrderVOChanged();
+}
+
 RepPendingOrderDetailVO* RepPendingOrderModel::repPODetailVO()
 {
     if (m_detailIsSelected)

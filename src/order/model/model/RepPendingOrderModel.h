@@ -5,6 +5,7 @@
 #include "IPendingOrderMergeState.h"
 #include "IRepPendingOrderModel.h"
 #include "IRepPendingOrderTotals.h"
+#include "ISelectedOrderShipping.h"
 #include "ISyncStepProvider.h"
 #include "Money.h"
 #include "OrderItemVO.h"
@@ -54,7 +55,8 @@ class RepPendingOrderModel : public GatewayModel,
                              public IRepPendingOrderModel,
                              public IRepPendingOrderTotals,
                              public IPendingOrderMergeState,
-                             public IOrderReopening {
+                             public IOrderReopening,
+                             public ISelectedOrderShipping {
     Q_OBJECT
     Q_PROPERTY(QVariant selectedRepPendingOrderVO READ selectedValue NOTIFY
                    selectedRepPendingOrderVOChanged)
@@ -117,6 +119,8 @@ public:
     // An entry of the list, or an order of its own (kept as an extra row).
     void setSelectedRepPendingOrderVO(const Order& order);
     void setSelectedRepPendingOrderVO(const RepPendingOrderVO& order) override;
+    // On the selected order's own record, so its list entry shows it too.
+    void setSelectedShippingAddressVO(const ShippingAddressVO& shipping) override;
     // The current detail record: the selected order's after a single-order detail load, or
     // the one a multiple selection set; nullptr for none.
     RepPendingOrderDetailVO* repPODetailVO();

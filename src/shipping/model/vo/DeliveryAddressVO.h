@@ -5,11 +5,12 @@
 #include <limits>
 #include <QString>
 
-// A delivery or pick-up address of an order.
+// One delivery address, and the common form into which pick-up points and beauty centres are
+// turned before they are sent or held as the chosen address. Declared under its own table
+// name; only ever stored inside a ShippingAddressVO or a pending order's row.
 struct DeliveryAddressVO : StoredRecord {
     Q_GADGET
-    Q_PROPERTY(double dlvryId MEMBER dlvryId)
-    Q_PROPERTY(QString addrCareOfNm MEMBER addrCareOfNm)
+    Q_CLASSINFO("Table", "DelivAddressVO_Tbl")
     Q_PROPERTY(QString addrLine1Txt MEMBER addrLine1Txt)
     Q_PROPERTY(QString addrLine2Txt MEMBER addrLine2Txt)
     Q_PROPERTY(QString addrLine3Txt MEMBER addrLine3Txt)
@@ -18,21 +19,34 @@ struct DeliveryAddressVO : StoredRecord {
     Q_PROPERTY(QString addrLine6Txt MEMBER addrLine6Txt)
     Q_PROPERTY(QString addrLine7Txt MEMBER addrLine7Txt)
     Q_PROPERTY(QString addrLine8Txt MEMBER addrLine8Txt)
-    Q_PROPERTY(QString addrLine6Cd MEMBER addrLine6Cd)
-    Q_PROPERTY(QString addrZipCd MEMBER addrZipCd)
+    Q_PROPERTY(double dlvryId MEMBER dlvryId)
+    Q_PROPERTY(QString addrCntryCd MEMBER addrCntryCd)
     Q_PROPERTY(QString addrCityNm MEMBER addrCityNm)
     Q_PROPERTY(QString cntyNm MEMBER cntyNm)
+    Q_PROPERTY(QString cntryNm MEMBER cntryNm)
     Q_PROPERTY(QString addrPrvncNm MEMBER addrPrvncNm)
-    Q_PROPERTY(QString addrCntryCd MEMBER addrCntryCd)
-    Q_PROPERTY(QString addrStCd MEMBER addrStCd)
-    Q_PROPERTY(QString addrSafeLocTxt MEMBER addrSafeLocTxt)
-    Q_PROPERTY(QString opengHrsTxt MEMBER opengHrsTxt)
     Q_PROPERTY(QString pupPhoneNr MEMBER pupPhoneNr)
+    Q_PROPERTY(QString opengHrsTxt MEMBER opengHrsTxt)
+    Q_PROPERTY(QString addrStCd MEMBER addrStCd)
+    Q_PROPERTY(QString addrZipCd MEMBER addrZipCd)
+    Q_PROPERTY(QString postcode1 MEMBER postcode1)
+    Q_PROPERTY(QString region MEMBER region)
+    Q_PROPERTY(QString addrSafeLocTxt MEMBER addrSafeLocTxt)
+    Q_PROPERTY(QString addrLocTyp MEMBER addrLocTyp)
+    Q_PROPERTY(QString addrLocTypLbl MEMBER addrLocTypLbl)
+    Q_PROPERTY(QString addrCareOfNm MEMBER addrCareOfNm)
+    Q_PROPERTY(QString ordCmntTxt MEMBER ordCmntTxt)
+    Q_PROPERTY(bool stdDelivAddrSelectionInd MEMBER stdDelivAddrSelectionInd)
+    Q_PROPERTY(bool tempDelivAddrLinkAvailable MEMBER tempDelivAddrLinkAvailable)
+    Q_PROPERTY(QString timeSlotCd MEMBER timeSlotCd)
+    Q_PROPERTY(QString personalNr MEMBER personalNr)
+    Q_PROPERTY(QString dlvryAddrTyp MEMBER dlvryAddrTyp)
+    Q_PROPERTY(QString addrPrvncCd MEMBER addrPrvncCd)
+    Q_PROPERTY(QString addrLine6Cd MEMBER addrLine6Cd)
     Q_PROPERTY(QString cashOnDlvryInd MEMBER cashOnDlvryInd)
+    Q_PROPERTY(QString ordTyp MEMBER ordTyp)
 
 public:
-    double dlvryId = std::numeric_limits<double>::quiet_NaN();
-    QString addrCareOfNm = QStringLiteral("");
     QString addrLine1Txt = QStringLiteral("");
     QString addrLine2Txt = QStringLiteral("");
     QString addrLine3Txt = QStringLiteral("");
@@ -41,15 +55,36 @@ public:
     QString addrLine6Txt = QStringLiteral("");
     QString addrLine7Txt = QStringLiteral("");
     QString addrLine8Txt = QStringLiteral("");
-    QString addrLine6Cd = QStringLiteral("");
-    QString addrZipCd = QStringLiteral("");
+    // The gateway's id of the address or point; a beauty centre's code as a number.
+    double dlvryId = std::numeric_limits<double>::quiet_NaN();
+    QString addrCntryCd = QStringLiteral("");
     QString addrCityNm = QStringLiteral("");
     QString cntyNm = QStringLiteral("");
+    QString cntryNm = QStringLiteral("");
     QString addrPrvncNm = QStringLiteral("");
-    QString addrCntryCd = QStringLiteral("");
-    QString addrStCd = QStringLiteral("");
-    QString addrSafeLocTxt = QStringLiteral("");
-    QString opengHrsTxt = QStringLiteral("");
     QString pupPhoneNr = QStringLiteral("");
+    QString opengHrsTxt = QStringLiteral("");
+    QString addrStCd = QStringLiteral("");
+    QString addrZipCd = QStringLiteral("");
+    QString postcode1 = QStringLiteral("");
+    QString region = QStringLiteral("");
+    QString addrSafeLocTxt = QStringLiteral("");
+    QString addrLocTyp = QStringLiteral("");
+    // The label of addrLocTyp from the code lookup (the code itself without one).
+    QString addrLocTypLbl = QStringLiteral("");
+    // For a pick-up point: its name.
+    QString addrCareOfNm = QStringLiteral("");
+    QString ordCmntTxt = QStringLiteral("");
+    // The gateway's markers; never sent back.
+    bool stdDelivAddrSelectionInd = false;
+    bool tempDelivAddrLinkAvailable = false;
+    QString timeSlotCd = QStringLiteral("");
+    QString personalNr = QStringLiteral("");
+    QString dlvryAddrTyp = QStringLiteral("");
+    QString addrPrvncCd = QStringLiteral("");
+    QString addrLine6Cd = QStringLiteral("");
+    // "Y" when cash on delivery is possible.
     QString cashOnDlvryInd = QStringLiteral("N");
+    // The order type of the answer entry the address came from.
+    QString ordTyp = QStringLiteral("");
 };

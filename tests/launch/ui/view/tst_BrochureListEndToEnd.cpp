@@ -84,14 +84,15 @@ void tst_BrochureListEndToEnd::customerReachesTheBrochureList()
              qPrintable(brochures->brochuresCollection.first()->titleCampaign));
     // The list screen may be built again when the list has loaded: look its cover up afresh.
     const auto cover = [navigator]() -> const QQuickItem* {
-        const QQuickItem* row = findItemNamed(navigator->activeView(), "brochureRow_0");
-        return row ? findItemNamed(row, "cover") : nullptr;
+        const QQuickItem* row = findItemNamed(navigator->activeView(), "campaignRow_0");
+        return row ? findItemNamed(row, "brochureImage") : nullptr;
     };
     const auto state = [&]() {
         QQuickItem* view = navigator->activeView();
-        QObject* pm = view ? view->property("presentationModel").value<QObject*>() : nullptr;
+        const QQuickItem* list = view ? findItemNamed(view, "brochureList") : nullptr;
         return navigator->activeViewClass() + " rows " +
-               QString::number(pm ? pm->property("brochures").toList().size() : -1) + " cover " +
+               QString::number(list ? list->property("dataProvider").toList().size() : -1) +
+               " cover " +
                (cover() ? cover()->property("source").toString() + " status " +
                               cover()->property("status").toString()
                         : QStringLiteral("none")) +
@@ -101,11 +102,22 @@ void tst_BrochureListEndToEnd::customerReachesTheBrochureList()
                               qPrintable(state()), 20000);
     QCOMPARE(navigator->activeViewClass(), QStringLiteral("BrochureListView"));
     QVERIFY(cover()->property("source").toUrl().isLocalFile());
-    const QQuickItem* title =
-        findItemNamed(findItemNamed(navigator->activeView(), "brochureRow_0"), "titleCampaign");
+    // The carousel names the selected brochure: the first one once it is selected (looked up
+    // afresh, as the carousel may be built again).
+    const auto firstSelected = [navigator]() -> const QQuickItem* {
+        auto* list =
+            const_cast<QQuickItem*>(findItemNamed(navigator->activeView(), "brochureList"));
+        if (!list || !QMetaObject::invokeMethod(list, "select", Q_ARG(QVariant, 0)))
+            return nullptr;
+        return findItemNamed(navigator->activeView(), "titleLabel");
+    };
+    // The label shows the brochure's own title.
+    const QString shownTitle = brochures->brochuresCollection.first()->title;
+    QVERIFY(!shownTitle.isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        firstSelected() && firstSelected()->property("text").toString() == shownTitle, 10000);
+    const QQuickItem* title = firstSelected();
     QVERIFY(title);
-    QVERIFY2(title->property("text").toString().endsWith(firstTitle),
-             qPrintable(title->property("text").toString()));
     QVERIFY(title->width() > 0 && title->height() > 0 && title->isVisible());
     QVERIFY(waitUntilSettled(window));
     QVERIFY(window->grabWindow().save(screenshotPath("brochure_list_" + market + ".png")));

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "StoredRecord.h"
+
+#include <QString>
+
+// A pack of brochures that a representative can add to a pending order as a line, a row of
+// BrochurePackVO_Tbl in the plain database. Loaded by the offers model.
+struct BrochurePackVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(QString cmpgnNr MEMBER cmpgnNr)
+    Q_PROPERTY(QString cmpgnNrYr MEMBER cmpgnNrYr)
+    Q_PROPERTY(QString coverImageUrl MEMBER coverImageUrl)
+    Q_PROPERTY(QString brochureCampaignNum MEMBER brochureCampaignNum)
+    Q_PROPERTY(QString itemOrderCampaignNum MEMBER itemOrderCampaignNum)
+    Q_PROPERTY(QString brochureCampaignYear MEMBER brochureCampaignYear)
+    Q_PROPERTY(QString itemOrderCampaignYear MEMBER itemOrderCampaignYear)
+    Q_PROPERTY(QString langCd MEMBER langCd)
+    Q_PROPERTY(QString lineDesc MEMBER lineDesc)
+    Q_PROPERTY(QString lineNr MEMBER lineNr)
+    Q_PROPERTY(double itemCount MEMBER itemCount)
+    Q_PROPERTY(double defaultValue MEMBER defaultValue)
+    Q_PROPERTY(double brchrPrcAmt MEMBER brchrPrcAmt)
+
+public:
+    QString cmpgnNr = QStringLiteral("");
+    // The campaign year of the brochure entry.
+    QString cmpgnNrYr = QStringLiteral("");
+    QString coverImageUrl = QStringLiteral("");
+    QString brochureCampaignNum = QStringLiteral("");
+    QString itemOrderCampaignNum = QStringLiteral("");
+    QString brochureCampaignYear = QStringLiteral("");
+    QString itemOrderCampaignYear = QStringLiteral("");
+    QString langCd = QStringLiteral("");
+    QString lineDesc = QStringLiteral("");
+    QString lineNr = QStringLiteral("");
+    double itemCount = 0;
+    double defaultValue = 0;
+    // Not sent with the packs.
+    double brchrPrcAmt = 0;
+
+    bool operator==(const BrochurePackVO&) const = default;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "StoredRecord.h"
+
+#include <QString>
+
+// One pick-up point type of the type filter; the first entry of a list is "all".
+struct PupVO : StoredRecord {
+    Q_GADGET
+    Q_CLASSINFO("Table", "Pup_Tbl")
+    Q_PROPERTY(QString pupCode MEMBER pupCode)
+    Q_PROPERTY(QString pupName MEMBER pupName)
+
+public:
+    QString pupCode = QStringLiteral("");
+    QString pupName = QStringLiteral("");
+};
