@@ -1,12 +1,22 @@
+#include "ANEController.h"
+#include "AppInvocations.h"
+#include "AppStorage.h"
 #include "Beans.h"
 #include "BexaMobileApp.h"
 #include "Context.h"
 #include "EventBus.h"
+#include "LocalPushExtension.h"
+#include "LocalPushService.h"
 #include "SelfTest.h"
+#include "Utils.h"
 #include "WebEngineSetup.h"
 
 #include <QCommandLineParser>
+#include <QCryptographicHash>
+#include <QFile>
 #include <QGuiApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickStyle>
@@ -20,6 +30,35 @@ QQuickItem* applicationRoot(QQmlApplicationEngine& engine)
     const QList<QObject*> roots = engine.rootObjects();
     auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
     return window ? window->findChild<QQuickItem*>(QStringLiteral("applicationRoot")) : nullptr;
+}
+// One running app per user and app storage; a second start hands its arguments over.
+QString invocationServer()
+{
+    const QByteArray storage = AppStorage::root().toUtf8();
+    return QStringLiteral("BexaMobile-") +
+           QString::fromLatin1(
+               QCryptographicHash::hash(storage, QCryptographicHash::Sha256).toHex().left(16));
+}
+
+// bexa --push message.json: the message's payload keys, with the banner text in "aps"."alert".
+int sendPush(AppInvocations& invocations, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > AppInvocations::MAX_MESSAGE) {
+        qCritical().noquote() << "Cannot read the push message" << path;
+        return 1;
+    }
+    QVariantMap payload = QJsonDocument::fromJson(file.readAll()).object().toVariantMap();
+    const QString alert = payload.take(QStringLiteral("aps")).toMap().value("alert").toString();
+    if (payload.isEmpty()) {
+        qCritical().noquote() << "The push message is not a JSON object:" << path;
+        return 1;
+    }
+    if (!invocations.sendPush(payload, alert)) {
+        qCritical() << "No running app took the push message";
+        return 1;
+    }
+    return 0;
 }
 } // namespace
 
@@ -38,7 +77,17 @@ int main(int argc, char* argv[])
         QStringLiteral("self-test"),
         QStringLiteral("Load the frame and every screen once, then exit."));
     parser.addOption(selfTest);
+    const QCommandLineOption push(QStringLiteral("push"),
+                                  QStringLiteral("Hand a push message to the running app."),
+                                  QStringLiteral("file.json"));
+    parser.addOption(push);
     parser.process(app);
+
+    AppInvocations invocations(invocationServer());
+    if (parser.isSet(push))
+        return sendPush(invocations, parser.value(push));
+    if (!parser.isSet(selfTest) && invocations.forwardToRunning(parser.positionalArguments()))
+        return 0;
 
     EventBus bus;
     Context context(bus);
@@ -52,6 +101,12 @@ int main(int argc, char* argv[])
 
     if (parser.isSet(selfTest))
         return SelfTest::run(engine, *application);
+    LocalPushService pushService(
+        dynamic_cast<LocalPushExtension*>(&ANEController::getInstance()->pushInstance()),
+        &invocations, [] { return Utils::getDeviceType() == Utils::DEVICE_IOS; });
+    QObject::connect(&invocations, &AppInvocations::pushReceived, &pushService,
+                     &LocalPushService::deliver);
+    application->attachInvocations(&invocations);
 
     QObject::connect(
         &engine, &QQmlApplicationEngine::objectCreationFailed, &app,

@@ -9,6 +9,7 @@
 // The push controller as the in-box reaches it: records the payloads it is handed.
 class RecordingPush : public Bean, public IPushController {
 public:
+    void init() override {}
     void checkAppRegistration() override {}
     bool notificationPaused() const override { return false; }
     void resumePushFlow() override {}

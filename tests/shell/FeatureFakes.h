@@ -363,6 +363,7 @@ class FakePushController : public FeatureFake, public IPushController {
 public:
     using FeatureFake::FeatureFake;
 
+    void init() override { record(QStringLiteral("init")); }
     void checkAppRegistration() override { record(QStringLiteral("checkAppRegistration")); }
     bool notificationPaused() const override { return isNotificationPaused; }
     void resumePushFlow() override { record(QStringLiteral("resumePushFlow")); }

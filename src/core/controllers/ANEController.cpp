@@ -4,6 +4,7 @@
 #include "DesktopAnalyticsExtension.h"
 #include "DesktopDeviceFeatures.h"
 #include "DesktopNativeImageLoader.h"
+#include "LocalPushExtension.h"
 #include "Settings.h"
 
 ANEController::ANEController() = default;
@@ -48,6 +49,17 @@ NativeImageLoader& ANEController::nativeLoaderInstance()
     return *m_loader;
 }
 
+PushExtension& ANEController::pushInstance()
+{
+    if (m_installedPush)
+        return *m_installedPush;
+    if (!m_push)
+        m_push = std::make_unique<LocalPushExtension>(
+            AppStorage::root() + QStringLiteral("/push/deviceToken"),
+            QStringLiteral(":/assets/push/PushKitConfig.properties"));
+    return *m_push;
+}
+
 void ANEController::install(DeviceFeatures* features)
 {
     getInstance()->m_installedFeatures = features;
@@ -61,4 +73,9 @@ void ANEController::install(AnalyticsExtension* analytics)
 void ANEController::install(NativeImageLoader* loader)
 {
     getInstance()->m_installedLoader = loader;
+}
+
+void ANEController::install(PushExtension* push)
+{
+    getInstance()->m_installedPush = push;
 }

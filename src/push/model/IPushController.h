@@ -8,6 +8,8 @@ class IPushController {
 public:
     virtual ~IPushController() = default;
 
+    // Connects to the push kit; the application object calls it once its display exists.
+    virtual void init() = 0;
     virtual void checkAppRegistration() = 0;
     // isNotificationPaused: a push message waits for the working screen.
     virtual bool notificationPaused() const = 0;

@@ -31,17 +31,6 @@ void PushServiceModel::wire(Context& context)
     m_appConfig = context.get<AppConfigModel>();
 }
 
-void PushServiceModel::subscribe(EventBus& bus)
-{
-    bus.on(PushEvent::REGISTER, this, &PushServiceModel::onRegistration);
-    bus.on(PushEvent::UN_REGISTER, this, &PushServiceModel::onRegistration);
-}
-
-void PushServiceModel::onRegistration(const Event& event)
-{
-    registerOrUnregisterForPushNotifications(Records::fromMap<PushPreferencesVO>(event.dataMap()));
-}
-
 bool PushServiceModel::genericEnabled() const
 {
     const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;

@@ -16,8 +16,8 @@ class Event;
 // announced with PushEvent. The current record is this model's own copy.
 //
 // Answers are read with the action current when they arrive and the values of the last request
-// built, as requests are not queued. The model also takes PushEvent::REGISTER and UN_REGISTER
-// from the bus, so the set-up completion and the reset reach it.
+// built, as requests are not queued. The push controller relays the bus's registration
+// requests to it.
 class PushServiceModel : public GatewayModel, public IPushServiceModel {
     Q_OBJECT
     Q_PROPERTY(bool isNetworkFailure MEMBER isNetworkFailure)
@@ -32,7 +32,6 @@ public:
     using GatewayModel::GatewayModel;
 
     void wire(Context& context) override;
-    void subscribe(EventBus& bus) override;
 
     // A token arrived from the push service.
     void setDeviceToken(const QString& token);
@@ -60,7 +59,6 @@ protected:
     void onCallFailed(const GatewayCall& call, const ServiceFailure& failure) override;
 
 private:
-    void onRegistration(const Event& event);
     bool genericEnabled() const;
     static bool hasToken(const QString& token);
     QString storedAndroidToken() const;

@@ -6,6 +6,7 @@
 #include "AppConstants.h"
 #include "AppErrorEvent.h"
 #include "AppEvent.h"
+#include "AppInvocations.h"
 #include "ApplicationEvent.h"
 #include "BexaPhoneDPI.h"
 #include "Context.h"
@@ -16,6 +17,7 @@
 #include "IBusyOverlay.h"
 #include "IOmnitureController.h"
 #include "IPushAppState.h"
+#include "IPushController.h"
 #include "LandingSplash.h"
 #include "OmnitureConstants.h"
 #include "PushEvent.h"
@@ -106,6 +108,23 @@ void BexaMobileApp::onApplicationComplete()
     if (QQmlEngine* engine = m_root ? qmlEngine(m_root) : nullptr)
         connect(engine, &QQmlEngine::warnings, this, &BexaMobileApp::onQmlWarnings);
     raise(ApplicationEvent::APPLICATION_COMPLETE);
+    if (IPushController* push = m_context ? m_context->get<IPushController>() : nullptr)
+        push->init();
+    if (m_invocations)
+        m_invocations->deliverStartArguments();
+}
+
+void BexaMobileApp::attachInvocations(AppInvocations* source)
+{
+    m_invocations = source;
+    if (source)
+        connect(source, &AppInvocations::invoked, this, &BexaMobileApp::invoke);
+}
+
+void BexaMobileApp::invoke(const QVariantList& arguments)
+{
+    if (m_bus)
+        m_bus->dispatch(ApplicationEvent(ApplicationEvent::INVOKE, arguments));
 }
 
 void BexaMobileApp::raise(const EventKey& key)

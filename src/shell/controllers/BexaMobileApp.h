@@ -11,6 +11,7 @@
 class Context;
 class EventBus;
 class GlobalViewManager;
+class AppInvocations;
 class IPushAppState;
 class LandingSplash;
 class QQmlEngine;
@@ -44,6 +45,11 @@ public:
     void attachDisplay(QQuickItem* root);
     // Raises initialize now and application complete once the event loop runs.
     void start();
+    // The platform's invocations reach the app from here on; the start's own are delivered
+    // at application complete, after the push controller has connected.
+    void attachInvocations(AppInvocations* source);
+    // Another program opened the app with these arguments: ApplicationEvent::INVOKE.
+    void invoke(const QVariantList& arguments);
 
     void initApp();
     // Builds the frame with screen as the stack's first screen; once per run (a later call
@@ -98,6 +104,7 @@ private:
     void restartBrochureDownload();
 
     QPointer<Context> m_context;
+    QPointer<AppInvocations> m_invocations;
     QPointer<EventBus> m_bus;
     ViewNavigator* m_navigator = nullptr;
     QPointer<QQuickItem> m_root;

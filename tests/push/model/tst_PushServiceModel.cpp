@@ -53,7 +53,6 @@ private Q_SLOTS:
     void answers_data();
     void answers();
     void outageHandOff();
-    void busRegistrationReachesTheGateway();
 
 private:
     void seed(const QString& andyToken, const QString& storedToken);
@@ -408,19 +407,6 @@ void tst_PushServiceModel::outageHandOff()
     m_model->checkOutage();
     QCOMPARE(pushOutcomes().last(), PushEvent::PUSH_SETTINGS_UPDATE_FAILED);
     QVERIFY(!PersistenceModel::getValue(PushConstants::PUSH_SETTINGS).isValid());
-}
-
-// The reset's unregistration comes as a map on the bus; without a current record the model
-// rebuilds one from the stored token, with the preferences "N".
-void tst_PushServiceModel::busRegistrationReachesTheGateway()
-{
-    PersistenceModel::setValue(PushConstants::ANDY_TOKEN, "T5");
-    m_harness->bus.dispatch(PushEvent(PushEvent::UN_REGISTER,
-                                      QVariantMap{{"subscribeCampaignOfferNotification", "N"},
-                                                  {"subscribeCampaignOrderNotifications", "N"}}));
-    QVERIFY(m_harness->settle(1));
-    QCOMPARE(lastRequest().value("deviceInfo").toObject().value("devcToknTxt").toString(), "T5");
-    QCOMPARE(pushOutcomes().last(), PushEvent::UN_REGISTER_SUCESSFUL);
 }
 
 QTEST_GUILESS_MAIN(tst_PushServiceModel)

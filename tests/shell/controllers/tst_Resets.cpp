@@ -14,6 +14,7 @@
 #include "LaunchModelEvent.h"
 #include "LocalDataReset.h"
 #include "PushEvent.h"
+#include "PushController.h"
 #include "PushServiceModel.h"
 #include "ScreenLock.h"
 #include "ViewNavigator.h"
@@ -159,8 +160,11 @@ void tst_Resets::start(bool online, PushAnswer push)
     m_log.clear();
     for (const QString& id : configurationModels + dataModels)
         addFeatureFake(*m_harness->context, id, &m_log);
-    if (push == Packaged)
+    if (push == Packaged) {
+        // The controller relays the bus's unregistration to the service.
+        m_harness->add<PushController>(QStringLiteral("pushController"));
         m_harness->add<PushServiceModel>(QStringLiteral("pushServiceModel"));
+    }
     if (push == Unregistered)
         m_harness->add<UnregisteringPushService>(QStringLiteral("pushServiceModel"));
     if (push == Failed)

@@ -8,6 +8,7 @@
 #include "GatewayModel.h"
 #include "IBrochureModel.h"
 #include "IBrochureShelf.h"
+#include "IGlimraItems.h"
 #include "ISyncBrochures.h"
 #include "ProdTypeLimitVO.h"
 #include "RepItemVO.h"
@@ -52,7 +53,8 @@ class NetworkManager;
 class BrochureModel : public GatewayModel,
                       public ISyncBrochures,
                       public IBrochureModel,
-                      public IBrochureShelf {
+                      public IBrochureShelf,
+                      public IGlimraItems {
     Q_OBJECT
     Q_PROPERTY(bool isInitialLoadComplete MEMBER isInitialLoadComplete)
     Q_PROPERTY(bool isCoverDownloading MEMBER isCoverDownloading)
@@ -142,8 +144,8 @@ public:
     void addIemInWhistlist(SearchedProductVO row, int quantity = -1);
     // The sibling app's products ({"cmpNum", "prodLineNum", "productQty"} each) into the bag,
     // then the bag opens; line numbers the catalogue lacks are listed for the bag's alert.
-    void addGlimraItemstoWishlistForCust(const QJsonArray& items);
-    void addGlimraItemstoWishlistForRep(const QJsonArray& items);
+    void addGlimraItemstoWishlistForCust(const QJsonArray& items) override;
+    void addGlimraItemstoWishlistForRep(const QJsonArray& items) override;
     // "2015_5" for the year "15" or "2015" and the campaign 5.
     static QString getFullCampignYearNr(const QString& year, double campaignNumber);
 

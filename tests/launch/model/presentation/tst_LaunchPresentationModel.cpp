@@ -27,6 +27,7 @@ namespace {
 class HandOffPushController : public Bean, public IPushController {
     Q_OBJECT
 public:
+    void init() override {}
     void checkAppRegistration() override {}
     bool notificationPaused() const override { return false; }
     void resumePushFlow() override {}

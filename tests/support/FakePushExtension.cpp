@@ -1,0 +1,13 @@
+#include "FakePushExtension.h"
+
+#include "ANEController.h"
+
+FakePushExtension::FakePushExtension()
+{
+    ANEController::install(this);
+}
+
+FakePushExtension::~FakePushExtension()
+{
+    ANEController::install(static_cast<PushExtension*>(nullptr));
+}
