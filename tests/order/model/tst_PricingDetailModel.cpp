@@ -1,9 +1,11 @@
+#include "AppConstants.h"
 #include "FakeBrochureProducts.h"
 #include "IBrochureProfile.h"
 #include "PendingOrdersFixture.h"
 #include "PricingDetailModel.h"
 #include "PricingDetailsEvent.h"
 #include "RepPendingOrderModel.h"
+#include "Settings.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void pricingAnswers_data();
     void pricingAnswers();
     void pricedLines();
+    void pricingTransportFailureRecordsItsCode();
     void offersAnswers_data();
     void offersAnswers();
     void expiredTokenResendsBothActions_data();
@@ -261,6 +264,22 @@ void tst_PricingDetailModel::pricingAnswers()
     QCOMPARE(m_model->pricingDetailsVO->totalUnits, units);
     QCOMPARE(rows.first().brchrPrc, m_model->pricingDetailsVO->brchrPrc);
     QCOMPARE(rows.first().items.size(), 2);
+}
+
+// A pricing that gets no answer is a network failure recorded under its own code.
+void tst_PricingDetailModel::pricingTransportFailureRecordsItsCode()
+{
+    Settings::setOverride("httpIdleTimeoutMs", 200);
+    Response silent;
+    silent.hang = true;
+    f->gateway.serve("/calcOrder", silent);
+
+    m_model->loadPricingDetails(*m_selected);
+    QVERIFY(f->settleTimingOut(1));
+
+    QCOMPARE(AppConstants::API_ERROR_CODE, QString("032"));
+    QCOMPARE(f->outcome().last(), QString("networkFailure"));
+    QVERIFY(f->local->getAllItems<PricingDetailsVO>().isEmpty());
 }
 
 // Lines, discount and charges of a priced order; every success adds a row.
