@@ -2,6 +2,7 @@
 #include "IRepProfileModel.h"
 #include "PendingOrdersFixture.h"
 #include "ProdTypeLimitModel.h"
+#include "Settings.h"
 
 #include <QJsonObject>
 
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void limitOfAType_data();
     void limitOfAType();
     void requestCarriesNoSignIn();
+    void transportFailureRecordsItsCode();
     void loadAnswers_data();
     void loadAnswers();
 
@@ -145,6 +147,23 @@ void tst_ProdTypeLimitModel::requestCarriesNoSignIn()
              QStringList({"devKey", "langCd", "mrktCd", "repClubLvlStusCd", "version"}));
     QCOMPARE(sent.value("repClubLvlStusCd").toString(), QString("GLD"));
     QCOMPARE(sent.value("devKey").toString(), QString("key-getProductTypeLimits"));
+}
+
+// A load that gets no answer is a network failure recorded under its own code; no limit is
+// stored.
+void tst_ProdTypeLimitModel::transportFailureRecordsItsCode()
+{
+    Settings::setOverride("httpIdleTimeoutMs", 200);
+    Response silent;
+    silent.hang = true;
+    f->gateway.serve("/getProductTypeLimits", silent);
+
+    m_model->loadProdTypeLimit();
+    QVERIFY(f->settleTimingOut(1));
+
+    QCOMPARE(AppConstants::API_ERROR_CODE, QString("058"));
+    QCOMPARE(f->outcome().last(), QString("networkFailure"));
+    QVERIFY(storedTypes().isEmpty());
 }
 
 void tst_ProdTypeLimitModel::loadAnswers_data()
