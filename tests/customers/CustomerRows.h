@@ -9,15 +9,15 @@
 #include <QStringList>
 
 // Rows of the customer lists for the tests: "[A]" a heading, "Name|type|id" a customer.
-inline CustomerDetailsVO customerRow(const QString& spec)
+inline CustomerDetailsVO customerRow(const QString& shape)
 {
     CustomerDetailsVO row;
-    if (spec.startsWith(u'[')) {
+    if (shape.startsWith(u'[')) {
         row.isHeading = 1;
-        row.displayName = spec.mid(1, spec.size() - 2);
+        row.displayName = shape.mid(1, shape.size() - 2);
         return row;
     }
-    const QStringList parts = spec.split(u'|');
+    const QStringList parts = shape.split(u'|');
     row.displayName = parts.value(0);
     row.firstName = row.displayName.section(u' ', 0, 0);
     row.lastName = row.displayName.section(u' ', 1);
@@ -26,19 +26,19 @@ inline CustomerDetailsVO customerRow(const QString& spec)
     return row;
 }
 
-inline QList<CustomerDetailsVO> customerRows(const QStringList& specs)
+inline QList<CustomerDetailsVO> customerRows(const QStringList& shapes)
 {
     QList<CustomerDetailsVO> rows;
-    for (const QString& spec : specs)
-        rows << customerRow(spec);
+    for (const QString& shape : shapes)
+        rows << customerRow(shape);
     return rows;
 }
 
 // A collection of its own for a list component, owned by parent.
-inline RecordListModel* rowModel(const QStringList& specs, QObject* parent)
+inline RecordListModel* rowModel(const QStringList& shapes, QObject* parent)
 {
     QList<std::shared_ptr<CustomerDetailsVO>> records;
-    for (const CustomerDetailsVO& row : customerRows(specs))
+    for (const CustomerDetailsVO& row : customerRows(shapes))
         records << std::make_shared<CustomerDetailsVO>(row);
     auto* model = RecordListModel::of<CustomerDetailsVO>(parent);
     model->setRecords(records);
