@@ -298,18 +298,27 @@ void CustPendingOrderModel::keepToken(const GatewayAnswer& answer)
         m_config->userVO().token = answer.token;
 }
 
+// The start both readings share: a refusal with its first error raises notFound; otherwise the
+// token, the action and the load time are noted.
+bool CustPendingOrderModel::beginReading(const GatewayAnswer& answer, const EventKey& notFound,
+                                         const QString& action)
+{
+    if (!answer.success && !answer.errors.isEmpty()) {
+        raise(notFound, Utils::createErrorObj(answer.errors.first().toObject().toVariantMap()));
+        return false;
+    }
+    keepToken(answer);
+    setLastAction(action);
+    m_lastUpdated = double(Clock::current().nowMs());
+    m_isDirty = false;
+    return true;
+}
+
 // Read into a new list: the held list and the rows change only once every entry was read.
 void CustPendingOrderModel::parseCustPendingOrderList(const GatewayAnswer& answer)
 {
-    if (!answer.success && !answer.errors.isEmpty()) {
-        raise(CustPendingOrderModelEvent::CUST_PENDING_ORDER_NOT_FOUND,
-              Utils::createErrorObj(answer.errors.first().toObject().toVariantMap()));
+    if (!beginReading(answer, CustPendingOrderModelEvent::CUST_PENDING_ORDER_NOT_FOUND, LIST))
         return;
-    }
-    keepToken(answer);
-    setLastAction(LIST);
-    m_lastUpdated = double(Clock::current().nowMs());
-    m_isDirty = false;
     const QJsonArray entries = arrayOf(answer.envelope, u"pendingOrdersList");
     QList<CustPendingOrderVO> orders;
     orders.reserve(entries.size());
@@ -329,15 +338,9 @@ void CustPendingOrderModel::parseCustPendingOrderList(const GatewayAnswer& answe
 
 void CustPendingOrderModel::parseCustPendingOrderDetail(const GatewayAnswer& answer)
 {
-    if (!answer.success && !answer.errors.isEmpty()) {
-        raise(CustPendingOrderModelEvent::CUST_PENDING_ORDER_DETAIL_NOT_FOUND,
-              Utils::createErrorObj(answer.errors.first().toObject().toVariantMap()));
+    if (!beginReading(answer, CustPendingOrderModelEvent::CUST_PENDING_ORDER_DETAIL_NOT_FOUND,
+                      DETAIL))
         return;
-    }
-    keepToken(answer);
-    setLastAction(DETAIL);
-    m_lastUpdated = double(Clock::current().nowMs());
-    m_isDirty = false;
     const QJsonArray details = arrayOf(answer.envelope, u"custPendingOrdDetl");
     // Without a detail the screen would wait for ever: it is told the order was not found.
     if (details.isEmpty()) {

@@ -98,6 +98,7 @@ private:
     void sendSignedIn(const QString& action, const QString& serviceId, const QString& root,
                       const QString& errorCode, const QVariantMap& fields = {});
     void keepToken(const GatewayAnswer& answer);
+    bool beginReading(const GatewayAnswer& answer, const EventKey& notFound, const QString& action);
     void parseCustPendingOrderList(const GatewayAnswer& answer);
     void parseCustPendingOrderDetail(const GatewayAnswer& answer);
     CustPendingOrderDetailVO detailFrom(const QJsonObject& entry, QStringList* campaignKeys);
