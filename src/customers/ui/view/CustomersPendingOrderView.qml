@@ -104,6 +104,7 @@ MobileView {
             x: 10 * view.scaleFactor
             y: 10 * view.scaleFactor
             width: parent.width - 20 * view.scaleFactor
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
             styleName: "text14HelveticaNormal"
@@ -146,7 +147,7 @@ MobileView {
             delegate: CustPendingOrderItemRenderer {
                 required property int index
                 objectName: "orderRow" + index
-                order: viewRule.orders.get(index)
+                order: viewRule.orderAt(index)
                 newTxt: Texts.cpol_new_customer
                 campaignText: Texts.brochure_label_campaign
                 channelText: Texts.cpol_order_channel

@@ -223,9 +223,17 @@ void CustomersPendingOrderViewRule::emptyScrolled(double scrollY)
     startPullLoad();
 }
 
-void CustomersPendingOrderViewRule::rowTapped(int index)
+QVariant CustomersPendingOrderViewRule::orderAt(int index) const
 {
     if (index < 0 || index >= m_shown.size())
+        return {};
+    return QVariant::fromValue(m_shown.at(index));
+}
+
+void CustomersPendingOrderViewRule::rowTapped(int index)
+{
+    const QVariant order = orderAt(index);
+    if (!order.isValid())
         return;
     Context* context = Context::of(this);
     if (!context)
@@ -237,7 +245,7 @@ void CustomersPendingOrderViewRule::rowTapped(int index)
     }
     auto* views = context->get<GlobalViewManager>();
     if (views && views->viewNavigator())
-        views->viewNavigator()->pushView(DETAIL_VIEW, QVariant::fromValue(m_shown.at(index)));
+        views->viewNavigator()->pushView(DETAIL_VIEW, order);
 }
 
 void CustomersPendingOrderViewRule::back()

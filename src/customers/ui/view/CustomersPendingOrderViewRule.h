@@ -76,6 +76,8 @@ public:
     // The empty state's scroll position changed.
     Q_INVOKABLE void emptyScrolled(double scrollY);
 
+    // The shown order at index, a CustPendingOrderVO; invalid outside the list.
+    Q_INVOKABLE QVariant orderAt(int index) const;
     Q_INVOKABLE void rowTapped(int index);
     // The header's back button: this screen is popped.
     Q_INVOKABLE void back();

@@ -3,6 +3,7 @@
 #include "AppEvent.h"
 #include "CounterModel.h"
 #include "CustomersPendingOrderViewRule.h"
+#include "CustomerStage.h"
 #include "CustPendingOrdersFixture.h"
 #include "CustPendingOrderViewPM.h"
 #include "FakeNetworkChangeNotifier.h"
@@ -14,6 +15,7 @@
 #include "NetworkManager.h"
 #include "RecordListModel.h"
 #include "RepOrderFakes.h"
+#include "Screenshots.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
 
@@ -86,6 +88,8 @@ private Q_SLOTS:
     void offlineEmptyPullCanBeRepeated();
     void rowTap_data();
     void rowTap();
+    void screenshots_data();
+    void screenshots();
 
 private:
     CustomersPendingOrderViewRule* openScreen(const QVariant& handedBack = {},
@@ -466,6 +470,46 @@ void tst_CustomersPendingOrderViewRule::rowTap()
     const auto pushed = m_navigator.activeViewData().value<CustPendingOrderVO>();
     QCOMPARE(pushed.ordId, 502.0);
     QCOMPARE(pushed.frstNm, QStringLiteral("Bob"));
+}
+
+void tst_CustomersPendingOrderViewRule::screenshots_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<bool>("withOrders");
+    QTest::newRow("UK, rows") << false << true;
+    QTest::newRow("UK, empty") << false << false;
+    QTest::newRow("AE, rows") << true << true;
+    QTest::newRow("AE, empty") << true << false;
+}
+
+// The screen itself, made from its QML file over the same models, on a phone-sized window.
+void tst_CustomersPendingOrderViewRule::screenshots()
+{
+    QFETCH(bool, rtl);
+    QFETCH(bool, withOrders);
+    AppConstants::setIS_RTL(rtl);
+    f->settings().fullRepOrderingBlock()->sortOptionOnMinListCount = 2;
+    f->serve("getCustPendingOrders", listAnswer(withOrders ? THREE : QList<Order>{}));
+    CustomerStage stage(f->context);
+    QVERIFY(stage.show());
+    QQuickItem* screen =
+        stage.create(QUrl("qrc:/qt/qml/Bexa/Customers/ui/view/CustomersPendingOrderView.qml"), {});
+    QVERIFY(screen);
+    auto* rule = screen->property("rule").value<CustomersPendingOrderViewRule*>();
+    QVERIFY(f->settle(1));
+    QTRY_VERIFY(withOrders ? rule->listVisible() : rule->emptyVisible());
+    QCOMPARE(stage.find("sortSelector")->isVisible(), withOrders);
+    QCOMPARE(stage.find("emptyState")->isVisible(), !withOrders);
+    QVERIFY(stage.find("iconWithDetail"));
+    if (withOrders) {
+        QTRY_VERIFY(stage.find("orderRow0"));
+        QCOMPARE(stage.find("titleLabel", stage.find("orderRow0"))->property("text").toString(),
+                 QStringLiteral("Bob Lee"));
+    }
+    const QImage shot = grabSettled(stage.view());
+    QVERIFY(shot.save(screenshotPath(QStringLiteral("CustomersPendingOrderView_%1_%2.png")
+                                         .arg(rtl ? "AE" : "UK", withOrders ? "rows" : "empty"))));
+    delete screen;
 }
 
 QTEST_MAIN(tst_CustomersPendingOrderViewRule)
