@@ -75,6 +75,7 @@ private Q_SLOTS:
     void counterAndButtons_data();
     void counterAndButtons();
     void marketWithoutFieldList();
+    void formHandedOverAfterActivation();
     void requiredFieldEmpty();
     void differentEmails();
     void gatewayFieldErrors_data();
@@ -198,6 +199,24 @@ void tst_AppointmentStepFlow::marketWithoutFieldList()
     QCOMPARE(pm->stepCounter(), QString());
     QVERIFY(pm->getStepData().isEmpty());
     QVERIFY(m_form->items().isEmpty());
+}
+
+// A screen activates while it completes, before its page hands the form over: the form still
+// gets the step's fields and the saved values.
+void tst_AppointmentStepFlow::formHandedOverAfterActivation()
+{
+    h->model->setModelStepData({QVariantMap{{"frstNm", "Ada"}, {"lastNm", "Lee"}}});
+    h->model->setCurrentStep(1);
+    h->model->setBackStack(true);
+    m_owner = std::make_unique<QObject>();
+    auto* pm = h->context->create<SelfAppointmentPresentationModel>(m_owner.get());
+    pm->initData(QVariant());
+    m_form = h->context->create<MobileFormEngine>(m_owner.get());
+    QSignalSpy built(m_form, &MobileFormEngine::formCreationComplete);
+    pm->setForm(m_form);
+    QVERIFY(built.wait(2000));
+    QCOMPARE(m_form->items().size(), 3);
+    QCOMPARE(m_form->item("frstNm")->getText(), "Ada");
 }
 
 void tst_AppointmentStepFlow::requiredFieldEmpty()
