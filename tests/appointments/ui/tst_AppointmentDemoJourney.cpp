@@ -83,6 +83,7 @@ private Q_SLOTS:
 
     void selfAppointmentFromTheStartScreen_data();
     void selfAppointmentFromTheStartScreen();
+    void fieldAppointmentFromTheMenu_data();
     void fieldAppointmentFromTheMenu();
 
 private:
@@ -90,7 +91,7 @@ private:
     void tap(const QString& name);
     void waitForScreen(const QString& viewClass);
     void throughTheSteps(const QString& flow, const QString& stepScreen, const QString& market);
-    void signIn();
+    void signIn(bool firstLogin);
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<FakeGateway> m_gateway;
@@ -222,7 +223,7 @@ void tst_AppointmentDemoJourney::selfAppointmentFromTheStartScreen()
     QVERIFY(model->modelStepData().isEmpty());
 }
 
-void tst_AppointmentDemoJourney::signIn()
+void tst_AppointmentDemoJourney::signIn(bool firstLogin)
 {
     ViewNavigator* navigator = m_app->navigator();
     tap("footerButton");
@@ -239,6 +240,23 @@ void tst_AppointmentDemoJourney::signIn()
             QTest::keyClick(m_app->window, c.toLatin1());
     }
     tap("loginButton");
+    if (firstLogin) {
+        QTRY_VERIFY_WITH_TIMEOUT(navigator->activeView() &&
+                                     navigator->activeView()->objectName() == "changePasswordView",
+                                 20000);
+        QTRY_VERIFY(part("formItem_passwordHint"));
+        QVERIFY(waitUntilSettled(m_app->window));
+        for (const QString name : {"newPassword", "reEnterNewPassword"}) {
+            auto* input = const_cast<QQuickItem*>(findItemNamed(part("formItem_" + name), "txt"));
+            QVERIFY(input);
+            input->forceActiveFocus();
+            QTRY_VERIFY(input->hasActiveFocus());
+            for (const QChar c : QStringLiteral("fresh-42"))
+                QTest::keyClick(m_app->window, c.toLatin1());
+        }
+        tap("chngPwdButton");
+        tap("continueButton");
+    }
     QTRY_VERIFY_WITH_TIMEOUT(
         navigator->activeView() && navigator->activeView()->objectName() == "repLockView", 30000);
     for (int round = 0; round < 2; ++round) {
@@ -258,13 +276,27 @@ void tst_AppointmentDemoJourney::signIn()
     QTRY_VERIFY(!optInOf(m_app->window) || !optInOf(m_app->window)->isVisible());
 }
 
-// The demonstration representative is a coordinator, whose menu keeps the field appointment.
+void tst_AppointmentDemoJourney::fieldAppointmentFromTheMenu_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::addColumn<QString>("account");
+
+    QTest::newRow("left to right") << "FR" << false << "40512345";
+    QTest::newRow("right to left, first login") << "AE" << true << "41054321";
+}
+
+// The demonstration representative is a coordinator: the menu keeps the field appointment and
+// the first step shows the sales leader's field, prompted with the own account number.
 void tst_AppointmentDemoJourney::fieldAppointmentFromTheMenu()
 {
-    chooseDemoMarket(*m_app, "FR");
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    QFETCH(QString, account);
+    chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
         return;
-    signIn();
+    signIn(firstLogin);
     if (QTest::currentTestFailed())
         return;
     m_app->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
@@ -273,7 +305,14 @@ void tst_AppointmentDemoJourney::fieldAppointmentFromTheMenu()
     QTRY_VERIFY(menuRowOf(menu, ViewConstants::FIELD_APPOINTMENT) >= 0);
     menu->pick(menuRowOf(menu, ViewConstants::FIELD_APPOINTMENT));
     waitForScreen("FieldApptContentView");
-    throughTheSteps("field", "FieldAppointmentView", "FR");
+    tap("continueButton");
+    waitForScreen("FieldAppointmentView");
+    auto* engine = part("stepForm")->property("engine").value<MobileFormEngine*>();
+    QTRY_VERIFY(engine && engine->item("slsLdrAcctNr"));
+    QCOMPARE(engine->item("slsLdrAcctNr")->prompt(), account);
+    tap("backButton");
+    waitForScreen("FieldApptContentView");
+    throughTheSteps("field", "FieldAppointmentView", market);
     if (QTest::currentTestFailed())
         return;
 
