@@ -312,13 +312,21 @@ void tst_AppointmentDemoJourney::fieldAppointmentFromTheMenu()
     QCOMPARE(engine->item("slsLdrAcctNr")->prompt(), account);
     tap("backButton");
     waitForScreen("FieldApptContentView");
+
+    // The menu entry starts the flow again with its saved steps emptied.
+    auto* model = qobject_cast<AppointmentModel*>(m_app->context->byId("fieldAppointmentModel"));
+    QVERIFY(model);
+    model->setModelStepData({QVariantMap{{"frstNm", "Ada"}}});
+    const QPointer<QQuickItem> intro = m_app->navigator()->activeView();
+    menu->pick(menuRowOf(menu, ViewConstants::FIELD_APPOINTMENT));
+    QTRY_VERIFY(m_app->navigator()->activeView() != intro);
+    waitForScreen("FieldApptContentView");
+    QVERIFY(model->modelStepData().isEmpty());
     throughTheSteps("field", "FieldAppointmentView", market);
     if (QTest::currentTestFailed())
         return;
 
     waitForScreen("FieldAppointmentInfoView");
-    auto* model = qobject_cast<AppointmentModel*>(m_app->context->byId("fieldAppointmentModel"));
-    QVERIFY(model);
     tap("homeButton");
     waitForScreen("OrderDashboardView");
     QVERIFY(model->modelStepData().isEmpty());
