@@ -1,4 +1,3 @@
-#include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "AppEvent.h"
 #include "AppInvocations.h"
@@ -10,10 +9,8 @@
 #include "CustomersPendingOrderViewRule.h"
 #include "CustPendingOrderModel.h"
 #include "DemoMarket.h"
-#include "FullRepOrderingVO.h"
-#include "GlobalEvents.h"
+#include "DemoSignIn.h"
 #include "LocalPushService.h"
-#include "LoginModel.h"
 #include "MenuPanel.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
@@ -37,12 +34,13 @@ private Q_SLOTS:
     void pushMessageOpensTheCustomersOrders();
 
 private:
-    void signIn(bool rtl);
+    void signIn(const QString& market, bool firstLogin);
     QQuickItem* activeScreen(const QString& objectName) const;
 
     std::unique_ptr<ConnectedApp> m_running;
     RunningApp* m_app = nullptr;
     std::unique_ptr<AppInvocations> m_invocations;
+    QPointingDevice* m_touch = nullptr;
 };
 
 void tst_CustomerScreensDemoJourney::init()
@@ -60,29 +58,29 @@ void tst_CustomerScreensDemoJourney::cleanup()
     m_app = nullptr;
     m_running.reset();
     m_invocations.reset();
-    AppConstants::setIS_RTL(false);
-    AppConstants::supportFullRepOrd = false;
+    AppConstants::resetState();
 }
 
-void tst_CustomerScreensDemoJourney::signIn(bool rtl)
+// Through the sign-in screens to the order dashboard; the market's packaged customer book is
+// loaded on the way.
+void tst_CustomerScreensDemoJourney::signIn(const QString& market, bool firstLogin)
 {
-    chooseDemoMarket(*m_app, "UK", "UserTypeSelfApptView");
+    chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
         return;
-    auto* login = m_app->context->get<LoginModel>();
-    auto* config = m_app->context->get<AppConfigModel>();
-    login->validateRepUser("demo", "secret");
-    QTRY_VERIFY_WITH_TIMEOUT(!config->userVO().token.isEmpty(), 10000);
-    config->userVO().isRep = 1;
-    QVERIFY(config->settings() && config->settings()->fullRepOrderingBlock());
-    QCOMPARE(config->settings()->fullRepOrderingBlock()->supportFullRepOrdering, 1);
-    AppConstants::supportFullRepOrd = true;
+    if (!m_touch)
+        m_touch = QTest::createTouchDevice();
+    signInDemoRepresentative(*m_app, m_touch, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    // The order dashboard announces the start once it shows; until it is built (a placeholder
+    // now) the test does, so push messages are routed.
+    if (!AppConstants::isAppStarted)
+        m_app->bus.raise(AppEvent::APP_STARTED);
+    QVERIFY(AppConstants::isAppStarted);
+    QVERIFY(AppConstants::supportFullRepOrd);
     auto* customers = m_app->context->get<CustomerDetailsModel>();
-    if (customers->customerGroupList().isEmpty())
-        customers->loadCustomerList();
     QTRY_VERIFY_WITH_TIMEOUT(customers->customerGroupList().size() > 10, 10000);
-    m_app->context->bus().raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
-    AppConstants::setIS_RTL(rtl);
 }
 
 QQuickItem* tst_CustomerScreensDemoJourney::activeScreen(const QString& objectName) const
@@ -93,7 +91,7 @@ QQuickItem* tst_CustomerScreensDemoJourney::activeScreen(const QString& objectNa
 
 void tst_CustomerScreensDemoJourney::menuOpensTheCustomerList()
 {
-    signIn(false);
+    signIn("FR", false);
     if (QTest::currentTestFailed())
         return;
     MenuPanel* menu = m_app->app->menuPanel();
@@ -123,15 +121,12 @@ void tst_CustomerScreensDemoJourney::menuOpensTheCustomerList()
                 .save(screenshotPath(QStringLiteral("CustomerListView_demo_UK.png"))));
 }
 
-// Shown right to left.
+// In the right-to-left market, whose demonstration sign-in is a first login.
 void tst_CustomerScreensDemoJourney::pushMessageOpensTheCustomersOrders()
 {
-    signIn(true);
+    signIn("AE", true);
     if (QTest::currentTestFailed())
         return;
-    // The working screen's hand-over that ends a sign-in; push messages are routed from then on.
-    m_app->context->bus().dispatch(AppEvent(AppEvent::APP_STARTED));
-    QVERIFY(AppConstants::isAppStarted);
     LocalPushService push(nullptr, m_invocations.get(), [] { return false; });
     push.deliver({{"msgType", "repCampOverSoonPendOrd"}}, "Campaign ending soon");
 
