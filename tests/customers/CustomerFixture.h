@@ -22,6 +22,7 @@
 #include "RepProfileModel.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
+#include "ValidateCustomerModel.h"
 
 #include <memory>
 #include <QJsonDocument>
@@ -136,6 +137,7 @@ public:
         profile = c.add<RepProfileModel>(QStringLiteral("repProfileModel"));
         customers = c.add<CustomerDetailsModel>(QStringLiteral("customerDetailsModel"));
         model = c.add<CustomerModel>(QStringLiteral("customerModel"));
+        validator = c.add<ValidateCustomerModel>(QStringLiteral("validatecustomermodel"));
         c.start();
         m_ready = local->connect() && encrypted->connect();
         config->setSettings(AppConfigVO());
@@ -164,6 +166,7 @@ public:
     RepProfileModel* profile = nullptr;
     CustomerDetailsModel* customers = nullptr;
     CustomerModel* model = nullptr;
+    ValidateCustomerModel* validator = nullptr;
 
 private:
     std::unique_ptr<TempAppStorage> m_storage;
