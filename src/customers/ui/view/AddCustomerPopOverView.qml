@@ -87,14 +87,18 @@ PopOverView {
         if (type === "popOverViewActivated")
             view.activate()
     }
-    onIsViewFromWishlistChanged: {
-        if (!isViewFromWishlist)
+    // Before open() records the page load, so that it carries the bag's names.
+    function takeWishlistNames() {
+        if (!isViewFromWishlist || fromWishlist)
             return
         fromWishlist = true
         viewSection = "WishList"
         viewPageName = "Wishtlist:CreateNewProfile"
         viewData = ({})
     }
+
+    Component.onCompleted: takeWishlistNames()
+    onIsViewFromWishlistChanged: takeWishlistNames()
 
     AddCustomerPresentationModel {
         id: pm
