@@ -2,6 +2,7 @@
 #include "AlertManager.h"
 #include "AlertPopupEvent.h"
 #include "AppConstants.h"
+#include "AppEvent.h"
 #include "CustomerStage.h"
 #include "CustomerViewEvent.h"
 #include "FieldItemVO.h"
@@ -228,6 +229,8 @@ void tst_AddCustomerPopOverViewQml::contactLayoutNeedsTheTerms()
           "title");
     QCOMPARE(part(QStringLiteral("termsRow"))->isVisible(), contact);
     QVERIFY(part(QStringLiteral("privacyLink"))->isVisible());
+    m_stage->tap(part(QStringLiteral("privacyLink")));
+    QCOMPARE(m_f->recorder->count(AppEvent::OPEN_PRIVACY_STATEMENTS), 1);
     QCOMPARE(m_stage->find(QStringLiteral("cancelButton"), part("flick"))->isVisible(),
              mode == "edit");
     QCOMPARE(add->isEnabled(), !contact);

@@ -396,7 +396,7 @@ void tst_CustomerDetailsViewQml::passwordGuardsTheDeletion()
     QVERIFY(!PasswordReentryPopup::isShown());
     m_f->time().advance(1);
     QVERIFY(PasswordReentryPopup::isShown());
-    AlertElement* input = elementOf(AlertElement::Kind::InputBox);
+    QPointer<AlertElement> input = elementOf(AlertElement::Kind::InputBox);
     AlertElement* error = elementOf(AlertElement::Kind::ErrorMessage);
     AlertElement* go = elementOf(AlertElement::Kind::ActionButton);
     QVERIFY(input && error && go);
@@ -422,6 +422,7 @@ void tst_CustomerDetailsViewQml::passwordGuardsTheDeletion()
     go->tap();
     m_f->bus->raise(AppDataEvent::PASSWORD_VALIDATION_SUCCESS);
     QVERIFY(!PasswordReentryPopup::isShown());
+    // Emptied as the pop-up closed, if the element is still there at all.
     QCOMPARE(input ? input->text() : QString(), QString());
     QVERIFY(deletionSent());
     QTRY_COMPARE(m_navigator.activeViewClass(), QStringLiteral("CustomerListView"));
