@@ -111,9 +111,10 @@ void CustomerDetailsModel::takeList(QList<CustomerVO> answered)
             *same = held;
     }
     m_customerList = std::move(answered);
-    rebuildLists();
+    // Stored first: the entries carry the rows the records were given.
     if (!m_encryptedModel || !m_encryptedModel->replaceAllItems(m_customerList))
         bus()->raise(AppErrorEvent::SQL_DATA_SET_ERROR);
+    rebuildLists();
 }
 
 void CustomerDetailsModel::onAwaitingToken(const GatewayAnswer& answer)

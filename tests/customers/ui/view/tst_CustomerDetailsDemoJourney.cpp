@@ -1,6 +1,8 @@
 #include "CustomerDemo.h"
 #include "CustomerListPresentationModel.h"
 #include "CustomerModel.h"
+#include "MobileFormEngine.h"
+#include "MobileFormItemBase.h"
 #include "PopOverView.h"
 #include "QuickSettle.h"
 #include "Screenshots.h"
@@ -31,7 +33,7 @@ QQuickItem* tst_CustomerDetailsDemoJourney::find(QQuickItem* under, const QStrin
 
 void tst_CustomerDetailsDemoJourney::editsAPackagedCustomerFromItsDetails()
 {
-    CustomerDemo demo(QStringLiteral("UK"));
+    CustomerDemo demo(QStringLiteral("FR"));
     if (QTest::currentTestFailed())
         return;
     QVERIFY(demo.ready());
@@ -53,7 +55,7 @@ void tst_CustomerDetailsDemoJourney::editsAPackagedCustomerFromItsDetails()
     QVERIFY(waitUntilSettled(running->window));
     QCOMPARE(find(details, "lblName")->property("text").toString(), chosen.displayName);
     QVERIFY(running->window->grabWindow().save(
-        screenshotPath(QStringLiteral("CustomerDetailsView_demo_UK.png"))));
+        screenshotPath(QStringLiteral("CustomerDetailsView_demo_FR.png"))));
 
     QQuickItem* edit = find(details, "editIcon");
     QVERIFY(edit && edit->isVisible());
@@ -67,13 +69,23 @@ void tst_CustomerDetailsDemoJourney::editsAPackagedCustomerFromItsDetails()
     QTRY_VERIFY_WITH_TIMEOUT((firstName = find(form, "formItem_frstNm")), 10000);
     QVERIFY(waitUntilSettled(running->window));
     QVERIFY(running->window->grabWindow().save(
-        screenshotPath(QStringLiteral("AddCustomerPopOverView_demo_edit_UK.png"))));
+        screenshotPath(QStringLiteral("AddCustomerPopOverView_demo_edit_FR.png"))));
     auto* rule = firstName->property("item").value<QObject*>()->property("rule").value<QObject*>();
     QVERIFY(QMetaObject::invokeMethod(rule, "typed", Q_ARG(QString, QStringLiteral("Demi"))));
-
+    // The packaged book has no county, which the market requires: given as a pick gives it.
+    auto* engine = find(form, "mobileForm")->property("engine").value<MobileFormEngine*>();
+    QVERIFY(engine && engine->item("cntyCd"));
+    engine->item("cntyCd")->setText(QStringLiteral("Île-de-France"));
+    // The form is longer than the screen: scrolled to its end, where the button is.
+    QQuickItem* flick = find(form, "flick");
+    flick->setProperty("contentY",
+                       qMax(0.0, flick->property("contentHeight").toReal() - flick->height()));
     QQuickItem* save = find(form, "addButton");
     QVERIFY(save && save->isEnabled());
+    QVERIFY(waitUntilSettled(running->window));
     QTest::mouseClick(running->window, Qt::LeftButton, {}, sceneCentre(save));
+    QVERIFY2(!find(form, "lblGlobalError")->isVisible(),
+             qPrintable(find(form, "lblGlobalErrorText")->property("text").toString()));
 
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("CustomerListView"),
                               10000);
