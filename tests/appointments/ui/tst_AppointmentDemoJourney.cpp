@@ -1,9 +1,9 @@
 #include "AlertManager.h"
 #include "AppConstants.h"
-#include "AppEvent.h"
 #include "AppointmentModel.h"
 #include "BexaMobileApp.h"
 #include "DemoMarket.h"
+#include "DemoSignIn.h"
 #include "FakeGateway.h"
 #include "GlobalEvents.h"
 #include "MenuEntry.h"
@@ -13,7 +13,6 @@
 #include "MobileFormEngine.h"
 #include "MobileFormItemBase.h"
 #include "PersistenceModel.h"
-#include "PopOverView.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
@@ -38,26 +37,6 @@ const QList<QVariantMap> STEP_VALUES{
      {"emailAddrTxt1", "ada@example.com"},
      {"agreeTerms", true}},
 };
-
-// The find-a-representative opt-in the sign-in offers, placeholder or built screen.
-PopOverView* optInIn(QQuickItem* item)
-{
-    auto* overlay = qobject_cast<PopOverView*>(item);
-    if (overlay &&
-        (overlay->viewClassName() == QLatin1String("RepOptInView") ||
-         QString(overlay->metaObject()->className()).startsWith(QLatin1String("RepOptInView"))))
-        return overlay;
-    for (QQuickItem* child : item->childItems()) {
-        if (PopOverView* found = optInIn(child))
-            return found;
-    }
-    return nullptr;
-}
-
-PopOverView* optInOf(QQuickWindow* window)
-{
-    return optInIn(window->contentItem());
-}
 
 int menuRowOf(const MenuPanel* menu, const QString& view)
 {
@@ -91,7 +70,6 @@ private:
     void tap(const QString& name);
     void waitForScreen(const QString& viewClass);
     void throughTheSteps(const QString& flow, const QString& stepScreen, const QString& market);
-    void signIn(bool firstLogin);
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<FakeGateway> m_gateway;
@@ -223,59 +201,6 @@ void tst_AppointmentDemoJourney::selfAppointmentFromTheStartScreen()
     QVERIFY(model->modelStepData().isEmpty());
 }
 
-void tst_AppointmentDemoJourney::signIn(bool firstLogin)
-{
-    ViewNavigator* navigator = m_app->navigator();
-    tap("footerButton");
-    QTRY_VERIFY_WITH_TIMEOUT(
-        navigator->activeView() && navigator->activeView()->objectName() == "repLoginView", 10000);
-    QVERIFY(waitUntilSettled(m_app->window));
-    for (const auto& [field, text] :
-         {std::pair{"accountField", "demo"}, std::pair{"passwordField", "secret"}}) {
-        QQuickItem* input = part(field);
-        QVERIFY(input);
-        input->forceActiveFocus();
-        QTRY_VERIFY(input->hasActiveFocus());
-        for (const QChar c : QString(text))
-            QTest::keyClick(m_app->window, c.toLatin1());
-    }
-    tap("loginButton");
-    if (firstLogin) {
-        QTRY_VERIFY_WITH_TIMEOUT(navigator->activeView() &&
-                                     navigator->activeView()->objectName() == "changePasswordView",
-                                 20000);
-        QTRY_VERIFY(part("formItem_passwordHint"));
-        QVERIFY(waitUntilSettled(m_app->window));
-        for (const QString name : {"newPassword", "reEnterNewPassword"}) {
-            auto* input = const_cast<QQuickItem*>(findItemNamed(part("formItem_" + name), "txt"));
-            QVERIFY(input);
-            input->forceActiveFocus();
-            QTRY_VERIFY(input->hasActiveFocus());
-            for (const QChar c : QStringLiteral("fresh-42"))
-                QTest::keyClick(m_app->window, c.toLatin1());
-        }
-        tap("chngPwdButton");
-        tap("continueButton");
-    }
-    QTRY_VERIFY_WITH_TIMEOUT(
-        navigator->activeView() && navigator->activeView()->objectName() == "repLockView", 30000);
-    for (int round = 0; round < 2; ++round) {
-        QTRY_VERIFY(part("lockKey_2"));
-        QTRY_VERIFY(part("pinBox0")->property("text").toString().isEmpty());
-        QVERIFY(waitUntilSettled(m_app->window));
-        for (const QChar key : QStringLiteral("2580")) {
-            const QPoint at = sceneCentre(part("lockKey_" + QString(key)));
-            QTest::touchEvent(m_app->window, m_touch).press(0, at, m_app->window);
-            QTest::touchEvent(m_app->window, m_touch).release(0, at, m_app->window);
-        }
-    }
-    waitForScreen("OrderDashboardView");
-    // Declined, so it does not cover the screens below.
-    QTRY_VERIFY_WITH_TIMEOUT(optInOf(m_app->window), 10000);
-    m_app->bus.raise(AppEvent::CLOSE_OPTIN_APP);
-    QTRY_VERIFY(!optInOf(m_app->window) || !optInOf(m_app->window)->isVisible());
-}
-
 void tst_AppointmentDemoJourney::fieldAppointmentFromTheMenu_data()
 {
     QTest::addColumn<QString>("market");
@@ -296,7 +221,7 @@ void tst_AppointmentDemoJourney::fieldAppointmentFromTheMenu()
     chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
         return;
-    signIn(firstLogin);
+    signInDemoRepresentative(*m_app, m_touch, firstLogin);
     if (QTest::currentTestFailed())
         return;
     m_app->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
