@@ -281,8 +281,10 @@ void tst_CustomerListViewQml::secondAddTapOpensNothing()
     QTest::qWait(0);
     QCOMPARE(addPopOvers().size(), 1);
     PopOverView* popOver = addPopOvers().constFirst();
-    QCOMPARE(popOver->property("isFromCustomerList").toBool(), true);
-    QCOMPARE(popOver->property("isEditMode").toBool(), false);
+    // Opened from the list: the representative's layout with the add texts.
+    QTRY_VERIFY(popOver->isOpen() && popOver->y() == 0);
+    QCOMPARE(popOver->property("contactLayout").toBool(), false);
+    QCOMPARE(popOver->property("editTexts").toBool(), false);
     QCOMPARE(popOver->openFrom(), QString());
     // The search was emptied before it opened.
     QCOMPARE(searchField()->property("text").toString(), QString());
@@ -313,8 +315,10 @@ void tst_CustomerListViewQml::editIconOpensThePopOverWithTheRecord()
     tap(edit);
     QTRY_COMPARE(addPopOvers().size(), 1);
     PopOverView* popOver = addPopOvers().constFirst();
-    QCOMPARE(popOver->property("isFromCustomerList").toBool(), true);
-    QCOMPARE(popOver->property("isEditMode").toBool(), true);
+    // The representative's layout with the edit texts, saving through the list's edit path.
+    QTRY_VERIFY(popOver->isOpen() && popOver->y() == 0);
+    QCOMPARE(popOver->property("contactLayout").toBool(), false);
+    QCOMPARE(popOver->property("editTexts").toBool(), true);
     QCOMPARE(popOver->openFrom(), QStringLiteral("CustomerListView"));
     const CustomerVO record = popOver->popData().value<CustomerVO>();
     QCOMPARE(record.custId, QStringLiteral("C4"));
