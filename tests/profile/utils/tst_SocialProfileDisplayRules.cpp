@@ -48,10 +48,22 @@ void tst_SocialProfileDisplayRules::nameLine_data()
     QTest::addColumn<QString>("pwp");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("both names") << "Mara" << "Lind" << "Shop" << "Mara Lind";
-    QTest::newRow("no names, pwp name") << "" << "" << "Mara's Shop" << "Mara's Shop";
-    QTest::newRow("nothing: one space") << "" << "" << "" << " ";
-    QTest::newRow("first name only") << "Mara" << "" << "Shop" << "Mara ";
+    QTest::newRow("both names") << "Mara"
+                                << "Lind"
+                                << "Shop"
+                                << "Mara Lind";
+    QTest::newRow("no names, pwp name") << ""
+                                        << ""
+                                        << "Mara's Shop"
+                                        << "Mara's Shop";
+    QTest::newRow("nothing: one space") << ""
+                                        << ""
+                                        << ""
+                                        << " ";
+    QTest::newRow("first name only") << "Mara"
+                                     << ""
+                                     << "Shop"
+                                     << "Mara ";
 }
 
 void tst_SocialProfileDisplayRules::nameLine()
@@ -75,9 +87,15 @@ void tst_SocialProfileDisplayRules::joinedLines_data()
     QTest::addColumn<QString>("second");
     QTest::addColumn<QString>("joined");
 
-    QTest::newRow("spaces trimmed") << "  York  " << "North Yorkshire" << "York, North Yorkshire";
-    QTest::newRow("empty label") << "York" << "" << "York";
-    QTest::newRow("empty city") << "" << "North Yorkshire" << "North Yorkshire";
+    QTest::newRow("spaces trimmed") << "  York  "
+                                    << "North Yorkshire"
+                                    << "York, North Yorkshire";
+    QTest::newRow("empty label") << "York"
+                                 << ""
+                                 << "York";
+    QTest::newRow("empty city") << ""
+                                << "North Yorkshire"
+                                << "North Yorkshire";
     QTest::newRow("both missing") << QString() << QString() << "";
 }
 
@@ -103,18 +121,38 @@ void tst_SocialProfileDisplayRules::switchesPickTheLines_data()
     QTest::addColumn<QString>("countyZip");
     QTest::addColumn<QString>("phone");
 
-    QTest::newRow("city alone, untrimmed")
-        << QStringList{"addrCityNm"} << "" << " York " << "" << "";
-    QTest::newRow("state alone") << QStringList{"addrStCd"} << "" << "NY" << "" << "";
-    QTest::newRow("post code alone") << QStringList{"addrZipCd"} << "" << "" << "YO1" << "";
-    QTest::newRow("county alone") << QStringList{"cntyNm"} << "" << "" << "Shire" << "";
-    QTest::newRow("vanity in straight quotes")
-        << QStringList{"vanityName"} << "\"mara\"" << "" << "" << "";
-    QTest::newRow("vanity name without its field") << QStringList{} << "" << "" << "" << "";
-    QTest::newRow("phone with area code")
-        << QStringList{"phoneNr", "mobileSTDCode"} << "" << "" << "" << "07700900123";
-    QTest::newRow("phone without the code switch")
-        << QStringList{"phoneNr"} << "" << "" << "" << "900123";
+    QTest::newRow("city alone, untrimmed") << QStringList{"addrCityNm"} << ""
+                                           << " York "
+                                           << ""
+                                           << "";
+    QTest::newRow("state alone") << QStringList{"addrStCd"} << ""
+                                 << "NY"
+                                 << ""
+                                 << "";
+    QTest::newRow("post code alone") << QStringList{"addrZipCd"} << ""
+                                     << ""
+                                     << "YO1"
+                                     << "";
+    QTest::newRow("county alone") << QStringList{"cntyNm"} << ""
+                                  << ""
+                                  << "Shire"
+                                  << "";
+    QTest::newRow("vanity in straight quotes") << QStringList{"vanityName"} << "\"mara\""
+                                               << ""
+                                               << ""
+                                               << "";
+    QTest::newRow("vanity name without its field") << QStringList{} << ""
+                                                   << ""
+                                                   << ""
+                                                   << "";
+    QTest::newRow("phone with area code") << QStringList{"phoneNr", "mobileSTDCode"} << ""
+                                          << ""
+                                          << ""
+                                          << "07700900123";
+    QTest::newRow("phone without the code switch") << QStringList{"phoneNr"} << ""
+                                                   << ""
+                                                   << ""
+                                                   << "900123";
 }
 
 void tst_SocialProfileDisplayRules::switchesPickTheLines()
@@ -171,12 +209,18 @@ void tst_SocialProfileDisplayRules::contactEntries_data()
     QTest::addColumn<QStringList>("types");
 
     QTest::newRow("call, message, mail")
-        << "900123" << "1" << "m@example.com"
-        << QStringList{"type_phone", "type_msg", "type_email"};
-    QTest::newRow("no text messages") << "900123" << "0" << "" << QStringList{"type_phone"};
-    QTest::newRow("text allowed without a phone")
-        << "" << "1" << "m@example.com" << QStringList{"type_email"};
-    QTest::newRow("nothing to contact") << "" << "1" << "" << QStringList{};
+        << "900123"
+        << "1"
+        << "m@example.com" << QStringList{"type_phone", "type_msg", "type_email"};
+    QTest::newRow("no text messages") << "900123"
+                                      << "0"
+                                      << "" << QStringList{"type_phone"};
+    QTest::newRow("text allowed without a phone") << ""
+                                                  << "1"
+                                                  << "m@example.com" << QStringList{"type_email"};
+    QTest::newRow("nothing to contact") << ""
+                                        << "1"
+                                        << "" << QStringList{};
 }
 
 void tst_SocialProfileDisplayRules::contactEntries()
