@@ -15,6 +15,7 @@
 
 #include <memory>
 #include <QImage>
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -423,7 +424,7 @@ void tst_ImageEditor::noticeAgreeAndCancels()
                             " PhotoLegalNoticePopOverview { objectName: 'notice';"
                             " width: 360; height: 640 } }");
     QVERIFY(root);
-    auto* notice = root->findChild<QQuickItem*>("notice");
+    const QPointer<QQuickItem> notice = root->findChild<QQuickItem*>("notice");
     QVERIFY(QMetaObject::invokeMethod(notice, "open"));
     QTRY_VERIFY(notice->property("isOpen").toBool());
     QVERIFY(waitUntilSettled(m_view.get()));
@@ -434,7 +435,8 @@ void tst_ImageEditor::noticeAgreeAndCancels()
     m_recorder->clear();
     QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, sceneCentre(target));
     QCOMPARE(m_recorder->count(ViewEvent::PROFILE_PHOTO_LEGAL_NOTICE_AGREE), agreed ? 1 : 0);
-    QTRY_VERIFY(!notice->property("isOpen").toBool());
+    // The notice goes once it has slid out.
+    QTRY_VERIFY(!notice || !notice->property("isOpen").toBool());
 }
 
 QTEST_MAIN(tst_ImageEditor)
