@@ -182,9 +182,18 @@ MobileView {
             id: navButton
             objectName: pm.menuButtonShown ? "menuButton" : "backButton"
             styleName: pm.menuButtonShown ? "iconSettingButton" : "iconBackButtonSettings"
+            width: icon.status === Image.Ready ? icon.implicitWidth : 40 * view.scaleFactor
             onClicked: {
                 if (!pm.menuButtonShown)
                     pm.backTapped()
+            }
+
+            // Drawn while the style sheet has no picture for the button.
+            BexaLabel {
+                anchors.centerIn: parent
+                visible: navButton.icon.status !== Image.Ready
+                styleName: "text16HelveticaBold"
+                text: pm.menuButtonShown ? "\u2630" : (AppConstants.isRtl ? "\u203A" : "\u2039")
             }
         }
 
@@ -252,6 +261,7 @@ MobileView {
                         width: parent.width
                         styleName: "text16HelveticaBold"
                         color: view.photoShown ? "#FFFFFF" : "#000000"
+                        horizontalAlignment: Text.AlignLeft
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         text: pm.display.name || ""
@@ -262,6 +272,7 @@ MobileView {
                         visible: pm.display.vanity ? pm.display.vanity.shown : false
                         styleName: "text14HelveticaNormal"
                         color: view.photoShown ? "#FFFFFF" : "#000000"
+                        horizontalAlignment: Text.AlignLeft
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         text: pm.display.vanity ? pm.display.vanity.text : ""
@@ -336,6 +347,7 @@ MobileView {
                         visible: line ? line.shown : false
                         styleName: "text14HelveticaNormal"
                         wrapMode: Text.WordWrap
+                        horizontalAlignment: Text.AlignLeft
                         textFormat: Text.PlainText
                         text: line ? line.text : ""
                     }
@@ -346,6 +358,7 @@ MobileView {
                     width: parent.width
                     visible: pm.display.aboutMeHeaderShown === true
                     styleName: "text16HelveticaBold"
+                    horizontalAlignment: Text.AlignLeft
                     textFormat: Text.PlainText
                     text: pm.display.aboutMeHeader || ""
                 }
@@ -355,6 +368,7 @@ MobileView {
                     visible: pm.display.aboutMe ? pm.display.aboutMe.shown : false
                     styleName: "text14HelveticaNormal"
                     wrapMode: Text.WordWrap
+                    horizontalAlignment: Text.AlignLeft
                     textFormat: Text.PlainText
                     text: pm.display.aboutMe ? pm.display.aboutMe.text : ""
                 }
