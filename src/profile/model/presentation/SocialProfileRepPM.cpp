@@ -202,12 +202,21 @@ void SocialProfileRepPM::cameraTapped()
                             text(QStringLiteral("mdspi_btn_go")), create, true, {}, true);
 }
 
+// The editor hides the busy overlay and gives the button back (ENABLED_EDIT); its placeholder
+// does neither, so until the editor exists the button stays usable and no overlay is shown.
 void SocialProfileRepPM::editTapped()
 {
-    setEditEnabled(false);
-    LoadingManager::showBusyLoader();
+    if (editorBuilt()) {
+        setEditEnabled(false);
+        LoadingManager::showBusyLoader();
+    }
     track(VIEW, viewSection() + QStringLiteral(":RepView:EditButon"));
     Q_EMIT editorRequested();
+}
+
+bool SocialProfileRepPM::editorBuilt()
+{
+    return ScreenRegistry::instance().screenNames().contains(EDITOR);
 }
 
 void SocialProfileRepPM::backTapped()
@@ -220,9 +229,8 @@ void SocialProfileRepPM::backTapped()
 
 QUrl SocialProfileRepPM::editorUrl() const
 {
-    ScreenRegistry& screens = ScreenRegistry::instance();
-    if (screens.screenNames().contains(EDITOR))
-        return screens.resolve(EDITOR).url;
+    if (editorBuilt())
+        return ScreenRegistry::instance().resolve(EDITOR).url;
     return ControllerOverlays::placeholderUrl(EDITOR);
 }
 

@@ -71,6 +71,7 @@ public:
     Q_INVOKABLE void backTapped();
     // Where the profile editor is made from: its screen, or the placeholder until it exists.
     Q_INVOKABLE QUrl editorUrl() const;
+    static bool editorBuilt();
 
     QVariantMap display() const { return m_display; }
     QString photoUrl() const { return m_photoUrl; }

@@ -245,8 +245,7 @@ void tst_SocialProfileRepPM::pullTable_data()
     QTest::addColumn<bool>("reloads");
 
     QTest::newRow("exactly -120 last") << QList<double>{-60, -119, -120} << false << false;
-    QTest::newRow("past -120, back to the top")
-        << QList<double>{-80, -121, 0} << false << true;
+    QTest::newRow("past -120, back to the top") << QList<double>{-80, -121, 0} << false << true;
     QTest::newRow("past -120, back above it") << QList<double>{-130, -100} << false << false;
     QTest::newRow("during a sync") << QList<double>{-125} << true << true;
 }
@@ -289,10 +288,12 @@ void tst_SocialProfileRepPM::cameraTapWithoutAccountOffersTheEditor()
                      "image.]"));
     AlertManager::press(alert, AlertPopupEvent::ALERT_BTN_CLICK);
     QCOMPARE(editors.count(), 1);
-    QVERIFY(!pm->editEnabled());
+    // Held until the editor gives it back; its placeholder cannot.
+    QCOMPARE(pm->editEnabled(), !SocialProfileRepPM::editorBuilt());
     QCOMPARE(sheets.count(), 0);
     QCOMPARE(m_tracker->records.last().at(3).toMap().value("linkName").toString(),
              QString("RepSocialProfile:RepView:EditButon"));
+    pm->editTapped();
     f->bus->raise(GlobalEvents::ENABLED_EDIT);
     QVERIFY(pm->editEnabled());
 

@@ -10,6 +10,7 @@
 #include "LoadingManager.h"
 #include "MobileView.h"
 #include "NetworkManager.h"
+#include "PopOverView.h"
 #include "QuickSettle.h"
 #include "ScreenRegistry.h"
 #include "Screenshots.h"
@@ -274,6 +275,14 @@ void tst_SocialProfileRepView::showsTheStoredProfile()
     QCOMPARE(band->height(), 58 * AppConstants::APP_SCALE_FACTOR());
     QVERIFY(find("editButton")->y() >= photoArea->height());
     QVERIFY(pm->editEnabled());
+
+    // The editor opens from below, told where it was opened from.
+    tap(find("editButton"));
+    settleSlides();
+    auto* editor = m_screen->property("editor").value<PopOverView*>();
+    QVERIFY(editor);
+    QCOMPARE(editor->openFrom(), QString("SocialProfileRepView"));
+    QVERIFY(editor->isOpen());
 }
 
 void tst_SocialProfileRepView::newPhotoFromTheLibraryIsUploadedAndShown()
