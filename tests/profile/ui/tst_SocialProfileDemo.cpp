@@ -1,10 +1,10 @@
-#include "AppConfigModel.h"
 #include "CameraManager.h"
 #include "DemoMarket.h"
+#include "DemoSignIn.h"
 #include "DeviceCamera.h"
 #include "FakeGateway.h"
+#include "GlobalEvents.h"
 #include "GlobalViewManager.h"
-#include "LoginModel.h"
 #include "MenuPanel.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
@@ -39,6 +39,8 @@ public:
 class tst_SocialProfileDemo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
+    void menuRowOpensTheProfileAndShowsTheNewPhoto_data();
     void menuRowOpensTheProfileAndShowsTheNewPhoto();
 
 private:
@@ -46,7 +48,21 @@ private:
     void tap(const QString& name);
 
     std::unique_ptr<RunningApp> m_running;
+    QPointingDevice* m_touch = nullptr;
 };
+
+void tst_SocialProfileDemo::initTestCase()
+{
+    m_touch = QTest::createTouchDevice();
+}
+
+void tst_SocialProfileDemo::menuRowOpensTheProfileAndShowsTheNewPhoto_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::newRow("left to right") << "FR" << false;
+    QTest::newRow("right to left, first login") << "AE" << true;
+}
 
 QQuickItem* tst_SocialProfileDemo::find(const QString& name) const
 {
@@ -63,6 +79,8 @@ void tst_SocialProfileDemo::tap(const QString& name)
 
 void tst_SocialProfileDemo::menuRowOpensTheProfileAndShowsTheNewPhoto()
 {
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
     TempAppStorage storage;
     PersistenceModel::unload();
     FakeGateway gateway;
@@ -71,30 +89,27 @@ void tst_SocialProfileDemo::menuRowOpensTheProfileAndShowsTheNewPhoto()
     Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
     m_running = std::make_unique<RunningApp>();
     QVERIFY(m_running->window);
-    chooseDemoMarket(*m_running, "FR");
+    chooseDemoMarket(*m_running, market);
     if (QTest::currentTestFailed())
         return;
-    auto* config = m_running->context->get<AppConfigModel>();
-    m_running->context->get<LoginModel>()->validateRepUser("demo", "secret");
-    QTRY_VERIFY_WITH_TIMEOUT(!config->userVO().token.isEmpty(), 10000);
-    // As the representative sign-in screen leaves the user record.
-    config->userVO().isRep = 1;
+    signInDemoRepresentative(*m_running, m_touch, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
     RecordingDeviceCamera device;
     m_running->context->get<CameraManager>()->setDeviceCamera(&device);
     auto* profile = m_running->context->get<SocialProfileRepModel>();
 
     // The representative's menu, its first row the profile.
-    auto* views = m_running->context->get<GlobalViewManager>();
-    MenuPanel* menu = views->menuPanel();
+    m_running->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
+    MenuPanel* menu = m_running->app->menuPanel();
     QVERIFY(menu);
-    views->updateMenuDataProvider();
     const auto firstRowView = [menu] {
         return menu->dataProvider().isEmpty()
                    ? QString()
                    : menu->dataProvider().first().toMap().value("view").toString();
     };
     QTRY_COMPARE_WITH_TIMEOUT(firstRowView(), QStringLiteral("RepView"), 20000);
-    Q_EMIT menu->itemChanged(menu->dataProvider().first().toMap(), false);
+    menu->pick(0);
     ViewNavigator* navigator = m_running->navigator();
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("SocialProfileRepView"),
                               10000);
@@ -103,8 +118,8 @@ void tst_SocialProfileDemo::menuRowOpensTheProfileAndShowsTheNewPhoto()
         10000);
     QVERIFY(find("menuButton"));
     QVERIFY(waitUntilSettled(m_running->window));
-    QVERIFY(
-        m_running->window->grabWindow().save(screenshotPath("demo_SocialProfileRepView_FR.png")));
+    QVERIFY(m_running->window->grabWindow().save(
+        screenshotPath("demo_SocialProfileRepView_" + market + ".png")));
 
     if (!find("cameraButton")->isVisible())
         QSKIP("the demo market does not allow a new photo");
@@ -126,6 +141,9 @@ void tst_SocialProfileDemo::menuRowOpensTheProfileAndShowsTheNewPhoto()
         menu->dataProvider().first().toMap().value("image").toString().contains(photo.fileName()),
         5000);
 
+    QVERIFY(waitUntilSettled(m_running->window));
+    QVERIFY(m_running->window->grabWindow().save(
+        screenshotPath("demo_SocialProfileRepView_new_photo_" + market + ".png")));
     m_running.reset();
     Settings::setOverride("networkProbeUrl", QVariant());
     PersistenceModel::unload();
