@@ -156,7 +156,9 @@ void SettingsPresentationModel::readSwitches()
         m_push ? m_push->pushPreferences() : std::nullopt;
     m_offersOn = stored && SettingsRules::switchOn(stored->subscribeCampaignOfferNotification);
     m_ordersOn = stored && SettingsRules::switchOn(stored->subscribeCampaignOrderNotifications);
-    m_genericOn = stored && SettingsRules::switchOn(stored->subscribeGenericNotifications);
+    const bool genericShown = ordering() && ordering()->enableGenericPushNotification != 0;
+    m_genericOn =
+        genericShown && stored && SettingsRules::switchOn(stored->subscribeGenericNotifications);
     Q_EMIT pushRefreshed();
 }
 

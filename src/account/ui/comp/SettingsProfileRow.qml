@@ -56,6 +56,8 @@ Item {
         BexaLabel {
             objectName: "profileHeader"
             visible: row.headerText !== ""
+            width: labels.width
+            horizontalAlignment: Text.AlignLeft
             styleName: "text12HelveticaNormal"
             text: row.headerText
         }
