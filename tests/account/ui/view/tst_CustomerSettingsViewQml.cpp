@@ -1,4 +1,5 @@
 #include "AppEvent.h"
+#include "FullRepOrderingVO.h"
 #include "PushEvent.h"
 #include "Screenshots.h"
 #include "SettingsScreenFixture.h"

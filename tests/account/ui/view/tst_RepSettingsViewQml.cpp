@@ -1,5 +1,6 @@
 #include "AppConfigModel.h"
 #include "AppEvent.h"
+#include "FullRepOrderingVO.h"
 #include "GlobalEvents.h"
 #include "GlobalViewManager.h"
 #include "LanguageModel.h"
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void pushSwitches();
     void pushAnswers_data();
     void pushAnswers();
+    void newCampaignsSwitchDoesNothing_data();
+    void newCampaignsSwitchDoesNothing();
     void reset_data();
     void reset();
     void tenTaps_data();
@@ -398,6 +401,31 @@ void tst_RepSettingsViewQml::pushAnswers()
     QVERIFY(!LoadingManager::isOpen());
 }
 
+void tst_RepSettingsViewQml::newCampaignsSwitchDoesNothing_data()
+{
+    QTest::addColumn<int>("setting");
+    QTest::newRow("market without it") << 0;
+    QTest::newRow("market with it") << 1;
+}
+
+void tst_RepSettingsViewQml::newCampaignsSwitchDoesNothing()
+{
+    QFETCH(int, setting);
+    FullRepOrderingVO block;
+    block.enableDownloadNewCampgnNotification = setting;
+    m_f->config->settings()->fullRepOrdering = QVariant::fromValue(block);
+    m_f->storePush(true, "Y", "Y");
+    QVERIFY(openSettings());
+    QCOMPARE(m_f->shown("newCampaignsGroup"), setting == 1);
+    if (setting != 1)
+        return;
+    m_f->tap("newCampaignsSwitch");
+    QTRY_VERIFY(m_f->part("newCampaignsSwitch")->property("selected").toBool());
+    m_f->time->advance(1000);
+    QVERIFY(!m_f->recorder->contains(PushEvent::PUSH_SETTINGS_UPDATE));
+    QCOMPARE(m_f->storedPush().value("subscribeCampaignOfferNotification"), QVariant("Y"));
+}
+
 void tst_RepSettingsViewQml::reset_data()
 {
     QTest::addColumn<bool>("online");
@@ -482,24 +510,28 @@ void tst_RepSettingsViewQml::tenTaps_data()
     QTest::addColumn<QString>("logButtonMode");
     QTest::addColumn<QString>("logUserType");
     QTest::addColumn<bool>("revealed");
+    QTest::addColumn<bool>("atStart");
     QTest::newRow("version bar, force sync") << "versionBar"
                                              << "forceSyncButton" << false << ""
-                                             << "" << true;
+                                             << "" << true << false;
     QTest::newRow("title, copy with developer mode") << "titleTapArea"
                                                      << "copyDbButton" << true << ""
-                                                     << "" << true;
+                                                     << "" << true << false;
     QTest::newRow("title, no copy without it") << "titleTapArea"
                                                << "copyDbButton" << false << ""
-                                               << "" << false;
+                                               << "" << false << false;
     QTest::newRow("reset label, HIDDEN for REP counts") << "resetSectionLabel"
                                                         << "sendReportButton" << false << "HIDDEN"
-                                                        << "REP" << true;
+                                                        << "REP" << true << false;
     QTest::newRow("reset label, HIDDEN for ALL counts") << "resetSectionLabel"
                                                         << "sendReportButton" << false << "HIDDEN"
-                                                        << "ALL" << true;
+                                                        << "ALL" << true << false;
     QTest::newRow("reset label, as loaded nothing") << "resetSectionLabel"
                                                     << "sendReportButton" << false << ""
-                                                    << "" << false;
+                                                    << "" << false << false;
+    QTest::newRow("reset label, VISIBLE shows at once") << "resetSectionLabel"
+                                                        << "sendReportButton" << false << "VISIBLE"
+                                                        << "REP" << true << true;
 }
 
 // Nine taps reveal nothing, the tenth does, and the count starts again.
@@ -511,6 +543,7 @@ void tst_RepSettingsViewQml::tenTaps()
     QFETCH(QString, logButtonMode);
     QFETCH(QString, logUserType);
     QFETCH(bool, revealed);
+    QFETCH(bool, atStart);
     Settings::setOverride("developerMode", developerMode);
     QTemporaryDir home;
     const QByteArray previousHome = qgetenv("HOME");
@@ -520,7 +553,9 @@ void tst_RepSettingsViewQml::tenTaps()
     settings->logButtonMode = logButtonMode;
     settings->logUserType = logUserType;
     QVERIFY(openSettings());
-    QVERIFY(!m_f->shown(control));
+    QCOMPARE(m_f->shown(control), atStart);
+    if (atStart)
+        return;
     m_f->tapTimes(place, 9);
     QVERIFY(!m_f->shown(control));
     m_f->tap(place);
