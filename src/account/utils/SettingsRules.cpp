@@ -2,7 +2,10 @@
 
 #include "AppConfigVO.h"
 #include "AppConstants.h"
+#include "Assets.h"
 #include "Utils.h"
+
+#include <QUrl>
 
 namespace {
 const QString US_MARKET = QStringLiteral("US");
@@ -70,8 +73,16 @@ QString SettingsRules::fullName(const QVariant& profile)
 
 QString SettingsRules::photoOf(const QVariant& profile)
 {
-    const QVariant photo = Utils::fieldOf(profile, QStringLiteral("photoUrl"));
-    return photo.isNull() ? QString() : photo.toString();
+    const QString photo = Utils::fieldOf(profile, QStringLiteral("photoUrl")).toString();
+    if (Assets::isPackagedPath(photo)) {
+        const QString where = Assets::location(photo);
+        if (where.isEmpty())
+            return {};
+        return where.startsWith(QLatin1Char(':')) ? QStringLiteral("qrc") + where
+                                                  : QUrl::fromLocalFile(where).toString();
+    }
+    const QString scheme = QUrl(photo).scheme();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ? photo : QString();
 }
 
 bool TenTapCounter::tap()

@@ -28,7 +28,6 @@ public:
     bool repRowShown() const;
     QString repName() const;
     QString repPhoto() const;
-    Q_INVOKABLE bool hasNetworkConnection() const { return online(); }
 
     Q_INVOKABLE void openRepProfile();
     // The reset button.

@@ -87,7 +87,7 @@ void tst_CustomerSettingsViewQml::chooseRepresentative()
         QVariantMap{{"frstNm", "Lena"},
                     {"lastNm", "<i>Berg</i>"},
                     {"acctNr", "A9"},
-                    {"photoUrl", "file:///no/such/photo.png"}};
+                    {"photoUrl", "http://127.0.0.1:1/photo.png"}};
 }
 
 void tst_CustomerSettingsViewQml::pushBlock_data()

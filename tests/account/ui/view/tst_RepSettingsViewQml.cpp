@@ -626,10 +626,15 @@ void tst_RepSettingsViewQml::profileRow_data()
                                                   << ""
                                                   << ""
                                                   << "" << true;
-    QTest::newRow("other markets, first and last") << "FR"
-                                                   << "Ann P"
-                                                   << "file:///no/such/photo.png"
-                                                   << "Ann Smith" << true;
+    QTest::newRow("other markets, first and last, picture that fails")
+        << "FR"
+        << "Ann P"
+        << "http://127.0.0.1:1/photo.png"
+        << "Ann Smith" << true;
+    QTest::newRow("packaged picture") << "FR"
+                                      << ""
+                                      << "assets/images/menu/rep_photo.svg"
+                                      << "Ann Smith" << false;
 }
 
 void tst_RepSettingsViewQml::profileRow()
@@ -650,6 +655,7 @@ void tst_RepSettingsViewQml::profileRow()
     QCOMPARE(m_f->textOf("profileName"), name);
     QCOMPARE(m_f->part("profileName")->property("textFormat").toInt(), int(Qt::PlainText));
     QTRY_COMPARE(m_f->shown("defaultPhoto"), defaultPhoto);
+    QCOMPARE(m_f->shown("profilePhoto"), !defaultPhoto);
     m_f->tap("profileHitArea");
     QVERIFY(m_f->reached("SocialProfileRepView"));
     QCOMPARE(m_f->clicks(), QStringList{"Settings:RepLanding:ViewProfileLink"});
