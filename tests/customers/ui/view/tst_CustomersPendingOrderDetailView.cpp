@@ -151,6 +151,8 @@ private Q_SLOTS:
     void resultsOfAnotherTypeOrCampaignChangeNoLine_data();
     void resultsOfAnotherTypeOrCampaignChangeNoLine();
     void anotherOrderTypeReappliesTheKeptResults();
+    void malformedResultsAreReported_data();
+    void malformedResultsAreReported();
     void removingALineKeepsTheScreen();
     void removingTheLastLineCloses();
     void accept_data();
@@ -516,6 +518,30 @@ void tst_CustomersPendingOrderDetailView::anotherOrderTypeReappliesTheKeptResult
     QCOMPARE(pm()->pendingOrderDetailVO().orderItems.at(0).avlbltyCd, QString("GRY"));
     QCOMPARE(rowPart(0, "statusLabel")->property("text").toString(), QString("[Out of Stock]"));
     QVERIFY(!part("acceptBtn")->isEnabled());
+}
+
+void tst_CustomersPendingOrderDetailView::malformedResultsAreReported_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("a list that is no list")
+        << QByteArray(R"({"itemvalidation":{"success":true,"validationList":{"a":1}}})");
+    QTest::newRow("items that are no list")
+        << validationOf({R"({"orderType":"REG","orderCampaignYear":2027,"orderCampaignNr":1,)"
+                         R"("items":"none"})"});
+}
+
+void tst_CustomersPendingOrderDetailView::malformedResultsAreReported()
+{
+    QFETCH(QByteArray, answer);
+    f->serve("getPAI", answer);
+    QVERIFY(openFromList(detailOf({{"1007"}, {"1014", false}})));
+
+    QCOMPARE(f->recorder.count(AppErrorEvent::ON_RESULT_ERROR), 1);
+    const QVariantMap error = f->recorder.last(AppErrorEvent::ON_RESULT_ERROR).dataMap();
+    QCOMPARE(error.value("functionName").toString(), QString("validateItemSuccess"));
+    QCOMPARE(error.value("className").toString(), QString("CustPendingOrderDetailViewPM"));
+    QVERIFY(!error.value("desc").toString().isEmpty());
+    QCOMPARE(pm()->pendingOrderDetailVO().orderItems.at(1).validItem, 0);
 }
 
 void tst_CustomersPendingOrderDetailView::removingALineKeepsTheScreen()
