@@ -166,7 +166,8 @@ private Q_SLOTS:
     void dimmingLiftedWhenTheAcceptFails();
     void openedFromAPushMessage();
     void pushMessageWithoutAnIdLoadsOnlyTheList();
-    void anyCustomerListLoadCloses();
+    void closingValues_data();
+    void closingValues();
     void orderBoxOpensTheCustomerDetails_data();
     void orderBoxOpensTheCustomerDetails();
     void refusals_data();
@@ -671,6 +672,9 @@ void tst_CustomersPendingOrderDetailView::rejectClosesWithoutReloadingCustomers(
              (QVariantMap{{"bckFrmDetailView", false}, {"callRepPendingOrder", false}}));
     QCOMPARE(requests("GetCustomerDetails"), customerLoads);
     QCOMPARE(m_tracker->hits.last().value("rejectReason").toString(), QString("Other reason"));
+    QCOMPARE(m_tracker->hits.last().value("linkName").toString(), QString("OrderRejectedByRep"));
+    QCOMPARE(m_tracker->hits.at(m_tracker->hits.size() - 2).value("pageName").toString(),
+             QString("Orders:PendingOrderDetail:Rejected"));
 }
 
 void tst_CustomersPendingOrderDetailView::reasons_data()
@@ -843,13 +847,29 @@ void tst_CustomersPendingOrderDetailView::pushMessageWithoutAnIdLoadsOnlyTheList
     QVERIFY(!shown("boxTop"));
 }
 
-void tst_CustomersPendingOrderDetailView::anyCustomerListLoadCloses()
+void tst_CustomersPendingOrderDetailView::closingValues_data()
 {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QVariantMap>("returnObject");
+    QTest::newRow("back control") << "back"
+                                  << QVariantMap{{"bckFrmDetailView", true},
+                                                 {"callRepPendingOrder", false}};
+    QTest::newRow("a customer list load, whoever asked")
+        << "customers" << QVariantMap{{"bckFrmDetailView", false}, {"callRepPendingOrder", false}};
+}
+
+void tst_CustomersPendingOrderDetailView::closingValues()
+{
+    QFETCH(QString, how);
+    QFETCH(QVariantMap, returnObject);
     QVERIFY(openFromList(detailOf({{"1007"}})));
-    f->bus.raise(AppDataEvent::CUSTOMER_LIST_LOADED);
+    QVERIFY(!m_screen->isBackActive());
+    if (how == "back")
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, sceneCentre(part("backButton")));
+    else
+        f->bus.raise(AppDataEvent::CUSTOMER_LIST_LOADED);
     QVERIFY(closed());
-    QCOMPARE(returned(),
-             (QVariantMap{{"bckFrmDetailView", false}, {"callRepPendingOrder", false}}));
+    QCOMPARE(returned(), returnObject);
 }
 
 void tst_CustomersPendingOrderDetailView::orderBoxOpensTheCustomerDetails_data()
