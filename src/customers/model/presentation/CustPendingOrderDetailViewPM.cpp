@@ -182,14 +182,19 @@ void CustPendingOrderDetailViewPM::loadPendingOrderDetail(const QString& ordId)
     m_model->loadCustPendingOrdDetail(ordId);
 }
 
-// The push message's id is only ever a value of the request; without one nothing more loads.
 void CustPendingOrderDetailViewPM::onListLoaded()
 {
     updateBadge();
-    onListNotFound();
+    loadDetailAfterList();
 }
 
 void CustPendingOrderDetailViewPM::onListNotFound()
+{
+    loadDetailAfterList();
+}
+
+// The push message's id is only ever a value of the request; without one nothing more loads.
+void CustPendingOrderDetailViewPM::loadDetailAfterList()
 {
     if (!m_isNotification)
         return;
@@ -314,15 +319,20 @@ void CustPendingOrderDetailViewPM::onValidateSuccess(const Event& event)
             throw std::runtime_error("the validation list is not a list");
         m_validationList = list.toList();
     } catch (const std::exception& error) {
-        bus()->raise(
-            AppErrorEvent::ON_RESULT_ERROR,
-            QVariantMap{{QStringLiteral("functionName"), QStringLiteral("validateItemSuccess")},
-                        {QStringLiteral("className"), CLASS_NAME},
-                        {QStringLiteral("desc"), QString::fromUtf8(error.what())},
-                        {QStringLiteral("errCode"), QStringLiteral("0")}});
+        reportValidationFailure(error);
         return;
     }
     validateItemSuccess();
+}
+
+void CustPendingOrderDetailViewPM::reportValidationFailure(const std::exception& error)
+{
+    bus()->raise(
+        AppErrorEvent::ON_RESULT_ERROR,
+        QVariantMap{{QStringLiteral("functionName"), QStringLiteral("validateItemSuccess")},
+                    {QStringLiteral("className"), CLASS_NAME},
+                    {QStringLiteral("desc"), QString::fromUtf8(error.what())},
+                    {QStringLiteral("errCode"), QStringLiteral("0")}});
 }
 
 void CustPendingOrderDetailViewPM::validateItemSuccess()
@@ -359,12 +369,7 @@ void CustPendingOrderDetailViewPM::validateItemSuccess()
                                 {QStringLiteral("index"), index}}));
         }
     } catch (const std::exception& error) {
-        bus()->raise(
-            AppErrorEvent::ON_RESULT_ERROR,
-            QVariantMap{{QStringLiteral("functionName"), QStringLiteral("validateItemSuccess")},
-                        {QStringLiteral("className"), CLASS_NAME},
-                        {QStringLiteral("desc"), QString::fromUtf8(error.what())},
-                        {QStringLiteral("errCode"), QStringLiteral("0")}});
+        reportValidationFailure(error);
         return;
     }
     bus()->raise(CustPendingOrderModelEvent::UPDATE_VIEW);

@@ -7,6 +7,7 @@
 #include "OrderTypeVO.h"
 #include "PresentationModel.h"
 
+#include <exception>
 #include <optional>
 #include <QPointer>
 #include <QString>
@@ -149,6 +150,8 @@ private:
 
     void onListLoaded();
     void onListNotFound();
+    void loadDetailAfterList();
+    void reportValidationFailure(const std::exception& error);
     void onDetailLoaded(const Event& event);
     void onDetailNotFound(const Event& event);
     void onValidateSuccess(const Event& event);
