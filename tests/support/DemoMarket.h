@@ -9,11 +9,11 @@
 #include <QQuickWindow>
 #include <QTest>
 
-// From the first start of the app to the user-type screen (nextView, which differs by market):
-// the launch screen once its splash has gone, the market marketCode picked in its country list
-// and Continue tapped.
+// From the first start of the app to the user-type screen: the launch screen once its splash has
+// gone, the market marketCode picked in its country list and Continue tapped. Markets with the
+// become-a-representative landing land on its own user-type screen.
 inline void chooseDemoMarket(RunningApp& running, const QString& marketCode,
-                             const QString& nextView = QStringLiteral("UserTypeView"))
+                             const QString& landsOn = QStringLiteral("UserTypeView"))
 {
     QQuickWindow* window = running.window;
     ViewNavigator* navigator = running.navigator();
@@ -35,5 +35,5 @@ inline void chooseDemoMarket(RunningApp& running, const QString& marketCode,
     QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<QQuickItem*>("launchSplash"), 20000);
     QVERIFY(waitUntilSettled(window));
     QTest::mouseClick(window, Qt::LeftButton, {}, sceneCentre(continueButton));
-    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), nextView, 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), landsOn, 20000);
 }
