@@ -496,7 +496,8 @@ void CustPendingOrderDetailViewPM::accept()
 void CustPendingOrderDetailViewPM::acceptCustPendingOrder(const CustPendingOrderVO& order,
                                                           const OrderTypeVO& orderType)
 {
-    if (refusedOffline() || !m_model)
+    // One decision at a time: a second tap while one is out sends nothing.
+    if (m_acceptOut || m_rejectOut || refusedOffline() || !m_model)
         return;
     LoadingManager::showBusyLoader();
     m_acceptOut = true;
@@ -523,6 +524,7 @@ void CustPendingOrderDetailViewPM::onAcceptFailed(const Event& event)
 
 void CustPendingOrderDetailViewPM::onAppFailure()
 {
+    m_rejectOut = false;
     if (!m_acceptOut)
         return;
     m_acceptOut = false;
@@ -595,20 +597,23 @@ void CustPendingOrderDetailViewPM::confirmReject()
 void CustPendingOrderDetailViewPM::rejectCustPendingOrder(const CustPendingOrderVO& order,
                                                           const QString& reasonCd)
 {
-    if (refusedOffline() || !m_model)
+    if (m_acceptOut || m_rejectOut || refusedOffline() || !m_model)
         return;
     LoadingManager::showBusyLoader();
+    m_rejectOut = true;
     m_model->rejectCustomerPendingOrder(order, reasonCd);
 }
 
 void CustPendingOrderDetailViewPM::onRejectSuccess()
 {
+    m_rejectOut = false;
     LoadingManager::hideBusyLoader();
     bus()->raise(ViewEvent::SHOW_CUST_PENDING_ORDERS_VIEW);
 }
 
 void CustPendingOrderDetailViewPM::onRejectFailed(const Event& event)
 {
+    m_rejectOut = false;
     LoadingManager::hideBusyLoader();
     const QVariantMap error =
         event.dataMap().value(QStringLiteral("errObj")).toList().value(0).toMap();

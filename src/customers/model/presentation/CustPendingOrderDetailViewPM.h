@@ -210,6 +210,7 @@ private:
     bool m_dimmed = false;
     // An accept request was sent and its answer has not come.
     bool m_acceptOut = false;
+    bool m_rejectOut = false;
     bool m_closed = false;
     QString m_message;
 };

@@ -158,6 +158,8 @@ private Q_SLOTS:
     void accept_data();
     void accept();
     void rejectClosesWithoutReloadingCustomers();
+    void oneDecisionAtATime_data();
+    void oneDecisionAtATime();
     void reasons_data();
     void reasons();
     void dimmingTapClosesTheRejectPanel();
@@ -675,6 +677,40 @@ void tst_CustomersPendingOrderDetailView::rejectClosesWithoutReloadingCustomers(
     QCOMPARE(m_tracker->hits.last().value("linkName").toString(), QString("OrderRejectedByRep"));
     QCOMPARE(m_tracker->hits.at(m_tracker->hits.size() - 2).value("pageName").toString(),
              QString("Orders:PendingOrderDetail:Rejected"));
+}
+
+void tst_CustomersPendingOrderDetailView::oneDecisionAtATime_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::newRow("accept out") << "accept";
+    QTest::newRow("reject out") << "reject";
+}
+
+// While an accept or a reject waits for its answer, neither is sent again.
+void tst_CustomersPendingOrderDetailView::oneDecisionAtATime()
+{
+    QFETCH(QString, first);
+    QVERIFY(openFromList(detailOf({{"1007"}})));
+    f->gateway.serve(
+        "/acceptCustOrder",
+        FakeGateway::Response{.body = R"({"acceptCustOrdResp":{"success":false,"errors":[]}})",
+                              .delayMs = 300});
+    f->gateway.serve("/rejectCustOrder",
+                     FakeGateway::Response{.body = R"({"rejectPendingOrdResp":{"success":false,)"
+                                                   R"("rejectPendingOrd":[{"errors":[]}]}})",
+                                           .delayMs = 300});
+    pm()->openRejectPanel();
+    pm()->pickReason(1);
+    if (first == "accept")
+        pm()->accept();
+    else
+        pm()->confirmReject();
+    pm()->accept();
+    pm()->confirmReject();
+    QVERIFY(f->settle(f->gateway.requestCount()));
+    QVERIFY(quiet());
+    QCOMPARE(requests("acceptCustOrder") + requests("rejectCustOrder"), 1);
+    QCOMPARE(requests(first == "accept" ? "acceptCustOrder" : "rejectCustOrder"), 1);
 }
 
 void tst_CustomersPendingOrderDetailView::reasons_data()
