@@ -155,7 +155,6 @@ MobileView {
                     style: "blackListDecorator"
                     width: 13 * view.scaleFactor
                     height: 16 * view.scaleFactor
-                    Component.onCompleted: isRTL(AppConstants.isRtl)
                 }
             }
 
