@@ -11,6 +11,7 @@
 #include "WishlistEvent.h"
 #include "WishlistItemVO.h"
 
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -117,6 +118,11 @@ private Q_SLOTS:
     void orderTypesOfRows();
     void pickerPreparation_data();
     void pickerPreparation();
+    void enterStep_data();
+    void enterStep();
+    void latestTextIsSearched();
+    void searchAnalytics_data();
+    void searchAnalytics();
     void closingResetsTheOriginFlags();
     void destroyTwice();
 
@@ -802,6 +808,112 @@ void tst_SearchPresentationModel::pickerPreparation()
     if (!rep)
         QCOMPARE(f->h->model->selectedBrochure ? f->h->model->selectedBrochure->title : QString(),
                  brochure);
+}
+
+void tst_SearchPresentationModel::enterStep_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("converted");
+
+    QTest::newRow("blanks: no search") << "   " << false << ""
+                                       << "";
+    QTest::newRow("empty: no search") << "" << false << ""
+                                      << "";
+    QTest::newRow("accent and trailing blank") << QString::fromUtf8("Cr\xc3\xa8me ") << true
+                                               << QString::fromUtf8("Cr\xc3\xa8me") << "Creme";
+    QTest::newRow("inner blanks made one") << "  rose   gold " << true << "rose gold"
+                                           << "rose gold";
+}
+
+void tst_SearchPresentationModel::enterStep()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, asked);
+    QVERIFY(f->addProducts(3, "b3", 2, "Creme"));
+    SearchPresentationModel* pm = f->newModel();
+    QSignalSpy searched(pm, &SearchPresentationModel::searched);
+
+    QCOMPARE(pm->enterSearch(box, "qrc:/p.png", "qrc:/d.png"), asked);
+    const QVariantMap keyword = pm->prepareKeyword(box);
+    QTEST(keyword.value("typed").toString(), "typed");
+    QTEST(keyword.value("converted").toString(), "converted");
+    if (!asked) {
+        f->h->time->advance(SearchPresentationModel::SEARCH_DELAY_MS);
+        QVERIFY(searched.isEmpty());
+        return;
+    }
+    // The rows built afterwards carry the pop-over's images.
+    QCOMPARE(f->h->model->iconPlaceholder, QStringLiteral("qrc:/p.png"));
+    f->h->time->advance(SearchPresentationModel::SEARCH_DELAY_MS - 1);
+    QVERIFY(searched.isEmpty());
+    f->h->time->advance(1);
+    QCOMPARE(searched.size(), 1);
+    QCOMPARE(searched.first().at(1).toString(), box);
+    QFETCH(QString, converted);
+    QCOMPARE(pm->convertedSearchKeywordsLikeQuery(), "%" + converted + "%");
+}
+
+void tst_SearchPresentationModel::latestTextIsSearched()
+{
+    QVERIFY(f->addProducts(3, "b3", 2, "Rose"));
+    QVERIFY(f->addProducts(4, "b4", 3, "Amber", 10));
+    f->holdBrochure("b3", 3);
+    f->holdBrochure("b4", 4);
+    SearchPresentationModel* pm = f->newModel();
+    QSignalSpy searched(pm, &SearchPresentationModel::searched);
+
+    pm->enterSearch("rose", {}, {});
+    f->h->time->advance(300);
+    pm->enterSearch("amber", {}, {});
+    f->h->time->advance(SearchPresentationModel::SEARCH_DELAY_MS);
+    QCOMPARE(searched.size(), 1);
+    QCOMPARE(searched.first().at(1).toString(), QStringLiteral("amber"));
+    QCOMPARE(campaignsOf(listOf(*pm->rows())), QStringLiteral("4 4 4"));
+
+    // A double tap on the search icon runs one search.
+    pm->enterSearch("rose", {}, {});
+    pm->enterSearch("rose", {}, {});
+    f->h->time->advance(SearchPresentationModel::SEARCH_DELAY_MS * 2);
+    QCOMPARE(searched.size(), 2);
+    QCOMPARE(campaignsOf(listOf(*pm->rows())), QStringLiteral("3 3"));
+}
+
+void tst_SearchPresentationModel::searchAnalytics_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("success");
+    QTest::addColumn<QString>("searchKeyword");
+    QTest::newRow("rows") << "Velvet "
+                          << "3"
+                          << "Velvet ";
+    QTest::newRow("no match") << "zzqx"
+                              << "Zero"
+                              << "BlankKeyword";
+}
+
+void tst_SearchPresentationModel::searchAnalytics()
+{
+    QFETCH(QString, box);
+    QVERIFY(f->addProducts(3, "b3", 3));
+    SearchPresentationModel* pm = f->newModel();
+    const QVariantMap keyword = pm->prepareKeyword(box);
+    const int count =
+        pm->showSearch(keyword.value("converted").toString(), keyword.value("typed").toString());
+
+    const QVariantMap data = pm->trackSearch({{"campaignNum", 3}}, box, count);
+    const QVariantMap hit = f->neighbours->hits.last();
+    QCOMPARE(hit.value("section").toString(), QStringLiteral("Search"));
+    QCOMPARE(hit.value("view").toString(), QStringLiteral("SearchResults"));
+    QCOMPARE(hit.value("action").toString(), QStringLiteral("pageLoad"));
+    QCOMPARE(hit.value("keyword").toString(), box);
+    QTEST(hit.value("success").toString(), "success");
+    QTEST(hit.value("searchKeyword").toString(), "searchKeyword");
+    QCOMPARE(hit.value("viewPageName").toString(),
+             QStringLiteral("Launch:GlobalNav:SearchResults"));
+    QCOMPARE(hit.value("campaignNum").toInt(), 3);
+    QCOMPARE(data.value("keyword").toString(), box);
 }
 
 void tst_SearchPresentationModel::closingResetsTheOriginFlags()
