@@ -11,9 +11,10 @@ namespace {
 const QString PRODUCT_KEYWORD = QStringLiteral(
     "(productID LIKE @pattern OR searchName LIKE @pattern OR productName LIKE @pattern)");
 const QString ITEM_KEYWORD = QStringLiteral("(lineNrNm LIKE @pattern OR lineNr LIKE @pattern)");
-// The cheap test first.
-const QString FOR_SALE = QStringLiteral("UPPER(forSaleInd) = @forSale");
+// The cheap test first: the indicator in either case, as an upper-cased comparison would take it.
+const QString FOR_SALE = QStringLiteral("forSaleInd IN (@forSale, @forSaleLower)");
 const QString FOR_SALE_INDICATOR = QStringLiteral("Y");
+const QString FOR_SALE_LOWER = QStringLiteral("y");
 } // namespace
 
 QString SearchQueries::patternOf(const QString& keyword)
@@ -125,30 +126,40 @@ bool SearchQueries::setExcludedLines(const QStringList& lineNumbers)
     m_exclusionFailed = false;
     if (lineNumbers.isEmpty())
         return true;
+    // The table already holds exactly these lines: a later search of the same list.
+    if (lineNumbers == m_filledLines) {
+        m_excluding = true;
+        return true;
+    }
+    m_filledLines.clear();
     SqlConnection* db = m_native ? m_native->sqlc() : nullptr;
     const QString table = QStringLiteral("temp.") + EXCLUDED_LINES_TABLE;
     const bool ready =
         db &&
-        db->execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (lineNr TEXT);")
+        db->execute(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS %1 (lineNr TEXT PRIMARY KEY);")
                         .arg(EXCLUDED_LINES_TABLE)) &&
         db->execute(QStringLiteral("DELETE FROM %1;").arg(table));
-    if (!ready || !db->begin()) {
+    // Inside the caller's transaction the rows go with it; else in one of their own.
+    const bool own = db && !db->inTransaction();
+    if (!ready || (own && !db->begin())) {
         m_exclusionFailed = true;
         return false;
     }
     SqlStatement insert =
-        db->prepare(QStringLiteral("INSERT INTO %1 (lineNr) VALUES (?);").arg(table));
+        db->prepare(QStringLiteral("INSERT OR IGNORE INTO %1 (lineNr) VALUES (?);").arg(table));
     bool written = insert.isValid();
     for (qsizetype i = 0; written && i < lineNumbers.size(); ++i) {
         written = insert.bindText(1, lineNumbers.at(i)) && insert.exec();
         insert.reset();
         insert.clearBindings();
     }
-    if (written && db->commit()) {
+    if (written && (!own || db->commit())) {
         m_excluding = true;
+        m_filledLines = lineNumbers;
         return true;
     }
-    db->rollback();
+    if (own)
+        db->rollback();
     m_exclusionFailed = true;
     return false;
 }
@@ -159,7 +170,8 @@ std::optional<QList<SearchQueries::CampaignCount>> SearchQueries::itemCounts(con
     if (m_exclusionFailed)
         return std::nullopt;
     QVariantMap values{{QStringLiteral("@pattern"), pattern},
-                       {QStringLiteral("@forSale"), FOR_SALE_INDICATOR}};
+                       {QStringLiteral("@forSale"), FOR_SALE_INDICATOR},
+                       {QStringLiteral("@forSaleLower"), FOR_SALE_LOWER}};
     if (campaign == -1)
         return counts(itemCountSql(false), values);
     values.insert(QStringLiteral("@campaign"), campaign);
@@ -173,9 +185,22 @@ std::optional<QVariantList> SearchQueries::itemPage(double campaign, const QStri
         return std::nullopt;
     return rows(itemPageSql(), {{QStringLiteral("@pattern"), pattern},
                                 {QStringLiteral("@forSale"), FOR_SALE_INDICATOR},
+                                {QStringLiteral("@forSaleLower"), FOR_SALE_LOWER},
                                 {QStringLiteral("@campaign"), campaign},
                                 {QStringLiteral("@limit"), limit},
                                 {QStringLiteral("@offset"), offset}});
+}
+
+bool SearchQueries::beginRead() const
+{
+    SqlConnection* db = m_native ? m_native->sqlc() : nullptr;
+    return db && !db->inTransaction() && db->begin();
+}
+
+void SearchQueries::endRead() const
+{
+    if (SqlConnection* db = m_native ? m_native->sqlc() : nullptr)
+        db->commit();
 }
 
 void SearchQueries::ensureItemIndex() const

@@ -53,6 +53,11 @@ public:
     std::optional<QVariantList> itemPage(double campaign, const QString& pattern, int limit,
                                          int offset) const;
 
+    // One read transaction around a search's statements, so the file is locked once; false
+    // while the database is closed or already in a transaction (nothing to end then).
+    bool beginRead() const;
+    void endRead() const;
+
     // The campaign index of the item catalogue, which the native loader writes without it.
     void ensureItemIndex() const;
 
@@ -69,5 +74,7 @@ private:
 
     NativeLocalDataModel* m_native = nullptr;
     bool m_excluding = false;
+    // What the temporary table holds, filled by this instance.
+    QStringList m_filledLines;
     bool m_exclusionFailed = false;
 };

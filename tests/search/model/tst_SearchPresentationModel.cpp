@@ -421,8 +421,9 @@ void tst_SearchPresentationModel::countsScanAndPagesUseTheCampaignIndex()
     const QString page = plan(items ? queries.itemPageSql() : queries.productPageSql(false));
     const QString table = items ? "RepItemVO_Tbl" : "ProductVO_Tbl";
 
-    QVERIFY2(count.contains("SCAN TABLE " + table) && !count.contains("USING INDEX") &&
-                 !count.contains("USING COVERING INDEX"),
+    // The table itself is scanned, not walked through an index.
+    QVERIFY2(count.contains("SCAN TABLE " + table) &&
+                 !count.contains("SCAN TABLE " + table + " USING"),
              qPrintable(count));
     QVERIFY2(count.contains("TEMP B-TREE FOR GROUP BY"), qPrintable(count));
     QVERIFY2(page.contains("SEARCH TABLE " + table + " USING INDEX") &&

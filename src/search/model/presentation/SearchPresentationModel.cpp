@@ -165,6 +165,17 @@ QList<SearchPresentationModel::Row> SearchPresentationModel::search(const QStrin
         m_indexesChecked = true;
     }
     m_itemSearch = AppConstants::supportFullRepOrd;
+    const bool reading = m_queries.beginRead();
+    const QList<Row> rows = fetchAndBuild();
+    if (reading)
+        m_queries.endRead();
+    return rows;
+}
+
+QList<SearchPresentationModel::Row> SearchPresentationModel::fetchAndBuild()
+{
+    const QString convertedKeyword = m_convertedKeyword;
+    const QString typedKeyword = m_typedKeyword;
     if (m_itemSearch) {
         const double chosen =
             isPicker() && brochureModel ? brochureModel->selectedCampaignNumber() : 0;

@@ -222,6 +222,7 @@ private:
     void onSpreadDownloadComplete(const Event& event);
     void onSetOrderType(int index);
 
+    QList<Row> fetchAndBuild();
     QList<Row> buildResult();
     Row rowOfFound(const Found& found) const;
     Row rowOfProduct(const ProductVO& product) const;
