@@ -25,7 +25,7 @@ PopOverView {
     property bool shownOnce: false
     property bool tornDown: false
     readonly property real scaleFactor: StyleSheet.scaleFactor
-    readonly property alias presentationModel: pm
+    readonly property alias presentationModel: searchModel
     readonly property alias searchInputBox: searchInputBox
     readonly property alias backButton: backButton
     readonly property alias resultList: resultList
@@ -57,7 +57,7 @@ PopOverView {
 
     function enterStep() {
         const text = searchInputBox.formItem.txt.text
-        const asked = pm.enterSearch(text, StyleSheet.image("downloadPlaceHolder").toString(),
+        const asked = searchModel.enterSearch(text, StyleSheet.image("downloadPlaceHolder").toString(),
                                      StyleSheet.image("thumbDownloadBg").toString())
         if (!asked) {
             searchInputBox.formItem.txt.text = ""
@@ -71,11 +71,11 @@ PopOverView {
         resultList.visible = count > 0
         searchInputBox.formItem.txt.focus = false
         view.forceActiveFocus()
-        view.viewData = pm.trackSearch(view.viewData || {}, boxText, count)
+        view.viewData = searchModel.trackSearch(view.viewData || {}, boxText, count)
     }
 
     function closeSearch() {
-        pm.resetSearchFlagsFromMenu()
+        searchModel.resetSearchFlagsFromMenu()
         view.forceActiveFocus()
         view.close()
     }
@@ -89,7 +89,7 @@ PopOverView {
         if (tornDown)
             return
         tornDown = true
-        pm.setSearchImages("", "")
+        searchModel.setSearchImages("", "")
     }
 
     onTearDown: tearDownSearch()
@@ -99,13 +99,13 @@ PopOverView {
     }
 
     SearchPresentationModel {
-        id: pm
+        id: searchModel
         onSearched: (count, boxText) => view.showResult(count, boxText)
     }
 
     BusListener {
         event: CustomerViewEvent.SELECTED_ITEM_FOR_SEARCH
-        onReceived: pm.updateCustomerDetails()
+        onReceived: searchModel.updateCustomerDetails()
     }
     BusListener {
         event: SearchEvents.CLOSE_SEARCH
@@ -113,23 +113,23 @@ PopOverView {
     }
     BusListener {
         event: SearchEvents.OPEN_CUSTOMER_LIST_OVERLAY
-        onReceived: pm.openCustomerPicker()
+        onReceived: searchModel.openCustomerPicker()
     }
     BusListener {
         event: SearchEvents.ENSURE_VISIBLE
-        onReceived: data => pm.insertSeeNext(data.visibleIndex)
+        onReceived: data => searchModel.insertSeeNext(data.visibleIndex)
     }
     BusListener {
         event: SearchEvents.UPDATE_ITEM
         onReceived: {
-            const row = view.rowItem(pm.selectedIndex)
+            const row = view.rowItem(searchModel.selectedIndex)
             if (row && row.fill)
                 row.fill()
         }
     }
     BusListener {
         event: SearchEvents.REMOVE_ITEM
-        onReceived: data => pm.removeListRow(data.item)
+        onReceived: data => searchModel.removeListRow(data.item)
     }
     BusListener {
         event: SearchEvents.UPDATE_ITEM_ICON
@@ -196,7 +196,7 @@ PopOverView {
         clip: true
         visible: false
         currentIndex: -1
-        model: pm.rows
+        model: searchModel.rows
 
         delegate: Loader {
             id: holder
@@ -233,13 +233,13 @@ PopOverView {
                 id: seeNextRow
                 SearchSeeNextRenderer {
                     seeNextLabel: Texts.brochure_search_page_text
-                    onTapped: pm.showNext(holder.index)
+                    onTapped: searchModel.showNext(holder.index)
                 }
             }
             Component {
                 id: productRow
                 SearchItemRenderer {
-                    pm: pm
+                    pm: searchModel
                     index: holder.index
                     itemType: holder.itemType
                     txtAdd: Texts.brochure_product_list_add
@@ -247,16 +247,16 @@ PopOverView {
                     txtPage: Texts.wishlist_item_abbr_p
                     maxQtyErrorText: Texts.chk_offr_max_qty
                     prsnlIndLabel: Texts.prsnl_ind_lbl
-                    isRep: pm.isRepUser
-                    fromQuickOrder: pm.pickerMode
-                    defaultOrdTypeIndex: pm.defaultOrdTypeIndex
-                    isEnablePrsnlIndicator: pm.personalUseShown
-                    showPrice: pm.priceShown
-                    fullOrdering: pm.fullOrderingRep
+                    isRep: searchModel.isRepUser
+                    fromQuickOrder: searchModel.pickerMode
+                    defaultOrdTypeIndex: searchModel.defaultOrdTypeIndex
+                    isEnablePrsnlIndicator: searchModel.personalUseShown
+                    showPrice: searchModel.priceShown
+                    fullOrdering: searchModel.fullOrderingRep
                     selected: resultList.currentIndex === holder.index
                     onTapped: index => {
                         if (fromQuickOrder) {
-                            pm.pickRow(index)
+                            searchModel.pickRow(index)
                             return
                         }
                         if (resultList.currentIndex === index) {
@@ -264,7 +264,7 @@ PopOverView {
                             return
                         }
                         resultList.currentIndex = index
-                        pm.selectRow(index)
+                        searchModel.selectRow(index)
                     }
                 }
             }
@@ -286,23 +286,29 @@ PopOverView {
         text: Texts.brochure_search_no_results
     }
 
-    BexaLabel {
+    Item {
         id: footnote
         objectName: "footnote"
         anchors.bottom: parent.bottom
         x: 10 * view.scaleFactor
         width: parent.width - 20 * view.scaleFactor
         visible: resultList.visible
-        height: visible ? implicitHeight + 10 * view.scaleFactor : 0
-        wrapMode: Text.WordWrap
-        styleName: "text12HelveticaNormal"
-        textFormat: Text.PlainText
-        text: pm.isRepUser === 1 ? Texts.brochure_product_list_footer_rep
-                                 : Texts.brochure_product_list_footer
+        height: visible ? footnoteLabel.implicitHeight + 10 * view.scaleFactor : 0
+
+        BexaLabel {
+            id: footnoteLabel
+            objectName: "footnoteLabel"
+            width: parent.width
+            wrapMode: Text.WordWrap
+            styleName: "text12HelveticaNormal"
+            textFormat: Text.PlainText
+            text: searchModel.isRepUser === 1 ? Texts.brochure_product_list_footer_rep
+                                              : Texts.brochure_product_list_footer
+        }
     }
 
     Component.onCompleted: {
-        view.viewData = pm.prepareBrochure()
+        view.viewData = searchModel.prepareBrochure()
         searchInputBox.formItem.prompt = Texts.brochure_search_bar
         searchInputBox.formItem.txt.enter.connect(view.enterStep)
         searchInputBox.searchIconButton.clicked.connect(view.enterStep)
