@@ -172,6 +172,19 @@ void tst_SearchViewDemoJourney::searchFromTheMenu()
     QVERIFY(!config->isSearchFromMenu && !config->isSearchFromQuikOrder);
     QTRY_VERIFY_WITH_TIMEOUT(!search, 10000);
 
+    // A picker closed by the hub leaves no origin flag: the viewer's next search is plain.
+    running->bus.raise(GlobalEvents::OPEN_SEARCH_FROM_QUICK_ORDER);
+    QPointer<PopOverView> picker = views->searchPopOver();
+    QVERIFY(picker);
+    QVERIFY(picker->property("presentationModel").value<SearchPresentationModel*>()->isPicker());
+    running->bus.raise(GlobalEvents::REMOVE_SEARCH);
+    QVERIFY(!config->isSearchFromQuikOrder && !config->isSearchFromMenu);
+    running->bus.raise(GlobalEvents::SHOW_SEARCH);
+    PopOverView* plain = views->searchPopOver();
+    QVERIFY(plain && plain != picker);
+    QVERIFY(!plain->property("presentationModel").value<SearchPresentationModel*>()->isPicker());
+    QCOMPARE(plain->viewPageName(), QStringLiteral("Brochures:Search Bar"));
+
     running.reset();
     Settings::clearOverrides();
 }

@@ -142,7 +142,14 @@ Item {
         id: rowTouch
         objectName: "rowTouch"
         anchors.fill: parent
-        onClicked: row.tapped(row.index)
+        onClicked: {
+            // Picker mode: the product goes to the asking screen; the row never expands.
+            if (row.fromQuickOrder) {
+                row.pm.pickRow(row.index)
+                return
+            }
+            row.tapped(row.index)
+        }
     }
 
     // The first row under a campaign header: a small triangle in the header colour.

@@ -255,10 +255,6 @@ PopOverView {
                     fullOrdering: searchModel.fullOrderingRep
                     selected: resultList.currentIndex === holder.index
                     onTapped: index => {
-                        if (fromQuickOrder) {
-                            searchModel.pickRow(index)
-                            return
-                        }
                         if (resultList.currentIndex === index) {
                             resultList.currentIndex = -1
                             return
