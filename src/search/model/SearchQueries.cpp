@@ -6,6 +6,7 @@
 #include "SqlStatement.h"
 
 #include <QDebug>
+#include <QMap>
 
 namespace {
 const QString PRODUCT_KEYWORD = QStringLiteral(
@@ -24,14 +25,11 @@ QString SearchQueries::patternOf(const QString& keyword)
 
 QString SearchQueries::productCountSql(bool oneBrochure) const
 {
-    if (oneBrochure)
-        return QStringLiteral("SELECT campaignNumber, brochureID, COUNT(*) AS campaignTotalRecords "
-                              "FROM ProductVO_Tbl WHERE campaignNumber = @campaign AND "
-                              "brochureID = @brochureId AND ") +
-               PRODUCT_KEYWORD + QLatin1Char(';');
-    return QStringLiteral("SELECT campaignNumber, COUNT(*) AS campaignTotalRecords FROM "
-                          "ProductVO_Tbl WHERE ") +
-           PRODUCT_KEYWORD + QStringLiteral(" GROUP BY +campaignNumber ORDER BY +campaignNumber;");
+    return QStringLiteral("SELECT campaignNumber FROM ProductVO_Tbl WHERE ") +
+           (oneBrochure
+                ? QStringLiteral("campaignNumber = @campaign AND brochureID = @brochureId AND ")
+                : QString()) +
+           PRODUCT_KEYWORD + QLatin1Char(';');
 }
 
 QString SearchQueries::productPageSql(bool oneBrochure) const
@@ -51,14 +49,9 @@ QString SearchQueries::exclusion() const
 
 QString SearchQueries::itemCountSql(bool oneCampaign) const
 {
-    const QString condition = FOR_SALE + QStringLiteral(" AND ") + ITEM_KEYWORD + exclusion();
-    if (oneCampaign)
-        return QStringLiteral("SELECT campaignNumber, COUNT(*) AS campaignTotalRecords FROM "
-                              "RepItemVO_Tbl WHERE campaignNumber = @campaign AND ") +
-               condition + QLatin1Char(';');
-    return QStringLiteral("SELECT campaignNumber, COUNT(*) AS campaignTotalRecords FROM "
-                          "RepItemVO_Tbl WHERE ") +
-           condition + QStringLiteral(" GROUP BY +campaignNumber ORDER BY +campaignNumber;");
+    return QStringLiteral("SELECT campaignNumber FROM RepItemVO_Tbl WHERE ") +
+           (oneCampaign ? QStringLiteral("campaignNumber = @campaign AND ") : QString()) +
+           FOR_SALE + QStringLiteral(" AND ") + ITEM_KEYWORD + exclusion() + QLatin1Char(';');
 }
 
 QString SearchQueries::itemPageSql() const
@@ -70,29 +63,54 @@ QString SearchQueries::itemPageSql() const
 
 std::optional<QVariantList> SearchQueries::rows(const QString& sql, const QVariantMap& values) const
 {
-    if (!m_native)
+    SqlConnection* db = m_native ? m_native->sqlc() : nullptr;
+    if (!db)
         return std::nullopt;
-    const SqlResult result = m_native->getItemsByQuery(sql, values);
+    // A search runs the same page statement once per campaign: it is prepared once per
+    // connection.
+    if (db->handle() != m_pageConnection) {
+        m_pages.clear();
+        m_pageConnection = db->handle();
+    }
+    auto found = m_pages.find(sql);
+    if (found == m_pages.end()) {
+        SqlStatement prepared = db->prepare(sql);
+        if (!prepared.isValid())
+            return std::nullopt;
+        found = m_pages.emplace(sql, std::move(prepared)).first;
+    }
+    SqlStatement& page = found->second;
+    page.reset();
+    page.clearBindings();
+    if (!page.bindAll(values))
+        return std::nullopt;
+    const SqlResult result = db->run(page);
+    page.reset();
     if (!result)
         return std::nullopt;
     return result.data;
 }
 
+// The matches per campaign, counted while the one scan steps through them: grouping in the
+// statement would sort every match first, or walk the campaign index.
 std::optional<QList<SearchQueries::CampaignCount>>
 SearchQueries::counts(const QString& sql, const QVariantMap& values) const
 {
-    const std::optional<QVariantList> found = rows(sql, values);
-    if (!found)
+    SqlConnection* db = m_native ? m_native->sqlc() : nullptr;
+    if (!db)
+        return std::nullopt;
+    SqlStatement scan = db->prepare(sql);
+    if (!scan.isValid() || !scan.bindAll(values))
+        return std::nullopt;
+    QMap<double, int> perCampaign;
+    SqlStatement::Step step = scan.step();
+    for (; step == SqlStatement::Step::Row; step = scan.step())
+        ++perCampaign[scan.value(0).toDouble()];
+    if (step == SqlStatement::Step::Error)
         return std::nullopt;
     QList<CampaignCount> out;
-    for (const QVariant& row : *found) {
-        const QVariantMap columns = row.toMap();
-        // The one-brochure and one-campaign counts give a row of nulls when nothing matches.
-        if (columns.value(QStringLiteral("campaignNumber")).isNull())
-            continue;
-        out.append({columns.value(QStringLiteral("campaignNumber")).toDouble(),
-                    columns.value(QStringLiteral("campaignTotalRecords")).toInt()});
-    }
+    for (auto it = perCampaign.cbegin(); it != perCampaign.cend(); ++it)
+        out.append({it.key(), it.value()});
     return out;
 }
 

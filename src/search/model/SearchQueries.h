@@ -1,5 +1,8 @@
 #pragma once
 
+#include "SqlStatement.h"
+
+#include <map>
 #include <optional>
 #include <QList>
 #include <QString>
@@ -13,9 +16,10 @@ class NativeLocalDataModel;
 // of the brochure products (ProductVO_Tbl) and of the representative's item catalogue
 // (RepItemVO_Tbl). Every value is a bound parameter; a statement that fails gives nothing.
 //
-// The grouped counts are written so that the campaign index cannot serve them
-// (GROUP BY +campaignNumber): walking the index fetches every row through it, about four times
-// the cost of the plain scan; the page queries do use it (campaignNumber = ?).
+// The counts per campaign come from one sequential scan of the table, tallied while stepping:
+// a GROUP BY would either walk the campaign index (every row fetched through it, about four
+// times the scan) or sort every match first. The page queries do use the index
+// (campaignNumber = ?).
 //
 // The representative's segmented line numbers are excluded through a temporary table filled
 // with one prepared insert each, since the database refuses more than 999 values in one
@@ -73,6 +77,9 @@ private:
     QString exclusion() const;
 
     NativeLocalDataModel* m_native = nullptr;
+    // The page statements prepared on the connection m_pageConnection, by text.
+    mutable std::map<QString, SqlStatement> m_pages;
+    mutable const void* m_pageConnection = nullptr;
     bool m_excluding = false;
     // What the temporary table holds, filled by this instance.
     QStringList m_filledLines;

@@ -421,18 +421,18 @@ void tst_SearchPresentationModel::countsScanAndPagesUseTheCampaignIndex()
     const QString page = plan(items ? queries.itemPageSql() : queries.productPageSql(false));
     const QString table = items ? "RepItemVO_Tbl" : "ProductVO_Tbl";
 
-    // The table itself is scanned, not walked through an index.
+    // The table itself is scanned once, neither walked through an index nor sorted.
     QVERIFY2(count.contains("SCAN TABLE " + table) &&
-                 !count.contains("SCAN TABLE " + table + " USING"),
+                 !count.contains("SCAN TABLE " + table + " USING") &&
+                 !count.contains("TEMP B-TREE"),
              qPrintable(count));
-    QVERIFY2(count.contains("TEMP B-TREE FOR GROUP BY"), qPrintable(count));
     QVERIFY2(page.contains("SEARCH TABLE " + table + " USING INDEX") &&
                  page.contains("(campaignNumber=?)"),
              qPrintable(page));
-    // The plain grouping would walk the index.
-    QString plain = items ? queries.itemCountSql(false) : queries.productCountSql(false);
-    plain.replace("GROUP BY +campaignNumber ORDER BY +campaignNumber", "GROUP BY campaignNumber");
-    QVERIFY2(plan(plain).contains("INDEX"), qPrintable(plan(plain)));
+    // Grouping in the statement would walk the index.
+    QString grouped = items ? queries.itemCountSql(false) : queries.productCountSql(false);
+    grouped.replace(";", " GROUP BY campaignNumber;");
+    QVERIFY2(plan(grouped).contains("SCAN TABLE " + table + " USING"), qPrintable(plan(grouped)));
 }
 
 void tst_SearchPresentationModel::downloadCompletion_data()
