@@ -278,15 +278,24 @@ SearchPresentationModel::Row SearchPresentationModel::rowOfProduct(const Product
     const BrochureVO shown = brochure ? *brochure : BrochureVO();
     const std::optional<SpreadVO> spread =
         brochure ? brochureModel->getSpreadById(*brochure, product.spreadID) : std::nullopt;
-    return std::make_shared<SearchedProductVO>(
+    auto row = std::make_shared<SearchedProductVO>(
         brochureModel->addSearchProduct(shown, spread, product));
+    row->extras.insert(SearchedProductVO::PRODUCT_NAME, product.productName);
+    return row;
+}
+
+SearchPresentationModel::Row SearchPresentationModel::rowOfItem(const RepItemVO& item) const
+{
+    auto row = std::make_shared<SearchedProductVO>(brochureModel->addSearchOfferProduct(item));
+    if (!row->lineNrNm.isEmpty())
+        row->extras.insert(SearchedProductVO::PRODUCT_NAME, row->lineNrNm);
+    return row;
 }
 
 SearchPresentationModel::Row SearchPresentationModel::rowOfFound(const Found& found) const
 {
     if (found.isItem)
-        return std::make_shared<SearchedProductVO>(
-            brochureModel->addSearchOfferProduct(found.item));
+        return rowOfItem(found.item);
     return rowOfProduct(found.product);
 }
 
@@ -382,8 +391,7 @@ QList<SearchPresentationModel::Row> SearchPresentationModel::nextPage(const Row&
                                                             searchLimit, searchOffset)
                                        : std::nullopt;
         for (const QVariant& row : found.value_or(QVariantList()))
-            page.append(std::make_shared<SearchedProductVO>(
-                brochureModel->addSearchOfferProduct(offersModel->repItemObjectToVo(row.toMap()))));
+            page.append(rowOfItem(offersModel->repItemObjectToVo(row.toMap())));
     } else {
         const Brochure brochure = isPicker() ? pickerBrochure() : Brochure();
         if (isPicker() && !brochure)

@@ -225,7 +225,9 @@ private:
     QList<Row> fetchAndBuild();
     QList<Row> buildResult();
     Row rowOfFound(const Found& found) const;
+    // The rows as the row builders give them, with the name they show (productName).
     Row rowOfProduct(const ProductVO& product) const;
+    Row rowOfItem(const RepItemVO& item) const;
     QList<Row> nextPage(const Row& footer);
     int campaignTotal(double campaign) const;
     Row selectedRow() const;

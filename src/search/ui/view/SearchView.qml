@@ -85,6 +85,16 @@ PopOverView {
         return holder ? holder.item : null
     }
 
+    // An unexpected failure of a handler goes to the app's error report.
+    function reportError(functionName, error) {
+        Bus.raise(AppErrorEvent.ON_RESULT_ERROR, {
+            "functionName": functionName,
+            "className": "SearchView",
+            "desc": String(error && error.message !== undefined ? error.message : error),
+            "errCode": String(error && error.number !== undefined ? error.number : 0)
+        })
+    }
+
     function tearDownSearch() {
         if (tornDown)
             return
@@ -113,18 +123,34 @@ PopOverView {
     }
     BusListener {
         event: SearchEvents.OPEN_CUSTOMER_LIST_OVERLAY
-        onReceived: searchModel.openCustomerPicker()
+        onReceived: {
+            try {
+                searchModel.openCustomerPicker()
+            } catch (error) {
+                view.reportError("onCustomerListOverlay", error)
+            }
+        }
     }
     BusListener {
         event: SearchEvents.ENSURE_VISIBLE
-        onReceived: data => searchModel.insertSeeNext(data.visibleIndex)
+        onReceived: data => {
+            try {
+                searchModel.insertSeeNext(data.visibleIndex)
+            } catch (error) {
+                view.reportError("onEnsureVisible", error)
+            }
+        }
     }
     BusListener {
         event: SearchEvents.UPDATE_ITEM
         onReceived: {
-            const row = view.rowItem(searchModel.selectedIndex)
-            if (row && row.fill)
-                row.fill()
+            try {
+                const row = view.rowItem(searchModel.selectedIndex)
+                if (row && row.fill)
+                    row.fill()
+            } catch (error) {
+                view.reportError("onUpdateListItem", error)
+            }
         }
     }
     BusListener {
@@ -134,9 +160,13 @@ PopOverView {
     BusListener {
         event: SearchEvents.UPDATE_ITEM_ICON
         onReceived: data => {
-            const row = view.rowItem(data.itemIndex)
-            if (row && row.setIconField)
-                row.setIconField("smallImagePathLocal")
+            try {
+                const row = view.rowItem(data.itemIndex)
+                if (row && row.setIconField)
+                    row.setIconField("smallImagePathLocal")
+            } catch (error) {
+                view.reportError("onUpdateListImage", error)
+            }
         }
     }
 
