@@ -34,8 +34,10 @@ ListView {
         }
     }
 
+    // Called from C++ (QMetaObject::invokeMethod). In QML the engine's own destroy() wins and
+    // takes the list down, which ends the listening as well.
     function destroy() {
-        listRule.destroy()
+        listRule.stopListening()
     }
 
     model: dataProvider

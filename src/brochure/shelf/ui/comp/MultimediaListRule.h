@@ -7,7 +7,8 @@
 #include <QtQml/qqmlregistration.h>
 
 // What the multimedia list does with its rows' taps: raises MultimediaListEvent.ITEM_SELECTED
-// on the list (not bubbling) with the tapped row's shared record, until destroy().
+// on the list (not bubbling) with the tapped row's shared record, until stopListening() (the list's
+// destroy()).
 class MultimediaListRule : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -18,7 +19,7 @@ public:
 
     Q_INVOKABLE void itemClick(int index);
     // The list stops listening for row taps.
-    Q_INVOKABLE void destroy() { m_destroyed = true; }
+    Q_INVOKABLE void stopListening() { m_destroyed = true; }
 
 Q_SIGNALS:
     void changed();

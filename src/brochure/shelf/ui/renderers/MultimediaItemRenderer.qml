@@ -106,6 +106,7 @@ Item {
         }
         IconButton {
             id: icon
+            objectName: "rowIcon"
             anchors.centerIn: parent
         }
         // Acts on press; the press goes no further.
@@ -125,6 +126,10 @@ Item {
         color: "white"
         border.color: "#CCCCCC"
 
+        Rectangle {
+            anchors.fill: thumbnail
+            color: "#F1F1F1"
+        }
         Image {
             id: thumbnail
             objectName: "thumbnail"
@@ -135,7 +140,7 @@ Item {
             height: 65 * row.scaleFactor
             fillMode: Image.PreserveAspectCrop
             asynchronous: true
-            source: MultimediaRowRule.thumbnailSource(row.mediaType, row.thumbnailURL,
+            source: rule.thumbnailSource(row.mediaType, row.thumbnailURL,
                                                       row.imageLocalPath, row.mediaUrl)
         }
         StyleableBitmapImage {
@@ -165,7 +170,7 @@ Item {
             anchors.bottomMargin: 15 * row.scaleFactor
             width: row.width / 2
             textFormat: Text.PlainText
-            text: MultimediaRowRule.pageLabel(row.isPageVisible, row.pageTxt,
+            text: rule.pageLabel(row.isPageVisible, row.pageTxt,
                                               typeof row.pageNumber === "number" ? row.pageNumber
                                                                                  : NaN)
             font.pixelSize: 11 * row.scaleFactor
