@@ -40,8 +40,8 @@ class SocialProfileRepEditPM : public PresentationModel {
     Q_PROPERTY(QString pageName READ pageName NOTIFY namesChanged)
     Q_PROPERTY(QString section READ section NOTIFY namesChanged)
     Q_PROPERTY(bool saveEnabled READ saveEnabled NOTIFY namesChanged)
-    Q_PROPERTY(bool showMapLink READ showMapLink CONSTANT)
-    Q_PROPERTY(bool showNote READ showNote CONSTANT)
+    Q_PROPERTY(bool showMapLink READ showMapLink NOTIFY namesChanged)
+    Q_PROPERTY(bool showNote READ showNote NOTIFY namesChanged)
 public:
     static inline const QString VIEW = QStringLiteral("SocialProfileRepEdit");
     static inline const QString OPT_IN_ITEM = QStringLiteral("findRepOptIn");
