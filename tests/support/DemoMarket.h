@@ -10,8 +10,10 @@
 #include <QTest>
 
 // From the first start of the app to the user-type screen: the launch screen once its splash has
-// gone, the market marketCode picked in its country list and Continue tapped.
-inline void chooseDemoMarket(RunningApp& running, const QString& marketCode)
+// gone, the market marketCode picked in its country list and Continue tapped. Markets with the
+// become-a-representative landing land on its own user-type screen.
+inline void chooseDemoMarket(RunningApp& running, const QString& marketCode,
+                             const QString& landsOn = QStringLiteral("UserTypeView"))
 {
     QQuickWindow* window = running.window;
     ViewNavigator* navigator = running.navigator();
@@ -33,5 +35,5 @@ inline void chooseDemoMarket(RunningApp& running, const QString& marketCode)
     QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<QQuickItem*>("launchSplash"), 20000);
     QVERIFY(waitUntilSettled(window));
     QTest::mouseClick(window, Qt::LeftButton, {}, sceneCentre(continueButton));
-    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("UserTypeView"), 20000);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), landsOn, 20000);
 }

@@ -4,6 +4,7 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +20,7 @@ private Q_SLOTS:
     void deliversInEachProfilesForm();
     void secondStartHandsItsArgumentsOver();
     void oversizedMessageIsDropped();
+    void receiverDropsAnOversizedMessage();
 
 private:
     QTemporaryDir m_dir;
@@ -125,6 +127,32 @@ void tst_LocalPush::oversizedMessageIsDropped()
     QVERIFY(!second.sendPush({{"msgType", QString(AppInvocations::MAX_MESSAGE, 'x')}}, ""));
     QVERIFY(second.forwardToRunning({"small"}));
     QTRY_COMPARE(invoked.count(), 1);
+}
+
+// A sender that ignores the cap: the running instance cuts the connection once the message grows
+// past it, delivers nothing of it, and goes on receiving.
+void tst_LocalPush::receiverDropsAnOversizedMessage()
+{
+    const QString name =
+        QStringLiteral("tst_LocalPush-raw-%1").arg(QCoreApplication::applicationPid());
+    AppInvocations running(name);
+    QVERIFY(!running.forwardToRunning({}));
+    QSignalSpy invoked(&running, &AppInvocations::invoked);
+    QSignalSpy pushed(&running, &AppInvocations::pushReceived);
+
+    QLocalSocket raw;
+    raw.connectToServer(name);
+    QVERIFY(raw.waitForConnected(2000));
+    const QByteArray big =
+        R"({"arguments": [")" + QByteArray(AppInvocations::MAX_MESSAGE, 'x') + R"("]})";
+    raw.write(big);
+    QTRY_COMPARE(raw.state(), QLocalSocket::UnconnectedState);
+
+    AppInvocations second(name);
+    QVERIFY(second.forwardToRunning({"small"}));
+    QTRY_COMPARE(invoked.count(), 1);
+    QCOMPARE(invoked.at(0).at(0).toList(), QVariantList{"small"});
+    QCOMPARE(pushed.count(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_LocalPush)

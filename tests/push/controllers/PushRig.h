@@ -75,8 +75,12 @@ public:
 // sync, the in-box, the catalogue and the analytics.
 class PushRig {
 public:
-    PushRig()
+    // osText: the platform's OS text while the controller starts, which picks its opened-message
+    // path; empty keeps the default.
+    explicit PushRig(const QString& osText = {})
     {
+        if (!osText.isEmpty())
+            Settings::setOverride(QStringLiteral("osText"), osText);
         h.add<CounterModel>("counterModel");
         log = h.add<LogModel>("logModel");
         service = h.add<PushServiceModel>("pushServiceModel");

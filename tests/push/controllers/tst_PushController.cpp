@@ -3,16 +3,21 @@
 #include "AppEvent.h"
 #include "ApplicationEvent.h"
 #include "GlobalEvents.h"
+#include "IPushAppState.h"
 #include "LoadingManager.h"
+#include "NotificationStatus.h"
 #include "PushConstants.h"
 #include "PushEvent.h"
 #include "PushPayloadReader.h"
 #include "PushRig.h"
+#include "PushStage.h"
 #include "RepProfileEvent.h"
 #include "Settings.h"
 
 #include <memory>
 #include <QJsonDocument>
+#include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 
 using Payload = QVariantMap;
@@ -32,6 +37,8 @@ private Q_SLOTS:
     void androidInvokeIsReadOrIgnored();
     void tokenReachesServiceWithoutSpacesOrBrackets();
     void heldUntilStartedAndRoutedOnce();
+    void iosOpenedMessage_data();
+    void iosOpenedMessage();
     void inboxPayloadRoutesWithoutClearingTheStamp();
     void reassignmentFetchesOnOk_data();
     void reassignmentFetchesOnOk();
@@ -293,6 +300,66 @@ void tst_PushController::heldUntilStartedAndRoutedOnce()
     QCOMPARE(m_rig->sync->started, 0);
     QCOMPARE(m_rig->pushedView(), QStringLiteral("OffersView"));
     QCOMPARE(m_rig->tracker->links, QStringList{"Notification:repNewTimedOffer"});
+}
+
+void tst_PushController::iosOpenedMessage_data()
+{
+    QTest::addColumn<QString>("appState");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("routed");
+    QTest::addColumn<QString>("link");
+
+    QTest::newRow("in the background: routed at once")
+        << IPushAppState::APP_STATE_BACKGROUND << "" << true << "Notification:repNewTimedOffer";
+    QTest::newRow("in front, banner tapped")
+        << IPushAppState::APP_STATE_ACTIVE << "tap" << true << "PeekBanner:repNewTimedOffer:View";
+    QTest::newRow("in front, banner closed") << IPushAppState::APP_STATE_ACTIVE << "close" << false
+                                             << "PeekBanner:repNewTimedOffer:Dismiss";
+    QTest::newRow("in front, banner left alone")
+        << IPushAppState::APP_STATE_ACTIVE << "wait" << false << "";
+}
+
+// iOS hands the opened message to the kit's signal: in the background the app routes it as it
+// comes to the front; in front a banner shows for the market's display time (3 s here), and only
+// its tap routes.
+void tst_PushController::iosOpenedMessage()
+{
+    QFETCH(QString, appState);
+    QFETCH(QString, action);
+    QFETCH(bool, routed);
+    QFETCH(QString, link);
+    m_rig.reset();
+    m_rig = std::make_unique<PushRig>(QStringLiteral("iPhone OS 17.2"));
+    QVERIFY(m_rig->h.started);
+    PushStage stage;
+    QVERIFY(stage.show(""));
+    m_rig->push->appState = appState;
+
+    m_rig->extension.openMessage(
+        R"({"msgType": "repNewTimedOffer", "offrId": "7", "aps": {"alert": "New offer"}})");
+    QCOMPARE(m_rig->push->appState, IPushAppState::APP_STATE_ACTIVE);
+    QCOMPARE(AppConstants::OFFERS_COUNTER().toInt(), 1);
+    QPointer<NotificationStatus> banner = m_rig->push->findChild<NotificationStatus*>();
+    QCOMPARE(bool(banner), appState == IPushAppState::APP_STATE_ACTIVE);
+    if (banner) {
+        QVERIFY(banner->isShown());
+        QCOMPARE(banner->messageText, QStringLiteral("New offer"));
+        QCOMPARE(m_rig->pushedView(), QString());
+        if (action == "tap")
+            banner->tap();
+        if (action == "close")
+            banner->close();
+        stage.time.advance(2999);
+        QCOMPARE(banner && banner->isShown(), action == "wait");
+        stage.time.advance(1 + NotificationStatus::REMOVAL_DELAY_MS);
+        QTRY_VERIFY(!banner);
+    }
+    QCOMPARE(m_rig->pushedView(), routed ? QStringLiteral("OffersView") : QString());
+    if (routed)
+        QCOMPARE(m_rig->pushedData().value("offerId").toString(), QStringLiteral("7"));
+    const QStringList notificationLinks =
+        m_rig->tracker->links.filter(QRegularExpression("^(Notification|PeekBanner):"));
+    QCOMPARE(notificationLinks, link.isEmpty() ? QStringList() : QStringList{link});
 }
 
 void tst_PushController::inboxPayloadRoutesWithoutClearingTheStamp()

@@ -54,6 +54,9 @@ QObject* AppointmentStepPresentationModel::formObject() const
 void AppointmentStepPresentationModel::setForm(QObject* form)
 {
     m_form = qobject_cast<MobileFormEngine*>(form);
+    // In the app the screen is activated while it completes, before its page hands the form over.
+    if (m_activated)
+        fillForm();
     emit formChanged();
 }
 
@@ -86,11 +89,18 @@ void AppointmentStepPresentationModel::initData(const QVariant& data)
             : Rule::stepCounter(
                   text(t.counterKey, QStringLiteral("[Step {stepNum} of {totalSteps}]")),
                   flow->currentStep(), flow->stepsArrayList().size());
-    if (m_form) {
-        m_form->setDataProvider(getStepData());
-        m_form->setData(Rule::prefillOf(flow->modelStepData(), flow->currentStep()));
-    }
+    m_activated = true;
+    fillForm();
     emit stepChanged();
+}
+
+void AppointmentStepPresentationModel::fillForm()
+{
+    const AppointmentModel* flow = model();
+    if (!m_form || !flow)
+        return;
+    m_form->setDataProvider(getStepData());
+    m_form->setData(Rule::prefillOf(flow->modelStepData(), flow->currentStep()));
 }
 
 QList<FieldItemVO> AppointmentStepPresentationModel::getStepData() const

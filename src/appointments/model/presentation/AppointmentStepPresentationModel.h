@@ -150,6 +150,7 @@ private:
     void confirm(const QString& title, const QString& message, const QString& yes,
                  const QString& no, std::function<void()> onYes);
     QVariantMap flatRecord() const;
+    void fillForm();
 
     AppConfigModel* m_appConfig = nullptr;
     LanguageModel* m_language = nullptr;
@@ -161,4 +162,5 @@ private:
     QString m_stepCounter;
     QString m_globalError;
     bool m_submitVisible = false;
+    bool m_activated = false;
 };

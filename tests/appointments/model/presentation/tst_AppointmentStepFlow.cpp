@@ -3,6 +3,7 @@
 #include "AppConstants.h"
 #include "AppointmentHarness.h"
 #include "CustomerViewEvent.h"
+#include "FakeTokenRenewer.h"
 #include "FieldAppointmentModel.h"
 #include "FieldAppointmentPresentationModel.h"
 #include "FieldAppointmentViewEvent.h"
@@ -75,6 +76,7 @@ private Q_SLOTS:
     void counterAndButtons_data();
     void counterAndButtons();
     void marketWithoutFieldList();
+    void formHandedOverAfterActivation();
     void requiredFieldEmpty();
     void differentEmails();
     void gatewayFieldErrors_data();
@@ -86,6 +88,7 @@ private Q_SLOTS:
     void personalIdStepSendsTheIdentity_data();
     void personalIdStepSendsTheIdentity();
     void fieldEmailOnlyConfirmation();
+    void expiredTokenOnAStepMovesOn();
     void backAndCancel_data();
     void backAndCancel();
 
@@ -99,6 +102,7 @@ private:
 
     std::unique_ptr<AppointmentHarness<SelfAppointmentModel>> h;
     FakeTracker* m_tracker = nullptr;
+    FakeTokenRenewer* m_renewer = nullptr;
     FieldAppointmentModel* m_field = nullptr;
     std::unique_ptr<QObject> m_owner;
     MobileFormEngine* m_form = nullptr;
@@ -109,6 +113,7 @@ void tst_AppointmentStepFlow::init()
     h = std::make_unique<AppointmentHarness<SelfAppointmentModel>>();
     m_tracker = h->context->add<FakeTracker>("tracker");
     m_field = h->context->add<FieldAppointmentModel>("fieldAppointmentModel");
+    m_renewer = h->context->add<FakeTokenRenewer>("loginModel");
     QVERIFY(h->start("selfAppointmentModel"));
     AppConfigVO settings;
     settings.selfAppntFields = threeSteps();
@@ -200,6 +205,24 @@ void tst_AppointmentStepFlow::marketWithoutFieldList()
     QVERIFY(m_form->items().isEmpty());
 }
 
+// A screen activates while it completes, before its page hands the form over: the form still
+// gets the step's fields and the saved values.
+void tst_AppointmentStepFlow::formHandedOverAfterActivation()
+{
+    h->model->setModelStepData({QVariantMap{{"frstNm", "Ada"}, {"lastNm", "Lee"}}});
+    h->model->setCurrentStep(1);
+    h->model->setBackStack(true);
+    m_owner = std::make_unique<QObject>();
+    auto* pm = h->context->create<SelfAppointmentPresentationModel>(m_owner.get());
+    pm->initData(QVariant());
+    m_form = h->context->create<MobileFormEngine>(m_owner.get());
+    QSignalSpy built(m_form, &MobileFormEngine::formCreationComplete);
+    pm->setForm(m_form);
+    QVERIFY(built.wait(2000));
+    QCOMPARE(m_form->items().size(), 3);
+    QCOMPARE(m_form->item("frstNm")->getText(), "Ada");
+}
+
 void tst_AppointmentStepFlow::requiredFieldEmpty()
 {
     auto* pm = open<SelfAppointmentPresentationModel>(QVariant());
@@ -241,14 +264,28 @@ void tst_AppointmentStepFlow::gatewayFieldErrors_data()
         << QJsonArray{QJsonObject{{"fieldName", "FrstNm"}, {"errMsg", "Bad first"}},
                       QJsonObject{{"fieldName", "lastNm"}, {"errMsg", "Bad last"}}}
         << QVariantMap{{"frstNm", "Bad first"}, {"lastNm", "Bad last"}};
+    // Both address errors go to the city item, the last shown staying.
+    QTest::newRow("IN, other city")
+        << "IN" << true
+        << QJsonArray{QJsonObject{{"fieldName", "cityNm"}, {"errMsg", "No city"}},
+                      QJsonObject{{"fieldName", "postCd"}, {"errMsg", "No code"}},
+                      QJsonObject{{"fieldName", "frstNm"}, {"errMsg", "Bad first"}}}
+        << QVariantMap{{"cityNm", "No code:postCd:2"}, {"frstNm", "Bad first"}};
 }
 
 void tst_AppointmentStepFlow::gatewayFieldErrors()
 {
     QFETCH(QString, market);
+    QFETCH(bool, otherCity);
     QFETCH(QJsonArray, errors);
     QFETCH(QVariantMap, shown);
     h->appConfig->userVO().marketCode = market;
+    h->appConfig->isOtherCitySelected = otherCity;
+    AppConfigVO settings;
+    settings.selfAppntFields = {field("frstNm", "1"), field("lastNm", "1"),
+                                field("cityNm", "1", "addr", false),
+                                field("postCd", "1", "addr", false)};
+    h->appConfig->setSettings(settings);
     h->gateway->serve("/" + SELF,
                       FakeGateway::Response::json(
                           answer("selfApptResponse", {{"success", false}, {"errors", errors}})));
@@ -378,6 +415,26 @@ void tst_AppointmentStepFlow::personalIdStepSendsTheIdentity()
         QCOMPARE(body.contains(key), sentKeys.contains(QString(key)));
     // The step's record holds the personal ID itself.
     QTRY_COMPARE(m_field->modelStepData().value(1).toMap().value("prsnlIdntfctnTxt"), "ID-9");
+}
+
+// An expired session on a step's check: the check goes again with the new token, and the step's
+// record is saved as after any passed check.
+void tst_AppointmentStepFlow::expiredTokenOnAStepMovesOn()
+{
+    h->gateway->serve("/" + FIELD, FakeGateway::Response::json(answer(
+                                       "apptResponse", {{"success", false}, {"code", "600"}})));
+    auto* pm = open<FieldAppointmentPresentationModel>(QVariant());
+    QVERIFY(pm);
+    fill({{"frstNm", "Ada"}, {"lastNm", "Lee"}});
+    pm->proceed();
+    QTRY_COMPARE(m_renewer->requests(), 1);
+    QVERIFY(m_field->modelStepData().isEmpty());
+    h->gateway->serve("/" + FIELD,
+                      FakeGateway::Response::json(answer("apptResponse", {{"success", true}})));
+    m_renewer->supply("T2");
+    QTRY_COMPARE(m_field->modelStepData().value(0).toMap().value("frstNm"), "Ada");
+    QCOMPARE(sent(FIELD), 2);
+    QVERIFY(!AlertManager::isOpen());
 }
 
 void tst_AppointmentStepFlow::fieldEmailOnlyConfirmation()

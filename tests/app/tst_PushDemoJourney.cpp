@@ -1,0 +1,106 @@
+#include "AppConstants.h"
+#include "AppInvocations.h"
+#include "BexaMobileApp.h"
+#include "DemoMarket.h"
+#include "DemoSignIn.h"
+#include "FakeAnalyticsExtension.h"
+#include "FakeGateway.h"
+#include "LocalPushService.h"
+#include "MyMessagesModel.h"
+#include "PersistenceModel.h"
+#include "PushController.h"
+#include "RunningApp.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+#include "ViewNavigator.h"
+
+#include <memory>
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+const QVariantMap ACCEPTED{{"msgType", "custOrderAccepted"}, {"msgId", "42"}};
+
+bool clickRecorded(const FakeAnalyticsExtension& analytics)
+{
+    for (const FakeAnalyticsExtension::Call& call : analytics.callsOf("trackLink")) {
+        if (call.texts.contains(
+                QStringLiteral("Notification:New Campaign Available - Order Accepted")))
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+// A customer's push message handed to the running app through the desktop's push stand-in, in
+// demonstration mode on the packaged answers: delivered on the user-type screen it waits, and
+// opens the in-box on its row once the brochures are up; delivered while the app runs it opens
+// the in-box at once. The click reaches the analytics kit.
+class tst_PushDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void messageOpensTheInboxRow();
+};
+
+void tst_PushDemoJourney::messageOpensTheInboxRow()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    FakeGateway gateway;
+    QVERIFY(gateway.start());
+    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
+    FakeAnalyticsExtension analytics;
+
+    auto running = std::make_unique<RunningApp>();
+    QVERIFY(running->window);
+    AppInvocations invocations(QStringLiteral("tst_PushDemoJourney"));
+    running->app->attachInvocations(&invocations);
+    LocalPushService push(nullptr, &invocations, [] { return false; });
+    auto* controller = running->context->get<PushController>();
+    QVERIFY(controller);
+    ViewNavigator* navigator = running->navigator();
+
+    chooseDemoMarket(*running, "FR");
+    if (QTest::currentTestFailed())
+        return;
+    push.deliver(ACCEPTED, "Order accepted");
+    QTRY_VERIFY(controller->isNotificationPaused);
+    QCOMPARE(navigator->activeViewClass(), QStringLiteral("UserTypeView"));
+
+    demo_sign_in::tap(*running, "continueLink");
+    QTRY_VERIFY_WITH_TIMEOUT(AppConstants::isAppStarted, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyMessagesView"),
+                              10000);
+    QVERIFY(!controller->isNotificationPaused);
+    QCOMPARE(navigator->activeViewData().toMap().value("msgId").toString(), QStringLiteral("42"));
+    QTRY_VERIFY(clickRecorded(analytics));
+
+    // Delivered while the app runs: routed at once, the in-box showing the message's row.
+    navigator->popView();
+    QTRY_COMPARE(navigator->activeViewClass(), QStringLiteral("BrochureListView"));
+    push.deliver(ACCEPTED, "Order accepted");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyMessagesView"),
+                              10000);
+    QQuickItem* screen = nullptr;
+    QTRY_VERIFY((screen = navigator->activeView()));
+    QObject* rule = screen->property("rule").value<QObject*>();
+    QVERIFY(rule);
+    auto* model = running->context->get<MyMessagesModel>();
+    QTRY_VERIFY_WITH_TIMEOUT(!model->messageCollection().isEmpty(), 10000);
+    int row = -1;
+    for (int i = 0; i < model->messageCollection().size(); ++i) {
+        if (model->messageCollection().at(i)->msgId == 42)
+            row = i;
+    }
+    QVERIFY(row >= 0);
+    QTRY_COMPARE(rule->property("selectedIndex").toInt(), row);
+
+    running.reset();
+    AppConstants::resetState();
+    PersistenceModel::unload();
+}
+
+QTEST_MAIN(tst_PushDemoJourney)
+#include "tst_PushDemoJourney.moc"

@@ -1,0 +1,137 @@
+#include "AlertManager.h"
+#include "AlertPopup.h"
+#include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "AppInvocations.h"
+#include "BexaMobileApp.h"
+#include "DemoMarket.h"
+#include "DemoSignIn.h"
+#include "FakeGateway.h"
+#include "PersistenceModel.h"
+#include "PushController.h"
+#include "RunningApp.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+#include "ViewNavigator.h"
+
+#include <memory>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+// How the sibling app opens this one: its scheme and the percent-encoded hand-off object.
+QString handOff(const QString& market, const QString& language)
+{
+    const QJsonObject data{
+        {"mrktCd", market},
+        {"mrktLanCd", language},
+        {"products",
+         QJsonArray{QJsonObject{{"cmpNum", 3}, {"prodLineNum", "99999"}, {"productQty", 1}}}}};
+    return QStringLiteral("vodazedivi://") +
+           QString::fromUtf8(QUrl::toPercentEncoding(
+               QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact))));
+}
+} // namespace
+
+// A sibling app hands products over to the running app in demonstration mode, while a
+// customer browses the brochures: for the app's own market they go to the bag, those the
+// catalogue lacks named in one alert first; for another market the app asks, resets, starts
+// again in that market by itself, and hands the products over once the brochures are up.
+class tst_SiblingAppDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void sameMarketFillsTheBag();
+    void otherMarketRestartsIntoIt();
+
+private:
+    void browseAsCustomer(const QString& market);
+    void unknownProductThenBag();
+
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<FakeGateway> m_gateway;
+    std::unique_ptr<RunningApp> m_app;
+    std::unique_ptr<AppInvocations> m_invocations;
+};
+
+void tst_SiblingAppDemoJourney::init()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
+    m_storage = std::make_unique<TempAppStorage>();
+    PersistenceModel::unload();
+    m_gateway = std::make_unique<FakeGateway>();
+    QVERIFY(m_gateway->start());
+    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
+    m_app = std::make_unique<RunningApp>();
+    QVERIFY(m_app->window);
+    m_invocations = std::make_unique<AppInvocations>(QStringLiteral("tst_SiblingAppDemoJourney"));
+    m_app->app->attachInvocations(m_invocations.get());
+}
+
+void tst_SiblingAppDemoJourney::cleanup()
+{
+    AlertManager::closeAlert();
+    m_app.reset();
+    m_invocations.reset();
+    m_gateway.reset();
+    m_storage.reset();
+    AppConstants::resetState();
+    PersistenceModel::unload();
+}
+
+void tst_SiblingAppDemoJourney::browseAsCustomer(const QString& market)
+{
+    chooseDemoMarket(*m_app, market);
+    if (QTest::currentTestFailed())
+        return;
+    demo_sign_in::tap(*m_app, "continueLink");
+    QTRY_VERIFY_WITH_TIMEOUT(AppConstants::isAppStarted, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(),
+                              QStringLiteral("BrochureListView"), 10000);
+}
+
+void tst_SiblingAppDemoJourney::unknownProductThenBag()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(AlertManager::isOpen(), 10000);
+    QCOMPARE(AlertManager::alertPopup()->property("title").toString(), QStringLiteral("Info"));
+    QVERIFY(AlertManager::alertPopup()->property("message").toString().endsWith("\n99999"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(), QStringLiteral("WishlistView"),
+                              10000);
+}
+
+void tst_SiblingAppDemoJourney::sameMarketFillsTheBag()
+{
+    browseAsCustomer("FR");
+    if (QTest::currentTestFailed())
+        return;
+    m_invocations->invoke({handOff("FR", "fr")});
+    unknownProductThenBag();
+}
+
+void tst_SiblingAppDemoJourney::otherMarketRestartsIntoIt()
+{
+    browseAsCustomer("FR");
+    if (QTest::currentTestFailed())
+        return;
+    m_invocations->invoke({handOff("UK", "en")});
+    QTRY_VERIFY(AlertManager::isOpen());
+    AlertManager::alertPopup()->pressButton();
+
+    // The reset starts again on the launch screen, which goes on by itself into the sibling
+    // app's market.
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(), QStringLiteral("LaunchView"),
+                              20000);
+    unknownProductThenBag();
+    const UserVO& user = m_app->context->get<AppConfigModel>()->userVO();
+    QCOMPARE(user.marketCode, QStringLiteral("UK"));
+    QCOMPARE(user.langCode, QStringLiteral("en"));
+}
+
+QTEST_MAIN(tst_SiblingAppDemoJourney)
+#include "tst_SiblingAppDemoJourney.moc"

@@ -1,0 +1,261 @@
+#include "AlertManager.h"
+#include "AppConstants.h"
+#include "AppointmentModel.h"
+#include "BexaMobileApp.h"
+#include "DemoMarket.h"
+#include "DemoSignIn.h"
+#include "FakeGateway.h"
+#include "GlobalEvents.h"
+#include "MenuEntry.h"
+#include "MenuPanel.h"
+#include "MobileFormCheckItemRule.h"
+#include "MobileFormDatePickerItemRule.h"
+#include "MobileFormEngine.h"
+#include "MobileFormItemBase.h"
+#include "PersistenceModel.h"
+#include "QuickSettle.h"
+#include "RunningApp.h"
+#include "Screenshots.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+#include "ViewConstants.h"
+#include "ViewNavigator.h"
+
+#include <memory>
+#include <QPointer>
+#include <QPointingDevice>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+// The packaged step fields of both flows, by step, with what the journey enters.
+const QList<QVariantMap> STEP_VALUES{
+    {{"frstNm", "Ada"}, {"lastNm", "Lee"}, {"brthdyDt", "1990-04-12"}},
+    {{"addrLine1Txt", "1 High Street"}, {"addrZipCd", "AB1 2CD"}, {"phoneNr", "07700900123"}},
+    {{"emailAddrTxt", "ada@example.com"},
+     {"emailAddrTxt1", "ada@example.com"},
+     {"agreeTerms", true}},
+};
+
+int menuRowOf(const MenuPanel* menu, const QString& view)
+{
+    const QVariantList rows = menu->property("dataProvider").toList();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].toMap().value(MenuEntry::VIEW).toString() == view)
+            return i;
+    }
+    return -1;
+}
+} // namespace
+
+// Both appointment flows in demonstration mode from the app's first start, on the packaged
+// answers only: the become-a-representative link of the start screen, and a signed-in
+// coordinator's menu entry, each through the intro page and three steps to the confirmation,
+// whose Home leads back where the flow began. Each step is first continued empty, so its field
+// errors show on the screenshots.
+class tst_AppointmentDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void selfAppointmentFromTheStartScreen_data();
+    void selfAppointmentFromTheStartScreen();
+    void fieldAppointmentFromTheMenu_data();
+    void fieldAppointmentFromTheMenu();
+
+private:
+    QQuickItem* part(const QString& name) const;
+    void tap(const QString& name);
+    void waitForScreen(const QString& viewClass);
+    void throughTheSteps(const QString& flow, const QString& stepScreen, const QString& market);
+
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<FakeGateway> m_gateway;
+    std::unique_ptr<RunningApp> m_app;
+    QPointingDevice* m_touch = nullptr;
+};
+
+void tst_AppointmentDemoJourney::init()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
+    if (!m_touch)
+        m_touch = QTest::createTouchDevice();
+    m_storage = std::make_unique<TempAppStorage>();
+    PersistenceModel::unload();
+    m_gateway = std::make_unique<FakeGateway>();
+    QVERIFY(m_gateway->start());
+    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
+    m_app = std::make_unique<RunningApp>();
+    QVERIFY(m_app->window);
+}
+
+void tst_AppointmentDemoJourney::cleanup()
+{
+    AlertManager::closeAlert();
+    m_app.reset();
+    m_gateway.reset();
+    m_storage.reset();
+    AppConstants::resetState();
+    PersistenceModel::unload();
+}
+
+QQuickItem* tst_AppointmentDemoJourney::part(const QString& name) const
+{
+    return const_cast<QQuickItem*>(findItemNamed(m_app->navigator()->activeView(), name));
+}
+
+void tst_AppointmentDemoJourney::tap(const QString& name)
+{
+    QQuickItem* item = nullptr;
+    QTRY_VERIFY((item = part(name)) && item->isVisible() && item->width() > 0);
+    QVERIFY(waitUntilSettled(m_app->window));
+    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(item));
+}
+
+void tst_AppointmentDemoJourney::waitForScreen(const QString& viewClass)
+{
+    ViewNavigator* navigator = m_app->navigator();
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), viewClass, 20000);
+    QTRY_VERIFY(navigator->activeView());
+}
+
+// From the intro page through the three steps to the confirmation: each step continued empty
+// first (its errors photographed), then filled and continued.
+void tst_AppointmentDemoJourney::throughTheSteps(const QString& flow, const QString& stepScreen,
+                                                 const QString& market)
+{
+    tap("continueButton");
+    for (int step = 1; step <= 3; ++step) {
+        waitForScreen(stepScreen);
+        QTRY_VERIFY(part("stepCounter")
+                        ->property("text")
+                        .toString()
+                        .contains(QStringLiteral("%1 of 3").arg(step)));
+        auto* engine = part("stepForm")->property("engine").value<MobileFormEngine*>();
+        QVERIFY(engine);
+        QTRY_VERIFY(!engine->items().isEmpty());
+        const QString button = step == 3 ? "submitButton" : "continueButton";
+        tap(button);
+        QTRY_VERIFY2(part("globalError")->isVisible(), qPrintable(QString::number(step)));
+        QVERIFY(waitUntilSettled(m_app->window));
+        QVERIFY(m_app->window->grabWindow().save(screenshotPath(
+            QStringLiteral("%1Appointment_step%2_error_%3.png").arg(flow).arg(step).arg(market))));
+        const QVariantMap values = STEP_VALUES.at(step - 1);
+        for (auto entry = values.cbegin(); entry != values.cend(); ++entry) {
+            MobileFormItemBase* item = engine->item(entry.key());
+            if (!item)
+                continue;
+            if (auto* date = qobject_cast<MobileFormDatePickerItemRule*>(item))
+                date->dateTaken(QDateTime(QDate::fromString(entry.value().toString(), Qt::ISODate),
+                                          QTime(12, 0)));
+            else if (auto* check = qobject_cast<MobileFormCheckItemRule*>(item))
+                check->boxTapped(true);
+            else
+                QMetaObject::invokeMethod(item, "typed", Q_ARG(QString, entry.value().toString()));
+        }
+        const QPointer<QQuickItem> filled = m_app->navigator()->activeView();
+        tap(button);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->navigator()->activeView() != filled, 20000);
+    }
+}
+
+void tst_AppointmentDemoJourney::selfAppointmentFromTheStartScreen_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("startScreen");
+
+    QTest::newRow("start screen's link") << "UK"
+                                         << "UserTypeSelfApptView";
+    QTest::newRow("right to left, intro opened") << "AE"
+                                                 << "UserTypeView";
+}
+
+void tst_AppointmentDemoJourney::selfAppointmentFromTheStartScreen()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, startScreen);
+    chooseDemoMarket(*m_app, market, startScreen);
+    if (QTest::currentTestFailed())
+        return;
+    ViewNavigator* navigator = m_app->navigator();
+    if (startScreen == "UserTypeSelfApptView")
+        tap("selfApptLink");
+    else
+        navigator->pushView("SelfApptContentView");
+    waitForScreen("SelfApptContentView");
+    throughTheSteps("self", "SelfAppointmentView", market);
+    if (QTest::currentTestFailed())
+        return;
+
+    waitForScreen("ErrorInfoView");
+    const QList<FakeGateway::Request> sent = m_gateway->requestsTo("/selfAppointment");
+    QVERIFY2(sent.isEmpty(), "demonstration mode answers from the packaged file");
+    auto* model = qobject_cast<AppointmentModel*>(m_app->context->byId("selfAppointmentModel"));
+    QVERIFY(model);
+    tap("homeButton");
+    waitForScreen(market == "UK" ? QStringLiteral("UserTypeSelfApptView")
+                                 : QStringLiteral("UserTypeView"));
+    QVERIFY(model->modelStepData().isEmpty());
+}
+
+void tst_AppointmentDemoJourney::fieldAppointmentFromTheMenu_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::addColumn<QString>("account");
+
+    QTest::newRow("left to right") << "FR" << false << "40512345";
+    QTest::newRow("right to left, first login") << "AE" << true << "41054321";
+}
+
+// The demonstration representative is a coordinator: the menu keeps the field appointment and
+// the first step shows the sales leader's field, prompted with the own account number.
+void tst_AppointmentDemoJourney::fieldAppointmentFromTheMenu()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    QFETCH(QString, account);
+    chooseDemoMarket(*m_app, market);
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_app, m_touch, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    m_app->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
+    MenuPanel* menu = m_app->app->menuPanel();
+    QVERIFY(menu);
+    QTRY_VERIFY(menuRowOf(menu, ViewConstants::FIELD_APPOINTMENT) >= 0);
+    menu->pick(menuRowOf(menu, ViewConstants::FIELD_APPOINTMENT));
+    waitForScreen("FieldApptContentView");
+    tap("continueButton");
+    waitForScreen("FieldAppointmentView");
+    auto* engine = part("stepForm")->property("engine").value<MobileFormEngine*>();
+    QTRY_VERIFY(engine && engine->item("slsLdrAcctNr"));
+    QCOMPARE(engine->item("slsLdrAcctNr")->prompt(), account);
+    tap("backButton");
+    waitForScreen("FieldApptContentView");
+
+    // The menu entry starts the flow again with its saved steps emptied.
+    auto* model = qobject_cast<AppointmentModel*>(m_app->context->byId("fieldAppointmentModel"));
+    QVERIFY(model);
+    model->setModelStepData({QVariantMap{{"frstNm", "Ada"}}});
+    const QPointer<QQuickItem> intro = m_app->navigator()->activeView();
+    menu->pick(menuRowOf(menu, ViewConstants::FIELD_APPOINTMENT));
+    QTRY_VERIFY(m_app->navigator()->activeView() != intro);
+    waitForScreen("FieldApptContentView");
+    QVERIFY(model->modelStepData().isEmpty());
+    throughTheSteps("field", "FieldAppointmentView", market);
+    if (QTest::currentTestFailed())
+        return;
+
+    waitForScreen("FieldAppointmentInfoView");
+    tap("homeButton");
+    waitForScreen("OrderDashboardView");
+    QVERIFY(model->modelStepData().isEmpty());
+}
+
+QTEST_MAIN(tst_AppointmentDemoJourney)
+#include "tst_AppointmentDemoJourney.moc"

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "AppEvent.h"
+#include "PopOverView.h"
+#include "QuickSettle.h"
+#include "RunningApp.h"
+#include "ViewNavigator.h"
+
+#include <QPointingDevice>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace demo_sign_in {
+inline QQuickItem* part(RunningApp& running, const QString& name)
+{
+    return const_cast<QQuickItem*>(findItemNamed(running.navigator()->activeView(), name));
+}
+
+inline void tap(RunningApp& running, const QString& name)
+{
+    QQuickItem* item = nullptr;
+    QTRY_VERIFY((item = part(running, name)) && item->isVisible() && item->width() > 0);
+    QVERIFY(waitUntilSettled(running.window));
+    QTest::mouseClick(running.window, Qt::LeftButton, {}, sceneCentre(item));
+}
+
+inline void type(RunningApp& running, QQuickItem* input, const QString& text)
+{
+    QVERIFY(input);
+    input->forceActiveFocus();
+    QTRY_VERIFY(input->hasActiveFocus());
+    for (const QChar c : text)
+        QTest::keyClick(running.window, c.toLatin1());
+}
+
+inline bool isOptIn(const PopOverView* overlay)
+{
+    return overlay &&
+           (overlay->viewClassName() == QLatin1String("RepOptInView") ||
+            QString(overlay->metaObject()->className()).startsWith(QLatin1String("RepOptInView")));
+}
+
+inline PopOverView* optInIn(QQuickItem* item)
+{
+    auto* overlay = qobject_cast<PopOverView*>(item);
+    if (isOptIn(overlay))
+        return overlay;
+    for (QQuickItem* child : item->childItems()) {
+        if (PopOverView* found = optInIn(child))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace demo_sign_in
+
+// The find-a-representative opt-in the sign-in offers, placeholder or built screen.
+inline PopOverView* demoOptInOverlay(QQuickWindow* window)
+{
+    return demo_sign_in::optInIn(window->contentItem());
+}
+
+// The demonstration representative signs in from the user-type screen on the packaged answers:
+// the password change first where the market's sign-in is a first login, the PIN 2580 set up
+// twice, the order dashboard reached and the opt-in the market offers declined, so it covers
+// nothing below.
+inline void signInDemoRepresentative(RunningApp& running, QPointingDevice* touch, bool firstLogin)
+{
+    using namespace demo_sign_in;
+    ViewNavigator* navigator = running.navigator();
+    tap(running, "footerButton");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        navigator->activeView() && navigator->activeView()->objectName() == "repLoginView", 10000);
+    QVERIFY(waitUntilSettled(running.window));
+    type(running, part(running, "accountField"), "demo");
+    type(running, part(running, "passwordField"), "secret");
+    tap(running, "loginButton");
+    if (firstLogin) {
+        QTRY_VERIFY_WITH_TIMEOUT(navigator->activeView() &&
+                                     navigator->activeView()->objectName() == "changePasswordView",
+                                 20000);
+        QTRY_VERIFY(part(running, "formItem_passwordHint"));
+        QVERIFY(waitUntilSettled(running.window));
+        for (const QString name : {"newPassword", "reEnterNewPassword"})
+            type(running,
+                 const_cast<QQuickItem*>(findItemNamed(part(running, "formItem_" + name), "txt")),
+                 "fresh-42");
+        tap(running, "chngPwdButton");
+        tap(running, "continueButton");
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(
+        navigator->activeView() && navigator->activeView()->objectName() == "repLockView", 30000);
+    for (int round = 0; round < 2; ++round) {
+        QTRY_VERIFY(part(running, "lockKey_2"));
+        QTRY_VERIFY(part(running, "pinBox0")->property("text").toString().isEmpty());
+        QVERIFY(waitUntilSettled(running.window));
+        for (const QChar key : QStringLiteral("2580")) {
+            const QPoint at = sceneCentre(part(running, "lockKey_" + QString(key)));
+            QTest::touchEvent(running.window, touch).press(0, at, running.window);
+            QTest::touchEvent(running.window, touch).release(0, at, running.window);
+        }
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("OrderDashboardView"),
+                              20000);
+    QTRY_VERIFY_WITH_TIMEOUT(demoOptInOverlay(running.window), 10000);
+    running.bus.raise(AppEvent::CLOSE_OPTIN_APP);
+    QTRY_VERIFY(!demoOptInOverlay(running.window) ||
+                !demoOptInOverlay(running.window)->isVisible());
+}
