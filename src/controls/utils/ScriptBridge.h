@@ -1,5 +1,7 @@
 #pragma once
 
+#include "NativeWebView.h"
+
 #include <functional>
 #include <optional>
 #include <QHash>
@@ -10,8 +12,6 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
-
-class NativeWebView;
 
 // The one way pages inside the app talk to it, and it to them.
 //
