@@ -37,12 +37,12 @@ void tst_RepAddressMapWebEngine::packagedPageCallsThroughTheBridge()
     ControllerHarness harness;
     harness.start();
     QVERIFY(harness.waitForNetworkStatus());
-    AppConfigVO settings;
-    settings.farGoogleMapUrl = QStringLiteral("assets/web/repAddressMap.html");
-    harness.config->setSettings(settings);
     std::unique_ptr<QQuickView> view = harness.showFrame();
     QVERIFY(view->rootObject());
     view->show();
+    AppConfigVO settings;
+    settings.farGoogleMapUrl = QStringLiteral("assets/web/repAddressMap.html");
+    harness.config->setSettings(settings);
     const QString unavailable = webEngineUnavailable(*view->engine());
     if (!unavailable.isEmpty())
         QSKIP(qPrintable(QStringLiteral("Qt WebEngine cannot run here: ") + unavailable));
