@@ -12,6 +12,7 @@
 #include "FakeNetworkChangeNotifier.h"
 #include "FakeTime.h"
 #include "FakeTokenRenewer.h"
+#include "ICustomerSyncMark.h"
 #include "IPageLoadTracker.h"
 #include "IServiceDirectory.h"
 #include "ISyncModel.h"
@@ -22,7 +23,9 @@
 #include "RepProfileModel.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
+#include "ValidateCustomerModel.h"
 
+#include <functional>
 #include <memory>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,11 +37,13 @@ class FakeCustomerSources : public Bean,
                             public IServiceDirectory,
                             public ISyncState,
                             public ISyncModel,
+                            public ICustomerSyncMark,
                             public IPageLoadTracker {
 public:
     QString baseUrl;
     QString privateVersion = QStringLiteral("2.1");
     bool syncing = false;
+    bool customerUpSync = false;
     bool allCustomerSync = true;
     QList<QVariantMap> hits;
 
@@ -52,6 +57,7 @@ public:
     bool isStartSync() const override { return false; }
     void setIsStartSync(bool) override {}
     int zantSync() const override { return 0; }
+    bool customerSyncing() const override { return customerUpSync; }
     void setAllCustomerSync(bool value) override { allCustomerSync = value; }
     void track(const QString&, const QString& view, const QString& action,
                const QVariantMap& data) override
@@ -67,8 +73,10 @@ public:
 // encrypted storage and a network that is up unless the test says otherwise.
 class CustomerFixture {
 public:
-    explicit CustomerFixture(bool online = true)
+    // addBeans: more beans of the test, added before the context starts.
+    explicit CustomerFixture(bool online = true, std::function<void(Context&)> addBeans = {})
         : m_online(online)
+        , m_addBeans(std::move(addBeans))
     {
         m_storage = std::make_unique<TempAppStorage>();
         m_time = std::make_unique<FakeTime>();
@@ -136,6 +144,9 @@ public:
         profile = c.add<RepProfileModel>(QStringLiteral("repProfileModel"));
         customers = c.add<CustomerDetailsModel>(QStringLiteral("customerDetailsModel"));
         model = c.add<CustomerModel>(QStringLiteral("customerModel"));
+        validator = c.add<ValidateCustomerModel>(QStringLiteral("validatecustomermodel"));
+        if (m_addBeans)
+            m_addBeans(c);
         c.start();
         m_ready = local->connect() && encrypted->connect();
         config->setSettings(AppConfigVO());
@@ -164,10 +175,12 @@ public:
     RepProfileModel* profile = nullptr;
     CustomerDetailsModel* customers = nullptr;
     CustomerModel* model = nullptr;
+    ValidateCustomerModel* validator = nullptr;
 
 private:
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<FakeTime> m_time;
     bool m_online = true;
+    std::function<void(Context&)> m_addBeans;
     bool m_ready = false;
 };

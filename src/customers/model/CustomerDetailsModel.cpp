@@ -111,9 +111,10 @@ void CustomerDetailsModel::takeList(QList<CustomerVO> answered)
             *same = held;
     }
     m_customerList = std::move(answered);
-    rebuildLists();
+    // Stored first: the entries carry the rows the records were given.
     if (!m_encryptedModel || !m_encryptedModel->replaceAllItems(m_customerList))
         bus()->raise(AppErrorEvent::SQL_DATA_SET_ERROR);
+    rebuildLists();
 }
 
 void CustomerDetailsModel::onAwaitingToken(const GatewayAnswer& answer)
@@ -241,14 +242,17 @@ void CustomerDetailsModel::updateCustomerList(const CustomerVO& record)
     bus()->raise(CustomerModelEvent::CUSTOMER_DETAILS_LOADED);
 }
 
-// Customers not yet sent share the empty id: those are found by their row.
+// Customers not yet sent share the empty id: those are found by their row. So is one that
+// the edit just sent for the first time, which comes back with the id the gateway gave it.
 void CustomerDetailsModel::updateCustomerEditList(CustomerVO record)
 {
-    const auto same =
-        std::find_if(m_customerList.begin(), m_customerList.end(), [&](const CustomerVO& held) {
-            return record.custId.isEmpty() ? record.id > 0 && held.id == record.id
-                                           : held.custId == record.custId;
-        });
+    const qsizetype byRow = indexOfRow(record.id);
+    const auto same = byRow >= 0 ? m_customerList.begin() + byRow
+                                 : std::find_if(m_customerList.begin(), m_customerList.end(),
+                                                [&](const CustomerVO& held) {
+                                                    return !record.custId.isEmpty() &&
+                                                           held.custId == record.custId;
+                                                });
     const bool found = same != m_customerList.end();
     // The edited customer keeps its row.
     if (found && record.id == 0)

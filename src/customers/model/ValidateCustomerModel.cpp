@@ -1,18 +1,26 @@
 #include "ValidateCustomerModel.h"
 
 #include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "AppErrorEvent.h"
 #include "Context.h"
+#include "ErrorConstants.h"
 #include "EventBus.h"
 #include "IRepProfileModel.h"
 #include "ISyncRun.h"
+#include "JsConv.h"
 #include "Records.h"
-#include "Scheduler.h"
 #include "SyncStepNames.h"
 
+#include <QJsonArray>
+
 namespace {
+const QString PROFILE = QStringLiteral("custProfile");
 const QString REP_PROFILE_LIST = QStringLiteral("repProfileList");
 const QString REP_ACCOUNT_NO = QStringLiteral("repAccountNo");
 const QString CALL_FROM = QStringLiteral("callFrom");
+const QString NO_PROFILE_CODE = QStringLiteral("10200");
+const QString TRANSPORT_ERROR_CODE = QStringLiteral("021");
 
 RepProfileVO profileOf(const QVariant& entry)
 {
@@ -20,11 +28,16 @@ RepProfileVO profileOf(const QVariant& entry)
         return entry.value<RepProfileVO>();
     return Records::fromMap<RepProfileVO>(entry.toMap());
 }
+
+QString text(const QJsonObject& object, const QString& key)
+{
+    return JsConv::toText(object.value(key));
+}
 } // namespace
 
 void ValidateCustomerModel::wire(Context& context)
 {
-    m_bus = &context.bus();
+    GatewayModel::wire(context);
     m_appConfig = context.get<AppConfigModel>();
     m_repProfile = context.get<IRepProfileModel>();
 }
@@ -32,16 +45,107 @@ void ValidateCustomerModel::wire(Context& context)
 void ValidateCustomerModel::validateCustomer(const QString& email, bool withRep,
                                              const QString& repAcctNr, const QString& callFrom)
 {
-    calls.append(QStringLiteral("validateCustomer(%1,%2,%3,%4)")
-                     .arg(email, withRep ? QStringLiteral("true") : QStringLiteral("false"),
-                          repAcctNr, callFrom));
-    QVariantMap data{{CALL_FROM, callFrom}};
-    if (answer == CustomerModelEvent::VALIDATE_CUSTOMER_SUCCESS && !repProfileList.isEmpty()) {
-        data.insert(REP_PROFILE_LIST, repProfileList);
-        data.insert(REP_ACCOUNT_NO, repAcctNr);
+    this->callFrom = callFrom;
+    repAccountNo = repAcctNr;
+    QVariantMap fields{{QStringLiteral("emailAddrTxt"), email}};
+    if (withRep && !repAcctNr.isEmpty())
+        fields.insert(QStringLiteral("repAcctNr"), repAcctNr);
+    const quint64 tag = ++m_nextTag;
+    m_marks.insert(tag, {callFrom, repAcctNr});
+    setLastAction(VALIDATE_CUSTOMER);
+    // Not signed in: the common members are devKey, version, mrktCd and langCd alone.
+    call(GatewayCall(VALIDATE_CUSTOMER, AppConstants::GET_MY_REP, PROFILE)
+             .answeredAs(PROFILE)
+             .withFields(fields)
+             .withoutTokenRenewal()
+             .readingEveryAnswer()
+             .parsedBy(PARSE_STEP)
+             .withErrorCode(TRANSPORT_ERROR_CODE)
+             .taggedAs(tag));
+}
+
+QList<RepProfileVO> ValidateCustomerModel::profilesOf(const QJsonObject& custProfile)
+{
+    QList<RepProfileVO> profiles;
+    const QString customerEmail = text(custProfile, QStringLiteral("emailAddrTxt"));
+    for (const QJsonValue& value : custProfile.value(QStringLiteral("custProfileList")).toArray()) {
+        const QJsonObject entry = value.toObject();
+        RepProfileVO profile;
+        profile.emailAddrTxt = text(entry, QStringLiteral("repEmailAddrTxt"));
+        profile.frstNm = text(entry, QStringLiteral("repFrstNm"));
+        profile.lastNm = text(entry, QStringLiteral("repLastNm"));
+        profile.displayName = profile.frstNm + u' ' + profile.lastNm;
+        profile.custTyp = text(entry, QStringLiteral("custTyp"));
+        profile.acctNr = text(entry, QStringLiteral("repAcctNr"));
+        profile.custId = text(entry, QStringLiteral("custId"));
+        profile.customerEmail = customerEmail;
+        profile.phone = QStringLiteral("");
+        profile.vanityName = QStringLiteral("");
+        profiles.append(profile);
     }
-    Scheduler::current().after(
-        0, this, [this, key = answer, data] { m_bus->dispatch(CustomerModelEvent(key, data)); });
+    return profiles;
+}
+
+void ValidateCustomerModel::onAnswer(const GatewayAnswer& answer)
+{
+    read(answer);
+}
+
+// A fault reaches here with or without the answer object: alone it is unreadable.
+void ValidateCustomerModel::onRefused(const GatewayAnswer& answer)
+{
+    read(answer);
+}
+
+void ValidateCustomerModel::beforeAnswer(const GatewayCall& call)
+{
+    m_reading = m_marks.take(call.tag);
+}
+
+void ValidateCustomerModel::onCallFailed(const GatewayCall& call, const ServiceFailure& failure)
+{
+    m_marks.remove(call.tag);
+    GatewayModel::onCallFailed(call, failure);
+}
+
+void ValidateCustomerModel::read(const GatewayAnswer& answer)
+{
+    const Marks marks = m_reading;
+    const QJsonValue value = answer.body.value(PROFILE);
+    if (!value.isObject()) {
+        reportParseFailure(PARSE_STEP, QStringLiteral("The answer has no \"custProfile\""),
+                           QStringLiteral("0"));
+        return;
+    }
+    const QJsonObject profile = value.toObject();
+    const QVariantMap mark{{CALL_FROM, marks.callFrom}};
+    if (profile.value(QStringLiteral("success")).toBool() &&
+        profile.value(QStringLiteral("custProfileList")).isArray()) {
+        QVariantList listed;
+        for (const RepProfileVO& entry : profilesOf(profile))
+            listed.append(QVariant::fromValue(entry));
+        bus()->dispatch(CustomerModelEvent(CustomerModelEvent::VALIDATE_CUSTOMER_SUCCESS,
+                                           QVariantMap{{REP_PROFILE_LIST, listed},
+                                                       {REP_ACCOUNT_NO, marks.repAccountNo},
+                                                       {CALL_FROM, marks.callFrom}}));
+        return;
+    }
+    const QJsonArray errors = profile.value(QStringLiteral("errors")).toArray();
+    if (!errors.isEmpty() &&
+        text(errors.first().toObject(), QStringLiteral("errCd")) == NO_PROFILE_CODE) {
+        bus()->dispatch(CustomerModelEvent(CustomerModelEvent::VALIDATE_CUSTOMER_SUCCESS, mark));
+        return;
+    }
+    if (answer.isFault && answer.code == ErrorConstants::CODE_400) {
+        bus()->raise(AppErrorEvent::INVALID_DATA_FORMAT, answer.msg);
+        return;
+    }
+    // Any other fault would leave the caller waiting: the convention's result error.
+    if (answer.isFault) {
+        GatewayModel::onRefused(answer);
+        return;
+    }
+    bus()->dispatch(CustomerModelEvent(CustomerModelEvent::VALIDATE_CUSTOMER_NOT_FOUND, mark));
 }
 
 // The listed representative of the account asked about becomes the customer's, in the profile

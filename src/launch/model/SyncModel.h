@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BaseService.h"
+#include "ICustomerSyncMark.h"
 #include "ISyncModel.h"
 #include "ISyncState.h"
 #include "LastUpdateVO.h"
@@ -14,7 +15,10 @@ class LocalDataModel;
 // everyone else ignores the results of the models it calls. The flags are plain state that
 // their owners (the sync manager, the controller, the push handler, the customers feature)
 // set directly; this model sends no request of its own.
-class SyncModel : public BaseService, public ISyncState, public ISyncModel {
+class SyncModel : public BaseService,
+                  public ISyncState,
+                  public ISyncModel,
+                  public ICustomerSyncMark {
     Q_OBJECT
     Q_PROPERTY(int isSyncing READ syncing WRITE setIsSyncing NOTIFY isSyncingChanged)
     Q_PROPERTY(bool isStartSync READ isStartSync WRITE setIsStartSync NOTIFY isStartSyncChanged)
@@ -43,6 +47,7 @@ public:
     void setIsStartSync(bool pending) override;
 
     int zantSync() const override { return isZantSync; }
+    bool customerSyncing() const override { return isCustomerSyncing; }
     void setAllCustomerSync(bool allSynced) override { isAllCustomerSync = allSynced; }
 
     const LastUpdateVO& lastUpdateVo() const { return m_lastUpdateVo; }

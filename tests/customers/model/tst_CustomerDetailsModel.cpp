@@ -74,6 +74,8 @@ private Q_SLOTS:
     void repEmailLookUp_data();
     void repEmailLookUp();
     void unsentCustomersAreFoundByTheirRow();
+    void entriesReachTheirRecordsAfterALoad();
+    void firstSendOfAnUnsentEditKeepsItsRow();
     void deletingTheDefaultCustomer_data();
     void deletingTheDefaultCustomer();
     void ownEntryAndDefaultCustomerSurviveARestart();
@@ -322,6 +324,45 @@ void tst_CustomerDetailsModel::unsentCustomersAreFoundByTheirRow()
     QCOMPARE(m_f->customers->customerList().at(1).lastNm, QStringLiteral("Edited"));
     QCOMPARE(m_f->encrypted->getAllItems<CustomerVO>(), m_f->customers->customerList());
     QVERIFY(m_f->recorder->contains(CustomerModelEvent::CUSTOMER_DETAILS_LOADED));
+}
+
+// A load stores the book before its entries are made, so an entry of a customer still unsent
+// reaches that customer's record, not an empty one.
+void tst_CustomerDetailsModel::entriesReachTheirRecordsAfterALoad()
+{
+    CustomerVO added = stored("New", {}, {}, 0);
+    QVERIFY(m_f->customers->saveCustomer(added));
+
+    load({customer("Ann", "Lee", "C1"), customer("Bob", "Ray", "C2")});
+
+    const QList<CustomerDetailsVO>& entries = m_f->customers->customerDetailList();
+    QCOMPARE(entries.size(), 3);
+    for (const CustomerDetailsVO& entry : entries) {
+        QVERIFY(entry.recordId > 0);
+        QCOMPARE(m_f->customers->getCustomerVO(entry).frstNm, entry.firstName);
+    }
+}
+
+// The edit of a customer not yet sent comes back from the gateway with its new id: it
+// replaces its own row, and no other.
+void tst_CustomerDetailsModel::firstSendOfAnUnsentEditKeepsItsRow()
+{
+    CustomerVO first = stored("First", {}, {}, 0);
+    CustomerVO second = stored("Second", {}, {}, 0);
+    QVERIFY(m_f->customers->saveCustomer(first));
+    QVERIFY(m_f->customers->saveCustomer(second));
+    CustomerVO sent = second;
+    sent.custId = QStringLiteral("C9");
+    sent.inSync = 1;
+    sent.lastNm = QStringLiteral("Edited");
+
+    m_f->customers->updateCustomerEditList(sent);
+
+    QCOMPARE(m_f->customers->customerList().size(), 2);
+    QCOMPARE(m_f->customers->customerList().at(0).custId, QString());
+    QCOMPARE(m_f->customers->customerList().at(1).custId, QStringLiteral("C9"));
+    QCOMPARE(m_f->customers->customerList().at(1).lastNm, QStringLiteral("Edited"));
+    QCOMPARE(m_f->encrypted->getAllItems<CustomerVO>(), m_f->customers->customerList());
 }
 
 void tst_CustomerDetailsModel::deletingTheDefaultCustomer_data()

@@ -14,6 +14,7 @@
 #include "FakeGateway.h"
 #include "FakeNetworkChangeNotifier.h"
 #include "FakeTime.h"
+#include "FieldItemVO.h"
 #include "LanguageModel.h"
 #include "LoadingManager.h"
 #include "LocalDataModel.h"
@@ -71,6 +72,21 @@ QQuickItem* itemNamed(QQuickItem* root, const QString& name)
     return nullptr;
 }
 
+// The customer form of the market: the e-mail address, and the city of the address.
+QList<FieldItemVO> customerFields()
+{
+    FieldItemVO email;
+    email.name = QStringLiteral("emailAddrTxt");
+    email.type = QStringLiteral("base");
+    email.required = QStringLiteral("true");
+    email.input_type = QStringLiteral("text");
+    FieldItemVO city = email;
+    city.name = QStringLiteral("cityNm");
+    city.type = QStringLiteral("addr");
+    city.native_display_order = QStringLiteral("1");
+    return {email, city};
+}
+
 QJsonObject sentProfile(const FakeGateway::Request& request)
 {
     return request.json().object().value(QStringLiteral("custProfile")).toObject();
@@ -122,6 +138,7 @@ private Q_SLOTS:
 private:
     // Two unsent customers, the first refused: the correction pop-over's presentation model.
     AddCustomerPresentationModel* openCorrection(QQmlApplicationEngine& engine);
+    bool activated(AddCustomerPresentationModel* pm) const;
     CustomerVO addCustomer(const QString& email, int inSync);
     // The gateway's answer for the customer it took has been handled: that one is marked sent.
     bool acceptedCustomerIsSent() const;
@@ -182,6 +199,7 @@ void tst_CustomerUpSync::init()
     AppConfigModel* config = c.get<AppConfigModel>();
     AppConfigVO settings;
     settings.serviceMode = AppConfigModel::SERVICE_MODE_LIVE;
+    settings.customerProfileFieldList = customerFields();
     config->setSettings(settings);
     UserVO& user = config->userVO();
     user.isRep = 1;
@@ -341,19 +359,22 @@ void tst_CustomerUpSync::fieldErrorOpensTheCorrectionPopOver()
     QVERIFY(!data.contains(QStringLiteral("addr")));
     auto* pm = popOver->findChild<AddCustomerPresentationModel*>();
     QVERIFY(pm);
-    QCOMPARE(pm->fieldErrors().value(QStringLiteral("emailAddrTxt")).toString(),
+    QTRY_VERIFY(activated(pm));
+    QCOMPARE(pm->fieldError(QStringLiteral("emailAddrTxt")),
              QStringLiteral("That address is taken"));
-    // On screen: the field holds the refused address, its error beneath it.
-    QQuickItem* field = itemNamed(popOver, QStringLiteral("field_emailAddrTxt"));
+    // On screen: the field holds the refused address, its error above it.
+    QQuickItem* item = nullptr;
+    QTRY_VERIFY((item = itemNamed(popOver, QStringLiteral("formItem_emailAddrTxt"))));
+    QQuickItem* field = itemNamed(item, QStringLiteral("txt"));
     QVERIFY(field);
     QCOMPARE(field->property("text").toString(), m_refusedEmail);
-    QQuickItem* error = itemNamed(popOver, QStringLiteral("error_emailAddrTxt"));
+    QQuickItem* error = itemNamed(item, QStringLiteral("lblError"));
     QVERIFY(error);
     QCOMPARE(error->property("text").toString(), QStringLiteral("That address is taken"));
     QVERIFY(m_sync->isCustomerSyncing);
     QVERIFY(!m_recorder->contains(SyncModelEvent::ALL_CUSTOMER_SYNC));
 
-    pm->abandonSyncCustomer();
+    pm->leave();
     QCOMPARE(m_customers->customerList().size(), 1);
     QCOMPARE(m_context->get<EncryptedLocalDataModel>()->getAllItems<CustomerVO>().size(), 1);
     QVERIFY(m_recorder->contains(SyncModelEvent::ALL_CUSTOMER_ALREADY_SYNC));
@@ -375,7 +396,15 @@ AddCustomerPresentationModel* tst_CustomerUpSync::openCorrection(QQmlApplication
             [this] { return m_gateway->requestCount(SAVE_PATH) == 2 && acceptedCustomerIsSent(); }))
         return nullptr;
     PopOverView* popOver = m_context->get<SyncManager>()->customerPopOver();
-    return popOver ? popOver->findChild<AddCustomerPresentationModel*>() : nullptr;
+    auto* pm = popOver ? popOver->findChild<AddCustomerPresentationModel*>() : nullptr;
+    return pm && QTest::qWaitFor([&] { return activated(pm); }) ? pm : nullptr;
+}
+
+// The pop-over has slid in, taken its mode and record and shown the refusal's errors.
+bool tst_CustomerUpSync::activated(AddCustomerPresentationModel* pm) const
+{
+    m_time->advance(100);
+    return pm->isSyncReentry() && !pm->data().isEmpty() && !pm->fieldErrors().isEmpty();
 }
 
 // The corrected customer goes out again as a new profile and, once accepted, is stored under
@@ -388,8 +417,10 @@ void tst_CustomerUpSync::correctedCustomerIsSentAgainUnderItsRow()
     const int row = m_context->get<CustomerModel>()->saveCustomerVO.id;
     QVERIFY(row > 0);
 
-    pm->saveSyncCustomer({{QStringLiteral("emailAddrTxt"), QStringLiteral("fixed@example.com")},
-                          {QStringLiteral("cityNm"), QStringLiteral("York")}});
+    pm->addDataPresentationModel(
+        {{QStringLiteral("emailAddrTxt"), QStringLiteral("fixed@example.com")},
+         {QStringLiteral("addr"),
+          QVariantMap{{QStringLiteral("cityNm"), QStringLiteral("York")}}}});
     QTRY_COMPARE(m_gateway->requestCount(SAVE_PATH), 3);
     const QJsonObject sent = sentProfile(m_gateway->lastRequest());
     QCOMPARE(sent.value(QStringLiteral("emailAddrTxt")).toString(),
@@ -434,10 +465,11 @@ void tst_CustomerUpSync::refusalsAreCorrectedOneAtATime()
     auto* first = manager->customerPopOver()->findChild<AddCustomerPresentationModel*>();
     QCOMPARE(manager->customerPopOver()->popData().toMap().value("emailAddrTxt").toString(),
              m_refusedEmail);
-    QCOMPARE(first->fieldErrors().value(QStringLiteral("emailAddrTxt")).toString(),
+    QTRY_VERIFY(activated(first));
+    QCOMPARE(first->fieldError(QStringLiteral("emailAddrTxt")),
              QStringLiteral("That address is taken"));
 
-    first->abandonSyncCustomer();
+    first->leave();
     const auto secondShown = [&] {
         m_time->advance(100);
         PopOverView* next = manager->customerPopOver();
@@ -446,10 +478,11 @@ void tst_CustomerUpSync::refusalsAreCorrectedOneAtATime()
     QTRY_COMPARE(secondShown(), QStringLiteral("taken2@example.com"));
     auto* second = manager->customerPopOver()->findChild<AddCustomerPresentationModel*>();
     QVERIFY(second);
-    QCOMPARE(second->fieldErrors().value(QStringLiteral("emailAddrTxt")).toString(),
+    QTRY_VERIFY(activated(second));
+    QCOMPARE(second->fieldError(QStringLiteral("emailAddrTxt")),
              QStringLiteral("taken2@example.com is taken"));
 
-    second->abandonSyncCustomer();
+    second->leave();
     QTRY_VERIFY(m_recorder->contains(SyncModelEvent::ALL_CUSTOMER_ALREADY_SYNC));
     QCOMPARE(m_customers->customerList().size(), 1);
     QCOMPARE(m_customers->customerList().first().emailAddrTxt, QStringLiteral("free@example.com"));
@@ -463,13 +496,13 @@ void tst_CustomerUpSync::droppingAnEditedCustomerAsksFirst()
     AddCustomerPresentationModel* pm = openCorrection(engine);
     QVERIFY(pm);
 
-    pm->cancelSyncCustomer(true);
+    pm->cancel(true);
     QVERIFY(AlertManager::isOpen());
     QCOMPARE(m_customers->customerList().size(), 2);
     AlertManager::press(AlertManager::alertPopup(), AlertPopupEvent::ALERT_AUX_BTN_CLICK);
     QCOMPARE(m_customers->customerList().size(), 2);
 
-    pm->cancelSyncCustomer(true);
+    pm->cancel(true);
     AlertManager::press(AlertManager::alertPopup(), AlertPopupEvent::ALERT_BTN_CLICK);
     QCOMPARE(m_customers->customerList().size(), 1);
     QVERIFY(m_recorder->contains(SyncModelEvent::ALL_CUSTOMER_ALREADY_SYNC));

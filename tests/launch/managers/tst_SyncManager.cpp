@@ -120,6 +120,33 @@ public:
     QStringList calls;
 };
 
+// The real validation model's sync step over a recorded look-up, which answers after a turn
+// with `answer`: a success lists `repProfileList` (or, empty, nothing but the caller's mark).
+class RecordingValidateCustomerModel : public ValidateCustomerModel {
+public:
+    void validateCustomer(const QString& email, bool withRep, const QString& repAcctNr,
+                          const QString& callFrom) override
+    {
+        calls.append(QStringLiteral("validateCustomer(%1,%2,%3,%4)")
+                         .arg(email, withRep ? QStringLiteral("true") : QStringLiteral("false"),
+                              repAcctNr, callFrom));
+        QVariantMap data{{QStringLiteral("callFrom"), callFrom}};
+        if (answer == CustomerModelEvent::VALIDATE_CUSTOMER_SUCCESS && !repProfileList.isEmpty()) {
+            data.insert(QStringLiteral("repProfileList"), repProfileList);
+            data.insert(QStringLiteral("repAccountNo"), repAcctNr);
+        }
+        Scheduler::current().after(0, this, [this, key = answer, data] {
+            bus()->dispatch(CustomerModelEvent(key, data));
+        });
+    }
+
+    // VALIDATE_CUSTOMER_SUCCESS or VALIDATE_CUSTOMER_NOT_FOUND.
+    EventKey answer = CustomerModelEvent::VALIDATE_CUSTOMER_SUCCESS;
+    // The representatives a success lists (RepProfileVO records or their maps).
+    QVariantList repProfileList;
+    QStringList calls;
+};
+
 // The real offers model's catalogue sync step over a recorded load, which answers after a turn
 // with answer.
 class RecordingOffersModel : public OffersModel {
@@ -457,7 +484,7 @@ void tst_SyncManager::init()
     c.add<RecordingCustPendingOrderModel>(QStringLiteral("custPendingOrderModel"));
     c.add<RecordingCustomerDetailsModel>(QStringLiteral("customerDetailsModel"));
     c.add<CustomerModel>(QStringLiteral("customerModel"));
-    c.add<ValidateCustomerModel>(QStringLiteral("validatecustomermodel"));
+    c.add<RecordingValidateCustomerModel>(QStringLiteral("validatecustomermodel"));
     c.add<RecordingOffersModel>(QStringLiteral("offersModel"));
     c.add<DealsModel>(QStringLiteral("dealsModel"));
     c.add<RecordingWishlist>(QStringLiteral("wishlistModel"));
@@ -663,7 +690,7 @@ void tst_SyncManager::chains()
           m_context->get<RecordingOffersModel>()->calls,
           m_context->get<RecordingCustomerDetailsModel>()->calls,
           m_context->get<RecordingSocialProfileRepModel>()->calls,
-          m_context->get<ValidateCustomerModel>()->calls,
+          m_context->get<RecordingValidateCustomerModel>()->calls,
           m_context->get<RecordingFindRepModel>()->calls,
           m_context->get<RecordingProdTypeLimitModel>()->calls,
           m_context->get<RecordingRepPendingOrderModel>()->calls,
@@ -813,7 +840,8 @@ void tst_SyncManager::passedOverFailuresGoOn()
     if (failure == QLatin1String("findRep"))
         c.get<RecordingFindRepModel>()->answer = FindRepModelEvent::FINDREP_NO_RESULT;
     if (failure == QLatin1String("notFound"))
-        c.get<ValidateCustomerModel>()->answer = CustomerModelEvent::VALIDATE_CUSTOMER_NOT_FOUND;
+        c.get<RecordingValidateCustomerModel>()->answer =
+            CustomerModelEvent::VALIDATE_CUSTOMER_NOT_FOUND;
     AppConstants::setMESSAGE_COUNTER(3);
 
     const QStringList steps = run();
@@ -829,7 +857,7 @@ void tst_SyncManager::passedOverFailuresGoOn()
         QCOMPARE(c.get<RecordingRepProfileModel>()->calls,
                  QStringList({"loadRepPublicProfile(12345)", "loadRepPublicProfile(12345)"}));
         QCOMPARE(steps.count(QStringLiteral("translations")), 1);
-        QCOMPARE(c.get<ValidateCustomerModel>()->calls.size(), 1);
+        QCOMPARE(c.get<RecordingValidateCustomerModel>()->calls.size(), 1);
         QVERIFY(c.get<RecordingFindRepModel>()->calls.isEmpty());
     }
 }
@@ -957,7 +985,7 @@ void tst_SyncManager::validationWithoutTheRepresentativeKeepsTheStoredOne()
     RepProfileVO stored;
     stored.acctNr = QStringLiteral("12345");
     profile->setRepProfile(stored);
-    m_context->get<ValidateCustomerModel>()->repProfileList = {
+    m_context->get<RecordingValidateCustomerModel>()->repProfileList = {
         QVariantMap{{QStringLiteral("acctNr"), QStringLiteral("99999")}}};
 
     const QStringList steps = run();
@@ -974,7 +1002,7 @@ void tst_SyncManager::validationTakesTheListedRepresentative()
     Setup setup{Setup::User::CustomerWithRep};
     setup.customerEmail = QStringLiteral("ann@example.com");
     prepare(setup);
-    m_context->get<ValidateCustomerModel>()->repProfileList = {
+    m_context->get<RecordingValidateCustomerModel>()->repProfileList = {
         QVariantMap{{QStringLiteral("acctNr"), QStringLiteral("99999")}},
         QVariantMap{{QStringLiteral("acctNr"), QStringLiteral("12345")},
                     {QStringLiteral("custId"), QStringLiteral("C-7")},

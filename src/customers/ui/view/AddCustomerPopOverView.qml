@@ -4,45 +4,139 @@ import Bexa.Contracts
 import Bexa.Configuration
 import Bexa.Shell
 import Bexa.Controls
+import Bexa.Forms
 import Bexa.Customers
 
-// Stands in for the add-customer form until the customers feature builds it, in the one mode
-// the customer up-sync opens it in ("sync_manager"): the customer the gateway refused, each
-// field editable with the gateway's error under it, the error that names no field, the button
-// that sends the corrected customer and the one that drops it (confirmed once edited; the
-// up-sync then sends the others).
+// The one form through which a customer record is made or changed, over the market's customer
+// field list. Two layouts: the representative's (from the customer list or details, add or edit
+// texts) and the contact layout (the customer's contact information from the bag, or the
+// customer the up-sync could not send), where nothing is saved until the terms are ticked. The
+// opener sets the mode fields and calls open(); the rules live in the presentation model.
 PopOverView {
     id: view
     objectName: "addCustomerPopOverView"
     screenName: "customer_add"
     viewPageName: "CustomerList:AddCustomer"
     viewSection: "CustomerList"
+    closeKeyboardOnTap: true
 
+    // Set by the opener before open().
+    property bool isFromCustomerList: false
+    property bool isEditMode: false
+    property bool isViewFromWishlist: false
+    property string customerNewEmail: ""
+
+    // The layout taken on activation.
+    property bool contactLayout: true
+    property bool editTexts: false
+    property bool fromWishlist: false
+    property bool termsAccepted: false
+    property real rememberedHeight: 0
+    readonly property bool canSave: !contactLayout || termsAccepted
     readonly property real scaleFactor: StyleSheet.scaleFactor
     readonly property alias presentationModel: pm
-    readonly property var customer: popData ? popData : ({})
-    readonly property var fieldNames: Object.keys(customer).filter(
-                                          name => name !== "uid" && name !== "id")
-    // Field name → the text typed in it.
-    property var edits: ({})
-    readonly property bool isFormEdited: Object.keys(edits).some(
-                                             name => edits[name] !== String(customer[name]))
+    readonly property alias mobileForm: mobileForm
 
-    function formValues() {
-        const values = {}
-        for (const name of fieldNames)
-            values[name] = name in edits ? edits[name] : customer[name]
-        return values
+    function activate() {
+        rememberedHeight = height
+        pm.openFrom = openFrom
+        pm.viewOpenFrom = viewOpenFrom
+        contactLayout = !isFromCustomerList || isViewFromWishlist
+        editTexts = !contactLayout && isEditMode
+        isEditMode = false
+        isFromCustomerList = false
+        if (popData)
+            mobileForm.formData = pm.takeRecord(popData)
+        mobileForm.dataProvider = pm.customerFields()
     }
+
+    function formCreated() {
+        if (fromWishlist) {
+            const email = mobileForm.itemByName("emailAddrTxt")
+            if (email)
+                email.text = customerNewEmail
+        }
+        if (pm.isSyncReentry())
+            pm.showSyncError()
+    }
+
+    function saveForm() {
+        if (!canSave)
+            return
+        view.forceActiveFocus()
+        if (!mobileForm.validateAll()) {
+            pm.trackInvalidForm(viewSection, viewPageName)
+            globalErrorText.text = Texts.customer_add_global_error
+            flick.contentY = 0
+            return
+        }
+        pm.save(mobileForm.formData)
+        globalErrorText.text = ""
+    }
+
+    function showErrors() {
+        globalErrorText.text = pm.globalError
+        const pieces = pm.fieldErrors
+        for (let i = 0; i < pieces.length; ++i)
+            mobileForm.showErrorByName(pieces[i].name, pieces[i].message)
+        if (pm.globalError !== "")
+            flick.contentY = 0
+    }
+
+    onPopOverViewEvent: (type) => {
+        if (type === "popOverViewActivated")
+            view.activate()
+    }
+    // Before open() records the page load, so that it carries the bag's names.
+    function takeWishlistNames() {
+        if (!isViewFromWishlist || fromWishlist)
+            return
+        fromWishlist = true
+        viewSection = "WishList"
+        viewPageName = "Wishtlist:CreateNewProfile"
+        viewData = ({})
+    }
+
+    Component.onCompleted: takeWishlistNames()
+    onIsViewFromWishlistChanged: takeWishlistNames()
 
     AddCustomerPresentationModel {
         id: pm
-        onLeft: view.close()
+        onErrorsChanged: view.showErrors()
+        onLeaving: {
+            view.close()
+            view.raiseEvent(PopOverViewEvent.CANCEL.type)
+        }
     }
 
     BusListener {
         event: PopOverViewEvent.POP_OVERVIEW_CLOSE
+        enabled: view.isOpen
         onReceived: view.close()
+    }
+    BusListener {
+        event: CustomerViewEvent.HIDE_ADD_CUSTOMER_FORM
+        enabled: view.isOpen
+        onReceived: {
+            view.close()
+            pm.saved(view.fromWishlist)
+        }
+    }
+    BusListener {
+        event: CustomerViewEvent.SHOW_ERROR_MSG
+        enabled: view.isOpen
+        onReceived: (data) => pm.showSaveError(String(data))
+    }
+
+    // The soft keyboard shortens the pop-over while it is up.
+    Connections {
+        target: Qt.inputMethod
+        function onKeyboardRectangleChanged() {
+            if (view.rememberedHeight <= 0)
+                return
+            const keyboard = Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+            view.height = view.rememberedHeight - keyboard
+        }
     }
 
     Rectangle {
@@ -50,92 +144,149 @@ PopOverView {
         color: "#FFFFFF"
     }
 
-    Flickable {
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.bottom: buttons.top
-        anchors.margins: 20 * view.scaleFactor
-        contentHeight: fields.height
-        clip: true
-
-        Column {
-            id: fields
-            width: parent.width
-            spacing: 8 * view.scaleFactor
-
-            BexaLabel {
-                objectName: "lblGlobalError"
-                width: parent.width
-                wrapMode: Text.WordWrap
-                styleName: "text14HelveticaNormal"
-                color: "#F30129"
-                visible: text !== ""
-                text: pm.globalError
-            }
-
-            Repeater {
-                model: view.fieldNames
-
-                Column {
-                    id: fieldRow
-                    required property string modelData
-                    width: fields.width
-
-                    BexaLabel {
-                        width: parent.width
-                        styleName: "text12HelveticaNormal"
-                        text: parent.modelData
-                    }
-                    Rectangle {
-                        width: parent.width
-                        height: 36 * view.scaleFactor
-                        border.color: "#CCCCCC"
-
-                        TextInput {
-                            objectName: "field_" + fieldRow.modelData
-                            anchors.fill: parent
-                            anchors.margins: 8 * view.scaleFactor
-                            verticalAlignment: TextInput.AlignVCenter
-                            clip: true
-                            text: String(view.customer[fieldRow.modelData])
-                            onTextEdited: {
-                                const changed = Object.assign({}, view.edits)
-                                changed[fieldRow.modelData] = text
-                                view.edits = changed
-                            }
-                        }
-                    }
-                    BexaLabel {
-                        objectName: "error_" + parent.modelData
-                        width: parent.width
-                        wrapMode: Text.WordWrap
-                        styleName: "text12HelveticaNormal"
-                        color: "#F30129"
-                        visible: text !== ""
-                        text: pm.fieldErrors[parent.modelData] || ""
-                    }
-                }
-            }
+    PopViewHeader {
+        id: header
+        objectName: "header"
+        width: parent.width
+        headerText: view.contactLayout ? Texts.wishlist_new_email_modal_header
+                                       : (view.editTexts ? Texts.cp_editrep_page_title
+                                                         : Texts.customer_add_header)
+        onCancelButtonHandler: pm.cancel(mobileForm.isFormEdited())
+        onSaveButtonHandler: view.saveForm()
+        Binding {
+            target: header.saveButton
+            property: "enabled"
+            value: view.canSave
         }
     }
 
-    Row {
-        id: buttons
+    Flickable {
+        id: flick
+        objectName: "flick"
+        anchors.top: header.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.horizontalCenter: parent.horizontalCenter
-        anchors.bottomMargin: 20 * view.scaleFactor
-        spacing: 20 * view.scaleFactor
+        contentHeight: content.height + 40 * view.scaleFactor
+        clip: true
 
-        StyleableButton {
-            objectName: "cancelButton"
-            label: Texts.global_button_cancel
-            onClicked: pm.cancelSyncCustomer(view.isFormEdited)
-        }
-        StyleableButton {
-            objectName: "saveButton"
-            label: Texts.customer_add_add
-            onClicked: pm.saveSyncCustomer(view.formValues())
+        Column {
+            id: content
+            x: 20 * view.scaleFactor
+            y: 16 * view.scaleFactor
+            width: parent.width - 40 * view.scaleFactor
+            spacing: 12 * view.scaleFactor
+
+            Column {
+                objectName: "lblGlobalError"
+                width: parent.width
+                visible: globalErrorText.text !== ""
+
+                BexaLabel {
+                    id: globalErrorText
+                    objectName: "lblGlobalErrorText"
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    styleName: "text14HelveticaNormal"
+                    color: "#F30129"
+                }
+                BexaLabel {
+                    width: parent.width
+                    wrapMode: Text.WordWrap
+                    styleName: "text12HelveticaNormal"
+                    color: "#F30129"
+                    text: view.contactLayout ? Texts.wishlist_create_profile_error_info
+                                             : Texts.customer_add_errorInformation
+                }
+            }
+
+            BexaLabel {
+                objectName: "lblInformation"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                styleName: "text14HelveticaNormal"
+                visible: !view.editTexts
+                text: view.contactLayout ? Texts.wishlist_create_profile_create
+                                         : Texts.customer_add_subtext
+            }
+            BexaLabel {
+                objectName: "lblLegal"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                styleName: "text12HelveticaNormal"
+                visible: view.contactLayout
+                text: Texts.wishlist_create_legal
+            }
+            BexaLabel {
+                objectName: "lblSection"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                styleName: "text16HelveticaBold"
+                text: view.contactLayout ? Texts.wishlist_create_enter_contact
+                                         : (view.editTexts ? Texts.cp_editrep_page_header
+                                                           : Texts.customer_add_subheader1)
+            }
+            BexaLabel {
+                objectName: "lblRequired"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                styleName: "text12HelveticaNormal"
+                visible: !view.editTexts
+                text: Texts.customer_add_subheader2
+            }
+
+            MobileForm {
+                id: mobileForm
+                objectName: "mobileForm"
+                onFormCreationComplete: view.formCreated()
+            }
+
+            Row {
+                objectName: "termsRow"
+                width: parent.width
+                spacing: 10 * view.scaleFactor
+                visible: view.contactLayout
+
+                MobileCheckBox {
+                    id: termsCheck
+                    objectName: "termsCheck"
+                    onSelectionChange: view.termsAccepted = selected
+                }
+                BexaLabel {
+                    width: parent.width - termsCheck.width - parent.spacing
+                    anchors.verticalCenter: termsCheck.verticalCenter
+                    wrapMode: Text.WordWrap
+                    styleName: "text14HelveticaNormal"
+                    text: Texts.wishlist_create_profile_terms
+                }
+            }
+
+            LinkButton {
+                objectName: "privacyLink"
+                label: Texts.global_privacy
+                themeColor: "black"
+                labelStyleName: "text14HelveticaNormal"
+                onClicked: Bus.raise(AppEvent.OPEN_PRIVACY_STATEMENTS)
+            }
+
+            StyleableButton {
+                objectName: "addButton"
+                width: parent.width
+                enabled: view.canSave
+                opacity: enabled ? 1 : 0.4
+                label: view.contactLayout ? Texts.wishlist_create_profile_submit
+                                          : (view.editTexts ? Texts.settings_edit_save
+                                                            : Texts.customer_add_add)
+                onClicked: view.saveForm()
+            }
+
+            StyleableButton {
+                objectName: "cancelButton"
+                width: parent.width
+                visible: view.editTexts
+                label: Texts.settings_customer_cancel
+                onClicked: pm.cancel(mobileForm.isFormEdited())
+            }
         }
     }
 }

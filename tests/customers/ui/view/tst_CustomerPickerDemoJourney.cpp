@@ -1,6 +1,7 @@
 #include "AppConfigModel.h"
 #include "BusRecorder.h"
 #include "ControllerOverlays.h"
+#include "CustomerDemo.h"
 #include "CustomerDetailsModel.h"
 #include "CustomerListRule.h"
 #include "CustomerRows.h"
@@ -33,28 +34,12 @@ private Q_SLOTS:
 
 void tst_CustomerPickerDemoJourney::signedInRepPicksAPackagedCustomer()
 {
-    TempAppStorage storage;
-    PersistenceModel::unload();
-    FakeGateway gateway;
-    QVERIFY(gateway.start());
-    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
-    auto running = std::make_unique<RunningApp>();
-    QVERIFY(running->window);
-    chooseDemoMarket(*running, "FR");
+    CustomerDemo demo(QStringLiteral("FR"));
     if (QTest::currentTestFailed())
         return;
-
-    auto* login = running->context->get<LoginModel>();
-    auto* config = running->context->get<AppConfigModel>();
-    auto* customers = running->context->get<CustomerDetailsModel>();
-    QVERIFY(login && config && customers);
-    login->validateRepUser("demo", "secret");
-    QTRY_VERIFY_WITH_TIMEOUT(!config->userVO().token.isEmpty(), 10000);
-    config->userVO().isRep = 1;
-    if (customers->customerGroupList().isEmpty())
-        customers->loadCustomerList();
-    QTRY_VERIFY_WITH_TIMEOUT(customers->customerGroupList().size() > 10, 10000);
+    QVERIFY(demo.ready());
+    RunningApp* running = demo.running.get();
+    CustomerDetailsModel* customers = demo.customers;
 
     BusRecorder recorder(running->context->bus());
     QObject opener;
@@ -93,9 +78,6 @@ void tst_CustomerPickerDemoJourney::signedInRepPicksAPackagedCustomer()
     QCOMPARE(customers->selectedCustomer().value<CustomerDetailsVO>().customerId,
              QStringLiteral("DEMO-C-1002"));
     QTRY_VERIFY_WITH_TIMEOUT(!picker, 10000);
-
-    running.reset();
-    Settings::clearOverrides();
 }
 
 QTEST_MAIN(tst_CustomerPickerDemoJourney)

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "AppConfigModel.h"
+#include "CustomerDetailsModel.h"
+#include "DemoMarket.h"
+#include "FakeGateway.h"
+#include "LoginModel.h"
+#include "PersistenceModel.h"
+#include "RunningApp.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+
+#include <memory>
+#include <QTest>
+
+// The app in demonstration mode on a temporary storage, the network reported up by a loopback
+// probe: the demo representative signed in on the packaged answer of the market, and the
+// packaged customer book loaded. ready() is false when a step did not get there.
+class CustomerDemo {
+public:
+    explicit CustomerDemo(const QString& market)
+    {
+        PersistenceModel::unload();
+        if (!gateway.start())
+            return;
+        gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+        Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
+        running = std::make_unique<RunningApp>();
+        if (!running->window)
+            return;
+        chooseDemoMarket(*running, market);
+        if (QTest::currentTestFailed())
+            return;
+        login = running->context->get<LoginModel>();
+        config = running->context->get<AppConfigModel>();
+        customers = running->context->get<CustomerDetailsModel>();
+        if (!login || !config || !customers)
+            return;
+        login->validateRepUser("demo", "secret");
+        if (!QTest::qWaitFor([this] { return !config->userVO().token.isEmpty(); }, 10000))
+            return;
+        config->userVO().isRep = 1;
+        if (customers->customerGroupList().isEmpty())
+            customers->loadCustomerList();
+        m_ready =
+            QTest::qWaitFor([this] { return customers->customerGroupList().size() > 10; }, 10000);
+    }
+    ~CustomerDemo()
+    {
+        running.reset();
+        Settings::clearOverrides();
+    }
+
+    bool ready() const { return m_ready; }
+
+    TempAppStorage storage;
+    FakeGateway gateway;
+    std::unique_ptr<RunningApp> running;
+    LoginModel* login = nullptr;
+    AppConfigModel* config = nullptr;
+    CustomerDetailsModel* customers = nullptr;
+
+private:
+    bool m_ready = false;
+};

@@ -1,0 +1,575 @@
+#include "AddCustomerPresentationModel.h"
+#include "AlertManager.h"
+#include "AlertPopupEvent.h"
+#include "AppConstants.h"
+#include "AppEvent.h"
+#include "CustomerStage.h"
+#include "CustomerViewEvent.h"
+#include "FieldItemVO.h"
+#include "GlobalEvents.h"
+#include "LoadingManager.h"
+#include "PopOverView.h"
+#include "PopOverViewEvent.h"
+#include "PushEvent.h"
+#include "SyncModelEvent.h"
+#include "WishlistModelEvent.h"
+
+#include <memory>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+const QString SAVE_PATH = QStringLiteral("/CustProfile");
+const QString LOOKUP_PATH = QStringLiteral("/custProfileValidate");
+
+FieldItemVO field(const QString& name, const QString& type, const QString& order, bool required)
+{
+    FieldItemVO item;
+    item.name = name;
+    item.type = type;
+    item.required = required ? QStringLiteral("true") : QStringLiteral("false");
+    item.input_type = QStringLiteral("text");
+    item.editable = QStringLiteral("true");
+    item.visible = QStringLiteral("true");
+    item.native_display_order = order;
+    item.field_group = 1;
+    return item;
+}
+
+// A small customer form: names, e-mail, first address line and city.
+QList<FieldItemVO> customerFields()
+{
+    return {field("frstNm", "base", "1", true), field("lastNm", "base", "2", false),
+            field("emailAddrTxt", "base", "3", true), field("custAddrTxt", "addr", "4", false),
+            field("cityNm", "addr", "5", false)};
+}
+
+CustomerVO customer(const QString& first, const QString& custId, int inSync)
+{
+    CustomerVO record;
+    record.frstNm = first;
+    record.lastNm = QStringLiteral("Lee");
+    record.emailAddrTxt = first.toLower() + QStringLiteral("@example.com");
+    record.custId = custId;
+    record.custTyp = QStringLiteral("AN");
+    record.inSync = inSync;
+    record.addr.cityNm = QStringLiteral("Leeds");
+    return record;
+}
+
+FakeGateway::Response saved(const QString& custId)
+{
+    return FakeGateway::Response::json(R"({"custProfile":{"success":true,"custId":")" +
+                                       custId.toUtf8() + R"("}})");
+}
+} // namespace
+
+// The add-customer pop-over in a window over the real customer models, the real form engine
+// and a loopback gateway, on virtual time: its two layouts, what each mode sends, the
+// customer's look-up rules, the error split, and leaving it.
+class tst_AddCustomerPopOverViewQml : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void contactLayoutNeedsTheTerms_data();
+    void contactLayoutNeedsTheTerms();
+    void representativeSavesByMode_data();
+    void representativeSavesByMode();
+    void unsentCustomersAreEditedByTheirOwnRow();
+    void offlineRepresentativeSavesAtOnce();
+    void customerLookUpDecidesTheProfile_data();
+    void customerLookUpDecidesTheProfile();
+    void answersWhileASyncRunsAreIgnored();
+    void saveErrorsAreSplitByField_data();
+    void saveErrorsAreSplitByField();
+    void invalidFormSendsNothing();
+    void cancel_data();
+    void cancel();
+    void cancelInTheReentryDropsTheRefusedCustomer();
+    void screenshots_data();
+    void screenshots();
+
+private:
+    // mode: "add", "edit", "wishlist" or "reentry".
+    PopOverView* openIn(const QString& mode, const CustomerVO& record = {});
+    AddCustomerPresentationModel* pm() const
+    {
+        return m_popOver->findChild<AddCustomerPresentationModel*>();
+    }
+    QQuickItem* part(const QString& name) const { return m_stage->find(name, m_popOver); }
+    QQuickItem* fieldInput(const QString& name) const;
+    QString fieldError(const QString& name) const;
+    void type(const QString& name, const QString& text);
+    void fillValidForm();
+    bool saveRequests(int count) { return m_f->settle(SAVE_PATH, count); }
+    int deactivations() const
+    {
+        return m_f->recorder->count(PopOverViewEvent::POP_OVERVIEW_DEACTIVATED);
+    }
+
+    std::unique_ptr<CustomerFixture> m_f;
+    std::unique_ptr<CustomerStage> m_stage;
+    QPointer<PopOverView> m_popOver;
+};
+
+void tst_AddCustomerPopOverViewQml::init()
+{
+    m_f = std::make_unique<CustomerFixture>(QByteArray(QTest::currentTestFunction()) !=
+                                            "offlineRepresentativeSavesAtOnce");
+    QVERIFY(m_f->ready());
+    AppConfigVO settings;
+    settings.customerProfileFieldList = customerFields();
+    m_f->config->setSettings(settings);
+    m_f->gateway->serve(SAVE_PATH, saved(QStringLiteral("C-NEW")));
+    m_stage = std::make_unique<CustomerStage>(*m_f);
+    QVERIFY(m_stage->show());
+    AppConstants::setAppSize(360, 640);
+}
+
+void tst_AddCustomerPopOverViewQml::cleanup()
+{
+    delete m_popOver;
+    m_stage.reset();
+    m_f.reset();
+}
+
+PopOverView* tst_AddCustomerPopOverViewQml::openIn(const QString& mode, const CustomerVO& record)
+{
+    QVariantMap properties;
+    QString openFrom;
+    if (mode == "add" || mode == "edit")
+        properties.insert("isFromCustomerList", true);
+    if (mode == "edit") {
+        properties.insert("isEditMode", true);
+        properties.insert("popData", QVariant::fromValue(record));
+        openFrom = QStringLiteral("CustomerListView");
+    }
+    if (mode == "wishlist") {
+        properties.insert("isViewFromWishlist", true);
+        properties.insert("customerNewEmail", QStringLiteral("new@example.com"));
+    }
+    if (mode == "reentry") {
+        m_f->model->saveCustomerVO = record;
+        properties.insert("viewOpenFrom", QStringLiteral("sync_manager"));
+        properties.insert("popData", m_f->model->customerVOToObject(record));
+    }
+    m_popOver = qobject_cast<PopOverView*>(
+        m_stage->create(QStringLiteral("ui/view/AddCustomerPopOverView.qml"), properties));
+    if (!m_popOver)
+        return nullptr;
+    m_popOver->open(QString(), openFrom);
+    m_f->time().advance(1500);
+    if (!QTest::qWaitFor([this] {
+            m_f->time().advance(10);
+            return fieldInput(QStringLiteral("cityNm")) != nullptr;
+        }))
+        return nullptr;
+    return waitUntilSettled(m_stage->view()) ? m_popOver.data() : nullptr;
+}
+
+QQuickItem* tst_AddCustomerPopOverViewQml::fieldInput(const QString& name) const
+{
+    QQuickItem* item = m_stage->find(QStringLiteral("formItem_") + name, m_popOver);
+    return item ? m_stage->find(QStringLiteral("txt"), item) : nullptr;
+}
+
+QString tst_AddCustomerPopOverViewQml::fieldError(const QString& name) const
+{
+    QQuickItem* item = m_stage->find(QStringLiteral("formItem_") + name, m_popOver);
+    QQuickItem* error = item ? m_stage->find(QStringLiteral("lblError"), item) : nullptr;
+    return error && error->isVisible() ? error->property("text").toString() : QString();
+}
+
+// As typing leaves it: the field shows the text and its item has taken it.
+void tst_AddCustomerPopOverViewQml::type(const QString& name, const QString& text)
+{
+    QQuickItem* input = fieldInput(name);
+    QVERIFY(input);
+    input->setProperty("text", text);
+    QQuickItem* item = m_stage->find(QStringLiteral("formItem_") + name, m_popOver);
+    auto* loaded = item->property("item").value<QObject*>();
+    QVERIFY(loaded);
+    QVERIFY(QMetaObject::invokeMethod(loaded->property("rule").value<QObject*>(), "typed",
+                                      Q_ARG(QString, text)));
+}
+
+void tst_AddCustomerPopOverViewQml::fillValidForm()
+{
+    type(QStringLiteral("frstNm"), QStringLiteral("Zoe"));
+    type(QStringLiteral("emailAddrTxt"), QStringLiteral("zoe@example.com"));
+    type(QStringLiteral("cityNm"), QStringLiteral("York"));
+}
+
+void tst_AddCustomerPopOverViewQml::contactLayoutNeedsTheTerms_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("contact");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("representative, add") << "add" << false << "[Add Customer]";
+    QTest::newRow("representative, edit") << "edit" << false << "[Edit Customer]";
+    QTest::newRow("contact information") << "wishlist" << true << "[New Email Address]";
+    QTest::newRow("up-sync re-entry") << "reentry" << true << "[New Email Address]";
+}
+
+void tst_AddCustomerPopOverViewQml::contactLayoutNeedsTheTerms()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, contact);
+    CustomerVO record = customer("Ann", "C1", 1);
+    QVERIFY(m_f->customers->saveCustomer(record));
+    QVERIFY(openIn(mode, record));
+    QQuickItem* add = part(QStringLiteral("addButton"));
+    QQuickItem* headerSave = m_stage->find(QStringLiteral("saveButton"), part("header"));
+    QVERIFY(add && headerSave);
+
+    QTEST(m_stage->find(QStringLiteral("headerLabel"), part("header"))->property("text").toString(),
+          "title");
+    QCOMPARE(part(QStringLiteral("termsRow"))->isVisible(), contact);
+    QVERIFY(part(QStringLiteral("privacyLink"))->isVisible());
+    m_stage->tap(part(QStringLiteral("privacyLink")));
+    QCOMPARE(m_f->recorder->count(AppEvent::OPEN_PRIVACY_STATEMENTS), 1);
+    QCOMPARE(m_stage->find(QStringLiteral("cancelButton"), part("flick"))->isVisible(),
+             mode == "edit");
+    QCOMPARE(add->isEnabled(), !contact);
+    QCOMPARE(headerSave->isEnabled(), !contact);
+    if (!contact)
+        return;
+    QQuickItem* terms = part(QStringLiteral("termsCheck"));
+    m_stage->tap(terms);
+    QVERIFY(add->isEnabled());
+    QVERIFY(headerSave->isEnabled());
+    m_stage->tap(terms);
+    QVERIFY(!add->isEnabled());
+    QVERIFY(!headerSave->isEnabled());
+}
+
+void tst_AddCustomerPopOverViewQml::representativeSavesByMode_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("upSync");
+    QTest::addColumn<QString>("sentCustId");
+    QTest::addColumn<bool>("keepsRow");
+    QTest::addColumn<int>("listed");
+
+    QTest::newRow("add: the values alone") << "add" << false << "" << false << 2;
+    QTest::newRow("edit: customer id and row") << "edit" << false << "C1" << true << 1;
+    QTest::newRow("re-entry during the up-sync: new, under its row")
+        << "reentry" << true << "" << true << 1;
+}
+
+// What the customer model is asked to send, and the book and its table afterwards.
+void tst_AddCustomerPopOverViewQml::representativeSavesByMode()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, upSync);
+    QFETCH(QString, sentCustId);
+    QFETCH(bool, keepsRow);
+    CustomerVO record = customer("Ann", mode == "reentry" ? "" : "C1", mode == "reentry" ? 0 : 1);
+    QVERIFY(m_f->customers->saveCustomer(record));
+    m_f->sources->customerUpSync = upSync;
+    QVERIFY(openIn(mode, record));
+    if (mode == "reentry")
+        m_stage->tap(part(QStringLiteral("termsCheck")));
+    fillValidForm();
+
+    m_stage->tap(part(QStringLiteral("addButton")));
+
+    const CustomerVO asked = m_f->model->saveCustomerVO;
+    QCOMPARE(asked.frstNm, QStringLiteral("Zoe"));
+    QCOMPARE(asked.addr.cityNm, QStringLiteral("York"));
+    QCOMPARE(asked.custId, sentCustId);
+    QCOMPARE(asked.id, keepsRow ? record.id : 0);
+    QVERIFY(saveRequests(1));
+    const QJsonObject sent = CustomerFixture::member(m_f->gateway->lastRequest(), "custProfile");
+    QCOMPARE(sent.value("custId").toString(), sentCustId);
+    QCOMPARE(sent.contains("custId"), !sentCustId.isEmpty());
+    QTRY_VERIFY(m_f->recorder->contains(CustomerViewEvent::HIDE_ADD_CUSTOMER_FORM));
+    QTEST(int(m_f->customers->customerList().size()), "listed");
+    const QList<CustomerVO> stored = m_f->encrypted->getAllItems<CustomerVO>();
+    QTEST(int(stored.size()), "listed");
+    const auto zoe = std::find_if(stored.cbegin(), stored.cend(),
+                                  [](const CustomerVO& c) { return c.frstNm == "Zoe"; });
+    QVERIFY(zoe != stored.cend());
+    QCOMPARE(zoe->custId, QStringLiteral("C-NEW"));
+    QCOMPARE(zoe->id == record.id, keepsRow);
+    QVERIFY(!LoadingManager::isOpen());
+    QTRY_VERIFY((m_f->time().advance(100), !m_popOver || !m_popOver->isOpen()));
+}
+
+// Two customers not yet sent share the empty customer id; each edit finds its own row.
+void tst_AddCustomerPopOverViewQml::unsentCustomersAreEditedByTheirOwnRow()
+{
+    CustomerVO first = customer("Ann", "", 0);
+    CustomerVO second = customer("Bea", "", 0);
+    QVERIFY(m_f->customers->saveCustomer(first));
+    QVERIFY(m_f->customers->saveCustomer(second));
+    const auto& entries = m_f->customers->customerDetailList();
+    const auto bea =
+        std::find_if(entries.cbegin(), entries.cend(),
+                     [&](const CustomerDetailsVO& e) { return e.recordId == second.id; });
+    QVERIFY(bea != entries.cend());
+    QVERIFY(openIn("edit", m_f->customers->getCustomerVO(*bea)));
+    QCOMPARE(fieldInput("frstNm")->property("text").toString(), QStringLiteral("Bea"));
+    type(QStringLiteral("frstNm"), QStringLiteral("Beth"));
+
+    m_stage->tap(part(QStringLiteral("addButton")));
+    QVERIFY(saveRequests(1));
+    QTRY_VERIFY(m_f->recorder->contains(CustomerViewEvent::HIDE_ADD_CUSTOMER_FORM));
+
+    QStringList names;
+    for (const CustomerVO& c : m_f->customers->customerList())
+        names << c.frstNm + u'/' +
+                     QString::number(c.id == first.id    ? 1
+                                     : c.id == second.id ? 2
+                                                         : 0);
+    names.sort();
+    QCOMPARE(names, QStringList({"Ann/1", "Beth/2"}));
+    QStringList stored;
+    for (const CustomerVO& c : m_f->encrypted->getAllItems<CustomerVO>())
+        stored << c.frstNm;
+    stored.sort();
+    QCOMPARE(stored, QStringList({"Ann", "Beth"}));
+}
+
+void tst_AddCustomerPopOverViewQml::offlineRepresentativeSavesAtOnce()
+{
+    QVERIFY(openIn("add"));
+    fillValidForm();
+
+    m_stage->tap(part(QStringLiteral("addButton")));
+
+    QVERIFY(m_f->recorder->contains(CustomerViewEvent::HIDE_ADD_CUSTOMER_FORM));
+    QCOMPARE(m_f->gateway->requestCount(SAVE_PATH), 0);
+    QCOMPARE(m_f->customers->customerList().size(), 1);
+    QCOMPARE(m_f->customers->customerList().first().inSync, 0);
+    QCOMPARE(m_f->customers->customerDetailList().first().displayName.trimmed(),
+             QStringLiteral("Zoe"));
+    QVERIFY(!m_f->sources->allCustomerSync);
+}
+
+void tst_AddCustomerPopOverViewQml::customerLookUpDecidesTheProfile_data()
+{
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QString>("custId");
+    QTest::addColumn<int>("associatedDuringSave");
+
+    const QByteArray list = R"({"custProfile":{"success":true,"custProfileList":[)";
+    QTest::newRow("her representative with AE")
+        << list + R"({"repAcctNr":"R9","custTyp":"AN","custId":"X1"},)"
+                  R"({"repAcctNr":"A77","custTyp":"AE","custId":"MINE"}]}})"
+        << "MINE" << 0;
+    QTest::newRow("only AN there, AE elsewhere")
+        << list + R"({"repAcctNr":"A77","custTyp":"AN","custId":"X1"},)"
+                  R"({"repAcctNr":"R9","custTyp":"AE","custId":"ELSE"}]}})"
+        << "ELSE" << -1;
+    QTest::newRow("no profile (10200)")
+        << QByteArray(R"({"custProfile":{"success":false,"errors":[{"errCd":"10200"}]}})") << ""
+        << -1;
+    QTest::newRow("not found") << QByteArray(R"({"custProfile":{"success":false}})") << "" << -1;
+}
+
+// On a customer's device the e-mail look-up comes first; after the save she is registered.
+void tst_AddCustomerPopOverViewQml::customerLookUpDecidesTheProfile()
+{
+    QFETCH(QByteArray, answer);
+    QFETCH(QString, custId);
+    QFETCH(int, associatedDuringSave);
+    UserVO& user = m_f->config->userVO();
+    user.isRep = 0;
+    user.isLocalAssociatedOnly = -1;
+    m_f->gateway->serve(LOOKUP_PATH, FakeGateway::Response::json(answer));
+    int associatedWhenSent = -9;
+    m_f->gateway->handle(SAVE_PATH, [&](const FakeGateway::Request&) {
+        associatedWhenSent = user.isLocalAssociatedOnly;
+        return saved(custId.isEmpty() ? QStringLiteral("C-NEW") : custId);
+    });
+    QVERIFY(openIn("wishlist"));
+    m_stage->tap(part(QStringLiteral("termsCheck")));
+    type(QStringLiteral("frstNm"), QStringLiteral("Nora"));
+    type(QStringLiteral("cityNm"), QStringLiteral("York"));
+
+    m_stage->tap(part(QStringLiteral("addButton")));
+
+    QVERIFY(m_f->settle(LOOKUP_PATH, 1));
+    QCOMPARE(CustomerFixture::member(m_f->gateway->requestsTo(LOOKUP_PATH).value(0), "custProfile")
+                 .value("emailAddrTxt")
+                 .toString(),
+             QStringLiteral("new@example.com"));
+    QTRY_COMPARE(m_f->gateway->requestCount(SAVE_PATH), 1);
+    QCOMPARE(associatedWhenSent, associatedDuringSave);
+    const QJsonObject sent =
+        CustomerFixture::member(m_f->gateway->requestsTo(SAVE_PATH).value(0), "custProfile");
+    QCOMPARE(sent.value("custId").toString(), custId);
+    QTRY_VERIFY(m_f->recorder->contains(CustomerViewEvent::HIDE_ADD_CUSTOMER_FORM));
+
+    QCOMPARE(user.isLocalAssociatedOnly, 2);
+    QCOMPARE(user.customerEmail, QStringLiteral("new@example.com"));
+    QCOMPARE(user.customerUserId, custId.isEmpty() ? QStringLiteral("C-NEW") : custId);
+    QCOMPARE(user.customerType, QStringLiteral("AE"));
+    const QVariantMap push = m_f->recorder->last(PushEvent::REGISTER).data().toMap();
+    QCOMPARE(push.value("subscribeCampaignOfferNotification").toString(), QStringLiteral("Y"));
+    QCOMPARE(push.value("subscribeCampaignOrderNotifications").toString(), QStringLiteral("Y"));
+    QVERIFY(m_f->recorder->contains(WishlistModelEvent::UPDATE_CUSTOMER_EMAIL));
+    QVERIFY(m_f->recorder->contains(GlobalEvents::UPDATE_MENU_DATA_PROVIDER));
+    QCOMPARE(m_f->encrypted->getAllItems<CustomerVO>().value(0).emailAddrTxt,
+             QStringLiteral("new@example.com"));
+}
+
+void tst_AddCustomerPopOverViewQml::answersWhileASyncRunsAreIgnored()
+{
+    m_f->config->userVO().isRep = 0;
+    m_f->gateway->serve(LOOKUP_PATH,
+                        FakeGateway::Response::json(R"({"custProfile":{"success":false}})"));
+    QVERIFY(openIn("wishlist"));
+    m_stage->tap(part(QStringLiteral("termsCheck")));
+    type(QStringLiteral("frstNm"), QStringLiteral("Nora"));
+    m_f->sources->syncing = true;
+
+    m_stage->tap(part(QStringLiteral("addButton")));
+    QVERIFY(m_f->settle(LOOKUP_PATH, 1));
+    m_f->time().advance(500);
+
+    QCOMPARE(m_f->gateway->requestCount(SAVE_PATH), 0);
+    QVERIFY(m_popOver->isOpen());
+}
+
+void tst_AddCustomerPopOverViewQml::saveErrorsAreSplitByField_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QStringList>("fieldErrors");
+    QTest::addColumn<QString>("global");
+
+    QTest::newRow("text and field") << "Too short:FrstNm" << QStringList{"frstNm=Too short"} << "";
+    QTest::newRow("no colon") << "Refused" << QStringList{}
+                              << "[The customer could not be saved.]\nRefused";
+    QTest::newRow("empty") << "" << QStringList{} << "[The customer could not be saved.]\n";
+    QTest::newRow("several pieces") << "Too short:FrstNm|Taken:EmailAddrTxt"
+                                    << QStringList{"frstNm=Too short", "emailAddrTxt=Taken"} << "";
+}
+
+// The gateway's message reaches the form: by field, or under the general error text.
+void tst_AddCustomerPopOverViewQml::saveErrorsAreSplitByField()
+{
+    QFETCH(QString, message);
+    QFETCH(QStringList, fieldErrors);
+    QFETCH(QString, global);
+    QVERIFY(openIn("add"));
+
+    m_f->bus->dispatch(CustomerViewEvent(CustomerViewEvent::SHOW_ERROR_MSG, message));
+
+    for (const QString& expected : fieldErrors) {
+        const QStringList pair = expected.split(u'=');
+        QCOMPARE(fieldError(pair.at(0)), pair.at(1));
+    }
+    QCOMPARE(part(QStringLiteral("lblGlobalError"))->isVisible(), !global.isEmpty());
+    if (!global.isEmpty())
+        QCOMPARE(part(QStringLiteral("lblGlobalErrorText"))->property("text").toString(), global);
+    QVERIFY(!AlertManager::isOpen());
+}
+
+void tst_AddCustomerPopOverViewQml::invalidFormSendsNothing()
+{
+    QVERIFY(openIn("add"));
+    type(QStringLiteral("cityNm"), QStringLiteral("York"));
+
+    m_stage->tap(part(QStringLiteral("addButton")));
+    m_f->time().advance(500);
+
+    QVERIFY(part(QStringLiteral("lblGlobalError"))->isVisible());
+    QCOMPARE(part(QStringLiteral("lblGlobalErrorText"))->property("text").toString(),
+             QStringLiteral("[The customer could not be saved.]"));
+    QCOMPARE(m_f->gateway->requestCount(SAVE_PATH), 0);
+    const QVariantMap hit = m_f->sources->hits.last();
+    QCOMPARE(hit.value("action").toString(), QStringLiteral("trackError"));
+    QCOMPARE(hit.value("errorCode").toString(), QStringLiteral("DE2"));
+    QCOMPARE(hit.value("viewPageName").toString(), QStringLiteral("CustomerList:AddCustomer"));
+    QCOMPARE(hit.value("errorURL").toString(),
+             QStringLiteral("[The customer could not be saved.]"));
+}
+
+void tst_AddCustomerPopOverViewQml::cancel_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<bool>("asks");
+    QTest::newRow("unchanged closes") << "edit" << false << false;
+    QTest::newRow("changed asks") << "edit" << true << true;
+    QTest::newRow("the bag's e-mail counts as a change") << "wishlist" << false << true;
+}
+
+void tst_AddCustomerPopOverViewQml::cancel()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, edited);
+    QFETCH(bool, asks);
+    CustomerVO record = customer("Ann", "C1", 1);
+    QVERIFY(m_f->customers->saveCustomer(record));
+    QVERIFY(openIn(mode, record));
+    if (edited)
+        type(QStringLiteral("frstNm"), QStringLiteral("Anna"));
+
+    m_stage->tap(m_stage->find(QStringLiteral("cancelButton"), part("header")));
+
+    QCOMPARE(AlertManager::isOpen(), asks);
+    if (asks) {
+        AlertPopup* alert = AlertManager::alertPopup();
+        QCOMPARE(alert->title(), QStringLiteral("[Unsaved Changes]"));
+        AlertManager::press(alert, AlertPopupEvent::ALERT_AUX_BTN_CLICK);
+        QVERIFY(m_popOver->isOpen());
+        if (edited)
+            QCOMPARE(fieldInput("frstNm")->property("text").toString(), QStringLiteral("Anna"));
+        m_stage->tap(m_stage->find(QStringLiteral("cancelButton"), part("header")));
+        AlertManager::press(AlertManager::alertPopup(), AlertPopupEvent::ALERT_BTN_CLICK);
+    }
+    QVERIFY(m_f->recorder->contains(PopOverViewEvent::CANCEL));
+    QCOMPARE(deactivations(), 1);
+    QTRY_VERIFY((m_f->time().advance(200), !m_popOver));
+    QCOMPARE(deactivations(), 2);
+    QCOMPARE(m_f->customers->customerList().size(), 1);
+}
+
+// The refused customer goes and the up-sync starts again; the one deactivation is the one at
+// the end of the closing slide.
+void tst_AddCustomerPopOverViewQml::cancelInTheReentryDropsTheRefusedCustomer()
+{
+    CustomerVO refused = customer("Ann", "", 0);
+    QVERIFY(m_f->customers->saveCustomer(refused));
+
+    QVERIFY(openIn("reentry", refused));
+    m_stage->tap(m_stage->find(QStringLiteral("cancelButton"), part("header")));
+
+    QVERIFY(m_f->recorder->contains(SyncModelEvent::START_CUSTOMER_SYNC));
+    QVERIFY(m_f->customers->customerList().isEmpty());
+    QVERIFY(m_f->encrypted->getAllItems<CustomerVO>().isEmpty());
+    QCOMPARE(deactivations(), 0);
+    QTRY_VERIFY((m_f->time().advance(200), !m_popOver));
+    QCOMPARE(deactivations(), 1);
+}
+
+void tst_AddCustomerPopOverViewQml::screenshots_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("UK representative") << false << "add";
+    QTest::newRow("AE representative") << true << "add";
+    QTest::newRow("UK contact") << false << "wishlist";
+    QTest::newRow("AE contact") << true << "wishlist";
+}
+
+void tst_AddCustomerPopOverViewQml::screenshots()
+{
+    QFETCH(bool, rtl);
+    QFETCH(QString, mode);
+    AppConstants::setIS_RTL(rtl);
+    QVERIFY(openIn(mode));
+    const QImage shot = grabSettled(m_stage->view());
+    QVERIFY(shot.save(
+        screenshotPath(QStringLiteral("AddCustomerPopOverView_%1_%2.png")
+                           .arg(mode == "add" ? "representative" : "contact", rtl ? "AE" : "UK"))));
+}
+
+QTEST_MAIN(tst_AddCustomerPopOverViewQml)
+#include "tst_AddCustomerPopOverViewQml.moc"
