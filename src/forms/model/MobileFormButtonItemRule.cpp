@@ -6,7 +6,7 @@
 #include "FormTexts.h"
 #include "ICameraManager.h"
 #include "LanguageModel.h"
-#include "ViewEvent.h"
+#include "PhotoCaptureFlowRule.h"
 
 namespace {
 const QString REQUIRED_KEY = QStringLiteral("error_10101");
@@ -20,7 +20,19 @@ constexpr double BYTES_PER_MEGABYTE = 1048576;
 
 MobileFormButtonItemRule::MobileFormButtonItemRule(QObject* parent)
     : MobileFormItemBase(parent)
-{}
+    , m_flow(new PhotoCaptureFlowRule(this))
+{
+    connect(m_flow, &PhotoCaptureFlowRule::sheetRequested, this,
+            &MobileFormButtonItemRule::sheetRequested);
+    connect(m_flow, &PhotoCaptureFlowRule::legalNoticeRequested, this,
+            &MobileFormButtonItemRule::legalNoticeRequested);
+    connect(m_flow, &PhotoCaptureFlowRule::cropRequested, this,
+            &MobileFormButtonItemRule::cropRequested);
+    connect(m_flow, &PhotoCaptureFlowRule::cropCloseRequested, this,
+            &MobileFormButtonItemRule::cropCloseRequested);
+    connect(m_flow, &PhotoCaptureFlowRule::photoCropped, this,
+            &MobileFormButtonItemRule::cropClosed);
+}
 
 void MobileFormButtonItemRule::setServices(AppConfigModel* config, LanguageModel* language,
                                            ICameraManager* camera, EventBus* bus)
@@ -28,23 +40,12 @@ void MobileFormButtonItemRule::setServices(AppConfigModel* config, LanguageModel
     m_config = config;
     m_language = language;
     m_camera = camera;
-    if (!bus)
-        return;
-    bus->on(ViewEvent::OPEN_DEVICE_CAMERA, this, [this] { chooseSource(true); });
-    bus->on(ViewEvent::OPEN_DEVICE_GALLERY, this, [this] { chooseSource(false); });
-    bus->on(ViewEvent::PROFILE_PHOTO_LEGAL_NOTICE_AGREE, this, [this] {
-        Scheduler& scheduler = Scheduler::current();
-        scheduler.cancel(m_pending);
-        m_pending = scheduler.after(CAPTURE_DELAY_MS, this, [this] { capture(); });
-    });
-    bus->on(ViewEvent::CLOSE_DEVICE_GALLERY, this, [this] {
-        if (m_camera && m_camera->cancelAction())
-            Q_EMIT cropCloseRequested();
-    });
-    bus->on(ViewEvent::RETAKE_CAMERA, this, [this] {
-        if (m_camera)
-            askPicture(m_camera->isCamera());
-    });
+    m_flow->setServices(camera, bus);
+}
+
+bool MobileFormButtonItemRule::fromCamera() const
+{
+    return m_flow->fromCamera();
 }
 
 QString MobileFormButtonItemRule::text(const QString& key) const
@@ -61,30 +62,7 @@ double MobileFormButtonItemRule::megabytes(const QImage& bitmap)
 
 void MobileFormButtonItemRule::cameraTapped()
 {
-    Q_EMIT sheetRequested();
-}
-
-void MobileFormButtonItemRule::chooseSource(bool camera)
-{
-    m_fromCamera = camera;
-    Q_EMIT legalNoticeRequested();
-}
-
-void MobileFormButtonItemRule::capture()
-{
-    m_pending = 0;
-    askPicture(m_fromCamera);
-    Q_EMIT cropRequested();
-}
-
-void MobileFormButtonItemRule::askPicture(bool camera)
-{
-    if (!m_camera)
-        return;
-    if (camera)
-        m_camera->takeCameraImage();
-    else
-        m_camera->takeCameraRollImage();
+    m_flow->start();
 }
 
 void MobileFormButtonItemRule::cropClosed(const QImage& bitmap)
@@ -97,7 +75,7 @@ void MobileFormButtonItemRule::cropClosed(const QImage& bitmap)
 
 void MobileFormButtonItemRule::cropPopOverClosed(const QVariant& bitmapData)
 {
-    cropClosed(bitmapData.value<QImage>());
+    m_flow->cropClosed(bitmapData);
 }
 
 void MobileFormButtonItemRule::keepPhoto(const QImage& bitmap)

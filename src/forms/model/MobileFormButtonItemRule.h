@@ -1,7 +1,6 @@
 #pragma once
 
 #include "MobileFormItemBase.h"
-#include "Scheduler.h"
 
 #include <QImage>
 #include <QPointer>
@@ -11,15 +10,14 @@ class AppConfigModel;
 class EventBus;
 class ICameraManager;
 class LanguageModel;
+class PhotoCaptureFlowRule;
 
 // The photo button item: the field's label with a camera button; the photo taken stands in
-// its place. The flow: the camera button shows the choice sheet; its camera or gallery choice
-// (ViewEvent OPEN_DEVICE_CAMERA / OPEN_DEVICE_GALLERY) opens the legal notice; 500 ms after
-// agree (PROFILE_PHOTO_LEGAL_NOTICE_AGREE) the camera manager is asked for a picture and the
-// crop pop-over opens; a cancelled capture (CLOSE_DEVICE_GALLERY) closes it; retake asks the
-// same source again. When the crop pop-over closes with a square crop, the crop becomes the
-// photo, here and in the configuration's bitmapDataIn, and one at least uploadPhotoSizeLimit
-// megabytes (4 bytes a pixel) is questioned: Ok keeps it, the second button discards it.
+// its place. The camera button starts the shared photo flow (PhotoCaptureFlowRule: sheet,
+// legal notice, capture, crop). When the crop pop-over closes with a square crop, the crop
+// becomes the photo, here and in the configuration's bitmapDataIn, and one at least
+// uploadPhotoSizeLimit megabytes (4 bytes a pixel) is questioned: Ok keeps it, the second
+// button discards it.
 //
 // The overlays are the look's (MobileFormButtonItem.qml): the rule asks for them with the
 // signals below and hears back through cropClosed. The photo is not a text: getText is "".
@@ -32,7 +30,6 @@ class MobileFormButtonItemRule : public MobileFormItemBase {
     Q_PROPERTY(bool errorShown READ errorShown NOTIFY displayChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY displayChanged)
 public:
-    static constexpr int CAPTURE_DELAY_MS = 500;
     static inline const QString ATTACHMENT_ID = QStringLiteral("binaryAttachment");
 
     explicit MobileFormButtonItemRule(QObject* parent = nullptr);
@@ -53,7 +50,8 @@ public:
     bool errorShown() const { return m_errorShown; }
     QString errorText() const { return m_errorText; }
     // Whether the last choice was the camera (else the gallery).
-    bool fromCamera() const { return m_fromCamera; }
+    bool fromCamera() const;
+    PhotoCaptureFlowRule* flow() const { return m_flow; }
 
     Q_INVOKABLE void hideImageView(const QString& label);
     Q_INVOKABLE void onImageUploaded(const QImage& bitmap);
@@ -61,7 +59,7 @@ public:
 
     // The camera button was tapped.
     Q_INVOKABLE void cameraTapped();
-    // The crop pop-over closed, holding a crop or an empty bitmap.
+    // A crop to keep, unless it is empty or its capture was cancelled.
     void cropClosed(const QImage& bitmap);
     // The same from the look: the pop-over's bitmapData, a bitmap or nothing.
     Q_INVOKABLE void cropPopOverClosed(const QVariant& bitmapData);
@@ -82,9 +80,6 @@ Q_SIGNALS:
     void cropCloseRequested();
 
 private:
-    void chooseSource(bool camera);
-    void capture();
-    void askPicture(bool camera);
     void keepPhoto(const QImage& bitmap);
     void checkSize();
     void discardPhoto();
@@ -97,8 +92,7 @@ private:
     QImage m_bitmap;
     bool m_imageShown = false;
     QString m_cameraLabel;
-    bool m_fromCamera = true;
     bool m_errorShown = false;
     QString m_errorText;
-    Scheduler::Handle m_pending = 0;
+    PhotoCaptureFlowRule* m_flow = nullptr;
 };

@@ -340,6 +340,7 @@ void tst_FormItemKinds::cameraIsAskedHalfASecondAfterAgree()
     QVERIFY(!item->getValid());
     QCOMPARE(item->errorText(), QStringLiteral("[Required field.]"));
 
+    item->cameraTapped();
     m_stage->bus().dispatch(ViewEvent(ViewEvent::OPEN_DEVICE_CAMERA));
     QCOMPARE(notice.count(), 1);
     m_stage->bus().dispatch(ViewEvent(ViewEvent::PROFILE_PHOTO_LEGAL_NOTICE_AGREE));
@@ -361,7 +362,7 @@ void tst_FormItemKinds::cameraIsAskedHalfASecondAfterAgree()
 void tst_FormItemKinds::retakeAsksTheSameSource()
 {
     m_time = std::make_unique<FakeTime>();
-    photoItem(false);
+    photoItem(false)->cameraTapped();
     m_stage->bus().dispatch(ViewEvent(ViewEvent::OPEN_DEVICE_GALLERY));
     m_stage->bus().dispatch(ViewEvent(ViewEvent::PROFILE_PHOTO_LEGAL_NOTICE_AGREE));
     m_time->advance(500);
@@ -375,6 +376,7 @@ void tst_FormItemKinds::cancelledCaptureKeepsThePhotoBefore()
     MobileFormButtonItemRule* item = photoItem(true);
     item->cropClosed(square(50));
     QSignalSpy closing(item, &MobileFormButtonItemRule::cropCloseRequested);
+    item->cameraTapped();
     m_stage->bus().dispatch(ViewEvent(ViewEvent::OPEN_DEVICE_CAMERA));
     m_stage->bus().dispatch(ViewEvent(ViewEvent::PROFILE_PHOTO_LEGAL_NOTICE_AGREE));
     m_time->advance(500);
@@ -419,10 +421,14 @@ void tst_FormItemKinds::cameraManagerHandsOverACopyOrTheCancel()
     device.answer(broken.fileName());
     QCOMPARE(recorder.count(ViewEvent::DEVICE_IMAGE_SELECTED), 0);
 
+    m_time = std::make_unique<FakeTime>();
     MobileFormButtonItemRule* item = new MobileFormButtonItemRule(&m_owner);
     item->setServices(&m_stage->config(), nullptr, &manager, &m_stage->bus());
     QSignalSpy closing(item, &MobileFormButtonItemRule::cropCloseRequested);
-    manager.takeCameraImage();
+    item->cameraTapped();
+    m_stage->bus().dispatch(ViewEvent(ViewEvent::OPEN_DEVICE_CAMERA));
+    m_stage->bus().dispatch(ViewEvent(ViewEvent::PROFILE_PHOTO_LEGAL_NOTICE_AGREE));
+    m_time->advance(500);
     QCOMPARE(device.asked, QStringList({"gallery", "camera"}));
     device.cancel();
     QVERIFY(manager.cancelAction());

@@ -4,21 +4,29 @@ import Bexa.Contracts
 import Bexa.Configuration
 import Bexa.Shell
 import Bexa.Controls
+import Bexa.Profile
 
-// The choice of a photo's source, placed by its owner on the application's top layer: three
-// full-width buttons over a dark layer. Each button, and a tap on the layer, hides the layer
-// and raises closeModal; the camera and gallery buttons then ask the app for that source.
+// The choice of a photo's source, placed by its host on the application's top layer at depth 3
+// and slid in and out by it: three buttons on a light panel, over a dimmed background of its
+// own on the same layer at depth 2. The host sets visibilty to show the background, at the
+// sheet's next commit; each button, and a tap on the background, hides the background and
+// raises closeModal on the sheet, then the camera and library buttons raise their ViewEvent,
+// which reaches the bus. The background goes with the sheet.
 Item {
     id: sheet
     objectName: "sharePhotoOptions"
 
     property bool visibilty: false
+    readonly property alias modalWindow: modalWindow
     readonly property real scaleFactor: StyleSheet.scaleFactor
+    readonly property real unit: rule.spacingUnit
+    readonly property real buttonHeight: 44 * scaleFactor
 
     signal closeModal()
 
     // event: the ViewEvent constant to raise, or null for none.
     function choose(event) {
+        modalWindow.visible = false
         visibilty = false
         closeModal()
         if (event)
@@ -26,16 +34,29 @@ Item {
     }
 
     width: AppConstants.appWidth
-    height: buttons.height
+    height: 60 * unit + 3 * buttonHeight
+
+    onVisibiltyChanged: {
+        if (visibilty)
+            Qt.callLater(() => modalWindow.visible = true)
+    }
+
+    SharePhotoOptionsRule {
+        id: rule
+    }
 
     Rectangle {
-        objectName: "darkLayer"
+        id: modalWindow
+        objectName: "modalWindow"
         parent: sheet.parent
-        anchors.fill: parent
-        visible: sheet.visibilty
+        x: 0
+        y: 0
+        z: 2
+        width: AppConstants.appWidth
+        height: AppConstants.appHeight
+        visible: false
         color: "#000000"
         opacity: 0.4
-        z: sheet.z - 0.5
 
         MouseArea {
             anchors.fill: parent
@@ -43,30 +64,40 @@ Item {
         }
     }
 
-    Column {
-        id: buttons
-        width: parent.width
+    Rectangle {
+        objectName: "panel"
+        anchors.fill: parent
+        color: "#F1F1F1"
+    }
 
-        StyleableButton {
-            objectName: "cameraButton"
-            width: parent.width
-            height: 50 * sheet.scaleFactor
-            label: Texts.esp_use_device_camera
-            onClicked: sheet.choose(ViewEvent.OPEN_DEVICE_CAMERA)
-        }
-        StyleableButton {
-            objectName: "galleryButton"
-            width: parent.width
-            height: 50 * sheet.scaleFactor
-            label: Texts.esp_use_photo
-            onClicked: sheet.choose(ViewEvent.OPEN_DEVICE_GALLERY)
-        }
-        StyleableButton {
-            objectName: "cancelButton"
-            width: parent.width
-            height: 50 * sheet.scaleFactor
-            label: Texts.global_button_cancel
-            onClicked: sheet.choose(null)
-        }
+    StyleableButton {
+        objectName: "cameraButton"
+        y: 15 * sheet.unit
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: sheet.width - 30 * sheet.scaleFactor
+        height: sheet.buttonHeight
+        styleName: "text16TimesItalic"
+        label: Texts.esp_use_device_camera
+        onClicked: sheet.choose(ViewEvent.OPEN_DEVICE_CAMERA)
+    }
+    StyleableButton {
+        objectName: "galleryButton"
+        y: 30 * sheet.unit + sheet.buttonHeight
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: sheet.width - 30 * sheet.scaleFactor
+        height: sheet.buttonHeight
+        styleName: "text16TimesItalic"
+        label: Texts.esp_use_photo
+        onClicked: sheet.choose(ViewEvent.OPEN_DEVICE_GALLERY)
+    }
+    StyleableButton {
+        objectName: "cancelButton"
+        y: 45 * sheet.unit + 2 * sheet.buttonHeight
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: sheet.width - 30 * sheet.scaleFactor
+        height: sheet.buttonHeight
+        styleName: "greyStylableButton"
+        label: Texts.global_button_cancel
+        onClicked: sheet.choose(null)
     }
 }

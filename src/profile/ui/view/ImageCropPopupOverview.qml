@@ -6,15 +6,16 @@ import Bexa.Shell
 import Bexa.Controls
 import Bexa.Profile
 
-// Holds the crop editor: a picture the device hands over (ViewEvent "device_image_selected")
-// goes into the editor; a crop (ViewEvent "image_cropped") is kept in bitmapData and the
-// pop-over closes. Closed any other way, bitmapData stays empty.
+// The crop pop-over: opened before the photo arrives, it hands the photo the device delivers
+// (ViewEvent "device_image_selected") to its editor; the editor's crop (ViewEvent
+// "image_cropped") is kept in bitmapData and the pop-over closes. Closed any other way,
+// bitmapData stays empty.
 PopOverView {
     id: crop
     objectName: "imageCropPopupOverview"
 
     property var bitmapData: null
-    readonly property alias editor: editor
+    readonly property alias imageEditor: imageEditor
 
     screenName: "crop_image"
     viewPageName: "Profile:Rep:Crop Image"
@@ -22,7 +23,7 @@ PopOverView {
 
     BusListener {
         event: ViewEvent.DEVICE_IMAGE_SELECTED
-        onReceived: data => editor.source = data
+        onReceived: data => imageEditor.setImage(data)
     }
 
     BusListener {
@@ -39,7 +40,7 @@ PopOverView {
     }
 
     ImageEditor {
-        id: editor
+        id: imageEditor
         anchors.fill: parent
     }
 }

@@ -5,13 +5,15 @@ import Bexa.Configuration
 import Bexa.Shell
 import Bexa.Controls
 
-// The terms under which a profile photo is kept and shown: agree closes the notice and tells
-// the app (ViewEvent "profile_photo_legal_notice_agree"); cancel only closes it.
+// The terms under which a profile photo is kept and shown, agreed to before every capture:
+// agree starts the closing slide and at once tells the app (ViewEvent
+// "profile_photo_legal_notice_agree"); both cancels only close the notice.
 PopOverView {
     id: notice
     objectName: "photoLegalNoticePopOverview"
 
     readonly property real scaleFactor: StyleSheet.scaleFactor
+    readonly property real buttonHeight: 44 * scaleFactor
 
     function agree() {
         close()
@@ -37,13 +39,14 @@ PopOverView {
     }
 
     Flickable {
-        anchors.top: header.bottom
-        anchors.bottom: buttons.top
-        anchors.margins: 14 * notice.scaleFactor
-        width: parent.width - 28 * notice.scaleFactor
-        x: 14 * notice.scaleFactor
+        objectName: "bodyScroller"
+        x: 15 * notice.scaleFactor
+        y: 48 * notice.scaleFactor + 15 * notice.scaleFactor
+        width: parent.width - 30 * notice.scaleFactor
+        height: parent.height - y - 110 * notice.scaleFactor
         clip: true
         contentHeight: body.implicitHeight
+        boundsBehavior: Flickable.StopAtBounds
 
         BexaLabel {
             id: body
@@ -56,26 +59,23 @@ PopOverView {
         }
     }
 
-    Row {
-        id: buttons
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 14 * notice.scaleFactor
+    StyleableButton {
+        objectName: "agreeButton"
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 10 * notice.scaleFactor
-
-        StyleableButton {
-            objectName: "agreeButton"
-            width: notice.width / 2 - 20 * notice.scaleFactor
-            height: 44 * notice.scaleFactor
-            label: Texts.mdpl_profile_pic_btn_agree
-            onClicked: notice.agree()
-        }
-        StyleableButton {
-            objectName: "cancelButton"
-            width: notice.width / 2 - 20 * notice.scaleFactor
-            height: 44 * notice.scaleFactor
-            label: Texts.mdpl_profile_pic_btn_cancel
-            onClicked: notice.close()
-        }
+        y: parent.height - 60 * notice.scaleFactor - height
+        width: parent.width - 30 * notice.scaleFactor
+        height: notice.buttonHeight
+        label: Texts.mdpl_profile_pic_btn_agree
+        onClicked: notice.agree()
+    }
+    StyleableButton {
+        objectName: "cancelButton"
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: parent.height - 10 * notice.scaleFactor - height
+        width: parent.width - 30 * notice.scaleFactor
+        height: notice.buttonHeight
+        styleName: "greyStylableButton"
+        label: Texts.mdpl_profile_pic_btn_cancel
+        onClicked: notice.close()
     }
 }

@@ -1,0 +1,153 @@
+#include "CameraManager.h"
+#include "DemoMarket.h"
+#include "DemoSignIn.h"
+#include "DeviceCamera.h"
+#include "FakeGateway.h"
+#include "GlobalEvents.h"
+#include "GlobalViewManager.h"
+#include "MenuPanel.h"
+#include "PersistenceModel.h"
+#include "QuickSettle.h"
+#include "RunningApp.h"
+#include "Screenshots.h"
+#include "Settings.h"
+#include "SocialProfileRepModel.h"
+#include "TempAppStorage.h"
+
+#include <memory>
+#include <QImage>
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+namespace {
+// The device's library: a test hands over the picture.
+class RecordingDeviceCamera : public DeviceCamera {
+public:
+    QStringList asked;
+    bool hasCamera() const override { return true; }
+    void takePicture() override { asked << QStringLiteral("camera"); }
+    void pickPicture() override { asked << QStringLiteral("library"); }
+    void answer(const QString& path) { Q_EMIT pictureTaken(path); }
+};
+} // namespace
+
+// Demonstration mode without a network: after the demo representative's sign-in, the menu's
+// first row opens the public profile, whose photo is replaced from the packaged answers and
+// then shows in that row.
+class tst_SocialProfileDemo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void menuRowOpensTheProfileAndShowsTheNewPhoto_data();
+    void menuRowOpensTheProfileAndShowsTheNewPhoto();
+
+private:
+    QQuickItem* find(const QString& name) const;
+    void tap(const QString& name);
+
+    std::unique_ptr<RunningApp> m_running;
+    QPointingDevice* m_touch = nullptr;
+};
+
+void tst_SocialProfileDemo::initTestCase()
+{
+    m_touch = QTest::createTouchDevice();
+}
+
+void tst_SocialProfileDemo::menuRowOpensTheProfileAndShowsTheNewPhoto_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::newRow("left to right") << "FR" << false;
+    QTest::newRow("right to left, first login") << "AE" << true;
+}
+
+QQuickItem* tst_SocialProfileDemo::find(const QString& name) const
+{
+    return const_cast<QQuickItem*>(findItemNamed(m_running->window->contentItem(), name));
+}
+
+void tst_SocialProfileDemo::tap(const QString& name)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(find(name) && find(name)->isVisible(), 10000);
+    QTRY_VERIFY(QRect(QPoint(0, 0), m_running->window->size()).contains(sceneCentre(find(name))));
+    QVERIFY(waitUntilSettled(m_running->window));
+    QTest::mouseClick(m_running->window, Qt::LeftButton, {}, sceneCentre(find(name)));
+}
+
+void tst_SocialProfileDemo::menuRowOpensTheProfileAndShowsTheNewPhoto()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    FakeGateway gateway;
+    QVERIFY(gateway.start());
+    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
+    m_running = std::make_unique<RunningApp>();
+    QVERIFY(m_running->window);
+    chooseDemoMarket(*m_running, market);
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_running, m_touch, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    RecordingDeviceCamera device;
+    m_running->context->get<CameraManager>()->setDeviceCamera(&device);
+    auto* profile = m_running->context->get<SocialProfileRepModel>();
+
+    // The representative's menu, its first row the profile.
+    m_running->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
+    MenuPanel* menu = m_running->app->menuPanel();
+    QVERIFY(menu);
+    const auto firstRowView = [menu] {
+        return menu->dataProvider().isEmpty()
+                   ? QString()
+                   : menu->dataProvider().first().toMap().value("view").toString();
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(firstRowView(), QStringLiteral("RepView"), 20000);
+    menu->pick(0);
+    ViewNavigator* navigator = m_running->navigator();
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("SocialProfileRepView"),
+                              10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        find("nameLabel") && !find("nameLabel")->property("text").toString().trimmed().isEmpty(),
+        10000);
+    QVERIFY(find("menuButton"));
+    QVERIFY(waitUntilSettled(m_running->window));
+    QVERIFY(m_running->window->grabWindow().save(
+        screenshotPath("demo_SocialProfileRepView_" + market + ".png")));
+
+    if (!find("cameraButton")->isVisible())
+        QSKIP("the demo market does not allow a new photo");
+    tap("cameraButton");
+    tap("galleryButton");
+    tap("agreeButton");
+    QTRY_COMPARE_WITH_TIMEOUT(device.asked, QStringList({"library"}), 5000);
+    QTemporaryDir files;
+    QImage picture(400, 400, QImage::Format_RGB32);
+    picture.fill(QColor("#2060B0"));
+    QVERIFY(picture.save(files.filePath("pick.png")));
+    device.answer(files.filePath("pick.png"));
+    QTRY_VERIFY_WITH_TIMEOUT(find("btnUsePhoto") && find("btnUsePhoto")->isEnabled(), 5000);
+    tap("btnUsePhoto");
+    QTRY_VERIFY_WITH_TIMEOUT(!profile->socialProfileRepVO().photoUrl.isEmpty(), 10000);
+    const QUrl photo(profile->socialProfileRepVO().photoUrl);
+    QTRY_COMPARE_WITH_TIMEOUT(find("photo")->property("source").toUrl(), photo, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        menu->dataProvider().first().toMap().value("image").toString().contains(photo.fileName()),
+        5000);
+
+    QVERIFY(waitUntilSettled(m_running->window));
+    QVERIFY(m_running->window->grabWindow().save(
+        screenshotPath("demo_SocialProfileRepView_new_photo_" + market + ".png")));
+    m_running.reset();
+    Settings::setOverride("networkProbeUrl", QVariant());
+    PersistenceModel::unload();
+}
+
+QTEST_MAIN(tst_SocialProfileDemo)
+#include "tst_SocialProfileDemo.moc"
