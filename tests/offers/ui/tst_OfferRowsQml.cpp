@@ -4,6 +4,7 @@
 #include "LanguageModel.h"
 #include "OfferEvents.h"
 #include "OffersFixture.h"
+#include "OffersModelEvent.h"
 #include "QuickSettle.h"
 #include "Screenshots.h"
 #include "Utils.h"
@@ -67,6 +68,31 @@ Rectangle {
 }
 )";
 
+// The packaged offers in the rows the offers screen gives each tab.
+const QByteArray PACKAGED = R"(
+import QtQuick
+import Bexa.Offers
+Column {
+    width: 360
+    Repeater {
+        model: instantOffers
+        InstantOffersItemRenderer {
+            objectName: "instant" + index; width: 360; record: modelData
+            seeDetails: "[See Offer Details]"; txtCampaign: "[C]"; offerEnds: "[Offer Ends In]"
+            days: "[days]"; hours: "[Hrs]"; minutes: "[Mins]"; limitedItems: "[Items Remaining]"
+            itemsRemaining: "[{itemCount} Items Remaining]"; soldOut: "[Sold Out]"
+        }
+    }
+    Repeater {
+        model: brochureOffers
+        PartQualOffrItemRenderer {
+            objectName: "brochure" + index; width: 360; record: modelData
+            seeDetails: "[See Offer Details]"; txtCampaign: "[C]"; mustBuyText: "[Free Offer]"
+        }
+    }
+}
+)";
+
 QVariantMap offerRow(const QString& id, const QVariantMap& fields)
 {
     QVariantMap record{{"offrId", id},
@@ -98,9 +124,10 @@ private Q_SLOTS:
     void cancelInTheConfirmationOverlay();
     void screenshots_data();
     void screenshots();
+    void packagedOffersShowEveryRowKind();
 
 private:
-    bool show();
+    bool show(const QByteArray& page = PAGE, const QVariantMap& lists = {});
     QQuickItem* part(const QString& owner, const QString& name = {}) const;
     void tap(QQuickItem* item);
 
@@ -133,7 +160,7 @@ void tst_OfferRowsQml::cleanup()
     AppConstants::setIS_RTL(false);
 }
 
-bool tst_OfferRowsQml::show()
+bool tst_OfferRowsQml::show(const QByteArray& page, const QVariantMap& lists)
 {
     m_view = std::make_unique<QQuickView>();
     m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -152,18 +179,19 @@ bool tst_OfferRowsQml::show()
     root->setContextProperty("variations",
                              QVariantList{QVariantMap{{"lineNr", "111"}, {"lineDescTxt", "Red"}},
                                           QVariantMap{{"lineNr", "222"}, {"lineDescTxt", "Blue"}}});
+    for (auto it = lists.begin(); it != lists.end(); ++it)
+        root->setContextProperty(it.key(), it.value());
     m_view->setResizeMode(QQuickView::SizeRootObjectToView);
     m_view->resize(360, 720);
     QQmlComponent component(m_view->engine());
-    component.setData(PAGE, QUrl("qrc:/test/OfferPage.qml"));
+    component.setData(page, QUrl("qrc:/test/OfferPage.qml"));
     if (!component.isReady()) {
         qWarning() << component.errorString();
         return false;
     }
     m_view->setContent(QUrl(), &component, component.create());
     m_view->show();
-    return QTest::qWaitForWindowExposed(m_view.get()) && waitUntilSettled(m_view.get()) &&
-           part("group");
+    return QTest::qWaitForWindowExposed(m_view.get()) && waitUntilSettled(m_view.get());
 }
 
 QQuickItem* tst_OfferRowsQml::part(const QString& owner, const QString& name) const
@@ -287,6 +315,48 @@ void tst_OfferRowsQml::screenshots()
     const QImage shot = grabSettled(m_view.get());
     QVERIFY(!shot.isNull());
     QVERIFY(shot.save(screenshotPath(QString("OfferRows_%1.png").arg(rtl ? "AE" : "UK"))));
+}
+
+void tst_OfferRowsQml::packagedOffersShowEveryRowKind()
+{
+    f.reset();
+    f = std::make_unique<OffersFixture>(true);
+    f->time.setNow(QDateTime(QDate(2026, 3, 6), QTime(15, 40)));
+    f->model->getPromotions();
+    QTRY_VERIFY(f->answered(OffersModelEvent::GET_PROMOTIONS_SUCCESS));
+    f->model->getInstantOffers();
+    QTRY_VERIFY(f->answered(OffersModelEvent::GET_INSTANT_OFFERS_SUCCESS));
+    const QVariantList instant = f->model->getOfferData({"1", "2"}, {}, true, {}, true);
+    QVariantList brochure;
+    for (const QVariant& offer : f->model->getOfferData({"0"}, {})) {
+        QVariantMap row = offer.toMap();
+        row["isAvailable"] = 1;
+        brochure << row;
+    }
+    QVERIFY(show(PACKAGED, {{"instantOffers", instant}, {"brochureOffers", brochure}}));
+
+    QStringList kinds;
+    for (int row = 0; row < instant.size(); ++row) {
+        const QString name = "instant" + QString::number(row);
+        if (part(name, "strikeLine")->isVisible())
+            kinds << "sold out";
+        else
+            kinds << part(name, "noticeLabel")->property("text").toString();
+    }
+    QCOMPARE(kinds, (QStringList{"sold out", "[Offer Ends In]", "[Items Remaining]"}));
+    QVERIFY(part("instant1", "offerImage")->isVisible());
+    QVERIFY(part("instant2", "placeholderImage")->isVisible());
+    int forced = 0;
+    int withImage = 0;
+    for (int row = 0; row < brochure.size(); ++row) {
+        const QString name = "brochure" + QString::number(row);
+        forced += part(name, "mustBuyLabel")->isVisible() ? 1 : 0;
+        withImage += part(name, "offerImage")->isVisible() ? 1 : 0;
+    }
+    QCOMPARE(forced, 1);
+    QCOMPARE(withImage, 1);
+    const QImage shot = grabSettled(m_view.get());
+    QVERIFY(shot.save(screenshotPath("OfferRows_packaged.png")));
 }
 
 QTEST_MAIN(tst_OfferRowsQml)
