@@ -51,6 +51,7 @@
 #include "ProdTypeLimitModel.h"
 #include "PushController.h"
 #include "PushServiceModel.h"
+#include "RepOrderModel.h"
 #include "RepPendingOrderModel.h"
 #include "RepProfileModel.h"
 #include "SelfAppointmentModel.h"
@@ -150,6 +151,7 @@ void Beans::populate(Context& context)
 
     // Wishlist.
     context.add<WishlistModel>("wishlistModel");
+    context.add<RepOrderModel>("repOrderModel");
 
     // Find a representative.
     context.add<FindRepModel>("findRepModel");

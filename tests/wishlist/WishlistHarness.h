@@ -19,6 +19,7 @@
 #include "IServiceDirectory.h"
 #include "LocalDataModel.h"
 #include "PersistenceModel.h"
+#include "RepOrderModel.h"
 #include "TempAppStorage.h"
 #include "WishlistModel.h"
 
@@ -142,6 +143,7 @@ struct WishlistHarness {
     CodeLookupConfigModel* codeLookup = nullptr;
     FakeTokenRenewer* renewer = nullptr;
     WishlistModel* model = nullptr;
+    RepOrderModel* repOrder = nullptr;
 
     WishlistHarness() { PersistenceModel::unload(); }
     ~WishlistHarness()
@@ -161,6 +163,7 @@ struct WishlistHarness {
         codeLookup = context->add<CodeLookupConfigModel>("codeLookupConfigModel");
         renewer = context->add<FakeTokenRenewer>("loginModel");
         model = context->add<WishlistModel>("wishlistModel");
+        repOrder = context->add<RepOrderModel>("repOrderModel");
         context->start();
         neighbours->baseUrl = gateway->url("").toString();
         if (neighbours->baseUrl.endsWith('/'))
