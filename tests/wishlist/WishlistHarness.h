@@ -23,6 +23,7 @@
 #include "TempAppStorage.h"
 #include "WishlistModel.h"
 
+#include <functional>
 #include <memory>
 #include <QHash>
 #include <QJsonDocument>
@@ -145,6 +146,9 @@ struct WishlistHarness {
     WishlistModel* model = nullptr;
     RepOrderModel* repOrder = nullptr;
 
+    // More beans of a test, added before the context starts.
+    std::function<void(Context&)> addBeans;
+
     WishlistHarness() { PersistenceModel::unload(); }
     ~WishlistHarness()
     {
@@ -164,6 +168,8 @@ struct WishlistHarness {
         renewer = context->add<FakeTokenRenewer>("loginModel");
         model = context->add<WishlistModel>("wishlistModel");
         repOrder = context->add<RepOrderModel>("repOrderModel");
+        if (addBeans)
+            addBeans(*context);
         context->start();
         neighbours->baseUrl = gateway->url("").toString();
         if (neighbours->baseUrl.endsWith('/'))
