@@ -51,6 +51,7 @@ private Q_SLOTS:
     void renewsAnExpiredTokenAndResendsWithTheFlag();
     void failures_data();
     void failures();
+    void transportFailureOfTheSecondGroup();
     void waitsForAnotherMergeThenSends();
     void givesUpWhenTheOtherMergeNeverEnds();
 
@@ -304,6 +305,28 @@ void tst_RepOrderModel::failures()
                  QVariant("submitOrderResultForRep"));
     QCOMPARE(h->repOrder->mergedLines(), QList<WishlistItemPtr>{regular});
     QVERIFY(!h->appConfig->isMergeRepCalled);
+}
+
+void tst_RepOrderModel::transportFailureOfTheSecondGroup()
+{
+    Settings::setOverride("httpIdleTimeoutMs", 300);
+    AppConstants::API_ERROR_CODE = "001";
+    h->gateway->handle("/" + SERVICE, [this](const FakeGateway::Request&) {
+        FakeGateway::Response response = FakeGateway::Response::json(MERGED);
+        response.hang = ++m_answered == 2;
+        return response;
+    });
+    WishlistItemPtr regular = repLine("222", "Regular", "C2");
+    h->repOrder->mergeRepOrder({repLine("111", "Web", "C1"), regular});
+    QTRY_COMPARE(m_answered, 2);
+    QVERIFY(h->appConfig->isMergeRepCalled);
+    h->time->advance(300);
+    QTRY_VERIFY(h->recorder->contains(AppErrorEvent::NETWORK_FAILURE));
+
+    QCOMPARE(AppConstants::API_ERROR_CODE, QString("024"));
+    QVERIFY(!h->appConfig->isMergeRepCalled);
+    QCOMPARE(h->repOrder->mergedLines(), QList<WishlistItemPtr>{regular});
+    QVERIFY(!h->recorder->contains(Event_::MERGE_REP_ORDER_SUCCESS));
 }
 
 void tst_RepOrderModel::waitsForAnotherMergeThenSends()

@@ -85,6 +85,8 @@ private Q_SLOTS:
     void fullOrdering_data();
     void fullOrdering();
     void pendingOrdersOfAnotherOriginLeaveTheBag();
+    void demonstrationAnswersComplete_data();
+    void demonstrationAnswersComplete();
 
 private:
     void serveInTurn(const QString& path, const QList<QByteArray>& answers);
@@ -531,6 +533,37 @@ void tst_WishlistFlows::pendingOrdersOfAnotherOriginLeaveTheBag()
     QVERIFY(!f->h.recorder->contains(ViewEvent::SHOW_MY_ORDER_LIST));
     QVERIFY(!f->h.recorder->contains(Event_::SHOW_CONFIRMATION_SCREEN));
     QVERIFY(!f->flows->calls.contains("loadOrderTotal"));
+}
+
+void tst_WishlistFlows::demonstrationAnswersComplete_data()
+{
+    QTest::addColumn<bool>("rep");
+    QTest::addColumn<QString>("orderID");
+
+    QTest::newRow("customer order") << false << "900000001";
+    QTest::newRow("representative merge") << true << "880001";
+}
+
+void tst_WishlistFlows::demonstrationAnswersComplete()
+{
+    QFETCH(bool, rep);
+    QFETCH(QString, orderID);
+
+    f->h.neighbours->packaged = true;
+    f->h.allowStatuses({"FULL"});
+    f->h.appConfig->userVO().acctNr = "40512345";
+    if (rep)
+        startRep(true);
+    f->flows->listOutcome = RepPendingOrderModelEvent::REP_PENDING_ORDER_NOT_FOUND;
+    add("10101", "C1", "Ann");
+    f->pm->submitWishlist();
+    for (int turn = 0; turn < 10 && f->pm->isSubmitting(); ++turn)
+        f->h.time->advance(0);
+
+    QVERIFY(!f->pm->isSubmitting());
+    QCOMPARE(f->h.recorder->last(Event_::SHOW_CONFIRMATION_SCREEN).dataMap().value("orderID"),
+             QVariant(orderID));
+    QVERIFY(f->h.model->items().isEmpty());
 }
 
 QTEST_MAIN(tst_WishlistFlows)
