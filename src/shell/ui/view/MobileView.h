@@ -25,6 +25,9 @@ class MobileView : public QQuickItem {
     Q_PROPERTY(
         bool actionBarVisible READ actionBarVisible WRITE setActionBarVisible NOTIFY flagsChanged)
     Q_PROPERTY(bool isTornDown READ isTornDown NOTIFY tearDown)
+    // What the screen popped off above this one handed back (ViewNavigator::popViewHandingBack);
+    // invalid when it handed nothing back or the screen was not reached by such a pop.
+    Q_PROPERTY(QVariant handedBack MEMBER m_handedBack NOTIFY handedBackChanged)
 public:
     explicit MobileView(QQuickItem* parent = nullptr);
     ~MobileView() override;
@@ -62,6 +65,7 @@ Q_SIGNALS:
     void screenNameChanged();
     void flagsChanged();
     void navDataChanged();
+    void handedBackChanged();
     void tearDown();
     // The screen entered the display for the first time.
     void entered();
@@ -84,6 +88,7 @@ private:
     QString m_viewSection;
     QVariant m_viewData;
     QVariant m_navData;
+    QVariant m_handedBack;
     bool m_isMenuShow = false;
     bool m_isBackActive = false;
     bool m_isMenuReset = false;

@@ -4,6 +4,7 @@
 #include "ScreenRegistry.h"
 
 #include <QQuickItem>
+#include <utility>
 
 ViewNavigator::ViewNavigator(QObject* parent)
     : QObject(parent)
@@ -53,6 +54,14 @@ void ViewNavigator::popView(Transition transition)
     show(transition, true);
 }
 
+void ViewNavigator::popViewHandingBack(const QVariant& handedBack, Transition transition)
+{
+    if (m_entries.size() < 2)
+        return;
+    m_handedBack = handedBack;
+    popView(transition);
+}
+
 void ViewNavigator::popToFirstView(Transition transition)
 {
     if (m_entries.size() < 2)
@@ -90,6 +99,7 @@ void ViewNavigator::show(Transition transition, bool backward)
 {
     Q_EMIT stackChanged();
     const Entry& entry = m_entries.constLast();
+    const QVariant handedBack = std::exchange(m_handedBack, QVariant());
     if (!m_host) {
         m_activeItem = nullptr;
         Q_EMIT activeViewChanged();
@@ -100,6 +110,8 @@ void ViewNavigator::show(Transition transition, bool backward)
     QVariantMap properties{{QStringLiteral("navData"), entry.data}};
     if (screen.placeholder)
         properties.insert(QStringLiteral("screenName"), entry.viewClass);
+    if (handedBack.isValid())
+        properties.insert(QStringLiteral("handedBack"), handedBack);
     Q_EMIT displayRequested(screen.url, properties, transition, backward);
 }
 

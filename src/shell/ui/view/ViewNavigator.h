@@ -54,6 +54,9 @@ public:
                               Transition transition = Default);
     // Keeps the first screen.
     Q_INVOKABLE void popView(Transition transition = Default);
+    // A pop whose screen hands an object back: the screen below gets it as its handedBack.
+    Q_INVOKABLE void popViewHandingBack(const QVariant& handedBack,
+                                        Transition transition = Default);
     Q_INVOKABLE void popToFirstView(Transition transition = Default);
     Q_INVOKABLE void replaceView(const QString& viewClass, const QVariant& data = {},
                                  Transition transition = Default);
@@ -80,6 +83,8 @@ private:
     void retireActive();
 
     QList<Entry> m_entries;
+    // Given to the next screen shown, once.
+    QVariant m_handedBack;
     QPointer<QObject> m_host;
     QPointer<QQuickItem> m_currentItem;
     QPointer<QQuickItem> m_activeItem;

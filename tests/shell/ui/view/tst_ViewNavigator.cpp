@@ -150,6 +150,23 @@ void tst_ViewNavigator::revealsTheFirstScreenThenRebuildsCoveredScreens()
                      ->property("depth")
                      .toInt(),
                  1);
+    QVERIFY(!rebuilt->property("handedBack").isValid());
+
+    // A screen that hands an object back gives it to the screen below, for that showing only.
+    const QVariantMap handedBack{{QStringLiteral("bckFrmDetailView"), false}};
+    navigator->pushView(QStringLiteral("ScreenB"));
+    QTRY_VERIFY(navigator->activeView() &&
+                navigator->activeView()->property("screenName") == QStringLiteral("screen_b"));
+    navigator->popViewHandingBack(handedBack);
+    QTRY_VERIFY(navigator->activeView());
+    QCOMPARE(navigator->activeView()->property("handedBack").toMap(), handedBack);
+    QCOMPARE(qobject_cast<MobileView*>(navigator->activeView())->navData().toMap(), dataA);
+    navigator->pushView(QStringLiteral("ScreenB"));
+    QTRY_VERIFY(navigator->activeView() &&
+                navigator->activeView()->property("screenName") == QStringLiteral("screen_b"));
+    navigator->popView();
+    QTRY_VERIFY(navigator->activeView());
+    QVERIFY(!navigator->activeView()->property("handedBack").isValid());
 
     AnimationSpeed::setFactor(speed);
 }
