@@ -75,7 +75,7 @@ public:
     };
 
     EventBus* bus = nullptr;
-    QList<CustomerVO> customers;
+    QList<CustomerVO> customerRecords;
     QStringList calls;
     QList<Track> tracks;
     QHash<QString, EventKey> answers{
@@ -190,7 +190,7 @@ public:
     {
         record("updateCustomerCollection:" + added.custId);
     }
-    const QList<CustomerVO>& customerList() const override { return customers; }
+    const QList<CustomerVO>& customerList() const override { return customerRecords; }
     CustomerDetailsVO ConvertCustDetailVoCustVo(const CustomerVO& from) const override
     {
         CustomerDetailsVO entry;

@@ -476,6 +476,9 @@ void tst_WishlistFlows::fullOrdering_data()
     QTest::newRow("second group refused")
         << QList<QByteArray>{merged("1"), REFUSED} << 0 << true
         << "WishlistModelEvent.submit_order_failed" << QStringList() << 1;
+    QTest::newRow("second group lost in transport")
+        << QList<QByteArray>{merged("1"), HANG} << 0 << true << "AppErrorEvent.networkFailure"
+        << QStringList() << 1;
 }
 
 void tst_WishlistFlows::fullOrdering()
@@ -498,7 +501,12 @@ void tst_WishlistFlows::fullOrdering()
     f->flows->listOutcome = ordersFound ? RepPendingOrderModelEvent::REP_PENDING_ORDER_LOADED
                                         : RepPendingOrderModelEvent::REP_PENDING_ORDER_NOT_FOUND;
     serveInTurn(MERGE, merges);
+    Settings::setOverride("httpIdleTimeoutMs", 300);
     f->pm->submitWishlist();
+    if (merges.contains(HANG)) {
+        QTRY_COMPARE(f->h.gateway->requestCount(MERGE), 2);
+        f->h.time->advance(300);
+    }
     QTRY_VERIFY(!f->pm->isSubmitting());
 
     QCOMPARE(f->h.gateway->requestCount(MERGE), 2);
