@@ -24,7 +24,7 @@ MobileView {
     readonly property url bagIconUrl: "qrc:/qt/qml/Bexa/Wishlist/ui/comp/wishlist/IconWithDetail.qml"
     property bool tornDown: false
 
-    Component.onCompleted: viewRule.takeHandedBack(view.handedBack)
+    Component.onCompleted: viewRule.takeReturnObject(view.returnObject)
     onEntered: viewRule.activate(view.navData)
     onTearDown: {
         tornDown = true

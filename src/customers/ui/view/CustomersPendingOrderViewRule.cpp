@@ -107,9 +107,9 @@ bool CustomersPendingOrderViewRule::online() const
     return network && network->hasNetworkConnection();
 }
 
-void CustomersPendingOrderViewRule::takeHandedBack(const QVariant& handedBack)
+void CustomersPendingOrderViewRule::takeReturnObject(const QVariant& returnObject)
 {
-    const QVariantMap back = handedBack.toMap();
+    const QVariantMap back = returnObject.toMap();
     if (back.isEmpty())
         return;
     m_bkFromDetailView = back.value(QStringLiteral("bckFrmDetailView"), true).toBool();

@@ -61,7 +61,7 @@ public:
 
     // Creation: {bckFrmDetailView, callRepPendingOrder} from the detail screen, when it handed
     // an object back.
-    Q_INVOKABLE void takeHandedBack(const QVariant& handedBack);
+    Q_INVOKABLE void takeReturnObject(const QVariant& returnObject);
     // The screen became active, with the data it was pushed with.
     Q_INVOKABLE void activate(const QVariant& viewData);
     Q_INVOKABLE void showList();

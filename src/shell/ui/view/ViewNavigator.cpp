@@ -45,21 +45,14 @@ void ViewNavigator::pushView(const QString& viewClass, const QVariant& data, Tra
     show(transition, false);
 }
 
-void ViewNavigator::popView(Transition transition)
+void ViewNavigator::popView(Transition transition, const QVariant& returnObject)
 {
     if (m_entries.size() < 2)
         return;
     retireActive();
     m_entries.removeLast();
+    m_returnObject = returnObject;
     show(transition, true);
-}
-
-void ViewNavigator::popViewHandingBack(const QVariant& handedBack, Transition transition)
-{
-    if (m_entries.size() < 2)
-        return;
-    m_handedBack = handedBack;
-    popView(transition);
 }
 
 void ViewNavigator::popToFirstView(Transition transition)
@@ -68,6 +61,7 @@ void ViewNavigator::popToFirstView(Transition transition)
         return;
     retireActive();
     m_entries.resize(1);
+    m_returnObject = QVariant();
     show(transition, true);
 }
 
@@ -97,9 +91,10 @@ void ViewNavigator::retireActive()
 
 void ViewNavigator::show(Transition transition, bool backward)
 {
+    if (!backward)
+        m_returnObject = QVariant();
     Q_EMIT stackChanged();
     const Entry& entry = m_entries.constLast();
-    const QVariant handedBack = std::exchange(m_handedBack, QVariant());
     if (!m_host) {
         m_activeItem = nullptr;
         Q_EMIT activeViewChanged();
@@ -110,8 +105,8 @@ void ViewNavigator::show(Transition transition, bool backward)
     QVariantMap properties{{QStringLiteral("navData"), entry.data}};
     if (screen.placeholder)
         properties.insert(QStringLiteral("screenName"), entry.viewClass);
-    if (handedBack.isValid())
-        properties.insert(QStringLiteral("handedBack"), handedBack);
+    if (m_returnObject.isValid())
+        properties.insert(QStringLiteral("returnObject"), m_returnObject);
     Q_EMIT displayRequested(screen.url, properties, transition, backward);
 }
 

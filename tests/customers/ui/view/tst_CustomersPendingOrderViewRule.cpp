@@ -164,7 +164,7 @@ tst_CustomersPendingOrderViewRule::openScreen(const QVariant& handedBack, const 
     QQmlEngine::setContextForObject(m_rule, m_engine->rootContext());
     m_rule->setProperty("presentationModel", QVariant::fromValue(m_pm));
     f->bus.on(ViewEvent::SHOW_CUST_PENDIGN_ORDERS, m_rule, [rule = m_rule] { rule->showList(); });
-    m_rule->takeHandedBack(handedBack);
+    m_rule->takeReturnObject(handedBack);
     m_rule->activate(navData);
     return m_rule;
 }

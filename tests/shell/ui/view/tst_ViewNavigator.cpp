@@ -150,23 +150,25 @@ void tst_ViewNavigator::revealsTheFirstScreenThenRebuildsCoveredScreens()
                      ->property("depth")
                      .toInt(),
                  1);
-    QVERIFY(!rebuilt->property("handedBack").isValid());
+    QVERIFY(!rebuilt->property("returnObject").isValid());
 
-    // A screen that hands an object back gives it to the screen below, for that showing only.
+    // The popped screen's return object reaches the uncovered one, and only that one.
     const QVariantMap handedBack{{QStringLiteral("bckFrmDetailView"), false}};
     navigator->pushView(QStringLiteral("ScreenB"));
-    QTRY_VERIFY(navigator->activeView() &&
-                navigator->activeView()->property("screenName") == QStringLiteral("screen_b"));
-    navigator->popViewHandingBack(handedBack);
+    QTRY_COMPARE(AppConstants::CURRENT_SCREEN_NAME(), QStringLiteral("screen_b"));
+    navigator->popView(ViewNavigator::Default, handedBack);
+    QTRY_COMPARE(AppConstants::CURRENT_SCREEN_NAME(), QStringLiteral("screen_a"));
     QTRY_VERIFY(navigator->activeView());
-    QCOMPARE(navigator->activeView()->property("handedBack").toMap(), handedBack);
+    QCOMPARE(navigator->activeView()->property("returnObject").toMap(), handedBack);
     QCOMPARE(qobject_cast<MobileView*>(navigator->activeView())->navData().toMap(), dataA);
+    QCOMPARE(navigator->returnObject().toMap(), handedBack);
     navigator->pushView(QStringLiteral("ScreenB"));
-    QTRY_VERIFY(navigator->activeView() &&
-                navigator->activeView()->property("screenName") == QStringLiteral("screen_b"));
+    QVERIFY(!navigator->returnObject().isValid());
+    QTRY_COMPARE(AppConstants::CURRENT_SCREEN_NAME(), QStringLiteral("screen_b"));
     navigator->popView();
+    QTRY_COMPARE(AppConstants::CURRENT_SCREEN_NAME(), QStringLiteral("screen_a"));
     QTRY_VERIFY(navigator->activeView());
-    QVERIFY(!navigator->activeView()->property("handedBack").isValid());
+    QVERIFY(!navigator->activeView()->property("returnObject").isValid());
 
     AnimationSpeed::setFactor(speed);
 }
