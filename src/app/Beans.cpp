@@ -55,6 +55,7 @@
 #include "PushController.h"
 #include "PushServiceModel.h"
 #include "QuickAddModel.h"
+#include "RepOrderModel.h"
 #include "RepPendingOrderModel.h"
 #include "RepProfileModel.h"
 #include "SelfAppointmentModel.h"
@@ -161,6 +162,7 @@ void Beans::populate(Context& context)
 
     // Wishlist.
     context.add<WishlistModel>("wishlistModel");
+    context.add<RepOrderModel>("repOrderModel");
     context.add<CustQuickAddModel>("custQuickAddModel");
 
     // Find a representative.

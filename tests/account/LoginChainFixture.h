@@ -75,6 +75,7 @@ public:
     };
 
     EventBus* bus = nullptr;
+    QList<CustomerVO> customerRecords;
     QStringList calls;
     QList<Track> tracks;
     QHash<QString, EventKey> answers{
@@ -189,6 +190,7 @@ public:
     {
         record("updateCustomerCollection:" + added.custId);
     }
+    const QList<CustomerVO>& customerList() const override { return customerRecords; }
     CustomerDetailsVO ConvertCustDetailVoCustVo(const CustomerVO& from) const override
     {
         CustomerDetailsVO entry;
