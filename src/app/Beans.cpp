@@ -51,6 +51,7 @@
 #include "ProdTypeLimitModel.h"
 #include "PushController.h"
 #include "PushServiceModel.h"
+#include "QuickPayModel.h"
 #include "RepPendingOrderModel.h"
 #include "RepProfileModel.h"
 #include "SelfAppointmentModel.h"
@@ -165,6 +166,7 @@ void Beans::populate(Context& context)
     // Order history and payments.
     context.add<OrderHistoryModel>("orderHistoryModel");
     context.add<PaymentModel>("paymentModel");
+    context.add<QuickPayModel>("quickPayModel");
 
     // Appointments.
     context.add<SelfAppointmentModel>("selfAppointmentModel");
