@@ -121,7 +121,7 @@ void tst_QuickPayDemo::quickPayFromTheMenu_data()
 {
     QTest::addColumn<QString>("market");
     QTest::addColumn<bool>("firstLogin");
-    QTest::newRow("left to right") << "UK" << false;
+    QTest::newRow("left to right") << "FR" << false;
     QTest::newRow("right to left, first login") << "AE" << true;
 }
 

@@ -1,5 +1,7 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Configuration
+import Bexa.Shell
 import Bexa.Controls
 
 // The confirmation sheet over a transparent layer that catches every tap on the screen while

@@ -1,5 +1,7 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Configuration
+import Bexa.Shell
 import Bexa.Controls
 
 // One payment option: its marker, the amount and a note under it. Disabled rows are dimmed
