@@ -3,6 +3,7 @@
 #include "GatewayModel.h"
 #include "IOrderReopening.h"
 #include "IPendingOrderMergeState.h"
+#include "IPendingOrderTypes.h"
 #include "IRepPendingOrderModel.h"
 #include "IRepPendingOrderTotals.h"
 #include "ISelectedOrderShipping.h"
@@ -56,7 +57,8 @@ class RepPendingOrderModel : public GatewayModel,
                              public IRepPendingOrderTotals,
                              public IPendingOrderMergeState,
                              public IOrderReopening,
-                             public ISelectedOrderShipping {
+                             public ISelectedOrderShipping,
+                             public IPendingOrderTypes {
     Q_OBJECT
     Q_PROPERTY(QVariant selectedRepPendingOrderVO READ selectedValue NOTIFY
                    selectedRepPendingOrderVOChanged)
@@ -101,7 +103,7 @@ public:
     void removeItemFromList(const QVariantMap& data);
     void updateMyOrderItem();
 
-    bool isOrderTypeExist(double cmpgnNr, double cmpgnYear, const QString& orderTyp);
+    bool isOrderTypeExist(double cmpgnNr, double cmpgnYear, const QString& orderTyp) override;
     Order getRepOrderId(double ordId, double cmpgnNr, const QString& cmpgnYear,
                         const QString& orderTyp) const;
     bool isBrochurePacksExis(const QString& lineNr) const;
