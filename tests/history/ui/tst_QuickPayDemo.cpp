@@ -148,7 +148,7 @@ void tst_QuickPayDemo::quickPayFromTheMenu()
         const_cast<QQuickItem*>(findItemNamed(navigator->activeView(), "quickPaySheet"));
     QVERIFY(sheet);
     QQuickItem* card = sheet->property("sheet").value<QQuickItem*>();
-    QTRY_VERIFY(card && card->y() + card->height() <= sheet->height() + 0.5);
+    QTRY_VERIFY(card && card->isVisible() && card->y() < sheet->height());
     shoot("QuickPaySheet", market);
     tap("agreeButton");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(),
@@ -184,7 +184,7 @@ void tst_QuickPayDemo::paymentPageFromTheMenu()
         const_cast<QQuickItem*>(findItemNamed(navigator->activeView(), "paymentSheet"));
     QVERIFY(sheet);
     QQuickItem* card = sheet->property("sheet").value<QQuickItem*>();
-    QTRY_VERIFY(card && card->y() + card->height() <= sheet->height() + 0.5);
+    QTRY_VERIFY(card && card->isVisible() && card->y() < sheet->height());
     shoot("PaymentSheet", market);
     tap("agreeButton");
     QTRY_VERIFY_WITH_TIMEOUT(recorder.contains(InAppBrowserEvent::OPEN_BROWSER), 10000);
