@@ -55,6 +55,7 @@
 #include "PushController.h"
 #include "PushServiceModel.h"
 #include "QuickAddModel.h"
+#include "QuickPayModel.h"
 #include "RepOrderModel.h"
 #include "RepPendingOrderModel.h"
 #include "RepProfileModel.h"
@@ -179,6 +180,7 @@ void Beans::populate(Context& context)
     // Order history and payments.
     context.add<OrderHistoryModel>("orderHistoryModel");
     context.add<PaymentModel>("paymentModel");
+    context.add<QuickPayModel>("quickPayModel");
 
     // Appointments.
     context.add<SelfAppointmentModel>("selfAppointmentModel");
