@@ -3,6 +3,7 @@
 #include "GatewayModel.h"
 #include "IBrochureProfile.h"
 #include "IOffersProfile.h"
+#include "IOrderingBlock.h"
 #include "IRepProfileModel.h"
 #include "IRepProfileSource.h"
 #include "ISyncStepProvider.h"
@@ -40,7 +41,8 @@ class RepProfileModel : public GatewayModel,
                         public IRepProfileModel,
                         public IRepProfileSource,
                         public IBrochureProfile,
-                        public IOffersProfile {
+                        public IOffersProfile,
+                        public IOrderingBlock {
     Q_OBJECT
     // Assigning anything but a profile record is ignored.
     Q_PROPERTY(QVariant repProfileVO READ repProfileValue WRITE assignRepProfile NOTIFY
@@ -79,7 +81,7 @@ public:
     void checkOutage() override;
 
     // "NOORD" representatives may not order where the market blocks ordering.
-    Q_INVOKABLE bool isOrderingBlocked() const;
+    Q_INVOKABLE bool isOrderingBlocked() const override;
 
     // ---- The profile as the other features read it ---------------------------------------
     const RepProfileVO& repProfile() const override { return m_record; }
