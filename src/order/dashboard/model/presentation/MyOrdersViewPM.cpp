@@ -1,8 +1,10 @@
 #include "MyOrdersViewPM.h"
 
+#include "AlertManager.h"
 #include "AppConfigModel.h"
 #include "AppEvent.h"
 #include "EventBus.h"
+#include "GlobalViewManager.h"
 #include "IOrderingBlock.h"
 #include "IPricingDetailModel.h"
 #include "ISavedOrders.h"
@@ -13,7 +15,11 @@
 #include "RepPendingOrderModelEvent.h"
 #include "SavedOrdersRule.h"
 #include "ShippingAddressVO.h"
+#include "ViewConstants.h"
 #include "ViewEvent.h"
+#include "ViewNavigator.h"
+
+#include <QPointer>
 
 namespace {
 MyOrdersListState& state()
@@ -29,6 +35,7 @@ void MyOrdersViewPM::wire(Context& context)
     m_orderingBlock = context.get<IOrderingBlock>();
     m_appConfig = context.get<AppConfigModel>();
     m_language = context.get<LanguageModel>();
+    m_views = context.get<GlobalViewManager>();
     emit wired();
 }
 
@@ -243,4 +250,48 @@ void MyOrdersViewPM::onOrderDeleteFailed(const Event& event)
     LoadingManager::hideBusyLoader();
     if (event.data().isValid())
         bus()->raise(ViewEvent::DELETE_ORDER_ERROR, event.data());
+}
+
+void MyOrdersViewPM::pushScreen(const QString& name, const QVariant& data, bool slideBack) const
+{
+    if (ViewNavigator* stack = m_views ? m_views->viewNavigator() : nullptr)
+        stack->pushView(name, data, slideBack ? ViewNavigator::SlideBack : ViewNavigator::Default);
+}
+
+void MyOrdersViewPM::popScreen() const
+{
+    if (ViewNavigator* stack = m_views ? m_views->viewNavigator() : nullptr)
+        stack->popView();
+}
+
+void MyOrdersViewPM::confirmDelete(int index)
+{
+    const QVariantMap request = deleteRequest(index);
+    if (request.isEmpty())
+        return;
+    QPointer<MyOrdersViewPM> self(this);
+    AlertManager::showAlert(
+        text(QStringLiteral("msol_del_ord_conf_body")),
+        text(QStringLiteral("msol_del_ord_conf_title")), text(QStringLiteral("mddc_btn_delete")),
+        [self, request] {
+            if (self && !self->isDestroyed())
+                self->deleteRepOrder(request);
+        },
+        true, {}, true, text(QStringLiteral("global_button_cancel")), {}, false);
+}
+
+void MyOrdersViewPM::showDeleteError(const QVariant& data) const
+{
+    AlertManager::showAlert(data.toMap().value(QStringLiteral("errorMsg")).toString(),
+                            text(QStringLiteral("global_title_error")),
+                            text(QStringLiteral("global_button_ok")));
+}
+
+void MyOrdersViewPM::back(const QVariant& navData) const
+{
+    if (navData.toMap().value(QStringLiteral("openFrom")).toString() ==
+        ViewConstants::CUSTOMER_PENDING_ORDER_VIEW)
+        pushScreen(QStringLiteral("OrderDashboardView"), {}, true);
+    else
+        popScreen();
 }

@@ -10,6 +10,7 @@
 #include <QVariantMap>
 
 class AppConfigModel;
+class GlobalViewManager;
 class Event;
 class IOrderingBlock;
 class IPricingDetailModel;
@@ -40,6 +41,13 @@ public:
     // The delete request of the shown order at index.
     Q_INVOKABLE QVariantMap deleteRequest(int index) const;
     Q_INVOKABLE void clearMultipleSelection();
+    // The confirmation alert; its main button deletes the shown order at index.
+    Q_INVOKABLE void confirmDelete(int index);
+    // data: DELETE_ORDER_ERROR's {errorCode, errorMsg}.
+    Q_INVOKABLE void showDeleteError(const QVariant& data) const;
+    // The header back icon: to the dashboard, sliding right, when opened from the
+    // customers' pending orders, else a pop.
+    Q_INVOKABLE void back(const QVariant& navData) const;
     // Takes the model's list in: "list", "empty", or "dashboard" when back from a detail
     // that emptied its order.
     Q_INVOKABLE QString showList(bool backFromDetail);
@@ -50,6 +58,10 @@ public:
     // True when the checkout is to be pushed.
     Q_INVOKABLE bool addToMyOrder();
     Q_INVOKABLE QString text(const QString& key) const;
+    // slideBack: the transition of a pop.
+    Q_INVOKABLE void pushScreen(const QString& name, const QVariant& data = {},
+                                bool slideBack = false) const;
+    Q_INVOKABLE void popScreen() const;
     Q_INVOKABLE bool selectable(int index) const;
 
     bool multipleSelection() const;
@@ -75,5 +87,6 @@ private:
     IOrderingBlock* m_orderingBlock = nullptr;
     AppConfigModel* m_appConfig = nullptr;
     LanguageModel* m_language = nullptr;
+    GlobalViewManager* m_views = nullptr;
     QList<Order> m_shown;
 };

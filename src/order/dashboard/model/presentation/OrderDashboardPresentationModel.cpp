@@ -7,6 +7,7 @@
 #include "CustPendingOrderModelEvent.h"
 #include "DashboardStartRule.h"
 #include "EventBus.h"
+#include "GlobalViewManager.h"
 #include "ICustPendingOrderModel.h"
 #include "IOffersModel.h"
 #include "IOrderingBlock.h"
@@ -21,6 +22,7 @@
 #include "PersistenceModel.h"
 #include "RepPendingOrderModelEvent.h"
 #include "ViewEvent.h"
+#include "ViewNavigator.h"
 
 using Action = DashboardStartRule::Action;
 
@@ -36,6 +38,7 @@ void OrderDashboardPresentationModel::wire(Context& context)
     m_network = context.get<NetworkManager>();
     m_sync = context.get<ISyncState>();
     m_language = context.get<LanguageModel>();
+    m_views = context.get<GlobalViewManager>();
     emit wired();
 }
 
@@ -226,4 +229,17 @@ QString OrderDashboardPresentationModel::overdueTarget()
     if (screen.isEmpty())
         bus()->raise(AppEvent::SHOW_ACCOUNT_NOTICE);
     return screen;
+}
+
+void OrderDashboardPresentationModel::pushScreen(const QString& name, const QVariant& data,
+                                                 bool slideBack) const
+{
+    if (ViewNavigator* stack = m_views ? m_views->viewNavigator() : nullptr)
+        stack->pushView(name, data, slideBack ? ViewNavigator::SlideBack : ViewNavigator::Default);
+}
+
+void OrderDashboardPresentationModel::popScreen() const
+{
+    if (ViewNavigator* stack = m_views ? m_views->viewNavigator() : nullptr)
+        stack->popView();
 }

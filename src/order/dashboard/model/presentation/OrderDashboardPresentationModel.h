@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 class AppConfigModel;
+class GlobalViewManager;
 class ICustPendingOrderModel;
 class IOffersModel;
 class IOrderingBlock;
@@ -46,6 +47,10 @@ public:
     // What a redraw shows: overdue band, and the two tiles' values.
     Q_INVOKABLE QVariantMap figures() const;
     Q_INVOKABLE QString text(const QString& key) const;
+    // slideBack: the transition of a pop.
+    Q_INVOKABLE void pushScreen(const QString& name, const QVariant& data = {},
+                                bool slideBack = false) const;
+    Q_INVOKABLE void popScreen() const;
 
     // Tile actions: the screen to push, or empty when a notice was raised instead.
     Q_INVOKABLE QString newOrderTarget();
@@ -73,4 +78,5 @@ private:
     NetworkManager* m_network = nullptr;
     ISyncState* m_sync = nullptr;
     LanguageModel* m_language = nullptr;
+    GlobalViewManager* m_views = nullptr;
 };
