@@ -7,6 +7,7 @@
 #include "BrochureDownloadManager.h"
 #include "BrochureModel.h"
 #include "BrochureProductLookup.h"
+#include "BrochureSearchRows.h"
 #include "BrochureSyncModel.h"
 #include "CameraManager.h"
 #include "CodeLookupConfigModel.h"
@@ -15,6 +16,7 @@
 #include "CustomerDetailsModel.h"
 #include "CustomerModel.h"
 #include "CustPendingOrderModel.h"
+#include "CustQuickAddModel.h"
 #include "DealsModel.h"
 #include "DemoPosition.h"
 #include "DeviceInfoModel.h"
@@ -51,6 +53,7 @@
 #include "ProdTypeLimitModel.h"
 #include "PushController.h"
 #include "PushServiceModel.h"
+#include "QuickAddModel.h"
 #include "RepPendingOrderModel.h"
 #include "RepProfileModel.h"
 #include "SelfAppointmentModel.h"
@@ -113,6 +116,7 @@ void Beans::populate(Context& context)
     // Brochure catalogue and downloads.
     context.add<BrochureModel>("brochureModel");
     context.add<BrochureProductLookup>("brochureProductLookup");
+    context.add<BrochureSearchRows>("brochureSearchRows");
     context.add<BrochureSyncModel>("brochureSyncModel");
     context.add<BrochureDownloadManager>("downloadManager");
     context.add<ImageDownloadController>("imageDownloadController");
@@ -133,6 +137,9 @@ void Beans::populate(Context& context)
     context.add<PricingDetailModel>("pricingDetailModel");
     context.add<OrderTotalModel>("orderTotalModel");
 
+    // Order dashboard, quick add and saved orders (stand-in).
+    context.add<QuickAddModel>("quickAddModel");
+
     // Shipping and delivery.
     context.add<ShippingAddressModel>("shippingAddressModel");
 
@@ -150,6 +157,7 @@ void Beans::populate(Context& context)
 
     // Wishlist.
     context.add<WishlistModel>("wishlistModel");
+    context.add<CustQuickAddModel>("custQuickAddModel");
 
     // Find a representative.
     context.add<FindRepModel>("findRepModel");

@@ -21,7 +21,11 @@
 class CustomerStage {
 public:
     explicit CustomerStage(CustomerFixture& fixture)
-        : m_fixture(fixture)
+        : m_context(*fixture.context)
+    {}
+    // Over any models: the stage serves the beans of this context.
+    explicit CustomerStage(Context& context)
+        : m_context(context)
     {}
 
     ~CustomerStage()
@@ -37,7 +41,7 @@ public:
     {
         m_view = std::make_unique<QQuickView>();
         m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
-        m_fixture.context->attach(m_view->engine());
+        m_context.attach(m_view->engine());
         QQmlComponent component(m_view->engine());
         component.setData("import QtQuick\nimport Bexa.Core\nimport Bexa.Shell\n"
                           "Item {\nobjectName: \"stage\"\n"
@@ -96,6 +100,6 @@ public:
     }
 
 private:
-    CustomerFixture& m_fixture;
+    Context& m_context;
     std::unique_ptr<QQuickView> m_view;
 };

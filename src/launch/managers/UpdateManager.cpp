@@ -9,6 +9,7 @@
 #include "Context.h"
 #include "EncryptedLocalDataModel.h"
 #include "EventBus.h"
+#include "FolderCopy.h"
 #include "LocalDataModel.h"
 #include "NativeLocalDataModel.h"
 #include "RecordRegistry.h"
@@ -20,8 +21,6 @@
 #include <cmath>
 #include <exception>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <stdexcept>
 #include <utility>
 
@@ -45,27 +44,6 @@ bool userTables(SqlConnection& db, QStringList* tables)
             tables->append(name);
     }
     return result.ok;
-}
-
-bool copyFolder(const QString& source, const QString& target)
-{
-    const QDir from(source);
-    if (!from.exists() || !QDir().mkpath(target))
-        return false;
-    const QFileInfoList entries =
-        from.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        const QString copy = target + QLatin1Char('/') + entry.fileName();
-        if (entry.isDir()) {
-            if (!copyFolder(entry.filePath(), copy))
-                return false;
-            continue;
-        }
-        QFile::remove(copy);
-        if (!QFile::copy(entry.filePath(), copy))
-            return false;
-    }
-    return true;
 }
 
 // A name part taken from stored data: safe for a file name, an empty part stays empty.
@@ -376,7 +354,8 @@ void UpdateManager::takeDump()
     const QString folder = AppUpgradeModel::dumpFolder();
     const QString copy = folder + QLatin1Char('/') + AppConstants::LOCAL_DB_FOLDER_NAME;
     const QString name = dumpName();
-    m_dumpTaken = copyFolder(AppStorage::filePath(AppConstants::LOCAL_DB_FOLDER_NAME), copy);
+    m_dumpTaken =
+        FolderCopy::copyFolder(AppStorage::filePath(AppConstants::LOCAL_DB_FOLDER_NAME), copy);
     if (m_dumpTaken)
         QDir(copy + QLatin1Char('/') + IMAGES_FOLDER).removeRecursively();
     m_upgrade->setLogFileName(name + QStringLiteral(".zip"));

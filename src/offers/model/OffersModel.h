@@ -7,6 +7,7 @@
 #include "IOfferMerge.h"
 #include "IOffersModel.h"
 #include "IRepItemLookup.h"
+#include "IRepItemRecords.h"
 #include "ISyncStepProvider.h"
 #include "OffersModelEvent.h"
 #include "OfferVO.h"
@@ -49,7 +50,8 @@ class OffersModel : public GatewayModel,
                     public IOffersModel,
                     public IOfferLists,
                     public IOfferMerge,
-                    public IRepItemLookup {
+                    public IRepItemLookup,
+                    public IRepItemRecords {
     Q_OBJECT
     Q_PROPERTY(int isRepItemDataLoadAndParsed MEMBER isRepItemDataLoadAndParsed)
     Q_PROPERTY(int isRepItemLoadAndParseFail MEMBER isRepItemLoadAndParseFail)
@@ -134,7 +136,7 @@ public:
     // The exact look-up as the bag reads it: the record's fields by name.
     std::optional<QVariantMap> getItemDataByProductId(const QString& lineNr, int campaignNr,
                                                       int campaignYear) const override;
-    static RepItemVO repItemObjectToVo(const QVariantMap& row)
+    RepItemVO repItemObjectToVo(const QVariantMap& row) const override
     {
         return RepItemTable::fromRow(row);
     }

@@ -1,7 +1,7 @@
 #pragma once
 
-// Whether the signed-in representative may not order: the profile's status "NOORD" while the
-// market blocks ordering.
+// Whether the signed-in representative's status blocks ordering in this market, for the screens
+// of other features that offer an order.
 class IOrderingBlock {
 public:
     virtual ~IOrderingBlock() = default;

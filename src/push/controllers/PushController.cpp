@@ -605,7 +605,11 @@ const FullRepOrderingVO* PushController::ordering() const
     return settings ? settings->fullRepOrderingBlock() : nullptr;
 }
 
+// The text table's own keys come with their defaults; the market's other keys only as sent.
 QString PushController::text(const QString& key) const
 {
-    return m_language ? m_language->getTrnsltnByKey(key) : key;
+    if (!m_language)
+        return key;
+    const QString named = m_language->languageResourceVO().text(key);
+    return named.isEmpty() ? m_language->getTrnsltnByKey(key) : named;
 }

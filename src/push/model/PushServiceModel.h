@@ -36,7 +36,7 @@ public:
     // A token arrived from the push service.
     void setDeviceToken(const QString& token);
     // The current record, loaded from "push_settings" when none is in memory.
-    std::optional<PushPreferencesVO> pushPreferences();
+    std::optional<PushPreferencesVO> pushPreferences() override;
     void setPushPreferences(const PushPreferencesVO& record);
     // The offer and order values both equal value, and the generic one too where the market
     // enables it.
@@ -49,6 +49,7 @@ public:
     // The reset's "drop the current record": the next use reads the store again.
     Q_INVOKABLE void dropCachedPreferences() override { m_current.reset(); }
     void setNetworkFailure(bool failed) override { isNetworkFailure = failed; }
+    bool networkFailure() const override { return isNetworkFailure; }
     Action action() const { return m_action; }
 
     // True after a transport failure, false after any answer.

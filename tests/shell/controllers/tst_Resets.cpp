@@ -13,8 +13,8 @@
 #include "IPushServiceModel.h"
 #include "LaunchModelEvent.h"
 #include "LocalDataReset.h"
-#include "PushEvent.h"
 #include "PushController.h"
+#include "PushEvent.h"
 #include "PushServiceModel.h"
 #include "ScreenLock.h"
 #include "ViewNavigator.h"
@@ -35,6 +35,8 @@ public:
     }
     void setNetworkFailure(bool) override {}
     void dropCachedPreferences() override {}
+    std::optional<PushPreferencesVO> pushPreferences() override { return std::nullopt; }
+    bool networkFailure() const override { return false; }
 };
 
 // A push side whose preferences service cannot be reached.

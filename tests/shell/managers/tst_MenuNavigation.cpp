@@ -433,7 +433,13 @@ void tst_MenuNavigation::searchFromTheMenu()
     QVERIFY(!m_manager->isMenuOpen());
     QVERIFY(search->isOpen());
     QCOMPARE(search->direction(), QStringLiteral("right"));
-    QCOMPARE(search->property("searchText").toString(), QStringLiteral("a b"));
+    // The text reaches the search box of the overlay once its slide-in has ended.
+    auto* box = search->property("searchInputBox").value<QQuickItem*>();
+    QVERIFY(box);
+    QObject* boxText =
+        box->property("formItem").value<QObject*>()->property("txt").value<QObject*>();
+    m_time->advance(1000);
+    QTRY_COMPARE(boxText->property("text").toString(), QStringLiteral("a b"));
 
     m_config->isSearchFromMenu = false;
     m_bus->raise(GlobalEvents::REMOVE_SEARCH);

@@ -1504,7 +1504,9 @@ void BrochureModel::addIemInWhistlist(SearchedProductVO row, int quantity)
     WishlistItemVO line;
     line.fSC = row.itemFscNr != 0 ? row.itemFscNr : -1;
     if (AppConstants::supportFullRepOrd) {
-        applyOrderType(row);
+        // The order type chosen on the row stands; only a row without one takes the first.
+        if (row.orderType.isEmpty())
+            applyOrderType(row);
         fillFromItem(line, row);
     } else if (!fillFromBrochure(line, row)) {
         return;

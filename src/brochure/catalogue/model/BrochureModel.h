@@ -234,6 +234,8 @@ public:
     // Kept by the screens of other features.
     Brochure selectedBrochure;
     int selectedBrochureIndex = 0;
+    // Chosen on a quick add screen; 0 when none is.
+    double selectedCampaignNumber = 0;
     QList<SpreadVO> currentBrcohurePages;
     // The viewer shows every spread, or only the mini edition's.
     bool isFullView = true;

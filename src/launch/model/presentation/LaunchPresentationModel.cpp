@@ -2,9 +2,9 @@
 
 #include "AppConfigModel.h"
 #include "AppConstants.h"
-#include "AppStorage.h"
 #include "AppUpgradeModel.h"
 #include "Context.h"
+#include "FolderCopy.h"
 #include "IOutageModel.h"
 #include "IPageLoadTracker.h"
 #include "IPushController.h"
@@ -13,12 +13,7 @@
 #include "LoadingManager.h"
 #include "PersistenceModel.h"
 #include "Records.h"
-#include "Settings.h"
 #include "Utils.h"
-
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 namespace {
 const QString BROCHURE_LIST_VIEW = QStringLiteral("BrochureListView");
@@ -27,24 +22,6 @@ const QString USER_TYPE_SELF_APPT_VIEW = QStringLiteral("UserTypeSelfApptView");
 const QString REP_LOGIN_VIEW = QStringLiteral("RepLoginView");
 const QString REP_LANDING_VIEW = QStringLiteral("RepLandingView");
 const QString LAUNCH_VIEW = QStringLiteral("LaunchView");
-const QString DEVELOPER_COPY_FOLDER = QStringLiteral("bexa");
-
-bool copyFolder(const QString& source, const QString& target)
-{
-    const QDir from(source);
-    if (!from.exists() || !QDir().mkpath(target))
-        return false;
-    const QFileInfoList entries =
-        from.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QFileInfo& entry : entries) {
-        const QString copy = target + QLatin1Char('/') + entry.fileName();
-        const bool copied = entry.isDir() ? copyFolder(entry.filePath(), copy)
-                                          : QFile::copy(entry.filePath(), copy);
-        if (!copied)
-            return false;
-    }
-    return true;
-}
 } // namespace
 
 LaunchPresentationModel::LaunchPresentationModel(QObject* parent)
@@ -421,7 +398,7 @@ void LaunchPresentationModel::tapBeside()
         return;
     m_taps = 0;
     // Copying the databases out of app storage is for developers only.
-    if (!Settings::value(QStringLiteral("developerMode")).toBool())
+    if (!FolderCopy::developerModeOn())
         return;
     m_developerButtonShown = true;
     Q_EMIT screenChanged();
@@ -431,10 +408,7 @@ void LaunchPresentationModel::copyLocalDb()
 {
     m_developerButtonShown = false;
     Q_EMIT screenChanged();
-    const QString target = QDir::homePath() + QLatin1Char('/') + DEVELOPER_COPY_FOLDER +
-                           QLatin1Char('/') + AppConstants::LOCAL_DB_FOLDER_NAME;
-    QDir(target).removeRecursively();
-    copyFolder(AppStorage::filePath(AppConstants::LOCAL_DB_FOLDER_NAME), target);
+    FolderCopy::copyLocalDbToUserFolder();
 }
 
 // ---- Next screens --------------------------------------------------------------------------

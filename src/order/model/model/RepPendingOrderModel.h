@@ -3,6 +3,7 @@
 #include "GatewayModel.h"
 #include "IOrderReopening.h"
 #include "IPendingOrderMergeState.h"
+#include "IPendingOrderTypes.h"
 #include "IRepPendingOrderModel.h"
 #include "IRepPendingOrderTotals.h"
 #include "ISavedOrders.h"
@@ -58,6 +59,7 @@ class RepPendingOrderModel : public GatewayModel,
                              public IPendingOrderMergeState,
                              public IOrderReopening,
                              public ISelectedOrderShipping,
+                             public IPendingOrderTypes,
                              public ISavedOrders {
     Q_OBJECT
     Q_PROPERTY(QVariant selectedRepPendingOrderVO READ selectedValue NOTIFY
@@ -103,7 +105,7 @@ public:
     void removeItemFromList(const QVariantMap& data);
     void updateMyOrderItem();
 
-    bool isOrderTypeExist(double cmpgnNr, double cmpgnYear, const QString& orderTyp);
+    bool isOrderTypeExist(double cmpgnNr, double cmpgnYear, const QString& orderTyp) override;
     Order getRepOrderId(double ordId, double cmpgnNr, const QString& cmpgnYear,
                         const QString& orderTyp) const;
     bool isBrochurePacksExis(const QString& lineNr) const;

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "CustomerDetailsVO.h"
+#include "OrderTypeVO.h"
 
+#include <memory>
+#include <QList>
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
@@ -13,9 +16,20 @@
 //
 // spread and product hold the row's SpreadVO and ProductVO, or nothing when the row has none
 // (an item not printed in any brochure). extras holds the fields a row takes beyond the declared
-// ones ("orderCampaignNumber", "orderCampaignYear" of the order type chosen for it).
+// ones ("orderCampaignNumber", "orderCampaignYear" of the order type chosen for it, and
+// "productName", the name the row shows).
+//
+// Rows have identity: the search's presentation model and its pop-over's list hold the same
+// rows by shared handle (SearchedProductVO::Row), and a change to a row shows in both.
 struct SearchedProductVO {
     Q_GADGET
+    Q_PROPERTY(QString itemType MEMBER itemType)
+    Q_PROPERTY(bool includeInResult MEMBER includeInResult)
+    Q_PROPERTY(int lastIncludedItemIndex MEMBER lastIncludedItemIndex)
+    Q_PROPERTY(int totalItems MEMBER totalItems)
+    Q_PROPERTY(QList<OrderTypeVO> filterOrdTypes MEMBER filterOrdTypes)
+    Q_PROPERTY(int brochureState MEMBER brochureState)
+    Q_PROPERTY(int offset MEMBER offset)
     Q_PROPERTY(double campaignNumber MEMBER campaignNumber)
     Q_PROPERTY(QString campaignYear MEMBER campaignYear)
     Q_PROPERTY(QString brochureNumber MEMBER brochureNumber)
@@ -49,8 +63,28 @@ struct SearchedProductVO {
     Q_PROPERTY(QVariantMap extras MEMBER extras)
 
 public:
+    using Row = std::shared_ptr<SearchedProductVO>;
+
     static inline const QString ORDER_CAMPAIGN_NUMBER = QStringLiteral("orderCampaignNumber");
     static inline const QString ORDER_CAMPAIGN_YEAR = QStringLiteral("orderCampaignYear");
+    static inline const QString PRODUCT_NAME = QStringLiteral("productName");
+    // Row kinds (itemType); rows of later pages carry none and count as product rows.
+    static inline const QString ITEM_HEADER = QStringLiteral("header");
+    static inline const QString ITEM_FIRST_ITEM = QStringLiteral("firstItem");
+    static inline const QString ITEM_ITEM = QStringLiteral("item");
+    static inline const QString ITEM_FOOTER = QStringLiteral("footer");
+
+    QString itemType = QStringLiteral("");
+    // True on header and footer rows.
+    bool includeInResult = false;
+    int lastIncludedItemIndex = 0;
+    // Header rows: the campaign's number of matches.
+    int totalItems = 0;
+    // The order types the row offers (full ordering, representative).
+    QList<OrderTypeVO> filterOrdTypes;
+    int brochureState = 0;
+    // Footer rows: the offset of the campaign's page fetched last.
+    int offset = 0;
 
     double campaignNumber = -1;
     QString campaignYear = QStringLiteral("");
@@ -89,3 +123,5 @@ public:
     QString orderTypeId = QStringLiteral("");
     QVariantMap extras;
 };
+
+Q_DECLARE_METATYPE(SearchedProductVO::Row)

@@ -16,6 +16,8 @@ class MobileView : public QQuickItem {
     Q_PROPERTY(QString viewSection READ viewSection WRITE setViewSection NOTIFY flagsChanged)
     Q_PROPERTY(QVariant viewData READ viewData WRITE setViewData NOTIFY flagsChanged)
     Q_PROPERTY(QVariant navData READ navData WRITE setNavData NOTIFY navDataChanged)
+    // What the screen popped to uncover this one handed back; invalid otherwise.
+    Q_PROPERTY(QVariant returnObject MEMBER m_returnObject NOTIFY returnObjectChanged)
     Q_PROPERTY(bool isMenuShow READ isMenuShow WRITE setIsMenuShow NOTIFY flagsChanged)
     Q_PROPERTY(bool isBackActive READ isBackActive WRITE setIsBackActive NOTIFY flagsChanged)
     Q_PROPERTY(bool isMenuReset READ isMenuReset WRITE setIsMenuReset NOTIFY flagsChanged)
@@ -62,6 +64,7 @@ Q_SIGNALS:
     void screenNameChanged();
     void flagsChanged();
     void navDataChanged();
+    void returnObjectChanged();
     void tearDown();
     // The screen entered the display for the first time.
     void entered();
@@ -84,6 +87,7 @@ private:
     QString m_viewSection;
     QVariant m_viewData;
     QVariant m_navData;
+    QVariant m_returnObject;
     bool m_isMenuShow = false;
     bool m_isBackActive = false;
     bool m_isMenuReset = false;

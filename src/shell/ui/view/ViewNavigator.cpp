@@ -4,6 +4,7 @@
 #include "ScreenRegistry.h"
 
 #include <QQuickItem>
+#include <utility>
 
 ViewNavigator::ViewNavigator(QObject* parent)
     : QObject(parent)
@@ -44,12 +45,13 @@ void ViewNavigator::pushView(const QString& viewClass, const QVariant& data, Tra
     show(transition, false);
 }
 
-void ViewNavigator::popView(Transition transition)
+void ViewNavigator::popView(Transition transition, const QVariant& returnObject)
 {
     if (m_entries.size() < 2)
         return;
     retireActive();
     m_entries.removeLast();
+    m_returnObject = returnObject;
     show(transition, true);
 }
 
@@ -59,6 +61,7 @@ void ViewNavigator::popToFirstView(Transition transition)
         return;
     retireActive();
     m_entries.resize(1);
+    m_returnObject = QVariant();
     show(transition, true);
 }
 
@@ -88,6 +91,8 @@ void ViewNavigator::retireActive()
 
 void ViewNavigator::show(Transition transition, bool backward)
 {
+    if (!backward)
+        m_returnObject = QVariant();
     Q_EMIT stackChanged();
     const Entry& entry = m_entries.constLast();
     if (!m_host) {
@@ -100,6 +105,8 @@ void ViewNavigator::show(Transition transition, bool backward)
     QVariantMap properties{{QStringLiteral("navData"), entry.data}};
     if (screen.placeholder)
         properties.insert(QStringLiteral("screenName"), entry.viewClass);
+    if (m_returnObject.isValid())
+        properties.insert(QStringLiteral("returnObject"), m_returnObject);
     Q_EMIT displayRequested(screen.url, properties, transition, backward);
 }
 

@@ -44,6 +44,8 @@ public:
     QString firstViewClass() const;
     QString activeViewClass() const;
     QVariant activeViewData() const;
+    // What the screen popped last handed to the active screen; invalid after any other move.
+    QVariant returnObject() const { return m_returnObject; }
     // The active screen's item; null without a display or while it is still being shown.
     QQuickItem* activeView() const;
 
@@ -52,8 +54,9 @@ public:
                                   Transition transition = Immediate);
     Q_INVOKABLE void pushView(const QString& viewClass, const QVariant& data = {},
                               Transition transition = Default);
-    // Keeps the first screen.
-    Q_INVOKABLE void popView(Transition transition = Default);
+    // Keeps the first screen. The uncovered screen is built with returnObject (when given) as
+    // its returnObject property.
+    Q_INVOKABLE void popView(Transition transition = Default, const QVariant& returnObject = {});
     Q_INVOKABLE void popToFirstView(Transition transition = Default);
     Q_INVOKABLE void replaceView(const QString& viewClass, const QVariant& data = {},
                                  Transition transition = Default);
@@ -80,6 +83,7 @@ private:
     void retireActive();
 
     QList<Entry> m_entries;
+    QVariant m_returnObject;
     QPointer<QObject> m_host;
     QPointer<QQuickItem> m_currentItem;
     QPointer<QQuickItem> m_activeItem;

@@ -5,47 +5,16 @@
 #include "CustPendingOrdersFixture.h"
 #include "CustPendingOrderViewPM.h"
 #include "FakeNetworkChangeNotifier.h"
-#include "IOrderTotalModel.h"
-#include "IRepPendingOrderTotals.h"
 #include "LoadingManager.h"
 #include "NetworkEvent.h"
 #include "NetworkManager.h"
+#include "RepOrderFakes.h"
 #include "RepPendingOrderModelEvent.h"
 #include "ViewEvent.h"
 
 #include <memory>
 
 namespace {
-// The representative's own orders: loads answered by the test, totals stored by position.
-class FakeRepOrders : public Bean, public IRepPendingOrderTotals {
-public:
-    QList<RepPendingOrderVO> orders;
-    QStringList calls;
-    bool dataLoaded = true;
-    // Position and answer of each stored total.
-    QList<std::pair<int, QVariantMap>> stored;
-
-    void loadRepPendingOrdList() override { calls << "loadRepPendingOrdList"; }
-    void setDataLoaded(bool loaded) override { dataLoaded = loaded; }
-    int repPendingOrderCount() const override { return int(orders.size()); }
-    std::optional<RepPendingOrderVO> repPendingOrderAt(int index) const override
-    {
-        if (index < 0 || index >= orders.size())
-            return std::nullopt;
-        return orders.at(index);
-    }
-    void updateRepPendingOrder(const QVariantMap& data, int index) override
-    {
-        stored.append({index, data});
-    }
-};
-
-class FakeOrderTotals : public Bean, public IOrderTotalModel {
-public:
-    QList<double> requested;
-    void loadOrderTotal(const RepPendingOrderVO& order) override { requested << order.ordId; }
-};
-
 RepPendingOrderVO repOrder(double ordId)
 {
     RepPendingOrderVO order;

@@ -150,6 +150,25 @@ void tst_ViewNavigator::revealsTheFirstScreenThenRebuildsCoveredScreens()
                      ->property("depth")
                      .toInt(),
                  1);
+    QVERIFY(!rebuilt->property("returnObject").isValid());
+
+    // The popped screen's return object reaches the uncovered one, and only that one.
+    const QVariantMap handedBack{{QStringLiteral("bckFrmDetailView"), false}};
+    navigator->pushView(QStringLiteral("ScreenB"));
+    QTRY_COMPARE(AppConstants::CURRENT_SCREEN_NAME(), QStringLiteral("screen_b"));
+    navigator->popView(ViewNavigator::Default, handedBack);
+    QTRY_COMPARE(AppConstants::CURRENT_SCREEN_NAME(), QStringLiteral("screen_a"));
+    QTRY_VERIFY(navigator->activeView());
+    QCOMPARE(navigator->activeView()->property("returnObject").toMap(), handedBack);
+    QCOMPARE(qobject_cast<MobileView*>(navigator->activeView())->navData().toMap(), dataA);
+    QCOMPARE(navigator->returnObject().toMap(), handedBack);
+    navigator->pushView(QStringLiteral("ScreenB"));
+    QVERIFY(!navigator->returnObject().isValid());
+    QTRY_COMPARE(AppConstants::CURRENT_SCREEN_NAME(), QStringLiteral("screen_b"));
+    navigator->popView();
+    QTRY_COMPARE(AppConstants::CURRENT_SCREEN_NAME(), QStringLiteral("screen_a"));
+    QTRY_VERIFY(navigator->activeView());
+    QVERIFY(!navigator->activeView()->property("returnObject").isValid());
 
     AnimationSpeed::setFactor(speed);
 }

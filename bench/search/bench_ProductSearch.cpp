@@ -1,0 +1,330 @@
+// The local product search against one raw scan of the same table: the model's search() (the
+// grouped count, the first page of every campaign, the rows built) on real native database
+// files, and a plain SELECT COUNT(*) with the same keyword condition and pattern on the same
+// file. Fixtures: 50,000 brochure products over 25 and over 250 campaigns; 50,000 catalogue
+// items with 1,200 segmented lines, beside 50,000 products for the rows' brochure look-ups.
+// Keywords frequent, rare and without match; page sizes 5 and 20. For each pair it prints the
+// 95th percentile of search() and its ratio to the median of the scan. Goal: at most 3.
+#include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "AppStorage.h"
+#include "BrochureModel.h"
+#include "BrochureProductLookup.h"
+#include "BrochureProductTable.h"
+#include "BrochureSearchRows.h"
+#include "Context.h"
+#include "EventBus.h"
+#include "FullRepOrderingVO.h"
+#include "IOffersProfile.h"
+#include "IRepItemRecords.h"
+#include "LanguageModel.h"
+#include "LocalDataModel.h"
+#include "NativeLocalDataModel.h"
+#include "RatioReporter.h"
+#include "RepItemTable.h"
+#include "SearchPresentationModel.h"
+#include "SearchQueries.h"
+#include "SqlConnection.h"
+#include "SqlStatement.h"
+
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int ROWS = 50000;
+constexpr int SEGMENTED = 1200;
+constexpr int ITERATIONS = 10;
+
+struct Keyword {
+    const char* name;
+    QString text;
+};
+// "velvet" in every other row, "amber" in one row of 5,000, "zzqx" in none.
+const std::vector<Keyword> KEYWORDS{{"frequent", "velvet"}, {"rare", "amber"}, {"none", "zzqx"}};
+
+QString wordOf(int i)
+{
+    if (i % 5000 == 17)
+        return QStringLiteral("Amber");
+    return i % 2 == 0 ? QStringLiteral("Velvet") : QStringLiteral("Satin");
+}
+
+// The catalogue's converter and the representative's segmented lines.
+class BenchNeighbours : public Bean, public IRepItemRecords, public IOffersProfile {
+public:
+    RepItemVO repItemObjectToVo(const QVariantMap& row) const override
+    {
+        return RepItemTable::fromRow(row);
+    }
+    QString acctTyp() const override { return QStringLiteral("REP"); }
+    QVariantList oppurCampaignArr() const override { return {}; }
+    QVariantList itemCampaignArr() const override { return {}; }
+    QStringList sgmntdLineNrArray() const override { return segmented; }
+    QString shpngFcltyCd() const override { return {}; }
+    QStringList segmented;
+};
+
+// One native database file with its tables, and the models of a search on it.
+struct Stage {
+    QTemporaryDir storage;
+    EventBus bus;
+    std::unique_ptr<Context> context;
+    NativeLocalDataModel* native = nullptr;
+    AppConfigModel* config = nullptr;
+    BrochureModel* brochures = nullptr;
+    BenchNeighbours* neighbours = nullptr;
+    QObject owner;
+    SearchPresentationModel* model = nullptr;
+    bool items = false;
+    bool ready = false;
+
+    Stage(int campaigns, bool withItems)
+        : items(withItems)
+    {
+        AppStorage::setRoot(storage.path());
+        context = std::make_unique<Context>(bus);
+        auto* local = context->add<LocalDataModel>(QStringLiteral("localModel"));
+        native = context->add<NativeLocalDataModel>(QStringLiteral("nativeModel"));
+        config = context->add<AppConfigModel>(QStringLiteral("appConfigModel"));
+        context->add<LanguageModel>(QStringLiteral("languageModel"));
+        brochures = context->add<BrochureModel>(QStringLiteral("brochureModel"));
+        context->add<BrochureProductLookup>(QStringLiteral("brochureProductLookup"));
+        context->add<BrochureSearchRows>(QStringLiteral("brochureSearchRows"));
+        neighbours = context->add<BenchNeighbours>(QStringLiteral("neighbours"));
+        context->start();
+        if (!local->connect() || !native->connect())
+            return;
+        AppConfigVO settings;
+        FullRepOrderingVO ordering;
+        ordering.enableSegmentedOrd = 1;
+        settings.fullRepOrdering = QVariant::fromValue(ordering);
+        config->setSettings(settings);
+        config->userVO().isRep = withItems ? 1 : 0;
+        holdBrochures(campaigns);
+        ready = writeProducts(campaigns) && (!withItems || writeItems(campaigns));
+        model = context->create<SearchPresentationModel>(&owner);
+    }
+
+    void holdBrochures(int campaigns)
+    {
+        for (int c = 1; c <= campaigns; ++c) {
+            auto brochure = BrochureModel::Brochure::create();
+            brochure->brochureID = QStringLiteral("b%1").arg(c);
+            brochure->campaignNumber = c;
+            brochure->campaignYear = 27;
+            brochure->title = QStringLiteral("Brochure %1").arg(c);
+            SpreadVO spread;
+            spread.brochureID = brochure->brochureID;
+            spread.spreadID = brochure->brochureID + QStringLiteral("-s1");
+            brochure->pagesCollection = {spread};
+            brochures->brochuresCollection.append(brochure);
+        }
+    }
+
+    bool writeProducts(int campaigns)
+    {
+        BrochureProductTable table;
+        table.setDatabase(native);
+        if (!table.begin(false))
+            return false;
+        table.end();
+        SqlConnection* db = native->sqlc();
+        SqlStatement insert = db->prepare(QStringLiteral(
+            "INSERT INTO ProductVO_Tbl (productID, spreadID, brochureID, productName, searchName, "
+            "price, pageNumber, campaignNumber) VALUES (?, ?, ?, ?, ?, ?, ?, ?);"));
+        if (!insert.isValid() || !db->begin())
+            return false;
+        for (int i = 0; i < ROWS; ++i) {
+            const int campaign = 1 + i % campaigns;
+            const QString brochure = QStringLiteral("b%1").arg(campaign);
+            const QString name = QStringLiteral("%1 cream %2").arg(wordOf(i)).arg(i);
+            insert.bindAll(QVariantList{QString::number(100000 + i), brochure + "-s1", brochure,
+                                        name, name.toLower(), 9.99, 2, campaign});
+            if (!insert.exec())
+                return false;
+            insert.reset();
+            insert.clearBindings();
+        }
+        return db->commit();
+    }
+
+    bool writeItems(int campaigns)
+    {
+        if (!RepItemTable(native).reload({}))
+            return false;
+        SqlConnection* db = native->sqlc();
+        SqlStatement insert = db->prepare(QStringLiteral(
+            "INSERT INTO RepItemVO_Tbl (lineNr, lineNrNm, campaignNumber, cmpgnYrNr, forSaleInd, "
+            "prodTyp, brchrPrcAmt, isSupportFullRepOrd) VALUES (?, ?, ?, 2027, ?, 'REG', 4.5, "
+            "1);"));
+        if (!insert.isValid() || !db->begin())
+            return false;
+        for (int i = 0; i < ROWS; ++i) {
+            const QString line = QString::number(100000 + i);
+            if (i % 40 == 3 && neighbours->segmented.size() < SEGMENTED)
+                neighbours->segmented.append(line);
+            insert.bindAll(QVariantList{line, QStringLiteral("%1 item %2").arg(wordOf(i)).arg(i),
+                                        1 + i % campaigns, i % 3 == 0 ? "y" : "Y"});
+            if (!insert.exec())
+                return false;
+            insert.reset();
+            insert.clearBindings();
+        }
+        return db->commit() && neighbours->segmented.size() == SEGMENTED;
+    }
+
+    void prepare(int pageSize)
+    {
+        AppConstants::supportFullRepOrd = items;
+        config->userVO().maxSearchResults = pageSize;
+    }
+
+    // The raw scan: the same keyword condition and pattern on the same table.
+    std::string scanSql() const
+    {
+        return items ? "SELECT COUNT(*) FROM RepItemVO_Tbl WHERE (lineNrNm LIKE ?1 OR lineNr LIKE "
+                       "?1);"
+                     : "SELECT COUNT(*) FROM ProductVO_Tbl WHERE (productID LIKE ?1 OR searchName "
+                       "LIKE ?1 OR productName LIKE ?1);";
+    }
+};
+
+struct Fixture {
+    const char* name;
+    int campaigns;
+    bool items;
+    std::unique_ptr<Stage> stage;
+};
+
+std::vector<Fixture>& fixtures()
+{
+    static std::vector<Fixture> all = [] {
+        std::vector<Fixture> made;
+        made.push_back({"products-25", 25, false, nullptr});
+        made.push_back({"products-250", 250, false, nullptr});
+        made.push_back({"items-segmented", 25, true, nullptr});
+        return made;
+    }();
+    return all;
+}
+
+Stage& stageOf(Fixture& fixture)
+{
+    if (!fixture.stage)
+        fixture.stage = std::make_unique<Stage>(fixture.campaigns, fixture.items);
+    return *fixture.stage;
+}
+
+// Every timed call of each benchmark, for the percentile.
+std::map<std::string, std::vector<double>>& samples()
+{
+    static std::map<std::string, std::vector<double>> all;
+    return all;
+}
+
+double percentile(std::vector<double> values, double p)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const size_t at = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
+    return values[at];
+}
+
+template <class Work>
+void timed(benchmark::State& state, const std::string& name, Work work)
+{
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        const auto end = std::chrono::steady_clock::now();
+        samples()[name].push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    }
+}
+
+void searchBenchmark(benchmark::State& state, Fixture* fixture, Keyword keyword, int pageSize,
+                     std::string name)
+{
+    Stage& stage = stageOf(*fixture);
+    if (!stage.ready) {
+        state.SkipWithError("no stage");
+        return;
+    }
+    stage.prepare(pageSize);
+    int rows = 0;
+    timed(state, name, [&] { rows = int(stage.model->search(keyword.text, keyword.text).size()); });
+    state.counters["rows"] = rows;
+}
+
+void scanBenchmark(benchmark::State& state, Fixture* fixture, Keyword keyword, std::string name)
+{
+    Stage& stage = stageOf(*fixture);
+    SqlConnection* db = stage.native->sqlc();
+    if (!stage.ready || !db) {
+        state.SkipWithError("no stage");
+        return;
+    }
+    sqlite3_stmt* scan = nullptr;
+    sqlite3_prepare_v2(db->handle(), stage.scanSql().c_str(), -1, &scan, nullptr);
+    const QByteArray pattern = SearchQueries::patternOf(keyword.text).toUtf8();
+    sqlite3_bind_text(scan, 1, pattern.constData(), pattern.size(), SQLITE_TRANSIENT);
+    int count = 0;
+    timed(state, name, [&] {
+        sqlite3_step(scan);
+        count = sqlite3_column_int(scan, 0);
+        sqlite3_reset(scan);
+    });
+    sqlite3_finalize(scan);
+    state.counters["matches"] = count;
+}
+
+struct Pair {
+    std::string label;
+    std::string subject;
+    std::string baseline;
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    std::vector<Pair> pairs;
+    for (Fixture& fixture : fixtures()) {
+        for (const Keyword& keyword : KEYWORDS) {
+            const std::string base = std::string(fixture.name) + "/" + keyword.name;
+            const std::string scan = "BM_Scan/" + base;
+            benchmark::RegisterBenchmark(scan.c_str(), scanBenchmark, &fixture, keyword, scan)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(ITERATIONS);
+            for (int pageSize : {5, 20}) {
+                const std::string search = "BM_Search/" + base + "/page" + std::to_string(pageSize);
+                benchmark::RegisterBenchmark(search.c_str(), searchBenchmark, &fixture, keyword,
+                                             pageSize, search)
+                    ->Unit(benchmark::kMillisecond)
+                    ->Iterations(ITERATIONS);
+                pairs.push_back({base + "/page" + std::to_string(pageSize), search, scan});
+            }
+        }
+    }
+    RatioReporter reporter;
+    reporter.run(argc, argv);
+    for (const Pair& pair : pairs) {
+        const double p95 = percentile(samples()[pair.subject], 0.95);
+        const double scan = percentile(samples()[pair.baseline], 0.5);
+        if (p95 <= 0 || scan <= 0)
+            continue;
+        std::printf("search %s: p95 %.2f ms vs scan median %.2f ms, ratio %.2f x (goal <= 3)\n",
+                    pair.label.c_str(), p95, scan, p95 / scan);
+    }
+    AppConstants::supportFullRepOrd = false;
+    return 0;
+}

@@ -1,0 +1,74 @@
+#include "BrochureSearchRows.h"
+
+#include "BrochureModel.h"
+#include "BrochureProductTable.h"
+#include "Context.h"
+
+void BrochureSearchRows::wire(Context& context)
+{
+    m_brochures = context.get<BrochureModel>();
+}
+
+QList<BrochureSearchRows::Brochure> BrochureSearchRows::searchBrochures() const
+{
+    return m_brochures ? m_brochures->brochuresCollection : QList<Brochure>();
+}
+
+BrochureSearchRows::Brochure BrochureSearchRows::selectedBrochure() const
+{
+    return m_brochures ? m_brochures->selectedBrochure : Brochure();
+}
+
+void BrochureSearchRows::setSelectedBrochure(const Brochure& brochure)
+{
+    if (m_brochures)
+        m_brochures->selectedBrochure = brochure;
+}
+
+double BrochureSearchRows::selectedCampaignNumber() const
+{
+    return m_brochures ? m_brochures->selectedCampaignNumber : 0;
+}
+
+void BrochureSearchRows::setSearchImages(const QString& placeholder, const QString& downloadBg)
+{
+    if (!m_brochures)
+        return;
+    m_brochures->iconPlaceholder = placeholder;
+    m_brochures->thumbDownloadBg = downloadBg;
+}
+
+ProductVO BrochureSearchRows::productObjectToVo(const QVariantMap& row) const
+{
+    return BrochureProductTable::productObjectToVo(row);
+}
+
+BrochureSearchRows::Brochure BrochureSearchRows::getBrochureByBrochureID(const QString& id) const
+{
+    return m_brochures ? m_brochures->getBrochureByBrochureID(id) : Brochure();
+}
+
+std::optional<SpreadVO> BrochureSearchRows::getSpreadById(const BrochureVO& brochure,
+                                                          const QString& spreadId) const
+{
+    return BrochureModel::getSpreadById(brochure, spreadId);
+}
+
+SearchedProductVO BrochureSearchRows::addSearchProduct(const BrochureVO& brochure,
+                                                       const std::optional<SpreadVO>& spread,
+                                                       const ProductVO& product) const
+{
+    return m_brochures ? m_brochures->addSearchProduct(brochure, spread, product)
+                       : SearchedProductVO();
+}
+
+SearchedProductVO BrochureSearchRows::addSearchOfferProduct(const RepItemVO& item)
+{
+    return m_brochures ? m_brochures->addSearchOfferProduct(item) : SearchedProductVO();
+}
+
+void BrochureSearchRows::addIemInWhistlist(const SearchedProductVO& row)
+{
+    if (m_brochures)
+        m_brochures->addIemInWhistlist(row);
+}

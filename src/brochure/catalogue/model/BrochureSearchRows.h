@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Bean.h"
+#include "IBrochureSearch.h"
+
+class BrochureModel;
+
+// The brochure model as the product search reads and drives it. Bean "brochureSearchRows".
+class BrochureSearchRows : public Bean, public IBrochureSearch {
+    Q_OBJECT
+public:
+    using Bean::Bean;
+
+    void wire(Context& context) override;
+
+    QList<Brochure> searchBrochures() const override;
+    Brochure selectedBrochure() const override;
+    void setSelectedBrochure(const Brochure& brochure) override;
+    double selectedCampaignNumber() const override;
+    void setSearchImages(const QString& placeholder, const QString& downloadBg) override;
+    ProductVO productObjectToVo(const QVariantMap& row) const override;
+    Brochure getBrochureByBrochureID(const QString& brochureId) const override;
+    std::optional<SpreadVO> getSpreadById(const BrochureVO& brochure,
+                                          const QString& spreadId) const override;
+    SearchedProductVO addSearchProduct(const BrochureVO& brochure,
+                                       const std::optional<SpreadVO>& spread,
+                                       const ProductVO& product) const override;
+    SearchedProductVO addSearchOfferProduct(const RepItemVO& item) override;
+    void addIemInWhistlist(const SearchedProductVO& row) override;
+
+private:
+    BrochureModel* m_brochures = nullptr;
+};

@@ -1,0 +1,45 @@
+#include "FolderCopy.h"
+
+#include "AppConstants.h"
+#include "AppStorage.h"
+#include "Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+bool FolderCopy::copyFolder(const QString& source, const QString& target)
+{
+    const QDir from(source);
+    if (!from.exists() || !QDir().mkpath(target))
+        return false;
+    const QFileInfoList entries =
+        from.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QFileInfo& entry : entries) {
+        const QString copy = target + QLatin1Char('/') + entry.fileName();
+        if (entry.isDir()) {
+            if (!copyFolder(entry.filePath(), copy))
+                return false;
+            continue;
+        }
+        QFile::remove(copy);
+        if (!QFile::copy(entry.filePath(), copy))
+            return false;
+    }
+    return true;
+}
+
+bool FolderCopy::developerModeOn()
+{
+    return Settings::value(DEVELOPER_MODE_SETTING).toBool();
+}
+
+bool FolderCopy::copyLocalDbToUserFolder()
+{
+    if (!developerModeOn())
+        return false;
+    const QString target = QDir::homePath() + QLatin1Char('/') + USER_COPY_FOLDER +
+                           QLatin1Char('/') + AppConstants::LOCAL_DB_FOLDER_NAME;
+    QDir(target).removeRecursively();
+    return copyFolder(AppStorage::filePath(AppConstants::LOCAL_DB_FOLDER_NAME), target);
+}

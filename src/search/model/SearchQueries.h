@@ -1,0 +1,87 @@
+#pragma once
+
+#include "SqlStatement.h"
+
+#include <map>
+#include <optional>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QVariantMap>
+
+class NativeLocalDataModel;
+
+// The statements of the product search on the native database: per-campaign counts and pages
+// of the brochure products (ProductVO_Tbl) and of the representative's item catalogue
+// (RepItemVO_Tbl). Every value is a bound parameter; a statement that fails gives nothing.
+//
+// The counts per campaign come from one sequential scan of the table, tallied while stepping:
+// a GROUP BY would either walk the campaign index (every row fetched through it, about four
+// times the scan) or sort every match first. The page queries do use the index
+// (campaignNumber = ?).
+//
+// The representative's segmented line numbers are excluded through a temporary table filled
+// with one prepared insert each, since the database refuses more than 999 values in one
+// statement.
+class SearchQueries {
+public:
+    struct CampaignCount {
+        double campaignNumber = 0;
+        int total = 0;
+    };
+
+    static inline const QString EXCLUDED_LINES_TABLE = QStringLiteral("SearchExcludedLineNr");
+
+    explicit SearchQueries(NativeLocalDataModel* native = nullptr)
+        : m_native(native)
+    {}
+
+    // LIKE pattern of a keyword: "%" before and after it; "%" and "_" inside keep their meaning.
+    static QString patternOf(const QString& keyword);
+
+    // Counts per campaign, in ascending campaign number; brochureId "" counts all brochures,
+    // else only that brochure of that campaign.
+    std::optional<QList<CampaignCount>> productCounts(const QString& pattern, double campaign = -1,
+                                                      const QString& brochureId = {}) const;
+    // One page of a campaign's products in table order (all columns).
+    std::optional<QVariantList> productPage(double campaign, const QString& brochureId,
+                                            const QString& pattern, int limit, int offset) const;
+
+    // The line numbers left out of the item queries from now on; an empty list leaves none out.
+    // False when the temporary table cannot be filled (the item queries then fail).
+    bool setExcludedLines(const QStringList& lineNumbers);
+    // For-sale catalogue items per campaign; campaign -1 counts all campaigns.
+    std::optional<QList<CampaignCount>> itemCounts(const QString& pattern,
+                                                   double campaign = -1) const;
+    std::optional<QVariantList> itemPage(double campaign, const QString& pattern, int limit,
+                                         int offset) const;
+
+    // One read transaction around a search's statements, so the file is locked once; false
+    // while the database is closed or already in a transaction (nothing to end then).
+    bool beginRead() const;
+    void endRead() const;
+
+    // The campaign index of the item catalogue, which the native loader writes without it.
+    void ensureItemIndex() const;
+
+    // The statements, for the plan checks.
+    QString productCountSql(bool oneBrochure) const;
+    QString productPageSql(bool oneBrochure) const;
+    QString itemCountSql(bool oneCampaign) const;
+    QString itemPageSql() const;
+
+private:
+    std::optional<QVariantList> rows(const QString& sql, const QVariantMap& values) const;
+    std::optional<QList<CampaignCount>> counts(const QString& sql, const QVariantMap& values) const;
+    QString exclusion() const;
+
+    NativeLocalDataModel* m_native = nullptr;
+    // The page statements prepared on the connection m_pageConnection, by text.
+    mutable std::map<QString, SqlStatement> m_pages;
+    mutable const void* m_pageConnection = nullptr;
+    bool m_excluding = false;
+    // What the temporary table holds, filled by this instance.
+    QStringList m_filledLines;
+    bool m_exclusionFailed = false;
+};

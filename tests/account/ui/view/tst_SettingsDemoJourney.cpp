@@ -1,0 +1,139 @@
+#include "AlertManager.h"
+#include "AlertPopup.h"
+#include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "AppEvent.h"
+#include "BusRecorder.h"
+#include "DemoMarket.h"
+#include "FakeGateway.h"
+#include "GlobalViewManager.h"
+#include "LoginModel.h"
+#include "MenuPanel.h"
+#include "PersistenceModel.h"
+#include "QuickSettle.h"
+#include "RunningApp.h"
+#include "Settings.h"
+#include "SyncModelEvent.h"
+#include "TempAppStorage.h"
+#include "ViewConstants.h"
+#include "ViewNavigator.h"
+
+#include <memory>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+// Demonstration mode without a network: a customer opens the settings from the menu and
+// resets the app back to the market and language choice; a representative signed in with the
+// packaged answer opens them and runs the developer's full sync on the packaged answers.
+class tst_SettingsDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void customerResetsToTheMarketChoice();
+    void representativeForcesASync();
+
+private:
+    void pickSettingsFromTheMenu(const QString& expected);
+    void tap(const QString& name);
+
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<FakeGateway> m_gateway;
+    std::unique_ptr<RunningApp> m_app;
+    std::unique_ptr<BusRecorder> m_recorder;
+};
+
+void tst_SettingsDemoJourney::init()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
+    m_storage = std::make_unique<TempAppStorage>();
+    PersistenceModel::unload();
+    m_gateway = std::make_unique<FakeGateway>();
+    QVERIFY(m_gateway->start());
+    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
+    m_app = std::make_unique<RunningApp>();
+    QVERIFY(m_app->window);
+    m_recorder = std::make_unique<BusRecorder>(m_app->context->bus());
+    chooseDemoMarket(*m_app, "FR");
+}
+
+void tst_SettingsDemoJourney::cleanup()
+{
+    AlertManager::closeAlert();
+    m_recorder.reset();
+    m_app.reset();
+    m_gateway.reset();
+    m_storage.reset();
+    PersistenceModel::unload();
+    AppConstants::resetState();
+}
+
+void tst_SettingsDemoJourney::pickSettingsFromTheMenu(const QString& expected)
+{
+    auto* hub = m_app->context->get<GlobalViewManager>();
+    hub->updateMenuDataProvider();
+    MenuPanel* menu = hub->menuPanel();
+    QVERIFY(menu);
+    const QVariantList rows = menu->dataProvider();
+    int settings = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].toMap().value("view").toString() == ViewConstants::SETTINGS_VIEW)
+            settings = i;
+    }
+    QVERIFY(settings >= 0);
+    menu->pick(settings);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->navigator()->activeViewClass() == expected &&
+                                 m_app->navigator()->activeView(),
+                             10000);
+    QVERIFY(waitUntilSettled(m_app->window));
+}
+
+void tst_SettingsDemoJourney::tap(const QString& name)
+{
+    const QQuickItem* item = findItemNamed(m_app->navigator()->activeView(), name);
+    QVERIFY2(item && item->isVisible(), qPrintable(name));
+    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(item));
+}
+
+void tst_SettingsDemoJourney::customerResetsToTheMarketChoice()
+{
+    if (QTest::currentTestFailed())
+        return;
+    m_app->context->get<AppConfigModel>()->userVO().isRep = 0;
+    pickSettingsFromTheMenu("CustomerSettingsView");
+    if (QTest::currentTestFailed())
+        return;
+    tap("countrySectionButton");
+    QTRY_VERIFY(AlertManager::isOpen());
+    AlertManager::alertPopup()->pressButton();
+    QTRY_COMPARE_WITH_TIMEOUT(m_recorder->count(AppEvent::RESET_APP_DATA), 1, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(), QStringLiteral("LaunchView"),
+                              30000);
+    QCOMPARE(m_app->context->get<AppConfigModel>()->userVO().pin, -1);
+}
+
+void tst_SettingsDemoJourney::representativeForcesASync()
+{
+    if (QTest::currentTestFailed())
+        return;
+    auto* login = m_app->context->get<LoginModel>();
+    auto* config = m_app->context->get<AppConfigModel>();
+    login->validateRepUser("demo", "secret");
+    QTRY_VERIFY(!config->userVO().token.isEmpty());
+    config->userVO().isRep = 1;
+    pickSettingsFromTheMenu("RepSettingsView");
+    if (QTest::currentTestFailed())
+        return;
+    for (int i = 0; i < 10; ++i)
+        tap("versionBar");
+    tap("forceSyncButton");
+    QTRY_VERIFY_WITH_TIMEOUT(m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_app->navigator()->activeViewClass() != QLatin1String("RepSettingsView"), 20000);
+}
+
+QTEST_MAIN(tst_SettingsDemoJourney)
+#include "tst_SettingsDemoJourney.moc"

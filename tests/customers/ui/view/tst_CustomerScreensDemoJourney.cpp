@@ -1,0 +1,147 @@
+#include "AppConstants.h"
+#include "AppEvent.h"
+#include "AppInvocations.h"
+#include "BexaMobileApp.h"
+#include "ConnectedApp.h"
+#include "CustomerDetailsModel.h"
+#include "CustomerListRule.h"
+#include "CustomerRows.h"
+#include "CustomersPendingOrderViewRule.h"
+#include "CustPendingOrderModel.h"
+#include "DemoMarket.h"
+#include "DemoSignIn.h"
+#include "LocalPushService.h"
+#include "MenuPanel.h"
+#include "QuickSettle.h"
+#include "RunningApp.h"
+#include "Screenshots.h"
+#include "ViewNavigator.h"
+
+#include <memory>
+#include <QQuickItem>
+#include <QTest>
+
+// The whole app in demonstration mode without a network, the demo representative of a
+// full-ordering market signed in on the packaged answers: the menu opens the customer list, and
+// the push message about waiting customer orders opens the customers' pending orders.
+class tst_CustomerScreensDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void menuOpensTheCustomerList();
+    void pushMessageOpensTheCustomersOrders();
+
+private:
+    void signIn(const QString& market, bool firstLogin);
+    QQuickItem* activeScreen(const QString& objectName) const;
+
+    std::unique_ptr<ConnectedApp> m_running;
+    RunningApp* m_app = nullptr;
+    std::unique_ptr<AppInvocations> m_invocations;
+    QPointingDevice* m_touch = nullptr;
+};
+
+void tst_CustomerScreensDemoJourney::init()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
+    m_running = std::make_unique<ConnectedApp>();
+    m_app = m_running->app.get();
+    QVERIFY(m_app);
+    m_invocations = std::make_unique<AppInvocations>(QStringLiteral("tst_CustomerScreensDemo"));
+    m_app->app->attachInvocations(m_invocations.get());
+}
+
+void tst_CustomerScreensDemoJourney::cleanup()
+{
+    m_app = nullptr;
+    m_running.reset();
+    m_invocations.reset();
+    AppConstants::resetState();
+}
+
+// Through the sign-in screens to the order dashboard; the market's packaged customer book is
+// loaded on the way.
+void tst_CustomerScreensDemoJourney::signIn(const QString& market, bool firstLogin)
+{
+    chooseDemoMarket(*m_app, market);
+    if (QTest::currentTestFailed())
+        return;
+    if (!m_touch)
+        m_touch = QTest::createTouchDevice();
+    signInDemoRepresentative(*m_app, m_touch, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    // The order dashboard announces the start once it shows; until it is built (a placeholder
+    // now) the test does, so push messages are routed.
+    if (!AppConstants::isAppStarted)
+        m_app->bus.raise(AppEvent::APP_STARTED);
+    QVERIFY(AppConstants::isAppStarted);
+    QVERIFY(AppConstants::supportFullRepOrd);
+    auto* customers = m_app->context->get<CustomerDetailsModel>();
+    QTRY_VERIFY_WITH_TIMEOUT(customers->customerGroupList().size() > 10, 10000);
+}
+
+QQuickItem* tst_CustomerScreensDemoJourney::activeScreen(const QString& objectName) const
+{
+    QQuickItem* screen = m_app->navigator()->activeView();
+    return screen && screen->objectName() == objectName ? screen : nullptr;
+}
+
+void tst_CustomerScreensDemoJourney::menuOpensTheCustomerList()
+{
+    signIn("FR", false);
+    if (QTest::currentTestFailed())
+        return;
+    MenuPanel* menu = m_app->app->menuPanel();
+    QVERIFY(menu);
+    int row = -1;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QVariantList rows = menu->dataProvider();
+            for (int i = 0; i < rows.size(); ++i) {
+                if (rows[i].toMap().value("view").toString() == "CustomerListView")
+                    row = i;
+            }
+            return row >= 0;
+        }(),
+        10000);
+    menu->pick(row);
+
+    QQuickItem* screen = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((screen = activeScreen("customerListView")), 10000);
+    auto* list = screen->findChild<QQuickItem*>("customerList");
+    QVERIFY(list);
+    const QStringList shown = shownRowNames(*list->property("rule").value<CustomerListRule*>());
+    QVERIFY2(shown.mid(shown.indexOf("[A]"), 3) == (QStringList{"[A]", "Adam Ray", "anna Berg"}),
+             qPrintable(shown.join(", ")));
+    QVERIFY(!shown.contains("Rep Own"));
+    QVERIFY(grabSettled(m_app->window)
+                .save(screenshotPath(QStringLiteral("CustomerListView_demo_UK.png"))));
+}
+
+// In the right-to-left market, whose demonstration sign-in is a first login.
+void tst_CustomerScreensDemoJourney::pushMessageOpensTheCustomersOrders()
+{
+    signIn("AE", true);
+    if (QTest::currentTestFailed())
+        return;
+    LocalPushService push(nullptr, m_invocations.get(), [] { return false; });
+    push.deliver({{"msgType", "repCampOverSoonPendOrd"}}, "Campaign ending soon");
+
+    QQuickItem* screen = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((screen = activeScreen("customersPendingOrderView")), 10000);
+    QCOMPARE(m_app->navigator()->activeViewData().toMap().value("isNotification").toBool(), true);
+    auto* rule = screen->property("rule").value<CustomersPendingOrderViewRule*>();
+    QVERIFY(rule);
+    QTRY_VERIFY_WITH_TIMEOUT(rule->listVisible(), 10000);
+    QCOMPARE(rule->orders()->count(),
+             m_app->context->get<CustPendingOrderModel>()->custPendingOrderList().size());
+    QVERIFY(rule->orders()->count() >= 3);
+    QVERIFY(grabSettled(m_app->window)
+                .save(screenshotPath(QStringLiteral("CustomersPendingOrderView_demo_AE.png"))));
+}
+
+QTEST_MAIN(tst_CustomerScreensDemoJourney)
+#include "tst_CustomerScreensDemoJourney.moc"

@@ -1,0 +1,955 @@
+#include "AlertManager.h"
+#include "AppConstants.h"
+#include "AppErrorEvent.h"
+#include "DownloadProgressVO.h"
+#include "FullRepOrderingVO.h"
+#include "GlobalEvents.h"
+#include "SearchEvents.h"
+#include "SearchFixture.h"
+#include "SpreadDownloadEvent.h"
+#include "ViewEvent.h"
+#include "WishlistEvent.h"
+#include "WishlistItemVO.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+using Row = SearchedProductVO::Row;
+
+// "H3/12" a header of campaign 3 with 12 matches, "F3" a footer, "1" a first row, "i" a row.
+QString shape(const QList<Row>& rows)
+{
+    QStringList kinds;
+    for (const Row& row : rows) {
+        if (row->itemType == SearchedProductVO::ITEM_HEADER)
+            kinds << QStringLiteral("H%1/%2").arg(row->campaignNumber).arg(row->totalItems);
+        else if (row->itemType == SearchedProductVO::ITEM_FOOTER)
+            kinds << QStringLiteral("F%1").arg(row->campaignNumber);
+        else if (row->itemType == SearchedProductVO::ITEM_FIRST_ITEM)
+            kinds << QStringLiteral("1");
+        else
+            kinds << QStringLiteral("i");
+    }
+    return kinds.join(' ');
+}
+
+// The campaign of each product row, in list order.
+QString campaignsOf(const QList<Row>& rows)
+{
+    QStringList campaigns;
+    for (const Row& row : rows) {
+        if (!row->includeInResult)
+            campaigns << QString::number(row->campaignNumber);
+    }
+    return campaigns.join(' ');
+}
+
+QString namesOf(const QList<Row>& rows)
+{
+    QStringList names;
+    for (const Row& row : rows) {
+        if (row->includeInResult)
+            continue;
+        names << (row->isSupportFullRepOrd ? row->lineNr
+                                           : row->product.value<ProductVO>().productName);
+    }
+    return names.join('|');
+}
+
+QList<Row> listOf(const RecordListModel& list)
+{
+    return list.records<SearchedProductVO>();
+}
+
+int footerIndex(const QList<Row>& rows, int nth)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i)->itemType == SearchedProductVO::ITEM_FOOTER && nth-- == 0)
+            return i;
+    }
+    return -1;
+}
+
+FullRepOrderingVO ordering(int segmented, int onShipping = 0)
+{
+    FullRepOrderingVO block;
+    block.enableSegmentedOrd = segmented;
+    block.enableOrderListOnShipping = onShipping;
+    return block;
+}
+} // namespace
+
+// The product search on real native database files: the scope of each opening, the counts and
+// first pages per campaign with their header and see-next rows, the next pages, the segmented
+// lines, the keyword as a LIKE pattern, the failures, the downloads, the hand-over to the bag,
+// the order-type question and the tear-down.
+class tst_SearchPresentationModel : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void pageSizeZeroOrLessRunsNoQuery_data();
+    void pageSizeZeroOrLessRunsNoQuery();
+    void pagingOfOneCampaign_data();
+    void pagingOfOneCampaign();
+    void customerOverTwoCampaigns();
+    void representativeGetsHeaders();
+    void scope_data();
+    void scope();
+    void segmentedLinesAboveTheVariableLimit();
+    void keywordIsALikePattern_data();
+    void keywordIsALikePattern();
+    void failingCountGivesAnEmptyList();
+    void emptyResultKeepsTheCurrentList();
+    void countsScanAndPagesUseTheCampaignIndex_data();
+    void countsScanAndPagesUseTheCampaignIndex();
+    void downloadCompletion_data();
+    void downloadCompletion();
+    void downloadJob();
+    void customerOfTheSelectedRow();
+    void addFromRow_data();
+    void addFromRow();
+    void alerts_data();
+    void alerts();
+    void orderTypeQuestion_data();
+    void orderTypeQuestion();
+    void orderTypesOfRows();
+    void pickerPreparation_data();
+    void pickerPreparation();
+    void enterStep_data();
+    void enterStep();
+    void latestTextIsSearched();
+    void searchAnalytics_data();
+    void searchAnalytics();
+    void closingResetsTheOriginFlags();
+    void destroyTwice();
+
+private:
+    BusRecorder& recorder() { return *f->h->recorder; }
+    void beRep(bool rep) { f->h->config->userVO().isRep = rep ? 1 : 0; }
+    void setOrdering(const FullRepOrderingVO& block)
+    {
+        f->h->config->settings()->fullRepOrdering = QVariant::fromValue(block);
+    }
+    std::unique_ptr<SearchFixture> f;
+};
+
+void tst_SearchPresentationModel::init()
+{
+    AppConstants::supportFullRepOrd = false;
+    f = std::make_unique<SearchFixture>();
+    QVERIFY(f->start());
+    f->h->recorder->clear();
+}
+
+void tst_SearchPresentationModel::cleanup()
+{
+    AlertManager::closeAlert();
+    AppConstants::supportFullRepOrd = false;
+    f.reset();
+}
+
+void tst_SearchPresentationModel::pageSizeZeroOrLessRunsNoQuery_data()
+{
+    QTest::addColumn<int>("pageSize");
+    QTest::newRow("zero") << 0;
+    QTest::newRow("negative") << -3;
+}
+
+void tst_SearchPresentationModel::pageSizeZeroOrLessRunsNoQuery()
+{
+    QFETCH(int, pageSize);
+    QVERIFY(f->addProducts(3, "b3", 2));
+    SearchPresentationModel* pm = f->newModel();
+    QCOMPARE(pm->search("Velvet", "Velvet").size(), 4 - 2);
+    const QList<Row> before = pm->resultDataProvider();
+
+    f->h->config->userVO().maxSearchResults = pageSize;
+    QVERIFY(pm->search("Rose", "Rose").isEmpty());
+    // Nothing ran: the pattern, the paging and the fetched records are the last search's.
+    QCOMPARE(pm->convertedSearchKeywordsLikeQuery(), QStringLiteral("%Velvet%"));
+    QCOMPARE(pm->searchLimit, 5);
+    QCOMPARE(pm->searchCollection().size(), 2);
+    QCOMPARE(pm->resultDataProvider(), before);
+}
+
+void tst_SearchPresentationModel::pagingOfOneCampaign_data()
+{
+    QTest::addColumn<int>("matches");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("nextRows");
+    QTest::addColumn<bool>("footerGoes");
+
+    QTest::newRow("exactly a page") << 5 << "i i i i i" << 0 << false;
+    QTest::newRow("one more") << 6 << "i i i i i F3" << 1 << true;
+    QTest::newRow("two pages") << 10 << "i i i i i F3" << 5 << true;
+    QTest::newRow("more than two pages") << 12 << "i i i i i F3" << 5 << false;
+}
+
+void tst_SearchPresentationModel::pagingOfOneCampaign()
+{
+    QFETCH(int, matches);
+    QFETCH(int, nextRows);
+    QFETCH(bool, footerGoes);
+    QVERIFY(f->addProducts(3, "b3", matches));
+    QVERIFY(f->addProducts(3, "b3", 4, "Rose", 100));
+    SearchPresentationModel* pm = f->newModel();
+
+    QCOMPARE(pm->showSearch("velvet", "velvet"), matches > 5 ? 6 : 5);
+    QTEST(shape(listOf(*pm->rows())), "first");
+    QCOMPARE(pm->totalSearchCount, qMin(matches, 5));
+    const int footer = footerIndex(listOf(*pm->rows()), 0);
+    if (footer < 0)
+        return;
+
+    recorder().clear();
+    pm->showNext(footer);
+    QCOMPARE(pm->seeNextCollection().size(), nextRows);
+    QCOMPARE(recorder().events(SearchEvents::ENSURE_VISIBLE).size(), 1);
+    QCOMPARE(recorder()
+                 .events(SearchEvents::ENSURE_VISIBLE)
+                 .first()
+                 .dataMap()
+                 .value("visibleIndex")
+                 .toInt(),
+             footer);
+    pm->insertSeeNext(footer);
+    QCOMPARE(shape(listOf(*pm->rows())),
+             QStringList(5 + nextRows, "i").join(' ') + QStringLiteral(" F3"));
+    QCOMPARE(namesOf(pm->resultDataProvider()), namesOf(listOf(*pm->rows())));
+
+    // The footer goes 100 ms later, only after the campaign's last page.
+    f->h->time->advance(99);
+    QVERIFY(recorder().events(SearchEvents::REMOVE_ITEM).isEmpty());
+    f->h->time->advance(1);
+    const QList<Event> removals = recorder().events(SearchEvents::REMOVE_ITEM);
+    QCOMPARE(removals.size(), footerGoes ? 1 : 0);
+    if (!footerGoes)
+        return;
+    QVERIFY(pm->removeListRow(removals.first().dataMap().value("item")));
+    QCOMPARE(shape(listOf(*pm->rows())), QStringList(5 + nextRows, "i").join(' '));
+    QVERIFY(!pm->removeListRow(removals.first().dataMap().value("item")));
+}
+
+void tst_SearchPresentationModel::customerOverTwoCampaigns()
+{
+    QVERIFY(f->addProducts(4, "b4", 8));
+    QVERIFY(f->addProducts(3, "b3", 12));
+    f->holdBrochure("b3", 3);
+    f->holdBrochure("b4", 4);
+    SearchPresentationModel* pm = f->newModel();
+
+    pm->showSearch("Velvet", "Velvet");
+    QCOMPARE(shape(listOf(*pm->rows())), QStringLiteral("i i i i i F3 i i i i i F4"));
+    QCOMPARE(campaignsOf(listOf(*pm->rows())), QStringLiteral("3 3 3 3 3 4 4 4 4 4"));
+
+    const int second = footerIndex(listOf(*pm->rows()), 1);
+    pm->showNext(second);
+    pm->insertSeeNext(second);
+    QCOMPARE(campaignsOf(listOf(*pm->rows())), QStringLiteral("3 3 3 3 3 4 4 4 4 4 4 4 4"));
+    QCOMPARE(shape(listOf(*pm->rows())), QStringLiteral("i i i i i F3 i i i i i i i i F4"));
+    QCOMPARE(namesOf(listOf(*pm->rows())).split('|').mid(5).join('|'),
+             QStringLiteral("Velvet 0|Velvet 1|Velvet 2|Velvet 3|Velvet 4|Velvet 5|Velvet 6|"
+                            "Velvet 7"));
+}
+
+void tst_SearchPresentationModel::representativeGetsHeaders()
+{
+    beRep(true);
+    QVERIFY(f->addProducts(3, "b3", 7));
+    QVERIFY(f->addProducts(5, "b5", 2));
+    SearchPresentationModel* pm = f->newModel();
+
+    const QList<Row> rows = pm->search("Velvet", "Velvet");
+    QCOMPARE(shape(rows), QStringLiteral("H3/7 1 i i i i F3 H5/2 1 i"));
+    QCOMPARE(pm->campaignTotalDictionary().size(), 2);
+    QCOMPARE(pm->totalSearchCount, 7);
+    // A picker gets no headers.
+    f->h->config->isSearchFromQuikOrder = true;
+    f->h->model->selectedBrochure = f->holdBrochure("b3", 3);
+    QCOMPARE(shape(pm->search("Velvet", "Velvet")), QStringLiteral("i i i i i F3"));
+}
+
+void tst_SearchPresentationModel::scope_data()
+{
+    QTest::addColumn<bool>("fullOrdering");
+    QTest::addColumn<bool>("picker");
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("campaigns");
+
+    QTest::newRow("brochure picker: the selected brochure") << false << true << 0 << "3 3";
+    QTest::newRow("brochure picker without brochure: nothing") << false << true << -1 << "";
+    QTest::newRow("brochures: every campaign") << false << false << 0 << "3 3 3 4";
+    QTest::newRow("catalogue picker with a campaign") << true << true << 4 << "4 4";
+    QTest::newRow("catalogue picker without one") << true << true << 0 << "3 4 4";
+    QTest::newRow("catalogue: every campaign") << true << false << 4 << "3 4 4";
+}
+
+void tst_SearchPresentationModel::scope()
+{
+    QFETCH(bool, fullOrdering);
+    QFETCH(bool, picker);
+    QFETCH(int, chosen);
+    AppConstants::supportFullRepOrd = fullOrdering;
+    QVERIFY(f->addProducts(3, "b3", 2));
+    QVERIFY(f->addProducts(3, "b3x", 1));
+    QVERIFY(f->addProducts(4, "b4", 1));
+    QVERIFY(f->addItems({SearchFixture::item("100", 3, "Velvet cream"),
+                         SearchFixture::item("200", 4, "Velvet soap"),
+                         SearchFixture::item("201", 4, "Velvet gel"),
+                         SearchFixture::item("202", 4, "Velvet oil", "N")}));
+    f->h->config->isSearchFromQuikOrder = picker;
+    const auto b3 = f->holdBrochure("b3", 3);
+    f->holdBrochure("b3x", 3);
+    f->holdBrochure("b4", 4);
+    if (chosen == 0)
+        f->h->model->selectedBrochure = b3;
+    f->h->model->selectedCampaignNumber = qMax(chosen, 0);
+
+    SearchPresentationModel* pm = f->newModel();
+    QTEST(campaignsOf(pm->search("velvet", "Velvet")), "campaigns");
+}
+
+void tst_SearchPresentationModel::segmentedLinesAboveTheVariableLimit()
+{
+    AppConstants::supportFullRepOrd = true;
+    beRep(true);
+    setOrdering(ordering(1));
+    QList<RepItemVO> items;
+    for (int i = 0; i < 1200; ++i) {
+        const QString line = QStringLiteral("S%1").arg(i, 4, 10, QLatin1Char('0'));
+        items << SearchFixture::item(line, 3, "Velvet seg");
+        f->neighbours->segmented << line;
+    }
+    for (int i = 0; i < 7; ++i)
+        items << SearchFixture::item(QStringLiteral("L%1").arg(i), 3, "Velvet free");
+    QVERIFY(f->addItems(items));
+    SearchPresentationModel* pm = f->newModel();
+
+    const QList<Row> rows = pm->search("Velvet", "Velvet");
+    QCOMPARE(shape(rows), QStringLiteral("H3/7 1 i i i i F3"));
+    QVERIFY(!namesOf(rows).contains('S'));
+
+    recorder().clear();
+    pm->showSearch("Velvet", "Velvet");
+    pm->showNext(footerIndex(listOf(*pm->rows()), 0));
+    QCOMPARE(namesOf(pm->seeNextCollection()), QStringLiteral("L5|L6"));
+    f->h->time->advance(SearchPresentationModel::REMOVE_ITEM_DELAY_MS);
+    QCOMPARE(recorder().events(SearchEvents::REMOVE_ITEM).size(), 1);
+
+    // Without the setting the lines are listed.
+    setOrdering(ordering(0));
+    QCOMPARE(pm->search("seg", "seg").first()->totalItems, 1200);
+}
+
+void tst_SearchPresentationModel::keywordIsALikePattern_data()
+{
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("found");
+
+    QTest::newRow("apostrophe as text") << "d'Or"
+                                        << "Rose d'Or";
+    QTest::newRow("letters in either case") << "ROSE D"
+                                            << "Rose d'Or";
+    QTest::newRow("percent keeps its meaning") << "0%P"
+                                               << "100% Pure";
+    QTest::newRow("underscore keeps its meaning") << "a_b"
+                                                  << "axb|a_b";
+    QTest::newRow("quote and semicolon stay text") << "'; DROP TABLE ProductVO_Tbl; --"
+                                                   << "";
+}
+
+void tst_SearchPresentationModel::keywordIsALikePattern()
+{
+    QFETCH(QString, keyword);
+    QVERIFY(f->addProducts(3, "b3", 1, "Rose d'Or"));
+    QVERIFY(f->addProducts(3, "b3", 1, "100% Pure", 1));
+    QVERIFY(f->addProducts(3, "b3", 1, "axb", 2));
+    QVERIFY(f->addProducts(3, "b3", 1, "a_b", 3));
+    SearchPresentationModel* pm = f->newModel();
+
+    QStringList found;
+    for (const QString& name : namesOf(pm->search(keyword, keyword)).split('|', Qt::SkipEmptyParts))
+        found << name.section(' ', 0, -2);
+    QTEST(found.join('|'), "found");
+    QVERIFY(f->h->native->isTableExist(QStringLiteral("ProductVO_Tbl")));
+}
+
+void tst_SearchPresentationModel::failingCountGivesAnEmptyList()
+{
+    QVERIFY(f->addProducts(3, "b3", 3));
+    SearchPresentationModel* pm = f->newModel();
+    QVERIFY(f->h->native->sqlc()->execute("DROP TABLE ProductVO_Tbl;"));
+    QVERIFY(pm->search("Velvet", "Velvet").isEmpty());
+    QCOMPARE(pm->showSearch("Velvet", "Velvet"), 0);
+}
+
+void tst_SearchPresentationModel::emptyResultKeepsTheCurrentList()
+{
+    QVERIFY(f->addProducts(3, "b3", 3));
+    SearchPresentationModel* pm = f->newModel();
+    const QList<Row> first = pm->search("Velvet", "Velvet");
+    QVERIFY(pm->search("nothing", "nothing").isEmpty());
+    QCOMPARE(pm->resultDataProvider(), first);
+    QVERIFY(pm->searchCollection().isEmpty());
+}
+
+void tst_SearchPresentationModel::countsScanAndPagesUseTheCampaignIndex_data()
+{
+    QTest::addColumn<bool>("items");
+    QTest::newRow("brochure products") << false;
+    QTest::newRow("catalogue items") << true;
+}
+
+void tst_SearchPresentationModel::countsScanAndPagesUseTheCampaignIndex()
+{
+    QFETCH(bool, items);
+    SearchQueries queries(f->h->native);
+    QVERIFY(queries.setExcludedLines({"1", "2"}));
+    const auto plan = [this](QString sql) {
+        sql.replace('@', ':');
+        const SqlResult result = f->h->native->sqlc()->query("EXPLAIN QUERY PLAN " + sql);
+        QStringList details;
+        for (const QVariant& row : result.data)
+            details << row.toMap().value("detail").toString();
+        return details.join(" / ");
+    };
+    const QString count =
+        plan(items ? queries.itemCountSql(false) : queries.productCountSql(false));
+    const QString page = plan(items ? queries.itemPageSql() : queries.productPageSql(false));
+    const QString table = items ? "RepItemVO_Tbl" : "ProductVO_Tbl";
+
+    // The table itself is scanned once, neither walked through an index nor sorted.
+    QVERIFY2(count.contains("SCAN TABLE " + table) &&
+                 !count.contains("SCAN TABLE " + table + " USING") &&
+                 !count.contains("TEMP B-TREE"),
+             qPrintable(count));
+    QVERIFY2(page.contains("SEARCH TABLE " + table + " USING INDEX") &&
+                 page.contains("(campaignNumber=?)"),
+             qPrintable(page));
+    // Grouping in the statement would walk the index.
+    QString grouped = items ? queries.itemCountSql(false) : queries.productCountSql(false);
+    grouped.replace(";", " GROUP BY campaignNumber;");
+    QVERIFY2(plan(grouped).contains("SCAN TABLE " + table + " USING"), qPrintable(plan(grouped)));
+}
+
+void tst_SearchPresentationModel::downloadCompletion_data()
+{
+    QTest::addColumn<bool>("ownRow");
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<bool>("small");
+    QTest::addColumn<bool>("applied");
+
+    QTest::newRow("own row, both images") << true << true << true << true;
+    QTest::newRow("large image failed") << true << false << true << false;
+    QTest::newRow("small image failed") << true << true << false << false;
+    QTest::newRow("another screen's job") << false << true << true << false;
+}
+
+void tst_SearchPresentationModel::downloadCompletion()
+{
+    QFETCH(bool, ownRow);
+    QFETCH(bool, large);
+    QFETCH(bool, small);
+    QFETCH(bool, applied);
+    QVERIFY(f->addProducts(3, "b3", 2));
+    SearchPresentationModel* pm = f->newModel();
+    pm->showSearch("Velvet", "Velvet");
+    const Row row = pm->resultDataProvider().at(1);
+    const QString before = row->smallImagePathLocal;
+
+    DownloadProgressVO progress;
+    progress.isSuccess = large;
+    progress.isSmallImageSuccess = small;
+    progress.smallImageLocalPath = "app-storage:/images/b3/small/s.jpg";
+    progress.imageLocalPath = "app-storage:/images/b3/large/l.jpg";
+    progress.spreadIndex = 1;
+    progress.itemData = ownRow ? QVariant::fromValue(row)
+                               : QVariant::fromValue(std::make_shared<SearchedProductVO>(*row));
+    recorder().clear();
+    f->h->bus->dispatch(SpreadDownloadEvent(SpreadDownloadEvent::DOWNLOAD_COMPLETE, progress));
+
+    QCOMPARE(row->smallImagePathLocal, applied ? progress.smallImageLocalPath : before);
+    const QList<Event> icons = recorder().events(SearchEvents::UPDATE_ITEM_ICON);
+    QCOMPARE(icons.size(), applied ? 1 : 0);
+    if (applied) {
+        QCOMPARE(row->mediumImagePathLocal, progress.imageLocalPath);
+        QCOMPARE(icons.first().dataMap().value("itemIndex").toInt(), 1);
+    }
+}
+
+void tst_SearchPresentationModel::downloadJob()
+{
+    QVERIFY(f->addProducts(3, "b3", 1));
+    f->holdBrochure("b3", 3);
+    SearchPresentationModel* pm = f->newModel();
+    pm->showSearch("Velvet", "Velvet");
+
+    pm->downloadImage(0);
+    QCOMPARE(f->neighbours->jobs.size(), 1);
+    QCOMPARE(f->neighbours->starts, 1);
+    const SpreadDMVO job = f->neighbours->jobs.first();
+    QCOMPARE(job.brochureID, QStringLiteral("b3"));
+    QCOMPARE(job.spread.spreadID, QStringLiteral("b3-s1"));
+    QCOMPARE(job.imageSize, QStringLiteral("large"));
+    QCOMPARE(job.smallImageSize, QStringLiteral("small"));
+    QCOMPARE(job.spreadIndex, 0);
+    QCOMPARE(job.itemData.value<Row>(), pm->resultDataProvider().first());
+    const QVariantMap click = f->neighbours->hits.last();
+    QCOMPARE(click.value("view").toString(), QStringLiteral("SearchItemRenderer"));
+    QCOMPARE(click.value("action").toString(), QStringLiteral("trackClick"));
+    QCOMPARE(click.value("linkName").toString(), QStringLiteral("Continue"));
+    QCOMPARE(click.value("brochureName").toString(), QStringLiteral("Held b3"));
+
+    // Without a download queue the failure is reported as the model's own.
+    SearchPresentationModel* alone = f->newModel();
+    alone->downloadManager = nullptr;
+    recorder().clear();
+    f->h->bus->raise(SearchEvents::DOWNLOAD_IMAGE, QVariantMap{{"spreadIndex", 0}});
+    const QList<Event> errors = recorder().events(AppErrorEvent::ON_RESULT_ERROR);
+    QCOMPARE(errors.size(), 1);
+    QCOMPARE(errors.first().dataMap().value("functionName").toString(),
+             QStringLiteral("onDownloadImage"));
+    QCOMPARE(errors.first().dataMap().value("className").toString(),
+             QStringLiteral("SearchPresentationModel"));
+}
+
+void tst_SearchPresentationModel::customerOfTheSelectedRow()
+{
+    beRep(true);
+    QVERIFY(f->addProducts(3, "b3", 2));
+    SearchPresentationModel* pm = f->newModel();
+    pm->showSearch("Velvet", "Velvet");
+    CustomerDetailsVO customer;
+    customer.customerId = "C9";
+    customer.firstName = "Ana";
+    customer.lastName = "Pop";
+
+    // No selection yet: nothing changes.
+    f->neighbours->chosen = QVariant::fromValue(customer);
+    pm->updateCustomerDetails();
+    QVERIFY(recorder().events(SearchEvents::UPDATE_ITEM).isEmpty());
+
+    pm->selectRow(2);
+    QCOMPARE(pm->selectedIndex, 2);
+    pm->updateCustomerDetails();
+    const Row row = pm->resultDataProvider().at(2);
+    QCOMPARE(row->customerName, QStringLiteral("Ana Pop"));
+    QCOMPARE(row->customerId, QStringLiteral("C9"));
+    QCOMPARE(row->customerVo.customerId, QStringLiteral("C9"));
+    QCOMPARE(recorder().events(SearchEvents::UPDATE_ITEM).last().data().value<Row>(), row);
+    QCOMPARE(pm->rows()->get(2).value("customerName").toString(), QStringLiteral("Ana Pop"));
+}
+
+void tst_SearchPresentationModel::addFromRow_data()
+{
+    QTest::addColumn<bool>("rep");
+    QTest::addColumn<bool>("fullOrdering");
+    QTest::addColumn<QString>("customer");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<int>("offered");
+    QTest::addColumn<int>("position");
+    // The events raised, in order, then "alert" when an alert shows.
+    QTest::addColumn<QString>("raised");
+    QTest::addColumn<QString>("lineOrderType");
+
+    QTest::newRow("rep without customer") << true << false << ""
+                                          << "1" << 0 << -1 << "invalid_customer alert"
+                                          << "";
+    QTest::newRow("quantity 0") << true << false << "Ana Pop"
+                                << "0" << 0 << -1 << "invalid_quantity alert"
+                                << "";
+    QTest::newRow("quantity not a number") << false << false << ""
+                                           << "x" << 0 << -1 << "invalid_quantity alert"
+                                           << "";
+    QTest::newRow("customer user needs no customer")
+        << false << false << ""
+        << "2" << 0 << -1 << "add_item_in_whistlist update_search_item"
+        << "";
+    QTest::newRow("above the limit, other market")
+        << true << false << "Ana Pop"
+        << "6" << 0 << -1 << "add_item_in_whistlist update_search_item"
+        << "";
+    QTest::newRow("above the limit, full ordering") << true << true << "Ana Pop"
+                                                    << "6" << 2 << 1 << "invalid_quantity alert"
+                                                    << "";
+    QTest::newRow("full ordering, chosen type")
+        << true << true << "Ana Pop"
+        << "5" << 2 << 1 << "update_order_type_index add_item_in_whistlist update_search_item"
+        << "EXP";
+    QTest::newRow("full ordering, no selection: the campaign's first")
+        << true << true << "Ana Pop"
+        << "5" << 2 << -1 << "add_item_in_whistlist update_search_item"
+        << "REG";
+    QTest::newRow("full ordering, shared position outside the row's list")
+        << true << true << "Ana Pop"
+        << "5" << 2 << 4 << "add_item_in_whistlist update_search_item"
+        << "REG";
+    QTest::newRow("full ordering, no order type offered") << true << true << "Ana Pop"
+                                                          << "5" << 0 << 0 << "alert"
+                                                          << "";
+}
+
+void tst_SearchPresentationModel::addFromRow()
+{
+    QFETCH(bool, rep);
+    QFETCH(bool, fullOrdering);
+    QFETCH(QString, customer);
+    QFETCH(QString, quantity);
+    QFETCH(int, offered);
+    QFETCH(int, position);
+    QFETCH(QString, raised);
+    beRep(rep);
+    AppConstants::supportFullRepOrd = fullOrdering;
+    f->h->neighbours->regLimit = 5;
+    OrderTypeVO regular;
+    regular.ordTyp = "REG";
+    regular.ordTypLbl = "Regular";
+    regular.cmpgnNr = 3;
+    regular.cmpgnYrNr = 2016;
+    regular.itemCampaignList = {"2016_3"};
+    OrderTypeVO express = regular;
+    express.ordTyp = "EXP";
+    express.ordTypLbl = "Express";
+    f->h->neighbours->orderTypes = QList<OrderTypeVO>{regular, express}.mid(0, offered);
+    if (fullOrdering)
+        QVERIFY(f->addItems({SearchFixture::item("100", 3, "Velvet")}));
+    else
+        QVERIFY(f->addProducts(3, "b3", 1));
+    f->holdBrochure("b3", 3);
+    SearchPresentationModel* pm = f->newModel();
+    pm->showSearch("Velvet", "Velvet");
+    const int index = rep ? 1 : 0;
+    const Row row = pm->resultDataProvider().at(index);
+    row->customerName = customer;
+    pm->selectRow(index);
+
+    recorder().clear();
+    pm->addFromRow(index, quantity, position);
+    QStringList types;
+    for (const Event& event : recorder().events()) {
+        if (event.eventClass() == SearchEvents::CLASS ||
+            event.is(GlobalEvents::UPDATE_ORDER_TYPE_INDEX))
+            types << event.type();
+    }
+    if (AlertManager::isOpen())
+        types << "alert";
+    QTEST(types.join(' '), "raised");
+    const QList<Event> lines = recorder().events(WishlistEvent::ADD_WISHLIST_ITEM);
+    QCOMPARE(lines.size(), raised.contains("add_item") ? 1 : 0);
+    if (lines.isEmpty()) {
+        QCOMPARE(row->productQuantity, 1);
+        return;
+    }
+    const WishlistItemVO line = lines.first().data().value<WishlistItemVO>();
+    QCOMPARE(line.productQuantity, quantity.toInt());
+    QTEST(line.orderType, "lineOrderType");
+    if (position == 1)
+        QCOMPARE(recorder().events(GlobalEvents::UPDATE_ORDER_TYPE_INDEX).first().data().toInt(),
+                 1);
+}
+
+void tst_SearchPresentationModel::alerts_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("quantity") << "invalid_quantity"
+                              << "[Please enter a valid quantity.]";
+    QTest::newRow("customer") << "invalid_customer"
+                              << "[Please select a customer for the product you are adding.]";
+}
+
+void tst_SearchPresentationModel::alerts()
+{
+    QFETCH(QString, type);
+    f->newModel();
+    f->h->bus->raise(EventKey{SearchEvents::CLASS, type});
+    QVERIFY(AlertManager::isOpen());
+    QTEST(AlertManager::alertPopup()->message().trimmed(), "message");
+    QCOMPARE(AlertManager::alertPopup()->title(), QStringLiteral("Error"));
+}
+
+void tst_SearchPresentationModel::orderTypeQuestion_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("pending");
+    // "yes", "cancel", "close" or "" for no alert.
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QString>("answers");
+
+    QTest::newRow("ES: at once") << "ES" << false << ""
+                                 << "1 1";
+    QTest::newRow("pending order: at once") << "UK" << true << ""
+                                            << "1 1";
+    QTest::newRow("alert, yes") << "UK" << false << "yes"
+                                << "1 1";
+    QTest::newRow("alert, cancel moves back") << "UK" << false << "cancel"
+                                              << "1 0";
+    QTest::newRow("alert, close icon keeps the choice") << "UK" << false << "close"
+                                                        << "1";
+}
+
+void tst_SearchPresentationModel::orderTypeQuestion()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, pending);
+    QFETCH(QString, press);
+    AppConstants::supportFullRepOrd = true;
+    beRep(true);
+    f->h->config->userVO().marketCode = market;
+    OrderTypeVO regular;
+    regular.ordTyp = "REG";
+    regular.cmpgnNr = 3;
+    regular.itemCampaignList = {"2016_3"};
+    OrderTypeVO express = regular;
+    express.ordTyp = "EXP";
+    f->h->neighbours->orderTypes = {regular, express};
+    if (pending)
+        f->neighbours->pendingOrderTypes = {"EXP_3"};
+    QVERIFY(f->addItems({SearchFixture::item("100", 3, "Velvet")}));
+    SearchPresentationModel* pm = f->newModel();
+    pm->showSearch("Velvet", "Velvet");
+
+    recorder().clear();
+    pm->checkOrderType(1, 1, 0);
+    QCOMPARE(AlertManager::isOpen(), !press.isEmpty());
+    if (press == "yes")
+        AlertManager::alertPopup()->pressButton();
+    else if (press == "cancel")
+        AlertManager::alertPopup()->pressAuxButton();
+    else if (press == "close")
+        AlertManager::alertPopup()->pressCloseButton();
+    // Every "check_order_type" on the bus, question and answers, as the rows see them.
+    QStringList answers;
+    for (const Event& event : recorder().events(ViewEvent::CHECK_ORDER_TYPE))
+        answers << event.dataMap().value("selectedIndex").toString();
+    // The question is always there; the answer comes before it when given at once.
+    QTEST(answers.join(' '), "answers");
+}
+
+void tst_SearchPresentationModel::orderTypesOfRows()
+{
+    AppConstants::supportFullRepOrd = true;
+    beRep(true);
+    OrderTypeVO first;
+    first.ordTyp = "REG";
+    first.ordTypId = "1";
+    first.cmpgnNr = 3;
+    first.cmpgnYrNr = 2016;
+    first.itemCampaignList = {"2016_3"};
+    OrderTypeVO again = first;
+    again.ordTyp = "REG2";
+    f->h->neighbours->orderTypes = {first, again};
+    QList<RepItemVO> items;
+    for (int i = 0; i < 7; ++i)
+        items << SearchFixture::item(QString::number(100 + i), 3, "Velvet");
+    QVERIFY(f->addItems(items));
+    SearchPresentationModel* pm = f->newModel();
+
+    pm->showSearch("Velvet", "Velvet");
+    QCOMPARE(pm->orderTypesOf(1).size(), 2);
+    QVERIFY(f->h->neighbours->campaignKeysAsked.contains("2016_3"));
+    // With the shipping filter one order type per id; see-next rows follow the same rule.
+    setOrdering(ordering(0, 1));
+    const int footer = footerIndex(listOf(*pm->rows()), 0);
+    pm->showNext(footer);
+    pm->insertSeeNext(footer);
+    for (int i = 1; i < pm->rows()->count(); ++i) {
+        if (pm->rows()->recordAt<SearchedProductVO>(i)->includeInResult)
+            continue;
+        QCOMPARE(pm->orderTypesOf(i).size(), 1);
+    }
+}
+
+void tst_SearchPresentationModel::pickerPreparation_data()
+{
+    QTest::addColumn<bool>("fullOrdering");
+    QTest::addColumn<bool>("rep");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("brochure");
+
+    QTest::newRow("rep, brochure position") << false << true << 1 << "Held q1";
+    QTest::newRow("customer, brochure position") << false << false << 0 << "Held q0";
+    QTest::newRow("customer, full ordering market") << true << false << 1 << "Held q1";
+    QTest::newRow("rep, order type position") << true << true << 1 << "Held q1";
+    QTest::newRow("position past the brochures") << false << true << 7 << "";
+    QTest::newRow("position past the order types") << true << true << 5 << "";
+    QTest::newRow("negative position") << false << false << -1 << "";
+}
+
+void tst_SearchPresentationModel::pickerPreparation()
+{
+    QFETCH(bool, fullOrdering);
+    QFETCH(bool, rep);
+    QFETCH(int, position);
+    QFETCH(QString, brochure);
+    AppConstants::supportFullRepOrd = fullOrdering;
+    beRep(rep);
+    f->holdBrochure("q0", 3);
+    f->holdBrochure("q1", 4);
+    OrderTypeVO first;
+    first.cmpgnNr = 3;
+    first.cmpgnYrNr = 2016;
+    OrderTypeVO second = first;
+    second.cmpgnNr = 4;
+    f->h->config->settings()->orderTypeList = {first, second};
+    f->quickAdd->brochureIndex = position;
+    f->custQuickAdd->brochureIndex = position;
+    f->h->config->isSearchFromQuikOrder = true;
+    SearchPresentationModel* pm = f->newModel();
+
+    const QVariantMap viewData = pm->prepareBrochure();
+    QTEST(viewData.value("brochureName").toString(), "brochure");
+    if (!brochure.isEmpty()) {
+        QCOMPARE(viewData.value("campaignYear").toString(), QStringLiteral("2016"));
+        QCOMPARE(viewData.value("brochureType").toString(), QStringLiteral("Full"));
+    }
+    if (!rep)
+        QCOMPARE(f->h->model->selectedBrochure ? f->h->model->selectedBrochure->title : QString(),
+                 brochure);
+}
+
+void tst_SearchPresentationModel::enterStep_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("converted");
+
+    QTest::newRow("blanks: no search") << "   " << false << ""
+                                       << "";
+    QTest::newRow("empty: no search") << "" << false << ""
+                                      << "";
+    QTest::newRow("accent and trailing blank") << QString::fromUtf8("Cr\xc3\xa8me ") << true
+                                               << QString::fromUtf8("Cr\xc3\xa8me") << "Creme";
+    QTest::newRow("inner blanks made one") << "  rose   gold " << true << "rose gold"
+                                           << "rose gold";
+}
+
+void tst_SearchPresentationModel::enterStep()
+{
+    QFETCH(QString, box);
+    QFETCH(bool, asked);
+    QVERIFY(f->addProducts(3, "b3", 2, "Creme"));
+    SearchPresentationModel* pm = f->newModel();
+    QSignalSpy searched(pm, &SearchPresentationModel::searched);
+
+    QCOMPARE(pm->enterSearch(box, "qrc:/p.png", "qrc:/d.png"), asked);
+    const QVariantMap keyword = pm->prepareKeyword(box);
+    QTEST(keyword.value("typed").toString(), "typed");
+    QTEST(keyword.value("converted").toString(), "converted");
+    if (!asked) {
+        f->h->time->advance(SearchPresentationModel::SEARCH_DELAY_MS);
+        QVERIFY(searched.isEmpty());
+        return;
+    }
+    // The rows built afterwards carry the pop-over's images.
+    QCOMPARE(f->h->model->iconPlaceholder, QStringLiteral("qrc:/p.png"));
+    f->h->time->advance(SearchPresentationModel::SEARCH_DELAY_MS - 1);
+    QVERIFY(searched.isEmpty());
+    f->h->time->advance(1);
+    QCOMPARE(searched.size(), 1);
+    QCOMPARE(searched.first().at(1).toString(), box);
+    QFETCH(QString, converted);
+    QCOMPARE(pm->convertedSearchKeywordsLikeQuery(), "%" + converted + "%");
+}
+
+void tst_SearchPresentationModel::latestTextIsSearched()
+{
+    QVERIFY(f->addProducts(3, "b3", 2, "Rose"));
+    QVERIFY(f->addProducts(4, "b4", 3, "Amber", 10));
+    f->holdBrochure("b3", 3);
+    f->holdBrochure("b4", 4);
+    SearchPresentationModel* pm = f->newModel();
+    QSignalSpy searched(pm, &SearchPresentationModel::searched);
+
+    pm->enterSearch("rose", {}, {});
+    f->h->time->advance(300);
+    pm->enterSearch("amber", {}, {});
+    f->h->time->advance(SearchPresentationModel::SEARCH_DELAY_MS);
+    QCOMPARE(searched.size(), 1);
+    QCOMPARE(searched.first().at(1).toString(), QStringLiteral("amber"));
+    QCOMPARE(campaignsOf(listOf(*pm->rows())), QStringLiteral("4 4 4"));
+
+    // A double tap on the search icon runs one search.
+    pm->enterSearch("rose", {}, {});
+    pm->enterSearch("rose", {}, {});
+    f->h->time->advance(SearchPresentationModel::SEARCH_DELAY_MS * 2);
+    QCOMPARE(searched.size(), 2);
+    QCOMPARE(campaignsOf(listOf(*pm->rows())), QStringLiteral("3 3"));
+}
+
+void tst_SearchPresentationModel::searchAnalytics_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("success");
+    QTest::addColumn<QString>("searchKeyword");
+    QTest::newRow("rows") << "Velvet "
+                          << "3"
+                          << "Velvet ";
+    QTest::newRow("no match") << "zzqx"
+                              << "Zero"
+                              << "BlankKeyword";
+}
+
+void tst_SearchPresentationModel::searchAnalytics()
+{
+    QFETCH(QString, box);
+    QVERIFY(f->addProducts(3, "b3", 3));
+    SearchPresentationModel* pm = f->newModel();
+    const QVariantMap keyword = pm->prepareKeyword(box);
+    const int count =
+        pm->showSearch(keyword.value("converted").toString(), keyword.value("typed").toString());
+
+    const QVariantMap data = pm->trackSearch({{"campaignNum", 3}}, box, count);
+    const QVariantMap hit = f->neighbours->hits.last();
+    QCOMPARE(hit.value("section").toString(), QStringLiteral("Search"));
+    QCOMPARE(hit.value("view").toString(), QStringLiteral("SearchResults"));
+    QCOMPARE(hit.value("action").toString(), QStringLiteral("pageLoad"));
+    QCOMPARE(hit.value("keyword").toString(), box);
+    QTEST(hit.value("success").toString(), "success");
+    QTEST(hit.value("searchKeyword").toString(), "searchKeyword");
+    QCOMPARE(hit.value("viewPageName").toString(),
+             QStringLiteral("Launch:GlobalNav:SearchResults"));
+    QCOMPARE(hit.value("campaignNum").toInt(), 3);
+    QCOMPARE(data.value("keyword").toString(), box);
+}
+
+void tst_SearchPresentationModel::closingResetsTheOriginFlags()
+{
+    SearchPresentationModel* pm = f->newModel();
+    f->h->config->isSearchFromMenu = true;
+    f->h->config->isSearchFromQuikOrder = true;
+    pm->resetSearchFlagsFromMenu();
+    QVERIFY(!f->h->config->isSearchFromMenu && !f->h->config->isSearchFromQuikOrder);
+
+    // The hub's close on REMOVE_SEARCH resets them too.
+    f->h->config->isSearchFromQuikOrder = true;
+    f->h->bus->raise(GlobalEvents::REMOVE_SEARCH);
+    QVERIFY(!f->h->config->isSearchFromQuikOrder);
+}
+
+void tst_SearchPresentationModel::destroyTwice()
+{
+    QVERIFY(f->addProducts(3, "b3", 7));
+    SearchPresentationModel* pm = f->newModel();
+    pm->showSearch("Velvet", "Velvet");
+    const QVariant footer = pm->rowAt(footerIndex(listOf(*pm->rows()), 0));
+    const int live = f->h->context->livePresentationModels();
+
+    pm->destroy();
+    QVERIFY(pm->resultDataProvider().isEmpty());
+    QCOMPARE(pm->rows()->count(), 0);
+    QCOMPARE(f->h->context->livePresentationModels(), live - 1);
+    pm->destroy();
+    QCOMPARE(f->h->context->livePresentationModels(), live - 1);
+    // Its handlers hear nothing more.
+    recorder().clear();
+    f->h->bus->raise(SearchEvents::SHOW_NEXT, QVariantMap{{"data", footer}, {"itemIndex", 5}});
+    QVERIFY(recorder().events(SearchEvents::ENSURE_VISIBLE).isEmpty());
+}
+
+QTEST_MAIN(tst_SearchPresentationModel)
+#include "tst_SearchPresentationModel.moc"

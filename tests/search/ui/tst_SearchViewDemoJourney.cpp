@@ -1,0 +1,193 @@
+#include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "BrochureModel.h"
+#include "BusRecorder.h"
+#include "FakeGateway.h"
+#include "GlobalEvents.h"
+#include "GlobalViewManager.h"
+#include "MobileDropdownRule.h"
+#include "NativeLocalDataModel.h"
+#include "PersistenceModel.h"
+#include "PopOverView.h"
+#include "QuickSettle.h"
+#include "RunningApp.h"
+#include "Screenshots.h"
+#include "SearchEvents.h"
+#include "SearchPresentationModel.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+
+#include <memory>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+QQuickItem* named(QObject* root, const char* name)
+{
+    return root ? root->findChild<QQuickItem*>(QString::fromLatin1(name)) : nullptr;
+}
+
+QQuickItem* rowAt(QQuickItem* list, int index)
+{
+    QQuickItem* holder = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, holder),
+                              Q_ARG(int, index));
+    return holder ? holder->property("item").value<QQuickItem*>() : nullptr;
+}
+
+// The launch screen's market picked and Continue tapped, up to the first screen after it.
+void chooseMarket(RunningApp& running, const QString& marketCode)
+{
+    ViewNavigator* navigator = running.navigator();
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("LaunchView"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!running.app->landingSplashScreen() && navigator->activeView(), 20000);
+    auto* country = navigator->activeView()->findChild<QQuickItem*>("countryDropdown");
+    QVERIFY(country);
+    QTRY_VERIFY(country->isVisible());
+    const QVariantList markets = country->property("dataProvider").toList();
+    int index = -1;
+    for (int i = 0; i < markets.size(); ++i) {
+        if (markets[i].toMap().value("marketCd").toString() == marketCode)
+            index = i;
+    }
+    QVERIFY(index >= 0);
+    country->property("rule").value<MobileDropdownRule*>()->pick(index, markets[index]);
+    auto* continueButton = navigator->activeView()->findChild<QQuickItem*>("btnContinue");
+    QTRY_VERIFY(continueButton->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!running.window->findChild<QQuickItem*>("launchSplash"), 20000);
+    QVERIFY(waitUntilSettled(running.window));
+    QTest::mouseClick(running.window, Qt::LeftButton, {}, sceneCentre(continueButton));
+    QTRY_VERIFY_WITH_TIMEOUT(navigator->activeViewClass().startsWith("UserType"), 20000);
+}
+
+QObject* boxText(PopOverView* search)
+{
+    auto* box = search->property("searchInputBox").value<QQuickItem*>();
+    return box->property("formItem").value<QObject*>()->property("txt").value<QObject*>();
+}
+} // namespace
+
+// Demonstration mode without a network, in a left-to-right and a right-to-left market: the
+// packaged brochures fill the product table, the menu's search opens the pop-over with a text,
+// which is searched once after its slide-in; the results show under campaign headers for a
+// representative, a row expands, the back key does nothing while it is open, a text without
+// match shows the no-result text, and the back button closes it with both origin flags reset.
+class tst_SearchViewDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void searchFromTheMenu_data();
+    void searchFromTheMenu();
+};
+
+void tst_SearchViewDemoJourney::searchFromTheMenu_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::newRow("UK") << "UK";
+    QTest::newRow("AE") << "AE";
+}
+
+void tst_SearchViewDemoJourney::searchFromTheMenu()
+{
+    QFETCH(QString, market);
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    FakeGateway gateway;
+    QVERIFY(gateway.start());
+    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
+    auto running = std::make_unique<RunningApp>();
+    QVERIFY(running->window);
+    chooseMarket(*running, market);
+    if (QTest::currentTestFailed())
+        return;
+
+    ViewNavigator* navigator = running->navigator();
+    navigator->setFirstView(QStringLiteral("BrochureListView"));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("BrochureListView"),
+                              10000);
+    auto* brochures = running->context->get<BrochureModel>();
+    auto* native = running->context->get<NativeLocalDataModel>();
+    QTRY_VERIFY_WITH_TIMEOUT(brochures->isInitialLoadComplete && !brochures->isCoverDownloading,
+                             60000);
+    QTRY_VERIFY_WITH_TIMEOUT(native->isTableExist("ProductVO_Tbl") &&
+                                 native->getItemsByQuery("SELECT * FROM ProductVO_Tbl;").hasData(),
+                             30000);
+    QVERIFY(waitUntilSettled(running->window));
+
+    auto* config = running->context->get<AppConfigModel>();
+    // A representative, without the opt-in overlay a representative is offered.
+    config->settings()->allowRepOptIn = QStringLiteral("0");
+    config->userVO().isRep = 1;
+    config->userVO().maxSearchResults = 2;
+    BusRecorder recorder(running->bus);
+    auto* views = running->context->get<GlobalViewManager>();
+    running->bus.raise(GlobalEvents::OPEN_SEARCH_FROM_MENU, QStringLiteral("velvet "));
+    QPointer<PopOverView> search = views->searchPopOver();
+    QVERIFY(search);
+    QCOMPARE(search->viewPageName(), QStringLiteral("Brochures:Search"));
+    auto* pm = search->property("presentationModel").value<SearchPresentationModel*>();
+    QVERIFY(pm);
+    QQuickItem* list = named(search, "resultList");
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 20000);
+    QVERIFY(waitUntilSettled(running->window));
+    // One search, after the slide-in, of the trimmed text.
+    QCOMPARE(boxText(search)->property("text").toString(), QStringLiteral("velvet "));
+    QVERIFY(pm->convertedSearchKeywordsLikeQuery() == "%velvet%");
+    const int rows = pm->rows()->count();
+    QVERIFY(rows >= 2);
+    QCOMPARE(pm->rows()->get(0).value("itemType").toString(), SearchedProductVO::ITEM_HEADER);
+    QCOMPARE(pm->rows()->get(1).value("itemType").toString(), SearchedProductVO::ITEM_FIRST_ITEM);
+    QQuickItem* first = rowAt(list, 1);
+    QVERIFY(first);
+    QVERIFY(named(first, "nameLabel")->property("text").toString().contains("Velvet"));
+    QVERIFY(running->window->grabWindow().save(
+        screenshotPath("SearchView_headers_" + market + ".png")));
+
+    // A tap expands the row; the back key does nothing while the pop-over is open.
+    QTest::mouseClick(running->window, Qt::LeftButton, {},
+                      named(first, "numberLabel")->mapToScene(QPointF(2, 2)).toPoint());
+    QTRY_VERIFY(first->property("expanded").toBool());
+    QCOMPARE(recorder.count(SearchEvents::UPDATE_SELECTED_INDEX), 1);
+    QVERIFY(waitUntilSettled(running->window));
+    QVERIFY(running->window->grabWindow().save(
+        screenshotPath("SearchView_expanded_" + market + ".png")));
+    QVERIFY(views->handleBackKey());
+    QVERIFY(search && search->isOpen());
+
+    // A text without match.
+    boxText(search)->setProperty("text", "zzqx");
+    QMetaObject::invokeMethod(search, "enterStep");
+    QQuickItem* noResult = named(search, "noResultText");
+    QTRY_VERIFY_WITH_TIMEOUT(noResult->isVisible(), 10000);
+    QVERIFY(!list->isVisible());
+    QVERIFY(waitUntilSettled(running->window));
+    QVERIFY(running->window->grabWindow().save(
+        screenshotPath("SearchView_noResult_" + market + ".png")));
+
+    // The back button closes it and resets both origin flags.
+    QVERIFY(config->isSearchFromMenu);
+    QTest::mouseClick(running->window, Qt::LeftButton, {},
+                      sceneCentre(named(search, "backButton")));
+    QVERIFY(!config->isSearchFromMenu && !config->isSearchFromQuikOrder);
+    QTRY_VERIFY_WITH_TIMEOUT(!search, 10000);
+
+    // A picker closed by the hub leaves no origin flag: the viewer's next search is plain.
+    running->bus.raise(GlobalEvents::OPEN_SEARCH_FROM_QUICK_ORDER);
+    QPointer<PopOverView> picker = views->searchPopOver();
+    QVERIFY(picker);
+    QVERIFY(picker->property("presentationModel").value<SearchPresentationModel*>()->isPicker());
+    running->bus.raise(GlobalEvents::REMOVE_SEARCH);
+    QVERIFY(!config->isSearchFromQuikOrder && !config->isSearchFromMenu);
+    running->bus.raise(GlobalEvents::SHOW_SEARCH);
+    PopOverView* plain = views->searchPopOver();
+    QVERIFY(plain && plain != picker);
+    QVERIFY(!plain->property("presentationModel").value<SearchPresentationModel*>()->isPicker());
+    QCOMPARE(plain->viewPageName(), QStringLiteral("Brochures:Search Bar"));
+
+    running.reset();
+    Settings::clearOverrides();
+}
+
+QTEST_MAIN(tst_SearchViewDemoJourney)
+#include "tst_SearchViewDemoJourney.moc"
