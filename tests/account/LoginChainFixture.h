@@ -255,6 +255,8 @@ public:
     int newPendingOrderCount() const override { return newOrders; }
     bool isDirty() const override { return dirty; }
     void setDirty(bool marked) override { dirty = marked; }
+    bool isAPICallReq() const override { return true; }
+    int custPendingOrderCount() const override { return 0; }
     void getData() override {}
     void resetModel() override {}
 };

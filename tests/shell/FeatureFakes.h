@@ -279,6 +279,8 @@ public:
     int newPendingOrderCount() const override { return 0; }
     bool isDirty() const override { return dirty; }
     void setDirty(bool marked) override { dirty = marked; }
+    bool isAPICallReq() const override { return true; }
+    int custPendingOrderCount() const override { return 0; }
 
     bool dirty = false;
 };
