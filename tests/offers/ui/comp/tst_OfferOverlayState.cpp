@@ -10,6 +10,7 @@ namespace {
 class FakeCustomerDetails : public Bean, public ICustomerDetailsModel {
 public:
     QVariant selected;
+    QList<CustomerVO> customerRecords;
 
     void getData() override {}
     void resetModel() override {}
@@ -24,6 +25,7 @@ public:
     void updateDefaultCustomerDetails(const CustomerDetailsVO&) override {}
     void updateCustomerCollection(CustomerVO) override {}
     CustomerDetailsVO ConvertCustDetailVoCustVo(const CustomerVO&) const override { return {}; }
+    const QList<CustomerVO>& customerList() const override { return customerRecords; }
 };
 
 OrderTypeVO orderType(const QString& code)
