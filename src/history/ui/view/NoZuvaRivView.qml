@@ -19,7 +19,7 @@ MobileView {
     LayoutMirroring.childrenInherit: true
 
     readonly property real scaleFactor: StyleSheet.scaleFactor
-    readonly property bool fromMenu: navData && navData.navigationFromMenu === true
+    readonly property bool fromMenu: !!navData && navData.navigationFromMenu === true
     readonly property alias presentationModel: pm
 
     onTearDown: pm.destroy()

@@ -20,7 +20,7 @@ MobileView {
 
     readonly property alias presentationModel: pm
     readonly property real scaleFactor: StyleSheet.scaleFactor
-    readonly property bool fromMenu: navData && navData.navigationFromMenu === true
+    readonly property bool fromMenu: !!navData && navData.navigationFromMenu === true
     property var pinPopOver: null
 
     function openPinPopOver() {
