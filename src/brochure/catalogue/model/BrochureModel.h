@@ -10,6 +10,7 @@
 #include "IBrochureShelf.h"
 #include "IGlimraItems.h"
 #include "ISyncBrochures.h"
+#include "IViewedBrochure.h"
 #include "ProdTypeLimitVO.h"
 #include "RepItemVO.h"
 #include "Scheduler.h"
@@ -54,7 +55,8 @@ class BrochureModel : public GatewayModel,
                       public ISyncBrochures,
                       public IBrochureModel,
                       public IBrochureShelf,
-                      public IGlimraItems {
+                      public IGlimraItems,
+                      public IViewedBrochure {
     Q_OBJECT
     Q_PROPERTY(bool isInitialLoadComplete MEMBER isInitialLoadComplete)
     Q_PROPERTY(bool isCoverDownloading MEMBER isCoverDownloading)
@@ -197,6 +199,11 @@ public:
     void setPagesDownloading(bool downloading) override { isDownloadingPages = downloading; }
     void requestAllBrochures(int selectedIndex) override;
     void selectForViewing(const Brochure& brochure, int index, bool isMini) override;
+
+    // --- The viewer.
+    Brochure viewedBrochure() const override { return selectedBrochure; }
+    int viewedBrochureIndex() const override { return selectedBrochureIndex; }
+    bool recordsSpreadResult(const DownloadProgressVO& result) const override;
 
     // State of the list.
     QList<Brochure> brochuresCollection;
