@@ -123,7 +123,7 @@ public:
     // The demo brochures of the selected pending order's campaign.
     QList<Brochure> getDemoBrochureCollection() const;
     // Copies the item's favourite flag into the catalogue's record; saved later when found.
-    void updateSpreadByObject(const MediaVO& media);
+    void updateSpreadByObject(const MediaVO& media) override;
     // Nothing when the list is empty; an empty record when no brochure has the id.
     Brochure getBrochureByBrochureID(const QString& brochureId) const;
     // Nothing when the brochure has no spreads; an empty record when none has the id.

@@ -2,6 +2,7 @@
 
 #include "BrochureVO.h"
 #include "DownloadProgressVO.h"
+#include "MediaVO.h"
 
 #include <QSharedPointer>
 
@@ -20,4 +21,6 @@ public:
     // (online, the brochure held, the page inside its spreads), which it does before any
     // screen hears the result.
     virtual bool recordsSpreadResult(const DownloadProgressVO& result) const = 0;
+    // Copies the media record's favourite flag into the catalogue's own record and saves.
+    virtual void updateSpreadByObject(const MediaVO& media) = 0;
 };
