@@ -431,7 +431,43 @@ void SpreadProductsPM::closeLists()
     raise(BrochureEvents::PRODUCT_LIST_CLOSED);
 }
 
+void SpreadProductsPM::listenTo(QObject* productList, QObject* mediaList)
+{
+    if (productList)
+        ComponentEvents::listen(productList, ViewEvent::CHECK_ORDER_TYPE, this,
+                                [this](const Event& event) { onCheckOrderType(event.dataMap()); });
+    if (!mediaList)
+        return;
+    ComponentEvents::listen(mediaList, ViewEvent::SET_FAVORITE, this, [this](const Event& event) {
+        const QVariantMap data = event.dataMap();
+        onSetFavorite(indexOfMedia(data.value(QStringLiteral("VO"))),
+                      data.value(QStringLiteral("selected")).toBool());
+    });
+    ComponentEvents::listen(mediaList, ViewEvent::SEND_MESSAGE, this, [this](const Event& event) {
+        onSendMessage(indexOfMedia(event.data()));
+    });
+}
+
+void SpreadProductsPM::releaseMediaList(QObject* mediaList)
+{
+    if (!mediaList)
+        return;
+    ComponentEvents::unlisten(mediaList, this);
+    QMetaObject::invokeMethod(mediaList, "destroy");
+}
+
 // ---- Helpers ---------------------------------------------------------------------------------
+
+int SpreadProductsPM::indexOfMedia(const QVariant& media) const
+{
+    const auto record = media.value<std::shared_ptr<MediaVO>>();
+    const QList<std::shared_ptr<MediaVO>> rows = m_multimedia->records<MediaVO>();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows.at(i) == record)
+            return i;
+    }
+    return -1;
+}
 
 void SpreadProductsPM::raise(const EventKey& key, const QVariant& data)
 {

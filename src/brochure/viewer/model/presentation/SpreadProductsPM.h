@@ -37,7 +37,7 @@ class SpreadProductsPM : public PresentationModel {
     Q_PROPERTY(QVariantMap productsData MEMBER productsData NOTIFY filled)
     Q_PROPERTY(QString user MEMBER user NOTIFY filled)
     Q_PROPERTY(bool isDemoBrochure READ isDemoBrochure WRITE setIsDemoBrochure NOTIFY filled)
-    Q_PROPERTY(bool IsMediaSelected MEMBER IsMediaSelected NOTIFY filled)
+    Q_PROPERTY(bool isMediaSelected MEMBER IsMediaSelected NOTIFY filled)
     Q_PROPERTY(QString headerText READ headerText NOTIFY filled)
     Q_PROPERTY(QString pageName MEMBER pageName NOTIFY pageNameChanged)
     Q_PROPERTY(RecordListModel* products READ products CONSTANT)
@@ -81,6 +81,8 @@ public:
     static QStringList tabLabelsFor(int products, int media, const QString& p, const QString& e);
 
     // ---- What the panel calls ----------------------------------------------------------------
+    // The panel opened: its closing will be announced.
+    Q_INVOKABLE void opened() { m_isOpen = true; }
     // The fill, once per opening.
     Q_INVOKABLE void fill();
     // The tab switch; renamed sets the page name of the tab shown.
@@ -95,6 +97,12 @@ public:
     Q_INVOKABLE void onSendMessage(int index);
     // Releases the lists; raises PRODUCT_LIST_CLOSED once per opening.
     Q_INVOKABLE void closeLists();
+    // The panel's lists: the order-type question of the product rows, and the favourite and
+    // mail of the media rows, heard as they bubble through the lists.
+    Q_INVOKABLE void listenTo(QObject* productList, QObject* mediaList);
+    // Stops the media list listening for taps (its own destroy()).
+    Q_INVOKABLE void releaseMediaList(QObject* mediaList);
+    Q_INVOKABLE QString text(const QString& key) const;
 
     RecordListModel* products() const { return m_products; }
     RecordListModel* multimedia() const { return m_multimedia; }
@@ -139,7 +147,7 @@ private:
     void onDownloadFail();
     void raise(const EventKey& key, const QVariant& data = {});
     bool isRep() const;
-    QString text(const QString& key) const;
+    int indexOfMedia(const QVariant& media) const;
 
     QPointer<QObject> m_source;
     RecordListModel* m_products;

@@ -12,15 +12,13 @@
 #include "CustomerDetailsVO.h"
 #include "EventBus.h"
 #include "FakeGateway.h"
-#include "IBrochureProfile.h"
 #include "ImageDownloadEvent.h"
 #include "ImageDownloadManager.h"
-#include "IPendingOrderTypes.h"
-#include "IViewedBrochure.h"
 #include "LanguageModel.h"
 #include "LoadingManager.h"
 #include "LocalDataModel.h"
 #include "MyFavoritesModel.h"
+#include "PanelNeighbours.h"
 #include "RecordListModel.h"
 #include "Records.h"
 #include "Settings.h"
@@ -35,44 +33,6 @@
 #include <QTest>
 
 namespace {
-// The viewed brochure, the profile's order types and the pending orders, as the panel reads
-// them; recording what it asked.
-class PanelNeighbours : public Bean,
-                        public IViewedBrochure,
-                        public IBrochureProfile,
-                        public IPendingOrderTypes {
-public:
-    Brochure viewedBrochure() const override { return brochure; }
-    int viewedBrochureIndex() const override { return 0; }
-    bool recordsSpreadResult(const DownloadProgressVO&) const override { return false; }
-    void updateSpreadByObject(const MediaVO& media) override { catalogueFlags.append(media); }
-
-    QString currSlsCmpgnNr() const override { return "7"; }
-    QString currSlsYrNr() const override { return "2016"; }
-    QList<CampaignsVO> campaigns() const override { return {}; }
-    QVariantList itemCampaignArr() const override { return {}; }
-    QList<OrderTypeVO> filterOrderTypByCmpgNr(const QString& key) const override
-    {
-        keysAsked.append(key);
-        return orderTypes;
-    }
-    int getSelectedOrdrTypIndex(const QList<OrderTypeVO>& list) const override
-    {
-        return list.size() - 1;
-    }
-
-    bool isOrderTypeExist(double, double, const QString& type) override
-    {
-        return type == existingType;
-    }
-
-    Brochure brochure = Brochure::create();
-    QList<OrderTypeVO> orderTypes;
-    mutable QStringList keysAsked;
-    QList<MediaVO> catalogueFlags;
-    QString existingType;
-};
-
 OrderTypeVO orderType(const QString& id, const QString& code)
 {
     OrderTypeVO type;

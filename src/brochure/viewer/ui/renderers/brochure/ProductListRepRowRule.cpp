@@ -3,6 +3,7 @@
 #include "AppConstants.h"
 #include "BrochureEvents.h"
 #include "GlobalEvents.h"
+#include "Records.h"
 #include "SpreadProductListSettings.h"
 #include "ViewEvent.h"
 
@@ -31,6 +32,14 @@ QStringList ProductListRepRowRule::orderTypeLabels() const
     for (const OrderTypeVO& type : m_orderTypes)
         labels.append(type.ordTypLbl);
     return labels;
+}
+
+QVariantList ProductListRepRowRule::orderTypeItems() const
+{
+    QVariantList items;
+    for (const OrderTypeVO& type : m_orderTypes)
+        items.append(Records::toMap(type));
+    return items;
 }
 
 int ProductListRepRowRule::maxQuantity() const

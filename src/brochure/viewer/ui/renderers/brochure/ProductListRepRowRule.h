@@ -24,6 +24,8 @@ class ProductListRepRowRule : public ProductListRowRule {
     Q_PROPERTY(bool fullOrdering READ fullOrdering NOTIFY dataChanged)
     Q_PROPERTY(QString pickerText READ pickerText NOTIFY dataChanged)
     Q_PROPERTY(QStringList orderTypeLabels READ orderTypeLabels NOTIFY dataChanged)
+    // The order types as records, for the drop-down.
+    Q_PROPERTY(QVariantList orderTypeItems READ orderTypeItems NOTIFY dataChanged)
     Q_PROPERTY(int orderTypeIndex READ orderTypeIndex NOTIFY orderTypeChanged)
     Q_PROPERTY(int previousIndex READ previousIndex NOTIFY orderTypeChanged)
     Q_PROPERTY(int maxQuantity READ maxQuantity NOTIFY dataChanged)
@@ -39,6 +41,7 @@ public:
     bool fullOrdering() const;
     QString pickerText() const;
     QStringList orderTypeLabels() const;
+    QVariantList orderTypeItems() const;
     const QList<OrderTypeVO>& orderTypes() const { return m_orderTypes; }
     int orderTypeIndex() const { return m_orderTypeIndex; }
     int previousIndex() const { return m_previousIndex; }
