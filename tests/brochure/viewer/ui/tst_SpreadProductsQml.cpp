@@ -3,6 +3,7 @@
 #include "BrochureEvents.h"
 #include "BusRecorder.h"
 #include "CustomerDetailsVO.h"
+#include "FullRepOrderingVO.h"
 #include "HeardEvents.h"
 #include "ImageDownloadManager.h"
 #include "LanguageModel.h"
@@ -10,6 +11,7 @@
 #include "MyFavoritesModel.h"
 #include "PanelNeighbours.h"
 #include "Records.h"
+#include "Screenshots.h"
 #include "ShareController.h"
 #include "ViewerStage.h"
 
@@ -56,6 +58,8 @@ private Q_SLOTS:
     void extrasTabListsMedia();
     void closedOnce();
     void neverClosedBeforeOpening();
+    void screenshots_data();
+    void screenshots();
 
 private:
     bool showPanel();
@@ -219,6 +223,78 @@ void tst_SpreadProductsQml::neverClosedBeforeOpening()
     QVERIFY(showPanel());
     QMetaObject::invokeMethod(panel(), "destroy");
     QCOMPARE(m_recorder->count(BrochureEvents::PRODUCT_LIST_CLOSED), 0);
+}
+
+void tst_SpreadProductsQml::screenshots_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::newRow("UK") << false;
+    QTest::newRow("AE") << true;
+}
+
+// The customer's panel with its footer and bar, a representative's full-ordering row expanded
+// with its quantity error line, and the extras tab, as PNG for review.
+void tst_SpreadProductsQml::screenshots()
+{
+    QFETCH(bool, rtl);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    AppConstants::setIS_RTL(rtl);
+    const auto shoot = [&](const QString& what) {
+        QVERIFY(m_stage->grab().save(
+            screenshotPath(QStringLiteral("products_panel_%1_%2.png").arg(tag, what))));
+    };
+    QVERIFY(showPanel());
+    openWith(tapData(3));
+    m_stage->time().advance(1200);
+    QTRY_VERIFY(rowAt(2) != nullptr);
+    QVERIFY(m_stage->find("findARepOverlay")->isVisible());
+    shoot("customer");
+
+    cleanup();
+    init();
+    AppConstants::setIS_RTL(rtl);
+    AppConstants::supportFullRepOrd = true;
+    m_config->userVO().isRep = 1;
+    FullRepOrderingVO full;
+    full.enableAgrmntIndOnSubmit = 1;
+    AppConfigVO settings;
+    settings.showPrice = "1";
+    settings.fullRepOrdering = QVariant::fromValue(full);
+    m_config->setSettings(settings);
+    auto* neighbours = m_stage->context().get<PanelNeighbours>();
+    OrderTypeVO regular;
+    regular.ordTypId = "1";
+    regular.ordTyp = "R";
+    regular.ordTypLbl = "Regular";
+    neighbours->orderTypes = {regular};
+    QVariantMap data = tapData(2);
+    SpreadVO spread = Records::fromMap<SpreadVO>(data.value("itemData").toMap());
+    spread.products[0].maxQnty = 5;
+    data.insert("itemData", Records::toMap(spread));
+    QVERIFY(showPanel());
+    openWith(data, "Representative");
+    m_stage->time().advance(1200);
+    QTRY_VERIFY(rowAt(0) != nullptr);
+    QQuickItem* row = rowAt(0);
+    m_stage->find("spreadProductList")->setProperty("currentIndex", 0);
+    m_stage->time().advance(400);
+    QObject* rule = row->property("rowRule").value<QObject*>();
+    rule->setProperty("quantityText", "6");
+    QVERIFY(rule->property("showErrorLine").toBool());
+    QVERIFY(findItemNamed(row, "orderTypeDropDown")->isVisible());
+    QVERIFY(findItemNamed(row, "customerPicker")->isVisible());
+    QVERIFY(findItemNamed(row, "personalUse")->isVisible());
+    shoot("representative_row");
+
+    cleanup();
+    init();
+    AppConstants::setIS_RTL(rtl);
+    QVERIFY(showPanel());
+    panel()->setProperty("isMediaSelected", true);
+    openWith(tapData(1, 2));
+    m_stage->time().advance(1200);
+    QTRY_VERIFY(m_stage->find("mediaLoader")->isVisible());
+    shoot("extras");
 }
 
 QTEST_MAIN(tst_SpreadProductsQml)
