@@ -1,3 +1,4 @@
+#include "AnimationSpeed.h"
 #include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "BrochureEvents.h"
@@ -70,10 +71,14 @@ private:
     std::unique_ptr<ViewerStage> m_stage;
     std::unique_ptr<BusRecorder> m_recorder;
     AppConfigModel* m_config = nullptr;
+    double m_speed = 1;
 };
 
+// The slides, the row animation and the fill are timed on virtual time at their real speed.
 void tst_SpreadProductsQml::init()
 {
+    m_speed = AnimationSpeed::factor();
+    AnimationSpeed::setFactor(1);
     m_stage = std::make_unique<ViewerStage>();
     Context& context = m_stage->context();
     context.add<PanelNeighbours>("panelNeighbours");
@@ -95,6 +100,7 @@ void tst_SpreadProductsQml::cleanup()
     AppConstants::supportFullRepOrd = false;
     m_recorder.reset();
     m_stage.reset();
+    AnimationSpeed::setFactor(m_speed);
 }
 
 bool tst_SpreadProductsQml::showPanel()
@@ -139,6 +145,8 @@ void tst_SpreadProductsQml::slidesInAndFillsAfter1200ms()
     QTRY_VERIFY(rowAt(2) != nullptr);
     QCOMPARE(findItemNamed(rowAt(0), "nameLabel")->property("text").toString(),
              QStringLiteral("Lipstick <0>"));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!rowAt(i)->property("expanded").toBool());
     QCOMPARE(m_recorder->count(BrochureEvents::PRODUCT_TAB_CHANGED), 1);
     QVERIFY(m_stage->find("findARepOverlay")->isVisible());
 }
@@ -240,6 +248,7 @@ void tst_SpreadProductsQml::screenshots()
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
     AppConstants::setIS_RTL(rtl);
     const auto shoot = [&](const QString& what) {
+        m_stage->time().advance(500);
         QVERIFY(m_stage->grab().save(
             screenshotPath(QStringLiteral("products_panel_%1_%2.png").arg(tag, what))));
     };
@@ -276,7 +285,7 @@ void tst_SpreadProductsQml::screenshots()
     m_stage->time().advance(1200);
     QTRY_VERIFY(rowAt(0) != nullptr);
     QQuickItem* row = rowAt(0);
-    m_stage->find("spreadProductList")->setProperty("currentIndex", 0);
+    QMetaObject::invokeMethod(m_stage->find("spreadProductList"), "toggleRow", Q_ARG(QVariant, 0));
     m_stage->time().advance(400);
     QObject* rule = row->property("rowRule").value<QObject*>();
     rule->setProperty("quantityText", "6");

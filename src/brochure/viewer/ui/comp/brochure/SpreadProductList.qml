@@ -51,6 +51,8 @@ ListView {
         delegate = repRows ? repRow : custRow
         dataProvider = rows
         model = rows
+        // A new model makes its first row current; no row starts selected.
+        currentIndex = -1
     }
 
     reuseItems: true

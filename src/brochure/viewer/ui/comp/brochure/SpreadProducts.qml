@@ -29,6 +29,7 @@ Item {
     readonly property alias productList: productList
     readonly property alias mediaLoader: mediaLoader
     readonly property real scaleFactor: StyleSheet.scaleFactor
+    readonly property real tabHeight: 50 * scaleFactor
     readonly property real closedY: AppConstants.appHeight - 50 * scaleFactor
     property bool filled: false
     property bool highlightCleared: false
@@ -99,13 +100,11 @@ Item {
     function fill() {
         pm.fill()
         filled = true
-        tabBar.dataProvider = pm.tabLabels
-        tabBar.selectedIndex = pm.selectedTab
         productList.build(pm.products)
         mediaLoader.active = pm.multimedia.count > 0
         if (pm.products.count > 0)
             listFullHeight = AppConstants.appHeight
-                    - (83 * scaleFactor + header.height + tabBar.height)
+                    - (83 * scaleFactor + header.height + tabHeight)
         layoutFooter()
         hotSpotScroll()
     }
@@ -125,7 +124,7 @@ Item {
         f.footer.height = f.findRep.visible ? f.findRep.y + f.findRep.height
                                             : f.footerNote.y + f.footerNote.height + 10 * scaleFactor
         listFullHeight = AppConstants.appHeight
-                - (40 * scaleFactor + f.footer.height + header.height + tabBar.height)
+                - (40 * scaleFactor + f.footer.height + header.height + tabHeight)
     }
 
     function hotSpotScroll() {
@@ -204,10 +203,10 @@ Item {
         width: parent.width
         height: 43 * panel.scaleFactor
         color: "#7F7F7F"
-        LayoutMirroring.enabled: AppConstants.isRtl
         BexaLabel {
             objectName: "pageLabel"
-            x: 15 * panel.scaleFactor
+            x: AppConstants.isRtl ? parent.width - width - 15 * panel.scaleFactor
+                                  : 15 * panel.scaleFactor
             y: 14 * panel.scaleFactor
             color: "#FFFFFF"
             text: pm.headerText
@@ -215,24 +214,29 @@ Item {
         }
         BexaLabel {
             objectName: "closeCross"
-            anchors.right: parent.right
-            anchors.rightMargin: 13 * panel.scaleFactor
+            x: AppConstants.isRtl ? 13 * panel.scaleFactor
+                                  : parent.width - width - 13 * panel.scaleFactor
             y: 13 * panel.scaleFactor
             color: "#FFFFFF"
             text: "\u2715"
         }
     }
 
-    TabBarSlider {
-        id: tabBar
-        objectName: "tabBar"
+    // The tabs are built with the fill, from its labels.
+    Loader {
+        id: tabLoader
         y: 43 * panel.scaleFactor
         width: parent.width
-        height: 50 * panel.scaleFactor
-        visible: panel.filled
-        onShowTabView: {
-            if (selectedIndex !== pm.selectedTab)
-                pm.selectTab(selectedIndex)
+        height: panel.tabHeight
+        active: panel.filled
+        sourceComponent: TabBarSlider {
+            objectName: "tabBar"
+            dataProvider: pm.tabLabels
+            selectedIndex: pm.selectedTab
+            onShowTabView: {
+                if (selectedIndex !== pm.selectedTab)
+                    pm.selectTab(selectedIndex)
+            }
         }
     }
 
@@ -260,6 +264,7 @@ Item {
                 width: parent.width - 30 * panel.scaleFactor
                 visible: pm.noProductsText !== ""
                 wrapMode: Text.WordWrap
+                horizontalAlignment: AppConstants.isRtl ? Text.AlignRight : Text.AlignLeft
                 text: pm.noProductsText
                 textFormat: Text.PlainText
             }
@@ -269,6 +274,7 @@ Item {
                 x: 15 * panel.scaleFactor
                 width: parent.width - 30 * panel.scaleFactor
                 wrapMode: Text.WordWrap
+                horizontalAlignment: AppConstants.isRtl ? Text.AlignRight : Text.AlignLeft
                 text: pm.pricingNote
                 textFormat: Text.PlainText
             }
@@ -278,6 +284,8 @@ Item {
                 visible: pm.showFindRep
                 width: parent.width
                 height: 52 * panel.scaleFactor
+                LayoutMirroring.enabled: AppConstants.isRtl
+                LayoutMirroring.childrenInherit: true
                 txtSubmitWishlist: pm.text("need_help_cust_no_rep_messaging")
                 txtFindARep: ""
             }

@@ -205,6 +205,7 @@ Item {
                 labelPrompt: rowRule.quantityPrompt
                 maxQnty: rowRule.maxQuantity === -1 ? 999 : rowRule.maxQuantity
                 maxQntyErrorText: rowRule.maxQtyErrorText
+                prodLimitText: rowRule.maxQuantity === -1 ? "" : String(rowRule.maxQuantity)
                 onTextChange: rowRule.quantityText = displayText
                 onKeyboardActivate: rowRule.keypadOpen = true
                 onKeyboardDeactivate: rowRule.keypadOpen = false
