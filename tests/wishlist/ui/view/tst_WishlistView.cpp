@@ -259,14 +259,17 @@ void tst_WishlistView::editThenSave()
         return popup->property("activated").toBool();
     }());
     auto* editor = qobject_cast<QQuickItem*>(popup);
-    QQuickItem* save = const_cast<QQuickItem*>(findItemNamed(editor, "saveButton"));
+    QQuickItem* save = const_cast<QQuickItem*>(findItemNamed(editor, "saveItemButton"));
     QVERIFY(!save->isEnabled());
     QQuickItem* quantity = const_cast<QQuickItem*>(findItemNamed(editor, "quantityField"));
     quantity->setProperty("displayText", "5");
     QTRY_VERIFY(save->isEnabled());
     QVERIFY(waitUntilSettled(m_view.get()));
 
-    press(save);
+    QTest::mousePress(m_view.get(), Qt::LeftButton, {}, sceneCentre(save));
+    QVERIFY2(!popup->property("activated").toBool() || !save->isEnabled(),
+             "Save acts on the press");
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, sceneCentre(save));
 
     QCOMPARE(findItemNamed(row(0), "quantityLabel")->property("text").toString(),
              f->text("wishlist_item_detail_qauntity") + " 5");

@@ -41,6 +41,8 @@ PopOverView {
     property string mdno_btn_no: ""
 
     property bool activated: false
+    // Save or Cancel has acted; the pop-over is sliding out.
+    property bool closing: false
     property var fields: ({})
     readonly property alias presentationModel: pm
     readonly property alias header: header
@@ -64,19 +66,20 @@ PopOverView {
     property var list: null
 
     function saveItem() {
-        if (!activated || !pm.saveEnabled)
+        if (!activated || closing || !pm.saveEnabled)
             return
         const data = pm.save()
         if (data.VO === undefined)
             return
+        closing = true
         ComponentEvents.raise(popup, WishlistEvent.UPDATE_WISHLIST_ITEM, data)
         close()
     }
 
     function cancel() {
-        if (!activated)
+        if (!activated || closing)
             return
-        activated = false
+        closing = true
         close()
     }
 
@@ -112,7 +115,7 @@ PopOverView {
         objectName: "popViewHeader"
         width: popup.width
         headerText: popup.headerText
-        saveButton.enabled: popup.activated && pm.saveEnabled
+        saveButton.enabled: popup.activated && !popup.closing && pm.saveEnabled
         onSaveButtonHandler: popup.saveItem()
         onCancelButtonHandler: popup.cancel()
     }
@@ -279,11 +282,11 @@ PopOverView {
 
             StyleableButton {
                 id: saveButton
-                objectName: "saveButton"
+                objectName: "saveItemButton"
                 width: parent.width
                 height: 44 * popup.scaleFactor
                 label: popup.txtSave
-                enabled: popup.activated && pm.saveEnabled
+                enabled: popup.activated && !popup.closing && pm.saveEnabled
                 onDownChanged: {
                     if (down)
                         popup.saveItem()
@@ -291,7 +294,7 @@ PopOverView {
             }
             StyleableButton {
                 id: cancelButton
-                objectName: "cancelButton"
+                objectName: "cancelItemButton"
                 width: parent.width
                 height: 44 * popup.scaleFactor
                 styleName: "greyStylableButton"

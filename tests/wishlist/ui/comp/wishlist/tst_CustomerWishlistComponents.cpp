@@ -1,6 +1,7 @@
 #include "AppConstants.h"
 #include "AppEvent.h"
 #include "AppStorage.h"
+#include "FullRepOrderingVO.h"
 #include "InAppBrowserEvent.h"
 #include "QuickSettle.h"
 #include "Screenshots.h"
@@ -88,6 +89,24 @@ Rectangle {
 }
 )";
 
+const QByteArray POPUP = R"(
+import QtQuick
+import Bexa.Core
+import Bexa.Wishlist
+Rectangle {
+    color: "#F4F4F4"
+    LayoutMirroring.enabled: AppConstants.isRtl
+    LayoutMirroring.childrenInherit: true
+    WishlistItemEditPopup {
+        objectName: "repPopup"; width: parent.width; height: parent.height
+        wishlistItemVO: pm.lineAt(0); index: 0; list: bag; isRep: 1
+        txtSave: "[Save]"; txtCancel: "[Cancel]"; txtPage: "[Pg.]"; txtQty: "[Qty:]"
+        txtCampaign: "[C]"; txtItem: "[Item #]"; headerText: "[Edit Item]"
+        prsnlIndText: "[This product will be for personal use.]"
+    }
+}
+)";
+
 const QByteArray FOOTER = R"(
 import QtQuick
 import Bexa.Core
@@ -153,10 +172,12 @@ private Q_SLOTS:
     void footerSubmitPress_data();
     void footerSubmitPress();
     void footerWithoutTotals();
+    void representativeLayout();
     void screenshots_data();
     void screenshots();
 
 private:
+    QQuickItem* openRepPopup();
     bool show(const QByteArray& page, const QList<WishlistItemPtr>& lines = {},
               int rowsHeight = 640);
     QQuickItem* part(const QString& owner, const QString& name = {}) const;
@@ -591,6 +612,54 @@ void tst_CustomerWishlistComponents::footerWithoutTotals()
     QVERIFY(!part("footer", "estimateGroup")->isVisible());
 }
 
+QQuickItem* tst_CustomerWishlistComponents::openRepPopup()
+{
+    FullRepOrderingVO ordering;
+    ordering.enableAgrmntIndOnSubmit = 1;
+    f->h.appConfig->settings()->fullRepOrdering = QVariant::fromValue(ordering);
+    CustomerDetailsVO customer;
+    customer.displayName = "Ann Lee";
+    if (!show(POPUP, {bagLine("12345", {{"customerDetailsVO", QVariant::fromValue(customer)},
+                                        {"pageNumber", -1}})}))
+        return nullptr;
+    QQuickItem* popup = part("repPopup");
+    QMetaObject::invokeMethod(popup, "open");
+    for (int i = 0; i < 30 && !popup->property("activated").toBool(); ++i) {
+        f->h.time->advance(100);
+        QTest::qWait(0);
+    }
+    return popup->property("activated").toBool() ? popup : nullptr;
+}
+
+// The representative's layout without full ordering: customer box and personal use, no
+// campaign line, save enabled at once; the keypad closing on 0 puts the opening quantity back.
+void tst_CustomerWishlistComponents::representativeLayout()
+{
+    QQuickItem* popup = openRepPopup();
+    QVERIFY(popup);
+    QVERIFY(part("repPopup", "customerBox")->isVisible());
+    QCOMPARE(part("repPopup", "customerBox")->property("displayText").toString(),
+             QString("Ann Lee"));
+    QVERIFY(part("repPopup", "personalUse")->isVisible());
+    QVERIFY(!part("repPopup", "orderTypeDropdown")->isVisible());
+    QVERIFY(!part("repPopup", "campaignLabel")->isVisible());
+    QVERIFY2(!part("repPopup", "pageLabel")->isVisible(), "page -1 has no page label");
+    QVERIFY(part("repPopup", "saveItemButton")->isEnabled());
+
+    QQuickItem* quantity = part("repPopup", "quantityField");
+    quantity->setProperty("displayText", "0");
+    QMetaObject::invokeMethod(quantity, "keyboardDeactivate");
+    QCOMPARE(quantity->property("displayText").toString(), QString("2"));
+
+    QSignalSpy closing(popup, SIGNAL(popOverViewEvent(QString)));
+    QTest::mousePress(m_view.get(), Qt::LeftButton, {},
+                      sceneCentre(part("repPopup", "cancelItemButton")));
+    QVERIFY2(popup->property("closing").toBool(), "Cancel acts on the press");
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, {},
+                        sceneCentre(part("repPopup", "cancelItemButton")));
+    QCOMPARE(f->h.recorder->count(WishlistEvent::UPDATE_WISHLIST_ITEM), 0);
+}
+
 void tst_CustomerWishlistComponents::screenshots_data()
 {
     QTest::addColumn<bool>("rtl");
@@ -617,6 +686,8 @@ void tst_CustomerWishlistComponents::screenshots()
     part("footer")->setProperty("hasRep", 1);
     part("footer")->setProperty("totalPrice", 12.5);
     QVERIFY(grabSettled(m_view.get()).save(screenshotPath("WishlistFooter_" + market + ".png")));
+    QVERIFY(openRepPopup());
+    QVERIFY(grabSettled(m_view.get()).save(screenshotPath("WishlistEditRep_" + market + ".png")));
 }
 
 QTEST_MAIN(tst_CustomerWishlistComponents)
