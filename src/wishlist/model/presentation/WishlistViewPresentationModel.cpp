@@ -355,6 +355,11 @@ void WishlistViewPresentationModel::trackLineClick(const QString& action,
                       {QStringLiteral("productID"), line->productID}});
 }
 
+bool WishlistViewPresentationModel::blocksSubmit() const
+{
+    return AppConstants::supportFullRepOrd && isOneItemInvalid();
+}
+
 void WishlistViewPresentationModel::showBusy()
 {
     if (!LoadingManager::isOpen())

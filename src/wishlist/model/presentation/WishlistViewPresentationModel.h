@@ -104,6 +104,8 @@ public:
     void deleteWishlistItem(const WishlistItemPtr& line);
     Q_INVOKABLE bool isOneItemValid();
     Q_INVOKABLE bool isOneItemInvalid() const;
+    // Under full representative ordering a line that may not be sent keeps submit off.
+    Q_INVOKABLE bool blocksSubmit() const;
     static int dateSortFunction(const WishlistItemVO& a, const WishlistItemVO& b);
 
     // The screens' hold on the bag's lines: a line travels in events as a QVariant holding its

@@ -184,7 +184,7 @@ MobileView {
         event: WishlistModelEvent.ENABLE_SUBMIT
         enabled: view.activated
         onReceived: {
-            if (AppConstants.supportFullRepOrd && footer.submitBtn.enabled && pm.isOneItemInvalid())
+            if (footer.submitBtn.enabled && pm.blocksSubmit())
                 footer.submitBtn.enabled = false
         }
     }

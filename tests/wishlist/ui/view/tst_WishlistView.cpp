@@ -54,6 +54,9 @@ private Q_SLOTS:
     void removingTheLastLine();
     void validateWishlistOnAnEmptyBagDoesNothing();
     void editThenSave();
+    void fullOrderingKeepsSubmitOffWhileALineIsInvalid();
+    void touchDownsCloseTheKeyboardOnIOSOnly_data();
+    void touchDownsCloseTheKeyboardOnIOSOnly();
     void backIcon_data();
     void backIcon();
     void deviceBackKeyPops();
@@ -100,6 +103,7 @@ void tst_WishlistView::init()
 
 void tst_WishlistView::cleanup()
 {
+    AppConstants::supportFullRepOrd = false;
     close();
     m_view.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -206,6 +210,51 @@ void tst_WishlistView::buildsAndValidatesAfterHalfASecond()
     QVERIFY(!findItemNamed(row(0), "veil")->isVisible());
     QCOMPARE(findItemNamed(part("customerWishlistFooter"), "totalLabel")->property("text"),
              QVariant("£7.00*"));
+    QCOMPARE(m_screen->viewData().toMap().value("productData").toString(),
+             QString(";12345;;;;eVar12=5,;23456;;;;eVar12=5"));
+    bool storedAsRefused = false;
+    for (const WishlistItemVO& stored : f->h.localData->getAllItems<WishlistItemVO>())
+        storedAsRefused |= stored.productID == "23456" && stored.validateSuccess == 0;
+    QVERIFY2(storedAsRefused, "a line the validation marked is stored");
+}
+
+void tst_WishlistView::fullOrderingKeepsSubmitOffWhileALineIsInvalid()
+{
+    f->h.model->addItem(bagLine("23456", 1));
+    QVERIFY(open());
+    QVERIFY(build());
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    QQuickItem* footer = part("customerWishlistFooter");
+    QQuickItem* submit = const_cast<QQuickItem*>(findItemNamed(footer, "submitButton"));
+    QQuickItem* box = const_cast<QQuickItem*>(findItemNamed(footer, "termsCheckBox"));
+    footer->setProperty("hasRep", 0);
+
+    AppConstants::supportFullRepOrd = true;
+    press(box);
+    QVERIFY2(!submit->isEnabled(), "an invalid line keeps submit off under full ordering");
+
+    AppConstants::supportFullRepOrd = false;
+    press(box);
+    press(box);
+    QVERIFY(submit->isEnabled());
+}
+
+void tst_WishlistView::touchDownsCloseTheKeyboardOnIOSOnly_data()
+{
+    QTest::addColumn<QString>("osText");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("iOS") << "iPhone OS 17.2" << true;
+    QTest::newRow("Android") << "Linux 6.1.0" << false;
+}
+
+void tst_WishlistView::touchDownsCloseTheKeyboardOnIOSOnly()
+{
+    QFETCH(QString, osText);
+    QFETCH(bool, closes);
+    Settings::setOverride("osText", osText);
+    QVERIFY(open());
+    QCOMPARE(m_screen->closeKeyboardOnTap(), closes);
+    Settings::setOverride("osText", QVariant());
 }
 
 void tst_WishlistView::removingTheLastLine()
@@ -277,6 +326,12 @@ void tst_WishlistView::editThenSave()
              QVariant("£17.50*"));
     QCOMPARE(f->h.localData->getAllItems<WishlistItemVO>().first().productQuantity, 5);
     QCOMPARE(f->h.neighbours->tracks.last().data.value("eventType").toString(), QString("Save"));
+    const auto opened =
+        std::find_if(f->h.neighbours->tracks.cbegin(), f->h.neighbours->tracks.cend(),
+                     [](const auto& track) { return track.view == "WishlistItemEditPopup"; });
+    QVERIFY(opened != f->h.neighbours->tracks.cend());
+    QCOMPARE(opened->section, QString("Orders"));
+    QCOMPARE(opened->data.value("viewPageName").toString(), QString("Orders:EditItem"));
 }
 
 void tst_WishlistView::backIcon_data()
