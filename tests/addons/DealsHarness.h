@@ -5,15 +5,22 @@
 #include "Bean.h"
 #include "BusRecorder.h"
 #include "Context.h"
+#include "CounterModel.h"
 #include "DealsModel.h"
 #include "EventBus.h"
 #include "FakeGateway.h"
+#include "FakeNetworkChangeNotifier.h"
 #include "FakeTime.h"
 #include "FakeTokenRenewer.h"
+#include "IPageLoadTracker.h"
+#include "IProdTypeLimitModel.h"
 #include "IServiceDirectory.h"
 #include "LanguageModel.h"
 #include "LocalDataModel.h"
+#include "NetworkEvent.h"
+#include "NetworkManager.h"
 #include "PersistenceModel.h"
+#include "Settings.h"
 #include "TempAppStorage.h"
 
 #include <memory>
@@ -32,6 +39,37 @@ public:
         QString getAPIPrivateVersion(const QString&) const override { return "3.0"; }
         QString getAPIPublicVersion(const QString&) const override { return "1.0"; }
         bool checkAPI(const QString&) const override { return true; }
+    };
+
+    // Records what analytics is asked to track.
+    class Tracker : public Bean, public IPageLoadTracker {
+    public:
+        struct Record {
+            QString section;
+            QString view;
+            QString action;
+            QVariantMap data;
+        };
+        QList<Record> records;
+        void track(const QString& section, const QString& view, const QString& action,
+                   const QVariantMap& data) override
+        {
+            records.append({section, view, action, data});
+        }
+    };
+
+    // The product-type limits with the "deals" limit the test sets.
+    class Limits : public Bean, public IProdTypeLimitModel {
+    public:
+        double dealsLimit = 999;
+        void loadProdTypeLimit() override {}
+        ProdTypeLimitVO getProdTypeLimitVO(const QString& prodType) override
+        {
+            ProdTypeLimitVO limit;
+            limit.prodType = prodType;
+            limit.prodLimit = dealsLimit;
+            return limit;
+        }
     };
 
     DealsHarness()
@@ -54,11 +92,15 @@ public:
     {
         context.reset();
         buildContext();
-        start();
+        QVERIFY(start());
     }
 
-    void start()
+    // The network probe answers (online) or finds nothing listening; waits for its verdict.
+    bool start(bool online = true)
     {
+        gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+        Settings::setOverride("networkProbeUrl", online ? gateway.url("/probe").toString()
+                                                        : QString("http://127.0.0.1:9/probe"));
         context->start();
         localModel->connect();
         config->setSettings(AppConfigVO());
@@ -69,6 +111,11 @@ public:
         user.acctNr = "A77";
         user.token = "T0";
         user.isRep = 1;
+        const bool probed = QTest::qWaitFor(
+            [this] { return recorder->contains(NetworkEvent::NETWORK_CONNECTION_STATUS); }, 5000);
+        gateway.clearRequests();
+        recorder->clear();
+        return probed && network->hasNetworkConnection() == online;
     }
 
     // Waits until n requests in all were answered and read.
@@ -90,6 +137,9 @@ public:
     LanguageModel* language = nullptr;
     FakeTokenRenewer* renewer = nullptr;
     DealsModel* deals = nullptr;
+    Tracker* tracker = nullptr;
+    Limits* limits = nullptr;
+    NetworkManager* network = nullptr;
 
 private:
     void buildContext()
@@ -102,5 +152,11 @@ private:
         language = context->add<LanguageModel>("languageModel");
         renewer = context->add<FakeTokenRenewer>("tokenRenewer");
         deals = context->add<DealsModel>("dealsModel");
+        context->add<CounterModel>("counterModel");
+        tracker = context->add<Tracker>("tracker");
+        limits = context->add<Limits>("prodTypeLimitModel");
+        network = context->add<NetworkManager>(
+            "networkManager",
+            std::make_unique<NetworkManager>(std::make_unique<FakeNetworkChangeNotifier>()));
     }
 };

@@ -83,6 +83,7 @@ public:
         record(QStringLiteral("submitDeals"));
         return true;
     }
+    bool isSubmitting() const override { return false; }
     void save() override { record(QStringLiteral("save")); }
     const std::optional<QList<DealsVO>>& dealsCollection() const override { return m_deals; }
     int newDealsCount() const override { return 0; }

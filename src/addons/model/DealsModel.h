@@ -35,6 +35,7 @@ public:
 
     Q_INVOKABLE void getDeals() override;
     bool submitDeals(const QVariantList& products) override;
+    bool isSubmitting() const override { return hasCallOut(SUBMIT_DEALS); }
     Q_INVOKABLE void getData() override;
     Q_INVOKABLE void resetModel() override;
     Q_INVOKABLE void save() override;

@@ -16,6 +16,8 @@ public:
     // Sends a purchase: product lines {batchId, dealId, variantId, lineNr, qty}, unchanged.
     // False, and nothing sent, while another purchase is out.
     virtual bool submitDeals(const QVariantList& products) = 0;
+    // A purchase was sent and its answer has not been read yet.
+    virtual bool isSubmitting() const = 0;
     // Stores dealsCollection in place of every stored deal.
     virtual void save() = 0;
 

@@ -76,7 +76,7 @@ private:
 void tst_DealsModel::init()
 {
     m_world = std::make_unique<DealsHarness>();
-    m_world->start();
+    QVERIFY(m_world->start());
 }
 
 void tst_DealsModel::cleanup()
