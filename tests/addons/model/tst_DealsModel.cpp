@@ -64,6 +64,8 @@ private Q_SLOTS:
     void transportFailureRaisesNoDealsEvent();
     void resetThenGetDataLeavesAnEmptyList();
     void variantsSurviveARestart();
+    void packagedAnswers_data();
+    void packagedAnswers();
 
 private:
     bool fetch(const QByteArray& answer, int status = 200);
@@ -448,6 +450,49 @@ void tst_DealsModel::variantsSurviveARestart()
     QCOMPARE(after.variants.at(1).lineNr, QString("L2"));
     QCOMPARE(after.variants.at(1).inventory, -1);
     QCOMPARE(after.dealPrice.toText(), QString("9.99"));
+}
+
+void tst_DealsModel::packagedAnswers_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("shared") << "assets/json/getDeals.json";
+    QTest::newRow("right to left") << "assets/json/markets/getDeals_AE.json";
+}
+
+// The demonstration answers hold every case the screens show.
+void tst_DealsModel::packagedAnswers()
+{
+    QFETCH(QString, file);
+    m_world->gateway.serveFile("/getDeals", QString(BEXA_SOURCE_DIR) + "/" + file, 200,
+                               "application/json");
+    m_world->deals->getDeals();
+    QVERIFY(m_world->settle(1));
+    QList<int> ids;
+    QList<int> soldOut;
+    for (const DealsVO& each : *m_world->deals->dealsCollection()) {
+        ids.append(each.dealId);
+        soldOut.append(each.isSoldOut);
+        QVERIFY(each.previewImage.isEmpty() || each.previewImage.startsWith("assets/images/"));
+        QVERIFY(!each.dealPrice.toText().isEmpty());
+    }
+    QCOMPARE(ids, QList<int>({5101, 5102, 5201, 5301, 5302}));
+    QCOMPARE(soldOut, QList<int>({0, 1, 0, 0, 0}));
+    const QList<DealsVO>& deals = *m_world->deals->dealsCollection();
+    QCOMPARE(deals.at(0).variants.size(), 2);
+    QCOMPARE(deals.at(2).variants.size(), 1);
+    QVERIFY(deals.at(2).variants.first().attributeValue.isEmpty());
+    QVERIFY(deals.at(4).variants.isEmpty());
+
+    m_world->gateway.serveFile("/submitDeals",
+                               QString(BEXA_SOURCE_DIR) + "/assets/json/submitDeals.json", 200,
+                               "application/json");
+    QVERIFY(m_world->deals->submitDeals({QVariantMap{{"qty", 2}}}));
+    QVERIFY(m_world->settle(2));
+    const QVariantMap summary =
+        m_world->recorder->last(DealsModelEvent::SUBMIT_DEALS_SUCCESS).dataMap();
+    QCOMPARE(summary.value("totalProducts").toUInt(), 1u);
+    QCOMPARE(summary.value("totalUnits").toInt(), 2);
+    QCOMPARE(summary.value("failArray").toList().size(), 2);
 }
 
 QTEST_MAIN(tst_DealsModel)

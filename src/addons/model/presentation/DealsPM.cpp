@@ -1,7 +1,9 @@
 #include "DealsPM.h"
 
 #include "AlertManager.h"
+#include "AppConfigModel.h"
 #include "AppConstants.h"
+#include "Assets.h"
 #include "CounterModel.h"
 #include "DealsEvents.h"
 #include "DealsModelEvent.h"
@@ -15,6 +17,7 @@
 
 #include <cmath>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace {
 const QString DEAL_OF_THE_DAY_TAB = QStringLiteral("de_tab_deal_of_day");
@@ -25,6 +28,16 @@ bool isWebAddress(const QString& address)
     static const QRegularExpression web(QStringLiteral("^https?://"),
                                         QRegularExpression::CaseInsensitiveOption);
     return web.match(address).hasMatch();
+}
+
+// What QML opens for a packaged picture; "" when it is not one.
+QString packagedSource(const QString& address)
+{
+    const QString where = Assets::isPackagedPath(address) ? Assets::location(address) : QString();
+    if (where.isEmpty())
+        return {};
+    return where.startsWith(QLatin1Char(':')) ? QStringLiteral("qrc") + where
+                                              : QUrl::fromLocalFile(where).toString();
 }
 
 // A sold-out deal of the day is shown dimmed and opens nothing.
@@ -41,6 +54,7 @@ void DealsPM::wire(Context& context)
     m_network = context.get<NetworkManager>();
     m_counter = context.get<CounterModel>();
     m_tracker = context.get<IPageLoadTracker>();
+    m_appConfig = context.get<AppConfigModel>();
 }
 
 void DealsPM::subscribe(EventBus& bus)
@@ -194,7 +208,17 @@ QVariantMap DealsPM::rowOf(const DealsVO& deal) const
                                               : text(QStringLiteral("dec_deal_detail"))},
             {QStringLiteral("imageUrl"),
              isWebAddress(deal.previewImage) ? deal.previewImage : QString()},
+            {QStringLiteral("packagedImage"), packagedImage(deal.previewImage)},
             {QStringLiteral("inert"), inert}};
+}
+
+// Pictures come from the web; packaged ones only in demonstration mode.
+QString DealsPM::packagedImage(const QString& address) const
+{
+    const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
+    const bool demonstration =
+        settings && settings->serviceMode != AppConfigModel::SERVICE_MODE_LIVE;
+    return demonstration ? packagedSource(address) : QString();
 }
 
 QVariant DealsPM::dealAt(int row) const

@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QVariantList>
 
+class AppConfigModel;
 class CounterModel;
 class IDealsModel;
 class IPageLoadTracker;
@@ -82,6 +83,7 @@ private:
     void buildList();
     void showNoDeals();
     QVariantMap rowOf(const DealsVO& deal) const;
+    QString packagedImage(const QString& address) const;
     QList<DealsVO> shownDeals() const;
 
     IDealsModel* m_model = nullptr;
@@ -89,6 +91,7 @@ private:
     NetworkManager* m_network = nullptr;
     CounterModel* m_counter = nullptr;
     IPageLoadTracker* m_tracker = nullptr;
+    AppConfigModel* m_appConfig = nullptr;
     int m_lastSelectedTab = -1;
     bool m_noDeals = false;
     QVariantList m_rows;
