@@ -1,8 +1,10 @@
 #include "DealsDetailPM.h"
 
 #include "AlertManager.h"
+#include "AppConfigModel.h"
 #include "AppErrorEvent.h"
 #include "DealsEvents.h"
+#include "DealsImageSource.h"
 #include "DealsModelEvent.h"
 #include "EventBus.h"
 #include "IDealsModel.h"
@@ -29,6 +31,7 @@ void DealsDetailPM::wire(Context& context)
     m_network = context.get<NetworkManager>();
     m_limits = context.get<IProdTypeLimitModel>();
     m_tracker = context.get<IPageLoadTracker>();
+    m_appConfig = context.get<AppConfigModel>();
     if (m_limits)
         m_prodLimit = int(std::trunc(m_limits->getProdTypeLimitVO(PRODUCT_TYPE).prodLimit));
 }
@@ -50,7 +53,22 @@ QString DealsDetailPM::text(const QString& key) const
 
 QVariant DealsDetailPM::deal() const
 {
-    return QVariant::fromValue(m_purchase.deal());
+    return Records::toMap(m_purchase.deal());
+}
+
+QString DealsDetailPM::webImage() const
+{
+    return DealsImageSource::webAddress(m_purchase.deal().previewImage);
+}
+
+QString DealsDetailPM::packagedImage() const
+{
+    return DealsImageSource::packaged(m_purchase.deal().previewImage, m_appConfig);
+}
+
+bool DealsDetailPM::showsCustomerPrice() const
+{
+    return m_purchase.deal().customerPrice > Money();
 }
 
 void DealsDetailPM::setDeal(const QVariant& deal)

@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 class Event;
+class AppConfigModel;
 class IDealsModel;
 class IPageLoadTracker;
 class IProdTypeLimitModel;
@@ -28,6 +29,9 @@ class DealsDetailPM : public PresentationModel {
     Q_PROPERTY(QVariant deal READ deal WRITE setDeal NOTIFY dealChanged)
     Q_PROPERTY(int requiredQuantity MEMBER m_requiredQuantity NOTIFY changed)
     Q_PROPERTY(QString saveText MEMBER m_saveText NOTIFY changed)
+    Q_PROPERTY(QString webImage READ webImage NOTIFY dealChanged)
+    Q_PROPERTY(QString packagedImage READ packagedImage NOTIFY dealChanged)
+    Q_PROPERTY(bool showsCustomerPrice READ showsCustomerPrice NOTIFY dealChanged)
     Q_PROPERTY(QStringList variantLabels READ variantLabels NOTIFY dealChanged)
     Q_PROPERTY(QVariantList variants READ variants NOTIFY dealChanged)
     Q_PROPERTY(int prodLimit READ prodLimit NOTIFY dealChanged)
@@ -45,8 +49,12 @@ public:
     void wire(Context& context) override;
     void subscribe(EventBus& bus) override;
 
+    // The deal as a plain map, for the screens; set as a DealsVO or such a map.
     QVariant deal() const;
     void setDeal(const QVariant& deal);
+    QString webImage() const;
+    QString packagedImage() const;
+    bool showsCustomerPrice() const;
     QStringList variantLabels() const;
     QVariantList variants() const;
     int prodLimit() const { return m_prodLimit; }
@@ -99,6 +107,7 @@ private:
     NetworkManager* m_network = nullptr;
     IProdTypeLimitModel* m_limits = nullptr;
     IPageLoadTracker* m_tracker = nullptr;
+    AppConfigModel* m_appConfig = nullptr;
     DealPurchase m_purchase;
     int m_requiredQuantity = 0;
     QString m_saveText;

@@ -3,42 +3,25 @@
 #include "AlertManager.h"
 #include "AppConfigModel.h"
 #include "AppConstants.h"
-#include "Assets.h"
 #include "CounterModel.h"
 #include "DealsEvents.h"
+#include "DealsImageSource.h"
 #include "DealsModelEvent.h"
 #include "EventBus.h"
 #include "GlobalEvents.h"
+#include "GlobalViewManager.h"
 #include "IDealsModel.h"
 #include "IPageLoadTracker.h"
 #include "LanguageModel.h"
 #include "LoadingManager.h"
 #include "NetworkManager.h"
+#include "ViewNavigator.h"
 
 #include <cmath>
-#include <QRegularExpression>
-#include <QUrl>
 
 namespace {
 const QString DEAL_OF_THE_DAY_TAB = QStringLiteral("de_tab_deal_of_day");
 const QString MORE_DEALS_TAB = QStringLiteral("de_tab_more_deals");
-
-bool isWebAddress(const QString& address)
-{
-    static const QRegularExpression web(QStringLiteral("^https?://"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    return web.match(address).hasMatch();
-}
-
-// What QML opens for a packaged picture; "" when it is not one.
-QString packagedSource(const QString& address)
-{
-    const QString where = Assets::isPackagedPath(address) ? Assets::location(address) : QString();
-    if (where.isEmpty())
-        return {};
-    return where.startsWith(QLatin1Char(':')) ? QStringLiteral("qrc") + where
-                                              : QUrl::fromLocalFile(where).toString();
-}
 
 // A sold-out deal of the day is shown dimmed and opens nothing.
 bool isInert(const DealsVO& deal)
@@ -55,6 +38,7 @@ void DealsPM::wire(Context& context)
     m_counter = context.get<CounterModel>();
     m_tracker = context.get<IPageLoadTracker>();
     m_appConfig = context.get<AppConfigModel>();
+    m_views = context.get<GlobalViewManager>();
 }
 
 void DealsPM::subscribe(EventBus& bus)
@@ -206,19 +190,10 @@ QVariantMap DealsPM::rowOf(const DealsVO& deal) const
             {QStringLiteral("productName"), deal.productName},
             {QStringLiteral("message"), inert ? text(QStringLiteral("dec_deal_soldout"))
                                               : text(QStringLiteral("dec_deal_detail"))},
-            {QStringLiteral("imageUrl"),
-             isWebAddress(deal.previewImage) ? deal.previewImage : QString()},
-            {QStringLiteral("packagedImage"), packagedImage(deal.previewImage)},
+            {QStringLiteral("imageUrl"), DealsImageSource::webAddress(deal.previewImage)},
+            {QStringLiteral("packagedImage"),
+             DealsImageSource::packaged(deal.previewImage, m_appConfig)},
             {QStringLiteral("inert"), inert}};
-}
-
-// Pictures come from the web; packaged ones only in demonstration mode.
-QString DealsPM::packagedImage(const QString& address) const
-{
-    const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
-    const bool demonstration =
-        settings && settings->serviceMode != AppConfigModel::SERVICE_MODE_LIVE;
-    return demonstration ? packagedSource(address) : QString();
 }
 
 QVariant DealsPM::dealAt(int row) const
@@ -261,4 +236,10 @@ void DealsPM::pullReleased()
     emit pullChanged();
     if (armed)
         getDeals();
+}
+
+void DealsPM::pushConfirmation(const QVariant& summary)
+{
+    if (m_views && m_views->viewNavigator())
+        m_views->viewNavigator()->pushView(QStringLiteral("DealsConfirmationView"), summary);
 }

@@ -11,6 +11,7 @@
 
 class AppConfigModel;
 class CounterModel;
+class GlobalViewManager;
 class IDealsModel;
 class IPageLoadTracker;
 class LanguageModel;
@@ -56,6 +57,8 @@ public:
     Q_INVOKABLE void pullMoved(double v);
     Q_INVOKABLE void pullReleased();
     Q_INVOKABLE QString text(const QString& key) const;
+    // After a purchase: the confirmation screen over this one, with the confirmation summary.
+    Q_INVOKABLE void pushConfirmation(const QVariant& summary);
 
     QStringList tabs() const;
     int lastSelectedTab() const { return m_lastSelectedTab; }
@@ -83,7 +86,6 @@ private:
     void buildList();
     void showNoDeals();
     QVariantMap rowOf(const DealsVO& deal) const;
-    QString packagedImage(const QString& address) const;
     QList<DealsVO> shownDeals() const;
 
     IDealsModel* m_model = nullptr;
@@ -92,6 +94,7 @@ private:
     CounterModel* m_counter = nullptr;
     IPageLoadTracker* m_tracker = nullptr;
     AppConfigModel* m_appConfig = nullptr;
+    GlobalViewManager* m_views = nullptr;
     int m_lastSelectedTab = -1;
     bool m_noDeals = false;
     QVariantList m_rows;
