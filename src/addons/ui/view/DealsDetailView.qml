@@ -174,7 +174,6 @@ PopOverView {
                         objectName: "itemDesc"
                         width: parent.width
                         visible: pm.deal.description !== ""
-                        height: visible ? implicitHeight : 0
                         styleName: "text12HelveticaNormal"
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
