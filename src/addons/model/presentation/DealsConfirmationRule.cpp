@@ -26,6 +26,9 @@ void DealsConfirmationRule::wire(Context& context)
     m_appConfig = context.get<AppConfigModel>();
     m_tracker = context.get<IPageLoadTracker>();
     m_views = context.get<GlobalViewManager>();
+    // A summary set before the wiring is worked out again with the texts and settings.
+    if (m_summary.isValid())
+        setSummary(m_summary);
 }
 
 QString DealsConfirmationRule::text(const QString& key) const

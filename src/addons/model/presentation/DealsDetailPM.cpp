@@ -38,6 +38,8 @@ void DealsDetailPM::wire(Context& context)
 
 void DealsDetailPM::subscribe(EventBus& bus)
 {
+    // The texts are there now; what was read before the wiring is read again.
+    emit dealChanged();
     bus.on(DealsModelEvent::SUBMIT_DEALS_SUCCESS, this, &DealsDetailPM::onSubmitted);
     bus.on(DealsModelEvent::SUBMIT_DEALS_FAILURE, this, &DealsDetailPM::onRefused);
     bus.on(AppErrorEvent::NETWORK_FAILURE, this, &DealsDetailPM::onOutcomeUnknown);
@@ -76,6 +78,7 @@ void DealsDetailPM::setDeal(const QVariant& deal)
     m_purchase.setDeal(deal.canConvert<DealsVO>() ? deal.value<DealsVO>()
                                                   : Records::fromMap<DealsVO>(deal.toMap()));
     emit dealChanged();
+    emit changed();
 }
 
 QStringList DealsDetailPM::variantLabels() const

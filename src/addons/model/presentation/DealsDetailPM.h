@@ -31,6 +31,12 @@ class DealsDetailPM : public PresentationModel {
     Q_PROPERTY(QString saveText MEMBER m_saveText NOTIFY changed)
     Q_PROPERTY(QString webImage READ webImage NOTIFY dealChanged)
     Q_PROPERTY(QString packagedImage READ packagedImage NOTIFY dealChanged)
+    Q_PROPERTY(QString retailPriceText READ retailPriceText NOTIFY dealChanged)
+    Q_PROPERTY(QString customerPriceText READ customerPriceText NOTIFY dealChanged)
+    Q_PROPERTY(QString dealPriceText READ dealPriceText NOTIFY dealChanged)
+    Q_PROPERTY(QString savingLine READ savingText NOTIFY dealChanged)
+    Q_PROPERTY(bool withVariants MEMBER m_withVariants NOTIFY changed)
+    Q_PROPERTY(QVariantMap pageLoad READ pageLoad NOTIFY changed)
     Q_PROPERTY(bool showsCustomerPrice READ showsCustomerPrice NOTIFY dealChanged)
     Q_PROPERTY(QStringList variantLabels READ variantLabels NOTIFY dealChanged)
     Q_PROPERTY(QVariantList variants READ variants NOTIFY dealChanged)
@@ -52,6 +58,10 @@ public:
     // The deal as a plain map, for the screens; set as a DealsVO or such a map.
     QVariant deal() const;
     void setDeal(const QVariant& deal);
+    QString retailPriceText() const { return currency(QStringLiteral("retailPrice")); }
+    QString customerPriceText() const { return currency(QStringLiteral("customerPrice")); }
+    QString dealPriceText() const { return currency(QStringLiteral("dealPrice")); }
+    QVariantMap pageLoad() const { return pageLoadData(m_withVariants); }
     QString webImage() const;
     QString packagedImage() const;
     bool showsCustomerPrice() const;
@@ -110,6 +120,7 @@ private:
     AppConfigModel* m_appConfig = nullptr;
     DealPurchase m_purchase;
     int m_requiredQuantity = 0;
+    bool m_withVariants = true;
     QString m_saveText;
     int m_prodLimit = 999;
     int m_totalQuantity = 0;

@@ -43,6 +43,8 @@ void DealsPM::wire(Context& context)
 
 void DealsPM::subscribe(EventBus& bus)
 {
+    // The tab texts are there now.
+    emit changed();
     bus.on(DealsModelEvent::GET_DEALS_SUCCESS, this, &DealsPM::onDealsLoaded);
     bus.on(DealsModelEvent::GET_DEALS_FAILURE, this, &DealsPM::onDealsFailed);
     bus.on(DealsEvents::SHOW_DEALS_LIST, this, [this] { fetched(true); });

@@ -23,7 +23,7 @@ class NetworkManager;
 class DealsPM : public PresentationModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QStringList tabs READ tabs CONSTANT)
+    Q_PROPERTY(QStringList tabs READ tabs NOTIFY changed)
     Q_PROPERTY(int lastSelectedTab READ lastSelectedTab WRITE setLastSelectedTab NOTIFY changed)
     Q_PROPERTY(bool isNoDealsAvailable READ isNoDealsAvailable NOTIFY changed)
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)

@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Configuration
 import Bexa.Shell
 import Bexa.Controls
 
@@ -19,7 +20,7 @@ Column {
         width: parent.width
         styleName: "text12HelveticaNormal"
         textFormat: Text.PlainText
-        text: lines.texts ? lines.texts.text("ded_reg_price") + " " + lines.texts.currency("retailPrice") : ""
+        text: Texts.ded_reg_price + " " + (lines.texts ? lines.texts.retailPriceText : "")
     }
     BexaLabel {
         objectName: "customerPriceLbl"
@@ -27,7 +28,7 @@ Column {
         visible: !!lines.texts && lines.texts.showsCustomerPrice
         styleName: "text12HelveticaNormal"
         textFormat: Text.PlainText
-        text: lines.texts ? lines.texts.text("ded_cust_price") + " " + lines.texts.currency("customerPrice") : ""
+        text: Texts.ded_cust_price + " " + (lines.texts ? lines.texts.customerPriceText : "")
     }
     Row {
         spacing: 15 * lines.scaleFactor
@@ -35,14 +36,14 @@ Column {
             objectName: "youPayLbl"
             styleName: "text14HelveticaBold"
             textFormat: Text.PlainText
-            text: lines.texts ? lines.texts.text("ded_you_pay") + " " + lines.texts.currency("dealPrice") : ""
+            text: Texts.ded_you_pay + " " + (lines.texts ? lines.texts.dealPriceText : "")
         }
         BexaLabel {
             objectName: "savePercentageLblTwo"
             styleName: "text14HelveticaBold"
             textFormat: Text.PlainText
             color: "#ED008C"
-            text: lines.texts ? lines.texts.savingText() : ""
+            text: lines.texts ? lines.texts.savingLine : ""
         }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Configuration
 import Bexa.Shell
 import Bexa.Controls
 
@@ -12,7 +13,6 @@ Item {
     property string unitPrice: ""
     property string quantity: ""
     property string totalPrice: ""
-    property var texts: null
     readonly property real scaleFactor: StyleSheet.scaleFactor
     readonly property real pad: 15 * scaleFactor
     property bool shown: false
@@ -24,7 +24,7 @@ Item {
     signal confirmed()
 
     function text(key) {
-        return texts ? texts.text(key) : key
+        return Texts[key]
     }
     function show() {
         confirming = false

@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Configuration
 import Bexa.Contracts
 import Bexa.Shell
 import Bexa.Controls
@@ -39,7 +40,7 @@ MobileView {
         id: header
         objectName: "confirmationHeader"
         anchors.top: parent.top
-        lblViewTitle.text: rule.text("dec_view_page_title")
+        lblViewTitle.text: Texts.dec_view_page_title
         lblViewTitle.textFormat: Text.PlainText
 
         Component.onCompleted: {
@@ -106,7 +107,7 @@ MobileView {
                         styleName: "text14HelveticaNormal"
                         font.italic: true
                         textFormat: Text.PlainText
-                        text: rule.text(modelData.caption)
+                        text: Texts[modelData.caption]
                     }
                     BexaLabel {
                         objectName: modelData.name + "Value"
@@ -139,7 +140,7 @@ MobileView {
                             styleName: "text14HelveticaBold"
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
-                            text: rule.text(modelData.heading)
+                            text: Texts[modelData.heading]
                         }
                         Repeater {
                             model: modelData.lines
@@ -168,13 +169,13 @@ MobileView {
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 maximumLineCount: 4
-                text: rule.text("dec_view_page_body")
+                text: Texts.dec_view_page_body
             }
             LinkButton {
                 objectName: "continueLink"
                 themeColor: "black"
                 iconType: "arrow_icon_next"
-                label: rule.text("dec_view_continue")
+                label: Texts.dec_view_continue
                 onClicked: rule.continueShopping()
             }
         }

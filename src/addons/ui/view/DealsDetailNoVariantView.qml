@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Configuration
 import Bexa.Contracts
 import Bexa.Shell
 import Bexa.Controls
@@ -15,7 +16,7 @@ PopOverView {
     viewSection: "Deal Central"
     viewPageName: "Deal Central:Offer Details"
     viewClassName: "DealsDetailNoVariantView"
-    viewData: pm.pageLoadData(false)
+    viewData: pm.pageLoad
 
     property alias deal: pm.deal
     property alias requiredQuantity: pm.requiredQuantity
@@ -42,6 +43,7 @@ PopOverView {
 
     DealsDetailPM {
         id: pm
+        withVariants: false
     }
 
     BusListener {
@@ -65,7 +67,7 @@ PopOverView {
         id: header
         objectName: "header"
         width: parent.width
-        headerText: pm.text("ded_view_page_title")
+        headerText: Texts.ded_view_page_title
         showActionButton: false
         onCancelButtonHandler: popOver.close(1)
     }
@@ -92,7 +94,7 @@ PopOverView {
                 styleName: "text16HelveticaBold"
                 textFormat: Text.PlainText
                 color: "#ED008C"
-                text: pm.savingText()
+                text: pm.savingLine
             }
             BexaLabel {
                 objectName: "productNameLbl"
@@ -131,11 +133,11 @@ PopOverView {
                         width: popOver.width * 0.3
                         height: 40 * popOver.scaleFactor
                         labelPlacement: "left"
-                        displayLabel: pm.text("wishlist_item_detail_qauntity")
+                        displayLabel: Texts.wishlist_item_detail_qauntity
                         labelPrompt: "0"
                         maxInputChar: 3
                         maxQnty: pm.prodLimit
-                        maxQntyErrorText: pm.text("chk_offr_max_qty")
+                        maxQntyErrorText: Texts.chk_offr_max_qty
                         prodLimitText: String(pm.prodLimit)
                         onTextChange: pm.countBox(qtyBox.displayText)
                     }
@@ -153,14 +155,13 @@ PopOverView {
         visible: popOver.settled
         enabled: pm.addEnabled
         opacity: enabled ? 1 : 0.5
-        label: pm.text("chk_btn_add_to_order")
+        label: Texts.chk_btn_add_to_order
         onClicked: popOver.add()
     }
 
     DealsPurchaseOverlay {
         id: purchaseOverlay
-        texts: pm
-        unitPrice: pm.currency("dealPrice")
+        unitPrice: pm.dealPriceText
         quantity: pm.overlayQuantity
         totalPrice: pm.overlayTotalPrice
         onPurchaseTapped: {

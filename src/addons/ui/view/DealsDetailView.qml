@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Configuration
 import Bexa.Contracts
 import Bexa.Shell
 import Bexa.Controls
@@ -17,7 +18,7 @@ PopOverView {
     viewSection: "Deal Central"
     viewPageName: "Deal Central:Offer Details"
     viewClassName: "DealsDetailView"
-    viewData: pm.pageLoadData(true)
+    viewData: pm.pageLoad
 
     property alias deal: pm.deal
     property alias requiredQuantity: pm.requiredQuantity
@@ -168,7 +169,7 @@ PopOverView {
                         width: parent.width
                         styleName: "text12HelveticaNormal"
                         textFormat: Text.PlainText
-                        text: pm.text("ded_item") + "#" + pm.deal.dealId
+                        text: Texts.ded_item + "#" + pm.deal.dealId
                     }
                     BexaLabel {
                         objectName: "itemDesc"
@@ -205,8 +206,8 @@ PopOverView {
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     color: full ? "#C8C8C8" : "#ED008C"
-                    text: full ? pm.text("chk_offr_dtl_add_more_footer")
-                               : pm.text("chk_offr_dtl_add_more_lnk")
+                    text: full ? Texts.chk_offr_dtl_add_more_footer
+                               : Texts.chk_offr_dtl_add_more_lnk
                     MouseArea {
                         anchors.fill: parent
                         enabled: !parent.full
@@ -226,14 +227,13 @@ PopOverView {
         visible: popOver.settled
         enabled: pm.addEnabled
         opacity: enabled ? 1 : 0.5
-        label: pm.text("chk_btn_add_to_order")
+        label: Texts.chk_btn_add_to_order
         onClicked: popOver.add()
     }
 
     DealsPurchaseOverlay {
         id: purchaseOverlay
-        texts: pm
-        unitPrice: pm.currency("dealPrice")
+        unitPrice: pm.dealPriceText
         quantity: pm.overlayQuantity
         totalPrice: pm.overlayTotalPrice
         onPurchaseTapped: {

@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Configuration
 import Bexa.Contracts
 import Bexa.Shell
 import Bexa.Controls
@@ -37,8 +38,8 @@ MobileView {
         dropPopOver()
         const component = kind === "DealsDetailNoVariantView" ? noVariantComponent : variantComponent
         const properties = kind === "DealsDetailNoVariantView"
-                ? { saveText: pm.text("ded_save"), requiredQuantity: 1, deal: pm.dealAt(row) }
-                : { requiredQuantity: 1, variationHeader: pm.text("ded_view_page_title"),
+                ? { saveText: Texts.ded_save, requiredQuantity: 1, deal: pm.dealAt(row) }
+                : { requiredQuantity: 1, variationHeader: Texts.ded_view_page_title,
                     deal: pm.dealAt(row) }
         detailPopOver = component.createObject(view, properties)
         if (detailPopOver)
@@ -86,7 +87,7 @@ MobileView {
         id: header
         objectName: "dealsHeader"
         anchors.top: parent.top
-        lblViewTitle.text: pm.text("rnav_deals_central")
+        lblViewTitle.text: Texts.rnav_deals_central
         lblViewTitle.textFormat: Text.PlainText
 
         Component.onCompleted: {
@@ -127,7 +128,7 @@ MobileView {
         textFormat: Text.PlainText
         styleName: "text14HelveticaNormal"
         color: "#000000"
-        text: pm.text("chk_offr_list_page_header")
+        text: Texts.chk_offr_list_page_header
     }
     Rectangle {
         id: separator
