@@ -1,5 +1,7 @@
 #include "AlertManager.h"
 #include "BexaMobileApp.h"
+#include "BusRecorder.h"
+#include "DealsModelEvent.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
 #include "FakeGateway.h"
@@ -50,6 +52,7 @@ private Q_SLOTS:
     void cleanup();
     void buyDealsFromTheMenu_data();
     void buyDealsFromTheMenu();
+    void variantRowsOfADeal();
 
 private:
     void tapIn(QQuickItem* root, const QString& name);
@@ -57,6 +60,7 @@ private:
     QObject* dealsScreen(int tab);
     QQuickItem* openDeal(QObject* pm, int row, const QString& popOverClass);
     void buy(QQuickItem* popOver);
+    QObject* signInToDeals(const QString& market, bool firstLogin);
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<FakeGateway> m_gateway;
@@ -162,23 +166,28 @@ void tst_DealsDemo::buyDealsFromTheMenu_data()
     QTest::newRow("right to left, first login") << "AE" << true;
 }
 
+QObject* tst_DealsDemo::signInToDeals(const QString& market, bool firstLogin)
+{
+    chooseDemoMarket(*m_app, market);
+    if (QTest::currentTestFailed())
+        return nullptr;
+    signInDemoRepresentative(*m_app, m_touch, firstLogin);
+    if (QTest::currentTestFailed())
+        return nullptr;
+    m_app->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
+    MenuPanel* menu = m_app->app->menuPanel();
+    if (!menu ||
+        !QTest::qWaitFor([menu] { return menuRowOf(menu, ViewConstants::DEALS_CENTRAL) >= 0; }))
+        return nullptr;
+    menu->pick(menuRowOf(menu, ViewConstants::DEALS_CENTRAL));
+    return dealsScreen(0);
+}
+
 void tst_DealsDemo::buyDealsFromTheMenu()
 {
     QFETCH(QString, market);
     QFETCH(bool, firstLogin);
-    chooseDemoMarket(*m_app, market);
-    if (QTest::currentTestFailed())
-        return;
-    signInDemoRepresentative(*m_app, m_touch, firstLogin);
-    if (QTest::currentTestFailed())
-        return;
-    m_app->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
-    MenuPanel* menu = m_app->app->menuPanel();
-    QVERIFY(menu);
-    QTRY_VERIFY(menuRowOf(menu, ViewConstants::DEALS_CENTRAL) >= 0);
-    menu->pick(menuRowOf(menu, ViewConstants::DEALS_CENTRAL));
-
-    QObject* pm = dealsScreen(0);
+    QObject* pm = signInToDeals(market, firstLogin);
     QVERIFY(pm);
     // The deal of the day and the sold-out one.
     QCOMPARE(rowNames(pm).size(), 2);
@@ -222,6 +231,69 @@ void tst_DealsDemo::buyDealsFromTheMenu()
     buy(popOver);
     tapIn(m_app->navigator()->activeView(), "continueLink");
     QVERIFY(dealsScreen(1));
+}
+
+// The rows of a deal with three named variants: at most 20, the footer instead of the link at
+// 20, the link back after a removal; the same variant twice counts twice; Cancel keeps the
+// rows; a second Purchase tap sends nothing more.
+void tst_DealsDemo::variantRowsOfADeal()
+{
+    QObject* pm = signInToDeals("FR", false);
+    QVERIFY(pm);
+    QQuickItem* tabBar =
+        const_cast<QQuickItem*>(findItemNamed(m_app->navigator()->activeView(), "dealsTabBar"));
+    tabBar->setProperty("selectedIndex", 1);
+    pm = dealsScreen(1);
+    QVERIFY(pm);
+    QQuickItem* popOver = openDeal(pm, 1, "DealsDetailView");
+    QVERIFY(popOver);
+    QQuickItem* rows = const_cast<QQuickItem*>(findItemNamed(popOver, "variationRows"));
+    QQuickItem* link = const_cast<QQuickItem*>(findItemNamed(popOver, "addMoreLink"));
+    QVERIFY(rows && link && link->isVisible());
+    tapIn(popOver, "addMoreLink");
+    QTRY_COMPARE(rows->childItems().size(), 2);
+    for (int i = 2; i < 25; ++i)
+        QMetaObject::invokeMethod(popOver, "addRow", Q_ARG(QVariant, true));
+    QCOMPARE(rows->childItems().size(), 20);
+    QCOMPARE(link->property("text").toString(),
+             QString("[Add the currently selected items before adding any more variations of "
+                     "the product]"));
+    // A row's remove icon (the rows below the fold are not in the window to be tapped).
+    QQuickItem* last = rows->childItems().last();
+    QVERIFY(findItemNamed(last, "removeIcon")->isVisible());
+    QVERIFY(!findItemNamed(rows->childItems().first(), "removeIcon")->isVisible());
+    QMetaObject::invokeMethod(last, "removeComp");
+    QTRY_COMPARE(rows->childItems().size(), 19);
+    QCOMPARE(link->property("text").toString(), QString("[Add More]"));
+
+    // The first variant in the first two rows.
+    QObject* detail = popOver->property("presentationModel").value<QObject*>();
+    QVERIFY(!findItemNamed(popOver, "addBtn")->isEnabled());
+    for (int row : {0, 1}) {
+        auto* box =
+            const_cast<QQuickItem*>(findItemNamed(rows->childItems().at(row), "quantityBox"));
+        QVERIFY(box);
+        box->setProperty("displayText", row == 0 ? "2" : "3");
+    }
+    QTRY_COMPARE(detail->property("totalQuantity").toInt(), 5);
+    tapIn(popOver, "addBtn");
+    QTRY_COMPARE(detail->property("overlayQuantity").toString(), QString("5"));
+    QTRY_VERIFY(findItemNamed(popOver, "purchaseOverlay")->isVisible());
+    tapIn(popOver, "cancelButton");
+    QTRY_VERIFY(!findItemNamed(popOver, "dimmingLayer")->isVisible());
+    QCOMPARE(rows->childItems().size(), 19);
+    QCOMPARE(detail->property("totalQuantity").toInt(), 5);
+
+    BusRecorder recorder(m_app->bus);
+    tapIn(popOver, "addBtn");
+    QQuickItem* overlay = const_cast<QQuickItem*>(findItemNamed(popOver, "purchaseOverlay"));
+    QTRY_VERIFY(overlay->isVisible() && overlay->y() + overlay->height() <= popOver->height() + 1);
+    QQuickItem* purchase = const_cast<QQuickItem*>(findItemNamed(popOver, "purchaseButton"));
+    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(purchase));
+    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(purchase));
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(),
+                              QStringLiteral("DealsConfirmationView"), 10000);
+    QCOMPARE(recorder.count(DealsModelEvent::SUBMIT_DEALS_SUCCESS), 1);
 }
 
 QTEST_MAIN(tst_DealsDemo)
