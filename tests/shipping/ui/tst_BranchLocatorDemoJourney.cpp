@@ -29,10 +29,6 @@ private Q_SLOTS:
 private:
     bool shows(const QString& objectName) const;
     QQuickItem* part(const QString& name) const;
-    QObject* pm() const
-    {
-        return m_app->navigator()->activeView()->property("presentationModel").value<QObject*>();
-    }
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<FakeGateway> m_gateway;
@@ -108,9 +104,15 @@ void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections()
     menu->releaseRow(entry);
     QVERIFY(shows("branchLocatorView"));
 
-    // By city.
-    QVERIFY(QMetaObject::invokeMethod(pm(), "getGeolocationInfo", Q_ARG(QString, "Paris"),
-                                      Q_ARG(QString, "")));
+    // By city, typed into the market's form.
+    QQuickItem* city = nullptr;
+    QTRY_VERIFY((city = const_cast<QQuickItem*>(
+                     findItemNamed(part("formItem_addrCityNm"), QStringLiteral("txt")))));
+    city->forceActiveFocus();
+    QTRY_VERIFY(city->hasActiveFocus());
+    for (const QChar c : QStringLiteral("Paris"))
+        QTest::keyClick(m_app->window, c.toLatin1());
+    QVERIFY(QMetaObject::invokeMethod(part("searchButton"), "clicked"));
     QVERIFY(shows("branchSearchResultView"));
     QVERIFY(!part("searchLabel")->property("text").toString().isEmpty());
     QVERIFY(QMetaObject::invokeMethod(part("backButton"), "clicked"));

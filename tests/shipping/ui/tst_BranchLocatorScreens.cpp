@@ -121,11 +121,7 @@ void tst_BranchLocatorScreens::cleanup()
 QQuickItem* tst_BranchLocatorScreens::part(const QString& name) const
 {
     QQuickItem* view = navigator()->activeView();
-    QQuickItem* found = view ? const_cast<QQuickItem*>(findItemNamed(view, name)) : nullptr;
-    if (!found)
-        qWarning().noquote() << "no" << name << "on" << navigator()->activeViewClass()
-                             << (view ? view->objectName() : QString());
-    return found;
+    return view ? const_cast<QQuickItem*>(findItemNamed(view, name)) : nullptr;
 }
 
 QObject* tst_BranchLocatorScreens::pm() const
@@ -157,13 +153,7 @@ bool tst_BranchLocatorScreens::searchLondon()
         return false;
     QMetaObject::invokeMethod(pm(), "getGeolocationInfo", Q_ARG(QString, "  London "),
                               Q_ARG(QString, ""));
-    const bool shown = shows("BranchSearchResultView");
-    if (!shown) {
-        for (const Event& event : m_harness->recorder->events())
-            qWarning().noquote() << "heard" << event.eventClass() << event.type() << event.data();
-        qWarning() << navigator()->activeViewClass() << navigator()->activeView();
-    }
-    return shown;
+    return shows("BranchSearchResultView");
 }
 
 void tst_BranchLocatorScreens::goOffline()
