@@ -4,6 +4,7 @@
 #include "AppConfigModel.h"
 #include "ApplicationController.h"
 #include "AppUpgradeModel.h"
+#include "BranchLocatorModel.h"
 #include "BrochureDownloadManager.h"
 #include "BrochureModel.h"
 #include "BrochureProductLookup.h"
@@ -148,6 +149,7 @@ void Beans::populate(Context& context)
 
     // Shipping and delivery.
     context.add<ShippingAddressModel>("shippingAddressModel");
+    context.add<BranchLocatorModel>("branchLocatorModel");
 
     // Customers and customer orders.
     context.add<CustPendingOrderModel>("custPendingOrderModel");

@@ -9,6 +9,24 @@
 #include <QFile>
 #include <QNmeaPositionInfoSource>
 
+namespace {
+// The packaged fix, replayed from its start on every request: a second search near the device
+// gets a position as the first did.
+class ReplayedPositionSource : public QNmeaPositionInfoSource {
+public:
+    explicit ReplayedPositionSource(QObject* parent)
+        : QNmeaPositionInfoSource(SimulationMode, parent)
+    {}
+
+    void startUpdates() override
+    {
+        if (device() && device()->atEnd())
+            device()->seek(0);
+        QNmeaPositionInfoSource::startUpdates();
+    }
+};
+} // namespace
+
 SystemController::SourceFactory DemoPosition::factory()
 {
     return [](QObject* parent) -> QGeoPositionInfoSource* {
@@ -25,7 +43,7 @@ QGeoPositionInfoSource* DemoPosition::replayedSource(QObject* parent)
         delete fix;
         return nullptr;
     }
-    auto* source = new QNmeaPositionInfoSource(QNmeaPositionInfoSource::SimulationMode, parent);
+    auto* source = new ReplayedPositionSource(parent);
     fix->setParent(source);
     source->setDevice(fix);
     return source;

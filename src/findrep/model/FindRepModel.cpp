@@ -5,6 +5,7 @@
 #include "AppConstants.h"
 #include "Assets.h"
 #include "Context.h"
+#include "DevicePositionWait.h"
 #include "EventBus.h"
 #include "FindRepModelEvent.h"
 #include "GeoCodeRules.h"
@@ -43,8 +44,6 @@ const QStringList OUTAGE_CODES{QStringLiteral("510"), QStringLiteral("512")};
 const QString OUTAGE_ERROR = QStringLiteral("11102");
 const QStringList LISTED_OUTAGE_CODES{QStringLiteral("A510"), QStringLiteral("A512"),
                                       QStringLiteral("A11102")};
-// The version the geocoding step is sent with, whatever the service list says.
-const QString GEO_CODE_VERSION = QStringLiteral("2");
 
 bool isSearchCall(const GatewayCall& call)
 {
@@ -317,17 +316,13 @@ void FindRepModel::getGeoCode(const QString& place, const QString& postalCode,
 {
     const QString market = m_config ? m_config->userVO().marketCode : QString();
     const QString language = m_config ? m_config->userVO().langCode : QString();
-    const QString address = GeoCodeRules::address(
-        place, GeoCodeRules::components(market, postalCode, locality), language);
+    const QString devKey =
+        directory() ? directory()->getAPIKey(AppConstants::GET_GEO_CODE) : QString();
     m_kind = GEO_CODE_STEP;
     call(GatewayCall(GEO_CODE_STEP, AppConstants::GET_GEO_CODE, AppConstants::GET_GEO_CODE)
              .withOwnFieldsOnly()
              .withFields(
-                 {{QStringLiteral("devKey"),
-                   directory() ? directory()->getAPIKey(AppConstants::GET_GEO_CODE) : QString()},
-                  {QStringLiteral("version"), GEO_CODE_VERSION},
-                  {QStringLiteral("address"), address},
-                  {QStringLiteral("channel"), market + QStringLiteral("-nativeapp-findarep")}})
+                 GeoCodeRules::stepFields(devKey, market, language, place, postalCode, locality))
              .readAsText()
              .withErrorCode(GEO_CODE_STEP_ERROR_CODE));
 }
@@ -379,13 +374,9 @@ void FindRepModel::fetchGeoCode(const ServiceResult& result)
 
 bool FindRepModel::isFetchable(const QString& address) const
 {
-    const QUrl url(address, QUrl::StrictMode);
-    if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty())
-        return true;
     const AppConfigVO* settings = m_config ? m_config->settings() : nullptr;
-    const bool demonstration =
-        settings && settings->serviceMode != AppConfigModel::SERVICE_MODE_LIVE;
-    return demonstration && Assets::isPackagedPath(address);
+    return GeoCodeRules::isFetchable(address, settings && settings->serviceMode !=
+                                                              AppConfigModel::SERVICE_MODE_LIVE);
 }
 
 bool FindRepModel::parseJsonObject(const ServiceResult& result, QJsonObject* object)
@@ -450,66 +441,30 @@ void FindRepModel::readZipCode(const ServiceResult& result)
 
 void FindRepModel::getDeviceLatAndLng()
 {
-    QGeoPositionInfoSource* source = m_system ? m_system->geoLocation() : nullptr;
-    if (!source)
-        return announce(FindRepModelEvent::GEO_LOCATION_NOT_SUPPORTED);
-    stopWaiting();
-    stopListening();
-    m_positionConnection =
-        connect(source, &QGeoPositionInfoSource::positionUpdated, this, &FindRepModel::onPosition);
-    m_errorConnection = connect(source, &QGeoPositionInfoSource::errorOccurred, this,
-                                &FindRepModel::onPositionError);
-    if (source->error() == QGeoPositionInfoSource::AccessError) {
-        announce(FindRepModelEvent::GEO_LOCATION_MUTED);
-    } else {
-        m_waitTicks = 0;
-        m_wait = Scheduler::current().every(TICK_MS, this, [this] { onWaitTick(); });
+    if (!m_position) {
+        m_position = new DevicePositionWait(this);
+        connect(m_position, &DevicePositionWait::found, this, &FindRepModel::onPosition);
+        connect(m_position, &DevicePositionWait::muted, this,
+                [this] { announce(FindRepModelEvent::GEO_LOCATION_MUTED); });
+        connect(m_position, &DevicePositionWait::timedOut, this,
+                [this] { announce(FindRepModelEvent::GEO_LOCATION_RESPONSE_ERROR); });
     }
-    source->startUpdates();
+    const DevicePositionWait::Start start =
+        m_position->start(m_system ? m_system->geoLocation() : nullptr);
+    if (start == DevicePositionWait::Start::NotSupported)
+        return announce(FindRepModelEvent::GEO_LOCATION_NOT_SUPPORTED);
+    if (start == DevicePositionWait::Start::Muted)
+        announce(FindRepModelEvent::GEO_LOCATION_MUTED);
 }
 
-void FindRepModel::onWaitTick()
+void FindRepModel::onPosition(const QString& latitude, const QString& longitude)
 {
-    if (++m_waitTicks < POSITION_WAIT_TICKS)
-        return;
-    stopWaiting();
-    announce(FindRepModelEvent::GEO_LOCATION_RESPONSE_ERROR);
-}
-
-void FindRepModel::onPosition(const QGeoPositionInfo& position)
-{
-    stopWaiting();
-    setLatitude(JsConv::numberToText(position.coordinate().latitude()));
-    setLongitude(JsConv::numberToText(position.coordinate().longitude()));
-    stopListening();
-    if (QGeoPositionInfoSource* source = m_system ? m_system->geoLocation() : nullptr)
-        source->stopUpdates();
+    setLatitude(latitude);
+    setLongitude(longitude);
     announce(FindRepModelEvent::GEO_LOCATION_SUCCESS_UPDATED,
              QVariantMap{{QStringLiteral("latitude"), m_latitude},
                          {QStringLiteral("longitude"), m_longitude},
                          {QStringLiteral("isRepNearMe"), true}});
-}
-
-// Access denied while waiting is muted as well; the listener stays for a later grant.
-void FindRepModel::onPositionError(QGeoPositionInfoSource::Error error)
-{
-    if (error != QGeoPositionInfoSource::AccessError)
-        return;
-    stopWaiting();
-    announce(FindRepModelEvent::GEO_LOCATION_MUTED);
-}
-
-void FindRepModel::stopWaiting()
-{
-    if (m_wait)
-        Scheduler::current().cancel(m_wait);
-    m_wait = 0;
-}
-
-void FindRepModel::stopListening()
-{
-    disconnect(m_positionConnection);
-    disconnect(m_errorConnection);
 }
 
 // ---- Shared state ---------------------------------------------------------------------------

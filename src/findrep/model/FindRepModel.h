@@ -18,6 +18,7 @@
 #include <QVariantList>
 
 class AddressCSVModel;
+class DevicePositionWait;
 class AppConfigModel;
 class LanguageModel;
 class SystemController;
@@ -142,11 +143,7 @@ private:
     void readGeoCode(const ServiceResult& result);
     void readZipCode(const ServiceResult& result);
     bool parseJsonObject(const ServiceResult& result, QJsonObject* object);
-    void onPosition(const QGeoPositionInfo& position);
-    void onPositionError(QGeoPositionInfoSource::Error error);
-    void onWaitTick();
-    void stopWaiting();
-    void stopListening();
+    void onPosition(const QString& latitude, const QString& longitude);
     void announce(const EventKey& key, const QVariant& data = {});
 
     AppConfigModel* m_config = nullptr;
@@ -167,8 +164,5 @@ private:
     QString m_kind;
     std::optional<GatewayAnswer> m_keptAnswer;
 
-    QMetaObject::Connection m_positionConnection;
-    QMetaObject::Connection m_errorConnection;
-    Scheduler::Handle m_wait = 0;
-    int m_waitTicks = 0;
+    DevicePositionWait* m_position = nullptr;
 };

@@ -158,7 +158,7 @@ void tst_AppConfigStore::columnsAreTheDeclaredNames()
     expected << QStringLiteral("created_at") << QStringLiteral("updated_at")
              << QStringLiteral("marked_for_deletion");
     QCOMPARE(columns, expected);
-    QCOMPARE(columns.size(), 153 + 3);
+    QCOMPARE(columns.size(), 154 + 3);
     QCOMPARE(RecordType::of<FullRepOrderingVO>().columns().size() + 1, 145);
 }
 

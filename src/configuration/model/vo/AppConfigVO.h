@@ -77,6 +77,7 @@ struct AppConfigVO : StoredRecord {
     Q_PROPERTY(QString googleMapUrl MEMBER googleMapUrl)
     Q_PROPERTY(QString brLocatorGoogleMapUrl MEMBER brLocatorGoogleMapUrl)
     Q_PROPERTY(QString farGoogleMapUrl MEMBER farGoogleMapUrl)
+    Q_PROPERTY(QString pupMapUrl MEMBER pupMapUrl)
     Q_PROPERTY(QString splashLoc MEMBER splashLoc)
     Q_PROPERTY(QString testUrl MEMBER testUrl)
     Q_PROPERTY(QString lockTimeInterval MEMBER lockTimeInterval)
@@ -231,6 +232,8 @@ public:
     QString googleMapUrl = QStringLiteral("");
     QString brLocatorGoogleMapUrl = Settings::string(QStringLiteral("brLocatorGoogleMapUrl"));
     QString farGoogleMapUrl = Settings::string(QStringLiteral("farGoogleMapUrl"));
+    // The pick-up centre map page (https); demonstration mode shows the packaged one.
+    QString pupMapUrl = Settings::string(QStringLiteral("pupMapUrl"));
     QString splashLoc = QStringLiteral("");
     QString testUrl = QStringLiteral("");
     QString lockTimeInterval = QStringLiteral("");

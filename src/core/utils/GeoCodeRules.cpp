@@ -1,9 +1,11 @@
 #include "GeoCodeRules.h"
 
+#include "Assets.h"
 #include "JsConv.h"
 
 #include <QJsonArray>
 #include <QStringList>
+#include <QUrl>
 #include <stdexcept>
 
 namespace {
@@ -14,6 +16,14 @@ const QStringList NO_POSTAL_CODE_MARKETS{"BR", "EC", "VE", "PH", "SA", "GE",
 QJsonArray resultsOf(const QJsonObject& answer)
 {
     return answer.value(QLatin1String("results")).toArray();
+}
+
+// The version the geocoding step is sent with, whatever the service list says.
+const QString STEP_VERSION = QStringLiteral("2");
+
+QString encoded(const QString& text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
 QString coordinate(const QJsonObject& location, const char* name)
@@ -32,9 +42,9 @@ QString GeoCodeRules::components(const QString& marketCode, const QString& posta
     QStringList parts{QStringLiteral("country:") +
                       (market == QLatin1String("JT") ? QStringLiteral("ZA") : marketCode)};
     if (!postalCode.isEmpty() && !NO_POSTAL_CODE_MARKETS.contains(market))
-        parts.append(QStringLiteral("postal_code:") + postalCode);
+        parts.append(QStringLiteral("postal_code:") + encoded(postalCode));
     if (!locality.isEmpty())
-        parts.append(QStringLiteral("locality:") + locality);
+        parts.append(QStringLiteral("locality:") + encoded(locality));
     return parts.join(u'|');
 }
 
@@ -43,6 +53,25 @@ QString GeoCodeRules::address(const QString& place, const QString& components,
 {
     return place + QStringLiteral("&components=") + components + QStringLiteral("&language=") +
            langCode;
+}
+
+QVariantMap GeoCodeRules::stepFields(const QString& devKey, const QString& marketCode,
+                                     const QString& langCode, const QString& place,
+                                     const QString& postalCode, const QString& locality)
+{
+    return {{QStringLiteral("devKey"), devKey},
+            {QStringLiteral("version"), STEP_VERSION},
+            {QStringLiteral("address"),
+             address(place, components(marketCode, postalCode, locality), langCode)},
+            {QStringLiteral("channel"), marketCode + QStringLiteral("-nativeapp-findarep")}};
+}
+
+bool GeoCodeRules::isFetchable(const QString& address, bool demonstration)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty())
+        return true;
+    return demonstration && Assets::isPackagedPath(address);
 }
 
 std::optional<GeoCodeRules::Place> GeoCodeRules::firstPlace(const QJsonObject& answer)

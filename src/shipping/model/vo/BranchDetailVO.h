@@ -1,0 +1,56 @@
+#pragma once
+
+#include "StoredRecord.h"
+
+#include <limits>
+#include <QString>
+
+// One branch office of the branch locator's last search. Never stored: the results live in the
+// branch locator model until the next search replaces them.
+struct BranchDetailVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(QString branchNm MEMBER branchNm)
+    Q_PROPERTY(QString addrLine1Txt MEMBER addrLine1Txt)
+    Q_PROPERTY(QString addrLine2Txt MEMBER addrLine2Txt)
+    Q_PROPERTY(QString addrLine3Txt MEMBER addrLine3Txt)
+    Q_PROPERTY(QString addrLine4Txt MEMBER addrLine4Txt)
+    Q_PROPERTY(QString addrLine5Txt MEMBER addrLine5Txt)
+    Q_PROPERTY(QString addrLine6Txt MEMBER addrLine6Txt)
+    Q_PROPERTY(QString addrLine7Txt MEMBER addrLine7Txt)
+    Q_PROPERTY(QString addrLine8Txt MEMBER addrLine8Txt)
+    Q_PROPERTY(QString addrCityNm MEMBER addrCityNm)
+    Q_PROPERTY(QString addrPrvncNm MEMBER addrPrvncNm)
+    Q_PROPERTY(QString countryNm MEMBER countryNm)
+    Q_PROPERTY(QString addrZipCd MEMBER addrZipCd)
+    Q_PROPERTY(QString brnchPhoneNr1 MEMBER brnchPhoneNr1)
+    Q_PROPERTY(QString brnchPhoneNr2 MEMBER brnchPhoneNr2)
+    Q_PROPERTY(QString emailAddrTxt MEMBER emailAddrTxt)
+    Q_PROPERTY(double latitude MEMBER latitude)
+    Q_PROPERTY(double longitude MEMBER longitude)
+    Q_PROPERTY(double distance MEMBER distance)
+    Q_PROPERTY(QString addrStDesc MEMBER addrStDesc)
+
+public:
+    QString branchNm = QStringLiteral("");
+    QString addrLine1Txt = QStringLiteral("");
+    QString addrLine2Txt = QStringLiteral("");
+    QString addrLine3Txt = QStringLiteral("");
+    QString addrLine4Txt = QStringLiteral("");
+    QString addrLine5Txt = QStringLiteral("");
+    QString addrLine6Txt = QStringLiteral("");
+    QString addrLine7Txt = QStringLiteral("");
+    QString addrLine8Txt = QStringLiteral("");
+    QString addrCityNm = QStringLiteral("");
+    QString addrPrvncNm = QStringLiteral("");
+    // No answer fills it.
+    QString countryNm = QStringLiteral("");
+    QString addrZipCd = QStringLiteral("");
+    QString brnchPhoneNr1 = QStringLiteral("");
+    QString brnchPhoneNr2 = QStringLiteral("");
+    QString emailAddrTxt = QStringLiteral("");
+    // From the entry's geoLoc; not a number without one.
+    double latitude = std::numeric_limits<double>::quiet_NaN();
+    double longitude = std::numeric_limits<double>::quiet_NaN();
+    double distance = std::numeric_limits<double>::quiet_NaN();
+    QString addrStDesc = QStringLiteral("");
+};

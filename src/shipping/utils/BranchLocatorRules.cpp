@@ -1,0 +1,114 @@
+#include "BranchLocatorRules.h"
+
+#include "JsConv.h"
+#include "Utils.h"
+
+#include <algorithm>
+#include <cmath>
+#include <QUrlQuery>
+
+namespace {
+// Markets whose postal codes the geocoding service does not match.
+const QStringList CITY_AND_CODE_MARKETS{"BR", "EC", "VE", "PH", "SA", "GE",
+                                        "KZ", "MX", "AR", "EG", "MY"};
+
+bool isHttps(const QUrl& url)
+{
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+}
+
+QString pair(const QString& latitude, const QString& longitude)
+{
+    return latitude + u',' + longitude;
+}
+} // namespace
+
+BranchLocatorRules::GeoCodeQuery BranchLocatorRules::geoCodeQuery(const QString& marketCode,
+                                                                  const QString& city,
+                                                                  const QString& postalCode)
+{
+    if (CITY_AND_CODE_MARKETS.contains(marketCode.toUpper()))
+        return {Utils::getAddressURLForGoogleAPI(city, postalCode), QString()};
+    return {Utils::getAddressURLForGoogleAPI(city), postalCode};
+}
+
+QString BranchLocatorRules::title(const QString& header, int count)
+{
+    return header + QStringLiteral(" (") + QString::number(count) + u')';
+}
+
+QString BranchLocatorRules::listHeader(int radius, const QString& unit, int count)
+{
+    return QStringLiteral("1-") + QString::number(radius) + u' ' + unit + QStringLiteral(" (") +
+           QString::number(count) + u')';
+}
+
+QString BranchLocatorRules::distanceLine(double distance, const QString& unitAndWord)
+{
+    if (!std::isfinite(distance))
+        return {};
+    return JsConv::numberToText(std::floor(distance + 0.5)) + u' ' + unitAndWord;
+}
+
+QString BranchLocatorRules::cityLine(const QString& city, const QString& province)
+{
+    if (city.isEmpty())
+        return {};
+    return province.isEmpty() ? city : city + QStringLiteral(", ") + province;
+}
+
+QUrl BranchLocatorRules::mapPage(const QString& base, const QStringList& latLongList,
+                                 const QString& langCode)
+{
+    QUrl page(base, QUrl::StrictMode);
+    if (latLongList.isEmpty() || !isHttps(page))
+        return {};
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("latLong"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(latLongList.join(u','), ",|")));
+    query.addQueryItem(QStringLiteral("language"),
+                       QString::fromLatin1(QUrl::toPercentEncoding(langCode)));
+    page.setQuery(query);
+    return page;
+}
+
+QUrl BranchLocatorRules::directions(const QString& base, bool ios, const QString& deviceLatitude,
+                                    const QString& deviceLongitude, double branchLatitude,
+                                    double branchLongitude)
+{
+    QUrl page(base, QUrl::StrictMode);
+    if (!isHttps(page))
+        return {};
+    page.setPath(QStringLiteral("/"));
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("saddr"), pair(deviceLatitude, deviceLongitude));
+    query.addQueryItem(QStringLiteral("daddr"), pair(JsConv::numberToText(branchLatitude),
+                                                     JsConv::numberToText(branchLongitude)));
+    if (ios) {
+        query.addQueryItem(QStringLiteral("dirflg"), QStringLiteral("r"));
+    } else {
+        query.addQueryItem(QStringLiteral("zoom"), QStringLiteral("12"));
+        query.addQueryItem(QStringLiteral("directionsmode"), QStringLiteral("transit"));
+    }
+    page.setQuery(query);
+    return page;
+}
+
+QString BranchLocatorRules::addressBlock(const QVariantMap& branch,
+                                         const QVariantList& fieldsSequence)
+{
+    QVariantList entries = fieldsSequence;
+    std::stable_sort(entries.begin(), entries.end(), [](const QVariant& a, const QVariant& b) {
+        return a.toMap().value(QStringLiteral("sequence")).toDouble() <
+               b.toMap().value(QStringLiteral("sequence")).toDouble();
+    });
+    QString block;
+    for (const QVariant& entry : entries) {
+        const QString name = entry.toMap().value(QStringLiteral("name")).toString();
+        const QVariant value = branch.value(name);
+        if (!branch.contains(name) || value.isNull() || value.toString().isEmpty())
+            continue;
+        block += value.toString() + u'\n';
+    }
+    return block;
+}

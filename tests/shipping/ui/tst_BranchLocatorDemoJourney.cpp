@@ -1,0 +1,146 @@
+#include "AlertManager.h"
+#include "AlertPopup.h"
+#include "AppConstants.h"
+#include "DemoMarket.h"
+#include "DemoSignIn.h"
+#include "FakeGateway.h"
+#include "FakeUrlOpener.h"
+#include "MenuPanel.h"
+#include "PersistenceModel.h"
+#include "RunningApp.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+#include "ViewNavigator.h"
+
+#include <memory>
+#include <QTest>
+#include <QUrlQuery>
+
+// A customer in demonstration mode, from the app's first start: the branch locator from the
+// menu, a search by city and one by the device's (replayed) position, a branch's detail and the
+// directions to it, handed to the device.
+class tst_BranchLocatorDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void customerFindsABranchAndItsDirections();
+
+private:
+    bool shows(const QString& objectName) const;
+    QQuickItem* part(const QString& name) const;
+
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<FakeGateway> m_gateway;
+    std::unique_ptr<FakeUrlOpener> m_opener;
+    std::unique_ptr<RunningApp> m_app;
+};
+
+void tst_BranchLocatorDemoJourney::init()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
+    m_storage = std::make_unique<TempAppStorage>();
+    PersistenceModel::unload();
+    m_gateway = std::make_unique<FakeGateway>();
+    QVERIFY(m_gateway->start());
+    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
+    Settings::setOverride("osText", "Linux 6.1");
+    m_opener = std::make_unique<FakeUrlOpener>();
+    m_app = std::make_unique<RunningApp>();
+    QVERIFY(m_app->window);
+}
+
+void tst_BranchLocatorDemoJourney::cleanup()
+{
+    AlertManager::closeAlert();
+    m_app.reset();
+    m_opener.reset();
+    m_gateway.reset();
+    m_storage.reset();
+    Settings::setOverride("osText", QVariant());
+    AppConstants::resetState();
+    PersistenceModel::unload();
+}
+
+bool tst_BranchLocatorDemoJourney::shows(const QString& objectName) const
+{
+    return QTest::qWaitFor(
+        [this, objectName] {
+            QQuickItem* view = m_app->navigator()->activeView();
+            return view && view->objectName() == objectName;
+        },
+        20000);
+}
+
+QQuickItem* tst_BranchLocatorDemoJourney::part(const QString& name) const
+{
+    return const_cast<QQuickItem*>(findItemNamed(m_app->navigator()->activeView(), name));
+}
+
+void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections()
+{
+    chooseDemoMarket(*m_app, "FR");
+    if (QTest::currentTestFailed())
+        return;
+    demo_sign_in::tap(*m_app, "continueLink");
+    QTRY_VERIFY_WITH_TIMEOUT(AppConstants::isAppStarted, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(),
+                              QStringLiteral("BrochureListView"), 10000);
+
+    auto* menu = m_app->window->findChild<MenuPanel*>();
+    QVERIFY(menu);
+    int entry = -1;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QVariantList rows = menu->dataProvider();
+            for (int i = 0; i < rows.size(); ++i) {
+                if (rows.at(i).toMap().value("view").toString() == "BranchLocator")
+                    entry = i;
+            }
+            return entry >= 0;
+        }(),
+        10000);
+    menu->releaseRow(entry);
+    QVERIFY(shows("branchLocatorView"));
+
+    // By city, typed into the market's form.
+    QQuickItem* city = nullptr;
+    QTRY_VERIFY((city = const_cast<QQuickItem*>(
+                     findItemNamed(part("formItem_addrCityNm"), QStringLiteral("txt")))));
+    city->forceActiveFocus();
+    QTRY_VERIFY(city->hasActiveFocus());
+    for (const QChar c : QStringLiteral("Paris"))
+        QTest::keyClick(m_app->window, c.toLatin1());
+    QVERIFY(QMetaObject::invokeMethod(part("searchButton"), "clicked"));
+    QVERIFY(shows("branchSearchResultView"));
+    QVERIFY(!part("searchLabel")->property("text").toString().isEmpty());
+    QVERIFY(QMetaObject::invokeMethod(part("backButton"), "clicked"));
+    QVERIFY(shows("branchLocatorView"));
+
+    // By the device's position, replayed from the packaged fix.
+    QVERIFY(QMetaObject::invokeMethod(part("currentLocationButton"), "clicked"));
+    QVERIFY(shows("branchSearchResultView"));
+    QCOMPARE(part("searchLabel")->property("text").toString(), QString());
+
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY((row = part("branchRow")));
+    QVERIFY(QMetaObject::invokeMethod(row, "itemClick", Q_ARG(QVariant, row->property("branch"))));
+    QVERIFY(shows("branchDetailView"));
+    QVERIFY(QMetaObject::invokeMethod(part("directionsButton"), "clicked"));
+    QTRY_VERIFY(AlertManager::isOpen());
+    QVERIFY(QMetaObject::invokeMethod(AlertManager::alertPopup(), "pressButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_opener->opened().isEmpty(), 20000);
+    const QUrl directions = m_opener->last();
+    QCOMPARE(directions.host(), QString("maps.google.com"));
+    const QUrlQuery query(directions);
+    const QStringList from = query.queryItemValue("saddr").split(',');
+    QCOMPARE(from.size(), 2);
+    QVERIFY(qAbs(from.at(0).toDouble() - 51.501) < 1e-6);
+    QVERIFY(qAbs(from.at(1).toDouble() + 0.125) < 1e-6);
+    QCOMPARE(query.queryItemValue("daddr"), QString("51.4975,-0.1357"));
+    QCOMPARE(query.queryItemValue("directionsmode"), QString("transit"));
+}
+
+QTEST_MAIN(tst_BranchLocatorDemoJourney)
+#include "tst_BranchLocatorDemoJourney.moc"
