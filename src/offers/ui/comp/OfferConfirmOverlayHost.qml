@@ -16,8 +16,8 @@ Item {
     readonly property alias overlay: overlay
     readonly property real scaleFactor: StyleSheet.scaleFactor
     readonly property Item stage: Window.window ? Window.window.contentItem : null
-    readonly property real hiddenY: overlay.parent ? overlay.parent.height : 0
-    readonly property real shownY: hiddenY - overlay.height - 20 * scaleFactor
+    readonly property real hiddenY: overlay && overlay.parent ? overlay.parent.height : 0
+    readonly property real shownY: overlay ? hiddenY - overlay.height - 20 * scaleFactor : 0
     readonly property bool sliding: slide.running
 
     function slideUp() {

@@ -100,7 +100,7 @@ PopOverView {
     OfferAddFlow {
         id: flow
         presentationModel: pm
-        overlay: overlayHost.overlay.choice
+        overlay: overlayHost.overlay ? overlayHost.overlay.choice : null
         viewPageName: view.viewPageName
         onOverlayRequested: overlayHost.slideUp()
         onFinished: notify => view.finish(notify)
@@ -177,7 +177,7 @@ PopOverView {
             width: parent.width
             height: fullHeight - (view.keypadShown ? 150 * view.scaleFactor : 0)
             clip: true
-            model: view.showsBuySet ? flow.buyEntries : flow.getEntries
+            model: !flow ? [] : view.showsBuySet ? flow.buyEntries : flow.getEntries
             delegate: OfferDetailsBuySetItemRenderer {
                 required property var modelData
                 required property int index

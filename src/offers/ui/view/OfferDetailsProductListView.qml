@@ -18,7 +18,7 @@ PopOverView {
     viewPageName: "Order Summary: Offers: Product List"
     viewSection: "Orders"
 
-    property var dataProvider: []
+    property var dataProvider
     readonly property alias flow: flow
     readonly property alias presentationModel: pm
     readonly property alias overlayHost: overlayHost
@@ -75,7 +75,7 @@ PopOverView {
     OfferAddFlow {
         id: flow
         presentationModel: pm
-        overlay: overlayHost.overlay.choice
+        overlay: overlayHost.overlay ? overlayHost.overlay.choice : null
         viewPageName: view.viewPageName
         onOverlayRequested: overlayHost.slideUp()
         onFinished: notify => view.finish(notify)
@@ -143,7 +143,7 @@ PopOverView {
             width: parent.width
             height: fullHeight - (view.keypadShown ? 140 * view.scaleFactor : 0)
             clip: true
-            model: flow.entries
+            model: flow ? flow.entries : []
             delegate: OfferProductListItemRenderer {
                 required property var modelData
                 required property int index
