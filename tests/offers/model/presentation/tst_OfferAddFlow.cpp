@@ -45,6 +45,7 @@ private Q_SLOTS:
     void clickRecordsTheLinesSent();
     void results_data();
     void results();
+    void expiredTokenWaitsForTheResend();
     void mergeAlreadyRunningClosesWithoutNotification();
     void foreignOfferListClosesAndTeardownReleasesOnce();
 
@@ -544,6 +545,25 @@ void tst_OfferAddFlow::results()
         m_flow->overlayConfirmed();
     QVERIFY(f->settle(1, 1));
     QCOMPARE(merges(), 2);
+}
+
+void tst_OfferAddFlow::expiredTokenWaitsForTheResend()
+{
+    f->gateway.serve("/mergeRepOrder",
+                     Response::json(R"({"order":{"success":false,"code":"600"}})"));
+    flow(false, listItems(1), false);
+    type(0, "2");
+    m_flow->addTapped();
+    QVERIFY(f->settle(0, 1));
+    QCOMPARE(f->renewer->requests(), 1);
+    QCOMPARE(m_finished->count(), 0);
+
+    f->serve("mergeRepOrder", MERGED);
+    f->renewer->supply("T-NEW");
+    QVERIFY(f->settle(1, 1));
+    f->time.advance(0);
+    QCOMPARE(m_finished->count(), 1);
+    QCOMPARE(m_finished->first().first().toBool(), true);
 }
 
 void tst_OfferAddFlow::mergeAlreadyRunningClosesWithoutNotification()

@@ -345,6 +345,10 @@ void tst_OfferDetailPopOversQml::screenshots()
     QVERIFY(open(buySet, true));
     QTRY_VERIFY(row(0));
     type(0, "12");
+    // Above the warning limit of 10: the box says so, and add stays possible.
+    QTRY_VERIFY(within(row(0), "quantityBox")->property("errorShown").toBool());
+    QCOMPARE(within(row(0), "errorLimit")->property("text").toString(), QString("10"));
+    QVERIFY(part("addButton")->isEnabled());
     const QImage shot = grabSettled(m_view.get());
     QVERIFY(!shot.isNull());
     const QString name = QString("%1_%2.png")

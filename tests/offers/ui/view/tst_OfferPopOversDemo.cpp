@@ -12,6 +12,7 @@
 #include "GlobalEvents.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
+#include "OfferDetailRoute.h"
 #include "OffersModel.h"
 #include "OffersModelEvent.h"
 #include "PersistenceModel.h"
@@ -199,18 +200,20 @@ void tst_OfferPopOversDemo::addBothOfferKindsFromTheMenu()
     const QVariantMap buyGet = offerOf(brochure, "1102");
     const QVariantMap listed = offerOf(brochure, "1103");
     QVERIFY(!buyGet.isEmpty() && !listed.isEmpty());
+    QCOMPARE(OfferDetailRoute::popOverFor(buyGet), OfferDetailRoute::BUY_SET);
+    QCOMPARE(OfferDetailRoute::popOverFor(listed), OfferDetailRoute::PRODUCT_LIST);
 
-    QVERIFY(openPopOver("OfferDetailsBuySetPopOverView", {{"navigationFromMainMenu", true},
-                                                          {"ordType", ""},
-                                                          {"prodType", buyGet.value("offrTyp")},
-                                                          {"product", buyGet}}));
+    QVERIFY(openPopOver(OfferDetailRoute::BUY_SET, {{"navigationFromMainMenu", true},
+                                                    {"ordType", ""},
+                                                    {"prodType", buyGet.value("offrTyp")},
+                                                    {"product", buyGet}}));
     addThroughTheOverlay("2");
     if (QTest::currentTestFailed())
         return;
     QVERIFY(waitUntilSettled(m_app->window));
     QVERIFY(m_app->window->grabWindow().save(screenshotPath("demo_OfferBuySetAdded_FR.png")));
 
-    QVERIFY(openPopOver("OfferDetailsProductListView",
+    QVERIFY(openPopOver(OfferDetailRoute::PRODUCT_LIST,
                         {{"navigationFromMainMenu", true},
                          {"ordType", ""},
                          {"prodType", listed.value("offrTyp")},
