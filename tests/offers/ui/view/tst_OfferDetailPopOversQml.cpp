@@ -34,12 +34,22 @@ QQuickItem* within(const QQuickItem* owner, const QString& name)
     return owner ? const_cast<QQuickItem*>(findItemNamed(owner, name)) : nullptr;
 }
 
-QVariantMap buySetOffer()
+QVariantMap buySetOffer(const QVariantList& items)
 {
     return {{"offrId", "B1"},
             {"offrTitlTxt", "Buy two, get one <b>free</b>"},
             {"offrSctnId", "1"},
-            {"offerItems", buySetItems()}};
+            {"offerItems", items}};
+}
+
+// Enough buy rows to scroll.
+QVariantList manyBuys()
+{
+    QVariantList items;
+    for (int i = 1; i <= 8; ++i)
+        items.append(item(QString::number(30 + i), "BUY", "B" + QString::number(i)));
+    items.append(item("40", "GET", "G1"));
+    return items;
 }
 } // namespace
 
@@ -73,6 +83,8 @@ private:
     OffersFixture* f = nullptr;
     std::unique_ptr<QQuickView> m_view;
     QPointer<PopOverView> m_popOver;
+    // The items of the buy-set offer opened next.
+    QVariantList m_buySetItems = buySetItems();
 };
 
 void tst_OfferDetailPopOversQml::init()
@@ -124,7 +136,7 @@ PopOverView* tst_OfferDetailPopOversQml::open(bool buySet, bool fromMenu, const 
                      {"ordType", fromMenu ? "" : "CHK"},
                      {"prodType", "REG"}};
     if (buySet) {
-        data.insert("product", buySetOffer());
+        data.insert("product", buySetOffer(m_buySetItems));
     } else {
         data.insert("offerTitle", "Three <i>lipsticks</i>");
         data.insert("sectionId", "1");
@@ -282,6 +294,8 @@ void tst_OfferDetailPopOversQml::keypadMakesRoom_data()
     QTest::addColumn<int>("scroll");
     QTest::newRow("buy set, first row") << true << 0 << 150 << 20;
     QTest::newRow("buy set, upper third") << true << 1 << 150 << 0;
+    QTest::newRow("buy set, middle third") << true << 2 << 150 << 60;
+    QTest::newRow("buy set, lower third") << true << 5 << 150 << 140;
     QTest::newRow("product list, first row") << false << 0 << 140 << 0;
     QTest::newRow("product list, another row") << false << 1 << 140 << 120;
 }
@@ -292,6 +306,7 @@ void tst_OfferDetailPopOversQml::keypadMakesRoom()
     QFETCH(int, rowIndex);
     QFETCH(int, shrink);
     QFETCH(int, scroll);
+    m_buySetItems = manyBuys();
     QVERIFY(open(buySet, true, listItems(8)));
     QTRY_VERIFY(row(rowIndex));
     QQuickItem* list = part("itemList");
