@@ -1,0 +1,45 @@
+#include "OfferDetailEntry.h"
+
+#include "Records.h"
+#include "Utils.h"
+
+#include <QUrl>
+
+OfferDetailEntry::OfferDetailEntry(const OfferItemVO& item, QObject* parent)
+    : QObject(parent)
+    , m_item(item)
+{}
+
+void OfferDetailEntry::setQuantity(const QString& text)
+{
+    if (m_quantity == text)
+        return;
+    m_quantity = text;
+    emit quantityChanged();
+}
+
+int OfferDetailEntry::amount() const
+{
+    bool ok = false;
+    const int value = m_quantity.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+QVariantMap OfferDetailEntry::product() const
+{
+    return Records::toMap(m_item);
+}
+
+QString OfferDetailEntry::priceText() const
+{
+    return Utils::getLocaleCurrency(m_item.offrItemPrcAmt);
+}
+
+QString OfferDetailEntry::imageUrl() const
+{
+    const QUrl url(m_item.itemImgUrl.trimmed());
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))
+        return {};
+    return url.toString();
+}
