@@ -96,7 +96,7 @@ QString OrderLineRowRule::safeImageSource(const QString& address)
     const QString stored = AppStorage::pathOfAddress(address);
     if (!stored.isEmpty())
         return QUrl::fromLocalFile(stored).toString();
-    const QUrl url(address, QUrl::StrictMode);
+    const QUrl url(address);
     const QString scheme = url.scheme().toLower();
     return url.isValid() && (scheme == u"http" || scheme == u"https") ? address : QString();
 }
