@@ -12,7 +12,8 @@ import Bexa.Order.Dashboard
 Item {
     id: row
 
-    property var data: null
+    // The line shown (QML items keep "data" for their children).
+    property var lineData: null
     property string itemTxt: ""
     property string brochureNumText: ""
     property string qtyTxt: ""
@@ -35,6 +36,9 @@ Item {
     property int showProductImage: 0
     property string productImageUrl: ""
 
+    // The label styles, shared by the rows of a list; a row without them makes its own.
+    property Item labelStyles: null
+    readonly property Item styles: labelStyles ? labelStyles : ownStyles.item
     // The row's parts for the line last set; a null line keeps the previous ones.
     property var shown: ({})
     readonly property real scaleFactor: StyleSheet.scaleFactor
@@ -42,9 +46,9 @@ Item {
     readonly property alias removeButton: removeButton
 
     function refill() {
-        if (row.data === null || row.data === undefined)
+        if (row.lineData === null || row.lineData === undefined)
             return
-        row.shown = OrderLineRowRule.rowOf(row.data, {
+        row.shown = OrderLineRowRule.rowOf(row.lineData, {
             itemTxt: row.itemTxt, brochureNumText: row.brochureNumText, qtyTxt: row.qtyTxt,
             pgTxt: row.pgTxt, brochurePriceTxt: row.brochurePriceTxt,
             representativePriceTxt: row.representativePriceTxt,
@@ -58,12 +62,28 @@ Item {
         })
     }
 
-    onDataChanged: refill()
+    function styleImage(name) {
+        void StyleSheet.revision
+        return name !== "" && StyleSheet.hasClass(name) ? StyleSheet.image(name) : ""
+    }
+
+    function controlImage(name, down) {
+        void StyleSheet.revision
+        return StyleSheet.image(name, down ? "iconDown" : "iconUp")
+    }
+
+    onLineDataChanged: refill()
     Component.onCompleted: refill()
 
-    width: parent ? parent.width : 320 * scaleFactor
+    width: 320 * scaleFactor
     height: Math.max(texts.y + texts.height, picture.y + picture.height + pageLabel.height)
             + 12 * scaleFactor
+
+    Loader {
+        id: ownStyles
+        active: row.labelStyles === null
+        sourceComponent: OrderLineLabelStyles {}
+    }
 
     Item {
         id: picture
@@ -82,13 +102,14 @@ Item {
             source: row.shown.imageSource || ""
         }
     }
-    BexaLabel {
+    Text {
         id: pageLabel
         objectName: "pageLabel"
         anchors.top: picture.bottom
         anchors.horizontalCenter: picture.horizontalCenter
         textFormat: Text.PlainText
-        styleName: "text12HelveticaNormal"
+        color: row.styles.smallColor
+        font: row.styles.smallFont
         text: row.shown.pageText || ""
     }
 
@@ -97,141 +118,162 @@ Item {
         objectName: "texts"
         anchors.left: picture.right
         anchors.leftMargin: 10 * row.scaleFactor
-        anchors.right: parent.right
+        anchors.right: row.right
         anchors.rightMargin: 8 * row.scaleFactor
         y: 8 * row.scaleFactor
         spacing: 2 * row.scaleFactor
         enabled: row.shown.enabled !== false
         opacity: enabled ? 1 : 0.5
 
-        BexaLabel {
+        Text {
             objectName: "lineText"
             textFormat: Text.PlainText
-            styleName: "text14HelveticaBold"
+            color: row.styles.bodyBoldColor
+            font: row.styles.bodyBoldFont
             text: row.shown.lineText || ""
         }
-        BexaLabel {
+        Text {
             objectName: "campaignText"
             textFormat: Text.PlainText
-            styleName: "text12HelveticaNormal"
+            color: row.styles.smallColor
+            font: row.styles.smallFont
             text: row.shown.campaignText || ""
         }
-        BexaLabel {
+        Text {
             objectName: "description"
             width: row.width / 2
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
-            styleName: "text14HelveticaNormal"
+            color: row.styles.bodyColor
+            font: row.styles.bodyFont
             text: row.shown.description || ""
         }
-        BexaLabel {
+        Text {
             objectName: "customerText"
             textFormat: Text.PlainText
-            styleName: "text12HelveticaNormal"
+            color: row.styles.smallColor
+            font: row.styles.smallFont
             text: row.shown.customerText || ""
         }
         Row {
             spacing: 4 * row.scaleFactor
-            BexaLabel {
+            Text {
                 objectName: "quantityText"
                 textFormat: Text.PlainText
-                styleName: "text12HelveticaNormal"
+                color: row.styles.smallColor
+                font: row.styles.smallFont
                 text: (row.shown.quantityLabel || "") + " " + (row.shown.quantityText || "")
             }
-            GraphicBitmapImage {
+            Image {
                 objectName: "indicator"
                 visible: (row.shown.indicator || "") !== ""
                 width: 12 * row.scaleFactor
                 height: width
-                style: row.shown.indicator || ""
+                source: row.styleImage(row.shown.indicator || "")
             }
-            BexaLabel {
+            Text {
                 objectName: "statusText"
                 textFormat: Text.PlainText
-                styleName: "text12HelveticaNormal"
+                font: row.styles.smallFont
                 color: row.shown.statusColor || "#000000"
                 text: row.shown.statusText || ""
             }
         }
-        BexaLabel {
+        Text {
             objectName: "personalUseLabel"
             visible: row.shown.personalUseShown === true
-            height: visible ? implicitHeight : 0
             width: parent.width
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
-            styleName: "text12HelveticaNormal"
+            color: row.styles.smallColor
+            font: row.styles.smallFont
             text: row.personalUseText
         }
-        Repeater {
-            model: row.shown.prices || []
-            delegate: Item {
-                required property var modelData
-                width: texts.width
-                height: priceLabel.implicitHeight
-                BexaLabel {
-                    id: priceLabel
-                    objectName: "priceLabel"
-                    anchors.left: parent.left
-                    textFormat: Text.PlainText
-                    styleName: "text12HelveticaNormal"
-                    text: modelData.label
-                }
-                BexaLabel {
-                    objectName: "priceAmount"
-                    anchors.right: parent.right
-                    textFormat: Text.PlainText
-                    styleName: "text12HelveticaBold"
-                    text: modelData.amount
-                }
+        // The price pairs, one per line: labels at the leading side, amounts at the trailing edge.
+        Item {
+            objectName: "prices"
+            width: texts.width
+            height: priceLabels.implicitHeight
+            visible: (row.shown.priceLabels || "") !== ""
+            Text {
+                id: priceLabels
+                objectName: "priceLabels"
+                anchors.left: parent.left
+                textFormat: Text.PlainText
+                color: row.styles.smallColor
+                font: row.styles.smallFont
+                text: row.shown.priceLabels || ""
+            }
+            Text {
+                objectName: "priceAmounts"
+                anchors.right: parent.right
+                horizontalAlignment: Text.AlignRight
+                textFormat: Text.PlainText
+                color: row.styles.smallBoldColor
+                font: row.styles.smallBoldFont
+                text: row.shown.priceAmounts || ""
             }
         }
         Row {
             visible: row.shown.invalidShown === true
-            height: visible ? implicitHeight : 0
             spacing: 4 * row.scaleFactor
-            GraphicBitmapImage {
+            Image {
                 objectName: "invalidIcon"
                 width: 14 * row.scaleFactor
                 height: width
-                style: "invalidIcon"
+                source: row.styleImage("invalidIcon")
             }
-            BexaLabel {
+            Text {
                 objectName: "validationText"
                 width: texts.width - 20 * row.scaleFactor
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                styleName: "text12HelveticaNormal"
+                font: row.styles.smallFont
                 color: "#F30129"
                 text: row.shown.validationText || ""
             }
         }
     }
 
+    // Plain pictures with their own touch areas: both controls act on the press itself.
     Row {
         objectName: "controls"
-        anchors.top: parent.top
-        anchors.right: parent.right
+        anchors.top: row.top
+        anchors.right: row.right
         anchors.rightMargin: 4 * row.scaleFactor
-        IconButton {
+        Image {
             id: editButton
             objectName: "editButton"
             visible: row.shown.editShown === true
-            styleName: "iconWishlistEditButton"
-            onDownChanged: if (down) ComponentEvents.raise(row, SavedOrderEvents.EDIT_SAVED_ORDER_ITEM, row.data)
+            width: 40 * row.scaleFactor
+            height: width
+            fillMode: Image.Pad
+            source: row.controlImage("iconWishlistEditButton", editTouch.pressed)
+            MouseArea {
+                id: editTouch
+                anchors.fill: parent
+                onPressed: ComponentEvents.raise(row, SavedOrderEvents.EDIT_SAVED_ORDER_ITEM, row.lineData)
+            }
         }
-        IconButton {
+        Image {
             id: removeButton
             objectName: "removeButton"
             visible: row.shown.removeShown === true
-            styleName: "iconWishlistRemoveButton"
-            onDownChanged: if (down) ComponentEvents.raise(row, SavedOrderEvents.DELETE_SAVED_ORDER_ITEM, row.data)
+            width: 40 * row.scaleFactor
+            height: width
+            fillMode: Image.Pad
+            source: row.controlImage("iconWishlistRemoveButton", removeTouch.pressed)
+            MouseArea {
+                id: removeTouch
+                anchors.fill: parent
+                onPressed: ComponentEvents.raise(row, SavedOrderEvents.DELETE_SAVED_ORDER_ITEM, row.lineData)
+            }
         }
     }
 
     LineComp {
-        anchors.bottom: parent.bottom
-        width: parent.width
+        y: row.height - 1
+        width: row.width
         height: 1
     }
 }

@@ -150,6 +150,14 @@ QVariantMap OrderLineRowRule::rowOf(const OrderItemVO& line, const QVariantMap& 
         {QStringLiteral("pageText"),
          line.pageNumber != 0 ? text("pgTxt") + QString::number(line.pageNumber) : QString()},
     };
+    QStringList labels;
+    QStringList amounts;
+    for (const QVariant& price : row.value(QStringLiteral("prices")).toList()) {
+        labels << price.toMap().value(QStringLiteral("label")).toString();
+        amounts << price.toMap().value(QStringLiteral("amount")).toString();
+    }
+    row.insert(QStringLiteral("priceLabels"), labels.join(u'\n'));
+    row.insert(QStringLiteral("priceAmounts"), amounts.join(u'\n'));
     addControls(row, line, availability, properties);
     return row;
 }

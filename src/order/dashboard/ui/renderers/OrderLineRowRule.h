@@ -27,6 +27,7 @@ public:
 
     // {lineText, campaignText, description, customerText, quantityLabel, quantityText,
     // statusText, statusColor, indicator, personalUseShown, prices: [{label, amount}],
+    // priceLabels and priceAmounts (the pairs' texts one per line),
     // validationText, invalidShown, editShown, removeShown, enabled, imageSource, pageText};
     // empty for a value that holds no line.
     Q_INVOKABLE static QVariantMap rowOf(const QVariant& line, const QVariantMap& properties);

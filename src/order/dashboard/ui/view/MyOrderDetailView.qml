@@ -36,6 +36,9 @@ MobileView {
     MyOrdersDetailsViewPM {
         id: pm
     }
+    OrderLineLabelStyles {
+        id: lineStyles
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -235,7 +238,8 @@ MobileView {
                     delegate: OrderDetailItemRenderer {
                         required property var modelData
                         width: linesColumn.width
-                        data: modelData
+                        lineData: modelData
+                        labelStyles: lineStyles
                         itemTxt: view.rowConfig.itemTxt
                         brochureNumText: view.rowConfig.brochureNumText
                         qtyTxt: view.rowConfig.qtyTxt
