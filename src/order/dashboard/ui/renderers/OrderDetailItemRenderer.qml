@@ -119,7 +119,8 @@ Item {
         anchors.left: picture.right
         anchors.leftMargin: 10 * row.scaleFactor
         anchors.right: row.right
-        anchors.rightMargin: 8 * row.scaleFactor
+        // Clear of the controls at the top trailing corner.
+        anchors.rightMargin: controls.width + 8 * row.scaleFactor
         y: 8 * row.scaleFactor
         spacing: 2 * row.scaleFactor
         enabled: row.shown.enabled !== false
@@ -237,6 +238,7 @@ Item {
 
     // Plain pictures with their own touch areas: both controls act on the press itself.
     Row {
+        id: controls
         objectName: "controls"
         anchors.top: row.top
         anchors.right: row.right
