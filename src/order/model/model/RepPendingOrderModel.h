@@ -7,6 +7,7 @@
 #include "IPendingOrderTypes.h"
 #include "IRepPendingOrderModel.h"
 #include "IRepPendingOrderTotals.h"
+#include "ISavedOrderDetail.h"
 #include "ISavedOrders.h"
 #include "ISelectedOrderShipping.h"
 #include "ISyncStepProvider.h"
@@ -62,7 +63,8 @@ class RepPendingOrderModel : public GatewayModel,
                              public ISelectedOrderShipping,
                              public IPendingOrderTypes,
                              public IDemoItemCount,
-                             public ISavedOrders {
+                             public ISavedOrders,
+                             public ISavedOrderDetail {
     Q_OBJECT
     Q_PROPERTY(QVariant selectedRepPendingOrderVO READ selectedValue NOTIFY
                    selectedRepPendingOrderVOChanged)
@@ -90,19 +92,19 @@ public:
     // Whether the list must be fetched again.
     Q_INVOKABLE bool isAPICallReq() const override;
     Q_INVOKABLE void loadRepPendingOrdList() override;
-    Q_INVOKABLE void loadRepPendingOrdDetail();
+    Q_INVOKABLE void loadRepPendingOrdDetail() override;
     Q_INVOKABLE void loadOrdDetail();
 
     // data: a REP_ORDER_TOTAL_LOADED answer {order: ...} or REP_ORDER_TOTAL_NOT_FOUND's
     // {code, message}.
-    void updateRepInfo(const QVariantMap& data);
+    void updateRepInfo(const QVariantMap& data) override;
     void updateRepPendingOrder(const QVariantMap& data, int index) override;
     void setDataLoaded(bool loaded) override { isDataLoaded = loaded; }
     int repPendingOrderCount() const override { return int(m_list.size()); }
     std::optional<RepPendingOrderVO> repPendingOrderAt(int index) const override;
     // edit: {ordDetlId, qty, [prsnlInd], [custId]}.
-    void editMyOrderItem(const QVariantMap& edit, bool isDelete);
-    void updateRepPODetailVO(const OrderItemVO& line);
+    void editMyOrderItem(const QVariantMap& edit, bool isDelete) override;
+    void updateRepPODetailVO(const OrderItemVO& line) override;
     // data: MERGE_REP_ORDER_SUCCESS's {evt: the merge answer's text}.
     void removeItemFromList(const QVariantMap& data);
     void updateMyOrderItem();
@@ -129,7 +131,7 @@ public:
     void setSelectedShippingAddressVO(const ShippingAddressVO& shipping) override;
     // The current detail record: the selected order's after a single-order detail load, or
     // the one a multiple selection set; nullptr for none.
-    RepPendingOrderDetailVO* repPODetailVO();
+    RepPendingOrderDetailVO* repPODetailVO() override;
     void addDemoItems(double quantity) override;
     double demoItmCount() override;
     void setRepPODetailVO(const RepPendingOrderDetailVO& detail) override;
@@ -156,7 +158,7 @@ public:
     // Merges one line of the selected order: a change, a deletion, or a move to the customer
     // the line now names (the deletion flag is then ignored).
     void submitOrderForRep(const OrderItemVO& line, bool isDelete = false,
-                           bool isCustomerChange = false);
+                           bool isCustomerChange = false) override;
     void updateCloseOrdStsToNew() override;
     // ordIdList goes out as given ({orderId, rowNr} from the saved-orders list).
     void deleteRepOrder(const QVariant& ordIdList) override;

@@ -1,0 +1,35 @@
+import QtQuick
+import Bexa.Controls
+
+// The fonts and colours of the line rows' labels, worked out once by one label of each style
+// (with its per-language rule) and shared by every row of a list, so that hundreds of rows do
+// not each run the style rules for every label.
+Item {
+    visible: false
+
+    readonly property font smallFont: small.font
+    readonly property color smallColor: small.color
+    readonly property font smallBoldFont: smallBold.font
+    readonly property color smallBoldColor: smallBold.color
+    readonly property font bodyFont: body.font
+    readonly property color bodyColor: body.color
+    readonly property font bodyBoldFont: bodyBold.font
+    readonly property color bodyBoldColor: bodyBold.color
+
+    BexaLabel {
+        id: small
+        styleName: "text12HelveticaNormal"
+    }
+    BexaLabel {
+        id: smallBold
+        styleName: "text12HelveticaBold"
+    }
+    BexaLabel {
+        id: body
+        styleName: "text14HelveticaNormal"
+    }
+    BexaLabel {
+        id: bodyBold
+        styleName: "text14HelveticaBold"
+    }
+}

@@ -1,0 +1,278 @@
+import QtQuick
+import Bexa.Core
+import Bexa.Contracts
+import Bexa.Configuration
+import Bexa.Shell
+import Bexa.Controls
+import Bexa.Order.Dashboard
+
+// One saved order of the representative: header lines and counts, the quick-add tile, the
+// sort choice, every line laid out at once (no recycling) and the continue button below the
+// last line, all in one scrolling area. Its model loads the order on every activation and
+// handles the line actions; this file holds the look.
+MobileView {
+    id: view
+    objectName: "myOrderDetailView"
+    screenName: "my_order_detail"
+    viewSection: "Orders"
+    viewPageName: "Orders:MyOrders:SavedOrder:Detail"
+    isBackActive: true
+    viewAutoOrient: false
+    LayoutMirroring.enabled: AppConstants.isRtl
+    LayoutMirroring.childrenInherit: true
+
+    readonly property alias presentationModel: pm
+    readonly property alias linesColumn: linesColumn
+    readonly property real scaleFactor: StyleSheet.scaleFactor
+    readonly property url bagIconUrl: "qrc:/qt/qml/Bexa/Wishlist/ui/comp/wishlist/IconWithDetail.qml"
+    readonly property var rowConfig: pm.rowConfig
+
+    onEntered: {
+        title.text = Texts.msod_page_title
+        pm.activate(view.navData)
+    }
+    onTearDown: pm.destroy()
+
+    MyOrdersDetailsViewPM {
+        id: pm
+    }
+    OrderLineLabelStyles {
+        id: lineStyles
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        color: "#FFFFFF"
+    }
+
+    Item {
+        id: header
+        objectName: "actionBar"
+        width: view.width
+        height: 50 * view.scaleFactor
+
+        IconButton {
+            objectName: "backButton"
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
+            styleName: "iconBackWhiteButton"
+            rtlRequested: true
+            onClicked: pm.back()
+        }
+        Text {
+            id: title
+            objectName: "title"
+            anchors.centerIn: parent
+            textFormat: Text.PlainText
+            font.pixelSize: 18 * view.scaleFactor
+        }
+        Loader {
+            objectName: "bagIconHolder"
+            anchors.right: parent.right
+            anchors.rightMargin: 5 * view.scaleFactor
+            anchors.verticalCenter: parent.verticalCenter
+            source: view.bagIconUrl
+        }
+    }
+
+    BexaLabel {
+        id: errorBanner
+        objectName: "errorBanner"
+        anchors.top: header.bottom
+        width: view.width
+        visible: pm.errorBanner !== ""
+        height: visible ? implicitHeight + 10 * view.scaleFactor : 0
+        wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        textFormat: Text.PlainText
+        styleName: "text14HelveticaNormal"
+        color: "#F30129"
+        text: pm.errorBanner
+    }
+
+    BexaLabel {
+        objectName: "notFoundText"
+        anchors.top: errorBanner.bottom
+        anchors.topMargin: 20 * view.scaleFactor
+        width: view.width
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.WordWrap
+        textFormat: Text.PlainText
+        styleName: "text14HelveticaNormal"
+        visible: pm.state === "notFound"
+        text: Texts.msod_details_not_found
+    }
+
+    Flickable {
+        id: content
+        objectName: "content"
+        anchors.top: errorBanner.bottom
+        anchors.bottom: parent.bottom
+        width: view.width
+        contentHeight: body.height + 20 * view.scaleFactor
+        clip: true
+        visible: pm.detailShown
+
+        Column {
+            id: body
+            objectName: "body"
+            width: content.width
+            spacing: 6 * view.scaleFactor
+
+            Column {
+                objectName: "orderHeader"
+                x: 10 * view.scaleFactor
+                width: parent.width - 20 * view.scaleFactor
+                topPadding: 8 * view.scaleFactor
+                spacing: 2 * view.scaleFactor
+                BexaLabel {
+                    objectName: "orderText"
+                    textFormat: Text.PlainText
+                    styleName: "text16HelveticaBold"
+                    text: pm.header.orderText || ""
+                }
+                BexaLabel {
+                    objectName: "orderType"
+                    textFormat: Text.PlainText
+                    styleName: "text14HelveticaNormal"
+                    text: pm.header.orderType || ""
+                }
+                BexaLabel {
+                    objectName: "deadline"
+                    textFormat: Text.PlainText
+                    styleName: "text14HelveticaNormal"
+                    text: pm.header.deadline || ""
+                }
+                Repeater {
+                    model: [
+                        { name: "products", label: pm.header.productsLabel, value: pm.header.products, shown: true },
+                        { name: "units", label: pm.header.unitsLabel, value: pm.header.units, shown: true },
+                        { name: "price", label: pm.header.priceLabel, value: pm.header.price, shown: pm.header.priceShown === true }
+                    ]
+                    delegate: Item {
+                        required property var modelData
+                        objectName: modelData.name + "Pair"
+                        visible: modelData.shown
+                        width: parent ? parent.width : 0
+                        height: visible ? pairLabel.implicitHeight : 0
+                        BexaLabel {
+                            id: pairLabel
+                            anchors.left: parent.left
+                            textFormat: Text.PlainText
+                            styleName: "text14HelveticaNormal"
+                            text: modelData.label || ""
+                        }
+                        BexaLabel {
+                            objectName: "value"
+                            anchors.right: parent.right
+                            textFormat: Text.PlainText
+                            styleName: "text14HelveticaBold"
+                            text: modelData.value || ""
+                        }
+                    }
+                }
+            }
+            LineComp {
+                width: parent.width
+                height: 1
+            }
+            Item {
+                objectName: "quickAddTile"
+                width: parent.width
+                height: tileTexts.height + 16 * view.scaleFactor
+                Column {
+                    id: tileTexts
+                    x: 10 * view.scaleFactor
+                    y: 8 * view.scaleFactor
+                    width: parent.width - 20 * view.scaleFactor
+                    BexaLabel {
+                        textFormat: Text.PlainText
+                        styleName: "text16HelveticaBold"
+                        text: Texts.msod_quick_add_header
+                    }
+                    BexaLabel {
+                        width: parent.width
+                        wrapMode: Text.WordWrap
+                        textFormat: Text.PlainText
+                        styleName: "text14HelveticaNormal"
+                        text: Texts.msod_quick_add_body
+                    }
+                }
+                MouseArea {
+                    objectName: "quickAddArea"
+                    anchors.fill: parent
+                    onClicked: pm.quickAdd()
+                }
+            }
+            LineComp {
+                width: parent.width
+                height: 1
+            }
+            MobileDropdown {
+                id: sortList
+                objectName: "sortList"
+                x: 10 * view.scaleFactor
+                width: parent.width - 20 * view.scaleFactor
+                labelField: "sortName"
+                dataProvider: pm.sortEntries
+                selectedIndex: {
+                    const entries = pm.sortEntries
+                    for (let i = 0; i < entries.length; ++i)
+                        if (entries[i].id === pm.sortId)
+                            return i
+                    return 0
+                }
+                onItemSelected: (index, item) => pm.sortBy(item.id)
+            }
+            LineComp {
+                width: parent.width
+                height: 1
+            }
+            Column {
+                id: linesColumn
+                objectName: "linesColumn"
+                width: parent.width
+                Repeater {
+                    model: pm.lines
+                    delegate: OrderDetailItemRenderer {
+                        required property var modelData
+                        width: linesColumn.width
+                        lineData: modelData
+                        labelStyles: lineStyles
+                        itemTxt: view.rowConfig.itemTxt
+                        brochureNumText: view.rowConfig.brochureNumText
+                        qtyTxt: view.rowConfig.qtyTxt
+                        pgTxt: view.rowConfig.pgTxt
+                        brochurePriceTxt: view.rowConfig.brochurePriceTxt
+                        representativePriceTxt: view.rowConfig.representativePriceTxt
+                        commissionPriceTxt: view.rowConfig.commissionPriceTxt
+                        showBrochurePrice: view.rowConfig.showBrochurePrice
+                        showRepTotalPrice: view.rowConfig.showRepTotalPrice
+                        showTotalEarning: view.rowConfig.showTotalEarning
+                        showPersonalUse: view.rowConfig.showPersonalUse
+                        personalUseText: view.rowConfig.personalUseText
+                        logoVisibility: view.rowConfig.logoVisibility
+                        mustRemovePAIGrey: view.rowConfig.mustRemovePAIGrey
+                        mustRemovePAIRed: view.rowConfig.mustRemovePAIRed
+                        globalGreenText: view.rowConfig.globalGreenText
+                        globalYellowText: view.rowConfig.globalYellowText
+                        globalRedText: view.rowConfig.globalRedText
+                        globalGreyText: view.rowConfig.globalGreyText
+                        showProductImage: view.rowConfig.showProductImage
+                        productImageUrl: view.rowConfig.productImageUrl
+                    }
+                }
+            }
+            StyleableButton {
+                objectName: "continueButton"
+                x: 10 * view.scaleFactor
+                width: parent.width - 20 * view.scaleFactor
+                label: pm.header.continueText || ""
+                enabled: pm.continueEnabled
+                opacity: enabled ? 1 : 0.5
+                onClicked: pm.continueToCheckout()
+            }
+        }
+    }
+}

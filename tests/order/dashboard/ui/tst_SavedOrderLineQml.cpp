@@ -1,0 +1,201 @@
+#include "ComponentEvents.h"
+#include "OrderItemEditRule.h"
+#include "OrderItemVO.h"
+#include "QuickSettle.h"
+#include "SavedOrderEvents.h"
+#include "TempAppStorage.h"
+
+#include <memory>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
+
+// The saved order line row and the line edit pop-over, offscreen: what a row offers per line,
+// that its controls act on the press itself, and that
+// the pop-over shows its content only once built and follows its rule.
+namespace {
+const QByteArray ROW = R"(
+import QtQuick
+import Bexa.Order.Dashboard
+Item {
+    property var line: null
+    OrderDetailItemRenderer {
+        objectName: "row"
+        width: 360
+        lineData: line
+        itemTxt: "[Item #]"
+        brochureNumText: "[Campaign]"
+        qtyTxt: "[Qty:]"
+        logoVisibility: true
+        mustRemovePAIGrey: true
+        showRepTotalPrice: false
+        showTotalEarning: false
+        globalGreenText: "[Available]"
+        globalGreyText: "[Out of Stock]"
+    }
+}
+)";
+
+OrderItemVO lineOf(const QString& code, bool valid)
+{
+    OrderItemVO line;
+    line.ordDetlId = "D1";
+    line.lineNr = "10101";
+    line.lineNrDesc = "Hand cream";
+    line.qty = 2;
+    line.avlbltyCd = code;
+    line.validItem = valid;
+    line.validationError = valid ? QString() : QStringLiteral("Gone");
+    return line;
+}
+} // namespace
+
+class tst_SavedOrderLineQml : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void rowControls_data();
+    void rowControls();
+    void controlsActOnPress();
+    void popOverShowsItsRule();
+
+private:
+    QQuickItem* make(const QByteArray& qml, const QVariantMap& properties);
+    QQuickItem* part(const char* name) const
+    {
+        return const_cast<QQuickItem*>(findItemNamed(m_root, QString::fromLatin1(name)));
+    }
+
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<QQuickView> m_view;
+    QQuickItem* m_root = nullptr;
+};
+
+void tst_SavedOrderLineQml::init()
+{
+    m_storage = std::make_unique<TempAppStorage>();
+    m_view = std::make_unique<QQuickView>();
+    m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_view->resize(360, 640);
+    m_view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+}
+
+void tst_SavedOrderLineQml::cleanup()
+{
+    delete m_root;
+    m_root = nullptr;
+    m_view.reset();
+    m_storage.reset();
+}
+
+QQuickItem* tst_SavedOrderLineQml::make(const QByteArray& qml, const QVariantMap& properties)
+{
+    QQmlComponent component(m_view->engine());
+    component.setData(qml, QUrl("qrc:/test/SavedOrderLine.qml"));
+    m_root = qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties(properties, m_view->rootContext()));
+    if (!m_root) {
+        qWarning() << component.errorString();
+        return nullptr;
+    }
+    m_root->setParentItem(m_view->contentItem());
+    m_root->setSize(QSizeF(360, 640));
+    return waitUntilSettled(m_view.get()) ? m_root : nullptr;
+}
+
+void tst_SavedOrderLineQml::rowControls_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("invalidShown");
+    QTest::newRow("available") << "GRN" << true << true << false;
+    QTest::newRow("grey must go") << "GRY" << true << false << false;
+    QTest::newRow("invalid") << "GRN" << false << false << true;
+}
+
+void tst_SavedOrderLineQml::rowControls()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, valid);
+    QFETCH(bool, edit);
+    QFETCH(bool, invalidShown);
+    QVERIFY(make(ROW, {{"line", QVariant::fromValue(lineOf(code, valid))}}));
+    QCOMPARE(part("lineText")->property("text").toString(), QString("[Item #]10101"));
+    QCOMPARE(part("editButton")->isVisible(), edit);
+    QVERIFY(part("removeButton")->isVisible());
+    QCOMPARE(part("validationText")->isVisible(), invalidShown);
+    QCOMPARE(part("texts")->isEnabled(), valid);
+    QCOMPARE(part("statusText")->property("text").toString(),
+             code == "GRY" ? QString("[Out of Stock]") : QString("[Available]"));
+}
+
+void tst_SavedOrderLineQml::controlsActOnPress()
+{
+    QVERIFY(make(ROW, {{"line", QVariant::fromValue(lineOf("GRN", true))}}));
+    QStringList heard;
+    QString line;
+    QObject receiver;
+    for (const EventKey& key :
+         {SavedOrderEvents::EDIT_SAVED_ORDER_ITEM, SavedOrderEvents::DELETE_SAVED_ORDER_ITEM})
+        ComponentEvents::listen(m_root, key, &receiver, [&](const Event& event) {
+            heard << event.type();
+            line = event.data().value<OrderItemVO>().ordDetlId;
+        });
+    QTest::mousePress(m_view.get(), Qt::LeftButton, {}, sceneCentre(part("removeButton")));
+    QCOMPARE(heard, QStringList{"delete_saved_order_item"});
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, sceneCentre(part("removeButton")));
+    QTest::mousePress(m_view.get(), Qt::LeftButton, {}, sceneCentre(part("editButton")));
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, sceneCentre(part("editButton")));
+    QCOMPARE(heard, (QStringList{"delete_saved_order_item", "edit_saved_order_item"}));
+    QCOMPARE(line, QString("D1"));
+}
+
+void tst_SavedOrderLineQml::popOverShowsItsRule()
+{
+    OrderItemEditRule rule;
+    OrderItemEditRule::Setup setup;
+    setup.line = lineOf("GRN", true);
+    setup.line.prsnlInd = "Y";
+    setup.line.greyedOut = "Y";
+    setup.showPersonalUse = true;
+    setup.texts = {{"txtSave", "[Save]"}, {"txtCancel", "[Cancel]"}, {"itemPrefix", "[Item #]"}};
+    rule.setUp(setup);
+    const QByteArray qml = R"(
+import QtQuick
+import Bexa.Order.Dashboard
+Item {
+    property var rule: null
+    OrderItemEditPopOverView {
+        objectName: "popOver"
+        width: 360
+        height: 640
+        rule: parent.rule
+    }
+}
+)";
+    QVERIFY(make(qml, {{"rule", QVariant::fromValue(&rule)}}));
+    QVERIFY(!part("footer")->isVisible());
+
+    rule.build();
+    QVERIFY(waitUntilSettled(m_view.get()));
+    QVERIFY(part("footer")->isVisible());
+    QCOMPARE(part("itemNumber")->property("text").toString(), QString("[Item #]10101"));
+    QCOMPARE(part("qtyBox")->property("displayText").toString(), QString("2"));
+    QVERIFY(!part("footerSave")->isEnabled());
+    QVERIFY(part("personalUse")->isVisible());
+    QVERIFY(!part("personalUse")->isEnabled());
+
+    rule.setQuantityText("3");
+    QVERIFY(waitUntilSettled(m_view.get()));
+    QCOMPARE(part("qtyBox")->property("displayText").toString(), QString("3"));
+    QVERIFY(part("footerSave")->isEnabled());
+}
+
+QTEST_MAIN(tst_SavedOrderLineQml)
+#include "tst_SavedOrderLineQml.moc"
