@@ -1,6 +1,7 @@
 #include "Beans.h"
 
 #include "AddressCSVModel.h"
+#include "ANEDbController.h"
 #include "AppConfigModel.h"
 #include "ApplicationController.h"
 #include "AppUpgradeModel.h"
@@ -151,6 +152,7 @@ void Beans::populate(Context& context)
 
     // Offers; also the item catalogue look-ups the bag reads (IRepItemLookup).
     context.add<OffersModel>("offersModel");
+    context.add<ANEDbController>("aneDbController");
 
     // Checkout add-ons and deals.
     context.add<DealsModel>("dealsModel");
