@@ -36,6 +36,7 @@
 #include "LocalDataModel.h"
 #include "LoginModel.h"
 #include "LogModel.h"
+#include "MyFavoritesModel.h"
 #include "MyMessagesModel.h"
 #include "NativeLocalDataModel.h"
 #include "NetworkManager.h"
@@ -124,6 +125,9 @@ void Beans::populate(Context& context)
     context.add<SpreadDownloadManager>("spreadDownloadManager");
     context.add<ImageDownloadManager>("imageDownloadManager");
     context.add<DownloadManager>("downloadViewManager");
+
+    // Brochure shelf and multimedia.
+    context.add<MyFavoritesModel>("myFavoritesModel");
 
     // Representative and public profile.
     context.add<RepProfileModel>("repProfileModel");

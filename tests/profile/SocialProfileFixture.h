@@ -28,6 +28,7 @@
 #include "VanityNameModel.h"
 #include "VanityNameModelEvent.h"
 
+#include <functional>
 #include <memory>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -69,7 +70,8 @@ struct SocialProfileFixture {
     SocialProfileRepEditModel* edit = nullptr;
     VanityNameModel* vanity = nullptr;
 
-    bool start()
+    // more: further beans (the screens' neighbours) added before the start.
+    bool start(const std::function<void(Context&)>& more = {})
     {
         if (!gateway->start())
             return false;
@@ -85,6 +87,8 @@ struct SocialProfileFixture {
         model = context->add<SocialProfileRepModel>("socialProfileRepModel");
         edit = context->add<SocialProfileRepEditModel>("socialProfileRepEditModel");
         vanity = context->add<VanityNameModel>("vanityNameModel");
+        if (more)
+            more(*context);
         context->start();
         if (!local->connect() || !encrypted->connect())
             return false;

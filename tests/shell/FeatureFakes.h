@@ -73,6 +73,15 @@ public:
     void updateUnreadMessages() override { record(QStringLiteral("updateUnreadMessages")); }
 };
 
+class FakeMyFavoritesModel : public StoredFake<IMyFavoritesModel> {
+public:
+    using StoredFake::StoredFake;
+
+    void addItem(const Media&) override { record(QStringLiteral("addItem")); }
+    void removeItem(const Media&) override { record(QStringLiteral("removeItem")); }
+    RecordListModel* myFavoritesCollection() const override { return nullptr; }
+};
+
 class FakeShippingAddressModel : public StoredFake<IShippingAddressModel> {
 public:
     using StoredFake::StoredFake;
@@ -454,7 +463,7 @@ inline Bean* addFeatureFake(Context& context, const QString& id, QStringList* lo
          }},
         {QStringLiteral("myFavoritesModel"),
          [](const QString& name, QStringList* to) {
-             return std::make_unique<StoredFake<IMyFavoritesModel>>(name, to);
+             return std::make_unique<FakeMyFavoritesModel>(name, to);
          }},
         {QStringLiteral("shippingAddressModel"),
          [](const QString& name, QStringList* to) {

@@ -23,6 +23,11 @@ void FakeNativeWebView::loadString(const QString& html)
     record(QStringLiteral("loadString ") + html);
 }
 
+void FakeNativeWebView::runScript(const QString& script)
+{
+    record(QStringLiteral("runScript ") + script);
+}
+
 void FakeNativeWebView::assignFocus(const QString& direction)
 {
     record(QStringLiteral("assignFocus ") + direction);

@@ -44,6 +44,10 @@ public:
     void dispose() override;
     void setJavaScriptEnabled(bool enabled) override;
     bool isJavaScriptEnabled() const override { return m_javaScriptEnabled; }
+    // Recorded as "runScript <script>".
+    void runScript(const QString& script) override;
+    // The page at location() calls the app with address, as a page's navigation would.
+    void callApp(const QString& address) { Q_EMIT pageCall(address); }
 
 private:
     void record(const QString& call) { m_calls.append(call); }

@@ -46,6 +46,7 @@ QQuickItem* DesktopNativeWebView::page()
     connect(m_page, SIGNAL(pageNavigating(QString)), this, SLOT(onPageNavigating(QString)));
     connect(m_page, SIGNAL(pageFocusChanged(bool)), this, SLOT(onPageFocusChanged(bool)));
     connect(m_page, SIGNAL(urlChanged()), this, SLOT(onPageUrlChanged()));
+    connect(m_page, SIGNAL(pageCall(QString)), this, SLOT(onPageCall(QString)));
     place();
     return m_page;
 }
@@ -171,6 +172,12 @@ void DesktopNativeWebView::setJavaScriptEnabled(bool enabled)
     applyJavaScriptSetting();
 }
 
+void DesktopNativeWebView::runScript(const QString& script)
+{
+    if (m_page)
+        QMetaObject::invokeMethod(m_page, "runScript", Q_ARG(QVariant, script));
+}
+
 void DesktopNativeWebView::applyJavaScriptSetting()
 {
     QObject* settings = m_page ? m_page->property("settings").value<QObject*>() : nullptr;
@@ -204,4 +211,9 @@ void DesktopNativeWebView::onPageFocusChanged(bool focused)
 void DesktopNativeWebView::onPageUrlChanged()
 {
     Q_EMIT locationChange(location());
+}
+
+void DesktopNativeWebView::onPageCall(const QString& address)
+{
+    Q_EMIT pageCall(address);
 }

@@ -34,6 +34,7 @@ public:
     void dispose() override;
     void setJavaScriptEnabled(bool enabled) override;
     bool isJavaScriptEnabled() const override { return m_javaScriptEnabled; }
+    void runScript(const QString& script) override;
 
 private Q_SLOTS:
     void onPageLoaded();
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void onPageNavigating(const QString& location);
     void onPageFocusChanged(bool focused);
     void onPageUrlChanged();
+    void onPageCall(const QString& address);
 
 private:
     QQuickItem* page();

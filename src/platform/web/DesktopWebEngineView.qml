@@ -2,7 +2,10 @@ import QtQuick
 import QtWebEngine
 
 // The desktop's page for DesktopNativeWebView, which drives it and hears the signals below.
-// Only the main frame's navigations count as a new location.
+// Only the main frame's navigations count as a new location. Addresses of the app's own
+// schemes are page calls for the script bridge: they are handed on and never loaded. Qt
+// WebEngine shows some of them only as a load that starts (and then fails), so both places
+// catch them.
 WebEngineView {
     id: page
 
@@ -10,10 +13,28 @@ WebEngineView {
     signal pageFailed(string message)
     signal pageNavigating(string location)
     signal pageFocusChanged(bool focused)
+    signal pageCall(string address)
+
+    function isPageCall(address) {
+        return address.startsWith("tuoba:") || address.startsWith("about:%5BSWVData%5D")
+                || address.startsWith("about:[SWVData]")
+    }
+
+    function runScript(script) {
+        page.runJavaScript(script)
+    }
 
     visible: false
 
     onLoadingChanged: info => {
+        const address = info.url.toString()
+        if (page.isPageCall(address)) {
+            if (info.status === WebEngineView.LoadStartedStatus) {
+                page.stop()
+                page.pageCall(address)
+            }
+            return
+        }
         // The error text holds leftovers even on success: the status is what counts.
         if (info.status === WebEngineView.LoadSucceededStatus)
             page.pageLoaded()
@@ -21,8 +42,14 @@ WebEngineView {
             page.pageFailed(info.errorString)
     }
     onNavigationRequested: request => {
+        const address = request.url.toString()
+        if (page.isPageCall(address)) {
+            request.action = WebEngineNavigationRequest.IgnoreRequest
+            page.pageCall(address)
+            return
+        }
         if (request.isMainFrame)
-            page.pageNavigating(request.url.toString())
+            page.pageNavigating(address)
     }
     onActiveFocusChanged: page.pageFocusChanged(activeFocus)
 }

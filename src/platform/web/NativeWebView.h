@@ -54,6 +54,8 @@ public:
     // next ones.
     virtual void setJavaScriptEnabled(bool enabled) = 0;
     virtual bool isJavaScriptEnabled() const = 0;
+    // Runs script in the page shown; nothing happens without one. Its result is not read.
+    virtual void runScript(const QString& script) = 0;
 
 Q_SIGNALS:
     void complete();
@@ -64,4 +66,7 @@ Q_SIGNALS:
     void locationChanging(const QString& location);
     // A new page has become the current location.
     void locationChange(const QString& location);
+    // The page asked for an address of the app's own schemes ("tuoba:", "about:" + "[SWVData]"),
+    // which was not loaded: a call from the page for the script bridge, still escaped.
+    void pageCall(const QString& address);
 };

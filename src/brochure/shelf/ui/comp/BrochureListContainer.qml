@@ -8,7 +8,8 @@ import Bexa.Brochure.Shelf
 // The brochure carousel: the row of covers and, beneath it, the selected brochure's title, its
 // position and the campaign bar, with the download or delete, mail and social buttons above the
 // bar. The landing form also owns the download options sheet and its backdrop, laid over the
-// whole app; the demo form has only the covers, the title and the position.
+// whole app, and the share choice sheet above them; the demo form has only the covers, the
+// title and the position.
 Item {
     id: carousel
     objectName: "brochureListContainer"
@@ -38,6 +39,7 @@ Item {
     readonly property alias socialButton: socialButton
     readonly property alias downloadOptions: sheet
     readonly property alias backdrop: backdrop
+    readonly property alias shareChoice: shareSheet
     readonly property real scaleFactor: StyleSheet.scaleFactor
     readonly property real barHeight: isDemoBrochureList ? 0 : height / 10
 
@@ -110,8 +112,11 @@ Item {
         sheet.destroy()
         sheet.visible = false
         backdrop.visible = false
+        shareSlide.stop()
+        shareSheet.visible = false
         sheet.parent = carousel
         backdrop.parent = carousel
+        shareSheet.parent = carousel
         list.dataProvider = []
     }
 
@@ -247,8 +252,30 @@ Item {
         chooseAll = false
     }
 
+    // ---- The share choice sheet.
+
+    function onSocialTapped() {
+        if (supportEStoreShare !== 0)
+            openShareChoice()
+        else
+            pm.shareOnSocialNetwork(carousel, list.selectedItem)
+    }
+
+    function openShareChoice() {
+        backdrop.visible = true
+        shareSheet.visible = true
+        shareSlide.slideTo(shareSheet.height - shareSheet.contentHolder.height, false)
+    }
+
+    // The shares start with the slide, so a vanity alert shows over the closing sheet.
+    function closeShareChoice() {
+        shareSlide.slideTo(shareSheet.height, true)
+    }
+
     // The model is wired once the carousel is complete, so the texts are read from then on.
     Component.onCompleted: {
+        shareSheet.shareMyEStore.label = t("shb_options_brochure_estore")
+        shareSheet.shareBrochure.label = t("shb_options_brochure")
         list.txtOf = t("brochures_footer_subtext")
         list.txtDownloading = t("download_progress_bar")
         list.txtWaiting = t("download_brochures_progress")
@@ -257,12 +284,19 @@ Item {
         if (!isDemoBrochureList) {
             OverlayPlacement.place(backdrop)
             OverlayPlacement.place(sheet)
+            OverlayPlacement.place(shareSheet)
         }
         updateIndex()
     }
 
     BrochureCarouselPM {
         id: pm
+        urlWebBrochure: carousel.urlWebBrochure
+        languageCode: carousel.languageCode
+        marketCode: carousel.marketCode
+        vanityName: carousel.vanityName
+        isRepresentative: carousel.isRepresentative !== 0
+        eStoreURL: carousel.eStoreURL
     }
 
     BrochureList {
@@ -362,7 +396,6 @@ Item {
                 }
             }
         }
-        // Their sharing comes with the brochure sharing.
         IconButton {
             id: mailButton
             objectName: "mailButton"
@@ -370,6 +403,7 @@ Item {
             height: parent.height
             visible: false
             styleName: "iconBrochureMessageButton"
+            onClicked: pm.shareByMail(carousel, list.selectedItem)
         }
         IconButton {
             id: socialButton
@@ -379,6 +413,7 @@ Item {
             visible: false
             styleName: carousel.showVKShare === 1 ? "iconBrochureVKButton"
                                                   : "iconBrochureFacebookButton"
+            onClicked: carousel.onSocialTapped()
         }
     }
 
@@ -412,6 +447,10 @@ Item {
         width: parent ? parent.width : 0
         height: parent ? parent.height : 0
         onTapped: {
+            if (shareSheet.visible) {
+                carousel.closeShareChoice()
+                return
+            }
             carousel.chooseFull = false
             carousel.chooseMini = false
             carousel.chooseAll = false
@@ -427,6 +466,54 @@ Item {
         width: parent ? parent.width : 0
         height: parent ? parent.height : 0
 
+    }
+
+    ShareChoiceSheet {
+        id: shareSheet
+        visible: false
+        width: parent ? parent.width : 0
+        height: parent ? parent.height : 0
+    }
+
+    Connections {
+        target: shareSheet.shareMyEStore
+        function onClicked() {
+            carousel.closeShareChoice()
+            pm.shareShop(carousel)
+        }
+    }
+    Connections {
+        target: shareSheet.shareBrochure
+        function onClicked() {
+            carousel.closeShareChoice()
+            pm.shareOnSocialNetwork(carousel, list.selectedItem)
+        }
+    }
+    Connections {
+        target: shareSheet.cancelBtn
+        function onClicked() { carousel.closeShareChoice() }
+    }
+
+    Tween {
+        id: shareSlide
+        property bool hidesAtEnd: false
+        target: shareSheet.contentHolder
+        property: "y"
+        duration: 500
+
+        function slideTo(y, hides) {
+            stop()
+            hidesAtEnd = hides
+            to = y
+            start()
+        }
+
+        onFinished: {
+            if (!hidesAtEnd)
+                return
+            shareSheet.visible = false
+            backdrop.visible = false
+        }
     }
 
     Connections {

@@ -13,8 +13,10 @@
 #include "IPageLoadTracker.h"
 #include "LanguageModel.h"
 #include "QuickSettle.h"
+#include "ShareEvent.h"
 #include "TempAppStorage.h"
 
+#include <functional>
 #include <memory>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -28,8 +30,11 @@ public:
     void track(const QString& section, const QString& view, const QString& action,
                const QVariantMap& data) override
     {
+        if (onTrack)
+            onTrack();
         hits.append({section, view, action, data});
     }
+    std::function<void()> onTrack;
     struct Hit {
         QString section, view, action;
         QVariantMap data;
@@ -96,6 +101,15 @@ private Q_SLOTS:
     void rowProgress_data();
     void rowProgress();
     void missingCoverAndItsAnswer();
+    void brochureLink_data();
+    void brochureLink();
+    void shareAnalytics_data();
+    void shareAnalytics();
+    void shopLink_data();
+    void shopLink();
+    void shareChoiceSheet_data();
+    void shareChoiceSheet();
+    void shareStartsWithTheSlide();
 
 private:
     QQuickItem* make(const QVariantList& brochures, int index, const QVariantMap& properties = {});
@@ -106,6 +120,9 @@ private:
     QQuickItem* row(int index) const { return named("campaignRow_" + QString::number(index)); }
     void hear(const EventKey& key);
     void openSheet(int index);
+    QQuickItem* makeSharing(const QVariantMap& properties);
+    void tap(const QString& button);
+    bool vanityAlertShown() const;
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<FakeTime> m_time;
@@ -545,6 +562,268 @@ void tst_BrochureListContainer::missingCoverAndItsAnswer()
     QVERIFY(!row(1)->property("loadingShown").toBool());
     openSheet(1);
     QCOMPARE(m_heard.size(), 2);
+}
+
+// ---- Sharing ---------------------------------------------------------------------------------
+
+namespace {
+const QString ALL_PLACEHOLDERS = QStringLiteral(
+    "<lang>/<marketCode>/<year>/<campaign>/<brocure_id>/<spread-number>/<vanityName>");
+const QString MAIL_BODY = QStringLiteral(
+    "[I just got the latest brochure on my Bexa app. I'll be checking out all the newest makeup, "
+    "perfume, skin care and more.]");
+} // namespace
+
+// Campaign 3 of year 15, brochure number 2, in market US, language en.
+QQuickItem* tst_BrochureListContainer::makeSharing(const QVariantMap& properties)
+{
+    QVariantMap initial{{"supportBrochureShare", 1},
+                        {"languageCode", "en"},
+                        {"marketCode", "US"},
+                        {"urlWebBrochure", ALL_PLACEHOLDERS}};
+    for (auto it = properties.begin(); it != properties.end(); ++it)
+        initial.insert(it.key(), it.value());
+    return make(five({{"campaignYear", 15}, {"campaignNumber", 3}, {"brochureNumber", "2"}}), 1,
+                initial);
+}
+
+void tst_BrochureListContainer::tap(const QString& button)
+{
+    QQuickItem* item = named(button);
+    QVERIFY2(item && item->isVisible(), qPrintable(button));
+    QMetaObject::invokeMethod(item, "clicked");
+}
+
+bool tst_BrochureListContainer::vanityAlertShown() const
+{
+    if (!AlertManager::isOpen())
+        return false;
+    const AlertPopup* alert = AlertManager::alertPopup();
+    return alert->title() == QStringLiteral("[Sorry]") &&
+           alert->message().trimmed() ==
+               QStringLiteral("[Please create a unique user name before sharing this brochure.]") &&
+           alert->alertButtonText() == QStringLiteral("[OK]") &&
+           alert->alertAuxButtonText() == QStringLiteral("[Cancel]");
+}
+
+void tst_BrochureListContainer::brochureLink_data()
+{
+    QTest::addColumn<QString>("linkTemplate");
+    QTest::addColumn<int>("isRep");
+    QTest::addColumn<QString>("vanity");
+    // Null: the vanity alert instead of a share.
+    QTest::addColumn<QString>("link");
+    QTest::newRow("customer without vanity name") << ALL_PLACEHOLDERS << 0 << ""
+                                                  << "en/US/15/3/2/1/d";
+    QTest::newRow("customer with vanity name") << ALL_PLACEHOLDERS << 0 << "mybeauty"
+                                               << "en/US/15/3/2/1/mybeauty";
+    QTest::newRow("representative with vanity name") << ALL_PLACEHOLDERS << 1 << "mybeauty"
+                                                     << "en/US/15/3/2/1/mybeauty";
+    QTest::newRow("representative without vanity name") << ALL_PLACEHOLDERS << 1 << "" << QString();
+    QTest::newRow("no vanity placeholder, representative without one")
+        << "https://b.example/<lang>/<brocure_id>" << 1 << ""
+        << "https://b.example/en/2";
+    QTest::newRow("a placeholder twice") << "<lang>-<campaign>/<lang>?c=<campaign>" << 0 << ""
+                                         << "en-3/<lang>?c=<campaign>";
+    QTest::newRow("values as they are")
+        << "https://b.example/?r=<vanityName>&s=<spread-number>" << 0 << "a b&c"
+        << "https://b.example/?r=a b&c&s=1";
+    QTest::newRow("empty template") << "" << 1 << ""
+                                    << "";
+}
+
+void tst_BrochureListContainer::brochureLink()
+{
+    QFETCH(QString, linkTemplate);
+    QFETCH(int, isRep);
+    QFETCH(QString, vanity);
+    QFETCH(QString, link);
+    QVERIFY(makeSharing(
+        {{"urlWebBrochure", linkTemplate}, {"isRepresentative", isRep}, {"vanityName", vanity}}));
+
+    tap("mailButton");
+    QCOMPARE(vanityAlertShown(), link.isNull());
+    AlertManager::closeAlert();
+    tap("socialButton");
+    QCOMPARE(vanityAlertShown(), link.isNull());
+    if (link.isNull()) {
+        QVERIFY(!m_recorder->contains(ShareEvent::SEND_MAIL));
+        QVERIFY(!m_recorder->contains(ShareEvent::SHARE_BROCHURE));
+        QVERIFY(m_tracker->hits.isEmpty());
+        return;
+    }
+    QCOMPARE(m_recorder->count(ShareEvent::SEND_MAIL), 1);
+    const QVariantMap mail = m_recorder->last(ShareEvent::SEND_MAIL).dataMap();
+    QCOMPARE(mail.value("subject").toString(), QStringLiteral("[I got the new Bexa Brochure]"));
+    QCOMPARE(mail.value("body").toString(), MAIL_BODY + "\n\n" + link);
+    for (const char* empty : {"to", "cc", "bcc", "url"}) {
+        QVERIFY2(mail.contains(empty), empty);
+        QVERIFY2(mail.value(empty).toString().isEmpty(), empty);
+    }
+    QCOMPARE(m_recorder->count(ShareEvent::SHARE_BROCHURE), 1);
+    QCOMPARE(m_recorder->last(ShareEvent::SHARE_BROCHURE).dataMap().value("url").toString(), link);
+}
+
+void tst_BrochureListContainer::shareAnalytics_data()
+{
+    QTest::addColumn<int>("isRep");
+    QTest::addColumn<int>("vk");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("linkName");
+    QTest::addColumn<QString>("eventType");
+    QTest::newRow("representative, mail") << 1 << 0 << "mailButton"
+                                          << "Brochure:Rep:Gallery:Email"
+                                          << "Brochure:Email";
+    QTest::newRow("customer, mail") << 0 << 0 << "mailButton"
+                                    << "Brochure:Cust:Gallery:Email"
+                                    << "Brochure:Email";
+    QTest::newRow("representative, social") << 1 << 0 << "socialButton"
+                                            << "Brochure:Rep:Gallery:Facebook"
+                                            << "Brochure:Facebook";
+    QTest::newRow("customer, social") << 0 << 0 << "socialButton"
+                                      << "Brochure:Cust:Gallery:Facebook"
+                                      << "Brochure:Facebook";
+    QTest::newRow("representative, second network") << 1 << 1 << "socialButton"
+                                                    << "Brochure:Rep:Gallery:Facebook"
+                                                    << "Brochure:Facebook";
+}
+
+void tst_BrochureListContainer::shareAnalytics()
+{
+    QFETCH(int, isRep);
+    QFETCH(int, vk);
+    QFETCH(QString, button);
+    QFETCH(QString, linkName);
+    QFETCH(QString, eventType);
+    QVERIFY(makeSharing(
+        {{"isRepresentative", isRep}, {"vanityName", "mybeauty"}, {"showVKShare", vk}}));
+    QCOMPARE(named("socialButton")->property("styleName").toString(),
+             vk == 1 ? QStringLiteral("iconBrochureVKButton")
+                     : QStringLiteral("iconBrochureFacebookButton"));
+    // Recorded just before the share is raised.
+    int sharesAtTrack = -1;
+    m_tracker->onTrack = [this, &sharesAtTrack] {
+        sharesAtTrack = m_recorder->count(ShareEvent::SEND_MAIL) +
+                        m_recorder->count(ShareEvent::SHARE_BROCHURE);
+    };
+    tap(button);
+    QCOMPARE(sharesAtTrack, 0);
+    QCOMPARE(m_tracker->hits.size(), 1);
+    const RecordingTracker::Hit& hit = m_tracker->hits.first();
+    QCOMPARE(hit.section, QStringLiteral("Brochures"));
+    QCOMPARE(hit.view, QStringLiteral("BrochureView"));
+    QCOMPARE(hit.action, QStringLiteral("trackClick"));
+    const QVariantMap expected{{"campaignYear", "2015"},     {"campaignNum", "3"},
+                               {"brochureName", "Title b"},  {"brochureType", "Full"},
+                               {"pageName", "BrochureView"}, {"linkName", linkName},
+                               {"eventType", eventType}};
+    QCOMPARE(hit.data, expected);
+}
+
+void tst_BrochureListContainer::shopLink_data()
+{
+    QTest::addColumn<int>("isRep");
+    QTest::addColumn<QString>("vanity");
+    QTest::newRow("representative with vanity name") << 1 << "mybeauty";
+    QTest::newRow("customer with vanity name") << 0 << "mybeauty";
+    QTest::newRow("representative without vanity name") << 1 << "";
+    QTest::newRow("customer without vanity name") << 0 << "";
+}
+
+void tst_BrochureListContainer::shopLink()
+{
+    QFETCH(int, isRep);
+    QFETCH(QString, vanity);
+    QVERIFY(makeSharing({{"isRepresentative", isRep},
+                         {"vanityName", vanity},
+                         {"supportEStoreShare", 1},
+                         {"eStoreURL", "https://shop.example/store"}}));
+    tap("socialButton");
+    m_time->advance(500);
+    tap("shareMyEStore");
+    QCOMPARE(vanityAlertShown(), vanity.isEmpty());
+    QVERIFY(m_tracker->hits.isEmpty());
+    if (vanity.isEmpty()) {
+        QVERIFY(!m_recorder->contains(ShareEvent::SHARE_BROCHURE));
+        return;
+    }
+    QCOMPARE(m_recorder->count(ShareEvent::SHARE_BROCHURE), 1);
+    QCOMPARE(m_recorder->last(ShareEvent::SHARE_BROCHURE).dataMap().value("url").toString(),
+             QStringLiteral("https://shop.example/store/mybeauty"));
+}
+
+void tst_BrochureListContainer::shareChoiceSheet_data()
+{
+    QTest::addColumn<QString>("closer");
+    QTest::newRow("cancel") << "cancelBtn";
+    QTest::newRow("backdrop") << "sheetBackdrop";
+}
+
+void tst_BrochureListContainer::shareChoiceSheet()
+{
+    QFETCH(QString, closer);
+    QVERIFY(makeSharing(
+        {{"isRepresentative", 1}, {"vanityName", "mybeauty"}, {"supportEStoreShare", 1}}));
+    QQuickItem* sheet = named("shareChoiceSheet");
+    QQuickItem* panel = named("shareChoiceContent");
+    QQuickItem* backdrop = named("sheetBackdrop");
+    QCOMPARE(named("shareMyEStore")->property("label").toString(),
+             QStringLiteral("[Share My eStore]"));
+    QCOMPARE(named("shareBrochure")->property("label").toString(),
+             QStringLiteral("[Share This Brochure]"));
+    QCOMPARE(named("cancelBtn")->property("label").toString(), QStringLiteral("Cancel"));
+    QCOMPARE(named("cancelBtn")->property("styleName").toString(),
+             QStringLiteral("greyStylableButton"));
+
+    for (int round = 0; round < 2; ++round) {
+        tap("socialButton");
+        QVERIFY(sheet->isVisible());
+        QVERIFY(backdrop->isVisible());
+        QCOMPARE(panel->y(), 640.0);
+        m_time->advance(499);
+        QVERIFY(panel->y() > 640 - panel->height());
+        m_time->advance(1);
+        QCOMPARE(panel->y(), 640 - panel->height());
+
+        if (closer == QLatin1String("sheetBackdrop"))
+            QMetaObject::invokeMethod(backdrop, "tapped");
+        else
+            tap(closer);
+        m_time->advance(499);
+        QVERIFY(sheet->isVisible());
+        QVERIFY(backdrop->isVisible());
+        m_time->advance(1);
+        QCOMPARE(panel->y(), 640.0);
+        QVERIFY(!sheet->isVisible());
+        QVERIFY(!backdrop->isVisible());
+    }
+    QVERIFY(!m_recorder->contains(ShareEvent::SHARE_BROCHURE));
+    QVERIFY(m_tracker->hits.isEmpty());
+    QVERIFY(!AlertManager::isOpen());
+}
+
+void tst_BrochureListContainer::shareStartsWithTheSlide()
+{
+    QVERIFY(makeSharing({{"isRepresentative", 1}, {"supportEStoreShare", 1}}));
+    tap("socialButton");
+    m_time->advance(500);
+    // A representative without vanity name: the alert over the closing sheet.
+    tap("shareBrochure");
+    QVERIFY(vanityAlertShown());
+    QVERIFY(named("shareChoiceSheet")->isVisible());
+    AlertManager::closeAlert();
+
+    m_carousel->setProperty("vanityName", "mybeauty");
+    m_time->advance(500);
+    tap("socialButton");
+    m_time->advance(500);
+    tap("shareBrochure");
+    QCOMPARE(m_recorder->last(ShareEvent::SHARE_BROCHURE).dataMap().value("url").toString(),
+             QStringLiteral("en/US/15/3/2/1/mybeauty"));
+    QCOMPARE(m_tracker->hits.size(), 1);
+    QVERIFY(named("shareChoiceSheet")->isVisible());
+    m_time->advance(500);
+    QVERIFY(!named("shareChoiceSheet")->isVisible());
 }
 
 QTEST_MAIN(tst_BrochureListContainer)

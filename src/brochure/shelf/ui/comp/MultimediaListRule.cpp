@@ -1,0 +1,17 @@
+#include "MultimediaListRule.h"
+
+#include "ComponentEvents.h"
+#include "MediaVO.h"
+#include "MultimediaListEvent.h"
+#include "RecordListModel.h"
+
+void MultimediaListRule::itemClick(int index)
+{
+    if (m_destroyed || !m_list || !m_rows)
+        return;
+    const std::shared_ptr<MediaVO> item = m_rows->recordAt<MediaVO>(index);
+    if (!item)
+        return;
+    ComponentEvents::raise(
+        m_list, MultimediaListEvent(MultimediaListEvent::ITEM_SELECTED, QVariant::fromValue(item)));
+}

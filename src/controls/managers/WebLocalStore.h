@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <QObject>
+
+// The embedded web view's local file store, which a page that keeps data of its own needs
+// before it loads: prepare() asks for it and ready() follows once, unless cancel() came first.
+class WebLocalStore : public QObject {
+    Q_OBJECT
+public:
+    using Factory = std::function<WebLocalStore*()>;
+
+    using QObject::QObject;
+
+    // A new store from the installed factory, else the desktop one; the caller owns it.
+    static WebLocalStore* create();
+    // Installs factory for the whole process (an empty one restores the desktop store).
+    static void installFactory(Factory factory);
+
+    virtual void prepare() = 0;
+    // Stops waiting: no ready() follows the prepare() before.
+    virtual void cancel() = 0;
+
+Q_SIGNALS:
+    void ready();
+};

@@ -1,0 +1,179 @@
+#include "AlertManager.h"
+#include "AlertPopup.h"
+#include "AlertPopupEvent.h"
+#include "AppConstants.h"
+#include "ApplicationController.h"
+#include "BrochureCarouselPM.h"
+#include "BrochureModel.h"
+#include "BusRecorder.h"
+#include "DemoMarket.h"
+#include "FakeGateway.h"
+#include "FakeUrlOpener.h"
+#include "FakeWebViewFactory.h"
+#include "GlobalPopups.h"
+#include "LanguageModel.h"
+#include "PersistenceModel.h"
+#include "QuickSettle.h"
+#include "RunningApp.h"
+#include "Screenshots.h"
+#include "Settings.h"
+#include "ShareEvent.h"
+#include "TempAppStorage.h"
+#include "ViewConstants.h"
+#include "ViewEvent.h"
+#include "ViewNavigator.h"
+
+#include <memory>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <QUrlQuery>
+
+namespace {
+QQuickItem* named(const QQuickItem* root, const QString& name)
+{
+    return const_cast<QQuickItem*>(findItemNamed(root, name));
+}
+} // namespace
+
+// Brochure sharing in demonstration mode from the app's start, without a network: in the
+// French demonstration market a customer's landing screen shares the selected brochure by mail
+// (the mail draft opens) and on the social network through the share choice sheet (the share
+// page opens inside the app), and the shop share without vanity name leads to the profile
+// editor.
+class tst_BrochureShareDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void customerSharesTheSelectedBrochure();
+
+private:
+    void tap(QQuickWindow* window, QQuickItem* item);
+};
+
+void tst_BrochureShareDemoJourney::tap(QQuickWindow* window, QQuickItem* item)
+{
+    QVERIFY(item && item->isVisible());
+    QVERIFY(waitUntilSettled(window));
+    QTest::mouseClick(window, Qt::LeftButton, {}, sceneCentre(item));
+}
+
+void tst_BrochureShareDemoJourney::customerSharesTheSelectedBrochure()
+{
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    FakeUrlOpener opener;
+    FakeWebViewFactory webViews;
+    FakeGateway gateway;
+    QVERIFY(gateway.start());
+    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
+    auto running = std::make_unique<RunningApp>();
+    QQuickWindow* window = running->window;
+    QVERIFY(window);
+    BusRecorder recorder(running->bus);
+    ViewNavigator* navigator = running->navigator();
+    chooseDemoMarket(*running, "FR");
+    if (QTest::currentTestFailed())
+        return;
+
+    navigator->setFirstView(QStringLiteral("BrochureListView"));
+    QTRY_VERIFY_WITH_TIMEOUT(navigator->activeView() &&
+                                 navigator->activeViewClass() == QLatin1String("BrochureListView"),
+                             10000);
+    auto* model = running->context->get<BrochureModel>();
+    QTRY_VERIFY_WITH_TIMEOUT(model->isInitialLoadComplete && !model->isCoverDownloading, 60000);
+    QQuickItem* screen = navigator->activeView();
+    QTRY_VERIFY_WITH_TIMEOUT(named(screen, "campaignRow_0"), 10000);
+    QQuickItem* mail = named(screen, "mailButton");
+    QTRY_VERIFY(mail && mail->isVisible());
+    QVERIFY(waitUntilSettled(window));
+    QVERIFY(window->grabWindow().save(screenshotPath("brochure-share-buttons.png")));
+
+    // The link of the selected brochure, for a customer without vanity name.
+    const auto& brochure = *model->brochuresCollection
+                                [named(screen, "brochureList")->property("selectedIndex").toInt()];
+    const QString link =
+        QStringLiteral("https://brochures.example.com/fr/FR/%1/%2/%3/1/d?src=app&s=share")
+            .arg(qint64(brochure.campaignYear))
+            .arg(qint64(brochure.campaignNumber))
+            .arg(brochure.brochureNumber);
+    const LanguageModel* language = running->context->get<LanguageModel>();
+    const auto text = [language](const char* key) {
+        return language->languageResourceVO().text(QString::fromLatin1(key));
+    };
+
+    tap(window, mail);
+    QTRY_VERIFY(!opener.opened().isEmpty());
+    const QUrl draft = opener.last();
+    QCOMPARE(draft.scheme(), QStringLiteral("mailto"));
+    const QUrlQuery fields(draft);
+    QCOMPARE(fields.queryItemValue("subject", QUrl::FullyDecoded), text("shb_eml_subject"));
+    QCOMPARE(fields.queryItemValue("body", QUrl::FullyDecoded),
+             text("shb_eml_body") + "\n\n" + link);
+
+    // The market shares its shop too: the choice sheet first.
+    tap(window, named(screen, "socialButton"));
+    QQuickItem* panel = named(window->contentItem(), "shareChoiceContent");
+    QVERIFY(panel);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->y() + panel->height() <= window->height() + 0.5, 5000);
+    QVERIFY(waitUntilSettled(window));
+    QVERIFY(window->grabWindow().save(screenshotPath("brochure-share-choice.png")));
+    tap(window, named(window->contentItem(), "shareBrochure"));
+    GlobalPopups& popups = running->context->get<ApplicationController>()->part<GlobalPopups>();
+    QTRY_VERIFY_WITH_TIMEOUT(popups.socialShareBrowser() && popups.socialShareBrowser()->isOpen(),
+                             10000);
+    // The link with its "?" and "&" comes back whole from the share page's address.
+    const QUrl page(popups.socialShareBrowser()->property("share_url").toString());
+    QCOMPARE(page.host(), QStringLiteral("www.facebook.com"));
+    const QList<std::pair<QString, QString>> items = QUrlQuery(page).queryItems(QUrl::FullyDecoded);
+    bool found = false;
+    for (const auto& [key, value] : items)
+        found = found || value == link;
+    QVERIFY2(found, qPrintable(page.toString()));
+    QVERIFY(waitUntilSettled(window));
+    QVERIFY(window->grabWindow().save(screenshotPath("brochure-share-browser.png")));
+    popups.socialShareBrowser()->close();
+    QTRY_VERIFY(!popups.socialShareBrowser() || !popups.socialShareBrowser()->isOpen());
+
+    // The shop share without vanity name: the alert, whose button opens the profile editor.
+    QTRY_VERIFY(!named(window->contentItem(), "shareChoiceSheet")->isVisible());
+    tap(window, named(screen, "socialButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(panel->y() + panel->height() <= window->height() + 0.5, 5000);
+    tap(window, named(window->contentItem(), "shareMyEStore"));
+    QTRY_VERIFY(AlertManager::isOpen());
+    QCOMPARE(AlertManager::alertPopup()->title(), text("mdsb_err_no_vanitynm_hdr"));
+    QVERIFY(waitUntilSettled(window));
+    QVERIFY(window->grabWindow().save(screenshotPath("brochure-share-vanity-alert.png")));
+    AlertManager::press(AlertManager::alertPopup(), AlertPopupEvent::ALERT_BTN_CLICK);
+    auto* carouselModel = screen->findChild<BrochureCarouselPM*>();
+    QVERIFY(carouselModel);
+    QTRY_VERIFY(carouselModel->profileEditor() && carouselModel->profileEditor()->isOpen());
+    QCOMPARE(carouselModel->profileEditor()->viewClassName(),
+             QStringLiteral("SocialProfileRepEdit"));
+    QCOMPARE(carouselModel->profileEditor()->openFrom(), ViewConstants::SOCIAL_PROFILE_REP_VIEW);
+    QCOMPARE(recorder.count(ShareEvent::SHARE_BROCHURE), 1);
+    carouselModel->profileEditor()->close();
+
+    // Right to left: the share buttons and the choice sheet mirrored.
+    AppConstants::setIS_RTL(true);
+    running->bus.raise(ViewEvent::SHOW_BROCHURE_LIST);
+    QTRY_VERIFY(named(navigator->activeView(), "campaignRow_0"));
+    screen = navigator->activeView();
+    QTRY_VERIFY(named(screen, "socialButton")->isVisible());
+    QVERIFY(waitUntilSettled(window));
+    QVERIFY(window->grabWindow().save(screenshotPath("brochure-share-buttons-rtl.png")));
+    tap(window, named(screen, "socialButton"));
+    panel = named(window->contentItem(), "shareChoiceContent");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        panel->isVisible() && panel->y() + panel->height() <= window->height() + 0.5, 5000);
+    QVERIFY(waitUntilSettled(window));
+    QVERIFY(window->grabWindow().save(screenshotPath("brochure-share-choice-rtl.png")));
+    AppConstants::setIS_RTL(false);
+
+    running.reset();
+    PersistenceModel::unload();
+    Settings::clearOverrides();
+}
+
+QTEST_MAIN(tst_BrochureShareDemoJourney)
+#include "tst_BrochureShareDemoJourney.moc"

@@ -1,0 +1,161 @@
+#include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "AppEvent.h"
+#include "ApplicationController.h"
+#include "BusRecorder.h"
+#include "DemoMarket.h"
+#include "FakeGateway.h"
+#include "GlobalPopups.h"
+#include "OptInPopOver.h"
+#include "PersistenceModel.h"
+#include "PopOverView.h"
+#include "QuickSettle.h"
+#include "RunningApp.h"
+#include "Screenshots.h"
+#include "Settings.h"
+#include "SocialProfileModelEvent.h"
+#include "TempAppStorage.h"
+#include "ViewNavigator.h"
+
+#include <memory>
+#include <QPointingDevice>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+// Demonstration mode from the app's start: the demo representative signs in and sets a PIN,
+// the opt-in to the representative search follows, and accepting opens the profile editor,
+// whose Save runs on the packaged answers.
+class tst_ProfileOptInDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void optInAfterSetUpOpensTheEditor();
+
+private:
+    QQuickItem* overlay(const QString& name) const;
+    void tapIn(QQuickItem* root, const QString& name);
+    void type(QQuickItem* input, const QString& text);
+    void touchKeys(const QString& keys);
+
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<FakeGateway> m_gateway;
+    std::unique_ptr<RunningApp> m_app;
+    QPointingDevice* m_touch = nullptr;
+};
+
+void tst_ProfileOptInDemoJourney::init()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
+    if (!m_touch)
+        m_touch = QTest::createTouchDevice();
+    m_storage = std::make_unique<TempAppStorage>();
+    PersistenceModel::unload();
+    m_gateway = std::make_unique<FakeGateway>();
+    QVERIFY(m_gateway->start());
+    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
+    m_app = std::make_unique<RunningApp>();
+    QVERIFY(m_app->window);
+}
+
+void tst_ProfileOptInDemoJourney::cleanup()
+{
+    m_app.reset();
+    m_gateway.reset();
+    m_storage.reset();
+    AppConstants::resetState();
+    PersistenceModel::unload();
+}
+
+QQuickItem* tst_ProfileOptInDemoJourney::overlay(const QString& name) const
+{
+    auto* controller = m_app->context->get<ApplicationController>();
+    if (!controller)
+        return nullptr;
+    if (name == QLatin1String("repOptInView"))
+        return controller->part<OptInPopOver>().overlay();
+    return controller->part<GlobalPopups>().profileEditor();
+}
+
+void tst_ProfileOptInDemoJourney::tapIn(QQuickItem* root, const QString& name)
+{
+    QQuickItem* item = nullptr;
+    QTRY_VERIFY((item = const_cast<QQuickItem*>(findItemNamed(root, name))) && item->isVisible());
+    QVERIFY(waitUntilSettled(m_app->window));
+    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(item));
+}
+
+void tst_ProfileOptInDemoJourney::type(QQuickItem* input, const QString& text)
+{
+    QVERIFY(input);
+    input->forceActiveFocus();
+    QTRY_VERIFY(input->hasActiveFocus());
+    for (const QChar c : text)
+        QTest::keyClick(m_app->window, c.toLatin1());
+}
+
+void tst_ProfileOptInDemoJourney::touchKeys(const QString& keys)
+{
+    for (const QChar key : keys) {
+        const QQuickItem* item =
+            findItemNamed(m_app->navigator()->activeView(), "lockKey_" + QString(key));
+        QVERIFY2(item, qPrintable(QString(key)));
+        const QPoint at = sceneCentre(item);
+        QTest::touchEvent(m_app->window, m_touch).press(0, at, m_app->window);
+        QTest::touchEvent(m_app->window, m_touch).release(0, at, m_app->window);
+    }
+}
+
+void tst_ProfileOptInDemoJourney::optInAfterSetUpOpensTheEditor()
+{
+    BusRecorder recorder(m_app->bus);
+    chooseDemoMarket(*m_app, "FR");
+    if (QTest::currentTestFailed())
+        return;
+    ViewNavigator* navigator = m_app->navigator();
+    tapIn(navigator->activeView(), "footerButton");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        navigator->activeView() && navigator->activeView()->objectName() == "repLoginView", 10000);
+    QVERIFY(waitUntilSettled(m_app->window));
+    type(const_cast<QQuickItem*>(findItemNamed(navigator->activeView(), "accountField")), "demo");
+    type(const_cast<QQuickItem*>(findItemNamed(navigator->activeView(), "passwordField")),
+         "secret");
+    tapIn(navigator->activeView(), "loginButton");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        navigator->activeView() && navigator->activeView()->objectName() == "repLockView", 30000);
+    QTRY_VERIFY(findItemNamed(navigator->activeView(), "lockKey_2"));
+    QVERIFY(waitUntilSettled(m_app->window));
+    touchKeys("2580");
+    QTRY_VERIFY(
+        findItemNamed(navigator->activeView(), "pinBox0")->property("text").toString().isEmpty());
+    touchKeys("2580");
+
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.contains(AppEvent::OPTIN_APP), 30000);
+    QQuickItem* optIn = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (optIn = overlay("repOptInView")) && qobject_cast<PopOverView*>(optIn)->isOpen(), 10000);
+    QVERIFY(waitUntilSettledBelow(optIn));
+    QVERIFY(m_app->window->grabWindow().save(screenshotPath("demo-opt-in.png")));
+    tapIn(optIn, "acceptButton");
+
+    QQuickItem* editor = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((editor = overlay("socialProfileRepEdit")) &&
+                                 qobject_cast<PopOverView*>(editor)->isOpen(),
+                             10000);
+    QVERIFY(waitUntilSettledBelow(editor));
+    QVERIFY(m_app->window->grabWindow().save(screenshotPath("demo-profile-editor.png")));
+    // Through the opt-in the listing is on, so Save sends the profile on the packaged answers.
+    recorder.clear();
+    QVERIFY(QMetaObject::invokeMethod(const_cast<QQuickItem*>(findItemNamed(editor, "header")),
+                                      "saveButtonHandler"));
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        recorder.contains(SocialProfileModelEvent::SOCIAL_PROFILE_EDIT_SUCCESS),
+        qPrintable(recorder.names().join(", ")), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!overlay("socialProfileRepEdit") && !overlay("repOptInView"), 10000);
+    QCOMPARE(m_app->context->get<AppConfigModel>()->checkForOptIn(), false);
+}
+
+QTEST_MAIN(tst_ProfileOptInDemoJourney)
+#include "tst_ProfileOptInDemoJourney.moc"
