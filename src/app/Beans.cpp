@@ -56,6 +56,8 @@
 #include "PushController.h"
 #include "PushServiceModel.h"
 #include "QuickAddModel.h"
+#include "QuickPayModel.h"
+#include "RepOrderModel.h"
 #include "RepPendingOrderModel.h"
 #include "RepProfileModel.h"
 #include "SelfAppointmentModel.h"
@@ -163,6 +165,7 @@ void Beans::populate(Context& context)
 
     // Wishlist.
     context.add<WishlistModel>("wishlistModel");
+    context.add<RepOrderModel>("repOrderModel");
     context.add<CustQuickAddModel>("custQuickAddModel");
 
     // Find a representative.
@@ -179,6 +182,7 @@ void Beans::populate(Context& context)
     // Order history and payments.
     context.add<OrderHistoryModel>("orderHistoryModel");
     context.add<PaymentModel>("paymentModel");
+    context.add<QuickPayModel>("quickPayModel");
 
     // Appointments.
     context.add<SelfAppointmentModel>("selfAppointmentModel");

@@ -75,6 +75,7 @@ public:
     };
 
     EventBus* bus = nullptr;
+    QList<CustomerVO> customerRecords;
     QStringList calls;
     QList<Track> tracks;
     QHash<QString, EventKey> answers{
@@ -189,6 +190,7 @@ public:
     {
         record("updateCustomerCollection:" + added.custId);
     }
+    const QList<CustomerVO>& customerList() const override { return customerRecords; }
     CustomerDetailsVO ConvertCustDetailVoCustVo(const CustomerVO& from) const override
     {
         CustomerDetailsVO entry;
@@ -253,6 +255,8 @@ public:
     int newPendingOrderCount() const override { return newOrders; }
     bool isDirty() const override { return dirty; }
     void setDirty(bool marked) override { dirty = marked; }
+    bool isAPICallReq() const override { return true; }
+    int custPendingOrderCount() const override { return 0; }
     void getData() override {}
     void resetModel() override {}
 };

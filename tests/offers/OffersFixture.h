@@ -20,6 +20,7 @@
 #include "RepPendingOrderModel.h"
 #include "TempAppStorage.h"
 
+#include <functional>
 #include <memory>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -80,7 +81,9 @@ struct OffersFixture {
     FakeSyncState* syncState = nullptr;
     OffersModel* model = nullptr;
 
-    explicit OffersFixture(bool packaged = false)
+    // beforeStart adds the beans a test needs beside these before the container starts.
+    explicit OffersFixture(bool packaged = false,
+                           const std::function<void(OffersFixture&)>& beforeStart = {})
     {
         PersistenceModel::unload();
         if (!packaged) {
@@ -98,6 +101,8 @@ struct OffersFixture {
         pricing = context.add<PricingDetailModel>("pricingDetailModel");
         syncState = context.add<FakeSyncState>("syncManager");
         model = context.add<OffersModel>("offersModel");
+        if (beforeStart)
+            beforeStart(*this);
         context.start();
         local->connect();
         native->connect();

@@ -58,7 +58,9 @@ public:
     }
     void updateDefaultCustomerDetails(const CustomerDetailsVO&) override {}
     void updateCustomerCollection(CustomerVO) override {}
+    const QList<CustomerVO>& customerList() const override { return customerRecords; }
     CustomerDetailsVO ConvertCustDetailVoCustVo(const CustomerVO&) const override { return {}; }
+    QList<CustomerVO> customerRecords;
 
     void setSpreadDMVO(const QVariant& job) override { jobs.append(job.value<SpreadDMVO>()); }
     void startDownload() override { ++starts; }

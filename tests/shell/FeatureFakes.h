@@ -239,6 +239,8 @@ class FakeCustomerDetailsModel : public StoredFake<ICustomerDetailsModel> {
 public:
     using StoredFake::StoredFake;
 
+    QList<CustomerVO> customerRecords;
+
     QVariant selectedCustomer() const override { return selected; }
     void loadCustomerList() override { record(QStringLiteral("loadCustomerList")); }
     void updateRepDummyCustomer() override { record(QStringLiteral("updateRepDummyCustomer")); }
@@ -252,6 +254,7 @@ public:
     }
     void updateDefaultCustomerDetails(const CustomerDetailsVO&) override {}
     void updateCustomerCollection(CustomerVO) override {}
+    const QList<CustomerVO>& customerList() const override { return customerRecords; }
     CustomerDetailsVO ConvertCustDetailVoCustVo(const CustomerVO&) const override { return {}; }
 
     QVariant selected;
@@ -276,6 +279,8 @@ public:
     int newPendingOrderCount() const override { return 0; }
     bool isDirty() const override { return dirty; }
     void setDirty(bool marked) override { dirty = marked; }
+    bool isAPICallReq() const override { return true; }
+    int custPendingOrderCount() const override { return 0; }
 
     bool dirty = false;
 };

@@ -19,9 +19,11 @@
 #include "IServiceDirectory.h"
 #include "LocalDataModel.h"
 #include "PersistenceModel.h"
+#include "RepOrderModel.h"
 #include "TempAppStorage.h"
 #include "WishlistModel.h"
 
+#include <functional>
 #include <memory>
 #include <QHash>
 #include <QJsonDocument>
@@ -142,6 +144,10 @@ struct WishlistHarness {
     CodeLookupConfigModel* codeLookup = nullptr;
     FakeTokenRenewer* renewer = nullptr;
     WishlistModel* model = nullptr;
+    RepOrderModel* repOrder = nullptr;
+
+    // More beans of a test, added before the context starts.
+    std::function<void(Context&)> addBeans;
 
     WishlistHarness() { PersistenceModel::unload(); }
     ~WishlistHarness()
@@ -161,6 +167,9 @@ struct WishlistHarness {
         codeLookup = context->add<CodeLookupConfigModel>("codeLookupConfigModel");
         renewer = context->add<FakeTokenRenewer>("loginModel");
         model = context->add<WishlistModel>("wishlistModel");
+        repOrder = context->add<RepOrderModel>("repOrderModel");
+        if (addBeans)
+            addBeans(*context);
         context->start();
         neighbours->baseUrl = gateway->url("").toString();
         if (neighbours->baseUrl.endsWith('/'))

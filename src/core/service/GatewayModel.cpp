@@ -377,6 +377,8 @@ void GatewayModel::reportParseFailure(const QString& functionName, const QString
             step.insert(QStringLiteral("isRetry"), true);
     }
     raiseResultError(functionName, desc, errCode, step);
+    if (m_reading)
+        onUnreadableAnswer(*m_reading);
 }
 
 void GatewayModel::reportResultError(const QString& functionName, const QString& desc,

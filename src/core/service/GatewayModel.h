@@ -114,6 +114,9 @@ protected:
         Q_UNUSED(call);
         Q_UNUSED(fields);
     }
+    // An answer of the call could not be read (reportParseFailure while it is read); called
+    // after the failure was reported.
+    virtual void onUnreadableAnswer(const GatewayCall& call) { Q_UNUSED(call); }
     // No answer came. This one records the call's error code and raises NETWORK_FAILURE.
     virtual void onCallFailed(const GatewayCall& call, const ServiceFailure& failure);
 

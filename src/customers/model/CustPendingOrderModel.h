@@ -62,7 +62,8 @@ public:
     // order; without such an entry nothing changes.
     void updateCustPendingOrderVO(const CustPendingOrderDetailVO& detail);
     // Whether the list is due for a reload.
-    Q_INVOKABLE bool isAPICallReq() const;
+    Q_INVOKABLE bool isAPICallReq() const override;
+    int custPendingOrderCount() const override { return int(m_list.size()); }
     void getData() override;
     void resetModel() override;
 

@@ -52,6 +52,7 @@ public:
     void setSelectedCustomer(const QVariant& customer);
 
     QList<CustomerVO>& customerList() { return m_customerList; }
+    const QList<CustomerVO>& customerList() const override { return m_customerList; }
     const QList<CustomerDetailsVO>& customerDetailList() const { return m_customerDetailList; }
     const QList<CustomerDetailsVO>& customerGroupList() const { return m_customerGroupList; }
 

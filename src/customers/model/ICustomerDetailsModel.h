@@ -27,6 +27,8 @@ public:
     virtual void updateDefaultCustomerDetails(const CustomerDetailsVO& entry) = 0;
     // Adds the record to the list and stores it.
     virtual void updateCustomerCollection(CustomerVO record) = 0;
+    // The customer records, in list order.
+    virtual const QList<CustomerVO>& customerList() const = 0;
     // The list entry of a customer record.
     virtual CustomerDetailsVO ConvertCustDetailVoCustVo(const CustomerVO& record) const = 0;
 };

@@ -1,6 +1,12 @@
 #include "PaymentPageAddress.h"
 
+#include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "EventBus.h"
+#include "FullRepOrderingVO.h"
+#include "InAppBrowserEvent.h"
 #include "JsConv.h"
+#include "Utils.h"
 
 #include <QList>
 #include <QPair>
@@ -56,4 +62,35 @@ QString PaymentPageAddress::build(const QString& pageUrl, const Account& account
         separator = QLatin1Char('&');
     }
     return address;
+}
+
+QString PaymentPageAddress::forTransaction(const AppConfigModel& config,
+                                           const QVariantMap& transaction)
+{
+    const UserVO& user = config.userVO();
+    const Account account{user.acctNr,
+                          user.userId,
+                          user.token,
+                          user.marketCode,
+                          user.langCode,
+                          AppConstants::DEVICE_KEY(),
+                          AppConstants::DEVICE_KEY_DRUX()};
+    const AppConfigVO* settings = config.settings();
+    const FullRepOrderingVO* block = settings ? settings->fullRepOrderingBlock() : nullptr;
+    const bool demonstration =
+        !settings || settings->serviceMode != AppConfigModel::SERVICE_MODE_LIVE;
+    return build(block ? block->paymentProcessingURL : QString(), account, transaction,
+                 demonstration);
+}
+
+bool PaymentPageAddress::open(EventBus& bus, const AppConfigModel& config, const QString& title,
+                              const QVariantMap& transaction)
+{
+    const QString address = forTransaction(config, transaction);
+    if (address.isEmpty()) {
+        Utils::log(QStringLiteral("Payment page not opened: its address is not an https page"));
+        return false;
+    }
+    bus.dispatch(InAppBrowserEvent(InAppBrowserEvent::OPEN_BROWSER, title, address));
+    return true;
 }

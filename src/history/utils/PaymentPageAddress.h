@@ -1,5 +1,8 @@
 #pragma once
 
+class AppConfigModel;
+class EventBus;
+
 #include <QString>
 #include <QVariantMap>
 
@@ -25,6 +28,12 @@ public:
     // and isArcc, each written only when present.
     static QString build(const QString& pageUrl, const Account& account,
                          const QVariantMap& transaction, bool demonstration);
+    // build() for the signed-in user and the market held by config.
+    static QString forTransaction(const AppConfigModel& config, const QVariantMap& transaction);
+    // Raises InAppBrowserEvent::OPEN_BROWSER titled pg_view_page_title at forTransaction's
+    // address; false, and nothing raised, when that page is not allowed.
+    static bool open(EventBus& bus, const AppConfigModel& config, const QString& title,
+                     const QVariantMap& transaction);
     // Every character but letters, digits and - _ . ! ~ * ' ( ) as %XX per UTF-8 byte.
     static QString encode(const QString& value);
 };

@@ -1,5 +1,5 @@
-// The order history answers ("getOrders", "getOrderDetail") and the payment answer
-// ("makePayment"), as their models read them: each input is read as each of the three, as a
+// The order history answers ("getOrders", "getOrderDetail") and the payment answers
+// ("makePayment", "quickPay"), as their models read them: each input is read as each of them, as a
 // success and as a refusal, in a US and a UK market, with every address and deadline rule on.
 #include "AppConfigModel.h"
 #include "FullRepOrderingVO.h"
@@ -9,6 +9,7 @@
 #include "LocalDataModel.h"
 #include "OrderHistoryModel.h"
 #include "PaymentModel.h"
+#include "QuickPayModel.h"
 
 #include <QJsonDocument>
 
@@ -23,11 +24,17 @@ struct PaymentProbe : PaymentModel {
     using PaymentModel::onRefused;
 };
 
+struct QuickPayProbe : QuickPayModel {
+    using QuickPayModel::onAnswer;
+    using QuickPayModel::onRefused;
+};
+
 struct Stage {
     FuzzModelStage stage;
     AppConfigModel* config = nullptr;
     HistoryProbe* history = nullptr;
     PaymentProbe* payment = nullptr;
+    QuickPayProbe* quickPay = nullptr;
 };
 
 Stage* build()
@@ -38,10 +45,12 @@ Stage* build()
     made->stage.context->add<LanguageModel>(QStringLiteral("languageModel"));
     made->history = made->stage.context->add<HistoryProbe>(QStringLiteral("orderHistoryModel"));
     made->payment = made->stage.context->add<PaymentProbe>(QStringLiteral("paymentModel"));
+    made->quickPay = made->stage.context->add<QuickPayProbe>(QStringLiteral("quickPayModel"));
     made->stage.context->start();
     made->stage.context->get<LocalDataModel>()->connect();
     AppConfigVO settings;
-    settings.outageErrorCode = {QStringLiteral("A510"), QStringLiteral("A10102")};
+    settings.outageErrorCode = {QStringLiteral("A510"), QStringLiteral("A10102"),
+                                QStringLiteral("A10513")};
     settings.dlvryAddressFieldList = {
         QVariantMap{{QStringLiteral("name"), QStringLiteral("addrCityNm")},
                     {QStringLiteral("sequence"), QStringLiteral("x")}},
@@ -100,6 +109,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FuzzModelStage::deliver([&] { s.history->checkOutage(); });
         FuzzModelStage::deliver([&] { s.payment->onAnswer(payment); });
         FuzzModelStage::deliver([&] { s.payment->onRefused(payment); });
+        const GatewayAnswer quickPay =
+            answerOf(body, QuickPayModel::QUICK_PAY_CALL, QStringLiteral("quickPayResp"));
+        FuzzModelStage::deliver([&] { s.quickPay->onAnswer(quickPay); });
+        FuzzModelStage::deliver([&] { s.quickPay->onRefused(quickPay); });
+        FuzzModelStage::deliver([&] { s.quickPay->checkOutage(); });
     }
     return 0;
 }

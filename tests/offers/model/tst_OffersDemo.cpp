@@ -44,7 +44,7 @@ void tst_OffersDemo::packagedAnswersWalkTheOffers()
     QTRY_VERIFY(f.answered(OffersModelEvent::GET_PROMOTIONS_SUCCESS));
     QCOMPARE(f.recorder.count(OffersModelEvent::GET_PROMOTIONS_FAILURE), 0);
     // The customers' offer and the retired TEVAR offer are not the representative's.
-    QCOMPARE(f.storedIds().size(), 14);
+    QCOMPARE(f.storedIds().size(), 15);
     QVERIFY(!f.storedIds().contains("9001"));
     QVERIFY(!f.storedIds().contains("7003"));
 
@@ -65,7 +65,7 @@ void tst_OffersDemo::packagedAnswersWalkTheOffers()
     f.model->getInstantOffers();
     QTRY_VERIFY(f.answered(OffersModelEvent::GET_INSTANT_OFFERS_SUCCESS));
     QCOMPARE(ids(f.model->getOfferData({"1", "2"}, {}, true, {}, true)),
-             QStringList({"2001", "2002"}));
+             QStringList({"2003", "2001", "2002"}));
     f.model->getClearanceOffers();
     QTRY_VERIFY(f.answered(OffersModelEvent::GET_CLEARANCE_OFFERS_SUCCESS));
     QCOMPARE(ids(f.model->getOfferData({"3"}, {}, true)), QStringList{"3001"});

@@ -330,27 +330,9 @@ void OrderHistoryViewPM::onPaymentSuccess(const Event& event)
     LoadingManager::hideBusyLoader();
     if (!event.data().isValid() || !m_appConfig)
         return;
-    const FullRepOrderingVO* block = ordering();
-    const UserVO& user = m_appConfig->userVO();
-    const PaymentPageAddress::Account account{user.acctNr,
-                                              user.userId,
-                                              user.token,
-                                              user.marketCode,
-                                              user.langCode,
-                                              AppConstants::DEVICE_KEY(),
-                                              AppConstants::DEVICE_KEY_DRUX()};
-    const AppConfigVO* settings = m_appConfig->settings();
-    const bool demonstration =
-        !settings || settings->serviceMode != AppConfigModel::SERVICE_MODE_LIVE;
-    const QString address = PaymentPageAddress::build(
-        block ? block->paymentProcessingURL : QString(), account, event.dataMap(), demonstration);
-    if (address.isEmpty()) {
-        Utils::log(QStringLiteral("Payment page not opened: its address is not an https page"));
+    if (!PaymentPageAddress::open(*bus(), *m_appConfig, text(QStringLiteral("pg_view_page_title")),
+                                  event.dataMap()))
         alert(text(QStringLiteral("error_unexpected")));
-        return;
-    }
-    bus()->dispatch(InAppBrowserEvent(InAppBrowserEvent::OPEN_BROWSER,
-                                      text(QStringLiteral("pg_view_page_title")), address));
 }
 
 void OrderHistoryViewPM::onPaymentFailure(const Event& event)

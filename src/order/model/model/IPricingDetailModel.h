@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RepPendingOrderVO.h"
+
 // The pricing of the selected pending order, as far as changes to the order mark it stale.
 class IPricingDetailModel {
 public:
@@ -10,4 +12,8 @@ public:
     // False makes the partially qualified offers be fetched again with the pricing.
     virtual bool isPartQflOffersLoaded() const = 0;
     virtual void setPartQflOffersLoaded(bool loaded) = 0;
+    // Prices the order again; ends in PricingDetailsEvent::PRICING_DETAILS_LOADED or
+    // PRICING_DETAILS_NOT_FOUND, or in an app-wide failure event.
+    virtual void loadPricingDetails(const RepPendingOrderVO& order,
+                                    bool skipShipmentOpt = true) = 0;
 };

@@ -32,7 +32,7 @@ public:
 
     void loadOffers(const RepPendingOrderVO& order);
     // skipShipmentOpt false (the review step) sends the chosen delivery type in market "US".
-    void loadPricingDetails(const RepPendingOrderVO& order, bool skipShipmentOpt = true);
+    void loadPricingDetails(const RepPendingOrderVO& order, bool skipShipmentOpt = true) override;
 
     // After the outage check found no outage: reads the answer that waited for it.
     void checkOutage() override;

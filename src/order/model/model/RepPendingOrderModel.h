@@ -6,6 +6,7 @@
 #include "IPendingOrderTypes.h"
 #include "IRepPendingOrderModel.h"
 #include "IRepPendingOrderTotals.h"
+#include "ISavedOrders.h"
 #include "ISelectedOrderShipping.h"
 #include "ISyncStepProvider.h"
 #include "Money.h"
@@ -58,7 +59,8 @@ class RepPendingOrderModel : public GatewayModel,
                              public IPendingOrderMergeState,
                              public IOrderReopening,
                              public ISelectedOrderShipping,
-                             public IPendingOrderTypes {
+                             public IPendingOrderTypes,
+                             public ISavedOrders {
     Q_OBJECT
     Q_PROPERTY(QVariant selectedRepPendingOrderVO READ selectedValue NOTIFY
                    selectedRepPendingOrderVOChanged)
@@ -77,14 +79,14 @@ public:
     static inline const QString YEAR_PREFIX = QStringLiteral("20");
     static inline const QString CLASS_NAME = QStringLiteral("RepPendingOrderModel");
 
-    using Order = std::shared_ptr<RepPendingOrderVO>;
+    using Order = ISavedOrders::Order;
 
     using GatewayModel::GatewayModel;
 
     void wire(Context& context) override;
 
     // Whether the list must be fetched again.
-    Q_INVOKABLE bool isAPICallReq() const;
+    Q_INVOKABLE bool isAPICallReq() const override;
     Q_INVOKABLE void loadRepPendingOrdList() override;
     Q_INVOKABLE void loadRepPendingOrdDetail();
     Q_INVOKABLE void loadOrdDetail();
@@ -116,17 +118,17 @@ public:
     // After the outage check found no outage: reads the answer that waited for it.
     void checkOutage() override;
 
-    const QList<Order>& repPendingOrderList() const { return m_list; }
+    const QList<Order>& repPendingOrderList() const override { return m_list; }
     Order selectedOrder() const { return m_selected; }
     // An entry of the list, or an order of its own (kept as an extra row).
-    void setSelectedRepPendingOrderVO(const Order& order);
+    void setSelectedRepPendingOrderVO(const Order& order) override;
     void setSelectedRepPendingOrderVO(const RepPendingOrderVO& order) override;
     // On the selected order's own record, so its list entry shows it too.
     void setSelectedShippingAddressVO(const ShippingAddressVO& shipping) override;
     // The current detail record: the selected order's after a single-order detail load, or
     // the one a multiple selection set; nullptr for none.
     RepPendingOrderDetailVO* repPODetailVO();
-    void setRepPODetailVO(const RepPendingOrderDetailVO& detail);
+    void setRepPODetailVO(const RepPendingOrderDetailVO& detail) override;
 
     QList<Order> selectedOrderIdArray;
     QList<Order> selectedSepOrderArray;
@@ -137,10 +139,11 @@ public:
 
     std::optional<RepPendingOrderVO> selectedRepPendingOrderVO() const override;
     bool isMultipleOrderSelected() const override { return m_multipleOrderSelected; }
-    void setMultipleOrderSelected(bool selected) { m_multipleOrderSelected = selected; }
+    void setMultipleOrderSelected(bool selected) override { m_multipleOrderSelected = selected; }
+    void setSelectedOrders(const QList<Order>& orders) override { selectedOrderIdArray = orders; }
     double heighestCmgnYear() const override { return m_highestCampaignYear; }
     double heighestCmgnNo() const override { return m_highestCampaignNo; }
-    void setHighestCampaign(double year, double number);
+    void setHighestCampaign(double year, double number) override;
     int repOrderId() const override { return m_repOrderId; }
     void setRepOrderId(int id) override { m_repOrderId = id; }
     bool isDirty() const override { return m_dirty; }
@@ -152,7 +155,7 @@ public:
                            bool isCustomerChange = false);
     void updateCloseOrdStsToNew() override;
     // ordIdList goes out as given ({orderId, rowNr} from the saved-orders list).
-    void deleteRepOrder(const QVariant& ordIdList);
+    void deleteRepOrder(const QVariant& ordIdList) override;
     Q_INVOKABLE void verifyItems();
     Q_INVOKABLE void doPlaceOrder();
     // The multiple selection as the submission and the pricing send it: one entry per

@@ -20,7 +20,6 @@ const QSet<QString>& plannedScreens()
         QStringLiteral("SocialProfileRepView"),
         QStringLiteral("SocialProfileRepEdit"),
         QStringLiteral("CustomerListView"),
-        QStringLiteral("OrderDashboardView"),
         QStringLiteral("QuickAddView"),
         QStringLiteral("CustomerQuickAddView"),
         QStringLiteral("WishlistView"),

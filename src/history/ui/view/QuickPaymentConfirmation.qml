@@ -1,0 +1,64 @@
+import QtQuick
+import Bexa.Core
+import Bexa.Contracts
+import Bexa.Configuration
+import Bexa.Shell
+import Bexa.Controls
+import Bexa.History
+
+// The end of a quick payment: the paid amount; left through the menu.
+MobileView {
+    id: view
+    objectName: "quickPaymentConfirmation"
+    screenName: "quik_payment_confirmation"
+    viewSection: "Quick Pay"
+    viewPageName: "Quick Pay:confirmation"
+    isMenuShow: true
+    LayoutMirroring.enabled: AppConstants.isRtl
+    LayoutMirroring.childrenInherit: true
+
+    readonly property real scaleFactor: StyleSheet.scaleFactor
+    readonly property string paidText: navData && navData.totalAmt !== undefined
+                                       ? navData.totalAmt.text : ""
+
+    Component.onCompleted: Bus.raise(GlobalEvents.UPDATE_MENU_INDEX, -1)
+
+    HeaderNavigation {
+        id: header
+        objectName: "confirmationHeader"
+        anchors.top: parent.top
+        lblViewTitle.text: Texts.qpe_enrollment_view_page_title
+        lblViewTitle.textFormat: Text.PlainText
+
+        Component.onCompleted: menuButton.parent = navBar
+
+        IconButton {
+            id: menuButton
+            objectName: "menuButton"
+            styleName: "iconMenuButton"
+        }
+    }
+
+    Column {
+        anchors.top: header.bottom
+        anchors.topMargin: 40 * view.scaleFactor
+        x: 20 * view.scaleFactor
+        width: parent.width - 40 * view.scaleFactor
+        spacing: 20 * view.scaleFactor
+
+        StyleableBitmapImage {
+            anchors.horizontalCenter: parent.horizontalCenter
+            styleName: "paymentConfirmationIcon"
+        }
+        BexaLabel {
+            objectName: "confirmationMessage"
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            textFormat: Text.PlainText
+            styleName: "text16HelveticaNormal"
+            text: Texts.qpe_confirmation_view_page_body.replace("{totAmt}", view.paidText)
+        }
+    }
+}

@@ -1,0 +1,162 @@
+import QtQuick
+import Bexa.Core
+import Bexa.Shell
+import Bexa.Order.Dashboard
+
+// The dashboard panel: overdue band, account summary, and the two order tiles. The summary and
+// the band's text are fixed when the panel is made; a redraw changes the band's visibility and
+// the tiles. Its four taps are plain signals that only its screen hears.
+Column {
+    id: panel
+    objectName: "ordersDashboard"
+
+    readonly property alias presentationModel: pm
+    readonly property real scaleFactor: StyleSheet.scaleFactor
+    readonly property var summary: pm.summary()
+    property var figures: ({})
+    // Once near, the deadline keeps its colour for the panel's life.
+    property bool warned: false
+
+    signal showOverdue()
+    signal showNewOrders()
+    signal showPendingOrders()
+    signal showMyOrders()
+
+    function updateView() {
+        figures = pm.figures()
+        warned = warned || figures.warning === true
+    }
+
+    function applyStartRule() {
+        if (pm.applyStartRule())
+            updateView()
+    }
+
+    // The activation that made the panel has returned by the time the rule runs.
+    Component.onCompleted: Qt.callLater(applyStartRule)
+
+    OrderDashboardPresentationModel {
+        id: pm
+    }
+
+    Rectangle {
+        objectName: "overdueBand"
+        width: panel.width
+        height: visible ? 44 * panel.scaleFactor : 0
+        visible: panel.figures.overdueShown === true
+        color: "#FF0000"
+        LayoutMirroring.enabled: false
+
+        Text {
+            objectName: "overdueText"
+            anchors.verticalCenter: parent.verticalCenter
+            x: 10 * panel.scaleFactor
+            width: parent.width - 40 * panel.scaleFactor
+            color: "#FFFFFF"
+            textFormat: Text.PlainText
+            text: panel.summary.overdueText
+            elide: Text.ElideRight
+        }
+        Text {
+            anchors.right: parent.right
+            anchors.rightMargin: 10 * panel.scaleFactor
+            anchors.verticalCenter: parent.verticalCenter
+            color: "#FFFFFF"
+            text: "\u203A"
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: panel.showOverdue()
+        }
+    }
+
+    Rectangle {
+        objectName: "startNewOrder"
+        width: panel.width
+        height: 50 * panel.scaleFactor
+        color: "#F2F2F2"
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
+            anchors.left: parent.left
+            anchors.leftMargin: 10 * panel.scaleFactor
+            textFormat: Text.PlainText
+            text: pm.text("odb_rso_header")
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: panel.showNewOrders()
+        }
+    }
+
+    Column {
+        objectName: "accountSummary"
+        width: panel.width
+        padding: 10 * panel.scaleFactor
+        spacing: 4 * panel.scaleFactor
+
+        Text {
+            objectName: "summaryHeader"
+            textFormat: Text.PlainText
+            font.bold: true
+            text: pm.text("odb_acct_summary_header")
+        }
+        Text {
+            objectName: "campaignLine"
+            textFormat: Text.PlainText
+            text: panel.summary.campaignLine
+        }
+        Row {
+            spacing: 30 * panel.scaleFactor
+            DashboardFigure {
+                objectName: "creditLimit"
+                visible: panel.summary.creditShown === true
+                value: panel.summary.creditText
+                caption: pm.text("odb_credit_limit")
+            }
+            DashboardFigure {
+                objectName: "currentBalance"
+                value: panel.summary.balanceText
+                caption: pm.text("odb_current_bal")
+                note: panel.summary.penaltyNote
+            }
+            DashboardFigure {
+                objectName: "penalty"
+                visible: panel.summary.penaltyShown === true
+                value: panel.summary.penaltyText
+                caption: pm.text("odb_penalty")
+            }
+        }
+    }
+
+    Loader {
+        objectName: "customerTileHolder"
+        active: pm.customerOrdersOn
+        width: panel.width
+        sourceComponent: CustomerPendingOrdersInfo {
+            width: panel.width
+            pcoTxt: pm.text("odb_cust_pending_orders")
+            ordersTxt: pm.text("odb_num_of_cpo")
+            newCustTxt: pm.text("odb_new_customers")
+            recentTxt: pm.text("odb_most_recent")
+            totalOrders: panel.figures.customerTotal || 0
+            newCustomers: panel.figures.newCustomers || 0
+            mostRecent: panel.figures.mostRecent || ""
+            onClicked: panel.showPendingOrders()
+        }
+    }
+
+    RepPendingOrdersInfo {
+        width: panel.width
+        myOrderTxt: pm.text("odb_rep_pending_orders")
+        orderTxt: pm.text("odb_num_of_rpo")
+        totalTxt: pm.text("odb_total_order_amount")
+        totalOrders: panel.figures.repTotal || 0
+        totalAmount: panel.figures.totalAmount || ""
+        campaignEndShown: panel.figures.campaignEndShown === true
+        campaignEndDate: panel.figures.campaignEndDate || ""
+        campaignEndTime: panel.figures.campaignEndTime || ""
+        caption: panel.figures.campaignCaption || ""
+        warning: panel.warned
+        onClicked: panel.showMyOrders()
+    }
+}

@@ -1,0 +1,193 @@
+import QtQuick
+import Bexa.Core
+import Bexa.Shell
+import Bexa.Order.Dashboard
+
+// A saved order in the multiple selection layout: select mark, titles, customer, deadline or
+// expiry, price and availability over a delete area that a leftward swipe uncovers. The
+// gesture is SwipeRowRule's; this is its look. Right to left rows mirror it, so the delete
+// area lies at the left edge.
+Item {
+    id: row
+    objectName: "myOrdersListItemRenderer"
+
+    property var order: undefined
+    property var config: ({})
+    property int index: -1
+    property var shown: ({})
+    readonly property alias rule: rule
+    readonly property real scaleFactor: StyleSheet.scaleFactor
+    readonly property bool mirrored: LayoutMirroring.enabled
+    property bool tapOnDisabledTicker: false
+
+    signal tickTapped(int index)
+
+    function refresh() {
+        if (order === undefined || order === null)
+            return
+        shown = SavedOrderRowText.rowOf(order, config, true)
+        rule.ticked = order.isSelected === true
+        rule.reset()
+    }
+    function closeOpenItem() {
+        rule.closeOpenItem()
+    }
+    // Finger positions along the row's own direction.
+    function along(x) {
+        return mirrored ? width - x : x
+    }
+
+    onOrderChanged: refresh()
+    onConfigChanged: refresh()
+    Component.onCompleted: refresh()
+
+    width: ListView.view ? ListView.view.width : 0
+    height: lines.height + 20 * scaleFactor
+    clip: true
+
+    SwipeRowRule {
+        id: rule
+        deleteWidth: 80 * row.scaleFactor
+        listState: MyOrdersListState
+        onItemClick: ComponentEvents.raise(row, MyOrdersEvents.ITEM_CLICK, row.index)
+        onCloseOthers: ComponentEvents.raise(row, MyOrdersEvents.CLOSE_ORDER, {currentItem: row.index})
+        onUntick: row.tickTapped(row.index)
+    }
+    Binding {
+        target: row.ListView.view
+        property: "interactive"
+        value: rule.listScrolls
+        when: row.ListView.view !== null && (rule.tweenStarted || rule.isOpen)
+        restoreMode: Binding.RestoreBindingOrValue
+    }
+
+    Rectangle {
+        objectName: "deleteArea"
+        anchors.right: parent.right
+        width: rule.deleteWidth
+        height: parent.height
+        visible: rule.deleteShown
+        color: "#F30129"
+        Text {
+            anchors.centerIn: parent
+            color: "#FFFFFF"
+            text: "\u2715"
+        }
+        MouseArea {
+            objectName: "deleteButton"
+            anchors.fill: parent
+            onClicked: ComponentEvents.raise(row, MyOrdersEvents.ORDER_DELETED, row.index)
+        }
+    }
+
+    Rectangle {
+        id: content
+        objectName: "content"
+        width: row.width
+        height: row.height
+        x: row.mirrored ? -rule.x : rule.x
+        color: "#FFFFFF"
+        Behavior on x {
+            enabled: rule.sliding
+            NumberAnimation { duration: 200 }
+        }
+
+        Column {
+            id: lines
+            x: 50 * row.scaleFactor
+            y: 10 * row.scaleFactor
+            width: row.width - 90 * row.scaleFactor
+            Text {
+                objectName: "title"
+                width: parent.width
+                textFormat: Text.PlainText
+                font.bold: true
+                color: row.shown.red ? "#F30129" : "#000000"
+                text: row.shown.title || ""
+            }
+            Text {
+                objectName: "customerName"
+                width: parent.width
+                visible: text !== ""
+                textFormat: Text.PlainText
+                text: row.shown.customerName || ""
+            }
+            Text {
+                objectName: "deadline"
+                width: parent.width
+                wrapMode: Text.WordWrap
+                textFormat: Text.PlainText
+                color: row.shown.red ? "#F30129" : "#000000"
+                text: row.shown.deadline || ""
+            }
+            Text {
+                objectName: "price"
+                width: parent.width
+                visible: row.shown.priceShown === true
+                textFormat: Text.PlainText
+                text: row.shown.price || ""
+            }
+            Text {
+                objectName: "availability"
+                width: parent.width
+                visible: text !== ""
+                wrapMode: Text.WordWrap
+                maximumLineCount: 3
+                color: "#696969"
+                textFormat: Text.PlainText
+                text: row.shown.availability || ""
+            }
+        }
+        Text {
+            objectName: "pencil"
+            anchors.right: parent.right
+            anchors.rightMargin: 10 * row.scaleFactor
+            anchors.verticalCenter: parent.verticalCenter
+            text: "\u270E"
+        }
+        MouseArea {
+            objectName: "contentArea"
+            anchors.fill: parent
+            preventStealing: rule.tweenStarted && !rule.listScrolls
+            onPressed: (mouse) => {
+                const onTicker = ticker.contains(mapToItem(ticker, mouse.x, mouse.y))
+                row.tapOnDisabledTicker = onTicker && row.shown.tickerEnabled !== true
+                rule.press(row.along(mapToItem(row, mouse.x, mouse.y).x))
+            }
+            onPositionChanged: (mouse) => {
+                if (!containsMouse) {
+                    rule.leave()
+                    return
+                }
+                rule.move(row.along(mapToItem(row, mouse.x, mouse.y).x))
+            }
+            onReleased: (mouse) => {
+                const onTicker = ticker.contains(mapToItem(ticker, mouse.x, mouse.y))
+                if (onTicker && rule.dirX === "" && !rule.isOpen) {
+                    if (row.tapOnDisabledTicker)
+                        row.tapOnDisabledTicker = false
+                    else
+                        row.tickTapped(row.index)
+                }
+                rule.release(onTicker)
+            }
+        }
+        Rectangle {
+            id: ticker
+            objectName: "ticker"
+            x: 10 * row.scaleFactor
+            anchors.verticalCenter: parent.verticalCenter
+            width: 28 * row.scaleFactor
+            height: width
+            radius: width / 2
+            opacity: row.shown.tickerEnabled === true ? 1 : 0.4
+            color: row.order && row.order.isSelected ? "#2E7D32" : "#DDDDDD"
+        }
+    }
+    Rectangle {
+        anchors.bottom: parent.bottom
+        width: parent.width
+        height: 1
+        color: "#DDDDDD"
+    }
+}

@@ -1,0 +1,211 @@
+#pragma once
+
+#include "Money.h"
+#include "PresentationModel.h"
+#include "RepProfileVO.h"
+#include "RepWishlistSortProxy.h"
+#include "WishlistGroups.h"
+#include "WishlistItemVO.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+#include <QVariantList>
+#include <QVariantMap>
+
+class AppConfigModel;
+class Event;
+class IBrochureProductLookup;
+class ICustomerDetailsModel;
+class ICustomerUpSync;
+class IFindMyRepProfileModel;
+class IFindRepModel;
+class IOrderTotalModel;
+class IPageLoadTracker;
+class IPendingOrderMergeState;
+class IRepPendingOrderTotals;
+class ISpreadDownloadManager;
+class ISyncState;
+class LanguageModel;
+class NetworkManager;
+class RecordListModel;
+class RepOrderModel;
+class WishlistModel;
+
+// The model behind both bag screens, one per screen: validation answers written onto the lines,
+// totals and the bag count, line images, the checks before a submission, the representative's
+// sorted view, and the submissions themselves (a customer order, the merge into the pending
+// orders, or one customer order per customer) followed one bus event after another.
+//
+// wishlistCollection and wishlistModel are the bag model's own objects, not copies. One
+// submission runs at a time: from submitWishlist to its outcome, its own alert, closeHandler,
+// an app-wide failure of its request or destruction, a second submitWishlist is ignored.
+class WishlistViewPresentationModel : public PresentationModel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int appPin READ appPin NOTIFY wired)
+    Q_PROPERTY(int isRep READ isRep NOTIFY wired)
+    Q_PROPERTY(int hasRep READ hasRep NOTIFY wired)
+    Q_PROPERTY(QObject* appConfigModel READ appConfigModelObject NOTIFY wired)
+    Q_PROPERTY(QObject* wishlistModel READ wishlistModelObject NOTIFY wired)
+    Q_PROPERTY(QObject* wishlistCollection READ wishlistCollectionObject NOTIFY wired)
+    Q_PROPERTY(QObject* repWishlistArrayCollection READ repWishlistObject NOTIFY repViewChanged)
+    Q_PROPERTY(QString sortFieldID READ sortFieldID WRITE setSortFieldID NOTIFY repViewChanged)
+    Q_PROPERTY(QVariant repProfileVo READ repProfileVo NOTIFY wired)
+    Q_PROPERTY(QString customerEmail READ customerEmail NOTIFY wired)
+    Q_PROPERTY(QString showPrice READ showPrice NOTIFY wired)
+    Q_PROPERTY(QString showTotals READ showTotals NOTIFY wired)
+    Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY wired)
+    Q_PROPERTY(bool isFindRepViewFromMenu READ isFindRepViewFromMenu WRITE setIsFindRepViewFromMenu
+                   NOTIFY wired)
+    Q_PROPERTY(double getTotalPrice READ totalPriceValue NOTIFY wired)
+    Q_PROPERTY(bool isSubmitting READ isSubmitting NOTIFY submittingChanged)
+
+public:
+    // The sort fields of the representative screen.
+    Q_INVOKABLE static QString DATE_ADDED() { return RepWishlistSortProxy::DATE_ADDED; }
+    Q_INVOKABLE static QString CAMPAIGN() { return RepWishlistSortProxy::CAMPAIGN; }
+    Q_INVOKABLE static QString PRODUCT() { return RepWishlistSortProxy::PRODUCT; }
+    Q_INVOKABLE static QString CUSTOMER() { return RepWishlistSortProxy::CUSTOMER; }
+    static inline const QString CUSTOMER_UPLOAD_KEY = QStringLiteral("sync_customer_wishlist_call");
+    static inline const QString FAILED = QStringLiteral("Failed");
+    // The wait after a per-customer order failed in transport.
+    static constexpr int NETWORK_RECHECK_MS = 3000;
+
+    using PresentationModel::PresentationModel;
+
+    void wire(Context& context) override;
+    void subscribe(EventBus& bus) override;
+
+    int appPin() const;
+    int isRep() const;
+    int hasRep() const;
+    QVariant repProfileVo() const;
+    QString customerEmail() const;
+    QString showPrice() const;
+    QString showTotals() const;
+    QString currencySymbol() const;
+    bool isFindRepViewFromMenu() const;
+    void setIsFindRepViewFromMenu(bool fromMenu);
+    QString sortFieldID() const { return m_sortFieldID; }
+    // Sorts the representative's view by the field; the first sort creates the view.
+    void setSortFieldID(const QString& field);
+    RepWishlistSortProxy* repWishlistArrayCollection() const { return m_repView; }
+    bool isSubmitting() const { return m_submitting; }
+
+    Q_INVOKABLE void validateItems();
+    Money getTotalPrice() const;
+    Q_INVOKABLE void updateTotalQuantity();
+    void updateWishlistItem(const WishlistItemPtr& line);
+    void deleteWishlistItem(const WishlistItemPtr& line);
+    Q_INVOKABLE bool isOneItemValid();
+    Q_INVOKABLE bool isOneItemInvalid() const;
+    static int dateSortFunction(const WishlistItemVO& a, const WishlistItemVO& b);
+    Q_INVOKABLE void closeHandler();
+    Q_INVOKABLE void submitWishlist();
+
+    // Submission state.
+    int totalCustomers = 0;
+    int orderCounter = 0;
+    QStringList orderIDArray;
+    QStringList orderSuccessCustomersList;
+    QVariantMap jsonDataSubmit;
+    int totalRepOrders = 0;
+    int repOrderCallCounter = 0;
+    QList<RepProfileVO> repProfile;
+
+Q_SIGNALS:
+    void wired();
+    void repViewChanged();
+    void submittingChanged();
+
+protected:
+    void tearDown() override;
+
+private:
+    enum class Flow { None, Customer, Merge, PerCustomer };
+
+    QObject* appConfigModelObject() const;
+    QObject* wishlistModelObject() const;
+    QObject* wishlistCollectionObject() const;
+    QObject* repWishlistObject() const;
+    double totalPriceValue() const { return getTotalPrice().toDouble(); }
+    QString text(const QString& key) const;
+    QList<WishlistItemPtr> lines() const;
+    bool fullRepOrdering() const;
+
+    // Lines and their images.
+    void onDownloadImage(const Event& event);
+    void onSpreadDownloadComplete(const Event& event);
+    void raiseUpdateView(const WishlistItemPtr& line, int index, const QVariant& groupIndex = {});
+
+    // Validation answers.
+    void onValidateItemSuccess(const Event& event);
+    void onValidateItemFailed(const Event& event);
+    void validatePAIItems(const QVariantList& groups);
+    void validateItemSuccess(const QVariantMap& answer);
+    QString errorMessage(const QVariantMap& result) const;
+    void finishValidation();
+
+    // Flows.
+    void beginSubmission(Flow flow);
+    void endSubmission();
+    void submitOffline();
+    void submitAsCustomer();
+    void submitAsRep();
+    void onGetRepInfoSucess(const Event& event);
+    void onValidateCustomerSuccess(const Event& event);
+    void showChangedRep();
+    void updateRepProfileList(const Event& event);
+    void onOrderSubmitSuccess(const Event& event);
+    void onCustomerOrderAnswer(const QVariantMap& answer);
+    void onOrderSubmitFailed(const Event& event);
+    void syncAllCustomersFailed(const Event& event);
+    void onAllCustomersSync(const Event& event);
+    void takeUploadedCustomerIds();
+    void mergeIntoPendingOrders();
+    void repOrderSuccess(const Event& event);
+    bool followsOwnMerge() const;
+    void onRepPendingOrderNotFound();
+    void onRepPendingOrderLoaded();
+    void onRepPendingOrderTotalLoaded(const Event& event);
+    void onRepPendingOrderTotalFailed();
+    void priceNextOrFinish();
+    void showMyOrders();
+    void removeMergedLines();
+    void submitNextCustomer();
+    void submitOrderSuccessByRep(const Event& event);
+    void onNetworkFail();
+    void removeSubmittedCustomers();
+    void removePassedOrders();
+    void onAppFailure();
+    QString joinedOrderIds() const;
+    void hideBusy();
+
+    WishlistModel* m_wishlist = nullptr;
+    RepOrderModel* m_repOrder = nullptr;
+    AppConfigModel* m_appConfig = nullptr;
+    LanguageModel* m_language = nullptr;
+    NetworkManager* m_network = nullptr;
+    IBrochureProductLookup* m_brochures = nullptr;
+    ISpreadDownloadManager* m_downloads = nullptr;
+    ICustomerUpSync* m_customerUpload = nullptr;
+    ICustomerDetailsModel* m_customerDetails = nullptr;
+    ISyncState* m_sync = nullptr;
+    IFindMyRepProfileModel* m_findMyRep = nullptr;
+    IFindRepModel* m_findRep = nullptr;
+    IRepPendingOrderTotals* m_pendingOrders = nullptr;
+    IPendingOrderMergeState* m_mergeState = nullptr;
+    IOrderTotalModel* m_orderTotal = nullptr;
+    IPageLoadTracker* m_tracker = nullptr;
+
+    QPointer<RepWishlistSortProxy> m_repView;
+    QString m_sortFieldID;
+    bool m_submitting = false;
+    Flow m_flow = Flow::None;
+    // The pending orders are reloaded after this model's own merge.
+    bool m_followingMerge = false;
+};

@@ -1,0 +1,93 @@
+#include "AppConstants.h"
+#include "DemoMarket.h"
+#include "DemoSignIn.h"
+#include "FakeGateway.h"
+#include "PersistenceModel.h"
+#include "QuickSettle.h"
+#include "RunningApp.h"
+#include "Screenshots.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+
+#include <memory>
+#include <QQuickItem>
+#include <QTest>
+
+// Demonstration mode without a network: from the app's start the demo representative signs in
+// and lands on the order dashboard, which counts the app as started and shows the packaged
+// account; its saved orders tile opens the saved orders, and the back icon returns.
+class tst_OrderDashboardDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { m_touch = QTest::createTouchDevice(); }
+    void dashboardAndSavedOrders_data();
+    void dashboardAndSavedOrders();
+
+private:
+    QQuickItem* find(const QString& name) const
+    {
+        return const_cast<QQuickItem*>(findItemNamed(m_running->navigator()->activeView(), name));
+    }
+    void tap(const QString& name)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(find(name) && find(name)->isVisible(), 10000);
+        QVERIFY(waitUntilSettled(m_running->window));
+        QTest::mouseClick(m_running->window, Qt::LeftButton, {}, sceneCentre(find(name)));
+    }
+
+    std::unique_ptr<RunningApp> m_running;
+    QPointingDevice* m_touch = nullptr;
+};
+
+void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::newRow("left to right") << "FR" << false;
+    QTest::newRow("right to left") << "AE" << true;
+}
+
+void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    FakeGateway gateway;
+    QVERIFY(gateway.start());
+    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
+    m_running = std::make_unique<RunningApp>();
+    QVERIFY(m_running->window);
+    chooseDemoMarket(*m_running, market);
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_running, m_touch, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    ViewNavigator* navigator = m_running->navigator();
+    QCOMPARE(navigator->activeView()->objectName(), QStringLiteral("orderDashboardView"));
+    QTRY_VERIFY(find("ordersDashboard"));
+    QVERIFY(AppConstants::isAppStarted);
+    QTRY_VERIFY_WITH_TIMEOUT(!find("campaignLine")->property("text").toString().isEmpty(), 10000);
+    QVERIFY(waitUntilSettled(m_running->window));
+    QVERIFY(m_running->window->grabWindow().save(
+        screenshotPath("demo_OrderDashboardView_" + market + ".png")));
+
+    tap("repPendingOrdersInfo");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyOrdersView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        find("orderList") && (find("orderList")->isVisible() || find("emptyMessage")->isVisible()),
+        10000);
+    QVERIFY(waitUntilSettled(m_running->window));
+    QVERIFY(m_running->window->grabWindow().save(
+        screenshotPath("demo_MyOrdersView_" + market + ".png")));
+
+    tap("backButton");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("OrderDashboardView"),
+                              10000);
+    m_running.reset();
+}
+
+QTEST_MAIN(tst_OrderDashboardDemoJourney)
+#include "tst_OrderDashboardDemoJourney.moc"
