@@ -55,6 +55,7 @@
 #include "ProdTypeLimitModel.h"
 #include "PushController.h"
 #include "PushServiceModel.h"
+#include "QuickAddBrochures.h"
 #include "QuickAddModel.h"
 #include "QuickPayModel.h"
 #include "RepOrderModel.h"
@@ -121,6 +122,7 @@ void Beans::populate(Context& context)
     context.add<BrochureModel>("brochureModel");
     context.add<BrochureProductLookup>("brochureProductLookup");
     context.add<BrochureSearchRows>("brochureSearchRows");
+    context.add<QuickAddBrochures>("quickAddBrochures");
     context.add<BrochureSyncModel>("brochureSyncModel");
     context.add<BrochureDownloadManager>("downloadManager");
     context.add<ImageDownloadController>("imageDownloadController");
