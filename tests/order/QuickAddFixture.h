@@ -89,12 +89,15 @@ struct QuickAddFixture {
     QuickAddModel* quickAdd = nullptr;
     std::unique_ptr<QObject> owner = std::make_unique<QObject>();
 
-    bool start()
+    // more adds beans of the test's own before the container starts.
+    bool start(const std::function<void(Context&)>& more = {})
     {
-        const bool started = h->start([this](Context& context) {
+        const bool started = h->start([this, &more](Context& context) {
             neighbours = context.add<QuickAddNeighbours>("quickAddNeighbours");
             context.add<QuickAddBrochures>("quickAddBrochures");
             quickAdd = context.add<QuickAddModel>("quickAddModel");
+            if (more)
+                more(context);
         });
         if (!started)
             return false;

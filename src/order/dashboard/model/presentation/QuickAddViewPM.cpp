@@ -4,10 +4,13 @@
 #include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "AppDataEvent.h"
+#include "BexaMobileApp.h"
+#include "ControllerOverlays.h"
 #include "CustomerDetailsVO.h"
 #include "CustomerViewEvent.h"
 #include "EventBus.h"
 #include "FullRepOrderingVO.h"
+#include "GlobalViewManager.h"
 #include "IPageLoadTracker.h"
 #include "IPendingOrderTypes.h"
 #include "IProdTypeLimitModel.h"
@@ -19,11 +22,14 @@
 #include "JsConv.h"
 #include "LanguageModel.h"
 #include "LoadingManager.h"
+#include "PopOverView.h"
 #include "QuickAddModel.h"
 #include "Records.h"
 #include "SearchedProductVO.h"
 #include "SearchEvents.h"
+#include "StringConstants.h"
 #include "ViewEvent.h"
+#include "ViewNavigator.h"
 #include "WishlistEvent.h"
 #include "WishlistItemVO.h"
 
@@ -73,6 +79,8 @@ void QuickAddViewPM::wire(Context& context)
     m_limits = context.get<IProdTypeLimitModel>();
     m_wishlist = context.get<IWishlistModel>();
     m_tracker = context.get<IPageLoadTracker>();
+    m_app = context.get<BexaMobileApp>();
+    m_views = context.get<GlobalViewManager>();
     emit wired();
 }
 
@@ -632,4 +640,48 @@ QVariantMap QuickAddViewPM::clickRecord() const
     record.insert(QStringLiteral("brochureType"),
                   !full && mini ? QStringLiteral("Mini") : QStringLiteral("Full"));
     return record;
+}
+
+void QuickAddViewPM::openCustomerPicker()
+{
+    ControllerOverlays::drop(m_picker);
+    m_picker = ControllerOverlays::create(
+        m_app, QStringLiteral("CustomerListPopOverView"), parent() ? parent() : this,
+        {{QStringLiteral("targetView"), StringConstants::QUICK_ADD_LABEL}});
+    if (m_picker)
+        m_picker->open(m_picker->directionUp(), QString(), 1, PICKER_DELAY_MS);
+}
+
+void QuickAddViewPM::tearDown()
+{
+    ControllerOverlays::drop(m_picker);
+}
+
+void QuickAddViewPM::askNewOrder(int position)
+{
+    QPointer<QuickAddViewPM> self(this);
+    const auto decline = [self] {
+        if (self)
+            emit self->newOrderDeclined();
+    };
+    AlertManager::showAlert(
+        text(QStringLiteral("mdno_body")), text(QStringLiteral("mdno_header")),
+        text(QStringLiteral("mdno_btn_yes")),
+        [self, position] {
+            if (self)
+                emit self->newOrderAccepted(position);
+        },
+        true, decline, true, text(QStringLiteral("mdno_btn_no")), decline, true);
+}
+
+void QuickAddViewPM::pushScreen(const QString& name) const
+{
+    if (ViewNavigator* stack = m_views ? m_views->viewNavigator() : nullptr)
+        stack->pushView(name);
+}
+
+void QuickAddViewPM::popScreen() const
+{
+    if (ViewNavigator* stack = m_views ? m_views->viewNavigator() : nullptr)
+        stack->popView();
 }

@@ -7,6 +7,7 @@
 #include "RepItemVO.h"
 
 #include <optional>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -14,7 +15,9 @@
 #include <QVariantMap>
 
 class AppConfigModel;
+class BexaMobileApp;
 class Event;
+class GlobalViewManager;
 class IPageLoadTracker;
 class IPendingOrderTypes;
 class IProdTypeLimitModel;
@@ -24,6 +27,7 @@ class IRepProfileModel;
 class ISelectedCustomer;
 class IWishlistModel;
 class LanguageModel;
+class PopOverView;
 class QuickAddModel;
 struct FullRepOrderingVO;
 struct WishlistItemVO;
@@ -56,6 +60,7 @@ public:
     using Brochure = QSharedPointer<BrochureVO>;
 
     static inline const QString VIEW_PAGE_NAME = QStringLiteral("QuickAdd:Landing");
+    static constexpr int PICKER_DELAY_MS = 500;
 
     void wire(Context& context) override;
     void subscribe(EventBus& bus) override;
@@ -116,6 +121,13 @@ public:
     // out of range, else the analytics record, then the line. Returns the record; empty when
     // an alert stopped it.
     Q_INVOKABLE QVariantMap addTapped(const QString& customerText, const QString& quantityText);
+    // The new-order question for the order type at that position: newOrderAccepted or
+    // newOrderDeclined follows (the close icon declines; no tap outside or back key closes it).
+    Q_INVOKABLE void askNewOrder(int position);
+    Q_INVOKABLE void pushScreen(const QString& name) const;
+    Q_INVOKABLE void popScreen() const;
+    // The customer picker, opening upward after a delay; the one opened before is dropped.
+    Q_INVOKABLE void openCustomerPicker();
 
     // "20" before a text of exactly two characters.
     static QString getFullCmpgnYear(const QString& year);
@@ -135,6 +147,8 @@ Q_SIGNALS:
     void productDescChanged();
     void addBtnEnabledChanged();
     void isErrorChanged();
+    void newOrderAccepted(int position);
+    void newOrderDeclined();
 
 private:
     // What a look-up found: the catalogue item and whether anything (catalogue or brochure)
@@ -165,6 +179,7 @@ private:
     QVariantMap clickRecord() const;
     void onSearchSelectItem(const Event& event);
     void onCustomerChange();
+    void tearDown() override;
     static QString itemDescription(const RepItemVO& item);
 
     QString m_productID = QStringLiteral("");
@@ -185,4 +200,7 @@ private:
     IProdTypeLimitModel* m_limits = nullptr;
     IWishlistModel* m_wishlist = nullptr;
     IPageLoadTracker* m_tracker = nullptr;
+    BexaMobileApp* m_app = nullptr;
+    GlobalViewManager* m_views = nullptr;
+    QPointer<PopOverView> m_picker;
 };
