@@ -437,7 +437,7 @@ void tst_WishlistFlows::uploadedIdsMatchExactEmails()
     CustomerVO bobRecord;
     bobRecord.emailAddrTxt = "bob@x.org";
     bobRecord.custId = "N2";
-    f->flows->customers = {annRecord, bobRecord};
+    f->flows->customerRecords = {annRecord, bobRecord};
     serveInTurn(ORDER, {HANG});
     f->pm->submitWishlist();
     QTRY_COMPARE(f->h.gateway->requestCount(ORDER), 1);
