@@ -15,13 +15,13 @@ QByteArray itemsAnswer(const QStringList& lines)
 {
     QJsonArray items;
     for (const QString& lineNr : lines)
-        items.append(QJsonObject{{"cmpgnYrNr", 2016},
-                                 {"cmpgnNr", "05"},
-                                 {"lineNr", lineNr},
-                                 {"forSaleInd", "Y"},
-                                 {"prodTyp", "REG"},
-                                 {"lclLineNrLang",
-                                  QJsonArray{QJsonObject{{"lineNrNm", "Name " + lineNr}}}}});
+        items.append(QJsonObject{
+            {"cmpgnYrNr", 2016},
+            {"cmpgnNr", "05"},
+            {"lineNr", lineNr},
+            {"forSaleInd", "Y"},
+            {"prodTyp", "REG"},
+            {"lclLineNrLang", QJsonArray{QJsonObject{{"lineNrNm", "Name " + lineNr}}}}});
     return QJsonDocument(
                QJsonObject{{"lclLineNrResp", QJsonObject{{"success", true}, {"lclLineNr", items}}}})
         .toJson(QJsonDocument::Compact);
