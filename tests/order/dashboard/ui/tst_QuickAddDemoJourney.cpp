@@ -79,6 +79,8 @@ void tst_QuickAddDemoJourney::catalogueAndQuickAdd()
 
     tap("addButton");
     QTRY_COMPARE_WITH_TIMEOUT(wishlist->totalItemsLength(), before + 1, 10000);
+    // The header's bag icon follows.
+    QTRY_COMPARE(find("iconWithDetail")->property("count").toInt(), before + 1);
     QVERIFY(!AlertManager::isOpen());
     m_running.reset();
 }
