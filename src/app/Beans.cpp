@@ -1,6 +1,7 @@
 #include "Beans.h"
 
 #include "AddressCSVModel.h"
+#include "ANEDbController.h"
 #include "AppConfigModel.h"
 #include "ApplicationController.h"
 #include "AppUpgradeModel.h"
@@ -55,6 +56,7 @@
 #include "ProdTypeLimitModel.h"
 #include "PushController.h"
 #include "PushServiceModel.h"
+#include "QuickAddBrochures.h"
 #include "QuickAddModel.h"
 #include "QuickPayModel.h"
 #include "RepOrderModel.h"
@@ -121,6 +123,7 @@ void Beans::populate(Context& context)
     context.add<BrochureModel>("brochureModel");
     context.add<BrochureProductLookup>("brochureProductLookup");
     context.add<BrochureSearchRows>("brochureSearchRows");
+    context.add<QuickAddBrochures>("quickAddBrochures");
     context.add<BrochureSyncModel>("brochureSyncModel");
     context.add<BrochureDownloadManager>("downloadManager");
     context.add<ImageDownloadController>("imageDownloadController");
@@ -159,6 +162,7 @@ void Beans::populate(Context& context)
 
     // Offers; also the item catalogue look-ups the bag reads (IRepItemLookup).
     context.add<OffersModel>("offersModel");
+    context.add<ANEDbController>("aneDbController");
 
     // Checkout add-ons and deals.
     context.add<DealsModel>("dealsModel");

@@ -4,6 +4,7 @@
 #include "CustomerVO.h"
 #include "GatewayModel.h"
 #include "ICustomerDetailsModel.h"
+#include "ISelectedCustomer.h"
 #include "ISyncStepProvider.h"
 
 #include <optional>
@@ -26,7 +27,8 @@ class ISyncState;
 // representative's own entry in the user record. Takes the customers step of a sync.
 class CustomerDetailsModel : public GatewayModel,
                              public ISyncStepProvider,
-                             public ICustomerDetailsModel {
+                             public ICustomerDetailsModel,
+                             public ISelectedCustomer {
     Q_OBJECT
     Q_PROPERTY(QVariant selectedCustomer READ selectedCustomer WRITE setSelectedCustomer NOTIFY
                    selectedCustomerChanged)
@@ -50,6 +52,8 @@ public:
     // An empty variant while none is chosen, else a CustomerDetailsVO.
     QVariant selectedCustomer() const override;
     void setSelectedCustomer(const QVariant& customer);
+    QVariant chosenCustomer() const override { return selectedCustomer(); }
+    void setChosenCustomer(const QVariant& customer) override { setSelectedCustomer(customer); }
 
     QList<CustomerVO>& customerList() { return m_customerList; }
     const QList<CustomerVO>& customerList() const override { return m_customerList; }

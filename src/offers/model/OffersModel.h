@@ -7,6 +7,7 @@
 #include "IOfferMerge.h"
 #include "IOffersModel.h"
 #include "IRepItemLookup.h"
+#include "IRepItemQuickLookup.h"
 #include "IRepItemRecords.h"
 #include "ISyncStepProvider.h"
 #include "OffersModelEvent.h"
@@ -51,6 +52,7 @@ class OffersModel : public GatewayModel,
                     public IOfferLists,
                     public IOfferMerge,
                     public IRepItemLookup,
+                    public IRepItemQuickLookup,
                     public IRepItemRecords {
     Q_OBJECT
     Q_PROPERTY(int isRepItemDataLoadAndParsed MEMBER isRepItemDataLoadAndParsed)
@@ -130,9 +132,9 @@ public:
     // Look-ups in the catalogue (see RepItemTable); campaign number and year as numbers.
     std::optional<RepItemVO>
     getBrochurePackOrDemoItemByLineAndCampaignNo(const QString& lineNr, double campaignNr,
-                                                 double campaignYear) const;
+                                                 double campaignYear) const override;
     std::optional<RepItemVO> getRepItemConvertedLineNo(const QString& lineNr, double campaignNr,
-                                                       double campaignYear) const;
+                                                       double campaignYear) const override;
     // The exact look-up as the bag reads it: the record's fields by name.
     std::optional<QVariantMap> getItemDataByProductId(const QString& lineNr, int campaignNr,
                                                       int campaignYear) const override;

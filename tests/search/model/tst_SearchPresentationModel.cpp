@@ -795,7 +795,7 @@ void tst_SearchPresentationModel::pickerPreparation()
     OrderTypeVO second = first;
     second.cmpgnNr = 4;
     f->h->config->settings()->orderTypeList = {first, second};
-    f->quickAdd->brochureIndex = position;
+    f->quickAdd->setQuickAddBrochureIndex(position);
     f->custQuickAdd->brochureIndex = position;
     f->h->config->isSearchFromQuikOrder = true;
     SearchPresentationModel* pm = f->newModel();

@@ -243,6 +243,8 @@ public:
     int selectedBrochureIndex = 0;
     // Chosen on a quick add screen; 0 when none is.
     double selectedCampaignNumber = 0;
+    // The product of selectedBrochure a quick add look-up found; set and cleared with it.
+    std::optional<ProductVO> searchedProduct;
     QList<SpreadVO> currentBrcohurePages;
     // The viewer shows every spread, or only the mini edition's.
     bool isFullView = true;

@@ -1,7 +1,9 @@
 #include "SqlNativeDbLoader.h"
 
+#include "Assets.h"
 #include "JsConv.h"
 #include "Records.h"
+#include "Scheduler.h"
 #include "Settings.h"
 #include "SqlConnection.h"
 #include "SqlRecordBinding.h"
@@ -142,6 +144,10 @@ void SqlNativeDbLoader::startNext()
     if (m_jobs.isEmpty())
         return;
     m_running = true;
+    if (Assets::isPackagedPath(m_jobs.first().url)) {
+        startPackaged();
+        return;
+    }
     QNetworkRequest request{QUrl(m_jobs.first().url)};
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(Settings::integer(QStringLiteral("httpIdleTimeoutMs"), 60000));
@@ -157,12 +163,30 @@ void SqlNativeDbLoader::onAnswer(QNetworkReply* reply)
         finish(ACTION_FAILED, QStringLiteral(""));
         return;
     }
+    write(reply->readAll());
+}
+
+// A packaged answer (demonstration mode) is read from the app's assets and arrives later, on
+// the event loop, as a downloaded one does.
+void SqlNativeDbLoader::startPackaged()
+{
+    Scheduler::current().after(0, this, [this] {
+        QByteArray contents;
+        if (!Assets::read(m_jobs.first().url, &contents)) {
+            finish(ACTION_FAILED, QStringLiteral(""));
+            return;
+        }
+        write(contents);
+    });
+}
+
+void SqlNativeDbLoader::write(const QByteArray& body)
+{
     const Job job = m_jobs.first();
     auto outcome = std::make_shared<Outcome>();
-    QThread* worker = QThread::create(
-        [outcome, job, body = reply->readAll(), type = &m_rowType, mapper = m_mapper]() {
-            *outcome = writeAnswer(body, job.dbPath, job.tableName, *type, mapper);
-        });
+    QThread* worker = QThread::create([outcome, job, body, type = &m_rowType, mapper = m_mapper]() {
+        *outcome = writeAnswer(body, job.dbPath, job.tableName, *type, mapper);
+    });
     QObject::connect(worker, &QThread::finished, this, [this, worker, outcome]() {
         worker->deleteLater();
         m_worker = nullptr;

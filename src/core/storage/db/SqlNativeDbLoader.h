@@ -17,6 +17,7 @@ class QThread;
 // written on a worker thread with a connection of its own: in one transaction the table is
 // dropped, created with the columns of the row record type (id first) and filled, so a failed
 // job leaves the old table as it was. A gateway fault { "QVSFault": { code } } fails with its code.
+// A packaged url ("assets/json/x.json") is read from the app's assets instead of the network.
 class SqlNativeDbLoader : public NativeDbLoader {
     Q_OBJECT
 public:
@@ -44,7 +45,9 @@ private:
     };
 
     void startNext();
+    void startPackaged();
     void onAnswer(QNetworkReply* reply);
+    void write(const QByteArray& body);
     void finish(const QString& status, const QString& result);
 
     const RecordType& m_rowType;

@@ -4,6 +4,8 @@
 #include "StoredRecord.h"
 #include "TempAppStorage.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -44,6 +46,8 @@ private slots:
     void unreachableServiceFails();
     void customRowMapperFillsTheColumns();
     void jobsRunOneAtATimeInOrder();
+    void packagedAnswerIsReadFromTheAssets_data();
+    void packagedAnswerIsReadFromTheAssets();
 
 private:
     QString dbPath() const { return m_storage->filePath(QStringLiteral("native.db")); }
@@ -202,3 +206,44 @@ void tst_SqlNativeDbLoader::jobsRunOneAtATimeInOrder()
 
 QTEST_GUILESS_MAIN(tst_SqlNativeDbLoader)
 #include "tst_SqlNativeDbLoader.moc"
+
+void tst_SqlNativeDbLoader::packagedAnswerIsReadFromTheAssets_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("rowCount");
+    QTest::newRow("packaged file")
+        << QStringLiteral("assets/json/items.json") << NativeDbLoader::ACTION_SUCCESS << 3;
+    QTest::newRow("missing file") << QStringLiteral("assets/json/none.json")
+                                  << NativeDbLoader::ACTION_FAILED << 1;
+    QTest::newRow("leaving the assets")
+        << QStringLiteral("assets/../items.json") << NativeDbLoader::ACTION_FAILED << 1;
+}
+
+void tst_SqlNativeDbLoader::packagedAnswerIsReadFromTheAssets()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, status);
+    QFETCH(int, rowCount);
+    const QString assets = m_storage->filePath(QStringLiteral("assets"));
+    QVERIFY(QDir().mkpath(assets + QStringLiteral("/json")));
+    QFile file(assets + QStringLiteral("/json/items.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(THREE_ROWS);
+    file.close();
+    QFile outside(m_storage->filePath(QStringLiteral("items.json")));
+    QVERIFY(outside.open(QIODevice::WriteOnly));
+    outside.write(THREE_ROWS);
+    outside.close();
+    qputenv("BEXA_ASSETS_DIR", assets.toUtf8());
+
+    SqlNativeDbLoader loader(RecordType::of<SampleCatalogueLineVO>());
+    QSignalSpy notices(&loader, &NativeDbLoader::notified);
+    loader.loadAndParseRepData(dbPath(), TABLE, url, QStringLiteral("{}"));
+    const bool notified = notices.wait(10000);
+    qunsetenv("BEXA_ASSETS_DIR");
+    QVERIFY(notified);
+    QCOMPARE(notices.first().at(0).toString(), status);
+    QCOMPARE(rows().size(), rowCount);
+    QVERIFY(m_gateway->requests().isEmpty());
+}

@@ -1,0 +1,89 @@
+#include "AlertManager.h"
+#include "AlertPopup.h"
+#include "DemoMarket.h"
+#include "DemoSignIn.h"
+#include "FakeGateway.h"
+#include "IWishlistModel.h"
+#include "OffersModel.h"
+#include "PersistenceModel.h"
+#include "QuickSettle.h"
+#include "RunningApp.h"
+#include "Screenshots.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+
+#include <memory>
+#include <QQuickItem>
+#include <QTest>
+
+// Demonstration mode without a network: the demo representative signs in, the item catalogue
+// loads from the packaged answer through the native loader without the retry alert, and quick
+// add opened as the menu opens it adds a catalogue line to the bag.
+class tst_QuickAddDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { m_touch = QTest::createTouchDevice(); }
+    void catalogueAndQuickAdd();
+
+private:
+    QQuickItem* find(const QString& name) const
+    {
+        return const_cast<QQuickItem*>(findItemNamed(m_running->navigator()->activeView(), name));
+    }
+    void tap(const QString& name)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(find(name) && find(name)->isVisible(), 10000);
+        QVERIFY(waitUntilSettled(m_running->window));
+        QTest::mouseClick(m_running->window, Qt::LeftButton, {}, sceneCentre(find(name)));
+    }
+
+    std::unique_ptr<RunningApp> m_running;
+    QPointingDevice* m_touch = nullptr;
+};
+
+void tst_QuickAddDemoJourney::catalogueAndQuickAdd()
+{
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    FakeGateway gateway;
+    QVERIFY(gateway.start());
+    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
+    m_running = std::make_unique<RunningApp>();
+    QVERIFY(m_running->window);
+    chooseDemoMarket(*m_running, "FR");
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_running, m_touch, false);
+    if (QTest::currentTestFailed())
+        return;
+    OffersModel* offers = m_running->context->get<OffersModel>();
+    QTRY_COMPARE_WITH_TIMEOUT(offers->isRepItemDataLoadAndParsed, 1, 15000);
+    QCOMPARE(offers->isRepItemLoadAndParseFail, -1);
+    QVERIFY(!AlertManager::isOpen() ||
+            !AlertManager::alertPopup()->message().contains(QStringLiteral("A042")));
+    QVERIFY(offers->getBrochurePackOrDemoItemByLineAndCampaignNo("1007", 1, 2027));
+
+    IWishlistModel* wishlist = m_running->context->get<IWishlistModel>();
+    const int before = wishlist->totalItemsLength();
+    ViewNavigator* navigator = m_running->navigator();
+    navigator->pushView("QuickAddView", 1);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("QuickAddView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(find("searchProductInput"), 10000);
+    QVERIFY(waitUntilSettled(m_running->window));
+    find("customerInput")->setProperty("displayText", QStringLiteral("Demo Customer"));
+    find("searchProductInput")->setProperty("displayText", QStringLiteral("1007"));
+    QTRY_VERIFY(find("productDescription")->isVisible());
+    QVERIFY(waitUntilSettled(m_running->window));
+    QVERIFY(m_running->window->grabWindow().save(screenshotPath("demo_QuickAddView_FR.png")));
+
+    tap("addButton");
+    QTRY_COMPARE_WITH_TIMEOUT(wishlist->totalItemsLength(), before + 1, 10000);
+    // The header's bag icon follows.
+    QTRY_COMPARE(find("iconWithDetail")->property("count").toInt(), before + 1);
+    QVERIFY(!AlertManager::isOpen());
+    m_running.reset();
+}
+
+QTEST_MAIN(tst_QuickAddDemoJourney)
+#include "tst_QuickAddDemoJourney.moc"
