@@ -112,6 +112,13 @@ void FindARepPresentationModel::subscribe(EventBus& bus)
     bus.on(E::FINDREP_NO_RESULT, this, [this] { onSearchOutcome(ViewEvent::SHOW_NO_REP_RESULTS); });
 }
 
+// Bindings made before the model was wired read it again.
+void FindARepPresentationModel::setUp()
+{
+    Q_EMIT searchChanged();
+    Q_EMIT screenChanged();
+}
+
 void FindARepPresentationModel::tearDown()
 {
     Scheduler::current().cancel(m_positionDelay);
@@ -390,6 +397,11 @@ bool FindARepPresentationModel::findButtonShown() const
     return anyField || anyLevel;
 }
 
+int FindARepPresentationModel::showRecommendedReps() const
+{
+    return m_config && m_config->settings() ? m_config->settings()->showRecommendedReps : 0;
+}
+
 QList<QObject*> FindARepPresentationModel::levels() const
 {
     return m_levels->levelObjects();
@@ -565,7 +577,35 @@ void FindARepPresentationModel::openPickList(int index)
     m_levels->open(index);
 }
 
+void FindARepPresentationModel::back()
+{
+    if (m_views && m_views->viewNavigator())
+        m_views->viewNavigator()->popView();
+}
+
 // ---- The result list -----------------------------------------------------------------------
+
+bool FindARepPresentationModel::setMapMode(const QString& type)
+{
+    const bool on = type == OmnitureConstants::SECTION_FIND_A_REP;
+    if (m_views)
+        m_views->showGoogleMapinRepResult = on;
+    return on;
+}
+
+bool FindARepPresentationModel::mapMode() const
+{
+    return m_views && m_views->showGoogleMapinRepResult;
+}
+
+QVariantList FindARepPresentationModel::rowMaps(const QVariantList& rows)
+{
+    QVariantList maps;
+    for (const QVariant& row : rows)
+        maps.append(row.canConvert<RepProfileVO>() ? Records::toMap(row.value<RepProfileVO>())
+                                                   : row.toMap());
+    return maps;
+}
 
 int FindARepPresentationModel::representativeCount(const QVariantList& rows)
 {

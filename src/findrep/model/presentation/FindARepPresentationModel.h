@@ -40,7 +40,7 @@ class FindARepPresentationModel : public PresentationModel {
     Q_PROPERTY(bool isNoResult READ isNoResult WRITE setIsNoResult NOTIFY searchChanged)
     Q_PROPERTY(QString searchAddress READ searchAddress WRITE setSearchAddress NOTIFY searchChanged)
     Q_PROPERTY(int totalRepResultsCount READ totalRepResultsCount NOTIFY searchChanged)
-    Q_PROPERTY(bool fromMenu READ fromMenu CONSTANT)
+    Q_PROPERTY(bool fromMenu READ fromMenu NOTIFY screenChanged)
     Q_PROPERTY(bool noResultVariant READ noResultVariant NOTIFY screenChanged)
     Q_PROPERTY(QString repSearchMode READ repSearchMode NOTIFY screenChanged)
     Q_PROPERTY(QString searchKeyword READ searchKeyword NOTIFY screenChanged)
@@ -54,6 +54,7 @@ class FindARepPresentationModel : public PresentationModel {
     Q_PROPERTY(bool postalShown READ postalShown NOTIFY screenChanged)
     Q_PROPERTY(bool findButtonShown READ findButtonShown NOTIFY screenChanged)
     Q_PROPERTY(QList<QObject*> levels READ levels NOTIFY screenChanged)
+    Q_PROPERTY(int showRecommendedReps READ showRecommendedReps NOTIFY screenChanged)
 public:
     static inline const QString MODE_FIND_A_REP = QStringLiteral("findARep");
     static inline const QString MODE_NEAR_ME = QStringLiteral("findRepNearMe");
@@ -67,6 +68,7 @@ public:
 
     void wire(Context& context) override;
     void subscribe(EventBus& bus) override;
+    void setUp() override;
 
     // ---- The search operations ---------------------------------------------------------------
     Q_INVOKABLE void getDeviceGeolocationInfo();
@@ -96,14 +98,20 @@ public:
     Q_INVOKABLE void showFieldError();
     Q_INVOKABLE void showWrongFields();
     Q_INVOKABLE void openPickList(int index);
+    Q_INVOKABLE void back();
     FindRepPickLevels* pickLevels() const { return m_levels; }
 
     // ---- The result list -------------------------------------------------------------------
+    // The rows as records by field name, for the list's row views.
+    Q_INVOKABLE static QVariantList rowMaps(const QVariantList& rows);
     // Representative rows of a list, header rows not counted.
     Q_INVOKABLE static int representativeCount(const QVariantList& rows);
     // The page-load data of the result list for the search mode.
     Q_INVOKABLE QVariantMap resultPageLoadData(const QString& mode, const QString& keyword,
                                                int count) const;
+    // The list's map mode, kept by the navigation manager: on for a search by location.
+    Q_INVOKABLE bool setMapMode(const QString& type);
+    Q_INVOKABLE bool mapMode() const;
     // The ring index handed to the map page: that of the model's first row, or 0.
     Q_INVOKABLE int mapRangeIndex() const;
     // A row tap: the profile of the row at index, not in its menu form.
@@ -131,6 +139,7 @@ public:
     bool postalShown() const;
     bool findButtonShown() const;
     QList<QObject*> levels() const;
+    int showRecommendedReps() const;
 
 Q_SIGNALS:
     void searchChanged();

@@ -21,7 +21,7 @@ MobileView {
     readonly property real scaleFactor: StyleSheet.scaleFactor
     readonly property alias presentationModel: pm
 
-    Component.onCompleted: view.viewData = FindRepNoResultPM.pageLoadData(view.navData)
+    Component.onCompleted: view.viewData = pm.pageLoadData(view.navData)
     onTearDown: pm.destroy()
 
     FindRepNoResultPM {
