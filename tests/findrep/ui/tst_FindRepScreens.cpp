@@ -6,6 +6,7 @@
 #include "FindRepHarness.h"
 #include "FindRepProfileFakes.h"
 #include "GlobalViewManager.h"
+#include "InAppBrowserEvent.h"
 #include "LoadingManager.h"
 #include "MobileView.h"
 #include "NetworkManager.h"
@@ -16,7 +17,9 @@
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
 
+#include <QBuffer>
 #include <QQmlComponent>
+#include <QUrlQuery>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -83,6 +86,8 @@ private Q_SLOTS:
     void resultHeaders();
     void resultRows();
     void rowTapOpensTheProfileOutOfItsMenuForm();
+    void reusedRowDecidesItsPhotoFromItsOwnRecord();
+    void mapLinkOpensTheResultsMap();
     void profileWithoutPhotoOrRecord_data();
     void profileWithoutPhotoOrRecord();
     void screenshots_data();
@@ -368,6 +373,56 @@ void tst_FindRepScreens::rowTapOpensTheProfileOutOfItsMenuForm()
     QCOMPARE(data.value("type").toString(), QString("FindARep"));
     QCOMPARE(data.value("isFindARepResult").toBool(), true);
     QVERIFY(!h->config->isRepViewFromMenu);
+}
+
+void tst_FindRepScreens::reusedRowDecidesItsPhotoFromItsOwnRecord()
+{
+    QImage image(8, 8, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    h->gateway->serve("/photo.png", FakeGateway::Response::text(png, 200, "image/png"));
+    QQmlComponent component(m_view->engine(),
+                            QUrl("qrc:/qt/qml/Bexa/FindRep/ui/renderers/RepResultItemRenderer.qml"));
+    std::unique_ptr<QQuickItem> renderer(qobject_cast<QQuickItem*>(component.create()));
+    QVERIFY2(renderer, qPrintable(component.errorString()));
+    renderer->setParentItem(m_view->contentItem());
+    const auto photoShown = [&] { return renderer->property("photoShown").toBool(); };
+
+    const QString photo = h->gateway->url("/photo.png").toString();
+    renderer->setProperty("row", QVariantMap{{"displayName", "Ann Lee"}, {"photoSource", photo}});
+    QTRY_VERIFY(photoShown());
+    renderer->setProperty("row", QVariantMap{{"displayName", "Bea Cole"}, {"photoSource", ""}});
+    QVERIFY(!photoShown());
+    renderer->setProperty("row", QVariantMap{{"displayName", "Cy Dunn"},
+                                             {"photoSource", h->gateway->url("/none.png").toString()}});
+    h->gateway->serve("/none.png", FakeGateway::Response::text("", 404));
+    // Image.Error
+    QTRY_COMPARE(findItemNamed(renderer.get(), "photo")->property("status").toInt(), 3);
+    QVERIFY(!photoShown());
+}
+
+// The ring index of the model's first row, 0 with an empty list.
+void tst_FindRepScreens::mapLinkOpensTheResultsMap()
+{
+    h->settings().googleMapUrl = "https://maps.example.com/r.html";
+    QVERIFY(open("RepResultView", {{"list", listOf(ringedRows())}, {"type", "FindARep"}}));
+    QVERIFY(tap("mapLink"));
+    QVERIFY(h->recorder->contains(InAppBrowserEvent::OPEN_BROWSER));
+    const Event opened = h->recorder->last(InAppBrowserEvent::OPEN_BROWSER);
+    QCOMPARE(opened.field(InAppBrowserEvent::TITLE).toString(), QString("[Results] (3)"));
+    QCOMPARE(QUrlQuery(QUrl(opened.field(InAppBrowserEvent::URL).toString()))
+                 .queryItemValue("rangeIndex"),
+             QString("0"));
+    h->model->setRepProfileList({row("9", "Di Egan", 3)});
+    QVERIFY(tap("mapLink"));
+    QCOMPARE(QUrlQuery(QUrl(h->recorder->last(InAppBrowserEvent::OPEN_BROWSER)
+                                .field(InAppBrowserEvent::URL)
+                                .toString()))
+                 .queryItemValue("rangeIndex"),
+             QString("3"));
 }
 
 void tst_FindRepScreens::profileWithoutPhotoOrRecord_data()

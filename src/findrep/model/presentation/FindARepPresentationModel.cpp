@@ -17,6 +17,7 @@
 #include "NetworkManager.h"
 #include "OmnitureConstants.h"
 #include "Records.h"
+#include "RepPhotoSource.h"
 #include "Utils.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
@@ -598,12 +599,19 @@ bool FindARepPresentationModel::mapMode() const
     return m_views && m_views->showGoogleMapinRepResult;
 }
 
-QVariantList FindARepPresentationModel::rowMaps(const QVariantList& rows)
+QVariantList FindARepPresentationModel::rowMaps(const QVariantList& rows) const
 {
+    const bool demonstration = m_config && m_config->settings() &&
+                               m_config->settings()->serviceMode != LIVE;
     QVariantList maps;
-    for (const QVariant& row : rows)
-        maps.append(row.canConvert<RepProfileVO>() ? Records::toMap(row.value<RepProfileVO>())
-                                                   : row.toMap());
+    for (const QVariant& row : rows) {
+        QVariantMap map = row.canConvert<RepProfileVO>() ? Records::toMap(row.value<RepProfileVO>())
+                                                         : row.toMap();
+        map.insert(QStringLiteral("photoSource"),
+                   RepPhotoSource::of(map.value(QStringLiteral("photoUrl")).toString(),
+                                      demonstration));
+        maps.append(map);
+    }
     return maps;
 }
 

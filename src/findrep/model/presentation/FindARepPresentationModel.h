@@ -102,8 +102,9 @@ public:
     FindRepPickLevels* pickLevels() const { return m_levels; }
 
     // ---- The result list -------------------------------------------------------------------
-    // The rows as records by field name, for the list's row views.
-    Q_INVOKABLE static QVariantList rowMaps(const QVariantList& rows);
+    // The rows as records by field name, for the list's row views, each with the address its
+    // photo loads from as "photoSource".
+    Q_INVOKABLE QVariantList rowMaps(const QVariantList& rows) const;
     // Representative rows of a list, header rows not counted.
     Q_INVOKABLE static int representativeCount(const QVariantList& rows);
     // The page-load data of the result list for the search mode.

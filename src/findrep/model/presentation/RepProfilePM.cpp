@@ -18,6 +18,7 @@
 #include "LoadingManager.h"
 #include "OmnitureConstants.h"
 #include "Records.h"
+#include "RepPhotoSource.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
 
@@ -132,16 +133,11 @@ QString RepProfilePM::titleKey() const
                                        : QStringLiteral("rep_profile_header");
 }
 
-// Only web photos are loaded.
 QString RepProfilePM::photoUrl() const
 {
-    if (!m_rep)
-        return QString();
-    const QUrl url(m_rep->photoUrl.trimmed());
-    const QString scheme = url.scheme().toLower();
-    if (scheme != QLatin1String("http") && scheme != QLatin1String("https"))
-        return QString();
-    return url.toString();
+    const bool demonstration = m_config && m_config->settings() &&
+                               m_config->settings()->serviceMode != QLatin1String("LIVE");
+    return m_rep ? RepPhotoSource::of(m_rep->photoUrl, demonstration) : QString();
 }
 
 QString RepProfilePM::nameText() const

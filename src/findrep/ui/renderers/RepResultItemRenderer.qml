@@ -15,7 +15,7 @@ Rectangle {
     property var row: ({})
     property int itemIndex: 0
     readonly property real scaleFactor: StyleSheet.scaleFactor
-    readonly property string photoSource: /^https?:\/\//i.test(String(row.photoUrl || "")) ? row.photoUrl : ""
+    readonly property string photoSource: row.photoSource || ""
     readonly property bool photoShown: photoSource !== "" && photo.status === Image.Ready
     readonly property bool recommended: showRecommendedReps !== 0
                                         && String(row.recommendedRep || "") === "Y"

@@ -270,25 +270,33 @@ void tst_RepProfilePM::contactEntries()
 void tst_RepProfilePM::photoOnlyFromTheWeb_data()
 {
     QTest::addColumn<QString>("photoUrl");
+    QTest::addColumn<QString>("serviceMode");
+    // "<packaged>": the packaged image's file.
     QTest::addColumn<QString>("shown");
-    QTest::newRow("https") << "https://img.example.com/a.jpg"
+    QTest::newRow("https") << "https://img.example.com/a.jpg" << "LIVE"
                            << "https://img.example.com/a.jpg";
-    QTest::newRow("http") << "http://img.example.com/a.jpg"
+    QTest::newRow("http") << "http://img.example.com/a.jpg" << "LIVE"
                           << "http://img.example.com/a.jpg";
-    QTest::newRow("empty") << ""
-                           << "";
-    QTest::newRow("local file") << "file:///etc/passwd"
-                                << "";
-    QTest::newRow("no scheme") << "a.jpg"
-                               << "";
+    QTest::newRow("empty") << "" << "LIVE" << "";
+    QTest::newRow("local file") << "file:///etc/passwd" << "LIVE" << "";
+    QTest::newRow("no scheme") << "a.jpg" << "LIVE" << "";
+    QTest::newRow("packaged image when live") << "assets/images/a.svg" << "LIVE" << "";
+    QTest::newRow("packaged image in demonstration mode") << "assets/images/a.svg" << "DEMO"
+                                                          << "<packaged>";
+    QTest::newRow("out of the assets") << "assets/../a.svg" << "DEMO" << "";
 }
 
 void tst_RepProfilePM::photoOnlyFromTheWeb()
 {
     QFETCH(QString, photoUrl);
+    QFETCH(QString, serviceMode);
+    QFETCH(QString, shown);
+    h->settings().serviceMode = serviceMode;
+    if (shown == "<packaged>")
+        shown = QUrl::fromLocalFile(h->assets->filePath("images/a.svg")).toString();
     RepProfileVO r = rep();
     r.photoUrl = photoUrl;
-    QTEST(open({{"selectedRep", QVariant::fromValue(r)}})->photoUrl(), "shown");
+    QCOMPARE(open({{"selectedRep", QVariant::fromValue(r)}})->photoUrl(), shown);
 }
 
 void tst_RepProfilePM::withoutARecordNothingToOffer()
