@@ -19,11 +19,11 @@
 
 #include <QBuffer>
 #include <QQmlComponent>
-#include <QUrlQuery>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+#include <QUrlQuery>
 
 namespace {
 RepProfileVO row(const QString& acctNr, const QString& name, int ring, const QString& photo = {},
@@ -384,8 +384,8 @@ void tst_FindRepScreens::reusedRowDecidesItsPhotoFromItsOwnRecord()
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     h->gateway->serve("/photo.png", FakeGateway::Response::text(png, 200, "image/png"));
-    QQmlComponent component(m_view->engine(),
-                            QUrl("qrc:/qt/qml/Bexa/FindRep/ui/renderers/RepResultItemRenderer.qml"));
+    QQmlComponent component(
+        m_view->engine(), QUrl("qrc:/qt/qml/Bexa/FindRep/ui/renderers/RepResultItemRenderer.qml"));
     std::unique_ptr<QQuickItem> renderer(qobject_cast<QQuickItem*>(component.create()));
     QVERIFY2(renderer, qPrintable(component.errorString()));
     renderer->setParentItem(m_view->contentItem());
@@ -396,8 +396,9 @@ void tst_FindRepScreens::reusedRowDecidesItsPhotoFromItsOwnRecord()
     QTRY_VERIFY(photoShown());
     renderer->setProperty("row", QVariantMap{{"displayName", "Bea Cole"}, {"photoSource", ""}});
     QVERIFY(!photoShown());
-    renderer->setProperty("row", QVariantMap{{"displayName", "Cy Dunn"},
-                                             {"photoSource", h->gateway->url("/none.png").toString()}});
+    renderer->setProperty("row",
+                          QVariantMap{{"displayName", "Cy Dunn"},
+                                      {"photoSource", h->gateway->url("/none.png").toString()}});
     h->gateway->serve("/none.png", FakeGateway::Response::text("", 404));
     // Image.Error
     QTRY_COMPARE(findItemNamed(renderer.get(), "photo")->property("status").toInt(), 3);

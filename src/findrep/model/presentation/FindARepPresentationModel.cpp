@@ -62,6 +62,23 @@ QString joined(const QVariantList& values)
     return parts.join(QLatin1Char('|'));
 }
 
+// The form's data by field name: fields of a group (its type other than "base") stand in a
+// record of their own under the group's name.
+QVariantMap byFieldName(const QVariantMap& data)
+{
+    QVariantMap fields;
+    for (auto it = data.cbegin(); it != data.cend(); ++it) {
+        if (it.value().metaType().id() != QMetaType::QVariantMap) {
+            fields.insert(it.key(), it.value());
+            continue;
+        }
+        const QVariantMap group = it.value().toMap();
+        for (auto field = group.cbegin(); field != group.cend(); ++field)
+            fields.insert(field.key(), field.value());
+    }
+    return fields;
+}
+
 QString positionText(const QString& latitude, const QString& longitude)
 {
     if (latitude.isEmpty() || longitude.isEmpty())
@@ -442,8 +459,9 @@ void FindARepPresentationModel::currentLocationTapped()
     getDeviceGeolocationInfo();
 }
 
-void FindARepPresentationModel::findByFormTapped(bool valid, const QVariantMap& record)
+void FindARepPresentationModel::findByFormTapped(bool valid, const QVariantMap& data)
 {
+    const QVariantMap record = byFieldName(data);
     m_repSearchMode = MODE_FIND_A_REP;
     track(OmnitureConstants::TARGET_FIND_REP);
     setErrorText({});
@@ -601,15 +619,15 @@ bool FindARepPresentationModel::mapMode() const
 
 QVariantList FindARepPresentationModel::rowMaps(const QVariantList& rows) const
 {
-    const bool demonstration = m_config && m_config->settings() &&
-                               m_config->settings()->serviceMode != LIVE;
+    const bool demonstration =
+        m_config && m_config->settings() && m_config->settings()->serviceMode != LIVE;
     QVariantList maps;
     for (const QVariant& row : rows) {
         QVariantMap map = row.canConvert<RepProfileVO>() ? Records::toMap(row.value<RepProfileVO>())
                                                          : row.toMap();
-        map.insert(QStringLiteral("photoSource"),
-                   RepPhotoSource::of(map.value(QStringLiteral("photoUrl")).toString(),
-                                      demonstration));
+        map.insert(
+            QStringLiteral("photoSource"),
+            RepPhotoSource::of(map.value(QStringLiteral("photoUrl")).toString(), demonstration));
         maps.append(map);
     }
     return maps;

@@ -91,7 +91,7 @@ public:
     // The fixed fields' texts {city, state, county, zip}.
     Q_INVOKABLE void findTapped(const QVariantMap& fields);
     // The configurable form: whether it validated, and its data.
-    Q_INVOKABLE void findByFormTapped(bool valid, const QVariantMap& record);
+    Q_INVOKABLE void findByFormTapped(bool valid, const QVariantMap& data);
     Q_INVOKABLE void bannerTapped(const QString& backView);
     Q_INVOKABLE void showResults();
     Q_INVOKABLE void showNoResults(const QString& postalText);

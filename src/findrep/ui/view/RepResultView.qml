@@ -33,6 +33,7 @@ MobileView {
 
     Component.onCompleted: {
         view.mapMode = pm.setMapMode(view.type)
+        list.model = pm.rowMaps(view.openingList)
         view.viewData = pm.resultPageLoadData(view.repSearchMode, view.searchKeyword, view.count)
     }
     onTearDown: pm.destroy()
@@ -107,7 +108,6 @@ MobileView {
         width: parent.width
         clip: true
         reuseItems: true
-        model: pm.rowMaps(view.openingList)
 
         delegate: Loader {
             id: rowLoader

@@ -63,6 +63,8 @@ private Q_SLOTS:
     void postalCodeMarkets();
     void keywordsAndGeocoding_data();
     void keywordsAndGeocoding();
+    void configurableForm_data();
+    void configurableForm();
     void levelsFromTheFieldList();
     void pickEnablesTheNextAndResetsThoseBelow();
     void pickOutsideTheLevelsChangesNothing_data();
@@ -248,6 +250,53 @@ void tst_FindARepFindButton::keywordsAndGeocoding()
     QVERIFY(LoadingManager::isOpen());
     QTRY_COMPARE(h->gateway->requestCount("/getGeoCode"), 1);
     QTEST(h->sent("getGeoCode").value("address").toString(), "address");
+}
+
+void tst_FindARepFindButton::configurableForm_data()
+{
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QVariantMap>("data");
+    QTest::addColumn<QString>("convertGeoToZip");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("invalid form") << false << QVariantMap{{"city", "Leeds"}} << ""
+                                  << ""
+                                  << "";
+    QTest::newRow("grouped fields")
+        << true << QVariantMap{{"addr", QVariantMap{{"zip", "LS1"}, {"city", "Leeds"}}}} << ""
+        << "Leeds,LS1"
+        << "Leeds&components=country:UK|postal_code:LS1&language=en";
+    QTest::newRow("postal code market takes the postal code alone")
+        << true << QVariantMap{{"city", "Leeds"}, {"zip", "LS1"}} << "1"
+        << "LS1"
+        << "UK&components=country:UK|postal_code:LS1&language=en";
+    QTest::newRow("other names are not searched")
+        << true << QVariantMap{{"emailAddrTxt", "a@b.c"}, {"state", "WY"}} << ""
+        << "WY"
+        << "WY&components=country:UK&language=en";
+}
+
+void tst_FindARepFindButton::configurableForm()
+{
+    QFETCH(bool, valid);
+    QFETCH(QVariantMap, data);
+    QFETCH(QString, convertGeoToZip);
+    QFETCH(QString, address);
+    h->settings().convertGeoToZip = convertGeoToZip;
+    h->settings().allowFindMyRepByFieldList = 1;
+    FindARepPresentationModel* pm = makeModel();
+    QVERIFY(pm->formShown());
+    pm->findByFormTapped(valid, data);
+    QTEST(pm->searchKeyword(), "keyword");
+    if (!valid) {
+        QCOMPARE(pm->errorText(), QString("[Please enter atleast one field.]"));
+        QTest::qWait(50);
+        QCOMPARE(h->gateway->requestCount(), 0);
+        return;
+    }
+    QTRY_COMPARE(h->gateway->requestCount("/getGeoCode"), 1);
+    QCOMPARE(h->sent("getGeoCode").value("address").toString(), address);
 }
 
 void tst_FindARepFindButton::levelsFromTheFieldList()

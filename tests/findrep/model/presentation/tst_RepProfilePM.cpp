@@ -273,17 +273,30 @@ void tst_RepProfilePM::photoOnlyFromTheWeb_data()
     QTest::addColumn<QString>("serviceMode");
     // "<packaged>": the packaged image's file.
     QTest::addColumn<QString>("shown");
-    QTest::newRow("https") << "https://img.example.com/a.jpg" << "LIVE"
+    QTest::newRow("https") << "https://img.example.com/a.jpg"
+                           << "LIVE"
                            << "https://img.example.com/a.jpg";
-    QTest::newRow("http") << "http://img.example.com/a.jpg" << "LIVE"
+    QTest::newRow("http") << "http://img.example.com/a.jpg"
+                          << "LIVE"
                           << "http://img.example.com/a.jpg";
-    QTest::newRow("empty") << "" << "LIVE" << "";
-    QTest::newRow("local file") << "file:///etc/passwd" << "LIVE" << "";
-    QTest::newRow("no scheme") << "a.jpg" << "LIVE" << "";
-    QTest::newRow("packaged image when live") << "assets/images/a.svg" << "LIVE" << "";
-    QTest::newRow("packaged image in demonstration mode") << "assets/images/a.svg" << "DEMO"
+    QTest::newRow("empty") << ""
+                           << "LIVE"
+                           << "";
+    QTest::newRow("local file") << "file:///etc/passwd"
+                                << "LIVE"
+                                << "";
+    QTest::newRow("no scheme") << "a.jpg"
+                               << "LIVE"
+                               << "";
+    QTest::newRow("packaged image when live") << "assets/images/a.svg"
+                                              << "LIVE"
+                                              << "";
+    QTest::newRow("packaged image in demonstration mode") << "assets/images/a.svg"
+                                                          << "DEMO"
                                                           << "<packaged>";
-    QTest::newRow("out of the assets") << "assets/../a.svg" << "DEMO" << "";
+    QTest::newRow("out of the assets") << "assets/../a.svg"
+                                       << "DEMO"
+                                       << "";
 }
 
 void tst_RepProfilePM::photoOnlyFromTheWeb()
