@@ -3,9 +3,9 @@
 #include "BrochureProductTable.h"
 #include "BrochureSearchRows.h"
 #include "CatalogueHarness.h"
+#include "CustomerDetailsStub.h"
 #include "CustQuickAddModel.h"
 #include "HeldBrochures.h"
-#include "ICustomerDetailsModel.h"
 #include "IOffersProfile.h"
 #include "IPageLoadTracker.h"
 #include "IPendingOrderTypes.h"
@@ -26,7 +26,7 @@ class SearchNeighbours : public Bean,
                          public IRepItemRecords,
                          public IOffersProfile,
                          public IPendingOrderTypes,
-                         public ICustomerDetailsModel,
+                         public CustomerDetailsStub,
                          public ISpreadDownloadManager,
                          public IPageLoadTracker {
 public:
@@ -46,22 +46,6 @@ public:
         return pendingOrderTypes.contains(orderTyp + "_" + QString::number(cmpgnNr));
     }
 
-    QVariant selectedCustomer() const override { return chosen; }
-    void getData() override {}
-    void resetModel() override {}
-    void loadCustomerList() override {}
-    void updateRepDummyCustomer() override {}
-    void updateDefaultCustByDummyRep() override {}
-    std::optional<CustomerDetailsVO> validateRepEmailInCustomerList(const QString&) const override
-    {
-        return std::nullopt;
-    }
-    void updateDefaultCustomerDetails(const CustomerDetailsVO&) override {}
-    void updateCustomerCollection(CustomerVO) override {}
-    const QList<CustomerVO>& customerList() const override { return customerRecords; }
-    CustomerDetailsVO ConvertCustDetailVoCustVo(const CustomerVO&) const override { return {}; }
-    QList<CustomerVO> customerRecords;
-
     void setSpreadDMVO(const QVariant& job) override { jobs.append(job.value<SpreadDMVO>()); }
     void startDownload() override { ++starts; }
 
@@ -77,7 +61,6 @@ public:
 
     QStringList segmented;
     QStringList pendingOrderTypes;
-    QVariant chosen;
     QList<SpreadDMVO> jobs;
     int starts = 0;
     QList<QVariantMap> hits;

@@ -2,9 +2,9 @@
 
 #include "Bean.h"
 #include "Context.h"
+#include "CustomerDetailsStub.h"
 #include "IAppUpgradeModel.h"
 #include "IBrochureModel.h"
-#include "ICustomerDetailsModel.h"
 #include "ICustomerModel.h"
 #include "ICustPendingOrderModel.h"
 #include "IDealsModel.h"
@@ -235,29 +235,16 @@ public:
     double updatedAt = 0;
 };
 
-class FakeCustomerDetailsModel : public StoredFake<ICustomerDetailsModel> {
+class FakeCustomerDetailsModel : public StoredFake<CustomerDetailsStub> {
 public:
     using StoredFake::StoredFake;
 
-    QList<CustomerVO> customerRecords;
-
-    QVariant selectedCustomer() const override { return selected; }
     void loadCustomerList() override { record(QStringLiteral("loadCustomerList")); }
     void updateRepDummyCustomer() override { record(QStringLiteral("updateRepDummyCustomer")); }
     void updateDefaultCustByDummyRep() override
     {
         record(QStringLiteral("updateDefaultCustByDummyRep"));
     }
-    std::optional<CustomerDetailsVO> validateRepEmailInCustomerList(const QString&) const override
-    {
-        return std::nullopt;
-    }
-    void updateDefaultCustomerDetails(const CustomerDetailsVO&) override {}
-    void updateCustomerCollection(CustomerVO) override {}
-    const QList<CustomerVO>& customerList() const override { return customerRecords; }
-    CustomerDetailsVO ConvertCustDetailVoCustVo(const CustomerVO&) const override { return {}; }
-
-    QVariant selected;
 };
 
 class FakeCustomerModel : public StoredFake<ICustomerModel> {

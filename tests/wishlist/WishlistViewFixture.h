@@ -1,9 +1,9 @@
 #pragma once
 
 #include "AlertManager.h"
+#include "CustomerDetailsStub.h"
 #include "EventBus.h"
 #include "FakeNetworkChangeNotifier.h"
-#include "ICustomerDetailsModel.h"
 #include "ICustomerUpSync.h"
 #include "IFindMyRepProfileModel.h"
 #include "IOrderTotalModel.h"
@@ -32,7 +32,7 @@ class FlowNeighbours : public Bean,
                        public IPendingOrderMergeState,
                        public IOrderTotalModel,
                        public ISpreadDownloadManager,
-                       public ICustomerDetailsModel {
+                       public CustomerDetailsStub {
 public:
     EventBus* bus = nullptr;
     QStringList calls;
@@ -40,7 +40,6 @@ public:
     QString uploadKey = WishlistViewPresentationModel::CUSTOMER_UPLOAD_KEY;
     EventKey listOutcome = RepPendingOrderModelEvent::REP_PENDING_ORDER_LOADED;
     QList<RepPendingOrderVO> pendingOrders;
-    QList<CustomerVO> customers;
     QList<SpreadDMVO> jobs;
     bool syncing = false;
     bool dirty = false;
@@ -92,21 +91,6 @@ public:
 
     void setSpreadDMVO(const QVariant& job) override { jobs << job.value<SpreadDMVO>(); }
     void startDownload() override { calls << "startDownload"; }
-
-    void getData() override {}
-    void resetModel() override {}
-    QVariant selectedCustomer() const override { return {}; }
-    void loadCustomerList() override {}
-    void updateRepDummyCustomer() override {}
-    void updateDefaultCustByDummyRep() override {}
-    std::optional<CustomerDetailsVO> validateRepEmailInCustomerList(const QString&) const override
-    {
-        return std::nullopt;
-    }
-    void updateDefaultCustomerDetails(const CustomerDetailsVO&) override {}
-    void updateCustomerCollection(CustomerVO) override {}
-    const QList<CustomerVO>& customerList() const override { return customers; }
-    CustomerDetailsVO ConvertCustDetailVoCustVo(const CustomerVO&) const override { return {}; }
 };
 
 // A bag screen's presentation model on the real bag model, the fake gateway and the recording

@@ -528,7 +528,7 @@ void tst_SearchPresentationModel::customerOfTheSelectedRow()
     customer.lastName = "Pop";
 
     // No selection yet: nothing changes.
-    f->neighbours->chosen = QVariant::fromValue(customer);
+    f->neighbours->selected = QVariant::fromValue(customer);
     pm->updateCustomerDetails();
     QVERIFY(recorder().events(SearchEvents::UPDATE_ITEM).isEmpty());
 

@@ -1,4 +1,5 @@
 #include "AppConstants.h"
+#include "AppDataEvent.h"
 #include "AppErrorEvent.h"
 #include "OrderTypeVO.h"
 #include "Settings.h"
@@ -40,6 +41,7 @@ QByteArray merged(const QString& orderId)
 const QByteArray REFUSED =
     R"({"order":{"success":false,"code":"10","errors":[{"errCd":"7001","errMsg":"No"}]}})";
 const QByteArray FAULT = R"({"QVSFault":{"code":"500","msg":"Down"}})";
+const QByteArray EXPIRED = R"({"order":{"success":false,"code":"600"}})";
 
 QByteArray repList(const QStringList& accounts)
 {
@@ -437,7 +439,7 @@ void tst_WishlistFlows::uploadedIdsMatchExactEmails()
     CustomerVO bobRecord;
     bobRecord.emailAddrTxt = "bob@x.org";
     bobRecord.custId = "N2";
-    f->flows->customers = {annRecord, bobRecord};
+    f->flows->customerRecords = {annRecord, bobRecord};
     serveInTurn(ORDER, {HANG});
     f->pm->submitWishlist();
     QTRY_COMPARE(f->h.gateway->requestCount(ORDER), 1);
@@ -479,6 +481,9 @@ void tst_WishlistFlows::fullOrdering_data()
     QTest::newRow("second group lost in transport")
         << QList<QByteArray>{merged("1"), HANG} << 0 << true << "AppErrorEvent.networkFailure"
         << QStringList() << 1;
+    QTest::newRow("second group's token renewal refused")
+        << QList<QByteArray>{merged("1"), EXPIRED} << 0 << true << "AppDataEvent.login_failure"
+        << QStringList() << 1;
 }
 
 void tst_WishlistFlows::fullOrdering()
@@ -506,6 +511,12 @@ void tst_WishlistFlows::fullOrdering()
     if (merges.contains(HANG)) {
         QTRY_COMPARE(f->h.gateway->requestCount(MERGE), 2);
         f->h.time->advance(300);
+    }
+    if (merges.contains(EXPIRED)) {
+        // As the login model ends a refused renewal: the waiting call dropped, then its event.
+        QTRY_COMPARE(f->h.renewer->waiting(), 1);
+        f->h.renewer->fail();
+        f->h.bus->raise(AppDataEvent::LOGIN_FAILURE);
     }
     QTRY_VERIFY(!f->pm->isSubmitting());
 

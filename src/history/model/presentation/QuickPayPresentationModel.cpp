@@ -17,6 +17,7 @@
 #include "OmnitureConstants.h"
 #include "PersistenceModel.h"
 #include "QuickPayEvent.h"
+#include "RepScreenLockEvent.h"
 #include "ScreenRegistry.h"
 #include "TypedAmountRule.h"
 #include "Utils.h"
@@ -52,6 +53,9 @@ void QuickPayPresentationModel::subscribe(EventBus& bus)
            &QuickPayPresentationModel::onPaymentFailure);
     bus.on(QuickPayEvent::QUICK_PAYMENT_OUTCOME_UNKNOWN, this,
            &QuickPayPresentationModel::onOutcomeUnknown);
+    // The PIN pop-over's pad hands its digits in the event's field, never through the screen.
+    bus.on(RepScreenLockEvent::EDIT_PIN, this,
+           [this](const Event& event) { keepPin(RepScreenLockEvent::passwordOf(event)); });
     bus.on(AppDataEvent::REP_PROFILE_LOADED, this, [this] { onProfileLoadEnded(true); });
     bus.on(AppDataEvent::REP_PROFILE_LOAD_FAILURE, this, [this] { onProfileLoadEnded(false); });
     // Only the reload after a payment waits behind the busy overlay; its transport failure is

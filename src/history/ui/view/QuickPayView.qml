@@ -50,11 +50,7 @@ MobileView {
 
     BusListener {
         event: RepScreenLockEvent.EDIT_PIN
-        onReceived: data => {
-            pm.keepPin(data === undefined || data === null ? "" : String(data))
-            if (view.pinPopOver)
-                view.pinPopOver.close()
-        }
+        onReceived: if (view.pinPopOver) view.pinPopOver.close()
     }
     BusListener {
         event: PopOverViewEvent.POP_OVERVIEW_DEACTIVATED

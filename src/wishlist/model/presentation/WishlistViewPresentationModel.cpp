@@ -3,6 +3,7 @@
 #include "AlertManager.h"
 #include "AppConfigModel.h"
 #include "AppConstants.h"
+#include "AppDataEvent.h"
 #include "AppErrorEvent.h"
 #include "Context.h"
 #include "EventBus.h"
@@ -121,6 +122,9 @@ void WishlistViewPresentationModel::subscribe(EventBus& bus)
     bus.on(WishlistModelEvent::NETWORK_FAILED_ON_SUBMIT, this, &Self::onNetworkFail);
     bus.on(AppErrorEvent::NETWORK_FAILURE, this, &Self::onAppFailure);
     bus.on(AppErrorEvent::ON_RESULT_ERROR, this, &Self::onAppFailure);
+    // A refused token renewal drops the merge that waited for it; the sign-in alert is the
+    // controller's.
+    bus.on(AppDataEvent::LOGIN_FAILURE, this, &Self::onAppFailure);
 }
 
 void WishlistViewPresentationModel::tearDown()

@@ -1,5 +1,4 @@
 #include "AppConstants.h"
-#include "AppEvent.h"
 #include "AppInvocations.h"
 #include "BexaMobileApp.h"
 #include "ConnectedApp.h"
@@ -73,11 +72,8 @@ void tst_CustomerScreensDemoJourney::signIn(const QString& market, bool firstLog
     signInDemoRepresentative(*m_app, m_touch, firstLogin);
     if (QTest::currentTestFailed())
         return;
-    // The order dashboard announces the start once it shows; until it is built (a placeholder
-    // now) the test does, so push messages are routed.
-    if (!AppConstants::isAppStarted)
-        m_app->bus.raise(AppEvent::APP_STARTED);
-    QVERIFY(AppConstants::isAppStarted);
+    // The order dashboard announces the start once it shows, so push messages are routed.
+    QTRY_VERIFY(AppConstants::isAppStarted);
     QVERIFY(AppConstants::supportFullRepOrd);
     auto* customers = m_app->context->get<CustomerDetailsModel>();
     QTRY_VERIFY_WITH_TIMEOUT(customers->customerGroupList().size() > 10, 10000);

@@ -14,6 +14,7 @@
 #include "PaymentStubs.h"
 #include "PersistenceModel.h"
 #include "QuickPayEvent.h"
+#include "RepScreenLockEvent.h"
 #include "QuickPayPresentationModel.h"
 #include "TempAppStorage.h"
 #include "Utils.h"
@@ -113,9 +114,10 @@ QuickPayPresentationModel* tst_QuickPayPresentationModel::open(const Money& bala
     return model;
 }
 
+// The PIN as the pop-over's pad announces it.
 void tst_QuickPayPresentationModel::payOnce(QuickPayPresentationModel* model)
 {
-    model->keepPin("4321");
+    m_bus->dispatch(RepScreenLockEvent(RepScreenLockEvent::EDIT_PIN, "4321"));
     model->submit(QString());
     model->agree();
 }

@@ -1,5 +1,5 @@
+#include "CustomerDetailsStub.h"
 #include "CustomerViewEvent.h"
-#include "ICustomerDetailsModel.h"
 #include "OfferOverlayState.h"
 #include "OffersFixture.h"
 
@@ -7,26 +7,7 @@
 
 namespace {
 // The customer the picker stored last.
-class FakeCustomerDetails : public Bean, public ICustomerDetailsModel {
-public:
-    QVariant selected;
-    QList<CustomerVO> customerRecords;
-
-    void getData() override {}
-    void resetModel() override {}
-    QVariant selectedCustomer() const override { return selected; }
-    void loadCustomerList() override {}
-    void updateRepDummyCustomer() override {}
-    void updateDefaultCustByDummyRep() override {}
-    std::optional<CustomerDetailsVO> validateRepEmailInCustomerList(const QString&) const override
-    {
-        return std::nullopt;
-    }
-    void updateDefaultCustomerDetails(const CustomerDetailsVO&) override {}
-    void updateCustomerCollection(CustomerVO) override {}
-    CustomerDetailsVO ConvertCustDetailVoCustVo(const CustomerVO&) const override { return {}; }
-    const QList<CustomerVO>& customerList() const override { return customerRecords; }
-};
+class FakeCustomerDetails : public Bean, public CustomerDetailsStub {};
 
 OrderTypeVO orderType(const QString& code)
 {
