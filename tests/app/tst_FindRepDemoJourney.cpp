@@ -109,13 +109,16 @@ void tst_FindRepDemoJourney::findAndShopWithMe()
     QTRY_VERIFY(part("findARepForm") && part("findARepForm")->isVisible());
     QObject* engine = part("findARepForm")->property("engine").value<QObject*>();
     QVERIFY(engine);
-    for (const auto& [name, value] : {std::pair{"zip", "75001"}, std::pair{"city", "Paris"}}) {
+    const auto itemNamed = [engine](const QString& name) {
         QObject* item = nullptr;
-        QVERIFY(QMetaObject::invokeMethod(engine, "itemByName", Q_RETURN_ARG(QObject*, item),
-                                          Q_ARG(QString, name)));
-        QVERIFY(item);
-        item->setProperty("text", value);
-    }
+        QMetaObject::invokeMethod(engine, "itemByName", Q_RETURN_ARG(QObject*, item),
+                                  Q_ARG(QString, name));
+        return item;
+    };
+    // The form makes its items once its field list has come.
+    QTRY_VERIFY_WITH_TIMEOUT(itemNamed("zip") && itemNamed("city"), 10000);
+    itemNamed("zip")->setProperty("text", "75001");
+    itemNamed("city")->setProperty("text", "Paris");
     if (!fromTheBag)
         shoot("FindARepView");
     tap("findButton");

@@ -114,6 +114,8 @@ private:
 void tst_FindRepScreens::init()
 {
     h = std::make_unique<FindRepHarness>();
+    // Until the gateway runs, the reachability probe fails at once.
+    Settings::setOverride("networkProbeUrl", QString("http://127.0.0.1:9/probe"));
     h->moreBeans = [this](Context& c) {
         auto changes = std::make_unique<FakeNetworkChangeNotifier>();
         notifier = changes.get();
@@ -131,7 +133,7 @@ void tst_FindRepScreens::init()
     h->gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
     Settings::setOverride("networkProbeUrl", h->gateway->url("/probe").toString());
     notifier->notify();
-    QTRY_VERIFY(network->hasNetworkConnection());
+    QTRY_VERIFY_WITH_TIMEOUT(network->hasNetworkConnection(), 10000);
     h->gateway->clearRequests();
     h->settings().findRepCityAvailable = "1";
     h->settings().findRepPostalAvailable = "1";

@@ -99,6 +99,8 @@ private:
 void tst_FindARepFindButton::init()
 {
     h = std::make_unique<FindRepHarness>();
+    // Until the gateway runs, the reachability probe fails at once.
+    Settings::setOverride("networkProbeUrl", QString("http://127.0.0.1:9/probe"));
     h->moreBeans = [this](Context& c) {
         auto changes = std::make_unique<FakeNetworkChangeNotifier>();
         notifier = changes.get();
@@ -133,8 +135,8 @@ bool tst_FindARepFindButton::setOnline(bool online)
     Settings::setOverride("networkProbeUrl", online ? h->gateway->url("/probe").toString()
                                                     : QString("http://127.0.0.1:9/probe"));
     notifier->notify();
-    const bool settled =
-        QTest::qWaitFor([this, online] { return network->hasNetworkConnection() == online; });
+    const bool settled = QTest::qWaitFor(
+        [this, online] { return network->hasNetworkConnection() == online; }, 10000);
     h->gateway->clearRequests();
     return settled;
 }

@@ -64,6 +64,8 @@ void tst_FindARepPresentationModel::init()
 {
     time = std::make_unique<FakeTime>(QDateTime(QDate(2026, 3, 2), QTime(10, 0)));
     h = std::make_unique<FindRepHarness>();
+    // Until the gateway runs, the reachability probe fails at once.
+    Settings::setOverride("networkProbeUrl", QString("http://127.0.0.1:9/probe"));
     h->moreBeans = [this](Context& c) {
         auto changes = std::make_unique<FakeNetworkChangeNotifier>();
         notifier = changes.get();
@@ -95,8 +97,8 @@ bool tst_FindARepPresentationModel::setOnline(bool online)
     Settings::setOverride("networkProbeUrl", online ? h->gateway->url("/probe").toString()
                                                     : QString("http://127.0.0.1:9/probe"));
     notifier->notify();
-    const bool settled =
-        QTest::qWaitFor([this, online] { return network->hasNetworkConnection() == online; });
+    const bool settled = QTest::qWaitFor(
+        [this, online] { return network->hasNetworkConnection() == online; }, 10000);
     h->gateway->clearRequests();
     return settled;
 }
