@@ -41,6 +41,8 @@ public:
     }
 
     FakeTime& time() { return m_time; }
+    // Beans of the test's own, added before show() starts the container.
+    Context& context() { return *m_context; }
     EventBus& bus() { return m_bus; }
 
     // A spread image of the given size in app storage; its app-storage address.

@@ -103,6 +103,8 @@ struct WishlistViewFixture {
     WishlistViewPresentationModel* pm = nullptr;
     FakeNetworkChangeNotifier* notifier = nullptr;
     QObject owner;
+    // Beans of a test beside the neighbours, added before the context starts.
+    std::function<void(Context&)> moreBeans;
 
     bool start()
     {
@@ -113,6 +115,8 @@ struct WishlistViewFixture {
             network = c.add<NetworkManager>("networkManager",
                                             std::make_unique<NetworkManager>(std::move(changes)));
             language = c.add<LanguageModel>("languageModel");
+            if (moreBeans)
+                moreBeans(c);
         };
         h.gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
         Settings::setOverride("networkProbeUrl", h.gateway->url("/probe").toString());

@@ -811,7 +811,9 @@ bool GlobalViewManager::handleBackKey()
         AlertManager::handleBackKey();
         break;
     case BackKeyRule::Action::PopScreen:
-        m_navigator->popView();
+        // A screen may name what the screen below gets back (its QML "popReturnObject").
+        m_navigator->popView(ViewNavigator::Default,
+                             view ? view->property("popReturnObject") : QVariant());
         break;
     case BackKeyRule::Action::Consume:
     case BackKeyRule::Action::LeaveToPlatform:

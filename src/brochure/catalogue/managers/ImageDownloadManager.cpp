@@ -7,7 +7,10 @@
 #include "EventBus.h"
 #include "ImageDownloader.h"
 #include "ImageDownloadEvent.h"
+#include "MediaVO.h"
+#include "SharedRecords.h"
 
+#include <memory>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaProperty>
@@ -67,6 +70,11 @@ void ImageDownloadManager::startDownload(const QString& url, const QString& loca
 
 QVariant ImageDownloadManager::withLocalPath(const QVariant& data, const QString& address)
 {
+    // A screen's own media record, shared: the path goes into that very record.
+    if (const auto media = data.value<std::shared_ptr<MediaVO>>()) {
+        SharedRecords::update(media, [&](MediaVO& record) { record.imageLocalPath = address; });
+        return data;
+    }
     if (data.metaType() == QMetaType::fromType<QVariantMap>()) {
         QVariantMap map = data.toMap();
         if (map.contains(IMAGE_LOCAL_PATH))

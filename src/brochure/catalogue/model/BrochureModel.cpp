@@ -27,6 +27,7 @@
 #include "PersistenceModel.h"
 #include "Records.h"
 #include "RepItemVO.h"
+#include "SharedRecords.h"
 #include "SpreadDownloadEvent.h"
 #include "Utils.h"
 #include "WishlistEvent.h"
@@ -34,6 +35,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -1920,21 +1922,39 @@ BrochureModelEventVO BrochureModel::onSpreadLoadComplete(const Brochure& brochur
     return payload;
 }
 
-void BrochureModel::onSpreadDownloadComplete(const Event& event)
+namespace {
+void takeSpreadResult(SpreadVO& spread, const DownloadProgressVO& progress)
 {
-    if (brochuresCollection.isEmpty() || !isOnline())
-        return;
-    const DownloadProgressVO progress = SpreadDownloadEvent(event).downloadProgressVO();
-    SpreadVO spread = progress.pageVO;
     spread.mediumImagePathLocal = progress.isSuccess ? progress.imageLocalPath : QString();
     spread.isDownloaded = progress.isSuccess ? 1 : 0;
     spread.isDownloading = 0;
     spread.smallImagePathLocal =
         progress.isSmallImageSuccess ? progress.smallImageLocalPath : QString();
     spread.isSmallDownloaded = progress.isSmallImageSuccess ? 1 : 0;
-    const Brochure brochure = brochureOfId(progress.brochureID);
-    if (!brochure || spread.pageIndex < 0 || spread.pageIndex >= brochure->pagesCollection.size())
+}
+} // namespace
+
+bool BrochureModel::recordsSpreadResult(const DownloadProgressVO& result) const
+{
+    if (brochuresCollection.isEmpty() || !isOnline())
+        return false;
+    const Brochure brochure = brochureOfId(result.brochureID);
+    const int page = result.pageVO.pageIndex;
+    return brochure && page >= 0 && page < brochure->pagesCollection.size();
+}
+
+// A job that carries a screen's own spread (a shared handle in itemData) gets the result there
+// first, on success and failure alike, so that the screen may ask for a failed image again.
+void BrochureModel::onSpreadDownloadComplete(const Event& event)
+{
+    const DownloadProgressVO progress = SpreadDownloadEvent(event).downloadProgressVO();
+    const auto item = progress.itemData.value<std::shared_ptr<SpreadVO>>();
+    SharedRecords::update(item, [&](SpreadVO& spread) { takeSpreadResult(spread, progress); });
+    if (!recordsSpreadResult(progress))
         return;
+    SpreadVO spread = progress.pageVO;
+    takeSpreadResult(spread, progress);
+    const Brochure brochure = brochureOfId(progress.brochureID);
     brochure->pagesCollection[spread.pageIndex] = spread;
     saveBrochure(brochure);
     putInList(brochure, brochure->brochureIndex);

@@ -10,6 +10,7 @@
 #include "IBrochureShelf.h"
 #include "IGlimraItems.h"
 #include "ISyncBrochures.h"
+#include "IViewedBrochure.h"
 #include "ProdTypeLimitVO.h"
 #include "RepItemVO.h"
 #include "Scheduler.h"
@@ -54,7 +55,8 @@ class BrochureModel : public GatewayModel,
                       public ISyncBrochures,
                       public IBrochureModel,
                       public IBrochureShelf,
-                      public IGlimraItems {
+                      public IGlimraItems,
+                      public IViewedBrochure {
     Q_OBJECT
     Q_PROPERTY(bool isInitialLoadComplete MEMBER isInitialLoadComplete)
     Q_PROPERTY(bool isCoverDownloading MEMBER isCoverDownloading)
@@ -121,7 +123,7 @@ public:
     // The demo brochures of the selected pending order's campaign.
     QList<Brochure> getDemoBrochureCollection() const;
     // Copies the item's favourite flag into the catalogue's record; saved later when found.
-    void updateSpreadByObject(const MediaVO& media);
+    void updateSpreadByObject(const MediaVO& media) override;
     // Nothing when the list is empty; an empty record when no brochure has the id.
     Brochure getBrochureByBrochureID(const QString& brochureId) const;
     // Nothing when the brochure has no spreads; an empty record when none has the id.
@@ -197,6 +199,11 @@ public:
     void setPagesDownloading(bool downloading) override { isDownloadingPages = downloading; }
     void requestAllBrochures(int selectedIndex) override;
     void selectForViewing(const Brochure& brochure, int index, bool isMini) override;
+
+    // --- The viewer.
+    Brochure viewedBrochure() const override { return selectedBrochure; }
+    int viewedBrochureIndex() const override { return selectedBrochureIndex; }
+    bool recordsSpreadResult(const DownloadProgressVO& result) const override;
 
     // State of the list.
     QList<Brochure> brochuresCollection;

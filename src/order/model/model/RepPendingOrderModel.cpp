@@ -183,6 +183,18 @@ RepPendingOrderDetailVO* RepPendingOrderModel::repPODetailVO()
     return m_ownDetail ? &*m_ownDetail : nullptr;
 }
 
+void RepPendingOrderModel::addDemoItems(double quantity)
+{
+    if (RepPendingOrderDetailVO* detail = repPODetailVO())
+        detail->demoItmCount += quantity;
+}
+
+double RepPendingOrderModel::demoItmCount()
+{
+    const RepPendingOrderDetailVO* detail = repPODetailVO();
+    return detail ? detail->demoItmCount : 0;
+}
+
 void RepPendingOrderModel::setRepPODetailVO(const RepPendingOrderDetailVO& detail)
 {
     m_ownDetail = detail;

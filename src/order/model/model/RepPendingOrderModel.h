@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GatewayModel.h"
+#include "IDemoItemCount.h"
 #include "IOrderReopening.h"
 #include "IPendingOrderMergeState.h"
 #include "IPendingOrderTypes.h"
@@ -60,6 +61,7 @@ class RepPendingOrderModel : public GatewayModel,
                              public IOrderReopening,
                              public ISelectedOrderShipping,
                              public IPendingOrderTypes,
+                             public IDemoItemCount,
                              public ISavedOrders {
     Q_OBJECT
     Q_PROPERTY(QVariant selectedRepPendingOrderVO READ selectedValue NOTIFY
@@ -128,6 +130,8 @@ public:
     // The current detail record: the selected order's after a single-order detail load, or
     // the one a multiple selection set; nullptr for none.
     RepPendingOrderDetailVO* repPODetailVO();
+    void addDemoItems(double quantity) override;
+    double demoItmCount() override;
     void setRepPODetailVO(const RepPendingOrderDetailVO& detail) override;
 
     QList<Order> selectedOrderIdArray;

@@ -5,9 +5,11 @@
 #include "AppConstants.h"
 #include "AppDataEvent.h"
 #include "AppErrorEvent.h"
+#include "AppUtils.h"
 #include "Context.h"
 #include "EventBus.h"
 #include "FindRepModelEvent.h"
+#include "GlobalViewManager.h"
 #include "IBrochureProductLookup.h"
 #include "ICustomerDetailsModel.h"
 #include "ICustomerUpSync.h"
@@ -30,6 +32,7 @@
 #include "SpreadDownloadEvent.h"
 #include "SyncModelEvent.h"
 #include "ViewEvent.h"
+#include "ViewNavigator.h"
 #include "WishlistEvent.h"
 #include "WishlistModel.h"
 #include "WishlistModelEvent.h"
@@ -91,6 +94,7 @@ void WishlistViewPresentationModel::wire(Context& context)
     m_mergeState = context.get<IPendingOrderMergeState>();
     m_orderTotal = context.get<IOrderTotalModel>();
     m_tracker = context.get<IPageLoadTracker>();
+    m_views = context.get<GlobalViewManager>();
     Q_EMIT wired();
 }
 
@@ -280,6 +284,112 @@ void WishlistViewPresentationModel::updateWishlistItem(const WishlistItemPtr& li
 void WishlistViewPresentationModel::deleteWishlistItem(const WishlistItemPtr& line)
 {
     m_wishlist->deleteItem(line);
+}
+
+QVariant WishlistViewPresentationModel::lineAt(int row) const
+{
+    const WishlistItemPtr line =
+        m_wishlist ? m_wishlist->wishlistItems()->recordAt<WishlistItemVO>(row) : nullptr;
+    return line ? QVariant::fromValue(line) : QVariant();
+}
+
+int WishlistViewPresentationModel::indexOfLine(const QVariant& line) const
+{
+    const WishlistItemPtr held = line.value<WishlistItemPtr>();
+    return held && m_wishlist ? m_wishlist->wishlistItems()->indexOf(held.get()) : -1;
+}
+
+void WishlistViewPresentationModel::saveEditedLine(const QVariant& line,
+                                                   const QString& viewPageName)
+{
+    const WishlistItemPtr held = line.value<WishlistItemPtr>();
+    if (!held)
+        return;
+    trackLineClick(QStringLiteral("Save"), held, viewPageName);
+    updateWishlistItem(held);
+}
+
+void WishlistViewPresentationModel::updateItemToDB(const QVariant& line)
+{
+    if (const WishlistItemPtr held = line.value<WishlistItemPtr>())
+        m_wishlist->updateItemToDB(held);
+}
+
+void WishlistViewPresentationModel::confirmRemoval(const QVariant& line,
+                                                   const QString& viewPageName)
+{
+    const WishlistItemPtr held = line.value<WishlistItemPtr>();
+    if (!held)
+        return;
+    QPointer<WishlistViewPresentationModel> self(this);
+    AlertManager::showAlert(
+        text(QStringLiteral("wishlist_remove_item_message")),
+        text(QStringLiteral("wishlist_remove_item_title")),
+        text(QStringLiteral("wishlist_remove_item_yes")),
+        [self, held, viewPageName] {
+            if (self)
+                self->removeLine(held, viewPageName);
+        },
+        false, {}, true, text(QStringLiteral("orders_details_dont_remove")));
+}
+
+void WishlistViewPresentationModel::removeLine(const WishlistItemPtr& line,
+                                               const QString& viewPageName)
+{
+    trackLineClick(QStringLiteral("Remove"), line, viewPageName);
+    const int row = m_wishlist->wishlistItems()->indexOf(line.get());
+    deleteWishlistItem(line);
+    if (row < 0)
+        return;
+    m_wishlist->wishlistItems()->removeAt(row);
+    Q_EMIT lineRemoved(row);
+}
+
+void WishlistViewPresentationModel::trackLineClick(const QString& action,
+                                                   const WishlistItemPtr& line,
+                                                   const QString& viewPageName)
+{
+    if (!m_tracker)
+        return;
+    m_tracker->track(QStringLiteral("WishList"), QStringLiteral("WishlistView"),
+                     QStringLiteral("trackClick"),
+                     {{QStringLiteral("viewPageName"), viewPageName},
+                      {QStringLiteral("eventType"), action},
+                      {QStringLiteral("linkName"), QStringLiteral("WishList:") + action},
+                      {QStringLiteral("productID"), line->productID}});
+}
+
+bool WishlistViewPresentationModel::blocksSubmit() const
+{
+    return AppConstants::supportFullRepOrd && isOneItemInvalid();
+}
+
+void WishlistViewPresentationModel::showBusy()
+{
+    if (!LoadingManager::isOpen())
+        LoadingManager::showBusyLoader();
+}
+
+bool WishlistViewPresentationModel::isIOS() const
+{
+    return AppUtils::getDeviceType() == AppUtils::DEVICE_IOS;
+}
+
+void WishlistViewPresentationModel::openBrochureList()
+{
+    if (m_views && m_views->viewNavigator())
+        m_views->viewNavigator()->pushView(QStringLiteral("BrochureListView"));
+}
+
+void WishlistViewPresentationModel::back(bool shopWithMe)
+{
+    if (shopWithMe) {
+        openBrochureList();
+        return;
+    }
+    if (m_views && m_views->viewNavigator())
+        m_views->viewNavigator()->popView(ViewNavigator::Default,
+                                          QVariantMap{{QStringLiteral("reset"), false}});
 }
 
 bool WishlistViewPresentationModel::isOneItemValid()

@@ -29,6 +29,7 @@ class IPendingOrderMergeState;
 class IRepPendingOrderTotals;
 class ISpreadDownloadManager;
 class ISyncState;
+class GlobalViewManager;
 class LanguageModel;
 class NetworkManager;
 class RecordListModel;
@@ -103,7 +104,30 @@ public:
     void deleteWishlistItem(const WishlistItemPtr& line);
     Q_INVOKABLE bool isOneItemValid();
     Q_INVOKABLE bool isOneItemInvalid() const;
+    // Under full representative ordering a line that may not be sent keeps submit off.
+    Q_INVOKABLE bool blocksSubmit() const;
     static int dateSortFunction(const WishlistItemVO& a, const WishlistItemVO& b);
+
+    // The screens' hold on the bag's lines: a line travels in events as a QVariant holding its
+    // WishlistItemPtr.
+    Q_INVOKABLE QVariant lineAt(int row) const;
+    Q_INVOKABLE int indexOfLine(const QVariant& line) const;
+    // Saves an edited line (the bag recounts and announces the count), with its analytics.
+    Q_INVOKABLE void saveEditedLine(const QVariant& line, const QString& viewPageName);
+    // Stores a line that validation or a picture download changed.
+    Q_INVOKABLE void updateItemToDB(const QVariant& line);
+    // Asks whether to remove the line; on Yes it is deleted, taken out of the bag list and
+    // lineRemoved gives the row it held.
+    Q_INVOKABLE void confirmRemoval(const QVariant& line, const QString& viewPageName);
+    // The busy overlay, shown unless one is open.
+    Q_INVOKABLE void showBusy();
+    Q_INVOKABLE void hideBusyOverlay() { hideBusy(); }
+    // Touch-downs take the keyboard focus away on iOS only.
+    Q_INVOKABLE bool isIOS() const;
+    Q_INVOKABLE void openBrochureList();
+    // The screen's own back: the brochure list after a shop-with-me, else a pop that tells the
+    // screen below to keep its place.
+    Q_INVOKABLE void back(bool shopWithMe);
     Q_INVOKABLE void closeHandler();
     Q_INVOKABLE void submitWishlist();
 
@@ -121,6 +145,7 @@ Q_SIGNALS:
     void wired();
     void repViewChanged();
     void submittingChanged();
+    void lineRemoved(int row);
 
 protected:
     void tearDown() override;
@@ -184,6 +209,9 @@ private:
     void onAppFailure();
     QString joinedOrderIds() const;
     void hideBusy();
+    void removeLine(const WishlistItemPtr& line, const QString& viewPageName);
+    void trackLineClick(const QString& action, const WishlistItemPtr& line,
+                        const QString& viewPageName);
 
     WishlistModel* m_wishlist = nullptr;
     RepOrderModel* m_repOrder = nullptr;
@@ -201,6 +229,7 @@ private:
     IPendingOrderMergeState* m_mergeState = nullptr;
     IOrderTotalModel* m_orderTotal = nullptr;
     IPageLoadTracker* m_tracker = nullptr;
+    GlobalViewManager* m_views = nullptr;
 
     QPointer<RepWishlistSortProxy> m_repView;
     QString m_sortFieldID;

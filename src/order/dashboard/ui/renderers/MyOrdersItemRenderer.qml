@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Contracts
 import Bexa.Shell
 import Bexa.Order.Dashboard
 
@@ -11,7 +12,8 @@ Item {
 
     property var order: undefined
     property var config: ({})
-    property int index: -1
+    // The row's place in the list, as its delegate hands it.
+    property int rowIndex: -1
     property var shown: ({})
     readonly property real scaleFactor: StyleSheet.scaleFactor
 
@@ -79,6 +81,6 @@ Item {
     MouseArea {
         objectName: "rowArea"
         anchors.fill: parent
-        onClicked: ComponentEvents.raise(row, MyOrdersEvents.ITEM_CLICK, row.index)
+        onClicked: ComponentEvents.raise(row, MyOrdersEvents.ITEM_CLICK, row.rowIndex)
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Contracts
 import Bexa.Shell
 import Bexa.Order.Dashboard
 
@@ -13,7 +14,8 @@ Item {
 
     property var order: undefined
     property var config: ({})
-    property int index: -1
+    // The row's place in the list, as its delegate hands it.
+    property int rowIndex: -1
     property var shown: ({})
     readonly property alias rule: rule
     readonly property real scaleFactor: StyleSheet.scaleFactor
@@ -49,9 +51,9 @@ Item {
         id: rule
         deleteWidth: 80 * row.scaleFactor
         listState: MyOrdersListState
-        onItemClick: ComponentEvents.raise(row, MyOrdersEvents.ITEM_CLICK, row.index)
-        onCloseOthers: ComponentEvents.raise(row, MyOrdersEvents.CLOSE_ORDER, {currentItem: row.index})
-        onUntick: row.tickTapped(row.index)
+        onItemClick: ComponentEvents.raise(row, MyOrdersEvents.ITEM_CLICK, row.rowIndex)
+        onCloseOthers: ComponentEvents.raise(row, MyOrdersEvents.CLOSE_ORDER, {currentItem: row.rowIndex})
+        onUntick: row.tickTapped(row.rowIndex)
     }
     Binding {
         target: row.ListView.view
@@ -76,7 +78,7 @@ Item {
         MouseArea {
             objectName: "deleteButton"
             anchors.fill: parent
-            onClicked: ComponentEvents.raise(row, MyOrdersEvents.ORDER_DELETED, row.index)
+            onClicked: ComponentEvents.raise(row, MyOrdersEvents.ORDER_DELETED, row.rowIndex)
         }
     }
 
@@ -167,7 +169,7 @@ Item {
                     if (row.tapOnDisabledTicker)
                         row.tapOnDisabledTicker = false
                     else
-                        row.tickTapped(row.index)
+                        row.tickTapped(row.rowIndex)
                 }
                 rule.release(onTicker)
             }

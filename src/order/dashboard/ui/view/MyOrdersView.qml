@@ -223,23 +223,18 @@ MobileView {
                 delegate: view.multiple ? swipeRow : plainRow
                 onMovementStarted: MyOrdersListState.isOrderListScrolling = true
                 onContentYChanged: if (pull.following) pull.move(contentY - originY)
-
-                MouseArea {
-                    anchors.fill: parent
-                    z: -1
-                    propagateComposedEvents: true
-                    onPressed: (mouse) => {
+                // The finger's drag is the pull, wherever it starts: the rows take the presses.
+                onDraggingChanged: {
+                    if (dragging) {
                         pull.press()
-                        mouse.accepted = false
+                        return
                     }
-                }
-                onMovementEnded: {
-                    MyOrdersListState.isOrderListScrolling = false
                     if (pull.release()) {
                         MyOrdersListState.isLoading = true
                         pm.loadMyOrders()
                     }
                 }
+                onMovementEnded: MyOrdersListState.isOrderListScrolling = false
             }
             Rectangle {
                 id: addButton
@@ -268,6 +263,7 @@ MobileView {
         MyOrdersItemRenderer {
             required property var modelData
             required property int index
+            rowIndex: index
             order: modelData
             config: pm.rowConfig
         }
@@ -277,6 +273,7 @@ MobileView {
         MyOrdersListItemRenderer {
             required property var modelData
             required property int index
+            rowIndex: index
             order: modelData
             config: pm.rowConfig
             onTickTapped: (at) => pm.tick(at)

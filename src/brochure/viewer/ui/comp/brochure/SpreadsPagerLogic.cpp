@@ -436,8 +436,10 @@ void SpreadsPagerLogic::requestImage(int index)
     if (!item->mediumImagePathLocal.isEmpty() || item->isDownloading != 0)
         return;
     SharedRecords::update(item, [](SpreadVO& spread) { spread.isDownloading = 1; });
+    // The handle lets the brochure model write the result into this very item.
     raise(BrochureEvents::DOWNLOAD_SPREAD_IMAGE,
-          QVariantMap{{QStringLiteral("spread"), QVariant::fromValue(*item)}});
+          QVariantMap{{QStringLiteral("spread"), QVariant::fromValue(*item)},
+                      {QStringLiteral("item"), QVariant::fromValue(item)}});
 }
 
 void SpreadsPagerLogic::scrollLater(int ms, Scheduler::Handle& handle)

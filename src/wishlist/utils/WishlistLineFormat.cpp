@@ -1,0 +1,52 @@
+#include "WishlistLineFormat.h"
+
+#include "AppStorage.h"
+#include "Utils.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QUrl>
+
+Q_LOGGING_CATEGORY(lcWishlistPicture, "bexa.wishlist.picture")
+
+namespace {
+const QString IMAGES_FOLDER = QStringLiteral("images");
+} // namespace
+
+QString WishlistLineFormat::lineTotal(const Money& price, int quantity)
+{
+    return Utils::getLocaleCurrency(price * quantity);
+}
+
+QString WishlistLineFormat::currency(double amount)
+{
+    return Utils::getLocaleCurrency(amount);
+}
+
+QString WishlistLineFormat::pictureSource(const QString& path)
+{
+    const QString stored = AppStorage::pathOfAddress(path);
+    if (!stored.isEmpty())
+        return QUrl::fromLocalFile(stored).toString();
+    if (!path.isEmpty() && QDir::isAbsolutePath(path))
+        return QUrl::fromLocalFile(path).toString();
+    return path;
+}
+
+QString WishlistLineFormat::largePictureUrl(const QString& address)
+{
+    const QString stored = AppStorage::pathOfAddress(address);
+    const QString path = stored.isEmpty() ? address : stored;
+    if (path.isEmpty() || QDir::isRelativePath(path)) {
+        qCWarning(lcWishlistPicture) << "not opening a picture without an absolute path";
+        return {};
+    }
+    const QString file = QFileInfo(path).canonicalFilePath();
+    const QString images = QFileInfo(AppStorage::filePath(IMAGES_FOLDER)).canonicalFilePath();
+    if (file.isEmpty() || images.isEmpty() || !file.startsWith(images + QLatin1Char('/'))) {
+        qCWarning(lcWishlistPicture) << "not opening a picture outside the stored images";
+        return {};
+    }
+    return QUrl::fromLocalFile(file).toString();
+}

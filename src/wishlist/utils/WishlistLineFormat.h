@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Money.h"
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+// What the bag's rows and pop-overs show that QML cannot work out itself: amounts in the
+// market's currency format, and the address of a line's large picture.
+class WishlistLineFormat : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    using QObject::QObject;
+    static WishlistLineFormat* create(QQmlEngine*, QJSEngine*) { return new WishlistLineFormat; }
+
+    // Unit price times quantity, exactly, in the market's currency format.
+    Q_INVOKABLE static QString lineTotal(const Money& price, int quantity);
+    Q_INVOKABLE static QString currency(double amount);
+    // The address an image shows a stored picture from: an "app-storage:" address or an
+    // absolute path becomes a "file:" address; anything else is handed on as it is.
+    Q_INVOKABLE static QString pictureSource(const QString& path);
+    // The "file:" address of a stored large picture (an absolute path or an "app-storage:"
+    // address). The path comes from a database row, so
+    // only a file that resolves (links followed) inside app storage's "images/" folder is
+    // opened; anything else gives "" and is logged.
+    Q_INVOKABLE static QString largePictureUrl(const QString& path);
+};

@@ -1,0 +1,310 @@
+#include "AnimationSpeed.h"
+#include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "BrochureEvents.h"
+#include "BusRecorder.h"
+#include "CustomerDetailsVO.h"
+#include "FullRepOrderingVO.h"
+#include "HeardEvents.h"
+#include "ImageDownloadManager.h"
+#include "LanguageModel.h"
+#include "LocalDataModel.h"
+#include "MyFavoritesModel.h"
+#include "PanelNeighbours.h"
+#include "Records.h"
+#include "Screenshots.h"
+#include "ShareController.h"
+#include "ViewerStage.h"
+
+#include <QTest>
+
+namespace {
+QVariantMap tapData(int products, int media = 0, const QString& side = "portraitLeft")
+{
+    SpreadVO spread;
+    spread.spreadType = "spread";
+    spread.pageIndex = 3;
+    for (int i = 0; i < products; ++i) {
+        ProductVO product;
+        product.productID = QString::number(10000 + i);
+        product.productName = "Lipstick <" + QString::number(i) + ">";
+        product.price = 9.99;
+        product.pageNumber = 5;
+        product.spreadID = "s3";
+        spread.products.append(product);
+    }
+    for (int i = 0; i < media; ++i) {
+        MediaVO item;
+        item.mediaId = "m" + QString::number(i);
+        item.brochureID = "b7";
+        item.mediaType = "image";
+        item.mediaUrl = "http://127.0.0.1:1/pic" + QString::number(i) + ".jpg";
+        item.description = "Picture " + QString::number(i);
+        item.pageNumber = 5;
+        spread.multimedia.append(item);
+    }
+    return {{"pageSide", side}, {"itemData", Records::toMap(spread)}};
+}
+} // namespace
+
+class tst_SpreadProductsQml : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void slidesInAndFillsAfter1200ms();
+    void rowExpandsAndAdds();
+    void pickedCustomerReachesRowsScrolledInLater();
+    void extrasTabListsMedia();
+    void closedOnce();
+    void neverClosedBeforeOpening();
+    void screenshots_data();
+    void screenshots();
+
+private:
+    bool showPanel();
+    void openWith(const QVariantMap& data, const QString& user = "Customer");
+    QQuickItem* panel() const { return m_stage->find("spreadProducts"); }
+    QQuickItem* rowAt(int index) const;
+
+    std::unique_ptr<ViewerStage> m_stage;
+    std::unique_ptr<BusRecorder> m_recorder;
+    AppConfigModel* m_config = nullptr;
+    double m_speed = 1;
+};
+
+// The slides, the row animation and the fill are timed on virtual time at their real speed.
+void tst_SpreadProductsQml::init()
+{
+    m_speed = AnimationSpeed::factor();
+    AnimationSpeed::setFactor(1);
+    m_stage = std::make_unique<ViewerStage>();
+    Context& context = m_stage->context();
+    context.add<PanelNeighbours>("panelNeighbours");
+    m_config = context.add<AppConfigModel>("appConfigModel");
+    context.add<LanguageModel>("languageModel");
+    context.add<LocalDataModel>("localModel");
+    context.add<MyFavoritesModel>("myFavoritesModel");
+    context.add<ImageDownloadManager>("imageDownloadManager");
+    context.add<ShareController>("shareController");
+    m_recorder = std::make_unique<BusRecorder>(m_stage->bus());
+    AppConfigVO settings;
+    settings.showPrice = "1";
+    m_config->setSettings(settings);
+    m_config->userVO().marketCode = "UK";
+}
+
+void tst_SpreadProductsQml::cleanup()
+{
+    AppConstants::supportFullRepOrd = false;
+    m_recorder.reset();
+    m_stage.reset();
+    AnimationSpeed::setFactor(m_speed);
+}
+
+bool tst_SpreadProductsQml::showPanel()
+{
+    return m_stage->show("SpreadProducts { }", QSize(400, 700));
+}
+
+void tst_SpreadProductsQml::openWith(const QVariantMap& data, const QString& user)
+{
+    panel()->setProperty("productsData", data);
+    panel()->setProperty("user", user);
+    QMetaObject::invokeMethod(panel(), "open");
+}
+
+QQuickItem* tst_SpreadProductsQml::rowAt(int index) const
+{
+    QQuickItem* row = nullptr;
+    QMetaObject::invokeMethod(m_stage->find("spreadProductList"), "itemAtIndex",
+                              Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
+    return row;
+}
+
+void tst_SpreadProductsQml::slidesInAndFillsAfter1200ms()
+{
+    QVERIFY(showPanel());
+    openWith(tapData(3));
+    const double closed =
+        AppConstants::APP_HEIGHT() - 50 * panel()->property("scaleFactor").toDouble();
+    QCOMPARE(panel()->y(), closed);
+    QVERIFY(panel()->property("_isOpen").toBool());
+
+    m_stage->time().advance(800);
+    QCOMPARE(panel()->y(), 0.0);
+    QVERIFY(m_stage->find("spinner")->isVisible());
+    QVERIFY(!panel()->property("filled").toBool());
+    m_stage->time().advance(399);
+    QVERIFY(!panel()->property("filled").toBool());
+    m_stage->time().advance(1);
+    QVERIFY(panel()->property("filled").toBool());
+    QVERIFY(!m_stage->find("spinner")->isVisible());
+    QCOMPARE(m_stage->find("pageLabel")->property("text").toString(), QStringLiteral("[Page] 5"));
+    QTRY_VERIFY(rowAt(2) != nullptr);
+    QCOMPARE(findItemNamed(rowAt(0), "nameLabel")->property("text").toString(),
+             QStringLiteral("Lipstick <0>"));
+    for (int i = 0; i < 3; ++i)
+        QVERIFY(!rowAt(i)->property("expanded").toBool());
+    QCOMPARE(m_recorder->count(BrochureEvents::PRODUCT_TAB_CHANGED), 1);
+    QVERIFY(m_stage->find("findARepOverlay")->isVisible());
+}
+
+void tst_SpreadProductsQml::rowExpandsAndAdds()
+{
+    QVERIFY(showPanel());
+    HeardEvents heard(m_stage->root(),
+                      {BrochureEvents::PRODUCT_ITEM_TAPPED, BrochureEvents::PRODUCT_SELECTED});
+    openWith(tapData(3));
+    m_stage->time().advance(1200);
+    QTRY_VERIFY(rowAt(1) != nullptr);
+    QQuickItem* row = rowAt(1);
+    const double collapsed = row->height();
+    m_stage->click(const_cast<QQuickItem*>(findItemNamed(row, "itemLabel")));
+    m_stage->time().advance(399);
+    QCOMPARE(heard.count(BrochureEvents::PRODUCT_ITEM_TAPPED), 0);
+    m_stage->time().advance(1);
+    QCOMPARE(heard.count(BrochureEvents::PRODUCT_ITEM_TAPPED), 1);
+    QCOMPARE(heard.of(BrochureEvents::PRODUCT_ITEM_TAPPED).last().data().toInt(), 1);
+    QVERIFY(row->height() > collapsed);
+
+    m_stage->click(const_cast<QQuickItem*>(findItemNamed(row, "addButton")));
+    QCOMPARE(heard.count(BrochureEvents::PRODUCT_SELECTED), 1);
+    const QVariantMap item = heard.last(BrochureEvents::PRODUCT_SELECTED);
+    QCOMPARE(item.value("productID").toString(), QStringLiteral("10001"));
+    QCOMPARE(item.value("productQuantity").toInt(), 1);
+    QCOMPARE(item.value("pageNumber").toInt(), 5);
+    QCOMPARE(item.value("spreadID").toString(), QStringLiteral("s3"));
+}
+
+void tst_SpreadProductsQml::pickedCustomerReachesRowsScrolledInLater()
+{
+    m_config->userVO().isRep = 1;
+    QVERIFY(showPanel());
+    openWith(tapData(40), "Representative");
+    m_stage->time().advance(1200);
+    QTRY_VERIFY(rowAt(0) != nullptr);
+    CustomerDetailsVO customer;
+    customer.customerId = "C5";
+    customer.displayName = "Nora <N>";
+    QMetaObject::invokeMethod(panel(), "updateCustomer",
+                              Q_ARG(QVariant, QVariant::fromValue(customer)));
+    auto* list = m_stage->find("spreadProductList");
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    QTRY_VERIFY(rowAt(39) != nullptr);
+    QQuickItem* last = rowAt(39);
+    QCOMPARE(last->property("rowRule").value<QObject*>()->property("pickerText").toString(),
+             QStringLiteral("Nora <N>"));
+}
+
+void tst_SpreadProductsQml::extrasTabListsMedia()
+{
+    QVERIFY(showPanel());
+    panel()->setProperty("isMediaSelected", true);
+    openWith(tapData(1, 2));
+    m_stage->time().advance(1200);
+    auto* media = m_stage->find("mediaLoader");
+    QTRY_VERIFY(media->isVisible());
+    QVERIFY(!m_stage->find("spreadProductList")->isVisible());
+    QObject* list = media->property("item").value<QObject*>();
+    QVERIFY(list);
+    QTRY_COMPARE(list->property("count").toInt(), 2);
+    QCOMPARE(panel()->property("pageName").toString(), QStringLiteral("Brochure:HotSpots"));
+}
+
+void tst_SpreadProductsQml::closedOnce()
+{
+    QVERIFY(showPanel());
+    openWith(tapData(2));
+    m_stage->time().advance(1200);
+    QMetaObject::invokeMethod(panel(), "close");
+    m_stage->time().advance(800);
+    QCOMPARE(m_recorder->count(BrochureEvents::PRODUCT_LIST_CLOSED), 1);
+    QVERIFY(!panel()->property("_isOpen").toBool());
+    QMetaObject::invokeMethod(panel(), "destroy");
+    QCOMPARE(m_recorder->count(BrochureEvents::PRODUCT_LIST_CLOSED), 1);
+}
+
+void tst_SpreadProductsQml::neverClosedBeforeOpening()
+{
+    QVERIFY(showPanel());
+    QMetaObject::invokeMethod(panel(), "destroy");
+    QCOMPARE(m_recorder->count(BrochureEvents::PRODUCT_LIST_CLOSED), 0);
+}
+
+void tst_SpreadProductsQml::screenshots_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::newRow("UK") << false;
+    QTest::newRow("AE") << true;
+}
+
+// The customer's panel with its footer and bar, a representative's full-ordering row expanded
+// with its quantity error line, and the extras tab, as PNG for review.
+void tst_SpreadProductsQml::screenshots()
+{
+    QFETCH(bool, rtl);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    AppConstants::setIS_RTL(rtl);
+    const auto shoot = [&](const QString& what) {
+        m_stage->time().advance(500);
+        QVERIFY(m_stage->grab().save(
+            screenshotPath(QStringLiteral("products_panel_%1_%2.png").arg(tag, what))));
+    };
+    QVERIFY(showPanel());
+    openWith(tapData(3));
+    m_stage->time().advance(1200);
+    QTRY_VERIFY(rowAt(2) != nullptr);
+    QVERIFY(m_stage->find("findARepOverlay")->isVisible());
+    shoot("customer");
+
+    cleanup();
+    init();
+    AppConstants::setIS_RTL(rtl);
+    AppConstants::supportFullRepOrd = true;
+    m_config->userVO().isRep = 1;
+    FullRepOrderingVO full;
+    full.enableAgrmntIndOnSubmit = 1;
+    AppConfigVO settings;
+    settings.showPrice = "1";
+    settings.fullRepOrdering = QVariant::fromValue(full);
+    m_config->setSettings(settings);
+    auto* neighbours = m_stage->context().get<PanelNeighbours>();
+    OrderTypeVO regular;
+    regular.ordTypId = "1";
+    regular.ordTyp = "R";
+    regular.ordTypLbl = "Regular";
+    neighbours->orderTypes = {regular};
+    QVariantMap data = tapData(2);
+    SpreadVO spread = Records::fromMap<SpreadVO>(data.value("itemData").toMap());
+    spread.products[0].maxQnty = 5;
+    data.insert("itemData", Records::toMap(spread));
+    QVERIFY(showPanel());
+    openWith(data, "Representative");
+    m_stage->time().advance(1200);
+    QTRY_VERIFY(rowAt(0) != nullptr);
+    QQuickItem* row = rowAt(0);
+    QMetaObject::invokeMethod(m_stage->find("spreadProductList"), "toggleRow", Q_ARG(QVariant, 0));
+    m_stage->time().advance(400);
+    QObject* rule = row->property("rowRule").value<QObject*>();
+    rule->setProperty("quantityText", "6");
+    QVERIFY(rule->property("showErrorLine").toBool());
+    QVERIFY(findItemNamed(row, "orderTypeDropDown")->isVisible());
+    QVERIFY(findItemNamed(row, "customerPicker")->isVisible());
+    QVERIFY(findItemNamed(row, "personalUse")->isVisible());
+    shoot("representative_row");
+
+    cleanup();
+    init();
+    AppConstants::setIS_RTL(rtl);
+    QVERIFY(showPanel());
+    panel()->setProperty("isMediaSelected", true);
+    openWith(tapData(1, 2));
+    m_stage->time().advance(1200);
+    QTRY_VERIFY(m_stage->find("mediaLoader")->isVisible());
+    shoot("extras");
+}
+
+QTEST_MAIN(tst_SpreadProductsQml)
+#include "tst_SpreadProductsQml.moc"
