@@ -73,6 +73,25 @@ public:
     void updateUnreadMessages() override { record(QStringLiteral("updateUnreadMessages")); }
 };
 
+class FakeDealsModel : public StoredFake<IDealsModel> {
+public:
+    using StoredFake::StoredFake;
+
+    void getDeals() override { record(QStringLiteral("getDeals")); }
+    bool submitDeals(const QVariantList&) override
+    {
+        record(QStringLiteral("submitDeals"));
+        return true;
+    }
+    bool isSubmitting() const override { return false; }
+    void save() override { record(QStringLiteral("save")); }
+    const std::optional<QList<DealsVO>>& dealsCollection() const override { return m_deals; }
+    int newDealsCount() const override { return 0; }
+
+private:
+    std::optional<QList<DealsVO>> m_deals;
+};
+
 class FakeMyFavoritesModel : public StoredFake<IMyFavoritesModel> {
 public:
     using StoredFake::StoredFake;
@@ -451,7 +470,7 @@ inline Bean* addFeatureFake(Context& context, const QString& id, QStringList* lo
          }},
         {QStringLiteral("dealsModel"),
          [](const QString& name, QStringList* to) {
-             return std::make_unique<StoredFake<IDealsModel>>(name, to);
+             return std::make_unique<FakeDealsModel>(name, to);
          }},
         {QStringLiteral("myFavoritesModel"),
          [](const QString& name, QStringList* to) {

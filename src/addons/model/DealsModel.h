@@ -1,44 +1,70 @@
 #pragma once
 
-#include "BaseService.h"
-#include "DealsModelEvent.h"
-#include "EventKey.h"
+#include "DealsVO.h"
+#include "GatewayModel.h"
 #include "IDealsModel.h"
 #include "ISyncStepProvider.h"
 
-#include <QStringList>
+#include <optional>
+#include <QJsonObject>
+#include <QList>
+#include <QVariantList>
 
 class CounterModel;
-class EventBus;
+class LanguageModel;
+class LocalDataModel;
 
-// The deals of the day. Stands in until the deals feature is built: it records the loads
-// asked of it and answers each one after a turn with `answer`, as the service's answer comes.
-// Takes the deals step of a representative's sync, which puts the new deals on the menu badge.
-class DealsModel : public BaseService, public ISyncStepProvider, public IDealsModel {
+// The deals of the day: fetched from "getDeals", filtered to what can be bought, counted
+// against the deals stored by the previous fetch and kept in DealsVO_Tbl; purchases go to
+// "submitDeals" and come back reduced to counts. Every answer is read under the call it was
+// sent for, so a fetch and a purchase out together never take each other's answer, and a
+// renewed token re-sends that very call once. Takes the deals step of a representative's
+// sync, which puts the new deals on the menu badge.
+class DealsModel : public GatewayModel, public ISyncStepProvider, public IDealsModel {
     Q_OBJECT
-    Q_PROPERTY(int newDealsCount MEMBER newDealsCount)
+    Q_PROPERTY(int newDealsCount READ newDealsCount)
 public:
+    static inline const QString GET_DEALS = QStringLiteral("getDealsResp");
+    static inline const QString SUBMIT_DEALS = QStringLiteral("SubmitDealsRes");
     // The menu row of the deals.
     static constexpr int DEALS_MENU_ROW = 6;
 
-    using BaseService::BaseService;
+    using GatewayModel::GatewayModel;
 
     void wire(Context& context) override;
 
-    Q_INVOKABLE void getDeals();
+    Q_INVOKABLE void getDeals() override;
+    bool submitDeals(const QVariantList& products) override;
+    bool isSubmitting() const override { return hasCallOut(SUBMIT_DEALS); }
     Q_INVOKABLE void getData() override;
     Q_INVOKABLE void resetModel() override;
+    Q_INVOKABLE void save() override;
+
+    const std::optional<QList<DealsVO>>& dealsCollection() const override { return m_deals; }
+    int newDealsCount() const override { return m_newDealsCount; }
+    // The deal ids stored when the last fetch began.
+    const QList<int>& oldDealsArray() const { return m_oldDealsArray; }
 
     QList<SyncStep> syncSteps() override;
 
-    // The deals of the last load that were not stored before.
-    int newDealsCount = 0;
-    EventKey answer = DealsModelEvent::GET_DEALS_SUCCESS;
-    QStringList calls;
+protected:
+    void onAnswer(const GatewayAnswer& answer) override;
+    void onRefused(const GatewayAnswer& answer) override;
+
+    int m_newDealsCount = 0;
 
 private:
+    void readStoredIds();
+    void parseGetDealsResponse(const GatewayAnswer& answer);
+    void parseSubmitDealsResponse(const GatewayAnswer& answer);
+    void submitRefused(const GatewayAnswer& answer);
+    bool isNewDeal(int dealId) const;
     void showNewDeals();
+    QString text(const QString& key) const;
 
-    EventBus* m_bus = nullptr;
+    LocalDataModel* m_local = nullptr;
+    LanguageModel* m_language = nullptr;
     CounterModel* m_counter = nullptr;
+    std::optional<QList<DealsVO>> m_deals;
+    QList<int> m_oldDealsArray;
 };

@@ -86,6 +86,23 @@ public:
     QStringList calls;
 };
 
+// The deals model with its own sync step, its fetch recorded and answered after a turn with
+// `answer`, as the service's answer comes.
+class RecordingDealsModel : public DealsModel {
+public:
+    using DealsModel::DealsModel;
+    void getDeals() override
+    {
+        calls.append(QStringLiteral("getDeals"));
+        Scheduler::current().after(0, this, [this] { bus()->raise(answer); });
+    }
+    void getData() override { calls.append(QStringLiteral("getData")); }
+    void setNewDealsCount(int count) { m_newDealsCount = count; }
+
+    EventKey answer = DealsModelEvent::GET_DEALS_SUCCESS;
+    QStringList calls;
+};
+
 // The brochure list as the sync's brochure step sees it: holds what the test gives it, records
 // its loads and ends each one with BROCHURE_LOAD_COMPLETE after a turn, as an answer comes.
 class SyncBrochuresDouble : public Bean, public ISyncBrochures {
@@ -486,7 +503,7 @@ void tst_SyncManager::init()
     c.add<CustomerModel>(QStringLiteral("customerModel"));
     c.add<RecordingValidateCustomerModel>(QStringLiteral("validatecustomermodel"));
     c.add<RecordingOffersModel>(QStringLiteral("offersModel"));
-    c.add<DealsModel>(QStringLiteral("dealsModel"));
+    c.add<RecordingDealsModel>(QStringLiteral("dealsModel"));
     c.add<RecordingWishlist>(QStringLiteral("wishlistModel"));
     c.add<RecordingFindRepModel>(QStringLiteral("findRepModel"));
     c.add<MyMessagesModel>(QStringLiteral("myMessagesModel"));
@@ -695,7 +712,7 @@ void tst_SyncManager::chains()
           m_context->get<RecordingProdTypeLimitModel>()->calls,
           m_context->get<RecordingRepPendingOrderModel>()->calls,
           m_context->get<RecordingCustPendingOrderModel>()->calls, messageCalls,
-          m_context->get<DealsModel>()->calls, m_context->get<RecordingWishlist>()->calls})
+          m_context->get<RecordingDealsModel>()->calls, m_context->get<RecordingWishlist>()->calls})
         calls += made;
     QCOMPARE(calls, standInCalls);
     QCOMPARE(m_sync->syncing(), 0);
@@ -753,7 +770,7 @@ void tst_SyncManager::countersFollowTheOrdersAndDeals()
     setup.deals = true;
     prepare(setup);
     m_context->get<RecordingCustPendingOrderModel>()->newPendingOrders = 2;
-    m_context->get<DealsModel>()->newDealsCount = 3;
+    m_context->get<RecordingDealsModel>()->setNewDealsCount(3);
     AppConstants::setREP_ORDER_COUNTER(1);
 
     run();
@@ -834,7 +851,7 @@ void tst_SyncManager::passedOverFailuresGoOn()
         writeAsset(QStringLiteral("json/getMsgList.json"),
                    R"({"messageResp":{"success":true,"msgList":[]}})");
     if (failure == QLatin1String("deals"))
-        c.get<DealsModel>()->answer = DealsModelEvent::GET_DEALS_FAILURE;
+        c.get<RecordingDealsModel>()->answer = DealsModelEvent::GET_DEALS_FAILURE;
     if (failure == QLatin1String("catalogue"))
         c.get<RecordingOffersModel>()->answer = OffersModelEvent::GET_ITEM_DATA_FAILURE;
     if (failure == QLatin1String("findRep"))

@@ -30,7 +30,6 @@ const QSet<QString>& plannedScreens()
         QStringLiteral("ZantInAppView"),
         // Opened from the slide-out menu.
         QStringLiteral("OffersView"),
-        QStringLiteral("DealsView"),
         QStringLiteral("PaymentView"),
         QStringLiteral("QuickPayView"),
         QStringLiteral("NoZuvaRivView"),

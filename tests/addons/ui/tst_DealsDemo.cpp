@@ -1,0 +1,300 @@
+#include "AlertManager.h"
+#include "BexaMobileApp.h"
+#include "BusRecorder.h"
+#include "DealsModelEvent.h"
+#include "DemoMarket.h"
+#include "DemoSignIn.h"
+#include "FakeGateway.h"
+#include "GlobalEvents.h"
+#include "MenuEntry.h"
+#include "MenuPanel.h"
+#include "PersistenceModel.h"
+#include "QuickSettle.h"
+#include "RunningApp.h"
+#include "Screenshots.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+#include "ViewConstants.h"
+#include "ViewNavigator.h"
+
+#include <memory>
+#include <QPointingDevice>
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+int menuRowOf(const MenuPanel* menu, const QString& view)
+{
+    const QVariantList rows = menu->property("dataProvider").toList();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].toMap().value(MenuEntry::VIEW).toString() == view)
+            return i;
+    }
+    return -1;
+}
+
+QStringList rowNames(QObject* pm)
+{
+    QStringList names;
+    for (const QVariant& row : pm->property("rows").toList())
+        names.append(row.toMap().value("productName").toString());
+    return names;
+}
+} // namespace
+
+// The demonstration representative buys deals from the menu on the packaged answers only:
+// one through the pop-over with variant rows, one through the single quantity box, each
+// ending on the confirmation, whose link leads back to the deals on the bought deal's tab.
+class tst_DealsDemo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void buyDealsFromTheMenu_data();
+    void buyDealsFromTheMenu();
+    void variantRowsOfADeal();
+
+private:
+    void tapIn(QQuickItem* root, const QString& name);
+    void shoot(const QString& name, const QString& market);
+    QObject* dealsScreen(int tab);
+    QQuickItem* openDeal(QObject* pm, int row, const QString& popOverClass);
+    void buy(QQuickItem* popOver);
+    QObject* signInToDeals(const QString& market, bool firstLogin);
+
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<FakeGateway> m_gateway;
+    std::unique_ptr<RunningApp> m_app;
+    QPointingDevice* m_touch = nullptr;
+};
+
+void tst_DealsDemo::init()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
+    if (!m_touch)
+        m_touch = QTest::createTouchDevice();
+    m_storage = std::make_unique<TempAppStorage>();
+    PersistenceModel::unload();
+    m_gateway = std::make_unique<FakeGateway>();
+    QVERIFY(m_gateway->start());
+    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
+    m_app = std::make_unique<RunningApp>();
+    QVERIFY(m_app->window);
+}
+
+void tst_DealsDemo::cleanup()
+{
+    AlertManager::closeAlert();
+    m_app.reset();
+    m_gateway.reset();
+    m_storage.reset();
+    PersistenceModel::unload();
+}
+
+void tst_DealsDemo::tapIn(QQuickItem* root, const QString& name)
+{
+    QQuickItem* item = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((item = const_cast<QQuickItem*>(findItemNamed(root, name))) &&
+                                 item->isVisible() && item->isEnabled() && item->width() > 0,
+                             10000);
+    QVERIFY(waitUntilSettled(m_app->window));
+    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(item));
+}
+
+void tst_DealsDemo::shoot(const QString& name, const QString& market)
+{
+    QVERIFY(waitUntilSettled(m_app->window));
+    QVERIFY(m_app->window->grabWindow().save(
+        screenshotPath(QStringLiteral("demo_%1_%2.png").arg(name, market))));
+}
+
+// The deals screen on stage with the list of that tab built.
+QObject* tst_DealsDemo::dealsScreen(int tab)
+{
+    ViewNavigator* navigator = m_app->navigator();
+    if (!QTest::qWaitFor([navigator] { return navigator->activeViewClass() == "DealsView"; },
+                         10000))
+        return nullptr;
+    QObject* pm = navigator->activeView()->property("presentationModel").value<QObject*>();
+    if (!pm || !QTest::qWaitFor(
+                   [pm, tab] {
+                       const QString page =
+                           tab == 0 ? "Deal Central:Deal of the day" : "Deal Central:More Deals";
+                       return pm->property("lastSelectedTab").toInt() == tab &&
+                              pm->property("pageName").toString() == page &&
+                              !pm->property("rows").toList().isEmpty();
+                   },
+                   10000))
+        return nullptr;
+    return pm;
+}
+
+QQuickItem* tst_DealsDemo::openDeal(QObject* pm, int row, const QString& popOverClass)
+{
+    QQuickItem* view = m_app->navigator()->activeView();
+    tapIn(view, "dealRow" + QString::number(row));
+    QQuickItem* popOver = nullptr;
+    QTest::qWaitFor(
+        [&] {
+            popOver = view->property("detailPopOver").value<QQuickItem*>();
+            return popOver && popOver->property("settled").toBool();
+        },
+        10000);
+    Q_UNUSED(pm);
+    if (popOver && QString(popOver->metaObject()->className()).startsWith(popOverClass))
+        return popOver;
+    return nullptr;
+}
+
+void tst_DealsDemo::buy(QQuickItem* popOver)
+{
+    tapIn(popOver, "addBtn");
+    QQuickItem* overlay = const_cast<QQuickItem*>(findItemNamed(popOver, "purchaseOverlay"));
+    QVERIFY(overlay);
+    QTRY_VERIFY(overlay->isVisible() && overlay->y() + overlay->height() <= popOver->height() + 1);
+    tapIn(popOver, "purchaseButton");
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(),
+                              QStringLiteral("DealsConfirmationView"), 10000);
+}
+
+void tst_DealsDemo::buyDealsFromTheMenu_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::newRow("left to right") << "FR" << false;
+    QTest::newRow("right to left, first login") << "AE" << true;
+}
+
+QObject* tst_DealsDemo::signInToDeals(const QString& market, bool firstLogin)
+{
+    chooseDemoMarket(*m_app, market);
+    if (QTest::currentTestFailed())
+        return nullptr;
+    signInDemoRepresentative(*m_app, m_touch, firstLogin);
+    if (QTest::currentTestFailed())
+        return nullptr;
+    m_app->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
+    MenuPanel* menu = m_app->app->menuPanel();
+    if (!menu ||
+        !QTest::qWaitFor([menu] { return menuRowOf(menu, ViewConstants::DEALS_CENTRAL) >= 0; }))
+        return nullptr;
+    menu->pick(menuRowOf(menu, ViewConstants::DEALS_CENTRAL));
+    return dealsScreen(0);
+}
+
+void tst_DealsDemo::buyDealsFromTheMenu()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    QObject* pm = signInToDeals(market, firstLogin);
+    QVERIFY(pm);
+    // The deal of the day and the sold-out one.
+    QCOMPARE(rowNames(pm).size(), 2);
+    QVERIFY(pm->property("rows").toList().at(1).toMap().value("inert").toBool());
+    shoot("DealsView", market);
+
+    // A deal with variants: two of the first variant.
+    QQuickItem* popOver = openDeal(pm, 0, "DealsDetailView");
+    QVERIFY(popOver);
+    QQuickItem* box = const_cast<QQuickItem*>(findItemNamed(popOver, "quantityBox"));
+    QVERIFY(box);
+    box->setProperty("displayText", "2");
+    QTRY_VERIFY(findItemNamed(popOver, "addBtn")->isEnabled());
+    shoot("DealsDetailView", market);
+    buy(popOver);
+    QObject* rule = m_app->navigator()->activeView()->property("rule").value<QObject*>();
+    QVERIFY(rule);
+    QVERIFY(rule->property("showsTotals").toBool());
+    QCOMPARE(rule->property("totalUnits").toString(), QString("2"));
+    shoot("DealsConfirmationView", market);
+    tapIn(m_app->navigator()->activeView(), "continueLink");
+
+    // Back on the deal of the day; a more deal without real variants.
+    pm = dealsScreen(0);
+    QVERIFY(pm);
+    QQuickItem* tabBar =
+        const_cast<QQuickItem*>(findItemNamed(m_app->navigator()->activeView(), "dealsTabBar"));
+    QVERIFY(tabBar);
+    tabBar->setProperty("selectedIndex", 1);
+    pm = dealsScreen(1);
+    QVERIFY(pm);
+    QCOMPARE(rowNames(pm).size(), 3);
+    popOver = openDeal(pm, 0, "DealsDetailNoVariantView");
+    QVERIFY(popOver);
+    QQuickItem* qty = const_cast<QQuickItem*>(findItemNamed(popOver, "qtyBox"));
+    QVERIFY(qty);
+    QVERIFY(!findItemNamed(popOver, "addBtn")->isEnabled());
+    qty->setProperty("displayText", "1");
+    QTRY_VERIFY(findItemNamed(popOver, "addBtn")->isEnabled());
+    shoot("DealsDetailNoVariantView", market);
+    buy(popOver);
+    tapIn(m_app->navigator()->activeView(), "continueLink");
+    QVERIFY(dealsScreen(1));
+}
+
+// The rows of a deal with three named variants: at most 20, the footer instead of the link at
+// 20, the link back after a removal; the same variant twice counts twice; Cancel keeps the
+// rows; a second Purchase tap sends nothing more.
+void tst_DealsDemo::variantRowsOfADeal()
+{
+    QObject* pm = signInToDeals("FR", false);
+    QVERIFY(pm);
+    QQuickItem* tabBar =
+        const_cast<QQuickItem*>(findItemNamed(m_app->navigator()->activeView(), "dealsTabBar"));
+    tabBar->setProperty("selectedIndex", 1);
+    pm = dealsScreen(1);
+    QVERIFY(pm);
+    QQuickItem* popOver = openDeal(pm, 1, "DealsDetailView");
+    QVERIFY(popOver);
+    QQuickItem* rows = const_cast<QQuickItem*>(findItemNamed(popOver, "variationRows"));
+    QQuickItem* link = const_cast<QQuickItem*>(findItemNamed(popOver, "addMoreLink"));
+    QVERIFY(rows && link && link->isVisible());
+    tapIn(popOver, "addMoreLink");
+    QTRY_COMPARE(rows->childItems().size(), 2);
+    for (int i = 2; i < 25; ++i)
+        QMetaObject::invokeMethod(popOver, "addRow", Q_ARG(QVariant, true));
+    QCOMPARE(rows->childItems().size(), 20);
+    QCOMPARE(link->property("text").toString(),
+             QString("[Add the currently selected items before adding any more variations of "
+                     "the product]"));
+    // A row's remove icon (the rows below the fold are not in the window to be tapped).
+    QQuickItem* last = rows->childItems().last();
+    QVERIFY(findItemNamed(last, "removeIcon")->isVisible());
+    QVERIFY(!findItemNamed(rows->childItems().first(), "removeIcon")->isVisible());
+    QMetaObject::invokeMethod(last, "removeComp");
+    QTRY_COMPARE(rows->childItems().size(), 19);
+    QCOMPARE(link->property("text").toString(), QString("[Add More]"));
+
+    // The first variant in the first two rows.
+    QObject* detail = popOver->property("presentationModel").value<QObject*>();
+    QVERIFY(!findItemNamed(popOver, "addBtn")->isEnabled());
+    for (int row : {0, 1}) {
+        auto* box =
+            const_cast<QQuickItem*>(findItemNamed(rows->childItems().at(row), "quantityBox"));
+        QVERIFY(box);
+        box->setProperty("displayText", row == 0 ? "2" : "3");
+    }
+    QTRY_COMPARE(detail->property("totalQuantity").toInt(), 5);
+    tapIn(popOver, "addBtn");
+    QTRY_COMPARE(detail->property("overlayQuantity").toString(), QString("5"));
+    QTRY_VERIFY(findItemNamed(popOver, "purchaseOverlay")->isVisible());
+    tapIn(popOver, "cancelButton");
+    QTRY_VERIFY(!findItemNamed(popOver, "dimmingLayer")->isVisible());
+    QCOMPARE(rows->childItems().size(), 19);
+    QCOMPARE(detail->property("totalQuantity").toInt(), 5);
+
+    BusRecorder recorder(m_app->bus);
+    tapIn(popOver, "addBtn");
+    QQuickItem* overlay = const_cast<QQuickItem*>(findItemNamed(popOver, "purchaseOverlay"));
+    QTRY_VERIFY(overlay->isVisible() && overlay->y() + overlay->height() <= popOver->height() + 1);
+    QQuickItem* purchase = const_cast<QQuickItem*>(findItemNamed(popOver, "purchaseButton"));
+    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(purchase));
+    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(purchase));
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(),
+                              QStringLiteral("DealsConfirmationView"), 10000);
+    QCOMPARE(recorder.count(DealsModelEvent::SUBMIT_DEALS_SUCCESS), 1);
+}
+
+QTEST_MAIN(tst_DealsDemo)
+#include "tst_DealsDemo.moc"
