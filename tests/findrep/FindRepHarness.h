@@ -10,13 +10,16 @@
 #include "FakePositionSource.h"
 #include "FindMyRepProfileModel.h"
 #include "FindRepModel.h"
+#include "IPageLoadTracker.h"
 #include "IServiceDirectory.h"
+#include "ISyncState.h"
 #include "IUserSession.h"
 #include "LanguageModel.h"
 #include "PersistenceModel.h"
 #include "SystemController.h"
 #include "TempAppStorage.h"
 
+#include <functional>
 #include <memory>
 #include <QDir>
 #include <QFile>
@@ -27,10 +30,23 @@
 
 // The configuration's side of the search services: addresses on the fake gateway (or the
 // packaged answers), device keys and versions by service, and the session of the user record.
-class FindRepDirectory : public Bean, public IServiceDirectory, public IUserSession {
+class FindRepDirectory : public Bean,
+                         public IServiceDirectory,
+                         public IUserSession,
+                         public ISyncState,
+                         public IPageLoadTracker {
 public:
+    struct Hit {
+        QString section;
+        QString view;
+        QString action;
+        QVariantMap data;
+    };
+
     QString baseUrl;
     bool packaged = false;
+    bool syncing = false;
+    QList<Hit> hits;
     AppConfigModel* config = nullptr;
 
     void wire(Context& context) override { config = context.get<AppConfigModel>(); }
@@ -51,6 +67,13 @@ public:
     QString token() const override { return {}; }
     void storeToken(const QString&) override {}
     QString zantRolloutComplete() const override { return config->zantRolloutComplete(); }
+
+    bool isSyncing() const override { return syncing; }
+    void track(const QString& section, const QString& view, const QString& action,
+               const QVariantMap& data) override
+    {
+        hits.append({section, view, action, data});
+    }
 };
 
 inline QByteArray jsonOf(const QJsonObject& object)
@@ -77,6 +100,9 @@ struct FindRepHarness {
     FindRepModel* model = nullptr;
     FindMyRepProfileModel* myReps = nullptr;
 
+    // Beans a test adds after the search models, before the container starts.
+    std::function<void(Context&)> moreBeans;
+
     // withPosition false: a device without a position service.
     bool start(bool withPosition = true)
     {
@@ -94,6 +120,8 @@ struct FindRepHarness {
             }));
         model = context->add<FindRepModel>("findRepModel");
         myReps = context->add<FindMyRepProfileModel>("findMyRepProfileModel");
+        if (moreBeans)
+            moreBeans(*context);
         context->start();
         directory->baseUrl = gateway->url("").toString();
         if (directory->baseUrl.endsWith('/'))

@@ -6,6 +6,7 @@
 #include "IOrderingBlock.h"
 #include "IRepProfileModel.h"
 #include "IRepProfileSource.h"
+#include "IRepPublicProfile.h"
 #include "ISyncStepProvider.h"
 #include "IWebOrderingRep.h"
 #include "RepProfileVO.h"
@@ -42,7 +43,8 @@ class RepProfileModel : public GatewayModel,
                         public IRepProfileSource,
                         public IBrochureProfile,
                         public IOffersProfile,
-                        public IOrderingBlock {
+                        public IOrderingBlock,
+                        public IRepPublicProfile {
     Q_OBJECT
     // Assigning anything but a profile record is ignored.
     Q_PROPERTY(QVariant repProfileVO READ repProfileValue WRITE assignRepProfile NOTIFY
@@ -60,7 +62,7 @@ public:
     void wire(Context& context) override;
 
     Q_INVOKABLE void loadRepProfile() override;
-    Q_INVOKABLE virtual void loadRepPublicProfile(const QString& acctNr);
+    Q_INVOKABLE void loadRepPublicProfile(const QString& acctNr) override;
     // The Retry of a public request: the same request for the account number it was sent for.
     Q_INVOKABLE void repeatRepPublicProfile();
 
@@ -68,7 +70,7 @@ public:
     // market settings that depend on it. A value of the wrong form is reported
     // (ON_RESULT_ERROR "parseRepProfile") and the fields read before it stay.
     void parseRepProfile(const QJsonObject& data);
-    Q_INVOKABLE void parseRepProfile(const QVariantMap& data);
+    Q_INVOKABLE void parseRepProfile(const QVariantMap& data) override;
 
     // Stores the record as the one row of its table; SQL_DATA_SET_ERROR on failure.
     Q_INVOKABLE void saveData() override;

@@ -26,8 +26,7 @@ const QSet<QString>& plannedScreens()
         QStringLiteral("RepWishlistView"),
         QStringLiteral("OrderHistoryView"),
         QStringLiteral("BranchLocatorView"),
-        QStringLiteral("FindARepView"),
-        QStringLiteral("RepProfileView"),
+        QStringLiteral("FindARepByMapView"),
         QStringLiteral("ZantInAppView"),
         // Opened from the slide-out menu.
         QStringLiteral("OffersView"),

@@ -1,0 +1,150 @@
+#include "AlertManager.h"
+#include "AppConfigModel.h"
+#include "BexaMobileApp.h"
+#include "DemoMarket.h"
+#include "FakeGateway.h"
+#include "PersistenceModel.h"
+#include "QuickSettle.h"
+#include "RunningApp.h"
+#include "Screenshots.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+#include "ViewEvent.h"
+#include "ViewNavigator.h"
+
+#include <memory>
+#include <QQuickItem>
+#include <QTest>
+
+// A visitor finds a representative on the packaged answers only, in a market that searches by
+// address: the form, the result list, the profile and shop with me, into the brochure list; or,
+// having come from the bag, back to the bag.
+class tst_FindRepDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void findAndShopWithMe_data();
+    void findAndShopWithMe();
+
+private:
+    QQuickItem* part(const QString& name) const;
+    void tap(const QString& name);
+    void shoot(const QString& name);
+
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<FakeGateway> m_gateway;
+    std::unique_ptr<RunningApp> m_app;
+};
+
+void tst_FindRepDemoJourney::init()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
+    m_storage = std::make_unique<TempAppStorage>();
+    PersistenceModel::unload();
+    m_gateway = std::make_unique<FakeGateway>();
+    QVERIFY(m_gateway->start());
+    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
+    m_app = std::make_unique<RunningApp>();
+    QVERIFY(m_app->window);
+}
+
+void tst_FindRepDemoJourney::cleanup()
+{
+    AlertManager::closeAlert();
+    m_app.reset();
+    m_gateway.reset();
+    m_storage.reset();
+    PersistenceModel::unload();
+    Settings::setOverride("networkProbeUrl", QVariant());
+}
+
+QQuickItem* tst_FindRepDemoJourney::part(const QString& name) const
+{
+    return const_cast<QQuickItem*>(findItemNamed(m_app->navigator()->activeView(), name));
+}
+
+void tst_FindRepDemoJourney::tap(const QString& name)
+{
+    QQuickItem* item = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((item = part(name)) && item->isVisible(), 10000);
+    QVERIFY(waitUntilSettled(m_app->window));
+    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(item));
+}
+
+void tst_FindRepDemoJourney::shoot(const QString& name)
+{
+    QVERIFY(waitUntilSettled(m_app->window));
+    QVERIFY(m_app->window->grabWindow().save(
+        screenshotPath(QStringLiteral("demo_findrep_%1.png").arg(name))));
+}
+
+void tst_FindRepDemoJourney::findAndShopWithMe_data()
+{
+    QTest::addColumn<bool>("fromTheBag");
+    QTest::addColumn<QString>("endsOn");
+    QTest::newRow("from the start") << false << "BrochureListView";
+    QTest::newRow("from the bag") << true << "WishlistView";
+}
+
+void tst_FindRepDemoJourney::findAndShopWithMe()
+{
+    QFETCH(bool, fromTheBag);
+    QFETCH(QString, endsOn);
+    chooseDemoMarket(*m_app, "FR");
+    if (QTest::currentTestFailed())
+        return;
+    ViewNavigator* navigator = m_app->navigator();
+    AppConfigModel* config = m_app->context->get<AppConfigModel>();
+    if (fromTheBag) {
+        // As the bag's find-a-representative overlay opens the search.
+        config->isFindRepViewFromMenu = false;
+        config->shopWithMeFrom = "wishlist_shop_with_me";
+        navigator->pushView("FindARepView", QVariantMap{{"backView", "wish_list_view"}});
+    } else {
+        m_app->bus.raise(ViewEvent::FIND_A_REP);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepView"), 10000);
+    QTRY_VERIFY(part("findARepForm") && part("findARepForm")->isVisible());
+    QObject* engine = part("findARepForm")->property("engine").value<QObject*>();
+    QVERIFY(engine);
+    const auto itemNamed = [engine](const QString& name) {
+        QObject* item = nullptr;
+        QMetaObject::invokeMethod(engine, "itemByName", Q_RETURN_ARG(QObject*, item),
+                                  Q_ARG(QString, name));
+        return item;
+    };
+    // The form makes its items once its field list has come.
+    QTRY_VERIFY_WITH_TIMEOUT(itemNamed("zip") && itemNamed("city"), 10000);
+    itemNamed("zip")->setProperty("text", "75001");
+    itemNamed("city")->setProperty("text", "Paris");
+    if (!fromTheBag)
+        shoot("FindARepView");
+    tap("findButton");
+
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepResultView"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("repResultItem"), 10000);
+    QTRY_VERIFY(part("repResultItem")->property("photoShown").toBool());
+    if (!fromTheBag)
+        shoot("RepResultView");
+    tap("repResultItem");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepProfileView"), 10000);
+    if (!fromTheBag)
+        shoot("RepProfileView");
+    const QString chosen = config->finaARepSelectedAccNr;
+    tap("shopWithMeButton");
+
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), endsOn, 20000);
+    const UserVO& user = config->userVO();
+    QVERIFY(!config->finaARepSelectedAccNr.isEmpty());
+    QVERIFY(config->finaARepSelectedAccNr != chosen || chosen.isEmpty());
+    QCOMPARE(user.acctNr, config->finaARepSelectedAccNr);
+    QCOMPARE(user.hasRep, 1);
+    QCOMPARE(user.isRep, 0);
+    QCOMPARE(user.isLocalAssociatedOnly, 1);
+    QCOMPARE(config->shopWithMeFrom, QString());
+}
+
+QTEST_MAIN(tst_FindRepDemoJourney)
+#include "tst_FindRepDemoJourney.moc"
