@@ -286,7 +286,7 @@ void tst_FindRepScreens::noResultScreenContacts()
                           {"userLocationDetail", ""}}));
     QVERIFY(tap("phoneHitArea"));
     QCOMPARE(opener.last().scheme(), QString("tel"));
-    QCOMPARE(opener.last().path(QUrl::FullyDecoded), QString("[Phone]"));
+    QCOMPARE(opener.last().path(QUrl::FullyDecoded), QString("[0800 123 456]"));
     QVERIFY(tap("linkHitArea"));
     // The site's address is a text of the table; only web addresses leave the app.
     QVERIFY(opener.opened().size() <= 2);
