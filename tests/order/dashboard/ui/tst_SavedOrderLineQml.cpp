@@ -4,6 +4,7 @@
 #include "QuickSettle.h"
 #include "SavedOrderEvents.h"
 #include "TempAppStorage.h"
+#include "Utils.h"
 
 #include <memory>
 #include <QQmlComponent>
@@ -14,8 +15,8 @@
 #include <QTest>
 
 // The saved order line row and the line edit pop-over, offscreen: what a row offers per line,
-// that its controls act on the press itself, and that
-// the pop-over shows its content only once built and follows its rule.
+// that its controls act on the press itself, that a row given another line shows only that
+// one, and that the pop-over shows its content only once built and follows its rule.
 namespace {
 const QByteArray ROW = R"(
 import QtQuick
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void rowControls_data();
     void rowControls();
     void controlsActOnPress();
+    void rowFollowsEachNewLine();
     void popOverShowsItsRule();
 
 private:
@@ -154,6 +156,44 @@ void tst_SavedOrderLineQml::controlsActOnPress()
     QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, sceneCentre(part("editButton")));
     QCOMPARE(heard, (QStringList{"delete_saved_order_item", "edit_saved_order_item"}));
     QCOMPARE(line, QString("D1"));
+}
+
+// Rows are recycled: every part must follow the line last given, none may keep the first.
+void tst_SavedOrderLineQml::rowFollowsEachNewLine()
+{
+    OrderItemVO first = lineOf("GRN", true);
+    first.pageNumber = 3;
+    first.brchrTotalPrc = Money::fromNumber(12.5);
+    first.imagePath = "http://127.0.0.1:9/spread-3.png";
+    OrderItemVO second = lineOf("GRY", false);
+    second.ordDetlId = "D2";
+    second.lineNr = "20202";
+    second.lineNrDesc = "Lip balm";
+    second.brchrTotalPrc = Money::fromNumber(7.25);
+    QVERIFY(make(ROW, {{"line", QVariant::fromValue(first)}}));
+    QCOMPARE(part("statusText")->property("text").toString(), QString("[Available]"));
+    QCOMPARE(part("pageLabel")->property("text").toString(), QString("3"));
+    QVERIFY(part("editButton")->isVisible());
+
+    m_root->setProperty("line", QVariant::fromValue(second));
+    QTRY_COMPARE(part("lineText")->property("text").toString(), QString("[Item #]20202"));
+    QTRY_COMPARE(part("description")->property("text").toString(), QString("Lip balm"));
+    QTRY_COMPARE(part("statusText")->property("text").toString(), QString("[Out of Stock]"));
+    QTRY_COMPARE(part("priceAmounts")->property("text").toString(),
+                 Utils::getLocaleCurrency(Money::fromNumber(7.25)));
+    QTRY_COMPARE(part("pageLabel")->property("text").toString(), QString());
+    QTRY_COMPARE(part("productImage")->property("source").toUrl(), QUrl());
+    QTRY_VERIFY(!part("editButton")->isVisible());
+    QTRY_VERIFY(part("validationText")->isVisible());
+    QTRY_COMPARE(part("validationText")->property("text").toString(), QString("Gone"));
+    QTRY_VERIFY(!part("texts")->isEnabled());
+
+    m_root->setProperty("line", QVariant::fromValue(first));
+    QTRY_COMPARE(part("statusText")->property("text").toString(), QString("[Available]"));
+    QTRY_COMPARE(part("productImage")->property("source").toUrl(), QUrl(first.imagePath));
+    QTRY_VERIFY(part("editButton")->isVisible());
+    QTRY_VERIFY(!part("validationText")->isVisible());
+    QTRY_VERIFY(part("texts")->isEnabled());
 }
 
 void tst_SavedOrderLineQml::popOverShowsItsRule()

@@ -83,4 +83,8 @@ public:
     QString substituteProdTyp = QStringLiteral("");
     Money substituteItemPrice;
     QString substituteItemImagePath = QStringLiteral("");
+
+    // Every field, not only the stored id: lines from the gateway all carry id 0, and QML only
+    // redraws a row when its new line compares unequal to the old one.
+    bool operator==(const OrderItemVO&) const = default;
 };
