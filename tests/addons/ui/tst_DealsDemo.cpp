@@ -33,6 +33,18 @@ int menuRowOf(const MenuPanel* menu, const QString& view)
     return -1;
 }
 
+QQuickItem* named(const QQuickItem* root, const QString& name)
+{
+    return const_cast<QQuickItem*>(findItemNamed(root, name));
+}
+
+// The item lies wholly within the visible part of the scrolling area.
+bool insideArea(QQuickItem* area, QQuickItem* item)
+{
+    const QRectF rect = item->mapRectToItem(area, item->boundingRect());
+    return rect.top() >= -0.5 && rect.bottom() <= area->height() + 0.5;
+}
+
 QStringList rowNames(QObject* pm)
 {
     QStringList names;
@@ -53,6 +65,9 @@ private Q_SLOTS:
     void buyDealsFromTheMenu_data();
     void buyDealsFromTheMenu();
     void variantRowsOfADeal();
+    void keypadShowsTheBox_data();
+    void keypadShowsTheBox();
+    void keypadBringsBackARowAddedWhileScrolled();
 
 private:
     void tapIn(QQuickItem* root, const QString& name);
@@ -61,6 +76,7 @@ private:
     QQuickItem* openDeal(QObject* pm, int row, const QString& popOverClass);
     void buy(QQuickItem* popOver);
     QObject* signInToDeals(const QString& market, bool firstLogin);
+    QQuickItem* openMoreDeal(int row, const QString& popOverClass, int extraRows);
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<FakeGateway> m_gateway;
@@ -294,6 +310,89 @@ void tst_DealsDemo::variantRowsOfADeal()
     QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(),
                               QStringLiteral("DealsConfirmationView"), 10000);
     QCOMPARE(recorder.count(DealsModelEvent::SUBMIT_DEALS_SUCCESS), 1);
+}
+
+// A deal of the second tab in its pop-over, with extra rows added at the top of the content.
+QQuickItem* tst_DealsDemo::openMoreDeal(int row, const QString& popOverClass, int extraRows)
+{
+    if (!signInToDeals("FR", false))
+        return nullptr;
+    QQuickItem* tabBar = named(m_app->navigator()->activeView(), "dealsTabBar");
+    if (!tabBar)
+        return nullptr;
+    tabBar->setProperty("selectedIndex", 1);
+    QObject* pm = dealsScreen(1);
+    QQuickItem* popOver = pm ? openDeal(pm, row, popOverClass) : nullptr;
+    for (int i = 0; popOver && i < extraRows; ++i)
+        QMetaObject::invokeMethod(popOver, "addRow", Q_ARG(QVariant, true));
+    return popOver;
+}
+
+void tst_DealsDemo::keypadShowsTheBox_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("popOverClass");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("extraRows");
+    QTest::newRow("with variants, the first row") << 1 << "DealsDetailView"
+                                                  << "quantityBox" << 8;
+    QTest::newRow("without variants") << 0 << "DealsDetailNoVariantView"
+                                      << "qtyBox" << 0;
+}
+
+// On a pop-over short enough that the keypad's 130 hide the box, the area shrinks by 130 and
+// half a second later the box is back in view; the area is whole again when the keypad closes.
+void tst_DealsDemo::keypadShowsTheBox()
+{
+    QFETCH(int, row);
+    QFETCH(QString, popOverClass);
+    QFETCH(QString, box);
+    QFETCH(int, extraRows);
+    QQuickItem* popOver = openMoreDeal(row, popOverClass, extraRows);
+    QVERIFY(popOver);
+    QQuickItem* area = named(popOver, "content");
+    QQuickItem* field = named(popOver, box);
+    QVERIFY(area && field && named(field, "numberField"));
+    QVERIFY(waitUntilSettled(m_app->window));
+    const double scale = popOver->property("scaleFactor").toDouble();
+    const double fieldTop = field->mapToItem(area, QPointF(0, 0)).y();
+    popOver->setHeight(260 * scale + fieldTop / 2);
+    const double full = area->height();
+    QCOMPARE(full, popOver->height() - 130 * scale);
+    QCOMPARE(area->property("contentY").toDouble(), 0.0);
+
+    QMetaObject::invokeMethod(named(field, "numberField"), "tap");
+    QCOMPARE(area->height(), full - 130 * scale);
+    QVERIFY(!insideArea(area, field));
+    QTRY_VERIFY(insideArea(area, field));
+    QVERIFY(area->property("contentY").toDouble() > 0);
+
+    QMetaObject::invokeMethod(named(field, "numberField"), "hideKeyboard");
+    QTRY_COMPARE(area->height(), full);
+}
+
+// A row added while the content is scrolled moves it on by 80; that row's keypad puts the
+// content 150 below where it stood when the row was added.
+void tst_DealsDemo::keypadBringsBackARowAddedWhileScrolled()
+{
+    QQuickItem* popOver = openMoreDeal(1, "DealsDetailView", 10);
+    QVERIFY(popOver);
+    QQuickItem* area = named(popOver, "content");
+    QQuickItem* rows = named(popOver, "variationRows");
+    QVERIFY(area && rows);
+    QVERIFY(waitUntilSettled(m_app->window));
+    const double scale = popOver->property("scaleFactor").toDouble();
+    area->setProperty("contentY", 40 * scale);
+    QMetaObject::invokeMethod(popOver, "addRow", Q_ARG(QVariant, true));
+    QCOMPARE(area->property("contentY").toDouble(), 120 * scale);
+    QTRY_VERIFY(area->property("contentHeight").toDouble() - (area->height() - 130 * scale) >
+                190 * scale);
+
+    QQuickItem* field = named(rows->childItems().last(), "numberField");
+    QVERIFY(field);
+    QMetaObject::invokeMethod(field, "tap");
+    QTRY_COMPARE(area->property("contentY").toDouble(), 190 * scale);
+    QMetaObject::invokeMethod(field, "hideKeyboard");
 }
 
 QTEST_MAIN(tst_DealsDemo)

@@ -46,6 +46,13 @@ PopOverView {
         withVariants: false
     }
 
+    DealsKeypadArea {
+        id: keypadArea
+        area: content
+        shownItem: qtyBox
+        scale: popOver.scaleFactor
+        fullHeight: popOver.height - 130 * popOver.scaleFactor
+    }
     BusListener {
         event: DealsEvents.SUBMIT_DEALS_SUCCESS
         onReceived: data => {
@@ -77,7 +84,7 @@ PopOverView {
         objectName: "content"
         y: 50 * popOver.scaleFactor
         width: parent.width
-        height: popOver.height - 130 * popOver.scaleFactor
+        height: keypadArea.areaHeight
         contentHeight: column.height + 2 * popOver.gap
         clip: true
 

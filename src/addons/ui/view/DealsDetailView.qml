@@ -57,9 +57,10 @@ PopOverView {
             identifier: removable ? String(rowCounter++) : "",
             scrollPos: content.contentY
         })
-        if (removable && content.contentY > 0)
-            content.contentY += 80 * scaleFactor
+        if (removable)
+            content.contentY = keypadArea.rule.afterRowAdded(content.contentY)
         group.removeComp.connect(() => removeRow(group))
+        group.quantityBox.keyboardActivate.connect(() => keypadArea.row = group)
     }
     function removeRow(group) {
         if (group === rows.children[0])
@@ -98,6 +99,13 @@ PopOverView {
         }
     }
 
+    DealsKeypadArea {
+        id: keypadArea
+        area: content
+        shownItem: variationsGrp
+        scale: popOver.scaleFactor
+        fullHeight: popOver.height - 130 * popOver.scaleFactor
+    }
     BusListener {
         event: DemoItemsViewEvents.QUANTITY_CHANGE
         onReceived: popOver.recount()
@@ -133,7 +141,7 @@ PopOverView {
         objectName: "content"
         y: 50 * popOver.scaleFactor
         width: parent.width
-        height: popOver.height - 130 * popOver.scaleFactor
+        height: keypadArea.areaHeight
         contentHeight: column.height + 2 * popOver.gap
         clip: true
         visible: popOver.settled
