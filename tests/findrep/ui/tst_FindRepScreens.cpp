@@ -1,5 +1,6 @@
 #include "AlertManager.h"
 #include "AppConstants.h"
+#include "BaseService.h"
 #include "DropDownViewEvents.h"
 #include "FakeNetworkChangeNotifier.h"
 #include "FakeUrlOpener.h"
@@ -256,7 +257,8 @@ void tst_FindRepScreens::noInputShowsTheErrorText()
     QVERIFY(tap("findButton"));
     QTRY_VERIFY(shown("errorText"));
     QCOMPARE(textOf("errorText"), QString("[Please enter atleast one field.]"));
-    QTest::qWait(50);
+    // No request was started: nothing is in flight to arrive later.
+    QVERIFY(!BaseService::isServiceConnecting());
     QCOMPARE(h->gateway->requestCount(), 0);
 }
 

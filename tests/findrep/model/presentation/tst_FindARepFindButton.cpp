@@ -1,6 +1,7 @@
 #include "AddressCSVModel.h"
 #include "AlertManager.h"
 #include "AlertPopup.h"
+#include "BaseService.h"
 #include "DropDownViewEvents.h"
 #include "FakeNetworkChangeNotifier.h"
 #include "FindARepPresentationModel.h"
@@ -194,7 +195,8 @@ void tst_FindARepFindButton::noInputSendsNothing()
     pm->showFieldError();
     QCOMPARE(pm->errorText(), QString("[Please enter atleast one field.]"));
     QVERIFY(!LoadingManager::isOpen());
-    QTest::qWait(50);
+    // No request was started: nothing is in flight to arrive later.
+    QVERIFY(!BaseService::isServiceConnecting());
     QCOMPARE(h->gateway->requestCount(), 0);
 }
 
@@ -216,7 +218,8 @@ void tst_FindARepFindButton::postalCodeMarkets()
     FindARepPresentationModel* pm = makeModel();
     pm->findTapped(fields);
     if (!geocoded) {
-        QTest::qWait(50);
+        // No request was started: nothing is in flight to arrive later.
+        QVERIFY(!BaseService::isServiceConnecting());
         QCOMPARE(h->gateway->requestCount(), 0);
         QVERIFY(!h->recorder->contains(ViewEvent::FIELD_VALIDATION_ERROR));
         QVERIFY(pm->errorText().isEmpty());
@@ -293,7 +296,8 @@ void tst_FindARepFindButton::configurableForm()
     QTEST(pm->searchKeyword(), "keyword");
     if (!valid) {
         QCOMPARE(pm->errorText(), QString("[Please enter atleast one field.]"));
-        QTest::qWait(50);
+        // No request was started: nothing is in flight to arrive later.
+        QVERIFY(!BaseService::isServiceConnecting());
         QCOMPARE(h->gateway->requestCount(), 0);
         return;
     }
@@ -404,7 +408,10 @@ void tst_FindARepFindButton::requiredLevelStopsTheSearch()
     h->bus->raise(DropDownViewEvents::SELECT_ITEM, pick(0, "Lisboa", "P1"));
     levelStates(pm);
     pm->findTapped({{"city", "Lisbon"}});
-    QTest::qWait(50);
+    if (searched)
+        QTRY_COMPARE(h->gateway->requestCount("/getGeoCode"), 1);
+    else
+        QVERIFY(!BaseService::isServiceConnecting());
     QCOMPARE(h->gateway->requestCount("/getGeoCode"), searched ? 1 : 0);
     QVERIFY(pm->errorText().isEmpty());
     QCOMPARE(pm->pickLevels()->levels()[1]->errorShown(), !searched);

@@ -1,6 +1,7 @@
 #include "AlertManager.h"
 #include "AlertPopup.h"
 #include "AppEvent.h"
+#include "BaseService.h"
 #include "FakeNetworkChangeNotifier.h"
 #include "FakeTime.h"
 #include "FindARepPresentationModel.h"
@@ -158,7 +159,8 @@ void tst_FindARepPresentationModel::allEmptyIsAValidationErrorWithoutOverlay()
     pm->getGeolocationInfo(" ", "  ", "", "\t", "", " ", "");
     QVERIFY(h->recorder->contains(ViewEvent::FIELD_VALIDATION_ERROR));
     QVERIFY(!LoadingManager::isOpen());
-    QTest::qWait(50);
+    // No request was started: nothing is in flight to arrive later.
+    QVERIFY(!BaseService::isServiceConnecting());
     QCOMPARE(h->gateway->requestCount(), 0);
 }
 
@@ -188,7 +190,8 @@ void tst_FindARepPresentationModel::offlineAlertsAndSendsNothing()
     QVERIFY(!LoadingManager::isOpen());
     QVERIFY(!h->recorder->contains(InAppBrowserEvent::OPEN_BROWSER));
     QVERIFY(!h->position || h->position->starts == 0);
-    QTest::qWait(50);
+    // No request was started: nothing is in flight to arrive later.
+    QVERIFY(!BaseService::isServiceConnecting());
     QCOMPARE(h->gateway->requestCount(), 0);
 }
 

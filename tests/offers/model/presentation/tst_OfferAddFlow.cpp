@@ -1,6 +1,7 @@
 #include "AlertManager.h"
 #include "AlertPopup.h"
 #include "AppConstants.h"
+#include "BaseService.h"
 #include "BeanEvent.h"
 #include "DemoItemsViewEvents.h"
 #include "LoadingManager.h"
@@ -259,7 +260,8 @@ void tst_OfferAddFlow::addEnabledRule()
     m_flow->addTapped();
     if (!enabled) {
         QVERIFY(!AlertManager::isOpen());
-        QTest::qWait(50);
+        // No request was started: nothing is in flight to arrive later.
+        QVERIFY(!BaseService::isServiceConnecting());
         QCOMPARE(merges(), 0);
     }
 }
@@ -335,7 +337,8 @@ void tst_OfferAddFlow::checkoutSendsWithItsOrderType()
     if (sent)
         QVERIFY(f->settle(0, 1));
     else
-        QTest::qWait(50);
+        // No request was started: nothing is in flight to arrive later.
+        QVERIFY(!BaseService::isServiceConnecting());
     QCOMPARE(merges(), sent);
     QCOMPARE(overlay.count(), 0);
     if (sent) {
@@ -423,7 +426,8 @@ void tst_OfferAddFlow::menuSoftLimitAsksOnceThenNewOrder()
     if (sent)
         QVERIFY(f->settle(0, 1));
     else
-        QTest::qWait(50);
+        // No request was started: nothing is in flight to arrive later.
+        QVERIFY(!BaseService::isServiceConnecting());
     QCOMPARE(merges(), sent);
     if (sent)
         QCOMPARE(f->lastEnvelope("mergeRepOrder", "order")["ordTyp"].toString(),
@@ -442,7 +446,8 @@ void tst_OfferAddFlow::withoutOrderTypeNothingIsSent()
     type(0, "8");
     m_flow->overlayConfirmed();
     QVERIFY(!AlertManager::isOpen());
-    QTest::qWait(50);
+    // No request was started: nothing is in flight to arrive later.
+    QVERIFY(!BaseService::isServiceConnecting());
     QCOMPARE(merges(), 0);
     QCOMPARE(m_finished->count(), 0);
     QVERIFY(m_flow->addEnabled());
