@@ -26,6 +26,7 @@
 #include "RepItemTable.h"
 #include "SqlConnection.h"
 #include "SqlStatement.h"
+#include "TimedSamples.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -195,32 +196,6 @@ Stage& stage()
     return made;
 }
 
-std::map<std::string, std::vector<double>>& samples()
-{
-    static std::map<std::string, std::vector<double>> all;
-    return all;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t at = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
-    return values[at];
-}
-
-template <class Work>
-void timed(benchmark::State& state, const std::string& name, Work work)
-{
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const auto end = std::chrono::steady_clock::now();
-        samples()[name].push_back(std::chrono::duration<double, std::micro>(end - start).count());
-    }
-}
-
 void keystroke(benchmark::State& state, Number number, bool converted, std::string name)
 {
     Stage& s = stage();
@@ -229,7 +204,7 @@ void keystroke(benchmark::State& state, Number number, bool converted, std::stri
         return;
     }
     s.convert(converted);
-    timed(state, name, [&] { s.model->setProductID(number.text); });
+    timed<std::micro>(state, name, [&] { s.model->setProductID(number.text); });
 }
 
 const char* itemSql(bool converted)
@@ -296,7 +271,7 @@ void raw(benchmark::State& state, Number number, bool converted, bool preparedOn
     if (preparedOnce)
         prepare();
     int rows = 0;
-    timed(state, name, [&] {
+    timed<std::micro>(state, name, [&] {
         if (!preparedOnce)
             prepare();
         rows = runBoth(item, product, number, converted);

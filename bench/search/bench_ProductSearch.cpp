@@ -26,6 +26,7 @@
 #include "SearchQueries.h"
 #include "SqlConnection.h"
 #include "SqlStatement.h"
+#include "TimedSamples.h"
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -222,33 +223,6 @@ Stage& stageOf(Fixture& fixture)
     if (!fixture.stage)
         fixture.stage = std::make_unique<Stage>(fixture.campaigns, fixture.items);
     return *fixture.stage;
-}
-
-// Every timed call of each benchmark, for the percentile.
-std::map<std::string, std::vector<double>>& samples()
-{
-    static std::map<std::string, std::vector<double>> all;
-    return all;
-}
-
-double percentile(std::vector<double> values, double p)
-{
-    if (values.empty())
-        return 0;
-    std::sort(values.begin(), values.end());
-    const size_t at = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
-    return values[at];
-}
-
-template <class Work>
-void timed(benchmark::State& state, const std::string& name, Work work)
-{
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        const auto end = std::chrono::steady_clock::now();
-        samples()[name].push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    }
 }
 
 void searchBenchmark(benchmark::State& state, Fixture* fixture, Keyword keyword, int pageSize,
