@@ -103,9 +103,10 @@ struct ShippingEditFixture {
 
     // One delivery-address answer entry (ordTyp, delivAddr, pickUpAddr, ...) loaded into the
     // model, as the shipping step loads it before the pop-over opens.
-    bool load(const QJsonObject& entry)
+    bool load(const QJsonObject& entry) { return load(QJsonArray{entry}); }
+    bool load(const QJsonArray& entries)
     {
-        serveDeliveryData(entry);
+        serveDeliveryData(entries);
         const int before = gateway().requestCount("/getDlvryAddr");
         shipping->loadShippingData({"REG"});
         return QTest::qWaitFor([&] {
@@ -113,13 +114,14 @@ struct ShippingEditFixture {
                    !BaseService::isServiceConnecting();
         });
     }
-    void serveDeliveryData(const QJsonObject& entry)
+    void serveDeliveryData(const QJsonObject& entry) { serveDeliveryData(QJsonArray{entry}); }
+    void serveDeliveryData(const QJsonArray& entries)
     {
-        const QJsonObject answer{{"dlvryAddrResp", QJsonObject{{"success", true},
-                                                               {"errors", QJsonArray()},
-                                                               {"addrDetl", QJsonArray{entry}}}}};
+        QJsonObject answer{{"success", true}, {"errors", QJsonArray()}};
+        answer.insert("addrDetl", entries);
         gateway().serve("/getDlvryAddr",
-                        FakeGateway::Response::json(QJsonDocument(answer).toJson()));
+                        FakeGateway::Response::json(
+                            QJsonDocument(QJsonObject{{"dlvryAddrResp", answer}}).toJson()));
     }
     // A refused request of that service with one error entry.
     void serveRefusal(const QString& service, const QString& root, const QString& code,

@@ -1,6 +1,7 @@
 import QtQuick
 import Bexa.Core
 import Bexa.Contracts
+import Bexa.Shell
 import Bexa.Controls
 
 // The beauty centre tab: one centre is shown with its address at once; among several the

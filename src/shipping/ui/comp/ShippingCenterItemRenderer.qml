@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Shell
 import Bexa.Controls
 
 // One pick-up point: its text, the map link and the select button at the trailing edge. The

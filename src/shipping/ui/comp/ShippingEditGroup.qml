@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Shell
 import Bexa.Controls
 
 // The delivery address tab: the temporary-address button (when offered), the caption and the

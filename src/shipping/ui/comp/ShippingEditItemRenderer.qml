@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Shell
 import Bexa.Controls
 
 // One saved delivery address: its location type, its text and a Select button at the trailing
