@@ -180,9 +180,15 @@ QObject* tst_ShippingEditView::group(const char* name) const
 void tst_ShippingEditView::showTab(const QString& text)
 {
     QObject* bar = m_edit->property("tabBar").value<QObject*>();
-    const QStringList tabs = bar->property("dataProvider").toStringList();
-    bar->setProperty("selectedIndex", tabs.indexOf(text));
-    QMetaObject::invokeMethod(m_edit, "onClickTabSlider");
+    const int index = bar->property("dataProvider").toStringList().indexOf(text);
+    QVariant tab;
+    QMetaObject::invokeMethod(bar, "renderer", Q_RETURN_ARG(QVariant, tab), Q_ARG(QVariant, index));
+    QVERIFY(tap(tab.value<QQuickItem*>()));
+    const QString expected = pm()->tabFor(text);
+    QVERIFY(QTest::qWaitFor([&] {
+        f.harness->time.advance(50);
+        return m_edit->property("shownTab").toString() == expected;
+    }));
     QVERIFY(waitUntilSettledBelow(m_edit));
 }
 

@@ -68,7 +68,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 10 * row.scaleFactor
         anchors.verticalCenter: parent.verticalCenter
-        width: 90 * row.scaleFactor
+        width: 120 * row.scaleFactor
         height: 36 * row.scaleFactor
         label: row.selectTxt
         onClicked: row.shippingAddressSelected(row.record)
