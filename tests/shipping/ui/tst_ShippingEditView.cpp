@@ -1,4 +1,5 @@
 #include "../ShippingEditFixture.h"
+#include "AddressFilterVO.h"
 #include "AlertManager.h"
 #include "AppErrorEvent.h"
 #include "ControllerOverlays.h"
@@ -93,6 +94,8 @@ private Q_SLOTS:
     void directSearchFindingNothing();
     void dropDownModeBuildsOnePoint();
     void typeFilterCountsAndRows();
+    void previousPointRow_data();
+    void previousPointRow();
     void searchAgainOnlyWithoutTheCurrentLocationBlock_data();
     void searchAgainOnlyWithoutTheCurrentLocationBlock();
     void reloadWithoutPointsKeepsTheList();
@@ -369,15 +372,17 @@ void tst_ShippingEditView::temporaryAddressForm_data()
     QTest::addColumn<QString>("market");
     QTest::addColumn<QString>("orderTyp");
     QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("filterColumn");
     QTest::newRow("RO IEHD") << "RO"
-                             << "IEHD" << QStringList{"addrZipCd", "timeSlotCd", "addrLine1Txt"};
+                             << "IEHD" << QStringList{"addrZipCd", "timeSlotCd", "addrLine1Txt"}
+                             << "ADDR_LINE2_TXT";
     QTest::newRow("RO POSTA") << "RO"
-                              << "POSTA" << QStringList{"dlvryId"};
+                              << "POSTA" << QStringList{"dlvryId"} << "NGHBRHD_TXT";
     QTest::newRow("RO other") << "RO"
-                              << "REG" << QStringList{"addrZipCd", "addrLine1Txt"};
+                              << "REG" << QStringList{"addrZipCd", "addrLine1Txt"} << "";
     QTest::newRow("other market unchanged")
         << "FR"
-        << "POSTA" << QStringList{"dlvryId", "addrZipCd", "timeSlotCd", "addrLine1Txt"};
+        << "POSTA" << QStringList{"dlvryId", "addrZipCd", "timeSlotCd", "addrLine1Txt"} << "";
 }
 
 void tst_ShippingEditView::temporaryAddressForm()
@@ -385,6 +390,7 @@ void tst_ShippingEditView::temporaryAddressForm()
     QFETCH(QString, market);
     QFETCH(QString, orderTyp);
     QFETCH(QStringList, fields);
+    QFETCH(QString, filterColumn);
     f.harness->config->userVO().marketCode = market;
     RepPendingOrderVO order = *f.orders->selectedRepPendingOrderVO();
     order.orderTyp = orderTyp;
@@ -402,6 +408,9 @@ void tst_ShippingEditView::temporaryAddressForm()
     for (QObject* item : engine->property("items").value<QList<QObject*>>())
         names << item->property("name").toString();
     QCOMPARE(names, fields);
+    const QVariant filter = engine->property("addrFilterData");
+    const bool isFilter = filter.metaType() == QMetaType::fromType<AddressFilterVO>();
+    QCOMPARE(isFilter ? filter.value<AddressFilterVO>().filterFieldName : QString(), filterColumn);
     QCOMPARE(part("keyboardSpacer", form)->height(),
              25.0 * form->property("scaleFactor").toDouble());
 }
@@ -558,6 +567,51 @@ void tst_ShippingEditView::typeFilterCountsAndRows()
     QCOMPARE(rowsOf(pickUp).size(), 3);
     QCOMPARE(f.tracker->records.last().at(3).toMap().value("viewPageName").toString(),
              QString("Orders:MyOrders:Shipping Address:ListView"));
+}
+
+void tst_ShippingEditView::previousPointRow_data()
+{
+    QTest::addColumn<bool>("codRep");
+    QTest::addColumn<QString>("cash");
+    QTest::addColumn<bool>("stdSelection");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("messageKey");
+    QTest::newRow("cash rep, point without cash: disabled")
+        << true << "N" << true << false << "chk_pup_addrs_error_txt";
+    QTest::newRow("cash rep, cash point: enabled") << true << "Y" << false << true << "";
+    QTest::newRow("items that cannot go there: disabled with the lines")
+        << false << "N" << false << false << "chk_pup_item_error";
+    QTest::newRow("selectable previous point") << false << "N" << true << true << "";
+}
+
+void tst_ShippingEditView::previousPointRow()
+{
+    QFETCH(bool, codRep);
+    QFETCH(QString, cash);
+    QFETCH(bool, stdSelection);
+    QFETCH(bool, enabled);
+    QFETCH(QString, messageKey);
+    RepProfileVO profile = f.profile->repProfile();
+    profile.pickUpPointInd = codRep ? "Y" : "N";
+    profile.cashOnDlvryInd = codRep ? "Y" : "N";
+    f.profile->setRepProfile(profile);
+    QJsonObject previous = point(7101, "Kiosk A");
+    previous.insert("isDefaultPickupAdrs", true);
+    previous.insert("cashOnDlvryInd", cash);
+    previous.insert("stdPUPAddrSelectionInd", stdSelection);
+    previous.insert("errors", QJsonArray{QJsonObject{{"errLineNr", "10101"}}});
+    QJsonObject entry = fullEntry();
+    entry.insert("pickUpAddr", QJsonArray{previous});
+    QVERIFY(f.load(entry));
+    QVERIFY(openEdit(false, false, true));
+    const QList<QQuickItem*> rows = rowsOf(group("pickUpGroup"));
+    QCOMPARE(rows.size(), 1);
+    QVERIFY(part("previousPointLabel", rows.first())->isVisible());
+    QVERIFY(!part("mapLink", rows.first())->isVisible());
+    QCOMPARE(part("selectButton", rows.first())->isEnabled(), enabled);
+    const QString message =
+        messageKey.isEmpty() ? QString() : f.text(messageKey).replace("{lineNrs}", "10101");
+    QCOMPARE(part("rowMessage", rows.first())->property("text").toString(), message);
 }
 
 void tst_ShippingEditView::searchAgainOnlyWithoutTheCurrentLocationBlock_data()
