@@ -361,13 +361,18 @@ QVariant ShippingAddressPresentationModel::temporaryAddressFilter() const
     return filter ? QVariant::fromValue(*filter) : QVariant();
 }
 
-void ShippingAddressPresentationModel::selectTemporaryAddress(const QVariantMap& formData)
+QVariant ShippingAddressPresentationModel::enteredAddress(const QVariantMap& formData) const
 {
-    const DeliveryAddressVO address =
-        ShippingEditRules::deliveryFromForm(formData.value(QStringLiteral("addr")).toMap());
+    return QVariant::fromValue(
+        ShippingEditRules::deliveryFromForm(formData.value(QStringLiteral("addr")).toMap()));
+}
+
+void ShippingAddressPresentationModel::selectTemporaryAddress(const QVariant& address)
+{
+    const DeliveryAddressVO entered = recordOf<DeliveryAddressVO>(address);
     if (m_shipping)
-        m_shipping->setSelectedAddr(address);
-    updateShippingAddress(QVariant::fromValue(address), orderTyp(), AppConstants::TEMP_ADDR);
+        m_shipping->setSelectedAddr(entered);
+    updateShippingAddress(QVariant::fromValue(entered), orderTyp(), AppConstants::TEMP_ADDR);
 }
 
 // ---- Beauty centres -------------------------------------------------------------------------

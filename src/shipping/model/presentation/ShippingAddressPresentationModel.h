@@ -82,8 +82,10 @@ public:
     Q_INVOKABLE void selectSavedAddress(const QVariant& address);
     Q_INVOKABLE QVariantList temporaryAddressFields() const;
     Q_INVOKABLE QVariant temporaryAddressFilter() const;
-    // The form's value object: its addr values become the selected address, then applied.
-    Q_INVOKABLE void selectTemporaryAddress(const QVariantMap& formData);
+    // The temporary form's value object as the entered address: its addr values by name.
+    Q_INVOKABLE QVariant enteredAddress(const QVariantMap& formData) const;
+    // The entered address becomes the selected one, then it is applied.
+    Q_INVOKABLE void selectTemporaryAddress(const QVariant& address);
 
     // Beauty tab.
     Q_INVOKABLE QVariantList beautyCenters() const;

@@ -172,7 +172,7 @@ PopOverView {
         if (tempPopUp)
             tempPopUp.destroy()
         tempPopUp = tempComponent.createObject(view, { editModel: pm })
-        tempPopUp.tempAddressSelected.connect(formData => pm.selectTemporaryAddress(formData))
+        tempPopUp.tempAddressSelected.connect(address => pm.selectTemporaryAddress(address))
         tempPopUp.open()
         pm.isPopUp = true
     }

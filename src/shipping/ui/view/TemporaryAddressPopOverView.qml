@@ -25,7 +25,8 @@ PopOverView {
     readonly property alias mobileForm: mobileForm
     readonly property real spacerHeight: (Qt.inputMethod.visible ? 300 : 25) * scaleFactor
 
-    signal tempAddressSelected(var formData)
+    // The entered address (a DeliveryAddressVO), for the opener.
+    signal tempAddressSelected(var address)
 
     function activate() {
         if (activated || !editModel)
@@ -39,7 +40,7 @@ PopOverView {
         view.forceActiveFocus()
         if (!mobileForm.validateAll())
             return
-        view.tempAddressSelected(mobileForm.formData)
+        view.tempAddressSelected(editModel.enteredAddress(mobileForm.formData))
     }
 
     function doClose() {
