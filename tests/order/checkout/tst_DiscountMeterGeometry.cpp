@@ -151,9 +151,10 @@ void tst_DiscountMeterGeometry::levelMarks()
                           meter.value("showLevel1Mark").toBool(),
                           meter.value("showLevel2Mark").toBool()}),
              shown);
-    const QStringList shownTexts{meter.value("currentMarkText").toString(),
-                                 meter.value("level1MarkText").toString(),
-                                 meter.value("level2MarkText").toString()};
+    const QVariantMap marks = G().meterTexts(data, {}, {});
+    const QStringList shownTexts{marks.value("currentMark").toString(),
+                                 marks.value("level1Mark").toString(),
+                                 marks.value("level2Mark").toString()};
     QCOMPARE(shownTexts, texts);
     if (shown.contains(true)) {
         QCOMPARE(meter.value("currentMarkX").toDouble(), places.at(0));

@@ -38,7 +38,6 @@ Item {
         x: meter.inset
         width: meter.width - 2 * meter.inset
         visible: meter.placed.showNextAward && text !== ""
-        height: visible ? implicitHeight : 0
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText
         styleName: "text14HelveticaBold"
@@ -49,7 +48,7 @@ Item {
         id: backgroundRect
         objectName: "backgroundRect"
         x: meter.inset
-        y: summaryLabel.height + 10 * meter.scaleFactor
+        y: (summaryLabel.visible ? summaryLabel.implicitHeight : 0) + 10 * meter.scaleFactor
         width: meter.width - 2 * meter.inset
         height: 27 * meter.scaleFactor
         radius: 5 * meter.scaleFactor
@@ -74,7 +73,7 @@ Item {
             visible: meter.placed.showCurrentMark
             textFormat: Text.PlainText
             styleName: "text12HelveticaNormal"
-            text: meter.placed.currentMarkText
+            text: meter.texts.currentMark
         }
         BexaLabel {
             objectName: "lvl1PercentLabel"
@@ -83,7 +82,7 @@ Item {
             visible: meter.placed.showLevel1Mark
             textFormat: Text.PlainText
             styleName: "text12HelveticaNormal"
-            text: meter.placed.level1MarkText
+            text: meter.texts.level1Mark
         }
         BexaLabel {
             objectName: "lvl2PercentLabel"
@@ -92,7 +91,7 @@ Item {
             visible: meter.placed.showLevel2Mark
             textFormat: Text.PlainText
             styleName: "text12HelveticaNormal"
-            text: meter.placed.level2MarkText
+            text: meter.texts.level2Mark
         }
     }
     StyleableBitmapImage {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QJSValue>
 
 using G = DiscountMeterGeometry;
 
@@ -31,6 +32,13 @@ std::optional<QString> plainText(const QVariant& data, const QString& name)
     if (!number)
         return std::nullopt;
     return JsConv::numberToText(*number);
+}
+// What QML hands over: a script object arrives wrapped, not as a map.
+QVariant plain(const QVariant& data)
+{
+    if (data.metaType() == QMetaType::fromType<QJSValue>())
+        return data.value<QJSValue>().toVariant();
+    return data;
 }
 } // namespace
 
@@ -172,14 +180,12 @@ G::Texts G::texts(const QVariant& data, const QString& nextSalesTarget,
     return texts;
 }
 
-QVariantMap G::levelMeter(const QVariant& data, double barWidth, double currentMarkWidth,
+QVariantMap G::levelMeter(const QVariant& script, double barWidth, double currentMarkWidth,
                           double arrowWidth) const
 {
+    const QVariant data = plain(script);
     const Levels values = levels(data);
     const LevelLayout layout = levelLayout(data, values, {barWidth, currentMarkWidth, arrowWidth});
-    const auto mark = [&data](const QString& name) {
-        return JsConv::numberToText(orZero(member(data, name))) + u'%';
-    };
     return {{QStringLiteral("hasData"), values.hasData},
             {QStringLiteral("maxOrderTotal"), values.maxOrderTotal},
             {QStringLiteral("currentOrderTotal"), values.currentOrderTotal},
@@ -192,13 +198,10 @@ QVariantMap G::levelMeter(const QVariant& data, double barWidth, double currentM
             {QStringLiteral("showNextAward"), layout.showNextAward},
             {QStringLiteral("showCurrentMark"), layout.showCurrentMark},
             {QStringLiteral("currentMarkX"), layout.currentMarkX},
-            {QStringLiteral("currentMarkText"), mark(QStringLiteral("lvlCurPerc"))},
             {QStringLiteral("showLevel1Mark"), layout.showLevel1Mark},
             {QStringLiteral("level1MarkRight"), layout.level1MarkRight},
-            {QStringLiteral("level1MarkText"), mark(QStringLiteral("lvl1Perc"))},
             {QStringLiteral("showLevel2Mark"), layout.showLevel2Mark},
             {QStringLiteral("level2MarkRight"), layout.level2MarkRight},
-            {QStringLiteral("level2MarkText"), mark(QStringLiteral("lvl2Perc"))},
             {QStringLiteral("showQualifying"), layout.showQualifying}};
 }
 
@@ -207,9 +210,10 @@ QStringList G::scale(int lower, int upper) const
     return scaleLabels(lower, upper);
 }
 
-QVariantMap G::scaleMeter(const QVariant& data, int lower, int upper, double contentWidth,
+QVariantMap G::scaleMeter(const QVariant& script, int lower, int upper, double contentWidth,
                           const QVariantList& labelWidths) const
 {
+    const QVariant data = plain(script);
     QList<double> widths;
     for (const QVariant& width : labelWidths)
         widths << width.toDouble();
@@ -221,10 +225,17 @@ QVariantMap G::scaleMeter(const QVariant& data, int lower, int upper, double con
             {QStringLiteral("arrowX"), layout.arrowX}};
 }
 
-QVariantMap G::meterTexts(const QVariant& data, const QString& nextSalesTarget,
+QVariantMap G::meterTexts(const QVariant& script, const QString& nextSalesTarget,
                           const QString& qualifyingTotal) const
 {
+    const QVariant data = plain(script);
     const Texts lines = texts(data, nextSalesTarget, qualifyingTotal);
+    const auto mark = [&data](const QString& name) {
+        return JsConv::numberToText(orZero(member(data, name))) + u'%';
+    };
     return {{QStringLiteral("nextAward"), lines.nextAward},
-            {QStringLiteral("qualifying"), lines.qualifying}};
+            {QStringLiteral("qualifying"), lines.qualifying},
+            {QStringLiteral("currentMark"), mark(QStringLiteral("lvlCurPerc"))},
+            {QStringLiteral("level1Mark"), mark(QStringLiteral("lvl1Perc"))},
+            {QStringLiteral("level2Mark"), mark(QStringLiteral("lvl2Perc"))}};
 }

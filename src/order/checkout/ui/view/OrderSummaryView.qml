@@ -124,6 +124,7 @@ MobileView {
                 spacing: 4 * view.scaleFactor
                 BexaLabel {
                     objectName: "orderIdLine"
+                    width: parent.width
                     visible: text !== ""
                     textFormat: Text.PlainText
                     styleName: "text16HelveticaBold"
@@ -131,12 +132,14 @@ MobileView {
                 }
                 BexaLabel {
                     objectName: "campaignLine"
+                    width: parent.width
                     textFormat: Text.PlainText
                     styleName: "text14HelveticaNormal"
                     text: view.summary.campaign || ""
                 }
                 BexaLabel {
                     objectName: "deadlineLine"
+                    width: parent.width
                     textFormat: Text.PlainText
                     styleName: "text14HelveticaNormal"
                     text: view.summary.deadline || ""
