@@ -68,6 +68,7 @@ private Q_SLOTS:
 
     void activation_data();
     void activation();
+    void multipleSelectionReloadsTheDetailFirst_data();
     void multipleSelectionReloadsTheDetailFirst();
     void pricingFailures_data();
     void pricingFailures();
@@ -224,8 +225,22 @@ void tst_OrderSummaryViewPM::activation()
                      "with Bexa.]"));
 }
 
+void tst_OrderSummaryViewPM::multipleSelectionReloadsTheDetailFirst_data()
+{
+    QTest::addColumn<QByteArray>("detail");
+    QTest::addColumn<QString>("packs");
+    QTest::newRow("loaded: the add-on lines recounted")
+        << detailAnswer() << "[2/0 brochure packs added to your order. You must add 0 more.]";
+    // Not found goes on like a success, with the counts held.
+    QTest::newRow("not found")
+        << QByteArray(R"({"pendingOrdDetlResp":{"success":false,"errors":[{"errCd":"10125"}]}})")
+        << "[0/0 brochure packs added to your order. You must add 0 more.]";
+}
+
 void tst_OrderSummaryViewPM::multipleSelectionReloadsTheDetailFirst()
 {
+    QFETCH(QByteArray, detail);
+    QFETCH(QString, packs);
     c->block().allowOrdersMultipleSelection = 1;
     c->orders->setMultipleOrderSelected(true);
     c->orders->setSelectedOrders({m_order});
@@ -234,7 +249,7 @@ void tst_OrderSummaryViewPM::multipleSelectionReloadsTheDetailFirst()
     combined.cmpgnYrNr = "2026";
     c->orders->setRepPODetailVO(combined);
     c->pricing->setDirty(true);
-    c->f->gateway.serve("/getRepPendingOrdDetl", Response::json(detailAnswer()));
+    c->f->gateway.serve("/getRepPendingOrdDetl", Response::json(detail));
     c->f->gateway.serve("/calcOrder", Response::json(CheckoutFixture::priced(PRICED)));
 
     QVERIFY(activate(2));
@@ -244,11 +259,10 @@ void tst_OrderSummaryViewPM::multipleSelectionReloadsTheDetailFirst()
     QVERIFY(requests.at(0).path.endsWith("/getRepPendingOrdDetl"));
     QVERIFY(requests.at(1).path.endsWith("/calcOrder"));
     QVERIFY(!LoadingManager::isOpen());
+    QVERIFY(m_pm->displayed());
     QCOMPARE(m_pm->summary().value("orderId").toString(), QString());
     QCOMPARE(m_pm->summary().value("campaign").toString(), QString("[C]3 - 2026"));
-    // The reload recounted the add-on lines of the selection.
-    QCOMPARE(m_pm->rows().first().subtitle,
-             QString("[2/0 brochure packs added to your order. You must add 0 more.]"));
+    QCOMPARE(m_pm->rows().first().subtitle, packs);
 }
 
 void tst_OrderSummaryViewPM::pricingFailures_data()

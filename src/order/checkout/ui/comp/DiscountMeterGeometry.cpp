@@ -111,14 +111,14 @@ G::LevelLayout G::levelLayout(const QVariant& data, const Levels& levels, const 
     const double level2 = orZero(member(data, QStringLiteral("lvl2Perc")));
     const double sum = current + level1 + level2;
     layout.showQualifying = member(data, QStringLiteral("lvlCur")).has_value();
-    if (sum <= 0)
+    if (!(sum > 0) || !std::isfinite(sum))
         return layout;
     layout.showLevel2Mark = levels.levelsShown == 2 && level2 != 0;
     layout.level2MarkRight = bar;
     layout.showLevel1Mark = member(data, QStringLiteral("lvl1Perc")).has_value() && level1 != 0;
-    layout.level1MarkRight = levels.levelsShown == 1 ? bar : bar * (current + level1) / sum;
+    layout.level1MarkRight = levels.levelsShown == 1 ? bar : bar * ((current + level1) / sum);
     layout.showCurrentMark = current != 0;
-    layout.currentMarkX = std::max(bar * current / sum - widths.currentMark, widths.currentMark);
+    layout.currentMarkX = std::max(bar * (current / sum) - widths.currentMark, widths.currentMark);
     return layout;
 }
 
