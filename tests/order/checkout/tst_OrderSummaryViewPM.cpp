@@ -298,30 +298,37 @@ void tst_OrderSummaryViewPM::pricingFailures()
 void tst_OrderSummaryViewPM::gatewayOutcomes_data()
 {
     QTest::addColumn<Response>("answer");
+    QTest::addColumn<QString>("outcome");
     Response hang;
     hang.hang = true;
-    QTest::newRow("bad JSON") << Response::json(R"({"order":{"success":tr)");
-    QTest::newRow("a 500 page") << Response::text("<html>Server error</html>", 500, "text/html");
-    QTest::newRow("a hang") << hang;
+    // An answer that cannot be read: the summary's alert, the overlay gone.
+    QTest::newRow("bad JSON") << Response::json(R"({"order":{"success":tr)") << "on_result_error";
+    QTest::newRow("a 500 page") << Response::text("<html>Server error</html>", 500, "text/html")
+                                << "on_result_error";
+    // No answer: the app-wide handling reports it and removes the overlay.
+    QTest::newRow("a hang") << hang << "networkFailure";
 }
 
-// The gateway's convention turns all three into a transport failure, which the app-wide
-// handling reports (and which removes the overlay); the summary stays without totals and rows.
+// Either way the summary stays without totals and rows.
 void tst_OrderSummaryViewPM::gatewayOutcomes()
 {
     QFETCH(Response, answer);
+    QFETCH(QString, outcome);
+    const bool hangs = answer.hang;
     Settings::setOverride("httpIdleTimeoutMs", 200);
     c->f->gateway.serve("/calcOrder", answer);
 
     makePm()->activate();
-    QVERIFY(c->f->settleTimingOut(1));
+    QVERIFY(hangs ? c->f->settleTimingOut(1) : c->f->settle(1));
 
-    QCOMPARE(c->f->outcome(), QStringList{"networkFailure"});
-    QCOMPARE(AppConstants::API_ERROR_CODE, QString("032"));
+    QCOMPARE(c->f->outcome(), QStringList{outcome});
     QVERIFY(!m_pm->displayed());
     QVERIFY(m_pm->rows().isEmpty());
-    QVERIFY(!AlertManager::isOpen());
+    QCOMPARE(AlertManager::isOpen(), !hangs);
+    QCOMPARE(LoadingManager::isOpen(), hangs);
     QCOMPARE(c->f->gateway.requestCount(), 1);
+    if (hangs)
+        QCOMPARE(AppConstants::API_ERROR_CODE, QString("032"));
 }
 
 void tst_OrderSummaryViewPM::expiredTokenPricesOnceRenewed()
