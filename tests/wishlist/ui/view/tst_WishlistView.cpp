@@ -93,6 +93,8 @@ private Q_SLOTS:
     void confirmationLeavesOnlyTheMenu_data();
     void confirmationLeavesOnlyTheMenu();
     void failureScreenLeadsBackToTheWholeBag();
+    void outcomeScreensOnlyLeadBack_data();
+    void outcomeScreensOnlyLeadBack();
     void outcomeScreenshots_data();
     void outcomeScreenshots();
 
@@ -885,6 +887,45 @@ MobileView* tst_WishlistView::create(const QString& name, const QVariant& navDat
     made->setSize(QSizeF(360, 640));
     component.completeCreate();
     return made;
+}
+
+void tst_WishlistView::outcomeScreensOnlyLeadBack_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("below");
+    QTest::addColumn<QString>("leave");
+    for (const QString& leave : {"retryButton", "backButton", "device back key"}) {
+        QTest::addRow("partial, %s", qPrintable(leave)) << "PartialOrderConfirmationView"
+                                                        << "RepWishlistView" << leave;
+        QTest::addRow("failed, %s", qPrintable(leave)) << "SubmitOrderFailedView"
+                                                       << "WishlistView" << leave;
+    }
+}
+
+// The outcome screens send nothing and open nothing: each way out pops to the bag screen.
+void tst_WishlistView::outcomeScreensOnlyLeadBack()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, below);
+    QFETCH(QString, leave);
+    m_navigator.setFirstView("BrochureView");
+    m_navigator.pushView(below);
+    m_navigator.pushView(screen, QString("900000001\nFailed\n"));
+    QPointer<MobileView> made = create(screen, m_navigator.activeViewData());
+    QVERIFY(made);
+    m_navigator.shown(made);
+    m_navigator.activated(made);
+    QVERIFY(waitUntilSettled(m_view.get()));
+
+    if (leave == "device back key")
+        QVERIFY(f->h.context->get<GlobalViewManager>()->handleBackKey());
+    else
+        press(findItemNamed(made, leave));
+
+    QCOMPARE(m_navigator.activeViewClass(), below);
+    QCOMPARE(sent(), QStringList());
+    QCOMPARE(f->h.gateway->requestCount("/mergeRepOrder"), 0);
+    delete made;
 }
 
 void tst_WishlistView::outcomeScreenshots_data()
