@@ -88,6 +88,7 @@ private Q_SLOTS:
     void submissionPaths_data();
     void submissionPaths();
     void otherRepresentativesLeadToTheResults();
+    void headerBandLeadsToTheSearch();
     void submitTapsAreRecordedWhileAnAddressIsStored();
     void profilePath();
     void confirmationLeavesOnlyTheMenu_data();
@@ -640,6 +641,7 @@ void tst_WishlistView::submissionPaths()
         QCOMPARE(form->property("customerNewEmail").toString(), email);
     } else if (endsOn == "WishlistView" && services.contains("SubmitCustomerOrder")) {
         QTRY_VERIFY(recorder.contains(AppErrorEvent::NETWORK_FAILURE));
+        QCOMPARE(AppConstants::API_ERROR_CODE, QString("023"));
     } else {
         QTRY_COMPARE(m_navigator.activeViewClass(), endsOn);
     }
@@ -647,6 +649,15 @@ void tst_WishlistView::submissionPaths()
         QCOMPARE(m_navigator.activeViewData().toMap(),
                  (QVariantMap{{"backView", "wish_list_view"}}));
         QCOMPARE(f->h.appConfig->shopWithMeFrom, QString("wishlist_shop_with_me"));
+        const bool mine = endsOn == "FindMyRepView";
+        const auto& track = f->h.neighbours->tracks.last();
+        QCOMPARE(track.view, QString("WishlistView"));
+        QCOMPARE(track.action, QString("trackClick"));
+        QCOMPARE(track.data.value("viewPageName").toString(), QString("Wishlist:Landing"));
+        QCOMPARE(track.data.value("linkName").toString(), mine ? "IHaveARep" : "NeedARep");
+        QCOMPARE(track.data.value("cliked").toString(), mine ? "IHaveARep" : "NeedARep");
+        if (!mine)
+            QVERIFY(!f->h.appConfig->isFindRepViewFromMenu);
     }
     QTRY_VERIFY(!pm()->property("isSubmitting").toBool());
     QCOMPARE(sent(), services);
@@ -678,6 +689,23 @@ void tst_WishlistView::otherRepresentativesLeadToTheResults()
     QCOMPARE(data.value("repSearchMode").toString(), QString("findMyRep"));
     QCOMPARE(data.value("list").value<QList<RepProfileVO>>().value(0).acctNr, QString("R9"));
     QCOMPARE(sent(), QStringList{"custProfileValidate"});
+}
+
+void tst_WishlistView::headerBandLeadsToTheSearch()
+{
+    f->h.appConfig->isFindRepViewFromMenu = true;
+    startCustomer(0, "", -1);
+    QQuickItem* band = nullptr;
+    QTRY_VERIFY((band = part("findARepTouch")));
+    QVERIFY(waitUntilSettled(m_view.get()));
+
+    press(band);
+
+    QCOMPARE(m_navigator.activeViewClass(), QString("FindARepView"));
+    QCOMPARE(m_navigator.activeViewData().toMap(), (QVariantMap{{"backView", "wish_list_view"}}));
+    QVERIFY(!f->h.appConfig->isFindRepViewFromMenu);
+    QCOMPARE(f->h.neighbours->tracks.last().data.value("linkName").toString(), QString("NeedARep"));
+    QCOMPARE(sent(), QStringList());
 }
 
 // Record 1 on every tap while an e-mail is stored, also when the submission then stops;
@@ -761,6 +789,9 @@ void tst_WishlistView::profilePath()
     QTRY_VERIFY(AlertManager::isOpen() &&
                 AlertManager::alertPopup()->title() == f->text("wishlist_new_email_modal_header"));
     QVERIFY(m_screen->property("isEmailModelContinue").toBool());
+    QCOMPARE(f->h.neighbours->tracks.last().view, QString("NewEmailAddressModal"));
+    QCOMPARE(f->h.neighbours->tracks.last().data.value("viewPageName").toString(),
+             QString("WishList:NewEmailAddressModal"));
     AlertManager::alertPopup()->pressAuxButton();
     QCOMPARE(footer->property("customerEmailAddress").toString(), QString("nora@example.com"));
     QCOMPARE(qvariant_cast<QQuickItem*>(footer->property("emailField"))->property("text"),
