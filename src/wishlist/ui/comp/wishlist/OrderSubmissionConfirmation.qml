@@ -25,13 +25,16 @@ Item {
     // Taken once, at creation.
     property bool builtAsRep: false
     property bool noteShown: false
+    // Without a representative record the customer has nobody to contact: no bar.
+    property bool barShown: false
     property var contactEntries: []
     property string contactTitle: ""
 
     Component.onCompleted: {
         builtAsRep = isRep
         noteShown = !builtAsRep && orderSubmitFailedMessage !== ""
-        if (builtAsRep)
+        barShown = !builtAsRep && repProfileVO !== null && repProfileVO !== undefined
+        if (!barShown)
             return
         contactEntries = rule.entries(repProfileVO)
         contactTitle = rule.title(repProfileVO)
@@ -111,7 +114,7 @@ Item {
         ContactsNavigator {
             objectName: "contactBar"
             anchors.horizontalCenter: parent.horizontalCenter
-            visible: !panel.builtAsRep
+            visible: panel.barShown
             width: followUp.width
             userActionType: "CusttoRep"
             label: panel.contactTitle

@@ -70,6 +70,7 @@ private Q_SLOTS:
     void orderIdLine();
     void failedItemsNoteOnlyWhenGivenAtCreation();
     void representativeVariantShowsOnlyTheLink();
+    void withoutARepresentativeRecordNoContactBar();
     void orderingSiteOpensOnlyWebAddresses_data();
     void orderingSiteOpensOnlyWebAddresses();
     void partialPanel_data();
@@ -237,6 +238,13 @@ void tst_OrderOutcomePanels::representativeVariantShowsOnlyTheLink()
     QCOMPARE(link->property("label").toString(), QString("https://ordering.example.com/rep"));
     QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, sceneCentre(link));
     QCOMPARE(opener.opened(), QList<QUrl>{QUrl("https://ordering.example.com/rep")});
+}
+
+void tst_OrderOutcomePanels::withoutARepresentativeRecordNoContactBar()
+{
+    QVERIFY(make("confirmation", {{"submitSuccessMessage", "[Submitted.]"}}));
+    QVERIFY(!part("contactBar")->isVisible());
+    QVERIFY(!part("orderingSiteLink")->isVisible());
 }
 
 void tst_OrderOutcomePanels::orderingSiteOpensOnlyWebAddresses_data()
