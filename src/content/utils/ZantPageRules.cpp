@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <QCryptographicHash>
+#include <QHostAddress>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -67,7 +68,13 @@ QString ZantPageRules::pageAddress(const QString& configured)
         return local + (cut < 0 ? QString() : configured.mid(cut));
     }
     const QUrl url(configured, QUrl::StrictMode);
-    if (url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty())
+    if (!url.isValid() || url.host().isEmpty())
+        return {};
+    // Plain http only where nothing leaves the device.
+    const bool loopback =
+        QHostAddress(url.host()).isLoopback() || url.host() == QLatin1String("localhost");
+    if (url.scheme() == QLatin1String("https") ||
+        (url.scheme() == QLatin1String("http") && loopback))
         return configured;
     return {};
 }

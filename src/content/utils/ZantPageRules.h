@@ -38,7 +38,7 @@ public:
     // account number, percent-encoded.
     static QString customerAddress(const QString& base, const QString& acctNr);
     // The address a configured page is opened at: a packaged page as a local address, an https
-    // address as it is, anything else "" (never opened).
+    // address (or http on the loopback interface) as it is, anything else "" (never opened).
     static QString pageAddress(const QString& configured);
     static Command command(const QString& text, bool isRep);
     // Whether a sign-in token stamped at tokenDate is due for renewal at now: its age in whole

@@ -179,10 +179,16 @@ void tst_ZantPageRules::pageAddress_data()
                            << "https://order.example/rep/?a=1";
     QTest::newRow("http refused") << "http://order.example/rep/"
                                   << "";
+    QTest::newRow("loopback http") << "http://127.0.0.1:8080/rep"
+                                   << "http://127.0.0.1:8080/rep";
     QTest::newRow("script refused") << "javascript:alert(1)"
                                     << "";
     QTest::newRow("file refused") << "file:///etc/passwd"
                                   << "";
+    QTest::newRow("packaged page") << "assets/web/zantService.html"
+                                   << "qrc:/assets/web/zantService.html";
+    QTest::newRow("packaged page with a query") << "assets/web/zantService.html?client=x"
+                                                << "qrc:/assets/web/zantService.html?client=x";
     QTest::newRow("missing packaged page") << "assets/web/none.html"
                                            << "";
     QTest::newRow("leaving the package") << "assets/../etc/passwd"
