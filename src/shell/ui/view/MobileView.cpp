@@ -106,6 +106,8 @@ void MobileView::uncoverView()
     if (!m_covered)
         return;
     m_covered = false;
+    // Back on the display, as the screen that is shown.
+    AppConstants::setCURRENT_SCREEN_NAME(m_screenName);
     Q_EMIT coveredChanged();
 }
 
