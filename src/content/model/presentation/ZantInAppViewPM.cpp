@@ -26,6 +26,7 @@
 
 #include <QDebug>
 #include <QJsonArray>
+#include <QUrl>
 
 void ZantInAppViewPM::wire(Context& context)
 {
@@ -118,6 +119,10 @@ void ZantInAppViewPM::postSignInForm()
         ZantPageRules::pageAddress(settings ? settings->vBrochureRepZantUrl : QString());
     if (action.isEmpty())
         return logLine(QStringLiteral("ZantInAppView: the sign-in address is no https address"));
+    // A packaged page (demonstration mode) cannot take a posted form: it is opened as it is.
+    const QString scheme = QUrl(action).scheme();
+    if (scheme != QLatin1String("https") && scheme != QLatin1String("http"))
+        return m_bridge->load(action);
     const UserVO& user = m_config->userVO();
     const QDate today = Clock::current().now().toLocalTime().date();
     ZantPageRules::SignIn signIn{

@@ -42,15 +42,20 @@ std::unique_ptr<QQuickView> showFrame(ControllerHarness& harness)
     return view;
 }
 
-// A customer's web ordering view on the packaged service page; null when it made no web view.
-StageWebViewContainer* openPackagedPage(ControllerHarness& harness)
+// The web ordering view on the packaged service page of demonstration mode, for a customer or
+// a representative; null when it made no web view.
+StageWebViewContainer* openPackagedPage(ControllerHarness& harness, int isRep = 0)
 {
     AppConfigVO settings;
     settings.enableZantMarket = 1;
     settings.isZantRolloutComplete = 1;
-    settings.vBrochureCustZantUrl = QStringLiteral("assets/web/zantService.html");
+    settings.vBrochureRepZantUrl = QStringLiteral("assets/web/zantService.html");
+    settings.vBrochureCustZantUrl = settings.vBrochureRepZantUrl;
+    settings.tokenExpiryWaitTime = 30;
+    settings.tokenDate = harness.time.now();
     harness.config->setSettings(settings);
-    harness.config->userVO().isRep = 0;
+    harness.config->userVO().isRep = isRep;
+    harness.config->userVO().userId = QStringLiteral("rep1");
     harness.config->userVO().acctNr = QStringLiteral("12345");
     ViewNavigator* navigator = harness.app->viewNavigator();
     navigator->setFirstView(QStringLiteral("ZantInAppView"));
@@ -85,6 +90,7 @@ class tst_ZantWebEngine : public QObject {
 private Q_SLOTS:
     void formPostAndPageCalls_data();
     void formPostAndPageCalls();
+    void packagedPageButtonCallsTheApp_data();
     void packagedPageButtonCallsTheApp();
     void screenshots_data();
     void screenshots();
@@ -168,8 +174,17 @@ void tst_ZantWebEngine::formPostAndPageCalls()
     QCOMPARE(other.requestCount("/elsewhere"), 1);
 }
 
+void tst_ZantWebEngine::packagedPageButtonCallsTheApp_data()
+{
+    QTest::addColumn<int>("isRep");
+    QTest::newRow("customer") << 0;
+    // A packaged page takes no posted form: it is opened as it is.
+    QTest::newRow("representative") << 1;
+}
+
 void tst_ZantWebEngine::packagedPageButtonCallsTheApp()
 {
+    QFETCH(int, isRep);
     ControllerHarness harness;
     std::unique_ptr<QQuickView> view = showFrame(harness);
     QVERIFY(view);
@@ -177,10 +192,11 @@ void tst_ZantWebEngine::packagedPageButtonCallsTheApp()
     if (!unavailable.isEmpty())
         QSKIP(qPrintable(QStringLiteral("Qt WebEngine cannot run here: ") + unavailable));
     ViewNavigator* navigator = harness.app->viewNavigator();
-    StageWebViewContainer* page = openPackagedPage(harness);
+    StageWebViewContainer* page = openPackagedPage(harness, isRep);
     QVERIFY(page);
     if (!QTest::qWaitFor([page] { return page->title() == QStringLiteral("Web ordering"); }, 30000))
         QSKIP("Qt WebEngine started but did not show the packaged page within 30 s here");
+    QVERIFY(page->location().startsWith("qrc:/assets/web/zantService.html"));
     page->stageWebView()->runScript(QStringLiteral("document.getElementById('privacy').click()"));
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("HelpAndPrivacyView"),
                               30000);
