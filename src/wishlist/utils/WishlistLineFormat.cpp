@@ -67,7 +67,7 @@ QString WishlistLineFormat::productImageUrl(const QString& urlTemplate, int fSC,
     const QString address =
         replacedOnce(replacedOnce(urlTemplate, FSC_PLACEHOLDER, QString::number(fSC)),
                      WIDTH_PLACEHOLDER, QString::number(width));
-    const QUrl url(address, QUrl::StrictMode);
+    const QUrl url(address);
     if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
         qCWarning(lcWishlistPicture) << "not using a product picture template that is not https";
         return {};

@@ -353,7 +353,6 @@ Item {
             objectName: "personalUseNote"
             visible: row.noteAdded && row.record.prsnlInd === "Y"
             width: parent.width
-            height: visible ? implicitHeight : 0
             horizontalAlignment: Text.AlignLeft
             wrapMode: Text.WordWrap
             styleName: "text12HelveticaNormal"
