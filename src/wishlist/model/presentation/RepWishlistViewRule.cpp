@@ -246,6 +246,9 @@ void RepWishlistViewRule::onPasswordValid()
         return;
     m_login->setCallFrom(QString());
     PasswordReentryPopup::checkPassed();
+    // The pop-up takes its busy overlay with it; the sending shows it again.
+    if (!LoadingManager::isOpen())
+        LoadingManager::showBusyLoader();
     if (m_pm)
         m_pm->submitWishlist();
 }

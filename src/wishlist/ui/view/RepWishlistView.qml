@@ -79,7 +79,7 @@ MobileView {
         header.groupByDropDown.selectedIndex = 0
         content.visible = true
         setUpDone = true
-        pendingSortKey = WishlistViewPresentationModel.DATE_ADDED()
+        pendingSortKey = rule.sortKey(0)
         firstSortDelay.start()
     }
 
@@ -104,7 +104,8 @@ MobileView {
     function sortWishlist() {
         pm.showBusy()
         pendingSortKey = rule.sortKey(header.selectedIndex)
-        sortDelay.restart()
+        sortDelay.stop()
+        sortDelay.start()
     }
 
     function applySort(key, initial) {
@@ -229,19 +230,26 @@ MobileView {
         submitFlag = true
         submitBox.visible = true
         modal.visible = true
+        slideBox(view.height - submitBox.height - 10 * scaleFactor, false)
+    }
+
+    function slideBox(to, closing) {
         boxSlide.stop()
-        boxSlide.to = view.height - submitBox.height - 10 * scaleFactor
-        boxSlide.closing = false
-        boxSlide.start()
+        boxSlide.closing = closing
+        boxSlide.to = to
+        if (boxSlide.duration > 0) {
+            boxSlide.start()
+            return
+        }
+        submitBox.y = to
+        if (closing)
+            showApp()
     }
 
     function hideSubmitBox() {
         if (!submitFlag || boxSlide.closing)
             return
-        boxSlide.stop()
-        boxSlide.to = view.height
-        boxSlide.closing = true
-        boxSlide.start()
+        slideBox(view.height, true)
     }
 
     function showApp() {
@@ -297,7 +305,7 @@ MobileView {
     Component.onCompleted: {
         if (bagIsEmpty())
             viewPageName = "Orders:ItemsListEmpty"
-        viewData = { productData: rule.productIds() }
+        viewData = { productData: pm.wishlistModel ? pm.wishlistModel.getProductIds() : "" }
         pm.showBusy()
     }
 
@@ -615,7 +623,17 @@ MobileView {
         width: view.width
         height: footer.height
         color: "#FFFFFF"
+        // The footer's labels may still grow after the box has come up: it stays clear of the
+        // bottom edge.
+        onHeightChanged: {
+            if (view.submitFlag && !boxSlide.running && !boxSlide.closing)
+                y = view.height - height - 10 * view.scaleFactor
+        }
 
+        // A tap inside the box is not a tap on the modal background behind it.
+        MouseArea {
+            anchors.fill: parent
+        }
         RepWishlistFooter {
             id: footer
             width: parent.width
@@ -628,8 +646,9 @@ MobileView {
             iAgreeToText: Texts.orders_agree_to_terms
             termsLinkLabelText: Texts.settings_edit_terms_condition
             privacyText: Texts.global_privacy
-            onSubmit: view.submitWishlist()
-            onContinueShopping: view.showBrochureList()
+            // After the press has been handled: closing the box takes the button away.
+            onSubmit: Qt.callLater(view.submitWishlist)
+            onContinueShopping: Qt.callLater(view.showBrochureList)
         }
     }
     NumberAnimation {
