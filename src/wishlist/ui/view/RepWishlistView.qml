@@ -338,6 +338,7 @@ MobileView {
     WishlistViewPresentationModel {
         id: pm
     }
+
     RepWishlistViewRule {
         id: rule
         presentationModel: pm
