@@ -526,6 +526,15 @@ void tst_RepWishlistView::editAndPickACustomer()
                                    track.data.value("linkName") == "OrderList:EditItem";
                         }));
     auto* editor = qobject_cast<QQuickItem*>(popup);
+    CustomerDetailsVO picked;
+    picked.customerId = "C9";
+    picked.displayName = "Bea Lee";
+    f->flows->selected = QVariant::fromValue(picked);
+    f->h.bus->raise(CustomerViewEvent::SELECTED_ITEM_FOR_WISHLIST);
+    QCOMPARE(findItemNamed(editor, "customerBox")->property("displayText").toString(),
+             QString("Bea Lee"));
+    QVERIFY2(f->h.stored().first().customerDetailsVO.customerId == "C1",
+             "nothing is stored before Save");
     QQuickItem* quantity = const_cast<QQuickItem*>(findItemNamed(editor, "quantityField"));
     quantity->setProperty("displayText", "3");
     QQuickItem* save = const_cast<QQuickItem*>(findItemNamed(editor, "saveItemButton"));
@@ -537,6 +546,9 @@ void tst_RepWishlistView::editAndPickACustomer()
              f->text("orders_details_qauntity") + " 3");
     QCOMPARE(part("estimateAmount")->property("text"), QVariant("£10.50*"));
     QCOMPARE(f->h.stored().first().productQuantity, 3);
+    QCOMPARE(f->h.stored().first().customerDetailsVO.customerId, QString("C9"));
+    QCOMPARE(findItemNamed(row(0), "customerLabel")->property("text").toString(),
+             QString("Bea Lee"));
     const auto& saved = f->h.neighbours->tracks.last();
     QCOMPARE(saved.view, QString("RepWishlistView"));
     QCOMPARE(saved.data.value("eventType").toString(), QString("EditedItemAdded"));
