@@ -29,8 +29,6 @@
 #include "WishlistModel.h"
 #include "WishlistViewPresentationModel.h"
 
-#include <QFile>
-
 namespace {
 const QString VIEW_PAGE_NAME = QStringLiteral("viewPageName");
 const QString QUICK_ADD_FROM = QStringLiteral("wish_list_view");
@@ -335,13 +333,6 @@ void RepWishlistViewRule::trackSubmitOrder() const
 QUrl RepWishlistViewRule::screenUrl(const QString& name) const
 {
     return ScreenRegistry::instance().resolve(name).url;
-}
-
-QUrl RepWishlistViewRule::componentUrl(const QString& name) const
-{
-    const QString path =
-        QStringLiteral(":/qt/qml/Bexa/Wishlist/ui/comp/wishlist/") + name + QStringLiteral(".qml");
-    return QFile::exists(path) ? QUrl(QStringLiteral("qrc") + path) : QUrl();
 }
 
 void RepWishlistViewRule::pushScreen(const QString& name, const QVariant& data) const

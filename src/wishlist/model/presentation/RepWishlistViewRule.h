@@ -82,8 +82,6 @@ public:
     Q_INVOKABLE void trackSubmitOrder() const;
     // The address of a screen by its name (a placeholder until it is built).
     Q_INVOKABLE QUrl screenUrl(const QString& name) const;
-    // The address of one of the bag's components, empty while it is not built.
-    Q_INVOKABLE QUrl componentUrl(const QString& name) const;
     Q_INVOKABLE void pushScreen(const QString& name, const QVariant& data = {}) const;
     // Pops this screen without a transition and opens quick add from the bag.
     Q_INVOKABLE void openQuickAdd() const;

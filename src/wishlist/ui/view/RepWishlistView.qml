@@ -280,9 +280,7 @@ MobileView {
         content.visible = false
         if (emptyPanel)
             emptyPanel.destroyPanel()
-        const url = rule.componentUrl("OrderSubmissionConfirmation")
-        const component = url.toString() !== "" ? Qt.createComponent(url) : confirmationStandIn
-        confirmation = component.createObject(confirmationHolder, {
+        confirmation = confirmationComponent.createObject(confirmationHolder, {
             width: confirmationHolder.width,
             height: confirmationHolder.height,
             submitSuccessMessage: Texts.orders_confirm_header,
@@ -674,41 +672,8 @@ MobileView {
         id: editComponent
         WishlistItemEditPopup {}
     }
-    // Until the bag's confirmation panel is built: its texts in a plain column.
     Component {
-        id: confirmationStandIn
-        Column {
-            objectName: "orderSubmissionConfirmation"
-            property string submitSuccessMessage: ""
-            property string followUpMessage: ""
-            property string tolvaLinkText: ""
-            property string orderID: ""
-            property bool isRep: false
-            topPadding: 30 * view.scaleFactor
-            spacing: 10 * view.scaleFactor
-            BexaLabel {
-                objectName: "submitSuccessMessage"
-                width: parent.width
-                wrapMode: Text.WordWrap
-                styleName: "text16HelveticaBold"
-                text: parent.submitSuccessMessage
-            }
-            BexaLabel {
-                objectName: "orderIdLabel"
-                visible: parent.orderID !== ""
-                width: parent.width
-                wrapMode: Text.WordWrap
-                styleName: "text14HelveticaNormal"
-                textFormat: Text.PlainText
-                text: parent.orderID
-            }
-            BexaLabel {
-                objectName: "followUpMessage"
-                width: parent.width
-                wrapMode: Text.WordWrap
-                styleName: "text14HelveticaNormal"
-                text: parent.followUpMessage
-            }
-        }
+        id: confirmationComponent
+        OrderSubmissionConfirmation {}
     }
 }
