@@ -1,5 +1,6 @@
 #include "SpreadsGridRule.h"
 
+#include <algorithm>
 #include <cmath>
 
 void SpreadsGridRule::setScaleFactor(double scale)
@@ -28,7 +29,7 @@ double SpreadsGridRule::initialScroll(int selectedIndex, double width) const
 
 double SpreadsGridRule::miniWidth(double width) const
 {
-    return width - sideMargin(width);
+    return std::max(0.0, width - sideMargin(width));
 }
 
 double SpreadsGridRule::imageWidth(const QString& spreadType, int isSmallDownloaded) const

@@ -30,6 +30,7 @@ public:
     // At least one.
     Q_INVOKABLE int tilesPerRow(double width) const;
     Q_INVOKABLE double initialScroll(int selectedIndex, double width) const;
+    // One full row of tiles; none in a view narrower than a tile.
     Q_INVOKABLE double miniWidth(double width) const;
     // A cover or back is half a tile wide unless its small image failed (state 0).
     Q_INVOKABLE double imageWidth(const QString& spreadType, int isSmallDownloaded) const;
