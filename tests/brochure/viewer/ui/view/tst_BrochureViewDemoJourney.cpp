@@ -269,6 +269,9 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     QTRY_COMPARE(recorder.count(WishlistEvent::ADD_WISHLIST_ITEM), 1);
     QTRY_COMPARE(wishlist->totalItemsLength(), lines + 1);
     QTRY_VERIFY(recorder.contains(WishlistEvent::REFRESH_COUNT));
+    // The bag icon rocks, and at the end of its swing the row collapses.
+    QTRY_VERIFY(recorder.contains(ViewEvent::COLLAPSE_PRODUCT_LIST));
+    QTRY_VERIFY(!row->property("expanded").toBool());
 
     // Turning the window keeps the spread in view.
     window->resize(640, 360);
