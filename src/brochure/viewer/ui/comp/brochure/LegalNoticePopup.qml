@@ -9,7 +9,8 @@ import Bexa.Brochure.Viewer
 // The legal notice of the selected brochure in the app's pop-over frame: a heading, the notice
 // as plain text and the privacy link between two rules, in one scrolling column, with a close
 // image that stays at the top right corner. The creator calls createUserInterface(), then
-// open().
+// open(). In a right-to-left language the texts stand at the right, the close image keeps
+// its corner.
 PopOverView {
     id: popup
     objectName: "legalNoticePopup"
@@ -20,6 +21,10 @@ PopOverView {
     readonly property alias presentationModel: pm
     readonly property real s: StyleSheet.scaleFactor
     readonly property int textAlignment: AppConstants.isRtl ? Text.AlignRight : Text.AlignLeft
+
+    // The close image stays at the top right and the texts take their side from the language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     function createUserInterface() {
         created = true

@@ -45,6 +45,8 @@ Item {
         list.size = fullDownloadSize === undefined ? "" : String(fullDownloadSize)
         list.campaignNum = campaignNumber === undefined ? "" : String(campaignNumber)
         list.miniWidth = rule.miniWidth(viewWidth)
+        // Selected first, so the first cell shows its frame with its first picture.
+        list.selectedIndex = 0
         list.dataProvider = items
         list.select(0)
         barShown = showExtrasGallery !== 0

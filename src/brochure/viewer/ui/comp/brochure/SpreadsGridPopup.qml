@@ -33,6 +33,7 @@ PopOverView {
     property var tiles: []
     property var miniPanel: null
     property real sideMargin: 0
+    property real initialScroll: 0
     readonly property alias rule: rule
     readonly property alias scroller: scroller
     readonly property alias group: group
@@ -55,11 +56,18 @@ PopOverView {
         built = true
         sideMargin = rule.sideMargin(grid.width)
         scroller.x = sideMargin / 2
-        scroller.contentY = rule.initialScroll(selectedIndex, viewWidth)
+        initialScroll = rule.initialScroll(selectedIndex, viewWidth)
+        keepInitialScroll()
         buildPosition = 0
         building = true
         _initialized = true
         requestFrame()
+    }
+
+    // The rows of the selected spread in view as far as the rows built so far reach.
+    function keepInitialScroll() {
+        scroller.contentY = Math.min(initialScroll,
+                                     Math.max(0, scroller.contentHeight - scroller.height))
     }
 
     function requestFrame() {
@@ -99,6 +107,8 @@ PopOverView {
         const count = spreads ? spreads.count : 0
         for (let n = 0; n < 2 && buildPosition < count; ++n)
             buildEntry(buildPosition++)
+        group.forceLayout()
+        keepInitialScroll()
         if (buildPosition >= count) {
             building = false
             return

@@ -82,6 +82,10 @@ Item {
         asynchronous: true
         sourceSize.width: 115 * cell.s
         sourceSize.height: 81 * cell.s
+        onStatusChanged: {
+            if (status === Image.Ready && cell.isSmallDownloaded === 1)
+                cell.frameShown = cell.selected
+        }
         source: cell.picture
     }
 
