@@ -13,6 +13,7 @@
 #include "CustomerDetailsVO.h"
 #include "GlobalViewManager.h"
 #include "IBrochureReading.h"
+#include "ImageDownloadEvent.h"
 #include "IPageLoadTracker.h"
 #include "IViewedBrochure.h"
 #include "IWishlistModel.h"
@@ -71,6 +72,18 @@ void takeStoredImages(SpreadVO& entry, const SpreadVO& stored)
     }
 }
 
+// The row's media record: the row's own (shared), a record, or a map of its fields.
+std::shared_ptr<MediaVO> mediaOf(const QVariant& value)
+{
+    if (auto shared = value.value<std::shared_ptr<MediaVO>>())
+        return shared;
+    if (value.metaType() == QMetaType::fromType<MediaVO>())
+        return std::make_shared<MediaVO>(value.value<MediaVO>());
+    if (value.metaType() == QMetaType::fromType<QVariantMap>())
+        return std::make_shared<MediaVO>(Records::fromMap<MediaVO>(value.toMap()));
+    return nullptr;
+}
+
 QString textOf(const QVariant& value)
 {
     if (value.metaType() == QMetaType::fromType<double>() ||
@@ -96,12 +109,17 @@ void BrochureViewRule::wire(Context& context)
     m_tracker = context.get<IPageLoadTracker>();
     m_views = context.get<GlobalViewManager>();
     m_app = context.get<BexaMobileApp>();
+    m_media.wire(context);
 }
 
 void BrochureViewRule::subscribe(EventBus& bus)
 {
     bus.on(BrochureModelEvents::NO_NETWORK_MESSAGE, this, &BrochureViewRule::onNetworkStatusChange);
     bus.on(BrochureEvents::SHOW_SPREAD_IMAGE, this, &BrochureViewRule::onSpreadImage);
+    // Whichever download completed: only the waiting mail counts.
+    bus.on(ImageDownloadEvent::DOWNLOAD_COMPLETE, this,
+           [this] { m_media.downloadComplete(raiser()); });
+    bus.on(ImageDownloadEvent::DOWNLOAD_FAIL, this, [this] { m_media.downloadFail(); });
 }
 
 void BrochureViewRule::setViewer(BrochureViewerPM* viewer)
@@ -533,6 +551,21 @@ QObject* BrochureViewRule::openExtras(QObject* owner)
     if (m_extras)
         m_extras->open();
     return m_extras;
+}
+
+void BrochureViewRule::setFavorite(const QVariant& media, bool selected)
+{
+    m_media.setFavorite(mediaOf(media), selected);
+}
+
+void BrochureViewRule::sendMessage(const QVariant& media)
+{
+    m_media.sendMessage(mediaOf(media), raiser(), true);
+}
+
+MediaShare::Raise BrochureViewRule::raiser()
+{
+    return [this](const EventKey& key, const QVariant& data) { bus()->raise(key, data); };
 }
 
 // ---- Spreads that change -----------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrochureViewerPM.h"
+#include "MediaShare.h"
 #include "PresentationModel.h"
 #include "RecordListModel.h"
 #include "Scheduler.h"
@@ -136,6 +137,10 @@ public:
     Q_INVOKABLE void openCustomerPicker(QObject* owner);
     // A new brochure extras panel (a former one is dropped), opened.
     Q_INVOKABLE QObject* openExtras(QObject* owner);
+    // The extras panel's multimedia rows: SET_FAVORITE {VO, selected} and SEND_MESSAGE.
+    Q_INVOKABLE void setFavorite(const QVariant& media, bool selected);
+    Q_INVOKABLE void sendMessage(const QVariant& media);
+    const MediaShare& mediaShare() const { return m_media; }
     // The screen leaves the stack.
     Q_INVOKABLE void release();
 
@@ -170,6 +175,7 @@ private:
     void onSpreadImage(const Event& event);
     void onBrochureProgress(const Event& event);
     void pushView(const QString& name);
+    MediaShare::Raise raiser();
     void alert(const QString& key);
     QString text(const QString& key) const;
     QString orientationOf(double width, double height) const;
@@ -187,6 +193,7 @@ private:
     QPointer<SpreadsPagerLogic> m_pager;
     QPointer<PopOverView> m_picker;
     QPointer<PopOverView> m_extras;
+    MediaShare m_media;
 
     RecordListModel* m_spreads = nullptr;
     QVariantMap m_data;

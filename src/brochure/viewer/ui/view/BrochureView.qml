@@ -502,6 +502,19 @@ MobileView {
         event: BrochureEvents.DOWNLOAD_FULL_FROM_MINI
         onReceived: view.initiateFullDownload()
     }
+    // ---- The extras panel ----
+    ComponentListener {
+        target: view.extras
+        enabled: view.extras !== null
+        event: ViewEvent.SET_FAVORITE
+        onReceived: (data) => rule.setFavorite(data.VO, data.selected === true)
+    }
+    ComponentListener {
+        target: view.extras
+        enabled: view.extras !== null
+        event: ViewEvent.SEND_MESSAGE
+        onReceived: (data) => rule.sendMessage(data)
+    }
     // ---- The bus ----
     BusListener {
         event: NumberKeyPadEvents.KEYBOARD_ACTIVATE

@@ -7,10 +7,13 @@
 #include "BrochureViewRule.h"
 #include "CatalogueHarness.h"
 #include "CustomerDetailsVO.h"
+#include "IImageDownloadManager.h"
+#include "ImageDownloadEvent.h"
 #include "IOfferMerge.h"
 #include "IPageLoadTracker.h"
 #include "IWishlistModel.h"
 #include "LoadingManager.h"
+#include "ShareEvent.h"
 #include "WishlistEvent.h"
 #include "WishlistItemVO.h"
 
@@ -28,12 +31,19 @@ struct Tracked {
     QVariantMap data;
 };
 
-// The analytics tracker, the bag's line count and the demo merge, recording what they get.
+// The analytics tracker, the bag's line count, the demo merge and the file downloads,
+// recording what they get.
 class ViewNeighbours : public Bean,
                        public IPageLoadTracker,
                        public IWishlistModel,
-                       public IOfferMerge {
+                       public IOfferMerge,
+                       public IImageDownloadManager {
 public:
+    void startDownload(const QString& url, const QString&, const QString&, const QVariant&) override
+    {
+        downloads.append(url);
+    }
+    void deleteFile(const QString& path) override { deleted.append(path); }
     void track(const QString& section, const QString& view, const QString& action,
                const QVariantMap& data) override
     {
@@ -50,6 +60,8 @@ public:
 
     QList<Tracked> tracked;
     QList<QList<OfferWishlistItemVO>> merges;
+    QStringList downloads;
+    QStringList deleted;
     int lines = 2;
 };
 
@@ -100,6 +112,8 @@ private Q_SLOTS:
     void readingPosition_data();
     void readingPosition();
     void awaitedPagesGiveUpOffline();
+    void imageMailWaitsForTheNextDownload_data();
+    void imageMailWaitsForTheNextDownload();
     void creationRecord_data();
     void creationRecord();
 
@@ -464,6 +478,61 @@ void tst_BrochureViewRule::awaitedPagesGiveUpOffline()
     QCOMPARE(updated.at(0).at(0).toMap().value("sequenceIndex").toInt(), 1);
     QCOMPARE(updated.at(1).at(0).toMap().value("sequenceIndex").toInt(), 3);
     QCOMPARE(m_brochure->pagesCollection.at(1).isDownloaded, -1);
+}
+
+void tst_BrochureViewRule::imageMailWaitsForTheNextDownload_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("localCopy");
+    QTest::addColumn<bool>("waits");
+    QTest::addColumn<QString>("subjectKey");
+    QTest::newRow("image without copy") << "image"
+                                        << "" << true << "[Check out this Bexa Picture]";
+    QTest::newRow("image with copy")
+        << "image"
+        << "app-storage:/images/B7/multimedia/m1_a.jpg" << false << "[Check out this Bexa Picture]";
+    QTest::newRow("video") << "video"
+                           << "" << false << "[Check out this Bexa Video]";
+}
+
+// A share of an image without its copy waits: the mail goes out with the shared item's address
+// when any download completes first (a favourite's copy here), not when one fails.
+void tst_BrochureViewRule::imageMailWaitsForTheNextDownload()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, localCopy);
+    QFETCH(bool, waits);
+    QFETCH(QString, subjectKey);
+    BrochureViewRule* rule = open({});
+    auto media = std::make_shared<MediaVO>();
+    media->mediaId = QStringLiteral("m1");
+    media->brochureID = QStringLiteral("B7");
+    media->mediaType = type;
+    media->mediaUrl = type == "video" ? QStringLiteral("https://video.example/watch?v=abc")
+                                      : QStringLiteral("https://img.example/a.jpg");
+    media->imageLocalPath = localCopy;
+    rule->sendMessage(QVariant::fromValue(media));
+    QCOMPARE(m_neighbours->downloads.size(), waits ? 1 : 0);
+    QCOMPARE(h->recorder->count(ShareEvent::SEND_MAIL), waits ? 0 : 1);
+    QCOMPARE(rule->mediaShare().mailPending(), waits);
+    if (!waits)
+        return;
+
+    h->bus->raise(ImageDownloadEvent::DOWNLOAD_FAIL);
+    QCOMPARE(h->recorder->count(ShareEvent::SEND_MAIL), 0);
+    auto favourite = std::make_shared<MediaVO>();
+    favourite->mediaId = QStringLiteral("m2");
+    favourite->isOptedFarorite = 1;
+    rule->setFavorite(QVariant::fromValue(favourite), true);
+    QCOMPARE(m_neighbours->downloads.size(), 2);
+    h->bus->raise(ImageDownloadEvent::DOWNLOAD_COMPLETE);
+    QCOMPARE(h->recorder->count(ShareEvent::SEND_MAIL), 1);
+    const QVariantMap mail = h->recorder->last(ShareEvent::SEND_MAIL).dataMap();
+    QCOMPARE(mail.value("subject").toString(), subjectKey);
+    QVERIFY(mail.value("body").toString().contains("Bexa. \n\nhttps://img.example/a.jpg"));
+    QCOMPARE(mail.value("to").toString(), QString());
+    h->bus->raise(ImageDownloadEvent::DOWNLOAD_COMPLETE);
+    QCOMPARE(h->recorder->count(ShareEvent::SEND_MAIL), 1);
 }
 
 void tst_BrochureViewRule::creationRecord_data()
