@@ -1,3 +1,4 @@
+#include "AnimationSpeed.h"
 #include "AppConstants.h"
 #include "AppEvent.h"
 #include "BusRecorder.h"
@@ -9,6 +10,7 @@
 #include "ViewerStage.h"
 
 #include <QQmlProperty>
+#include <QScopeGuard>
 
 namespace {
 const QByteArray carouselScene =
@@ -165,6 +167,10 @@ void tst_ViewerOverlaysQml::miniCarouselEndsWithTheDownloadPanel()
 
 void tst_ViewerOverlaysQml::carouselOpensTurnsAndFollowsTheSlider()
 {
+    // The slides at their real speed: the open flag turns true only at the end of one.
+    const double speed = AnimationSpeed::factor();
+    AnimationSpeed::setFactor(1);
+    auto restore = qScopeGuard([speed] { AnimationSpeed::setFactor(speed); });
     ViewerStage stage;
     QVERIFY(stage.show(carouselScene, {360, 640}));
     auto spreads = ViewerStage::brochure(ViewerStage::tenSpreads());

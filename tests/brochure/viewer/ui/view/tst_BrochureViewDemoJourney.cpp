@@ -149,7 +149,7 @@ QQuickItem* tst_BrochureViewDemoJourney::openViewer()
     return navigator->activeView();
 }
 
-// A product frame of a spread in view, tapped once.
+// A product frame of a spread in view, tapped once; false, and no tap, while none is in view.
 bool tst_BrochureViewDemoJourney::tapHotSpot(QQuickItem* screen)
 {
     auto* rule = screen->findChild<BrochureViewRule*>();
@@ -245,7 +245,8 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     auto* wishlist = m_running->context->get<IWishlistModel>();
     const int lines = wishlist->totalItemsLength();
     QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(1)->isDownloaded == 1, 20000);
-    QVERIFY(tapHotSpot(screen));
+    // Right after a jump the old pages stay a moment: the tap waits for a frame in view.
+    QTRY_VERIFY(tapHotSpot(screen));
     QQuickItem* panel = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((panel = itemProperty(screen, "panel")) != nullptr, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(panel->y(), 0.0, 5000);
