@@ -246,7 +246,8 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     const int lines = wishlist->totalItemsLength();
     QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(1)->isDownloaded == 1, 20000);
     // Right after a jump the old pages stay a moment: the tap waits for a frame in view.
-    QTRY_VERIFY(tapHotSpot(screen));
+    bool tapped = false;
+    QTRY_VERIFY(tapped || (tapped = tapHotSpot(screen)));
     QQuickItem* panel = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((panel = itemProperty(screen, "panel")) != nullptr, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(panel->y(), 0.0, 5000);
