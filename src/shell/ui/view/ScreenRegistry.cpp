@@ -29,7 +29,6 @@ const QSet<QString>& plannedScreens()
         QStringLiteral("FindARepByMapView"),
         QStringLiteral("ZantInAppView"),
         // Opened from the slide-out menu.
-        QStringLiteral("OffersView"),
         QStringLiteral("PaymentView"),
         QStringLiteral("QuickPayView"),
         QStringLiteral("NoZuvaRivView"),
