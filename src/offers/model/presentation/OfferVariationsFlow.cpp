@@ -10,7 +10,9 @@
 #include "IProdTypeLimitModel.h"
 #include "LanguageModel.h"
 #include "LoadingManager.h"
+#include "Money.h"
 #include "OfferEvents.h"
+#include "OfferRowText.h"
 #include "OffersModelEvent.h"
 #include "Records.h"
 #include "Scheduler.h"
@@ -275,7 +277,7 @@ void OfferVariationsFlow::customerConfirmed()
 // without one in this market.
 QString OfferVariationsFlow::priceText(const QVariant& amount) const
 {
-    return Utils::getLocaleCurrency(amount.toDouble());
+    return Utils::getLocaleCurrency(OfferRowText::money(amount));
 }
 
 bool OfferVariationsFlow::sendWithOverlay()

@@ -244,7 +244,7 @@ PopOverView {
                             width: parent.width
                             styleName: "text14HelveticaBold"
                             textFormat: Text.PlainText
-                            text: flow.priceText(view.firstItem.offrItemPrcAmt)
+                            text: flow ? flow.priceText(view.firstItem.offrItemPrcAmt) : ""
                         }
                     }
                 }
@@ -275,7 +275,7 @@ PopOverView {
                             objectName: "variationRow"
                             width: rowsBlock.width
                             dataProvider: view.offerItems
-                            prodLimit: String(flow.prodLimit)
+                            prodLimit: flow ? String(flow.prodLimit) : ""
                             visibility: removable
                             scrollPos: rowScroll
                             identifier: rowId
@@ -297,13 +297,13 @@ PopOverView {
                         styleName: "text14HelveticaBold"
                         wrapMode: Text.Wrap
                         textFormat: Text.PlainText
-                        color: flow.moreRowsAllowed ? "#ED008C" : "#C8C8C8"
-                        text: flow.moreRowsAllowed ? Texts.chk_offr_dtl_add_more_lnk
+                        color: flow && flow.moreRowsAllowed ? "#ED008C" : "#C8C8C8"
+                        text: !flow || flow.moreRowsAllowed ? Texts.chk_offr_dtl_add_more_lnk
                                                    : Texts.chk_offr_dtl_add_more_footer
                         MouseArea {
                             objectName: "addMoreArea"
                             anchors.fill: parent
-                            enabled: flow.moreRowsAllowed
+                            enabled: flow ? flow.moreRowsAllowed : false
                             onClicked: view.addMore()
                         }
                     }
@@ -333,7 +333,7 @@ PopOverView {
             width: parent.width - 2 * view.margin
             height: 40 * view.scaleFactor
             label: Texts.chk_btn_add_to_order
-            enabled: flow.addEnabled
+            enabled: flow ? flow.addEnabled : false
             onClicked: flow.addTapped()
         }
     }

@@ -64,8 +64,11 @@ MobileView {
         band.show(pm.bandText())
     }
 
-    Component.onCompleted: pm.configure(view.navData || {})
-    onEntered: pm.activate()
+    // Entered once per instance, possibly before the children's onCompleted handlers.
+    onEntered: {
+        pm.configure(view.navData || {})
+        pm.activate()
+    }
     onTearDown: {
         band.remove()
     }
@@ -150,11 +153,11 @@ MobileView {
         Column {
             id: titles
             visible: pm.showSteps
-            anchors.centerIn: parent
+            anchors.verticalCenter: parent ? parent.verticalCenter : undefined
             BexaLabel {
                 anchors.horizontalCenter: parent.horizontalCenter
                 styleName: "text16HelveticaBold"
-                color: "#FFFFFF"
+                color: header.lblViewTitle.color
                 textFormat: Text.PlainText
                 text: Texts.chk_offr_list_page_title
             }
@@ -162,7 +165,7 @@ MobileView {
                 objectName: "stepCounter"
                 anchors.horizontalCenter: parent.horizontalCenter
                 styleName: "text12HelveticaNormal"
-                color: "#FFFFFF"
+                color: header.lblViewTitle.color
                 textFormat: Text.PlainText
                 text: pm.stepCounter
             }

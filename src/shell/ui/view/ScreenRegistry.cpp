@@ -30,6 +30,9 @@ const QSet<QString>& plannedScreens()
         QStringLiteral("ZantInAppView"),
         // Opened from the slide-out menu.
         QStringLiteral("PaymentView"),
+        // The checkout steps after the offers.
+        QStringLiteral("RepOnlyMaterialsView"),
+        QStringLiteral("ShippingView"),
         QStringLiteral("QuickPayView"),
         QStringLiteral("NoZuvaRivView"),
         QStringLiteral("SearchView"),
