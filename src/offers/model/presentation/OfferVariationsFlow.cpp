@@ -11,6 +11,7 @@
 #include "LanguageModel.h"
 #include "LoadingManager.h"
 #include "Money.h"
+#include "OfferAddPrompts.h"
 #include "OfferEvents.h"
 #include "OfferRowText.h"
 #include "OffersModelEvent.h"
@@ -211,16 +212,7 @@ void OfferVariationsFlow::goAhead()
 
 void OfferVariationsFlow::askQuantity()
 {
-    const QString message = text(QStringLiteral("mdqr_body"))
-                                .replace(QStringLiteral("{qtyAdded}"), QString::number(m_total));
-    QPointer<OfferVariationsFlow> self(this);
-    AlertManager::showAlert(
-        message, text(QStringLiteral("mdqr_header")), text(QStringLiteral("mdqr_btn_confirm")),
-        [self] {
-            if (self)
-                self->onQuantityConfirmed();
-        },
-        true, {}, true, text(QStringLiteral("mdqr_btn_err_cancel")));
+    OfferAddPrompts::askQuantity(this, m_language, m_total, [this] { onQuantityConfirmed(); });
 }
 
 // Inside the checkout the order in checkout is the target: nothing is looked up there, so the
@@ -249,15 +241,10 @@ void OfferVariationsFlow::onQuantityConfirmed()
 
 void OfferVariationsFlow::askNewOrder()
 {
-    QPointer<OfferVariationsFlow> self(this);
-    AlertManager::showAlert(
-        text(QStringLiteral("mdno_body")), text(QStringLiteral("mdno_header")),
-        text(QStringLiteral("mdno_btn_yes")),
-        [self] {
-            if (self && self->addEnabled())
-                self->sendWithOverlay();
-        },
-        true, {}, true, text(QStringLiteral("mdno_btn_no")));
+    OfferAddPrompts::askNewOrder(this, m_language, [this] {
+        if (addEnabled())
+            sendWithOverlay();
+    });
 }
 
 void OfferVariationsFlow::overlayConfirmed()
@@ -322,20 +309,9 @@ void OfferVariationsFlow::send(const QString& orderType, const QString& customer
 
 void OfferVariationsFlow::trackClick(const QList<OfferWishlistItemVO>& items)
 {
-    if (!m_tracker)
-        return;
-    QStringList products;
-    for (const OfferWishlistItemVO& item : items)
-        products.append(QStringLiteral(";") + item.lineNr);
-    const QString kind = m_demo ? QStringLiteral("DemoItems") : QStringLiteral("Offers");
-    const QString view = m_demo ? QStringLiteral("DemoItemsView") : QStringLiteral("OffersView");
-    const QStringList link{QStringLiteral("OrderSummary:ContinueCheckout"), kind,
-                           QStringLiteral("Added")};
-    m_tracker->track(QStringLiteral("Orders"), view, QStringLiteral("trackClick"),
-                     {{QStringLiteral("viewPageName"), PAGE_NAME},
-                      {QStringLiteral("products"), products.join(QLatin1Char(','))},
-                      {QStringLiteral("nameofTypeAdded"), kind},
-                      {QStringLiteral("linkName"), link.join(QLatin1Char(':'))}});
+    OfferAddPrompts::trackAdd(
+        m_tracker, m_demo ? QStringLiteral("DemoItemsView") : QStringLiteral("OffersView"),
+        m_demo ? QStringLiteral("DemoItems") : QStringLiteral("Offers"), PAGE_NAME, items);
 }
 
 void OfferVariationsFlow::onMergeSuccess()
