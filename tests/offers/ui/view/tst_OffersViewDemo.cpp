@@ -7,6 +7,7 @@
 #include "DemoSignIn.h"
 #include "FakeGateway.h"
 #include "FullRepOrderingVO.h"
+#include "LoadingManager.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
 #include "OffersModelEvent.h"
@@ -204,11 +205,44 @@ void tst_OffersViewDemo::menuToBandThenStepToDelivery()
                                              {"orderType", "XPRCP"}});
     QTRY_VERIFY_WITH_TIMEOUT(part("continueButton") && part("continueButton")->isVisible(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(part("offersTabBar")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
     QVERIFY(waitUntilSettled(m_app->window));
     QVERIFY(m_app->window->grabWindow().save(screenshotPath("demo_OffersStep_EG.png")));
     tap(part("continueButton"));
     QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(), QStringLiteral("ShippingView"),
                               10000);
+
+    // Revisited from the summary: no Continue; Previous hands back to the screen below.
+    m_app->navigator()->pushView(QStringLiteral("OffersView"),
+                                 QVariantMap{{"navigationFromMenu", false},
+                                             {"showSteps", false},
+                                             {"fromOutsideFlow", true},
+                                             {"orderType", "XPRCP"}});
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->navigator()->activeView() &&
+                                 m_app->navigator()->activeView()->objectName() == "offersView",
+                             10000);
+    QQuickItem* revisit = m_app->navigator()->activeView();
+    const auto inRevisit = [revisit](const char* name) {
+        return const_cast<QQuickItem*>(findItemNamed(revisit, name));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(inRevisit("previousLink") && inRevisit("previousLink")->isVisible(),
+                             10000);
+    QVERIFY(!inRevisit("continueButton")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(inRevisit("offersTabBar")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    QVERIFY(!inRevisit("stepCounter")->isVisible());
+    tap(inRevisit("previousLink"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->navigator()->activeView() &&
+                                 m_app->navigator()->activeView()->objectName() != "offersView",
+                             10000);
+    QCOMPARE(m_app->navigator()->activeViewClass(), QStringLiteral("ShippingView"));
+    QCOMPARE(m_app->navigator()
+                 ->activeView()
+                 ->property("returnObject")
+                 .toMap()
+                 .value("bckFrmChkOut")
+                 .toBool(),
+             true);
 }
 
 QTEST_MAIN(tst_OffersViewDemo)
