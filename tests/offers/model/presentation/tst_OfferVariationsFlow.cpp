@@ -32,6 +32,7 @@ private Q_SLOTS:
     void whereTheLinesGo_data();
     void whereTheLinesGo();
     void newOrderPromptFromTheMenu();
+    void withoutOrderTypesNothingIsSent();
     void mergeResults_data();
     void mergeResults();
 
@@ -286,6 +287,10 @@ void tst_OfferVariationsFlow::whereTheLinesGo()
     QFETCH(QString, ordTyp);
     QFETCH(QString, customer);
     setOrdering(promotionsForCustomers, demoForCustomers);
+    // The default order type has no pending order: only a lookup would ask for a new order.
+    f->config->userVO().defaultOrdTypeIndex = fromMenu ? 0 : 1;
+    const double selectedBefore =
+        f->orders->selectedRepPendingOrderVO() ? f->orders->selectedRepPendingOrderVO()->ordId : -1;
     flow(fromMenu, prodType, section, demo);
     type(0, prodType == "SOFT3" ? "4" : "2");
     m_flow->addTapped();
@@ -311,6 +316,29 @@ void tst_OfferVariationsFlow::whereTheLinesGo()
         QCOMPARE(line.value("custId").toString(), customer);
     QCOMPARE(m_fixture.tracker->calls.last().view,
              demo ? QString("DemoItemsView") : QString("OffersView"));
+    const double selectedAfter =
+        f->orders->selectedRepPendingOrderVO() ? f->orders->selectedRepPendingOrderVO()->ordId : -1;
+    QCOMPARE(selectedAfter, selectedBefore);
+}
+
+void tst_OfferVariationsFlow::withoutOrderTypesNothingIsSent()
+{
+    AppConfigVO settings = *f->config->settings();
+    settings.orderTypeList.clear();
+    f->config->setSettings(settings);
+    flow(true, "SOFT3");
+    type(0, "2");
+    m_flow->addTapped();
+    QCOMPARE(m_overlayAsked->count(), 1);
+    m_flow->overlayConfirmed();
+    type(0, "5");
+    m_flow->addTapped();
+    QVERIFY(AlertManager::isOpen());
+    AlertManager::alertPopup()->pressButton();
+    f->time.advance(OfferVariationsFlow::NEW_ORDER_DELAY_MS);
+    QVERIFY(!AlertManager::isOpen());
+    QVERIFY(!BaseService::isServiceConnecting());
+    QCOMPARE(m_fixture.merges(), 0);
 }
 
 void tst_OfferVariationsFlow::newOrderPromptFromTheMenu()
