@@ -58,6 +58,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void menuToBandThenStepToDelivery();
+    void eachModeRightToLeft();
 
 private:
     QQuickItem* part(const QString& name) const;
@@ -243,6 +244,41 @@ void tst_OffersViewDemo::menuToBandThenStepToDelivery()
                  .value("bckFrmChkOut")
                  .toBool(),
              true);
+}
+
+// A right-to-left market: each mode's first tab as the shell pushes the screen.
+void tst_OffersViewDemo::eachModeRightToLeft()
+{
+    chooseDemoMarket(*m_app, "AE");
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_app, m_touch, true);
+    if (QTest::currentTestFailed())
+        return;
+    const QList<std::pair<QString, QVariantMap>> modes{
+        {"Menu", {{"navigationFromMenu", true}, {"showSteps", false}}},
+        {"Step",
+         {{"navigationFromMenu", false},
+          {"showSteps", true},
+          {"fromOutsideFlow", false},
+          {"orderType", "XPRCP"}}},
+        {"Revisit",
+         {{"navigationFromMenu", false},
+          {"showSteps", false},
+          {"fromOutsideFlow", true},
+          {"orderType", "XPRCP"}}}};
+    for (const auto& [name, data] : modes) {
+        m_app->navigator()->pushView(QStringLiteral("OffersView"), data);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->navigator()->activeView() &&
+                                     m_app->navigator()->activeView()->objectName() == "offersView",
+                                 10000);
+        QQuickItem* view = m_app->navigator()->activeView();
+        QTRY_VERIFY_WITH_TIMEOUT(findItemNamed(view, "offersTabBar")->isVisible(), 10000);
+        QTRY_VERIFY(!LoadingManager::isOpen());
+        QVERIFY(waitUntilSettled(m_app->window));
+        QVERIFY(m_app->window->grabWindow().save(
+            screenshotPath(QStringLiteral("demo_Offers%1_AE.png").arg(name))));
+    }
 }
 
 QTEST_MAIN(tst_OffersViewDemo)
