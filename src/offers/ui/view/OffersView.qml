@@ -16,8 +16,10 @@ MobileView {
     screenName: "offers"
     viewSection: "Orders"
     viewPageName: pm.pageName
-    isMenuShow: pm.menuMode
-    isBackActive: !pm.menuMode
+    // Known from the navigation data before the rules have read it.
+    readonly property bool fromMenu: !!(navData && navData.navigationFromMenu)
+    isMenuShow: fromMenu
+    isBackActive: !fromMenu
     LayoutMirroring.enabled: AppConstants.isRtl
     LayoutMirroring.childrenInherit: true
 
