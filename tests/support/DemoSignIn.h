@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppConfigModel.h"
 #include "AppEvent.h"
 #include "PopOverView.h"
 #include "QuickSettle.h"
@@ -68,7 +69,13 @@ inline void signInDemoRepresentative(RunningApp& running, QPointingDevice* touch
 {
     using namespace demo_sign_in;
     ViewNavigator* navigator = running.navigator();
-    tap(running, "footerButton");
+    // Markets without customers land on the sign-in screen itself, once the launch screen is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        navigator->activeView() && navigator->activeView()->objectName() != "launchView", 10000);
+    const bool onSignIn =
+        navigator->activeView() && navigator->activeView()->objectName() == "repLoginView";
+    if (!onSignIn)
+        tap(running, "footerButton");
     QTRY_VERIFY_WITH_TIMEOUT(
         navigator->activeView() && navigator->activeView()->objectName() == "repLoginView", 10000);
     QVERIFY(waitUntilSettled(running.window));
@@ -102,6 +109,9 @@ inline void signInDemoRepresentative(RunningApp& running, QPointingDevice* touch
     }
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("OrderDashboardView"),
                               20000);
+    const AppConfigVO* settings = running.context->get<AppConfigModel>()->settings();
+    if (settings && settings->allowRepOptIn == QLatin1String("0"))
+        return;
     QTRY_VERIFY_WITH_TIMEOUT(demoOptInOverlay(running.window), 10000);
     running.bus.raise(AppEvent::CLOSE_OPTIN_APP);
     QTRY_VERIFY(!demoOptInOverlay(running.window) ||
