@@ -35,6 +35,11 @@ const QSet<QString>& plannedScreens()
         QStringLiteral("NoZuvaRivView"),
         QStringLiteral("SearchView"),
         QStringLiteral("ValidatePinPopOverView"),
+        // The checkout's add-on steps, opened from the order summary.
+        QStringLiteral("BrochurePacksView"),
+        QStringLiteral("DemoOffersListView"),
+        QStringLiteral("DemoBrochureListView"),
+        QStringLiteral("RepOnlyMaterialsView"),
     };
     return names;
 }
