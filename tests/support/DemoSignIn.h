@@ -64,8 +64,9 @@ inline PopOverView* demoOptInOverlay(QQuickWindow* window)
 // The demonstration representative signs in from the user-type screen on the packaged answers:
 // the password change first where the market's sign-in is a first login, the PIN 2580 set up
 // twice, the order dashboard reached and the opt-in the market offers declined, so it covers
-// nothing below.
-inline void signInDemoRepresentative(RunningApp& running, QPointingDevice* touch, bool firstLogin)
+// nothing below. entry is the user-type screen's control that leads to the sign-in screen.
+inline void signInDemoRepresentative(RunningApp& running, QPointingDevice* touch, bool firstLogin,
+                                     const QString& entry = QStringLiteral("footerButton"))
 {
     using namespace demo_sign_in;
     ViewNavigator* navigator = running.navigator();
@@ -75,7 +76,7 @@ inline void signInDemoRepresentative(RunningApp& running, QPointingDevice* touch
     const bool onSignIn =
         navigator->activeView() && navigator->activeView()->objectName() == "repLoginView";
     if (!onSignIn)
-        tap(running, "footerButton");
+        tap(running, entry);
     QTRY_VERIFY_WITH_TIMEOUT(
         navigator->activeView() && navigator->activeView()->objectName() == "repLoginView", 10000);
     QVERIFY(waitUntilSettled(running.window));
