@@ -1,6 +1,5 @@
 #include "FindARepByMapPresentationModel.h"
 
-#include "AlertManager.h"
 #include "AppConfigModel.h"
 #include "AppErrorEvent.h"
 #include "AppEvent.h"
@@ -46,43 +45,37 @@ QString numberText(double value)
 
 void FindARepByMapPresentationModel::wire(Context& context)
 {
-    m_model = context.get<FindRepModel>();
+    RepSearchPresentationModel::wire(context);
     m_config = context.get<AppConfigModel>();
-    m_language = context.get<LanguageModel>();
-    m_network = context.get<NetworkManager>();
-    m_sync = context.get<ISyncState>();
-    m_views = context.get<GlobalViewManager>();
     m_launch = context.get<ILaunchModel>();
-    if (!m_model)
-        return;
-    connect(m_model, &FindRepModel::repProfileListChanged, this,
-            &FindARepByMapPresentationModel::searchChanged);
-    connect(m_model, &FindRepModel::searchAddressChanged, this,
-            &FindARepByMapPresentationModel::searchChanged);
 }
 
 void FindARepByMapPresentationModel::subscribe(EventBus& bus)
 {
-    bus.on(FindRepModelEvent::FINDREP_DATA_LOADED, this, [this] { onSearchOutcome(true); });
-    bus.on(FindRepModelEvent::FINDREP_NO_RESULT, this, [this] { onSearchOutcome(false); });
+    RepSearchPresentationModel::subscribe(bus);
     bus.on(AppErrorEvent::NETWORK_FAILURE, this, [this] { onSearchFailure(); });
     bus.on(AppErrorEvent::ON_RESULT_ERROR, this, [this] { onSearchFailure(); });
 }
 
 void FindARepByMapPresentationModel::setUp()
 {
-    Q_EMIT searchChanged();
+    RepSearchPresentationModel::setUp();
     Q_EMIT stateChanged();
+}
+
+EventKey FindARepByMapPresentationModel::foundEvent() const
+{
+    return ViewEvent::SHOW_REP_RESULTS;
+}
+
+EventKey FindARepByMapPresentationModel::notFoundEvent() const
+{
+    return ViewEvent::SHOW_NO_REP_RESULTS;
 }
 
 void FindARepByMapPresentationModel::tearDown()
 {
     release();
-}
-
-QString FindARepByMapPresentationModel::text(const QString& key) const
-{
-    return m_language ? m_language->languageResourceVO().text(key) : QString();
 }
 
 bool FindARepByMapPresentationModel::isDemonstration() const
@@ -231,27 +224,19 @@ void FindARepByMapPresentationModel::release()
 
 void FindARepByMapPresentationModel::search()
 {
-    if (!m_position || !m_model || !m_pageLoaded)
+    if (!m_position || !model() || !m_pageLoaded)
         return;
     m_webViewShown = false;
     m_searching = true;
     Q_EMIT stateChanged();
     LoadingManager::showBusyLoader();
-    m_model->getRepresentativeList(numberText(m_position->first), numberText(m_position->second));
+    model()->getRepresentativeList(numberText(m_position->first), numberText(m_position->second));
     setSearchAddress(m_address);
 }
 
-void FindARepByMapPresentationModel::onSearchOutcome(bool found)
+void FindARepByMapPresentationModel::onOutcome(bool)
 {
-    if (m_sync && m_sync->isSyncing())
-        return;
     m_searching = false;
-    LoadingManager::hideBusyLoader();
-    if (found) {
-        m_isFindARepResult = true;
-        Q_EMIT stateChanged();
-    }
-    bus()->raise(found ? ViewEvent::SHOW_REP_RESULTS : ViewEvent::SHOW_NO_REP_RESULTS);
 }
 
 // A failed search raises no outcome: the map comes back so that the customer can try again.
@@ -274,14 +259,14 @@ void FindARepByMapPresentationModel::showWebView()
 void FindARepByMapPresentationModel::showResults()
 {
     showWebView();
-    if (m_model && m_position) {
-        m_model->setLatitude(numberText(m_position->first));
-        m_model->setLongitude(numberText(m_position->second));
+    if (model() && m_position) {
+        model()->setLatitude(numberText(m_position->first));
+        model()->setLongitude(numberText(m_position->second));
     }
     push(QStringLiteral("RepResultView"),
          {{QStringLiteral("list"), repProfileList()},
           {QStringLiteral("type"), OmnitureConstants::SECTION_FIND_A_REP},
-          {QStringLiteral("isFindARepResult"), m_isFindARepResult},
+          {QStringLiteral("isFindARepResult"), isFindARepResult()},
           {REP_SEARCH_MODE, MODE},
           {SEARCH_KEYWORD, QString()}});
 }
@@ -289,8 +274,8 @@ void FindARepByMapPresentationModel::showResults()
 void FindARepByMapPresentationModel::showNoResults()
 {
     showWebView();
-    const QString latitude = m_model ? m_model->latitude() : QString();
-    const QString longitude = m_model ? m_model->longitude() : QString();
+    const QString latitude = model() ? model()->latitude() : QString();
+    const QString longitude = model() ? model()->longitude() : QString();
     const QString position = latitude.isEmpty() || longitude.isEmpty()
                                  ? QString()
                                  : latitude + QLatin1Char(',') + longitude;
@@ -306,11 +291,8 @@ void FindARepByMapPresentationModel::openPrivacyStatement()
 
 void FindARepByMapPresentationModel::openGooglePrivacyStatement()
 {
-    if (!m_network || !m_network->hasNetworkConnection()) {
-        AlertManager::showAlert(text(QStringLiteral("orders_no_connection_subtext")),
-                                text(QStringLiteral("global_title_error")));
+    if (!checkOnline())
         return;
-    }
     InAppBrowserEvent request(InAppBrowserEvent::OPEN_BROWSER,
                               text(QStringLiteral("global_google_privacy_txt")),
                               text(QStringLiteral("global_google_privacy_url")));
@@ -318,32 +300,4 @@ void FindARepByMapPresentationModel::openGooglePrivacyStatement()
                      QStringLiteral("Help:Google Privacy Statement"));
     request.setField(InAppBrowserEvent::VIEW_PAGE_SECTION, QStringLiteral("Help"));
     bus()->dispatch(request);
-}
-
-void FindARepByMapPresentationModel::back()
-{
-    if (m_views && m_views->viewNavigator())
-        m_views->viewNavigator()->popView();
-}
-
-void FindARepByMapPresentationModel::push(const QString& viewClass, const QVariantMap& data)
-{
-    if (m_views && m_views->viewNavigator())
-        m_views->viewNavigator()->pushView(viewClass, data);
-}
-
-QVariantList FindARepByMapPresentationModel::repProfileList() const
-{
-    return m_model ? m_model->repProfileListValue() : QVariantList();
-}
-
-QString FindARepByMapPresentationModel::searchAddress() const
-{
-    return m_model ? m_model->searchAddress() : QString();
-}
-
-void FindARepByMapPresentationModel::setSearchAddress(const QString& address)
-{
-    if (m_model)
-        m_model->setSearchAddress(address);
 }

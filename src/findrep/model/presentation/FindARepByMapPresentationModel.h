@@ -2,7 +2,7 @@
 
 #include "MarketVO.h"
 #include "NativeWebView.h"
-#include "PresentationModel.h"
+#include "RepSearchPresentationModel.h"
 #include "ScriptBridge.h"
 #include "WebLocalStore.h"
 
@@ -15,12 +15,7 @@
 #include <QVariantList>
 
 class AppConfigModel;
-class FindRepModel;
-class GlobalViewManager;
 class ILaunchModel;
-class ISyncState;
-class LanguageModel;
-class NetworkManager;
 
 // The map search: the market's map page in a web view, the position and address the page
 // reports, and a search around that position.
@@ -32,20 +27,17 @@ class NetworkManager;
 //
 // The page address is farGoogleMapUrl over https (or the packaged page in demonstration mode)
 // with the market's name, its first blank removed and percent-encoded, as "country".
-class FindARepByMapPresentationModel : public PresentationModel {
+class FindARepByMapPresentationModel : public RepSearchPresentationModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList repProfileList READ repProfileList NOTIFY searchChanged)
-    Q_PROPERTY(QString searchAddress READ searchAddress WRITE setSearchAddress NOTIFY searchChanged)
-    Q_PROPERTY(bool isFindARepResult READ isFindARepResult NOTIFY stateChanged)
     Q_PROPERTY(bool pageLoaded READ pageLoaded NOTIFY stateChanged)
     Q_PROPERTY(bool webViewShown READ webViewShown NOTIFY stateChanged)
     Q_PROPERTY(bool hasPosition READ hasPosition NOTIFY stateChanged)
 public:
+    using RepSearchPresentationModel::RepSearchPresentationModel;
+
     static constexpr int MAX_ADDRESS = 1000;
     static inline const QString MODE = QStringLiteral("findARepByMap");
-
-    using PresentationModel::PresentationModel;
 
     void wire(Context& context) override;
     void subscribe(EventBus& bus) override;
@@ -73,12 +65,7 @@ public:
     Q_INVOKABLE void showNoResults();
     Q_INVOKABLE void openPrivacyStatement();
     Q_INVOKABLE void openGooglePrivacyStatement();
-    Q_INVOKABLE void back();
 
-    QVariantList repProfileList() const;
-    QString searchAddress() const;
-    void setSearchAddress(const QString& address);
-    bool isFindARepResult() const { return m_isFindARepResult; }
     bool pageLoaded() const { return m_pageLoaded; }
     bool webViewShown() const { return m_webViewShown; }
     bool hasPosition() const { return m_position.has_value(); }
@@ -87,7 +74,6 @@ public:
     ScriptBridge* bridge() const { return m_bridge; }
 
 Q_SIGNALS:
-    void searchChanged();
     void stateChanged();
     void storeReady();
     // A page call that was refused, as logged.
@@ -95,29 +81,23 @@ Q_SIGNALS:
 
 protected:
     void tearDown() override;
+    EventKey foundEvent() const override;
+    EventKey notFoundEvent() const override;
+    void onOutcome(bool found) override;
 
 private:
-    QString text(const QString& key) const;
     bool isDemonstration() const;
     void ignore(const QString& reason);
-    void onSearchOutcome(bool found);
     void onSearchFailure();
     void showWebView();
-    void push(const QString& viewClass, const QVariantMap& data);
 
-    QPointer<FindRepModel> m_model;
     AppConfigModel* m_config = nullptr;
-    LanguageModel* m_language = nullptr;
-    NetworkManager* m_network = nullptr;
-    ISyncState* m_sync = nullptr;
-    GlobalViewManager* m_views = nullptr;
     ILaunchModel* m_launch = nullptr;
     QPointer<WebLocalStore> m_store;
     QPointer<ScriptBridge> m_bridge;
 
     std::optional<QPair<double, double>> m_position;
     QString m_address;
-    bool m_isFindARepResult = false;
     bool m_pageLoaded = false;
     bool m_webViewShown = true;
     bool m_searching = false;

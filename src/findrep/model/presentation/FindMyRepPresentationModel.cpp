@@ -1,6 +1,5 @@
 #include "FindMyRepPresentationModel.h"
 
-#include "AlertManager.h"
 #include "AppConfigModel.h"
 #include "AppEvent.h"
 #include "EventBus.h"
@@ -37,46 +36,25 @@ bool readsAsZero(const QString& value)
 
 void FindMyRepPresentationModel::wire(Context& context)
 {
-    m_model = context.get<FindRepModel>();
+    RepSearchPresentationModel::wire(context);
     m_config = context.get<AppConfigModel>();
-    m_language = context.get<LanguageModel>();
-    m_network = context.get<NetworkManager>();
-    m_sync = context.get<ISyncState>();
-    m_views = context.get<GlobalViewManager>();
     m_tracker = context.get<IPageLoadTracker>();
-    if (!m_model)
-        return;
-    connect(m_model, &FindRepModel::repProfileListChanged, this,
-            &FindMyRepPresentationModel::searchChanged);
-    connect(m_model, &FindRepModel::searchAddressChanged, this,
-            &FindMyRepPresentationModel::searchChanged);
-}
-
-void FindMyRepPresentationModel::subscribe(EventBus& bus)
-{
-    bus.on(FindRepModelEvent::FINDREP_DATA_LOADED, this, [this] { onSearchOutcome(true); });
-    bus.on(FindRepModelEvent::FINDREP_NO_RESULT, this, [this] { onSearchOutcome(false); });
 }
 
 void FindMyRepPresentationModel::setUp()
 {
-    Q_EMIT searchChanged();
+    RepSearchPresentationModel::setUp();
     Q_EMIT screenChanged();
 }
 
-QString FindMyRepPresentationModel::text(const QString& key) const
+EventKey FindMyRepPresentationModel::foundEvent() const
 {
-    return m_language ? m_language->languageResourceVO().text(key) : QString();
+    return ViewEvent::SHOW_REP_RESULTS;
 }
 
-bool FindMyRepPresentationModel::isOnline() const
+EventKey FindMyRepPresentationModel::notFoundEvent() const
 {
-    return m_network && m_network->hasNetworkConnection();
-}
-
-bool FindMyRepPresentationModel::isSyncing() const
-{
-    return m_sync && m_sync->isSyncing();
+    return ViewEvent::FIND_A_REP;
 }
 
 // ---- The searches --------------------------------------------------------------------------
@@ -101,11 +79,8 @@ void FindMyRepPresentationModel::findARep(const QString& firstName, const QStrin
                                           const QString& city, const QString& nickName,
                                           const QString& repEmail, const QString& phoneNumber)
 {
-    if (!isOnline()) {
-        AlertManager::showAlert(text(QStringLiteral("orders_no_connection_subtext")),
-                                text(QStringLiteral("global_title_error")));
+    if (!checkOnline())
         return;
-    }
     const QString first = Utils::trimSpaces(firstName);
     const QString last = Utils::trimSpaces(lastName);
     const QString town = Utils::trimSpaces(city);
@@ -116,7 +91,7 @@ void FindMyRepPresentationModel::findARep(const QString& firstName, const QStrin
         bus()->raise(ViewEvent::FIELD_VALIDATION_ERROR);
         return;
     }
-    if (!m_model)
+    if (!model())
         return;
     LoadingManager::showBusyLoader();
     const QVariantMap fields{
@@ -124,43 +99,26 @@ void FindMyRepPresentationModel::findARep(const QString& firstName, const QStrin
         {QStringLiteral("addrPart"), town},      {QStringLiteral("vanityName"), nick},
         {QStringLiteral("emailAddrTxt"), email}, {QStringLiteral("phoneNr"), phoneNumber}};
     setSearchAddress(searchTextOf(first, last, town, nick, email, phoneNumber));
-    m_model->getRepresentativeList({}, {}, fields);
+    model()->getRepresentativeList({}, {}, fields);
 }
 
 void FindMyRepPresentationModel::getMyRepList(const QVariantMap& record)
 {
-    if (!isOnline()) {
-        AlertManager::showAlert(text(QStringLiteral("orders_no_connection_subtext")),
-                                text(QStringLiteral("global_title_error")));
+    if (!checkOnline())
         return;
-    }
     QStringList values;
     for (auto it = record.cbegin(); it != record.cend(); ++it)
         values.append(it.value().toString());
     setSearchAddress(values.join(QLatin1Char(',')));
-    if (!m_model)
+    if (!model())
         return;
     LoadingManager::showBusyLoader();
-    m_model->getRepresentativeList({}, {}, record);
+    model()->getRepresentativeList({}, {}, record);
 }
 
 void FindMyRepPresentationModel::openPrivacyStatement()
 {
     bus()->raise(AppEvent::OPEN_PRIVACY_STATEMENTS);
-}
-
-void FindMyRepPresentationModel::onSearchOutcome(bool found)
-{
-    if (isSyncing())
-        return;
-    LoadingManager::hideBusyLoader();
-    if (!found) {
-        bus()->raise(ViewEvent::FIND_A_REP);
-        return;
-    }
-    m_isFindARepResult = true;
-    Q_EMIT screenChanged();
-    bus()->raise(ViewEvent::SHOW_REP_RESULTS);
 }
 
 // ---- The screen ----------------------------------------------------------------------------
@@ -211,7 +169,7 @@ void FindMyRepPresentationModel::showResults()
     push(QStringLiteral("RepResultView"),
          {{QStringLiteral("list"), repProfileList()},
           {QStringLiteral("type"), OmnitureConstants::SECTION_FIND_MY_REP},
-          {QStringLiteral("isFindARepResult"), m_isFindARepResult},
+          {QStringLiteral("isFindARepResult"), isFindARepResult()},
           {QStringLiteral("repSearchMode"), m_repSearchMode}});
 }
 
@@ -239,24 +197,12 @@ void FindMyRepPresentationModel::showFieldError()
     setErrorText(WRONG_FIELDS);
 }
 
-void FindMyRepPresentationModel::back()
-{
-    if (m_views && m_views->viewNavigator())
-        m_views->viewNavigator()->popView();
-}
-
 void FindMyRepPresentationModel::track(const QString& linkName)
 {
     if (m_tracker)
         m_tracker->track(
             SECTION, OmnitureConstants::VIEW_FIND_MY_REP, OmnitureConstants::TRACK_CLICK,
             {{QStringLiteral("viewPageName"), PAGE_NAME}, {QStringLiteral("linkName"), linkName}});
-}
-
-void FindMyRepPresentationModel::push(const QString& viewClass, const QVariantMap& data)
-{
-    if (m_views && m_views->viewNavigator())
-        m_views->viewNavigator()->pushView(viewClass, data);
 }
 
 void FindMyRepPresentationModel::setErrorText(const QString& key)
@@ -327,20 +273,4 @@ bool FindMyRepPresentationModel::phoneSeparatorShown() const
 bool FindMyRepPresentationModel::nicknameSeparatorShown() const
 {
     return nicknameShown() && nameAddrShown();
-}
-
-QVariantList FindMyRepPresentationModel::repProfileList() const
-{
-    return m_model ? m_model->repProfileListValue() : QVariantList();
-}
-
-QString FindMyRepPresentationModel::searchAddress() const
-{
-    return m_model ? m_model->searchAddress() : QString();
-}
-
-void FindMyRepPresentationModel::setSearchAddress(const QString& address)
-{
-    if (m_model)
-        m_model->setSearchAddress(address);
 }

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "PresentationModel.h"
+#include "RepSearchPresentationModel.h"
 
-#include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <QVariantList>
@@ -10,23 +9,15 @@
 
 class AppConfigModel;
 struct AppConfigVO;
-class FindRepModel;
-class GlobalViewManager;
 class IPageLoadTracker;
-class ISyncState;
-class LanguageModel;
-class NetworkManager;
 
 // The find-my-representative screen's model: which fields the market shows, the search by the
 // representative's details (fixed fields or the configurable form), the search text above the
 // results, and where a search leads: the results, the search by the customer's own e-mail, or
 // the find-a-representative screen. It acts on every search outcome while it lives.
-class FindMyRepPresentationModel : public PresentationModel {
+class FindMyRepPresentationModel : public RepSearchPresentationModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList repProfileList READ repProfileList NOTIFY searchChanged)
-    Q_PROPERTY(QString searchAddress READ searchAddress WRITE setSearchAddress NOTIFY searchChanged)
-    Q_PROPERTY(bool isFindARepResult READ isFindARepResult NOTIFY screenChanged)
     Q_PROPERTY(QString repSearchMode READ repSearchMode NOTIFY screenChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY screenChanged)
     Q_PROPERTY(QVariantMap lastSearch READ lastSearch NOTIFY screenChanged)
@@ -46,10 +37,9 @@ public:
     static inline const QString PAGE_NAME =
         QStringLiteral("Find a Representative:Find My Representative");
 
-    using PresentationModel::PresentationModel;
+    using RepSearchPresentationModel::RepSearchPresentationModel;
 
     void wire(Context& context) override;
-    void subscribe(EventBus& bus) override;
     void setUp() override;
 
     // The six texts as entered; missing ones count as empty.
@@ -68,17 +58,12 @@ public:
     // No result: the e-mail search, or the find-a-representative screen, as the market says.
     Q_INVOKABLE void showNoResult(const QString& backView);
     Q_INVOKABLE void showFieldError();
-    Q_INVOKABLE void back();
 
     // The search text for the fixed fields, trimmed as searched.
     static QString searchTextOf(const QString& firstName, const QString& lastName,
                                 const QString& city, const QString& nickName,
                                 const QString& repEmail, const QString& phoneNumber);
 
-    QVariantList repProfileList() const;
-    QString searchAddress() const;
-    void setSearchAddress(const QString& address);
-    bool isFindARepResult() const { return m_isFindARepResult; }
     QString repSearchMode() const { return m_repSearchMode; }
     QString errorText() const { return m_errorText; }
     QVariantMap lastSearch() const { return m_lastSearch; }
@@ -94,30 +79,22 @@ public:
     bool nicknameSeparatorShown() const;
 
 Q_SIGNALS:
-    void searchChanged();
     void screenChanged();
 
+protected:
+    EventKey foundEvent() const override;
+    EventKey notFoundEvent() const override;
+
 private:
-    QString text(const QString& key) const;
-    bool isOnline() const;
-    bool isSyncing() const;
     bool fieldShown(QString AppConfigVO::*setting) const;
     void pushFindARep(const QString& backView);
     void startTap();
     void track(const QString& linkName);
-    void push(const QString& viewClass, const QVariantMap& data = {});
     void setErrorText(const QString& key);
-    void onSearchOutcome(bool found);
 
-    QPointer<FindRepModel> m_model;
     AppConfigModel* m_config = nullptr;
-    LanguageModel* m_language = nullptr;
-    NetworkManager* m_network = nullptr;
-    ISyncState* m_sync = nullptr;
-    GlobalViewManager* m_views = nullptr;
     IPageLoadTracker* m_tracker = nullptr;
 
-    bool m_isFindARepResult = false;
     QString m_repSearchMode;
     QString m_errorText;
     QVariantMap m_lastSearch;
