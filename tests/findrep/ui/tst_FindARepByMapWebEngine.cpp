@@ -1,3 +1,4 @@
+#include "AppConstants.h"
 #include "FakeNetworkChangeNotifier.h"
 #include "FindARepByMapPresentationModel.h"
 #include "FindRepHarness.h"
@@ -7,6 +8,7 @@
 #include "NetworkManager.h"
 #include "QuickSettle.h"
 #include "ScreenRegistry.h"
+#include "Screenshots.h"
 #include "ScriptBridge.h"
 #include "Settings.h"
 #include "ViewNavigator.h"
@@ -50,6 +52,8 @@ class tst_FindARepByMapWebEngine : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void pageReportSearchedAround();
+    void packagedPageReportsATap_data();
+    void packagedPageReportsATap();
 };
 
 void tst_FindARepByMapWebEngine::pageReportSearchedAround()
@@ -108,6 +112,70 @@ void tst_FindARepByMapWebEngine::pageReportSearchedAround()
     screen->tearDownView();
     delete screen;
     LoadingManager::hideBusyLoader();
+    Settings::setOverride("networkProbeUrl", QVariant());
+}
+
+void tst_FindARepByMapWebEngine::packagedPageReportsATap_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::newRow("UK") << false;
+    QTest::newRow("AE") << true;
+}
+
+// The packaged page of demonstration mode draws its map and reports the tapped point.
+void tst_FindARepByMapWebEngine::packagedPageReportsATap()
+{
+    QFETCH(bool, rtl);
+    FindRepHarness h;
+    Settings::setOverride("networkProbeUrl", QString("http://127.0.0.1:9/probe"));
+    h.moreBeans = [](Context& c) {
+        c.add<NetworkManager>("networkManager", std::make_unique<NetworkManager>(
+                                                    std::make_unique<FakeNetworkChangeNotifier>()));
+        c.add<GlobalViewManager>("globalViewManager");
+    };
+    QVERIFY(h.start());
+    qputenv("BEXA_ASSETS_DIR", BEXA_SOURCE_DIR "/assets");
+    h.settings().serviceMode = "DEMO";
+    h.settings().farGoogleMapUrl = "assets/web/repAddressMap.html";
+    AppConstants::setAppSize(360, 640);
+    AppConstants::setIS_RTL(rtl);
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    h.context->attach(view.engine());
+    view.resize(360, 640);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QString unavailable = webEngineUnavailable(*view.engine());
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("Qt WebEngine cannot run here: ") + unavailable));
+    QQmlComponent component(view.engine(),
+                            ScreenRegistry::instance().resolve("FindARepByMapView").url);
+    QPointer<MobileView> screen =
+        qobject_cast<MobileView*>(component.beginCreate(view.engine()->rootContext()));
+    QVERIFY2(screen, qPrintable(component.errorString()));
+    screen->setParentItem(view.contentItem());
+    screen->setSize(QSizeF(360, 640));
+    component.completeCreate();
+    auto* pm = screen->property("presentationModel").value<FindARepByMapPresentationModel*>();
+    QVERIFY(pm);
+    if (!QTest::qWaitFor([pm] { return pm->pageLoaded(); }, 30000))
+        QSKIP("Qt WebEngine started but did not load the packaged page within 30 s here");
+    const QQuickItem* web = findItemNamed(screen, "mapWebView");
+    QVERIFY(web);
+    // The page's own layout and script run after the load completes.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            QTest::mouseClick(&view, Qt::LeftButton, {}, sceneCentre(web) + QPoint(20, -20));
+            return QTest::qWaitFor([pm] { return pm->hasPosition(); }, 700);
+        },
+        15000));
+    QVERIFY(pm->reportedAddress().startsWith("Map point, "));
+    QVERIFY(view.grabWindow().save(screenshotPath(
+        QString("findmyrep_FindARepByMapView_packaged_%1.png").arg(rtl ? "AE" : "UK"))));
+    screen->tearDownView();
+    delete screen;
+    AppConstants::setIS_RTL(false);
     Settings::setOverride("networkProbeUrl", QVariant());
 }
 

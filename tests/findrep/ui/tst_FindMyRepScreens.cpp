@@ -384,8 +384,10 @@ void tst_FindMyRepScreens::mapBuildsInOrder()
     QQuickItem* container = part("mapWebView");
     QVERIFY(container);
     const qreal bottom = part("bottomGroup")->height();
+    const qreal top = part("mapSearchHeader")->height();
+    QVERIFY(top > 0);
     QCOMPARE(QRectF(container->x(), container->y(), container->width(), container->height()),
-             QRectF(0, 0, 360, 640 - bottom));
+             QRectF(0, top, 360, 640 - top - bottom));
     QCOMPARE(part("bottomGroup")->y(), 640 - bottom);
     QVERIFY(shown("bottomGroup"));
     QVERIFY(!part("bottomGroup")->isEnabled());

@@ -24,11 +24,12 @@ MobileView {
     function createWebView() {
         if (webView)
             return
+        // Below the header, so that its back button, the only way out, stays reachable.
         webView = webComponent.createObject(view, {
                                                 "x": 0,
-                                                "y": 0,
+                                                "y": header.height,
                                                 "width": AppConstants.appWidth,
-                                                "height": Math.max(0, AppConstants.appHeight - view.bottomHeight)
+                                                "height": Math.max(0, AppConstants.appHeight - header.height - view.bottomHeight)
                                             })
         pm.attachPage(webView.stageWebView)
         bottom.y = view.height - view.bottomHeight
