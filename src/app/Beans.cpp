@@ -65,6 +65,7 @@
 #include "SelfAppointmentModel.h"
 #include "ServiceURLModel.h"
 #include "ShareController.h"
+#include "ZantModel.h"
 #include "ShippingAddressModel.h"
 #include "SocialProfileRepEditModel.h"
 #include "SocialProfileRepModel.h"
@@ -179,6 +180,7 @@ void Beans::populate(Context& context)
     // Messages, help and web content.
     context.add<MyMessagesModel>("myMessagesModel");
     context.add<ShareController>("shareController");
+    context.add<ZantModel>("zantModel");
 
     // Representative login, screen lock and settings.
     context.add<LoginModel>("loginModel");
