@@ -32,6 +32,7 @@
 #include "GlobalViewManager.h"
 #include "ImageDownloadController.h"
 #include "ImageDownloadManager.h"
+#include "ItemAvailabilityDetailModel.h"
 #include "LanguageModel.h"
 #include "LaunchModel.h"
 #include "LocalDataModel.h"
@@ -160,6 +161,9 @@ void Beans::populate(Context& context)
     context.add<CustomerDetailsModel>("customerDetailsModel");
     context.add<CustomerModel>("customerModel");
     context.add<ValidateCustomerModel>("validatecustomermodel");
+
+    // Product search and availability.
+    context.add<ItemAvailabilityDetailModel>("itemAvailabilityDetailModel");
 
     // Offers; also the item catalogue look-ups the bag reads (IRepItemLookup).
     context.add<OffersModel>("offersModel");
