@@ -10,7 +10,6 @@ const QSet<QString>& plannedScreens()
 {
     static const QSet<QString> names{
         QStringLiteral("OutageErrorView"),
-        QStringLiteral("FindMyRepView"),
         QStringLiteral("BrochureListView"),
         QStringLiteral("MyFavoritesView"),
         QStringLiteral("RepLoginView"),
@@ -26,7 +25,6 @@ const QSet<QString>& plannedScreens()
         QStringLiteral("RepWishlistView"),
         QStringLiteral("OrderHistoryView"),
         QStringLiteral("BranchLocatorView"),
-        QStringLiteral("FindARepByMapView"),
         QStringLiteral("ZantInAppView"),
         // Opened from the slide-out menu.
         QStringLiteral("PaymentView"),
