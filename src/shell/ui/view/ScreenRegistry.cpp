@@ -28,8 +28,7 @@ const QSet<QString>& plannedScreens()
         QStringLiteral("ZantInAppView"),
         // Opened from the slide-out menu.
         QStringLiteral("PaymentView"),
-        // The checkout steps after the offers.
-        QStringLiteral("RepOnlyMaterialsView"),
+        // The checkout step after the offers.
         QStringLiteral("ShippingView"),
         QStringLiteral("QuickPayView"),
         QStringLiteral("NoZuvaRivView"),
