@@ -29,8 +29,10 @@ const QSet<QString>& plannedScreens()
         QStringLiteral("FindARepByMapView"),
         QStringLiteral("ZantInAppView"),
         // Opened from the slide-out menu.
-        QStringLiteral("OffersView"),
         QStringLiteral("PaymentView"),
+        // The checkout steps after the offers.
+        QStringLiteral("RepOnlyMaterialsView"),
+        QStringLiteral("ShippingView"),
         QStringLiteral("QuickPayView"),
         QStringLiteral("NoZuvaRivView"),
         QStringLiteral("SearchView"),
