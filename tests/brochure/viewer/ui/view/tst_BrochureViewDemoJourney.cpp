@@ -264,10 +264,10 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     tap(named(row, "itemLabel"));
     QTRY_VERIFY(row->property("expanded").toBool());
     QTRY_VERIFY(!list->property("moving").toBool());
-    // The list holds a press for its own scrolling first; the row's Add is pressed through
-    // its rule, as the button does.
-    QVERIFY(named(row, "addButton")->isVisible());
-    QMetaObject::invokeMethod(row->property("rowRule").value<QObject*>(), "onAddClicked");
+    // The row opens over 0.4 s and clips its form until then: the finger taps Add once the
+    // whole button shows, as a press outside the row's clip never reaches it.
+    QTRY_COMPARE(row->height(), row->property("targetHeight").toDouble());
+    tap(named(row, "addButton"));
     QTRY_COMPARE(recorder.count(WishlistEvent::ADD_WISHLIST_ITEM), 1);
     QTRY_COMPARE(wishlist->totalItemsLength(), lines + 1);
     QTRY_VERIFY(recorder.contains(WishlistEvent::REFRESH_COUNT));
