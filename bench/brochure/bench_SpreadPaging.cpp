@@ -2,7 +2,9 @@
 // the software renderer, against a bare Flickable of 100 plain pages paged the same way in the
 // same run. Goals: no interval between two rendered frames above 25 ms while a page settles,
 // and resident memory after paging at most 50 MB above the pager open at spread 0 (the pager
-// keeps three pages and decodes each picture at its box size, outside the image cache).
+// keeps three pages and decodes each picture at its box size, outside the image cache). The
+// same paging runs again over the screen's components: the pager with the carousel built over
+// the same list (a hundred thumbnails of small images), which must meet the same goals.
 
 #include "AppStorage.h"
 #include "RatioReporter.h"
@@ -34,6 +36,7 @@ struct Outcome {
     double growthMb = 0;
 };
 Outcome g_viewer;
+Outcome g_screen;
 Outcome g_bare;
 
 double residentMb()
@@ -65,6 +68,9 @@ std::unique_ptr<RecordListModel> brochure()
     const QString first = AppStorage::filePath(QStringLiteral("images/bench/large/0.jpg"));
     QDir().mkpath(QFileInfo(first).absolutePath());
     image.save(first, "JPG", 85);
+    const QString small = AppStorage::filePath(QStringLiteral("images/bench/small/0.jpg"));
+    QDir().mkpath(QFileInfo(small).absolutePath());
+    image.scaled(115, 79).save(small, "JPG", 85);
     auto list = std::unique_ptr<RecordListModel>(RecordListModel::of<SpreadVO>());
     QList<std::shared_ptr<SpreadVO>> records;
     for (int k = 0; k < SPREADS; ++k) {
@@ -77,6 +83,9 @@ std::unique_ptr<RecordListModel> brochure()
         spread->spreadID = QString::number(k);
         spread->isDownloaded = 1;
         spread->mediumImagePathLocal = AppStorage::address(relative);
+        spread->isSmallDownloaded = 1;
+        spread->smallImagePathLocal =
+            AppStorage::address(QStringLiteral("images/bench/small/0.jpg"));
         records.append(spread);
     }
     list->setRecords(records);
@@ -152,6 +161,32 @@ SpreadsViewer {
 }
 )";
 
+const QByteArray screenScene = R"(
+import QtQuick
+import Bexa.Brochure.Viewer
+Item {
+    id: screen
+    width: 800; height: 546
+    function createUserInterface(items, full, size, campaign, h, w, reset, mode, scroll, index) {
+        viewer.createUserInterface(items, full, size, campaign, h, w, reset, mode, scroll, index)
+        carousel.createUserInterface(items, full, size, campaign, h, w)
+    }
+    function pageOnce() { viewer.pageOnce() }
+    SpreadsViewer {
+        id: viewer
+        function pageOnce() {
+            const list = viewer.smartCarousel
+            list.dragStart = list.contentX
+            list.logic.dragStarted()
+            list.contentX = list.contentX + 1
+            list.settleDrag()
+        }
+        Component.onCompleted: smartCarousel.objectName = "strip"
+    }
+    SpreadsCarousel { id: carousel; height: 200 }
+}
+)";
+
 const QByteArray bareScene = R"(
 import QtQuick
 Flickable {
@@ -176,6 +211,35 @@ Flickable {
                       easing.type: Easing.OutCubic }
 }
 )";
+
+Outcome pageThrough(const QByteArray& scene)
+{
+    QTemporaryDir storage;
+    AppStorage::setRoot(storage.path());
+    auto spreads = brochure();
+    Window window(scene);
+    QMetaObject::invokeMethod(window.root(), "createUserInterface",
+                              Q_ARG(QVariant, QVariant::fromValue(spreads.get())),
+                              Q_ARG(QVariant, true), Q_ARG(QVariant, QStringLiteral("")),
+                              Q_ARG(QVariant, QStringLiteral("")), Q_ARG(QVariant, VIEW.height()),
+                              Q_ARG(QVariant, VIEW.width()), Q_ARG(QVariant, false),
+                              Q_ARG(QVariant, QString()), Q_ARG(QVariant, 0), Q_ARG(QVariant, 0));
+    spin(600);
+    const double opened = residentMb();
+    for (int k = 1; k < SPREADS; ++k)
+        window.pageOnce();
+    spin(600);
+    return {window.maxFrameMs(), residentMb() - opened};
+}
+
+void BM_ScreenPaging(benchmark::State& state)
+{
+    for (auto _ : state) {
+        g_screen = pageThrough(screenScene);
+        state.counters["max_frame_ms"] = g_screen.maxFrameMs;
+        state.counters["rss_growth_mb"] = g_screen.growthMb;
+    }
+}
 
 void BM_PagerPaging(benchmark::State& state)
 {
@@ -217,6 +281,7 @@ void BM_BareFlickablePaging(benchmark::State& state)
 
 BENCHMARK(BM_PagerPaging)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 BENCHMARK(BM_BareFlickablePaging)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
+BENCHMARK(BM_ScreenPaging)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(1);
 } // namespace
 
 int main(int argc, char** argv)
@@ -237,5 +302,15 @@ int main(int argc, char** argv)
                 "Flickable +%.1f MB (limit %.0f MB: %s)\n",
                 g_viewer.growthMb, g_bare.growthMb, MEMORY_LIMIT_MB,
                 g_viewer.growthMb <= MEMORY_LIMIT_MB ? "held" : "missed");
+    reporter.printTimeRatio("paging 100 spreads over the screen's components, whole run",
+                            "BM_ScreenPaging", "BM_BareFlickablePaging", "ms");
+    std::printf("with the carousel built: longest frame interval %.1f ms, ratio %.2f x to the "
+                "bare Flickable (limit %.0f ms: %s); resident memory +%.1f MB (limit %.0f MB: "
+                "%s)\n",
+                g_screen.maxFrameMs,
+                g_bare.maxFrameMs > 0 ? g_screen.maxFrameMs / g_bare.maxFrameMs : 0.0,
+                FRAME_LIMIT_MS, g_screen.maxFrameMs <= FRAME_LIMIT_MS ? "held" : "missed",
+                g_screen.growthMb, MEMORY_LIMIT_MB,
+                g_screen.growthMb <= MEMORY_LIMIT_MB ? "held" : "missed");
     return 0;
 }

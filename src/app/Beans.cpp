@@ -32,6 +32,7 @@
 #include "GlobalViewManager.h"
 #include "ImageDownloadController.h"
 #include "ImageDownloadManager.h"
+#include "ItemAvailabilityDetailModel.h"
 #include "LanguageModel.h"
 #include "LaunchModel.h"
 #include "LocalDataModel.h"
@@ -65,6 +66,7 @@
 #include "SelfAppointmentModel.h"
 #include "ServiceURLModel.h"
 #include "ShareController.h"
+#include "ZantModel.h"
 #include "ShippingAddressModel.h"
 #include "SocialProfileRepEditModel.h"
 #include "SocialProfileRepModel.h"
@@ -160,6 +162,9 @@ void Beans::populate(Context& context)
     context.add<CustomerModel>("customerModel");
     context.add<ValidateCustomerModel>("validatecustomermodel");
 
+    // Product search and availability.
+    context.add<ItemAvailabilityDetailModel>("itemAvailabilityDetailModel");
+
     // Offers; also the item catalogue look-ups the bag reads (IRepItemLookup).
     context.add<OffersModel>("offersModel");
     context.add<ANEDbController>("aneDbController");
@@ -179,6 +184,7 @@ void Beans::populate(Context& context)
     // Messages, help and web content.
     context.add<MyMessagesModel>("myMessagesModel");
     context.add<ShareController>("shareController");
+    context.add<ZantModel>("zantModel");
 
     // Representative login, screen lock and settings.
     context.add<LoginModel>("loginModel");

@@ -1,6 +1,7 @@
 #include "AlertManager.h"
 #include "AppConfigModel.h"
 #include "BexaMobileApp.h"
+#include "DemoFindRepForm.h"
 #include "DemoMarket.h"
 #include "FakeGateway.h"
 #include "PersistenceModel.h"
@@ -107,18 +108,9 @@ void tst_FindRepDemoJourney::findAndShopWithMe()
     }
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepView"), 10000);
     QTRY_VERIFY(part("findARepForm") && part("findARepForm")->isVisible());
-    QObject* engine = part("findARepForm")->property("engine").value<QObject*>();
-    QVERIFY(engine);
-    const auto itemNamed = [engine](const QString& name) {
-        QObject* item = nullptr;
-        QMetaObject::invokeMethod(engine, "itemByName", Q_RETURN_ARG(QObject*, item),
-                                  Q_ARG(QString, name));
-        return item;
-    };
-    // The form makes its items once its field list has come.
-    QTRY_VERIFY_WITH_TIMEOUT(itemNamed("zip") && itemNamed("city"), 10000);
-    itemNamed("zip")->setProperty("text", "75001");
-    itemNamed("city")->setProperty("text", "Paris");
+    fillDemoFindRepForm(part("findARepForm"), "75001", "Paris");
+    if (QTest::currentTestFailed())
+        return;
     if (!fromTheBag)
         shoot("FindARepView");
     tap("findButton");

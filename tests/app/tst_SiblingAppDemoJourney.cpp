@@ -121,12 +121,18 @@ void tst_SiblingAppDemoJourney::otherMarketRestartsIntoIt()
         return;
     m_invocations->invoke({handOff("UK", "en")});
     QTRY_VERIFY(AlertManager::isOpen());
+    // The launch screen may be gone again between two polls on a busy machine: every screen
+    // the stack shows is recorded.
+    QStringList shown;
+    ViewNavigator* navigator = m_app->navigator();
+    QObject recording;
+    connect(navigator, &ViewNavigator::stackChanged, &recording,
+            [&shown, navigator] { shown << navigator->activeViewClass(); });
     AlertManager::alertPopup()->pressButton();
 
     // The reset starts again on the launch screen, which goes on by itself into the sibling
     // app's market.
-    QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(), QStringLiteral("LaunchView"),
-                              20000);
+    QTRY_VERIFY_WITH_TIMEOUT(shown.contains(QStringLiteral("LaunchView")), 20000);
     unknownProductThenBag();
     const UserVO& user = m_app->context->get<AppConfigModel>()->userVO();
     QCOMPARE(user.marketCode, QStringLiteral("UK"));

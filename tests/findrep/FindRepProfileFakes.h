@@ -70,8 +70,11 @@ public:
     void setForceSyncOn(bool) override {}
     bool holdsBrochures() const override { return true; }
     void loadBrochures() override { calls << "loadBrochures"; }
+    bool isWebViewCreated() const override { return webViewCreated; }
     void setWebViewCreated(bool created) override
     {
+        webViewCreated = created;
         calls << QString("setWebViewCreated(%1)").arg(created);
     }
+    bool webViewCreated = false;
 };

@@ -11,9 +11,11 @@
 
 // From the first start of the app to the user-type screen: the launch screen once its splash has
 // gone, the market marketCode picked in its country list and Continue tapped. Markets with the
-// become-a-representative landing land on its own user-type screen.
+// become-a-representative landing land on its own user-type screen. A market of several
+// languages needs langCode.
 inline void chooseDemoMarket(RunningApp& running, const QString& marketCode,
-                             const QString& landsOn = QStringLiteral("UserTypeView"))
+                             const QString& landsOn = QStringLiteral("UserTypeView"),
+                             const QString& langCode = QString())
 {
     QQuickWindow* window = running.window;
     ViewNavigator* navigator = running.navigator();
@@ -30,6 +32,19 @@ inline void chooseDemoMarket(RunningApp& running, const QString& marketCode,
     }
     QVERIFY(index >= 0);
     country->property("rule").value<MobileDropdownRule*>()->pick(index, markets[index]);
+    if (!langCode.isEmpty()) {
+        auto* language = navigator->activeView()->findChild<QQuickItem*>("languageDropdown");
+        QVERIFY(language);
+        QTRY_VERIFY(!language->property("dataProvider").toList().isEmpty());
+        const QVariantList languages = language->property("dataProvider").toList();
+        int chosen = -1;
+        for (int i = 0; i < languages.size(); ++i) {
+            if (languages[i].toMap().value("langCd").toString() == langCode)
+                chosen = i;
+        }
+        QVERIFY(chosen >= 0);
+        language->property("rule").value<MobileDropdownRule*>()->pick(chosen, languages[chosen]);
+    }
     auto* continueButton = navigator->activeView()->findChild<QQuickItem*>("btnContinue");
     QTRY_VERIFY(continueButton->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<QQuickItem*>("launchSplash"), 20000);

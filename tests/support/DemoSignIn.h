@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AppConfigModel.h"
 #include "AppEvent.h"
 #include "PopOverView.h"
 #include "QuickSettle.h"
@@ -63,12 +64,19 @@ inline PopOverView* demoOptInOverlay(QQuickWindow* window)
 // The demonstration representative signs in from the user-type screen on the packaged answers:
 // the password change first where the market's sign-in is a first login, the PIN 2580 set up
 // twice, the order dashboard reached and the opt-in the market offers declined, so it covers
-// nothing below.
-inline void signInDemoRepresentative(RunningApp& running, QPointingDevice* touch, bool firstLogin)
+// nothing below. entry is the user-type screen's control that leads to the sign-in screen.
+inline void signInDemoRepresentative(RunningApp& running, QPointingDevice* touch, bool firstLogin,
+                                     const QString& entry = QStringLiteral("footerButton"))
 {
     using namespace demo_sign_in;
     ViewNavigator* navigator = running.navigator();
-    tap(running, "footerButton");
+    // Markets without customers land on the sign-in screen itself, once the launch screen is gone.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        navigator->activeView() && navigator->activeView()->objectName() != "launchView", 10000);
+    const bool onSignIn =
+        navigator->activeView() && navigator->activeView()->objectName() == "repLoginView";
+    if (!onSignIn)
+        tap(running, entry);
     QTRY_VERIFY_WITH_TIMEOUT(
         navigator->activeView() && navigator->activeView()->objectName() == "repLoginView", 10000);
     QVERIFY(waitUntilSettled(running.window));
@@ -102,6 +110,9 @@ inline void signInDemoRepresentative(RunningApp& running, QPointingDevice* touch
     }
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("OrderDashboardView"),
                               20000);
+    const AppConfigVO* settings = running.context->get<AppConfigModel>()->settings();
+    if (settings && settings->allowRepOptIn == QLatin1String("0"))
+        return;
     QTRY_VERIFY_WITH_TIMEOUT(demoOptInOverlay(running.window), 10000);
     running.bus.raise(AppEvent::CLOSE_OPTIN_APP);
     QTRY_VERIFY(!demoOptInOverlay(running.window) ||

@@ -3,6 +3,7 @@
 #include "NativeWebView.h"
 #include "Utils.h"
 
+#include <algorithm>
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -96,11 +97,23 @@ void ScriptBridge::onPageCall(const QString& address)
     handle(address, m_view ? m_view->location() : QString());
 }
 
+void ScriptBridge::allowOrigin(const QString& address)
+{
+    const QUrl origin(address);
+    if (origin.isValid() && !origin.scheme().isEmpty())
+        m_origins.append(origin);
+}
+
 bool ScriptBridge::isFromPage(const QString& location) const
 {
     const QUrl caller(location);
-    return m_page.isValid() && caller.isValid() && caller.scheme() == m_page.scheme() &&
-           caller.host() == m_page.host() && caller.port() == m_page.port();
+    if (!caller.isValid())
+        return false;
+    const auto sameOrigin = [&caller](const QUrl& page) {
+        return page.isValid() && caller.scheme() == page.scheme() && caller.host() == page.host() &&
+               caller.port() == page.port();
+    };
+    return sameOrigin(m_page) || std::any_of(m_origins.cbegin(), m_origins.cend(), sameOrigin);
 }
 
 void ScriptBridge::handle(const QString& address, const QString& location)

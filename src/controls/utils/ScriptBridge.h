@@ -51,6 +51,9 @@ public:
     NativeWebView* view() const { return m_view; }
     // Loads address in the view and accepts calls only from its origin from now on.
     void load(const QString& address);
+    // Accepts calls from address's origin too, whatever page was loaded (a page reached by a
+    // form the app posted, for example).
+    void allowOrigin(const QString& address);
     // argumentTypes: one entry per argument, in order. A name registered again is replaced.
     void registerFunction(const QString& name, const QList<QJsonValue::Type>& argumentTypes,
                           Function function);
@@ -87,5 +90,6 @@ private:
     QPointer<NativeWebView> m_view;
     QMetaObject::Connection m_connection;
     QUrl m_page;
+    QList<QUrl> m_origins;
     QHash<QString, Entry> m_functions;
 };

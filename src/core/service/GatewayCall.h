@@ -51,6 +51,9 @@ struct GatewayCall {
     // An answer with success false (not a fault, not a renewed "600") reaches onAnswer() like
     // one with success true, its token taken as well: the model reads the outcome itself.
     bool readsEveryAnswer = false;
+    // A JSON answer without the call's answer object (and no QVSFault) reaches onRefused()
+    // with an empty envelope instead of being reported as unreadable.
+    bool refusesMissingAnswer = false;
     // A "600" of a signed-in call waits for a token renewal; off, it is a refusal like any
     // other code.
     bool renewsToken = true;
@@ -85,6 +88,7 @@ struct GatewayCall {
     GatewayCall& keepingTokenInModel() { return tokenKeptByModel = true, *this; }
     GatewayCall& leavingOutEmptyCredentials() { return leavesOutEmptyCredentials = true, *this; }
     GatewayCall& readingEveryAnswer() { return readsEveryAnswer = true, *this; }
+    GatewayCall& refusingMissingAnswer() { return refusesMissingAnswer = true, *this; }
     GatewayCall& withoutTokenRenewal() { return renewsToken = false, *this; }
     GatewayCall& leavingOut(const QStringList& names) { return leftOutFields = names, *this; }
     GatewayCall& withZantRollout() { return zantRollout = true, *this; }

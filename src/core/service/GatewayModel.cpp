@@ -237,7 +237,8 @@ void GatewayModel::readAnswer(const PendingCall& pending, const ServiceResult& r
     answer.isFault = answer.body.value(FAULT).isObject();
     if (answer.isFault) {
         answer.envelope = answer.body.value(FAULT).toObject();
-    } else if (!findEnvelope(answer.body, pending.call.answerName, &answer.envelope)) {
+    } else if (!findEnvelope(answer.body, pending.call.answerName, &answer.envelope) &&
+               !pending.call.refusesMissingAnswer) {
         reportParseFailure(functionName(pending.call),
                            QStringLiteral("The answer has no \"%1\"").arg(pending.call.answerName),
                            NO_ERROR_NUMBER);

@@ -15,6 +15,8 @@ public:
     virtual void getClearanceOffers() = 0;
     // New instant offers found by the last promotions load.
     virtual int newOffersCount() const = 0;
+    // The offers screen's instant tab has shown them.
+    virtual void setNewOffersCount(int count) = 0;
     // Plain rows of the stored offers (see OfferQuery); campaign {selectedCmpgnYrNr,
     // selectedCmpgnNr} or empty.
     virtual QVariantList getOfferData(const QStringList& sections, const QStringList& classes,

@@ -86,6 +86,7 @@ public:
     // are reported unavailable.
     Q_INVOKABLE void getClearanceOffers() override;
     int newOffersCount() const override { return m_newOffersCount; }
+    void setNewOffersCount(int count) override { m_newOffersCount = count; }
     QVariantList getOfferData(const QStringList& sections, const QStringList& classes,
                               bool onlyAvailable = false, const QVariantMap& campaign = {},
                               bool instant = false) override;

@@ -12,6 +12,14 @@ Q_LOGGING_CATEGORY(lcWishlistPicture, "bexa.wishlist.picture")
 
 namespace {
 const QString IMAGES_FOLDER = QStringLiteral("images");
+const QString FSC_PLACEHOLDER = QStringLiteral("<PRODUCT_FSC>");
+const QString WIDTH_PLACEHOLDER = QStringLiteral("<WIDTH>");
+
+QString replacedOnce(QString text, const QString& placeholder, const QString& value)
+{
+    const qsizetype at = text.indexOf(placeholder);
+    return at < 0 ? text : text.replace(at, placeholder.size(), value);
+}
 } // namespace
 
 QString WishlistLineFormat::lineTotal(const Money& price, int quantity)
@@ -49,4 +57,20 @@ QString WishlistLineFormat::largePictureUrl(const QString& address)
         return {};
     }
     return QUrl::fromLocalFile(file).toString();
+}
+
+QString WishlistLineFormat::productImageUrl(const QString& urlTemplate, int fSC, int width)
+{
+    if (fSC == -1 || !urlTemplate.contains(FSC_PLACEHOLDER) ||
+        !urlTemplate.contains(WIDTH_PLACEHOLDER))
+        return {};
+    const QString address =
+        replacedOnce(replacedOnce(urlTemplate, FSC_PLACEHOLDER, QString::number(fSC)),
+                     WIDTH_PLACEHOLDER, QString::number(width));
+    const QUrl url(address);
+    if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
+        qCWarning(lcWishlistPicture) << "not using a product picture template that is not https";
+        return {};
+    }
+    return address;
 }

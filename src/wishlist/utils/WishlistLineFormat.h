@@ -30,4 +30,9 @@ public:
     // only a file that resolves (links followed) inside app storage's "images/" folder is
     // opened; anything else gives "" and is logged.
     Q_INVOKABLE static QString largePictureUrl(const QString& path);
+    // A product picture's address from the market's template: the first "<PRODUCT_FSC>" takes
+    // the line's number and the first "<WIDTH>" the width. The template is a setting, so only
+    // an https address with a host, holding both placeholders, is used; otherwise "" (and a
+    // line number of -1 means the line has no picture of its own).
+    Q_INVOKABLE static QString productImageUrl(const QString& urlTemplate, int fSC, int width);
 };

@@ -79,10 +79,10 @@ void tst_CustPendingOrdersDemo::syncLoadsThePackagedOrders()
 
     QTRY_VERIFY_WITH_TIMEOUT(
         running->context->get<SyncManager>()->state() == SyncManager::State::Idle, 30000);
-    QCOMPARE(orders->custPendingOrderList().size(), 3);
+    QCOMPARE(orders->custPendingOrderList().size(), 4);
     QCOMPARE(orders->custPendingOrderList().at(0)->ordId, 770001.0);
-    QCOMPARE(orders->newPendingOrders, 3);
-    QTRY_COMPARE_WITH_TIMEOUT(AppConstants::ORDER_COUNTER().toInt(), 4, 30000);
+    QCOMPARE(orders->newPendingOrders, 4);
+    QTRY_COMPARE_WITH_TIMEOUT(AppConstants::ORDER_COUNTER().toInt(), 5, 30000);
 }
 
 QTEST_MAIN(tst_CustPendingOrdersDemo)

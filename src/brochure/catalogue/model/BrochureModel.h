@@ -7,6 +7,7 @@
 #include "DownloadProgressVO.h"
 #include "GatewayModel.h"
 #include "IBrochureModel.h"
+#include "IBrochureReading.h"
 #include "IBrochureShelf.h"
 #include "IGlimraItems.h"
 #include "ISyncBrochures.h"
@@ -56,7 +57,8 @@ class BrochureModel : public GatewayModel,
                       public IBrochureModel,
                       public IBrochureShelf,
                       public IGlimraItems,
-                      public IViewedBrochure {
+                      public IViewedBrochure,
+                      public IBrochureReading {
     Q_OBJECT
     Q_PROPERTY(bool isInitialLoadComplete MEMBER isInitialLoadComplete)
     Q_PROPERTY(bool isCoverDownloading MEMBER isCoverDownloading)
@@ -205,6 +207,18 @@ public:
     int viewedBrochureIndex() const override { return selectedBrochureIndex; }
     bool recordsSpreadResult(const DownloadProgressVO& result) const override;
 
+    // IBrochureReading.
+    bool fullView() const override { return isFullView; }
+    QList<SpreadVO> viewedPages() const override { return currentBrcohurePages; }
+    QList<SpreadVO> miniPages() const override { return getMiniPages(); }
+    bool onlineView() const override { return isOnlineView; }
+    void setOnlineView(bool online) override { isOnlineView = online; }
+    ReadingPosition readingPosition() const override { return m_readingPosition; }
+    void setReadingPosition(const ReadingPosition& position) override
+    {
+        m_readingPosition = position;
+    }
+
     // State of the list.
     QList<Brochure> brochuresCollection;
     // A removed brochure's id keeps its key with a null handle.
@@ -248,6 +262,8 @@ public:
     QList<SpreadVO> currentBrcohurePages;
     // The viewer shows every spread, or only the mini edition's.
     bool isFullView = true;
+    // The viewer reads the brochure while it downloads.
+    bool isOnlineView = false;
     // Pictures the search screen puts here while it is open, copied into every search row.
     QString iconPlaceholder = QStringLiteral("");
     QString thumbDownloadBg = QStringLiteral("");
@@ -271,6 +287,9 @@ protected:
 
 private:
     enum class JobKind { None, Cover, Queue };
+
+    // storedPageIndex, storedHorizontalPosition, storedOrientationMode.
+    ReadingPosition m_readingPosition;
 
     // List side.
     QVariantList campaignsToAsk();

@@ -11,6 +11,7 @@
 #include "LanguageModel.h"
 #include "LoadingManager.h"
 #include "ObjectTranslator.h"
+#include "OfferAddPrompts.h"
 #include "OfferDetailEntry.h"
 #include "OfferEvents.h"
 #include "OfferOverlayState.h"
@@ -266,18 +267,7 @@ void OfferAddFlow::overlayConfirmed()
 
 void OfferAddFlow::askQuantity()
 {
-    QString message = text(QStringLiteral("mdqr_body"));
-    const int at = message.indexOf(QStringLiteral("{qtyAdded}"));
-    if (at >= 0)
-        message.replace(at, QStringLiteral("{qtyAdded}").size(), QString::number(m_total));
-    QPointer<OfferAddFlow> self(this);
-    AlertManager::showAlert(
-        message, text(QStringLiteral("mdqr_header")), text(QStringLiteral("mdqr_btn_confirm")),
-        [self] {
-            if (self)
-                self->onQuantityConfirmed();
-        },
-        true, {}, true, text(QStringLiteral("mdqr_btn_err_cancel")));
+    OfferAddPrompts::askQuantity(this, m_language, m_total, [this] { onQuantityConfirmed(); });
 }
 
 // In the checkout the order in checkout exists and its type is the one to send to: the overlay,
@@ -306,15 +296,10 @@ void OfferAddFlow::onQuantityConfirmed()
 
 void OfferAddFlow::askNewOrder()
 {
-    QPointer<OfferAddFlow> self(this);
-    AlertManager::showAlert(
-        text(QStringLiteral("mdno_body")), text(QStringLiteral("mdno_header")),
-        text(QStringLiteral("mdno_btn_yes")),
-        [self] {
-            if (self && self->addEnabled())
-                self->sendWithOverlay();
-        },
-        true, {}, true, text(QStringLiteral("mdno_btn_no")));
+    OfferAddPrompts::askNewOrder(this, m_language, [this] {
+        if (addEnabled())
+            sendWithOverlay();
+    });
 }
 
 void OfferAddFlow::sendWithOverlay()
@@ -354,18 +339,7 @@ void OfferAddFlow::send(const QString& orderType, const QString& customer)
 
 void OfferAddFlow::trackClick(const QList<OfferWishlistItemVO>& items)
 {
-    if (!m_tracker)
-        return;
-    QStringList products;
-    for (const OfferWishlistItemVO& item : items)
-        products.append(QStringLiteral(";") + item.lineNr);
-    const QStringList link{QStringLiteral("OrderSummary:ContinueCheckout"),
-                           QStringLiteral("Offers"), QStringLiteral("Added")};
-    m_tracker->track(SECTION, VIEW, QStringLiteral("trackClick"),
-                     {{QStringLiteral("viewPageName"), m_pageName},
-                      {QStringLiteral("products"), products.join(QLatin1Char(','))},
-                      {QStringLiteral("nameofTypeAdded"), QStringLiteral("Offers")},
-                      {QStringLiteral("linkName"), link.join(QLatin1Char(':'))}});
+    OfferAddPrompts::trackAdd(m_tracker, VIEW, QStringLiteral("Offers"), m_pageName, items);
 }
 
 void OfferAddFlow::onMergeSuccess()

@@ -12,7 +12,8 @@ import Bexa.Offers
 Item {
     id: host
 
-    property OfferAddFlow flow: null
+    // The add sequence: showCustomerList, addEnabled and overlayConfirmed().
+    property QtObject flow: null
     readonly property alias overlay: overlay
     readonly property real scaleFactor: StyleSheet.scaleFactor
     readonly property Item stage: Window.window ? Window.window.contentItem : null

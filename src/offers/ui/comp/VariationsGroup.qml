@@ -24,6 +24,7 @@ Item {
     readonly property alias quantity: rule.quantity
     readonly property alias selectedItem: rule.selectedItem
     readonly property alias quantityBox: box
+    readonly property alias rule: rule
     // The box's first "0" is no quantity change.
     property bool settingBox: true
     readonly property real scaleFactor: StyleSheet.scaleFactor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GatewayModel.h"
+#include "ICheckoutPricing.h"
 #include "IPricingDetailModel.h"
 #include "PricingDetailsVO.h"
 #include "RepPendingOrderVO.h"
@@ -20,7 +21,9 @@ struct FullRepOrderingVO;
 // "PricingDetailsVO_Tbl" at each success; and, through the same service with the request type
 // "offer", the qualified offers and the discount of one order, written into the pending order
 // model's selected order. isDirty marks the held pricing as stale for the checkout screens.
-class PricingDetailModel : public GatewayModel, public IPricingDetailModel {
+class PricingDetailModel : public GatewayModel,
+                           public IPricingDetailModel,
+                           public ICheckoutPricing {
     Q_OBJECT
 public:
     static inline const QString CALC_ORDER = QStringLiteral("calc_order");
@@ -30,7 +33,11 @@ public:
 
     void wire(Context& context) override;
 
-    void loadOffers(const RepPendingOrderVO& order);
+    void loadOffers(const RepPendingOrderVO& order) override;
+    const PricingDetailsVO* pricingDetails() const override
+    {
+        return pricingDetailsVO ? &*pricingDetailsVO : nullptr;
+    }
     // skipShipmentOpt false (the review step) sends the chosen delivery type in market "US".
     void loadPricingDetails(const RepPendingOrderVO& order, bool skipShipmentOpt = true) override;
 

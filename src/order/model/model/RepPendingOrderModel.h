@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GatewayModel.h"
+#include "ICheckoutOrder.h"
 #include "IDemoItemCount.h"
 #include "IOrderReopening.h"
 #include "IPendingOrderMergeState.h"
@@ -64,7 +65,8 @@ class RepPendingOrderModel : public GatewayModel,
                              public IPendingOrderTypes,
                              public IDemoItemCount,
                              public ISavedOrders,
-                             public ISavedOrderDetail {
+                             public ISavedOrderDetail,
+                             public ICheckoutOrder {
     Q_OBJECT
     Q_PROPERTY(QVariant selectedRepPendingOrderVO READ selectedValue NOTIFY
                    selectedRepPendingOrderVOChanged)
@@ -93,7 +95,7 @@ public:
     Q_INVOKABLE bool isAPICallReq() const override;
     Q_INVOKABLE void loadRepPendingOrdList() override;
     Q_INVOKABLE void loadRepPendingOrdDetail() override;
-    Q_INVOKABLE void loadOrdDetail();
+    Q_INVOKABLE void loadOrdDetail() override;
 
     // data: a REP_ORDER_TOTAL_LOADED answer {order: ...} or REP_ORDER_TOTAL_NOT_FOUND's
     // {code, message}.

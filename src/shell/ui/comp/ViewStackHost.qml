@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Bexa.Shell
 
 // Displays the navigator's active screen. Every move replaces the shown screen, so a covered
-// screen is destroyed rather than kept alive beneath.
+// screen is destroyed rather than kept alive beneath; only a screen that the navigator keeps
+// alive stays below the shown one until the navigator reveals it or lets it go.
 StackView {
     id: stack
     objectName: "viewStackHost"
@@ -24,11 +25,28 @@ StackView {
         return StackView.PushTransition
     }
 
-    function display(url, properties, transition, backward) {
-        const item = stack.replace(url, properties, operationFor(transition, backward))
+    function settle(item) {
         navigator.shown(item)
         if (!stack.busy)
             navigator.activated(item)
+    }
+
+    function display(url, properties, transition, backward) {
+        const operation = operationFor(transition, backward)
+        // A screen kept beneath that the navigator let go goes with the shown one.
+        const item = stack.depth > 1 && !navigator.hasKeptView()
+                ? stack.replace(null, url, properties, operation)
+                : stack.replace(url, properties, operation)
+        settle(item)
+    }
+
+    function cover(url, properties, transition) {
+        settle(stack.push(url, properties, operationFor(transition, false)))
+    }
+
+    function reveal(item, transition) {
+        stack.pop(item, operationFor(transition, true))
+        settle(item)
     }
 
     onBusyChanged: {
@@ -40,6 +58,12 @@ StackView {
         target: stack.navigator
         function onDisplayRequested(url, properties, transition, backward) {
             stack.display(url, properties, transition, backward)
+        }
+        function onCoverRequested(url, properties, transition) {
+            stack.cover(url, properties, transition)
+        }
+        function onRevealRequested(item, transition) {
+            stack.reveal(item, transition)
         }
     }
 

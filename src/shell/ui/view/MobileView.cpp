@@ -87,6 +87,30 @@ void MobileView::setActionBarVisible(bool on)
     Q_EMIT flagsChanged();
 }
 
+void MobileView::setKeepAliveWhenCovered(bool on)
+{
+    m_keepAliveWhenCovered = on;
+    Q_EMIT flagsChanged();
+}
+
+void MobileView::coverView()
+{
+    if (m_covered || m_tornDown)
+        return;
+    m_covered = true;
+    Q_EMIT coveredChanged();
+}
+
+void MobileView::uncoverView()
+{
+    if (!m_covered)
+        return;
+    m_covered = false;
+    // Back on the display, as the screen that is shown.
+    AppConstants::setCURRENT_SCREEN_NAME(m_screenName);
+    Q_EMIT coveredChanged();
+}
+
 void MobileView::componentComplete()
 {
     QQuickItem::componentComplete();

@@ -7,7 +7,8 @@
 // Base of every screen of the view stack. A screen is a QML file whose root is MobileView; it
 // declares its presentation model and its content. The view stack creates it with its data
 // (navData) and tears it down as soon as it stops being the active screen: its presentation
-// models are destroyed and QML gets onTearDown to release its own listeners.
+// models are destroyed and QML gets onTearDown to release its own listeners. A screen that
+// keeps alive when covered is only covered (isCovered) until it is popped or replaced.
 class MobileView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -27,6 +28,11 @@ class MobileView : public QQuickItem {
     Q_PROPERTY(
         bool actionBarVisible READ actionBarVisible WRITE setActionBarVisible NOTIFY flagsChanged)
     Q_PROPERTY(bool isTornDown READ isTornDown NOTIFY tearDown)
+    // A screen that stays alive while others are pushed over it: hidden, not torn down, and
+    // shown again as it was when they are popped.
+    Q_PROPERTY(bool keepAliveWhenCovered READ keepAliveWhenCovered WRITE setKeepAliveWhenCovered
+                   NOTIFY flagsChanged)
+    Q_PROPERTY(bool isCovered READ isCovered NOTIFY coveredChanged)
 public:
     explicit MobileView(QQuickItem* parent = nullptr);
     ~MobileView() override;
@@ -54,6 +60,12 @@ public:
     bool actionBarVisible() const { return m_actionBarVisible; }
     void setActionBarVisible(bool on);
     bool isTornDown() const { return m_tornDown; }
+    bool keepAliveWhenCovered() const { return m_keepAliveWhenCovered; }
+    void setKeepAliveWhenCovered(bool on);
+    bool isCovered() const { return m_covered; }
+    // The view stack covers a screen that stays alive, and later uncovers it.
+    void coverView();
+    void uncoverView();
 
     // The screen's tear-down: its presentation models are destroyed, tap listening stops and
     // QML's onTearDown runs. Once only; the view stack calls it when the screen stops being
@@ -68,6 +80,7 @@ Q_SIGNALS:
     void tearDown();
     // The screen entered the display for the first time.
     void entered();
+    void coveredChanged();
 
 protected:
     void componentComplete() override;
@@ -98,4 +111,6 @@ private:
     bool m_entered = false;
     bool m_listening = false;
     bool m_tornDown = false;
+    bool m_keepAliveWhenCovered = false;
+    bool m_covered = false;
 };

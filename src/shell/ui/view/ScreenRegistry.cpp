@@ -10,7 +10,6 @@ const QSet<QString>& plannedScreens()
 {
     static const QSet<QString> names{
         QStringLiteral("OutageErrorView"),
-        QStringLiteral("FindMyRepView"),
         QStringLiteral("BrochureListView"),
         QStringLiteral("MyFavoritesView"),
         QStringLiteral("RepLoginView"),
@@ -26,15 +25,23 @@ const QSet<QString>& plannedScreens()
         QStringLiteral("RepWishlistView"),
         QStringLiteral("OrderHistoryView"),
         QStringLiteral("BranchLocatorView"),
-        QStringLiteral("FindARepByMapView"),
         QStringLiteral("ZantInAppView"),
         // Opened from the slide-out menu.
-        QStringLiteral("OffersView"),
         QStringLiteral("PaymentView"),
+        // The checkout step after the offers.
+        QStringLiteral("ShippingView"),
         QStringLiteral("QuickPayView"),
         QStringLiteral("NoZuvaRivView"),
         QStringLiteral("SearchView"),
         QStringLiteral("ValidatePinPopOverView"),
+        // The checkout's steps after the out-of-stock lines.
+        QStringLiteral("ReviewOrderView"),
+        QStringLiteral("PricingDetailsView"),
+        // The checkout's add-on steps, opened from the order summary.
+        QStringLiteral("BrochurePacksView"),
+        QStringLiteral("DemoOffersListView"),
+        QStringLiteral("DemoBrochureListView"),
+        QStringLiteral("RepOnlyMaterialsView"),
     };
     return names;
 }

@@ -30,19 +30,27 @@ QQuickItem* ViewNavigator::activeView() const
     return m_activeItem && m_activeItem == m_currentItem ? m_activeItem.data() : nullptr;
 }
 
+QQuickItem* ViewNavigator::keptView() const
+{
+    return m_kept.data();
+}
+
 void ViewNavigator::setFirstView(const QString& viewClass, const QVariant& data,
                                  Transition transition)
 {
     retireActive();
+    dropKept(true);
     m_entries = {Entry{viewClass, data}};
     show(transition, false);
 }
 
 void ViewNavigator::pushView(const QString& viewClass, const QVariant& data, Transition transition)
 {
-    retireActive();
+    const bool covering = coverActive();
+    if (!covering)
+        retireActive();
     m_entries.append(Entry{viewClass, data});
-    show(transition, false);
+    show(transition, false, covering);
 }
 
 void ViewNavigator::popView(Transition transition, const QVariant& returnObject)
@@ -51,6 +59,7 @@ void ViewNavigator::popView(Transition transition, const QVariant& returnObject)
         return;
     retireActive();
     m_entries.removeLast();
+    dropKept(false);
     m_returnObject = returnObject;
     show(transition, true);
 }
@@ -61,6 +70,7 @@ void ViewNavigator::popToFirstView(Transition transition)
         return;
     retireActive();
     m_entries.resize(1);
+    dropKept(false);
     m_returnObject = QVariant();
     show(transition, true);
 }
@@ -89,12 +99,47 @@ void ViewNavigator::retireActive()
     view->tearDownView();
 }
 
-void ViewNavigator::show(Transition transition, bool backward)
+bool ViewNavigator::coverActive()
+{
+    auto* view = qobject_cast<MobileView*>(m_currentItem.data());
+    if (!view || !view->keepAliveWhenCovered() || m_kept || view->isTornDown())
+        return false;
+    m_entries.last().data = view->navData();
+    m_kept = view;
+    m_keptIndex = m_entries.size() - 1;
+    m_currentItem = nullptr;
+    view->coverView();
+    return true;
+}
+
+void ViewNavigator::dropKept(bool always)
+{
+    if (!m_kept || (!always && m_keptIndex < m_entries.size()))
+        return;
+    MobileView* view = m_kept;
+    m_kept = nullptr;
+    m_keptIndex = -1;
+    view->tearDownView();
+}
+
+void ViewNavigator::show(Transition transition, bool backward, bool covering)
 {
     if (!backward)
         m_returnObject = QVariant();
     Q_EMIT stackChanged();
     const Entry& entry = m_entries.constLast();
+    if (m_kept && m_keptIndex == m_entries.size() - 1) {
+        MobileView* view = m_kept;
+        m_kept = nullptr;
+        m_keptIndex = -1;
+        m_currentItem = view;
+        m_activeItem = nullptr;
+        if (m_returnObject.isValid())
+            view->setProperty("returnObject", m_returnObject);
+        view->uncoverView();
+        Q_EMIT revealRequested(view, transition);
+        return;
+    }
     if (!m_host) {
         m_activeItem = nullptr;
         Q_EMIT activeViewChanged();
@@ -107,7 +152,10 @@ void ViewNavigator::show(Transition transition, bool backward)
         properties.insert(QStringLiteral("screenName"), entry.viewClass);
     if (m_returnObject.isValid())
         properties.insert(QStringLiteral("returnObject"), m_returnObject);
-    Q_EMIT displayRequested(screen.url, properties, transition, backward);
+    if (covering)
+        Q_EMIT coverRequested(screen.url, properties, transition);
+    else
+        Q_EMIT displayRequested(screen.url, properties, transition, backward);
 }
 
 void ViewNavigator::attachHost(QObject* host)

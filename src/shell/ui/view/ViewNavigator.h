@@ -13,8 +13,11 @@ class QQuickItem;
 // The app's screen stack. The stack itself is a list of (screen class, data); only the active
 // screen exists as an item. A covered or popped screen is torn down at once and destroyed by
 // the display, and built again from its data when it becomes active again, with a new
-// presentation model. Without a display host (controller tests) screens activate at once and
-// no item is made.
+// presentation model. The one exception is a screen that keeps alive when covered
+// (MobileView::keepAliveWhenCovered): pushed over, it is kept hidden beneath, and popping back
+// to it shows that same item again; popping below it, replacing it or a new first screen tears
+// it down. Only one such screen is kept at a time. Without a display host (controller tests)
+// screens activate at once and no item is made.
 class ViewNavigator : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -48,6 +51,9 @@ public:
     QVariant returnObject() const { return m_returnObject; }
     // The active screen's item; null without a display or while it is still being shown.
     QQuickItem* activeView() const;
+    // The screen kept alive beneath the active one, if any.
+    QQuickItem* keptView() const;
+    Q_INVOKABLE bool hasKeptView() const { return keptView() != nullptr; }
 
     // The stack holds only this screen afterwards.
     Q_INVOKABLE void setFirstView(const QString& viewClass, const QVariant& data = {},
@@ -74,17 +80,26 @@ Q_SIGNALS:
     void activeViewChanged();
     // The screen at the top of the stack is active: shown and its transition ended.
     void viewActivated(const QString& viewClass);
-    // To the host: show url with these properties, animated as operation says.
+    // To the host: show url with these properties, animated as operation says, in place of
+    // the shown screen (of every screen when none is kept alive beneath).
     void displayRequested(const QUrl& url, const QVariantMap& properties, int operation,
                           bool backward);
+    // To the host: show url over the shown screen, which stays alive beneath.
+    void coverRequested(const QUrl& url, const QVariantMap& properties, int operation);
+    // To the host: drop every screen above item, the kept one, and show it again.
+    void revealRequested(QQuickItem* item, int operation);
 
 private:
-    void show(Transition transition, bool backward);
+    void show(Transition transition, bool backward, bool covering = false);
     void retireActive();
+    bool coverActive();
+    void dropKept(bool always);
 
     QList<Entry> m_entries;
     QVariant m_returnObject;
     QPointer<QObject> m_host;
     QPointer<QQuickItem> m_currentItem;
     QPointer<QQuickItem> m_activeItem;
+    QPointer<MobileView> m_kept;
+    qsizetype m_keptIndex = -1;
 };

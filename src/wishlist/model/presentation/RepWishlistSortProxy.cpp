@@ -1,6 +1,7 @@
 #include "RepWishlistSortProxy.h"
 
 #include "RecordListModel.h"
+#include "WishlistGroups.h"
 
 #include <QDateTime>
 
@@ -19,6 +20,14 @@ int compareText(const QString& a, const QString& b)
 {
     const int order = a.compare(b, Qt::CaseInsensitive);
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+int customerOrder(const WishlistItemVO& a, const WishlistItemVO& b)
+{
+    const int order = WishlistGroups::customerSortFunction(a, b);
+    if (order != 0)
+        return order;
+    const int exact = a.customerDetailsVO.displayName.compare(b.customerDetailsVO.displayName);
+    return exact < 0 ? -1 : (exact > 0 ? 1 : 0);
 }
 } // namespace
 
@@ -41,6 +50,18 @@ WishlistItemPtr RepWishlistSortProxy::lineAt(int row) const
 {
     const QModelIndex source = mapToSource(index(row, 0));
     return source.isValid() ? m_bag->recordAt<WishlistItemVO>(source.row()) : nullptr;
+}
+
+QVariantMap RepWishlistSortProxy::get(int row) const
+{
+    const QModelIndex source = mapToSource(index(row, 0));
+    return source.isValid() ? m_bag->get(source.row()) : QVariantMap();
+}
+
+QVariant RepWishlistSortProxy::line(int row) const
+{
+    const WishlistItemPtr held = lineAt(row);
+    return held ? QVariant::fromValue(held) : QVariant();
 }
 
 int RepWishlistSortProxy::rowOf(const WishlistItemPtr& line) const
@@ -70,6 +91,6 @@ bool RepWishlistSortProxy::lessThan(const QModelIndex& left, const QModelIndex& 
     else if (m_field == PRODUCT)
         order = compareText(a->productName, b->productName);
     else if (m_field == CUSTOMER)
-        order = compareText(a->customerDetailsVO.displayName, b->customerDetailsVO.displayName);
+        order = customerOrder(*a, *b);
     return order != 0 ? order < 0 : left.row() < right.row();
 }

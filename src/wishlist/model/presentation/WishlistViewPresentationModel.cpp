@@ -28,6 +28,7 @@
 #include "RepOrderModel.h"
 #include "RepPendingOrderModelEvent.h"
 #include "Scheduler.h"
+#include "ScreenRegistry.h"
 #include "SpreadDMVO.h"
 #include "SpreadDownloadEvent.h"
 #include "SyncModelEvent.h"
@@ -377,8 +378,7 @@ bool WishlistViewPresentationModel::isIOS() const
 
 void WishlistViewPresentationModel::openBrochureList()
 {
-    if (m_views && m_views->viewNavigator())
-        m_views->viewNavigator()->pushView(QStringLiteral("BrochureListView"));
+    pushScreen(QStringLiteral("BrochureListView"));
 }
 
 void WishlistViewPresentationModel::back(bool shopWithMe)
@@ -1078,4 +1078,211 @@ QString WishlistViewPresentationModel::joinedOrderIds() const
     for (const QString& id : orderIDArray)
         text += id + u'\n';
     return text;
+}
+
+// ---- The customer bag screen's sending ------------------------------------------------------
+
+void WishlistViewPresentationModel::trackWishlist(const QString& view, const QString& action,
+                                                  const QVariantMap& data)
+{
+    if (m_tracker)
+        m_tracker->track(QStringLiteral("WishList"), view, action, data);
+}
+
+void WishlistViewPresentationModel::trackSubmitTap()
+{
+    if (customerEmail().isEmpty())
+        return;
+    trackWishlist(QStringLiteral("CustomerSubmitWishlistModal"), QStringLiteral("pageLoad"),
+                  {{QStringLiteral("viewPageName"), QStringLiteral("Shopping Bag:Ready to Submit")},
+                   {QStringLiteral("productID"), m_wishlist->getProductIds()}});
+}
+
+void WishlistViewPresentationModel::submitCustomerWishlist()
+{
+    if (!isOneItemValid() || isRep() != 0)
+        return;
+    if (hasRep() == 0) {
+        showNoRepAlert();
+        return;
+    }
+    if (hasRep() != 1)
+        return;
+    trackWishlist(
+        QStringLiteral("CustomerSubmitWishlistModal"), QStringLiteral("pageLoad"),
+        {{QStringLiteral("viewPageName"), QStringLiteral("WishList:CustomerSubmitWishlistModal")}});
+    showReadyToSubmitAlert();
+}
+
+void WishlistViewPresentationModel::showNoRepAlert()
+{
+    AlertManager::showAlert(text(QStringLiteral("need_help_messaging")),
+                            text(QStringLiteral("find_rep_bar_header")),
+                            text(QStringLiteral("find_rep_bar_header_fmr")),
+                            AlertListener(this, [this] { findMyRep(); }), true,
+                            AlertListener(this, [this] { closeHandler(); }), true,
+                            text(QStringLiteral("find_rep_recommend_one")),
+                            AlertListener(this, [this] { findARep(); }));
+}
+
+void WishlistViewPresentationModel::showReadyToSubmitAlert()
+{
+    const AlertListener close(this, [this] { closeHandler(); });
+    // The busy overlay is drawn before the send starts.
+    const AlertListener submit(this, [this] {
+        showBusy();
+        Scheduler::current().after(0, this, [this] { submitOrderContinue(); });
+    });
+    AlertManager::showAlert(text(QStringLiteral("wishlist_submit_get_confirm_subtext")),
+                            text(QStringLiteral("wishlist_submit_ready")),
+                            text(QStringLiteral("wishlist_customer_submit_submit")), submit, true,
+                            close, true, text(QStringLiteral("wishlist_new_email_modal_cancel")),
+                            close);
+}
+
+void WishlistViewPresentationModel::submitOrderContinue()
+{
+    trackWishlist(QStringLiteral("WishlistView"), QStringLiteral("trackClick"),
+                  {{QStringLiteral("viewPageName"), QStringLiteral("Shopping Bag:Ready to Submit")},
+                   {QStringLiteral("linkType"), QStringLiteral("o")},
+                   {QStringLiteral("eventType"), QStringLiteral("SubmitOrder")},
+                   {QStringLiteral("linkName"), QStringLiteral("SubmitWishlist")},
+                   {QStringLiteral("productID"), m_wishlist->getProductIds()}});
+    submitWishlist();
+}
+
+void WishlistViewPresentationModel::createNewProfile()
+{
+    showBusy();
+    if (hasRep() == 1) {
+        m_wishlist->getRepInfo(true);
+        return;
+    }
+    Q_EMIT addCustomerRequested();
+}
+
+bool WishlistViewPresentationModel::opensProfileFormDirectly() const
+{
+    return customerEmail().isEmpty() ||
+           (m_appConfig && m_appConfig->userVO().isLocalAssociatedOnly == 1);
+}
+
+void WishlistViewPresentationModel::showNewEmailAlert()
+{
+    trackWishlist(
+        QStringLiteral("NewEmailAddressModal"), QStringLiteral("pageLoad"),
+        {{QStringLiteral("viewPageName"), QStringLiteral("WishList:NewEmailAddressModal")}});
+    const AlertListener cancel(this, [this] { Q_EMIT profileCancelled(); });
+    AlertManager::showAlert(text(QStringLiteral("wishlist_new_email_modal_subtext")),
+                            text(QStringLiteral("wishlist_new_email_modal_header")),
+                            text(QStringLiteral("wishlist_create_profile_continue")),
+                            AlertListener(this, [this] { Q_EMIT addCustomerFormRequested(); }),
+                            true, cancel, true,
+                            text(QStringLiteral("wishlist_new_email_modal_cancel")), cancel);
+}
+
+void WishlistViewPresentationModel::trackNewEmailContinue(const QString& viewPageName)
+{
+    trackWishlist(QStringLiteral("WishlistView"), QStringLiteral("trackClick"),
+                  {{QStringLiteral("viewPageName"), viewPageName},
+                   {QStringLiteral("linkType"), QStringLiteral("o")},
+                   {QStringLiteral("view"), QStringLiteral("WishlistView")},
+                   {QStringLiteral("linkName"), QStringLiteral("EmailAddressModal:Continue")},
+                   {QStringLiteral("createNewProfile"), QStringLiteral("CreateNewProfile")}});
+}
+
+// Both end the submission that asked: the customer leaves for a search or stays.
+void WishlistViewPresentationModel::showRepRefusedAlert()
+{
+    hideBusy();
+    endSubmission();
+    AlertManager::showAlert(text(QStringLiteral("representative_switched_subtext")),
+                            text(QStringLiteral("representative_switched_header")),
+                            text(QStringLiteral("find_rep_no_results_find_new_rep")),
+                            AlertListener(this, [this] { findARep(); }), false, {}, true,
+                            text(QStringLiteral("global_button_cancel")));
+}
+
+void WishlistViewPresentationModel::showNoRepFoundAlert()
+{
+    hideBusy();
+    endSubmission();
+    AlertManager::showAlert(text(QStringLiteral("wishlist_find_a_rep")),
+                            text(QStringLiteral("find_rep_a_bar_header")),
+                            text(QStringLiteral("find_rep_no_results_find_new_rep")),
+                            AlertListener(this, [this] { findARep(); }), false, {}, true,
+                            text(QStringLiteral("global_button_cancel")));
+}
+
+void WishlistViewPresentationModel::leaveForRepSearch()
+{
+    hideBusy();
+    if (m_appConfig)
+        m_appConfig->shopWithMeFrom = SHOP_WITH_ME_FROM;
+}
+
+void WishlistViewPresentationModel::findMyRep()
+{
+    leaveForRepSearch();
+    trackWishlist(QStringLiteral("WishlistView"), QStringLiteral("trackClick"),
+                  {{QStringLiteral("viewPageName"), QStringLiteral("Wishlist:Landing")},
+                   {QStringLiteral("linkType"), QStringLiteral("o")},
+                   {QStringLiteral("linkName"), QStringLiteral("IHaveARep")},
+                   {QStringLiteral("cliked"), QStringLiteral("IHaveARep")}});
+    pushScreen(QStringLiteral("FindMyRepView"),
+               QVariantMap{{QStringLiteral("backView"), BACK_VIEW}});
+}
+
+void WishlistViewPresentationModel::findARep()
+{
+    leaveForRepSearch();
+    setIsFindRepViewFromMenu(false);
+    trackWishlist(QStringLiteral("WishlistView"), QStringLiteral("trackClick"),
+                  {{QStringLiteral("viewPageName"), QStringLiteral("Wishlist:Landing")},
+                   {QStringLiteral("linkType"), QStringLiteral("o")},
+                   {QStringLiteral("view"), QStringLiteral("WishlistView")},
+                   {QStringLiteral("linkName"), QStringLiteral("NeedARep")},
+                   {QStringLiteral("cliked"), QStringLiteral("NeedARep")}});
+    pushScreen(QStringLiteral("FindARepView"),
+               QVariantMap{{QStringLiteral("backView"), BACK_VIEW}});
+}
+
+// The list comes back from the screen as a script array; the results screen takes the records.
+void WishlistViewPresentationModel::showRepResults(const QVariant& list)
+{
+    QList<RepProfileVO> reps;
+    if (list.metaType() == QMetaType::fromType<QList<RepProfileVO>>())
+        reps = list.value<QList<RepProfileVO>>();
+    else
+        for (const QVariant& entry : list.toList())
+            reps.append(entry.value<RepProfileVO>());
+    pushScreen(QStringLiteral("RepResultView"),
+               QVariantMap{{QStringLiteral("list"), QVariant::fromValue(reps)},
+                           {QStringLiteral("type"), QStringLiteral("FindMyRep")},
+                           {QStringLiteral("isFindARepResult"), false},
+                           {QStringLiteral("repSearchMode"), QStringLiteral("findMyRep")}});
+}
+
+void WishlistViewPresentationModel::showFailScreen()
+{
+    hideBusy();
+    pushScreen(QStringLiteral("SubmitOrderFailedView"));
+}
+
+QString WishlistViewPresentationModel::confirmationOrderId(const QString& orderID) const
+{
+    const bool debug = m_appConfig && m_appConfig->settings() &&
+                       m_appConfig->settings()->debugMode == QStringLiteral("1");
+    return debug ? orderID : QString();
+}
+
+QUrl WishlistViewPresentationModel::screenUrl(const QString& name) const
+{
+    return ScreenRegistry::instance().resolve(name).url;
+}
+
+void WishlistViewPresentationModel::pushScreen(const QString& name, const QVariant& data)
+{
+    if (m_views && m_views->viewNavigator())
+        m_views->viewNavigator()->pushView(name, data);
 }

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+#include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -131,6 +132,33 @@ public:
     Q_INVOKABLE void closeHandler();
     Q_INVOKABLE void submitWishlist();
 
+    // ---- The customer bag screen's sending ----
+    // Analytics of a tap on submit, made only while a customer e-mail is stored.
+    Q_INVOKABLE void trackSubmitTap();
+    // The footer's "submit": the valid-line check, then the no-representative question or the
+    // ready-to-submit question, whose Submit sends the bag a frame after the busy overlay shows.
+    Q_INVOKABLE void submitCustomerWishlist();
+    // The footer's "createProfile": the representative check with the add-customer flag, or
+    // addCustomerRequested at once without a representative.
+    Q_INVOKABLE void createNewProfile();
+    // Whether the add-customer form opens without the new-e-mail question first.
+    Q_INVOKABLE bool opensProfileFormDirectly() const;
+    // Continue leads to addCustomerFormRequested, the close icon and Cancel to profileCancelled.
+    Q_INVOKABLE void showNewEmailAlert();
+    Q_INVOKABLE void trackNewEmailContinue(const QString& viewPageName);
+    // The representative was refused, or the look-up found none: the way to find another.
+    Q_INVOKABLE void showRepRefusedAlert();
+    Q_INVOKABLE void showNoRepFoundAlert();
+    Q_INVOKABLE void findMyRep();
+    Q_INVOKABLE void findARep();
+    Q_INVOKABLE void showRepResults(const QVariant& list);
+    Q_INVOKABLE void showFailScreen();
+    // The order number the confirmation shows: only in markets with the debug setting on.
+    Q_INVOKABLE QString confirmationOrderId(const QString& orderID) const;
+    Q_INVOKABLE QUrl screenUrl(const QString& name) const;
+    static inline const QString SHOP_WITH_ME_FROM = QStringLiteral("wishlist_shop_with_me");
+    static inline const QString BACK_VIEW = QStringLiteral("wish_list_view");
+
     // Submission state.
     int totalCustomers = 0;
     int orderCounter = 0;
@@ -146,6 +174,9 @@ Q_SIGNALS:
     void repViewChanged();
     void submittingChanged();
     void lineRemoved(int row);
+    void addCustomerRequested();
+    void addCustomerFormRequested();
+    void profileCancelled();
 
 protected:
     void tearDown() override;
@@ -212,6 +243,12 @@ private:
     void removeLine(const WishlistItemPtr& line, const QString& viewPageName);
     void trackLineClick(const QString& action, const WishlistItemPtr& line,
                         const QString& viewPageName);
+    void showNoRepAlert();
+    void showReadyToSubmitAlert();
+    void submitOrderContinue();
+    void trackWishlist(const QString& view, const QString& action, const QVariantMap& data);
+    void pushScreen(const QString& name, const QVariant& data = {});
+    void leaveForRepSearch();
 
     WishlistModel* m_wishlist = nullptr;
     RepOrderModel* m_repOrder = nullptr;

@@ -9,6 +9,9 @@ import Bexa.Wishlist
 // The shopping bag of a user who is not a representative: the bag's lines, their edit and
 // removal, the estimated total and the footer with the e-mail address and consent. Built half
 // a second after activation; validation, totals and the sending are the presentation model's.
+// The screen sends the bag from the footer's submit, makes the customer's profile first when
+// the address is new, leads to the representative search, and ends on the confirmation panel
+// (left through the menu only) or the failure screen.
 MobileView {
     id: view
     objectName: "wishlistView"
@@ -31,6 +34,10 @@ MobileView {
     property var wishlistEditItemPopup: null
     property var selectedWishlistItem: null
     property bool isEmailModelContinue: false
+    property var addCustomerPopOver: null
+    property var confirmationPanel: null
+    property bool confirmed: false
+    property string titleText: Texts.wishlist_header
     readonly property var wishlistList: list
     readonly property var footer: footer
 
@@ -114,6 +121,70 @@ MobileView {
         pm.confirmRemoval(line, viewPageName)
     }
 
+    function addCustomer() {
+        pm.hideBusyOverlay()
+        if (pm.opensProfileFormDirectly()) {
+            isEmailModelContinue = false
+            showAddCustomerView()
+            return
+        }
+        isEmailModelContinue = true
+        pm.showNewEmailAlert()
+    }
+
+    function showAddCustomerView() {
+        if (isEmailModelContinue)
+            pm.trackNewEmailContinue(viewPageName)
+        closeAddCustomerView()
+        const component = Qt.createComponent(pm.screenUrl("AddCustomerPopOverView"))
+        addCustomerPopOver = component.createObject(view, {
+            isViewFromWishlist: true,
+            customerNewEmail: footer.customerEmailAddress
+        })
+        if (addCustomerPopOver)
+            addCustomerPopOver.open()
+    }
+
+    function closeAddCustomerView() {
+        if (addCustomerPopOver)
+            addCustomerPopOver.destroy()
+        addCustomerPopOver = null
+    }
+
+    function onCancel() {
+        footer.customerEmailAddress = pm.customerEmail
+        footer.termsSelected = false
+    }
+
+    function showConfirmation(data) {
+        const orderID = data && data.orderID !== undefined ? String(data.orderID) : ""
+        titleText = Texts.wishlist_submit_confirm_header
+        pm.hideBusyOverlay()
+        if (header)
+            header.destroyHeader()
+        header = null
+        if (emptyPanel)
+            emptyPanel.destroyPanel()
+        content.visible = false
+        list.model = null
+        scroller.anchors.topMargin = 0
+        scroller.contentY = 0
+        if (confirmationPanel)
+            confirmationPanel.destroy()
+        confirmationPanel = confirmationComponent.createObject(scroller.contentItem, {
+            width: scroller.width,
+            orderSubmitFailedMessage: orderID === "Failed" ? Texts.error_cust_on_submission : "",
+            orderID: pm.confirmationOrderId(orderID),
+            submitSuccessMessage: Texts.wishlist_submit_confirm_text,
+            followUpMessage: Texts.wishlist_submit_confirm_subtext,
+            repProfileVO: pm.repProfileVo,
+            isRep: pm.isRep !== 0
+        })
+        confirmed = true
+        isBackActive = false
+        Bus.raise(GlobalEvents.UPDATE_MENU_INDEX, -1)
+    }
+
     function keyboardChanged() {
         if (Qt.inputMethod.visible && Qt.inputMethod.keyboardRectangle.height > 0)
             view.height = fullHeight - Qt.inputMethod.keyboardRectangle.height
@@ -152,6 +223,7 @@ MobileView {
         if (wishlistEditItemPopup)
             wishlistEditItemPopup.destroy()
         wishlistEditItemPopup = null
+        closeAddCustomerView()
     }
 
     WishlistViewPresentationModel {
@@ -161,6 +233,9 @@ MobileView {
             if (view.bagIsEmpty())
                 view.showEmptyPanel()
         }
+        onAddCustomerRequested: view.addCustomer()
+        onAddCustomerFormRequested: view.showAddCustomerView()
+        onProfileCancelled: view.onCancel()
     }
 
     SchedulerDelay {
@@ -203,6 +278,52 @@ MobileView {
         enabled: view.activated
         onReceived: view.restoreHeight()
     }
+    BusListener {
+        event: WishlistModelEvent.SHOW_CONFIRMATION_SCREEN
+        enabled: view.activated
+        onReceived: (data) => view.showConfirmation(data)
+    }
+    BusListener {
+        event: WishlistModelEvent.SHOW_FAIL_SCREEN
+        enabled: view.activated
+        onReceived: pm.showFailScreen()
+    }
+    BusListener {
+        event: WishlistModelEvent.GET_REP_INFO_FAILED
+        enabled: view.activated
+        onReceived: pm.showRepRefusedAlert()
+    }
+    BusListener {
+        event: WishlistModelEvent.VALIDATE_CUSTOMER_FAILED
+        enabled: view.activated
+        onReceived: pm.showNoRepFoundAlert()
+    }
+    BusListener {
+        event: WishlistModelEvent.ADD_CUSTOMER_ON_REP_INFO_SUCCESS
+        enabled: view.activated
+        onReceived: view.addCustomer()
+    }
+    BusListener {
+        event: WishlistModelEvent.UPDATE_CUSTOMER_EMAIL
+        enabled: view.activated
+        onReceived: footer.customerEmailAddress = pm.customerEmail
+    }
+    BusListener {
+        event: ViewEvent.SHOW_REP_RESULTS_FROM_WISHLIST
+        enabled: view.activated
+        onReceived: (data) => pm.showRepResults(data ? data.list : [])
+    }
+    Connections {
+        target: view.addCustomerPopOver
+        function onPopOverViewEvent(type) {
+            if (type === PopOverViewEvent.CANCEL.type)
+                view.onCancel()
+        }
+    }
+    Connections {
+        target: view.header
+        function onFindRep() { pm.findARep() }
+    }
     ComponentListener {
         target: view.wishlistEditItemPopup
         enabled: view.wishlistEditItemPopup !== null
@@ -230,7 +351,8 @@ MobileView {
         anchors.top: actionBar.bottom
         anchors.bottom: parent.bottom
         width: view.width
-        contentHeight: content.visible ? content.height : height
+        contentHeight: view.confirmationPanel ? Math.max(height, view.confirmationPanel.height)
+                       : content.visible ? content.height : height
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
@@ -273,7 +395,12 @@ MobileView {
                 privacyText: Texts.global_privacy
                 submitWishlistText: Texts.wishlist_customer_submit_submit
                 continueText: Texts.wishlist_item_detail_rep_continue
-                onSubmit: view.restoreHeight()
+                onSubmitOmniture: pm.trackSubmitTap()
+                onSubmit: {
+                    view.restoreHeight()
+                    pm.submitCustomerWishlist()
+                }
+                onCreateProfile: pm.createNewProfile()
                 onContinueShopping: pm.openBrochureList()
             }
         }
@@ -298,17 +425,30 @@ MobileView {
             width: 40 * view.scaleFactor
             height: 40 * view.scaleFactor
             styleName: "backButton"
+            visible: !view.confirmed
             Component.onCompleted: isRTL(true)
             onDownChanged: {
                 if (down)
                     pm.back(view.shopWithMe)
             }
         }
+        // Shown once the bag is confirmed, in the back icon's place.
+        IconButton {
+            objectName: "menuButton"
+            anchors.left: parent.left
+            anchors.leftMargin: 5 * view.scaleFactor
+            anchors.verticalCenter: parent.verticalCenter
+            width: 40 * view.scaleFactor
+            height: 40 * view.scaleFactor
+            styleName: "iconMenuButton"
+            visible: view.confirmed
+        }
         BexaLabel {
             objectName: "titleLabel"
             anchors.centerIn: parent
             styleName: "text18HelveticaBold"
-            text: Texts.wishlist_header
+            textFormat: Text.PlainText
+            text: view.titleText
         }
     }
 
@@ -319,6 +459,10 @@ MobileView {
     Component {
         id: emptyComponent
         EmptyWishlistContainer {}
+    }
+    Component {
+        id: confirmationComponent
+        OrderSubmissionConfirmation {}
     }
     Component {
         id: editComponent

@@ -66,8 +66,8 @@ QVariantMap offerOf(const QVariantList& offers, const QString& id)
 } // namespace
 
 // The demonstration representative, signed in on the packaged answers only, goes to the offers
-// from the menu and adds a buy-set and a product-list offer through the confirmation overlay.
-// The offers screen is not built yet: the test opens the pop-overs as that screen will.
+// from the menu and adds a buy-set and a product-list offer through the confirmation overlay,
+// the pop-overs opened over the offers screen as that screen opens them.
 class tst_OfferPopOversDemo : public QObject {
     Q_OBJECT
 private Q_SLOTS:

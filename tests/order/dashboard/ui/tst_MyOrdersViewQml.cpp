@@ -1,4 +1,5 @@
 #include "AppConfigModel.h"
+#include "BaseService.h"
 #include "BusRecorder.h"
 #include "DemoAppRun.h"
 #include "DemoMarket.h"
@@ -14,8 +15,44 @@
 #include "ViewNavigator.h"
 
 #include <memory>
+#include <QDirIterator>
 #include <QQuickItem>
+#include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+// The packaged files copied to a folder the app reads instead, with the saved-order list
+// answering that there are none.
+class AssetsWithoutSavedOrders {
+public:
+    AssetsWithoutSavedOrders()
+    {
+        const QDir from(QStringLiteral(BEXA_SOURCE_DIR "/assets"));
+        QDirIterator files(from.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString source = files.next();
+            const QString target = m_folder.filePath(from.relativeFilePath(source));
+            QDir().mkpath(QFileInfo(target).path());
+            QFile::copy(source, target);
+        }
+        QFile list(m_folder.filePath(QStringLiteral("json/getRepPendingOrders.json")));
+        QFile::remove(list.fileName());
+        m_ready = list.open(QIODevice::WriteOnly) &&
+                  list.write(R"({"repPendingOrders":{"success":false,"code":"","msg":"",)"
+                             R"("errors":[{"errCd":"10125","errMsg":"No pending orders"}]}})") > 0;
+        qputenv("BEXA_ASSETS_DIR", m_folder.path().toLocal8Bit());
+    }
+    ~AssetsWithoutSavedOrders() { qunsetenv("BEXA_ASSETS_DIR"); }
+    AssetsWithoutSavedOrders(const AssetsWithoutSavedOrders&) = delete;
+    AssetsWithoutSavedOrders& operator=(const AssetsWithoutSavedOrders&) = delete;
+
+    bool ready() const { return m_ready && m_folder.isValid(); }
+
+private:
+    QTemporaryDir m_folder;
+    bool m_ready = false;
+};
+} // namespace
 
 // The saved orders screen in the running app on the packaged answers, signed in as the
 // demonstration representative: both layouts and the finger's pull on the list.
@@ -30,12 +67,21 @@ private Q_SLOTS:
     void selectAll();
     void fingerPullOnTheList_data();
     void fingerPullOnTheList();
+    void pullThresholdOnTheList_data();
+    void pullThresholdOnTheList();
+    void tapEndingAScrollOpensNothing();
+    void emptyList_data();
+    void emptyList();
 
 private:
+    void signIn(bool multipleSelection);
     void openSavedOrders(bool multipleSelection);
+    // Presses the list near its top and drags it down by distance in steps; where the finger is.
+    QPoint dragDown(QQuickItem* list, int distance, int step, int delay) const;
     QQuickItem* part(const QString& name) const;
     QObject* pm() const;
 
+    std::unique_ptr<AssetsWithoutSavedOrders> m_emptyAssets;
     std::unique_ptr<DemoAppRun> m_run;
     QPointingDevice* m_touch = nullptr;
 };
@@ -44,6 +90,10 @@ void tst_MyOrdersViewQml::init()
 {
     if (!m_touch)
         m_touch = QTest::createTouchDevice();
+    if (QByteArray(QTest::currentTestFunction()) == "emptyList") {
+        m_emptyAssets = std::make_unique<AssetsWithoutSavedOrders>();
+        QVERIFY(m_emptyAssets->ready());
+    }
     m_run = std::make_unique<DemoAppRun>();
     QVERIFY(m_run->started());
 }
@@ -51,6 +101,7 @@ void tst_MyOrdersViewQml::init()
 void tst_MyOrdersViewQml::cleanup()
 {
     m_run.reset();
+    m_emptyAssets.reset();
 }
 
 QQuickItem* tst_MyOrdersViewQml::part(const QString& name) const
@@ -66,7 +117,7 @@ QObject* tst_MyOrdersViewQml::pm() const
         .value<QObject*>();
 }
 
-void tst_MyOrdersViewQml::openSavedOrders(bool multipleSelection)
+void tst_MyOrdersViewQml::signIn(bool multipleSelection)
 {
     RunningApp& app = *m_run->running;
     chooseDemoMarket(app, "FR");
@@ -79,6 +130,26 @@ void tst_MyOrdersViewQml::openSavedOrders(bool multipleSelection)
         ->settings()
         ->fullRepOrderingBlock()
         ->allowOrdersMultipleSelection = multipleSelection ? 1 : 0;
+}
+
+QPoint tst_MyOrdersViewQml::dragDown(QQuickItem* list, int distance, int step, int delay) const
+{
+    QQuickWindow* window = m_run->running->window;
+    QPoint at = list->mapToScene(QPointF(list->width() / 2, 10)).toPoint();
+    QTest::mousePress(window, Qt::LeftButton, {}, at);
+    for (int moved = 0; moved < distance; moved += step) {
+        at.ry() += step;
+        QTest::mouseMove(window, at, delay);
+    }
+    return at;
+}
+
+void tst_MyOrdersViewQml::openSavedOrders(bool multipleSelection)
+{
+    RunningApp& app = *m_run->running;
+    signIn(multipleSelection);
+    if (QTest::currentTestFailed())
+        return;
     demo_sign_in::tap(app, "repPendingOrdersInfo");
     QTRY_COMPARE_WITH_TIMEOUT(app.navigator()->activeViewClass(), QStringLiteral("MyOrdersView"),
                               10000);
@@ -171,12 +242,7 @@ void tst_MyOrdersViewQml::fingerPullOnTheList()
     BusRecorder recorder(m_run->running->bus);
     QQuickWindow* window = m_run->running->window;
     QQuickItem* list = part("orderList");
-    QPoint at = list->mapToScene(QPointF(list->width() / 2, 10)).toPoint();
-    QTest::mousePress(window, Qt::LeftButton, {}, at);
-    for (int moved = 0; moved < distance; moved += 10) {
-        at.ry() += 10;
-        QTest::mouseMove(window, at, 16);
-    }
+    const QPoint at = dragDown(list, distance, 10, 16);
     QTest::mouseRelease(window, Qt::LeftButton, {}, at, 16);
     QTRY_VERIFY(!list->property("moving").toBool());
 
@@ -192,6 +258,128 @@ void tst_MyOrdersViewQml::fingerPullOnTheList()
     QTRY_VERIFY(!MyOrdersListState::instance().isLoading());
     QTRY_VERIFY(!LoadingManager::isOpen());
     QVERIFY(list->isVisible());
+}
+
+void tst_MyOrdersViewQml::pullThresholdOnTheList_data()
+{
+    QTest::addColumn<QList<int>>("pulls");
+    QTest::addColumn<bool>("reloads");
+    QTest::newRow("exactly the threshold") << QList<int>{150} << false;
+    QTest::newRow("one past it") << QList<int>{151} << true;
+    QTest::newRow("past it, then back short of it") << QList<int>{200, 149} << false;
+    QTest::newRow("past it, then back to the top") << QList<int>{200, 0} << true;
+    QTest::newRow("past it, then into the list") << QList<int>{200, -20} << true;
+}
+
+// The list's scroll position while the finger holds it decides the reload: beyond 150 list
+// units arms it, coming back between the top and 150 disarms it, the top itself keeps it.
+void tst_MyOrdersViewQml::pullThresholdOnTheList()
+{
+    QFETCH(QList<int>, pulls);
+    QFETCH(bool, reloads);
+    openSavedOrders(true);
+    if (QTest::currentTestFailed())
+        return;
+    BusRecorder recorder(m_run->running->bus);
+    QQuickWindow* window = m_run->running->window;
+    QQuickItem* list = part("orderList");
+    const QPoint at = dragDown(list, 40, 10, 16);
+    QTRY_VERIFY(list->property("dragging").toBool());
+    const double top = list->property("originY").toDouble();
+    for (const int pull : pulls)
+        list->setProperty("contentY", top - pull);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at, 16);
+    QTRY_VERIFY(!list->property("moving").toBool());
+
+    if (!reloads) {
+        QVERIFY(!MyOrdersListState::instance().isLoading());
+        QVERIFY(!BaseService::isServiceConnecting());
+        QVERIFY(!recorder.contains(RepPendingOrderModelEvent::REP_PENDING_ORDER_LOADED));
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(RepPendingOrderModelEvent::REP_PENDING_ORDER_LOADED),
+                              1, 10000);
+    QTRY_VERIFY(!MyOrdersListState::instance().isLoading());
+}
+
+// A tap that stops the list's movement is not a tap on a row: nothing opens.
+void tst_MyOrdersViewQml::tapEndingAScrollOpensNothing()
+{
+    openSavedOrders(false);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickWindow* window = m_run->running->window;
+    QQuickItem* list = part("orderList");
+    QQuickItem* first = nullptr;
+    QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first),
+                                          Q_ARG(int, 0)) &&
+                first);
+    const QPoint at = dragDown(list, 100, 20, 8);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at, 8);
+    QVERIFY(list->property("moving").toBool());
+    QTest::mouseClick(window, Qt::LeftButton, {}, sceneCentre(first));
+    QTRY_VERIFY(!list->property("moving").toBool());
+    QVERIFY(waitUntilSettled(window));
+
+    QCOMPARE(m_run->running->navigator()->activeViewClass(), QStringLiteral("MyOrdersView"));
+    QVERIFY(!m_run->running->context->get<IPendingOrderMergeState>()
+                 ->selectedRepPendingOrderVO()
+                 .has_value());
+}
+
+void tst_MyOrdersViewQml::emptyList_data()
+{
+    QTest::addColumn<bool>("multipleSelection");
+    QTest::addColumn<int>("pull");
+    QTest::addColumn<bool>("reloads");
+    QTest::newRow("multiple selection, pulled 60") << true << 60 << false;
+    QTest::newRow("multiple selection, pulled 61") << true << 61 << true;
+    QTest::newRow("single selection, pulled 60") << false << 60 << false;
+    QTest::newRow("single selection, pulled 61") << false << 61 << true;
+}
+
+// No saved orders: only the message shows (the intro line stays in single selection), and
+// pulling the message down by more than 60 units, not scaled, asks for the list again once.
+void tst_MyOrdersViewQml::emptyList()
+{
+    QFETCH(bool, multipleSelection);
+    QFETCH(int, pull);
+    QFETCH(bool, reloads);
+    signIn(multipleSelection);
+    if (QTest::currentTestFailed())
+        return;
+    RunningApp& app = *m_run->running;
+    app.navigator()->pushView(QStringLiteral("MyOrdersView"));
+    QTRY_COMPARE_WITH_TIMEOUT(app.navigator()->activeViewClass(), QStringLiteral("MyOrdersView"),
+                              10000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("emptyMessage") && part("emptyMessage")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    QVERIFY(waitUntilSettled(app.window));
+    QVERIFY(!part("orderList")->isVisible());
+    QCOMPARE(part("intro")->isVisible(), !multipleSelection);
+    QVERIFY(!part("selectAllRow")->isVisible());
+    QVERIFY(!part("addToOrder")->isVisible());
+    QVERIFY(!MyOrdersListState::instance().checkAll());
+    if (pull == 60)
+        QVERIFY(app.window->grabWindow().save(
+            screenshotPath(QStringLiteral("MyOrdersView_empty_%1_FR.png")
+                               .arg(multipleSelection ? "multiple" : "single"))));
+
+    BusRecorder recorder(app.bus);
+    part("outerScroller")->setProperty("contentY", -pull);
+    if (!reloads) {
+        QVERIFY(!MyOrdersListState::instance().isLoading());
+        QVERIFY(!BaseService::isServiceConnecting());
+        return;
+    }
+    // Pulling further while the reload runs asks nothing more.
+    part("outerScroller")->setProperty("contentY", -pull - 40);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        recorder.count(RepPendingOrderModelEvent::REP_PENDING_ORDER_NOT_FOUND), 1, 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    QVERIFY(!MyOrdersListState::instance().isLoading());
+    QVERIFY(part("emptyMessage")->isVisible());
+    QCOMPARE(recorder.count(RepPendingOrderModelEvent::REP_PENDING_ORDER_NOT_FOUND), 1);
 }
 
 QTEST_MAIN(tst_MyOrdersViewQml)

@@ -43,14 +43,23 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders_data()
 {
     QTest::addColumn<QString>("market");
     QTest::addColumn<bool>("firstLogin");
-    QTest::newRow("left to right") << "FR" << false;
-    QTest::newRow("right to left") << "AE" << true;
+    QTest::addColumn<QString>("userTypeScreen");
+    QTest::addColumn<QString>("signInEntry");
+    QTest::newRow("left to right") << "FR" << false << "UserTypeView"
+                                   << "footerButton";
+    QTest::newRow("right to left") << "AE" << true << "UserTypeView"
+                                   << "footerButton";
+    // This market starts on the self-appointment user type, its sign-in through the login choice.
+    QTest::newRow("self-appointment start") << "UK" << false << "UserTypeSelfApptView"
+                                            << "repLoginCircle";
 }
 
 void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
 {
     QFETCH(QString, market);
     QFETCH(bool, firstLogin);
+    QFETCH(QString, userTypeScreen);
+    QFETCH(QString, signInEntry);
     TempAppStorage storage;
     PersistenceModel::unload();
     FakeGateway gateway;
@@ -59,10 +68,10 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
     Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
     m_running = std::make_unique<RunningApp>();
     QVERIFY(m_running->window);
-    chooseDemoMarket(*m_running, market);
+    chooseDemoMarket(*m_running, market, userTypeScreen);
     if (QTest::currentTestFailed())
         return;
-    signInDemoRepresentative(*m_running, m_touch, firstLogin);
+    signInDemoRepresentative(*m_running, m_touch, firstLogin, signInEntry);
     if (QTest::currentTestFailed())
         return;
     ViewNavigator* navigator = m_running->navigator();
@@ -70,15 +79,25 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
     QTRY_VERIFY(find("ordersDashboard"));
     QVERIFY(AppConstants::isAppStarted);
     QTRY_VERIFY_WITH_TIMEOUT(!find("campaignLine")->property("text").toString().isEmpty(), 10000);
+    // The packaged saved orders: four, among them a current one with a submission deadline.
+    QQuickItem* saved = find("repPendingOrdersInfo");
+    QTRY_COMPARE_WITH_TIMEOUT(saved->property("totalOrders").toInt(), 4, 10000);
+    QVERIFY(saved->property("campaignEndShown").toBool());
+    QVERIFY(!saved->property("campaignEndDate").toString().isEmpty());
+    QVERIFY(!saved->property("campaignEndTime").toString().isEmpty());
+    // The packaged customer orders: four, a new and a renewed one counted as new.
+    QQuickItem* customers = find("customerPendingOrdersInfo");
+    QVERIFY(customers && customers->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(customers->property("totalOrders").toInt(), 4, 10000);
+    QCOMPARE(customers->property("newCustomers").toInt(), 2);
     QVERIFY(waitUntilSettled(m_running->window));
     QVERIFY(m_running->window->grabWindow().save(
         screenshotPath("demo_OrderDashboardView_" + market + ".png")));
 
     tap("repPendingOrdersInfo");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyOrdersView"), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        find("orderList") && (find("orderList")->isVisible() || find("emptyMessage")->isVisible()),
-        10000);
+    QTRY_VERIFY_WITH_TIMEOUT(find("orderList") && find("orderList")->isVisible(), 10000);
+    QTRY_COMPARE(find("orderList")->property("count").toInt(), 4);
     QVERIFY(waitUntilSettled(m_running->window));
     QVERIFY(m_running->window->grabWindow().save(
         screenshotPath("demo_MyOrdersView_" + market + ".png")));

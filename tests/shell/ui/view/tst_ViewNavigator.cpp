@@ -52,6 +52,8 @@ class tst_ViewNavigator : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void revealsTheFirstScreenThenRebuildsCoveredScreens();
+    void keptScreenSurvivesCovering_data();
+    void keptScreenSurvivesCovering();
 };
 
 void tst_ViewNavigator::initTestCase()
@@ -60,6 +62,7 @@ void tst_ViewNavigator::initTestCase()
     ScreenRegistry::instance().add(QStringLiteral("FirstScreen"), screenUrl("FirstScreen"));
     ScreenRegistry::instance().add(QStringLiteral("ScreenA"), screenUrl("ScreenA"));
     ScreenRegistry::instance().add(QStringLiteral("ScreenB"), screenUrl("ScreenB"));
+    ScreenRegistry::instance().add(QStringLiteral("KeptScreen"), screenUrl("KeptScreen"));
 }
 
 void tst_ViewNavigator::revealsTheFirstScreenThenRebuildsCoveredScreens()
@@ -170,6 +173,97 @@ void tst_ViewNavigator::revealsTheFirstScreenThenRebuildsCoveredScreens()
     QTRY_VERIFY(navigator->activeView());
     QVERIFY(!navigator->activeView()->property("returnObject").isValid());
 
+    AnimationSpeed::setFactor(speed);
+}
+
+void tst_ViewNavigator::keptScreenSurvivesCovering_data()
+{
+    // Moves after KeptScreen (second on the stack) was covered by ScreenA: "push B", "pop",
+    // "replace B", "first", "popToFirst".
+    QTest::addColumn<QStringList>("moves");
+    QTest::addColumn<bool>("kept");
+    QTest::addColumn<QString>("active");
+
+    QTest::newRow("popped back to") << QStringList{"pop"} << true << "kept_screen";
+    QTest::newRow("through two screens")
+        << QStringList{"push B", "pop", "pop"} << true << "kept_screen";
+    QTest::newRow("screen above replaced")
+        << QStringList{"replace B", "pop"} << true << "kept_screen";
+    QTest::newRow("popped below") << QStringList{"popToFirst"} << false << "first_screen";
+    QTest::newRow("new first screen") << QStringList{"first"} << false << "screen_b";
+    QTest::newRow("itself replaced") << QStringList{"pop", "replace B"} << false << "screen_b";
+}
+
+void tst_ViewNavigator::keptScreenSurvivesCovering()
+{
+    QFETCH(QStringList, moves);
+    QFETCH(bool, kept);
+    QFETCH(QString, active);
+    TempAppStorage storage;
+    FakeTime time;
+    const double speed = AnimationSpeed::factor();
+    AnimationSpeed::setFactor(0);
+    EventBus bus;
+    Context context(bus);
+    auto* app = context.add<BexaMobileApp>(QStringLiteral("bexaMobileApp"));
+    context.start();
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    context.attach(view.engine());
+    view.setResizeMode(QQuickView::SizeRootObjectToView);
+    view.resize(360, 640);
+    view.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Bexa/Shell/ui/comp/ApplicationRoot.qml")));
+    QVERIFY(view.rootObject());
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    app->attachDisplay(view.rootObject());
+    app->initApp();
+    app->startApp(QStringLiteral("FirstScreen"));
+    time.advance(2000);
+    ViewNavigator* navigator = app->viewNavigator();
+    const auto activeName = [navigator] {
+        auto* screen = qobject_cast<MobileView*>(navigator->activeView());
+        return screen ? screen->screenName() : QString();
+    };
+
+    const QVariantMap data{{QStringLiteral("n"), 7}};
+    navigator->pushView(QStringLiteral("KeptScreen"), data);
+    QTRY_COMPARE(activeName(), QStringLiteral("kept_screen"));
+    QPointer<MobileView> screen = qobject_cast<MobileView*>(navigator->activeView());
+    QPointer<RecordingPM> model = modelOf(screen);
+    navigator->pushView(QStringLiteral("ScreenA"));
+    QTRY_COMPARE(activeName(), QStringLiteral("screen_a"));
+    QVERIFY(screen && screen->isCovered() && !screen->isTornDown());
+    QVERIFY(!screen->isVisible());
+    QCOMPARE(navigator->keptView(), static_cast<QQuickItem*>(screen.data()));
+    for (const QString& move : moves) {
+        if (move == QLatin1String("push B"))
+            navigator->pushView(QStringLiteral("ScreenB"));
+        else if (move == QLatin1String("pop"))
+            navigator->popView();
+        else if (move == QLatin1String("replace B"))
+            navigator->replaceView(QStringLiteral("ScreenB"));
+        else if (move == QLatin1String("first"))
+            navigator->setFirstView(QStringLiteral("ScreenB"));
+        else if (move == QLatin1String("popToFirst"))
+            navigator->popToFirstView();
+        QTRY_VERIFY(navigator->activeView());
+    }
+    QCOMPARE(activeName(), active);
+    QCOMPARE(AppConstants::CURRENT_SCREEN_NAME(), active);
+    QVERIFY(!navigator->hasKeptView());
+    if (kept) {
+        QCOMPARE(navigator->activeView(), static_cast<QQuickItem*>(screen.data()));
+        QVERIFY(!screen->isCovered());
+        QVERIFY(screen->isVisible());
+        QVERIFY(model && context.isLive(model));
+        QCOMPARE(screen->navData().toMap(), data);
+    } else {
+        QVERIFY(!model || model->isDestroyed());
+        QTRY_VERIFY(!screen);
+    }
+    const auto* host = view.rootObject()->findChild<QQuickItem*>(QStringLiteral("viewStackHost"));
+    QTRY_COMPARE(host->property("depth").toInt(), 1);
     AnimationSpeed::setFactor(speed);
 }
 

@@ -1,4 +1,5 @@
 #include "AlertManager.h"
+#include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "BusRecorder.h"
 #include "DemoMarket.h"
@@ -6,7 +7,9 @@
 #include "FakeGateway.h"
 #include "LoadingManager.h"
 #include "PersistenceModel.h"
+#include "RepProfileVO.h"
 #include "RunningApp.h"
+#include "Screenshots.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
 #include "ViewNavigator.h"
@@ -18,11 +21,13 @@
 #include <QTest>
 
 // A customer in demonstration mode, from the app's first start: the brochures, a product into
-// the bag, and the bag opened from its icon, its line validated by the packaged answer.
+// the bag, and the bag opened from its icon, its line validated by the packaged answer; then the
+// bag sent to the customer's representative and confirmed, on packaged answers only.
 class tst_WishlistDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void addedLineIsShownAndValidated();
+    void bagIsSentAndConfirmed();
 };
 
 void tst_WishlistDemoJourney::addedLineIsShownAndValidated()
@@ -63,6 +68,79 @@ void tst_WishlistDemoJourney::addedLineIsShownAndValidated()
     QCOMPARE(findItemNamed(row, "itemLabel")->property("text").toString().endsWith("12345"), true);
     QVERIFY(!findItemNamed(row, "veil")->isVisible());
     QVERIFY(!AlertManager::isOpen());
+
+    AlertManager::closeAlert();
+    running.reset();
+    AppConstants::resetState();
+    PersistenceModel::unload();
+}
+
+// The stored user record names the demo representative (the representative search comes with
+// its own screens); the e-mail look-up finds that representative, the order is accepted.
+void tst_WishlistDemoJourney::bagIsSentAndConfirmed()
+{
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    FakeGateway gateway;
+    QVERIFY(gateway.start());
+    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
+    auto running = std::make_unique<RunningApp>();
+    QVERIFY(running->window);
+    chooseDemoMarket(*running, "FR");
+    if (QTest::currentTestFailed())
+        return;
+    demo_sign_in::tap(*running, "continueLink");
+    QTRY_VERIFY_WITH_TIMEOUT(AppConstants::isAppStarted, 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(running->navigator()->activeViewClass(),
+                              QStringLiteral("BrochureListView"), 10000);
+
+    auto* config = running->context->get<AppConfigModel>();
+    UserVO& user = config->userVO();
+    RepProfileVO rep;
+    rep.frstNm = "Mara";
+    rep.lastNm = "Lindqvist";
+    rep.acctNr = "40512345";
+    rep.phone = "020 7946 0123";
+    rep.emailAddrTxt = "mara.lindqvist@example.com";
+    user.hasRep = 1;
+    user.isRep = 0;
+    user.acctNr = rep.acctNr;
+    user.selectedRepProfile = QVariant::fromValue(rep);
+    user.customerEmail = "nora.blake@example.com";
+    config->saveUserData();
+
+    BusRecorder recorder(running->bus);
+    WishlistItemVO line;
+    line.productID = "12345";
+    line.productName = "Demo product";
+    line.campaignID = "5";
+    line.campaignYear = "26";
+    line.productQuantity = 1;
+    running->bus.raise(WishlistEvent::ADD_WISHLIST_ITEM, QVariant::fromValue(line));
+    running->bus.raise(WishlistEvent::SHOW_VIEW);
+    QTRY_COMPARE_WITH_TIMEOUT(running->navigator()->activeViewClass(),
+                              QStringLiteral("WishlistView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(demo_sign_in::part(*running, "customerWishlistItemRenderer"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QVERIFY(waitUntilSettled(running->window));
+
+    demo_sign_in::tap(*running, "termsCheckBox");
+    QQuickItem* submit = demo_sign_in::part(*running, "submitButton");
+    QTRY_VERIFY(submit->isEnabled());
+    demo_sign_in::tap(*running, "submitButton");
+    QTRY_VERIFY(AlertManager::isOpen());
+    AlertManager::alertPopup()->pressButton();
+
+    QTRY_VERIFY_WITH_TIMEOUT(demo_sign_in::part(*running, "orderSubmissionConfirmation"), 10000);
+    QCOMPARE(recorder.count(WishlistModelEvent::SHOW_CONFIRMATION_SCREEN), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QVERIFY(!AlertManager::isOpen());
+    QCOMPARE(running->navigator()->activeViewClass(), QStringLiteral("WishlistView"));
+    QCOMPARE(demo_sign_in::part(*running, "contactBar")->property("label").toString(),
+             QStringLiteral("Mara Lindqvist"));
+    QVERIFY(!demo_sign_in::part(*running, "backButton")->isVisible());
+    QVERIFY(grabSettled(running->window).save(screenshotPath("DemoWishlistConfirmation.png")));
 
     AlertManager::closeAlert();
     running.reset();

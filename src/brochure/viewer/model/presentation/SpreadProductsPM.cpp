@@ -37,14 +37,6 @@ QList<std::shared_ptr<T>> shared(const QList<T>& records)
     return list;
 }
 
-// "{token}" in the body becomes two line breaks and the address, once.
-QString mailBody(QString body, const QString& token, const QString& url)
-{
-    const int at = body.indexOf(token);
-    if (at >= 0)
-        body.replace(at, token.size(), QStringLiteral("\n\n") + url);
-    return body;
-}
 } // namespace
 
 SpreadProductsPM::SpreadProductsPM(QObject* parent)
@@ -63,8 +55,7 @@ void SpreadProductsPM::wire(Context& context)
     m_brochures = context.get<IViewedBrochure>();
     m_profile = context.get<IBrochureProfile>();
     m_pendingOrders = context.get<IPendingOrderTypes>();
-    m_favorites = context.get<IMyFavoritesModel>();
-    m_files = context.get<IImageDownloadManager>();
+    m_media.wire(context);
 }
 
 void SpreadProductsPM::subscribe(EventBus& bus)
@@ -75,7 +66,7 @@ void SpreadProductsPM::subscribe(EventBus& bus)
 
 void SpreadProductsPM::tearDown()
 {
-    m_mediaVO.reset();
+    m_media.reset();
 }
 
 // ---- Rules -----------------------------------------------------------------------------------
@@ -341,84 +332,30 @@ void SpreadProductsPM::onSetFavorite(int index, bool selected)
 {
     if (index < 0 || index >= m_multimedia->rowCount())
         return;
-    m_mediaVO = m_multimedia->recordAt<MediaVO>(index);
-    if (selected && m_mediaVO->imageLocalPath.isEmpty()) {
-        LoadingManager::showBusyLoader();
-        startMediaDownload(m_mediaVO);
-    } else if (!selected && !m_mediaVO->imageLocalPath.isEmpty()) {
-        if (m_files)
-            m_files->deleteFile(m_mediaVO->imageLocalPath);
-        SharedRecords::update(m_mediaVO, [](MediaVO& record) { record.imageLocalPath.clear(); });
-    }
-    if (m_favorites && m_mediaVO->isOptedFarorite == 1)
-        m_favorites->addItem(m_mediaVO);
-    else if (m_favorites)
-        m_favorites->removeItem(m_mediaVO);
-    if (m_brochures)
-        m_brochures->updateSpreadByObject(*m_mediaVO);
+    m_media.setFavorite(m_multimedia->recordAt<MediaVO>(index), selected);
 }
 
 void SpreadProductsPM::onSendMessage(int index)
 {
     if (index < 0 || index >= m_multimedia->rowCount())
         return;
-    m_mediaVO = m_multimedia->recordAt<MediaVO>(index);
-    const bool image = m_mediaVO->mediaType == AppConstants::MEDIA_TYPE_IMAGE;
-    if (image && m_mediaVO->imageLocalPath.isEmpty()) {
-        m_mailPending = true;
-        LoadingManager::showBusyLoader();
-        startMediaDownload(m_mediaVO);
-        return;
-    }
-    sendMail(*m_mediaVO);
-}
-
-// Folder and file name through the catalogue's path rule, so that outside ids cannot steer
-// the path.
-void SpreadProductsPM::startMediaDownload(const std::shared_ptr<MediaVO>& media)
-{
-    if (!m_files)
-        return;
-    const QString source = media->mediaType == AppConstants::MEDIA_TYPE_VIDEO
-                               ? Utils::getYouTubeThumbnail(media->mediaUrl)
-                               : media->mediaUrl;
-    m_files->startDownload(source, BrochureImagePath::multimediaFolder(media->brochureID),
-                           BrochureImagePath::multimediaFileName(media->mediaId, source),
-                           QVariant::fromValue(media));
-}
-
-// Mails go only through SEND_MAIL, whose handler builds the composer's address encoded.
-void SpreadProductsPM::sendMail(const MediaVO& media)
-{
-    const bool image = media.mediaType == AppConstants::MEDIA_TYPE_IMAGE;
-    const QString subject =
-        text(image ? QStringLiteral("shp_eml_subject") : QStringLiteral("shv_eml_subject"));
-    const QString body = image ? mailBody(text(QStringLiteral("shp_eml_body")),
-                                          QStringLiteral("{imgURL}"), media.mediaUrl)
-                               : mailBody(text(QStringLiteral("shv_eml_body")),
-                                          QStringLiteral("{videoURL}"), media.mediaUrl);
-    const QString none;
-    raise(ShareEvent::SEND_MAIL, QVariantMap{{QStringLiteral("subject"), subject},
-                                             {QStringLiteral("body"), body},
-                                             {QStringLiteral("to"), none},
-                                             {QStringLiteral("cc"), none},
-                                             {QStringLiteral("bcc"), none},
-                                             {QStringLiteral("url"), none}});
+    m_media.sendMessage(m_multimedia->recordAt<MediaVO>(index), raiser(), false);
 }
 
 // Any completed download sends the waiting mail: the panel does not ask whose it was.
 void SpreadProductsPM::onDownloadComplete()
 {
-    if (m_mailPending && m_mediaVO) {
-        m_mailPending = false;
-        sendMail(*m_mediaVO);
-    }
-    LoadingManager::hideBusyLoader();
+    m_media.downloadComplete(raiser());
 }
 
 void SpreadProductsPM::onDownloadFail()
 {
-    LoadingManager::hideBusyLoader();
+    m_media.downloadFail();
+}
+
+MediaShare::Raise SpreadProductsPM::raiser()
+{
+    return [this](const EventKey& key, const QVariant& data) { raise(key, data); };
 }
 
 void SpreadProductsPM::closeLists()

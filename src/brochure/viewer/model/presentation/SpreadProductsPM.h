@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MediaShare.h"
 #include "MediaVO.h"
 #include "PresentationModel.h"
 #include "ProductVO.h"
@@ -117,8 +118,8 @@ public:
     QVariantMap rowPresets() const;
     QVariantMap mediaPresets() const;
     // The media record acted on last, and whether a mail waits for a download.
-    std::shared_ptr<MediaVO> mediaVO() const { return m_mediaVO; }
-    bool mailPending() const { return m_mailPending; }
+    std::shared_ptr<MediaVO> mediaVO() const { return m_media.media(); }
+    bool mailPending() const { return m_media.mailPending(); }
 
     QVariantMap productsData;
     QString user;
@@ -141,8 +142,7 @@ private:
     void fillOrderTypes();
     int storedOrderTypePosition() const;
     void answerOrderType(int index);
-    void startMediaDownload(const std::shared_ptr<MediaVO>& media);
-    void sendMail(const MediaVO& media);
+    MediaShare::Raise raiser();
     void onDownloadComplete();
     void onDownloadFail();
     void raise(const EventKey& key, const QVariant& data = {});
@@ -159,15 +159,12 @@ private:
     int m_mediaCount = 0;
     int m_pickedIndex = 0;
     int m_previousIndex = 0;
-    std::shared_ptr<MediaVO> m_mediaVO;
-    bool m_mailPending = false;
+    MediaShare m_media;
     AppConfigModel* m_appConfig = nullptr;
     LanguageModel* m_language = nullptr;
     IViewedBrochure* m_brochures = nullptr;
     IBrochureProfile* m_profile = nullptr;
     IPendingOrderTypes* m_pendingOrders = nullptr;
-    IMyFavoritesModel* m_favorites = nullptr;
-    IImageDownloadManager* m_files = nullptr;
 };
 
 template <class T>

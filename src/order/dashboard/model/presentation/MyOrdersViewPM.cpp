@@ -5,6 +5,7 @@
 #include "AppEvent.h"
 #include "EventBus.h"
 #include "GlobalViewManager.h"
+#include "IItemAvailabilityDetailModel.h"
 #include "IOrderingBlock.h"
 #include "IPricingDetailModel.h"
 #include "ISavedOrders.h"
@@ -32,6 +33,7 @@ void MyOrdersViewPM::wire(Context& context)
 {
     m_orders = context.get<ISavedOrders>();
     m_pricing = context.get<IPricingDetailModel>();
+    m_availability = context.get<IItemAvailabilityDetailModel>();
     m_orderingBlock = context.get<IOrderingBlock>();
     m_appConfig = context.get<AppConfigModel>();
     m_language = context.get<LanguageModel>();
@@ -176,6 +178,9 @@ QString MyOrdersViewPM::openOrder(int index)
         m_pricing->setDirty(true);
         m_pricing->setPartQflOffersLoaded(false);
     }
+    // Another order's out-of-stock step starts with no line decided.
+    if (m_availability)
+        m_availability->clearDecidedIds();
     if (m_orders)
         m_orders->setSelectedRepPendingOrderVO(m_shown.at(index));
     return QStringLiteral("MyOrderDetailView");

@@ -13,6 +13,7 @@ class AppConfigModel;
 class GlobalViewManager;
 class Event;
 class IOrderingBlock;
+class IItemAvailabilityDetailModel;
 class IPricingDetailModel;
 class ISavedOrders;
 class LanguageModel;
@@ -84,6 +85,7 @@ private:
 
     ISavedOrders* m_orders = nullptr;
     IPricingDetailModel* m_pricing = nullptr;
+    IItemAvailabilityDetailModel* m_availability = nullptr;
     IOrderingBlock* m_orderingBlock = nullptr;
     AppConfigModel* m_appConfig = nullptr;
     LanguageModel* m_language = nullptr;

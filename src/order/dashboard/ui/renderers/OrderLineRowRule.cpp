@@ -1,12 +1,11 @@
 #include "OrderLineRowRule.h"
 
-#include "AppStorage.h"
 #include "Money.h"
 #include "OrderItemVO.h"
+#include "ShownImageSource.h"
 #include "Utils.h"
 
 #include <cmath>
-#include <QUrl>
 
 namespace {
 const QString FSC_MARK = QStringLiteral("<PRODUCT_FSC>");
@@ -91,14 +90,7 @@ void addControls(QVariantMap& row, const OrderItemVO& line, const Availability* 
 
 QString OrderLineRowRule::safeImageSource(const QString& address)
 {
-    if (address.isEmpty())
-        return {};
-    const QString stored = AppStorage::pathOfAddress(address);
-    if (!stored.isEmpty())
-        return QUrl::fromLocalFile(stored).toString();
-    const QUrl url(address);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == u"http" || scheme == u"https") ? address : QString();
+    return ShownImageSource::of(address);
 }
 
 QString OrderLineRowRule::pictureOf(const OrderItemVO& line, int showProductImage,

@@ -3,8 +3,9 @@ import Bexa.Shell
 import Bexa.Controls
 import Bexa.Wishlist
 
-// The shopping-bag icon of an action bar with the bag's item count (hidden at 0). It swings
-// when the count changes; a tap asks for the wishlist screen.
+// The shopping-bag icon of an action bar with the bag's item count (hidden at 0). It rocks when
+// the count changes and shows the new count at the end of its swing; a tap asks for the
+// wishlist screen.
 Item {
     id: icon
     objectName: "iconWithDetail"
@@ -49,9 +50,9 @@ Item {
 
     SequentialAnimation {
         id: swing
-        NumberAnimation { target: bag; property: "rotation"; to: 15; duration: 100 }
-        NumberAnimation { target: bag; property: "rotation"; to: -15; duration: 200 }
-        NumberAnimation { target: bag; property: "rotation"; to: 0; duration: 100 }
+        NumberAnimation { target: bag; property: "rotation"; to: 20; duration: 150 }
+        NumberAnimation { target: bag; property: "rotation"; to: -20; duration: 300 }
+        NumberAnimation { target: bag; property: "rotation"; to: 0; duration: 150 }
     }
 
     MouseArea {

@@ -25,6 +25,8 @@ ListView {
     property string txtTotal: ""
     // The line (a held record) at a position; set by the screen.
     property var lineAt: function(row) { return null }
+    // A group row's relay of its lines' requests (key, data); none sends them as they are.
+    property var requestHandler: null
 
     signal editWishlistItem(var data)
     signal deleteWishlistItem(var line)
@@ -48,5 +50,58 @@ ListView {
 
     function updateRepItemRenderer(record, index) {
         refreshRow(record, index, "rep")
+    }
+
+    // ---- Rows that are groups of lines (their inner list is groupList) ----
+
+    function groupRow(groupIndex) {
+        const row = groupIndex >= 0 && groupIndex < count ? itemAtIndex(groupIndex) : null
+        return row && row.rowKind === "group" ? row : null
+    }
+
+    function updateRepGroupRenderer(record, index, groupIndex) {
+        const row = groupRow(groupIndex)
+        if (!row)
+            return
+        row.groupList.updateRepItemRenderer(record, index)
+        row.groupList.currentIndex = -1
+        row.updateSubtotal()
+    }
+
+    function deleteItemInRepGroupRenderer(index, groupIndex) {
+        const row = groupRow(groupIndex)
+        if (!row || !row.entry)
+            return
+        row.entry.removeLineAt(index)
+        row.updateSubtotal()
+        if (row.entry.dataprovider.count > 0)
+            return
+        const groups = model.slice()
+        groups.splice(groupIndex, 1)
+        model = groups
+    }
+
+    function updateGroupRendererCustomer(data, index, groupIndex) {
+        const row = groupRow(groupIndex)
+        if (row)
+            row.groupList.updateItemRendererCustomer(data, index)
+    }
+
+    function updateItemRendererCustomer(data, index) {
+        const row = index >= 0 && index < count ? itemAtIndex(index) : null
+        if (!row || row.rowKind !== "rep" || !data || !data.customerDetailsVO)
+            return
+        row.selectedCustomerName = data.customerDetailsVO.displayName
+        row.customerVO = data.customerDetailsVO
+        row.updateView()
+    }
+
+    // Every group row but the one at keptIndex drops its inner selection.
+    function clearOtherGroupSelections(keptIndex) {
+        for (let i = 0; i < count; ++i) {
+            const row = groupRow(i)
+            if (row && i !== keptIndex)
+                row.groupList.currentIndex = -1
+        }
     }
 }

@@ -2,8 +2,10 @@
 #include "BusRecorder.h"
 #include "Context.h"
 #include "EventBus.h"
+#include "FakeTime.h"
 #include "IWishlistModel.h"
 #include "QuickSettle.h"
+#include "ViewEvent.h"
 #include "WishlistEvent.h"
 
 #include <memory>
@@ -34,6 +36,7 @@ private Q_SLOTS:
 
 void tst_IconWithDetail::countAndTap()
 {
+    FakeTime time;
     EventBus bus;
     BusRecorder recorder(bus);
     Context context(bus);
@@ -54,10 +57,16 @@ void tst_IconWithDetail::countAndTap()
     QVERIFY(count);
     QVERIFY(!count->isVisible());
 
+    // The count and the rows' collapse at the end of the swing, 450 ms on.
     bag->lines = 3;
     bus.raise(WishlistEvent::REFRESH_COUNT);
+    time.advance(449);
+    QVERIFY(!count->isVisible());
+    QCOMPARE(recorder.count(ViewEvent::COLLAPSE_PRODUCT_LIST), 0);
+    time.advance(1);
     QVERIFY(count->isVisible());
     QCOMPARE(icon->property("count").toInt(), 3);
+    QCOMPARE(recorder.count(ViewEvent::COLLAPSE_PRODUCT_LIST), 1);
 
     QVERIFY(waitUntilSettled(&view));
     QTest::mouseClick(&view, Qt::LeftButton, {}, sceneCentre(icon.get()));

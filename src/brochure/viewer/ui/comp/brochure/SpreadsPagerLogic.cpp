@@ -325,12 +325,11 @@ void SpreadsPagerLogic::updateView(int index)
     const std::shared_ptr<SpreadVO> item = itemAt(index);
     if (m_destroyed || !item)
         return;
+    // Every page showing it: after a jump the old pages stay for a while beside the new ones.
     for (const Page& page : m_pages) {
         const std::shared_ptr<SpreadVO> shown = itemAt(page.index);
-        if (shown && shown->spreadID == item->spreadID) {
+        if (shown && shown->spreadID == item->spreadID)
             Q_EMIT pageDataChanged(page.id);
-            return;
-        }
     }
 }
 

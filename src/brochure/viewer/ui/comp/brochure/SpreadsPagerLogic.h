@@ -125,7 +125,7 @@ public:
     void spreadTapped(const QVariantMap& tapData);
     Q_INVOKABLE void disableScroll();
     Q_INVOKABLE void enableScroll();
-    // The first page showing the spreadID of the item at index is given that item again.
+    // Every page showing the spreadID of the item at index is given that item again.
     Q_INVOKABLE void updateView(int index);
     // An arrived or changed spread replaces the item at its sequenceIndex.
     void updateData(const std::shared_ptr<SpreadVO>& spread);

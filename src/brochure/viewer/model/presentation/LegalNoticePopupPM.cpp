@@ -1,0 +1,32 @@
+#include "LegalNoticePopupPM.h"
+
+#include "AppEvent.h"
+#include "Context.h"
+#include "EventBus.h"
+#include "IViewedBrochure.h"
+
+#include <QTextDocumentFragment>
+
+void LegalNoticePopupPM::wire(Context& context)
+{
+    m_brochures = context.get<IViewedBrochure>();
+}
+
+QString LegalNoticePopupPM::legalNotice() const
+{
+    const auto brochure = m_brochures ? m_brochures->viewedBrochure() : nullptr;
+    return brochure ? plainText(brochure->legalNotice) : QString();
+}
+
+void LegalNoticePopupPM::openPrivacyStatements()
+{
+    bus()->raise(AppEvent::OPEN_PRIVACY_STATEMENTS);
+}
+
+// Pictures leave an object mark in the text; they are dropped with it.
+QString LegalNoticePopupPM::plainText(const QString& notice)
+{
+    QString text = QTextDocumentFragment::fromHtml(notice).toPlainText();
+    text.remove(QChar::ObjectReplacementCharacter);
+    return text.trimmed();
+}

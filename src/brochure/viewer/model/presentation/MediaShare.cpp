@@ -1,0 +1,132 @@
+#include "MediaShare.h"
+
+#include "AppConstants.h"
+#include "BrochureImagePath.h"
+#include "Context.h"
+#include "IImageDownloadManager.h"
+#include "IMyFavoritesModel.h"
+#include "IViewedBrochure.h"
+#include "LanguageModel.h"
+#include "LoadingManager.h"
+#include "SharedRecords.h"
+#include "ShareEvent.h"
+#include "Utils.h"
+
+namespace {
+// "{token}" in the body becomes two line breaks and the address, once.
+QString mailBody(QString body, const QString& token, const QString& url)
+{
+    const int at = body.indexOf(token);
+    if (at >= 0)
+        body.replace(at, token.size(), QStringLiteral("\n\n") + url);
+    return body;
+}
+} // namespace
+
+void MediaShare::wire(Context& context)
+{
+    m_favorites = context.get<IMyFavoritesModel>();
+    m_files = context.get<IImageDownloadManager>();
+    m_brochures = context.get<IViewedBrochure>();
+    m_language = context.get<LanguageModel>();
+}
+
+void MediaShare::setFavorite(const std::shared_ptr<MediaVO>& media, bool selected)
+{
+    if (!media)
+        return;
+    m_media = media;
+    if (selected && media->imageLocalPath.isEmpty()) {
+        LoadingManager::showBusyLoader();
+        startDownload(media);
+    } else if (!selected && !media->imageLocalPath.isEmpty()) {
+        if (m_files)
+            m_files->deleteFile(media->imageLocalPath);
+        SharedRecords::update(media, [](MediaVO& record) { record.imageLocalPath.clear(); });
+    }
+    if (m_favorites && media->isOptedFarorite == 1)
+        m_favorites->addItem(media);
+    else if (m_favorites)
+        m_favorites->removeItem(media);
+    if (m_brochures)
+        m_brochures->updateSpreadByObject(*media);
+}
+
+void MediaShare::sendMessage(const std::shared_ptr<MediaVO>& media, const Raise& raise,
+                             bool recordInCatalogue)
+{
+    if (!media)
+        return;
+    m_media = media;
+    const bool image = media->mediaType == AppConstants::MEDIA_TYPE_IMAGE;
+    if (image && media->imageLocalPath.isEmpty()) {
+        m_mailPending = true;
+        m_mailMedia = media;
+        LoadingManager::showBusyLoader();
+        startDownload(media);
+        if (recordInCatalogue && m_brochures)
+            m_brochures->updateSpreadByObject(*media);
+        return;
+    }
+    sendMail(*media, raise);
+}
+
+void MediaShare::downloadComplete(const Raise& raise)
+{
+    if (m_mailPending && m_mailMedia) {
+        m_mailPending = false;
+        sendMail(*m_mailMedia, raise);
+        m_mailMedia.reset();
+    }
+    LoadingManager::hideBusyLoader();
+}
+
+void MediaShare::downloadFail()
+{
+    LoadingManager::hideBusyLoader();
+}
+
+void MediaShare::reset()
+{
+    m_media.reset();
+    m_mailMedia.reset();
+    m_mailPending = false;
+}
+
+// Folder and file name through the catalogue's path rule, so that outside ids cannot steer
+// the path.
+void MediaShare::startDownload(const std::shared_ptr<MediaVO>& media)
+{
+    if (!m_files)
+        return;
+    const QString source = media->mediaType == AppConstants::MEDIA_TYPE_VIDEO
+                               ? Utils::getYouTubeThumbnail(media->mediaUrl)
+                               : media->mediaUrl;
+    m_files->startDownload(source, BrochureImagePath::multimediaFolder(media->brochureID),
+                           BrochureImagePath::multimediaFileName(media->mediaId, source),
+                           QVariant::fromValue(media));
+}
+
+// Mails go only through SEND_MAIL, whose handler builds the composer's address encoded.
+void MediaShare::sendMail(const MediaVO& media, const Raise& raise) const
+{
+    const bool image = media.mediaType == AppConstants::MEDIA_TYPE_IMAGE;
+    const QString subject =
+        text(image ? QStringLiteral("shp_eml_subject") : QStringLiteral("shv_eml_subject"));
+    const QString body = image ? mailBody(text(QStringLiteral("shp_eml_body")),
+                                          QStringLiteral("{imgURL}"), media.mediaUrl)
+                               : mailBody(text(QStringLiteral("shv_eml_body")),
+                                          QStringLiteral("{videoURL}"), media.mediaUrl);
+    const QString none;
+    raise(ShareEvent::SEND_MAIL, QVariantMap{{QStringLiteral("subject"), subject},
+                                             {QStringLiteral("body"), body},
+                                             {QStringLiteral("to"), none},
+                                             {QStringLiteral("cc"), none},
+                                             {QStringLiteral("bcc"), none},
+                                             {QStringLiteral("url"), none}});
+}
+
+QString MediaShare::text(const QString& key) const
+{
+    return m_language ? m_language->languageResourceVO().text(key) : key;
+}

@@ -1,0 +1,35 @@
+#include "ZantModel.h"
+
+#include "AppEvent.h"
+#include "Context.h"
+#include "EventBus.h"
+#include "ITokenRenewal.h"
+
+void ZantModel::wire(Context& context)
+{
+    GatewayModel::wire(context);
+    m_tokenRenewal = context.get<ITokenRenewal>();
+}
+
+void ZantModel::setWebViewCreated(bool created)
+{
+    if (m_webViewCreated == created)
+        return;
+    m_webViewCreated = created;
+    Q_EMIT isWebViewCreatedChanged();
+}
+
+void ZantModel::getNewToken()
+{
+    m_renewalAsked = true;
+    if (m_tokenRenewal)
+        m_tokenRenewal->getNewToken(this);
+}
+
+void ZantModel::refreshToken()
+{
+    if (!m_renewalAsked)
+        return;
+    if (EventBus* events = bus())
+        events->raise(AppEvent::TOKEN_UPDATED);
+}

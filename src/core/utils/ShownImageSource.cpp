@@ -1,0 +1,17 @@
+#include "ShownImageSource.h"
+
+#include "AppStorage.h"
+
+#include <QUrl>
+
+QString ShownImageSource::of(const QString& address)
+{
+    if (address.isEmpty())
+        return {};
+    const QString stored = AppStorage::pathOfAddress(address);
+    if (!stored.isEmpty())
+        return QUrl::fromLocalFile(stored).toString();
+    const QUrl url(address);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == u"http" || scheme == u"https") ? address : QString();
+}

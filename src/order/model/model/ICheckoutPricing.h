@@ -1,0 +1,16 @@
+#pragma once
+
+#include "PricingDetailsVO.h"
+#include "RepPendingOrderVO.h"
+
+// The held pricing of the order in checkout and the qualified offers request, as the
+// checkout's screens read them.
+class ICheckoutPricing {
+public:
+    virtual ~ICheckoutPricing() = default;
+
+    // The pricing read last; nullptr before the first one.
+    virtual const PricingDetailsVO* pricingDetails() const = 0;
+    // Ends in PricingDetailsEvent::PRICING_OFFERS_LOADED, success or not.
+    virtual void loadOffers(const RepPendingOrderVO& order) = 0;
+};

@@ -1,0 +1,155 @@
+#include "AlertManager.h"
+#include "AppConfigModel.h"
+#include "BexaMobileApp.h"
+#include "DemoMarket.h"
+#include "FakeGateway.h"
+#include "FakeWebViewFactory.h"
+#include "PersistenceModel.h"
+#include "QuickSettle.h"
+#include "RunningApp.h"
+#include "Screenshots.h"
+#include "ScriptBridge.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+#include "ViewEvent.h"
+#include "ViewNavigator.h"
+
+#include <memory>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QQuickItem>
+#include <QTest>
+
+// A visitor on the packaged answers only: finds a known representative on the
+// find-my-representative screen, and in the UK searches on the packaged map page (its calls
+// played by the recording web view) and opens a result.
+class tst_FindMyRepDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void findMyRepresentative();
+    void searchOnTheMap();
+
+private:
+    QQuickItem* part(const QString& name) const;
+    void tap(const QString& name);
+    void shoot(const QString& name);
+
+    std::unique_ptr<FakeWebViewFactory> m_webViews;
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<FakeGateway> m_gateway;
+    std::unique_ptr<RunningApp> m_app;
+};
+
+void tst_FindMyRepDemoJourney::init()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
+    m_webViews = std::make_unique<FakeWebViewFactory>();
+    m_storage = std::make_unique<TempAppStorage>();
+    PersistenceModel::unload();
+    m_gateway = std::make_unique<FakeGateway>();
+    QVERIFY(m_gateway->start());
+    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
+    m_app = std::make_unique<RunningApp>();
+    QVERIFY(m_app->window);
+}
+
+void tst_FindMyRepDemoJourney::cleanup()
+{
+    AlertManager::closeAlert();
+    m_app.reset();
+    m_gateway.reset();
+    m_storage.reset();
+    m_webViews.reset();
+    PersistenceModel::unload();
+    Settings::setOverride("networkProbeUrl", QVariant());
+}
+
+QQuickItem* tst_FindMyRepDemoJourney::part(const QString& name) const
+{
+    return const_cast<QQuickItem*>(findItemNamed(m_app->navigator()->activeView(), name));
+}
+
+void tst_FindMyRepDemoJourney::tap(const QString& name)
+{
+    QQuickItem* item = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((item = part(name)) && item->isVisible() && item->isEnabled(), 10000);
+    QVERIFY(waitUntilSettled(m_app->window));
+    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(item));
+}
+
+void tst_FindMyRepDemoJourney::shoot(const QString& name)
+{
+    QVERIFY(waitUntilSettled(m_app->window));
+    QVERIFY(m_app->window->grabWindow().save(
+        screenshotPath(QStringLiteral("demo_findmyrep_%1.png").arg(name))));
+}
+
+void tst_FindMyRepDemoJourney::findMyRepresentative()
+{
+    chooseDemoMarket(*m_app, "FR");
+    if (QTest::currentTestFailed())
+        return;
+    ViewNavigator* navigator = m_app->navigator();
+    m_app->bus.raise(ViewEvent::SHOW_MY_REP);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindMyRepView"), 10000);
+    QTRY_VERIFY(part("findMyRepForm") && part("findMyRepForm")->isVisible());
+    QObject* engine = part("findMyRepForm")->property("engine").value<QObject*>();
+    QVERIFY(engine);
+    QObject* email = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(QMetaObject::invokeMethod(engine, "itemByName",
+                                                       Q_RETURN_ARG(QObject*, email),
+                                                       Q_ARG(QString, "emailAddrTxt")) &&
+                                 email,
+                             10000);
+    email->setProperty("text", "ada@reps.bexa-mobile.example");
+    shoot("FindMyRepView");
+    tap("findButton");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepResultView"), 15000);
+    const QVariantMap data = navigator->activeViewData().toMap();
+    QCOMPARE(data.value("type").toString(), QString("FindMyRep"));
+    QCOMPARE(data.value("repSearchMode").toString(), QString("findMyRep"));
+    QTRY_VERIFY_WITH_TIMEOUT(part("repResultItem"), 10000);
+    shoot("RepResultView");
+}
+
+void tst_FindMyRepDemoJourney::searchOnTheMap()
+{
+    chooseDemoMarket(*m_app, "UK", "UserTypeSelfApptView");
+    if (QTest::currentTestFailed())
+        return;
+    ViewNavigator* navigator = m_app->navigator();
+    m_app->bus.raise(ViewEvent::FIND_A_REP);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepView"), 10000);
+    tap("findButton");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepByMapView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_webViews->last(), 10000);
+    FakeNativeWebView* web = m_webViews->last();
+    QString page;
+    for (const QString& call : web->calls()) {
+        if (call.startsWith("loadURL "))
+            page = call.mid(8);
+    }
+    QVERIFY2(page.contains("repAddressMap.html?country="), qPrintable(page));
+    web->setLocation(page);
+    Q_EMIT web->complete();
+    // The packaged page's report of a tap on its map.
+    const QJsonObject call{{"method", "locationAddress"},
+                           {"arguments", QJsonArray{QJsonObject{{"k", 51.5074}, {"B", -0.1278}},
+                                                    "Map point, UnitedKingdom"}}};
+    web->callApp(ScriptBridge::DESKTOP_SCHEME + ScriptBridge::MARKER +
+                 QJsonDocument(call).toJson(QJsonDocument::Compact).toBase64());
+    shoot("FindARepByMapView");
+    tap("searchButton");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepResultView"), 15000);
+    QCOMPARE(navigator->activeViewData().toMap().value("repSearchMode").toString(),
+             QString("findARepByMap"));
+    tap("repResultItem");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepProfileView"), 10000);
+}
+
+QTEST_MAIN(tst_FindMyRepDemoJourney)
+#include "tst_FindMyRepDemoJourney.moc"

@@ -1,0 +1,298 @@
+#include "AppConstants.h"
+#include "BrochureEvents.h"
+#include "BrochureModel.h"
+#include "BrochureViewRule.h"
+#include "BusRecorder.h"
+#include "DemoMarket.h"
+#include "FakeGateway.h"
+#include "IWishlistModel.h"
+#include "PersistenceModel.h"
+#include "QuickSettle.h"
+#include "RecordListModel.h"
+#include "RunningApp.h"
+#include "Screenshots.h"
+#include "Settings.h"
+#include "SpreadVO.h"
+#include "TempAppStorage.h"
+#include "ViewEvent.h"
+#include "ViewNavigator.h"
+#include "WishlistEvent.h"
+
+#include <memory>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+namespace {
+QQuickItem* named(const QQuickItem* root, const QString& name)
+{
+    return root ? const_cast<QQuickItem*>(findItemNamed(root, name)) : nullptr;
+}
+
+// A QML function of the item that answers an item.
+QQuickItem* call(QQuickItem* item, const char* function, int argument)
+{
+    QVariant answer;
+    if (item)
+        QMetaObject::invokeMethod(item, function, Q_RETURN_ARG(QVariant, answer),
+                                  Q_ARG(QVariant, argument));
+    return answer.value<QQuickItem*>();
+}
+
+QQuickItem* itemProperty(const QObject* object, const char* name)
+{
+    return object ? object->property(name).value<QQuickItem*>() : nullptr;
+}
+} // namespace
+
+// The viewer in demonstration mode from a clean start, without a network: the customer opens a
+// brochure from the shelf, the spreads arrive from the packaged images, a hot-spot opens the
+// products panel whose Add puts one line in the bag, the carousel and the grid jump to a
+// spread, and turning the window keeps the spread in view; in French and in Arabic (right to
+// left), with screenshots of each state.
+class tst_BrochureViewDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void customerReadsAndAdds_data();
+    void customerReadsAndAdds();
+    void cleanupTestCase();
+
+private:
+    void tap(QQuickItem* item);
+    void tapAt(QQuickItem* item, QPointF local);
+    QQuickItem* openViewer();
+    void shot(const QString& name);
+    bool tapHotSpot(QQuickItem* screen);
+
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<FakeGateway> m_gateway;
+    std::unique_ptr<RunningApp> m_running;
+    QString m_market;
+};
+
+void tst_BrochureViewDemoJourney::initTestCase()
+{
+    m_gateway = std::make_unique<FakeGateway>();
+    QVERIFY(m_gateway->start());
+    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+}
+
+void tst_BrochureViewDemoJourney::cleanupTestCase()
+{
+    m_running.reset();
+    PersistenceModel::unload();
+    Settings::clearOverrides();
+    AppConstants::setIS_RTL(false);
+}
+
+void tst_BrochureViewDemoJourney::tap(QQuickItem* item)
+{
+    QVERIFY(item && item->isVisible());
+    QVERIFY(waitUntilSettled(m_running->window));
+    QTest::mouseClick(m_running->window, Qt::LeftButton, {}, sceneCentre(item));
+}
+
+void tst_BrochureViewDemoJourney::tapAt(QQuickItem* item, QPointF local)
+{
+    QVERIFY(waitUntilSettled(m_running->window));
+    QTest::mouseClick(m_running->window, Qt::LeftButton, {}, item->mapToScene(local).toPoint());
+}
+
+void tst_BrochureViewDemoJourney::shot(const QString& name)
+{
+    QVERIFY(waitUntilSettled(m_running->window));
+    QVERIFY(m_running->window->grabWindow().save(
+        screenshotPath(QStringLiteral("viewer-%1-%2.png").arg(m_market.toLower(), name))));
+}
+
+// From the shelf's selected cover: browse online.
+QQuickItem* tst_BrochureViewDemoJourney::openViewer()
+{
+    ViewNavigator* navigator = m_running->navigator();
+    navigator->setFirstView(QStringLiteral("BrochureListView"));
+    auto* model = m_running->context->get<BrochureModel>();
+    [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(model->isInitialLoadComplete && !model->isCoverDownloading, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(named(navigator->activeView(), "campaignRow_0"), 10000);
+    }();
+    QQuickItem* shelf = navigator->activeView();
+    QQuickItem* list = named(shelf, "brochureList");
+    if (!list)
+        return nullptr;
+    const int selected = list->property("selectedIndex").toInt();
+    if (AppConstants::IS_RTL()) {
+        // The mirrored shelf keeps its cover row beside the window: its model opens the
+        // brochure as the browse-online choice does.
+        const QVariant browseOnline = QVariantMap{{"progressiveDownload", true}};
+        QMetaObject::invokeMethod(shelf->property("presentationModel").value<QObject*>(),
+                                  "openBrochure", Q_ARG(int, selected),
+                                  Q_ARG(QVariant, browseOnline), Q_ARG(bool, true));
+    } else {
+        QQuickItem* cover =
+            named(named(shelf, "campaignRow_" + QString::number(selected)), "coverPageContainer");
+        tap(cover);
+        QQuickItem* holder = named(m_running->window->contentItem(), "contentHolder");
+        [&] {
+            QVERIFY(holder);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                holder->y() + holder->height() <= m_running->window->height() + 0.5, 5000);
+        }();
+        tap(named(m_running->window->contentItem(), "browseOnlineGroup"));
+    }
+    [&] {
+        QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("BrochureView"),
+                                  10000);
+        QTRY_VERIFY(navigator->activeView() &&
+                    navigator->activeView()->property("initialized").toBool());
+    }();
+    return navigator->activeView();
+}
+
+// A product frame of a spread in view, tapped once; false, and no tap, while none is in view.
+bool tst_BrochureViewDemoJourney::tapHotSpot(QQuickItem* screen)
+{
+    auto* rule = screen->findChild<BrochureViewRule*>();
+    QQuickItem* strip = named(screen, "spreadsViewerList");
+    const int index = strip->property("indexInView").toInt();
+    QQuickItem* page = call(strip, "pageAt", index);
+    const auto spread = rule->spreads()->recordAt<SpreadVO>(index);
+    if (!page || !spread)
+        return false;
+    const double contentX = strip->property("contentX").toDouble();
+    // Frames are measured on one page of a portrait spread, on the whole landscape spread.
+    const bool portrait = strip->width() < strip->height();
+    const double w = portrait ? page->width() / 2 : page->width();
+    const double h = page->height();
+    for (const ProductVO& product : spread->products) {
+        const double x = product.productX / 850 * w + product.productWidth / 896 * w / 2;
+        const double y = product.productY / 596 * h + product.productHeight / 449 * h / 2;
+        const double sceneX = page->x() + x - contentX;
+        if (sceneX <= 0 || sceneX >= strip->width())
+            continue;
+        tapAt(page, {x, y});
+        return true;
+    }
+    return false;
+}
+
+void tst_BrochureViewDemoJourney::customerReadsAndAdds_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::newRow("left to right") << QStringLiteral("FR");
+    QTest::newRow("right to left") << QStringLiteral("AE");
+}
+
+void tst_BrochureViewDemoJourney::customerReadsAndAdds()
+{
+    QFETCH(QString, market);
+    m_market = market;
+    m_running.reset();
+    m_storage = std::make_unique<TempAppStorage>();
+    PersistenceModel::unload();
+    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
+    m_running = std::make_unique<RunningApp>();
+    QQuickWindow* window = m_running->window;
+    QVERIFY(window);
+    window->resize(360, 640);
+    BusRecorder recorder(m_running->bus);
+    chooseDemoMarket(*m_running, market);
+    if (QTest::currentTestFailed())
+        return;
+
+    QQuickItem* screen = openViewer();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(screen);
+    auto* rule = screen->findChild<BrochureViewRule*>();
+    QVERIFY(rule);
+    QVERIFY(rule->spreads()->count() > 2);
+    QVERIFY(rule->isProgressiveDownload());
+    // The spreads in view come from the packaged images.
+    QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(0)->isDownloaded == 1, 20000);
+    QTRY_VERIFY(named(screen, "legalIcon") == nullptr || named(screen, "legalIcon")->isVisible());
+    shot("cover");
+
+    // The next spread, by the carousel.
+    tap(named(screen, "bottomArrowButton"));
+    QQuickItem* carousel = named(screen, "spreadsCarousel");
+    QTRY_VERIFY_WITH_TIMEOUT(carousel->property("isOpen").toBool(), 5000);
+    shot("carousel");
+    tap(call(named(carousel, "spreadsCarouselList"), "cellAt", 2));
+    QQuickItem* strip = named(screen, "spreadsViewerList");
+    QTRY_COMPARE(strip->property("indexInView").toInt(), 2);
+    QTRY_VERIFY(!carousel->property("isOpen").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(2)->isDownloaded == 1, 20000);
+    shot("inner-spread");
+
+    // The grid, from the carousel, jumps to the first inner spread.
+    tap(named(screen, "bottomArrowButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(carousel->property("isOpen").toBool(), 5000);
+    tap(named(carousel, "gridButton"));
+    QQuickItem* grid = itemProperty(screen, "grid");
+    QVERIFY(grid);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        grid->property("built").toBool() && !grid->property("building").toBool(), 10000);
+    QTRY_COMPARE(grid->y(), 0.0);
+    shot("grid");
+    QQuickItem* group = named(grid, "gridGroup");
+    QVERIFY(group->childItems().size() >= 2);
+    tap(group->childItems().at(1));
+    QTRY_COMPARE(strip->property("indexInView").toInt(), 1);
+    QTRY_VERIFY(itemProperty(screen, "grid") == nullptr);
+
+    // A hot-spot opens the products panel; Add puts one line in the bag.
+    auto* wishlist = m_running->context->get<IWishlistModel>();
+    const int lines = wishlist->totalItemsLength();
+    QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(1)->isDownloaded == 1, 20000);
+    // Right after a jump the old pages stay a moment: the tap waits for a frame in view.
+    bool tapped = false;
+    QTRY_VERIFY(tapped || (tapped = tapHotSpot(screen)));
+    QQuickItem* panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((panel = itemProperty(screen, "panel")) != nullptr, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->y(), 0.0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->property("filled").toBool(), 5000);
+    QQuickItem* list = named(panel, "spreadProductList");
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                                   Q_ARG(int, 0)),
+         row != nullptr),
+        5000);
+    shot("products-panel");
+    QTRY_VERIFY(!list->property("moving").toBool());
+    tap(named(row, "itemLabel"));
+    QTRY_VERIFY(row->property("expanded").toBool());
+    QTRY_VERIFY(!list->property("moving").toBool());
+    // The row opens over 0.4 s and clips its form until then: the finger taps Add once the
+    // whole button shows, as a press outside the row's clip never reaches it.
+    QTRY_COMPARE(row->height(), row->property("targetHeight").toDouble());
+    tap(named(row, "addButton"));
+    QTRY_COMPARE(recorder.count(WishlistEvent::ADD_WISHLIST_ITEM), 1);
+    QTRY_COMPARE(wishlist->totalItemsLength(), lines + 1);
+    QTRY_VERIFY(recorder.contains(WishlistEvent::REFRESH_COUNT));
+    // The bag icon rocks, and at the end of its swing the row collapses.
+    QTRY_VERIFY(recorder.contains(ViewEvent::COLLAPSE_PRODUCT_LIST));
+    QTRY_VERIFY(!row->property("expanded").toBool());
+
+    // Turning the window keeps the spread in view.
+    window->resize(640, 360);
+    QTRY_COMPARE(named(screen, "brochureContent")->width(), 640.0);
+    QTRY_COMPARE(panel->width(), 640.0);
+    QCOMPARE(strip->property("indexInView").toInt(), 1);
+    shot("products-panel-landscape");
+    tap(named(screen, "bottomArrowButton"));
+    QTRY_VERIFY(itemProperty(screen, "panel") == nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(carousel->property("isOpen").toBool(), 5000);
+    QCOMPARE(carousel->height(), 200.0 * AppConstants::APP_SCALE_FACTOR());
+    shot("carousel-landscape");
+    tap(named(screen, "bottomArrowButton"));
+    QTRY_VERIFY(!carousel->property("isOpen").toBool());
+    window->resize(360, 640);
+    QTRY_COMPARE(named(screen, "brochureContent")->width(), 360.0);
+    QCOMPARE(strip->property("indexInView").toInt(), 1);
+    QTRY_VERIFY(carousel->y() >= named(screen, "brochureContent")->height());
+}
+
+QTEST_MAIN(tst_BrochureViewDemoJourney)
+#include "tst_BrochureViewDemoJourney.moc"

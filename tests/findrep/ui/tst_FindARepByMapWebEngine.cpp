@@ -1,0 +1,190 @@
+#include "AppConstants.h"
+#include "FakeNetworkChangeNotifier.h"
+#include "FindARepByMapPresentationModel.h"
+#include "FindRepHarness.h"
+#include "GlobalViewManager.h"
+#include "LoadingManager.h"
+#include "MobileView.h"
+#include "NetworkManager.h"
+#include "QuickSettle.h"
+#include "ScreenRegistry.h"
+#include "Screenshots.h"
+#include "ScriptBridge.h"
+#include "Settings.h"
+#include "ViewNavigator.h"
+#include "WebEngineSetup.h"
+
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+// A map page that reports one position and its address through the bridge once loaded.
+const QByteArray PAGE = R"(<!DOCTYPE html>
+<html><body>map
+<script>
+window.addEventListener("load", function () {
+  var call = { method: "locationAddress", arguments: [{ k: 53.8, B: -1.55 }, "Leeds, UK"] };
+  window.setTimeout(function () {
+    window.location.href = "tuoba:[SWVData]" + btoa(JSON.stringify(call));
+  }, 0);
+});
+</script></body></html>)";
+
+QString webEngineUnavailable(QQmlEngine& engine)
+{
+    QQmlComponent probe(&engine);
+    probe.setData("import QtQuick\nimport QtWebEngine\nItem {}\n", QUrl());
+    return probe.isError() ? probe.errorString().trimmed() : QString();
+}
+} // namespace
+
+// The map search on the real desktop web view with a local page whose script calls the app:
+// the reported position is what the search sends. Skipped, saying why, where Qt WebEngine
+// cannot run.
+class tst_FindARepByMapWebEngine : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void pageReportSearchedAround();
+    void packagedPageReportsATap_data();
+    void packagedPageReportsATap();
+};
+
+void tst_FindARepByMapWebEngine::pageReportSearchedAround()
+{
+    FindRepHarness h;
+    NetworkManager* network = nullptr;
+    FakeNetworkChangeNotifier* notifier = nullptr;
+    ViewNavigator navigator;
+    Settings::setOverride("networkProbeUrl", QString("http://127.0.0.1:9/probe"));
+    h.moreBeans = [&](Context& c) {
+        auto changes = std::make_unique<FakeNetworkChangeNotifier>();
+        notifier = changes.get();
+        network = c.add<NetworkManager>("networkManager",
+                                        std::make_unique<NetworkManager>(std::move(changes)));
+        c.add<GlobalViewManager>("globalViewManager");
+    };
+    QVERIFY(h.start());
+    h.context->get<GlobalViewManager>()->setViewNavigator(&navigator);
+    navigator.setFirstView("FindARepView");
+    h.writeAsset("web/testMap.html", PAGE);
+    h.settings().serviceMode = "DEMO";
+    h.settings().farGoogleMapUrl = "assets/web/testMap.html";
+    h.gateway->serve("/findRepSocialProfile",
+                     FakeGateway::Response::json(searchAnswer(
+                         {{"success", true}, {"code", "00"}, {"socialProfile", QJsonArray{}}})));
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    h.context->attach(view.engine());
+    view.resize(360, 640);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QString unavailable = webEngineUnavailable(*view.engine());
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("Qt WebEngine cannot run here: ") + unavailable));
+
+    QQmlComponent component(view.engine(),
+                            ScreenRegistry::instance().resolve("FindARepByMapView").url);
+    QPointer<MobileView> screen =
+        qobject_cast<MobileView*>(component.beginCreate(view.engine()->rootContext()));
+    QVERIFY2(screen, qPrintable(component.errorString()));
+    screen->setParentItem(view.contentItem());
+    screen->setSize(QSizeF(360, 640));
+    component.completeCreate();
+    auto* pm = screen->property("presentationModel").value<FindARepByMapPresentationModel*>();
+    QVERIFY(pm);
+    if (!QTest::qWaitFor([pm] { return pm->pageLoaded(); }, 30000))
+        QSKIP("Qt WebEngine started but did not load the local page within 30 s here");
+    QVERIFY(QTest::qWaitFor([pm] { return pm->hasPosition(); }, 10000));
+    QCOMPARE(pm->reportedAddress(), QString("Leeds, UK"));
+    pm->search();
+    QTRY_COMPARE(h.gateway->requestCount("/findRepSocialProfile"), 1);
+    const QJsonObject geo = h.sent("findRepSocialProfile").value("geoLoc").toObject();
+    QCOMPARE(geo.value("latitude").toDouble(), 53.8);
+    QCOMPARE(geo.value("longitude").toDouble(), -1.55);
+    screen->tearDownView();
+    delete screen;
+    LoadingManager::hideBusyLoader();
+    Settings::setOverride("networkProbeUrl", QVariant());
+}
+
+void tst_FindARepByMapWebEngine::packagedPageReportsATap_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::newRow("UK") << false;
+    QTest::newRow("AE") << true;
+}
+
+// The packaged page of demonstration mode draws its map and reports the tapped point.
+void tst_FindARepByMapWebEngine::packagedPageReportsATap()
+{
+    QFETCH(bool, rtl);
+    FindRepHarness h;
+    Settings::setOverride("networkProbeUrl", QString("http://127.0.0.1:9/probe"));
+    h.moreBeans = [](Context& c) {
+        c.add<NetworkManager>("networkManager", std::make_unique<NetworkManager>(
+                                                    std::make_unique<FakeNetworkChangeNotifier>()));
+        c.add<GlobalViewManager>("globalViewManager");
+    };
+    QVERIFY(h.start());
+    qputenv("BEXA_ASSETS_DIR", BEXA_SOURCE_DIR "/assets");
+    h.settings().serviceMode = "DEMO";
+    h.settings().farGoogleMapUrl = "assets/web/repAddressMap.html";
+    AppConstants::setAppSize(360, 640);
+    AppConstants::setIS_RTL(rtl);
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    h.context->attach(view.engine());
+    view.resize(360, 640);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    const QString unavailable = webEngineUnavailable(*view.engine());
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("Qt WebEngine cannot run here: ") + unavailable));
+    QQmlComponent component(view.engine(),
+                            ScreenRegistry::instance().resolve("FindARepByMapView").url);
+    QPointer<MobileView> screen =
+        qobject_cast<MobileView*>(component.beginCreate(view.engine()->rootContext()));
+    QVERIFY2(screen, qPrintable(component.errorString()));
+    screen->setParentItem(view.contentItem());
+    screen->setSize(QSizeF(360, 640));
+    component.completeCreate();
+    auto* pm = screen->property("presentationModel").value<FindARepByMapPresentationModel*>();
+    QVERIFY(pm);
+    if (!QTest::qWaitFor([pm] { return pm->pageLoaded(); }, 30000))
+        QSKIP("Qt WebEngine started but did not load the packaged page within 30 s here");
+    const QQuickItem* web = findItemNamed(screen, "mapWebView");
+    QVERIFY(web);
+    // The page's own layout and script run after the load completes.
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            QTest::mouseClick(&view, Qt::LeftButton, {}, sceneCentre(web) + QPoint(20, -20));
+            return QTest::qWaitFor([pm] { return pm->hasPosition(); }, 700);
+        },
+        15000));
+    QVERIFY(pm->reportedAddress().startsWith("Map point, "));
+    QVERIFY(view.grabWindow().save(screenshotPath(
+        QString("findmyrep_FindARepByMapView_packaged_%1.png").arg(rtl ? "AE" : "UK"))));
+    screen->tearDownView();
+    delete screen;
+    AppConstants::setIS_RTL(false);
+    Settings::setOverride("networkProbeUrl", QVariant());
+}
+
+int main(int argc, char* argv[])
+{
+    WebEngineSetup::prepareProcess();
+    QGuiApplication app(argc, argv);
+    tst_FindARepByMapWebEngine test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_FindARepByMapWebEngine.moc"

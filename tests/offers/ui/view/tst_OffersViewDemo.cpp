@@ -1,0 +1,285 @@
+#include "AlertManager.h"
+#include "AppConfigModel.h"
+#include "BexaMobileApp.h"
+#include "BusRecorder.h"
+#include "Clock.h"
+#include "DemoMarket.h"
+#include "DemoSignIn.h"
+#include "FakeGateway.h"
+#include "FullRepOrderingVO.h"
+#include "LoadingManager.h"
+#include "MenuEntry.h"
+#include "MenuPanel.h"
+#include "OffersModelEvent.h"
+#include "PersistenceModel.h"
+#include "QuickSettle.h"
+#include "RunningApp.h"
+#include "Screenshots.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+#include "ViewConstants.h"
+#include "ViewNavigator.h"
+
+#include <memory>
+#include <QElapsedTimer>
+#include <QPointingDevice>
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+int menuRowOf(const MenuPanel* menu, const QString& view)
+{
+    const QVariantList rows = menu->property("dataProvider").toList();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].toMap().value(MenuEntry::VIEW).toString() == view)
+            return i;
+    }
+    return -1;
+}
+
+// Real time running from a day on which the packaged offers are valid.
+class OffersDayClock : public Clock {
+public:
+    OffersDayClock() { m_started.start(); }
+    qint64 nowMs() const override { return m_day + m_started.elapsed(); }
+
+private:
+    qint64 m_day = QDateTime(QDate(2026, 3, 6), QTime(8, 0), Qt::UTC).toMSecsSinceEpoch();
+    QElapsedTimer m_started;
+};
+} // namespace
+
+// The demonstration representative of a market without deals central, on the packaged answers
+// only: the offers from the menu, a variations offer of the offer store added through the
+// confirmation overlay and the band; then the offers as the checkout step, on to delivery.
+class tst_OffersViewDemo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void menuToBandThenStepToDelivery();
+    void eachModeRightToLeft();
+
+private:
+    QQuickItem* part(const QString& name) const;
+    QQuickItem* offerRow(const QString& title) const;
+    void tap(QQuickItem* item);
+    void showTab(const QString& key);
+
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<FakeGateway> m_gateway;
+    std::unique_ptr<RunningApp> m_app;
+    std::unique_ptr<BusRecorder> m_recorder;
+    QPointingDevice* m_touch = nullptr;
+    OffersDayClock m_clock;
+};
+
+void tst_OffersViewDemo::init()
+{
+    QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
+    if (!m_touch)
+        m_touch = QTest::createTouchDevice();
+    Clock::install(&m_clock);
+    m_storage = std::make_unique<TempAppStorage>();
+    PersistenceModel::unload();
+    m_gateway = std::make_unique<FakeGateway>();
+    QVERIFY(m_gateway->start());
+    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
+    m_app = std::make_unique<RunningApp>();
+    QVERIFY(m_app->window);
+    m_recorder = std::make_unique<BusRecorder>(m_app->bus);
+}
+
+void tst_OffersViewDemo::cleanup()
+{
+    AlertManager::closeAlert();
+    m_recorder.reset();
+    m_app.reset();
+    m_gateway.reset();
+    Settings::clearOverrides();
+    m_storage.reset();
+    PersistenceModel::unload();
+    Clock::install(nullptr);
+}
+
+QQuickItem* tst_OffersViewDemo::part(const QString& name) const
+{
+    return const_cast<QQuickItem*>(findItemNamed(m_app->window->contentItem(), name));
+}
+
+QQuickItem* tst_OffersViewDemo::offerRow(const QString& title) const
+{
+    QQuickItem* view = m_app->navigator()->activeView();
+    QObject* pm = view ? view->property("presentationModel").value<QObject*>() : nullptr;
+    if (!pm)
+        return nullptr;
+    const QVariantList rows = pm->property("rows").toList();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].toMap().value("offrTitlTxt").toString() == title)
+            return part("offerRow" + QString::number(i));
+    }
+    return nullptr;
+}
+
+void tst_OffersViewDemo::tap(QQuickItem* item)
+{
+    QVERIFY(item);
+    QVERIFY(waitUntilSettled(m_app->window));
+    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(item));
+}
+
+void tst_OffersViewDemo::showTab(const QString& key)
+{
+    QQuickItem* tabBar = part("offersTabBar");
+    QVERIFY(tabBar);
+    QTRY_VERIFY_WITH_TIMEOUT(tabBar->isVisible(), 10000);
+    const QVariantList tabs = tabBar->property("dataProvider").toList();
+    int index = -1;
+    for (int i = 0; i < tabs.size(); ++i) {
+        if (tabs[i].toMap().value("key").toString() == key)
+            index = i;
+    }
+    QVERIFY(index >= 0);
+    tabBar->setProperty("selectedIndex", index);
+    QQuickItem* view = m_app->navigator()->activeView();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        view->property("presentationModel").value<QObject*>()->property("selectedKey").toString(),
+        key, 10000);
+}
+
+void tst_OffersViewDemo::menuToBandThenStepToDelivery()
+{
+    chooseDemoMarket(*m_app, "EG", QStringLiteral("RepLoginView"), QStringLiteral("en"));
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_app, m_touch, false);
+    if (QTest::currentTestFailed())
+        return;
+    MenuPanel* menu = m_app->app->menuPanel();
+    QVERIFY(menu);
+    QTRY_VERIFY_WITH_TIMEOUT(menuRowOf(menu, ViewConstants::SPECIAL_OFFER_VIEW) >= 0, 10000);
+    menu->pick(menuRowOf(menu, ViewConstants::SPECIAL_OFFER_VIEW));
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(), QStringLiteral("OffersView"),
+                              10000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("offerRow0") && part("offerRow0")->isVisible(), 10000);
+    QVERIFY(waitUntilSettled(m_app->window));
+    QVERIFY(m_app->window->grabWindow().save(screenshotPath("demo_OffersMenu_EG.png")));
+
+    showTab("offer_store");
+    const QString title = "Offer store: lipstick in three shades";
+    QTRY_VERIFY_WITH_TIMEOUT(offerRow(title), 10000);
+    tap(offerRow(title));
+    QQuickItem* popOver = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((popOver = part("offerDetailsVariationsPopOverView")), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(popOver->y(), 0.0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("addButton") && part("addButton")->isVisible(), 10000);
+    QQuickItem* box = nullptr;
+    QTRY_VERIFY((box = const_cast<QQuickItem*>(findItemNamed(popOver, "quantityBox"))));
+    box->setProperty("displayText", "2");
+    QTRY_VERIFY(part("addButton")->isEnabled());
+    QVERIFY(waitUntilSettled(m_app->window));
+    QVERIFY(m_app->window->grabWindow().save(screenshotPath("demo_OfferVariations_EG.png")));
+    tap(part("addButton"));
+    QQuickItem* overlay = part("confirmOfferOverlay");
+    QVERIFY(overlay);
+    QTRY_VERIFY(overlay->y() + overlay->height() < m_app->window->height());
+    tap(const_cast<QQuickItem*>(findItemNamed(overlay, "confirmButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(part("notificationBand") && part("notificationBand")->isVisible(),
+                             15000);
+    QCOMPARE(part("notificationText")->property("text").toString(),
+             QStringLiteral("[You added 2 items to your order.]"));
+    QVERIFY(m_app->window->grabWindow().save(screenshotPath("demo_OffersBand_EG.png")));
+    QTRY_VERIFY_WITH_TIMEOUT(!part("notificationBand")->isVisible(), 10000);
+
+    // The checkout step as the order summary opens it; without sales tools it leads to delivery.
+    auto* config = m_app->context->get<AppConfigModel>();
+    AppConfigVO settings = *config->settings();
+    FullRepOrderingVO ordering = *settings.fullRepOrderingBlock();
+    ordering.enableSalesToolsDisplay = 0;
+    settings.fullRepOrdering = QVariant::fromValue(ordering);
+    config->setSettings(settings);
+    m_app->navigator()->pushView(QStringLiteral("OffersView"),
+                                 QVariantMap{{"navigationFromMenu", false},
+                                             {"showSteps", true},
+                                             {"fromOutsideFlow", false},
+                                             {"orderType", "XPRCP"}});
+    QTRY_VERIFY_WITH_TIMEOUT(part("continueButton") && part("continueButton")->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("offersTabBar")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    QVERIFY(waitUntilSettled(m_app->window));
+    QVERIFY(m_app->window->grabWindow().save(screenshotPath("demo_OffersStep_EG.png")));
+    tap(part("continueButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(), QStringLiteral("ShippingView"),
+                              10000);
+
+    // Revisited from the summary: no Continue; Previous hands back to the screen below.
+    m_app->navigator()->pushView(QStringLiteral("OffersView"),
+                                 QVariantMap{{"navigationFromMenu", false},
+                                             {"showSteps", false},
+                                             {"fromOutsideFlow", true},
+                                             {"orderType", "XPRCP"}});
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->navigator()->activeView() &&
+                                 m_app->navigator()->activeView()->objectName() == "offersView",
+                             10000);
+    QQuickItem* revisit = m_app->navigator()->activeView();
+    const auto inRevisit = [revisit](const char* name) {
+        return const_cast<QQuickItem*>(findItemNamed(revisit, name));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(inRevisit("previousLink") && inRevisit("previousLink")->isVisible(),
+                             10000);
+    QVERIFY(!inRevisit("continueButton")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(inRevisit("offersTabBar")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    QVERIFY(!inRevisit("stepCounter")->isVisible());
+    tap(inRevisit("previousLink"));
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->navigator()->activeView() &&
+                                 m_app->navigator()->activeView()->objectName() != "offersView",
+                             10000);
+    QCOMPARE(m_app->navigator()->activeViewClass(), QStringLiteral("ShippingView"));
+    QCOMPARE(m_app->navigator()
+                 ->activeView()
+                 ->property("returnObject")
+                 .toMap()
+                 .value("bckFrmChkOut")
+                 .toBool(),
+             true);
+}
+
+// A right-to-left market: each mode's first tab as the shell pushes the screen.
+void tst_OffersViewDemo::eachModeRightToLeft()
+{
+    chooseDemoMarket(*m_app, "AE");
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_app, m_touch, true);
+    if (QTest::currentTestFailed())
+        return;
+    const QList<std::pair<QString, QVariantMap>> modes{
+        {"Menu", {{"navigationFromMenu", true}, {"showSteps", false}}},
+        {"Step",
+         {{"navigationFromMenu", false},
+          {"showSteps", true},
+          {"fromOutsideFlow", false},
+          {"orderType", "XPRCP"}}},
+        {"Revisit",
+         {{"navigationFromMenu", false},
+          {"showSteps", false},
+          {"fromOutsideFlow", true},
+          {"orderType", "XPRCP"}}}};
+    for (const auto& [name, data] : modes) {
+        m_app->navigator()->pushView(QStringLiteral("OffersView"), data);
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->navigator()->activeView() &&
+                                     m_app->navigator()->activeView()->objectName() == "offersView",
+                                 10000);
+        QQuickItem* view = m_app->navigator()->activeView();
+        QTRY_VERIFY_WITH_TIMEOUT(findItemNamed(view, "offersTabBar")->isVisible(), 10000);
+        QTRY_VERIFY(!LoadingManager::isOpen());
+        QVERIFY(waitUntilSettled(m_app->window));
+        QVERIFY(m_app->window->grabWindow().save(
+            screenshotPath(QStringLiteral("demo_Offers%1_AE.png").arg(name))));
+    }
+}
+
+QTEST_MAIN(tst_OffersViewDemo)
+#include "tst_OffersViewDemo.moc"

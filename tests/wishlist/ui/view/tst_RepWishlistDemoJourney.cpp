@@ -1,0 +1,177 @@
+#include "AlertManager.h"
+#include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "BaseService.h"
+#include "BrochureModelEvents.h"
+#include "BusRecorder.h"
+#include "DemoMarket.h"
+#include "DemoSignIn.h"
+#include "FakeGateway.h"
+#include "LoadingManager.h"
+#include "PersistenceModel.h"
+#include "PopOverView.h"
+#include "RepScreenLockEvent.h"
+#include "RunningApp.h"
+#include "Screenshots.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+#include "ViewNavigator.h"
+#include "WishlistEvent.h"
+#include "WishlistItemVO.h"
+#include "WishlistModel.h"
+#include "WishlistModelEvent.h"
+
+#include <memory>
+#include <QQuickItem>
+#include <QTest>
+
+// The demonstration representative from the app's first start, on the packaged answers only:
+// signs in, fills the bag for two customers, opens it, sorts it by customer, changes a line's
+// quantity, and sends it with the PIN, which merges it into the pending orders and ends on My
+// orders with the bag emptied.
+class tst_RepWishlistDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { m_touch = QTest::createTouchDevice(); }
+    void signInSortEditAndSend();
+
+private:
+    QQuickItem* find(const QString& name) const
+    {
+        return const_cast<QQuickItem*>(findItemNamed(m_running->navigator()->activeView(), name));
+    }
+    QQuickItem* findIn(QQuickItem* inside, const QString& name) const
+    {
+        return const_cast<QQuickItem*>(findItemNamed(inside, name));
+    }
+    void press(QQuickItem* item)
+    {
+        QVERIFY(item && item->isVisible());
+        QVERIFY(waitUntilSettled(m_running->window));
+        const QPoint at = sceneCentre(item);
+        QTest::mousePress(m_running->window, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(m_running->window, Qt::LeftButton, {}, at);
+    }
+    WishlistItemVO demoLine(const QString& product, const QString& customerId,
+                            const QString& customer) const;
+
+    std::unique_ptr<RunningApp> m_running;
+    QPointingDevice* m_touch = nullptr;
+};
+
+WishlistItemVO tst_RepWishlistDemoJourney::demoLine(const QString& product,
+                                                    const QString& customerId,
+                                                    const QString& customer) const
+{
+    const AppConfigVO* settings = m_running->context->get<AppConfigModel>()->settings();
+    WishlistItemVO line;
+    line.productID = product;
+    line.productName = "Demo product " + product;
+    line.productQuantity = 1;
+    line.price = Money::fromNumber(4.5);
+    line.customerDetailsVO.customerId = customerId;
+    line.customerDetailsVO.displayName = customer;
+    if (!settings->orderTypeList.isEmpty()) {
+        const OrderTypeVO& type = settings->orderTypeList.first();
+        line.orderTypeId = type.ordTypLbl;
+        line.orderType = type.ordTyp;
+        line.orderCampaignYear = QString::number(int(type.cmpgnYrNr));
+        line.orderCampaignNumber = QString::number(int(type.cmpgnNr));
+        const QStringList campaign = type.itemCampaignList.value(0).split('_');
+        line.campaignYear = campaign.value(0);
+        line.campaignID = campaign.value(1);
+    }
+    return line;
+}
+
+void tst_RepWishlistDemoJourney::signInSortEditAndSend()
+{
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    FakeGateway gateway;
+    QVERIFY(gateway.start());
+    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
+    m_running = std::make_unique<RunningApp>();
+    QVERIFY(m_running->window);
+    chooseDemoMarket(*m_running, "FR");
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_running, m_touch, false);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(AppConstants::supportFullRepOrd);
+    ViewNavigator* navigator = m_running->navigator();
+    BusRecorder recorder(m_running->bus);
+    WishlistModel* bag = m_running->context->get<WishlistModel>();
+    for (const WishlistItemVO& line :
+         {demoLine("12345", "C2", "bea Martin"), demoLine("23456", "C1", "Anne Roux")})
+        m_running->bus.raise(WishlistEvent::ADD_WISHLIST_ITEM, QVariant::fromValue(line));
+    QTRY_COMPARE(bag->wishlistItems()->count(), 2);
+    // A bag opened under the sync overlay, or while another screen's loads are still answered,
+    // finds its busy overlay gone and makes no first validation. It is opened from the
+    // brochures, as a representative collecting products does.
+    navigator->pushView("BrochureListView");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("BrochureListView"),
+                              10000);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.contains(BrochureModelEvents::BROCHURE_LOAD_COMPLETE), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isSyncingRunning() && !LoadingManager::isOpen() &&
+                                 !BaseService::isServiceConnecting(),
+                             15000);
+    QVERIFY(waitUntilSettled(m_running->window));
+
+    m_running->bus.raise(WishlistEvent::SHOW_VIEW);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("RepWishlistView"),
+                              10000);
+    QTRY_VERIFY_WITH_TIMEOUT(find("repWishlistItemRenderer"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.contains(WishlistModelEvent::VALIDATE_ITEM_SUCCESS), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QVERIFY(!AlertManager::isOpen());
+    QVERIFY(find("submitButton")->isEnabled());
+
+    QObject* dropDownRule = find("groupByDropDown")->property("rule").value<QObject*>();
+    QMetaObject::invokeMethod(dropDownRule, "pick", Q_ARG(int, 3), Q_ARG(QVariant, QVariant()));
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 5000);
+    QQuickItem* list = find("userWishlist");
+    QQuickItem* first = nullptr;
+    QTRY_VERIFY((QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first),
+                                           Q_ARG(int, 0)),
+                 first && findIn(first, "customerLabel")->property("text") == "Anne Roux"));
+    QVERIFY(m_running->window->grabWindow().save(screenshotPath("demo_RepWishlistView_FR.png")));
+
+    press(findIn(first, "editButton"));
+    auto* popup = qobject_cast<PopOverView*>(
+        m_running->navigator()->activeView()->property("wishlistEditItemPopup").value<QObject*>());
+    QVERIFY(popup);
+    QTRY_VERIFY_WITH_TIMEOUT(popup->property("activated").toBool(), 5000);
+    QTRY_COMPARE(popup->y(), 0.0);
+    findIn(popup, "quantityField")->setProperty("displayText", "2");
+    QTRY_VERIFY(findIn(popup, "saveItemButton")->isEnabled());
+    press(findIn(popup, "saveItemButton"));
+    QTRY_COMPARE(findIn(first, "quantityLabel")->property("text").toString().right(1),
+                 QString("2"));
+
+    press(find("submitButton"));
+    QTRY_VERIFY(find("submitBox")->isVisible());
+    QQuickItem* footer = find("repWishlistFooter");
+    QTRY_VERIFY(find("submitBox")->y() + find("submitBox")->height() <=
+                m_running->window->height());
+    QVERIFY(m_running->window->grabWindow().save(screenshotPath("demo_RepWishlistSubmit_FR.png")));
+    press(findIn(footer, "submitButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_running->navigator()->activeView()->property("pinPopOver").value<QObject*>(), 5000);
+    auto* pin = qobject_cast<PopOverView*>(
+        m_running->navigator()->activeView()->property("pinPopOver").value<QObject*>());
+    QTRY_COMPARE_WITH_TIMEOUT(pin->y(), 0.0, 5000);
+    m_running->bus.dispatch(RepScreenLockEvent(RepScreenLockEvent::VALIDATE_PIN, "2580"));
+
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyOrdersView"), 15000);
+    QCOMPARE(bag->wishlistItems()->count(), 0);
+    QVERIFY(recorder.contains(WishlistModelEvent::MERGE_REP_ORDER_SUCCESS));
+    m_running.reset();
+    AppConstants::resetState();
+    PersistenceModel::unload();
+}
+
+QTEST_MAIN(tst_RepWishlistDemoJourney)
+#include "tst_RepWishlistDemoJourney.moc"
