@@ -8,6 +8,8 @@
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
 #include "FakeGateway.h"
+#include "FindRepModelEvent.h"
+#include "LanguageModel.h"
 #include "PersistenceModel.h"
 #include "PopOverView.h"
 #include "QuickSettle.h"
@@ -29,17 +31,23 @@
 
 // The demonstration representative, signed in on the packaged answers only, changes the
 // delivery of the order on each tab of the delivery-choice pop-over: a saved address, a
-// pick-up point found near the replayed device position, a beauty centre. The shipping step
-// that opens the pop-over is not built yet: the test opens it by name as that step will.
+// pick-up point found near the replayed device position or around a geocoded postcode, a
+// temporary address, a beauty centre. The shipping step that opens the pop-over is not built
+// yet: the test opens it by name as that step will.
 class tst_ShippingEditDemo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
     void cleanup();
     void everyTabChangesTheDeliveryOnPackagedAnswers();
+    void postcodeSearchAndTemporaryAddressOnPackagedAnswers();
 
 private:
+    void signIn();
     bool openEdit(const QString& tabKey);
+    bool openEdit(bool beauty, bool delivery, bool pickUp, const char* shownGroup);
+    void showTab(const QString& text, const char* groupName);
+    void enter(QObject* form, const QString& name, const QString& text);
     QQuickItem* part(const QString& name, QQuickItem* root = nullptr) const;
     void tap(QQuickItem* item);
     QQuickItem* firstRow(const char* groupName) const;
@@ -97,22 +105,53 @@ void tst_ShippingEditDemo::tap(QQuickItem* item)
 // The pop-over with the one tab, as the shipping step opens it.
 bool tst_ShippingEditDemo::openEdit(const QString& tabKey)
 {
+    const char* groups[] = {"shippingGroup", "pickUpGroup", "beautyGroup"};
+    const int index = QStringList{"delivery", "pickUp", "beauty"}.indexOf(tabKey);
+    return openEdit(tabKey == "beauty", tabKey == "delivery", tabKey == "pickUp", groups[index]);
+}
+
+// The tab flags as the shipping step sets them, then the pop-over once its first tab's group
+// is shown.
+bool tst_ShippingEditDemo::openEdit(bool beauty, bool delivery, bool pickUp, const char* shownGroup)
+{
     auto* config = m_app->context->get<AppConfigModel>();
-    config->displayShippingTab = tabKey == "delivery";
-    config->displayPickUpTab = tabKey == "pickUp";
-    config->displayBeautyCenterTab = tabKey == "beauty";
+    config->displayShippingTab = delivery;
+    config->displayPickUpTab = pickUp;
+    config->displayBeautyCenterTab = beauty;
     m_edit = ControllerOverlays::create(m_app->app, "ShippingEditView", nullptr);
     if (!m_edit)
         return false;
     m_edit->open();
-    const char* groups[] = {"shippingGroup", "pickUpGroup", "beautyGroup"};
-    const int index = QStringList{"delivery", "pickUp", "beauty"}.indexOf(tabKey);
     return QTest::qWaitFor(
         [&] {
-            return m_edit && m_edit->y() == 0.0 && m_edit->property(groups[index]).isValid() &&
-                   m_edit->property(groups[index]).value<QObject*>();
+            return m_edit && m_edit->y() == 0.0 && m_edit->property(shownGroup).isValid() &&
+                   m_edit->property(shownGroup).value<QObject*>();
         },
         10000);
+}
+
+void tst_ShippingEditDemo::showTab(const QString& text, const char* groupName)
+{
+    QObject* bar = m_edit->property("tabBar").value<QObject*>();
+    QVERIFY(bar);
+    const int index = bar->property("dataProvider").toStringList().indexOf(text);
+    QVERIFY(index >= 0);
+    QVariant tab;
+    QMetaObject::invokeMethod(bar, "renderer", Q_RETURN_ARG(QVariant, tab), Q_ARG(QVariant, index));
+    tap(tab.value<QQuickItem*>());
+    QTRY_VERIFY_WITH_TIMEOUT(m_edit->property(groupName).value<QObject*>(), 10000);
+    QTRY_VERIFY(m_edit->property(groupName).value<QQuickItem*>()->isVisible());
+}
+
+void tst_ShippingEditDemo::enter(QObject* form, const QString& name, const QString& text)
+{
+    QVERIFY(form);
+    QVariant found;
+    QMetaObject::invokeMethod(form, "itemByName", Q_RETURN_ARG(QVariant, found),
+                              Q_ARG(QVariant, name));
+    QObject* item = found.value<QObject*>();
+    QVERIFY2(item, qPrintable(name));
+    item->setProperty("text", text);
 }
 
 QQuickItem* tst_ShippingEditDemo::firstRow(const char* groupName) const
@@ -133,7 +172,9 @@ void tst_ShippingEditDemo::expectApplied(int changes)
     QTRY_VERIFY_WITH_TIMEOUT(!m_edit || !m_edit->isOpen(), 10000);
 }
 
-void tst_ShippingEditDemo::everyTabChangesTheDeliveryOnPackagedAnswers()
+// From the app's start: the market, the representative's sign-in, the delivery data the
+// shipping step loads.
+void tst_ShippingEditDemo::signIn()
 {
     chooseDemoMarket(*m_app, "FR");
     if (QTest::currentTestFailed())
@@ -144,6 +185,14 @@ void tst_ShippingEditDemo::everyTabChangesTheDeliveryOnPackagedAnswers()
     auto* shipping = m_app->context->get<ShippingAddressModel>();
     shipping->loadShippingData({"REG"});
     QTRY_VERIFY_WITH_TIMEOUT(shipping->shipAddrVO(), 10000);
+}
+
+void tst_ShippingEditDemo::everyTabChangesTheDeliveryOnPackagedAnswers()
+{
+    signIn();
+    if (QTest::currentTestFailed())
+        return;
+    auto* shipping = m_app->context->get<ShippingAddressModel>();
 
     QVERIFY(openEdit("delivery"));
     QQuickItem* saved = firstRow("shippingGroup");
@@ -174,6 +223,55 @@ void tst_ShippingEditDemo::everyTabChangesTheDeliveryOnPackagedAnswers()
     tap(part("selectButton", qobject_cast<QQuickItem*>(beauty)));
     expectApplied(3);
     QCOMPARE(shipping->shipAddrVO()->selectedAddr.dlvryId, first.code.toDouble());
+}
+
+// Both tabs the packaged market offers, reached through the tab bar: a postcode search on the
+// packaged geocoding answer lists points to choose from; then a temporary address is applied.
+void tst_ShippingEditDemo::postcodeSearchAndTemporaryAddressOnPackagedAnswers()
+{
+    signIn();
+    if (QTest::currentTestFailed())
+        return;
+    auto* shipping = m_app->context->get<ShippingAddressModel>();
+    auto* language = m_app->context->get<LanguageModel>();
+
+    QVERIFY(openEdit(false, true, true, "shippingGroup"));
+    showTab(language->languageResourceVO().text("chk_edit_ship_pickup"), "pickUpGroup");
+    if (QTest::currentTestFailed())
+        return;
+    QObject* pickUp = m_edit->property("pickUpGroup").value<QObject*>();
+    QTRY_VERIFY(pickUp->property("formBuilt").toBool());
+    enter(pickUp->property("mobileForm").value<QObject*>(), "addrZipCd", "SW1A 1AA");
+    if (QTest::currentTestFailed())
+        return;
+    const int reloads = m_recorder->count(ViewEvent::SHOW_SHIPPING_ADDRESS);
+    tap(part("searchButton", m_edit));
+    // Reloaded around the geocoded postcode: one announcement per order type of the answer.
+    QTRY_VERIFY_WITH_TIMEOUT(m_recorder->count(ViewEvent::SHOW_SHIPPING_ADDRESS) > reloads, 20000);
+    QVERIFY(m_recorder->contains(FindRepModelEvent::GEO_LOCATION_SUCCESS_UPDATED));
+    QTRY_VERIFY_WITH_TIMEOUT(firstRow("pickUpGroup"), 10000);
+    const double chosen =
+        firstRow("pickUpGroup")->property("record").toMap().value("dlvryId").toDouble();
+    QVERIFY(chosen > 0);
+    tap(part("selectButton", firstRow("pickUpGroup")));
+    expectApplied(1);
+    QCOMPARE(shipping->shipAddrVO()->selectedAddr.dlvryId, chosen);
+
+    QVERIFY(openEdit(false, true, true, "shippingGroup"));
+    tap(part("tempAddressButton", m_edit));
+    QPointer<PopOverView> form = m_edit->property("tempPopUp").value<PopOverView*>();
+    QVERIFY(form);
+    QTRY_VERIFY_WITH_TIMEOUT(form->y() == 0.0 && form->property("activated").toBool(), 10000);
+    QObject* fields = form->property("mobileForm").value<QObject*>();
+    enter(fields, "addrLine1Txt", "3 Rue Neuve");
+    enter(fields, "addrCityNm", "Lyon");
+    enter(fields, "addrZipCd", "69001");
+    if (QTest::currentTestFailed())
+        return;
+    tap(part("continueButton", form));
+    expectApplied(2);
+    QCOMPARE(shipping->shipAddrVO()->selectedAddr.addrLine1Txt, QString("3 Rue Neuve"));
+    QTRY_VERIFY_WITH_TIMEOUT(!form || !form->isOpen(), 10000);
 }
 
 QTEST_MAIN(tst_ShippingEditDemo)

@@ -89,6 +89,7 @@ private Q_SLOTS:
     void temporaryAddressForm();
     void temporaryAddressRefusals_data();
     void temporaryAddressRefusals();
+    void temporaryAddressCancelAppliesNothing();
     void onlyOneSavedPointThatCannotBeUsed();
     void directSearchFindingNothing_data();
     void directSearchFindingNothing();
@@ -469,6 +470,21 @@ void tst_ShippingEditView::temporaryAddressRefusals()
     QVERIFY(form && form->isOpen());
     QVERIFY(m_edit && m_edit->isOpen());
     QVERIFY(pm()->property("isPopUp").toBool());
+}
+
+void tst_ShippingEditView::temporaryAddressCancelAppliesNothing()
+{
+    f.block().tempAddress = {field("addrLine1Txt", "true")};
+    QVERIFY(openEdit(false, true, false));
+    QPointer<PopOverView> form = openTemporaryForm();
+    QVERIFY(form);
+    f.gateway().clearRequests();
+    QVERIFY(tap(part("header", form)->property("cancelButton").value<QQuickItem*>()));
+    QCOMPARE(f.harness->recorder->count(ShippingAddressEvent::POP_UP_CLOSED), 1);
+    QVERIFY(!pm()->property("isPopUp").toBool());
+    QVERIFY(!BaseService::isServiceConnecting());
+    QCOMPARE(f.gateway().requestCount("/updateDeliveryInfo"), 0);
+    QVERIFY(m_edit->isOpen());
 }
 
 void tst_ShippingEditView::onlyOneSavedPointThatCannotBeUsed()
