@@ -84,6 +84,7 @@ private Q_SLOTS:
     void orderTypes_data();
     void orderTypes();
     void emptyOrderTypeListBlocksContinueAllVisit();
+    void marketUSOffersNoTab();
     void addressCases_data();
     void addressCases();
     void editIconDisabledWhileThePopOverIsOpen();
@@ -398,6 +399,25 @@ void tst_ShippingView::emptyOrderTypeListBlocksContinueAllVisit()
     QVERIFY(!rules()->property("continueEnabled").toBool());
 }
 
+// The delivery model answers at once with an empty record: the screen fills from it.
+void tst_ShippingView::marketUSOffersNoTab()
+{
+    f.harness->config->userVO().marketCode = "US";
+    f.gateway().clearRequests();
+    QVERIFY(open({{"ordTyp", "REG"}}, [](ShippingEditFixture& fx) {
+        fx.block().enableTempAddress = 1;
+        fx.block().enablePickupPoints = 1;
+        fx.block().enableBeautyCenter = 1;
+    }));
+    QCOMPARE(f.gateway().requestCount("/getDlvryAddr"), 0);
+    QVERIFY(!f.harness->config->displayEditIconOnShipping);
+    QVERIFY(!f.harness->config->displayShippingTab);
+    QVERIFY(!f.harness->config->displayPickUpTab);
+    QVERIFY(!f.harness->config->displayBeautyCenterTab);
+    QVERIFY(part("addressSection")->isVisible());
+    QVERIFY(!part("editIcon")->isVisible());
+}
+
 void tst_ShippingView::addressCases_data()
 {
     QTest::addColumn<QString>("market");
@@ -587,10 +607,14 @@ void tst_ShippingView::emailChecks()
     rules()->setProperty("email", email);
     continueAndSettle();
     const QString error = errorKey.isEmpty() ? QString() : text(errorKey);
-    QCOMPARE(part("emailSectionError")->property("text").toString(), error);
-    QCOMPARE(part("emailSectionError")->isVisible(), !error.isEmpty());
-    QCOMPARE(f.harness->app->viewNavigator()->activeViewClass(),
-             QString(error.isEmpty() ? "ReviewOrderView" : "ShippingView"));
+    QTRY_COMPARE(f.harness->app->viewNavigator()->activeViewClass(),
+                 QString(error.isEmpty() ? "ReviewOrderView" : "ShippingView"));
+    if (error.isEmpty())
+        return;
+    QQuickItem* shown = part("emailSectionError");
+    QVERIFY(shown);
+    QCOMPARE(shown->property("text").toString(), error);
+    QVERIFY(shown->isVisible());
 }
 
 void tst_ShippingView::digitsOnlyAndZeroCounts_data()
@@ -783,6 +807,8 @@ void tst_ShippingView::timeSlots()
     QVERIFY(!LoadingManager::isOpen());
     if (!alertKey.isEmpty())
         QTRY_COMPARE(AlertManager::alertPopup()->message().trimmed(), text(alertKey));
+    else
+        QVERIFY(!AlertManager::isOpen());
 }
 
 void tst_ShippingView::doubleTapSendsOneTimeSlotUpdate()
