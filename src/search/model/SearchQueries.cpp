@@ -76,8 +76,8 @@ std::optional<QVariantList> rowsOf(SqlStatement& statement)
     QList<Column> columns;
     for (int c = 0; c < statement.columnCount(); ++c)
         columns.append({c, statement.columnName(c), statement.declaredType(c).toLower()});
-    std::sort(columns.begin(), columns.end(),
-              [](const Column& a, const Column& b) { return a.name < b.name; });
+    std::stable_sort(columns.begin(), columns.end(),
+                     [](const Column& a, const Column& b) { return a.name < b.name; });
     QVariantList out;
     SqlStatement::Step step = statement.step();
     for (; step == SqlStatement::Step::Row; step = statement.step()) {
