@@ -117,33 +117,28 @@ Item {
             font: row.styles.smallFont
             text: parts.customerText
         }
-        // Quantity, status picture and status text on one line.
-        Item {
-            width: statusText.x + statusText.width
-            height: quantityText.height
-            Text {
-                id: quantityText
-                objectName: "quantityText"
-                textFormat: Text.PlainText
-                color: row.styles.smallColor
-                font: row.styles.smallFont
-                text: parts.quantityText
-            }
+        // Quantity, then the status picture and text on the same line, placed on the
+        // quantity's label itself (no holder item per row).
+        Text {
+            id: quantityText
+            objectName: "quantityText"
+            textFormat: Text.PlainText
+            color: row.styles.smallColor
+            font: row.styles.smallFont
+            text: parts.quantityText
             Image {
                 id: indicator
                 objectName: "indicator"
-                anchors.left: quantityText.right
-                anchors.leftMargin: 4 * row.scaleFactor
+                x: parent.implicitWidth + 4 * row.scaleFactor
                 visible: parts.indicatorSource != ""
                 width: 12 * row.scaleFactor
                 height: width
                 source: parts.indicatorSource
             }
             Text {
-                id: statusText
                 objectName: "statusText"
-                anchors.left: indicator.visible ? indicator.right : quantityText.right
-                anchors.leftMargin: 4 * row.scaleFactor
+                x: (indicator.visible ? indicator.x + indicator.width : parent.implicitWidth)
+                   + 4 * row.scaleFactor
                 textFormat: Text.PlainText
                 font: row.styles.smallFont
                 color: parts.statusColor
@@ -165,20 +160,17 @@ Item {
                 text: parts.personalUseText
             }
         }
-        // The price pairs, one per line: labels at the leading side, amounts at the trailing edge.
-        Item {
-            objectName: "prices"
+        // The price pairs, one per line: labels at the leading side, amounts at the trailing
+        // edge, placed on the labels' text itself.
+        Text {
+            id: priceLabels
+            objectName: "priceLabels"
             width: texts.width
-            height: priceLabels.implicitHeight
             visible: parts.priceLabels !== ""
-            Text {
-                id: priceLabels
-                objectName: "priceLabels"
-                textFormat: Text.PlainText
-                color: row.styles.smallColor
-                font: row.styles.smallFont
-                text: parts.priceLabels
-            }
+            textFormat: Text.PlainText
+            color: row.styles.smallColor
+            font: row.styles.smallFont
+            text: parts.priceLabels
             Text {
                 objectName: "priceAmounts"
                 anchors.right: parent.right
@@ -214,7 +206,8 @@ Item {
         }
     }
 
-    // Plain pictures with their own touch areas: both controls act on the press itself.
+    // Plain pictures with their own tap handlers (no item of their own): both controls act on
+    // the press itself.
     Image {
         id: removeButton
         objectName: "removeButton"
@@ -225,10 +218,9 @@ Item {
         height: width
         fillMode: Image.Pad
         source: removeTouch.pressed ? row.styles.removeDown : row.styles.removeUp
-        MouseArea {
+        TapHandler {
             id: removeTouch
-            anchors.fill: parent
-            onPressed: ComponentEvents.raise(row, SavedOrderEvents.DELETE_SAVED_ORDER_ITEM, row.lineData)
+            onPressedChanged: if (pressed) ComponentEvents.raise(row, SavedOrderEvents.DELETE_SAVED_ORDER_ITEM, row.lineData)
         }
     }
     Image {
@@ -241,10 +233,9 @@ Item {
         height: width
         fillMode: Image.Pad
         source: editTouch.pressed ? row.styles.editDown : row.styles.editUp
-        MouseArea {
+        TapHandler {
             id: editTouch
-            anchors.fill: parent
-            onPressed: ComponentEvents.raise(row, SavedOrderEvents.EDIT_SAVED_ORDER_ITEM, row.lineData)
+            onPressedChanged: if (pressed) ComponentEvents.raise(row, SavedOrderEvents.EDIT_SAVED_ORDER_ITEM, row.lineData)
         }
     }
 
