@@ -59,6 +59,8 @@ private Q_SLOTS:
     void extrasTabListsMedia();
     void closedOnce();
     void neverClosedBeforeOpening();
+    void hotSpotScrollsAndUserPickClearsIt_data();
+    void hotSpotScrollsAndUserPickClearsIt();
     void rowsLayOutFromTheRightInRtl_data();
     void rowsLayOutFromTheRightInRtl();
     void screenshots_data();
@@ -236,6 +238,58 @@ void tst_SpreadProductsQml::neverClosedBeforeOpening()
     QVERIFY(showPanel());
     QMetaObject::invokeMethod(panel(), "destroy");
     QCOMPARE(m_recorder->count(BrochureEvents::PRODUCT_LIST_CLOSED), 0);
+}
+
+// The product of the tapped hot spot is highlighted and scrolled into view over 1 s; the
+// first row the user picks takes the highlight away. Hot spot 0 scrolls nothing.
+void tst_SpreadProductsQml::hotSpotScrollsAndUserPickClearsIt_data()
+{
+    QTest::addColumn<int>("hotSpot");
+    QTest::newRow("hot spot far down") << 11;
+    QTest::newRow("hot spot first") << 0;
+}
+
+void tst_SpreadProductsQml::hotSpotScrollsAndUserPickClearsIt()
+{
+    QFETCH(int, hotSpot);
+    QVariantMap data = tapData(12);
+    SpreadVO spread = Records::fromMap<SpreadVO>(data.value("itemData").toMap());
+    spread.products[hotSpot].isSelected = 1;
+    data.insert("itemData", Records::toMap(spread));
+    QVERIFY(showPanel());
+    openWith(data);
+    m_stage->time().advance(1200);
+    auto* list = m_stage->find("spreadProductList");
+    QTRY_VERIFY(rowAt(0) != nullptr);
+    QCOMPARE(list->property("contentY").toDouble(), 0.0);
+    m_stage->time().advance(500);
+    const double halfway = list->property("contentY").toDouble();
+    m_stage->time().advance(500);
+    const double contentY = list->property("contentY").toDouble();
+    if (hotSpot == 0) {
+        QCOMPARE(contentY, 0.0);
+    } else {
+        QVERIFY(halfway > 0 && halfway < contentY);
+        QTRY_VERIFY(rowAt(hotSpot) != nullptr);
+        const QQuickItem* row = rowAt(hotSpot);
+        QVERIFY(row->y() >= contentY);
+        QVERIFY(row->y() + row->height() <= contentY + list->height());
+    }
+    QTRY_VERIFY(rowAt(hotSpot) != nullptr);
+    const auto highlighted = [this](int index) {
+        return rowAt(index)
+            ->property("rowRule")
+            .value<QObject*>()
+            ->property("defaultSelected")
+            .toBool();
+    };
+    QVERIFY(highlighted(hotSpot));
+
+    const int picked = hotSpot == 0 ? 1 : hotSpot - 1;
+    m_stage->click(const_cast<QQuickItem*>(findItemNamed(rowAt(picked), "itemLabel")));
+    m_stage->time().advance(400);
+    QVERIFY(rowAt(picked)->property("expanded").toBool());
+    QTRY_VERIFY(!highlighted(hotSpot));
 }
 
 void tst_SpreadProductsQml::representativeWithFullOrdering()
