@@ -12,9 +12,11 @@
 #include "ISavedOrders.h"
 #include "LanguageModel.h"
 #include "LoadingManager.h"
+#include "Money.h"
 #include "NetworkManager.h"
 #include "ProdTypeLimitVO.h"
 #include "RepPendingOrderDetailVO.h"
+#include "Utils.h"
 #include "ViewNavigator.h"
 
 void AddOnStepPM::wire(Context& context)
@@ -41,6 +43,15 @@ void AddOnStepPM::configure(const QVariantMap& navigation)
 QString AddOnStepPM::text(const QString& key) const
 {
     return m_language ? m_language->languageResourceVO().text(key) : key;
+}
+
+QString AddOnStepPM::priceText(const QVariant& amount)
+{
+    if (amount.metaType() == QMetaType::fromType<Money>())
+        return Utils::getLocaleCurrency(amount.value<Money>());
+    if (amount.metaType() == QMetaType::fromType<QString>())
+        return Utils::getLocaleCurrency(Money::fromDecimalText(amount.toString()));
+    return Utils::getLocaleCurrency(Money::fromNumber(amount.toDouble()));
 }
 
 const FullRepOrderingVO& AddOnStepPM::ordering() const

@@ -41,6 +41,8 @@ public:
     // Once, with the navigation data; a missing key is false or empty.
     Q_INVOKABLE virtual void configure(const QVariantMap& navigation);
     Q_INVOKABLE QString text(const QString& key) const;
+    // An amount of a stored row (a Money, its text or a number) in the market's currency.
+    static QString priceText(const QVariant& amount);
 
     bool showSteps() const { return m_showSteps; }
     bool fromOutsideFlow() const { return m_outsideFlow; }

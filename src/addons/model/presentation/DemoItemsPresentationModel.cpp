@@ -135,9 +135,7 @@ void DemoItemsPresentationModel::readDemoOffers()
     for (const QVariant& value : offers) {
         QVariantMap row = asMap(value);
         row.insert(QStringLiteral("rowTitle"), DemoItemsStep::rowTitle(row, label));
-        row.insert(QStringLiteral("priceText"),
-                   Utils::getLocaleCurrency(
-                       Money::fromNumber(row.value(QStringLiteral("offrPrcAmt")).toDouble())));
+        row.insert(QStringLiteral("priceText"), priceText(row.value(QStringLiteral("offrPrcAmt"))));
         m_rows.append(row);
     }
     m_listShown = !m_rows.isEmpty();

@@ -47,8 +47,7 @@ QVariantMap DemoOfferDetailPresentationModel::firstItem() const
 
 QString DemoOfferDetailPresentationModel::priceText() const
 {
-    return Utils::getLocaleCurrency(
-        Money::fromNumber(firstItem().value(QStringLiteral("offrItemPrcAmt")).toDouble()));
+    return AddOnStepPM::priceText(firstItem().value(QStringLiteral("offrItemPrcAmt")));
 }
 
 QString DemoOfferDetailPresentationModel::campaignText() const

@@ -125,8 +125,7 @@ void RepOnlyMaterialsPM::showRows(const QVariantList& read)
         if (!order || !SalesToolsStep::isListed(row, order->cmpgnNr, order->cmpgnYrNr.toDouble()))
             continue;
         row.insert(QStringLiteral("priceText"),
-                   Utils::getLocaleCurrency(
-                       Money::fromNumber(row.value(QStringLiteral("brchrPrcAmt")).toDouble())));
+                   priceText(row.value(QStringLiteral("brchrPrcAmt"))));
         listed.append(row);
     }
     m_step = SalesToolsStep(m_settings);

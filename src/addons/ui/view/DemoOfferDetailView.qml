@@ -16,7 +16,6 @@ PopOverView {
     viewPageName: "Orders:DemoOfferDetail"
     viewSection: "Orders"
 
-    readonly property string SHOW_NOTIFICATION: "showNotification"
     property string orderType: ""
     property int requiredQuantity: 0
     property var demoDetail: null

@@ -72,7 +72,8 @@ void tst_BrochurePacksPM::init()
     QVERIFY(m_fixture.start());
     f = m_fixture.f;
     m_owner = std::make_unique<QObject>();
-    f->local->saveAllItems(QList<ProdTypeLimitVO>{limit("BRCH", 10, 0)});
+    QList<ProdTypeLimitVO> limits{limit("BRCH", 10, 0)};
+    f->local->saveAllItems(limits);
     f->serve("getBrochurePacks", packsAnswer(PACKS));
 }
 
