@@ -4,6 +4,7 @@
 #include "DemoItemsViewEvents.h"
 #include "DemoOfferDetailPresentationModel.h"
 #include "OffersModelEvent.h"
+#include "Utils.h"
 
 #include <QSignalSpy>
 
