@@ -1,5 +1,6 @@
 import QtQuick
 import Bexa.Core
+import Bexa.Configuration
 import Bexa.Shell
 import Bexa.Controls
 
