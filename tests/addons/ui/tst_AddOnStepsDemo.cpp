@@ -176,17 +176,16 @@ void tst_AddOnStepsDemo::walkTheSteps()
     waitFor("OrderSummaryView");
     app.context->get<AppConfigModel>()->settings()->fullRepOrderingBlock()->supportDemoBrochure = 0;
     const double demoItems = detail()->demoItmCount;
-    navigator->pushView("DemoOffersListView", QVariantMap{{"showSteps", false},
-                                                          {"orderType", "REG"},
-                                                          {"fromOutsideFlow", true}});
+    navigator->pushView(
+        "DemoOffersListView",
+        QVariantMap{{"showSteps", false}, {"orderType", "REG"}, {"fromOutsideFlow", true}});
     waitFor("DemoOffersListView");
     QTRY_VERIFY_WITH_TIMEOUT(part("demoOfferRow0"), 10000);
     QVERIFY(!part("actionButton")->isVisible());
     demo_sign_in::tap(app, "demoOfferRow0");
     PopOverView* popOver = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
-        (popOver = navigator->activeView()->findChild<PopOverView*>("demoOfferDetailView")),
-        10000);
+        (popOver = navigator->activeView()->findChild<PopOverView*>("demoOfferDetailView")), 10000);
     QTRY_COMPARE_WITH_TIMEOUT(popOver->y(), 0.0, 10000);
     QQuickItem* box = const_cast<QQuickItem*>(findItemNamed(popOver, "quantityBox"));
     QVERIFY(box->setProperty("displayText", "1"));
@@ -195,8 +194,8 @@ void tst_AddOnStepsDemo::walkTheSteps()
     shoot("DemoOfferDetailView_" + market + ".png");
     QTest::mouseClick(app.window, Qt::LeftButton, {}, sceneCentre(add));
     QQuickItem* band = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((band = const_cast<QQuickItem*>(findItemNamed(
-                                  app.window->contentItem(), "notificationBand"))) &&
+    QTRY_VERIFY_WITH_TIMEOUT((band = const_cast<QQuickItem*>(
+                                  findItemNamed(app.window->contentItem(), "notificationBand"))) &&
                                  band->isVisible(),
                              10000);
     QCOMPARE(findItemNamed(band, "notificationText")->property("text").toString(),
