@@ -29,7 +29,7 @@ private Q_SLOTS:
     void walkTheSteps();
 
 private:
-    void openSummary(const QString& market);
+    void openSummary(const QString& market, bool firstLogin);
     QQuickItem* part(const QString& name) const;
     QObject* pm() const;
     void setQuantity(const QString& rowName, const QString& quantity);
@@ -93,13 +93,13 @@ void tst_AddOnStepsDemo::setQuantity(const QString& rowName, const QString& quan
     QVERIFY(box->setProperty("displayText", quantity));
 }
 
-void tst_AddOnStepsDemo::openSummary(const QString& market)
+void tst_AddOnStepsDemo::openSummary(const QString& market, bool firstLogin)
 {
     RunningApp& app = *m_run->running;
     chooseDemoMarket(app, market);
     if (QTest::currentTestFailed())
         return;
-    signInDemoRepresentative(app, m_touch, false);
+    signInDemoRepresentative(app, m_touch, firstLogin);
     if (QTest::currentTestFailed())
         return;
     demo_sign_in::tap(app, "repPendingOrdersInfo");
@@ -115,14 +115,16 @@ void tst_AddOnStepsDemo::openSummary(const QString& market)
 void tst_AddOnStepsDemo::walkTheSteps_data()
 {
     QTest::addColumn<QString>("market");
-    QTest::newRow("left to right") << "FR";
-    QTest::newRow("right to left") << "AE";
+    QTest::addColumn<bool>("firstLogin");
+    QTest::newRow("left to right") << "FR" << false;
+    QTest::newRow("right to left") << "AE" << true;
 }
 
 void tst_AddOnStepsDemo::walkTheSteps()
 {
     QFETCH(QString, market);
-    openSummary(market);
+    QFETCH(bool, firstLogin);
+    openSummary(market, firstLogin);
     if (QTest::currentTestFailed())
         return;
     RunningApp& app = *m_run->running;
