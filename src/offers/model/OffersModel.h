@@ -2,6 +2,7 @@
 
 #include "BrochurePackVO.h"
 #include "GatewayModel.h"
+#include "IBrochurePacks.h"
 #include "IItemCatalogueState.h"
 #include "IOfferLists.h"
 #include "IOfferMerge.h"
@@ -50,6 +51,7 @@ class OffersModel : public GatewayModel,
                     public IItemCatalogueState,
                     public IOffersModel,
                     public IOfferLists,
+                    public IBrochurePacks,
                     public IOfferMerge,
                     public IRepItemLookup,
                     public IRepItemQuickLookup,
@@ -104,9 +106,10 @@ public:
                          const QString& tag = QStringLiteral("")) override;
 
     // ---- Brochure packs ------------------------------------------------------------------------
-    Q_INVOKABLE void getBrochurePacks();
+    Q_INVOKABLE void getBrochurePacks() override;
     // The stored packs become the held ones; an empty table leaves the held list.
-    Q_INVOKABLE void getPacksData();
+    Q_INVOKABLE void getPacksData() override;
+    QList<BrochurePackVO> brochurePacks() const override { return brochurePacksCollection; }
     // Replaces the stored packs by the held ones, in one transaction.
     void savePacksData();
     QList<BrochurePackVO> brochurePacksCollection;

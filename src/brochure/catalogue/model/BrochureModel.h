@@ -9,6 +9,7 @@
 #include "IBrochureModel.h"
 #include "IBrochureReading.h"
 #include "IBrochureShelf.h"
+#include "IDemoBrochures.h"
 #include "IGlimraItems.h"
 #include "ISyncBrochures.h"
 #include "IViewedBrochure.h"
@@ -56,6 +57,7 @@ class BrochureModel : public GatewayModel,
                       public ISyncBrochures,
                       public IBrochureModel,
                       public IBrochureShelf,
+                      public IDemoBrochures,
                       public IGlimraItems,
                       public IViewedBrochure,
                       public IBrochureReading {
@@ -123,7 +125,7 @@ public:
     QList<QVariantMap> getProductInfoList(const QList<std::pair<QString, double>>& lines);
     QList<Brochure> getNormalBrochureCollection() const override;
     // The demo brochures of the selected pending order's campaign.
-    QList<Brochure> getDemoBrochureCollection() const;
+    QList<Brochure> getDemoBrochureCollection() const override;
     // Copies the item's favourite flag into the catalogue's record; saved later when found.
     void updateSpreadByObject(const MediaVO& media) override;
     // Nothing when the list is empty; an empty record when no brochure has the id.

@@ -959,6 +959,12 @@ bool RepPendingOrderModel::isBrochurePacksExis(const QString& lineNr) const
                        [&lineNr](const OrderItemVO& line) { return line.lineNr == lineNr; });
 }
 
+void RepPendingOrderModel::setBrochurePackItem(const QString& lineNr, int quantity)
+{
+    if (m_selected)
+        m_selected->brchPackItems.insert(lineNr, quantity);
+}
+
 // ---- Storage -----------------------------------------------------------------------------
 
 void RepPendingOrderModel::storeOrder(RepPendingOrderVO& order)

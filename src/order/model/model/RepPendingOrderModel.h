@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GatewayModel.h"
+#include "IBrochurePackBooking.h"
 #include "ICheckoutOrder.h"
 #include "IDemoItemCount.h"
 #include "IOrderReopening.h"
@@ -66,7 +67,8 @@ class RepPendingOrderModel : public GatewayModel,
                              public IDemoItemCount,
                              public ISavedOrders,
                              public ISavedOrderDetail,
-                             public ICheckoutOrder {
+                             public ICheckoutOrder,
+                             public IBrochurePackBooking {
     Q_OBJECT
     Q_PROPERTY(QVariant selectedRepPendingOrderVO READ selectedValue NOTIFY
                    selectedRepPendingOrderVOChanged)
@@ -114,7 +116,8 @@ public:
     bool isOrderTypeExist(double cmpgnNr, double cmpgnYear, const QString& orderTyp) override;
     Order getRepOrderId(double ordId, double cmpgnNr, const QString& cmpgnYear,
                         const QString& orderTyp) const;
-    bool isBrochurePacksExis(const QString& lineNr) const;
+    bool isBrochurePacksExis(const QString& lineNr) const override;
+    void setBrochurePackItem(const QString& lineNr, int quantity) override;
 
     Q_INVOKABLE void getData() override;
     Q_INVOKABLE void resetModel() override;

@@ -37,11 +37,6 @@ const QSet<QString>& plannedScreens()
         // The checkout's steps after the out-of-stock lines.
         QStringLiteral("ReviewOrderView"),
         QStringLiteral("PricingDetailsView"),
-        // The checkout's add-on steps, opened from the order summary.
-        QStringLiteral("BrochurePacksView"),
-        QStringLiteral("DemoOffersListView"),
-        QStringLiteral("DemoBrochureListView"),
-        QStringLiteral("RepOnlyMaterialsView"),
     };
     return names;
 }

@@ -79,7 +79,8 @@ void tst_BrochureListEndToEnd::customerReachesTheBrochureList()
                               20000);
     BrochureModel* brochures = running->context->get<BrochureModel>();
     QTRY_VERIFY_WITH_TIMEOUT(brochures->isInitialLoadComplete, 30000);
-    QCOMPARE(brochures->brochuresCollection.size(), 5);
+    // Four shelf brochures and the two demo brochures of the packaged list.
+    QCOMPARE(brochures->brochuresCollection.size(), 6);
     QVERIFY2(brochures->brochuresCollection.first()->titleCampaign.endsWith(firstTitle),
              qPrintable(brochures->brochuresCollection.first()->titleCampaign));
     // The list screen may be built again when the list has loaded: look its cover up afresh.

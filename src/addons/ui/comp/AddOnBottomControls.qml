@@ -1,0 +1,53 @@
+import QtQuick
+import Bexa.Core
+import Bexa.Configuration
+import Bexa.Shell
+import Bexa.Controls
+
+// The foot of an add-on step: a separator, the full-width action button (when shown) and the
+// previous link.
+Column {
+    id: controls
+    objectName: "bottomControls"
+
+    property bool buttonShown: true
+    property alias buttonLabel: actionButton.label
+    property alias buttonEnabled: actionButton.enabled
+    property alias previousLabel: previousLink.label
+    readonly property alias actionButton: actionButton
+    readonly property alias previousLink: previousLink
+    readonly property real scaleFactor: StyleSheet.scaleFactor
+
+    signal actionTapped()
+    signal previousTapped()
+
+    anchors.bottom: parent.bottom
+    width: parent.width
+    bottomPadding: 10 * scaleFactor
+    spacing: 10 * scaleFactor
+
+    Rectangle {
+        width: parent.width
+        height: 1
+        color: "#CCCCCC"
+    }
+    StyleableButton {
+        id: actionButton
+        objectName: "actionButton"
+        visible: controls.buttonShown
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width - 20 * controls.scaleFactor
+        height: 38 * controls.scaleFactor
+        onClicked: controls.actionTapped()
+    }
+    LinkButton {
+        id: previousLink
+        objectName: "previousLink"
+        anchors.horizontalCenter: parent.horizontalCenter
+        themeColor: "black"
+        iconType: "arrow_icon_previous"
+        label: Texts.chk_previous_page
+        Component.onCompleted: isRTL(true)
+        onClicked: controls.previousTapped()
+    }
+}

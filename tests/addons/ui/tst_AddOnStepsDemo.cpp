@@ -1,0 +1,210 @@
+#include "AlertManager.h"
+#include "AlertPopup.h"
+#include "AppConfigModel.h"
+#include "DemoAppRun.h"
+#include "DemoMarket.h"
+#include "DemoSignIn.h"
+#include "FullRepOrderingVO.h"
+#include "ICheckoutOrder.h"
+#include "LoadingManager.h"
+#include "QuickSettle.h"
+#include "RepPendingOrderDetailVO.h"
+#include "Screenshots.h"
+#include "ViewNavigator.h"
+
+#include <memory>
+#include <QQuickItem>
+#include <QTest>
+
+// The checkout's add-on steps in the running app on the packaged answers, from the app's
+// start: the demonstration representative walks from the order summary through every step the
+// market switches on, adds a brochure pack and a sales tool on the way, and a demo item from
+// the summary's demo row; the order's counts and the summary's rows show them.
+class tst_AddOnStepsDemo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void walkTheSteps_data();
+    void walkTheSteps();
+
+private:
+    void openSummary(const QString& market, bool firstLogin);
+    QQuickItem* part(const QString& name) const;
+    QObject* pm() const;
+    void setQuantity(const QString& rowName, const QString& quantity);
+    void waitFor(const QString& viewClass);
+    void shoot(const QString& name);
+    RepPendingOrderDetailVO* detail() const;
+
+    std::unique_ptr<DemoAppRun> m_run;
+    QPointingDevice* m_touch = nullptr;
+};
+
+void tst_AddOnStepsDemo::init()
+{
+    if (!m_touch)
+        m_touch = QTest::createTouchDevice();
+    m_run = std::make_unique<DemoAppRun>();
+    QVERIFY(m_run->started());
+}
+
+void tst_AddOnStepsDemo::cleanup()
+{
+    m_run.reset();
+}
+
+QQuickItem* tst_AddOnStepsDemo::part(const QString& name) const
+{
+    return demo_sign_in::part(*m_run->running, name);
+}
+
+QObject* tst_AddOnStepsDemo::pm() const
+{
+    QQuickItem* view = m_run->running->navigator()->activeView();
+    return view ? view->property("presentationModel").value<QObject*>() : nullptr;
+}
+
+RepPendingOrderDetailVO* tst_AddOnStepsDemo::detail() const
+{
+    return m_run->running->context->get<ICheckoutOrder>()->repPODetailVO();
+}
+
+void tst_AddOnStepsDemo::shoot(const QString& name)
+{
+    QVERIFY(waitUntilSettled(m_run->running->window));
+    QVERIFY(m_run->running->window->grabWindow().save(screenshotPath(name)));
+}
+
+void tst_AddOnStepsDemo::waitFor(const QString& viewClass)
+{
+    QTRY_COMPARE_WITH_TIMEOUT(m_run->running->navigator()->activeViewClass(), viewClass, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QVERIFY(waitUntilSettled(m_run->running->window));
+}
+
+// As the number keypad leaves it: the box's text changes and the row reports it.
+void tst_AddOnStepsDemo::setQuantity(const QString& rowName, const QString& quantity)
+{
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((row = part(rowName)) != nullptr, 10000);
+    QQuickItem* box = const_cast<QQuickItem*>(findItemNamed(row, "quantityBox"));
+    QVERIFY(box);
+    QVERIFY(box->setProperty("displayText", quantity));
+}
+
+void tst_AddOnStepsDemo::openSummary(const QString& market, bool firstLogin)
+{
+    RunningApp& app = *m_run->running;
+    chooseDemoMarket(app, market);
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(app, m_touch, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    demo_sign_in::tap(app, "repPendingOrdersInfo");
+    waitFor("MyOrdersView");
+    QTRY_VERIFY_WITH_TIMEOUT(part("orderList") && part("orderList")->isVisible(), 10000);
+    demo_sign_in::tap(app, "selectAllTicker");
+    demo_sign_in::tap(app, "addToOrder");
+    waitFor("OrderSummaryView");
+    QTRY_VERIFY_WITH_TIMEOUT(pm() && pm()->property("displayed").toBool(), 10000);
+    QTRY_VERIFY(part("continueButton") && part("continueButton")->isVisible());
+}
+
+void tst_AddOnStepsDemo::walkTheSteps_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::newRow("left to right") << "FR" << false;
+    QTest::newRow("right to left") << "AE" << true;
+}
+
+void tst_AddOnStepsDemo::walkTheSteps()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    openSummary(market, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    RunningApp& app = *m_run->running;
+    ViewNavigator* navigator = app.navigator();
+    QQuickItem* content = part("content");
+    content->setProperty("contentY",
+                         content->property("contentHeight").toDouble() - content->height());
+    demo_sign_in::tap(app, "continueButton");
+
+    // Brochure packs: two packs reach the market's minimum of two.
+    waitFor("BrochurePacksView");
+    QTRY_VERIFY_WITH_TIMEOUT(part("packRow0"), 10000);
+    const double packs = detail()->brchPckCount;
+    setQuantity("packRow0", "2");
+    QTRY_COMPARE(part("actionButton")->property("label").toString(),
+                 QStringLiteral("[Add and Continue]"));
+    shoot("BrochurePacksView_" + market + ".png");
+    demo_sign_in::tap(app, "actionButton");
+    if (AlertManager::isOpen())
+        AlertManager::alertPopup()->pressButton();
+
+    // The demo step in the market's form, the demo brochures of the order's campaign.
+    waitFor("DemoBrochureListView");
+    QCOMPARE(detail()->brchPckCount, packs + 2);
+    QCOMPARE(navigator->activeViewData().toMap().value("showSteps").toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(pm()->property("brochures").toList().size() == 1, 10000);
+    QVERIFY(!part("emptyText")->isVisible());
+    shoot("DemoBrochureListView_" + market + ".png");
+    demo_sign_in::tap(app, "actionButton");
+
+    waitFor("OffersView");
+    QTRY_VERIFY_WITH_TIMEOUT(part("offersTabBar") && part("offersTabBar")->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    demo_sign_in::tap(app, "continueButton");
+
+    // Sales tools: one stationery item of the order's campaign.
+    waitFor("RepOnlyMaterialsView");
+    QTRY_VERIFY_WITH_TIMEOUT(part("salesToolRow0"), 10000);
+    const double tools = detail()->repOnlyMatCount;
+    setQuantity("salesToolRow0", "3");
+    QTRY_COMPARE(part("actionButton")->property("label").toString(),
+                 QStringLiteral("[Add and Continue]"));
+    shoot("RepOnlyMaterialsView_" + market + ".png");
+    demo_sign_in::tap(app, "actionButton");
+    waitFor("ShippingView");
+    QCOMPARE(detail()->repOnlyMatCount, tools + 3);
+
+    // Back to the summary, then its demo row with the offers list form.
+    while (navigator->activeViewClass() != QStringLiteral("OrderSummaryView"))
+        navigator->popView();
+    waitFor("OrderSummaryView");
+    app.context->get<AppConfigModel>()->settings()->fullRepOrderingBlock()->supportDemoBrochure = 0;
+    const double demoItems = detail()->demoItmCount;
+    navigator->pushView(
+        "DemoOffersListView",
+        QVariantMap{{"showSteps", false}, {"orderType", "REG"}, {"fromOutsideFlow", true}});
+    waitFor("DemoOffersListView");
+    QTRY_VERIFY_WITH_TIMEOUT(part("demoOfferRow0"), 10000);
+    QVERIFY(!part("actionButton")->isVisible());
+    demo_sign_in::tap(app, "demoOfferRow0");
+    PopOverView* popOver = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (popOver = navigator->activeView()->findChild<PopOverView*>("demoOfferDetailView")), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(popOver->y(), 0.0, 10000);
+    QQuickItem* box = const_cast<QQuickItem*>(findItemNamed(popOver, "quantityBox"));
+    QVERIFY(box->setProperty("displayText", "1"));
+    QQuickItem* add = const_cast<QQuickItem*>(findItemNamed(popOver, "addButton"));
+    QTRY_VERIFY(add->isEnabled());
+    shoot("DemoOfferDetailView_" + market + ".png");
+    QTest::mouseClick(app.window, Qt::LeftButton, {}, sceneCentre(add));
+    QQuickItem* band = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((band = const_cast<QQuickItem*>(
+                                  findItemNamed(app.window->contentItem(), "notificationBand"))) &&
+                                 band->isVisible(),
+                             10000);
+    QCOMPARE(findItemNamed(band, "notificationText")->property("text").toString(),
+             QStringLiteral("[1 demo items added to your order.]"));
+    QCOMPARE(detail()->demoItmCount, demoItems + 1);
+    shoot("DemoOffersListView_" + market + ".png");
+}
+
+QTEST_MAIN(tst_AddOnStepsDemo)
+#include "tst_AddOnStepsDemo.moc"
