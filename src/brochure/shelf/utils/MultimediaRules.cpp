@@ -5,6 +5,7 @@
 #include "Assets.h"
 #include "BrochureImagePath.h"
 #include "BrochureVO.h"
+#include "Settings.h"
 #include "Utils.h"
 
 #include <QFileInfo>
@@ -123,9 +124,26 @@ QVariantMap MultimediaRules::mailData(const MediaVO& media, const TextOf& text)
             {QStringLiteral("bcc"), none},        {QStringLiteral("url"), none}};
 }
 
-QString MultimediaRules::downloadSource(const MediaVO& media)
+QString MultimediaRules::videoThumbnail(const QString& mediaUrl, bool demonstration)
 {
-    return media.mediaType == VIDEO ? Utils::getYouTubeThumbnail(media.mediaUrl) : media.mediaUrl;
+    if (!demonstration)
+        return Utils::getYouTubeThumbnail(mediaUrl);
+    const QString id = Utils::getYouTubeVideoID(mediaUrl);
+    if (id.isEmpty())
+        return {};
+    return Settings::string(QStringLiteral("videoThumbnailDemoBaseUrl")) + QLatin1Char('/') +
+           AppStorage::safeName(id) + QStringLiteral(".png");
+}
+
+QString MultimediaRules::downloadSource(const MediaVO& media, bool demonstration)
+{
+    return media.mediaType == VIDEO ? videoThumbnail(media.mediaUrl, demonstration)
+                                    : media.mediaUrl;
+}
+
+QUrl MultimediaRules::packagedUrl(const QString& path)
+{
+    return Assets::isPackagedPath(path) ? packaged(path) : QUrl();
 }
 
 QString MultimediaRules::embedAddress(const QString& base, const QString& mediaUrl)

@@ -43,8 +43,12 @@ public:
     // ShareEvent.SEND_MAIL's data for the item: the image or video texts, the first placeholder
     // of the body replaced by two line breaks and the item's address; no recipient, no file.
     static QVariantMap mailData(const MediaVO& media, const TextOf& text);
+    // A video's thumbnail address; in demonstration mode the packaged picture "<id>.png".
+    static QString videoThumbnail(const QString& mediaUrl, bool demonstration);
     // The address a favourite's picture comes from: the image, or a video's thumbnail.
-    static QString downloadSource(const MediaVO& media);
+    static QString downloadSource(const MediaVO& media, bool demonstration);
+    // A packaged picture as QML and Qt's file classes open it; empty for any other path.
+    static QUrl packagedUrl(const QString& path);
 
     // The video's embed page: base, "/embed/" and the id as one percent-encoded path segment.
     // A packaged base gives the packaged page "<id>.html" there. "" without an id, or when the

@@ -15,7 +15,21 @@ private Q_SLOTS:
     void typeFilter_data();
     void typeFilter();
     void mailBodyReplacesTheFirstPlaceholder();
+    void demonstrationThumbnailIsPackaged();
 };
+
+void tst_MultimediaRules::demonstrationThumbnailIsPackaged()
+{
+    Settings::setOverride("videoThumbnailBaseUrl", "https://img.example");
+    Settings::setOverride("videoThumbnailDemoBaseUrl", "assets/images/shelf/video");
+    const QString link = "https://video.example/watch?v=bexa-demo";
+    QCOMPARE(MultimediaRules::videoThumbnail(link, false),
+             "https://img.example/vi/bexa-demo/default.jpg");
+    QCOMPARE(MultimediaRules::videoThumbnail(link, true),
+             "assets/images/shelf/video/bexa-demo.png");
+    QVERIFY(!MultimediaRules::packagedUrl(MultimediaRules::videoThumbnail(link, true)).isEmpty());
+    QCOMPARE(MultimediaRules::videoThumbnail("https://video.example/x", true), QString());
+}
 
 void tst_MultimediaRules::embedAddress_data()
 {

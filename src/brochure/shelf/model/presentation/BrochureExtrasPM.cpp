@@ -46,7 +46,8 @@ int BrochureExtrasPM::hideEmailShare() const
     return MultimediaRules::hideEmailShare(m_config);
 }
 
-QList<MultimediaRules::Media> BrochureExtrasPM::brochureItems(const BrochureVO* brochure)
+QList<MultimediaRules::Media> BrochureExtrasPM::brochureItems(const BrochureVO* brochure,
+                                                              bool demonstration)
 {
     QList<MultimediaRules::Media> items;
     if (!brochure)
@@ -55,7 +56,7 @@ QList<MultimediaRules::Media> BrochureExtrasPM::brochureItems(const BrochureVO* 
         for (const MediaVO& media : spread.multimedia) {
             auto item = std::make_shared<MediaVO>(media);
             if (item->mediaType == MultimediaRules::VIDEO)
-                item->thumbnailURL = Utils::getYouTubeThumbnail(item->mediaUrl);
+                item->thumbnailURL = MultimediaRules::videoThumbnail(item->mediaUrl, demonstration);
             items.append(item);
         }
     }
@@ -78,7 +79,7 @@ void BrochureExtrasPM::build()
         return;
     const IViewedBrochure::Brochure brochure =
         m_brochures ? m_brochures->viewedBrochure() : IViewedBrochure::Brochure();
-    m_all = brochureItems(brochure.data());
+    m_all = brochureItems(brochure.data(), MultimediaRules::isDemonstration(m_config));
     m_entries = MultimediaRules::filterEntries([this](const QString& key) { return text(key); });
     m_filterIndex = 0;
     m_shown->setRecords(m_all);

@@ -62,8 +62,10 @@ public:
     Q_INVOKABLE void release();
     Q_INVOKABLE QString text(const QString& key) const;
 
-    // The brochure's items in spread order, each a fresh shared copy.
-    static QList<MultimediaRules::Media> brochureItems(const BrochureVO* brochure);
+    // The brochure's items in spread order, each a fresh shared copy; a video's thumbnail
+    // is the packaged one in demonstration mode.
+    static QList<MultimediaRules::Media> brochureItems(const BrochureVO* brochure,
+                                                       bool demonstration);
 
 Q_SIGNALS:
     void built();

@@ -293,7 +293,8 @@ void MultimediaDetailsPM::startDownload()
     LoadingManager::showBusyLoader();
     if (!m_files)
         return;
-    const QString source = MultimediaRules::downloadSource(*m_media);
+    const QString source =
+        MultimediaRules::downloadSource(*m_media, MultimediaRules::isDemonstration(m_config));
     m_downloading = true;
     m_files->startDownload(source, BrochureImagePath::multimediaFolder(m_media->brochureID),
                            BrochureImagePath::multimediaFileName(m_media->mediaId, source),

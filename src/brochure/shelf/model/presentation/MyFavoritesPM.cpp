@@ -190,7 +190,8 @@ void MyFavoritesPM::startDownload(const MultimediaRules::Media& item)
 {
     if (!m_files)
         return;
-    const QString source = MultimediaRules::downloadSource(*item);
+    const QString source =
+        MultimediaRules::downloadSource(*item, MultimediaRules::isDemonstration(m_config));
     m_files->startDownload(source, BrochureImagePath::multimediaFolder(item->brochureID),
                            BrochureImagePath::multimediaFileName(item->mediaId, source),
                            QVariant::fromValue(item));

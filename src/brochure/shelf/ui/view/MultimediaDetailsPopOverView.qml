@@ -107,7 +107,6 @@ PopOverView {
     onTearDown: {
         disposeWebView()
         dropSheet()
-        pm.destroy()
     }
 
     MultimediaDetailsPM {

@@ -110,7 +110,7 @@ QQuickItem* tst_MultimediaDemoJourney::openItem(QQuickItem* extras, int index)
 void tst_MultimediaDemoJourney::closeFromHeader(QQuickItem* popOver)
 {
     QPointer<QQuickItem> gone = popOver;
-    tap(named(named(popOver, "popViewHeader"), "cancelButton"));
+    tap(named(named(popOver, "header"), "cancelButton"));
     QTRY_VERIFY_WITH_TIMEOUT(!gone || !gone->isVisible() || !gone->parentItem(), 5000);
 }
 
@@ -161,6 +161,12 @@ void tst_MultimediaDemoJourney::extrasToFavourites()
     QTRY_VERIFY(webViews.last());
     QVERIFY2(webViews.last()->calls().join(' ').contains("web/video/embed/bexa-demo.html"),
              qPrintable(webViews.last()->calls().join(' ')));
+    // Under the header, full width, 16:9 in portrait.
+    const double scale = AppConstants::APP_SCALE_FACTOR();
+    QQuickItem* webView = named(video, "videoWebView");
+    QVERIFY(webView);
+    QCOMPARE(QRectF(webView->x(), webView->y(), webView->width(), webView->height()),
+             QRectF(0, 48 * scale, video->width(), video->width() * 9 / 16));
     shot("detail-video");
     QPointer<FakeNativeWebView> page = webViews.last();
     closeFromHeader(video);
@@ -185,6 +191,15 @@ void tst_MultimediaDemoJourney::extrasToFavourites()
     QTest::mouseClick(m_running->window, Qt::LeftButton, {}, QPoint(20, 60));
     QTRY_VERIFY(!detail->property("sheetOpen").toBool());
     shot("detail-image");
+
+    // A rotation reaches the open pop-over through the viewer and its panel.
+    m_running->window->resize(640, 360);
+    QTRY_COMPARE(named(screen, "brochureContent")->width(), 640.0);
+    QTRY_COMPARE(named(image, "imageBox")->width(), 640.0);
+    QCOMPARE(named(image, "imageBox")->height(), 640.0);
+    m_running->window->resize(360, 640);
+    QTRY_COMPARE(named(image, "imageBox")->width(), 640.0);
+    QTRY_COMPARE(named(image, "imageBox")->height(), image->property("appHeight").toDouble());
 
     // Made a favourite: stored at once, its picture kept from the packaged image.
     auto* favorites = m_running->context->get<IMyFavoritesModel>();
@@ -212,11 +227,14 @@ void tst_MultimediaDemoJourney::extrasToFavourites()
     ViewNavigator* navigator = m_running->navigator();
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyFavoritesView"),
                               10000);
+    QQuickItem* favouritesList = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((favouritesList = named(navigator->activeView(), "favoritesList")) &&
+                                 favouritesList->isVisible(),
+                             10000);
     QQuickItem* favouritesScreen = navigator->activeView();
-    QTRY_VERIFY(named(favouritesScreen, "favoritesList")->isVisible());
     QVERIFY(!named(favouritesScreen, "favoritesFilter")->isVisible());
     QVERIFY(!named(favouritesScreen, "favoritesEmpty")->isVisible());
-    QTRY_VERIFY(rowAt(named(favouritesScreen, "favoritesList"), 0));
+    QTRY_VERIFY(rowAt(favouritesList, 0));
     shot("favourites");
 }
 

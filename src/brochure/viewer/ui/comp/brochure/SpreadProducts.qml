@@ -1,6 +1,7 @@
 import QtQuick
 import Bexa.Core
 import Bexa.Contracts
+import Bexa.Configuration
 import Bexa.Shell
 import Bexa.Controls
 import Bexa.Brochure.Shelf
