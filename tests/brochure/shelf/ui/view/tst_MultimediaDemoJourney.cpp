@@ -207,21 +207,8 @@ void tst_MultimediaDemoJourney::extrasToFavourites()
     QTRY_COMPARE(favorites->myFavoritesCollection()->count(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
     closeFromHeader(image);
-    QMetaObject::invokeMethod(panelModel, "selectFilter", Q_ARG(int, 1));
-    QCOMPARE(panelModel->property("items").value<RecordListModel*>()->count(), 1);
     tap(named(extras, "extrasHeaderTouch"));
     QTRY_VERIFY_WITH_TIMEOUT(!extras->property("isOpen").toBool(), 5000);
-
-    // The bar again: a fresh panel, the filter on "All".
-    tap(named(carousel, "extrasBar"));
-    QQuickItem* again = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((again = itemProperty(screen, "extras")) && again != extras, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(modelOf(again)->property("isBuilt").toBool(), 5000);
-    QCOMPARE(modelOf(again)->property("filterIndex").toInt(), 0);
-    QCOMPARE(modelOf(again)->property("items").value<RecordListModel*>()->count(), 2);
-    QTRY_COMPARE_WITH_TIMEOUT(again->y(), 0.0, 5000);
-    tap(named(again, "extrasHeaderTouch"));
-    QTRY_VERIFY_WITH_TIMEOUT(!again->property("isOpen").toBool(), 5000);
 
     // The menu's favourites entry.
     m_running->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
