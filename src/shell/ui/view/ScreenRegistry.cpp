@@ -11,7 +11,6 @@ const QSet<QString>& plannedScreens()
     static const QSet<QString> names{
         QStringLiteral("OutageErrorView"),
         QStringLiteral("BrochureListView"),
-        QStringLiteral("MyFavoritesView"),
         QStringLiteral("RepLoginView"),
         QStringLiteral("RepLockView"),
         QStringLiteral("RepSettingsView"),

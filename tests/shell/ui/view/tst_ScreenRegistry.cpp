@@ -22,7 +22,7 @@ void tst_ScreenRegistry::resolves()
     QCOMPARE(reset.url, QUrl(QStringLiteral("qrc:/qt/qml/Bexa/Shell/ui/view/ResetView.qml")));
 
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    const ScreenRegistry::Screen planned = registry.resolve(QStringLiteral("MyFavoritesView"));
+    const ScreenRegistry::Screen planned = registry.resolve(QStringLiteral("RepOnlyMaterialsView"));
     QVERIFY(planned.placeholder);
     QCOMPARE(planned.url, ScreenRegistry::placeholderUrl());
 

@@ -1,10 +1,12 @@
 #include "MultimediaRowRule.h"
 
 #include "AppStorage.h"
+#include "Assets.h"
 #include "ComponentEvents.h"
 #include "Context.h"
 #include "IImageDownloadManager.h"
 #include "IPageLoadTracker.h"
+#include "MultimediaRules.h"
 #include "RecordListModel.h"
 #include "SharedRecords.h"
 #include "ShareEvent.h"
@@ -53,7 +55,10 @@ QString MultimediaRowRule::pageLabel(bool isPageVisible, const QString& pageTxt,
 QUrl MultimediaRowRule::thumbnailSource(const QString& mediaType, const QString& thumbnailURL,
                                         const QString& imageLocalPath, const QString& mediaUrl)
 {
+    // The app's own packaged pictures (the demonstration data's), or web addresses.
     const auto remote = [](const QString& address) {
+        if (Assets::isPackagedPath(address))
+            return MultimediaRules::packagedUrl(address);
         const QUrl url(address);
         const QString scheme = url.scheme().toLower();
         return scheme == QLatin1String("http") || scheme == QLatin1String("https") ? url : QUrl();

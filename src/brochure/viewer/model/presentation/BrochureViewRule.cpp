@@ -34,7 +34,6 @@ namespace {
 const QString BROCHURE_LIST_VIEW = QStringLiteral("BrochureListView");
 const QString FIND_A_REP_VIEW = QStringLiteral("FindARepView");
 const QString CUSTOMER_PICKER = QStringLiteral("CustomerListPopOverView");
-const QString EXTRAS = QStringLiteral("BrochureExtras");
 const QString BROCHURE_VIEW_LABEL = QStringLiteral("brochure_view_label");
 
 QString number(double value)
@@ -544,13 +543,9 @@ void BrochureViewRule::openCustomerPicker(QObject* owner)
         m_picker->open(QString(), QString(), 1, CUSTOMER_PICKER_DELAY_MS);
 }
 
-QObject* BrochureViewRule::openExtras(QObject* owner)
+bool BrochureViewRule::hasSelectedBrochure() const
 {
-    ControllerOverlays::drop(m_extras);
-    m_extras = ControllerOverlays::create(m_app, EXTRAS, owner ? owner : this);
-    if (m_extras)
-        m_extras->open();
-    return m_extras;
+    return m_brochures && !m_brochures->viewedBrochure().isNull();
 }
 
 void BrochureViewRule::setFavorite(const QVariant& media, bool selected)
@@ -623,7 +618,6 @@ void BrochureViewRule::release()
         return;
     m_released = true;
     cancelLegalTimer();
-    ControllerOverlays::drop(m_extras);
     ControllerOverlays::forget(m_picker);
     m_spreads->clear();
 }

@@ -135,8 +135,8 @@ public:
 
     // A new customer picker for the product rows, 500 ms before its 1 s slide.
     Q_INVOKABLE void openCustomerPicker(QObject* owner);
-    // A new brochure extras panel (a former one is dropped), opened.
-    Q_INVOKABLE QObject* openExtras(QObject* owner);
+    // Whether a brochure is selected: the extras panel opens only then.
+    Q_INVOKABLE bool hasSelectedBrochure() const;
     // The extras panel's multimedia rows: SET_FAVORITE {VO, selected} and SEND_MESSAGE.
     Q_INVOKABLE void setFavorite(const QVariant& media, bool selected);
     Q_INVOKABLE void sendMessage(const QVariant& media);
@@ -192,7 +192,6 @@ private:
     QPointer<BrochureViewerPM> m_viewer;
     QPointer<SpreadsPagerLogic> m_pager;
     QPointer<PopOverView> m_picker;
-    QPointer<PopOverView> m_extras;
     MediaShare m_media;
 
     RecordListModel* m_spreads = nullptr;

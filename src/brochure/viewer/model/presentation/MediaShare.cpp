@@ -8,20 +8,10 @@
 #include "IViewedBrochure.h"
 #include "LanguageModel.h"
 #include "LoadingManager.h"
+#include "MultimediaRules.h"
 #include "SharedRecords.h"
 #include "ShareEvent.h"
 #include "Utils.h"
-
-namespace {
-// "{token}" in the body becomes two line breaks and the address, once.
-QString mailBody(QString body, const QString& token, const QString& url)
-{
-    const int at = body.indexOf(token);
-    if (at >= 0)
-        body.replace(at, token.size(), QStringLiteral("\n\n") + url);
-    return body;
-}
-} // namespace
 
 void MediaShare::wire(Context& context)
 {
@@ -110,20 +100,8 @@ void MediaShare::startDownload(const std::shared_ptr<MediaVO>& media)
 // Mails go only through SEND_MAIL, whose handler builds the composer's address encoded.
 void MediaShare::sendMail(const MediaVO& media, const Raise& raise) const
 {
-    const bool image = media.mediaType == AppConstants::MEDIA_TYPE_IMAGE;
-    const QString subject =
-        text(image ? QStringLiteral("shp_eml_subject") : QStringLiteral("shv_eml_subject"));
-    const QString body = image ? mailBody(text(QStringLiteral("shp_eml_body")),
-                                          QStringLiteral("{imgURL}"), media.mediaUrl)
-                               : mailBody(text(QStringLiteral("shv_eml_body")),
-                                          QStringLiteral("{videoURL}"), media.mediaUrl);
-    const QString none;
-    raise(ShareEvent::SEND_MAIL, QVariantMap{{QStringLiteral("subject"), subject},
-                                             {QStringLiteral("body"), body},
-                                             {QStringLiteral("to"), none},
-                                             {QStringLiteral("cc"), none},
-                                             {QStringLiteral("bcc"), none},
-                                             {QStringLiteral("url"), none}});
+    raise(ShareEvent::SEND_MAIL,
+          MultimediaRules::mailData(media, [this](const QString& key) { return text(key); }));
 }
 
 QString MediaShare::text(const QString& key) const

@@ -4,6 +4,7 @@ import Bexa.Contracts
 import Bexa.Configuration
 import Bexa.Shell
 import Bexa.Controls
+import Bexa.Brochure.Shelf
 import Bexa.Brochure.Viewer
 
 // The screen on which one brochure is read: the spread pager over the content area, the
@@ -103,6 +104,33 @@ MobileView {
             grid.onAppResize(content.height, content.width)
         arrow.onAppResize(content.height, content.width)
         placeArrow(toggleOpen, false)
+        if (extras && extras.multimediaPopOverView) {
+            const stage = view.Window.window
+            extras.multimediaPopOverView.onAppResize(stage ? stage.height : view.height,
+                                                     stage ? stage.width : view.width)
+        }
+    }
+
+    // A fresh extras panel for each tap on a see-all-extras bar, while a brochure is selected.
+    function openExtras() {
+        if (!rule.hasSelectedBrochure())
+            return
+        dropExtras()
+        extras = extrasComponent.createObject(content, {
+            width: content.width,
+            height: content.height
+        })
+        extras.open()
+    }
+
+    function dropExtras() {
+        const gone = extras
+        extras = null
+        if (!gone)
+            return
+        gone.releasePanel()
+        gone.visible = false
+        gone.destroy()
     }
 
     // The arrow at the carousel's top edge when open, at the bottom edge when closed.
@@ -240,6 +268,7 @@ MobileView {
         if (grid)
             grid.destroy()
         grid = null
+        dropExtras()
     }
 
     Component.onCompleted: rule.create(navData)
@@ -394,6 +423,13 @@ MobileView {
         id: gridComponent
         SpreadsGridPopup {}
     }
+    Component {
+        id: extrasComponent
+        // Above the products panel and the carousel.
+        BrochureExtras {
+            z: 4
+        }
+    }
 
     // ---- The pager ----
     ComponentListener {
@@ -431,7 +467,7 @@ MobileView {
         target: view.carousel
         enabled: view.initialized
         event: BrochureExtraOverlayEvents.SHOW_ALL_EXTRAS
-        onReceived: view.extras = rule.openExtras(view)
+        onReceived: view.openExtras()
     }
     ComponentListener {
         target: view
@@ -480,7 +516,7 @@ MobileView {
         target: view.panel
         enabled: view.panel !== null
         event: BrochureExtraOverlayEvents.SHOW_ALL_EXTRAS
-        onReceived: view.extras = rule.openExtras(view)
+        onReceived: view.openExtras()
     }
     ComponentListener {
         target: view.panel

@@ -2,6 +2,7 @@
 #include "ComponentEvents.h"
 #include "FakeTime.h"
 #include "MultimediaRowRule.h"
+#include "MultimediaRules.h"
 #include "TempAppStorage.h"
 #include "ViewEvent.h"
 
@@ -299,6 +300,14 @@ void tst_MultimediaRowRule::thumbnail_data()
                               << ""
                               << "file:///etc/passwd"
                               << "";
+    QTest::newRow("a packaged picture") << "image"
+                                        << ""
+                                        << "assets/images/shelf/video/bexa-demo.png"
+                                        << "packaged:assets/images/shelf/video/bexa-demo.png";
+    QTest::newRow("a path leaving the packaged files") << "image"
+                                                       << ""
+                                                       << "assets/../secret.png"
+                                                       << "";
 }
 
 void tst_MultimediaRowRule::thumbnail()
@@ -309,6 +318,8 @@ void tst_MultimediaRowRule::thumbnail()
     QFETCH(QString, expected);
     if (expected.startsWith("storage:"))
         expected = QUrl::fromLocalFile(m_storage->filePath(expected.mid(8))).toString();
+    if (expected.startsWith("packaged:"))
+        expected = MultimediaRules::packagedUrl(expected.mid(9)).toString();
     QCOMPARE(
         MultimediaRowRule::thumbnailSource(type, "https://img.example/vi/1/0.jpg", stored, mediaUrl)
             .toString(),

@@ -4,6 +4,7 @@
 #include "BrochureViewRule.h"
 #include "BusRecorder.h"
 #include "DemoMarket.h"
+#include "DemoViewer.h"
 #include "FakeGateway.h"
 #include "IWishlistModel.h"
 #include "PersistenceModel.h"
@@ -106,47 +107,9 @@ void tst_BrochureViewDemoJourney::shot(const QString& name)
         screenshotPath(QStringLiteral("viewer-%1-%2.png").arg(m_market.toLower(), name))));
 }
 
-// From the shelf's selected cover: browse online.
 QQuickItem* tst_BrochureViewDemoJourney::openViewer()
 {
-    ViewNavigator* navigator = m_running->navigator();
-    navigator->setFirstView(QStringLiteral("BrochureListView"));
-    auto* model = m_running->context->get<BrochureModel>();
-    [&] {
-        QTRY_VERIFY_WITH_TIMEOUT(model->isInitialLoadComplete && !model->isCoverDownloading, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(named(navigator->activeView(), "campaignRow_0"), 10000);
-    }();
-    QQuickItem* shelf = navigator->activeView();
-    QQuickItem* list = named(shelf, "brochureList");
-    if (!list)
-        return nullptr;
-    const int selected = list->property("selectedIndex").toInt();
-    if (AppConstants::IS_RTL()) {
-        // The mirrored shelf keeps its cover row beside the window: its model opens the
-        // brochure as the browse-online choice does.
-        const QVariant browseOnline = QVariantMap{{"progressiveDownload", true}};
-        QMetaObject::invokeMethod(shelf->property("presentationModel").value<QObject*>(),
-                                  "openBrochure", Q_ARG(int, selected),
-                                  Q_ARG(QVariant, browseOnline), Q_ARG(bool, true));
-    } else {
-        QQuickItem* cover =
-            named(named(shelf, "campaignRow_" + QString::number(selected)), "coverPageContainer");
-        tap(cover);
-        QQuickItem* holder = named(m_running->window->contentItem(), "contentHolder");
-        [&] {
-            QVERIFY(holder);
-            QTRY_VERIFY_WITH_TIMEOUT(
-                holder->y() + holder->height() <= m_running->window->height() + 0.5, 5000);
-        }();
-        tap(named(m_running->window->contentItem(), "browseOnlineGroup"));
-    }
-    [&] {
-        QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("BrochureView"),
-                                  10000);
-        QTRY_VERIFY(navigator->activeView() &&
-                    navigator->activeView()->property("initialized").toBool());
-    }();
-    return navigator->activeView();
+    return DemoViewer::open(*m_running);
 }
 
 // A product frame of a spread in view, tapped once; false, and no tap, while none is in view.

@@ -1,8 +1,10 @@
 import QtQuick
 import Bexa.Core
 import Bexa.Contracts
+import Bexa.Configuration
 import Bexa.Shell
 import Bexa.Controls
+import Bexa.Brochure.Shelf
 import Bexa.Brochure.Viewer
 
 // The products panel over a tapped page: a header with the page and a close cross, tabs for
@@ -90,11 +92,28 @@ Item {
     }
 
     function onAppResize(h, w) {
+        if (multimediaPopupOverView) {
+            const stage = panel.Window.window
+            multimediaPopupOverView.onAppResize(stage ? stage.height : h, stage ? stage.width : w)
+        }
         if (!footerItems)
             return
         footerItems.footerNote.width = w - 30 * scaleFactor
         footerItems.noProducts.width = w - 30 * scaleFactor
         layoutFooter()
+    }
+
+    // A tapped media row opens in a new detail pop-over; an earlier one is closed.
+    function openMediaDetail(media) {
+        if (multimediaPopupOverView)
+            multimediaPopupOverView.close()
+        const presets = pm.mediaPresets
+        multimediaPopupOverView = mediaDetailComponent.createObject(panel, {
+            mediaData: media,
+            supportBrochureShare: presets.supportBrochureShare,
+            hideEmailShare: presets.hideEmailShare
+        })
+        multimediaPopupOverView.open()
     }
 
     function fill() {
@@ -314,12 +333,22 @@ Item {
         onReceived: data => mediaLoader.item.closeOpenItems(data.currentItem)
     }
 
+    ComponentListener {
+        target: mediaLoader.item
+        event: MultimediaListEvent.ITEM_SELECTED
+        onReceived: data => panel.openMediaDetail(data)
+    }
+    Component {
+        id: mediaDetailComponent
+        MultimediaDetailsPopOverView {}
+    }
+
     Loader {
         id: mediaLoader
         objectName: "mediaLoader"
         y: 73 * panel.scaleFactor + 20 * panel.scaleFactor
         width: parent.width
-        height: panel.height - y
+        height: panel.height - y - (extrasOverlay.visible ? extrasOverlay.height : 0)
         active: false
         visible: panel.filled && pm.selectedTab === 1
         source: "qrc:/qt/qml/Bexa/Brochure/Shelf/ui/comp/MultimediaList.qml"
@@ -336,6 +365,16 @@ Item {
             item.dataProvider = pm.multimedia
             pm.listenTo(null, item)
         }
+    }
+
+    BrochureExtraOverlay {
+        id: extrasOverlay
+        objectName: "extrasTabOverlay"
+        y: mediaLoader.y + mediaLoader.height
+        width: parent.width
+        height: 52 * panel.scaleFactor
+        visible: mediaLoader.visible && pm.showExtrasButton
+        txtShowAllExtras: Texts.brochure_content_list_footer
     }
 
     BexaLoader {

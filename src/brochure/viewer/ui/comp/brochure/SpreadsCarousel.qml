@@ -4,6 +4,7 @@ import Bexa.Contracts
 import Bexa.Configuration
 import Bexa.Shell
 import Bexa.Controls
+import Bexa.Brochure.Shelf
 import Bexa.Brochure.Viewer
 
 // The panel at the foot of the viewer that slides up over the spreads: a strip of thumbnails,
@@ -195,25 +196,13 @@ Item {
         }
     }
 
-    Rectangle {
+    BrochureExtraOverlay {
         id: extrasBar
         objectName: "extrasBar"
         visible: carousel.barShown
         width: carousel.width
         height: 50 * carousel.s
         anchors.bottom: parent.bottom
-        color: "#4A4A4A"
-
-        BexaLabel {
-            anchors.centerIn: parent
-            color: "#FFFFFF"
-            textFormat: Text.PlainText
-            text: Texts.brochure_content_list_footer
-        }
-
-        MouseArea {
-            anchors.fill: parent
-            onClicked: ComponentEvents.raise(extrasBar, BrochureExtraOverlayEvents.SHOW_ALL_EXTRAS)
-        }
+        txtShowAllExtras: Texts.brochure_content_list_footer
     }
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+
+// The device's photo library: whether pictures can be added to it, and adding one. The outcome
+// of an add comes later as completed() or failed(message).
+class PhotoLibrary : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual bool supportsAddBitmap() const = 0;
+    virtual void addBitmap(const QImage& bitmap) = 0;
+
+    static PhotoLibrary& current();
+    // Installs library for the whole process (nullptr restores the desktop one); not owned.
+    static void install(PhotoLibrary* library);
+
+Q_SIGNALS:
+    void completed();
+    void failed(const QString& message);
+};
