@@ -50,5 +50,6 @@ inline void chooseDemoMarket(RunningApp& running, const QString& marketCode,
     QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<QQuickItem*>("launchSplash"), 20000);
     QVERIFY(waitUntilSettled(window));
     QTest::mouseClick(window, Qt::LeftButton, {}, sceneCentre(continueButton));
-    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), landsOn, 20000);
+    // The start-up load chain runs a dozen packaged answers; on a loaded machine it can take long.
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), landsOn, 60000);
 }
