@@ -209,7 +209,6 @@ MobileView {
                 width: parent.width
                 height: 44 * view.scaleFactor
                 enabled: pm.addBtnEnabled
-                opacity: enabled ? 1 : 0.5
                 label: Texts.quick_add_add
                 onClicked: view.add()
             }

@@ -6,13 +6,18 @@
 #include "DemoSignIn.h"
 #include "FakeGateway.h"
 #include "GlobalEvents.h"
+#include "GlobalViewManager.h"
 #include "LanguageModel.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
 #include "PersistenceModel.h"
+#include "PopOverView.h"
 #include "QuickSettle.h"
+#include "RecordListModel.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
+#include "SearchedProductVO.h"
+#include "SearchPresentationModel.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
 #include "ViewConstants.h"
@@ -20,6 +25,7 @@
 #include "WishlistModel.h"
 
 #include <memory>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -32,6 +38,14 @@ int rowOf(const MenuPanel* menu, const QString& view)
             return i;
     }
     return -1;
+}
+
+QQuickItem* rowAt(QQuickItem* list, int index)
+{
+    QQuickItem* holder = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, holder),
+                              Q_ARG(int, index));
+    return holder ? holder->property("item").value<QQuickItem*>() : nullptr;
 }
 } // namespace
 
@@ -48,6 +62,7 @@ private Q_SLOTS:
     void addByNumberFromTheMenu();
 
 private:
+    void pickFromTheSearch();
     QQuickItem* part(const QString& name) { return demo_sign_in::part(*m_running, name); }
     QString text(const QString& key) const
     {
@@ -95,35 +110,44 @@ void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu_data()
 {
     QTest::addColumn<QString>("market");
     QTest::addColumn<QString>("landsOn");
-    QTest::addColumn<bool>("continueAsCustomer");
+    QTest::addColumn<bool>("fromTheMenu");
 
+    // The UK customer browses from the start and opens quick order from the menu.
     QTest::newRow("UK") << "UK"
-                        << "UserTypeSelfApptView" << false;
+                        << "UserTypeSelfApptView" << true;
+    // A right-to-left market whose customers need a representative before browsing: the
+    // brochures are asked for and the screen is pushed as the menu pushes it.
     QTest::newRow("AE") << "AE"
-                        << "UserTypeView" << true;
+                        << "UserTypeView" << false;
 }
 
 void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu()
 {
     QFETCH(QString, market);
     QFETCH(QString, landsOn);
-    QFETCH(bool, continueAsCustomer);
+    QFETCH(bool, fromTheMenu);
     chooseDemoMarket(*m_running, market, landsOn);
     if (QTest::currentTestFailed())
         return;
-    if (continueAsCustomer) {
-        demo_sign_in::tap(*m_running, "continueLink");
-        QTRY_VERIFY_WITH_TIMEOUT(AppConstants::isAppStarted, 60000);
-    }
     ViewNavigator* navigator = m_running->navigator();
     auto* brochures = m_running->context->get<BrochureModel>();
-    QTRY_VERIFY_WITH_TIMEOUT(!brochures->brochuresCollection.isEmpty(), 30000);
-
-    m_running->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
-    MenuPanel* menu = m_running->app->menuPanel();
-    QVERIFY(menu);
-    QTRY_VERIFY(rowOf(menu, ViewConstants::QUICK_ADD_VIEW) >= 0);
-    menu->pick(rowOf(menu, ViewConstants::QUICK_ADD_VIEW));
+    if (fromTheMenu) {
+        demo_sign_in::tap(*m_running, "shopBrochureCircle");
+        QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("UserTypeView"),
+                                  10000);
+        demo_sign_in::tap(*m_running, "continueLink");
+        QTRY_VERIFY_WITH_TIMEOUT(AppConstants::isAppStarted, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!brochures->brochuresCollection.isEmpty(), 30000);
+        m_running->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
+        MenuPanel* menu = m_running->app->menuPanel();
+        QVERIFY(menu);
+        QTRY_VERIFY(rowOf(menu, ViewConstants::QUICK_ADD_VIEW) >= 0);
+        menu->pick(rowOf(menu, ViewConstants::QUICK_ADD_VIEW));
+    } else {
+        brochures->loadBrochureList();
+        QTRY_VERIFY_WITH_TIMEOUT(!brochures->brochuresCollection.isEmpty(), 30000);
+        navigator->pushView(QStringLiteral("CustomerQuickAddView"), 1);
+    }
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("CustomerQuickAddView"),
                               10000);
     QTRY_VERIFY_WITH_TIMEOUT(part("searchProductInput"), 10000);
@@ -169,8 +193,51 @@ void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu()
     QCOMPARE(bag->items().size(), 1);
     shoot("error", market);
 
+    pickFromTheSearch();
+    if (QTest::currentTestFailed())
+        return;
+
     demo_sign_in::tap(*m_running, "iconWithDetail");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("WishlistView"), 10000);
+}
+
+// The search icon opens the product search as a picker; a tapped product fills the number
+// field and the description.
+void tst_CustomerQuickAddDemoJourney::pickFromTheSearch()
+{
+    auto* icon = part("searchProductInput")->findChild<QQuickItem*>("icon");
+    QVERIFY(icon && icon->isVisible());
+    QVERIFY(waitUntilSettled(m_running->window));
+    QTest::mouseClick(m_running->window, Qt::LeftButton, {}, sceneCentre(icon));
+    QPointer<PopOverView> search = m_running->context->get<GlobalViewManager>()->searchPopOver();
+    QVERIFY(search);
+    QTRY_COMPARE_WITH_TIMEOUT(search->y(), 0.0, 10000);
+    auto* pm = search->property("presentationModel").value<SearchPresentationModel*>();
+    QVERIFY(pm && pm->isPicker());
+    auto* box = search->property("searchInputBox").value<QQuickItem*>();
+    box->property("formItem")
+        .value<QObject*>()
+        ->property("txt")
+        .value<QObject*>()
+        ->setProperty("text", "velvet");
+    QMetaObject::invokeMethod(search, "enterStep");
+    auto* list = search->findChild<QQuickItem*>("resultList");
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible() && pm->rows()->count() > 0, 20000);
+    int index = 0;
+    while (index < pm->rows()->count() &&
+           pm->rows()->get(index).value("itemType").toString() == SearchedProductVO::ITEM_HEADER)
+        ++index;
+    const ProductVO product = pm->rows()->get(index).value("product").value<ProductVO>();
+    QVERIFY(!product.productID.isEmpty());
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY((row = rowAt(list, index)));
+    QVERIFY(waitUntilSettled(m_running->window));
+    QTest::mouseClick(m_running->window, Qt::LeftButton, {}, sceneCentre(row));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!search, 10000);
+    QCOMPARE(part("searchProductInput")->property("displayText").toString(), product.productID);
+    QVERIFY(part("productDescription")->isVisible());
+    QCOMPARE(part("productDescription")->property("text").toString(), product.productName);
 }
 
 QTEST_MAIN(tst_CustomerQuickAddDemoJourney)
