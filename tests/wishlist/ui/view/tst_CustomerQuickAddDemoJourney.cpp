@@ -2,6 +2,7 @@
 #include "AppConstants.h"
 #include "BexaMobileApp.h"
 #include "BrochureModel.h"
+#include "BusRecorder.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
 #include "FakeGateway.h"
@@ -130,6 +131,7 @@ void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu()
     if (QTest::currentTestFailed())
         return;
     ViewNavigator* navigator = m_running->navigator();
+    BusRecorder recorder(m_running->bus);
     auto* brochures = m_running->context->get<BrochureModel>();
     if (fromTheMenu) {
         demo_sign_in::tap(*m_running, "shopBrochureCircle");
@@ -146,7 +148,8 @@ void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu()
     } else {
         brochures->loadBrochureList();
         QTRY_VERIFY_WITH_TIMEOUT(!brochures->brochuresCollection.isEmpty(), 30000);
-        navigator->pushView(QStringLiteral("CustomerQuickAddView"), 1);
+        // Opened from elsewhere than the menu: the done button and the market's brochure.
+        navigator->pushView(QStringLiteral("CustomerQuickAddView"), 2);
     }
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("CustomerQuickAddView"),
                               10000);
@@ -158,9 +161,11 @@ void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu()
     QCOMPARE(part("quantityInput")->property("displayText").toString(), QStringLiteral("1"));
     QVERIFY(!part("addButton")->isEnabled());
     QVERIFY(!part("productDescription")->isVisible());
-    QVERIFY(part("btnMenu")->isVisible());
+    QCOMPARE(part("btnMenu")->isVisible(), fromTheMenu);
+    QCOMPARE(part("btnContainer")->isVisible(), !fromTheMenu);
     QCOMPARE(part("brochureInput")->property("selectedIndex").toInt(),
-             brochures->selectedBrochureIndex);
+             fromTheMenu ? brochures->selectedBrochureIndex : brochures->mrktDefaultBrIndex);
+    QCOMPARE(recorder.last(GlobalEvents::UPDATE_MENU_INDEX).data().toInt(), 2);
 
     // The demo brochures' products are stored as their data arrive.
     QTRY_VERIFY_WITH_TIMEOUT((typeNumber("1007"), part("productDescription")->isVisible()), 30000);
