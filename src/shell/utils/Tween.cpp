@@ -5,6 +5,21 @@
 
 #include <cmath>
 
+namespace {
+QEasingCurve::Type curveOf(Tween::Easing easing)
+{
+    switch (easing) {
+    case Tween::OutExpo:
+        return QEasingCurve::OutExpo;
+    case Tween::OutQuart:
+        return QEasingCurve::OutQuart;
+    case Tween::Linear:
+        break;
+    }
+    return QEasingCurve::Linear;
+}
+} // namespace
+
 Tween::Tween(QObject* parent)
     : QObject(parent)
 {}
@@ -91,7 +106,7 @@ void Tween::finish()
 
 void Tween::apply(double progress)
 {
-    const QEasingCurve curve(m_easing == OutExpo ? QEasingCurve::OutExpo : QEasingCurve::Linear);
+    const QEasingCurve curve(curveOf(m_easing));
     const double value = m_startValue + (m_to - m_startValue) * curve.valueForProgress(progress);
     if (m_target && !m_property.isEmpty())
         m_target->setProperty(m_property.toUtf8().constData(), value);

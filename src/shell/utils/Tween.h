@@ -26,7 +26,7 @@ class Tween : public QObject {
     Q_PROPERTY(Easing easing READ easing WRITE setEasing NOTIFY changed)
     Q_PROPERTY(bool running READ isRunning NOTIFY runningChanged)
 public:
-    enum Easing { Linear, OutExpo };
+    enum Easing { Linear, OutExpo, OutQuart };
     Q_ENUM(Easing)
 
     static constexpr int FRAME_MS = 16;

@@ -1,16 +1,24 @@
 #pragma once
 
-#include "Bean.h"
+#include "BaseService.h"
 #include "ICustQuickAddModel.h"
 
-// Stand-in for the customer's quick add state until its screen is built: only the position the
-// product search reads. Bean "custQuickAddModel".
-class CustQuickAddModel : public Bean, public ICustQuickAddModel {
+// What the customer's quick add keeps beyond its screen: the position, in the brochure list,
+// of the brochure chosen there, which the product search opened from quick add searches. It
+// sends no request. Bean "custQuickAddModel".
+class CustQuickAddModel : public BaseService, public ICustQuickAddModel {
     Q_OBJECT
+    Q_PROPERTY(int quickAddBrochureIndex READ quickAddBrochureIndex WRITE setQuickAddBrochureIndex
+                   NOTIFY quickAddBrochureIndexChanged)
 public:
-    using Bean::Bean;
+    using BaseService::BaseService;
 
-    int quickAddBrochureIndex() const override { return brochureIndex; }
+    int quickAddBrochureIndex() const override { return m_quickAddBrochureIndex; }
+    void setQuickAddBrochureIndex(int index);
 
-    int brochureIndex = 0;
+Q_SIGNALS:
+    void quickAddBrochureIndexChanged();
+
+private:
+    int m_quickAddBrochureIndex = 0;
 };

@@ -796,7 +796,7 @@ void tst_SearchPresentationModel::pickerPreparation()
     second.cmpgnNr = 4;
     f->h->config->settings()->orderTypeList = {first, second};
     f->quickAdd->setQuickAddBrochureIndex(position);
-    f->custQuickAdd->brochureIndex = position;
+    f->custQuickAdd->setQuickAddBrochureIndex(position);
     f->h->config->isSearchFromQuikOrder = true;
     SearchPresentationModel* pm = f->newModel();
 

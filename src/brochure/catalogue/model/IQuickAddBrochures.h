@@ -21,6 +21,8 @@ public:
     virtual QList<Brochure> heldBrochures() const = 0;
     // The position last chosen on the brochure list.
     virtual int selectedBrochureIndex() const = 0;
+    // The position of the market's default brochure.
+    virtual int marketDefaultBrochureIndex() const = 0;
     // Null when none is chosen.
     virtual Brochure quickAddSelectedBrochure() const = 0;
     virtual void setQuickAddSelectedBrochure(const Brochure& brochure) = 0;
@@ -30,6 +32,10 @@ public:
     // The brochure's product with exactly that product number; none when absent or unreadable.
     virtual std::optional<ProductVO> productExistInBrochure(const BrochureVO& brochure,
                                                             const QString& productId) const = 0;
+    // The brochure's product whose number equals productId read as an integer ("0123" finds
+    // "123"); none when absent or unreadable.
+    virtual std::optional<ProductVO>
+    convertedProductExistInBrochure(const BrochureVO& brochure, const QString& productId) const = 0;
     // An empty spread when the brochure or the spread is not held.
     virtual SpreadVO getSpreadByIdInBrochure(const QString& brochureId,
                                              const QString& spreadId) const = 0;

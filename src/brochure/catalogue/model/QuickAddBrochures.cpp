@@ -18,6 +18,11 @@ int QuickAddBrochures::selectedBrochureIndex() const
     return m_brochures ? m_brochures->selectedBrochureIndex : 0;
 }
 
+int QuickAddBrochures::marketDefaultBrochureIndex() const
+{
+    return m_brochures ? m_brochures->mrktDefaultBrIndex : 0;
+}
+
 QuickAddBrochures::Brochure QuickAddBrochures::quickAddSelectedBrochure() const
 {
     return m_brochures ? m_brochures->selectedBrochure : Brochure();
@@ -50,6 +55,14 @@ std::optional<ProductVO> QuickAddBrochures::productExistInBrochure(const Brochur
                                                                    const QString& productId) const
 {
     return m_brochures ? m_brochures->productExistInBrochure(brochure, productId) : std::nullopt;
+}
+
+std::optional<ProductVO>
+QuickAddBrochures::convertedProductExistInBrochure(const BrochureVO& brochure,
+                                                   const QString& productId) const
+{
+    return m_brochures ? m_brochures->convertedProductExistInBrochure(brochure, productId)
+                       : std::nullopt;
 }
 
 SpreadVO QuickAddBrochures::getSpreadByIdInBrochure(const QString& brochureId,

@@ -15,6 +15,7 @@ public:
 
     QList<Brochure> heldBrochures() const override;
     int selectedBrochureIndex() const override;
+    int marketDefaultBrochureIndex() const override;
     Brochure quickAddSelectedBrochure() const override;
     void setQuickAddSelectedBrochure(const Brochure& brochure) override;
     std::optional<ProductVO> searchedProduct() const override;
@@ -22,6 +23,9 @@ public:
     void setSelectedCampaignNumber(double campaignNumber) override;
     std::optional<ProductVO> productExistInBrochure(const BrochureVO& brochure,
                                                     const QString& productId) const override;
+    std::optional<ProductVO>
+    convertedProductExistInBrochure(const BrochureVO& brochure,
+                                    const QString& productId) const override;
     SpreadVO getSpreadByIdInBrochure(const QString& brochureId,
                                      const QString& spreadId) const override;
 

@@ -48,6 +48,7 @@ MobileView {
         Component.onCompleted: {
             menuButton.parent = navBar
             backButton.parent = navBar
+            bagIcon.parent = actionBar
         }
 
         IconButton {
@@ -63,6 +64,12 @@ MobileView {
             styleName: "backButton"
             visible: view.ready && view.webOrdering
             onClicked: pm.back()
+        }
+
+        Loader {
+            id: bagIcon
+            objectName: "bagIconHolder"
+            source: "qrc:/qt/qml/Bexa/Wishlist/ui/comp/wishlist/IconWithDetail.qml"
         }
     }
 

@@ -38,6 +38,7 @@ MobileView {
         Component.onCompleted: {
             menuButton.parent = navBar
             backButton.parent = navBar
+            bagIcon.parent = actionBar
         }
 
         IconButton {
@@ -53,6 +54,12 @@ MobileView {
             visible: !view.fromMenu
             Component.onCompleted: isRTL(true)
             onClicked: pm.back()
+        }
+
+        Loader {
+            id: bagIcon
+            objectName: "bagIconHolder"
+            source: "qrc:/qt/qml/Bexa/Wishlist/ui/comp/wishlist/IconWithDetail.qml"
         }
     }
 

@@ -42,7 +42,10 @@ MobileView {
         lblViewTitle.text: view.page.title || ""
         lblViewTitle.textFormat: Text.PlainText
 
-        Component.onCompleted: backButton.parent = navBar
+        Component.onCompleted: {
+            backButton.parent = navBar
+            bagIcon.parent = actionBar
+        }
 
         IconButton {
             id: backButton
@@ -50,6 +53,12 @@ MobileView {
             styleName: "iconBackWhiteButton"
             rtlRequested: true
             onClicked: pm.showOrderHistory()
+        }
+
+        Loader {
+            id: bagIcon
+            objectName: "bagIconHolder"
+            source: "qrc:/qt/qml/Bexa/Wishlist/ui/comp/wishlist/IconWithDetail.qml"
         }
     }
 

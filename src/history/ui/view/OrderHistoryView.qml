@@ -36,12 +36,21 @@ MobileView {
         lblViewTitle.text: pm.title
         lblViewTitle.textFormat: Text.PlainText
 
-        Component.onCompleted: menuButton.parent = navBar
+        Component.onCompleted: {
+            menuButton.parent = navBar
+            bagIcon.parent = actionBar
+        }
 
         IconButton {
             id: menuButton
             objectName: "menuButton"
             styleName: "iconMenuButton"
+        }
+
+        Loader {
+            id: bagIcon
+            objectName: "bagIconHolder"
+            source: "qrc:/qt/qml/Bexa/Wishlist/ui/comp/wishlist/IconWithDetail.qml"
         }
     }
 

@@ -37,12 +37,21 @@ MobileView {
         lblViewTitle.text: Texts.pg_view_page_title
         lblViewTitle.textFormat: Text.PlainText
 
-        Component.onCompleted: menuButton.parent = navBar
+        Component.onCompleted: {
+            menuButton.parent = navBar
+            bagIcon.parent = actionBar
+        }
 
         IconButton {
             id: menuButton
             objectName: "menuButton"
             styleName: "iconMenuButton"
+        }
+
+        Loader {
+            id: bagIcon
+            objectName: "bagIconHolder"
+            source: "qrc:/qt/qml/Bexa/Wishlist/ui/comp/wishlist/IconWithDetail.qml"
         }
     }
 

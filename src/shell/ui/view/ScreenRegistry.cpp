@@ -19,7 +19,6 @@ const QSet<QString>& plannedScreens()
         QStringLiteral("SocialProfileRepEdit"),
         QStringLiteral("CustomerListView"),
         QStringLiteral("QuickAddView"),
-        QStringLiteral("CustomerQuickAddView"),
         QStringLiteral("WishlistView"),
         QStringLiteral("RepWishlistView"),
         QStringLiteral("OrderHistoryView"),

@@ -1,0 +1,249 @@
+#include "AlertManager.h"
+#include "AppConstants.h"
+#include "BexaMobileApp.h"
+#include "BrochureModel.h"
+#include "BusRecorder.h"
+#include "DemoMarket.h"
+#include "DemoSignIn.h"
+#include "FakeGateway.h"
+#include "GlobalEvents.h"
+#include "GlobalViewManager.h"
+#include "LanguageModel.h"
+#include "MenuEntry.h"
+#include "MenuPanel.h"
+#include "PersistenceModel.h"
+#include "PopOverView.h"
+#include "QuickSettle.h"
+#include "RecordListModel.h"
+#include "RunningApp.h"
+#include "Screenshots.h"
+#include "SearchedProductVO.h"
+#include "SearchPresentationModel.h"
+#include "Settings.h"
+#include "TempAppStorage.h"
+#include "ViewConstants.h"
+#include "ViewNavigator.h"
+#include "WishlistModel.h"
+
+#include <memory>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+int rowOf(const MenuPanel* menu, const QString& view)
+{
+    const QVariantList rows = menu->property("dataProvider").toList();
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].toMap().value(MenuEntry::VIEW).toString() == view)
+            return i;
+    }
+    return -1;
+}
+
+QQuickItem* rowAt(QQuickItem* list, int index)
+{
+    QQuickItem* holder = nullptr;
+    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, holder),
+                              Q_ARG(int, index));
+    return holder ? holder->property("item").value<QQuickItem*>() : nullptr;
+}
+} // namespace
+
+// A customer in demonstration mode from the app's first start, on packaged answers only: quick
+// order opened from the menu, a product added by its number, the bag icon showing it, the same
+// product again merged into one line, a number no brochure holds refused with the error line,
+// and the bag opened from the icon.
+class tst_CustomerQuickAddDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void addByNumberFromTheMenu_data();
+    void addByNumberFromTheMenu();
+
+private:
+    void pickFromTheSearch();
+    QQuickItem* part(const QString& name) { return demo_sign_in::part(*m_running, name); }
+    QString text(const QString& key) const
+    {
+        return m_running->context->get<LanguageModel>()->languageResourceVO().text(key);
+    }
+    void typeNumber(const QString& number)
+    {
+        part("searchProductInput")->setProperty("displayText", number);
+    }
+    void shoot(const QString& what, const QString& market)
+    {
+        QVERIFY(waitUntilSettled(m_running->window));
+        QVERIFY(grabSettled(m_running->window)
+                    .save(screenshotPath(QString("CustomerQuickAdd_%1_%2.png").arg(what, market))));
+    }
+
+    std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<FakeGateway> m_gateway;
+    std::unique_ptr<RunningApp> m_running;
+};
+
+void tst_CustomerQuickAddDemoJourney::init()
+{
+    m_storage = std::make_unique<TempAppStorage>();
+    PersistenceModel::unload();
+    m_gateway = std::make_unique<FakeGateway>();
+    QVERIFY(m_gateway->start());
+    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
+    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
+    m_running = std::make_unique<RunningApp>();
+    QVERIFY(m_running->window);
+}
+
+void tst_CustomerQuickAddDemoJourney::cleanup()
+{
+    AlertManager::closeAlert();
+    m_running.reset();
+    AppConstants::resetState();
+    PersistenceModel::unload();
+    m_gateway.reset();
+    m_storage.reset();
+}
+
+void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("landsOn");
+    QTest::addColumn<bool>("fromTheMenu");
+
+    // The UK customer browses from the start and opens quick order from the menu.
+    QTest::newRow("UK") << "UK"
+                        << "UserTypeSelfApptView" << true;
+    // A right-to-left market whose customers need a representative before browsing: the
+    // brochures are asked for and the screen is pushed as the menu pushes it.
+    QTest::newRow("AE") << "AE"
+                        << "UserTypeView" << false;
+}
+
+void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, landsOn);
+    QFETCH(bool, fromTheMenu);
+    chooseDemoMarket(*m_running, market, landsOn);
+    if (QTest::currentTestFailed())
+        return;
+    ViewNavigator* navigator = m_running->navigator();
+    BusRecorder recorder(m_running->bus);
+    auto* brochures = m_running->context->get<BrochureModel>();
+    if (fromTheMenu) {
+        demo_sign_in::tap(*m_running, "shopBrochureCircle");
+        QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("UserTypeView"),
+                                  10000);
+        demo_sign_in::tap(*m_running, "continueLink");
+        QTRY_VERIFY_WITH_TIMEOUT(AppConstants::isAppStarted, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(!brochures->brochuresCollection.isEmpty(), 30000);
+        m_running->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
+        MenuPanel* menu = m_running->app->menuPanel();
+        QVERIFY(menu);
+        QTRY_VERIFY(rowOf(menu, ViewConstants::QUICK_ADD_VIEW) >= 0);
+        menu->pick(rowOf(menu, ViewConstants::QUICK_ADD_VIEW));
+    } else {
+        brochures->loadBrochureList();
+        QTRY_VERIFY_WITH_TIMEOUT(!brochures->brochuresCollection.isEmpty(), 30000);
+        // Opened from elsewhere than the menu: the done button and the market's brochure.
+        navigator->pushView(QStringLiteral("CustomerQuickAddView"), 2);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("CustomerQuickAddView"),
+                              10000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("searchProductInput"), 10000);
+
+    // Opening.
+    QCOMPARE(part("searchProductInput")->property("displayText").toString(),
+             text("quick_add_search"));
+    QCOMPARE(part("quantityInput")->property("displayText").toString(), QStringLiteral("1"));
+    QVERIFY(!part("addButton")->isEnabled());
+    QVERIFY(!part("productDescription")->isVisible());
+    QCOMPARE(part("btnMenu")->isVisible(), fromTheMenu);
+    QCOMPARE(part("btnContainer")->isVisible(), !fromTheMenu);
+    QCOMPARE(part("brochureInput")->property("selectedIndex").toInt(),
+             fromTheMenu ? brochures->selectedBrochureIndex : brochures->mrktDefaultBrIndex);
+    QCOMPARE(recorder.last(GlobalEvents::UPDATE_MENU_INDEX).data().toInt(), 2);
+
+    // The demo brochures' products are stored as their data arrive.
+    QTRY_VERIFY_WITH_TIMEOUT((typeNumber("1007"), part("productDescription")->isVisible()), 30000);
+    QVERIFY(part("addButton")->isEnabled());
+    shoot("described", market);
+
+    auto* bag = m_running->context->get<WishlistModel>();
+    QQuickItem* icon = part("iconWithDetail");
+    QVERIFY(icon);
+    demo_sign_in::tap(*m_running, "addButton");
+    QTRY_COMPARE(icon->property("count").toInt(), 1);
+    QCOMPARE(part("searchProductInput")->property("displayText").toString(),
+             text("quick_add_search"));
+    QCOMPARE(part("quantityInput")->property("displayText").toString(), QStringLiteral("1"));
+    QVERIFY(!part("productDescription")->isVisible());
+    QVERIFY(!part("addButton")->isEnabled());
+    QTRY_VERIFY(findItemNamed(icon, "bagCount")->isVisible());
+    shoot("badge", market);
+
+    typeNumber("1007");
+    demo_sign_in::tap(*m_running, "addButton");
+    QTRY_COMPARE(icon->property("count").toInt(), 2);
+    QCOMPARE(bag->items().size(), 1);
+
+    typeNumber("99999");
+    QVERIFY(!part("productDescription")->isVisible());
+    demo_sign_in::tap(*m_running, "addButton");
+    QTRY_VERIFY(part("errorText")->isVisible());
+    QCOMPARE(part("errorText")->property("text").toString(), text("quick_add_error_id"));
+    QCOMPARE(bag->items().size(), 1);
+    shoot("error", market);
+
+    pickFromTheSearch();
+    if (QTest::currentTestFailed())
+        return;
+
+    demo_sign_in::tap(*m_running, "iconWithDetail");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("WishlistView"), 10000);
+}
+
+// The search icon opens the product search as a picker; a tapped product fills the number
+// field and the description.
+void tst_CustomerQuickAddDemoJourney::pickFromTheSearch()
+{
+    auto* icon = part("searchProductInput")->findChild<QQuickItem*>("icon");
+    QVERIFY(icon && icon->isVisible());
+    QVERIFY(waitUntilSettled(m_running->window));
+    QTest::mouseClick(m_running->window, Qt::LeftButton, {}, sceneCentre(icon));
+    QPointer<PopOverView> search = m_running->context->get<GlobalViewManager>()->searchPopOver();
+    QVERIFY(search);
+    QTRY_COMPARE_WITH_TIMEOUT(search->y(), 0.0, 10000);
+    auto* pm = search->property("presentationModel").value<SearchPresentationModel*>();
+    QVERIFY(pm && pm->isPicker());
+    auto* box = search->property("searchInputBox").value<QQuickItem*>();
+    box->property("formItem")
+        .value<QObject*>()
+        ->property("txt")
+        .value<QObject*>()
+        ->setProperty("text", "velvet");
+    QMetaObject::invokeMethod(search, "enterStep");
+    auto* list = search->findChild<QQuickItem*>("resultList");
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible() && pm->rows()->count() > 0, 20000);
+    int index = 0;
+    while (index < pm->rows()->count() &&
+           pm->rows()->get(index).value("itemType").toString() == SearchedProductVO::ITEM_HEADER)
+        ++index;
+    const ProductVO product = pm->rows()->get(index).value("product").value<ProductVO>();
+    QVERIFY(!product.productID.isEmpty());
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY((row = rowAt(list, index)));
+    QVERIFY(waitUntilSettled(m_running->window));
+    QTest::mouseClick(m_running->window, Qt::LeftButton, {}, sceneCentre(row));
+
+    QTRY_VERIFY_WITH_TIMEOUT(!search, 10000);
+    QCOMPARE(part("searchProductInput")->property("displayText").toString(), product.productID);
+    QVERIFY(part("productDescription")->isVisible());
+    QCOMPARE(part("productDescription")->property("text").toString(), product.productName);
+}
+
+QTEST_MAIN(tst_CustomerQuickAddDemoJourney)
+#include "tst_CustomerQuickAddDemoJourney.moc"
