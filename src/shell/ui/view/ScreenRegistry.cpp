@@ -34,9 +34,6 @@ const QSet<QString>& plannedScreens()
         QStringLiteral("NoZuvaRivView"),
         QStringLiteral("SearchView"),
         QStringLiteral("ValidatePinPopOverView"),
-        // The checkout's steps after the out-of-stock lines.
-        QStringLiteral("ReviewOrderView"),
-        QStringLiteral("PricingDetailsView"),
         // The checkout's add-on steps, opened from the order summary.
         QStringLiteral("BrochurePacksView"),
         QStringLiteral("DemoOffersListView"),
