@@ -6,6 +6,7 @@
 #include "FullRepOrderingVO.h"
 #include "LoadingManager.h"
 #include "QuickSettle.h"
+#include "RepPendingOrderModel.h"
 #include "Screenshots.h"
 #include "ViewNavigator.h"
 
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void placeFromTheReview_data();
     void placeFromTheReview();
     void placeFromThePricingDetails();
+    void submissionError_data();
+    void submissionError();
 
 private:
     void openReview(const QString& market, bool firstLogin);
@@ -177,6 +180,71 @@ void tst_CheckoutEndQml::placeFromThePricingDetails()
     shoot("PricingDetailsView_FR.png");
 
     placeOrder();
+}
+
+void tst_CheckoutEndQml::submissionError_data()
+{
+    QTest::addColumn<int>("orders");
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<bool>("pushData");
+    QTest::newRow("one order") << 0 << true << true;
+    QTest::newRow("three refused") << 3 << true << true;
+    QTest::newRow("orders without names") << 2 << false << true;
+    QTest::newRow("no push data") << 0 << true << false;
+}
+
+// The screen as the review pushes it after a refusal for lines out of stock.
+void tst_CheckoutEndQml::submissionError()
+{
+    QFETCH(int, orders);
+    QFETCH(bool, named);
+    QFETCH(bool, pushData);
+    openReview("FR", false);
+    if (QTest::currentTestFailed())
+        return;
+    RunningApp& app = *m_run->running;
+    auto* model = app.context->get<RepPendingOrderModel>();
+    model->selectedSepOrderArray.clear();
+    for (int i = 0; i < orders; ++i) {
+        auto order = std::make_shared<RepPendingOrderVO>();
+        order->cmpgnNr = 3 + i;
+        order->frstNm = named ? QStringLiteral("Ann") : QString();
+        order->lastNm = named ? QStringLiteral("Lee") : QString();
+        model->selectedSepOrderArray.append(order);
+    }
+    const QVariant data =
+        pushData ? QVariant(QVariantMap{{"code", "10133"}, {"message", "Out of stock lines"}})
+                 : QVariant();
+    app.navigator()->pushView(QStringLiteral("OrderSubmissionErrorView"), data);
+    QTRY_COMPARE(app.navigator()->activeViewClass(), QStringLiteral("OrderSubmissionErrorView"));
+    QTRY_VERIFY(part("backToMyOrdersButton") && part("backToMyOrdersButton")->isVisible());
+
+    QCOMPARE(part("errorText")->property("text").toString(),
+             pushData ? QString("Out of stock lines") : QString());
+    QCOMPARE(part("instruction")->property("text").toString(),
+             QString("[Click to 'Back to My Orders' to review and delete the order]"));
+    QCOMPARE(part("title")->property("text").toString(), QString("[Out of Stock Order]"));
+    QList<QQuickItem*> blocks;
+    for (QQuickItem* child : part("body")->childItems())
+        if (child->objectName() == "orderBlock")
+            blocks << child;
+    QCOMPARE(blocks.size(), orders);
+    if (orders > 0) {
+        QCOMPARE(findItemNamed(blocks.first(), "customerName")->property("text").toString(),
+                 named ? QString("Ann Lee") : QString(" "));
+        QCOMPARE(findItemNamed(blocks.last(), "campaignLine")->property("text").toString(),
+                 QString("[Campaign %1").arg(2 + orders));
+    }
+    if (orders == 3)
+        shoot("OrderSubmissionErrorView_FR.png");
+
+    QTest::keyClick(app.window, Qt::Key_Back);
+    QVERIFY(waitUntilSettled(app.window));
+    QCOMPARE(app.navigator()->activeViewClass(), QStringLiteral("OrderSubmissionErrorView"));
+    demo_sign_in::tap(app, "backToMyOrdersButton");
+    QTRY_COMPARE(app.navigator()->activeViewClass(), QStringLiteral("MyOrdersView"));
+    QCOMPARE(app.navigator()->activeViewData().toMap().value("openFrom").toString(),
+             QString("customer_pending_order_view"));
 }
 
 QTEST_MAIN(tst_CheckoutEndQml)
