@@ -124,6 +124,15 @@ public:
     {
         record(QStringLiteral("updateAddress"));
     }
+    void setSelectedAddr(const DeliveryAddressVO&) override
+    {
+        record(QStringLiteral("setSelectedAddr"));
+    }
+    void clearPupAddrArray() override { record(QStringLiteral("clearPupAddrArray")); }
+    void setDeliveryAddressType(int, const QString&) override
+    {
+        record(QStringLiteral("setDeliveryAddressType"));
+    }
 };
 
 class FakeLaunchModel : public StoredFake<ILaunchModel> {

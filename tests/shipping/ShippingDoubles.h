@@ -45,6 +45,12 @@ public:
     void mergeRepForPayment() override {}
     void saveData() override {}
     void updateAddress(const DeliveryAddressVO&) override {}
+    void setSelectedAddr(const DeliveryAddressVO& address) override
+    {
+        record.selectedAddr = address;
+    }
+    void clearPupAddrArray() override { record.pupAddrArray.clear(); }
+    void setDeliveryAddressType(int, const QString&) override {}
     void getData() override {}
     void resetModel() override {}
 };

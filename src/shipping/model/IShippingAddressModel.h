@@ -35,4 +35,12 @@ public:
     virtual void saveData() = 0;
     // Appends the address to the current record's delivery addresses and saves the record.
     virtual void updateAddress(const DeliveryAddressVO& address) = 0;
+
+    // The edits the delivery-choice pop-over makes on the current record in memory; nothing
+    // happens without one. The address entered last, before it is sent:
+    virtual void setSelectedAddr(const DeliveryAddressVO& address) = 0;
+    // The pick-up point groups are fetched again by the next form.
+    virtual void clearPupAddrArray() = 0;
+    // The delivery address type of the saved address at that place of delivAddr.
+    virtual void setDeliveryAddressType(int index, const QString& type) = 0;
 };

@@ -263,6 +263,10 @@ void ShippingAddressModel::selectShippingAddress(const DeliveryAddressVO& addres
         liftsSlot = false;
         fields.insert(deliveryId, std::isnan(address.dlvryId) ? QVariant::fromValue(nullptr)
                                                               : QVariant(address.dlvryId));
+        // The representative's instruction would otherwise never reach the gateway.
+        if (!address.ordCmntTxt.isEmpty())
+            fields.insert(QStringLiteral("addr"),
+                          QVariantMap{{QStringLiteral("ordCmntTxt"), address.ordCmntTxt}});
         break;
     default:
         break;
@@ -277,6 +281,31 @@ void ShippingAddressModel::selectShippingAddress(const DeliveryAddressVO& addres
     call(callFor(UPDATE_SHIPPING_DATA, AppConstants::UPDATE_DELIVERY_INFO,
                  QStringLiteral("updatedeliveryInfo"), fields)
              .withErrorCode(QStringLiteral("045")));
+}
+
+void ShippingAddressModel::setSelectedAddr(const DeliveryAddressVO& address)
+{
+    if (m_shipAddr)
+        m_shipAddr->selectedAddr = address;
+}
+
+void ShippingAddressModel::clearPupAddrArray()
+{
+    if (m_shipAddr)
+        m_shipAddr->pupAddrArray.clear();
+}
+
+void ShippingAddressModel::setDeliveryAddressType(int index, const QString& type)
+{
+    if (!m_shipAddr)
+        return;
+    QVariantList addresses = m_shipAddr->delivAddr.toList();
+    if (index < 0 || index >= addresses.size())
+        return;
+    DeliveryAddressVO address = addresses.at(index).value<DeliveryAddressVO>();
+    address.dlvryAddrTyp = type;
+    addresses[index] = QVariant::fromValue(address);
+    m_shipAddr->delivAddr = addresses;
 }
 
 void ShippingAddressModel::updateTimeSlot(const QString& timeSlotCd)

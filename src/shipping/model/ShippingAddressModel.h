@@ -65,6 +65,9 @@ public:
 
     Q_INVOKABLE void saveData() override;
     void updateAddress(const DeliveryAddressVO& address) override;
+    void setSelectedAddr(const DeliveryAddressVO& address) override;
+    void clearPupAddrArray() override;
+    void setDeliveryAddressType(int index, const QString& type) override;
     Q_INVOKABLE void getData() override;
     Q_INVOKABLE void resetModel() override;
 

@@ -82,6 +82,8 @@ private Q_SLOTS:
     void fixedFieldsAndSeparators();
     void emptyTapShowsTheErrorLabel();
     void emailScreenHasOnlyItsBackIcon();
+    void keyboardTakesItsHeight_data();
+    void keyboardTakesItsHeight();
     void countryValue_data();
     void countryValue();
     void pageAddress_data();
@@ -291,6 +293,37 @@ void tst_FindMyRepScreens::emptyTapShowsTheErrorLabel()
     QVERIFY(!BaseService::isServiceConnecting());
     QCOMPARE(h->gateway->requestCount(), 0);
     QCOMPARE(h->directory->hits.size(), 1);
+}
+
+void tst_FindMyRepScreens::keyboardTakesItsHeight_data()
+{
+    QTest::addColumn<QString>("viewClass");
+    QTest::addColumn<qreal>("keyboard");
+    QTest::addColumn<qreal>("height");
+    QTest::newRow("find my representative, keyboard up") << "FindMyRepView" << 260.0 << 380.0;
+    QTest::newRow("find my representative, keyboard closed") << "FindMyRepView" << 0.0 << 640.0;
+    QTest::newRow("find a representative, keyboard up") << "FindARepView" << 300.0 << 340.0;
+    QTest::newRow("find a representative, keyboard closed") << "FindARepView" << 0.0 << 640.0;
+}
+
+// While the soft keyboard is up the screen, and so its scroller, ends above it; when it
+// closes the full height comes back. The keyboard's height is set on the screen as the input
+// method would report it.
+void tst_FindMyRepScreens::keyboardTakesItsHeight()
+{
+    QFETCH(QString, viewClass);
+    QFETCH(qreal, keyboard);
+    QFETCH(qreal, height);
+    MobileView* screen = open(viewClass);
+    QVERIFY(screen);
+    QCOMPARE(screen->property("storedHeight").toReal(), 640.0);
+    screen->setProperty("keyboardHeight", keyboard);
+    QCOMPARE(screen->height(), height);
+    QQuickItem* scroller = part("scroller");
+    QVERIFY(scroller);
+    QCOMPARE(scroller->mapToItem(screen, QPointF(0, scroller->height())).y(), height);
+    screen->setProperty("keyboardHeight", 0.0);
+    QCOMPARE(screen->height(), 640.0);
 }
 
 void tst_FindMyRepScreens::emailScreenHasOnlyItsBackIcon()

@@ -31,6 +31,7 @@
 #include "TempAppStorage.h"
 #include "Utils.h"
 
+#include <functional>
 #include <memory>
 #include <QQmlEngine>
 #include <QQuickView>
@@ -42,7 +43,10 @@
 // the real reachability probe against a loopback page, answering or not.
 class ControllerHarness {
 public:
-    explicit ControllerHarness(bool online = true)
+    // first: beans that must be found before the shell's own ones (a service directory on
+    // the loopback gateway, say), added before them.
+    explicit ControllerHarness(bool online = true,
+                               const std::function<void(Context&, FakeGateway&)>& first = {})
     {
         PersistenceModel::unload();
         QVERIFY(gateway.start());
@@ -55,6 +59,8 @@ public:
         bus = std::make_unique<EventBus>();
         recorder = std::make_unique<BusRecorder>(*bus);
         context = std::make_unique<Context>(*bus);
+        if (first)
+            first(*context, gateway);
         context->add<EncryptedLocalDataModel>(QStringLiteral("encryptLocalModel"));
         context->add<ErrorModel>(QStringLiteral("errorModel"));
         context->add<LocalDataModel>(QStringLiteral("localModel"));

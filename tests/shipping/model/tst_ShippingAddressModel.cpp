@@ -158,6 +158,10 @@ void tst_ShippingAddressModel::send(const QString& action)
                                   {{"latitude", "52.25"}, {"longitude", 21}, {"distance", "5"}});
     else if (action == "beauty NaN") {
         m_model->selectShippingAddress(address, "REG", AppConstants::BEAUTY_CENTER_ADDR);
+    } else if (action == "beauty with instruction") {
+        address.dlvryId = 31;
+        address.ordCmntTxt = "Ring twice";
+        m_model->selectShippingAddress(address, "REG", AppConstants::BEAUTY_CENTER_ADDR);
     } else if (action == "pickup 0") {
         address.dlvryId = 0;
         m_model->selectShippingAddress(address, "REG", AppConstants::PICKUP_ADDR);
@@ -318,6 +322,12 @@ void tst_ShippingAddressModel::requests_data()
         << "updatedeliveryInfo"
         << QJsonObject{{"deliveryId", QJsonValue::Null}, {"ordId", 77}, {"ordTyp", "REG"}}
         << QStringList{"addr", "addrLocType", "timeSlotCd"};
+    QTest::newRow("beauty centre instruction travels alone in addr")
+        << "UK" << 77.0 << "beauty with instruction"
+        << "updateDeliveryInfo"
+        << "updatedeliveryInfo"
+        << QJsonObject{{"deliveryId", 31}, {"addr", QJsonObject{{"ordCmntTxt", "Ring twice"}}}}
+        << QStringList{"addrLocType", "timeSlotCd"};
     QTest::newRow("pick-up id 0 keeps the slot in addr")
         << "UK" << 77.0 << "pickup 0"
         << "updateDeliveryInfo"

@@ -18,6 +18,7 @@
 #include "OmnitureConstants.h"
 #include "Records.h"
 #include "RepPhotoSource.h"
+#include "SoftKeyboard.h"
 #include "Utils.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
@@ -631,6 +632,11 @@ QVariantList FindARepPresentationModel::rowMaps(const QVariantList& rows) const
         maps.append(map);
     }
     return maps;
+}
+
+qreal FindARepPresentationModel::heightWithKeyboard(qreal storedHeight, qreal keyboardHeight)
+{
+    return SoftKeyboard::heightWithKeyboard(storedHeight, keyboardHeight);
 }
 
 int FindARepPresentationModel::representativeCount(const QVariantList& rows)

@@ -99,6 +99,8 @@ public:
     Q_INVOKABLE void showWrongFields();
     Q_INVOKABLE void openPickList(int index);
     Q_INVOKABLE void back();
+    // The screen's height for the soft keyboard's height (0 when closed).
+    Q_INVOKABLE static qreal heightWithKeyboard(qreal storedHeight, qreal keyboardHeight);
     FindRepPickLevels* pickLevels() const { return m_levels; }
 
     // ---- The result list -------------------------------------------------------------------

@@ -12,6 +12,7 @@
 #include "LoadingManager.h"
 #include "NetworkManager.h"
 #include "OmnitureConstants.h"
+#include "SoftKeyboard.h"
 #include "Utils.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
@@ -195,6 +196,11 @@ void FindMyRepPresentationModel::pushFindARep(const QString& backView)
 void FindMyRepPresentationModel::showFieldError()
 {
     setErrorText(WRONG_FIELDS);
+}
+
+qreal FindMyRepPresentationModel::heightWithKeyboard(qreal storedHeight, qreal keyboardHeight)
+{
+    return SoftKeyboard::heightWithKeyboard(storedHeight, keyboardHeight);
 }
 
 void FindMyRepPresentationModel::track(const QString& linkName)

@@ -58,6 +58,8 @@ public:
     // No result: the e-mail search, or the find-a-representative screen, as the market says.
     Q_INVOKABLE void showNoResult(const QString& backView);
     Q_INVOKABLE void showFieldError();
+    // The screen's height for the soft keyboard's height (0 when closed).
+    Q_INVOKABLE static qreal heightWithKeyboard(qreal storedHeight, qreal keyboardHeight);
 
     // The search text for the fixed fields, trimmed as searched.
     static QString searchTextOf(const QString& firstName, const QString& lastName,

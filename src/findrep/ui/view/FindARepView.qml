@@ -25,6 +25,9 @@ MobileView {
     readonly property real scaleFactor: StyleSheet.scaleFactor
     readonly property alias presentationModel: pm
     readonly property string backView: navData && navData.backView ? String(navData.backView) : ""
+    // The height the screen entered the display with; the soft keyboard takes its height off it.
+    property real storedHeight: 0
+    property real keyboardHeight: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
 
     function fixedFields() {
         return {
@@ -44,6 +47,10 @@ MobileView {
     }
 
     Component.onCompleted: pm.buildScreen()
+    onEntered: {
+        storedHeight = height
+        height = Qt.binding(() => pm.heightWithKeyboard(storedHeight, keyboardHeight))
+    }
     onTearDown: pm.destroy()
 
     FindARepPresentationModel {

@@ -24,6 +24,9 @@ MobileView {
     readonly property real scaleFactor: StyleSheet.scaleFactor
     readonly property alias presentationModel: pm
     readonly property string backView: navData && navData.backView ? String(navData.backView) : ""
+    // The height the screen entered the display with; the soft keyboard takes its height off it.
+    property real storedHeight: 0
+    property real keyboardHeight: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
 
     function valueOf(field) {
         return field.visible ? field.txt.text : ""
@@ -45,6 +48,10 @@ MobileView {
         })
     }
 
+    onEntered: {
+        storedHeight = height
+        height = Qt.binding(() => pm.heightWithKeyboard(storedHeight, keyboardHeight))
+    }
     onTearDown: pm.destroy()
 
     FindMyRepPresentationModel {

@@ -25,6 +25,7 @@
 #include "SocialProfileModelEvent.h"
 #include "SocialProfileRepEditModel.h"
 #include "SocialProfileRepModel.h"
+#include "SoftKeyboard.h"
 #include "Utils.h"
 #include "VanityNameModel.h"
 #include "VanityNameModelEvent.h"
@@ -449,7 +450,7 @@ void SocialProfileRepEditPM::openPrivacy()
 
 qreal SocialProfileRepEditPM::heightWithKeyboard(qreal storedHeight, qreal keyboardHeight)
 {
-    return keyboardHeight > 0 ? storedHeight - keyboardHeight : storedHeight;
+    return SoftKeyboard::heightWithKeyboard(storedHeight, keyboardHeight);
 }
 
 void SocialProfileRepEditPM::trackClick(const QString& view, const QVariantMap& data)
