@@ -67,6 +67,9 @@ public:
     void mergeRepForPayment() override { calls << QStringLiteral("mergeRepForPayment"); }
     void saveData() override {}
     void updateAddress(const DeliveryAddressVO&) override {}
+    void setSelectedAddr(const DeliveryAddressVO&) override {}
+    void clearPupAddrArray() override {}
+    void setDeliveryAddressType(int, const QString&) override {}
 };
 
 class RecordingHistory : public Bean, public IOrderHistoryList {
