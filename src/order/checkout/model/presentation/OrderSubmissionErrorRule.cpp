@@ -14,6 +14,7 @@ void OrderSubmissionErrorRule::wire(Context& context)
     m_orders = context.get<IOrderSubmission>();
     m_language = context.get<LanguageModel>();
     m_views = context.get<GlobalViewManager>();
+    emit orderBlocksChanged();
 }
 
 QVariantList OrderSubmissionErrorRule::orderBlocks() const

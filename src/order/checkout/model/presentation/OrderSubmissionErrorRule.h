@@ -15,7 +15,7 @@ class LanguageModel;
 class OrderSubmissionErrorRule : public PresentationModel {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList orderBlocks READ orderBlocks CONSTANT)
+    Q_PROPERTY(QVariantList orderBlocks READ orderBlocks NOTIFY orderBlocksChanged)
 public:
     using PresentationModel::PresentationModel;
 
@@ -24,6 +24,10 @@ public:
     // {name: "frstNm lastNm", campaign: the first word of msol_cmpgn_ends, " ", cmpgnNr}.
     QVariantList orderBlocks() const;
     Q_INVOKABLE void backToMyOrders() const;
+
+Q_SIGNALS:
+    // The rule is wired only after the screen has read it once.
+    void orderBlocksChanged();
 
 private:
     IOrderSubmission* m_orders = nullptr;
