@@ -62,21 +62,22 @@ const std::vector<Number> NUMBERS{{"both", catalogueLine(0)},
                                   {"catalogue-only", catalogueLine(900)},
                                   {"neither", QStringLiteral("999999")}};
 
-// The catalogue's look-ups with the offers model's own statements.
+// The catalogue's look-ups with the offers model's own statements, on one table object held
+// for the model's life as the offers model holds it.
 class BenchCatalogue : public Bean, public IRepItemQuickLookup {
 public:
     std::optional<RepItemVO>
     getBrochurePackOrDemoItemByLineAndCampaignNo(const QString& lineNr, double campaignNr,
                                                  double campaignYear) const override
     {
-        return RepItemTable(native).exactLine(lineNr, campaignNr, campaignYear);
+        return table.exactLine(lineNr, campaignNr, campaignYear);
     }
     std::optional<RepItemVO> getRepItemConvertedLineNo(const QString& lineNr, double campaignNr,
                                                        double campaignYear) const override
     {
-        return RepItemTable(native).convertedLine(lineNr, campaignNr, campaignYear);
+        return table.convertedLine(lineNr, campaignNr, campaignYear);
     }
-    NativeLocalDataModel* native = nullptr;
+    RepItemTable table;
 };
 
 struct Stage {
@@ -104,7 +105,7 @@ struct Stage {
         context->start();
         if (!local->connect() || !native->connect())
             return;
-        catalogue->native = native;
+        catalogue->table = RepItemTable(native);
         AppConfigVO settings;
         settings.fullRepOrdering = QVariant::fromValue(FullRepOrderingVO());
         OrderTypeVO type;

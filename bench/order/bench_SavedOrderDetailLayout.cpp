@@ -55,8 +55,17 @@ import Bexa.Order.Dashboard
 Column {
     property var lines: []
     width: 480
+    // As the screen hands its rows their settings: one object for every row.
+    property var rowSettings: ({
+        itemTxt: "Item #", brochureNumText: "Campaign", qtyTxt: "Qty", pgTxt: "P.",
+        brochurePriceTxt: "Brochure Price", showRepTotalPrice: false, showTotalEarning: false,
+        logoVisibility: true, mustRemovePAIGrey: true, showPersonalUse: true,
+        personalUseText: "For personal use",
+        globalGreenText: "Available", globalYellowText: "Limited",
+        globalRedText: "Restocking", globalGreyText: "Out of stock"
+    })
     OrderLineLabelStyles {
-        id: styles
+        id: lineStyles
     }
     Repeater {
         model: lines
@@ -64,13 +73,8 @@ Column {
             required property var modelData
             width: 480
             lineData: modelData
-            labelStyles: styles
-            itemTxt: "Item #"; brochureNumText: "Campaign"; qtyTxt: "Qty"; pgTxt: "P."
-            brochurePriceTxt: "Brochure Price"; showRepTotalPrice: false; showTotalEarning: false
-            logoVisibility: true; mustRemovePAIGrey: true; showPersonalUse: true
-            personalUseText: "For personal use"
-            globalGreenText: "Available"; globalYellowText: "Limited"
-            globalRedText: "Restocking"; globalGreyText: "Out of stock"
+            labelStyles: lineStyles
+            settings: rowSettings
         }
     }
 }

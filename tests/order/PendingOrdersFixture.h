@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <QHash>
+#include <QSet>
 #include <QTest>
 
 // The services as the gateway serves them, each with the private version a test gives it.
@@ -29,8 +30,13 @@ public:
     QString baseUrl;
     bool syncing = false;
     QHash<QString, QString> versions;
+    // Services answered from the package, as in demonstration mode.
+    QSet<QString> packaged;
 
-    QString getServiceURL(const QString& id) const override { return baseUrl + "/" + id; }
+    QString getServiceURL(const QString& id) const override
+    {
+        return packaged.contains(id) ? "assets/json/" + id + ".json" : baseUrl + "/" + id;
+    }
     QString getAPIKey(const QString& id) const override { return "key-" + id; }
     QString getAPIPrivateVersion(const QString& id) const override
     {

@@ -14,6 +14,7 @@
 #include "ShippingAddressModel.h"
 #include "SystemController.h"
 
+#include <functional>
 #include <memory>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,7 +54,8 @@ struct ShippingEditFixture {
     ShippingEditTracker* tracker = nullptr;
     FakePositionSource* position = nullptr;
 
-    bool start()
+    // beforeStart adds the beans a test needs beyond these.
+    bool start(const std::function<void()>& beforeStart = {})
     {
         harness = std::make_unique<ControllerHarness>(
             true, [this](Context& context, FakeGateway& gateway) {
@@ -69,6 +71,8 @@ struct ShippingEditFixture {
         shipping = harness->add<ShippingAddressModel>("shippingAddressModel");
         findRep = harness->add<FindRepModel>("findRepModel");
         tracker = harness->add<ShippingEditTracker>("omnitureTracker");
+        if (beforeStart)
+            beforeStart();
         harness->start();
         if (!harness->waitForNetworkStatus())
             return false;

@@ -86,12 +86,15 @@ bool RepItemTable::reload(const QList<QVariantList>& rows)
 
 std::optional<RepItemVO> RepItemTable::firstRow(const QString& sql, const QVariantMap& values) const
 {
-    if (!m_native || !m_native->isOpen())
+    SqlConnection* db = m_native ? m_native->sqlc() : nullptr;
+    SqlStatement* statement = m_lookups.statement(db, sql);
+    if (!statement || !statement->bindAll(values))
         return std::nullopt;
-    const SqlResult result = m_native->getItemsByQuery(sql, values);
-    if (!result.ok || result.data.isEmpty())
-        return std::nullopt;
-    return fromRow(result.data.first().toMap());
+    std::optional<RepItemVO> item;
+    if (statement->step() == SqlStatement::Step::Row)
+        item = fromRow(statement->row());
+    statement->reset();
+    return item;
 }
 
 std::optional<RepItemVO> RepItemTable::exactLine(const QString& lineNr, double campaignNr,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RepItemVO.h"
+#include "StatementCache.h"
 
 #include <optional>
 #include <QJsonArray>
@@ -45,4 +46,6 @@ private:
 
     NativeLocalDataModel* m_native = nullptr;
     QString m_error;
+    // The look-ups run once per typed number: each is prepared once per connection.
+    mutable StatementCache m_lookups;
 };

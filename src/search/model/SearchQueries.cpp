@@ -5,6 +5,8 @@
 #include "SqlConnection.h"
 #include "SqlStatement.h"
 
+#include <algorithm>
+#include <QDateTime>
 #include <QDebug>
 #include <QMap>
 
@@ -61,34 +63,50 @@ QString SearchQueries::itemPageSql() const
            QStringLiteral(" LIMIT @limit OFFSET @offset;");
 }
 
+namespace {
+// The rows as SqlStatement::row() gives them, with the column names and declared types read
+// once per page rather than once per row, and each map filled in key order.
+std::optional<QVariantList> rowsOf(SqlStatement& statement)
+{
+    struct Column {
+        int index = 0;
+        QString name;
+        QString declared;
+    };
+    QList<Column> columns;
+    for (int c = 0; c < statement.columnCount(); ++c)
+        columns.append({c, statement.columnName(c), statement.declaredType(c).toLower()});
+    std::stable_sort(columns.begin(), columns.end(),
+                     [](const Column& a, const Column& b) { return a.name < b.name; });
+    QVariantList out;
+    SqlStatement::Step step = statement.step();
+    for (; step == SqlStatement::Step::Row; step = statement.step()) {
+        QVariantMap row;
+        for (const Column& column : columns) {
+            QVariant cell = statement.value(column.index);
+            const bool whole = cell.metaType().id() == QMetaType::LongLong;
+            if (whole && column.declared == QLatin1String("date"))
+                cell = QDateTime::fromMSecsSinceEpoch(cell.toLongLong(), Qt::UTC);
+            else if (whole && column.declared == QLatin1String("boolean"))
+                cell = cell.toLongLong() != 0;
+            row.insert(row.cend(), column.name, cell);
+        }
+        out.append(row);
+    }
+    if (step == SqlStatement::Step::Error)
+        return std::nullopt;
+    return out;
+}
+} // namespace
+
 std::optional<QVariantList> SearchQueries::rows(const QString& sql, const QVariantMap& values) const
 {
-    SqlConnection* db = m_native ? m_native->sqlc() : nullptr;
-    if (!db)
+    SqlStatement* page = m_pages.statement(m_native ? m_native->sqlc() : nullptr, sql);
+    if (!page || !page->bindAll(values))
         return std::nullopt;
-    // A search runs the same page statement once per campaign: it is prepared once per
-    // connection.
-    if (db->handle() != m_pageConnection) {
-        m_pages.clear();
-        m_pageConnection = db->handle();
-    }
-    auto found = m_pages.find(sql);
-    if (found == m_pages.end()) {
-        SqlStatement prepared = db->prepare(sql);
-        if (!prepared.isValid())
-            return std::nullopt;
-        found = m_pages.emplace(sql, std::move(prepared)).first;
-    }
-    SqlStatement& page = found->second;
-    page.reset();
-    page.clearBindings();
-    if (!page.bindAll(values))
-        return std::nullopt;
-    const SqlResult result = db->run(page);
-    page.reset();
-    if (!result)
-        return std::nullopt;
-    return result.data;
+    std::optional<QVariantList> out = rowsOf(*page);
+    page->reset();
+    return out;
 }
 
 // The matches per campaign, counted while the one scan steps through them: grouping in the

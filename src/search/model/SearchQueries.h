@@ -1,8 +1,8 @@
 #pragma once
 
 #include "SqlStatement.h"
+#include "StatementCache.h"
 
-#include <map>
 #include <optional>
 #include <QList>
 #include <QString>
@@ -77,9 +77,8 @@ private:
     QString exclusion() const;
 
     NativeLocalDataModel* m_native = nullptr;
-    // The page statements prepared on the connection m_pageConnection, by text.
-    mutable std::map<QString, SqlStatement> m_pages;
-    mutable const void* m_pageConnection = nullptr;
+    // A search runs the same page statement once per campaign: it is prepared once.
+    mutable StatementCache m_pages;
     bool m_excluding = false;
     // What the temporary table holds, filled by this instance.
     QStringList m_filledLines;

@@ -100,10 +100,14 @@ private Q_SLOTS:
     void deleteResult();
     void editResult_data();
     void editResult();
+    void changesOverPackagedAnswers_data();
+    void changesOverPackagedAnswers();
     void mergeRefused_data();
     void mergeRefused();
     void detailFailures_data();
     void detailFailures();
+    void detailTransport_data();
+    void detailTransport();
     void orderReturnErrorPopsOnOk();
     void totalsDuringSyncLeaveTheOrder();
     void mustRemoveRule_data();
@@ -333,6 +337,49 @@ void tst_MyOrdersDetailsViewPM::editResult()
                  QVariant("customer_pending_order_view"));
 }
 
+// A packaged detail answer (demonstration mode) knows nothing of a change: asked again it would
+// bring back the line as it was, so the screen shows the lines it holds, changed.
+void tst_MyOrdersDetailsViewPM::changesOverPackagedAnswers_data()
+{
+    QTest::addColumn<bool>("isDelete");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QList<int>>("quantities");
+    // Shown newest first, as the "date" sort orders them.
+    QTest::newRow("edit") << false << QStringList{"D3", "D2", "D1"} << QList<int>{2, 7, 2};
+    QTest::newRow("delete") << true << QStringList{"D3", "D1"} << QList<int>{2, 2};
+}
+
+void tst_MyOrdersDetailsViewPM::changesOverPackagedAnswers()
+{
+    QFETCH(bool, isDelete);
+    QFETCH(QStringList, shown);
+    QFETCH(QList<int>, quantities);
+    QVERIFY(show(linesOf(3)));
+    f->sources->packaged.insert(AppConstants::GET_REP_PENDING_ORD_DETL);
+    f->gateway.serve("/mergeRepOrder", Response::json(mergeBody(R"("success":true)")));
+    const OrderItemVO changed = m_pm->shownLines().at(1);
+    QCOMPARE(changed.ordDetlId, QString("D2"));
+    if (isDelete) {
+        f->bus.raise(SavedOrderEvents::DELETE_SAVED_ORDER_ITEM, QVariant::fromValue(changed));
+        AlertManager::press(AlertManager::alertPopup(), AlertPopupEvent::ALERT_BTN_CLICK);
+    } else {
+        m_pm->editOrderDetailItem({{"ordDetlId", "D2"}, {"qty", 7}});
+    }
+    QVERIFY(f->settle(2));
+
+    QCOMPARE(f->gateway.requestCount("/getRepPendingOrdDetl"), 1);
+    QVERIFY(!LoadingManager::isOpen());
+    QCOMPARE(m_pm->state(), QString("detail"));
+    QStringList ids;
+    QList<int> shownQuantities;
+    for (const OrderItemVO& line : m_pm->shownLines()) {
+        ids << line.ordDetlId;
+        shownQuantities << line.qty;
+    }
+    QCOMPARE(ids, shown);
+    QCOMPARE(shownQuantities, quantities);
+}
+
 void tst_MyOrdersDetailsViewPM::mergeRefused_data()
 {
     QTest::addColumn<QByteArray>("translationsJson");
@@ -411,6 +458,63 @@ void tst_MyOrdersDetailsViewPM::detailFailures()
     QCOMPARE(m_pm->state(), state);
     QVERIFY(!m_pm->detailShown());
     QCOMPARE(f->recorder.count(ViewEvent::SHOW_MY_ORDER_DETAIL), 0);
+}
+
+// How the detail request travels: a "600" renews the token and the load goes again with the
+// new one; a gateway error page or an answer that never comes ends the wait with one failure
+// and leaves no busy overlay behind.
+void tst_MyOrdersDetailsViewPM::detailTransport_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("state");
+    QTest::newRow("600 renewed") << "600"
+                                 << "detail";
+    QTest::newRow("500 page") << "500"
+                              << "";
+    QTest::newRow("hang") << "hang"
+                          << "";
+}
+
+void tst_MyOrdersDetailsViewPM::detailTransport()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, state);
+    int answered = 0;
+    f->gateway.handle("/getRepPendingOrdDetl", [&](const FakeGateway::Request&) {
+        ++answered;
+        if (kind == "500")
+            return Response::text("<html>Internal error</html>", 500, "text/html");
+        if (kind == "hang") {
+            Response silent;
+            silent.hang = true;
+            return silent;
+        }
+        return Response::json(answered == 1 ? R"({"QVSFault":{"code":"600","msg":"Expired"}})"
+                                            : detailBody(linesOf(2)));
+    });
+    Settings::setOverride("httpIdleTimeoutMs", 200);
+
+    m_pm->activate({});
+    QVERIFY(LoadingManager::isOpen());
+    if (kind == "600") {
+        QVERIFY(f->settle(1));
+        QCOMPARE(f->renewer->requests(), 1);
+        QVERIFY(LoadingManager::isOpen());
+        f->renewer->supply("T5");
+        QVERIFY(f->settle(2));
+        QVERIFY(f->gateway.lastRequest().body.contains(R"("token":"T5")"));
+    } else {
+        QVERIFY(f->settleTimingOut(1));
+        // An error page is reported as an unreadable answer or as a failed call; one of them.
+        const int failures = f->recorder.count(AppErrorEvent::NETWORK_FAILURE) +
+                             f->recorder.count(AppErrorEvent::ON_RESULT_ERROR);
+        QVERIFY2(failures == 1, qPrintable(f->outcome().join(", ")));
+    }
+
+    QVERIFY(!LoadingManager::isOpen());
+    QCOMPARE(m_pm->state(), state);
+    QCOMPARE(f->recorder.count(ViewEvent::SHOW_MY_ORDER_DETAIL), state == "detail" ? 1 : 0);
+    QCOMPARE(m_pm->shownLines().size(), state == "detail" ? 2 : 0);
 }
 
 void tst_MyOrdersDetailsViewPM::orderReturnErrorPopsOnOk()

@@ -24,6 +24,8 @@ const QStringList INDEXES{
     QStringLiteral(
         "CREATE INDEX IF NOT EXISTS ProductVO_Tbl_productID ON ProductVO_Tbl (productID);")};
 
+const QString TABLE_EXISTS =
+    QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1;");
 const QString SELECT_PLACE =
     QStringLiteral("SELECT brochureID, spreadID, productName, pageNumber FROM ProductVO_Tbl "
                    "WHERE campaignNumber = ?1 AND productID = ?2 LIMIT 1;");
@@ -101,9 +103,16 @@ void BrochureProductTable::drop()
         m_database->sqlc()->execute(QStringLiteral("DROP TABLE ProductVO_Tbl;"));
 }
 
+// Asked once per catalogue row of a search: the question is prepared once.
 bool BrochureProductTable::exists()
 {
-    return m_database && m_database->isTableExist(TABLE);
+    SqlStatement* statement =
+        m_lookups.statement(m_database ? m_database->sqlc() : nullptr, TABLE_EXISTS);
+    if (!statement || !statement->bindText(1, TABLE))
+        return false;
+    const bool found = statement->step() == SqlStatement::Step::Row;
+    statement->reset();
+    return found;
 }
 
 std::optional<ProductVO> BrochureProductTable::productPlace(double campaignNumber,
@@ -155,12 +164,17 @@ BrochureProductTable::productPlaces(const QList<std::pair<double, QString>>& pro
 std::optional<QVariantMap> BrochureProductTable::firstRow(const QString& sql,
                                                           const QVariantMap& values)
 {
-    if (!m_database)
+    SqlConnection* db = m_database ? m_database->sqlc() : nullptr;
+    SqlStatement* statement = m_lookups.statement(db, sql);
+    if (db && !statement)
+        qCWarning(lcProductTable).noquote() << "look-up not prepared:" << db->lastError();
+    if (!statement || !statement->bindAll(values))
         return std::nullopt;
-    const SqlResult result = m_database->getItemsByQuery(sql, values);
-    if (!result || !result.hasData())
-        return std::nullopt;
-    return result.data.first().toMap();
+    std::optional<QVariantMap> row;
+    if (statement->step() == SqlStatement::Step::Row)
+        row = statement->row();
+    statement->reset();
+    return row;
 }
 
 std::optional<ProductVO> BrochureProductTable::firstProduct(const QString& sql,
@@ -172,13 +186,23 @@ std::optional<ProductVO> BrochureProductTable::firstProduct(const QString& sql,
     return productObjectToVo(*row);
 }
 
+// Each column by the record's typing rule, as Records::fromMap reads a map, without building
+// the JSON object first: a search converts thousands of rows.
 ProductVO BrochureProductTable::productObjectToVo(const QVariantMap& row)
 {
-    QVariantMap fields = row;
-    fields.remove(QStringLiteral("subProducts"));
-    fields.remove(QStringLiteral("categories"));
-    fields.remove(QStringLiteral("customerVO"));
-    ProductVO product = Records::fromMap<ProductVO>(fields);
+    static const QStringList kept{QStringLiteral("subProducts"), QStringLiteral("categories"),
+                                  QStringLiteral("customerVO")};
+    const RecordType& type = RecordType::of<ProductVO>();
+    ProductVO product;
+    for (auto it = row.cbegin(); it != row.cend(); ++it) {
+        const int index = type.fieldIndex(it.key());
+        if (index < 0 || kept.contains(it.key()))
+            continue;
+        const RecordField& field = type.fields().at(index);
+        const QJsonValue value = Records::toJson(it.value());
+        if (field.property.isWritable() && !value.isUndefined())
+            field.write(&product, Records::fromJson(value, field.type));
+    }
     product.id = row.value(QStringLiteral("id")).toInt();
     product.subProducts = listOf(row.value(QStringLiteral("subProducts")));
     product.categories = listOf(row.value(QStringLiteral("categories")));

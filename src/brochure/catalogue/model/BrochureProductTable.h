@@ -2,6 +2,7 @@
 
 #include "ProductVO.h"
 #include "SqlStatement.h"
+#include "StatementCache.h"
 
 #include <optional>
 #include <QList>
@@ -55,4 +56,7 @@ private:
 
     NativeLocalDataModel* m_database = nullptr;
     SqlStatement m_statement;
+    // The look-ups run once per typed number or per search row: each is prepared once per
+    // connection.
+    StatementCache m_lookups;
 };

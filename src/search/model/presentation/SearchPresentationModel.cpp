@@ -272,14 +272,29 @@ int SearchPresentationModel::campaignTotal(double campaign) const
     return 0;
 }
 
-SearchPresentationModel::Row SearchPresentationModel::rowOfProduct(const ProductVO& product) const
+void SearchPresentationModel::lookUpPlace(const ProductVO& product, Place& place) const
 {
-    const Brochure brochure = brochureModel->getBrochureByBrochureID(product.brochureID);
-    const BrochureVO shown = brochure ? *brochure : BrochureVO();
-    const std::optional<SpreadVO> spread =
-        brochure ? brochureModel->getSpreadById(*brochure, product.spreadID) : std::nullopt;
+    if (!place.known || place.brochureId != product.brochureID) {
+        place.known = true;
+        place.brochureId = product.brochureID;
+        place.held = brochureModel->getBrochureByBrochureID(product.brochureID);
+        place.shown = place.held ? *place.held : BrochureVO();
+        place.spreadKnown = false;
+    }
+    if (!place.spreadKnown || place.spreadId != product.spreadID) {
+        place.spreadKnown = true;
+        place.spreadId = product.spreadID;
+        place.spread =
+            place.held ? brochureModel->getSpreadById(*place.held, product.spreadID) : std::nullopt;
+    }
+}
+
+SearchPresentationModel::Row SearchPresentationModel::rowOfProduct(const ProductVO& product,
+                                                                   Place& place) const
+{
+    lookUpPlace(product, place);
     auto row = std::make_shared<SearchedProductVO>(
-        brochureModel->addSearchProduct(shown, spread, product));
+        brochureModel->addSearchProduct(place.shown, place.spread, product));
     row->extras.insert(SearchedProductVO::PRODUCT_NAME, product.productName);
     return row;
 }
@@ -292,11 +307,12 @@ SearchPresentationModel::Row SearchPresentationModel::rowOfItem(const RepItemVO&
     return row;
 }
 
-SearchPresentationModel::Row SearchPresentationModel::rowOfFound(const Found& found) const
+SearchPresentationModel::Row SearchPresentationModel::rowOfFound(const Found& found,
+                                                                 Place& place) const
 {
     if (found.isItem)
         return rowOfItem(found.item);
-    return rowOfProduct(found.product);
+    return rowOfProduct(found.product, place);
 }
 
 QList<SearchPresentationModel::Row> SearchPresentationModel::buildResult()
@@ -309,10 +325,11 @@ QList<SearchPresentationModel::Row> SearchPresentationModel::buildResult()
     double previous = 0;
     int count = 0;
     bool footerAdded = false;
+    Place place;
     for (qsizetype i = 0; i < m_found.size(); ++i) {
         const Found& found = m_found.at(i);
         const double campaign = found.campaignNumber();
-        const Row row = rowOfFound(found);
+        const Row row = rowOfFound(found, place);
         if (i == 0 || campaign != previous) {
             count = 0;
             footerAdded = false;
@@ -400,8 +417,9 @@ QList<SearchPresentationModel::Row> SearchPresentationModel::nextPage(const Row&
         const QString brochureId = brochure ? brochure->brochureID : QString();
         const auto found =
             m_queries.productPage(campaign, brochureId, m_pattern, searchLimit, searchOffset);
+        Place place;
         for (const QVariant& row : found.value_or(QVariantList()))
-            page.append(rowOfProduct(brochureModel->productObjectToVo(row.toMap())));
+            page.append(rowOfProduct(brochureModel->productObjectToVo(row.toMap()), place));
     }
     m_seeNext = page;
     m_result.append(page);

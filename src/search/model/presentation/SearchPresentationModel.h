@@ -9,6 +9,7 @@
 #include "SearchedProductVO.h"
 #include "SearchQueries.h"
 
+#include <optional>
 #include <QList>
 #include <QPointer>
 #include <QSharedPointer>
@@ -222,11 +223,24 @@ private:
     void onSpreadDownloadComplete(const Event& event);
     void onSetOrderType(int index);
 
+    // The brochure and spread looked up last for a product row: the rows of a page mostly
+    // share them, and the brochure list does not change while rows are built.
+    struct Place {
+        bool known = false;
+        QString brochureId;
+        Brochure held;
+        BrochureVO shown;
+        bool spreadKnown = false;
+        QString spreadId;
+        std::optional<SpreadVO> spread;
+    };
+
     QList<Row> fetchAndBuild();
     QList<Row> buildResult();
-    Row rowOfFound(const Found& found) const;
+    Row rowOfFound(const Found& found, Place& place) const;
     // The rows as the row builders give them, with the name they show (productName).
-    Row rowOfProduct(const ProductVO& product) const;
+    Row rowOfProduct(const ProductVO& product, Place& place) const;
+    void lookUpPlace(const ProductVO& product, Place& place) const;
     Row rowOfItem(const RepItemVO& item) const;
     QList<Row> nextPage(const Row& footer);
     int campaignTotal(double campaign) const;

@@ -1,6 +1,8 @@
+#include "BrochureProductTable.h"
 #include "CatalogueHarness.h"
 #include "IBrochureProductInfo.h"
 #include "IPendingOrderMergeState.h"
+#include "Records.h"
 #include "RepItemVO.h"
 #include "SqlConnection.h"
 #include "SQLUtils.h"
@@ -51,6 +53,8 @@ private Q_SLOTS:
     void cleanup();
 
     void brochureAndSpreadMisses();
+    void productRowTakesTheRecordRule_data();
+    void productRowTakesTheRecordRule();
     void productInfo_data();
     void productInfo();
     void productIdsCompareAsText();
@@ -110,6 +114,57 @@ void tst_BrochureLookups::brochureAndSpreadMisses()
     QVERIFY(empty);
     QCOMPARE(empty->spreadID, QString());
     QCOMPARE(h->model->getSpreadByIdInBrochure("unknown", "s1").spreadID, QString());
+}
+
+void tst_BrochureLookups::productRowTakesTheRecordRule_data()
+{
+    QTest::addColumn<QVariantMap>("row");
+    QTest::newRow("stored types") << QVariantMap{{"id", qlonglong(4)},
+                                                 {"productID", QStringLiteral("0123")},
+                                                 {"price", 9.5},
+                                                 {"pageNumber", qlonglong(3)},
+                                                 {"campaignNumber", qlonglong(7)}};
+    // NULL columns count as present: texts null, numbers 0 rather than their defaults.
+    QTest::newRow("nulls") << QVariantMap{{"productName", QVariant()},
+                                          {"campaignNumber", QVariant()},
+                                          {"maxQnty", QVariant()},
+                                          {"fSC", QVariant()}};
+    QTest::newRow("numbers in text columns and texts in number columns")
+        << QVariantMap{{"productID", qlonglong(123)},
+                       {"searchName", 2.5},
+                       {"pageNumber", QStringLiteral("12")},
+                       {"price", QStringLiteral("4.25")},
+                       {"productHeight", QStringLiteral("abc")},
+                       {"isSelected", true}};
+    QTest::newRow("list columns and columns of no field")
+        << QVariantMap{{"subProducts", QStringLiteral("[{\"a\":1}]")},
+                       {"categories", QStringLiteral("[\"x\"]")},
+                       {"customerVO", QStringLiteral("{}")},
+                       {"created_at", qlonglong(5)},
+                       {"spreadID", QStringLiteral("s1")}};
+}
+
+// The row becomes the product the general map rule makes of its fields; the id and the list
+// columns come as the table stores them.
+void tst_BrochureLookups::productRowTakesTheRecordRule()
+{
+    QFETCH(QVariantMap, row);
+    QVariantMap fields = row;
+    for (const char* stored : {"subProducts", "categories", "customerVO"})
+        fields.remove(QLatin1String(stored));
+    ProductVO expected = Records::fromMap<ProductVO>(fields);
+    expected.id = row.value("id").toInt();
+    expected.subProducts = QJsonDocument::fromJson(row.value("subProducts").toString().toUtf8())
+                               .array()
+                               .toVariantList();
+    expected.categories = QJsonDocument::fromJson(row.value("categories").toString().toUtf8())
+                              .array()
+                              .toVariantList();
+    expected.customerVO = row.value("customerVO");
+    const ProductVO product = BrochureProductTable::productObjectToVo(row);
+    QCOMPARE(product, expected);
+    QCOMPARE(product.id, expected.id);
+    QCOMPARE(product.productName.isNull(), expected.productName.isNull());
 }
 
 void tst_BrochureLookups::productInfo_data()

@@ -59,11 +59,17 @@ private Q_SLOTS:
     void extrasTabListsMedia();
     void closedOnce();
     void neverClosedBeforeOpening();
+    void hotSpotScrollsAndUserPickClearsIt_data();
+    void hotSpotScrollsAndUserPickClearsIt();
+    void rowsLayOutFromTheRightInRtl_data();
+    void rowsLayOutFromTheRightInRtl();
     void screenshots_data();
     void screenshots();
 
 private:
     bool showPanel();
+    // A representative under full ordering, with one order type and the personal-use box.
+    void representativeWithFullOrdering();
     void openWith(const QVariantMap& data, const QString& user = "Customer");
     QQuickItem* panel() const { return m_stage->find("spreadProducts"); }
     QQuickItem* rowAt(int index) const;
@@ -98,6 +104,7 @@ void tst_SpreadProductsQml::init()
 void tst_SpreadProductsQml::cleanup()
 {
     AppConstants::supportFullRepOrd = false;
+    AppConstants::setIS_RTL(false);
     m_recorder.reset();
     m_stage.reset();
     AnimationSpeed::setFactor(m_speed);
@@ -233,6 +240,140 @@ void tst_SpreadProductsQml::neverClosedBeforeOpening()
     QCOMPARE(m_recorder->count(BrochureEvents::PRODUCT_LIST_CLOSED), 0);
 }
 
+// The product of the tapped hot spot is highlighted and scrolled into view over 1 s; the
+// first row the user picks takes the highlight away. Hot spot 0 scrolls nothing.
+void tst_SpreadProductsQml::hotSpotScrollsAndUserPickClearsIt_data()
+{
+    QTest::addColumn<int>("hotSpot");
+    QTest::newRow("hot spot far down") << 11;
+    QTest::newRow("hot spot first") << 0;
+}
+
+void tst_SpreadProductsQml::hotSpotScrollsAndUserPickClearsIt()
+{
+    QFETCH(int, hotSpot);
+    QVariantMap data = tapData(12);
+    SpreadVO spread = Records::fromMap<SpreadVO>(data.value("itemData").toMap());
+    spread.products[hotSpot].isSelected = 1;
+    data.insert("itemData", Records::toMap(spread));
+    QVERIFY(showPanel());
+    openWith(data);
+    m_stage->time().advance(1200);
+    auto* list = m_stage->find("spreadProductList");
+    QTRY_VERIFY(rowAt(0) != nullptr);
+    QCOMPARE(list->property("contentY").toDouble(), 0.0);
+    m_stage->time().advance(500);
+    const double halfway = list->property("contentY").toDouble();
+    m_stage->time().advance(500);
+    const double contentY = list->property("contentY").toDouble();
+    if (hotSpot == 0) {
+        QCOMPARE(contentY, 0.0);
+    } else {
+        QVERIFY(halfway > 0 && halfway < contentY);
+        QTRY_VERIFY(rowAt(hotSpot) != nullptr);
+        const QQuickItem* row = rowAt(hotSpot);
+        QVERIFY(row->y() >= contentY);
+        QVERIFY(row->y() + row->height() <= contentY + list->height());
+    }
+    QTRY_VERIFY(rowAt(hotSpot) != nullptr);
+    const auto highlighted = [this](int index) {
+        return rowAt(index)
+            ->property("rowRule")
+            .value<QObject*>()
+            ->property("defaultSelected")
+            .toBool();
+    };
+    QVERIFY(highlighted(hotSpot));
+
+    const int picked = hotSpot == 0 ? 1 : hotSpot - 1;
+    m_stage->click(const_cast<QQuickItem*>(findItemNamed(rowAt(picked), "itemLabel")));
+    m_stage->time().advance(400);
+    QVERIFY(rowAt(picked)->property("expanded").toBool());
+    QTRY_VERIFY(!highlighted(hotSpot));
+}
+
+void tst_SpreadProductsQml::representativeWithFullOrdering()
+{
+    AppConstants::supportFullRepOrd = true;
+    m_config->userVO().isRep = 1;
+    FullRepOrderingVO full;
+    full.enableAgrmntIndOnSubmit = 1;
+    AppConfigVO settings;
+    settings.showPrice = "1";
+    settings.fullRepOrdering = QVariant::fromValue(full);
+    m_config->setSettings(settings);
+    auto* neighbours = m_stage->context().get<PanelNeighbours>();
+    OrderTypeVO regular;
+    regular.ordTypId = "1";
+    regular.ordTyp = "R";
+    regular.ordTypLbl = "Regular";
+    neighbours->orderTypes = {regular};
+}
+
+// The panel keeps its left-to-right layout; a row, expanded or not, lays itself out from the
+// right in a right-to-left market, its texts aligned to the right.
+void tst_SpreadProductsQml::rowsLayOutFromTheRightInRtl_data()
+{
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<bool>("rtl");
+    QTest::newRow("customer, UK") << "Customer" << false;
+    QTest::newRow("customer, AE") << "Customer" << true;
+    QTest::newRow("representative, UK") << "Representative" << false;
+    QTest::newRow("representative, AE") << "Representative" << true;
+}
+
+void tst_SpreadProductsQml::rowsLayOutFromTheRightInRtl()
+{
+    QFETCH(QString, user);
+    QFETCH(bool, rtl);
+    AppConstants::setIS_RTL(rtl);
+    if (user == "Representative")
+        representativeWithFullOrdering();
+    QVERIFY(showPanel());
+    openWith(tapData(2), user);
+    m_stage->time().advance(1200);
+    QTRY_VERIFY(rowAt(0) != nullptr);
+    QQuickItem* row = rowAt(0);
+    const double s = panel()->property("scaleFactor").toDouble();
+    const auto left = [row](const char* name) {
+        const QQuickItem* part = findItemNamed(row, name);
+        return part->mapToItem(row, QPointF(0, 0)).x();
+    };
+    const auto right = [row](const char* name) {
+        const QQuickItem* part = findItemNamed(row, name);
+        return part->mapToItem(row, QPointF(part->width(), 0)).x();
+    };
+    const QQuickItem* name = findItemNamed(row, "nameLabel");
+    QCOMPARE(name->property("effectiveHorizontalAlignment").toInt(),
+             int(rtl ? Qt::AlignRight : Qt::AlignLeft));
+    if (rtl) {
+        QCOMPARE(right("nameLabel"), row->width() - 15 * s);
+        QCOMPARE(right("priceLabel"), row->width() - 15 * s);
+        QCOMPARE(left("plusIcon"), 15 * s);
+    } else {
+        QCOMPARE(left("nameLabel"), 15 * s);
+        QCOMPARE(left("priceLabel"), 15 * s);
+        QCOMPARE(right("plusIcon"), row->width() - 15 * s);
+    }
+
+    QMetaObject::invokeMethod(m_stage->find("spreadProductList"), "toggleRow", Q_ARG(QVariant, 0));
+    m_stage->time().advance(400);
+    QVERIFY(row->property("expanded").toBool());
+    QCOMPARE(rtl ? right("addButton") : left("addButton"), rtl ? row->width() - 15 * s : 15 * s);
+    if (user == "Representative") {
+        // The order type leads, the quantity follows it: to its left in right to left.
+        QVERIFY(findItemNamed(row, "orderTypeDropDown")->isVisible());
+        QCOMPARE(rtl ? right("orderTypeDropDown") : left("orderTypeDropDown"),
+                 rtl ? row->width() - 15 * s : 15 * s);
+        QCOMPARE(rtl ? left("quantityField") < left("orderTypeDropDown")
+                     : left("quantityField") > left("orderTypeDropDown"),
+                 true);
+    } else {
+        QCOMPARE(rtl ? right("quantityField") : left("quantityField"),
+                 rtl ? row->width() - 15 * s : 15 * s);
+    }
+}
+
 void tst_SpreadProductsQml::screenshots_data()
 {
     QTest::addColumn<bool>("rtl");
@@ -262,20 +403,7 @@ void tst_SpreadProductsQml::screenshots()
     cleanup();
     init();
     AppConstants::setIS_RTL(rtl);
-    AppConstants::supportFullRepOrd = true;
-    m_config->userVO().isRep = 1;
-    FullRepOrderingVO full;
-    full.enableAgrmntIndOnSubmit = 1;
-    AppConfigVO settings;
-    settings.showPrice = "1";
-    settings.fullRepOrdering = QVariant::fromValue(full);
-    m_config->setSettings(settings);
-    auto* neighbours = m_stage->context().get<PanelNeighbours>();
-    OrderTypeVO regular;
-    regular.ordTypId = "1";
-    regular.ordTyp = "R";
-    regular.ordTypLbl = "Regular";
-    neighbours->orderTypes = {regular};
+    representativeWithFullOrdering();
     QVariantMap data = tapData(2);
     SpreadVO spread = Records::fromMap<SpreadVO>(data.value("itemData").toMap());
     spread.products[0].maxQnty = 5;

@@ -4,6 +4,7 @@
 #include "DemoSignIn.h"
 #include "FakeGateway.h"
 #include "IWishlistModel.h"
+#include "MenuPanel.h"
 #include "OffersModel.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
@@ -18,7 +19,7 @@
 
 // Demonstration mode without a network: the demo representative signs in, the item catalogue
 // loads from the packaged answer through the native loader without the retry alert, and quick
-// add opened as the menu opens it adds a catalogue line to the bag.
+// add opened from its menu entry adds a catalogue line to the bag.
 class tst_QuickAddDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -66,8 +67,22 @@ void tst_QuickAddDemoJourney::catalogueAndQuickAdd()
 
     IWishlistModel* wishlist = m_running->context->get<IWishlistModel>();
     const int before = wishlist->totalItemsLength();
+    MenuPanel* menu = m_running->app->menuPanel();
+    QVERIFY(menu);
+    int entry = -1;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QVariantList rows = menu->dataProvider();
+            for (int i = 0; i < rows.size(); ++i) {
+                if (rows[i].toMap().value("view").toString() == "QuickAddView")
+                    entry = i;
+            }
+            return entry >= 0;
+        }(),
+        10000);
+    // The release of a row that is not highlighted picks it, as a tap on the entry does.
+    menu->releaseRow(entry);
     ViewNavigator* navigator = m_running->navigator();
-    navigator->pushView("QuickAddView", 1);
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("QuickAddView"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(find("searchProductInput"), 10000);
     QVERIFY(waitUntilSettled(m_running->window));

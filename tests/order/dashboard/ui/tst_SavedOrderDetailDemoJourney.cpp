@@ -1,8 +1,11 @@
+#include "BaseService.h"
 #include "ComponentEvents.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
 #include "FakeGateway.h"
+#include "LoadingManager.h"
 #include "MyOrdersEvents.h"
+#include "OrderItemVO.h"
 #include "PersistenceModel.h"
 #include "PopOverView.h"
 #include "QuickSettle.h"
@@ -25,11 +28,18 @@ private Q_SLOTS:
     void cleanup() { m_running.reset(); }
     void savedOrderDetail_data();
     void savedOrderDetail();
+    void savedLineEditShowsTheNewQuantity();
+    void leavingWhileTheDetailLoads_data();
+    void leavingWhileTheDetailLoads();
     void startAnOrder_data();
     void startAnOrder();
 
 private:
     bool signIn(const QString& market, bool firstLogin);
+    void openFirstSavedOrder();
+    // The detail's line row showing the line of that id, or the first with a shown edit
+    // control for an empty id.
+    QQuickItem* lineRow(const QString& ordDetlId = {}) const;
     QQuickItem* find(const QString& name, const QQuickItem* root = nullptr) const
     {
         const QQuickItem* from = root ? root : m_running->navigator()->activeView();
@@ -125,6 +135,101 @@ void tst_SavedOrderDetailDemoJourney::savedOrderDetail()
 
     tap("backButton");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyOrdersView"), 10000);
+}
+
+void tst_SavedOrderDetailDemoJourney::openFirstSavedOrder()
+{
+    tap("repPendingOrdersInfo");
+    QTRY_COMPARE_WITH_TIMEOUT(m_running->navigator()->activeViewClass(),
+                              QStringLiteral("MyOrdersView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(find("myOrdersListItemRenderer"), 10000);
+    QVERIFY(waitUntilSettled(m_running->window));
+    ComponentEvents::raise(
+        find("myOrdersListItemRenderer"),
+        Event(MyOrdersEvents::ITEM_CLICK, find("myOrdersListItemRenderer")->property("index")));
+}
+
+QQuickItem* tst_SavedOrderDetailDemoJourney::lineRow(const QString& ordDetlId) const
+{
+    const QQuickItem* column = find("linesColumn");
+    if (!column)
+        return nullptr;
+    for (QQuickItem* row : column->childItems()) {
+        const QVariant line = row->property("lineData");
+        if (!line.canConvert<OrderItemVO>())
+            continue;
+        const QQuickItem* edit = findItemNamed(row, "editButton");
+        if (ordDetlId.isEmpty() ? edit && edit->isVisible()
+                                : line.value<OrderItemVO>().ordDetlId == ordDetlId)
+            return row;
+    }
+    return nullptr;
+}
+
+// The saved edit goes out on the packaged answers and the row then shows the new quantity.
+void tst_SavedOrderDetailDemoJourney::savedLineEditShowsTheNewQuantity()
+{
+    QVERIFY(signIn("FR", false));
+    openFirstSavedOrder();
+    QTRY_COMPARE_WITH_TIMEOUT(m_running->navigator()->activeViewClass(),
+                              QStringLiteral("MyOrderDetailView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(lineRow(), 10000);
+    const OrderItemVO line = lineRow()->property("lineData").value<OrderItemVO>();
+    const QString quantity = QString::number(line.qty + 1);
+    QVERIFY(!findItemNamed(lineRow(line.ordDetlId), "quantityText")
+                 ->property("text")
+                 .toString()
+                 .endsWith(" " + quantity));
+
+    tapItem(const_cast<QQuickItem*>(findItemNamed(lineRow(line.ordDetlId), "editButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(openEditor() && openEditor()->property("built").toBool(), 10000);
+    QQuickItem* editor = openEditor();
+    auto* box = const_cast<QQuickItem*>(findItemNamed(editor, "qtyBox"));
+    QVERIFY(box);
+    box->setProperty("displayText", quantity);
+    const QQuickItem* save = findItemNamed(editor, "footerSave");
+    QTRY_VERIFY(save->isEnabled());
+    tapItem(const_cast<QQuickItem*>(save));
+    QTRY_VERIFY_WITH_TIMEOUT(!openEditor(), 10000);
+
+    QTRY_VERIFY_WITH_TIMEOUT(!BaseService::isServiceConnecting() && !LoadingManager::isOpen(),
+                             10000);
+    QCOMPARE(m_running->navigator()->activeViewClass(), QStringLiteral("MyOrderDetailView"));
+    QTRY_VERIFY_WITH_TIMEOUT(lineRow(line.ordDetlId), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(findItemNamed(lineRow(line.ordDetlId), "quantityText")
+                                 ->property("text")
+                                 .toString()
+                                 .endsWith(" " + quantity),
+                             10000);
+}
+
+// The detail request is still out when the screen goes, or the whole app closes.
+void tst_SavedOrderDetailDemoJourney::leavingWhileTheDetailLoads_data()
+{
+    QTest::addColumn<bool>("closeApp");
+    QTest::newRow("screen left") << false;
+    QTest::newRow("app closed") << true;
+}
+
+void tst_SavedOrderDetailDemoJourney::leavingWhileTheDetailLoads()
+{
+    QFETCH(bool, closeApp);
+    QVERIFY(signIn("FR", false));
+    openFirstSavedOrder();
+    ViewNavigator* navigator = m_running->navigator();
+    QCOMPARE(navigator->activeViewClass(), QStringLiteral("MyOrderDetailView"));
+    QVERIFY(BaseService::isServiceConnecting());
+    if (closeApp) {
+        m_running.reset();
+        QTRY_VERIFY_WITH_TIMEOUT(!BaseService::isServiceConnecting(), 10000);
+        return;
+    }
+    navigator->popView();
+    QTRY_VERIFY_WITH_TIMEOUT(!BaseService::isServiceConnecting(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyOrdersView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QVERIFY(waitUntilSettled(m_running->window));
+    QCOMPARE(navigator->activeViewClass(), QStringLiteral("MyOrdersView"));
 }
 
 void tst_SavedOrderDetailDemoJourney::startAnOrder_data()

@@ -27,15 +27,12 @@ Item {
         objectName: "row"
         width: 360
         lineData: line
-        itemTxt: "[Item #]"
-        brochureNumText: "[Campaign]"
-        qtyTxt: "[Qty:]"
-        logoVisibility: true
-        mustRemovePAIGrey: true
-        showRepTotalPrice: false
-        showTotalEarning: false
-        globalGreenText: "[Available]"
-        globalGreyText: "[Out of Stock]"
+        settings: ({
+            itemTxt: "[Item #]", brochureNumText: "[Campaign]", qtyTxt: "[Qty:]",
+            logoVisibility: true, mustRemovePAIGrey: true, showRepTotalPrice: false,
+            showTotalEarning: false, globalGreenText: "[Available]",
+            globalGreyText: "[Out of Stock]"
+        })
     }
 }
 )";
@@ -71,6 +68,8 @@ private:
     {
         return const_cast<QQuickItem*>(findItemNamed(m_root, QString::fromLatin1(name)));
     }
+    // Rarely shown parts are made only for the lines that show them.
+    bool shown(const char* name) const { return part(name) && part(name)->isVisible(); }
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<QQuickView> m_view;
@@ -131,7 +130,7 @@ void tst_SavedOrderLineQml::rowControls()
     QCOMPARE(part("lineText")->property("text").toString(), QString("[Item #]10101"));
     QCOMPARE(part("editButton")->isVisible(), edit);
     QVERIFY(part("removeButton")->isVisible());
-    QCOMPARE(part("validationText")->isVisible(), invalidShown);
+    QCOMPARE(shown("validationText"), invalidShown);
     QCOMPARE(part("texts")->isEnabled(), valid);
     QCOMPARE(part("statusText")->property("text").toString(),
              code == "GRY" ? QString("[Out of Stock]") : QString("[Available]"));
@@ -184,7 +183,7 @@ void tst_SavedOrderLineQml::rowFollowsEachNewLine()
     QTRY_COMPARE(part("pageLabel")->property("text").toString(), QString());
     QTRY_COMPARE(part("productImage")->property("source").toUrl(), QUrl());
     QTRY_VERIFY(!part("editButton")->isVisible());
-    QTRY_VERIFY(part("validationText")->isVisible());
+    QTRY_VERIFY(shown("validationText"));
     QTRY_COMPARE(part("validationText")->property("text").toString(), QString("Gone"));
     QTRY_VERIFY(!part("texts")->isEnabled());
 
@@ -192,7 +191,7 @@ void tst_SavedOrderLineQml::rowFollowsEachNewLine()
     QTRY_COMPARE(part("statusText")->property("text").toString(), QString("[Available]"));
     QTRY_COMPARE(part("productImage")->property("source").toUrl(), QUrl(first.imagePath));
     QTRY_VERIFY(part("editButton")->isVisible());
-    QTRY_VERIFY(!part("validationText")->isVisible());
+    QTRY_VERIFY(!shown("validationText"));
     QTRY_VERIFY(part("texts")->isEnabled());
 }
 

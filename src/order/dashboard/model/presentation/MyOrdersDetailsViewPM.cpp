@@ -4,6 +4,7 @@
 #include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "AppErrorEvent.h"
+#include "Assets.h"
 #include "BexaMobileApp.h"
 #include "ControllerOverlays.h"
 #include "CustomerViewEvent.h"
@@ -13,6 +14,7 @@
 #include "IPageLoadTracker.h"
 #include "IPricingDetailModel.h"
 #include "ISavedOrderDetail.h"
+#include "IServiceDirectory.h"
 #include "ISyncState.h"
 #include "JsConv.h"
 #include "LanguageModel.h"
@@ -58,6 +60,7 @@ void M::wire(Context& context)
     m_views = context.get<GlobalViewManager>();
     m_customers = context.get<ICustomerDetailsModel>();
     m_app = context.get<BexaMobileApp>();
+    m_services = context.get<IServiceDirectory>();
     emit wired();
 }
 
@@ -74,6 +77,7 @@ void M::subscribe(EventBus& bus)
     bus.on(E::REP_ORDER_TOTAL_NOT_FOUND, this,
            [this](const Event& event) { onTotal(event, true); });
     bus.on(AppErrorEvent::ON_RESULT_ERROR, this, &M::onResultError);
+    bus.on(AppErrorEvent::NETWORK_FAILURE, this, &M::onResultError);
     // What the screen hears: its own model's results and the rows' line actions.
     bus.on(ViewEvent::SHOW_MY_ORDER_DETAIL, this, &M::showDetail);
     bus.on(ViewEvent::MY_ORDER_DETAIL_NOT_FOUND, this, &M::showNotFound);
@@ -211,6 +215,19 @@ void M::editOrderDetailItem(const QVariantMap& edit)
     m_orders->editMyOrderItem(edit, false);
 }
 
+// A packaged detail answer knows nothing of the change just made (demonstration mode): asked
+// again it would bring back the lines as they were, so the lines held, changed, are shown.
+void M::reloadAfterChange()
+{
+    const QString address =
+        m_services ? m_services->getServiceURL(AppConstants::GET_REP_PENDING_ORD_DETL) : QString();
+    if (!address.isEmpty() && Assets::isPackagedPath(address)) {
+        bus()->raise(ViewEvent::SHOW_MY_ORDER_DETAIL);
+        return;
+    }
+    loadPendingOrderDetails();
+}
+
 bool M::isOneItemInvalid() const
 {
     return SavedOrderDetailRule::isOneItemInvalid(m_lines, ordering());
@@ -248,7 +265,7 @@ void M::onMergeSuccess()
     const RepPendingOrderDetailVO* detail = m_orders ? m_orders->repPODetailVO() : nullptr;
     if (detail && !detail->items.isEmpty()) {
         m_bkFromDetailView = false;
-        loadPendingOrderDetails();
+        reloadAfterChange();
         return;
     }
     m_bkFromDetailView = true;
@@ -274,8 +291,8 @@ void M::onTotal(const Event& event, bool hideBusy)
         m_orders->updateRepInfo(event.dataMap());
 }
 
-// The application's error alerts already tell the user of an unreadable answer; a second
-// alert here would stack on it.
+// The application's error alerts already tell the user of an unreadable answer or a failed
+// call; a second alert here would stack on it. The screen stays without its detail.
 void M::onResultError(const Event&)
 {
     LoadingManager::hideBusyLoader();
@@ -476,7 +493,7 @@ void M::onDeleteSuccess()
     const RepPendingOrderDetailVO* detail = m_orders ? m_orders->repPODetailVO() : nullptr;
     if (detail && detail->items.size() > 1) {
         m_orders->updateRepPODetailVO(m_selectedItem);
-        loadPendingOrderDetails();
+        reloadAfterChange();
         return;
     }
     pop(true);

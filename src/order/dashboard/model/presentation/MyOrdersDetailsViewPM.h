@@ -18,6 +18,7 @@ class ICustomerDetailsModel;
 class IPageLoadTracker;
 class IPricingDetailModel;
 class ISavedOrderDetail;
+class IServiceDirectory;
 class ISyncState;
 class LanguageModel;
 class OrderItemEditRule;
@@ -118,6 +119,7 @@ private:
     void pop(bool setBackward);
     void push(const QString& screen, const QVariant& data = {}) const;
     void applyLines();
+    void reloadAfterChange();
     QString deadlineText(const RepPendingOrderDetailVO& detail) const;
     QString text(const QString& key) const;
     const FullRepOrderingVO* ordering() const;
@@ -132,6 +134,7 @@ private:
     GlobalViewManager* m_views = nullptr;
     ICustomerDetailsModel* m_customers = nullptr;
     BexaMobileApp* m_app = nullptr;
+    IServiceDirectory* m_services = nullptr;
 
     bool m_bkFromDetailView = false;
     bool m_isDelete = false;

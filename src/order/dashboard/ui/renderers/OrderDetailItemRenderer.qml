@@ -8,99 +8,59 @@ import Bexa.Order.Dashboard
 // One line of a saved order: picture and page at the leading edge, then line number, campaign,
 // description, customer, quantity with the availability status, the personal-use mark, the
 // price pairs and the validation state; edit and remove at the top trailing corner, both
-// acting on touch-down. Every part comes from OrderLineRowRule, so a new line replaces all.
+// acting on touch-down. Every part comes from OrderLineRowParts, so a new line replaces all.
+// A saved order lays out every line at once: the row keeps to few items and bindings, the
+// parts rarely shown are loaded only for the lines that show them.
 Item {
     id: row
 
     // The line shown (QML items keep "data" for their children).
     property var lineData: null
-    property string itemTxt: ""
-    property string brochureNumText: ""
-    property string qtyTxt: ""
-    property string pgTxt: ""
-    property string brochurePriceTxt: ""
-    property string representativePriceTxt: ""
-    property string commissionPriceTxt: ""
-    property bool showBrochurePrice: true
-    property bool showRepTotalPrice: true
-    property bool showTotalEarning: true
-    property bool showPersonalUse: false
-    property string personalUseText: ""
-    property bool logoVisibility: false
-    property bool mustRemovePAIGrey: false
-    property bool mustRemovePAIRed: false
-    property string globalGreenText: ""
-    property string globalYellowText: ""
-    property string globalRedText: ""
-    property string globalGreyText: ""
-    property int showProductImage: 0
-    property string productImageUrl: ""
+    // The screen's row settings: {itemTxt, brochureNumText, qtyTxt, pgTxt, brochurePriceTxt,
+    // representativePriceTxt, commissionPriceTxt, showBrochurePrice, showRepTotalPrice,
+    // showTotalEarning, showPersonalUse, personalUseText, logoVisibility, mustRemovePAIGrey,
+    // mustRemovePAIRed, globalGreenText, globalYellowText, globalRedText, globalGreyText,
+    // showProductImage, productImageUrl}.
+    property var settings: ({})
 
     // The label styles, shared by the rows of a list; a row without them makes its own.
     property Item labelStyles: null
-    readonly property Item styles: labelStyles ? labelStyles : ownStyles.item
-    // The row's parts for the line last set; a null line keeps the previous ones.
-    property var shown: ({})
+    readonly property Item styles: labelStyles ? labelStyles : ownStyles
+    property Item ownStyles: null
     readonly property real scaleFactor: StyleSheet.scaleFactor
+    readonly property alias parts: parts
     readonly property alias editButton: editButton
     readonly property alias removeButton: removeButton
 
-    function refill() {
-        if (row.lineData === null || row.lineData === undefined)
-            return
-        row.shown = OrderLineRowRule.rowOf(row.lineData, {
-            itemTxt: row.itemTxt, brochureNumText: row.brochureNumText, qtyTxt: row.qtyTxt,
-            pgTxt: row.pgTxt, brochurePriceTxt: row.brochurePriceTxt,
-            representativePriceTxt: row.representativePriceTxt,
-            commissionPriceTxt: row.commissionPriceTxt, showBrochurePrice: row.showBrochurePrice,
-            showRepTotalPrice: row.showRepTotalPrice, showTotalEarning: row.showTotalEarning,
-            showPersonalUse: row.showPersonalUse, logoVisibility: row.logoVisibility,
-            mustRemovePAIGrey: row.mustRemovePAIGrey, mustRemovePAIRed: row.mustRemovePAIRed,
-            globalGreenText: row.globalGreenText, globalYellowText: row.globalYellowText,
-            globalRedText: row.globalRedText, globalGreyText: row.globalGreyText,
-            showProductImage: row.showProductImage, productImageUrl: row.productImageUrl
-        })
+    Component.onCompleted: {
+        if (!row.labelStyles)
+            row.ownStyles = ownStylesComponent.createObject(row)
     }
-
-    function styleImage(name) {
-        void StyleSheet.revision
-        return name !== "" && StyleSheet.hasClass(name) ? StyleSheet.image(name) : ""
-    }
-
-    function controlImage(name, down) {
-        void StyleSheet.revision
-        return StyleSheet.image(name, down ? "iconDown" : "iconUp")
-    }
-
-    onLineDataChanged: refill()
-    Component.onCompleted: refill()
 
     width: 320 * scaleFactor
-    height: Math.max(texts.y + texts.height, picture.y + picture.height + pageLabel.height)
-            + 12 * scaleFactor
+    height: Math.max(texts.y + texts.height, pageLabel.y + pageLabel.height) + 12 * scaleFactor
 
-    Loader {
-        id: ownStyles
-        active: row.labelStyles === null
-        sourceComponent: OrderLineLabelStyles {}
+    OrderLineRowParts {
+        id: parts
+        line: row.lineData
+        settings: row.settings
+    }
+    Component {
+        id: ownStylesComponent
+        OrderLineLabelStyles {}
     }
 
-    Item {
+    Image {
         id: picture
-        objectName: "pictureBox"
+        objectName: "productImage"
         x: 8 * row.scaleFactor
-        y: 8 * row.scaleFactor
+        y: x
         width: 70 * row.scaleFactor
-        height: 70 * row.scaleFactor
-        opacity: row.shown.enabled === false ? 0.5 : 1
-
-        Image {
-            objectName: "productImage"
-            anchors.fill: parent
-            fillMode: Image.PreserveAspectFit
-            asynchronous: true
-            source: row.shown.imageSource || ""
-        }
+        height: width
+        opacity: parts.enabled ? 1 : 0.5
+        fillMode: Image.PreserveAspectFit
+        asynchronous: true
+        source: parts.imageSource
     }
     Text {
         id: pageLabel
@@ -110,7 +70,7 @@ Item {
         textFormat: Text.PlainText
         color: row.styles.smallColor
         font: row.styles.smallFont
-        text: row.shown.pageText || ""
+        text: parts.pageText
     }
 
     Column {
@@ -120,10 +80,11 @@ Item {
         anchors.leftMargin: 10 * row.scaleFactor
         anchors.right: row.right
         // Clear of the controls at the top trailing corner.
-        anchors.rightMargin: controls.width + 8 * row.scaleFactor
-        y: 8 * row.scaleFactor
+        anchors.rightMargin: (removeButton.visible ? removeButton.width : 0)
+                             + (editButton.visible ? editButton.width : 0) + 8 * row.scaleFactor
+        y: picture.y
         spacing: 2 * row.scaleFactor
-        enabled: row.shown.enabled !== false
+        enabled: parts.enabled
         opacity: enabled ? 1 : 0.5
 
         Text {
@@ -131,14 +92,14 @@ Item {
             textFormat: Text.PlainText
             color: row.styles.bodyBoldColor
             font: row.styles.bodyBoldFont
-            text: row.shown.lineText || ""
+            text: parts.lineText
         }
         Text {
             objectName: "campaignText"
             textFormat: Text.PlainText
             color: row.styles.smallColor
             font: row.styles.smallFont
-            text: row.shown.campaignText || ""
+            text: parts.campaignText
         }
         Text {
             objectName: "description"
@@ -147,64 +108,69 @@ Item {
             textFormat: Text.PlainText
             color: row.styles.bodyColor
             font: row.styles.bodyFont
-            text: row.shown.description || ""
+            text: parts.description
         }
         Text {
             objectName: "customerText"
             textFormat: Text.PlainText
             color: row.styles.smallColor
             font: row.styles.smallFont
-            text: row.shown.customerText || ""
+            text: parts.customerText
         }
-        Row {
-            spacing: 4 * row.scaleFactor
-            Text {
-                objectName: "quantityText"
-                textFormat: Text.PlainText
-                color: row.styles.smallColor
-                font: row.styles.smallFont
-                text: (row.shown.quantityLabel || "") + " " + (row.shown.quantityText || "")
-            }
-            Image {
-                objectName: "indicator"
-                visible: (row.shown.indicator || "") !== ""
-                width: 12 * row.scaleFactor
-                height: width
-                source: row.styleImage(row.shown.indicator || "")
-            }
-            Text {
-                objectName: "statusText"
-                textFormat: Text.PlainText
-                font: row.styles.smallFont
-                color: row.shown.statusColor || "#000000"
-                text: row.shown.statusText || ""
-            }
-        }
+        // Quantity, then the status picture and text on the same line, placed on the
+        // quantity's label itself (no holder item per row).
         Text {
-            objectName: "personalUseLabel"
-            visible: row.shown.personalUseShown === true
-            width: parent.width
-            wrapMode: Text.WordWrap
+            id: quantityText
+            objectName: "quantityText"
             textFormat: Text.PlainText
             color: row.styles.smallColor
             font: row.styles.smallFont
-            text: row.personalUseText
-        }
-        // The price pairs, one per line: labels at the leading side, amounts at the trailing edge.
-        Item {
-            objectName: "prices"
-            width: texts.width
-            height: priceLabels.implicitHeight
-            visible: (row.shown.priceLabels || "") !== ""
+            text: parts.quantityText
+            Image {
+                id: indicator
+                objectName: "indicator"
+                x: parent.implicitWidth + 4 * row.scaleFactor
+                visible: parts.indicatorSource != ""
+                width: 12 * row.scaleFactor
+                height: width
+                source: parts.indicatorSource
+            }
             Text {
-                id: priceLabels
-                objectName: "priceLabels"
-                anchors.left: parent.left
+                objectName: "statusText"
+                x: (indicator.visible ? indicator.x + indicator.width : parent.implicitWidth)
+                   + 4 * row.scaleFactor
+                textFormat: Text.PlainText
+                font: row.styles.smallFont
+                color: parts.statusColor
+                text: parts.statusText
+            }
+        }
+        Loader {
+            objectName: "personalUseHolder"
+            active: parts.personalUseShown
+            visible: active
+            width: texts.width
+            sourceComponent: Text {
+                objectName: "personalUseLabel"
+                width: texts.width
+                wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
                 color: row.styles.smallColor
                 font: row.styles.smallFont
-                text: row.shown.priceLabels || ""
+                text: parts.personalUseText
             }
+        }
+        // The price pairs, one per line: labels at the leading side, amounts at the trailing
+        // edge, placed on the labels' text itself.
+        Text {
+            id: priceLabels
+            objectName: "priceLabels"
+            width: texts.width
+            visible: parts.priceLabels !== ""
+            textFormat: Text.PlainText
+            color: row.styles.smallColor
+            font: row.styles.smallFont
+            text: parts.priceLabels
             Text {
                 objectName: "priceAmounts"
                 anchors.right: parent.right
@@ -212,70 +178,73 @@ Item {
                 textFormat: Text.PlainText
                 color: row.styles.smallBoldColor
                 font: row.styles.smallBoldFont
-                text: row.shown.priceAmounts || ""
+                text: parts.priceAmounts
             }
         }
-        Row {
-            visible: row.shown.invalidShown === true
-            spacing: 4 * row.scaleFactor
-            Image {
-                objectName: "invalidIcon"
-                width: 14 * row.scaleFactor
-                height: width
-                source: row.styleImage("invalidIcon")
-            }
-            Text {
-                objectName: "validationText"
-                width: texts.width - 20 * row.scaleFactor
-                wrapMode: Text.WordWrap
-                textFormat: Text.PlainText
-                font: row.styles.smallFont
-                color: "#F30129"
-                text: row.shown.validationText || ""
+        Loader {
+            objectName: "invalidHolder"
+            active: parts.invalidShown
+            visible: active
+            sourceComponent: Row {
+                spacing: 4 * row.scaleFactor
+                Image {
+                    objectName: "invalidIcon"
+                    width: 14 * row.scaleFactor
+                    height: width
+                    source: row.styles.invalidIcon
+                }
+                Text {
+                    objectName: "validationText"
+                    width: texts.width - 20 * row.scaleFactor
+                    wrapMode: Text.WordWrap
+                    textFormat: Text.PlainText
+                    font: row.styles.smallFont
+                    color: "#F30129"
+                    text: parts.validationText
+                }
             }
         }
     }
 
-    // Plain pictures with their own touch areas: both controls act on the press itself.
-    Row {
-        id: controls
-        objectName: "controls"
-        anchors.top: row.top
+    // Plain pictures with their own tap handlers (no item of their own): both controls act on
+    // the press itself.
+    Image {
+        id: removeButton
+        objectName: "removeButton"
         anchors.right: row.right
         anchors.rightMargin: 4 * row.scaleFactor
-        Image {
-            id: editButton
-            objectName: "editButton"
-            visible: row.shown.editShown === true
-            width: 40 * row.scaleFactor
-            height: width
-            fillMode: Image.Pad
-            source: row.controlImage("iconWishlistEditButton", editTouch.pressed)
-            MouseArea {
-                id: editTouch
-                anchors.fill: parent
-                onPressed: ComponentEvents.raise(row, SavedOrderEvents.EDIT_SAVED_ORDER_ITEM, row.lineData)
-            }
+        visible: parts.removeShown
+        width: 40 * row.scaleFactor
+        height: width
+        fillMode: Image.Pad
+        source: removeTouch.pressed ? row.styles.removeDown : row.styles.removeUp
+        TapHandler {
+            id: removeTouch
+            onPressedChanged: if (pressed) ComponentEvents.raise(row, SavedOrderEvents.DELETE_SAVED_ORDER_ITEM, row.lineData)
         }
-        Image {
-            id: removeButton
-            objectName: "removeButton"
-            visible: row.shown.removeShown === true
-            width: 40 * row.scaleFactor
-            height: width
-            fillMode: Image.Pad
-            source: row.controlImage("iconWishlistRemoveButton", removeTouch.pressed)
-            MouseArea {
-                id: removeTouch
-                anchors.fill: parent
-                onPressed: ComponentEvents.raise(row, SavedOrderEvents.DELETE_SAVED_ORDER_ITEM, row.lineData)
-            }
+    }
+    Image {
+        id: editButton
+        objectName: "editButton"
+        anchors.right: removeButton.visible ? removeButton.left : row.right
+        anchors.rightMargin: removeButton.visible ? 0 : removeButton.anchors.rightMargin
+        visible: parts.editShown
+        width: removeButton.width
+        height: width
+        fillMode: Image.Pad
+        source: editTouch.pressed ? row.styles.editDown : row.styles.editUp
+        TapHandler {
+            id: editTouch
+            onPressedChanged: if (pressed) ComponentEvents.raise(row, SavedOrderEvents.EDIT_SAVED_ORDER_ITEM, row.lineData)
         }
     }
 
-    LineComp {
+    // The separator, drawn as the list's line controls draw it: one black pixel along the
+    // bottom (a plain rectangle, no painted picture per row).
+    Rectangle {
         y: row.height - 1
         width: row.width
         height: 1
+        color: "#000000"
     }
 }

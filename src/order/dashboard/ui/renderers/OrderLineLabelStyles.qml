@@ -1,9 +1,10 @@
 import QtQuick
+import Bexa.Shell
 import Bexa.Controls
 
-// The fonts and colours of the line rows' labels, worked out once by one label of each style
+// The fonts, colours and pictures of the line rows, worked out once by one label of each style
 // (with its per-language rule) and shared by every row of a list, so that hundreds of rows do
-// not each run the style rules for every label.
+// not each run the style rules for every label and picture.
 Item {
     visible: false
 
@@ -15,6 +16,12 @@ Item {
     readonly property color bodyColor: body.color
     readonly property font bodyBoldFont: bodyBold.font
     readonly property color bodyBoldColor: bodyBold.color
+    readonly property url invalidIcon: StyleSheet.revision, StyleSheet.hasClass("invalidIcon")
+                                       ? StyleSheet.image("invalidIcon") : ""
+    readonly property url editUp: StyleSheet.revision, StyleSheet.image("iconWishlistEditButton", "iconUp")
+    readonly property url editDown: StyleSheet.revision, StyleSheet.image("iconWishlistEditButton", "iconDown")
+    readonly property url removeUp: StyleSheet.revision, StyleSheet.image("iconWishlistRemoveButton", "iconUp")
+    readonly property url removeDown: StyleSheet.revision, StyleSheet.image("iconWishlistRemoveButton", "iconDown")
 
     BexaLabel {
         id: small

@@ -240,27 +240,7 @@ MobileView {
                         width: linesColumn.width
                         lineData: modelData
                         labelStyles: lineStyles
-                        itemTxt: view.rowConfig.itemTxt
-                        brochureNumText: view.rowConfig.brochureNumText
-                        qtyTxt: view.rowConfig.qtyTxt
-                        pgTxt: view.rowConfig.pgTxt
-                        brochurePriceTxt: view.rowConfig.brochurePriceTxt
-                        representativePriceTxt: view.rowConfig.representativePriceTxt
-                        commissionPriceTxt: view.rowConfig.commissionPriceTxt
-                        showBrochurePrice: view.rowConfig.showBrochurePrice
-                        showRepTotalPrice: view.rowConfig.showRepTotalPrice
-                        showTotalEarning: view.rowConfig.showTotalEarning
-                        showPersonalUse: view.rowConfig.showPersonalUse
-                        personalUseText: view.rowConfig.personalUseText
-                        logoVisibility: view.rowConfig.logoVisibility
-                        mustRemovePAIGrey: view.rowConfig.mustRemovePAIGrey
-                        mustRemovePAIRed: view.rowConfig.mustRemovePAIRed
-                        globalGreenText: view.rowConfig.globalGreenText
-                        globalYellowText: view.rowConfig.globalYellowText
-                        globalRedText: view.rowConfig.globalRedText
-                        globalGreyText: view.rowConfig.globalGreyText
-                        showProductImage: view.rowConfig.showProductImage
-                        productImageUrl: view.rowConfig.productImageUrl
+                        settings: view.rowConfig
                     }
                 }
             }

@@ -31,6 +31,10 @@ Item {
 
     width: owningList ? owningList.width : 0
     clip: true
+    // The panel stays left to right; its rows lay themselves out from the right in right-to-left
+    // markets (positions by anchors, so that they mirror, and texts aligned to the right).
+    LayoutMirroring.enabled: AppConstants.isRtl
+    LayoutMirroring.childrenInherit: true
 
     ProductListRowRule {
         id: rowRule
@@ -104,12 +108,15 @@ Item {
 
     Column {
         id: texts
-        x: 15 * row.scaleFactor
+        anchors.left: parent.left
+        anchors.leftMargin: 15 * row.scaleFactor
         y: 15 * row.scaleFactor
         width: row.width * 0.75
         BexaLabel {
             id: itemLabel
             objectName: "itemLabel"
+            // Set, not implied, so that a mirrored row aligns it to the right.
+            horizontalAlignment: Text.AlignLeft
             width: parent.width
             text: rowRule.itemLabel
             textFormat: Text.PlainText
@@ -117,6 +124,7 @@ Item {
         BexaLabel {
             id: nameLabel
             objectName: "nameLabel"
+            horizontalAlignment: Text.AlignLeft
             width: parent.width
             wrapMode: Text.WordWrap
             text: rowRule.nameText
@@ -125,6 +133,8 @@ Item {
         BexaLabel {
             id: priceLabel
             objectName: "priceLabel"
+            anchors.left: parent.left
+            horizontalAlignment: Text.AlignLeft
             visible: rowRule.showPrice
             text: rowRule.priceText
             textFormat: Text.PlainText
@@ -142,13 +152,16 @@ Item {
     Column {
         objectName: "expandedForm"
         visible: row.expanded
-        x: 15 * row.scaleFactor
+        anchors.left: parent.left
+        anchors.leftMargin: 15 * row.scaleFactor
         y: texts.y + texts.height + 10 * row.scaleFactor
         width: row.width - 30 * row.scaleFactor
         spacing: 10 * row.scaleFactor
         LabelledTextInput {
             id: quantityField
             objectName: "quantityField"
+            // At the leading edge: the right one when the row is mirrored.
+            anchors.left: parent.left
             width: 108 * row.scaleFactor
             height: 40 * row.scaleFactor
             labelWidth: 51 * row.scaleFactor

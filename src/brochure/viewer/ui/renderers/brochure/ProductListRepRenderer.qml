@@ -35,6 +35,10 @@ Item {
 
     width: owningList ? owningList.width : 0
     clip: true
+    // The panel stays left to right; its rows lay themselves out from the right in right-to-left
+    // markets (positions by anchors, so that they mirror, and texts aligned to the right).
+    LayoutMirroring.enabled: AppConstants.isRtl
+    LayoutMirroring.childrenInherit: true
 
     ProductListRepRowRule {
         id: rowRule
@@ -135,12 +139,15 @@ Item {
 
     Column {
         id: texts
-        x: 15 * row.scaleFactor
+        anchors.left: parent.left
+        anchors.leftMargin: 15 * row.scaleFactor
         y: 15 * row.scaleFactor
         width: row.width * 0.75
         BexaLabel {
             id: itemLabel
             objectName: "itemLabel"
+            // Set, not implied, so that a mirrored row aligns it to the right.
+            horizontalAlignment: Text.AlignLeft
             width: parent.width
             text: rowRule.itemLabel
             textFormat: Text.PlainText
@@ -148,6 +155,7 @@ Item {
         BexaLabel {
             id: nameLabel
             objectName: "nameLabel"
+            horizontalAlignment: Text.AlignLeft
             width: parent.width
             wrapMode: Text.WordWrap
             text: rowRule.nameText
@@ -156,6 +164,8 @@ Item {
         BexaLabel {
             id: priceLabel
             objectName: "priceLabel"
+            anchors.left: parent.left
+            horizontalAlignment: Text.AlignLeft
             visible: rowRule.showPrice
             text: rowRule.priceText
             textFormat: Text.PlainText
@@ -174,7 +184,8 @@ Item {
         id: form
         objectName: "expandedForm"
         visible: row.expanded
-        x: 15 * row.scaleFactor
+        anchors.left: parent.left
+        anchors.leftMargin: 15 * row.scaleFactor
         y: texts.y + texts.height + 10 * row.scaleFactor
         width: row.width - 30 * row.scaleFactor
         spacing: 10 * row.scaleFactor
@@ -186,6 +197,7 @@ Item {
             MobileDropdown {
                 id: dropDown
                 objectName: "orderTypeDropDown"
+                anchors.left: parent.left
                 visible: rowRule.fullOrdering
                 width: parent.inner * 0.62
                 height: 40 * row.scaleFactor
@@ -196,7 +208,8 @@ Item {
             LabelledTextInput {
                 id: quantityField
                 objectName: "quantityField"
-                x: rowRule.fullOrdering ? dropDown.width + 13 * row.scaleFactor : 0
+                anchors.left: rowRule.fullOrdering ? dropDown.right : parent.left
+                anchors.leftMargin: rowRule.fullOrdering ? 13 * row.scaleFactor : 0
                 y: rowRule.showErrorLine ? -17 * row.scaleFactor : 0
                 width: rowRule.fullOrdering ? parent.inner * 0.38 : 108 * row.scaleFactor
                 height: 40 * row.scaleFactor
@@ -225,6 +238,10 @@ Item {
         MobileFormCheckItem {
             id: personalUse
             objectName: "personalUse"
+            // The form's check item places its box by position and cannot mirror: it keeps
+            // its left-to-right layout (box, then prompt) inside a mirrored row.
+            LayoutMirroring.enabled: false
+            LayoutMirroring.childrenInherit: true
             visible: rowRule.isEnablePrsnlIndicator
             width: parent.width
             height: visible ? implicitHeight : 0

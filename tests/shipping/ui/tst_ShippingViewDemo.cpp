@@ -1,0 +1,150 @@
+#include "AppConfigModel.h"
+#include "BusRecorder.h"
+#include "DemoAppRun.h"
+#include "DemoMarket.h"
+#include "DemoSignIn.h"
+#include "LoadingManager.h"
+#include "QuickSettle.h"
+#include "Screenshots.h"
+#include "ShippingAddressEvent.h"
+#include "ShippingStepRules.h"
+#include "ViewNavigator.h"
+
+#include <memory>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTest>
+
+// The delivery step in the running app on the packaged answers, from the app's start: the
+// demonstration representative adds the saved orders to the checkout, the step is pushed as the
+// sales-tools step pushes it, the edit pop-over changes the address and Continue leads on.
+class tst_ShippingViewDemo : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void deliveryStepToTheReview_data();
+    void deliveryStepToTheReview();
+
+private:
+    QQuickItem* part(const QString& name) const;
+    // An item of the delivery step itself.
+    QQuickItem* onStep(const QString& name) const;
+    ShippingStepRules* rules() const;
+    void tap(QQuickItem* item);
+
+    std::unique_ptr<DemoAppRun> m_run;
+    QPointingDevice* m_touch = nullptr;
+};
+
+void tst_ShippingViewDemo::init()
+{
+    if (!m_touch)
+        m_touch = QTest::createTouchDevice();
+    m_run = std::make_unique<DemoAppRun>();
+    QVERIFY(m_run->started());
+}
+
+void tst_ShippingViewDemo::cleanup()
+{
+    m_run.reset();
+}
+
+QQuickItem* tst_ShippingViewDemo::part(const QString& name) const
+{
+    return demo_sign_in::part(*m_run->running, name);
+}
+
+QQuickItem* tst_ShippingViewDemo::onStep(const QString& name) const
+{
+    QQuickItem* view = m_run->running->navigator()->activeView();
+    return view ? const_cast<QQuickItem*>(findItemNamed(view, name)) : nullptr;
+}
+
+ShippingStepRules* tst_ShippingViewDemo::rules() const
+{
+    QQuickItem* view = m_run->running->navigator()->activeView();
+    return view ? view->property("rules").value<ShippingStepRules*>() : nullptr;
+}
+
+void tst_ShippingViewDemo::tap(QQuickItem* item)
+{
+    QVERIFY(item);
+    QVERIFY(waitUntilSettled(m_run->running->window));
+    QTest::mouseClick(m_run->running->window, Qt::LeftButton, {}, sceneCentre(item));
+}
+
+void tst_ShippingViewDemo::deliveryStepToTheReview_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::newRow("left to right") << "FR" << false;
+    QTest::newRow("right to left") << "AE" << true;
+}
+
+void tst_ShippingViewDemo::deliveryStepToTheReview()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    RunningApp& app = *m_run->running;
+    chooseDemoMarket(app, market);
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(app, m_touch, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    demo_sign_in::tap(app, "repPendingOrdersInfo");
+    QTRY_COMPARE_WITH_TIMEOUT(app.navigator()->activeViewClass(), QStringLiteral("MyOrdersView"),
+                              10000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("orderList") && part("orderList")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    demo_sign_in::tap(app, "selectAllTicker");
+    demo_sign_in::tap(app, "addToOrder");
+    QTRY_COMPARE_WITH_TIMEOUT(app.navigator()->activeViewClass(),
+                              QStringLiteral("OrderSummaryView"), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+
+    app.navigator()->pushView(QStringLiteral("ShippingView"), QVariantMap{{"showSteps", true}});
+    QTRY_VERIFY_WITH_TIMEOUT(rules() && rules()->property("filled").toBool(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    QVERIFY(onStep("stepCounter")->isVisible());
+    QVERIFY(onStep("addressSection")->isVisible());
+    QVERIFY(onStep("editIcon")->isVisible());
+    QVERIFY(waitUntilSettled(app.window));
+    QVERIFY(app.window->grabWindow().save(screenshotPath("demo_ShippingView_" + market + ".png")));
+
+    BusRecorder recorder(app.bus);
+    const QString before = rules()->property("addressText").toString();
+    QTest::mousePress(app.window, Qt::LeftButton, {}, sceneCentre(onStep("editIcon")));
+    QTest::mouseRelease(app.window, Qt::LeftButton, {}, sceneCentre(onStep("editIcon")));
+    QQuickItem* step = app.navigator()->activeView();
+    QPointer<QQuickItem> edit;
+    QTRY_VERIFY_WITH_TIMEOUT((edit = step->property("shippingEditView").value<QQuickItem*>()),
+                             10000);
+    QTRY_COMPARE_WITH_TIMEOUT(edit->y(), 0.0, 10000);
+    QObject* group = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((group = edit->property("shippingGroup").value<QObject*>()), 10000);
+    auto* repeater = group->property("rows").value<QQuickItem*>();
+    QTRY_VERIFY(repeater && repeater->property("count").toInt() > 1);
+    QQuickItem* second = nullptr;
+    QMetaObject::invokeMethod(repeater, "itemAt", Q_RETURN_ARG(QQuickItem*, second), Q_ARG(int, 1));
+    tap(const_cast<QQuickItem*>(findItemNamed(second, "selectButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.contains(ShippingAddressEvent::UPDATE_TEMP_ADDRESS_SELECTED),
+                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!edit, 10000);
+    QTRY_VERIFY(onStep("editIcon")->isEnabled());
+    QVERIFY(rules()->property("addressText").toString() != before);
+    QVERIFY(waitUntilSettled(app.window));
+    QVERIFY(app.window->grabWindow().save(
+        screenshotPath("demo_ShippingViewChanged_" + market + ".png")));
+
+    QQuickItem* content = onStep("content");
+    content->setProperty("contentY", std::max(0.0, content->property("contentHeight").toDouble() -
+                                                       content->height()));
+    tap(onStep("continueButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(app.navigator()->activeViewClass(), QStringLiteral("ReviewOrderView"),
+                              10000);
+}
+
+QTEST_MAIN(tst_ShippingViewDemo)
+#include "tst_ShippingViewDemo.moc"
