@@ -6,6 +6,7 @@
 
 #include "Money.h"
 #include "OrderItemVO.h"
+#include "QmlColumnStage.h"
 #include "RatioReporter.h"
 
 #include <benchmark/benchmark.h>
@@ -79,66 +80,22 @@ Column {
 }
 )";
 
-QByteArray baselineScene()
-{
-    QByteArray texts;
-    for (int i = 0; i < TEXTS_PER_ROW; ++i)
-        texts += "Text { text: \"Row \" + index + \" text " + QByteArray::number(i) + "\" }\n";
-    QByteArray images;
-    for (int i = 0; i < IMAGES_PER_ROW; ++i)
-        images += "Image { width: 12; height: 12 }\n";
-    return "import QtQuick\nColumn {\n property var lines: []\n width: 480\n"
-           " Repeater {\n model: lines\n delegate: Column {\n required property int index\n"
-           " width: 480\n" +
-           texts + images + "Rectangle { width: 480; height: 1; color: \"#CCCCCC\" }\n}\n}\n}\n";
-}
-
-struct Stage {
-    QQuickWindow window;
-    QQmlEngine engine;
-    QVariantList data = lines();
-
-    Stage()
-    {
-        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        window.resize(480, 800);
-        window.show();
-    }
-
-    // Made, placed in the window and laid out; false when the scene did not load.
-    bool build(const QByteArray& qml)
-    {
-        QQmlComponent component(&engine);
-        component.setData(qml, QUrl(QStringLiteral("qrc:/bench/SavedOrderDetailLayout.qml")));
-        std::unique_ptr<QObject> made(
-            component.createWithInitialProperties({{QStringLiteral("lines"), data}}));
-        auto* root = qobject_cast<QQuickItem*>(made.get());
-        if (!root) {
-            qWarning("%s", qPrintable(component.errorString()));
-            return false;
-        }
-        root->setParentItem(window.contentItem());
-        QCoreApplication::processEvents();
-        const bool laidOut = root->height() > LINES;
-        benchmark::DoNotOptimize(root->childItems().size());
-        return laidOut;
-    }
-};
+const QVariantList g_lines = lines();
 
 // Made after the application and gone before it, as the window needs.
-std::unique_ptr<Stage> g_stage;
+std::unique_ptr<QmlColumnStage> g_stage;
 
-Stage& stage()
+QmlColumnStage& stage()
 {
     if (!g_stage)
-        g_stage = std::make_unique<Stage>();
+        g_stage = std::make_unique<QmlColumnStage>();
     return *g_stage;
 }
 
 void BM_DetailLines(benchmark::State& state)
 {
     for (auto _ : state) {
-        if (!stage().build(detailScene)) {
+        if (!stage().build(detailScene, g_lines, LINES)) {
             state.SkipWithError("the detail rows did not load");
             return;
         }
@@ -147,9 +104,9 @@ void BM_DetailLines(benchmark::State& state)
 
 void BM_PlainRows(benchmark::State& state)
 {
-    const QByteArray scene = baselineScene();
+    const QByteArray scene = QmlColumnStage::baselineScene(TEXTS_PER_ROW, IMAGES_PER_ROW);
     for (auto _ : state) {
-        if (!stage().build(scene)) {
+        if (!stage().build(scene, g_lines, LINES)) {
             state.SkipWithError("the baseline did not load");
             return;
         }

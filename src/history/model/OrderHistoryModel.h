@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GatewayModel.h"
+#include "IOrderHistoryList.h"
 #include "IOrderHistoryModel.h"
 #include "OrderHistoryDetailVO.h"
 #include "OrderHistoryVO.h"
@@ -20,7 +21,7 @@ struct FullRepOrderingVO;
 // ("getOrderDetail"). The list is held by value here and read and sorted in place by the
 // history screen through orderHistoryList(); the chosen order and its detail stay for the
 // detail screen. Each answer is read under the call it was sent for.
-class OrderHistoryModel : public GatewayModel, public IOrderHistoryModel {
+class OrderHistoryModel : public GatewayModel, public IOrderHistoryModel, public IOrderHistoryList {
     Q_OBJECT
 public:
     static inline const QString GET_ORDERS_HISTORY_LIST = QStringLiteral("get_orders_history_list");
@@ -47,6 +48,7 @@ public:
     // The kept list (empty while there is none); callers may sort it in place.
     QList<OrderHistoryVO>& orderHistoryList();
     void setOrderHistoryList(const std::optional<QList<OrderHistoryVO>>& list) { m_list = list; }
+    void clearOrderHistoryList() override { m_list = QList<OrderHistoryVO>(); }
 
     QDateTime lastUpdated() const { return m_lastUpdated; }
     void setLastUpdated(const QDateTime& time) { m_lastUpdated = time; }

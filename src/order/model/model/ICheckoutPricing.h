@@ -11,6 +11,8 @@ public:
 
     // The pricing read last; nullptr before the first one.
     virtual const PricingDetailsVO* pricingDetails() const = 0;
+    // The last pricing request was answered with a pricing that could be read.
+    virtual bool lastPricingSucceeded() const = 0;
     // Ends in PricingDetailsEvent::PRICING_OFFERS_LOADED, success or not.
     virtual void loadOffers(const RepPendingOrderVO& order) = 0;
 };

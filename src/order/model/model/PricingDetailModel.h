@@ -34,6 +34,7 @@ public:
     void wire(Context& context) override;
 
     void loadOffers(const RepPendingOrderVO& order) override;
+    bool lastPricingSucceeded() const override { return isApiResposneScs; }
     const PricingDetailsVO* pricingDetails() const override
     {
         return pricingDetailsVO ? &*pricingDetailsVO : nullptr;

@@ -1335,6 +1335,41 @@ void RepPendingOrderModel::doPlaceOrder()
     m_config->shippingUserOptions.insert(QStringLiteral("emailAddrTxt"), QStringLiteral("-1"));
 }
 
+QList<double> RepPendingOrderModel::submittedOrderIds() const
+{
+    QList<double> ids;
+    if (!m_multipleOrderSelected) {
+        if (m_selected)
+            ids.append(m_selected->ordId);
+        return ids;
+    }
+    for (const Order& order : selectedOrderIdArray) {
+        if (order)
+            ids.append(order->ordId);
+    }
+    return ids;
+}
+
+QList<double> RepPendingOrderModel::pendingOrderIds() const
+{
+    QList<double> ids;
+    for (const Order& order : m_list) {
+        if (order)
+            ids.append(order->ordId);
+    }
+    return ids;
+}
+
+QList<RepPendingOrderVO> RepPendingOrderModel::refusedOrders() const
+{
+    QList<RepPendingOrderVO> orders;
+    for (const Order& order : selectedSepOrderArray) {
+        if (order)
+            orders.append(*order);
+    }
+    return orders;
+}
+
 // ---- Answers to the changes --------------------------------------------------------------
 
 void RepPendingOrderModel::beforeResend(const GatewayCall& resent, QVariantMap* fields)

@@ -5,6 +5,7 @@
 #include "ICheckoutOrder.h"
 #include "IDemoItemCount.h"
 #include "IOrderReopening.h"
+#include "IOrderSubmission.h"
 #include "IPendingOrderMergeState.h"
 #include "IPendingOrderTypes.h"
 #include "IRepPendingOrderModel.h"
@@ -68,7 +69,8 @@ class RepPendingOrderModel : public GatewayModel,
                              public ISavedOrders,
                              public ISavedOrderDetail,
                              public ICheckoutOrder,
-                             public IBrochurePackBooking {
+                             public IBrochurePackBooking,
+                             public IOrderSubmission {
     Q_OBJECT
     Q_PROPERTY(QVariant selectedRepPendingOrderVO READ selectedValue NOTIFY
                    selectedRepPendingOrderVOChanged)
@@ -168,7 +170,16 @@ public:
     // ordIdList goes out as given ({orderId, rowNr} from the saved-orders list).
     void deleteRepOrder(const QVariant& ordIdList) override;
     Q_INVOKABLE void verifyItems();
-    Q_INVOKABLE void doPlaceOrder();
+    Q_INVOKABLE void doPlaceOrder() override;
+    QString prsnlInd() const override { return defaulPrsnlInd; }
+    void setPrsnlInd(const QString& indicator) override { defaulPrsnlInd = indicator; }
+    QList<double> submittedOrderIds() const override;
+    QList<double> pendingOrderIds() const override;
+    std::optional<RepSubmitOrderResponseVO> submitOrderResponse() const override
+    {
+        return repSubmitOrderResponseVO;
+    }
+    QList<RepPendingOrderVO> refusedOrders() const override;
     // The multiple selection as the submission and the pricing send it: one entry per
     // selected order {orderCampaignYear, orderCampaignNr, ordId, rowNr, [ordTyp]}, then the
     // representative's order when it is not among them.

@@ -32,9 +32,6 @@ const QSet<QString>& plannedScreens()
         QStringLiteral("NoZuvaRivView"),
         QStringLiteral("SearchView"),
         QStringLiteral("ValidatePinPopOverView"),
-        // The checkout's steps after the out-of-stock lines.
-        QStringLiteral("ReviewOrderView"),
-        QStringLiteral("PricingDetailsView"),
     };
     return names;
 }

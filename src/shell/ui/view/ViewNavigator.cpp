@@ -3,6 +3,7 @@
 #include "MobileView.h"
 #include "ScreenRegistry.h"
 
+#include <algorithm>
 #include <QQuickItem>
 #include <utility>
 
@@ -59,6 +60,18 @@ void ViewNavigator::popView(Transition transition, const QVariant& returnObject)
         return;
     retireActive();
     m_entries.removeLast();
+    dropKept(false);
+    m_returnObject = returnObject;
+    show(transition, true);
+}
+
+void ViewNavigator::popViews(int count, Transition transition, const QVariant& returnObject)
+{
+    const qsizetype kept = std::max<qsizetype>(1, m_entries.size() - std::max(count, 0));
+    if (kept >= m_entries.size())
+        return;
+    retireActive();
+    m_entries.resize(kept);
     dropKept(false);
     m_returnObject = returnObject;
     show(transition, true);

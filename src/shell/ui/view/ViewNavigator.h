@@ -63,6 +63,9 @@ public:
     // Keeps the first screen. The uncovered screen is built with returnObject (when given) as
     // its returnObject property.
     Q_INVOKABLE void popView(Transition transition = Default, const QVariant& returnObject = {});
+    // Pops count screens at once (the first screen stays); only the screen uncovered is built.
+    Q_INVOKABLE void popViews(int count, Transition transition = Default,
+                              const QVariant& returnObject = {});
     Q_INVOKABLE void popToFirstView(Transition transition = Default);
     Q_INVOKABLE void replaceView(const QString& viewClass, const QVariant& data = {},
                                  Transition transition = Default);

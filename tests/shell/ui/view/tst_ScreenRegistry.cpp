@@ -22,9 +22,11 @@ void tst_ScreenRegistry::resolves()
     QCOMPARE(reset.url, QUrl(QStringLiteral("qrc:/qt/qml/Bexa/Shell/ui/view/ResetView.qml")));
 
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    const ScreenRegistry::Screen planned = registry.resolve(QStringLiteral("RepOnlyMaterialsView"));
-    QVERIFY(planned.placeholder);
-    QCOMPARE(planned.url, ScreenRegistry::placeholderUrl());
+    // A name kept on the planned list never shadows the screen once it is built.
+    const ScreenRegistry::Screen planned = registry.resolve(QStringLiteral("ShippingView"));
+    QVERIFY(!planned.placeholder);
+    QCOMPARE(planned.url,
+             QUrl(QStringLiteral("qrc:/qt/qml/Bexa/Shipping/ui/view/ShippingView.qml")));
 
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("no screen named NoSuchView")));

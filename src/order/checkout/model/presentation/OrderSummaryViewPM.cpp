@@ -4,6 +4,7 @@
 #include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "AppErrorEvent.h"
+#include "CheckoutFigures.h"
 #include "CodeLookupConfigModel.h"
 #include "DiscountMeterGeometry.h"
 #include "EventBus.h"
@@ -36,13 +37,6 @@ const QString ORDERS = QStringLiteral("Orders");
 QString countText(double value)
 {
     return JsConv::numberToText(std::isnan(value) ? 0 : value);
-}
-
-// The first of two names that the data holds.
-QString either(const QVariantMap& data, const QString& name, const QString& other)
-{
-    const QVariant value = data.contains(name) ? data.value(name) : data.value(other);
-    return value.toString();
 }
 } // namespace
 
@@ -193,9 +187,9 @@ void M::onTotal(const Event& event, bool hideBusy)
 void M::onResultError(const Event& event)
 {
     LoadingManager::hideBusyLoader();
-    const QVariantMap data = event.dataMap();
-    const QString code = either(data, QStringLiteral("code"), QStringLiteral("errCode"));
-    const QString message = either(data, QStringLiteral("message"), QStringLiteral("desc"));
+    const QVariantMap error = CheckoutFigures::errorRecord(event.dataMap());
+    const QString code = error.value(QStringLiteral("code")).toString();
+    const QString message = error.value(QStringLiteral("message")).toString();
     const QString shown =
         m_language ? m_language->getErrorMsgByCode(code, message, REPRESENTATIVE) : message;
     AlertManager::showAlert(shown, text(QStringLiteral("global_title_error")),
@@ -238,14 +232,8 @@ void M::showOrderAlreadyProcessed(const QVariant& data)
 
 QString M::deadlineText(const RepPendingOrderDetailVO* detail) const
 {
-    const QString label = text(QStringLiteral("msod_ord_subm_deadline")) + QStringLiteral(": ");
-    const AppConfigVO* settings = m_config ? m_config->settings() : nullptr;
-    if (!detail || !detail->endDate.isValid() || !settings)
-        return label;
-    const QString time = settings->use24HourTimeFormat == 1 ? settings->time24FormatString
-                                                            : settings->timeFormatString;
-    return label + Utils::getFormattedDate(detail->endDate, settings->dateFormat) +
-           QStringLiteral(", ") + Utils::getFormattedTime(detail->endDate, time);
+    return CheckoutFigures::deadline(text(QStringLiteral("msod_ord_subm_deadline")), detail,
+                                     m_config);
 }
 
 QString M::campaignText(const RepPendingOrderDetailVO* detail) const
@@ -262,17 +250,7 @@ QString M::campaignText(const RepPendingOrderDetailVO* detail) const
 
 Money M::serviceFee(const PricingDetailsVO& pricing) const
 {
-    const FullRepOrderingVO* block = ordering();
-    const bool poland = m_config && m_config->userVO().marketCode.toUpper() == u"PL";
-    if (poland && block && block->enableOrderListOnShipping == 1) {
-        const ShippingDetailsVO* details = m_shipping ? m_shipping->shipDetlVO() : nullptr;
-        return details && details->chargeAmount.isValid() ? details->chargeAmount : Money();
-    }
-    const QVariantMap charges = pricing.charges.toMap();
-    if (!charges.contains(QStringLiteral("chargeAmount")))
-        return {};
-    const Money fee = Money::fromJson(QJsonValue::fromVariant(charges.value("chargeAmount")));
-    return fee.isValid() ? fee : Money();
+    return CheckoutFigures::serviceFee(&pricing, m_config, m_shipping);
 }
 
 void M::fillTotals(const PricingDetailsVO* pricing, const RepPendingOrderDetailVO* detail)
@@ -345,32 +323,11 @@ void M::display()
 
 void M::createDiscountMeter(const QVariant& discount, const RepPendingOrderDetailVO* detail)
 {
-    const FullRepOrderingVO* block = ordering();
-    const int model = block->discountMeterModel;
-    if (model != 1 && model != 2)
-        return;
-    QVariant data = discount;
-    if (model == 2) {
-        const QVariantMap source = discount.toMap();
-        QVariantMap copied;
-        for (const char* name : {"lvl1ToAchieve", "lvl1Perc", "lvlCurPerc"}) {
-            if (source.contains(QLatin1String(name)))
-                copied.insert(QLatin1String(name), source.value(QLatin1String(name)));
-        }
-        copied.insert(QStringLiteral("lvlCur"),
-                      Utils::getLocaleCurrency(detail ? detail->totalPrice : Money()));
-        data = copied;
-    }
-    ++m_meterSerial;
-    m_meter = {{QStringLiteral("model"), model},
-               {QStringLiteral("data"), data},
-               {QStringLiteral("nextSalesTargetMessage"),
-                text(QStringLiteral("dmc_next_award_sales_txt"))},
-               {QStringLiteral("qualifyingTotalMessage"),
-                text(QStringLiteral("dmc_qualifying_disc_total"))},
-               {QStringLiteral("marketConfigMessage"), text(QStringLiteral("dmc_description"))},
-               {QStringLiteral("lowerLimit"), block->discountMeterLowerLimit},
-               {QStringLiteral("upperLimit"), block->discountMeterUpperLimit}};
+    m_meter =
+        CheckoutFigures::discountMeter(*ordering(), discount, detail ? detail->totalPrice : Money(),
+                                       [this](const QString& key) { return text(key); });
+    if (!m_meter.isEmpty())
+        ++m_meterSerial;
 }
 
 // ---- Navigation ----------------------------------------------------------------------------

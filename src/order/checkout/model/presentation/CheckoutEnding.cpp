@@ -1,0 +1,85 @@
+#include "CheckoutEnding.h"
+
+#include "AlertManager.h"
+#include "EventBus.h"
+#include "GlobalViewManager.h"
+#include "ICheckoutOrder.h"
+#include "OrderPlacement.h"
+#include "PresentationModel.h"
+#include "ViewConstants.h"
+#include "ViewEvent.h"
+#include "ViewNavigator.h"
+
+#include <QPointer>
+
+void CheckoutEnding::wire(OrderPlacement* placement, PresentationModel* receiver, EventBus* bus,
+                          ICheckoutOrder* orders, GlobalViewManager* views, const Texts& text)
+{
+    QObject::connect(placement, &OrderPlacement::offline, receiver,
+                     [text] { alert(text(QStringLiteral("orders_no_connection_subtext")), text); });
+    QObject::connect(placement, &OrderPlacement::refused, receiver,
+                     [text](const QVariantMap& data) {
+                         alert(data.value(QStringLiteral("message")).toString(), text);
+                     });
+    QObject::connect(
+        placement, &OrderPlacement::outOfStock, receiver,
+        [bus](const QVariantMap& data) { bus->raise(ViewEvent::SHOW_ORDER_SUBMIT_ERROR, data); });
+    QObject::connect(placement, &OrderPlacement::placed, receiver,
+                     [bus] { bus->raise(ViewEvent::SUBMIT_ORDER_SUCCESS); });
+    QObject::connect(placement, &OrderPlacement::noLongerPending, receiver,
+                     [orders, views] { showSavedOrders(orders, views); });
+}
+
+void CheckoutEnding::listen(OrderPlacement* placement, PresentationModel* receiver, EventBus& bus,
+                            ICheckoutOrder* orders, GlobalViewManager* views, const Texts& text)
+{
+    QPointer<OrderPlacement> held(placement);
+    bus.on(ViewEvent::SUBMIT_ORDER_SUCCESS, receiver, [held, views] {
+        if (held && held->placedOrder())
+            push(views, QStringLiteral("OrderConfirmationView"),
+                 QVariant::fromValue(*held->placedOrder()));
+    });
+    bus.on(ViewEvent::SHOW_ORDER_SUBMIT_ERROR, receiver, [views](const Event& event) {
+        push(views, QStringLiteral("OrderSubmissionErrorView"), event.data());
+    });
+    bus.on(ViewEvent::SHOW_MY_ORDER_VIEW, receiver,
+           [receiver, orders, views, text](const Event& event) {
+               alreadyProcessed(event.data(), receiver, orders, views, text);
+           });
+}
+
+void CheckoutEnding::alert(const QString& message, const Texts& text, bool modal)
+{
+    AlertManager::showAlert(message, text(QStringLiteral("global_title_error")),
+                            text(QStringLiteral("global_button_ok")), {}, !modal, {}, false,
+                            AlertManager::DEFAULT_AUX_BUTTON_LABEL, {}, modal);
+}
+
+void CheckoutEnding::alreadyProcessed(const QVariant& data, PresentationModel* receiver,
+                                      ICheckoutOrder* orders, GlobalViewManager* views,
+                                      const Texts& text)
+{
+    QPointer<PresentationModel> alive(receiver);
+    AlertManager::showAlert(
+        data.toMap().value(QStringLiteral("errorMsg")).toString(),
+        text(QStringLiteral("global_title_error")), text(QStringLiteral("global_button_ok")),
+        [alive, orders, views] {
+            if (alive && !alive->isDestroyed())
+                showSavedOrders(orders, views);
+        },
+        false, {}, false, AlertManager::DEFAULT_AUX_BUTTON_LABEL, {}, true);
+}
+
+void CheckoutEnding::showSavedOrders(ICheckoutOrder* orders, GlobalViewManager* views)
+{
+    if (orders)
+        orders->setDirty(true);
+    push(views, QStringLiteral("MyOrdersView"),
+         QVariantMap{{QStringLiteral("openFrom"), ViewConstants::CUSTOMER_PENDING_ORDER_VIEW}});
+}
+
+void CheckoutEnding::push(GlobalViewManager* views, const QString& screen, const QVariant& data)
+{
+    if (ViewNavigator* stack = views ? views->viewNavigator() : nullptr)
+        stack->pushView(screen, data);
+}
