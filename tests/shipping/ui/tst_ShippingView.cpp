@@ -11,6 +11,7 @@
 #include "PopOverView.h"
 #include "PricingDetailModel.h"
 #include "QuickSettle.h"
+#include "ScreenRegistry.h"
 #include "Screenshots.h"
 #include "ShippingAddressEvent.h"
 #include "ShippingStepRules.h"
@@ -75,6 +76,13 @@ ShippingAddressVO shippingWith(const QString& line)
 class tst_ShippingView : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // The review has its own tests; here only its push is seen, so it stays a placeholder
+    // that asks nothing of the gateway.
+    void initTestCase()
+    {
+        ScreenRegistry::instance().add(QStringLiteral("ReviewOrderView"),
+                                       ScreenRegistry::placeholderUrl());
+    }
     void init();
     void cleanup();
     void stepCounter_data();
