@@ -4,6 +4,7 @@
 #include "DemoAppRun.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
+#include "DemoSteps.h"
 #include "FullRepOrderingVO.h"
 #include "ICheckoutOrder.h"
 #include "LoadingManager.h"
@@ -32,8 +33,11 @@ private:
     void openSummary(const QString& market, bool firstLogin);
     QQuickItem* part(const QString& name) const;
     QObject* pm() const;
-    void setQuantity(const QString& rowName, const QString& quantity);
-    void waitFor(const QString& viewClass);
+    void waitFor(const QString& viewClass) { demo_steps::waitFor(*m_run->running, viewClass); }
+    void setQuantity(const QString& rowName, const QString& quantity)
+    {
+        demo_steps::setQuantity(*m_run->running, rowName, quantity);
+    }
     void shoot(const QString& name);
     RepPendingOrderDetailVO* detail() const;
 
@@ -74,23 +78,6 @@ void tst_AddOnStepsDemo::shoot(const QString& name)
 {
     QVERIFY(waitUntilSettled(m_run->running->window));
     QVERIFY(m_run->running->window->grabWindow().save(screenshotPath(name)));
-}
-
-void tst_AddOnStepsDemo::waitFor(const QString& viewClass)
-{
-    QTRY_COMPARE_WITH_TIMEOUT(m_run->running->navigator()->activeViewClass(), viewClass, 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
-    QVERIFY(waitUntilSettled(m_run->running->window));
-}
-
-// As the number keypad leaves it: the box's text changes and the row reports it.
-void tst_AddOnStepsDemo::setQuantity(const QString& rowName, const QString& quantity)
-{
-    QQuickItem* row = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((row = part(rowName)) != nullptr, 10000);
-    QQuickItem* box = const_cast<QQuickItem*>(findItemNamed(row, "quantityBox"));
-    QVERIFY(box);
-    QVERIFY(box->setProperty("displayText", quantity));
 }
 
 void tst_AddOnStepsDemo::openSummary(const QString& market, bool firstLogin)

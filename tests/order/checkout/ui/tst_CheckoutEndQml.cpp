@@ -1,8 +1,11 @@
+#include "AlertManager.h"
+#include "AlertPopup.h"
 #include "AppConfigModel.h"
 #include "BusRecorder.h"
 #include "DemoAppRun.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
+#include "DemoSteps.h"
 #include "FullRepOrderingVO.h"
 #include "LoadingManager.h"
 #include "QuickSettle.h"
@@ -15,9 +18,10 @@
 #include <QTest>
 
 // The end of the checkout in the running app on the packaged answers, from the app's start:
-// the demonstration representative opens the summary of the saved orders, reaches the review
-// as the delivery step pushes it, and places the order from the review or from the pricing
-// details; the confirmation leads to the order history.
+// the demonstration representative opens the summary of the saved orders, walks the add-on
+// steps and the delivery step to the review, decides the lines out of stock and places the
+// order from the review, or places it from the pricing details; the confirmation leads to the
+// order history.
 class tst_CheckoutEndQml : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -37,6 +41,15 @@ private:
     void tapInContent(const QString& name);
     void shoot(const QString& name);
     void placeOrder();
+    void waitFor(const QString& viewClass) { demo_steps::waitFor(*m_run->running, viewClass); }
+    void setQuantity(const QString& rowName, const QString& quantity)
+    {
+        demo_steps::setQuantity(*m_run->running, rowName, quantity);
+    }
+    void scrollToEnd();
+    void skipStockCheck();
+    void decideOutOfStockLines();
+    void verifyBagIcon(bool shown);
 
     std::unique_ptr<DemoAppRun> m_run;
     QPointingDevice* m_touch = nullptr;
@@ -88,6 +101,18 @@ void tst_CheckoutEndQml::tapInContent(const QString& name)
     QTest::mouseClick(m_run->running->window, Qt::LeftButton, {}, sceneCentre(item));
 }
 
+void tst_CheckoutEndQml::scrollToEnd()
+{
+    QQuickItem* content = part("content");
+    QVERIFY(content);
+    QVERIFY(waitUntilSettled(m_run->running->window));
+    content->setProperty("contentY", std::max(0.0, content->property("contentHeight").toDouble() -
+                                                       content->height()));
+    QVERIFY(waitUntilSettled(m_run->running->window));
+}
+
+// From the app's start through the chain a user walks: the saved orders, the summary and its
+// Continue, every add-on step the market switches on, and the delivery step's Continue.
 void tst_CheckoutEndQml::openReview(const QString& market, bool firstLogin)
 {
     RunningApp& app = *m_run->running;
@@ -108,16 +133,105 @@ void tst_CheckoutEndQml::openReview(const QString& market, bool firstLogin)
                               QStringLiteral("OrderSummaryView"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(pm() && pm()->property("displayed").toBool(), 10000);
     QTRY_VERIFY(!LoadingManager::isOpen());
-    // The packaged availability answer lists lines to decide; the placing runs without it.
-    app.context->get<AppConfigModel>()
+    QTRY_VERIFY(part("continueButton") && part("continueButton")->isVisible());
+    scrollToEnd();
+    demo_sign_in::tap(app, "continueButton");
+
+    // Two packs reach the market's minimum, so the step goes on by itself.
+    waitFor("BrochurePacksView");
+    setQuantity("packRow0", "2");
+    QTRY_COMPARE(part("actionButton")->property("label").toString(),
+                 QStringLiteral("[Add and Continue]"));
+    demo_sign_in::tap(app, "actionButton");
+    if (AlertManager::isOpen())
+        AlertManager::alertPopup()->pressButton();
+    waitFor("DemoBrochureListView");
+    demo_sign_in::tap(app, "actionButton");
+    waitFor("OffersView");
+    QTRY_VERIFY_WITH_TIMEOUT(part("offersTabBar") && part("offersTabBar")->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    demo_sign_in::tap(app, "continueButton");
+    waitFor("RepOnlyMaterialsView");
+    setQuantity("salesToolRow0", "1");
+    QTRY_COMPARE(part("actionButton")->property("label").toString(),
+                 QStringLiteral("[Add and Continue]"));
+    demo_sign_in::tap(app, "actionButton");
+
+    waitFor("ShippingView");
+    // Continue waits for the step's choices to be filled.
+    const auto filled = [&app] {
+        const auto* rules = app.navigator()->activeView()->property("rules").value<QObject*>();
+        return rules && rules->property("filled").toBool();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(filled(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    scrollToEnd();
+    demo_sign_in::tap(app, "continueButton");
+    QTRY_COMPARE_WITH_TIMEOUT(app.navigator()->activeViewClass(), QStringLiteral("ReviewOrderView"),
+                              10000);
+    QTRY_VERIFY_WITH_TIMEOUT(pm() && pm()->property("displayed").toBool(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+}
+
+// The packaged availability answer is fixed, so it lists the same lines to decide on every
+// check; the placing that follows the step runs without the check.
+void tst_CheckoutEndQml::skipStockCheck()
+{
+    m_run->running->context->get<AppConfigModel>()
         ->settings()
         ->fullRepOrderingBlock()
         ->showReplacementProducts = 0;
-    // The delivery step pushes the review with no data once its choices are valid.
-    app.navigator()->pushView(QStringLiteral("ReviewOrderView"));
-    QTRY_COMPARE(app.navigator()->activeViewClass(), QStringLiteral("ReviewOrderView"));
+}
+
+// Place Order runs the availability check first; deleting both listed lines leaves nothing to
+// decide and the checkout returns to a fresh review.
+void tst_CheckoutEndQml::decideOutOfStockLines()
+{
+    RunningApp& app = *m_run->running;
+    tapInContent("termsCheckBox");
+    QTRY_VERIFY(part("placeOrderButton")->isEnabled());
+    tapInContent("placeOrderButton");
+    waitFor("OutOfStockItemsListView");
+    for (int left = 2; left > 0; --left) {
+        QQuickItem* list = nullptr;
+        QTRY_VERIFY((list = part("outOfStockList")) && list->property("count").toInt() == left);
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                                       Q_ARG(int, 0)),
+             row),
+            10000);
+        QVERIFY(waitUntilSettled(app.window));
+        QTest::mouseClick(app.window, Qt::LeftButton, {}, sceneCentre(row));
+        waitFor("ProductOptionsView");
+        demo_sign_in::tap(app, "deleteOption");
+        demo_sign_in::tap(app, "updateButton");
+        waitFor(left > 1 ? QStringLiteral("OutOfStockItemsListView")
+                         : QStringLiteral("ReviewOrderView"));
+    }
     QTRY_VERIFY_WITH_TIMEOUT(pm() && pm()->property("displayed").toBool(), 10000);
-    QTRY_VERIFY(!LoadingManager::isOpen());
+}
+
+// The wishlist's bag icon, loaded into the header by URL, or none at all.
+void tst_CheckoutEndQml::verifyBagIcon(bool shown)
+{
+    QQuickItem* holder = part("bagIconHolder");
+    if (!shown) {
+        QVERIFY(!holder);
+        QVERIFY(!part("iconWithDetail"));
+        return;
+    }
+    QVERIFY(holder);
+    QTRY_COMPARE(holder->property("status").toInt(), 1); // Loader.Ready
+    auto* icon = holder->property("item").value<QQuickItem*>();
+    QVERIFY(icon);
+    QCOMPARE(icon->objectName(), QStringLiteral("iconWithDetail"));
+    QTRY_VERIFY(icon->isVisible() && icon->width() > 0);
+    // In the header, above the content.
+    QQuickItem* content = part("content");
+    QVERIFY(content);
+    QVERIFY(icon->mapToScene(QPointF(0, icon->height())).y() <=
+            content->mapToScene(QPointF(0, 0)).y() + 1);
 }
 
 // Ticks the terms and taps Place Order; the confirmation follows.
@@ -152,14 +266,20 @@ void tst_CheckoutEndQml::placeFromTheReview()
     QVERIFY(part("stepList")->childItems().size() >= 2);
     QVERIFY(!part("shipToName")->property("text").toString().isEmpty() ||
             part("shipToHeading")->isVisible());
+    verifyBagIcon(true);
     shoot("ReviewOrderView_" + market + ".png");
 
+    decideOutOfStockLines();
+    if (QTest::currentTestFailed())
+        return;
+    skipStockCheck();
     placeOrder();
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY(part("headerSentence") &&
                 !part("headerSentence")->property("text").toString().isEmpty());
     QVERIFY(!part("headerSentence")->property("text").toString().contains("{"));
+    verifyBagIcon(true);
     shoot("OrderConfirmationView_" + market + ".png");
 
     demo_sign_in::tap(*m_run->running, "orderHistoryButton");
@@ -172,11 +292,13 @@ void tst_CheckoutEndQml::placeFromThePricingDetails()
     openReview("FR", false);
     if (QTest::currentTestFailed())
         return;
+    skipStockCheck();
     tapInContent("pricingDetailsButton");
     QTRY_COMPARE(m_run->running->navigator()->activeViewClass(),
                  QStringLiteral("PricingDetailsView"));
     QTRY_VERIFY_WITH_TIMEOUT(pm() && pm()->property("shown").toBool(), 10000);
     QTRY_VERIFY(part("lineList") && !part("lineList")->childItems().isEmpty());
+    verifyBagIcon(false);
     shoot("PricingDetailsView_FR.png");
 
     placeOrder();
@@ -202,6 +324,7 @@ void tst_CheckoutEndQml::submissionError()
     openReview("FR", false);
     if (QTest::currentTestFailed())
         return;
+    skipStockCheck();
     RunningApp& app = *m_run->running;
     auto* model = app.context->get<RepPendingOrderModel>();
     model->selectedSepOrderArray.clear();
@@ -235,6 +358,7 @@ void tst_CheckoutEndQml::submissionError()
         QCOMPARE(findItemNamed(blocks.last(), "campaignLine")->property("text").toString(),
                  QString("[Campaign %1").arg(2 + orders));
     }
+    verifyBagIcon(true);
     if (orders == 3)
         shoot("OrderSubmissionErrorView_FR.png");
 
