@@ -4,8 +4,11 @@
 #include "EventBus.h"
 #include "GlobalViewManager.h"
 #include "ICheckoutOrder.h"
+#include "LoadingManager.h"
+#include "NetworkManager.h"
 #include "OrderPlacement.h"
 #include "PresentationModel.h"
+#include "PricingDetailsEvent.h"
 #include "ViewConstants.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
@@ -82,4 +85,26 @@ void CheckoutEnding::push(GlobalViewManager* views, const QString& screen, const
 {
     if (ViewNavigator* stack = views ? views->viewNavigator() : nullptr)
         stack->pushView(screen, data);
+}
+
+OrderPlacement* CheckoutEnding::start(PresentationModel* receiver, EventBus& bus,
+                                      IOrderSubmission* submission, ICheckoutOrder* orders,
+                                      GlobalViewManager* views, NetworkManager* network,
+                                      const Texts& text)
+{
+    auto* placement = new OrderPlacement(
+        bus, submission, orders, [network] { return network && network->hasNetworkConnection(); },
+        receiver);
+    wire(placement, receiver, &bus, orders, views, text);
+    listen(placement, receiver, bus, orders, views, text);
+    EventBus* events = &bus;
+    bus.on(PricingDetailsEvent::PRICING_DETAILS_NOT_FOUND, receiver, [events] {
+        LoadingManager::hideBusyLoader();
+        events->raise(ViewEvent::SHOW_PRICE_NOT_FOUND);
+    });
+    bus.on(PricingDetailsEvent::ORDER_ALREADY_PROCESSED, receiver, [events](const Event& event) {
+        LoadingManager::hideBusyLoader();
+        events->raise(ViewEvent::SHOW_MY_ORDER_VIEW, event.data());
+    });
+    return placement;
 }

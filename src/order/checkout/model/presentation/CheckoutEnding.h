@@ -7,6 +7,8 @@
 class EventBus;
 class GlobalViewManager;
 class ICheckoutOrder;
+class IOrderSubmission;
+class NetworkManager;
 class OrderPlacement;
 class PresentationModel;
 
@@ -24,6 +26,12 @@ public:
     // The screens' answers to the placement's view events.
     static void listen(OrderPlacement* placement, PresentationModel* receiver, EventBus& bus,
                        ICheckoutOrder* orders, GlobalViewManager* views, const Texts& text);
+    // A placement owned by receiver, online while network says so, wired and listened to as
+    // both placing screens need; the pricing refusals they share answered too.
+    static OrderPlacement* start(PresentationModel* receiver, EventBus& bus,
+                                 IOrderSubmission* submission, ICheckoutOrder* orders,
+                                 GlobalViewManager* views, NetworkManager* network,
+                                 const Texts& text);
 
     // An error alert with the screens' title and button; modal: only its button closes it.
     static void alert(const QString& message, const Texts& text, bool modal = false);

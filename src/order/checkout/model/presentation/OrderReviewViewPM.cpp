@@ -69,26 +69,13 @@ void M::subscribe(EventBus& bus)
     using P = PricingDetailsEvent;
     using A = ItemAvailabilityDetailsEvent;
     using S = ShippingAddressEvent;
-    NetworkManager* network = m_network;
-    m_placement = new OrderPlacement(
-        bus, m_submission, m_orders,
-        [network] { return network && network->hasNetworkConnection(); }, this);
+    m_placement = CheckoutEnding::start(this, bus, m_submission, m_orders, m_views, m_network,
+                                        [this](const QString& key) { return text(key); });
     connect(m_placement, &OrderPlacement::stageChanged, this, &M::placingChanged);
-    const auto texts = [this](const QString& key) { return text(key); };
-    CheckoutEnding::wire(m_placement, this, &bus, m_orders, m_views, texts);
-    CheckoutEnding::listen(m_placement, this, bus, m_orders, m_views, texts);
 
     bus.on(P::PRICING_DETAILS_LOADED, this, [this] {
         LoadingManager::hideBusyLoader();
         this->bus()->raise(ViewEvent::SHOW_ORDER_REVIEW);
-    });
-    bus.on(P::PRICING_DETAILS_NOT_FOUND, this, [this] {
-        LoadingManager::hideBusyLoader();
-        this->bus()->raise(ViewEvent::SHOW_PRICE_NOT_FOUND);
-    });
-    bus.on(P::ORDER_ALREADY_PROCESSED, this, [this](const Event& event) {
-        LoadingManager::hideBusyLoader();
-        this->bus()->raise(ViewEvent::SHOW_MY_ORDER_VIEW, event.data());
     });
     bus.on(A::OUT_OF_STOCK_ITEMS_LOADED, this, [this] {
         LoadingManager::hideBusyLoader();
