@@ -201,22 +201,21 @@ QList<ProductVO> SearchPresentationModel::searchProducts(double campaign, const 
     searchLimit = pageSize();
     searchOffset = 0;
     QList<ProductVO> products;
-    const auto counts = m_queries.productCounts(m_pattern, campaign, brochureId);
-    if (!counts || !brochureModel)
+    const auto found =
+        brochureModel ? m_queries.productFirstPages(m_pattern, searchLimit, campaign, brochureId)
+                      : std::nullopt;
+    if (!found)
         return products;
-    for (const SearchQueries::CampaignCount& count : *counts) {
-        if (count.total <= 0)
+    for (qsizetype c = 0; c < found->counts.size(); ++c) {
+        const QVariantList& page = found->pages.at(c);
+        if (page.isEmpty())
             continue;
-        const auto page = m_queries.productPage(count.campaignNumber, brochureId, m_pattern,
-                                                searchLimit, searchOffset);
-        if (!page || page->isEmpty())
-            continue;
-        m_totals.append({count.campaignNumber, count.total});
-        for (const QVariant& row : *page) {
-            Found found;
-            found.product = brochureModel->productObjectToVo(row.toMap());
-            products.append(found.product);
-            m_found.append(found);
+        m_totals.append({found->counts.at(c).campaignNumber, found->counts.at(c).total});
+        for (const QVariant& row : page) {
+            Found product;
+            product.product = brochureModel->productObjectToVo(row.toMap());
+            products.append(product.product);
+            m_found.append(product);
         }
     }
     return products;
@@ -241,23 +240,20 @@ QList<RepItemVO> SearchPresentationModel::searchItemProducts(double campaign,
     QList<RepItemVO> items;
     if (!m_queries.setExcludedLines(segmentedLines()) || !offersModel)
         return items;
-    const auto counts = m_queries.itemCounts(m_pattern, campaign);
-    if (!counts)
+    const auto found = m_queries.itemFirstPages(m_pattern, searchLimit, campaign);
+    if (!found)
         return items;
-    for (const SearchQueries::CampaignCount& count : *counts) {
-        if (count.total <= 0)
+    for (qsizetype c = 0; c < found->counts.size(); ++c) {
+        const QVariantList& page = found->pages.at(c);
+        if (page.isEmpty())
             continue;
-        const auto page =
-            m_queries.itemPage(count.campaignNumber, m_pattern, searchLimit, searchOffset);
-        if (!page || page->isEmpty())
-            continue;
-        m_totals.append({count.campaignNumber, count.total});
-        for (const QVariant& row : *page) {
-            Found found;
-            found.isItem = true;
-            found.item = offersModel->repItemObjectToVo(row.toMap());
-            items.append(found.item);
-            m_found.append(found);
+        m_totals.append({found->counts.at(c).campaignNumber, found->counts.at(c).total});
+        for (const QVariant& row : page) {
+            Found item;
+            item.isItem = true;
+            item.item = offersModel->repItemObjectToVo(row.toMap());
+            items.append(item.item);
+            m_found.append(item);
         }
     }
     return items;
