@@ -190,8 +190,9 @@ std::optional<QVariantList> SearchQueries::rows(const QString& sql, const QVaria
     return out;
 }
 
-std::optional<SearchQueries::FirstPages>
-SearchQueries::firstPages(const QString& sql, const QVariantMap& values, int limit) const
+std::optional<QList<SearchQueries::CampaignCount>>
+SearchQueries::firstPages(const QString& sql, const QVariantMap& values, int limit,
+                          const RowVisitor& visit) const
 {
     if (!declareTally())
         return std::nullopt;
@@ -200,36 +201,33 @@ SearchQueries::firstPages(const QString& sql, const QVariantMap& values, int lim
         return std::nullopt;
     Tally tally;
     tally.limit = limit;
-    std::map<double, QVariantList> taken;
     SqlStatement::Step step = SqlStatement::Step::Error;
     {
         const TallyScope running(tally);
-        const RowMaps maps(*scan);
         for (step = scan->step(); step == SqlStatement::Step::Row; step = scan->step())
-            taken[tally.lastTaken].append(maps.current(*scan));
+            visit(tally.lastTaken, *scan);
         scan->reset();
     }
     if (step == SqlStatement::Step::Error)
         return std::nullopt;
-    FirstPages out;
-    for (const auto& [campaign, total] : tally.matches) {
-        out.counts.append({campaign, total});
-        out.pages.append(taken[campaign]);
-    }
+    QList<CampaignCount> out;
+    for (const auto& [campaign, total] : tally.matches)
+        out.append({campaign, total});
     return out;
 }
 
-std::optional<SearchQueries::FirstPages>
-SearchQueries::productFirstPages(const QString& pattern, int limit, double campaign,
-                                 const QString& brochureId) const
+std::optional<QList<SearchQueries::CampaignCount>>
+SearchQueries::productFirstPages(const QString& pattern, int limit, const RowVisitor& visit,
+                                 double campaign, const QString& brochureId) const
 {
     if (brochureId.isEmpty())
-        return firstPages(productCountSql(false), {{QStringLiteral("@pattern"), pattern}}, limit);
+        return firstPages(productCountSql(false), {{QStringLiteral("@pattern"), pattern}}, limit,
+                          visit);
     return firstPages(productCountSql(true),
                       {{QStringLiteral("@pattern"), pattern},
                        {QStringLiteral("@campaign"), campaign},
                        {QStringLiteral("@brochureId"), brochureId}},
-                      limit);
+                      limit, visit);
 }
 
 std::optional<QVariantList> SearchQueries::productPage(double campaign, const QString& brochureId,
@@ -289,18 +287,25 @@ bool SearchQueries::setExcludedLines(const QStringList& lineNumbers)
     return false;
 }
 
-std::optional<SearchQueries::FirstPages>
-SearchQueries::itemFirstPages(const QString& pattern, int limit, double campaign) const
+std::optional<QList<SearchQueries::CampaignCount>>
+SearchQueries::itemFirstPages(const QString& pattern, int limit, const MapVisitor& visit,
+                              double campaign) const
 {
     if (m_exclusionFailed)
         return std::nullopt;
     QVariantMap values{{QStringLiteral("@pattern"), pattern},
                        {QStringLiteral("@forSale"), FOR_SALE_INDICATOR},
                        {QStringLiteral("@forSaleLower"), FOR_SALE_LOWER}};
+    std::optional<RowMaps> maps;
+    const RowVisitor asMap = [&maps, &visit](double rowCampaign, const SqlStatement& row) {
+        if (!maps)
+            maps.emplace(row);
+        visit(rowCampaign, maps->current(row));
+    };
     if (campaign == -1)
-        return firstPages(itemCountSql(false), values, limit);
+        return firstPages(itemCountSql(false), values, limit, asMap);
     values.insert(QStringLiteral("@campaign"), campaign);
-    return firstPages(itemCountSql(true), values, limit);
+    return firstPages(itemCountSql(true), values, limit, asMap);
 }
 
 std::optional<QVariantList> SearchQueries::itemPage(double campaign, const QString& pattern,

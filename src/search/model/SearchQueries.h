@@ -3,6 +3,7 @@
 #include "SqlStatement.h"
 #include "StatementCache.h"
 
+#include <functional>
 #include <optional>
 #include <QList>
 #include <QString>
@@ -33,12 +34,9 @@ public:
         int total = 0;
     };
 
-    // Each campaign's matches, and its first rows in table order.
-    struct FirstPages {
-        QList<CampaignCount> counts;
-        // One page per entry of counts, in the same order.
-        QList<QVariantList> pages;
-    };
+    // Called for each row of a campaign's first page, in table order, with the row current.
+    using RowVisitor = std::function<void(double campaign, const SqlStatement& row)>;
+    using MapVisitor = std::function<void(double campaign, const QVariantMap& row)>;
 
     static inline const QString EXCLUDED_LINES_TABLE = QStringLiteral("SearchExcludedLineNr");
     // The tally of the scan, a function of the campaign number.
@@ -51,9 +49,10 @@ public:
 
     // Counts per campaign, in ascending campaign number, with the first `limit` rows of each;
     // brochureId "" counts all brochures, else only that brochure of that campaign.
-    std::optional<FirstPages> productFirstPages(const QString& pattern, int limit,
-                                                double campaign = -1,
-                                                const QString& brochureId = {}) const;
+    std::optional<QList<CampaignCount>> productFirstPages(const QString& pattern, int limit,
+                                                          const RowVisitor& visit,
+                                                          double campaign = -1,
+                                                          const QString& brochureId = {}) const;
     // One page of a campaign's products in table order (all columns).
     std::optional<QVariantList> productPage(double campaign, const QString& brochureId,
                                             const QString& pattern, int limit, int offset) const;
@@ -63,8 +62,9 @@ public:
     bool setExcludedLines(const QStringList& lineNumbers);
     // For-sale catalogue items per campaign, with the first `limit` of each; campaign -1 counts
     // all campaigns.
-    std::optional<FirstPages> itemFirstPages(const QString& pattern, int limit,
-                                             double campaign = -1) const;
+    std::optional<QList<CampaignCount>> itemFirstPages(const QString& pattern, int limit,
+                                                       const MapVisitor& visit,
+                                                       double campaign = -1) const;
     std::optional<QVariantList> itemPage(double campaign, const QString& pattern, int limit,
                                          int offset) const;
 
@@ -84,8 +84,8 @@ public:
 
 private:
     std::optional<QVariantList> rows(const QString& sql, const QVariantMap& values) const;
-    std::optional<FirstPages> firstPages(const QString& sql, const QVariantMap& values,
-                                         int limit) const;
+    std::optional<QList<CampaignCount>> firstPages(const QString& sql, const QVariantMap& values,
+                                                   int limit, const RowVisitor& visit) const;
     // The tally function on the current connection, declared once per connection.
     bool declareTally() const;
     QString exclusion() const;

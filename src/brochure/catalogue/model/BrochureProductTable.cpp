@@ -188,10 +188,16 @@ std::optional<ProductVO> BrochureProductTable::firstProduct(const QString& sql,
 
 // Each column by the record's typing rule, as Records::fromMap reads a map, without building
 // the JSON object first: a search converts thousands of rows.
+namespace {
+const QString ID = QStringLiteral("id");
+const QString SUB_PRODUCTS = QStringLiteral("subProducts");
+const QString CATEGORIES = QStringLiteral("categories");
+const QString CUSTOMER_VO = QStringLiteral("customerVO");
+} // namespace
+
 ProductVO BrochureProductTable::productObjectToVo(const QVariantMap& row)
 {
-    static const QStringList kept{QStringLiteral("subProducts"), QStringLiteral("categories"),
-                                  QStringLiteral("customerVO")};
+    static const QStringList kept{SUB_PRODUCTS, CATEGORIES, CUSTOMER_VO};
     const RecordType& type = RecordType::of<ProductVO>();
     ProductVO product;
     for (auto it = row.cbegin(); it != row.cend(); ++it) {
@@ -207,5 +213,29 @@ ProductVO BrochureProductTable::productObjectToVo(const QVariantMap& row)
     product.subProducts = listOf(row.value(QStringLiteral("subProducts")));
     product.categories = listOf(row.value(QStringLiteral("categories")));
     product.customerVO = row.value(QStringLiteral("customerVO"));
+    return product;
+}
+
+BrochureProductTable::ProductColumns
+BrochureProductTable::productColumns(const SqlStatement& statement)
+{
+    ProductColumns columns{RecordColumns(statement, RecordType::of<ProductVO>(),
+                                         {ID, SUB_PRODUCTS, CATEGORIES, CUSTOMER_VO})};
+    columns.id = columns.fields.position(ID);
+    columns.subProducts = columns.fields.position(SUB_PRODUCTS);
+    columns.categories = columns.fields.position(CATEGORIES);
+    columns.customerVO = columns.fields.position(CUSTOMER_VO);
+    return columns;
+}
+
+ProductVO BrochureProductTable::productOfColumns(const SqlStatement& statement,
+                                                 const ProductColumns& columns)
+{
+    ProductVO product;
+    columns.fields.read(statement, &product);
+    product.id = columns.fields.value(statement, columns.id).toInt();
+    product.subProducts = listOf(columns.fields.value(statement, columns.subProducts));
+    product.categories = listOf(columns.fields.value(statement, columns.categories));
+    product.customerVO = columns.fields.value(statement, columns.customerVO);
     return product;
 }

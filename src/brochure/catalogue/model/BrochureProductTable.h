@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ProductVO.h"
+#include "RecordColumns.h"
 #include "SqlStatement.h"
 #include "StatementCache.h"
 
@@ -50,6 +51,17 @@ public:
     productPlaces(const QList<std::pair<double, QString>>& products);
 
     static ProductVO productObjectToVo(const QVariantMap& row);
+    // The columns of a statement's product rows, matched once per statement.
+    struct ProductColumns {
+        RecordColumns fields;
+        int id = -1;
+        int subProducts = -1;
+        int categories = -1;
+        int customerVO = -1;
+    };
+    static ProductColumns productColumns(const SqlStatement& statement);
+    // The statement's current row read by column position as productObjectToVo reads its map.
+    static ProductVO productOfColumns(const SqlStatement& statement, const ProductColumns& columns);
 
 private:
     bool createTable();

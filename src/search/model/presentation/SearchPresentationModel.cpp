@@ -40,6 +40,7 @@
 #include "ViewEvent.h"
 
 #include <exception>
+#include <map>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -201,24 +202,36 @@ QList<ProductVO> SearchPresentationModel::searchProducts(double campaign, const 
     searchLimit = pageSize();
     searchOffset = 0;
     QList<ProductVO> products;
-    const auto found =
-        brochureModel ? m_queries.productFirstPages(m_pattern, searchLimit, campaign, brochureId)
-                      : std::nullopt;
-    if (!found)
+    if (!brochureModel)
         return products;
-    for (qsizetype c = 0; c < found->counts.size(); ++c) {
-        const QVariantList& page = found->pages.at(c);
+    std::map<double, QList<Found>> pages;
+    IBrochureSearch::ProductReader read;
+    const auto visit = [&](double rowCampaign, const SqlStatement& row) {
+        if (!read)
+            read = brochureModel->productReader(row);
+        Found found;
+        found.product = read(row);
+        pages[rowCampaign].append(found);
+    };
+    const auto counts =
+        m_queries.productFirstPages(m_pattern, searchLimit, visit, campaign, brochureId);
+    if (counts)
+        keepFirstPages(*counts, pages);
+    for (const Found& found : std::as_const(m_found))
+        products.append(found.product);
+    return products;
+}
+
+void SearchPresentationModel::keepFirstPages(const QList<SearchQueries::CampaignCount>& counts,
+                                             std::map<double, QList<Found>>& pages)
+{
+    for (const SearchQueries::CampaignCount& count : counts) {
+        QList<Found>& page = pages[count.campaignNumber];
         if (page.isEmpty())
             continue;
-        m_totals.append({found->counts.at(c).campaignNumber, found->counts.at(c).total});
-        for (const QVariant& row : page) {
-            Found product;
-            product.product = brochureModel->productObjectToVo(row.toMap());
-            products.append(product.product);
-            m_found.append(product);
-        }
+        m_totals.append({count.campaignNumber, count.total});
+        m_found.append(std::move(page));
     }
-    return products;
 }
 
 QStringList SearchPresentationModel::segmentedLines() const
@@ -240,22 +253,18 @@ QList<RepItemVO> SearchPresentationModel::searchItemProducts(double campaign,
     QList<RepItemVO> items;
     if (!m_queries.setExcludedLines(segmentedLines()) || !offersModel)
         return items;
-    const auto found = m_queries.itemFirstPages(m_pattern, searchLimit, campaign);
-    if (!found)
-        return items;
-    for (qsizetype c = 0; c < found->counts.size(); ++c) {
-        const QVariantList& page = found->pages.at(c);
-        if (page.isEmpty())
-            continue;
-        m_totals.append({found->counts.at(c).campaignNumber, found->counts.at(c).total});
-        for (const QVariant& row : page) {
-            Found item;
-            item.isItem = true;
-            item.item = offersModel->repItemObjectToVo(row.toMap());
-            items.append(item.item);
-            m_found.append(item);
-        }
-    }
+    std::map<double, QList<Found>> pages;
+    const auto visit = [&](double rowCampaign, const QVariantMap& row) {
+        Found found;
+        found.isItem = true;
+        found.item = offersModel->repItemObjectToVo(row);
+        pages[rowCampaign].append(found);
+    };
+    const auto counts = m_queries.itemFirstPages(m_pattern, searchLimit, visit, campaign);
+    if (counts)
+        keepFirstPages(*counts, pages);
+    for (const Found& found : std::as_const(m_found))
+        items.append(found.item);
     return items;
 }
 
