@@ -161,14 +161,20 @@ BrochureProductTable::productPlaces(const QList<std::pair<double, QString>>& pro
     return places;
 }
 
-std::optional<QVariantMap> BrochureProductTable::firstRow(const QString& sql,
-                                                          const QVariantMap& values)
+SqlStatement* BrochureProductTable::boundLookup(const QString& sql, const QVariantMap& values)
 {
     SqlConnection* db = m_database ? m_database->sqlc() : nullptr;
     SqlStatement* statement = m_lookups.statement(db, sql);
     if (db && !statement)
         qCWarning(lcProductTable).noquote() << "look-up not prepared:" << db->lastError();
-    if (!statement || !statement->bindAll(values))
+    return statement && statement->bindAll(values) ? statement : nullptr;
+}
+
+std::optional<QVariantMap> BrochureProductTable::firstRow(const QString& sql,
+                                                          const QVariantMap& values)
+{
+    SqlStatement* statement = boundLookup(sql, values);
+    if (!statement)
         return std::nullopt;
     std::optional<QVariantMap> row;
     if (statement->step() == SqlStatement::Step::Row)
@@ -180,14 +186,29 @@ std::optional<QVariantMap> BrochureProductTable::firstRow(const QString& sql,
 std::optional<ProductVO> BrochureProductTable::firstProduct(const QString& sql,
                                                             const QVariantMap& values)
 {
-    const std::optional<QVariantMap> row = firstRow(sql, values);
-    if (!row)
+    SqlStatement* statement = boundLookup(sql, values);
+    if (!statement)
         return std::nullopt;
-    return productObjectToVo(*row);
+    std::optional<ProductVO> product;
+    if (statement->step() == SqlStatement::Step::Row)
+        product = productOfColumns(*statement, lookupColumns(sql, *statement));
+    statement->reset();
+    return product;
 }
 
-// Each column by the record's typing rule, as Records::fromMap reads a map, without building
-// the JSON object first: a search converts thousands of rows.
+const BrochureProductTable::ProductColumns&
+BrochureProductTable::lookupColumns(const QString& sql, const SqlStatement& statement)
+{
+    auto found = m_lookupColumns.find(sql);
+    if (found != m_lookupColumns.end() && found->second.statement == &statement &&
+        found->second.columns.fields.columnCount() == statement.columnCount())
+        return found->second.columns;
+    if (found != m_lookupColumns.end())
+        m_lookupColumns.erase(found);
+    return m_lookupColumns.emplace(sql, LookupColumns{&statement, productColumns(statement)})
+        .first->second.columns;
+}
+
 namespace {
 const QString ID = QStringLiteral("id");
 const QString SUB_PRODUCTS = QStringLiteral("subProducts");
@@ -195,6 +216,8 @@ const QString CATEGORIES = QStringLiteral("categories");
 const QString CUSTOMER_VO = QStringLiteral("customerVO");
 } // namespace
 
+// Each column by the record's typing rule, as Records::fromMap reads a map, without building
+// the JSON object first: a search converts thousands of rows.
 ProductVO BrochureProductTable::productObjectToVo(const QVariantMap& row)
 {
     static const QStringList kept{SUB_PRODUCTS, CATEGORIES, CUSTOMER_VO};

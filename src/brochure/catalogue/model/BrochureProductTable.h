@@ -5,6 +5,7 @@
 #include "SqlStatement.h"
 #include "StatementCache.h"
 
+#include <map>
 #include <optional>
 #include <QList>
 #include <QString>
@@ -65,10 +66,19 @@ public:
 
 private:
     bool createTable();
+    // The cached look-up statement with the values bound; nullptr when it fails.
+    SqlStatement* boundLookup(const QString& sql, const QVariantMap& values);
+    const ProductColumns& lookupColumns(const QString& sql, const SqlStatement& statement);
 
     NativeLocalDataModel* m_database = nullptr;
     SqlStatement m_statement;
     // The look-ups run once per typed number or per search row: each is prepared once per
     // connection.
     StatementCache m_lookups;
+    // The columns of each look-up statement, matched once per prepared statement.
+    struct LookupColumns {
+        const SqlStatement* statement = nullptr;
+        ProductColumns columns;
+    };
+    std::map<QString, LookupColumns> m_lookupColumns;
 };

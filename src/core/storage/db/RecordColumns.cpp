@@ -8,7 +8,7 @@
 
 RecordColumns::RecordColumns(const SqlStatement& statement, const RecordType& type,
                              const QStringList& leftOut)
-    : m_type(type)
+    : m_type(&type)
 {
     for (int c = 0; c < statement.columnCount(); ++c) {
         Column column{c, statement.columnName(c), statement.declaredType(c).toLower()};
@@ -65,7 +65,7 @@ QVariant direct(const QVariant& cell, FieldKind kind)
 
 void RecordColumns::read(const SqlStatement& statement, void* record) const
 {
-    const QList<RecordField>& fields = m_type.fields();
+    const QList<RecordField>& fields = m_type->fields();
     for (const Column& column : m_columns) {
         if (column.field < 0)
             continue;

@@ -22,6 +22,7 @@ public:
     void read(const SqlStatement& statement, void* record) const;
     // The position of the column of that name, -1 without one.
     int position(const QString& name) const;
+    int columnCount() const { return int(m_columns.size()); }
     // The value of a column as SqlStatement::row() gives it.
     QVariant value(const SqlStatement& statement, int position) const;
 
@@ -34,6 +35,6 @@ private:
         int field = -1;
     };
 
-    const RecordType& m_type;
+    const RecordType* m_type = nullptr;
     QList<Column> m_columns;
 };
