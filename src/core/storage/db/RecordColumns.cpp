@@ -11,11 +11,18 @@ RecordColumns::RecordColumns(const SqlStatement& statement, const RecordType& ty
     : m_type(&type)
 {
     for (int c = 0; c < statement.columnCount(); ++c) {
-        Column column{c, statement.columnName(c), statement.declaredType(c).toLower()};
+        const QString declared = statement.declaredType(c).toLower();
+        Column column;
+        column.position = c;
+        column.name = statement.columnName(c);
+        column.date = declared == QLatin1String("date");
+        column.converted = column.date || declared == QLatin1String("boolean");
         const int field = type.fieldIndex(column.name);
         if (field >= 0 && !leftOut.contains(column.name) &&
-            type.fields().at(field).property.isWritable())
+            type.fields().at(field).property.isWritable()) {
             column.field = field;
+            column.null = Records::fromJson(QJsonValue::Null, type.fields().at(field).type);
+        }
         m_columns.append(column);
     }
 }
@@ -34,34 +41,35 @@ QVariant RecordColumns::value(const SqlStatement& statement, int position) const
     if (position < 0 || position >= m_columns.size())
         return {};
     QVariant cell = statement.value(position);
-    if (cell.metaType().id() != QMetaType::LongLong)
+    const Column& column = m_columns.at(position);
+    if (!column.converted || cell.metaType().id() != QMetaType::LongLong)
         return cell;
-    const QString& declared = m_columns.at(position).declared;
-    if (declared == QLatin1String("date"))
+    if (column.date)
         return QDateTime::fromMSecsSinceEpoch(cell.toLongLong(), Qt::UTC);
-    if (declared == QLatin1String("boolean"))
-        return cell.toLongLong() != 0;
-    return cell;
+    return cell.toLongLong() != 0;
 }
 
-namespace {
-// The stored value as the field takes it when the rule leaves it as it is: a text (not a null
-// one) into a text field, a number into a number field (an integer cut to 32 bits as the rule cuts
-// it). Invalid for every other pair, which goes the long way.
-QVariant direct(const QVariant& cell, FieldKind kind)
+// A text (not a null one) into a text field, a number into a number field (an integer cut to
+// 32 bits as the rule cuts it).
+QVariant RecordColumns::direct(const SqlStatement& statement, int position, FieldKind kind)
 {
-    const int stored = cell.metaType().id();
-    const bool number = stored == QMetaType::LongLong || stored == QMetaType::Double;
-    if (kind == FieldKind::Text && stored == QMetaType::QString &&
-        !static_cast<const QString*>(cell.constData())->isNull())
-        return cell;
+    const SqlStatement::Stored stored = statement.storedAs(position);
+    const bool number =
+        stored == SqlStatement::Stored::Integer || stored == SqlStatement::Stored::Real;
+    const auto numberAt = [&] {
+        return stored == SqlStatement::Stored::Integer ? double(statement.integerAt(position))
+                                                       : statement.realAt(position);
+    };
+    if (kind == FieldKind::Text && stored == SqlStatement::Stored::Text) {
+        QString text = statement.textAt(position);
+        return text.isNull() ? QVariant() : QVariant(std::move(text));
+    }
     if (kind == FieldKind::Real && number)
-        return cell.toDouble();
+        return numberAt();
     if (kind == FieldKind::Integer && number)
-        return JsConv::toInt32(cell.toDouble());
+        return JsConv::toInt32(numberAt());
     return {};
 }
-} // namespace
 
 void RecordColumns::read(const SqlStatement& statement, void* record) const
 {
@@ -70,14 +78,18 @@ void RecordColumns::read(const SqlStatement& statement, void* record) const
         if (column.field < 0)
             continue;
         const RecordField& field = fields.at(column.field);
-        const QVariant cell = value(statement, column.position);
-        const bool plain =
-            column.declared != QLatin1String("date") && column.declared != QLatin1String("boolean");
-        const QVariant fast = plain ? direct(cell, field.kind) : QVariant();
+        if (statement.storedAs(column.position) == SqlStatement::Stored::Null) {
+            field.write(record, column.null);
+            continue;
+        }
+        const QVariant fast =
+            column.converted ? QVariant() : direct(statement, column.position, field.kind);
         // A value read straight is never a null text, the one case write() takes care of.
         if (fast.isValid())
             field.property.writeOnGadget(record, fast);
         else
-            field.write(record, Records::fromJson(Records::toJson(cell), field.type));
+            field.write(
+                record,
+                Records::fromJson(Records::toJson(value(statement, column.position)), field.type));
     }
 }

@@ -30,10 +30,17 @@ private:
     struct Column {
         int position = 0;
         QString name;
-        QString declared;
+        // Declared "date" or "boolean": an integer there is read as SqlStatement::row() reads it.
+        bool converted = false;
+        bool date = false;
         // Index into the type's fields, -1 when the column fills none.
         int field = -1;
+        // What the rule makes of NULL for the field.
+        QVariant null;
     };
+
+    // The rule's value where it is the stored one as it is; invalid otherwise.
+    static QVariant direct(const SqlStatement& statement, int position, FieldKind kind);
 
     const RecordType* m_type = nullptr;
     QList<Column> m_columns;
