@@ -176,19 +176,17 @@ QList<SearchPresentationModel::Row> SearchPresentationModel::search(const QStrin
 QList<SearchPresentationModel::Row> SearchPresentationModel::fetchAndBuild()
 {
     const QString convertedKeyword = m_convertedKeyword;
-    const QString typedKeyword = m_typedKeyword;
     if (m_itemSearch) {
         const double chosen =
             isPicker() && brochureModel ? brochureModel->selectedCampaignNumber() : 0;
-        searchItemProducts(chosen != 0 ? chosen : -1, convertedKeyword, typedKeyword);
+        findItems(chosen != 0 ? chosen : -1, convertedKeyword);
     } else if (isPicker()) {
         const Brochure brochure = pickerBrochure();
         if (!brochure)
             return {};
-        searchProducts(brochure->campaignNumber, brochure->brochureID, convertedKeyword,
-                       typedKeyword);
+        findProducts(brochure->campaignNumber, brochure->brochureID, convertedKeyword);
     } else {
-        searchProducts(-1, {}, convertedKeyword, typedKeyword);
+        findProducts(-1, {}, convertedKeyword);
     }
     return buildResult();
 }
@@ -198,12 +196,21 @@ QList<ProductVO> SearchPresentationModel::searchProducts(double campaign, const 
                                                          const QString& typedKeyword)
 {
     Q_UNUSED(typedKeyword);
+    findProducts(campaign, brochureId, convertedKeyword);
+    QList<ProductVO> products;
+    for (const Found& found : std::as_const(m_found))
+        products.append(found.product);
+    return products;
+}
+
+void SearchPresentationModel::findProducts(double campaign, const QString& brochureId,
+                                           const QString& convertedKeyword)
+{
     m_pattern = SearchQueries::patternOf(convertedKeyword);
     searchLimit = pageSize();
     searchOffset = 0;
-    QList<ProductVO> products;
     if (!brochureModel)
-        return products;
+        return;
     std::map<double, QList<Found>> pages;
     IBrochureSearch::ProductReader read;
     const auto visit = [&](double rowCampaign, const SqlStatement& row) {
@@ -211,15 +218,12 @@ QList<ProductVO> SearchPresentationModel::searchProducts(double campaign, const 
             read = brochureModel->productReader(row);
         Found found;
         found.product = read(row);
-        pages[rowCampaign].append(found);
+        pages[rowCampaign].append(std::move(found));
     };
     const auto counts =
         m_queries.productFirstPages(m_pattern, searchLimit, visit, campaign, brochureId);
     if (counts)
         keepFirstPages(*counts, pages);
-    for (const Found& found : std::as_const(m_found))
-        products.append(found.product);
-    return products;
 }
 
 void SearchPresentationModel::keepFirstPages(const QList<SearchQueries::CampaignCount>& counts,
@@ -247,25 +251,30 @@ QList<RepItemVO> SearchPresentationModel::searchItemProducts(double campaign,
                                                              const QString& typedKeyword)
 {
     Q_UNUSED(typedKeyword);
+    findItems(campaign, convertedKeyword);
+    QList<RepItemVO> items;
+    for (const Found& found : std::as_const(m_found))
+        items.append(found.item);
+    return items;
+}
+
+void SearchPresentationModel::findItems(double campaign, const QString& convertedKeyword)
+{
     m_pattern = SearchQueries::patternOf(convertedKeyword);
     searchLimit = pageSize();
     searchOffset = 0;
-    QList<RepItemVO> items;
     if (!m_queries.setExcludedLines(segmentedLines()) || !offersModel)
-        return items;
+        return;
     std::map<double, QList<Found>> pages;
     const auto visit = [&](double rowCampaign, const QVariantMap& row) {
         Found found;
         found.isItem = true;
         found.item = offersModel->repItemObjectToVo(row);
-        pages[rowCampaign].append(found);
+        pages[rowCampaign].append(std::move(found));
     };
     const auto counts = m_queries.itemFirstPages(m_pattern, searchLimit, visit, campaign);
     if (counts)
         keepFirstPages(*counts, pages);
-    for (const Found& found : std::as_const(m_found))
-        items.append(found.item);
-    return items;
 }
 
 int SearchPresentationModel::campaignTotal(double campaign) const

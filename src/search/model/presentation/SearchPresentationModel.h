@@ -237,6 +237,10 @@ private:
     };
 
     QList<Row> fetchAndBuild();
+    // The counts and first pages into the search's records (searchProducts and
+    // searchItemProducts without the list they return).
+    void findProducts(double campaign, const QString& brochureId, const QString& convertedKeyword);
+    void findItems(double campaign, const QString& convertedKeyword);
     // The pages of the counted campaigns into the search's records, in campaign order.
     void keepFirstPages(const QList<SearchQueries::CampaignCount>& counts,
                         std::map<double, QList<Found>>& pages);
