@@ -2,8 +2,9 @@
 // lines are read, each looks its product up in ProductVO_Tbl (by campaign and product id), the
 // offered order types are worked out, and the detail is attached to its order and its row
 // saved. The baseline is one full scan of the same product table (a count over a LIKE that no
-// index serves). The goal is at most two scans. The detail's row is written durably, so its wall
-// time holds the disk's sync; the CPU-time ratio is printed beside the wall-time one.
+// index serves). The goal is at most two scans. The detail's row is committed without waiting
+// for the disk's sync (later synced commits and checkpoints take it along), yet the disk's
+// writes still show in the wall time; the CPU-time ratio is printed beside the wall-time one.
 #include "AppConfigModel.h"
 #include "AppStorage.h"
 #include "BrochureModel.h"

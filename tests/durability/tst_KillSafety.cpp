@@ -38,6 +38,17 @@ public:
     QString payload;
 };
 
+// The same row saved without waiting for the disk: a kill must not lose it either.
+struct KillUnsyncedRowVO : StoredRecord {
+    Q_GADGET
+    Q_CLASSINFO("Table", "KillUnsynced_Tbl")
+    Q_PROPERTY(int serial MEMBER serial)
+    Q_PROPERTY(QString payload MEMBER payload)
+public:
+    int serial = 0;
+    QString payload;
+};
+
 // The rebuilt table's layouts: the old one has a column the new one dropped, the new one a
 // field the old one lacks.
 struct KillRowV1 : StoredRecord {
@@ -119,7 +130,11 @@ int runWriter(Progress& progress)
         row.serial = serial;
         row.payload = payload(serial);
         KillRowVO secret = row;
-        if (!plain.saveItem(row) || !encrypted.saveItem(secret))
+        KillUnsyncedRowVO unsynced;
+        unsynced.serial = serial;
+        unsynced.payload = row.payload;
+        if (!plain.saveItem(row) || !encrypted.saveItem(secret) ||
+            !plain.saveItemUnsynced(unsynced))
             return fail("save", plain.lastError() + encrypted.lastError());
         const QVariantMap values{{QStringLiteral("serial"), serial},
                                  {QStringLiteral("payload"), row.payload}};
@@ -300,6 +315,7 @@ void tst_KillSafety::committedWritesSurviveKills()
         QVERIFY2(encrypted.connect(), qPrintable(encrypted.lastError()));
         QVERIFY2(native.connect(), qPrintable(native.lastError()));
         checkDatabase(*plain.sqlConnection(), QStringLiteral("KillRow_Tbl"), committed);
+        checkDatabase(*plain.sqlConnection(), QStringLiteral("KillUnsynced_Tbl"), committed);
         checkDatabase(*encrypted.sqlConnection(), QStringLiteral("KillRow_Tbl"), committed);
         checkDatabase(*native.sqlc(), NATIVE_TABLE, committed);
         if (QTest::currentTestFailed())

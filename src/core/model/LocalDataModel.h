@@ -24,6 +24,7 @@ public:
 
 protected:
     QString fileName() const override;
+    bool openOptions(SqlOpenOptions* options, QString* error) const override;
     void opened(const QString& folder, const QString& file) override;
 
 private:

@@ -55,6 +55,15 @@ RecordMapper::Failure RecordDataModel::save(void* record, const RecordType& type
     return status.failure;
 }
 
+RecordMapper::Failure RecordDataModel::saveUnsynced(void* record, const RecordType& type)
+{
+    const bool relaxed = m_connection.setSyncedCommits(false);
+    const RecordMapper::Failure failure = save(record, type);
+    if (relaxed)
+        m_connection.setSyncedCommits(true);
+    return failure;
+}
+
 bool RecordDataModel::saveRecords(const QList<void*>& records, const RecordType& type)
 {
     return report(m_mapper ? m_mapper->saveAll(records, type) : closed());
@@ -88,6 +97,10 @@ SqlResult RecordDataModel::executeQuery(const QString& sql, const QVariantMap& v
 
 void RecordDataModel::vacuumDb()
 {
-    if (isOpen())
-        m_connection.execute(QStringLiteral("VACUUM;"));
+    if (!isOpen())
+        return;
+    m_connection.execute(QStringLiteral("VACUUM;"));
+    // With a write-ahead log the compacted pages sit in the log until a checkpoint: fold them
+    // into the file now, so the file alone is compact and holds every commit.
+    m_connection.execute(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE);"));
 }

@@ -46,6 +46,15 @@ public:
     {
         return save(&record, RecordType::of<T>()) == RecordMapper::Failure::None;
     }
+    // As saveItem, for a copy of what the services give again (an opened order's detail): with a
+    // write-ahead log the commit does not wait for the disk; the next synced commit or
+    // checkpoint takes it along. An app crash keeps it, a power loss may lose it. Elsewhere a
+    // plain save.
+    template <class T>
+    bool saveItemUnsynced(T& record)
+    {
+        return saveUnsynced(&record, RecordType::of<T>()) == RecordMapper::Failure::None;
+    }
     // Each record saved on its own, in list order; a database error moves on to the next
     // record, a closed database or a faulty record class stops. False when any failed.
     template <class T>
@@ -162,6 +171,7 @@ protected:
 
 private:
     RecordMapper::Failure save(void* record, const RecordType& type);
+    RecordMapper::Failure saveUnsynced(void* record, const RecordType& type);
     bool saveRecords(const QList<void*>& records, const RecordType& type);
     bool report(const RecordMapper::Status& status);
     static RecordMapper::Status closed();

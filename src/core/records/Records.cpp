@@ -4,12 +4,15 @@
 #include "Money.h"
 #include "RecordRegistry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QDateTime>
+#include <QHash>
 #include <QJsonDocument>
 #include <QSequentialIterable>
 #include <QStringList>
 #include <QVariantHash>
+#include <utility>
 
 namespace {
 // Tags of the stored form: a record's class, a date, an escaped map, a lone scalar value.
@@ -21,6 +24,21 @@ const QString VALUE_TAG = QStringLiteral("__v");
 enum class Form { Plain, Tagged };
 
 QJsonValue encode(const QVariant& value, Form form);
+
+bool isNumeric(QMetaType type)
+{
+    switch (type.id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}
 
 QJsonObject encodeRecord(const void* record, const RecordType& type, Form form)
 {
@@ -107,19 +125,15 @@ QJsonValue encode(const QVariant& value, Form form)
     const QMetaType type = value.metaType();
     if (type == QMetaType::fromType<Money>())
         return encodeMoney(value.value<Money>(), form);
-    switch (type.id()) {
-    case QMetaType::Bool:
-        return value.toBool();
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
+    if (isNumeric(type)) {
         // JSON has no NaN; a text reads back as NaN into a real field, where 0 would be a value.
         if (form == Form::Tagged && std::isnan(value.toDouble()))
             return QStringLiteral("NaN");
         return value.toDouble();
+    }
+    switch (type.id()) {
+    case QMetaType::Bool:
+        return value.toBool();
     case QMetaType::QString: {
         const QString text = value.toString();
         return text.isNull() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
@@ -139,6 +153,230 @@ QJsonValue encode(const QVariant& value, Form form)
         return encodeSequence(value, form);
     return QJsonValue::fromVariant(value);
 }
+
+// The stored form written straight as compact JSON text, the very text QJsonDocument gives for
+// encode(value, Form::Tagged): keys in the same (code unit) order, numbers, escapes and
+// nesting alike. Building the QJsonObject tree first cost most of a large record's save. Values
+// of other kinds go through encode and QJsonDocument.
+class StoredTextWriter {
+public:
+    explicit StoredTextWriter(QByteArray& out)
+        : m_out(out)
+    {}
+
+    // Whether the value is one the writer takes whole (a record or a list); only those are
+    // written at the top, where the stored form is an object or an array.
+    static bool takes(const QVariant& value)
+    {
+        if (!value.isValid() || value.isNull())
+            return false;
+        const QMetaType type = value.metaType();
+        return RecordRegistry::add(type) || RecordType::kindOf(type) == FieldKind::List;
+    }
+
+    void write(const QVariant& value)
+    {
+        if (!value.isValid() || value.isNull()) {
+            m_out.append("null");
+            return;
+        }
+        const QMetaType type = value.metaType();
+        if (type == QMetaType::fromType<Money>()) {
+            writeMoney(value.value<Money>());
+            return;
+        }
+        if (isNumeric(type)) {
+            writeNumber(value.toDouble());
+            return;
+        }
+        switch (type.id()) {
+        case QMetaType::Bool:
+            m_out.append(value.toBool() ? "true" : "false");
+            return;
+        case QMetaType::QString:
+            writeText(value.toString());
+            return;
+        case QMetaType::QDateTime:
+            writeDate(value.toDateTime());
+            return;
+        case QMetaType::QVariantMap:
+        case QMetaType::QVariantHash:
+            writeEncoded(value);
+            return;
+        default:
+            break;
+        }
+        if (const RecordType* record = RecordRegistry::add(type))
+            writeRecord(value.constData(), *record);
+        else if (RecordType::kindOf(type) == FieldKind::List)
+            writeList(value);
+        else
+            writeEncoded(value);
+    }
+
+private:
+    // A record's members in the order QJsonObject keeps them; -1 stands for the class tag.
+    struct Member {
+        QString name;
+        QByteArray key; // the quoted name and ':'
+        int field = -1;
+    };
+
+    // A shared copy: the table may grow (and move) while a nested record is written.
+    static QList<Member> membersOf(const RecordType& type)
+    {
+        thread_local QHash<const RecordType*, QList<Member>> known;
+        const auto found = known.constFind(&type);
+        if (found != known.constEnd())
+            return *found;
+        QList<Member> members{{TYPE_TAG, {}, -1}};
+        for (qsizetype i = 0; i < type.fields().size(); ++i) {
+            if (type.fields().at(i).stored)
+                members.append({type.fields().at(i).name, {}, int(i)});
+        }
+        std::sort(members.begin(), members.end(),
+                  [](const Member& a, const Member& b) { return a.name < b.name; });
+        for (Member& member : members) {
+            QByteArray key;
+            StoredTextWriter(key).writeText(member.name);
+            member.key = key + ':';
+        }
+        known.insert(&type, members);
+        return members;
+    }
+
+    void writeRecord(const void* record, const RecordType& type)
+    {
+        m_out.append('{');
+        bool first = true;
+        for (const Member& member : membersOf(type)) {
+            if (!first)
+                m_out.append(',');
+            first = false;
+            m_out.append(member.key);
+            if (member.field < 0)
+                writeText(type.className());
+            else
+                write(type.fields().at(member.field).read(record));
+        }
+        m_out.append('}');
+    }
+
+    void writeList(const QVariant& value)
+    {
+        m_out.append('[');
+        bool first = true;
+        for (const QVariant& item : value.value<QSequentialIterable>()) {
+            if (!first)
+                m_out.append(',');
+            first = false;
+            write(item);
+        }
+        m_out.append(']');
+    }
+
+    void writeMoney(const Money& amount)
+    {
+        if (amount.isValid())
+            writeText(amount.toText());
+        else
+            writeJson(amount.toJson());
+    }
+
+    void writeDate(const QDateTime& date)
+    {
+        if (!date.isValid()) {
+            m_out.append("null");
+            return;
+        }
+        m_out.append("{\"").append(DATE_TAG.toLatin1()).append("\":");
+        writeNumber(double(date.toMSecsSinceEpoch()));
+        m_out.append('}');
+    }
+
+    // As QJsonValue keeps a double: whole numbers that a double holds exactly as integers, the
+    // rest in the shortest form that reads back the same; no NaN or infinity in JSON.
+    void writeNumber(double number)
+    {
+        constexpr double EXACT = 9007199254740992.0; // 2^53
+        if (std::isnan(number)) {
+            writeText(QStringLiteral("NaN"));
+            return;
+        }
+        if (std::isinf(number))
+            m_out.append("null");
+        else if (std::trunc(number) == number && std::fabs(number) <= EXACT)
+            m_out.append(QByteArray::number(qint64(number)));
+        else
+            m_out.append(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));
+    }
+
+    void writeText(const QString& text)
+    {
+        if (text.isNull()) {
+            m_out.append("null");
+            return;
+        }
+        m_out.append('"');
+        const char16_t* at = reinterpret_cast<const char16_t*>(text.constData());
+        const char16_t* const end = at + text.size();
+        while (at != end) {
+            const char16_t* plain = at;
+            while (plain != end && *plain >= 0x20 && *plain < 0x80 && *plain != u'"' &&
+                   *plain != u'\\')
+                ++plain;
+            for (; at != plain; ++at)
+                m_out.append(char(*at));
+            if (at == end)
+                break;
+            at = writeSpecial(at, end);
+        }
+        m_out.append('"');
+    }
+
+    // One character that is not plain ASCII; the position after it.
+    const char16_t* writeSpecial(const char16_t* at, const char16_t* end)
+    {
+        static const char HEX[] = "0123456789abcdef";
+        const char16_t c = *at;
+        if (c >= 0x80) {
+            const bool pair =
+                QChar::isHighSurrogate(c) && at + 1 != end && QChar::isLowSurrogate(at[1]);
+            if (pair || !QChar::isSurrogate(c)) {
+                const qsizetype length = pair ? 2 : 1;
+                m_out.append(QStringView(at, length).toUtf8());
+                return at + length;
+            }
+        }
+        static constexpr std::pair<char16_t, char> SHORT_FORMS[] = {
+            {u'"', '"'},  {u'\\', '\\'}, {u'\b', 'b'}, {u'\f', 'f'},
+            {u'\n', 'n'}, {u'\r', 'r'},  {u'\t', 't'}};
+        m_out.append('\\');
+        for (const auto& [character, form] : SHORT_FORMS) {
+            if (c == character) {
+                m_out.append(form);
+                return at + 1;
+            }
+        }
+        m_out.append('u')
+            .append(HEX[(c >> 12) & 0xf])
+            .append(HEX[(c >> 8) & 0xf])
+            .append(HEX[(c >> 4) & 0xf])
+            .append(HEX[c & 0xf]);
+        return at + 1;
+    }
+
+    void writeEncoded(const QVariant& value) { writeJson(encode(value, Form::Tagged)); }
+
+    // Any JSON value, written by QJsonDocument inside a one-element array.
+    void writeJson(const QJsonValue& value)
+    {
+        const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+        m_out.append(text.constData() + 1, text.size() - 2);
+    }
+
+    QByteArray& m_out;
+};
 
 QVariant untyped(const QJsonValue& value);
 
@@ -343,6 +581,12 @@ QVariant Records::toPlain(const QVariant& value)
 
 QString Records::toStoredText(const QVariant& value)
 {
+    if (StoredTextWriter::takes(value)) {
+        QByteArray text;
+        text.reserve(1024);
+        StoredTextWriter(text).write(value);
+        return QString::fromUtf8(text);
+    }
     const QJsonValue json = encode(value, Form::Tagged);
     if (json.isNull() || json.isUndefined())
         return {};

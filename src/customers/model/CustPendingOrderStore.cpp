@@ -18,9 +18,11 @@ bool CustPendingOrderStore::replaceList(QList<CustPendingOrderVO>& orders)
     return m_database && m_database->replaceAllItems(orders);
 }
 
+// The detail is the service's and is asked for again; losing the flag to a power cut only
+// shows the order as new once more, so the save does not wait for the disk.
 bool CustPendingOrderStore::saveRow(CustPendingOrderVO& order)
 {
-    return m_database && m_database->saveItem(order);
+    return m_database && m_database->saveItemUnsynced(order);
 }
 
 std::optional<int> CustPendingOrderStore::newOrderCount()

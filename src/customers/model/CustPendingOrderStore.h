@@ -23,7 +23,7 @@ public:
     // before the rows change; then every row is replaced by the list, in list order, or, on a
     // failure, none is (the orders keep id 0).
     bool replaceList(QList<CustPendingOrderVO>& orders);
-    // The row of that order, inserted or updated by its id.
+    // The row of that order, inserted or updated by its id, without waiting for the disk.
     bool saveRow(CustPendingOrderVO& order);
     // The rows whose isDetailViewed is 0; none when the count cannot be read.
     std::optional<int> newOrderCount();

@@ -6,6 +6,7 @@
 #include "TempAppStorage.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -139,6 +140,8 @@ private slots:
     void closedDatabaseAndFaultyRecordsReachTheCaller();
     void rawQueriesTellFailureFromEmpty();
     void plainFileOpensWithTheSqliteShell();
+    void compactedFileAloneHoldsEveryCommit();
+    void unsyncedSaveLeavesLaterCommitsSynced();
 
 private:
     std::unique_ptr<TempAppStorage> m_storage;
@@ -505,6 +508,56 @@ void tst_LocalDataModel::plainFileOpensWithTheSqliteShell()
     QVERIFY(process.waitForFinished(10000));
     QCOMPARE(process.exitCode(), 0);
     QCOMPARE(process.readAllStandardOutput().trimmed(), QByteArray("1"));
+}
+
+// The upgrade's failure report compacts the file and copies it while it is open: the file
+// itself, without any log beside it, must be small and hold every committed change.
+void tst_LocalDataModel::compactedFileAloneHoldsEveryCommit()
+{
+    QList<SampleOrderVO> orders(300, sampleOrder());
+    for (SampleOrderVO& order : orders)
+        order.note = QStringLiteral("n").repeated(2000);
+    QVERIFY(m_model->saveBatch(orders));
+    QVERIFY(m_model->deleteItemsByQuery(QStringLiteral("DELETE FROM SampleOrd_Tbl WHERE id > @id;"),
+                                        {{QStringLiteral("id"), orders.first().id}}));
+    m_model->vacuumDb();
+
+    const QString copy = m_storage->filePath(QStringLiteral("copy.db"));
+    QVERIFY(QFile::copy(m_model->dbNativePath(), copy));
+    QVERIFY(QFileInfo(copy).size() < 100000);
+    SqlConnection db;
+    QVERIFY2(db.open(copy), qPrintable(db.lastError()));
+    const SqlResult rows = db.query(QStringLiteral("SELECT count(*) AS n FROM SampleOrd_Tbl;"));
+    QVERIFY2(rows.hasData(), qPrintable(rows.error));
+    QCOMPARE(rows.data.first().toMap().value(QStringLiteral("n")).toInt(), 1);
+}
+
+// Only the one save skips the wait for the disk; every later commit is synced again.
+void tst_LocalDataModel::unsyncedSaveLeavesLaterCommitsSynced()
+{
+    SqlConnection& db = *m_model->sqlConnection();
+    QVERIFY(db.hasWriteAheadLog());
+    const auto syncLevel = [&db] {
+        const SqlResult level = db.query(QStringLiteral("PRAGMA synchronous;"));
+        return level.hasData() ? level.data.first().toMap().value(QStringLiteral("synchronous"))
+                               : QVariant();
+    };
+    QCOMPARE(syncLevel().toInt(), 2);
+
+    SampleOrderVO order = sampleOrder();
+    QVERIFY(m_model->saveItemUnsynced(order));
+    QVERIFY(order.id > 0);
+    QCOMPARE(syncLevel().toInt(), 2);
+    order.count = 9;
+    QVERIFY(m_model->saveItemUnsynced(order));
+    QCOMPARE(m_model->getItem<SampleOrderVO>(order.id)->count, 9);
+    QCOMPARE(syncLevel().toInt(), 2);
+
+    // Reopened, the row is there and commits are synced from the start.
+    m_model->tearDown();
+    QVERIFY(m_model->connect());
+    QCOMPARE(m_model->getItem<SampleOrderVO>(order.id)->count, 9);
+    QCOMPARE(syncLevel().toInt(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_LocalDataModel)

@@ -1,9 +1,13 @@
 #include "JsConv.h"
+#include "Money.h"
 #include "RecordRegistry.h"
 #include "Records.h"
 #include "StoredRecord.h"
 
+#include <cmath>
+#include <limits>
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -154,6 +158,10 @@ private slots:
     void registryFindsNestedClassesByName();
     void datesAreWrittenAsUtcIsoText_data();
     void datesAreWrittenAsUtcIsoText();
+    void storedTextIsTheTextQtWrites_data();
+    void storedTextIsTheTextQtWrites();
+    void storedScalarsAreWrittenAsQtWritesThem_data();
+    void storedScalarsAreWrittenAsQtWritesThem();
 };
 
 void tst_Records::describesDeclaredNames()
@@ -404,6 +412,87 @@ void tst_Records::datesAreWrittenAsUtcIsoText()
 {
     QFETCH(QDateTime, date);
     QCOMPARE(Records::toJson(QVariant(date)).toString(), date.toUTC().toString(Qt::ISODateWithMs));
+}
+
+// Rows saved before keep their exact text: the stored form is the compact text QJsonDocument
+// gives for it, with its key order, escapes and numbers, and it reads back to the same value.
+void tst_Records::storedTextIsTheTextQtWrites_data()
+{
+    QTest::addColumn<QVariant>("value");
+    TypedVO typed;
+    typed.count = -2147483647;
+    typed.wide = 4294967295u;
+    typed.price = 1e20;
+    typed.text = QString::fromUtf16(u"quote \" back \\ tab \t nul \x01 \u00e9 \U0001F600 \x7f");
+    typed.when = QDateTime(QDate(2026, 5, 6), QTime(7, 8, 9, 10), Qt::UTC);
+    typed.object = {{QStringLiteral("__d"), 1}, {QStringLiteral("b"), QVariantList{1.5, true}}};
+    typed.list = {QVariant(), QStringLiteral(""),
+                  QVariant::fromValue(Money::fromDecimalText(u"12.50"))};
+    typed.any = QVariant::fromValue(SampleProductVO{QStringLiteral("Z"), 0.1});
+    QTest::newRow("every kind of field") << QVariant::fromValue(typed);
+    QTest::newRow("nested records, lists, maps and dates") << QVariant::fromValue(sampleBrochure());
+    QTest::newRow("a list of records") << QVariant::fromValue(sampleBrochure().pagesCollection);
+    QTest::newRow("an empty list") << QVariant(QVariantList());
+    QTest::newRow("a text list") << QVariant(QStringList{QStringLiteral("a"), QString()});
+}
+
+void tst_Records::storedTextIsTheTextQtWrites()
+{
+    QFETCH(QVariant, value);
+    const QString stored = Records::toStoredText(value);
+    const QJsonDocument parsed = QJsonDocument::fromJson(stored.toUtf8());
+    QVERIFY2(!parsed.isNull(), qPrintable(stored));
+    QCOMPARE(stored, QString::fromUtf8(parsed.toJson(QJsonDocument::Compact)));
+    const QVariant back = Records::fromStoredText(stored, value.metaType());
+    QCOMPARE(Records::toStoredText(back), stored);
+}
+
+// Numbers and texts exactly as a QJsonValue of them is written: whole numbers without a
+// fraction, the rest in their shortest form, escapes as Qt writes them.
+void tst_Records::storedScalarsAreWrittenAsQtWritesThem_data()
+{
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QJsonValue>("json");
+    const auto number = [](const char* name, double value) {
+        QTest::newRow(name) << QVariant(value) << QJsonValue(value);
+    };
+    number("zero", 0);
+    number("negative zero", -0.0);
+    number("a million", 1e6);
+    number("ten to the fifteenth", 1e15);
+    number("two to the fifty-third", 9007199254740992.0);
+    number("beyond the exact integers", 9007199254740994.0);
+    number("ten to the sixteenth", 1e16);
+    number("two to the sixty-second", 4611686018427387904.0);
+    number("too large for an integer", 1e20);
+    number("a price", 12.99);
+    number("a tenth", 0.1);
+    number("the smallest", 5e-324);
+    number("negative fraction", -1.5);
+    number("small", 1e-7);
+    number("infinity", std::numeric_limits<double>::infinity());
+    QTest::newRow("int") << QVariant(-7) << QJsonValue(-7.0);
+    QTest::newRow("long long") << QVariant(qlonglong(1) << 60) << QJsonValue(double(1LL << 60));
+    QTest::newRow("NaN") << QVariant(std::nan("")) << QJsonValue(QStringLiteral("NaN"));
+    const auto text = [](const char* name, const QString& value) {
+        QTest::newRow(name) << QVariant(value) << QJsonValue(value);
+    };
+    text("escapes", QString::fromUtf16(u"\"\\/\b\f\n\r\t\x01\x1f\x7f"));
+    text("accents and emoji", QString::fromUtf16(u"\u00e4\u00e9\u2028\U0001F600"));
+    text("lone high surrogate", QString(QChar(0xD800)) + QStringLiteral("x"));
+    text("lone low surrogate", QString(QChar(0xDC00)));
+    text("high surrogate at the end", QStringLiteral("x") + QChar(0xDBFF));
+    text("empty", QStringLiteral(""));
+    QTest::newRow("null text") << QVariant(QString()) << QJsonValue(QJsonValue::Null);
+    QTest::newRow("flag") << QVariant(true) << QJsonValue(true);
+}
+
+void tst_Records::storedScalarsAreWrittenAsQtWritesThem()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QJsonValue, json);
+    QCOMPARE(Records::toStoredText(QVariantList{value}),
+             QString::fromUtf8(QJsonDocument(QJsonArray{json}).toJson(QJsonDocument::Compact)));
 }
 
 QTEST_GUILESS_MAIN(tst_Records)

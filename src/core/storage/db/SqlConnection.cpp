@@ -50,13 +50,34 @@ bool SqlConnection::open(const QString& path, const SqlOpenOptions& options)
     sqlite3_busy_timeout(m_db, busy);
     // Compaction runs only when asked for (vacuumDb); this holds for files created from now on.
     if ((!options.key.isEmpty() && !applyKey(options)) ||
-        !execute(QStringLiteral("PRAGMA auto_vacuum = NONE;"))) {
+        !execute(QStringLiteral("PRAGMA auto_vacuum = NONE;")) ||
+        (options.writeAheadLog && !useWriteAheadLog())) {
         const QString error = m_error;
         close();
         m_error = error;
         return false;
     }
     return true;
+}
+
+// A file system without shared memory keeps the rollback journal; the file still opens.
+bool SqlConnection::useWriteAheadLog()
+{
+    const SqlResult mode = query(QStringLiteral("PRAGMA journal_mode = WAL;"));
+    if (!mode.ok)
+        return false;
+    m_writeAheadLog = mode.hasData() &&
+                      mode.data.first().toMap().value(QStringLiteral("journal_mode")).toString() ==
+                          QLatin1String("wal");
+    return execute(QStringLiteral("PRAGMA synchronous = FULL;"));
+}
+
+bool SqlConnection::setSyncedCommits(bool synced)
+{
+    if (!m_writeAheadLog)
+        return false;
+    return execute(synced ? QStringLiteral("PRAGMA synchronous = FULL;")
+                          : QStringLiteral("PRAGMA synchronous = NORMAL;"));
 }
 
 bool SqlConnection::applyKey(const SqlOpenOptions& options)
@@ -82,6 +103,7 @@ void SqlConnection::close()
     if (m_db)
         sqlite3_close_v2(m_db);
     m_db = nullptr;
+    m_writeAheadLog = false;
 }
 
 SqlStatement SqlConnection::prepare(const QString& sql)

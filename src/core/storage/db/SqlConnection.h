@@ -24,6 +24,11 @@ struct SqlOpenOptions {
     // How long a statement waits for a lock held elsewhere; below 0: the setting
     // "dbBusyTimeoutMs".
     int busyTimeoutMs = -1;
+    // Commits go to a write-ahead log beside the file, synced once per commit (synchronous
+    // FULL keeps every commit on power loss) instead of the rollback journal's several syncs
+    // and its file created and deleted each time. The log is folded back into the file at
+    // checkpoints and when the last connection closes.
+    bool writeAheadLog = false;
 };
 
 // A column of a table, as PRAGMA table_info gives it.
@@ -50,6 +55,12 @@ public:
     QString path() const { return m_path; }
     QString lastError() const { return m_error; }
     sqlite3* handle() const { return m_db; }
+    // Whether commits go to a write-ahead log (asked for, and the file system allows it).
+    bool hasWriteAheadLog() const { return m_writeAheadLog; }
+    // With a write-ahead log only: false lets commits end without waiting for the disk (an
+    // app crash still keeps them; a power loss may lose those since the last synced one), true
+    // syncs every commit again. False when the level stays as it is.
+    bool setSyncedCommits(bool synced);
 
     // One statement; text after it other than blanks and ";" is refused.
     SqlStatement prepare(const QString& sql);
@@ -77,8 +88,10 @@ public:
 private:
     bool fail(const QString& what);
     bool applyKey(const SqlOpenOptions& options);
+    bool useWriteAheadLog();
 
     sqlite3* m_db = nullptr;
     QString m_path;
     QString m_error;
+    bool m_writeAheadLog = false;
 };
