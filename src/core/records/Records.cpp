@@ -22,14 +22,20 @@ enum class Form { Plain, Tagged };
 
 QJsonValue encode(const QVariant& value, Form form);
 
+// The stored form leaves out the scalar and text fields that hold their default: a record read
+// back starts from its defaults, and most fields of a nested record (an address) are empty.
 QJsonObject encodeRecord(const void* record, const RecordType& type, Form form)
 {
     QJsonObject object;
     if (form == Form::Tagged)
         object.insert(TYPE_TAG, type.className());
     for (const RecordField& field : type.fields()) {
-        if (field.stored)
-            object.insert(field.name, encode(field.read(record), form));
+        if (!field.stored)
+            continue;
+        const QVariant value = field.read(record);
+        if (form == Form::Tagged && field.holdsDefault(value))
+            continue;
+        object.insert(field.name, encode(value, form));
     }
     return object;
 }
