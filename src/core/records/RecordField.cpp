@@ -71,3 +71,14 @@ bool RecordField::write(void* record, const QVariant& value) const
         property.writeOnGadget(record, differentFrom(value, kind));
     return property.writeOnGadget(record, value);
 }
+
+bool RecordField::holdsDefault(const QVariant& value) const
+{
+    if (!defaultValue.isValid() || value.metaType() != defaultValue.metaType())
+        return false;
+    if (kind != FieldKind::Text)
+        return value == defaultValue;
+    const QString* text = static_cast<const QString*>(value.constData());
+    const QString* fresh = static_cast<const QString*>(defaultValue.constData());
+    return text->isNull() == fresh->isNull() && *text == *fresh;
+}

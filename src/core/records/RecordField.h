@@ -33,9 +33,13 @@ struct RecordField {
     // False for properties declared STORED false (uid): never a column, never serialized.
     bool stored = true;
     QMetaProperty property;
+    // The value a fresh record holds, for scalar and text fields; invalid for other kinds.
+    QVariant defaultValue;
 
     QVariant read(const void* record) const { return property.readOnGadget(record); }
     // Also writes a value that differs from the current one only as a null text differs
     // from "" (at any depth), which moc's MEMBER setter would take for equal and skip.
     bool write(void* record, const QVariant& value) const;
+    // Whether the value is the field's default, a null text counting apart from "".
+    bool holdsDefault(const QVariant& value) const;
 };

@@ -11,6 +11,15 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+namespace {
+// The kinds whose default a stored record may leave out: they compare exactly.
+bool hasScalarDefault(FieldKind kind)
+{
+    return kind == FieldKind::Integer || kind == FieldKind::UnsignedInteger ||
+           kind == FieldKind::Flag || kind == FieldKind::Text;
+}
+} // namespace
+
 const RecordType* RecordType::of(QMetaType type)
 {
     return RecordRegistry::add(type);
@@ -24,6 +33,7 @@ RecordType::RecordType(QMetaType type)
     const int tableInfo = meta->indexOfClassInfo(TABLE_INFO);
     m_tableName = tableInfo >= 0 ? QString::fromUtf8(meta->classInfo(tableInfo).value()).trimmed()
                                  : m_className + QStringLiteral("_Tbl");
+    const QVariant fresh(type);
     for (int i = 0; i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
         RecordField field;
@@ -34,6 +44,8 @@ RecordType::RecordType(QMetaType type)
         field.elementType = field.kind == FieldKind::List ? elementTypeOf(field.type) : QMetaType();
         field.stored = property.isStored();
         field.property = property;
+        if (fresh.isValid() && hasScalarDefault(field.kind))
+            field.defaultValue = property.readOnGadget(fresh.constData());
         if (field.name == QLatin1String("id") && field.kind == FieldKind::Integer)
             m_idIndex = int(m_fields.size());
         m_fieldIndex.insert(field.name, int(m_fields.size()));

@@ -40,14 +40,20 @@ bool isNumeric(QMetaType type)
     }
 }
 
+// The stored form leaves out the scalar and text fields that hold their default: a record read
+// back starts from its defaults, and most fields of a nested record (an address) are empty.
 QJsonObject encodeRecord(const void* record, const RecordType& type, Form form)
 {
     QJsonObject object;
     if (form == Form::Tagged)
         object.insert(TYPE_TAG, type.className());
     for (const RecordField& field : type.fields()) {
-        if (field.stored)
-            object.insert(field.name, encode(field.read(record), form));
+        if (!field.stored)
+            continue;
+        const QVariant value = field.read(record);
+        if (form == Form::Tagged && field.holdsDefault(value))
+            continue;
+        object.insert(field.name, encode(value, form));
     }
     return object;
 }
@@ -250,16 +256,27 @@ private:
         m_out.append('{');
         bool first = true;
         for (const Member& member : membersOf(type)) {
-            if (!first)
-                m_out.append(',');
-            first = false;
-            m_out.append(member.key);
-            if (member.field < 0)
+            if (member.field < 0) {
+                appendKey(member, first);
                 writeText(type.className());
-            else
-                write(type.fields().at(member.field).read(record));
+                continue;
+            }
+            const RecordField& field = type.fields().at(member.field);
+            const QVariant value = field.read(record);
+            if (field.holdsDefault(value))
+                continue;
+            appendKey(member, first);
+            write(value);
         }
         m_out.append('}');
+    }
+
+    void appendKey(const Member& member, bool& first)
+    {
+        if (!first)
+            m_out.append(',');
+        first = false;
+        m_out.append(member.key);
     }
 
     void writeList(const QVariant& value)

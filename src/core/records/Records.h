@@ -79,7 +79,8 @@ public:
     static QVariant toPlain(const QVariant& value);
 
     // The stored form of a nested value, one JSON text that keeps each record's class, dates,
-    // maps and lists apart; read back with the field's type. A null value is a null text.
+    // maps and lists apart; read back with the field's type. A null value is a null text. A
+    // record's scalar and text fields that hold their default are left out (read back as it).
     static QString toStoredText(const QVariant& value);
     static QVariant fromStoredText(const QString& text, QMetaType type);
 };

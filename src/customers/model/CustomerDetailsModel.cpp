@@ -323,9 +323,9 @@ CustomerDetailsModel::validateRepEmailInCustomerList(const QString& email) const
     if (email.isEmpty())
         return std::nullopt;
     const QString wanted = email.toLower();
-    for (const CustomerDetailsVO& row : m_customerGroupList) {
-        if (!row.emailAddrTxt.isEmpty() && row.emailAddrTxt.toLower() == wanted)
-            return row;
+    for (const CustomerListBuilder::Entry& row : m_customerGroupList) {
+        if (!row->emailAddrTxt.isEmpty() && row->emailAddrTxt.toLower() == wanted)
+            return *row;
     }
     return std::nullopt;
 }

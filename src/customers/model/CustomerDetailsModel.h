@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CustomerDetailsVO.h"
+#include "CustomerListBuilder.h"
 #include "CustomerVO.h"
 #include "GatewayModel.h"
 #include "ICustomerDetailsModel.h"
@@ -57,8 +58,14 @@ public:
 
     QList<CustomerVO>& customerList() { return m_customerList; }
     const QList<CustomerVO>& customerList() const override { return m_customerList; }
-    const QList<CustomerDetailsVO>& customerDetailList() const { return m_customerDetailList; }
-    const QList<CustomerDetailsVO>& customerGroupList() const { return m_customerGroupList; }
+    QList<CustomerDetailsVO> customerDetailList() const
+    {
+        return CustomerListBuilder::valuesOf(m_customerDetailList);
+    }
+    QList<CustomerDetailsVO> customerGroupList() const
+    {
+        return CustomerListBuilder::valuesOf(m_customerGroupList);
+    }
 
     // Stores the customer (a new row, or its row by id) and puts it into the list in place of
     // the record of the same id. False when it could not be stored.
@@ -105,8 +112,8 @@ private:
     IRepProfileModel* m_repProfile = nullptr;
     IPageLoadTracker* m_tracker = nullptr;
     QList<CustomerVO> m_customerList;
-    QList<CustomerDetailsVO> m_customerDetailList;
-    QList<CustomerDetailsVO> m_customerGroupList;
+    QList<CustomerListBuilder::Entry> m_customerDetailList;
+    QList<CustomerListBuilder::Entry> m_customerGroupList;
     std::optional<CustomerDetailsVO> m_selectedCustomer;
     QJsonObject m_jsonData;
 };

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <QCollator>
 #include <QJsonObject>
 #include <QLocale>
+#include <QStringBuilder>
 #include <stdexcept>
 #include <vector>
 
@@ -77,40 +79,52 @@ QList<CustomerVO> CustomerListBuilder::parseCustomers(const QJsonArray& custProf
 
 QString CustomerListBuilder::displayNameOf(const CustomerVO& record)
 {
-    return record.frstNm + u' ' + record.lastNm;
+    return record.frstNm % u' ' % record.lastNm;
+}
+
+void CustomerListBuilder::derive(const CustomerVO& record, QString displayName,
+                                 CustomerDetailsVO* entry)
+{
+    entry->repAcctNr = record.repAcctNr;
+    entry->inSync = record.inSync;
+    entry->firstName = record.frstNm;
+    entry->lastName = record.lastNm;
+    entry->customerId = record.custId;
+    entry->dayPhoneNumber = record.dytmPhonNr;
+    entry->eveningPhoneNumber = record.evngPhonNr;
+    entry->mobileNo = record.mobilePhonNr;
+    entry->emailAddrTxt = record.emailAddrTxt;
+    entry->mobileStdPhonCd = record.mobileStdPhonCd;
+    entry->dytmStdPhonCd = record.dytmStdPhonCd;
+    entry->addressVO = record.addr;
+    entry->displayName = std::move(displayName);
+    entry->recordId = record.id;
 }
 
 CustomerDetailsVO CustomerListBuilder::entryOf(const CustomerVO& record)
 {
     CustomerDetailsVO entry;
-    entry.repAcctNr = record.repAcctNr;
-    entry.inSync = record.inSync;
-    entry.firstName = record.frstNm;
-    entry.lastName = record.lastNm;
-    entry.customerId = record.custId;
-    entry.dayPhoneNumber = record.dytmPhonNr;
-    entry.eveningPhoneNumber = record.evngPhonNr;
-    entry.mobileNo = record.mobilePhonNr;
-    entry.emailAddrTxt = record.emailAddrTxt;
-    entry.mobileStdPhonCd = record.mobileStdPhonCd;
-    entry.dytmStdPhonCd = record.dytmStdPhonCd;
-    entry.addressVO = record.addr;
-    entry.displayName = displayNameOf(record);
-    entry.recordId = record.id;
+    derive(record, displayNameOf(record), &entry);
     return entry;
 }
 
-QList<CustomerDetailsVO> CustomerListBuilder::detailList(const QList<CustomerVO>& customers) const
+QList<CustomerListBuilder::Entry>
+CustomerListBuilder::detailList(const QList<CustomerVO>& customers) const
 {
-    QList<CustomerDetailsVO> entries;
+    QList<Entry> entries;
     entries.reserve(customers.size());
     try {
-        // Sorted before the entries exist, so each large entry is built once, in its place.
-        for (const qsizetype index : sortedByDisplayName(customers)) {
-            const CustomerVO& record = customers.at(index);
-            CustomerDetailsVO entry = entryOf(record);
-            entry.custTyp = record.custTyp;
-            entries.append(std::move(entry));
+        // Sorted before the entries exist, so each large entry is built once, in its place. The
+        // entries live in one block that every handle keeps alive: one allocation, not one each.
+        std::vector<QString> names;
+        const std::vector<qsizetype> order = sortedByDisplayName(customers, &names);
+        auto block = std::make_shared<std::vector<CustomerDetailsVO>>(order.size());
+        for (size_t place = 0; place < order.size(); ++place) {
+            const CustomerVO& record = customers.at(order[place]);
+            CustomerDetailsVO* entry = &(*block)[place];
+            derive(record, std::move(names[size_t(order[place])]), entry);
+            entry->custTyp = record.custTyp;
+            entries.append(Entry(block, entry));
         }
     } catch (const std::exception& error) {
         fail(QStringLiteral("parseCustomerDetails"), error);
@@ -121,11 +135,15 @@ QList<CustomerDetailsVO> CustomerListBuilder::detailList(const QList<CustomerVO>
 // Case counts only after the letters themselves, so "Adam" < "anna" < "Bob"; punctuation is
 // not ignored, which puts the marker before digits and letters. Sort keys order exactly as the
 // collator compares, at one key per name instead of a comparison per step.
-std::vector<qsizetype>
-CustomerListBuilder::sortedByDisplayName(const QList<CustomerVO>& customers) const
+std::vector<qsizetype> CustomerListBuilder::sortedByDisplayName(const QList<CustomerVO>& customers,
+                                                                std::vector<QString>* names) const
 {
     std::vector<qsizetype> order(customers.size());
     std::iota(order.begin(), order.end(), 0);
+    names->clear();
+    names->reserve(customers.size());
+    for (const CustomerVO& record : customers)
+        names->push_back(displayNameOf(record));
     try {
         QCollator collator{QLocale(m_locale)};
         collator.setCaseSensitivity(Qt::CaseSensitive);
@@ -133,8 +151,8 @@ CustomerListBuilder::sortedByDisplayName(const QList<CustomerVO>& customers) con
         collator.setIgnorePunctuation(false);
         std::vector<QCollatorSortKey> keys;
         keys.reserve(customers.size());
-        for (const CustomerVO& record : customers)
-            keys.push_back(collator.sortKey(displayNameOf(record)));
+        for (const QString& name : *names)
+            keys.push_back(collator.sortKey(name));
         std::stable_sort(order.begin(), order.end(), [&](qsizetype left, qsizetype right) {
             return keys[size_t(left)].compare(keys[size_t(right)]) < 0;
         });
@@ -144,24 +162,35 @@ CustomerListBuilder::sortedByDisplayName(const QList<CustomerVO>& customers) con
     return order;
 }
 
-QList<CustomerDetailsVO>
-CustomerListBuilder::groupList(const QList<CustomerDetailsVO>& sorted) const
+CustomerListBuilder::Entry CustomerListBuilder::headingOf(const QString& initial)
 {
-    QList<CustomerDetailsVO> rows;
+    auto heading = std::make_shared<CustomerDetailsVO>();
+    heading->isHeading = 1;
+    heading->displayName = initial;
+    return heading;
+}
+
+// One pass: a heading before each new upper-case initial, except the marker's, and the
+// customers without id renamed as they go in. The initial is worked out again only when the
+// first letter changes, which in a sorted list is seldom.
+QList<CustomerListBuilder::Entry> CustomerListBuilder::groupList(const QList<Entry>& sorted) const
+{
+    QList<Entry> rows;
     rows.reserve(sorted.size() + 27);
     try {
         QString previous = QStringLiteral("");
-        for (const CustomerDetailsVO& entry : sorted) {
-            const QString initial = entry.firstName.left(1).toUpper();
-            if (initial != previous) {
-                CustomerDetailsVO heading;
-                heading.isHeading = 1;
-                heading.displayName = initial;
-                rows.append(heading);
+        std::optional<QString> previousLetter;
+        for (const Entry& entry : sorted) {
+            const QStringView letter = QStringView(entry->firstName).left(1);
+            if (!previousLetter || letter != *previousLetter) {
+                previousLetter = letter.toString();
+                const QString initial = previousLetter->toUpper();
+                if (initial != previous && initial != MARKER)
+                    rows.append(headingOf(initial));
                 previous = initial;
             }
             try {
-                rows.append(entry);
+                rows.append(withoutMarkerShown(entry));
             } catch (const std::exception& error) {
                 fail(QStringLiteral("addCustItem"), error);
             }
@@ -169,27 +198,32 @@ CustomerListBuilder::groupList(const QList<CustomerDetailsVO>& sorted) const
     } catch (const std::exception& error) {
         fail(QStringLiteral("createCustGroupList"), error);
     }
-    stripMarkers(&rows);
     return rows;
 }
 
-// Every customer without id shows its name without the marker; the marker's own heading goes.
-void CustomerListBuilder::stripMarkers(QList<CustomerDetailsVO>* rows) const
+CustomerListBuilder::Entry CustomerListBuilder::withoutMarkerShown(const Entry& entry) const
 {
+    if (!entry->customerId.isEmpty() || !entry->firstName.startsWith(MARKER) ||
+        entry->firstName.size() <= 1)
+        return entry;
     try {
-        for (CustomerDetailsVO& row : *rows) {
-            if (!row.customerId.isEmpty() || !row.firstName.startsWith(MARKER) ||
-                row.firstName.size() <= 1)
-                continue;
-            row.firstName = withoutMarker(row.firstName);
-            row.displayName = withoutMarker(row.displayName);
-        }
-        rows->removeIf([](const CustomerDetailsVO& row) {
-            return row.isHeading == 1 && row.displayName == MARKER;
-        });
+        auto renamed = std::make_shared<CustomerDetailsVO>(*entry);
+        renamed->firstName = withoutMarker(entry->firstName);
+        renamed->displayName = withoutMarker(entry->displayName);
+        return renamed;
     } catch (const std::exception& error) {
         fail(QStringLiteral("includeContactHeader"), error);
     }
+    return entry;
+}
+
+QList<CustomerDetailsVO> CustomerListBuilder::valuesOf(const QList<Entry>& entries)
+{
+    QList<CustomerDetailsVO> values;
+    values.reserve(entries.size());
+    for (const Entry& entry : entries)
+        values.append(*entry);
+    return values;
 }
 
 void CustomerListBuilder::fail(const QString& functionName, const std::exception& error) const

@@ -155,6 +155,8 @@ private slots:
     void nestedJsonIsReadTyped();
     void toMapGivesPlainValues();
     void storedTextReadsBackTyped();
+    void storedTextLeavesOutDefaults_data();
+    void storedTextLeavesOutDefaults();
     void registryFindsNestedClassesByName();
     void datesAreWrittenAsUtcIsoText_data();
     void datesAreWrittenAsUtcIsoText();
@@ -378,6 +380,48 @@ void tst_Records::storedTextReadsBackTyped()
     QVERIFY(Records::fromStoredText(QStringLiteral("not json"), QMetaType::fromType<QVariantList>())
                 .toList()
                 .isEmpty());
+}
+
+void tst_Records::storedTextLeavesOutDefaults_data()
+{
+    QTest::addColumn<TypedVO>("record");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("written");
+    const TypedVO fresh;
+    TypedVO emptied;
+    emptied.text = QStringLiteral("");
+    TypedVO nulled;
+    nulled.text = QString();
+    TypedVO zero;
+    zero.count = 0;
+    TypedVO unflagged;
+    unflagged.flag = false;
+    TypedVO priced;
+    priced.price = 2.5;
+    QTest::newRow("default text") << fresh << "text" << false;
+    QTest::newRow("default integer") << fresh << "wide" << false;
+    QTest::newRow("empty text over a default") << emptied << "text" << true;
+    QTest::newRow("null text over a default") << nulled << "text" << true;
+    QTest::newRow("zero over a default") << zero << "count" << true;
+    QTest::newRow("false over a default") << unflagged << "flag" << true;
+    QTest::newRow("a real is always written") << priced << "price" << true;
+    QTest::newRow("a value is always written") << fresh << "any" << true;
+}
+
+void tst_Records::storedTextLeavesOutDefaults()
+{
+    QFETCH(TypedVO, record);
+    QFETCH(QString, key);
+    QFETCH(bool, written);
+
+    const QString stored = Records::toStoredText(QVariant::fromValue(record));
+    const QJsonObject object = QJsonDocument::fromJson(stored.toUtf8()).object();
+    const auto back =
+        Records::fromStoredText(stored, QMetaType::fromType<TypedVO>()).value<TypedVO>();
+
+    QCOMPARE(object.contains(key), written);
+    QCOMPARE(back, record);
+    QCOMPARE(back.text.isNull(), record.text.isNull());
 }
 
 void tst_Records::registryFindsNestedClassesByName()

@@ -4,6 +4,7 @@
 #include "Money.h"
 #include "Records.h"
 #include "SqlConnection.h"
+#include "SqlRecordBinding.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -44,12 +45,18 @@ QVariant moneyColumnValue(const QVariant& value)
     return value.value<Money>().toText();
 }
 
-QString placeholders(int count)
+// "?first,...": count numbered parameters from first on.
+QString placeholders(int first, int count)
 {
     QStringList marks;
-    for (int i = 1; i <= count; ++i)
+    for (int i = first; i < first + count; ++i)
         marks.append(QLatin1Char('?') + QString::number(i));
     return marks.join(QLatin1Char(','));
+}
+
+QString placeholders(int count)
+{
+    return placeholders(1, count);
 }
 
 // Each stored field with the position of its column in the statement's rows (names compared
@@ -406,7 +413,8 @@ Status RecordMapper::remove(const void* record, const RecordType& type)
     return {};
 }
 
-// One prepared insert serves every record, so a list of hundreds costs one statement's set-up.
+// One prepared insert serves every record, so a list of hundreds costs one statement's set-up;
+// each row binds its values by position, straight from the record's members.
 Status RecordMapper::replaceAll(const RecordType& type, const QList<void*>& records)
 {
     if (Status status = ready(type); !status)
@@ -414,33 +422,31 @@ Status RecordMapper::replaceAll(const RecordType& type, const QList<void*>& reco
     if (!m_connection.begin() ||
         !m_connection.execute(QStringLiteral("DELETE FROM %1;").arg(q(type.tableName()))))
         return databaseFailure();
-    const QList<RecordField> columns = type.columns();
     QStringList names;
-    for (const RecordField& field : columns)
+    QStringList values;
+    for (const RecordField& field : type.columns()) {
         names.append(q(field.column));
+        values.append(QLatin1Char('@') + field.name);
+    }
     names << q(CREATED_AT) << q(UPDATED_AT) << q(MARKED_FOR_DELETION);
-    SqlStatement insert =
-        m_connection.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
-                                 .arg(q(type.tableName()), names.join(QLatin1Char(',')),
-                                      placeholders(int(names.size()))));
+    const int stamps = int(values.size()) + 1;
+    values << placeholders(stamps, 3);
+    SqlStatement insert = m_connection.prepare(
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
+            .arg(q(type.tableName()), names.join(QLatin1Char(',')), values.join(QLatin1Char(','))));
     if (!insert.isValid())
         return databaseFailure();
+    const SqlRecordBinding binding(insert, type);
     const qint64 now = Clock::current().nowMs();
+    if (!insert.bindInteger(stamps, now) || !insert.bindInteger(stamps + 1, now) ||
+        !insert.bindInteger(stamps + 2, 0))
+        return batchFailure(insert);
     QList<int> newIds;
     newIds.reserve(records.size());
     for (void* record : records) {
-        QVariantList values;
-        values.reserve(names.size());
-        for (const RecordField& field : columns)
-            values.append(columnValue(field, record));
-        values << now << now << false;
-        if (!insert.bindAll(values) || !insert.exec()) {
-            const Status failed{Failure::Database, insert.lastError()};
-            m_connection.rollback();
-            return failed;
-        }
+        if (!binding.bind(insert, static_cast<const void*>(record)) || !insert.exec())
+            return batchFailure(insert);
         insert.reset();
-        insert.clearBindings();
         newIds.append(int(m_connection.lastInsertRowId()));
     }
     if (!m_connection.commit())
