@@ -140,18 +140,21 @@ Store& loadedStore()
     return current;
 }
 
-// The map with the value of key read from its text, when it was handed over as one.
-QJsonObject& loaded(const QString& key = QString())
+QJsonObject& loaded()
+{
+    return *loadedStore().map;
+}
+
+// The stored value of key, undefined when there is none. A text is read anew each time: it is
+// kept as text, so a later write of another key does not format it again.
+QJsonValue storedValue(const QString& key)
 {
     Store& current = loadedStore();
     const auto text = current.texts.constFind(key);
-    if (text != current.texts.constEnd()) {
-        const QJsonArray read = QJsonDocument::fromJson("[" + *text + "]").array();
-        if (!read.isEmpty())
-            current.map->insert(key, read.first());
-        current.texts.erase(text);
-    }
-    return *current.map;
+    if (text == current.texts.constEnd())
+        return current.map->value(key);
+    const QJsonArray read = QJsonDocument::fromJson("[" + *text + "]").array();
+    return read.isEmpty() ? QJsonValue(QJsonValue::Undefined) : read.first();
 }
 
 // Saves map and texts as the whole store. The copy in memory is the newest state whatever
@@ -228,7 +231,7 @@ QJsonValue toStored(const QString& key, const QVariant& value)
 
 QVariant PersistenceModel::getValue(const QString& key)
 {
-    const QJsonValue stored = loaded(key).value(key);
+    const QJsonValue stored = storedValue(key);
     return stored.isUndefined() ? QVariant() : asReadBack(stored);
 }
 
@@ -259,14 +262,13 @@ void PersistenceModel::setJsonText(const QString& key, const JsonTextWriter& jso
 
 void PersistenceModel::clear(bool all)
 {
-    loaded(PUSH_SETTINGS);
-    const QJsonObject& current = loaded(ANDY_TOKEN);
     QJsonObject kept;
-    const QJsonValue pushSettings = current.value(PUSH_SETTINGS);
+    const QJsonValue pushSettings = storedValue(PUSH_SETTINGS);
     if (!all && pushSettings.isObject())
         kept.insert(PUSH_SETTINGS, pushSettings);
-    if (Utils::isAndroid() && current.contains(ANDY_TOKEN))
-        kept.insert(ANDY_TOKEN, current.value(ANDY_TOKEN));
+    const QJsonValue token = storedValue(ANDY_TOKEN);
+    if (Utils::isAndroid() && !token.isUndefined())
+        kept.insert(ANDY_TOKEN, token);
     persist(kept, {});
 }
 
