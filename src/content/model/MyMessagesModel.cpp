@@ -10,6 +10,8 @@
 #include "FullRepOrderingVO.h"
 #include "ISyncRun.h"
 #include "ISyncState.h"
+#include "JsonTextWriter.h"
+#include "MyMessageJsonText.h"
 #include "MyMessagesModelEvent.h"
 #include "OutageModelEvent.h"
 #include "PersistenceModel.h"
@@ -28,6 +30,8 @@ namespace {
 const QString CLASS_NAME = QStringLiteral("MyMessagesModel");
 const QString LIST_STEP = QStringLiteral("getMessagesResult");
 const QString UPDATE_STEP = QStringLiteral("getUpdateMessagesResult");
+// Room for a typical stored message, so the text is seldom moved while it grows.
+constexpr qsizetype STORED_BYTES_PER_MESSAGE = 512;
 
 QString textOf(const QJsonValue& value)
 {
@@ -36,6 +40,8 @@ QString textOf(const QJsonValue& value)
             value.isObject() ? QJsonDocument(value.toObject()) : QJsonDocument(value.toArray());
         return QString::fromUtf8(nested.toJson(QJsonDocument::Compact));
     }
+    if (value.isString())
+        return value.toString();
     if (value.isUndefined() || value.isNull())
         return QStringLiteral("");
     return value.toVariant().toString();
@@ -66,12 +72,12 @@ double idOf(const QJsonValue& value)
     return value.isDouble() ? value.toDouble() : value.toString().toDouble();
 }
 
-QDateTime requiredDate(const QJsonObject& entry, const QString& key)
+QDateTime requiredDate(const QJsonObject& entry, QLatin1StringView key)
 {
     const QDateTime date = Utils::getUtcDateTime(entry.value(key).toString());
     if (!date.isValid())
-        throw std::runtime_error(
-            QStringLiteral("A message has no readable %1").arg(key).toStdString());
+        throw std::runtime_error("A message has no readable " +
+                                 std::string(key.data(), key.size()));
     return date;
 }
 } // namespace
@@ -162,23 +168,24 @@ void MyMessagesModel::readList(const GatewayAnswer& answer)
 QList<MyMessagePtr> MyMessagesModel::messagesFrom(const QJsonArray& entries) const
 {
     QList<MyMessagePtr> messages;
+    messages.reserve(entries.size());
     for (const QJsonValue& item : entries) {
         const QJsonObject entry = item.toObject();
-        if (!entry.value(QStringLiteral("success")).toBool())
+        if (!entry.value(QLatin1StringView("success")).toBool())
             continue;
         auto message = std::make_shared<MyMessageVO>();
         message->success = 1;
-        message->fromUserDetlTxt = textOf(entry.value(QStringLiteral("fromUserDetlTxt")));
-        message->sbjctTxt = textOf(entry.value(QStringLiteral("sbjctTxt")));
-        message->msgId = idOf(entry.value(QStringLiteral("msgId")));
-        message->fromDt = requiredDate(entry, QStringLiteral("fromDt"));
-        message->msgVwdInd = wholeNumberOf(entry.value(QStringLiteral("msgVwdInd")));
-        message->msgTxt = textOf(entry.value(QStringLiteral("msgTxt")));
-        message->toDt = Utils::getUtcDateTime(entry.value(QStringLiteral("toDt")).toString());
-        message->metaDataTxt = textOf(entry.value(QStringLiteral("metaDataTxt")));
-        message->priorityNr = wholeNumberOf(entry.value(QStringLiteral("priorityNr")));
-        message->msgType = textOf(entry.value(QStringLiteral("msgTyp")));
-        messages.append(message);
+        message->fromUserDetlTxt = textOf(entry.value(QLatin1StringView("fromUserDetlTxt")));
+        message->sbjctTxt = textOf(entry.value(QLatin1StringView("sbjctTxt")));
+        message->msgId = idOf(entry.value(QLatin1StringView("msgId")));
+        message->fromDt = requiredDate(entry, QLatin1StringView("fromDt"));
+        message->msgVwdInd = wholeNumberOf(entry.value(QLatin1StringView("msgVwdInd")));
+        message->msgTxt = textOf(entry.value(QLatin1StringView("msgTxt")));
+        message->toDt = Utils::getUtcDateTime(entry.value(QLatin1StringView("toDt")).toString());
+        message->metaDataTxt = textOf(entry.value(QLatin1StringView("metaDataTxt")));
+        message->priorityNr = wholeNumberOf(entry.value(QLatin1StringView("priorityNr")));
+        message->msgType = textOf(entry.value(QLatin1StringView("msgTyp")));
+        messages.append(std::move(message));
     }
     std::stable_sort(
         messages.begin(), messages.end(),
@@ -292,13 +299,14 @@ void MyMessagesModel::updateUnreadMessages()
     AppConstants::setMESSAGE_COUNTER(unreadCount());
 }
 
-// Handed over as JSON: the store writes JSON, so a detour through variants costs twice.
+// Handed over as JSON text written straight from the records: the store writes it to the file
+// as it is, once.
 void MyMessagesModel::saveData()
 {
-    QJsonArray stored;
-    for (const MyMessagePtr& message : messageCollection())
-        stored.append(Records::toJson(*message));
-    PersistenceModel::setValue(STORAGE_KEY, QVariant::fromValue(stored));
+    const QList<MyMessagePtr> held = messageCollection();
+    JsonTextWriter json(held.size() * STORED_BYTES_PER_MESSAGE);
+    MyMessageJsonText::write(json, held);
+    PersistenceModel::setJsonText(STORAGE_KEY, json);
 }
 
 void MyMessagesModel::getData()

@@ -1,6 +1,7 @@
 #include "PersistenceModel.h"
 
 #include "AppStorage.h"
+#include "JsonTextWriter.h"
 #include "Utils.h"
 
 #include <optional>
@@ -9,14 +10,17 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QSaveFile>
 
 namespace {
 // The copy in memory and the file it belongs to: when app storage moves (a test's fresh root),
-// the copy of the old file is not taken for the new one.
+// the copy of the old file is not taken for the new one. Values handed over as JSON text stay
+// text until a read needs them; a key is either in the map or among the texts.
 struct Store {
     QString path;
     std::optional<QJsonObject> map;
+    QMap<QString, QByteArray> texts;
 };
 
 Store& store()
@@ -79,12 +83,43 @@ QJsonObject loadAtStart(const QString& path)
     return {};
 }
 
-bool writeFile(const QString& path, const QJsonObject& map)
+// The file's text in pieces, written one after the other: the map formatted, the texts as
+// further entries of it. Nothing is copied into one text first.
+QList<QByteArray> filePieces(const QJsonObject& map, const QMap<QString, QByteArray>& texts)
+{
+    const QJsonObject root{{PersistenceModel::PROPERTIES, map}};
+    const QByteArray formatted = QJsonDocument(root).toJson(QJsonDocument::Compact);
+    if (texts.isEmpty())
+        return {formatted};
+    // The formatted root ends in "}}": the map's end, then the root's.
+    QList<QByteArray> pieces{formatted.chopped(2)};
+    bool first = map.isEmpty();
+    for (auto it = texts.constBegin(); it != texts.constEnd(); ++it) {
+        const QByteArray quoted =
+            QJsonDocument(QJsonArray{it.key()}).toJson(QJsonDocument::Compact);
+        pieces.append((first ? QByteArray() : QByteArray(",")) + quoted.mid(1, quoted.size() - 2) +
+                      ':');
+        pieces.append(it.value());
+        first = false;
+    }
+    pieces.append(QByteArrayLiteral("}}"));
+    return pieces;
+}
+
+bool writePieces(QSaveFile& file, const QList<QByteArray>& pieces)
+{
+    for (const QByteArray& piece : pieces) {
+        if (file.write(piece) < 0)
+            return false;
+    }
+    return true;
+}
+
+bool writeFile(const QString& path, const QJsonObject& map, const QMap<QString, QByteArray>& texts)
 {
     QSaveFile file(path);
-    const QJsonObject root{{PersistenceModel::PROPERTIES, map}};
-    if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QJsonDocument(root).toJson(QJsonDocument::Compact)) < 0 || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly) || !writePieces(file, filePieces(map, texts)) ||
+        !file.commit()) {
         report(QStringLiteral("cannot write %1 (%2); values kept in memory only")
                    .arg(path, file.errorString()));
         return false;
@@ -93,24 +128,44 @@ bool writeFile(const QString& path, const QJsonObject& map)
     return true;
 }
 
-QJsonObject& loaded()
+Store& loadedStore()
 {
     Store& current = store();
     const QString path = PersistenceModel::filePath();
     if (!current.map || current.path != path) {
         current.path = path;
         current.map = loadAtStart(path);
+        current.texts.clear();
     }
-    return *current.map;
+    return current;
 }
 
-// Saves map as the whole store. The map in memory is the newest state whatever happens on disk.
-void persist(const QJsonObject& map)
+QJsonObject& loaded()
+{
+    return *loadedStore().map;
+}
+
+// The stored value of key, undefined when there is none. A text is read anew each time: it is
+// kept as text, so a later write of another key does not format it again.
+QJsonValue storedValue(const QString& key)
+{
+    Store& current = loadedStore();
+    const auto text = current.texts.constFind(key);
+    if (text == current.texts.constEnd())
+        return current.map->value(key);
+    const QJsonArray read = QJsonDocument::fromJson("[" + *text + "]").array();
+    return read.isEmpty() ? QJsonValue(QJsonValue::Undefined) : read.first();
+}
+
+// Saves map and texts as the whole store. The copy in memory is the newest state whatever
+// happens on disk.
+void persist(const QJsonObject& map, const QMap<QString, QByteArray>& texts)
 {
     Store& current = store();
     current.path = PersistenceModel::filePath();
     current.map = map;
-    writeFile(current.path, map);
+    current.texts = texts;
+    writeFile(current.path, map, texts);
 }
 
 // The number a restart reads back: the file holds a double as its shortest text, null when it
@@ -176,30 +231,45 @@ QJsonValue toStored(const QString& key, const QVariant& value)
 
 QVariant PersistenceModel::getValue(const QString& key)
 {
-    const QJsonValue stored = loaded().value(key);
+    const QJsonValue stored = storedValue(key);
     return stored.isUndefined() ? QVariant() : asReadBack(stored);
 }
 
 void PersistenceModel::setValue(const QString& key, const QVariant& value)
 {
     QJsonObject map = loaded();
+    QMap<QString, QByteArray> texts = store().texts;
+    texts.remove(key);
     if (value.isNull())
         map.remove(key);
     else
         map.insert(key, toStored(key, value));
-    persist(map);
+    persist(map, texts);
+}
+
+void PersistenceModel::setJsonText(const QString& key, const JsonTextWriter& json)
+{
+    if (!json.isComplete()) {
+        report(QStringLiteral("an incomplete JSON text for %1 is not stored").arg(key));
+        return;
+    }
+    QJsonObject map = loaded();
+    QMap<QString, QByteArray> texts = store().texts;
+    map.remove(key);
+    texts.insert(key, json.bytes());
+    persist(map, texts);
 }
 
 void PersistenceModel::clear(bool all)
 {
-    const QJsonObject& current = loaded();
     QJsonObject kept;
-    const QJsonValue pushSettings = current.value(PUSH_SETTINGS);
+    const QJsonValue pushSettings = storedValue(PUSH_SETTINGS);
     if (!all && pushSettings.isObject())
         kept.insert(PUSH_SETTINGS, pushSettings);
-    if (Utils::isAndroid() && current.contains(ANDY_TOKEN))
-        kept.insert(ANDY_TOKEN, current.value(ANDY_TOKEN));
-    persist(kept);
+    const QJsonValue token = storedValue(ANDY_TOKEN);
+    if (Utils::isAndroid() && !token.isUndefined())
+        kept.insert(ANDY_TOKEN, token);
+    persist(kept, {});
 }
 
 QString PersistenceModel::filePath()
@@ -210,4 +280,5 @@ QString PersistenceModel::filePath()
 void PersistenceModel::unload()
 {
     store().map.reset();
+    store().texts.clear();
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+class JsonTextWriter;
+
 // The app's small persisted values by key: flags, numbers, texts, lists and maps, kept with their
 // kinds across restarts. Features use the static operations without injection; the bean exists
 // so the container lists every singleton.
@@ -29,6 +31,10 @@ public:
     static QVariant getValue(const QString& key);
     // Stores value under key and saves the whole map; a null or invalid value removes the key.
     static void setValue(const QString& key, const QVariant& value);
+    // Stores the value the writer's JSON text holds and saves the whole map, without building
+    // and formatting it again: a long list's text is written once. Reads give what a restart
+    // reads from the file. A writer holding no whole value changes nothing.
+    static void setJsonText(const QString& key, const JsonTextWriter& json);
     // Empties the store. Unless all, a push preferences map survives; the Android push token
     // survives either way on Android.
     static void clear(bool all = true);

@@ -1,5 +1,6 @@
 #include "Records.h"
 
+#include "FixedDateText.h"
 #include "JsConv.h"
 #include "Money.h"
 #include "RecordRegistry.h"
@@ -75,28 +76,13 @@ QJsonValue encodeMap(const Map& map, Form form)
     return object;
 }
 
-// The text QDateTime::toString(Qt::ISODateWithMs) gives a UTC time, written directly: the
-// general formatter costs more than the rest of a record's encoding. Years it may write
-// otherwise are left to it.
+// The general formatter costs more than the rest of a record's encoding.
 QString isoText(const QDateTime& utc)
 {
-    const QDate day = utc.date();
-    if (day.year() < 1 || day.year() > 9999)
+    char text[FixedDateText::UTC_TEXT_SIZE];
+    if (!FixedDateText::writeUtc(utc, text))
         return utc.toString(Qt::ISODateWithMs);
-    const QTime time = utc.time();
-    char text[] = "0000-00-00T00:00:00.000Z";
-    const auto put = [&text](int at, int value, int digits) {
-        for (int i = at + digits - 1; i >= at; --i, value /= 10)
-            text[i] = char('0' + value % 10);
-    };
-    put(0, day.year(), 4);
-    put(5, day.month(), 2);
-    put(8, day.day(), 2);
-    put(11, time.hour(), 2);
-    put(14, time.minute(), 2);
-    put(17, time.second(), 2);
-    put(20, time.msec(), 3);
-    return QString::fromLatin1(text, sizeof(text) - 1);
+    return QString::fromLatin1(text, FixedDateText::UTC_TEXT_SIZE);
 }
 
 QJsonValue encodeDate(const QDateTime& date, Form form)
@@ -455,8 +441,13 @@ QDateTime toDate(const QJsonValue& value)
             return {};
         return QDateTime::fromMSecsSinceEpoch(qint64(ms), Qt::UTC);
     }
-    if (value.isString())
-        return QDateTime::fromString(value.toString(), Qt::ISODateWithMs);
+    if (value.isString()) {
+        const QString text = value.toString();
+        // The form the store writes, read without the general ISO parser.
+        if (const auto fixed = FixedDateText::read(text); fixed && fixed->utcMark)
+            return QDateTime(fixed->date, fixed->time, Qt::UTC);
+        return QDateTime::fromString(text, Qt::ISODateWithMs);
+    }
     if (value.isObject() && value.toObject().contains(DATE_TAG))
         return toDate(value.toObject().value(DATE_TAG));
     return {};

@@ -5,6 +5,7 @@
 #include "AppStorage.h"
 #include "Base64Lines.h"
 #include "Clock.h"
+#include "FixedDateText.h"
 #include "JsConv.h"
 #include "LetterDateFormatter.h"
 #include "LocaleDateFormatter.h"
@@ -300,6 +301,8 @@ QString Utils::getDateInIOSFormat(const QString& text, const QString& format)
 
 QDateTime Utils::convertISODateStringToDate(const QString& text)
 {
+    if (const auto fixed = FixedDateText::read(text); fixed && !fixed->utcMark)
+        return QDateTime(fixed->date, fixed->time, Qt::LocalTime);
     QDate date;
     QTime time;
     if (!readSlashedDate(serviceDateText(text), date, time))
@@ -316,6 +319,8 @@ QDateTime Utils::getUtcDateTime(const QString& text)
 {
     // Read as UTC at once: shifting a local reading by the offset is an hour off around a
     // daylight-saving change.
+    if (const auto fixed = FixedDateText::read(text); fixed && !fixed->utcMark)
+        return QDateTime(fixed->date, fixed->time, Qt::UTC);
     QDate date;
     QTime time;
     if (!readSlashedDate(serviceDateText(text), date, time))

@@ -1,8 +1,10 @@
+#include "JsonTextWriter.h"
 #include "PersistenceModel.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
 #include "Utils.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -101,6 +103,8 @@ private Q_SLOTS:
     void unusableFileIsMovedAside();
     void failedWriteKeepsEveryKey_data();
     void failedWriteKeepsEveryKey();
+    void jsonTextIsStoredAsItsValue_data();
+    void jsonTextIsStoredAsItsValue();
 
 private:
     std::unique_ptr<TempAppStorage> m_storage;
@@ -333,6 +337,86 @@ void tst_PersistenceModel::failedWriteKeepsEveryKey()
                           PersistenceModel::PUSH_SETTINGS, QStringLiteral("versionNumber")}));
     QCOMPARE(afterRestart(PersistenceModel::PUSH_SETTINGS), QVariant(pushSettings));
     QCOMPARE(PersistenceModel::getValue(QStringLiteral("isRepLogout")), QVariant(true));
+}
+
+void tst_PersistenceModel::jsonTextIsStoredAsItsValue_data()
+{
+    // Steps, each "<what> <key>": value (a number), text (a list as JSON text), broken (a text
+    // left open), read, remove; "clear" alone.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QVariantMap>("expected");
+    const QVariantList list{QVariantMap{{"n", 1},
+                                        {"t", QString::fromUtf8("a \"b\"\n€")},
+                                        {"d", "2026-03-04T10:00:00.000Z"},
+                                        {"none", QVariant::fromValue(nullptr)},
+                                        {"f", false}},
+                            QVariantMap{{"n", 2.5}}};
+    const QVariant number(7);
+    QTest::newRow("alone") << QStringList{"text k"} << QVariantMap{{"k", list}};
+    QTest::newRow("between other writes") << QStringList{"value a", "text k", "value b"}
+                                          << QVariantMap{{"a", number}, {"b", number}, {"k", list}};
+    QTest::newRow("read, then another write")
+        << QStringList{"text k", "read k", "value a"} << QVariantMap{{"a", number}, {"k", list}};
+    QTest::newRow("two texts") << QStringList{"text k", "text j"}
+                               << QVariantMap{{"j", list}, {"k", list}};
+    QTest::newRow("replacing a value")
+        << QStringList{"value k", "text k"} << QVariantMap{{"k", list}};
+    QTest::newRow("replaced by a value")
+        << QStringList{"text k", "value k"} << QVariantMap{{"k", number}};
+    QTest::newRow("removed") << QStringList{"value a", "text k", "remove k"}
+                             << QVariantMap{{"a", number}};
+    QTest::newRow("cleared") << QStringList{"text k", "clear"} << QVariantMap{};
+    QTest::newRow("an open text changes nothing")
+        << QStringList{"value k", "broken k"} << QVariantMap{{"k", number}};
+}
+
+void tst_PersistenceModel::jsonTextIsStoredAsItsValue()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QVariantMap, expected);
+    for (const QString& step : steps) {
+        const QString what = step.section(u' ', 0, 0);
+        const QString key = step.section(u' ', 1, 1);
+        JsonTextWriter json;
+        json.beginArray();
+        if (what == QLatin1String("text")) {
+            json.beginObject();
+            json.key(QLatin1StringView("n"));
+            json.number(1);
+            json.key(QLatin1StringView("t"));
+            json.text(QString::fromUtf8("a \"b\"\n€"));
+            json.key(QLatin1StringView("d"));
+            json.date(QDateTime(QDate(2026, 3, 4), QTime(10, 0), Qt::UTC));
+            json.key(QLatin1StringView("none"));
+            json.text(QString());
+            json.key(QLatin1StringView("f"));
+            json.flag(false);
+            json.endObject();
+            json.beginObject();
+            json.key(QLatin1StringView("n"));
+            json.number(2.5);
+            json.endObject();
+            json.endArray();
+            PersistenceModel::setJsonText(key, json);
+        } else if (what == QLatin1String("broken")) {
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("incomplete")));
+            PersistenceModel::setJsonText(key, json);
+        } else if (what == QLatin1String("value")) {
+            PersistenceModel::setValue(key, 7);
+        } else if (what == QLatin1String("remove")) {
+            PersistenceModel::setValue(key, QVariant());
+        } else if (what == QLatin1String("read")) {
+            QVERIFY(PersistenceModel::getValue(key).isValid());
+        } else {
+            PersistenceModel::clear(true);
+        }
+    }
+    const QStringList keys = expected.keys();
+    QCOMPARE(storedKeys(), keys);
+    for (const QString& key : keys)
+        QCOMPARE(PersistenceModel::getValue(key), expected.value(key));
+    for (const QString& key : keys)
+        QCOMPARE(afterRestart(key), expected.value(key));
 }
 
 QTEST_GUILESS_MAIN(tst_PersistenceModel)

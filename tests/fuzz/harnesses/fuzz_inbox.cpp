@@ -1,10 +1,13 @@
 // The in-box answers ("getMsgList", "updateMsg"), as the in-box model reads them: each input
-// is read as a list answer, a read confirmation and a delete confirmation.
+// is read as a list answer, a read confirmation and a delete confirmation. The list then held
+// must read back whole from the stored file.
 #include "AppConfigModel.h"
 #include "FuzzModelStage.h"
 #include "LocalDataModel.h"
 #include "MyMessagesModel.h"
+#include "PersistenceModel.h"
 
+#include <cstdlib>
 #include <QJsonDocument>
 
 namespace {
@@ -39,5 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FuzzModelStage::deliverAnswer(model, FuzzModelStage::envelopeAnswer(body, action));
     model->updateUnreadMessages();
     model->checkOutage();
+    model->saveData();
+    PersistenceModel::unload();
+    const QVariantList stored = PersistenceModel::getValue(MyMessagesModel::STORAGE_KEY).toList();
+    if (stored.size() != model->messageCollection().size())
+        std::abort();
     return 0;
 }
