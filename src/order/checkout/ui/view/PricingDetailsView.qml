@@ -195,11 +195,15 @@ MobileView {
                 id: lineList
                 objectName: "lineList"
                 width: parent.width
+                PricingLineStyles {
+                    id: priceLineStyles
+                }
                 Repeater {
                     model: pm.lines
                     delegate: PricingDetailsItemRenderer {
                         required property var modelData
                         width: lineList.width
+                        lineStyles: priceLineStyles
                         rowData: modelData
                     }
                 }
