@@ -331,6 +331,7 @@ void tst_CheckoutEndQml::pricingTermsKeptAcrossALayoutPass()
     QTRY_COMPARE(area->width(), narrow + 120);
     QVERIFY(waitUntilSettled(window));
 
+    QVERIFY(findItemNamed(part("lineList"), "pricingDetailsItemRenderer"));
     QCOMPARE(part("termsCheckBox"), box);
     QVERIFY(box->property("selected").toBool());
     QVERIFY(pm()->property("termsAccepted").toBool());

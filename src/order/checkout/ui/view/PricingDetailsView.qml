@@ -36,6 +36,10 @@ MobileView {
     PricingDetailsViewPM {
         id: pm
     }
+    // The fonts and pictures every priced line row shares.
+    PricingLineStyles {
+        id: priceLineStyles
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -195,9 +199,6 @@ MobileView {
                 id: lineList
                 objectName: "lineList"
                 width: parent.width
-                PricingLineStyles {
-                    id: priceLineStyles
-                }
                 Repeater {
                     model: pm.lines
                     delegate: PricingDetailsItemRenderer {
