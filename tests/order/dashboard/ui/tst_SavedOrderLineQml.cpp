@@ -60,6 +60,8 @@ private Q_SLOTS:
     void rowControls();
     void controlsActOnPress();
     void rowFollowsEachNewLine();
+    void partsReachLabelsReadFirst_data();
+    void partsReachLabelsReadFirst();
     void popOverShowsItsRule();
 
 private:
@@ -193,6 +195,50 @@ void tst_SavedOrderLineQml::rowFollowsEachNewLine()
     QTRY_VERIFY(part("editButton")->isVisible());
     QTRY_VERIFY(!shown("validationText"));
     QTRY_VERIFY(part("texts")->isEnabled());
+}
+
+// QML evaluates a row's bindings in no order the row controls: a label that read the parts
+// before their line and settings were given must still show that line once the row is built
+// (also when another label read them after), and a later line must reach every label.
+void tst_SavedOrderLineQml::partsReachLabelsReadFirst_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    QTest::newRow("label before the parts") << QStringList{"a"} << QStringList{};
+    QTest::newRow("label after the parts") << QStringList{} << QStringList{"a"};
+    QTest::newRow("labels on both sides") << QStringList{"a"} << QStringList{"b"};
+}
+
+void tst_SavedOrderLineQml::partsReachLabelsReadFirst()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    const auto labels = [](const QStringList& names) {
+        QByteArray qml;
+        for (const QString& name : names)
+            qml += "Text { objectName: \"" + name.toLatin1() +
+                   "\"; text: parts.lineText + \"|\" + parts.statusText + \"|\""
+                   " + parts.personalUseText }\n";
+        return qml;
+    };
+    const QByteArray qml = "import QtQuick\nimport Bexa.Order.Dashboard\n"
+                           "Item {\n id: root\n property var line: null\n" +
+                           labels(before) +
+                           "OrderLineRowParts { id: parts; line: root.line; settings: ({"
+                           " itemTxt: \"[Item #]\", globalGreyText: \"[Out of Stock]\","
+                           " personalUseText: \"[Mine]\" }) }\n" +
+                           labels(after) + "}\n";
+    QVERIFY(make(qml, {{"line", QVariant::fromValue(lineOf("GRY", true))}}));
+    for (const QString& name : before + after)
+        QCOMPARE(part(qPrintable(name))->property("text").toString(),
+                 QString("[Item #]10101|[Out of Stock]|[Mine]"));
+
+    OrderItemVO next = lineOf("GRN", true);
+    next.lineNr = "20202";
+    m_root->setProperty("line", QVariant::fromValue(next));
+    for (const QString& name : before + after)
+        QTRY_COMPARE(part(qPrintable(name))->property("text").toString(),
+                     QString("[Item #]20202||[Mine]"));
 }
 
 void tst_SavedOrderLineQml::popOverShowsItsRule()

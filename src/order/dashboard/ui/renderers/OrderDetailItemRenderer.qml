@@ -10,8 +10,10 @@ import Bexa.Order.Dashboard
 // price pairs and the validation state; edit and remove at the top trailing corner, both
 // acting on touch-down. Every part comes from OrderLineRowParts, so a new line replaces all.
 // A saved order lays out every line at once: the row keeps to few items and bindings, the
-// parts rarely shown are loaded only for the lines that show them.
-Item {
+// parts rarely shown are loaded only for the lines that show them. The row paints itself in the
+// screen's white: opaque, it hides what lies under it from the software renderer, which then
+// tracks a replaced row as one rectangle rather than the union of all its labels and pictures.
+Rectangle {
     id: row
 
     // The line shown (QML items keep "data" for their children).
@@ -38,13 +40,9 @@ Item {
     }
 
     width: 320 * scaleFactor
+    color: "#FFFFFF"
     height: Math.max(texts.y + texts.height, pageLabel.y + pageLabel.height) + 12 * scaleFactor
 
-    OrderLineRowParts {
-        id: parts
-        line: row.lineData
-        settings: row.settings
-    }
     Component {
         id: ownStylesComponent
         OrderLineLabelStyles {}
@@ -246,5 +244,12 @@ Item {
         width: row.width
         height: 1
         color: "#000000"
+    }
+
+    // Declared last, so that QML gives it line and settings before its labels read it.
+    OrderLineRowParts {
+        id: parts
+        line: row.lineData
+        settings: row.settings
     }
 }

@@ -14,7 +14,7 @@ void OrderLineRowParts::setLine(const QVariant& line)
 {
     m_line = line;
     emit lineChanged();
-    refill();
+    inputChanged();
 }
 
 void OrderLineRowParts::setSettings(const QVariantMap& settings)
@@ -23,7 +23,7 @@ void OrderLineRowParts::setSettings(const QVariantMap& settings)
         return;
     m_settings = settings;
     emit settingsChanged();
-    refill();
+    inputChanged();
 }
 
 QString OrderLineRowParts::quantityText() const
@@ -37,25 +37,48 @@ QString OrderLineRowParts::statusColor() const
     return color.isEmpty() ? QStringLiteral("#000000") : color;
 }
 
-QString OrderLineRowParts::personalUseText() const
-{
-    return m_settings.value(QStringLiteral("personalUseText")).toString();
-}
-
 void OrderLineRowParts::componentComplete()
 {
     m_building = false;
-    refill();
+    if (m_readersOutdated || m_stale)
+        refill();
+}
+
+void OrderLineRowParts::inputChanged()
+{
+    if (!m_building) {
+        refill();
+        return;
+    }
+    m_stale = true;
+    m_readersOutdated = m_readersOutdated || m_read;
 }
 
 void OrderLineRowParts::refill()
 {
-    if (m_building || !m_line.canConvert<OrderItemVO>())
-        return;
-    m_row = OrderLineRowRule::rowOf(m_line.value<OrderItemVO>(), m_settings);
-    const QString indicator = text("indicator");
+    m_stale = true;
+    if (fill())
+        emit changed();
+}
+
+const OrderLineRowParts::Parts& OrderLineRowParts::fresh() const
+{
+    m_read = m_read || m_building;
+    if (m_stale)
+        fill();
+    return m_parts;
+}
+
+bool OrderLineRowParts::fill() const
+{
+    m_stale = false;
+    if (!m_line.canConvert<OrderItemVO>())
+        return false;
+    m_parts.row = OrderLineRowRule::rowOf(m_line.value<OrderItemVO>(), m_settings);
+    m_parts.personalUseText = m_settings.value(QStringLiteral("personalUseText")).toString();
+    const QString indicator = m_parts.row.value(QStringLiteral("indicator")).toString();
     const StyleSheet* styles = StyleSheet::instance();
-    m_indicator =
+    m_parts.indicator =
         !indicator.isEmpty() && styles->hasClass(indicator) ? styles->image(indicator) : QUrl();
-    emit changed();
+    return true;
 }

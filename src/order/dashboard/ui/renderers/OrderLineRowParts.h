@@ -11,6 +11,10 @@
 // What one saved order line row shows, worked out by OrderLineRowRule whenever the row is given
 // a line or its settings. The row's labels read these properties, so that laying out hundreds
 // of rows runs no script per row. A value that holds no line keeps the parts of the last line.
+// While QML builds the row, the parts are worked out on the first read after line and settings
+// are given, and announced as changed at completion only when a label read them too early: a
+// row that declares this object after its labels (so its bindings are evaluated first) has its
+// labels' bindings evaluated once.
 // QML: OrderLineRowParts { line: row.lineData; settings: row.settings }
 class OrderLineRowParts : public QObject, public QQmlParserStatus {
     Q_OBJECT
@@ -53,20 +57,19 @@ public:
     QString quantityText() const;
     QString statusText() const { return text("statusText"); }
     QString statusColor() const;
-    QUrl indicatorSource() const { return m_indicator; }
+    QUrl indicatorSource() const { return fresh().indicator; }
     bool personalUseShown() const { return flag("personalUseShown"); }
-    QString personalUseText() const;
+    QString personalUseText() const { return fresh().personalUseText; }
     QString priceLabels() const { return text("priceLabels"); }
     QString priceAmounts() const { return text("priceAmounts"); }
     QString validationText() const { return text("validationText"); }
     bool invalidShown() const { return flag("invalidShown"); }
     bool editShown() const { return flag("editShown"); }
     bool removeShown() const { return flag("removeShown"); }
-    bool enabled() const { return m_row.value(QStringLiteral("enabled"), true).toBool(); }
+    bool enabled() const { return fresh().row.value(QStringLiteral("enabled"), true).toBool(); }
     QString imageSource() const { return text("imageSource"); }
     QString pageText() const { return text("pageText"); }
 
-    // Made from QML, the parts are worked out once, when line and settings are both set.
     void classBegin() override { m_building = true; }
     void componentComplete() override;
 
@@ -76,13 +79,27 @@ Q_SIGNALS:
     void changed();
 
 private:
+    struct Parts {
+        QVariantMap row;
+        QUrl indicator;
+        QString personalUseText;
+    };
+
+    void inputChanged();
     void refill();
-    QString text(const char* key) const { return m_row.value(QLatin1String(key)).toString(); }
-    bool flag(const char* key) const { return m_row.value(QLatin1String(key)).toBool(); }
+    // The parts for the current line and settings, worked out now if they were given since.
+    const Parts& fresh() const;
+    bool fill() const;
+    QString text(const char* key) const { return fresh().row.value(QLatin1String(key)).toString(); }
+    bool flag(const char* key) const { return fresh().row.value(QLatin1String(key)).toBool(); }
 
     QVariant m_line;
     QVariantMap m_settings;
-    QVariantMap m_row;
-    QUrl m_indicator;
+    // A cache of what line and settings give, filled by the first read after they change.
+    mutable Parts m_parts;
+    mutable bool m_stale = false;
+    // While building: whether the parts were read, and whether line or settings changed after.
+    mutable bool m_read = false;
+    bool m_readersOutdated = false;
     bool m_building = false;
 };
