@@ -35,7 +35,6 @@ PopOverView {
         if (type === "popOverViewActivated")
             popOver.settled = true
     }
-    onTearDown: pm.destroy()
     Component.onCompleted: {
         qtyBox.displayText = "0"
         pm.countBox(qtyBox.displayText)

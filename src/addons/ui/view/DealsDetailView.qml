@@ -81,7 +81,6 @@ PopOverView {
         if (type === "popOverViewActivated")
             popOver.settled = true
     }
-    onTearDown: pm.destroy()
     Component.onCompleted: {
         addRow(false)
         pm.countRows(rowStates())

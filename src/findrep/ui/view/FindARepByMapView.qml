@@ -48,7 +48,6 @@ MobileView {
     onTearDown: {
         pm.release()
         disposeWebView()
-        pm.destroy()
     }
 
     FindARepByMapPresentationModel {

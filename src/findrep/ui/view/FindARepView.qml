@@ -51,7 +51,6 @@ MobileView {
         storedHeight = height
         height = Qt.binding(() => pm.heightWithKeyboard(storedHeight, keyboardHeight))
     }
-    onTearDown: pm.destroy()
 
     FindARepPresentationModel {
         id: pm

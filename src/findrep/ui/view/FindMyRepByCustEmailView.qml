@@ -24,7 +24,6 @@ MobileView {
     readonly property var record: navData && typeof navData === "object" ? navData : ({})
     readonly property url bagIconUrl: "qrc:/qt/qml/Bexa/Wishlist/ui/comp/wishlist/IconWithDetail.qml"
 
-    onTearDown: pm.destroy()
 
     FindMyRepByCustEmailPM {
         id: pm

@@ -52,7 +52,6 @@ MobileView {
         storedHeight = height
         height = Qt.binding(() => pm.heightWithKeyboard(storedHeight, keyboardHeight))
     }
-    onTearDown: pm.destroy()
 
     FindMyRepPresentationModel {
         id: pm

@@ -22,7 +22,6 @@ MobileView {
     readonly property alias presentationModel: pm
 
     Component.onCompleted: view.viewData = pm.pageLoadData(view.navData)
-    onTearDown: pm.destroy()
 
     FindRepNoResultPM {
         id: pm

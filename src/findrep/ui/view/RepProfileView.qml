@@ -31,7 +31,6 @@ MobileView {
         pm.open(view.navData)
         view.viewData = {viewPageName: pm.viewPageName}
     }
-    onTearDown: pm.destroy()
 
     RepProfilePM {
         id: pm

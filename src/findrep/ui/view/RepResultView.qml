@@ -36,7 +36,6 @@ MobileView {
         list.model = pm.rowMaps(view.openingList)
         view.viewData = pm.resultPageLoadData(view.repSearchMode, view.searchKeyword, view.count)
     }
-    onTearDown: pm.destroy()
 
     FindARepPresentationModel {
         id: pm

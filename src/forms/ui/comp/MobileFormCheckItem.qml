@@ -4,7 +4,9 @@ import Bexa.Controls
 import Bexa.Forms
 
 // The check item: the error line above a row of a check box and its prompt text, framed in
-// red while the error shows. Taps on the box or on the text flip the box.
+// red while the error shows. Taps on the box or on the text flip the box. Everything is placed
+// from the leading edge, so that in a mirrored layout the box sits at the right with its text
+// to its left, aligned to the right.
 Item {
     id: item
 
@@ -26,6 +28,7 @@ Item {
         styleName: "text12HelveticaNormal"
         color: "#F30129"
         wrapMode: Text.WordWrap
+        horizontalAlignment: Text.AlignLeft
         text: item.rule.errorText
     }
 
@@ -47,7 +50,8 @@ Item {
 
         MobileCheckBox {
             id: mobileChkBox
-            x: 8 * item.scaleFactor
+            anchors.left: parent.left
+            anchors.leftMargin: 8 * item.scaleFactor
             anchors.verticalCenter: parent.verticalCenter
             selected: item.rule.boxTicked
             hitArea: textMessaging
@@ -65,6 +69,8 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             styleName: "text14HelveticaNormal"
             wrapMode: Text.WordWrap
+            // Mirrored with the layout, like the anchors.
+            horizontalAlignment: Text.AlignLeft
             text: item.rule.shownPrompt
         }
     }

@@ -22,7 +22,6 @@ MobileView {
     readonly property bool fromMenu: !!navData && navData.navigationFromMenu === true
     readonly property alias presentationModel: pm
 
-    onTearDown: pm.destroy()
 
     NoZuvaRivPresentationModel {
         id: pm

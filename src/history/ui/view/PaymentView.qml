@@ -24,7 +24,6 @@ MobileView {
     readonly property real scaleFactor: StyleSheet.scaleFactor
 
     Component.onCompleted: pm.loadRepProfile()
-    onTearDown: pm.destroy()
 
     PaymentPresentationModel {
         id: pm

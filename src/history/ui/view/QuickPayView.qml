@@ -41,7 +41,6 @@ MobileView {
     onTearDown: {
         closePinPopOver()
         pm.leave()
-        pm.destroy()
     }
 
     QuickPayPresentationModel {

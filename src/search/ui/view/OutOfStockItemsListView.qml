@@ -26,7 +26,6 @@ MobileView {
     }
     onTearDown: {
         list.model = []
-        pm.destroy()
     }
 
     OutOfStockItemsListViewPM {

@@ -37,7 +37,6 @@ MobileView {
         shown = SubstituteLineRule.rowOf(choice.item, pm.rowProperties())
         quantityField.displayText = "0"
     }
-    onTearDown: pm.destroy()
 
     ProductOptionsViewPM {
         id: pm

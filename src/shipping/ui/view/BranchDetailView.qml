@@ -21,7 +21,6 @@ MobileView {
     readonly property var branch: navData && navData.selectedBranch ? navData.selectedBranch
                                                                     : null
 
-    onTearDown: pm.destroy()
 
     BranchDetailViewPM {
         id: pm

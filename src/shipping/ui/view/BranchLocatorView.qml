@@ -33,7 +33,6 @@ MobileView {
     }
 
     onEntered: mobileForm.dataProvider = pm.fieldList()
-    onTearDown: pm.destroy()
 
     BranchLocatorViewPM {
         id: pm

@@ -18,7 +18,6 @@ MobileView {
     readonly property real scaleFactor: StyleSheet.scaleFactor
     readonly property alias presentationModel: pm
 
-    onTearDown: pm.destroy()
 
     // An icon and its text, one tap target.
     component ContactLink: Item {

@@ -25,7 +25,6 @@ MobileView {
     readonly property string rowDistanceText: Texts.find_rep_results_other_headers + " "
                                               + Texts.branch_search_result_distance_txt
 
-    onTearDown: pm.destroy()
 
     BranchSearchResultViewPM {
         id: pm

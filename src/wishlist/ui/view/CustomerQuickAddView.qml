@@ -47,7 +47,6 @@ MobileView {
         searchProductInput.displayText = Texts.quick_add_search
         brochureInput.selectedIndex = pm.preselectBrochure(navData)
     }
-    onTearDown: pm.destroy()
 
     CustQuickAddViewPM {
         id: pm

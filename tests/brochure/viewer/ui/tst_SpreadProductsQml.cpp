@@ -61,6 +61,12 @@ private Q_SLOTS:
     void neverClosedBeforeOpening();
     void hotSpotScrollsAndUserPickClearsIt_data();
     void hotSpotScrollsAndUserPickClearsIt();
+    void tappedRowScrollsIntoView_data();
+    void tappedRowScrollsIntoView();
+    void keypadTakesRoomFromTheList_data();
+    void keypadTakesRoomFromTheList();
+    void resizeFitsTheFooterTexts_data();
+    void resizeFitsTheFooterTexts();
     void rowsLayOutFromTheRightInRtl_data();
     void rowsLayOutFromTheRightInRtl();
     void screenshots_data();
@@ -73,6 +79,9 @@ private:
     void openWith(const QVariantMap& data, const QString& user = "Customer");
     QQuickItem* panel() const { return m_stage->find("spreadProducts"); }
     QQuickItem* rowAt(int index) const;
+    QQuickItem* list() const { return m_stage->find("spreadProductList"); }
+    // Opens the panel on count customer rows and waits for the fill and the first row.
+    bool openFilled(int count);
 
     std::unique_ptr<ViewerStage> m_stage;
     std::unique_ptr<BusRecorder> m_recorder;
@@ -128,6 +137,16 @@ QQuickItem* tst_SpreadProductsQml::rowAt(int index) const
     QMetaObject::invokeMethod(m_stage->find("spreadProductList"), "itemAtIndex",
                               Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, index));
     return row;
+}
+
+bool tst_SpreadProductsQml::openFilled(int count)
+{
+    if (!showPanel())
+        return false;
+    openWith(tapData(count));
+    m_stage->time().advance(1200);
+    return QTest::qWaitFor([this] { return rowAt(0) != nullptr; }, 5000) &&
+           waitUntilSettled(m_stage->view());
 }
 
 void tst_SpreadProductsQml::slidesInAndFillsAfter1200ms()
@@ -292,6 +311,133 @@ void tst_SpreadProductsQml::hotSpotScrollsAndUserPickClearsIt()
     QTRY_VERIFY(!highlighted(hotSpot));
 }
 
+// A row whose expansion ends out of place is scrolled to its top over 1 s: the first row
+// tapped while the list is scrolled down brings the list back to 0, a lower row comes up to
+// the top. A row tapped shut raises nothing and the list stays.
+void tst_SpreadProductsQml::tappedRowScrollsIntoView_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("scrolledDown");
+    QTest::addColumn<bool>("tapTwice");
+    QTest::newRow("first row, list scrolled down") << 0 << true << false;
+    QTest::newRow("lower row, list at the top") << 2 << false << false;
+    QTest::newRow("row tapped shut") << 2 << false << true;
+}
+
+void tst_SpreadProductsQml::tappedRowScrollsIntoView()
+{
+    QFETCH(int, row);
+    QFETCH(bool, scrolledDown);
+    QFETCH(bool, tapTwice);
+    QVERIFY(openFilled(12));
+    QQuickItem* tapped = rowAt(row);
+    if (scrolledDown)
+        list()->setProperty("contentY", qRound(tapped->height() / 2));
+    QVERIFY(waitUntilSettled(m_stage->view()));
+    const double start = list()->property("contentY").toDouble();
+    const QPointF inView(tapped->width() / 2, tapped->height() * 3 / 4);
+    m_stage->click(tapped, inView);
+    // Nothing jumps: the list moves only once the row has expanded.
+    QCOMPARE(list()->property("contentY").toDouble(), start);
+    m_stage->time().advance(400);
+    QVERIFY(tapped->property("expanded").toBool());
+    if (tapTwice) {
+        m_stage->time().advance(1000);
+        QVERIFY(waitUntilSettled(m_stage->view()));
+        const double open = list()->property("contentY").toDouble();
+        HeardEvents heard(m_stage->root(), {BrochureEvents::PRODUCT_ITEM_TAPPED});
+        m_stage->click(tapped, QPointF(tapped->width() / 2, 5));
+        m_stage->time().advance(1400);
+        QVERIFY(!tapped->property("expanded").toBool());
+        QCOMPARE(heard.count(BrochureEvents::PRODUCT_ITEM_TAPPED), 0);
+        QCOMPARE(list()->property("contentY").toDouble(), open);
+        return;
+    }
+    const double target = tapped->y();
+    QVERIFY(target != start);
+    m_stage->time().advance(500);
+    const double halfway = list()->property("contentY").toDouble();
+    QVERIFY(halfway > qMin(start, target) && halfway < qMax(start, target));
+    m_stage->time().advance(500);
+    QCOMPARE(list()->property("contentY").toDouble(), target);
+}
+
+// The viewer gives the list less height while the number keypad is up, and scrolls a press
+// in the lower half of the panel up by its distance below the middle of the screen; the list
+// gets its full height back when the keypad goes. Without products nothing changes.
+void tst_SpreadProductsQml::keypadTakesRoomFromTheList_data()
+{
+    QTest::addColumn<int>("products");
+    QTest::addColumn<int>("touchY");
+    QTest::newRow("press in the lower half") << 12 << 600;
+    QTest::newRow("press in the upper half") << 12 << 200;
+    QTest::newRow("no products") << 0 << 600;
+}
+
+void tst_SpreadProductsQml::keypadTakesRoomFromTheList()
+{
+    QFETCH(int, products);
+    QFETCH(int, touchY);
+    QVERIFY(showPanel());
+    openWith(tapData(products, 1));
+    m_stage->time().advance(1200);
+    QVERIFY(waitUntilSettled(m_stage->view()));
+    const double s = panel()->property("scaleFactor").toDouble();
+    const double fullHeight = panel()->property("listFullHeight").toDouble();
+    const double height = list()->height();
+    QTest::mouseClick(m_stage->view(), Qt::LeftButton, {}, QPoint(200, touchY));
+    const double before = list()->property("contentY").toDouble();
+
+    QMetaObject::invokeMethod(panel(), "updateHeight", Q_ARG(QVariant, fullHeight - 200 * s),
+                              Q_ARG(QVariant, true));
+    const double contentY = list()->property("contentY").toDouble();
+    if (products == 0) {
+        QCOMPARE(list()->height(), height);
+        QCOMPARE(contentY, before);
+        return;
+    }
+    QCOMPARE(list()->height(), fullHeight - 200 * s);
+    const double half = AppConstants::APP_HEIGHT() / 2.0;
+    QCOMPARE(contentY, touchY > panel()->height() / 2 ? before + touchY - half : before);
+
+    QMetaObject::invokeMethod(panel(), "updateHeight", Q_ARG(QVariant, fullHeight),
+                              Q_ARG(QVariant, false));
+    QCOMPARE(list()->height(), fullHeight);
+    QCOMPARE(list()->property("contentY").toDouble(), contentY);
+}
+
+// After a size change the pricing note and the no-products text span the new width less the
+// margins, and the footer still holds the note.
+void tst_SpreadProductsQml::resizeFitsTheFooterTexts_data()
+{
+    QTest::addColumn<int>("products");
+    QTest::newRow("products") << 2;
+    QTest::newRow("no products") << 0;
+}
+
+void tst_SpreadProductsQml::resizeFitsTheFooterTexts()
+{
+    QFETCH(int, products);
+    QVERIFY(showPanel());
+    openWith(tapData(products, 1));
+    m_stage->time().advance(1200);
+    QTRY_VERIFY(m_stage->find("pricingNote") != nullptr);
+    const double s = panel()->property("scaleFactor").toDouble();
+    QQuickItem* note = m_stage->find("pricingNote");
+    QQuickItem* noProducts = m_stage->find("noProductsText");
+    QCOMPARE(noProducts->isVisible(), products == 0);
+    const int linesBefore = note->property("lineCount").toInt();
+
+    QMetaObject::invokeMethod(panel(), "onAppResize", Q_ARG(QVariant, 700), Q_ARG(QVariant, 220));
+    QCOMPARE(note->width(), 220 - 30 * s);
+    QCOMPARE(noProducts->width(), 220 - 30 * s);
+    QTRY_VERIFY(note->property("lineCount").toInt() > linesBefore);
+    const QQuickItem* footer = note->parentItem();
+    QVERIFY(footer->height() >= note->y() + note->height());
+    if (products == 0)
+        QVERIFY(note->y() >= noProducts->y() + noProducts->height());
+}
+
 void tst_SpreadProductsQml::representativeWithFullOrdering()
 {
     AppConstants::supportFullRepOrd = true;
@@ -368,6 +514,16 @@ void tst_SpreadProductsQml::rowsLayOutFromTheRightInRtl()
         QCOMPARE(rtl ? left("quantityField") < left("orderTypeDropDown")
                      : left("quantityField") > left("orderTypeDropDown"),
                  true);
+        // The personal-use box leads its line, its prompt after it and clear of it.
+        const QQuickItem* box = findItemNamed(findItemNamed(row, "personalUse"), "mobileCheckBox");
+        const QQuickItem* prompt =
+            findItemNamed(findItemNamed(row, "personalUse"), "textMessaging");
+        const double boxLeft = box->mapToItem(row, QPointF(0, 0)).x();
+        const double boxRight = box->mapToItem(row, QPointF(box->width(), 0)).x();
+        QCOMPARE(rtl ? boxRight : boxLeft, rtl ? row->width() - 23 * s : 23 * s);
+        QVERIFY(rtl ? right("textMessaging") <= boxLeft : left("textMessaging") >= boxRight);
+        QCOMPARE(prompt->property("effectiveHorizontalAlignment").toInt(),
+                 int(rtl ? Qt::AlignRight : Qt::AlignLeft));
     } else {
         QCOMPARE(rtl ? right("quantityField") : left("quantityField"),
                  rtl ? row->width() - 15 * s : 15 * s);

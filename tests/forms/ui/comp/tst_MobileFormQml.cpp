@@ -1,5 +1,6 @@
 #include "../../FormStage.h"
 #include "AddressCascade.h"
+#include "AppConstants.h"
 #include "DropDownViewEvents.h"
 #include "MobileFormButtonItemRule.h"
 #include "MobileFormCheckItemRule.h"
@@ -14,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QScopeGuard>
 
 namespace {
 const QByteArray SCREEN = R"(
@@ -74,6 +76,25 @@ Rectangle {
 }
 )";
 
+// A check item with a prompt long enough to wrap, laid out as the app lays out the market.
+const QByteArray CHECK_ITEM = R"(
+import QtQuick
+import Bexa.Core
+import Bexa.Forms
+
+Rectangle {
+    width: 360; height: 200
+    color: "#F4F4F4"
+    LayoutMirroring.enabled: AppConstants.isRtl
+    LayoutMirroring.childrenInherit: true
+    MobileFormCheckItem {
+        objectName: "checkItem"
+        x: 10; y: 10; width: 340
+        rule.prompt: "This product will be for personal use, not for a customer of yours."
+    }
+}
+)";
+
 const QByteArray PROVINCES = "PRVNC_CD,PRVNC_TXT,SB_PRVNC_CD,SB_PRVNC_TXT,NGHBRHD_CD,NGHBRHD_TXT,"
                              "STATE_CD,STATE_TXT,CITY_CD,CITY_TXT,PSTL_CD,ADDR_LINE2_TXT\n"
                              "B,București,B1,Sector 1,,,,,,,010011,\n"
@@ -125,6 +146,8 @@ private Q_SLOTS:
     void publicProfileFormShowsItsItems();
     void separatorsAndDropDownsShowTheirParts();
     void newKindsShowTheirLooksAndTheListPicks();
+    void checkItemLaysOutFromTheLeadingEdge_data();
+    void checkItemLaysOutFromTheLeadingEdge();
 };
 
 void tst_MobileFormQml::publicProfileFormShowsItsItems()
@@ -291,6 +314,58 @@ void tst_MobileFormQml::newKindsShowTheirLooksAndTheListPicks()
     stage.bus().dispatch(ViewEvent(ViewEvent::IMAGE_CROPPED, QVariant::fromValue(crop)));
     QTRY_VERIFY_WITH_TIMEOUT(photo->imageShown(), 5000);
     QCOMPARE(photo->bitmapdata().size(), QSize(120, 120));
+}
+
+void tst_MobileFormQml::checkItemLaysOutFromTheLeadingEdge_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::newRow("UK") << false;
+    QTest::newRow("AE") << true;
+}
+
+// The box sits 8 from the leading edge with its prompt after it, in reading order: at the
+// right in a right-to-left market, the prompt to its left, aligned to the right, never over
+// the box; the error line reads from the same edge. A tap on the prompt still flips the box.
+void tst_MobileFormQml::checkItemLaysOutFromTheLeadingEdge()
+{
+    QFETCH(bool, rtl);
+    FormStage stage;
+    QVERIFY(stage.isReady());
+    AppConstants::setIS_RTL(rtl);
+    const auto restore = qScopeGuard([] { AppConstants::setIS_RTL(false); });
+    Screen screen;
+    QVERIFY(show(screen, stage, CHECK_ITEM, {360, 200}));
+    QQuickItem* item = find(screen.root, "checkItem");
+    auto* rule = item->property("rule").value<MobileFormCheckItemRule*>();
+    rule->showError(QStringLiteral("Please confirm."));
+    QVERIFY(waitUntilSettled(&screen.view));
+    const double s = item->property("scaleFactor").toDouble();
+    const QQuickItem* box = find(item, "mobileCheckBox");
+    QQuickItem* prompt = find(item, "textMessaging");
+    const auto left = [item](const QQuickItem* part) {
+        return part->mapToItem(item, QPointF(0, 0)).x();
+    };
+    const auto right = [item](const QQuickItem* part) {
+        return part->mapToItem(item, QPointF(part->width(), 0)).x();
+    };
+    QVERIFY(prompt->width() > 0);
+    if (rtl) {
+        QCOMPARE(right(box), item->width() - 8 * s);
+        QCOMPARE(right(prompt), left(box) - 10 * s);
+        QCOMPARE(left(prompt), 8 * s);
+    } else {
+        QCOMPARE(left(box), 8 * s);
+        QCOMPARE(left(prompt), right(box) + 10 * s);
+        QCOMPARE(right(prompt), item->width() - 8 * s);
+    }
+    const int reading = int(rtl ? Qt::AlignRight : Qt::AlignLeft);
+    QCOMPARE(prompt->property("effectiveHorizontalAlignment").toInt(), reading);
+    QCOMPARE(find(item, "lblError")->property("effectiveHorizontalAlignment").toInt(), reading);
+    QVERIFY(save(screen.view, QStringLiteral("forms_check_item_%1.png").arg(rtl ? "AE" : "UK")));
+
+    const QPointF inPrompt(rtl ? prompt->width() - 5 : 5, prompt->height() / 2);
+    QTest::mouseClick(&screen.view, Qt::LeftButton, {}, prompt->mapToScene(inPrompt).toPoint());
+    QTRY_VERIFY(rule->boxTicked());
 }
 
 QTEST_MAIN(tst_MobileFormQml)

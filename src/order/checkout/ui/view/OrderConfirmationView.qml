@@ -31,7 +31,6 @@ MobileView {
         view.viewData = pm.pageLoadData
         title.text = view.shown.pageTitle || ""
     }
-    onTearDown: pm.destroy()
 
     OrderConfirmationViewPM {
         id: pm

@@ -24,7 +24,6 @@ MobileView {
     readonly property string message: view.navData && view.navData.message ? String(view.navData.message) : ""
 
     onEntered: title.text = Texts.msol_ord_out_of_stock_error_title
-    onTearDown: rule.destroy()
 
     OrderSubmissionErrorRule {
         id: rule

@@ -49,7 +49,6 @@ MobileView {
         title.text = Texts.osr_summary_page_title
         pm.activate()
     }
-    onTearDown: pm.destroy()
 
     OrderSummaryViewPM {
         id: pm

@@ -31,7 +31,6 @@ MobileView {
         title.text = Texts.prcd_page_title
         pm.activate(view.navData)
     }
-    onTearDown: pm.destroy()
 
     PricingDetailsViewPM {
         id: pm

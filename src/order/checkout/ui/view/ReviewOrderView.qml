@@ -52,7 +52,6 @@ MobileView {
     onTearDown: {
         if (view.certification)
             view.certification.destroy()
-        pm.destroy()
     }
 
     OrderReviewViewPM {

@@ -31,7 +31,6 @@ MobileView {
         title.text = Texts.msod_page_title
         pm.activate(view.navData)
     }
-    onTearDown: pm.destroy()
 
     MyOrdersDetailsViewPM {
         id: pm

@@ -68,7 +68,6 @@ MobileView {
     }
     onTearDown: {
         MyOrdersListState.checkAll = false
-        pm.destroy()
     }
 
     MyOrdersViewPM {

@@ -51,7 +51,6 @@ MobileView {
     onTearDown: {
         if (!dashboard)
             return
-        dashboard.presentationModel.destroy()
         dashboard.destroy()
         dashboard = null
     }

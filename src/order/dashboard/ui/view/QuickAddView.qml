@@ -118,7 +118,6 @@ MobileView {
         if (fullOrdering)
             buildCampaigns(position)
     }
-    onTearDown: pm.destroy()
 
     QuickAddViewPM {
         id: pm

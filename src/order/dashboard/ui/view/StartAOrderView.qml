@@ -25,7 +25,6 @@ MobileView {
     readonly property url bagIconUrl: "qrc:/qt/qml/Bexa/Wishlist/ui/comp/wishlist/IconWithDetail.qml"
 
     Component.onCompleted: pm.fill()
-    onTearDown: pm.destroy()
 
     StartAOrderViewPM {
         id: pm

@@ -19,12 +19,15 @@ ListView {
     // The user changed the selected row (not a programmatic reset).
     signal userSelectionChanged()
 
-    // A tap on a row toggles it; nothing moves while its keypad is open.
+    // A tap on a row toggles it; nothing moves while its keypad is open. The list would jump
+    // to a new current row partly out of view; the panel scrolls to it once it has expanded.
     function toggleRow(index) {
         const row = itemAtIndex(index)
         if (row && row.rowRule.keypadOpen)
             return
+        const position = contentY
         currentIndex = currentIndex === index ? -1 : index
+        contentY = position
         userSelectionChanged()
     }
 

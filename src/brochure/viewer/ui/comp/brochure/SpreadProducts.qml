@@ -34,6 +34,8 @@ Item {
     readonly property real tabHeight: 50 * scaleFactor
     readonly property real closedY: AppConstants.appHeight - 50 * scaleFactor
     property bool filled: false
+    // Where on the screen the last press on the panel was.
+    property real lastTouchY: 0
     property bool highlightCleared: false
     // The footer's parts, from the list's footer once it exists.
     property var footerItems: null
@@ -83,12 +85,14 @@ Item {
         }
     }
 
-    function updateHeight(h, scroll, touchY) {
+    // The number keypad takes room from the list; with scroll, a press in the lower half of
+    // the panel (the field that opened the keypad) is scrolled up towards the middle.
+    function updateHeight(h, scroll) {
         if (!filled || pm.products.count === 0)
             return
         productList.height = h
-        if (scroll && touchY !== undefined && touchY > height / 2)
-            productList.contentY += touchY - AppConstants.appHeight / 2
+        if (scroll && lastTouchY > height / 2)
+            productList.contentY += lastTouchY - AppConstants.appHeight / 2
     }
 
     function onAppResize(h, w) {
@@ -382,6 +386,18 @@ Item {
         objectName: "spinner"
         anchors.centerIn: parent
         visible: false
+    }
+
+    // Sees every press on the panel first and takes nothing away.
+    Item {
+        anchors.fill: parent
+        z: 11
+        PointHandler {
+            onActiveChanged: {
+                if (active)
+                    panel.lastTouchY = point.scenePressPosition.y
+            }
+        }
     }
 
     MouseArea {

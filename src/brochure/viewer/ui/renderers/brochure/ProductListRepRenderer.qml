@@ -238,10 +238,6 @@ Item {
         MobileFormCheckItem {
             id: personalUse
             objectName: "personalUse"
-            // The form's check item places its box by position and cannot mirror: it keeps
-            // its left-to-right layout (box, then prompt) inside a mirrored row.
-            LayoutMirroring.enabled: false
-            LayoutMirroring.childrenInherit: true
             visible: rowRule.isEnablePrsnlIndicator
             width: parent.width
             height: visible ? implicitHeight : 0
