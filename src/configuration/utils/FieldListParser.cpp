@@ -8,31 +8,13 @@
 
 namespace {
 // The script runtime's `value == true`: true, and anything that reads as the number 1.
-bool looselyTrue(const QJsonValue& value)
+bool looselyTrue(QJsonValueConstRef value)
 {
     if (value.isBool())
         return value.toBool();
     if (value.isDouble() || value.isString())
         return JsConv::toNumber(value) == 1;
     return false;
-}
-
-// An entry as read, with the raw values that decide whether it is kept (Undefined: absent).
-struct ReadEntry {
-    FieldItemVO item;
-    QJsonValue visible = QJsonValue::Undefined;
-    QJsonValue name = QJsonValue::Undefined;
-};
-
-bool isKept(const ReadEntry& entry, const std::optional<QStringList>& allowedNames)
-{
-    if (entry.item.input_type == QLatin1String("label"))
-        return true;
-    if (entry.visible.isUndefined() || !looselyTrue(entry.visible))
-        return false;
-    if (!allowedNames)
-        return true;
-    return entry.name.isString() && allowedNames->contains(entry.name.toString());
 }
 
 // Where each key of an entry lands; an entry is read in one pass over its own keys.
@@ -69,30 +51,50 @@ const QHash<QString, Slot>& entrySlots()
     return table;
 }
 
-ReadEntry readEntry(const QJsonObject& entry)
+// Whether an entry is kept: a label always, any other field only when visible and, when names
+// are given, named by one of them. The raw values decide; end() stands for an absent key.
+bool isKept(const FieldItemVO& item, const QJsonObject& entry, QJsonObject::const_iterator visible,
+            QJsonObject::const_iterator name, const std::optional<QStringList>& allowedNames)
 {
-    ReadEntry read;
-    FieldItemVO& item = read.item;
+    if (item.input_type == QLatin1String("label"))
+        return true;
+    if (visible == entry.constEnd() || !looselyTrue(visible.value()))
+        return false;
+    if (!allowedNames)
+        return true;
+    // A text name is the item's name as read.
+    return name != entry.constEnd() && name.value().isString() && allowedNames->contains(item.name);
+}
+
+// The entry's field, or nullopt when it is not kept. The keys are read in one pass; the raw
+// visible and name values are read in place while the entry is at hand.
+std::optional<FieldItemVO> readEntry(const QJsonObject& entry,
+                                     const std::optional<QStringList>& allowedNames)
+{
+    FieldItemVO item;
     // These are always read: an absent one is a null text, not the declared default.
     item.name = item.type = item.visible = item.required = item.regex = QString();
     item.editable = QStringLiteral("true");
     const QHash<QString, Slot>& table = entrySlots();
+    auto visible = entry.constEnd();
+    auto name = entry.constEnd();
     for (auto it = entry.constBegin(); it != entry.constEnd(); ++it) {
-        const QString key = it.key();
-        const auto slot = table.constFind(key);
+        const auto slot = table.constFind(it.key());
         if (slot == table.constEnd())
             continue;
         const QJsonValueConstRef value = it.value();
         if (slot->text == &FieldItemVO::visible)
-            read.visible = value;
+            visible = it;
         else if (slot->text == &FieldItemVO::name)
-            read.name = value;
+            name = it;
         if (slot->text)
             item.*(slot->text) = JsConv::toText(value);
         else
             item.*(slot->number) = JsConv::toInt32(value);
     }
-    return read;
+    if (!isKept(item, entry, visible, name, allowedNames))
+        return std::nullopt;
+    return item;
 }
 
 QList<FieldItemVO> failed(FieldListParser::Failure reason, FieldListParser::Failure* failure)
@@ -120,9 +122,8 @@ QList<FieldItemVO> FieldListParser::parse(const QJsonValue& fields,
         if (entry.isNull())
             return failed(Failure::NullEntry, failure);
         // An entry that is no object has none of the keys, so it is never kept.
-        ReadEntry read = readEntry(entry.toObject());
-        if (isKept(read, allowedNames))
-            result.append(std::move(read.item));
+        if (std::optional<FieldItemVO> item = readEntry(entry.toObject(), allowedNames))
+            result.append(std::move(*item));
     }
     return result;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <QJsonArray>
 #include <QLocale>
 #include <QRegularExpression>
@@ -107,10 +108,29 @@ bool flagOf(const Value& value)
         return false;
     }
 }
+
+// A text of plain decimal digits short enough to be exact, read without the patterns below:
+// most numeric texts in answers are such; nullopt for any other text.
+std::optional<double> plainDigits(const QString& text)
+{
+    constexpr qsizetype exactDigits = 15;
+    if (text.isEmpty() || text.size() > exactDigits)
+        return std::nullopt;
+    qint64 value = 0;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < u'0' || u > u'9')
+            return std::nullopt;
+        value = value * 10 + (u - u'0');
+    }
+    return double(value);
+}
 } // namespace
 
 double JsConv::toNumber(const QString& text)
 {
+    if (const std::optional<double> digits = plainDigits(text))
+        return *digits;
     static const QRegularExpression decimal(
         QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
     static const QRegularExpression hexadecimal(QStringLiteral("^0[xX][0-9a-fA-F]+$"));

@@ -6,9 +6,10 @@
 #include "SqlStatement.h"
 
 #include <algorithm>
+#include <map>
 #include <QDateTime>
 #include <QDebug>
-#include <QMap>
+#include <sqlite3.h>
 
 namespace {
 const QString PRODUCT_KEYWORD = QStringLiteral(
@@ -20,25 +21,90 @@ const QString FOR_SALE_INDICATOR = QStringLiteral("Y");
 const QString FOR_SALE_LOWER = QStringLiteral("y");
 } // namespace
 
+namespace {
+// What the scan running on this thread tallies: the matches per campaign, and which campaign
+// the row let through last belongs to (the tally is the condition's last test, so a row it lets
+// through is the next one the scan gives).
+struct Tally {
+    int limit = 0;
+    std::map<double, int> matches;
+    double lastTaken = 0;
+};
+thread_local Tally* runningTally = nullptr;
+
+// One more match of its campaign: true while the campaign has fewer than `limit` before it.
+void tallyMatch(sqlite3_context* context, int, sqlite3_value** values)
+{
+    Tally* tally = runningTally;
+    if (!tally) {
+        sqlite3_result_int(context, 0);
+        return;
+    }
+    const double campaign = sqlite3_value_double(values[0]);
+    const bool taken = ++tally->matches[campaign] <= tally->limit;
+    if (taken)
+        tally->lastTaken = campaign;
+    sqlite3_result_int(context, taken ? 1 : 0);
+}
+
+// The tally of one scan, set for as long as its statement steps.
+class TallyScope {
+public:
+    explicit TallyScope(Tally& tally) { runningTally = &tally; }
+    ~TallyScope() { runningTally = nullptr; }
+    TallyScope(const TallyScope&) = delete;
+    TallyScope& operator=(const TallyScope&) = delete;
+};
+} // namespace
+
+SearchQueries::SearchQueries(NativeLocalDataModel* native)
+    : m_native(native)
+{
+    declareTally();
+}
+
+bool SearchQueries::declareTally() const
+{
+    SqlConnection* db = m_native ? m_native->sqlc() : nullptr;
+    if (!db || !db->isOpen())
+        return false;
+    const QByteArray name = TALLY_FUNCTION.toUtf8();
+    // Preparing a call tells whether the connection knows it; declaring it again would expire
+    // every statement prepared on the connection.
+    sqlite3_stmt* probe = nullptr;
+    const QByteArray call = "SELECT " + name + "(0);";
+    const bool known =
+        sqlite3_prepare_v2(db->handle(), call.constData(), -1, &probe, nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    return known || sqlite3_create_function(db->handle(), name.constData(), 1, SQLITE_UTF8, nullptr,
+                                            tallyMatch, nullptr, nullptr) == SQLITE_OK;
+}
+
 QString SearchQueries::patternOf(const QString& keyword)
 {
     return QLatin1Char('%') + keyword + QLatin1Char('%');
 }
 
+QString SearchQueries::tally() const
+{
+    return QStringLiteral(" AND %1(campaignNumber)").arg(TALLY_FUNCTION);
+}
+
 QString SearchQueries::productCountSql(bool oneBrochure) const
 {
-    return QStringLiteral("SELECT campaignNumber FROM ProductVO_Tbl WHERE ") +
+    return QStringLiteral("SELECT * FROM ProductVO_Tbl WHERE ") +
            (oneBrochure
                 ? QStringLiteral("campaignNumber = @campaign AND brochureID = @brochureId AND ")
                 : QString()) +
-           PRODUCT_KEYWORD + QLatin1Char(';');
+           PRODUCT_KEYWORD + tally() + QLatin1Char(';');
 }
 
+// In table order, as the scan gives the first page.
 QString SearchQueries::productPageSql(bool oneBrochure) const
 {
     return QStringLiteral("SELECT * FROM ProductVO_Tbl WHERE campaignNumber = @campaign AND ") +
            (oneBrochure ? QStringLiteral("brochureID = @brochureId AND ") : QString()) +
-           PRODUCT_KEYWORD + QStringLiteral(" LIMIT @limit OFFSET @offset;");
+           PRODUCT_KEYWORD + QStringLiteral(" ORDER BY rowid LIMIT @limit OFFSET @offset;");
 }
 
 QString SearchQueries::exclusion() const
@@ -51,38 +117,36 @@ QString SearchQueries::exclusion() const
 
 QString SearchQueries::itemCountSql(bool oneCampaign) const
 {
-    return QStringLiteral("SELECT campaignNumber FROM RepItemVO_Tbl WHERE ") +
+    return QStringLiteral("SELECT * FROM RepItemVO_Tbl WHERE ") +
            (oneCampaign ? QStringLiteral("campaignNumber = @campaign AND ") : QString()) +
-           FOR_SALE + QStringLiteral(" AND ") + ITEM_KEYWORD + exclusion() + QLatin1Char(';');
+           FOR_SALE + QStringLiteral(" AND ") + ITEM_KEYWORD + exclusion() + tally() +
+           QLatin1Char(';');
 }
 
 QString SearchQueries::itemPageSql() const
 {
     return QStringLiteral("SELECT * FROM RepItemVO_Tbl WHERE campaignNumber = @campaign AND ") +
            FOR_SALE + QStringLiteral(" AND ") + ITEM_KEYWORD + exclusion() +
-           QStringLiteral(" LIMIT @limit OFFSET @offset;");
+           QStringLiteral(" ORDER BY rowid LIMIT @limit OFFSET @offset;");
 }
 
 namespace {
 // The rows as SqlStatement::row() gives them, with the column names and declared types read
-// once per page rather than once per row, and each map filled in key order.
-std::optional<QVariantList> rowsOf(SqlStatement& statement)
-{
-    struct Column {
-        int index = 0;
-        QString name;
-        QString declared;
-    };
-    QList<Column> columns;
-    for (int c = 0; c < statement.columnCount(); ++c)
-        columns.append({c, statement.columnName(c), statement.declaredType(c).toLower()});
-    std::stable_sort(columns.begin(), columns.end(),
-                     [](const Column& a, const Column& b) { return a.name < b.name; });
-    QVariantList out;
-    SqlStatement::Step step = statement.step();
-    for (; step == SqlStatement::Step::Row; step = statement.step()) {
+// once per statement rather than once per row, and each map filled in key order.
+class RowMaps {
+public:
+    explicit RowMaps(const SqlStatement& statement)
+    {
+        for (int c = 0; c < statement.columnCount(); ++c)
+            m_columns.append({c, statement.columnName(c), statement.declaredType(c).toLower()});
+        std::stable_sort(m_columns.begin(), m_columns.end(),
+                         [](const Column& a, const Column& b) { return a.name < b.name; });
+    }
+
+    QVariantMap current(const SqlStatement& statement) const
+    {
         QVariantMap row;
-        for (const Column& column : columns) {
+        for (const Column& column : m_columns) {
             QVariant cell = statement.value(column.index);
             const bool whole = cell.metaType().id() == QMetaType::LongLong;
             if (whole && column.declared == QLatin1String("date"))
@@ -91,8 +155,25 @@ std::optional<QVariantList> rowsOf(SqlStatement& statement)
                 cell = cell.toLongLong() != 0;
             row.insert(row.cend(), column.name, cell);
         }
-        out.append(row);
+        return row;
     }
+
+private:
+    struct Column {
+        int index = 0;
+        QString name;
+        QString declared;
+    };
+    QList<Column> m_columns;
+};
+
+std::optional<QVariantList> rowsOf(SqlStatement& statement)
+{
+    const RowMaps maps(statement);
+    QVariantList out;
+    SqlStatement::Step step = statement.step();
+    for (; step == SqlStatement::Step::Row; step = statement.step())
+        out.append(maps.current(statement));
     if (step == SqlStatement::Step::Error)
         return std::nullopt;
     return out;
@@ -109,38 +190,44 @@ std::optional<QVariantList> SearchQueries::rows(const QString& sql, const QVaria
     return out;
 }
 
-// The matches per campaign, counted while the one scan steps through them: grouping in the
-// statement would sort every match first, or walk the campaign index.
 std::optional<QList<SearchQueries::CampaignCount>>
-SearchQueries::counts(const QString& sql, const QVariantMap& values) const
+SearchQueries::firstPages(const QString& sql, const QVariantMap& values, int limit,
+                          const RowVisitor& visit) const
 {
-    SqlConnection* db = m_native ? m_native->sqlc() : nullptr;
-    if (!db)
+    if (!declareTally())
         return std::nullopt;
-    SqlStatement scan = db->prepare(sql);
-    if (!scan.isValid() || !scan.bindAll(values))
+    SqlStatement* scan = m_pages.statement(m_native->sqlc(), sql);
+    if (!scan || !scan->bindAll(values))
         return std::nullopt;
-    QMap<double, int> perCampaign;
-    SqlStatement::Step step = scan.step();
-    for (; step == SqlStatement::Step::Row; step = scan.step())
-        ++perCampaign[scan.value(0).toDouble()];
+    Tally tally;
+    tally.limit = limit;
+    SqlStatement::Step step = SqlStatement::Step::Error;
+    {
+        const TallyScope running(tally);
+        for (step = scan->step(); step == SqlStatement::Step::Row; step = scan->step())
+            visit(tally.lastTaken, *scan);
+        scan->reset();
+    }
     if (step == SqlStatement::Step::Error)
         return std::nullopt;
     QList<CampaignCount> out;
-    for (auto it = perCampaign.cbegin(); it != perCampaign.cend(); ++it)
-        out.append({it.key(), it.value()});
+    for (const auto& [campaign, total] : tally.matches)
+        out.append({campaign, total});
     return out;
 }
 
 std::optional<QList<SearchQueries::CampaignCount>>
-SearchQueries::productCounts(const QString& pattern, double campaign,
-                             const QString& brochureId) const
+SearchQueries::productFirstPages(const QString& pattern, int limit, const RowVisitor& visit,
+                                 double campaign, const QString& brochureId) const
 {
     if (brochureId.isEmpty())
-        return counts(productCountSql(false), {{QStringLiteral("@pattern"), pattern}});
-    return counts(productCountSql(true), {{QStringLiteral("@pattern"), pattern},
-                                          {QStringLiteral("@campaign"), campaign},
-                                          {QStringLiteral("@brochureId"), brochureId}});
+        return firstPages(productCountSql(false), {{QStringLiteral("@pattern"), pattern}}, limit,
+                          visit);
+    return firstPages(productCountSql(true),
+                      {{QStringLiteral("@pattern"), pattern},
+                       {QStringLiteral("@campaign"), campaign},
+                       {QStringLiteral("@brochureId"), brochureId}},
+                      limit, visit);
 }
 
 std::optional<QVariantList> SearchQueries::productPage(double campaign, const QString& brochureId,
@@ -200,18 +287,25 @@ bool SearchQueries::setExcludedLines(const QStringList& lineNumbers)
     return false;
 }
 
-std::optional<QList<SearchQueries::CampaignCount>> SearchQueries::itemCounts(const QString& pattern,
-                                                                             double campaign) const
+std::optional<QList<SearchQueries::CampaignCount>>
+SearchQueries::itemFirstPages(const QString& pattern, int limit, const MapVisitor& visit,
+                              double campaign) const
 {
     if (m_exclusionFailed)
         return std::nullopt;
     QVariantMap values{{QStringLiteral("@pattern"), pattern},
                        {QStringLiteral("@forSale"), FOR_SALE_INDICATOR},
                        {QStringLiteral("@forSaleLower"), FOR_SALE_LOWER}};
+    std::optional<RowMaps> maps;
+    const RowVisitor asMap = [&maps, &visit](double rowCampaign, const SqlStatement& row) {
+        if (!maps)
+            maps.emplace(row);
+        visit(rowCampaign, maps->current(row));
+    };
     if (campaign == -1)
-        return counts(itemCountSql(false), values);
+        return firstPages(itemCountSql(false), values, limit, asMap);
     values.insert(QStringLiteral("@campaign"), campaign);
-    return counts(itemCountSql(true), values);
+    return firstPages(itemCountSql(true), values, limit, asMap);
 }
 
 std::optional<QVariantList> SearchQueries::itemPage(double campaign, const QString& pattern,

@@ -3,6 +3,7 @@
 #include "SqlStatement.h"
 #include "StatementCache.h"
 
+#include <functional>
 #include <optional>
 #include <QList>
 #include <QString>
@@ -16,10 +17,12 @@ class NativeLocalDataModel;
 // of the brochure products (ProductVO_Tbl) and of the representative's item catalogue
 // (RepItemVO_Tbl). Every value is a bound parameter; a statement that fails gives nothing.
 //
-// The counts per campaign come from one sequential scan of the table, tallied while stepping:
-// a GROUP BY would either walk the campaign index (every row fetched through it, about four
-// times the scan) or sort every match first. The page queries do use the index
-// (campaignNumber = ?).
+// The counts per campaign and the first page of every campaign come from one sequential scan of
+// the table: a function in the condition tallies each match by campaign and lets through only
+// the first rows of each, so only those are read out. A GROUP BY would either walk the campaign
+// index (every row fetched through it, about four times the scan) or sort every match first, and
+// a page query per campaign would fetch its rows through the index once more. The next pages do
+// use the index (campaignNumber = ?), in table order like the scan.
 //
 // The representative's segmented line numbers are excluded through a temporary table filled
 // with one prepared insert each, since the database refuses more than 999 values in one
@@ -31,19 +34,25 @@ public:
         int total = 0;
     };
 
-    static inline const QString EXCLUDED_LINES_TABLE = QStringLiteral("SearchExcludedLineNr");
+    // Called for each row of a campaign's first page, in table order, with the row current.
+    using RowVisitor = std::function<void(double campaign, const SqlStatement& row)>;
+    using MapVisitor = std::function<void(double campaign, const QVariantMap& row)>;
 
-    explicit SearchQueries(NativeLocalDataModel* native = nullptr)
-        : m_native(native)
-    {}
+    static inline const QString EXCLUDED_LINES_TABLE = QStringLiteral("SearchExcludedLineNr");
+    // The tally of the scan, a function of the campaign number.
+    static inline const QString TALLY_FUNCTION = QStringLiteral("searchFirstRowsTally");
+
+    explicit SearchQueries(NativeLocalDataModel* native = nullptr);
 
     // LIKE pattern of a keyword: "%" before and after it; "%" and "_" inside keep their meaning.
     static QString patternOf(const QString& keyword);
 
-    // Counts per campaign, in ascending campaign number; brochureId "" counts all brochures,
-    // else only that brochure of that campaign.
-    std::optional<QList<CampaignCount>> productCounts(const QString& pattern, double campaign = -1,
-                                                      const QString& brochureId = {}) const;
+    // Counts per campaign, in ascending campaign number, with the first `limit` rows of each;
+    // brochureId "" counts all brochures, else only that brochure of that campaign.
+    std::optional<QList<CampaignCount>> productFirstPages(const QString& pattern, int limit,
+                                                          const RowVisitor& visit,
+                                                          double campaign = -1,
+                                                          const QString& brochureId = {}) const;
     // One page of a campaign's products in table order (all columns).
     std::optional<QVariantList> productPage(double campaign, const QString& brochureId,
                                             const QString& pattern, int limit, int offset) const;
@@ -51,9 +60,11 @@ public:
     // The line numbers left out of the item queries from now on; an empty list leaves none out.
     // False when the temporary table cannot be filled (the item queries then fail).
     bool setExcludedLines(const QStringList& lineNumbers);
-    // For-sale catalogue items per campaign; campaign -1 counts all campaigns.
-    std::optional<QList<CampaignCount>> itemCounts(const QString& pattern,
-                                                   double campaign = -1) const;
+    // For-sale catalogue items per campaign, with the first `limit` of each; campaign -1 counts
+    // all campaigns.
+    std::optional<QList<CampaignCount>> itemFirstPages(const QString& pattern, int limit,
+                                                       const MapVisitor& visit,
+                                                       double campaign = -1) const;
     std::optional<QVariantList> itemPage(double campaign, const QString& pattern, int limit,
                                          int offset) const;
 
@@ -73,8 +84,12 @@ public:
 
 private:
     std::optional<QVariantList> rows(const QString& sql, const QVariantMap& values) const;
-    std::optional<QList<CampaignCount>> counts(const QString& sql, const QVariantMap& values) const;
+    std::optional<QList<CampaignCount>> firstPages(const QString& sql, const QVariantMap& values,
+                                                   int limit, const RowVisitor& visit) const;
+    // The tally function on the current connection, declared once per connection.
+    bool declareTally() const;
     QString exclusion() const;
+    QString tally() const;
 
     NativeLocalDataModel* m_native = nullptr;
     // A search runs the same page statement once per campaign: it is prepared once.

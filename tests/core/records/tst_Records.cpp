@@ -206,6 +206,8 @@ void tst_Records::typingRule_data()
     row("int: empty text", "count", "\"\"", 0);
     row("int: text that is no number", "count", "\"12abc\"", 0);
     row("int: numeric text", "count", "\" 42 \"", 42);
+    row("int: text of digits only", "count", "\"42\"", 42);
+    row("int: digits with leading zeros", "count", "\"007\"", 7);
     row("int: numeric text with fraction", "count", "\"7.8\"", 7);
     row("int: hexadecimal text", "count", "\"0x1A\"", 26);
     row("int: wraps at 32 bits", "count", "4294967297", 1);
@@ -216,6 +218,9 @@ void tst_Records::typingRule_data()
     row("uint: null", "wide", "null", 0u);
     row("real: number", "price", "1.75", 1.75);
     row("real: numeric text", "price", "\"1e3\"", 1000.0);
+    row("real: text of digits only", "price", "\"250\"", 250.0);
+    row("real: text of more digits than an integer holds", "price", "\"123456789012345678901\"",
+        123456789012345678901.0);
     row("real: true", "price", "true", 1.0);
     row("real: null", "price", "null", 0.0);
     row("flag: empty text", "flag", "\"\"", false);

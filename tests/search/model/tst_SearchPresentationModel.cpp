@@ -105,6 +105,8 @@ private Q_SLOTS:
     void emptyResultKeepsTheCurrentList();
     void countsScanAndPagesUseTheCampaignIndex_data();
     void countsScanAndPagesUseTheCampaignIndex();
+    void firstPagesAreThePageQueriesRows_data();
+    void firstPagesAreThePageQueriesRows();
     void downloadCompletion_data();
     void downloadCompletion();
     void downloadJob();
@@ -433,6 +435,80 @@ void tst_SearchPresentationModel::countsScanAndPagesUseTheCampaignIndex()
     QString grouped = items ? queries.itemCountSql(false) : queries.productCountSql(false);
     grouped.replace(";", " GROUP BY campaignNumber;");
     QVERIFY2(plan(grouped).contains("SCAN TABLE " + table + " USING"), qPrintable(plan(grouped)));
+}
+
+void tst_SearchPresentationModel::firstPagesAreThePageQueriesRows_data()
+{
+    QTest::addColumn<bool>("items");
+    QTest::addColumn<int>("pageSize");
+    QTest::addColumn<QString>("shape");
+
+    QTest::newRow("products, one a page") << false << 1 << "H3/12 1 F3 H4/3 1 F4 H5/5 1 F5";
+    QTest::newRow("products, a page of five")
+        << false << 5 << "H3/12 1 i i i i F3 H4/3 1 i i H5/5 1 i i i i";
+    QTest::newRow("products, more than any campaign")
+        << false << 20 << "H3/12 1 i i i i i i i i i i i H4/3 1 i i H5/5 1 i i i i";
+    QTest::newRow("items, one a page") << true << 1 << "H3/9 1 F3 H4/2 1 F4 H5/5 1 F5";
+    QTest::newRow("items, a page of five")
+        << true << 5 << "H3/9 1 i i i i F3 H4/2 1 i H5/5 1 i i i i";
+    QTest::newRow("items, more than any campaign")
+        << true << 20 << "H3/9 1 i i i i i i i i H4/2 1 i H5/5 1 i i i i";
+}
+
+// The first pages come out of the counting scan: the same rows in the same order as the page
+// query of each campaign gives, with the campaigns' rows interleaved in the table, matches and
+// other rows mixed, and for catalogue items rows not for sale and segmented lines left out.
+void tst_SearchPresentationModel::firstPagesAreThePageQueriesRows()
+{
+    QFETCH(bool, items);
+    QFETCH(int, pageSize);
+    AppConstants::supportFullRepOrd = items;
+    beRep(true);
+    setOrdering(ordering(1));
+    f->h->config->userVO().maxSearchResults = pageSize;
+    const QMap<double, int> perCampaign{{3, 12}, {4, 3}, {5, 5}};
+    QList<RepItemVO> lines;
+    for (int round = 0; round < 12; ++round) {
+        for (auto it = perCampaign.cbegin(); it != perCampaign.cend(); ++it) {
+            if (round >= it.value())
+                continue;
+            const double campaign = it.key();
+            // Product ids count down, so their order is not the table's.
+            QVERIFY(f->addProducts(campaign, QStringLiteral("b%1").arg(campaign), 1, "Velvet",
+                                   20 - round));
+            QVERIFY(f->addProducts(campaign, QStringLiteral("b%1").arg(campaign), 1, "Rose",
+                                   40 + round));
+            const QString line = QStringLiteral("%1-%2").arg(campaign).arg(20 - round);
+            const bool segmented = campaign == 3 && round % 4 == 1;
+            if (segmented)
+                f->neighbours->segmented << line;
+            lines << SearchFixture::item(line, campaign, "Velvet line",
+                                         campaign == 4 && round == 0 ? "N" : "Y");
+        }
+    }
+    QVERIFY(f->addItems(lines));
+    for (double campaign : perCampaign.keys())
+        f->holdBrochure(QStringLiteral("b%1").arg(campaign), campaign);
+    SearchPresentationModel* pm = f->newModel();
+
+    const QList<Row> rows = pm->search("Velvet", "Velvet");
+    QTEST(shape(rows), "shape");
+    for (double campaign : perCampaign.keys()) {
+        QList<Row> ofCampaign;
+        for (const Row& row : rows) {
+            if (!row->includeInResult && row->campaignNumber == campaign)
+                ofCampaign << row;
+        }
+        const auto page = items ? pm->queries().itemPage(campaign, "%Velvet%", pageSize, 0)
+                                : pm->queries().productPage(campaign, {}, "%Velvet%", pageSize, 0);
+        QVERIFY(page);
+        QStringList expected;
+        for (const QVariant& row : *page) {
+            const QVariantMap values = row.toMap();
+            expected << values.value(items ? "lineNr" : "productName").toString();
+        }
+        QCOMPARE(namesOf(ofCampaign), expected.join('|'));
+    }
 }
 
 void tst_SearchPresentationModel::downloadCompletion_data()

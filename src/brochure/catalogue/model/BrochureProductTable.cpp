@@ -161,14 +161,20 @@ BrochureProductTable::productPlaces(const QList<std::pair<double, QString>>& pro
     return places;
 }
 
-std::optional<QVariantMap> BrochureProductTable::firstRow(const QString& sql,
-                                                          const QVariantMap& values)
+SqlStatement* BrochureProductTable::boundLookup(const QString& sql, const QVariantMap& values)
 {
     SqlConnection* db = m_database ? m_database->sqlc() : nullptr;
     SqlStatement* statement = m_lookups.statement(db, sql);
     if (db && !statement)
         qCWarning(lcProductTable).noquote() << "look-up not prepared:" << db->lastError();
-    if (!statement || !statement->bindAll(values))
+    return statement && statement->bindAll(values) ? statement : nullptr;
+}
+
+std::optional<QVariantMap> BrochureProductTable::firstRow(const QString& sql,
+                                                          const QVariantMap& values)
+{
+    SqlStatement* statement = boundLookup(sql, values);
+    if (!statement)
         return std::nullopt;
     std::optional<QVariantMap> row;
     if (statement->step() == SqlStatement::Step::Row)
@@ -180,18 +186,41 @@ std::optional<QVariantMap> BrochureProductTable::firstRow(const QString& sql,
 std::optional<ProductVO> BrochureProductTable::firstProduct(const QString& sql,
                                                             const QVariantMap& values)
 {
-    const std::optional<QVariantMap> row = firstRow(sql, values);
-    if (!row)
+    SqlStatement* statement = boundLookup(sql, values);
+    if (!statement)
         return std::nullopt;
-    return productObjectToVo(*row);
+    std::optional<ProductVO> product;
+    if (statement->step() == SqlStatement::Step::Row)
+        product = productOfColumns(*statement, lookupColumns(sql, *statement));
+    statement->reset();
+    return product;
 }
+
+const BrochureProductTable::ProductColumns&
+BrochureProductTable::lookupColumns(const QString& sql, const SqlStatement& statement)
+{
+    auto found = m_lookupColumns.find(sql);
+    if (found != m_lookupColumns.end() && found->second.statement == &statement &&
+        found->second.columns.fields.columnCount() == statement.columnCount())
+        return found->second.columns;
+    if (found != m_lookupColumns.end())
+        m_lookupColumns.erase(found);
+    return m_lookupColumns.emplace(sql, LookupColumns{&statement, productColumns(statement)})
+        .first->second.columns;
+}
+
+namespace {
+const QString ID = QStringLiteral("id");
+const QString SUB_PRODUCTS = QStringLiteral("subProducts");
+const QString CATEGORIES = QStringLiteral("categories");
+const QString CUSTOMER_VO = QStringLiteral("customerVO");
+} // namespace
 
 // Each column by the record's typing rule, as Records::fromMap reads a map, without building
 // the JSON object first: a search converts thousands of rows.
 ProductVO BrochureProductTable::productObjectToVo(const QVariantMap& row)
 {
-    static const QStringList kept{QStringLiteral("subProducts"), QStringLiteral("categories"),
-                                  QStringLiteral("customerVO")};
+    static const QStringList kept{SUB_PRODUCTS, CATEGORIES, CUSTOMER_VO};
     const RecordType& type = RecordType::of<ProductVO>();
     ProductVO product;
     for (auto it = row.cbegin(); it != row.cend(); ++it) {
@@ -207,5 +236,29 @@ ProductVO BrochureProductTable::productObjectToVo(const QVariantMap& row)
     product.subProducts = listOf(row.value(QStringLiteral("subProducts")));
     product.categories = listOf(row.value(QStringLiteral("categories")));
     product.customerVO = row.value(QStringLiteral("customerVO"));
+    return product;
+}
+
+BrochureProductTable::ProductColumns
+BrochureProductTable::productColumns(const SqlStatement& statement)
+{
+    ProductColumns columns{RecordColumns(statement, RecordType::of<ProductVO>(),
+                                         {ID, SUB_PRODUCTS, CATEGORIES, CUSTOMER_VO})};
+    columns.id = columns.fields.position(ID);
+    columns.subProducts = columns.fields.position(SUB_PRODUCTS);
+    columns.categories = columns.fields.position(CATEGORIES);
+    columns.customerVO = columns.fields.position(CUSTOMER_VO);
+    return columns;
+}
+
+ProductVO BrochureProductTable::productOfColumns(const SqlStatement& statement,
+                                                 const ProductColumns& columns)
+{
+    ProductVO product;
+    columns.fields.read(statement, &product);
+    product.id = columns.fields.value(statement, columns.id).toInt();
+    product.subProducts = listOf(columns.fields.value(statement, columns.subProducts));
+    product.categories = listOf(columns.fields.value(statement, columns.categories));
+    product.customerVO = columns.fields.value(statement, columns.customerVO);
     return product;
 }

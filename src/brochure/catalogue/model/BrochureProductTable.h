@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ProductVO.h"
+#include "RecordColumns.h"
 #include "SqlStatement.h"
 #include "StatementCache.h"
 
+#include <map>
 #include <optional>
 #include <QList>
 #include <QString>
@@ -50,13 +52,33 @@ public:
     productPlaces(const QList<std::pair<double, QString>>& products);
 
     static ProductVO productObjectToVo(const QVariantMap& row);
+    // The columns of a statement's product rows, matched once per statement.
+    struct ProductColumns {
+        RecordColumns fields;
+        int id = -1;
+        int subProducts = -1;
+        int categories = -1;
+        int customerVO = -1;
+    };
+    static ProductColumns productColumns(const SqlStatement& statement);
+    // The statement's current row read by column position as productObjectToVo reads its map.
+    static ProductVO productOfColumns(const SqlStatement& statement, const ProductColumns& columns);
 
 private:
     bool createTable();
+    // The cached look-up statement with the values bound; nullptr when it fails.
+    SqlStatement* boundLookup(const QString& sql, const QVariantMap& values);
+    const ProductColumns& lookupColumns(const QString& sql, const SqlStatement& statement);
 
     NativeLocalDataModel* m_database = nullptr;
     SqlStatement m_statement;
     // The look-ups run once per typed number or per search row: each is prepared once per
     // connection.
     StatementCache m_lookups;
+    // The columns of each look-up statement, matched once per prepared statement.
+    struct LookupColumns {
+        const SqlStatement* statement = nullptr;
+        ProductColumns columns;
+    };
+    std::map<QString, LookupColumns> m_lookupColumns;
 };

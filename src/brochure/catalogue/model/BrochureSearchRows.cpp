@@ -43,6 +43,14 @@ ProductVO BrochureSearchRows::productObjectToVo(const QVariantMap& row) const
     return BrochureProductTable::productObjectToVo(row);
 }
 
+BrochureSearchRows::ProductReader
+BrochureSearchRows::productReader(const SqlStatement& statement) const
+{
+    return [columns = BrochureProductTable::productColumns(statement)](const SqlStatement& row) {
+        return BrochureProductTable::productOfColumns(row, columns);
+    };
+}
+
 BrochureSearchRows::Brochure BrochureSearchRows::getBrochureByBrochureID(const QString& id) const
 {
     return m_brochures ? m_brochures->getBrochureByBrochureID(id) : Brochure();

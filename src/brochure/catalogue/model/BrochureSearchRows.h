@@ -19,6 +19,7 @@ public:
     double selectedCampaignNumber() const override;
     void setSearchImages(const QString& placeholder, const QString& downloadBg) override;
     ProductVO productObjectToVo(const QVariantMap& row) const override;
+    ProductReader productReader(const SqlStatement& statement) const override;
     Brochure getBrochureByBrochureID(const QString& brochureId) const override;
     std::optional<SpreadVO> getSpreadById(const BrochureVO& brochure,
                                           const QString& spreadId) const override;

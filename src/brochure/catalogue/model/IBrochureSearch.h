@@ -6,6 +6,7 @@
 #include "SearchedProductVO.h"
 #include "SpreadVO.h"
 
+#include <functional>
 #include <optional>
 #include <QList>
 #include <QSharedPointer>
@@ -15,9 +16,13 @@
 // The brochure model as the product search uses it: the held brochures and the one chosen for
 // a product picker, the row builders, the look-ups a row needs and the hand-over to the bag.
 // Brochures are the model's own records (shared handles).
+class SqlStatement;
+
 class IBrochureSearch {
 public:
     using Brochure = QSharedPointer<BrochureVO>;
+    // Reads the current row of the statement it was made for.
+    using ProductReader = std::function<ProductVO(const SqlStatement&)>;
 
     virtual ~IBrochureSearch() = default;
 
@@ -32,6 +37,8 @@ public:
 
     // A result row of the product table as a product.
     virtual ProductVO productObjectToVo(const QVariantMap& row) const = 0;
+    // The same for the rows of one statement on the product table, read by column position.
+    virtual ProductReader productReader(const SqlStatement& statement) const = 0;
     // The held brochure with that id; an empty one when none has it, none without brochures.
     virtual Brochure getBrochureByBrochureID(const QString& brochureId) const = 0;
     // The brochure's spread with that id; an empty one when none has it, none without spreads.

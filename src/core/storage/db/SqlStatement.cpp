@@ -245,6 +245,39 @@ QVariant SqlStatement::value(int column) const
     }
 }
 
+SqlStatement::Stored SqlStatement::storedAs(int column) const
+{
+    switch (sqlite3_column_type(m_statement, column)) {
+    case SQLITE_INTEGER:
+        return Stored::Integer;
+    case SQLITE_FLOAT:
+        return Stored::Real;
+    case SQLITE_TEXT:
+        return Stored::Text;
+    case SQLITE_BLOB:
+        return Stored::Blob;
+    default:
+        return Stored::Null;
+    }
+}
+
+qint64 SqlStatement::integerAt(int column) const
+{
+    return sqlite3_column_int64(m_statement, column);
+}
+
+double SqlStatement::realAt(int column) const
+{
+    return sqlite3_column_double(m_statement, column);
+}
+
+// Read as UTF-8: the database's own encoding, so nothing is converted twice.
+QString SqlStatement::textAt(int column) const
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
+    return QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column));
+}
+
 QVariantMap SqlStatement::row() const
 {
     QVariantMap map;

@@ -63,6 +63,12 @@ public:
     QString declaredType(int column) const;
     // The value as stored: qlonglong, double, QString, QByteArray, or invalid for NULL.
     QVariant value(int column) const;
+    // The same by storage class, for readers that take a column's value without a QVariant.
+    enum class Stored { Null, Integer, Real, Text, Blob };
+    Stored storedAs(int column) const;
+    qint64 integerAt(int column) const;
+    double realAt(int column) const;
+    QString textAt(int column) const;
     // Column name → value of the current row; columns declared "date" give QDateTime and
     // columns declared "boolean" give bool.
     QVariantMap row() const;

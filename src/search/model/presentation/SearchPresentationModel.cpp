@@ -40,6 +40,7 @@
 #include "ViewEvent.h"
 
 #include <exception>
+#include <map>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -175,19 +176,17 @@ QList<SearchPresentationModel::Row> SearchPresentationModel::search(const QStrin
 QList<SearchPresentationModel::Row> SearchPresentationModel::fetchAndBuild()
 {
     const QString convertedKeyword = m_convertedKeyword;
-    const QString typedKeyword = m_typedKeyword;
     if (m_itemSearch) {
         const double chosen =
             isPicker() && brochureModel ? brochureModel->selectedCampaignNumber() : 0;
-        searchItemProducts(chosen != 0 ? chosen : -1, convertedKeyword, typedKeyword);
+        findItems(chosen != 0 ? chosen : -1, convertedKeyword);
     } else if (isPicker()) {
         const Brochure brochure = pickerBrochure();
         if (!brochure)
             return {};
-        searchProducts(brochure->campaignNumber, brochure->brochureID, convertedKeyword,
-                       typedKeyword);
+        findProducts(brochure->campaignNumber, brochure->brochureID, convertedKeyword);
     } else {
-        searchProducts(-1, {}, convertedKeyword, typedKeyword);
+        findProducts(-1, {}, convertedKeyword);
     }
     return buildResult();
 }
@@ -197,29 +196,46 @@ QList<ProductVO> SearchPresentationModel::searchProducts(double campaign, const 
                                                          const QString& typedKeyword)
 {
     Q_UNUSED(typedKeyword);
+    findProducts(campaign, brochureId, convertedKeyword);
+    QList<ProductVO> products;
+    for (const Found& found : std::as_const(m_found))
+        products.append(found.product);
+    return products;
+}
+
+void SearchPresentationModel::findProducts(double campaign, const QString& brochureId,
+                                           const QString& convertedKeyword)
+{
     m_pattern = SearchQueries::patternOf(convertedKeyword);
     searchLimit = pageSize();
     searchOffset = 0;
-    QList<ProductVO> products;
-    const auto counts = m_queries.productCounts(m_pattern, campaign, brochureId);
-    if (!counts || !brochureModel)
-        return products;
-    for (const SearchQueries::CampaignCount& count : *counts) {
-        if (count.total <= 0)
-            continue;
-        const auto page = m_queries.productPage(count.campaignNumber, brochureId, m_pattern,
-                                                searchLimit, searchOffset);
-        if (!page || page->isEmpty())
+    if (!brochureModel)
+        return;
+    std::map<double, QList<Found>> pages;
+    IBrochureSearch::ProductReader read;
+    const auto visit = [&](double rowCampaign, const SqlStatement& row) {
+        if (!read)
+            read = brochureModel->productReader(row);
+        Found found;
+        found.product = read(row);
+        pages[rowCampaign].append(std::move(found));
+    };
+    const auto counts =
+        m_queries.productFirstPages(m_pattern, searchLimit, visit, campaign, brochureId);
+    if (counts)
+        keepFirstPages(*counts, pages);
+}
+
+void SearchPresentationModel::keepFirstPages(const QList<SearchQueries::CampaignCount>& counts,
+                                             std::map<double, QList<Found>>& pages)
+{
+    for (const SearchQueries::CampaignCount& count : counts) {
+        QList<Found>& page = pages[count.campaignNumber];
+        if (page.isEmpty())
             continue;
         m_totals.append({count.campaignNumber, count.total});
-        for (const QVariant& row : *page) {
-            Found found;
-            found.product = brochureModel->productObjectToVo(row.toMap());
-            products.append(found.product);
-            m_found.append(found);
-        }
+        m_found.append(std::move(page));
     }
-    return products;
 }
 
 QStringList SearchPresentationModel::segmentedLines() const
@@ -235,32 +251,30 @@ QList<RepItemVO> SearchPresentationModel::searchItemProducts(double campaign,
                                                              const QString& typedKeyword)
 {
     Q_UNUSED(typedKeyword);
+    findItems(campaign, convertedKeyword);
+    QList<RepItemVO> items;
+    for (const Found& found : std::as_const(m_found))
+        items.append(found.item);
+    return items;
+}
+
+void SearchPresentationModel::findItems(double campaign, const QString& convertedKeyword)
+{
     m_pattern = SearchQueries::patternOf(convertedKeyword);
     searchLimit = pageSize();
     searchOffset = 0;
-    QList<RepItemVO> items;
     if (!m_queries.setExcludedLines(segmentedLines()) || !offersModel)
-        return items;
-    const auto counts = m_queries.itemCounts(m_pattern, campaign);
-    if (!counts)
-        return items;
-    for (const SearchQueries::CampaignCount& count : *counts) {
-        if (count.total <= 0)
-            continue;
-        const auto page =
-            m_queries.itemPage(count.campaignNumber, m_pattern, searchLimit, searchOffset);
-        if (!page || page->isEmpty())
-            continue;
-        m_totals.append({count.campaignNumber, count.total});
-        for (const QVariant& row : *page) {
-            Found found;
-            found.isItem = true;
-            found.item = offersModel->repItemObjectToVo(row.toMap());
-            items.append(found.item);
-            m_found.append(found);
-        }
-    }
-    return items;
+        return;
+    std::map<double, QList<Found>> pages;
+    const auto visit = [&](double rowCampaign, const QVariantMap& row) {
+        Found found;
+        found.isItem = true;
+        found.item = offersModel->repItemObjectToVo(row);
+        pages[rowCampaign].append(std::move(found));
+    };
+    const auto counts = m_queries.itemFirstPages(m_pattern, searchLimit, visit, campaign);
+    if (counts)
+        keepFirstPages(*counts, pages);
 }
 
 int SearchPresentationModel::campaignTotal(double campaign) const

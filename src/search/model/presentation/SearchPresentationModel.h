@@ -9,6 +9,7 @@
 #include "SearchedProductVO.h"
 #include "SearchQueries.h"
 
+#include <map>
 #include <optional>
 #include <QList>
 #include <QPointer>
@@ -236,6 +237,13 @@ private:
     };
 
     QList<Row> fetchAndBuild();
+    // The counts and first pages into the search's records (searchProducts and
+    // searchItemProducts without the list they return).
+    void findProducts(double campaign, const QString& brochureId, const QString& convertedKeyword);
+    void findItems(double campaign, const QString& convertedKeyword);
+    // The pages of the counted campaigns into the search's records, in campaign order.
+    void keepFirstPages(const QList<SearchQueries::CampaignCount>& counts,
+                        std::map<double, QList<Found>>& pages);
     QList<Row> buildResult();
     Row rowOfFound(const Found& found, Place& place) const;
     // The rows as the row builders give them, with the name they show (productName).

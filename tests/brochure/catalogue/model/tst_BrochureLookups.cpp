@@ -55,6 +55,8 @@ private Q_SLOTS:
     void brochureAndSpreadMisses();
     void productRowTakesTheRecordRule_data();
     void productRowTakesTheRecordRule();
+    void productColumnsReadTheRowAsItsMap_data();
+    void productColumnsReadTheRowAsItsMap();
     void productInfo_data();
     void productInfo();
     void productIdsCompareAsText();
@@ -165,6 +167,46 @@ void tst_BrochureLookups::productRowTakesTheRecordRule()
     QCOMPARE(product, expected);
     QCOMPARE(product.id, expected.id);
     QCOMPARE(product.productName.isNull(), expected.productName.isNull());
+}
+
+void tst_BrochureLookups::productColumnsReadTheRowAsItsMap_data()
+{
+    productRowTakesTheRecordRule_data();
+    QTest::newRow("empty and null texts")
+        << QVariantMap{{"productName", QStringLiteral("")}, {"productDesc", QVariant()}};
+    QTest::newRow("whole numbers cut as the rule cuts them")
+        << QVariantMap{{"pageNumber", 3.75},
+                       {"spreadNumber", -2.5},
+                       {"maxQnty", qlonglong(4294967301)},
+                       {"fSC", qlonglong(-7)},
+                       {"productX", qlonglong(2)}};
+    QTest::newRow("a blob") << QVariantMap{{"productName", QByteArray("ab")}};
+}
+
+// Read by column position, a statement's row becomes the product its row map becomes: every
+// field the same, null texts null.
+void tst_BrochureLookups::productColumnsReadTheRowAsItsMap()
+{
+    QFETCH(QVariantMap, row);
+    QStringList columns;
+    for (int i = 1; i <= row.size(); ++i)
+        columns << QStringLiteral("?%1 AS \"%2\"").arg(i).arg(row.keys().at(i - 1));
+    SqlStatement statement =
+        h->native->sqlc()->prepare(QStringLiteral("SELECT %1;").arg(columns.join(", ")));
+    QVERIFY(statement.bindAll(row.values()));
+    QCOMPARE(statement.step(), SqlStatement::Step::Row);
+
+    const ProductVO expected = BrochureProductTable::productObjectToVo(statement.row());
+    const ProductVO product = BrochureProductTable::productOfColumns(
+        statement, BrochureProductTable::productColumns(statement));
+    QCOMPARE(product, expected);
+    QCOMPARE(product.id, expected.id);
+    for (const RecordField& field : RecordType::of<ProductVO>().fields()) {
+        if (field.kind == FieldKind::Text)
+            QVERIFY2(field.read(&product).toString().isNull() ==
+                         field.read(&expected).toString().isNull(),
+                     qPrintable(field.name));
+    }
 }
 
 void tst_BrochureLookups::productInfo_data()
