@@ -1,8 +1,9 @@
 // The pricing details lay every priced line out at once (no recycling) and sort them when
 // shown. Measured: 200 priced lines sorted once by product name, turned into rows and laid
-// out in a column of PricingDetailsItemRenderer, offscreen with the software renderer,
-// against a baseline column of 200 rows holding the same number of plain text and image
-// items, made and laid out the same way in the same run. Goal: at most twice the baseline.
+// out in a column of PricingDetailsItemRenderer sharing one style object as on the screen,
+// offscreen with the software renderer, against a baseline column of 200 rows holding the
+// same number of plain text and image items, made and laid out the same way in the same run.
+// Goal: at most twice the baseline.
 
 #include "Money.h"
 #include "OrderItemVO.h"
@@ -73,11 +74,15 @@ import Bexa.Order.Checkout
 Column {
     property var lines: []
     width: 480
+    PricingLineStyles {
+        id: priceLineStyles
+    }
     Repeater {
         model: lines
         delegate: PricingDetailsItemRenderer {
             required property var modelData
             width: 480
+            lineStyles: priceLineStyles
             rowData: modelData
         }
     }

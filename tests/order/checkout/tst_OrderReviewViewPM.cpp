@@ -1,6 +1,7 @@
 #include "AlertManager.h"
 #include "AppConstants.h"
 #include "AppErrorEvent.h"
+#include "CheckoutStepRows.h"
 #include "ItemAvailabilityDetailsEvent.h"
 #include "LoadingManager.h"
 #include "OrderPlacement.h"
@@ -46,6 +47,9 @@ private Q_SLOTS:
     void certificationReachesTheSubmission();
     void submissionOutcomes_data();
     void submissionOutcomes();
+    void expiredTokenPlacesOnceRenewed();
+    void brochurePackRows_data();
+    void brochurePackRows();
     void outOfStockDecision_data();
     void outOfStockDecision();
     void stockCheckRefusedAllowsPlacingAgain();
@@ -64,6 +68,14 @@ private:
     OrderReviewViewPM* open(const QVariant& pushData = {}, const QVariant& returned = {});
     RepPendingOrderModel* orders() const { return r->c->orders; }
     CheckoutFixture& c() const { return *r->c; }
+    QJsonObject lastSubmission() const
+    {
+        QJsonObject sent;
+        for (const FakeGateway::Request& request : c().f->gateway.requests())
+            if (request.path.endsWith("/submitRepOrder"))
+                sent = request.json().object();
+        return sent;
+    }
 
     std::unique_ptr<ReviewFixture> r;
     std::shared_ptr<RepPendingOrderVO> m_order;
@@ -292,6 +304,103 @@ void tst_OrderReviewViewPM::submissionOutcomes()
     if (screen == "OrderSubmissionErrorView")
         QCOMPARE(c().navigator->activeViewData().toMap().value("code").toString(),
                  QString("10133"));
+}
+
+// An expired sign-in ("600") holds the order until a new token comes: then it goes once more,
+// with that token and otherwise as first sent, and only once, to the confirmation.
+void tst_OrderReviewViewPM::expiredTokenPlacesOnceRenewed()
+{
+    int answered = 0;
+    c().f->gateway.handle("/submitRepOrder", [&answered](const FakeGateway::Request&) {
+        return Response::json(
+            ++answered == 1 ? QByteArray(R"({"order":{"success":false,"code":"600"}})") : PLACED);
+    });
+    c().pricing->setDirty(false);
+    open();
+    m_pm->setTermsAccepted(true);
+
+    m_pm->placeOrder();
+    QTRY_COMPARE(answered, 1);
+    QVERIFY(QTest::qWaitFor([] { return !BaseService::isServiceConnecting(); }, 5000));
+    QCOMPARE(c().navigator->activeViewClass(), QString("ReviewOrderView"));
+    QVERIFY(!AlertManager::isOpen());
+    QVERIFY(!m_pm->placeEnabled());
+    m_pm->placeOrder();
+    QCOMPARE(c().f->renewer->signIns(), 1);
+    const QJsonObject first = lastSubmission();
+
+    c().f->renewer->supply("T5");
+    QTRY_COMPARE(c().navigator->activeViewClass(), QString("OrderConfirmationView"));
+    QCOMPARE(r->requestsTo("submitRepOrder"), 2);
+    const QJsonObject again = lastSubmission();
+    QVERIFY(QJsonDocument(again).toJson().contains("\"T5\""));
+    QCOMPARE(QJsonDocument(again).toJson().replace("\"T5\"", "\"T0\""),
+             QJsonDocument(first).toJson());
+    QCOMPARE(c().navigator->activeViewData().value<RepPendingOrderVO>().ordId, 11.0);
+    QVERIFY(!AlertManager::isOpen());
+}
+
+// The brochure pack row the review lists, by the market's minimum, its warning, the packs the
+// order holds and whether the representative has been through the step.
+void tst_OrderReviewViewPM::brochurePackRows_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("warning");
+    QTest::addColumn<double>("added");
+    QTest::addColumn<bool>("visited");
+    QTest::addColumn<QString>("subtitle");
+    QTest::addColumn<int>("warned");
+    QTest::addColumn<QString>("indicator");
+    const QString ticked = CheckoutStepRows::TICKED;
+    const QString open = CheckoutStepRows::NOT_TICKED;
+    QTest::newRow("below the minimum")
+        << 1 << 3 << 1 << 1.0 << false
+        << "[1/3 brochure packs added to your order. You must add 2 more.]" << 0 << open;
+    QTest::newRow("below the minimum, step visited")
+        << 1 << 3 << 0 << 1.0 << true
+        << "[1/3 brochure packs added to your order. You must add 2 more.]" << 0 << ticked;
+    QTest::newRow("minimum reached")
+        << 1 << 2 << 1 << 2.0 << false
+        << "[2/2 brochure packs added to your order. You must add 0 more.]" << 0 << ticked;
+    QTest::newRow("no minimum, none added, warned")
+        << 1 << 0 << 1 << 0.0 << false << "[You have not added any Brochure Packs]" << 1 << ticked;
+    QTest::newRow("packs step off: no row") << 0 << 3 << 1 << 1.0 << false << "" << 0 << "";
+}
+
+void tst_OrderReviewViewPM::brochurePackRows()
+{
+    QFETCH(int, step);
+    QFETCH(int, minimum);
+    QFETCH(int, warning);
+    QFETCH(double, added);
+    QFETCH(bool, visited);
+    QFETCH(QString, subtitle);
+    QFETCH(int, warned);
+    QFETCH(QString, indicator);
+    c().block().ordFlowOffersShowBrochurePacks = step;
+    c().block().minPacksRequired = minimum;
+    c().f->config->settings()->enableBrocPackWarning = warning;
+    RepPendingOrderDetailVO detail = *orders()->repPODetailVO();
+    detail.brchPckCount = added;
+    orders()->setRepPODetailVO(detail);
+    m_order->isBrchPckCheck = visited;
+    c().pricing->setDirty(false);
+
+    open();
+    QVERIFY(m_pm->displayed());
+    QList<CheckoutStepRowVO> packs;
+    for (const CheckoutStepRowVO& row : m_pm->rows())
+        if (row.view == CheckoutStepRows::BROCHURE_PACK_VIEW)
+            packs << row;
+    QCOMPARE(packs.size(), step);
+    if (step == 0)
+        return;
+    QCOMPARE(m_pm->rows().first().view, CheckoutStepRows::BROCHURE_PACK_VIEW);
+    QCOMPARE(packs.first().title, QString("[Order Brochure Packs]"));
+    QCOMPARE(packs.first().subtitle, subtitle);
+    QCOMPARE(packs.first().showBrochPackWarning, warned);
+    QCOMPARE(packs.first().indicatorStyle, indicator);
 }
 
 void tst_OrderReviewViewPM::outOfStockDecision_data()

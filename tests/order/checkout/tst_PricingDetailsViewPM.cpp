@@ -5,6 +5,8 @@
 #include "Utils.h"
 #include "ViewEvent.h"
 
+#include <QSignalSpy>
+
 // The pricing details' model against the real pending order and pricing models on a loopback
 // gateway and a headless view stack: when it prices again, what it shows, the sort applied
 // twice with its page loads, placing the order from here and the ways back.
@@ -34,6 +36,8 @@ private Q_SLOTS:
     void opening_data();
     void opening();
     void showing();
+    void rowsRemadeOnlyWhenTheyChange_data();
+    void rowsRemadeOnlyWhenTheyChange();
     void severalOrdersLeaveTheTitleEmpty();
     void missingTotalsAndPolishFee_data();
     void missingTotalsAndPolishFee();
@@ -175,6 +179,53 @@ void tst_PricingDetailsViewPM::showing()
     m_pm->selectSort(2);
     QCOMPARE(pageLoads(), QStringList{"Orders:ViewBy:Product"});
     QCOMPARE(m_pm->lineValues().first().toMap().value("name").toString(), QString("Balm"));
+}
+
+// Every showing sorts twice and every sort logs its page load, but the screen makes its rows
+// again only when they change: once per showing or sort that reorders, never for the same rows.
+void tst_PricingDetailsViewPM::rowsRemadeOnlyWhenTheyChange_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("remade");
+    QTest::addColumn<int>("loads");
+    QTest::addColumn<int>("sortIndex");
+    QTest::newRow("first showing") << QStringList{} << "show" << 1 << 2 << 0;
+    QTest::newRow("shown again unchanged") << QStringList{"show"} << "show" << 0 << 2 << 0;
+    QTest::newRow("shown again after another sort: back to the first")
+        << QStringList{"show", "2"} << "show" << 1 << 2 << 0;
+    QTest::newRow("a sort that reorders") << QStringList{"show"} << "2" << 1 << 1 << 2;
+    QTest::newRow("the sort already shown") << QStringList{"show"} << "0" << 0 << 1 << 0;
+    QTest::newRow("another sort, same order") << QStringList{"show"} << "3" << 0 << 1 << 3;
+}
+
+void tst_PricingDetailsViewPM::rowsRemadeOnlyWhenTheyChange()
+{
+    QFETCH(QStringList, before);
+    QFETCH(QString, step);
+    QFETCH(int, remade);
+    QFETCH(int, loads);
+    QFETCH(int, sortIndex);
+    priceOnce();
+    m_pm = c().f->context.create<PricingDetailsViewPM>(&c().owner);
+    const auto act = [this](const QString& action) {
+        if (action == "show")
+            m_pm->activate({});
+        else
+            m_pm->selectSort(action.toInt());
+    };
+    for (const QString& action : before)
+        act(action);
+    QSignalSpy rows(m_pm, &PricingDetailsViewPM::linesChanged);
+    QSignalSpy index(m_pm, &PricingDetailsViewPM::sortIndexChanged);
+    c().tracker->tracked.clear();
+
+    act(step);
+    QCOMPARE(rows.size(), remade);
+    QCOMPARE(pageLoads().size(), loads);
+    QVERIFY(!index.isEmpty());
+    QCOMPARE(m_pm->sortIndex(), sortIndex);
+    QCOMPARE(m_pm->lineValues().size(), 2);
 }
 
 void tst_PricingDetailsViewPM::severalOrdersLeaveTheTitleEmpty()

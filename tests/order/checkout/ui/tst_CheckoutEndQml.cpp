@@ -31,6 +31,7 @@ private Q_SLOTS:
     void placeFromTheReview_data();
     void placeFromTheReview();
     void placeFromThePricingDetails();
+    void pricingTermsKeptAcrossALayoutPass();
     void submissionError_data();
     void submissionError();
 
@@ -302,6 +303,42 @@ void tst_CheckoutEndQml::placeFromThePricingDetails()
     shoot("PricingDetailsView_FR.png");
 
     placeOrder();
+}
+
+// The ticked terms box, and with it Place Order, stay as they were when the pricing screen
+// lays itself out again: another sort remakes the rows above them and the window grows wider.
+void tst_CheckoutEndQml::pricingTermsKeptAcrossALayoutPass()
+{
+    openReview("FR", false);
+    if (QTest::currentTestFailed())
+        return;
+    skipStockCheck();
+    tapInContent("pricingDetailsButton");
+    QTRY_COMPARE(m_run->running->navigator()->activeViewClass(),
+                 QStringLiteral("PricingDetailsView"));
+    QTRY_VERIFY_WITH_TIMEOUT(pm() && pm()->property("shown").toBool(), 10000);
+    tapInContent("termsCheckBox");
+    QQuickItem* box = part("termsCheckBox");
+    QQuickItem* place = part("placeOrderButton");
+    QTRY_VERIFY(place->isEnabled());
+    QVERIFY(box->property("selected").toBool());
+    QQuickItem* area = part("termsArea");
+    const double narrow = area->width();
+
+    QVERIFY(QMetaObject::invokeMethod(pm(), "selectSort", Q_ARG(int, 2)));
+    QQuickWindow* window = m_run->running->window;
+    window->resize(window->width() + 120, window->height());
+    QTRY_COMPARE(area->width(), narrow + 120);
+    QVERIFY(waitUntilSettled(window));
+
+    QVERIFY(findItemNamed(part("lineList"), "pricingDetailsItemRenderer"));
+    QCOMPARE(part("termsCheckBox"), box);
+    QVERIFY(box->property("selected").toBool());
+    QVERIFY(pm()->property("termsAccepted").toBool());
+    QVERIFY(place->isEnabled());
+    tapInContent("placeOrderButton");
+    QTRY_COMPARE_WITH_TIMEOUT(m_run->running->navigator()->activeViewClass(),
+                              QStringLiteral("OrderConfirmationView"), 10000);
 }
 
 void tst_CheckoutEndQml::submissionError_data()

@@ -279,8 +279,12 @@ void M::applySort()
             : QString();
     if (!m_lines.isEmpty())
         PricingDetailLines::sort(m_lines, id);
-    m_rows = PricingDetailLines::rows(m_lines, rowSettings());
-    emit linesChanged();
+    emit sortIndexChanged();
+    QVariantList rows = PricingDetailLines::rows(m_lines, rowSettings());
+    if (rows != m_rows) {
+        m_rows = std::move(rows);
+        emit linesChanged();
+    }
     const QString pageName =
         QStringList{ORDERS, QStringLiteral("ViewBy"), PricingDetailLines::linkName(id)}.join(u':');
     if (m_tracker)

@@ -41,7 +41,7 @@ class PricingDetailsViewPM : public PresentationModel {
     Q_PROPERTY(QVariantMap details READ details NOTIFY detailsChanged)
     Q_PROPERTY(QVariantList lines READ lineValues NOTIFY linesChanged)
     Q_PROPERTY(QVariantList sortEntries READ sortEntries NOTIFY detailsChanged)
-    Q_PROPERTY(int sortIndex READ sortIndex NOTIFY linesChanged)
+    Q_PROPERTY(int sortIndex READ sortIndex NOTIFY sortIndexChanged)
     Q_PROPERTY(QVariantMap meter READ meter NOTIFY detailsChanged)
     Q_PROPERTY(int meterSerial READ meterSerial NOTIFY detailsChanged)
     Q_PROPERTY(bool placingAllowed READ placingAllowed NOTIFY detailsChanged)
@@ -92,7 +92,9 @@ protected:
 
 Q_SIGNALS:
     void detailsChanged();
+    // Only when the rows shown change: the screen makes every row again on it.
     void linesChanged();
+    void sortIndexChanged();
     void placingChanged();
 
 private:

@@ -35,6 +35,10 @@ MobileView {
     PricingDetailsViewPM {
         id: pm
     }
+    // The fonts and pictures every priced line row shares.
+    PricingLineStyles {
+        id: priceLineStyles
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -199,6 +203,7 @@ MobileView {
                     delegate: PricingDetailsItemRenderer {
                         required property var modelData
                         width: lineList.width
+                        lineStyles: priceLineStyles
                         rowData: modelData
                     }
                 }
