@@ -227,3 +227,18 @@ bool JsConv::toFlag(QJsonValueConstRef value)
 {
     return flagOf(value);
 }
+
+bool JsConv::isNumberType(QMetaType type)
+{
+    switch (type.id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return true;
+    default:
+        return false;
+    }
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonValue>
+#include <QMetaType>
 #include <QString>
 
 // The value conversions of the script runtime the services were written for, applied whenever
@@ -29,6 +30,8 @@ public:
     static QString toText(const QJsonValue& value);
     static QString toText(QJsonValueConstRef value);
     static QString numberToText(double number);
+    // Whether values of the type are numbers (integers of any width, reals).
+    static bool isNumberType(QMetaType type);
 
     // Truthiness: false, 0, NaN, "" and null are false; everything else is true.
     static bool toFlag(const QJsonValue& value);

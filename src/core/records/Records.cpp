@@ -26,21 +26,6 @@ enum class Form { Plain, Tagged };
 
 QJsonValue encode(const QVariant& value, Form form);
 
-bool isNumeric(QMetaType type)
-{
-    switch (type.id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // The stored form leaves out the scalar and text fields that hold their default: a record read
 // back starts from its defaults, and most fields of a nested record (an address) are empty.
 QJsonObject encodeRecord(const void* record, const RecordType& type, Form form)
@@ -117,7 +102,7 @@ QJsonValue encode(const QVariant& value, Form form)
     const QMetaType type = value.metaType();
     if (type == QMetaType::fromType<Money>())
         return encodeMoney(value.value<Money>(), form);
-    if (isNumeric(type)) {
+    if (JsConv::isNumberType(type)) {
         // JSON has no NaN; a text reads back as NaN into a real field, where 0 would be a value.
         if (form == Form::Tagged && std::isnan(value.toDouble()))
             return QStringLiteral("NaN");
@@ -177,7 +162,7 @@ public:
             writeMoney(value.value<Money>());
             return;
         }
-        if (isNumeric(type)) {
+        if (JsConv::isNumberType(type)) {
             writeNumber(value.toDouble());
             return;
         }

@@ -648,17 +648,7 @@ bool Utils::checkBoldOrItalicStyleApplied(const QString& styleName)
 namespace {
 bool isNumber(const QVariant& value)
 {
-    switch (value.metaType().id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
-    }
+    return JsConv::isNumberType(value.metaType());
 }
 
 bool isRecord(const QVariant& value)

@@ -49,6 +49,7 @@ private:
     }
     void scrollToEnd();
     void skipStockCheck();
+    void openPricingDetails();
     void decideOutOfStockLines();
     void verifyBagIcon(bool shown);
 
@@ -288,7 +289,8 @@ void tst_CheckoutEndQml::placeFromTheReview()
                  QStringLiteral("OrderHistoryView"));
 }
 
-void tst_CheckoutEndQml::placeFromThePricingDetails()
+// The review in FR without the stock check, then its pricing details, shown.
+void tst_CheckoutEndQml::openPricingDetails()
 {
     openReview("FR", false);
     if (QTest::currentTestFailed())
@@ -298,6 +300,13 @@ void tst_CheckoutEndQml::placeFromThePricingDetails()
     QTRY_COMPARE(m_run->running->navigator()->activeViewClass(),
                  QStringLiteral("PricingDetailsView"));
     QTRY_VERIFY_WITH_TIMEOUT(pm() && pm()->property("shown").toBool(), 10000);
+}
+
+void tst_CheckoutEndQml::placeFromThePricingDetails()
+{
+    openPricingDetails();
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY(part("lineList") && !part("lineList")->childItems().isEmpty());
     verifyBagIcon(false);
     shoot("PricingDetailsView_FR.png");
@@ -309,14 +318,9 @@ void tst_CheckoutEndQml::placeFromThePricingDetails()
 // lays itself out again: another sort remakes the rows above them and the window grows wider.
 void tst_CheckoutEndQml::pricingTermsKeptAcrossALayoutPass()
 {
-    openReview("FR", false);
+    openPricingDetails();
     if (QTest::currentTestFailed())
         return;
-    skipStockCheck();
-    tapInContent("pricingDetailsButton");
-    QTRY_COMPARE(m_run->running->navigator()->activeViewClass(),
-                 QStringLiteral("PricingDetailsView"));
-    QTRY_VERIFY_WITH_TIMEOUT(pm() && pm()->property("shown").toBool(), 10000);
     tapInContent("termsCheckBox");
     QQuickItem* box = part("termsCheckBox");
     QQuickItem* place = part("placeOrderButton");
