@@ -4,6 +4,7 @@
 #include "LoadingManager.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
+#include "Screenshots.h"
 #include "ViewNavigator.h"
 
 #include <QQuickItem>
@@ -28,6 +29,20 @@ inline void setQuantity(RunningApp& running, const QString& rowName, const QStri
     QQuickItem* box = const_cast<QQuickItem*>(findItemNamed(row, "quantityBox"));
     QVERIFY(box);
     QVERIFY(box->setProperty("displayText", quantity));
+}
+
+// The presentation model of the screen on top, if there is one.
+inline QObject* activeModel(RunningApp& running)
+{
+    QQuickItem* view = running.navigator()->activeView();
+    return view ? view->property("presentationModel").value<QObject*>() : nullptr;
+}
+
+// The settled window saved under the screenshots folder.
+inline void shoot(RunningApp& running, const QString& name)
+{
+    QVERIFY(waitUntilSettled(running.window));
+    QVERIFY(running.window->grabWindow().save(screenshotPath(name)));
 }
 
 } // namespace demo_steps

@@ -65,8 +65,7 @@ QQuickItem* tst_AddOnStepsDemo::part(const QString& name) const
 
 QObject* tst_AddOnStepsDemo::pm() const
 {
-    QQuickItem* view = m_run->running->navigator()->activeView();
-    return view ? view->property("presentationModel").value<QObject*>() : nullptr;
+    return demo_steps::activeModel(*m_run->running);
 }
 
 RepPendingOrderDetailVO* tst_AddOnStepsDemo::detail() const
@@ -76,8 +75,7 @@ RepPendingOrderDetailVO* tst_AddOnStepsDemo::detail() const
 
 void tst_AddOnStepsDemo::shoot(const QString& name)
 {
-    QVERIFY(waitUntilSettled(m_run->running->window));
-    QVERIFY(m_run->running->window->grabWindow().save(screenshotPath(name)));
+    demo_steps::shoot(*m_run->running, name);
 }
 
 void tst_AddOnStepsDemo::openSummary(const QString& market, bool firstLogin)

@@ -77,14 +77,12 @@ QQuickItem* tst_CheckoutEndQml::part(const QString& name) const
 
 QObject* tst_CheckoutEndQml::pm() const
 {
-    QQuickItem* view = m_run->running->navigator()->activeView();
-    return view ? view->property("presentationModel").value<QObject*>() : nullptr;
+    return demo_steps::activeModel(*m_run->running);
 }
 
 void tst_CheckoutEndQml::shoot(const QString& name)
 {
-    QVERIFY(waitUntilSettled(m_run->running->window));
-    QVERIFY(m_run->running->window->grabWindow().save(screenshotPath(name)));
+    demo_steps::shoot(*m_run->running, name);
 }
 
 // Scrolls the screen's content until the part is in view, then taps it.

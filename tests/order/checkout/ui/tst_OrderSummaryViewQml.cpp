@@ -4,6 +4,7 @@
 #include "DemoAppRun.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
+#include "DemoSteps.h"
 #include "FullRepOrderingVO.h"
 #include "ICheckoutOrder.h"
 #include "IPricingDetailModel.h"
@@ -66,14 +67,12 @@ QQuickItem* tst_OrderSummaryViewQml::part(const QString& name) const
 
 QObject* tst_OrderSummaryViewQml::pm() const
 {
-    QQuickItem* view = m_run->running->navigator()->activeView();
-    return view ? view->property("presentationModel").value<QObject*>() : nullptr;
+    return demo_steps::activeModel(*m_run->running);
 }
 
 void tst_OrderSummaryViewQml::shoot(const QString& name)
 {
-    QVERIFY(waitUntilSettled(m_run->running->window));
-    QVERIFY(m_run->running->window->grabWindow().save(screenshotPath(name)));
+    demo_steps::shoot(*m_run->running, name);
 }
 
 void tst_OrderSummaryViewQml::openSummary(const QString& market, bool firstLogin,
