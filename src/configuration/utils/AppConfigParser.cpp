@@ -702,7 +702,7 @@ void readFlat(const QByteArray& body, AppConfigVO& s)
 
 // The load into a copy of the current record; a failed one hands back the record unchanged.
 AppConfigParser::Result load(void (*read)(const QByteArray&, AppConfigVO&), const QByteArray& body,
-                             const AppConfigVO* current)
+                             const AppConfigVO* current, bool isSyncing)
 {
     AppConfigParser::Result result;
     if (current)
@@ -713,7 +713,10 @@ AppConfigParser::Result load(void (*read)(const QByteArray&, AppConfigVO&), cons
         result.failure = failure.failure;
         result.key = failure.key;
         result.settings = current ? *current : AppConfigVO();
+        return result;
     }
+    if (!isSyncing)
+        result.supportFullRepOrd = false;
     return result;
 }
 } // namespace
@@ -721,15 +724,25 @@ AppConfigParser::Result load(void (*read)(const QByteArray&, AppConfigVO&), cons
 AppConfigParser::Result AppConfigParser::parse(const QByteArray& body, const AppConfigVO* current,
                                                bool isSyncing)
 {
-    Result result;
+    if (std::optional<Result> flat = parseFlat(body, current, isSyncing))
+        return std::move(*flat);
+    return parseDocument(body, current, isSyncing);
+}
+
+std::optional<AppConfigParser::Result>
+AppConfigParser::parseFlat(const QByteArray& body, const AppConfigVO* current, bool isSyncing)
+{
     try {
-        result = load(readFlat, body, current);
+        return load(readFlat, body, current, isSyncing);
     } catch (const GiveUp&) {
-        result = load(readDocument, body, current);
+        return std::nullopt;
     }
-    if (result.ok() && !isSyncing)
-        result.supportFullRepOrd = false;
-    return result;
+}
+
+AppConfigParser::Result AppConfigParser::parseDocument(const QByteArray& body,
+                                                       const AppConfigVO* current, bool isSyncing)
+{
+    return load(readDocument, body, current, isSyncing);
 }
 
 void AppConfigParser::pushFormatting(const AppConfigVO& settings)
