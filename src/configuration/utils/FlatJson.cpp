@@ -1,5 +1,6 @@
 #include "FlatJson.h"
 
+#include <array>
 #include <cstring>
 
 namespace {
@@ -22,6 +23,15 @@ bool isBlank(char c)
 {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
+
+// Bytes a text's body cannot pass over plainly: the quote, the backslash, control characters
+// and the start of any multi-byte UTF-8 sequence.
+constexpr auto specialBytes = [] {
+    std::array<bool, 256> special{};
+    for (int c = 0; c < 256; ++c)
+        special[c] = c < 0x20 || c == '"' || c == '\\' || c >= 0x80;
+    return special;
+}();
 
 int hexValue(char c)
 {
@@ -148,6 +158,10 @@ private:
     bool stringBody(bool* escaped)
     {
         while (m_at < m_end) {
+            while (m_at < m_end && !specialBytes[quint8(*m_at)])
+                ++m_at;
+            if (m_at == m_end)
+                return false;
             const quint8 c = quint8(*m_at);
             if (c == '"') {
                 ++m_at;
@@ -159,8 +173,6 @@ private:
                 *escaped = true;
                 if (!escape())
                     return false;
-            } else if (c < 0x80) {
-                ++m_at;
             } else if (!utf8Sequence()) {
                 return false;
             }
