@@ -126,10 +126,13 @@ private:
             ++m_at;
         const char* digits = m_at;
         qint64 value = 0;
-        while (m_at < m_end && *m_at >= '0' && *m_at <= '9')
+        while (m_at < m_end && *m_at >= '0' && *m_at <= '9') {
+            if (m_at - digits == maxDigits)
+                return false;
             value = value * 10 + (*m_at++ - '0');
+        }
         const qsizetype count = m_at - digits;
-        if (count == 0 || count > maxDigits || (*digits == '0' && (count > 1 || negative)))
+        if (count == 0 || (*digits == '0' && (count > 1 || negative)))
             return false;
         if (m_at < m_end && (*m_at == '.' || *m_at == 'e' || *m_at == 'E'))
             return false;

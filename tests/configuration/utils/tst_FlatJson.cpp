@@ -75,6 +75,7 @@ void tst_FlatJson::leavesWhatIsInDoubt_data()
     QTest::newRow("real") << QByteArray("[1.0]");
     QTest::newRow("exponent") << QByteArray("[1e2]");
     QTest::newRow("sixteen digits") << QByteArray("[1000000000000000]");
+    QTest::newRow("thirty digits") << QByteArray("[-123456789012345678901234567890]");
     QTest::newRow("negative zero") << QByteArray("[-0]");
     QTest::newRow("leading zero") << QByteArray("[01]");
     QTest::newRow("bare minus") << QByteArray("[-]");
