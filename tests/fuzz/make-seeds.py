@@ -101,7 +101,22 @@ SETTINGS_READINGS = {
 }
 
 
+# Texts for the flat JSON reader alone: the plain form, and forms it leaves to QJsonDocument.
+FLAT_JSON = {
+    "plain.json": b'{"a": 1, "b": [true, false, null], "c": {"d": "e"}, "f": -15}',
+    "escapes.json": b'["\\"\\\\\\/\\b\\f\\n\\r\\t", "\\u0041\\u00e9\\u0000", "\\ud83d\\ude00"]',
+    "non-ascii.json": b'{"cl\xc3\xa9": "\xe2\x82\xac \xf0\x9f\x98\x80 \xef\xbf\xbe"}',
+    "large-object.json": b"{" + b",".join(b'"k%d": %d' % (i, i) for i in range(40)) + b"}",
+    "numbers.json": b"[0, -1, 999999999999999, 1000000000000000, 1.5, 1e3, -0, 01]",
+    "doubtful.json": b'["\\ud83d", "\\v", "\xc0\x80", {"a": 1, "a": 2}, [1,]]',
+    "scalar.json": b" \t\r\n\"x\" ",
+}
+
+
 def main():
+    seed("flat_json", "getAppConfig.json", read("assets/json/getAppConfig.json"))
+    for name, text in FLAT_JSON.items():
+        seed("flat_json", name, text)
     from_files("app_config_readings",
                sorted(glob.glob(os.path.join(ROOT, "assets/json/getAppConfig.json")) +
                       glob.glob(os.path.join(ROOT, "assets/json/markets/getAppConfig_*.json"))))
