@@ -284,24 +284,48 @@ private:
 
     bool array(int depth, quint32 index)
     {
+        return container(depth, index, ']', [this, depth] { return value(depth + 1, 0, 0); });
+    }
+
+    bool object(int depth, quint32 index)
+    {
+        const auto member = [this, depth] {
+            quint32 keyBegin = 0;
+            quint32 keyLength = 0;
+            if (!key(&keyBegin, &keyLength))
+                return false;
+            skipBlanks();
+            if (m_at == m_end || *m_at++ != ':')
+                return false;
+            skipBlanks();
+            return value(depth + 1, keyBegin, keyLength);
+        };
+        return container(depth, index, '}', member) && m_json.indexKeys(index);
+    }
+
+    // A list or an object from its opening bracket: children read by child() and separated by
+    // commas, up to the closing one.
+    template <class Child>
+    bool container(int depth, quint32 index, char close, const Child& child)
+    {
         if (depth >= maxDepth)
             return false;
         ++m_at;
         skipBlanks();
         quint32 size = 0;
-        if (m_at < m_end && *m_at == ']') {
+        if (m_at < m_end && *m_at == close) {
             ++m_at;
         } else {
             for (;;) {
                 skipBlanks();
-                if (!value(depth + 1, 0, 0))
+                if (!child())
                     return false;
                 ++size;
                 skipBlanks();
                 if (m_at == m_end)
                     return false;
                 const char c = *m_at++;
-                if (c == ']')
+                if (c == close)
                     break;
                 if (c != ',')
                     return false;
@@ -311,45 +335,6 @@ private:
         node.size = size;
         node.end = quint32(m_json.m_nodes.size());
         return true;
-    }
-
-    bool object(int depth, quint32 index)
-    {
-        if (depth >= maxDepth)
-            return false;
-        ++m_at;
-        skipBlanks();
-        quint32 size = 0;
-        if (m_at < m_end && *m_at == '}') {
-            ++m_at;
-        } else {
-            for (;;) {
-                skipBlanks();
-                quint32 keyBegin = 0;
-                quint32 keyLength = 0;
-                if (!key(&keyBegin, &keyLength))
-                    return false;
-                skipBlanks();
-                if (m_at == m_end || *m_at++ != ':')
-                    return false;
-                skipBlanks();
-                if (!value(depth + 1, keyBegin, keyLength))
-                    return false;
-                ++size;
-                skipBlanks();
-                if (m_at == m_end)
-                    return false;
-                const char c = *m_at++;
-                if (c == '}')
-                    break;
-                if (c != ',')
-                    return false;
-            }
-        }
-        Node& node = m_json.m_nodes[index];
-        node.size = size;
-        node.end = quint32(m_json.m_nodes.size());
-        return m_json.indexKeys(index);
     }
 
     FlatJson& m_json;
