@@ -68,7 +68,60 @@ LOGIN_ANSWERS = {
 }
 
 
+def settings_answer(members):
+    return b'{"getAppConfigResp": {"appConfig": {"updatedAt": "2026-01-02T03:04:05"' + \
+        (b", " + members if members else b"") + b"}}}"
+
+
+# Bodies where the two readings of the settings answer must agree, or the flat one must leave
+# the body to the full one.
+SETTINGS_READINGS = {
+    "escapes.json": settings_answer(b'"currencySymbol": "\\u00a3", "baseUrl": "a\\/b\\"c\\\\d\\n\\t"'),
+    "surrogates.json": settings_answer(b'"marketId": "\\ud83d\\ude00", "distanceUnits": "\\ud83d"'),
+    "numbers.json": settings_answer(b'"legalTimeout": -5, "maxSearchResults": 123456789012345, '
+                                    b'"tokenExpiryWaitTime": 1234567890123456'),
+    "reals.json": settings_answer(b'"legalTimeout": 1.5, "tokenExpiryWaitTime": 1e3, "isLive": -0'),
+    "literals.json": settings_answer(b'"marketId": null, "showPrice": true, "showTotals": false, '
+                                     b'"socialMediaDetails": {"a": [1, "x", null, {"b": false}]}'),
+    "duplicates.json": settings_answer(b'"marketId": "1", "marketId": "2"'),
+    "field-lists.json": settings_answer(
+        b'"findMyRepFieldList": [{"name": "a", "visible": "1", "input_type": {"x": 1}, '
+        b'"field_group": [2, 3]}, 5, {"input_type": "label"}], "findARepFieldList": "", '
+        b'"socialProfileFieldList": [{"name": "frstNm", "visible": true}]'),
+    "text-lists.json": settings_answer(
+        b'"selfAppntFields": "[{\\"name\\": \\"frstNm\\", \\"visible\\": 1}]", '
+        b'"fieldAppntFields": "[1,", "fullRepOrdering": {"osPymntMthd": "{\\"values\\": [\\"CARD\\"]}", '
+        b'"osPersonalNr": " 7 ", "sharingUrl": {"url_app_download": 1}}'),
+    "empty.json": b"",
+    "blank.json": b" \n\t ",
+    "garbage.json": settings_answer(b'"marketId": "1"') + b" x",
+    "byte-order-mark.json": b"\xef\xbb\xbf" + settings_answer(b""),
+    "no-settings.json": b'{"getAppConfigResp": {"appConfig": [1]}}',
+    "fault.json": b'{"QVSFault": {"code": 17}}',
+}
+
+
+# Texts for the flat JSON reader alone: the plain form, and forms it leaves to QJsonDocument.
+FLAT_JSON = {
+    "plain.json": b'{"a": 1, "b": [true, false, null], "c": {"d": "e"}, "f": -15}',
+    "escapes.json": b'["\\"\\\\\\/\\b\\f\\n\\r\\t", "\\u0041\\u00e9\\u0000", "\\ud83d\\ude00"]',
+    "non-ascii.json": b'{"cl\xc3\xa9": "\xe2\x82\xac \xf0\x9f\x98\x80 \xef\xbf\xbe"}',
+    "large-object.json": b"{" + b",".join(b'"k%d": %d' % (i, i) for i in range(40)) + b"}",
+    "numbers.json": b"[0, -1, 999999999999999, 1000000000000000, 1.5, 1e3, -0, 01]",
+    "doubtful.json": b'["\\ud83d", "\\v", "\xc0\x80", {"a": 1, "a": 2}, [1,]]',
+    "scalar.json": b" \t\r\n\"x\" ",
+}
+
+
 def main():
+    seed("flat_json", "getAppConfig.json", read("assets/json/getAppConfig.json"))
+    for name, text in FLAT_JSON.items():
+        seed("flat_json", name, text)
+    from_files("app_config_readings",
+               sorted(glob.glob(os.path.join(ROOT, "assets/json/getAppConfig.json")) +
+                      glob.glob(os.path.join(ROOT, "assets/json/markets/getAppConfig_*.json"))))
+    for name, body in SETTINGS_READINGS.items():
+        seed("app_config_readings", name, body)
     from_files("app_config", sorted(glob.glob(os.path.join(ROOT, "assets/json/getAppConfig.json")) +
                                     glob.glob(os.path.join(ROOT, "assets/json/markets/getAppConfig_*.json")) +
                                     [os.path.join(ROOT, "tests/forms/data/marketSettings.json")]))

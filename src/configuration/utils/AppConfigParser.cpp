@@ -2,7 +2,9 @@
 
 #include "AppConstants.h"
 #include "FieldListParser.h"
+#include "FlatJson.h"
 #include "JsConv.h"
+#include "JsConvRules.h"
 #include "Records.h"
 #include "Utils.h"
 
@@ -54,40 +56,58 @@ struct ParseFailure {
     QString key;
 };
 
-// Value: a QJsonValue, or an object's element read in place (QJsonValueConstRef).
+// The flat reading met something it leaves to QJsonDocument; the load starts over that way.
+struct GiveUp {};
+
+QJsonValue asJson(const QJsonValue& value)
+{
+    return value;
+}
+QJsonValue asJson(QJsonValueConstRef value)
+{
+    return QJsonValue(value);
+}
+QJsonValue asJson(const FlatJsonValue& value)
+{
+    return value.toJsonValue();
+}
+
+// Value: a QJsonValue, an object's element read in place (QJsonValueConstRef) or a FlatJson
+// value.
 template <class Value>
 void assign(const Value& value, int& field)
 {
-    field = JsConv::toInt32(value);
+    field = JsConvRules::int32Of(value);
 }
 template <class Value>
 void assign(const Value& value, double& field)
 {
-    field = JsConv::toNumber(value);
+    field = JsConvRules::numberOf(value);
 }
 template <class Value>
 void assign(const Value& value, QString& field)
 {
-    field = JsConv::toText(value);
+    field = JsConvRules::textOf(value);
 }
 template <class Value>
 void assign(const Value& value, QVariant& field)
 {
-    field = Records::fromJson(QJsonValue(value), QMetaType::fromType<QVariant>());
+    field = Records::fromJson(asJson(value), QMetaType::fromType<QVariant>());
 }
 
 // The script runtime's `value == ""`.
-bool looselyEmptyText(const QJsonValue& value)
+template <class Value>
+bool looselyEmptyText(const Value& value)
 {
     switch (value.type()) {
     case QJsonValue::String:
-        return value.toString().isEmpty();
+        return JsConvRules::isEmptyText(value);
     case QJsonValue::Double:
         return value.toDouble() == 0;
     case QJsonValue::Bool:
         return !value.toBool();
     case QJsonValue::Array:
-        return JsConv::toText(value).isEmpty();
+        return JsConvRules::textOf(value).isEmpty();
     default:
         return false;
     }
@@ -103,24 +123,69 @@ std::optional<QJsonValue> parseJsonText(const QString& text)
     return document.array().first();
 }
 
+// The answer as QJsonDocument reads it: any valid JSON, the reference for every answer.
+struct DocumentTree {
+    using Object = QJsonObject;
+    using Value = QJsonValue;
+
+    // The value of a key that is present, read in place.
+    static std::optional<QJsonValueConstRef> find(const QJsonObject& object, QStringView key)
+    {
+        const auto found = object.constFind(key);
+        if (found == object.constEnd())
+            return std::nullopt;
+        return found.value();
+    }
+    // A value that may be JSON text of itself, read as that text.
+    template <class Value>
+    static QJsonValue parseText(const Value& raw, QStringView key)
+    {
+        const std::optional<QJsonValue> parsed = parseJsonText(JsConvRules::textOf(raw));
+        if (!parsed)
+            throw ParseFailure{Failure::InvalidJsonText, key.toString()};
+        return *parsed;
+    }
+    static const QJsonValue& root(const QJsonValue& text) { return text; }
+};
+
+// The answer as FlatJson reads it: the plain form only, without a copy of each key and value.
+struct FlatTree {
+    using Object = FlatJsonValue;
+    using Value = FlatJsonValue;
+
+    static std::optional<FlatJsonValue> find(const FlatJsonValue& object, QStringView key)
+    {
+        const FlatJsonValue found = object.value(key);
+        if (found.isUndefined())
+            return std::nullopt;
+        return found;
+    }
+    // A text the flat reading cannot take may still be valid JSON: that is for the full one.
+    static FlatJson parseText(const FlatJsonValue& raw, QStringView)
+    {
+        FlatJson json;
+        if (!json.read(raw.isString() ? raw.toUtf8() : JsConvRules::textOf(raw).toUtf8()))
+            throw GiveUp{};
+        return json;
+    }
+    static FlatJsonValue root(const FlatJson& text) { return text.root(); }
+};
+
 // The keys of one JSON object read into fields by the read modes of the market settings.
+template <class Tree>
 class Reader {
 public:
-    explicit Reader(const QJsonObject& object)
+    using Object = typename Tree::Object;
+    using Value = typename Tree::Value;
+
+    explicit Reader(const Object& object)
         : m_object(object)
     {}
 
     bool has(QStringView key) const { return m_object.contains(key); }
-    QJsonValue value(QStringView key) const { return m_object.value(key); }
-    // The value of a key that is present, read in place; one lookup where has() and value()
-    // take two.
-    std::optional<QJsonValueConstRef> find(QStringView key) const
-    {
-        const auto found = m_object.constFind(key);
-        if (found == m_object.constEnd())
-            return std::nullopt;
-        return found.value();
-    }
+    Value value(QStringView key) const { return m_object.value(key); }
+    // The value of a key that is present; one lookup where has() and value() take two.
+    auto find(QStringView key) const { return Tree::find(m_object, key); }
 
     template <class T>
     void always(QStringView key, T& field) const
@@ -130,13 +195,13 @@ public:
     template <class T>
     void ifPresent(QStringView key, T& field) const
     {
-        if (const std::optional<QJsonValueConstRef> found = find(key))
+        if (const auto found = find(key))
             assign(*found, field);
     }
     template <class T>
     void ifPresentElse(QStringView key, T& field, const T& otherwise) const
     {
-        if (const std::optional<QJsonValueConstRef> found = find(key))
+        if (const auto found = find(key))
             assign(*found, field);
         else
             field = otherwise;
@@ -144,8 +209,8 @@ public:
     // Skips a key whose value is false, 0, null or "" (the text "0" is taken).
     void ifTruthy(QStringView key, int& field) const
     {
-        const QJsonValue found = value(key);
-        if (JsConv::toFlag(found))
+        const Value found = value(key);
+        if (JsConvRules::flagOf(found))
             assign(found, field);
     }
 
@@ -163,26 +228,34 @@ public:
     {
         if (!has(key))
             return;
-        const QJsonValue list = value(key);
+        const Value list = value(key);
         if (!list.isArray() && !list.isNull())
             throw ParseFailure{Failure::NotAList, key.toString()};
-        field = Records::fromJson(list, QMetaType::fromType<QVariantList>()).toList();
+        field = Records::fromJson(asJson(list), QMetaType::fromType<QVariantList>()).toList();
     }
     // A value that may also arrive as JSON text of itself.
     void jsonIfPresent(QStringView key, QVariant& field) const
     {
         if (!has(key))
             return;
-        const QJsonValue raw = value(key);
-        assign(raw.isString() ? parseJsonTextOrFail(raw.toString(), key) : raw, field);
+        const Value raw = value(key);
+        if (!raw.isString())
+            return assign(raw, field);
+        const auto text = Tree::parseText(raw, key);
+        assign(Tree::root(text), field);
     }
     // An appointment form: read only when truthy, as a list or as JSON text of a list.
     void appointmentList(QStringView key, QList<FieldItemVO>& field) const
     {
-        const QJsonValue raw = value(key);
-        if (!JsConv::toFlag(raw))
+        const Value raw = value(key);
+        if (!JsConvRules::flagOf(raw))
             return;
-        const QJsonValue list = raw.isArray() ? raw : parseJsonTextOrFail(JsConv::toText(raw), key);
+        if (raw.isArray()) {
+            field = parseFieldList(raw, key, std::nullopt);
+            return;
+        }
+        const auto text = Tree::parseText(raw, key);
+        const auto list = Tree::root(text);
         if (list.isArray())
             field = parseFieldList(list, key, std::nullopt);
     }
@@ -191,13 +264,14 @@ public:
     {
         if (!has(key))
             return std::nullopt;
-        const QJsonValue sub = value(key);
+        const Value sub = value(key);
         if (sub.isNull())
             throw ParseFailure{Failure::NullBlock, key.toString()};
         return Reader(sub.toObject());
     }
 
-    static QList<FieldItemVO> parseFieldList(const QJsonValue& list, QStringView key,
+    template <class List>
+    static QList<FieldItemVO> parseFieldList(const List& list, QStringView key,
                                              const std::optional<QStringList>& allowed)
     {
         FieldListParser::Failure failure = FieldListParser::Failure::None;
@@ -210,15 +284,7 @@ public:
     }
 
 private:
-    static QJsonValue parseJsonTextOrFail(const QString& text, QStringView key)
-    {
-        const std::optional<QJsonValue> parsed = parseJsonText(text);
-        if (!parsed)
-            throw ParseFailure{Failure::InvalidJsonText, key.toString()};
-        return *parsed;
-    }
-
-    QJsonObject m_object;
+    Object m_object;
 };
 
 // "d/m/y" gives "DD/MM/YYYY"; a text without exactly three "/" parts stays as sent.
@@ -251,7 +317,8 @@ QString normalisedShortDateFormat(const QString& format)
     return parts.join(QLatin1Char('/'));
 }
 
-void readAlwaysKeys(const Reader& r, AppConfigVO& s)
+template <class R>
+void readAlwaysKeys(const R& r, AppConfigVO& s)
 {
     r.always(u"allowFindRep", s.allowFindRep);
     r.always(u"allowPrevCampaignSubmit", s.allowPrevCampaignSubmit);
@@ -288,7 +355,8 @@ void readAlwaysKeys(const Reader& r, AppConfigVO& s)
     r.always(u"convertGeoToZip", s.convertGeoToZip);
 }
 
-void readProfileAndAppointmentKeys(const Reader& r, AppConfigVO& s)
+template <class R>
+void readProfileAndAppointmentKeys(const R& r, AppConfigVO& s)
 {
     const QString no = QStringLiteral("0");
     r.ifPresent(u"aboutMeCharsMaxLimit", s.aboutMeCharsMaxLimit);
@@ -332,7 +400,8 @@ void readProfileAndAppointmentKeys(const Reader& r, AppConfigVO& s)
     r.always(u"googleApiKey", s.googleApiKey);
 }
 
-void readFeatureKeys(const Reader& r, AppConfigVO& s)
+template <class R>
+void readFeatureKeys(const R& r, AppConfigVO& s)
 {
     if (r.has(u"appMode")) {
         r.always(u"appMode", s.appMode);
@@ -361,7 +430,7 @@ void readFeatureKeys(const Reader& r, AppConfigVO& s)
     r.ifPresent(u"zantStoreId", s.zantStoreId);
     r.ifPresent(u"uploadPhotoSizeLimit", s.uploadPhotoSizeLimit);
 
-    if (const std::optional<Reader> branch = r.block(u"branchLocatorSettings")) {
+    if (const auto branch = r.block(u"branchLocatorSettings")) {
         branch->ifPresent(u"allowBranchLocator", s.allowBranchLocator);
         branch->ifPresent(u"maxBranchSearchRadius", s.maxBranchSearchRadius);
         branch->fieldListIfPresent(u"findBranchFieldList", s.findBranchFieldList);
@@ -370,18 +439,20 @@ void readFeatureKeys(const Reader& r, AppConfigVO& s)
     }
 }
 
-void readSharing(const Reader& b, FullRepOrderingVO& f)
+template <class R>
+void readSharing(const R& b, FullRepOrderingVO& f)
 {
     if (!b.has(u"sharingUrl") || b.value(u"sharingUrl").isNull())
         return;
-    const Reader sharing(b.value(u"sharingUrl").toObject());
+    const R sharing(b.value(u"sharingUrl").toObject());
     sharing.ifPresent(u"support_app_share", f.supportAppShare);
     sharing.ifPresent(u"support_brochure_share", f.supportBrochureShare);
     sharing.ifPresent(u"url_web_brochure", f.urlWebBrochure);
     sharing.ifPresent(u"url_app_download", f.urlAppDownload);
 }
 
-void readOrderingKeys(const Reader& b, FullRepOrderingVO& f)
+template <class R>
+void readOrderingKeys(const R& b, FullRepOrderingVO& f)
 {
     b.ifPresent(u"supportFullRepOrdering", f.supportFullRepOrdering);
     b.ifPresent(u"blockOrdering", f.blockOrdering);
@@ -439,7 +510,8 @@ void readOrderingKeys(const Reader& b, FullRepOrderingVO& f)
     b.ifPresent(u"googleAltSyntax1ForGeocoding", f.googleAltSyntax1ForGeocoding);
 }
 
-void readPricingAndHistoryKeys(const Reader& b, FullRepOrderingVO& f)
+template <class R>
+void readPricingAndHistoryKeys(const R& b, FullRepOrderingVO& f)
 {
     b.ifPresent(u"odShowBrochurePrice", f.odShowBrochurePrice);
     b.ifPresent(u"odShowRepPrice", f.odShowRepPrice);
@@ -462,7 +534,7 @@ void readPricingAndHistoryKeys(const Reader& b, FullRepOrderingVO& f)
     // Sent in seconds, kept in milliseconds: the value's text with "000" appended.
     if (b.has(u"pn_inapp_notfn_display_time"))
         f.pn_inapp_notfn_display_time = JsConv::toInt32(JsConv::toNumber(
-            JsConv::toText(b.value(u"pn_inapp_notfn_display_time")) + QStringLiteral("000")));
+            JsConvRules::textOf(b.value(u"pn_inapp_notfn_display_time")) + QStringLiteral("000")));
     b.ifPresent(u"showExtrasGallery", f.showExtrasGallery);
     b.ifTruthy(u"discountMeterModel", f.discountMeterModel);
     b.ifTruthy(u"discountMeterLowerLimit", f.discountMeterLowerLimit);
@@ -505,16 +577,19 @@ void readPricingAndHistoryKeys(const Reader& b, FullRepOrderingVO& f)
 }
 
 // Formats of dates and times: top-level keys, read only with the block.
-void readDateFormats(const Reader& r, AppConfigVO& s)
+template <class R>
+void readDateFormats(const R& r, AppConfigVO& s)
 {
     if (r.has(u"dateFormat"))
-        s.dateFormat = normalisedDateFormat(JsConv::toText(r.value(u"dateFormat")));
+        s.dateFormat = normalisedDateFormat(JsConvRules::textOf(r.value(u"dateFormat")));
     if (r.has(u"shortDateFormat"))
-        s.dateFormatString = normalisedShortDateFormat(JsConv::toText(r.value(u"shortDateFormat")));
+        s.dateFormatString =
+            normalisedShortDateFormat(JsConvRules::textOf(r.value(u"shortDateFormat")));
     r.ifPresent(u"use24HourTimeFormat", s.use24HourTimeFormat);
 }
 
-void readScreenKeys(const Reader& b, FullRepOrderingVO& f)
+template <class R>
+void readScreenKeys(const R& b, FullRepOrderingVO& f)
 {
     b.ifPresent(u"disableCustomerPendingOrders", f.disableCustomerPendingOrders);
     b.ifPresent(u"allowDealsCentral", f.allowDealsCentral);
@@ -551,18 +626,20 @@ void readScreenKeys(const Reader& b, FullRepOrderingVO& f)
 }
 
 // Block keys that land in the settings record itself.
-void readBlockSettingsKeys(const Reader& b, AppConfigVO& s)
+template <class R>
+void readBlockSettingsKeys(const R& b, AppConfigVO& s)
 {
     b.ifPresentElse(u"refreshDelay", s.refreshDelay, 10);
     b.plainListIfPresent(u"dlvryAddressFieldList", s.dlvryAddressFieldList);
-    const QJsonValue sort = b.value(u"pupOrdertypeSort");
-    if (!sort.isNull() && !sort.isUndefined() && !JsConv::toText(sort).isEmpty())
-        s.pupOrdertypeSort = JsConv::toText(sort).split(QLatin1Char(','));
+    const auto sort = b.value(u"pupOrdertypeSort");
+    if (!sort.isNull() && !sort.isUndefined() && !JsConvRules::textOf(sort).isEmpty())
+        s.pupOrdertypeSort = JsConvRules::textOf(sort).split(QLatin1Char(','));
 }
 
-void readFullRepOrdering(const Reader& r, AppConfigVO& s)
+template <class R>
+void readFullRepOrdering(const R& r, AppConfigVO& s)
 {
-    const std::optional<Reader> block = r.block(u"fullRepOrdering");
+    const auto block = r.block(u"fullRepOrdering");
     if (!block)
         return;
     FullRepOrderingVO f =
@@ -575,50 +652,63 @@ void readFullRepOrdering(const Reader& r, AppConfigVO& s)
     s.fullRepOrdering = QVariant::fromValue(f);
 }
 
-QJsonObject settingsObject(const QByteArray& body)
+// The settings object inside the answer's root object.
+template <class Object>
+Object settingsObject(const Object& root)
 {
-    QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    if (error.error != QJsonParseError::NoError || !document.isObject())
-        throw ParseFailure{Failure::NotJson, {}};
-    const QJsonObject root = document.object();
-    if (root.value(QLatin1String("QVSFault")).isObject())
-        throw ParseFailure{
-            Failure::GatewayFault,
-            JsConv::toText(
-                root.value(QLatin1String("QVSFault")).toObject().value(QLatin1String("code")))};
-    const QJsonValue response = root.value(QLatin1String("getAppConfigResp"));
+    if (root.value(u"QVSFault").isObject())
+        throw ParseFailure{Failure::GatewayFault,
+                           JsConvRules::textOf(root.value(u"QVSFault").toObject().value(u"code"))};
+    const auto response = root.value(u"getAppConfigResp");
     if (!response.isObject())
         throw ParseFailure{Failure::NoSettingsObject, QStringLiteral("getAppConfigResp")};
-    const QJsonValue settings = response.toObject().value(QLatin1String("appConfig"));
+    const auto settings = response.toObject().value(u"appConfig");
     if (!settings.isObject())
         throw ParseFailure{Failure::NoSettingsObject, QStringLiteral("appConfig")};
     return settings.toObject();
 }
 
-void readAll(const QByteArray& body, AppConfigVO& s)
+template <class Tree>
+void readSettings(const typename Tree::Object& root, AppConfigVO& s)
 {
-    const Reader r(settingsObject(body));
-    const QJsonValue updatedAt = r.value(u"updatedAt");
+    const Reader<Tree> r(settingsObject(root));
+    const auto updatedAt = r.value(u"updatedAt");
     if (updatedAt.isNull() || updatedAt.isUndefined())
         throw ParseFailure{Failure::NoUpdatedAt, QStringLiteral("updatedAt")};
-    s.updatedAt = Utils::convertISODateStringToDate(JsConv::toText(updatedAt));
+    s.updatedAt = Utils::convertISODateStringToDate(JsConvRules::textOf(updatedAt));
     readAlwaysKeys(r, s);
     readProfileAndAppointmentKeys(r, s);
     readFeatureKeys(r, s);
     readFullRepOrdering(r, s);
     r.ifPresentElse(u"refreshDelayForSocialProfile", s.refreshDelayForSocialProfile, 60);
 }
-} // namespace
 
-AppConfigParser::Result AppConfigParser::parse(const QByteArray& body, const AppConfigVO* current,
-                                               bool isSyncing)
+void readDocument(const QByteArray& body, AppConfigVO& s)
 {
-    Result result;
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(body, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        throw ParseFailure{Failure::NotJson, {}};
+    readSettings<DocumentTree>(document.object(), s);
+}
+
+void readFlat(const QByteArray& body, AppConfigVO& s)
+{
+    FlatJson json;
+    if (!json.read(body) || !json.root().isObject())
+        throw GiveUp{};
+    readSettings<FlatTree>(json.root(), s);
+}
+
+// The load into a copy of the current record; a failed one hands back the record unchanged.
+AppConfigParser::Result load(void (*read)(const QByteArray&, AppConfigVO&), const QByteArray& body,
+                             const AppConfigVO* current, bool isSyncing)
+{
+    AppConfigParser::Result result;
     if (current)
         result.settings = *current;
     try {
-        readAll(body, result.settings);
+        read(body, result.settings);
     } catch (const ParseFailure& failure) {
         result.failure = failure.failure;
         result.key = failure.key;
@@ -628,6 +718,31 @@ AppConfigParser::Result AppConfigParser::parse(const QByteArray& body, const App
     if (!isSyncing)
         result.supportFullRepOrd = false;
     return result;
+}
+} // namespace
+
+AppConfigParser::Result AppConfigParser::parse(const QByteArray& body, const AppConfigVO* current,
+                                               bool isSyncing)
+{
+    if (std::optional<Result> flat = parseFlat(body, current, isSyncing))
+        return std::move(*flat);
+    return parseDocument(body, current, isSyncing);
+}
+
+std::optional<AppConfigParser::Result>
+AppConfigParser::parseFlat(const QByteArray& body, const AppConfigVO* current, bool isSyncing)
+{
+    try {
+        return load(readFlat, body, current, isSyncing);
+    } catch (const GiveUp&) {
+        return std::nullopt;
+    }
+}
+
+AppConfigParser::Result AppConfigParser::parseDocument(const QByteArray& body,
+                                                       const AppConfigVO* current, bool isSyncing)
+{
+    return load(readDocument, body, current, isSyncing);
 }
 
 void AppConfigParser::pushFormatting(const AppConfigVO& settings)

@@ -54,6 +54,12 @@ public:
     // current: the record held so far, or nullptr for none (a fresh record is filled then).
     // isSyncing: whether a sync runs; the full-ordering switch is only cleared outside one.
     static Result parse(const QByteArray& body, const AppConfigVO* current, bool isSyncing);
+    // The two readings parse() chooses between, apart, so they can be held against each other:
+    // the flat one, nullopt when it leaves the body to the other, and the full JSON document one,
+    // which reads any body.
+    static std::optional<Result> parseFlat(const QByteArray& body, const AppConfigVO* current,
+                                           bool isSyncing);
+    static Result parseDocument(const QByteArray& body, const AppConfigVO* current, bool isSyncing);
 
     // The market's price format, handed to the currency formatter.
     static void pushFormatting(const AppConfigVO& settings);

@@ -1,6 +1,7 @@
 #include "FieldListParser.h"
 
-#include "JsConv.h"
+#include "FlatJson.h"
+#include "JsConvRules.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -8,12 +9,13 @@
 
 namespace {
 // The script runtime's `value == true`: true, and anything that reads as the number 1.
-bool looselyTrue(QJsonValueConstRef value)
+template <class Value>
+bool looselyTrue(const Value& value)
 {
     if (value.isBool())
         return value.toBool();
     if (value.isDouble() || value.isString())
-        return JsConv::toNumber(value) == 1;
+        return JsConvRules::numberOf(value) == 1;
     return false;
 }
 
@@ -23,78 +25,133 @@ struct Slot {
     int FieldItemVO::*number = nullptr;
 };
 
+struct NamedSlot {
+    QLatin1StringView key;
+    Slot slot;
+};
+
+constexpr NamedSlot namedSlots[] = {
+    {QLatin1StringView("name"), {&FieldItemVO::name}},
+    {QLatin1StringView("type"), {&FieldItemVO::type}},
+    {QLatin1StringView("visible"), {&FieldItemVO::visible}},
+    {QLatin1StringView("required"), {&FieldItemVO::required}},
+    {QLatin1StringView("editable"), {&FieldItemVO::editable}},
+    {QLatin1StringView("regex"), {&FieldItemVO::regex}},
+    {QLatin1StringView("input_type"), {&FieldItemVO::input_type}},
+    {QLatin1StringView("hierarchy_level"), {&FieldItemVO::hierarchy_level}},
+    {QLatin1StringView("request_attribute"), {&FieldItemVO::request_attribute}},
+    {QLatin1StringView("attribute_name"), {&FieldItemVO::attribute_name}},
+    {QLatin1StringView("full_attribute_name"), {&FieldItemVO::full_attribute_name}},
+    {QLatin1StringView("native_display_order"), {&FieldItemVO::native_display_order}},
+    {QLatin1StringView("translation_value"), {&FieldItemVO::label}},
+    {QLatin1StringView("list_group"), {nullptr, &FieldItemVO::list_group}},
+    {QLatin1StringView("step_num"), {&FieldItemVO::step_num}},
+    {QLatin1StringView("min_year_diff"), {&FieldItemVO::min_year_diff}},
+    {QLatin1StringView("max_year_diff"), {&FieldItemVO::max_year_diff}},
+    {QLatin1StringView("field_group"), {nullptr, &FieldItemVO::field_group}},
+    {QLatin1StringView("mbl_regex"), {&FieldItemVO::mbl_regex}},
+    {QLatin1StringView("mbl_regex_error"), {&FieldItemVO::mbl_regex_error}},
+    {QLatin1StringView("field_list_values"), {&FieldItemVO::field_list_values}},
+};
+
 const QHash<QString, Slot>& entrySlots()
 {
-    static const QHash<QString, Slot> table{
-        {QStringLiteral("name"), {&FieldItemVO::name}},
-        {QStringLiteral("type"), {&FieldItemVO::type}},
-        {QStringLiteral("visible"), {&FieldItemVO::visible}},
-        {QStringLiteral("required"), {&FieldItemVO::required}},
-        {QStringLiteral("editable"), {&FieldItemVO::editable}},
-        {QStringLiteral("regex"), {&FieldItemVO::regex}},
-        {QStringLiteral("input_type"), {&FieldItemVO::input_type}},
-        {QStringLiteral("hierarchy_level"), {&FieldItemVO::hierarchy_level}},
-        {QStringLiteral("request_attribute"), {&FieldItemVO::request_attribute}},
-        {QStringLiteral("attribute_name"), {&FieldItemVO::attribute_name}},
-        {QStringLiteral("full_attribute_name"), {&FieldItemVO::full_attribute_name}},
-        {QStringLiteral("native_display_order"), {&FieldItemVO::native_display_order}},
-        {QStringLiteral("translation_value"), {&FieldItemVO::label}},
-        {QStringLiteral("list_group"), {nullptr, &FieldItemVO::list_group}},
-        {QStringLiteral("step_num"), {&FieldItemVO::step_num}},
-        {QStringLiteral("min_year_diff"), {&FieldItemVO::min_year_diff}},
-        {QStringLiteral("max_year_diff"), {&FieldItemVO::max_year_diff}},
-        {QStringLiteral("field_group"), {nullptr, &FieldItemVO::field_group}},
-        {QStringLiteral("mbl_regex"), {&FieldItemVO::mbl_regex}},
-        {QStringLiteral("mbl_regex_error"), {&FieldItemVO::mbl_regex_error}},
-        {QStringLiteral("field_list_values"), {&FieldItemVO::field_list_values}},
-    };
+    static const QHash<QString, Slot> table = [] {
+        QHash<QString, Slot> byKey;
+        for (const NamedSlot& named : namedSlots)
+            byKey.insert(QString(named.key), named.slot);
+        return byKey;
+    }();
     return table;
 }
 
+// The slot of a key given as UTF-8 bytes; nullptr for a key that names no field.
+const Slot* slotOf(QByteArrayView key)
+{
+    for (const NamedSlot& named : namedSlots) {
+        if (QByteArrayView(named.key.data(), named.key.size()) == key)
+            return &named.slot;
+    }
+    return nullptr;
+}
+
 // Whether an entry is kept: a label always, any other field only when visible and, when names
-// are given, named by one of them. The raw values decide; end() stands for an absent key.
-bool isKept(const FieldItemVO& item, const QJsonObject& entry, QJsonObject::const_iterator visible,
-            QJsonObject::const_iterator name, const std::optional<QStringList>& allowedNames)
+// are given, named by one of them. The raw values decide; nullopt stands for an absent key.
+template <class Value>
+bool isKept(const FieldItemVO& item, const std::optional<Value>& visible,
+            const std::optional<Value>& name, const std::optional<QStringList>& allowedNames)
 {
     if (item.input_type == QLatin1String("label"))
         return true;
-    if (visible == entry.constEnd() || !looselyTrue(visible.value()))
+    if (!visible || !looselyTrue(*visible))
         return false;
     if (!allowedNames)
         return true;
     // A text name is the item's name as read.
-    return name != entry.constEnd() && name.value().isString() && allowedNames->contains(item.name);
+    return name && name->isString() && allowedNames->contains(item.name);
 }
 
-// The entry's field, or nullopt when it is not kept. The keys are read in one pass; the raw
-// visible and name values are read in place while the entry is at hand.
+// Collects an entry's keys, one member at a time, into the item.
+template <class Value>
+class EntryReader {
+public:
+    EntryReader()
+    {
+        // These are always read: an absent one is a null text, not the declared default.
+        m_item.name = m_item.type = m_item.visible = m_item.required = m_item.regex = QString();
+        m_item.editable = QStringLiteral("true");
+    }
+
+    void take(const Slot* slot, const Value& value)
+    {
+        if (!slot)
+            return;
+        if (slot->text == &FieldItemVO::visible)
+            m_visible.emplace(value);
+        else if (slot->text == &FieldItemVO::name)
+            m_name.emplace(value);
+        if (slot->text)
+            m_item.*(slot->text) = JsConvRules::textOf(value);
+        else
+            m_item.*(slot->number) = JsConvRules::int32Of(value);
+    }
+
+    // The entry's field, or nullopt when it is not kept.
+    std::optional<FieldItemVO> result(const std::optional<QStringList>& allowedNames)
+    {
+        if (!isKept(m_item, m_visible, m_name, allowedNames))
+            return std::nullopt;
+        return std::move(m_item);
+    }
+
+private:
+    FieldItemVO m_item;
+    std::optional<Value> m_visible;
+    std::optional<Value> m_name;
+};
+
+// The keys are read in one pass; the raw visible and name values are read in place while the
+// entry is at hand.
 std::optional<FieldItemVO> readEntry(const QJsonObject& entry,
                                      const std::optional<QStringList>& allowedNames)
 {
-    FieldItemVO item;
-    // These are always read: an absent one is a null text, not the declared default.
-    item.name = item.type = item.visible = item.required = item.regex = QString();
-    item.editable = QStringLiteral("true");
+    EntryReader<QJsonValueConstRef> reader;
     const QHash<QString, Slot>& table = entrySlots();
-    auto visible = entry.constEnd();
-    auto name = entry.constEnd();
     for (auto it = entry.constBegin(); it != entry.constEnd(); ++it) {
         const auto slot = table.constFind(it.key());
-        if (slot == table.constEnd())
-            continue;
-        const QJsonValueConstRef value = it.value();
-        if (slot->text == &FieldItemVO::visible)
-            visible = it;
-        else if (slot->text == &FieldItemVO::name)
-            name = it;
-        if (slot->text)
-            item.*(slot->text) = JsConv::toText(value);
-        else
-            item.*(slot->number) = JsConv::toInt32(value);
+        if (slot != table.constEnd())
+            reader.take(&*slot, it.value());
     }
-    if (!isKept(item, entry, visible, name, allowedNames))
-        return std::nullopt;
-    return item;
+    return reader.result(allowedNames);
+}
+
+std::optional<FieldItemVO> readEntry(const FlatJsonValue& entry,
+                                     const std::optional<QStringList>& allowedNames)
+{
+    EntryReader<FlatJsonValue> reader;
+    for (const FlatJsonValue member : entry.members())
+        reader.take(slotOf(member.keyBytes()), member);
+    return reader.result(allowedNames);
 }
 
 QList<FieldItemVO> failed(FieldListParser::Failure reason, FieldListParser::Failure* failure)
@@ -103,22 +160,22 @@ QList<FieldItemVO> failed(FieldListParser::Failure reason, FieldListParser::Fail
         *failure = reason;
     return {};
 }
-} // namespace
 
-QList<FieldItemVO> FieldListParser::parse(const QJsonValue& fields,
-                                          const std::optional<QStringList>& allowedNames,
-                                          Failure* failure)
+template <class Value>
+QList<FieldItemVO> parseList(const Value& fields, const std::optional<QStringList>& allowedNames,
+                             FieldListParser::Failure* failure)
 {
+    using Failure = FieldListParser::Failure;
     if (failure)
         *failure = Failure::None;
     if (fields.isNull() || fields.isUndefined())
         return {};
     if (!fields.isArray())
         return failed(Failure::NotAList, failure);
-    const QJsonArray entries = fields.toArray();
+    const auto entries = fields.toArray();
     QList<FieldItemVO> result;
     result.reserve(entries.size());
-    for (const QJsonValue& entry : entries) {
+    for (const auto& entry : entries) {
         if (entry.isNull())
             return failed(Failure::NullEntry, failure);
         // An entry that is no object has none of the keys, so it is never kept.
@@ -126,6 +183,21 @@ QList<FieldItemVO> FieldListParser::parse(const QJsonValue& fields,
             result.append(std::move(*item));
     }
     return result;
+}
+} // namespace
+
+QList<FieldItemVO> FieldListParser::parse(const QJsonValue& fields,
+                                          const std::optional<QStringList>& allowedNames,
+                                          Failure* failure)
+{
+    return parseList(fields, allowedNames, failure);
+}
+
+QList<FieldItemVO> FieldListParser::parse(const FlatJsonValue& fields,
+                                          const std::optional<QStringList>& allowedNames,
+                                          Failure* failure)
+{
+    return parseList(fields, allowedNames, failure);
 }
 
 FieldItemVO FieldListParser::distanceEntry()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FieldItemVO.h"
+#include "FlatJsonValue.h"
 
 #include <optional>
 #include <QJsonValue>
@@ -27,6 +28,10 @@ public:
 
     // A missing or null value gives an empty list; on a failure the result is empty too.
     static QList<FieldItemVO> parse(const QJsonValue& fields,
+                                    const std::optional<QStringList>& allowedNames = std::nullopt,
+                                    Failure* failure = nullptr);
+    // The same from a FlatJson tree.
+    static QList<FieldItemVO> parse(const FlatJsonValue& fields,
                                     const std::optional<QStringList>& allowedNames = std::nullopt,
                                     Failure* failure = nullptr);
 

@@ -1,5 +1,7 @@
 #include "JsConv.h"
 
+#include "JsConvRules.h"
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -48,67 +50,6 @@ QString trimmedBlanks(const QString& text)
     return text.mid(begin, end - begin);
 }
 
-// One rule for a value and for an element read in place (both have the same accessors).
-template <class Value>
-double numberOf(const Value& value)
-{
-    switch (value.type()) {
-    case QJsonValue::Bool:
-        return value.toBool() ? 1 : 0;
-    case QJsonValue::Double:
-        return value.toDouble();
-    case QJsonValue::String:
-        return JsConv::toNumber(value.toString());
-    case QJsonValue::Null:
-        return 0;
-    default:
-        return notANumber;
-    }
-}
-
-template <class Value>
-QString textOf(const Value& value)
-{
-    switch (value.type()) {
-    case QJsonValue::Bool:
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double:
-        return JsConv::numberToText(value.toDouble());
-    case QJsonValue::String:
-        return value.toString();
-    case QJsonValue::Array: {
-        QStringList parts;
-        for (const QJsonValue& item : value.toArray())
-            parts.append(textOf(item));
-        return parts.join(QLatin1Char(','));
-    }
-    case QJsonValue::Object:
-        return QStringLiteral("[object Object]");
-    default:
-        return {};
-    }
-}
-
-template <class Value>
-bool flagOf(const Value& value)
-{
-    switch (value.type()) {
-    case QJsonValue::Bool:
-        return value.toBool();
-    case QJsonValue::Double: {
-        const double number = value.toDouble();
-        return number != 0 && !std::isnan(number);
-    }
-    case QJsonValue::String:
-        return !value.toString().isEmpty();
-    case QJsonValue::Array:
-    case QJsonValue::Object:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // A text of plain decimal digits short enough to be exact, read without the patterns below:
 // most numeric texts in answers are such; nullopt for any other text.
 std::optional<double> plainDigits(const QString& text)
@@ -154,12 +95,12 @@ double JsConv::toNumber(const QString& text)
 
 double JsConv::toNumber(const QJsonValue& value)
 {
-    return numberOf(value);
+    return JsConvRules::numberOf(value);
 }
 
 double JsConv::toNumber(QJsonValueConstRef value)
 {
-    return numberOf(value);
+    return JsConvRules::numberOf(value);
 }
 
 qint32 JsConv::toInt32(double number)
@@ -210,22 +151,22 @@ QString JsConv::numberToText(double number)
 
 QString JsConv::toText(const QJsonValue& value)
 {
-    return textOf(value);
+    return JsConvRules::textOf(value);
 }
 
 QString JsConv::toText(QJsonValueConstRef value)
 {
-    return textOf(value);
+    return JsConvRules::textOf(value);
 }
 
 bool JsConv::toFlag(const QJsonValue& value)
 {
-    return flagOf(value);
+    return JsConvRules::flagOf(value);
 }
 
 bool JsConv::toFlag(QJsonValueConstRef value)
 {
-    return flagOf(value);
+    return JsConvRules::flagOf(value);
 }
 
 bool JsConv::isNumberType(QMetaType type)

@@ -3,6 +3,7 @@
 #include "Assets.h"
 #include "FieldListParser.h"
 #include "RecordType.h"
+#include "StrictCompare.h"
 #include "TempAppStorage.h"
 #include "Utils.h"
 
@@ -72,6 +73,8 @@ private slots:
     void formattingValuesReachTheCurrencyFormatter();
     void packagedAnswersParse_data();
     void packagedAnswersParse();
+    void bothReadingsAgree_data();
+    void bothReadingsAgree();
 
 private:
     std::unique_ptr<TempAppStorage> m_storage;
@@ -546,6 +549,87 @@ void tst_AppConfigParser::packagedAnswersParse()
     QVERIFY(!settings.selfAppntFields.isEmpty());
     QVERIFY(!settings.dlvryAddressFieldList.isEmpty());
     QVERIFY(!settings.pupOrdertypeSort.isEmpty());
+}
+
+void tst_AppConfigParser::bothReadingsAgree_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    // Whether the flat reading takes the body rather than leaving it to the full one.
+    QTest::addColumn<bool>("taken");
+
+    auto row = [](const char* name, const QByteArray& body, bool taken) {
+        QTest::newRow(name) << body << taken;
+    };
+    row("packaged full ordering market", packaged("assets/json/getAppConfig.json"), true);
+    row("packaged customer-only market", packaged("assets/json/markets/getAppConfig_RU.json"),
+        true);
+    row("packaged right-to-left market", packaged("assets/json/markets/getAppConfig_EG.json"),
+        true);
+    row("escapes", answer(R"("baseUrl": "a\/b\"c\\d\n\t\u00e9", "currencySymbol": "\u00a3")"),
+        true);
+    row("surrogate pair", answer(R"("marketId": "\ud83d\ude00x")"), true);
+    row("lone surrogate", answer(R"("marketId": "\ud83d")"), false);
+    row("integers", answer(R"("legalTimeout": -5, "maxSearchResults": 123456789012345)"), true);
+    row("integer of sixteen digits", answer(R"("maxSearchResults": 1234567890123456)"), false);
+    row("real", answer(R"("tokenExpiryWaitTime": 2.5)"), false);
+    row("exponent", answer(R"("tokenExpiryWaitTime": 1e3)"), false);
+    row("huge number", answer(R"("legalTimeout": 123456789012345678901234567890)"), false);
+    row("null, true and false for texts",
+        answer(R"("marketId": null, "showPrice": true, "showTotals": false, "isLive": [1, "a"])"),
+        true);
+    row("duplicate key", answer(R"("marketId": "1", "marketId": "2")"), false);
+    row("duplicate key in a field list entry",
+        answer(R"("findMyRepFieldList": [{"name": "a", "visible": 1, "name": "b"}])"), false);
+    row("nested values in field lists",
+        answer(R"("findMyRepFieldList": [{"name": {"a": 1}, "visible": [1], "field_group": [7]},)"
+               R"( 3, {"input_type": "label", "step_num": 2}], "findARepFieldList": [])"),
+        true);
+    row("field list entries kept by name",
+        answer(R"("allowRepOptIn": "1", "socialProfileFieldList": [{"name": "findRepOptIn",)"
+               R"( "visible": "1"}, {"name": "other", "visible": 1}, {"name": 5, "visible": 1}])"),
+        true);
+    row("lists as JSON text",
+        answer(R"("selfAppntFields": "[{\"name\": \"frstNm\", \"visible\": 1}]", )"
+               R"("fullRepOrdering": {"osPymntMthd": "{\"values\": [\"CARD\"]}", )"
+               R"("osPersonalNr": " 7 "})"),
+        true);
+    row("JSON text the flat reading leaves",
+        answer(R"("fullRepOrdering": {"osPymntMthd": "{\"max\": 1.5}"})"), false);
+    row("invalid JSON text", answer(R"("selfAppntFields": "[1,")"), false);
+    row("gateway fault", R"({"QVSFault": {"code": 17}})", true);
+    row("null block", answer(R"("fullRepOrdering": null)"), true);
+    row("empty body", "", false);
+    row("blank body", " \n\t ", false);
+    row("trailing garbage", answer() + " x", false);
+    row("byte order mark", "\xef\xbb\xbf" + answer(), false);
+}
+
+// The flat reading, where it takes a body, gives what the full JSON document reading gives,
+// down to a null text apart from "".
+void tst_AppConfigParser::bothReadingsAgree()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, taken);
+
+    AppConfigVO earlier;
+    earlier.fullRepOrdering = QVariant::fromValue(FullRepOrderingVO());
+    earlier.showTotals = QStringLiteral("kept");
+    const AppConfigVO* const currents[] = {nullptr, &earlier};
+    for (const AppConfigVO* current : currents) {
+        const std::optional<AppConfigParser::Result> flat =
+            AppConfigParser::parseFlat(body, current, false);
+        QCOMPARE(flat.has_value(), taken);
+        if (!flat)
+            continue;
+        const AppConfigParser::Result full = AppConfigParser::parseDocument(body, current, false);
+        QCOMPARE(flat->failure, full.failure);
+        QCOMPARE(StrictCompare::textDifference(flat->key, full.key, QStringLiteral("key")),
+                 QString());
+        QCOMPARE(flat->supportFullRepOrd, full.supportFullRepOrd);
+        QCOMPARE(StrictCompare::difference(QVariant::fromValue(flat->settings),
+                                           QVariant::fromValue(full.settings)),
+                 QString());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_AppConfigParser)

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QJsonValue>
+#include <QString>
+#include <QStringView>
+
+class FlatJson;
+
+// One value of a FlatJson tree, read with the accessors of QJsonValue: a value that is absent
+// (an object's missing key) is Undefined, and reading the wrong type gives the empty default.
+// Valid while its tree lives.
+class FlatJsonValue {
+public:
+    static constexpr quint32 npos = 0xFFFFFFFFu;
+
+    // The children of a list or the members of an object, in the order of the text.
+    class Children {
+    public:
+        class Iterator {
+        public:
+            Iterator(const FlatJson* json, quint32 index)
+                : m_json(json)
+                , m_index(index)
+            {}
+            FlatJsonValue operator*() const { return FlatJsonValue(m_json, m_index); }
+            Iterator& operator++();
+            bool operator!=(const Iterator& other) const { return m_index != other.m_index; }
+
+        private:
+            const FlatJson* m_json;
+            quint32 m_index;
+        };
+
+        Children(const FlatJson* json, quint32 first, quint32 end, quint32 size)
+            : m_json(json)
+            , m_first(first)
+            , m_end(end)
+            , m_size(size)
+        {}
+        Iterator begin() const { return Iterator(m_json, m_first); }
+        Iterator end() const { return Iterator(m_json, m_end); }
+        qsizetype size() const { return m_size; }
+
+    private:
+        const FlatJson* m_json;
+        quint32 m_first;
+        quint32 m_end;
+        quint32 m_size;
+    };
+
+    FlatJsonValue() = default;
+    FlatJsonValue(const FlatJson* json, quint32 index)
+        : m_json(json)
+        , m_index(index)
+    {}
+
+    QJsonValue::Type type() const;
+    bool isUndefined() const { return type() == QJsonValue::Undefined; }
+    bool isNull() const { return type() == QJsonValue::Null; }
+    bool isBool() const { return type() == QJsonValue::Bool; }
+    bool isDouble() const { return type() == QJsonValue::Double; }
+    bool isString() const { return type() == QJsonValue::String; }
+    bool isArray() const { return type() == QJsonValue::Array; }
+    bool isObject() const { return type() == QJsonValue::Object; }
+
+    bool toBool() const;
+    double toDouble() const;
+    QString toString() const;
+    // A text's characters as UTF-8, escapes decoded; empty for any other value.
+    QByteArray toUtf8() const;
+    // Whether this is a text of no characters, told without decoding it.
+    bool isEmptyString() const;
+    // A list's children; none for any other value.
+    Children toArray() const;
+    // An object's members, each with its key; none for any other value.
+    Children members() const;
+    // The object itself, as QJsonValue::toObject() gives an object to look up in.
+    FlatJsonValue toObject() const { return *this; }
+    qsizetype size() const;
+
+    // The member of that key; Undefined when absent or when this is no object.
+    FlatJsonValue value(QStringView key) const;
+    bool contains(QStringView key) const { return !value(key).isUndefined(); }
+    // The key of an object's member, as raw UTF-8 (keys never hold escapes here).
+    QByteArrayView keyBytes() const;
+
+    // The same value as QJsonDocument would have read it.
+    QJsonValue toJsonValue() const;
+
+private:
+    const FlatJson* m_json = nullptr;
+    quint32 m_index = npos;
+};

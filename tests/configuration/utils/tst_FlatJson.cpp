@@ -1,0 +1,121 @@
+#include "FlatJson.h"
+#include "StrictCompare.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+class tst_FlatJson : public QObject {
+    Q_OBJECT
+private slots:
+    void readsAsTheDocumentDoes_data();
+    void readsAsTheDocumentDoes();
+    void leavesWhatIsInDoubt_data();
+    void leavesWhatIsInDoubt();
+    void looksUpKeysOfLargeObjects();
+};
+
+void tst_FlatJson::readsAsTheDocumentDoes_data()
+{
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("object") << QByteArray(R"({"a": 1, "b": [true, false, null], "c": {}})");
+    QTest::newRow("empty list") << QByteArray("[ ]");
+    QTest::newRow("scalar in blanks") << QByteArray(" \t\r\n-42 ");
+    QTest::newRow("largest integer taken") << QByteArray("[999999999999999, -999999999999999]");
+    QTest::newRow("zero") << QByteArray("[0, -1]");
+    QTest::newRow("escapes") << QByteArray(R"(["\"\\\/\b\f\n\r\t", "\u0041\u00e9\u20ac\u0000"])");
+    QTest::newRow("surrogate pair") << QByteArray(R"(["\ud83d\ude00", "a\uD83D\uDE00b"])");
+    QTest::newRow("non-ASCII text and key")
+        << QByteArray("{\"cl\xc3\xa9\": \"\xe2\x82\xac \xf0\x9f\x98\x80 \xef\xbf\xbe\"}");
+    QTest::newRow("nested") << QByteArray(R"([[[[{"a": [{"b": "c"}]}]]]])");
+    QTest::newRow("empty text and key") << QByteArray(R"({"": ""})");
+}
+
+// Each value taken reads as QJsonDocument reads it, down to integers staying integers.
+void tst_FlatJson::readsAsTheDocumentDoes()
+{
+    QFETCH(QByteArray, text);
+
+    FlatJson json;
+    QVERIFY(json.read(text));
+    QJsonParseError error{};
+    const QJsonValue expected = QJsonDocument::fromJson('[' + text + ']', &error).array().first();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonValue actual = json.root().toJsonValue();
+    QCOMPARE(actual, expected);
+    QCOMPARE(StrictCompare::difference(actual.toVariant(), expected.toVariant()), QString());
+    if (!expected.isObject())
+        return;
+    const QJsonObject object = expected.toObject();
+    QCOMPARE(json.root().size(), object.size());
+    for (auto it = object.constBegin(); it != object.constEnd(); ++it)
+        QCOMPARE(json.root().value(it.key()).toJsonValue(), it.value());
+    QVERIFY(json.root().value(u"absent").isUndefined());
+}
+
+void tst_FlatJson::leavesWhatIsInDoubt_data()
+{
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("blank") << QByteArray(" \n ");
+    QTest::newRow("trailing garbage") << QByteArray("{} x");
+    QTest::newRow("two values") << QByteArray("1 2");
+    QTest::newRow("trailing comma") << QByteArray("[1,]");
+    QTest::newRow("missing comma") << QByteArray(R"({"a": 1 "b": 2})");
+    QTest::newRow("unterminated") << QByteArray(R"({"a": [1)");
+    QTest::newRow("unterminated text") << QByteArray(R"(["abc)");
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf{}");
+    QTest::newRow("duplicate key") << QByteArray(R"({"a": 1, "a": 1})");
+    QTest::newRow("duplicate key in a large object")
+        << QByteArray(R"({"a":0,"b":0,"c":0,"d":0,"e":0,"f":0,"g":0,"h":0,"i":0,"c":1})");
+    QTest::newRow("escaped key") << QByteArray(R"({"\u0061": 1})");
+    QTest::newRow("real") << QByteArray("[1.0]");
+    QTest::newRow("exponent") << QByteArray("[1e2]");
+    QTest::newRow("sixteen digits") << QByteArray("[1000000000000000]");
+    QTest::newRow("thirty digits") << QByteArray("[-123456789012345678901234567890]");
+    QTest::newRow("negative zero") << QByteArray("[-0]");
+    QTest::newRow("leading zero") << QByteArray("[01]");
+    QTest::newRow("bare minus") << QByteArray("[-]");
+    QTest::newRow("lone high surrogate") << QByteArray(R"(["\ud83d"])");
+    QTest::newRow("lone low surrogate") << QByteArray(R"(["\ude00"])");
+    QTest::newRow("high surrogate before a letter") << QByteArray(R"(["\ud83dx"])");
+    QTest::newRow("unknown escape") << QByteArray(R"(["\v"])");
+    QTest::newRow("short unicode escape") << QByteArray(R"(["\u12"])");
+    QTest::newRow("control character") << QByteArray("[\"a\tb\"]");
+    QTest::newRow("overlong UTF-8") << QByteArray("[\"\xc0\x80\"]");
+    QTest::newRow("surrogate in UTF-8") << QByteArray("[\"\xed\xa0\x80\"]");
+    QTest::newRow("beyond U+10FFFF") << QByteArray("[\"\xf4\x90\x80\x80\"]");
+    QTest::newRow("cut UTF-8") << QByteArray("[\"\xe2\x82\"]");
+    QTest::newRow("misspelt literal") << QByteArray("[tru]");
+    QTest::newRow("deep nesting") << QByteArray(65, '[') + QByteArray(65, ']');
+}
+
+void tst_FlatJson::leavesWhatIsInDoubt()
+{
+    QFETCH(QByteArray, text);
+
+    FlatJson json;
+    QVERIFY(!json.read(text));
+    QVERIFY(json.root().isUndefined());
+}
+
+// Objects past a few members look keys up in a table; every key, and only those, is found.
+void tst_FlatJson::looksUpKeysOfLargeObjects()
+{
+    QJsonObject object;
+    for (int i = 0; i < 300; ++i)
+        object.insert(QStringLiteral("key%1").arg(i), i);
+    const QByteArray text = QJsonDocument(object).toJson();
+    FlatJson json;
+    QVERIFY(json.read(text));
+    for (int i = 0; i < 300; ++i)
+        QCOMPARE(json.root().value(QStringLiteral("key%1").arg(i)).toDouble(), double(i));
+    QVERIFY(json.root().value(u"key300").isUndefined());
+    QVERIFY(json.root().value(u"key").isUndefined());
+}
+
+QTEST_GUILESS_MAIN(tst_FlatJson)
+#include "tst_FlatJson.moc"
