@@ -10,7 +10,8 @@
 #include <QDebug>
 #include <sqlite3.h>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 const QString PRODUCT_KEYWORD = QStringLiteral(
@@ -28,7 +29,8 @@ namespace {
 // through is the next one the scan gives).
 struct Tally {
     int limit = 0;
-    std::unordered_map<double, int> matches;
+    // In ascending campaign number: a search meets a few hundred campaigns at most.
+    std::vector<std::pair<double, int>> matches;
     double lastTaken = 0;
     // The line numbers left out, tested here rather than by the table once per match.
     const SearchQueries::LineSet* excluded = nullptr;
@@ -57,7 +59,12 @@ void tallyMatch(sqlite3_context* context, int count, sqlite3_value** values)
         return;
     }
     const double campaign = sqlite3_value_double(values[0]);
-    const bool taken = ++tally->matches[campaign] <= tally->limit;
+    auto& matches = tally->matches;
+    auto found = std::lower_bound(matches.begin(), matches.end(), campaign,
+                                  [](const auto& entry, double key) { return entry.first < key; });
+    if (found == matches.end() || found->first != campaign)
+        found = matches.insert(found, {campaign, 0});
+    const bool taken = ++found->second <= tally->limit;
     if (taken)
         tally->lastTaken = campaign;
     sqlite3_result_int(context, taken ? 1 : 0);
@@ -235,9 +242,6 @@ SearchQueries::firstPages(const QString& sql, const QVariantMap& values, int lim
     out.reserve(qsizetype(tally.matches.size()));
     for (const auto& [campaign, total] : tally.matches)
         out.append({campaign, total});
-    std::sort(out.begin(), out.end(), [](const CampaignCount& a, const CampaignCount& b) {
-        return a.campaignNumber < b.campaignNumber;
-    });
     return out;
 }
 
