@@ -1479,15 +1479,18 @@ SearchedProductVO BrochureModel::addSearchOfferProduct(const RepItemVO& item)
 
 QList<SearchedProductVO> BrochureModel::addSearchOfferProducts(const QList<RepItemVO>& items)
 {
+    QList<std::pair<double, QString>> lines;
+    lines.reserve(items.size());
+    for (const RepItemVO& item : items)
+        lines.append({item.campaignNumber, item.lineNr});
+    const QList<std::optional<ProductVO>> products =
+        m_productTable.exists() ? m_productTable.firstProducts(SELECT_BY_LINE_CAMPAIGN, lines)
+                                : QList<std::optional<ProductVO>>(items.size());
     QList<SearchedProductVO> rows;
     rows.reserve(items.size());
-    const bool products = m_productTable.exists();
     OfferRows shared;
-    for (const RepItemVO& item : items) {
-        const std::optional<ProductVO> product =
-            products ? searchProductInProductTable(item.campaignNumber, item.lineNr) : std::nullopt;
-        rows.append(offerRow(item, product, shared));
-    }
+    for (qsizetype i = 0; i < items.size(); ++i)
+        rows.append(offerRow(items.at(i), products.at(i), shared));
     return rows;
 }
 

@@ -202,6 +202,32 @@ std::optional<ProductVO> BrochureProductTable::firstProduct(const QString& sql,
     return product;
 }
 
+// One statement for every product, its columns matched once: a catalogue search looks up the
+// product of each row it lists.
+QList<std::optional<ProductVO>>
+BrochureProductTable::firstProducts(const QString& sql,
+                                    const QList<std::pair<double, QString>>& products)
+{
+    QList<std::optional<ProductVO>> found(products.size());
+    SqlStatement* statement = boundLookup(sql, {});
+    if (!statement)
+        return found;
+    std::optional<ProductColumns> columns;
+    for (qsizetype i = 0; i < products.size(); ++i) {
+        statement->reset();
+        statement->clearBindings();
+        if (!statement->bindReal(1, products.at(i).first) ||
+            !statement->bindText(2, products.at(i).second) ||
+            statement->step() != SqlStatement::Step::Row)
+            continue;
+        if (!columns)
+            columns = productColumns(*statement);
+        found[i] = productOfColumns(*statement, *columns);
+    }
+    statement->reset();
+    return found;
+}
+
 const BrochureProductTable::ProductColumns&
 BrochureProductTable::lookupColumns(const QString& sql, const SqlStatement& statement)
 {
