@@ -52,7 +52,8 @@ public:
     using LineSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
 
     static inline const QString EXCLUDED_LINES_TABLE = QStringLiteral("SearchExcludedLineNr");
-    // The tally of the scan, a function of the campaign number.
+    // The tally of the scan, a function of the campaign number (and in the item scan of the line
+    // number, which it leaves out when it is one of the excluded lines).
     static inline const QString TALLY_FUNCTION = QStringLiteral("searchFirstRowsTally");
 
     explicit SearchQueries(NativeLocalDataModel* native = nullptr);

@@ -216,10 +216,7 @@ void SearchPresentationModel::findProducts(double campaign, const QString& broch
     const auto visit = [&](double rowCampaign, const SqlStatement& row) {
         if (!read)
             read = brochureModel->productReader(row);
-        QList<Found>& page = pages[rowCampaign];
-        if (page.isEmpty())
-            page.reserve(searchLimit);
-        page.emplace_back().product = read(row);
+        pages[rowCampaign].emplace_back().product = read(row);
     };
     const auto counts =
         m_queries.productFirstPages(m_pattern, searchLimit, visit, campaign, brochureId);
@@ -272,10 +269,7 @@ void SearchPresentationModel::findItems(double campaign, const QString& converte
         return;
     std::map<double, QList<Found>> pages;
     const auto visit = [&](double rowCampaign, const QVariantMap& row) {
-        QList<Found>& page = pages[rowCampaign];
-        if (page.isEmpty())
-            page.reserve(searchLimit);
-        Found& found = page.emplace_back();
+        Found& found = pages[rowCampaign].emplace_back();
         found.isItem = true;
         found.item = offersModel->repItemObjectToVo(row);
     };
