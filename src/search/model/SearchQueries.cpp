@@ -6,10 +6,12 @@
 #include "SqlStatement.h"
 
 #include <algorithm>
-#include <map>
 #include <QDateTime>
 #include <QDebug>
 #include <sqlite3.h>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 const QString PRODUCT_KEYWORD = QStringLiteral(
@@ -27,21 +29,42 @@ namespace {
 // through is the next one the scan gives).
 struct Tally {
     int limit = 0;
-    std::map<double, int> matches;
+    // In ascending campaign number: a search meets a few hundred campaigns at most.
+    std::vector<std::pair<double, int>> matches;
     double lastTaken = 0;
+    // The line numbers left out, tested here rather than by the table once per match.
+    const SearchQueries::LineSet* excluded = nullptr;
 };
 thread_local Tally* runningTally = nullptr;
 
-// One more match of its campaign: true while the campaign has fewer than `limit` before it.
-void tallyMatch(sqlite3_context* context, int, sqlite3_value** values)
+// As "lineNr NOT IN (the lines)" takes a line: a null one is never in, a blob never equal.
+bool isExcluded(const SearchQueries::LineSet& lines, sqlite3_value* line)
+{
+    const int type = sqlite3_value_type(line);
+    if (type == SQLITE_NULL)
+        return true;
+    if (type == SQLITE_BLOB)
+        return false;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(line));
+    return lines.find(std::string_view(text, size_t(sqlite3_value_bytes(line)))) != lines.end();
+}
+
+// One more match of its campaign: true while the campaign has fewer than `limit` before it. A
+// second argument is the row's line number, which the excluded lines keep out of the tally.
+void tallyMatch(sqlite3_context* context, int count, sqlite3_value** values)
 {
     Tally* tally = runningTally;
-    if (!tally) {
+    if (!tally || (count > 1 && tally->excluded && isExcluded(*tally->excluded, values[1]))) {
         sqlite3_result_int(context, 0);
         return;
     }
     const double campaign = sqlite3_value_double(values[0]);
-    const bool taken = ++tally->matches[campaign] <= tally->limit;
+    auto& matches = tally->matches;
+    auto found = std::lower_bound(matches.begin(), matches.end(), campaign,
+                                  [](const auto& entry, double key) { return entry.first < key; });
+    if (found == matches.end() || found->first != campaign)
+        found = matches.insert(found, {campaign, 0});
+    const bool taken = ++found->second <= tally->limit;
     if (taken)
         tally->lastTaken = campaign;
     sqlite3_result_int(context, taken ? 1 : 0);
@@ -76,8 +99,8 @@ bool SearchQueries::declareTally() const
     const bool known =
         sqlite3_prepare_v2(db->handle(), call.constData(), -1, &probe, nullptr) == SQLITE_OK;
     sqlite3_finalize(probe);
-    return known || sqlite3_create_function(db->handle(), name.constData(), 1, SQLITE_UTF8, nullptr,
-                                            tallyMatch, nullptr, nullptr) == SQLITE_OK;
+    return known || sqlite3_create_function(db->handle(), name.constData(), -1, SQLITE_UTF8,
+                                            nullptr, tallyMatch, nullptr, nullptr) == SQLITE_OK;
 }
 
 QString SearchQueries::patternOf(const QString& keyword)
@@ -88,6 +111,11 @@ QString SearchQueries::patternOf(const QString& keyword)
 QString SearchQueries::tally() const
 {
     return QStringLiteral(" AND %1(campaignNumber)").arg(TALLY_FUNCTION);
+}
+
+QString SearchQueries::itemTally() const
+{
+    return QStringLiteral(" AND %1(campaignNumber, lineNr)").arg(TALLY_FUNCTION);
 }
 
 QString SearchQueries::productCountSql(bool oneBrochure) const
@@ -119,8 +147,7 @@ QString SearchQueries::itemCountSql(bool oneCampaign) const
 {
     return QStringLiteral("SELECT * FROM RepItemVO_Tbl WHERE ") +
            (oneCampaign ? QStringLiteral("campaignNumber = @campaign AND ") : QString()) +
-           FOR_SALE + QStringLiteral(" AND ") + ITEM_KEYWORD + exclusion() + tally() +
-           QLatin1Char(';');
+           FOR_SALE + QStringLiteral(" AND ") + ITEM_KEYWORD + itemTally() + QLatin1Char(';');
 }
 
 QString SearchQueries::itemPageSql() const
@@ -192,7 +219,7 @@ std::optional<QVariantList> SearchQueries::rows(const QString& sql, const QVaria
 
 std::optional<QList<SearchQueries::CampaignCount>>
 SearchQueries::firstPages(const QString& sql, const QVariantMap& values, int limit,
-                          const RowVisitor& visit) const
+                          const RowVisitor& visit, const LineSet* excluded) const
 {
     if (!declareTally())
         return std::nullopt;
@@ -201,6 +228,7 @@ SearchQueries::firstPages(const QString& sql, const QVariantMap& values, int lim
         return std::nullopt;
     Tally tally;
     tally.limit = limit;
+    tally.excluded = excluded;
     SqlStatement::Step step = SqlStatement::Step::Error;
     {
         const TallyScope running(tally);
@@ -211,6 +239,7 @@ SearchQueries::firstPages(const QString& sql, const QVariantMap& values, int lim
     if (step == SqlStatement::Step::Error)
         return std::nullopt;
     QList<CampaignCount> out;
+    out.reserve(qsizetype(tally.matches.size()));
     for (const auto& [campaign, total] : tally.matches)
         out.append({campaign, total});
     return out;
@@ -279,6 +308,9 @@ bool SearchQueries::setExcludedLines(const QStringList& lineNumbers)
     if (written && (!own || db->commit())) {
         m_excluding = true;
         m_filledLines = lineNumbers;
+        m_excludedSet.clear();
+        for (const QString& line : lineNumbers)
+            m_excludedSet.insert(line.toStdString());
         return true;
     }
     if (own)
@@ -302,10 +334,11 @@ SearchQueries::itemFirstPages(const QString& pattern, int limit, const MapVisito
             maps.emplace(row);
         visit(rowCampaign, maps->current(row));
     };
+    const LineSet* excluded = m_excluding ? &m_excludedSet : nullptr;
     if (campaign == -1)
-        return firstPages(itemCountSql(false), values, limit, asMap);
+        return firstPages(itemCountSql(false), values, limit, asMap, excluded);
     values.insert(QStringLiteral("@campaign"), campaign);
-    return firstPages(itemCountSql(true), values, limit, asMap);
+    return firstPages(itemCountSql(true), values, limit, asMap, excluded);
 }
 
 std::optional<QVariantList> SearchQueries::itemPage(double campaign, const QString& pattern,

@@ -10,6 +10,9 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+#include <string>
+#include <string_view>
+#include <unordered_set>
 
 class NativeLocalDataModel;
 
@@ -26,7 +29,8 @@ class NativeLocalDataModel;
 //
 // The representative's segmented line numbers are excluded through a temporary table filled
 // with one prepared insert each, since the database refuses more than 999 values in one
-// statement.
+// statement. The counting scan tests them in its tally instead, from the same lines held in
+// memory: a look-up in the table for every match would cost more than the scan.
 class SearchQueries {
 public:
     struct CampaignCount {
@@ -37,9 +41,19 @@ public:
     // Called for each row of a campaign's first page, in table order, with the row current.
     using RowVisitor = std::function<void(double campaign, const SqlStatement& row)>;
     using MapVisitor = std::function<void(double campaign, const QVariantMap& row)>;
+    // Line numbers as UTF-8 texts, looked up by the stored bytes.
+    struct TextHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const
+        {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    using LineSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
 
     static inline const QString EXCLUDED_LINES_TABLE = QStringLiteral("SearchExcludedLineNr");
-    // The tally of the scan, a function of the campaign number.
+    // The tally of the scan, a function of the campaign number (and in the item scan of the line
+    // number, which it leaves out when it is one of the excluded lines).
     static inline const QString TALLY_FUNCTION = QStringLiteral("searchFirstRowsTally");
 
     explicit SearchQueries(NativeLocalDataModel* native = nullptr);
@@ -85,17 +99,21 @@ public:
 private:
     std::optional<QVariantList> rows(const QString& sql, const QVariantMap& values) const;
     std::optional<QList<CampaignCount>> firstPages(const QString& sql, const QVariantMap& values,
-                                                   int limit, const RowVisitor& visit) const;
+                                                   int limit, const RowVisitor& visit,
+                                                   const LineSet* excluded = nullptr) const;
     // The tally function on the current connection, declared once per connection.
     bool declareTally() const;
     QString exclusion() const;
     QString tally() const;
+    QString itemTally() const;
 
     NativeLocalDataModel* m_native = nullptr;
     // A search runs the same page statement once per campaign: it is prepared once.
     mutable StatementCache m_pages;
     bool m_excluding = false;
-    // What the temporary table holds, filled by this instance.
+    // What the temporary table holds, filled by this instance, and the same lines as the scan's
+    // tally tests them.
     QStringList m_filledLines;
+    LineSet m_excludedSet;
     bool m_exclusionFailed = false;
 };

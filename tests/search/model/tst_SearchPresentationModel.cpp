@@ -486,6 +486,8 @@ void tst_SearchPresentationModel::firstPagesAreThePageQueriesRows()
                                          campaign == 4 && round == 0 ? "N" : "Y");
         }
     }
+    // A line without a number is never outside the left-out lines.
+    lines << SearchFixture::item(QString(), 3, "Velvet line");
     QVERIFY(f->addItems(lines));
     for (double campaign : perCampaign.keys())
         f->holdBrochure(QStringLiteral("b%1").arg(campaign), campaign);

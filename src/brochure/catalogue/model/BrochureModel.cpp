@@ -1330,14 +1330,20 @@ QString decimalText(double number)
     return std::isfinite(number) ? JsConv::numberToText(number) : QStringLiteral("");
 }
 
-void setSpreadPicture(SearchedProductVO& row, const SpreadVO& spread)
+// `value` holds the spread; rows of one spread share it.
+void setSpreadPicture(SearchedProductVO& row, const SpreadVO& spread, const QVariant& value)
 {
     row.spreadIcon = spread.imageProperty;
     row.mediumImagePath = spread.mediumImagePath;
     row.mediumImagePathLocal = spread.mediumImagePathLocal;
     row.smallImagePath = spread.smallImagePath;
     row.smallImagePathLocal = spread.smallImagePathLocal;
-    row.spread = QVariant::fromValue(spread);
+    row.spread = value;
+}
+
+void setSpreadPicture(SearchedProductVO& row, const SpreadVO& spread)
+{
+    setSpreadPicture(row, spread, QVariant::fromValue(spread));
 }
 
 // A sibling app's quantity: its whole-number part when that is at least 1; anything else
@@ -1418,17 +1424,34 @@ int BrochureModel::prodLimitOf(const QString& prodType) const
 
 void BrochureModel::setDefaultCustomer(SearchedProductVO& row) const
 {
+    std::optional<CustomerDetailsVO> converted;
+    setDefaultCustomer(row, converted);
+}
+
+void BrochureModel::setDefaultCustomer(SearchedProductVO& row,
+                                       std::optional<CustomerDetailsVO>& converted) const
+{
     if (!m_appConfig)
         return;
     const UserVO& user = m_appConfig->userVO();
     row.customerId = user.defaultCustomerId;
     row.customerName = user.defaultCustomerName;
-    row.customerVo = customerOf(user.defaultCustomerDetailVo);
+    if (!converted)
+        converted = customerOf(user.defaultCustomerDetailVo);
+    row.customerVo = *converted;
 }
 
 SearchedProductVO BrochureModel::addSearchProduct(const BrochureVO& brochure,
                                                   const std::optional<SpreadVO>& spread,
                                                   const ProductVO& product) const
+{
+    SearchedProductVO row = searchPlaceRow(brochure, spread);
+    row.product = QVariant::fromValue(product);
+    return row;
+}
+
+SearchedProductVO BrochureModel::searchPlaceRow(const BrochureVO& brochure,
+                                                const std::optional<SpreadVO>& spread) const
 {
     SearchedProductVO row;
     row.campaignNumber = brochure.campaignNumber;
@@ -1440,7 +1463,6 @@ SearchedProductVO BrochureModel::addSearchProduct(const BrochureVO& brochure,
     row.thumbDownloadBg = thumbDownloadBg;
     if (spread)
         setSpreadPicture(row, *spread);
-    row.product = QVariant::fromValue(product);
     setDefaultCustomer(row);
     row.prodTyp = REG;
     if (userIsRep())
@@ -1449,6 +1471,47 @@ SearchedProductVO BrochureModel::addSearchProduct(const BrochureVO& brochure,
 }
 
 SearchedProductVO BrochureModel::addSearchOfferProduct(const RepItemVO& item)
+{
+    OfferRows shared;
+    return offerRow(item, getProductByLineNrAndCampaignNo(item.lineNr, item.campaignNumber),
+                    shared);
+}
+
+QList<SearchedProductVO> BrochureModel::addSearchOfferProducts(const QList<RepItemVO>& items)
+{
+    QList<std::pair<double, QString>> lines;
+    lines.reserve(items.size());
+    for (const RepItemVO& item : items)
+        lines.append({item.campaignNumber, item.lineNr});
+    const QList<std::optional<ProductVO>> products =
+        m_productTable.exists() ? m_productTable.firstProducts(SELECT_BY_LINE_CAMPAIGN, lines)
+                                : QList<std::optional<ProductVO>>(items.size());
+    QList<SearchedProductVO> rows;
+    rows.reserve(items.size());
+    OfferRows shared;
+    for (qsizetype i = 0; i < items.size(); ++i)
+        rows.append(offerRow(items.at(i), products.at(i), shared));
+    return rows;
+}
+
+const BrochureModel::OfferRows::Picture& BrochureModel::pictureOf(const ProductVO& product,
+                                                                  OfferRows& shared) const
+{
+    std::pair<QString, QString> key{product.brochureID, product.spreadID};
+    const auto found = shared.pictures.find(key);
+    if (found != shared.pictures.end())
+        return found->second;
+    OfferRows::Picture picture;
+    const Brochure brochure = getBrochureByBrochureID(product.brochureID);
+    picture.spread = brochure ? getSpreadById(*brochure, product.spreadID) : std::nullopt;
+    if (picture.spread)
+        picture.value = QVariant::fromValue(*picture.spread);
+    return shared.pictures.emplace(std::move(key), std::move(picture)).first->second;
+}
+
+SearchedProductVO BrochureModel::offerRow(const RepItemVO& item,
+                                          const std::optional<ProductVO>& product,
+                                          OfferRows& shared) const
 {
     SearchedProductVO row;
     row.greyedOut = item.greyedOut;
@@ -1465,17 +1528,15 @@ SearchedProductVO BrochureModel::addSearchOfferProduct(const RepItemVO& item)
     row.thumbDownloadBg = thumbDownloadBg;
     if (userIsRep())
         row.maxQnty = prodLimitOf(item.prodTyp);
-    setDefaultCustomer(row);
+    setDefaultCustomer(row, shared.customer);
     // Every item record carries the flag, so the brochure picture is always looked for.
     row.isSupportFullRepOrd = true;
-    const std::optional<ProductVO> product =
-        getProductByLineNrAndCampaignNo(item.lineNr, item.campaignNumber);
-    const Brochure brochure = product ? getBrochureByBrochureID(product->brochureID) : Brochure();
-    const std::optional<SpreadVO> spread =
-        brochure ? getSpreadById(*brochure, product->spreadID) : std::nullopt;
-    if (!spread)
+    if (!product)
         return row;
-    setSpreadPicture(row, *spread);
+    const OfferRows::Picture& picture = pictureOf(*product, shared);
+    if (!picture.spread)
+        return row;
+    setSpreadPicture(row, *picture.spread, picture.value);
     row.product = QVariant::fromValue(*product);
     return row;
 }

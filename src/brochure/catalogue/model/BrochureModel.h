@@ -20,6 +20,7 @@
 #include "WishlistItemVO.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <QHash>
 #include <QJsonArray>
@@ -28,6 +29,7 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QVariantList>
+#include <utility>
 
 class AppConfigModel;
 class BrochureSyncModel;
@@ -143,9 +145,15 @@ public:
     SearchedProductVO addSearchProduct(const BrochureVO& brochure,
                                        const std::optional<SpreadVO>& spread,
                                        const ProductVO& product) const;
+    // addSearchProduct without the product: what every product row of that spread shares.
+    SearchedProductVO searchPlaceRow(const BrochureVO& brochure,
+                                     const std::optional<SpreadVO>& spread) const;
     // A search row of an item of the representative's catalogue, with the brochure picture
     // when the item is printed in a held brochure.
     SearchedProductVO addSearchOfferProduct(const RepItemVO& item);
+    // addSearchOfferProduct of each item, in order: the product table is asked whether it
+    // exists once, and each spread's picture is made once.
+    QList<SearchedProductVO> addSearchOfferProducts(const QList<RepItemVO>& items);
     // Raises the row as a bag line; a quantity of -1 takes the row's own.
     void addIemInWhistlist(SearchedProductVO row, int quantity = -1);
     // The sibling app's products ({"cmpNum", "prodLineNum", "productQty"} each) into the bag,
@@ -368,6 +376,22 @@ private:
     bool userIsRep() const;
     int prodLimitOf(const QString& prodType) const;
     void setDefaultCustomer(SearchedProductVO& row) const;
+    // The same with the user's customer record converted once into `converted`.
+    void setDefaultCustomer(SearchedProductVO& row,
+                            std::optional<CustomerDetailsVO>& converted) const;
+    // What the catalogue rows of one batch share: the user's customer, and the picture of each
+    // spread looked up (none when the product is not on a held brochure's spread).
+    struct OfferRows {
+        std::optional<CustomerDetailsVO> customer;
+        struct Picture {
+            std::optional<SpreadVO> spread;
+            QVariant value;
+        };
+        std::map<std::pair<QString, QString>, Picture> pictures;
+    };
+    SearchedProductVO offerRow(const RepItemVO& item, const std::optional<ProductVO>& product,
+                               OfferRows& shared) const;
+    const OfferRows::Picture& pictureOf(const ProductVO& product, OfferRows& shared) const;
     void applyOrderType(SearchedProductVO& row) const;
     std::optional<SearchedProductVO> brochureRowOf(const ProductVO& product) const;
     void

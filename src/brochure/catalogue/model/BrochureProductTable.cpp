@@ -1,12 +1,15 @@
 #include "BrochureProductTable.h"
 
+#include "JsConv.h"
 #include "NativeLocalDataModel.h"
 #include "Records.h"
 #include "SqlConnection.h"
 #include "SQLUtils.h"
 
+#include <optional>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonValue>
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcProductTable, "bexa.brochure.products")
@@ -33,7 +36,10 @@ const QString SELECT_PLACE =
 // The list columns are written as JSON text; nothing reads them back as rows but the look-ups.
 QVariantList listOf(const QVariant& stored)
 {
-    return QJsonDocument::fromJson(stored.toString().toUtf8()).array().toVariantList();
+    const QString text = stored.toString();
+    if (text.isEmpty())
+        return {};
+    return QJsonDocument::fromJson(text.toUtf8()).array().toVariantList();
 }
 } // namespace
 
@@ -196,6 +202,32 @@ std::optional<ProductVO> BrochureProductTable::firstProduct(const QString& sql,
     return product;
 }
 
+// One statement for every product, its columns matched once: a catalogue search looks up the
+// product of each row it lists.
+QList<std::optional<ProductVO>>
+BrochureProductTable::firstProducts(const QString& sql,
+                                    const QList<std::pair<double, QString>>& products)
+{
+    QList<std::optional<ProductVO>> found(products.size());
+    SqlStatement* statement = boundLookup(sql, {});
+    if (!statement)
+        return found;
+    std::optional<ProductColumns> columns;
+    for (qsizetype i = 0; i < products.size(); ++i) {
+        statement->reset();
+        statement->clearBindings();
+        if (!statement->bindReal(1, products.at(i).first) ||
+            !statement->bindText(2, products.at(i).second) ||
+            statement->step() != SqlStatement::Step::Row)
+            continue;
+        if (!columns)
+            columns = productColumns(*statement);
+        found[i] = productOfColumns(*statement, *columns);
+    }
+    statement->reset();
+    return found;
+}
+
 const BrochureProductTable::ProductColumns&
 BrochureProductTable::lookupColumns(const QString& sql, const SqlStatement& statement)
 {
@@ -239,11 +271,130 @@ ProductVO BrochureProductTable::productObjectToVo(const QVariantMap& row)
     return product;
 }
 
+namespace {
+using StraightColumn = BrochureProductTable::StraightColumn;
+
+// The record's text and number members, filled without the meta-object.
+struct Member {
+    QLatin1String name;
+    QString ProductVO::*text = nullptr;
+    double ProductVO::*real = nullptr;
+    int ProductVO::*whole = nullptr;
+};
+Member textMember(const char* name, QString ProductVO::*member)
+{
+    return {QLatin1String(name), member, nullptr, nullptr};
+}
+Member realMember(const char* name, double ProductVO::*member)
+{
+    return {QLatin1String(name), nullptr, member, nullptr};
+}
+Member wholeMember(const char* name, int ProductVO::*member)
+{
+    return {QLatin1String(name), nullptr, nullptr, member};
+}
+
+const QList<Member>& members()
+{
+    static const QList<Member> all{textMember("productUniqueID", &ProductVO::productUniqueID),
+                                   textMember("productID", &ProductVO::productID),
+                                   textMember("spreadID", &ProductVO::spreadID),
+                                   textMember("brochureID", &ProductVO::brochureID),
+                                   textMember("productName", &ProductVO::productName),
+                                   textMember("productDesc", &ProductVO::productDesc),
+                                   realMember("price", &ProductVO::price),
+                                   textMember("searchName", &ProductVO::searchName),
+                                   wholeMember("productHeight", &ProductVO::productHeight),
+                                   wholeMember("productWidth", &ProductVO::productWidth),
+                                   realMember("productX", &ProductVO::productX),
+                                   realMember("productY", &ProductVO::productY),
+                                   wholeMember("pageNumber", &ProductVO::pageNumber),
+                                   wholeMember("spreadNumber", &ProductVO::spreadNumber),
+                                   wholeMember("isSelected", &ProductVO::isSelected),
+                                   textMember("customerName", &ProductVO::customerName),
+                                   textMember("customerID", &ProductVO::customerID),
+                                   textMember("customerEmailID", &ProductVO::customerEmailID),
+                                   realMember("campaignNumber", &ProductVO::campaignNumber),
+                                   wholeMember("maxQnty", &ProductVO::maxQnty),
+                                   wholeMember("fSC", &ProductVO::fSC)};
+    return all;
+}
+
+// Columns declared "date" or "boolean" are converted on reading: the record rule reads them.
+std::optional<StraightColumn> straightColumn(const SqlStatement& statement, int position)
+{
+    const QString declared = statement.declaredType(position).toLower();
+    if (declared == QLatin1String("date") || declared == QLatin1String("boolean"))
+        return std::nullopt;
+    const QString name = statement.columnName(position);
+    const RecordType& type = RecordType::of<ProductVO>();
+    const int field = type.fieldIndex(name);
+    if (field < 0)
+        return std::nullopt;
+    for (const Member& member : members()) {
+        if (name == member.name)
+            return StraightColumn{
+                position,     field,
+                member.text,  member.real,
+                member.whole, Records::fromJson(QJsonValue::Null, type.fields().at(field).type)};
+    }
+    return std::nullopt;
+}
+
+bool readNull(const StraightColumn& column, ProductVO& product)
+{
+    if (column.text)
+        product.*column.text = column.null.toString();
+    else if (column.real)
+        product.*column.real = column.null.toDouble();
+    else
+        product.*column.whole = column.null.toInt();
+    return true;
+}
+
+// False when the stored value is not of the member's kind.
+bool readStored(const SqlStatement& statement, const StraightColumn& column, ProductVO& product)
+{
+    const int at = column.position;
+    const SqlStatement::Stored stored = statement.storedAs(at);
+    if (stored == SqlStatement::Stored::Null)
+        return readNull(column, product);
+    if (stored == SqlStatement::Stored::Text && column.text) {
+        QString text = statement.textAt(at);
+        if (text.isNull())
+            return false;
+        product.*column.text = std::move(text);
+        return true;
+    }
+    if (stored != SqlStatement::Stored::Integer && stored != SqlStatement::Stored::Real)
+        return false;
+    const double number = stored == SqlStatement::Stored::Integer ? double(statement.integerAt(at))
+                                                                  : statement.realAt(at);
+    if (column.real)
+        product.*column.real = number;
+    else if (column.whole)
+        product.*column.whole = JsConv::toInt32(number);
+    return !column.text;
+}
+} // namespace
+
 BrochureProductTable::ProductColumns
 BrochureProductTable::productColumns(const SqlStatement& statement)
 {
-    ProductColumns columns{RecordColumns(statement, RecordType::of<ProductVO>(),
-                                         {ID, SUB_PRODUCTS, CATEGORIES, CUSTOMER_VO})};
+    QStringList leftOut{ID, SUB_PRODUCTS, CATEGORIES, CUSTOMER_VO};
+    QList<StraightColumn> straight;
+    for (int c = 0; c < statement.columnCount(); ++c) {
+        if (std::optional<StraightColumn> column = straightColumn(statement, c)) {
+            straight.append(*column);
+            leftOut.append(statement.columnName(c));
+        }
+    }
+    ProductColumns columns{RecordColumns(statement, RecordType::of<ProductVO>(), leftOut),
+                           -1,
+                           -1,
+                           -1,
+                           -1,
+                           std::move(straight)};
     columns.id = columns.fields.position(ID);
     columns.subProducts = columns.fields.position(SUB_PRODUCTS);
     columns.categories = columns.fields.position(CATEGORIES);
@@ -256,6 +407,14 @@ ProductVO BrochureProductTable::productOfColumns(const SqlStatement& statement,
 {
     ProductVO product;
     columns.fields.read(statement, &product);
+    for (const StraightColumn& column : columns.straight) {
+        if (readStored(statement, column, product))
+            continue;
+        const RecordField& field = RecordType::of<ProductVO>().fields().at(column.field);
+        field.write(&product, Records::fromJson(
+                                  Records::toJson(columns.fields.value(statement, column.position)),
+                                  field.type));
+    }
     product.id = columns.fields.value(statement, columns.id).toInt();
     product.subProducts = listOf(columns.fields.value(statement, columns.subProducts));
     product.categories = listOf(columns.fields.value(statement, columns.categories));

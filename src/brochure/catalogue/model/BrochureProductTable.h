@@ -41,6 +41,10 @@ public:
     // The first row of the statement, as a product; nothing when there is none or it fails.
     std::optional<ProductVO> firstProduct(const QString& sql, const QVariantMap& values);
     std::optional<QVariantMap> firstRow(const QString& sql, const QVariantMap& values);
+    // firstProduct for each (campaign number, product id) in order, bound by position: the
+    // statement takes the campaign number first and the product id second.
+    QList<std::optional<ProductVO>>
+    firstProducts(const QString& sql, const QList<std::pair<double, QString>>& products);
     bool exists();
     // The brochure, spread, page and name of the first product with that campaign and product
     // id (the other fields stay empty), read straight through the pair index; none when there
@@ -52,6 +56,17 @@ public:
     productPlaces(const QList<std::pair<double, QString>>& products);
 
     static ProductVO productObjectToVo(const QVariantMap& row);
+    // A text or number column that fills its member straight from the stored value when the
+    // value is of the member's kind (the common case), by the record rule otherwise.
+    struct StraightColumn {
+        int position = -1;
+        int field = -1;
+        QString ProductVO::*text = nullptr;
+        double ProductVO::*real = nullptr;
+        int ProductVO::*whole = nullptr;
+        // What the rule makes of NULL for the member.
+        QVariant null;
+    };
     // The columns of a statement's product rows, matched once per statement.
     struct ProductColumns {
         RecordColumns fields;
@@ -59,6 +74,7 @@ public:
         int subProducts = -1;
         int categories = -1;
         int customerVO = -1;
+        QList<StraightColumn> straight;
     };
     static ProductColumns productColumns(const SqlStatement& statement);
     // The statement's current row read by column position as productObjectToVo reads its map.

@@ -70,9 +70,22 @@ SearchedProductVO BrochureSearchRows::addSearchProduct(const BrochureVO& brochur
                        : SearchedProductVO();
 }
 
+SearchedProductVO BrochureSearchRows::searchPlaceRow(const BrochureVO& brochure,
+                                                     const std::optional<SpreadVO>& spread) const
+{
+    return m_brochures ? m_brochures->searchPlaceRow(brochure, spread) : SearchedProductVO();
+}
+
 SearchedProductVO BrochureSearchRows::addSearchOfferProduct(const RepItemVO& item)
 {
     return m_brochures ? m_brochures->addSearchOfferProduct(item) : SearchedProductVO();
+}
+
+QList<SearchedProductVO> BrochureSearchRows::addSearchOfferProducts(const QList<RepItemVO>& items)
+{
+    if (!m_brochures)
+        return QList<SearchedProductVO>(items.size());
+    return m_brochures->addSearchOfferProducts(items);
 }
 
 void BrochureSearchRows::addIemInWhistlist(const SearchedProductVO& row)

@@ -26,7 +26,10 @@ public:
     SearchedProductVO addSearchProduct(const BrochureVO& brochure,
                                        const std::optional<SpreadVO>& spread,
                                        const ProductVO& product) const override;
+    SearchedProductVO searchPlaceRow(const BrochureVO& brochure,
+                                     const std::optional<SpreadVO>& spread) const override;
     SearchedProductVO addSearchOfferProduct(const RepItemVO& item) override;
+    QList<SearchedProductVO> addSearchOfferProducts(const QList<RepItemVO>& items) override;
     void addIemInWhistlist(const SearchedProductVO& row) override;
 
 private:

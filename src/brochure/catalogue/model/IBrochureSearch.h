@@ -48,7 +48,12 @@ public:
     virtual SearchedProductVO addSearchProduct(const BrochureVO& brochure,
                                                const std::optional<SpreadVO>& spread,
                                                const ProductVO& product) const = 0;
+    // addSearchProduct without the product: a product's row is this row with its product.
+    virtual SearchedProductVO searchPlaceRow(const BrochureVO& brochure,
+                                             const std::optional<SpreadVO>& spread) const = 0;
     virtual SearchedProductVO addSearchOfferProduct(const RepItemVO& item) = 0;
+    // addSearchOfferProduct of each item, in order.
+    virtual QList<SearchedProductVO> addSearchOfferProducts(const QList<RepItemVO>& items) = 0;
     // The row as a bag line, with the row's own quantity.
     virtual void addIemInWhistlist(const SearchedProductVO& row) = 0;
 };

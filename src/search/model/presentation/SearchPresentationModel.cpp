@@ -216,9 +216,7 @@ void SearchPresentationModel::findProducts(double campaign, const QString& broch
     const auto visit = [&](double rowCampaign, const SqlStatement& row) {
         if (!read)
             read = brochureModel->productReader(row);
-        Found found;
-        found.product = read(row);
-        pages[rowCampaign].append(std::move(found));
+        pages[rowCampaign].emplace_back().product = read(row);
     };
     const auto counts =
         m_queries.productFirstPages(m_pattern, searchLimit, visit, campaign, brochureId);
@@ -229,6 +227,10 @@ void SearchPresentationModel::findProducts(double campaign, const QString& broch
 void SearchPresentationModel::keepFirstPages(const QList<SearchQueries::CampaignCount>& counts,
                                              std::map<double, QList<Found>>& pages)
 {
+    qsizetype kept = 0;
+    for (const auto& [campaign, page] : pages)
+        kept += page.size();
+    m_found.reserve(kept);
     for (const SearchQueries::CampaignCount& count : counts) {
         QList<Found>& page = pages[count.campaignNumber];
         if (page.isEmpty())
@@ -267,10 +269,9 @@ void SearchPresentationModel::findItems(double campaign, const QString& converte
         return;
     std::map<double, QList<Found>> pages;
     const auto visit = [&](double rowCampaign, const QVariantMap& row) {
-        Found found;
+        Found& found = pages[rowCampaign].emplace_back();
         found.isItem = true;
         found.item = offersModel->repItemObjectToVo(row);
-        pages[rowCampaign].append(std::move(found));
     };
     const auto counts = m_queries.itemFirstPages(m_pattern, searchLimit, visit, campaign);
     if (counts)
@@ -300,33 +301,56 @@ void SearchPresentationModel::lookUpPlace(const ProductVO& product, Place& place
         place.spreadId = product.spreadID;
         place.spread =
             place.held ? brochureModel->getSpreadById(*place.held, product.spreadID) : std::nullopt;
+        place.row = brochureModel->searchPlaceRow(place.shown, place.spread);
     }
 }
 
+// The place's row with the product: what addSearchProduct gives, without building the row's
+// brochure, picture and customer fields anew for every product of a spread.
 SearchPresentationModel::Row SearchPresentationModel::rowOfProduct(const ProductVO& product,
                                                                    Place& place) const
 {
     lookUpPlace(product, place);
-    auto row = std::make_shared<SearchedProductVO>(
-        brochureModel->addSearchProduct(place.shown, place.spread, product));
+    auto row = std::make_shared<SearchedProductVO>(place.row);
+    row->product = QVariant::fromValue(product);
     row->extras.insert(SearchedProductVO::PRODUCT_NAME, product.productName);
     return row;
 }
 
-SearchPresentationModel::Row SearchPresentationModel::rowOfItem(const RepItemVO& item) const
+SearchPresentationModel::Row SearchPresentationModel::rowOfItem(SearchedProductVO&& built)
 {
-    auto row = std::make_shared<SearchedProductVO>(brochureModel->addSearchOfferProduct(item));
+    auto row = std::make_shared<SearchedProductVO>(std::move(built));
     if (!row->lineNrNm.isEmpty())
         row->extras.insert(SearchedProductVO::PRODUCT_NAME, row->lineNrNm);
     return row;
 }
 
-SearchPresentationModel::Row SearchPresentationModel::rowOfFound(const Found& found,
-                                                                 Place& place) const
+QList<SearchPresentationModel::Row>
+SearchPresentationModel::rowsOfItems(const QList<RepItemVO>& items)
 {
-    if (found.isItem)
-        return rowOfItem(found.item);
-    return rowOfProduct(found.product, place);
+    QList<SearchedProductVO> built = brochureModel->addSearchOfferProducts(items);
+    QList<Row> rows;
+    rows.reserve(built.size());
+    for (SearchedProductVO& row : built)
+        rows.append(rowOfItem(std::move(row)));
+    return rows;
+}
+
+QList<SearchPresentationModel::Row> SearchPresentationModel::rowsOfFound()
+{
+    QList<RepItemVO> items;
+    for (const Found& found : std::as_const(m_found)) {
+        if (found.isItem)
+            items.append(found.item);
+    }
+    const QList<Row> itemRows = items.isEmpty() ? QList<Row>() : rowsOfItems(items);
+    QList<Row> rows;
+    rows.reserve(m_found.size());
+    Place place;
+    qsizetype nextItem = 0;
+    for (const Found& found : std::as_const(m_found))
+        rows.append(found.isItem ? itemRows.at(nextItem++) : rowOfProduct(found.product, place));
+    return rows;
 }
 
 QList<SearchPresentationModel::Row> SearchPresentationModel::buildResult()
@@ -339,11 +363,11 @@ QList<SearchPresentationModel::Row> SearchPresentationModel::buildResult()
     double previous = 0;
     int count = 0;
     bool footerAdded = false;
-    Place place;
+    const QList<Row> made = rowsOfFound();
+    rows.reserve(made.size() + 2 * m_totals.size());
     for (qsizetype i = 0; i < m_found.size(); ++i) {
-        const Found& found = m_found.at(i);
-        const double campaign = found.campaignNumber();
-        const Row row = rowOfFound(found, place);
+        const double campaign = m_found.at(i).campaignNumber();
+        const Row& row = made.at(i);
         if (i == 0 || campaign != previous) {
             count = 0;
             footerAdded = false;
@@ -421,8 +445,11 @@ QList<SearchPresentationModel::Row> SearchPresentationModel::nextPage(const Row&
         const auto found = offersModel ? m_queries.itemPage(currentCampaignNo, m_pattern,
                                                             searchLimit, searchOffset)
                                        : std::nullopt;
+        QList<RepItemVO> items;
         for (const QVariant& row : found.value_or(QVariantList()))
-            page.append(rowOfItem(offersModel->repItemObjectToVo(row.toMap())));
+            items.append(offersModel->repItemObjectToVo(row.toMap()));
+        if (!items.isEmpty())
+            page = rowsOfItems(items);
     } else {
         const Brochure brochure = isPicker() ? pickerBrochure() : Brochure();
         if (isPicker() && !brochure)

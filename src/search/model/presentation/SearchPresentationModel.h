@@ -234,6 +234,8 @@ private:
         bool spreadKnown = false;
         QString spreadId;
         std::optional<SpreadVO> spread;
+        // The row every product of the spread starts from.
+        SearchedProductVO row;
     };
 
     QList<Row> fetchAndBuild();
@@ -245,11 +247,13 @@ private:
     void keepFirstPages(const QList<SearchQueries::CampaignCount>& counts,
                         std::map<double, QList<Found>>& pages);
     QList<Row> buildResult();
-    Row rowOfFound(const Found& found, Place& place) const;
+    // The rows of the search's records, in order.
+    QList<Row> rowsOfFound();
     // The rows as the row builders give them, with the name they show (productName).
     Row rowOfProduct(const ProductVO& product, Place& place) const;
     void lookUpPlace(const ProductVO& product, Place& place) const;
-    Row rowOfItem(const RepItemVO& item) const;
+    QList<Row> rowsOfItems(const QList<RepItemVO>& items);
+    static Row rowOfItem(SearchedProductVO&& built);
     QList<Row> nextPage(const Row& footer);
     int campaignTotal(double campaign) const;
     Row selectedRow() const;

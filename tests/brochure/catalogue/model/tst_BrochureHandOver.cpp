@@ -25,6 +25,25 @@ RepItemVO repItem(const QString& lineNr, double campaign, double fsc = 0,
     return item;
 }
 
+// What a catalogue search row shows and hands over: line, picture, product and customer.
+QString rowSummary(const SearchedProductVO& row)
+{
+    const QString spread =
+        row.spread.isValid() ? row.spread.value<SpreadVO>().spreadID : QStringLiteral("-");
+    const QString product =
+        row.product.isValid() ? row.product.value<ProductVO>().productID : QStringLiteral("-");
+    return QStringList{row.lineNr,
+                       spread,
+                       row.smallImagePathLocal,
+                       row.mediumImagePath,
+                       row.spreadIcon,
+                       product,
+                       row.customerId,
+                       row.customerVo.firstName,
+                       QString::number(row.maxQnty)}
+        .join(',');
+}
+
 QJsonObject handed(const QJsonValue& campaign, const QString& lineNr, const QJsonValue& qty = 1)
 {
     QJsonObject item{{"cmpNum", campaign}, {"prodLineNum", lineNr}};
@@ -59,6 +78,8 @@ private Q_SLOTS:
     void bagLineOfABrochureRow();
     void bagLineOfAnItemInFullOrdering_data();
     void bagLineOfAnItemInFullOrdering();
+    void catalogueRowsOfOneBatch_data();
+    void catalogueRowsOfOneBatch();
     void campaignKey_data();
     void campaignKey();
     void rowWithoutProductGivesNoLine();
@@ -248,6 +269,43 @@ void tst_BrochureHandOver::bagLineOfAnItemInFullOrdering()
     QCOMPARE(line.orderTypeId, printed ? QStringLiteral("Regular") : QString());
     QCOMPARE(line.orderCampaignNumber, printed ? QStringLiteral("3") : QString());
     QCOMPARE(line.orderCampaignYear, printed ? QStringLiteral("2016") : QString());
+}
+
+void tst_BrochureHandOver::catalogueRowsOfOneBatch_data()
+{
+    QTest::addColumn<bool>("productTable");
+    QTest::addColumn<QString>("products");
+    QTest::newRow("two brochures, a spread not held, a line not printed")
+        << true << "b0-1 b1-1 b0-9 b0-1 - b1-1";
+    QTest::newRow("no product table") << false << "- - - - - -";
+}
+
+// A batch gives each item the row addSearchOfferProduct gives it alone, with the pictures of
+// the spreads it shares between rows.
+void tst_BrochureHandOver::catalogueRowsOfOneBatch()
+{
+    QFETCH(bool, productTable);
+    h->config->userVO().isRep = 1;
+    ProductVO offSpread;
+    offSpread.productID = QStringLiteral("b0-9");
+    offSpread.brochureID = QStringLiteral("b0");
+    offSpread.spreadID = QStringLiteral("b0-s9");
+    offSpread.campaignNumber = 3;
+    QVERIFY(held.insertProduct(offSpread));
+    if (!productTable)
+        QVERIFY(h->native->sqlc()->execute(QStringLiteral("DROP TABLE ProductVO_Tbl;")));
+    const QList<RepItemVO> items{repItem("b0-1", 3), repItem("b1-1", 3), repItem("b0-9", 3),
+                                 repItem("b0-1", 3), repItem("900", 4),  repItem("b1-1", 3)};
+
+    const QList<SearchedProductVO> batch = h->model->addSearchOfferProducts(items);
+    QCOMPARE(batch.size(), items.size());
+    QStringList products;
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        QCOMPARE(rowSummary(batch.at(i)), rowSummary(h->model->addSearchOfferProduct(items.at(i))));
+        products << rowSummary(batch.at(i)).section(',', 5, 5);
+    }
+    QTEST(products.join(' '), "products");
+    QVERIFY(h->model->addSearchOfferProducts({}).isEmpty());
 }
 
 void tst_BrochureHandOver::campaignKey_data()
