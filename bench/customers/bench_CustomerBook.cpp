@@ -60,7 +60,7 @@ void BM_Rebuild(benchmark::State& state)
     const QList<CustomerVO> book = customers(BOOK);
     const CustomerListBuilder builder(LOCALE);
     for (auto _ : state) {
-        const QList<CustomerListBuilder::Entry> sorted = builder.detailList(book);
+        const CustomerEntryList sorted = builder.detailList(book);
         benchmark::DoNotOptimize(builder.groupList(sorted));
     }
 }
