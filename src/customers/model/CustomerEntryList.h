@@ -3,15 +3,16 @@
 #include "CustomerDetailsVO.h"
 #include "CustomerVO.h"
 
+#include <optional>
 #include <QList>
 #include <QString>
 #include <vector>
 
 // The rows of a customer list over the records it was built from. It keeps those records as a
 // shared copy, so changes made to them afterwards leave the list as it was built. A row names
-// its record by position and holds only the names it shows; the full entry, some fifty texts,
-// is made only when it is read, since a rebuild after every change would mostly copy texts
-// nobody reads.
+// its record by position and holds only the names it shows. The full entries, some fifty
+// texts each, are made on the first read and kept for the reads after it: a rebuild follows
+// every change, and a list rebuilt again before anyone reads it costs no entries.
 class CustomerEntryList {
 public:
     CustomerEntryList() = default;
@@ -36,7 +37,7 @@ public:
     void appendRowOf(const CustomerEntryList& other, qsizetype row);
 
     CustomerDetailsVO value(qsizetype row) const;
-    QList<CustomerDetailsVO> values() const;
+    const QList<CustomerDetailsVO>& values() const;
 
     // The entry of one record under the given names: its phones, e-mail and address; no type.
     static CustomerDetailsVO entryOf(const CustomerVO& record, QString firstName,
@@ -52,4 +53,5 @@ private:
 
     QList<CustomerVO> m_records;
     std::vector<Row> m_rows;
+    mutable std::optional<QList<CustomerDetailsVO>> m_values;
 };

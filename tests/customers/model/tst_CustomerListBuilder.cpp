@@ -43,6 +43,7 @@ private Q_SLOTS:
     void rowsCarryTheirRecords();
     void listsKeepTheRecordsAsBuilt_data();
     void listsKeepTheRecordsAsBuilt();
+    void aRowAddedAfterAReadIsRead();
 
 private:
     const CustomerListBuilder m_builder{QStringLiteral("en-GB")};
@@ -121,6 +122,17 @@ void tst_CustomerListBuilder::listsKeepTheRecordsAsBuilt()
     QCOMPARE(sorted.values(), sortedBefore);
     QCOMPARE(grouped.values(), groupedBefore);
     QCOMPARE(groupedBefore.size(), 5);
+}
+
+void tst_CustomerListBuilder::aRowAddedAfterAReadIsRead()
+{
+    CustomerEntryList rows = m_builder.detailList(BOOK);
+    QCOMPARE(rows.values().size(), 3);
+
+    rows.appendHeading(QStringLiteral("Z"));
+
+    QCOMPARE(rows.values().size(), 4);
+    QCOMPARE(rows.values().last().displayName, QStringLiteral("Z"));
 }
 
 QTEST_GUILESS_MAIN(tst_CustomerListBuilder)
