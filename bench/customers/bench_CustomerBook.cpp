@@ -4,7 +4,8 @@
 // the table and save every customer with its address, in one transaction) of 2,000 customers
 // into the encrypted database, against a raw sqlite3 prepare/bind/step loop writing the same
 // rows (the address as JSON) into the same file in one transaction. Prints both medians and
-// the ratio of each.
+// the ratio of each. The grouped list's entries are made on its first read, so the rebuild
+// with that read is also timed against the same bare sort.
 
 #include "AppStorage.h"
 #include "CustomerListBuilder.h"
@@ -60,8 +61,18 @@ void BM_Rebuild(benchmark::State& state)
     const QList<CustomerVO> book = customers(BOOK);
     const CustomerListBuilder builder(LOCALE);
     for (auto _ : state) {
-        const QList<CustomerListBuilder::Entry> sorted = builder.detailList(book);
+        const CustomerEntryList sorted = builder.detailList(book);
         benchmark::DoNotOptimize(builder.groupList(sorted));
+    }
+}
+
+void BM_RebuildAndFirstRead(benchmark::State& state)
+{
+    const QList<CustomerVO> book = customers(BOOK);
+    const CustomerListBuilder builder(LOCALE);
+    for (auto _ : state) {
+        const CustomerEntryList sorted = builder.detailList(book);
+        benchmark::DoNotOptimize(QList<CustomerDetailsVO>(builder.groupList(sorted).values()));
     }
 }
 
@@ -178,6 +189,7 @@ void BM_RawInsertLoop(benchmark::State& state)
 }
 
 BENCHMARK(BM_Rebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildAndFirstRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareCollatorSort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StoreList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawInsertLoop)->Unit(benchmark::kMillisecond);
@@ -190,6 +202,8 @@ int main(int argc, char** argv)
     const bool rebuild =
         reporter.printTimeRatio("5,000 customers, rebuild vs bare collator sort of the names",
                                 "BM_Rebuild", "BM_BareCollatorSort", "ms");
+    reporter.printTimeRatio("5,000 customers, rebuild and first read vs bare collator sort",
+                            "BM_RebuildAndFirstRead", "BM_BareCollatorSort", "ms");
     const bool store = reporter.printTimeRatio(
         "2,000 customers, list store in the encrypted file vs raw insert loop", "BM_StoreList",
         "BM_RawInsertLoop", "ms");

@@ -323,9 +323,10 @@ CustomerDetailsModel::validateRepEmailInCustomerList(const QString& email) const
     if (email.isEmpty())
         return std::nullopt;
     const QString wanted = email.toLower();
-    for (const CustomerListBuilder::Entry& row : m_customerGroupList) {
-        if (!row->emailAddrTxt.isEmpty() && row->emailAddrTxt.toLower() == wanted)
-            return *row;
+    for (qsizetype row = 0; row < m_customerGroupList.size(); ++row) {
+        const CustomerVO* record = m_customerGroupList.recordAt(row);
+        if (record && !record->emailAddrTxt.isEmpty() && record->emailAddrTxt.toLower() == wanted)
+            return m_customerGroupList.value(row);
     }
     return std::nullopt;
 }

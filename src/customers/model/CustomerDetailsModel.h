@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CustomerDetailsVO.h"
-#include "CustomerListBuilder.h"
+#include "CustomerEntryList.h"
 #include "CustomerVO.h"
 #include "GatewayModel.h"
 #include "ICustomerDetailsModel.h"
@@ -58,14 +58,8 @@ public:
 
     QList<CustomerVO>& customerList() { return m_customerList; }
     const QList<CustomerVO>& customerList() const override { return m_customerList; }
-    QList<CustomerDetailsVO> customerDetailList() const
-    {
-        return CustomerListBuilder::valuesOf(m_customerDetailList);
-    }
-    QList<CustomerDetailsVO> customerGroupList() const
-    {
-        return CustomerListBuilder::valuesOf(m_customerGroupList);
-    }
+    QList<CustomerDetailsVO> customerDetailList() const { return m_customerDetailList.values(); }
+    QList<CustomerDetailsVO> customerGroupList() const { return m_customerGroupList.values(); }
 
     // Stores the customer (a new row, or its row by id) and puts it into the list in place of
     // the record of the same id. False when it could not be stored.
@@ -112,8 +106,8 @@ private:
     IRepProfileModel* m_repProfile = nullptr;
     IPageLoadTracker* m_tracker = nullptr;
     QList<CustomerVO> m_customerList;
-    QList<CustomerListBuilder::Entry> m_customerDetailList;
-    QList<CustomerListBuilder::Entry> m_customerGroupList;
+    CustomerEntryList m_customerDetailList;
+    CustomerEntryList m_customerGroupList;
     std::optional<CustomerDetailsVO> m_selectedCustomer;
     QJsonObject m_jsonData;
 };

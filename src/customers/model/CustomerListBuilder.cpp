@@ -82,50 +82,21 @@ QString CustomerListBuilder::displayNameOf(const CustomerVO& record)
     return record.frstNm % u' ' % record.lastNm;
 }
 
-void CustomerListBuilder::derive(const CustomerVO& record, QString displayName,
-                                 CustomerDetailsVO* entry)
-{
-    entry->repAcctNr = record.repAcctNr;
-    entry->inSync = record.inSync;
-    entry->firstName = record.frstNm;
-    entry->lastName = record.lastNm;
-    entry->customerId = record.custId;
-    entry->dayPhoneNumber = record.dytmPhonNr;
-    entry->eveningPhoneNumber = record.evngPhonNr;
-    entry->mobileNo = record.mobilePhonNr;
-    entry->emailAddrTxt = record.emailAddrTxt;
-    entry->mobileStdPhonCd = record.mobileStdPhonCd;
-    entry->dytmStdPhonCd = record.dytmStdPhonCd;
-    entry->addressVO = record.addr;
-    entry->displayName = std::move(displayName);
-    entry->recordId = record.id;
-}
-
 CustomerDetailsVO CustomerListBuilder::entryOf(const CustomerVO& record)
 {
-    CustomerDetailsVO entry;
-    derive(record, displayNameOf(record), &entry);
-    return entry;
+    return CustomerEntryList::entryOf(record, record.frstNm, displayNameOf(record));
 }
 
-QList<CustomerListBuilder::Entry>
-CustomerListBuilder::detailList(const QList<CustomerVO>& customers) const
+CustomerEntryList CustomerListBuilder::detailList(const QList<CustomerVO>& customers) const
 {
-    QList<Entry> entries;
+    CustomerEntryList entries(customers);
     entries.reserve(customers.size());
     try {
-        // Sorted before the entries exist, so each large entry is built once, in its place. The
-        // entries live in one block that every handle keeps alive: one allocation, not one each.
         std::vector<QString> names;
         const std::vector<qsizetype> order = sortedByDisplayName(customers, &names);
-        auto block = std::make_shared<std::vector<CustomerDetailsVO>>(order.size());
-        for (size_t place = 0; place < order.size(); ++place) {
-            const CustomerVO& record = customers.at(order[place]);
-            CustomerDetailsVO* entry = &(*block)[place];
-            derive(record, std::move(names[size_t(order[place])]), entry);
-            entry->custTyp = record.custTyp;
-            entries.append(Entry(block, entry));
-        }
+        for (const qsizetype record : order)
+            entries.appendCustomer(record, customers.at(record).frstNm,
+                                   std::move(names[size_t(record)]));
     } catch (const std::exception& error) {
         fail(QStringLiteral("parseCustomerDetails"), error);
     }
@@ -162,35 +133,27 @@ std::vector<qsizetype> CustomerListBuilder::sortedByDisplayName(const QList<Cust
     return order;
 }
 
-CustomerListBuilder::Entry CustomerListBuilder::headingOf(const QString& initial)
-{
-    auto heading = std::make_shared<CustomerDetailsVO>();
-    heading->isHeading = 1;
-    heading->displayName = initial;
-    return heading;
-}
-
 // One pass: a heading before each new upper-case initial, except the marker's, and the
 // customers without id renamed as they go in. The initial is worked out again only when the
 // first letter changes, which in a sorted list is seldom.
-QList<CustomerListBuilder::Entry> CustomerListBuilder::groupList(const QList<Entry>& sorted) const
+CustomerEntryList CustomerListBuilder::groupList(const CustomerEntryList& sorted) const
 {
-    QList<Entry> rows;
+    CustomerEntryList rows = sorted.sameRecords();
     rows.reserve(sorted.size() + 27);
     try {
         QString previous = QStringLiteral("");
         std::optional<QString> previousLetter;
-        for (const Entry& entry : sorted) {
-            const QStringView letter = QStringView(entry->firstName).left(1);
+        for (qsizetype row = 0; row < sorted.size(); ++row) {
+            const QStringView letter = QStringView(sorted.firstNameAt(row)).left(1);
             if (!previousLetter || letter != *previousLetter) {
                 previousLetter = letter.toString();
                 const QString initial = previousLetter->toUpper();
                 if (initial != previous && initial != MARKER)
-                    rows.append(headingOf(initial));
+                    rows.appendHeading(initial);
                 previous = initial;
             }
             try {
-                rows.append(withoutMarkerShown(entry));
+                appendShown(sorted, row, &rows);
             } catch (const std::exception& error) {
                 fail(QStringLiteral("addCustItem"), error);
             }
@@ -201,29 +164,28 @@ QList<CustomerListBuilder::Entry> CustomerListBuilder::groupList(const QList<Ent
     return rows;
 }
 
-CustomerListBuilder::Entry CustomerListBuilder::withoutMarkerShown(const Entry& entry) const
+void CustomerListBuilder::appendShown(const CustomerEntryList& sorted, qsizetype row,
+                                      CustomerEntryList* rows) const
 {
-    if (!entry->customerId.isEmpty() || !entry->firstName.startsWith(MARKER) ||
-        entry->firstName.size() <= 1)
-        return entry;
+    const CustomerVO* record = sorted.recordAt(row);
+    const QString& firstName = sorted.firstNameAt(row);
+    // The names first: they are at hand, the record is not.
+    if (!firstName.startsWith(MARKER) || firstName.size() <= 1 || !record ||
+        !record->custId.isEmpty()) {
+        rows->appendRowOf(sorted, row);
+        return;
+    }
+    QString shownFirstName;
+    QString shownName;
     try {
-        auto renamed = std::make_shared<CustomerDetailsVO>(*entry);
-        renamed->firstName = withoutMarker(entry->firstName);
-        renamed->displayName = withoutMarker(entry->displayName);
-        return renamed;
+        shownFirstName = withoutMarker(firstName);
+        shownName = withoutMarker(sorted.displayNameAt(row));
     } catch (const std::exception& error) {
         fail(QStringLiteral("includeContactHeader"), error);
+        rows->appendRowOf(sorted, row);
+        return;
     }
-    return entry;
-}
-
-QList<CustomerDetailsVO> CustomerListBuilder::valuesOf(const QList<Entry>& entries)
-{
-    QList<CustomerDetailsVO> values;
-    values.reserve(entries.size());
-    for (const Entry& entry : entries)
-        values.append(*entry);
-    return values;
+    rows->appendCustomer(sorted.recordOf(row), std::move(shownFirstName), std::move(shownName));
 }
 
 void CustomerListBuilder::fail(const QString& functionName, const std::exception& error) const
