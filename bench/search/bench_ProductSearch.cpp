@@ -21,6 +21,7 @@
 #include "LocalDataModel.h"
 #include "NativeLocalDataModel.h"
 #include "RatioReporter.h"
+#include "RepItemColumns.h"
 #include "RepItemTable.h"
 #include "SearchPresentationModel.h"
 #include "SearchQueries.h"
@@ -65,6 +66,10 @@ public:
     RepItemVO repItemObjectToVo(const QVariantMap& row) const override
     {
         return RepItemTable::fromRow(row);
+    }
+    RepItemReader repItemReader(const SqlStatement& statement) const override
+    {
+        return RepItemColumns::readerOf(statement);
     }
     QString acctTyp() const override { return QStringLiteral("REP"); }
     QVariantList oppurCampaignArr() const override { return {}; }

@@ -12,6 +12,7 @@
 #include "IRepItemRecords.h"
 #include "ISpreadDownloadManager.h"
 #include "QuickAddModel.h"
+#include "RepItemColumns.h"
 #include "RepItemTable.h"
 #include "SearchPresentationModel.h"
 #include "SpreadDMVO.h"
@@ -33,6 +34,10 @@ public:
     RepItemVO repItemObjectToVo(const QVariantMap& row) const override
     {
         return RepItemTable::fromRow(row);
+    }
+    RepItemReader repItemReader(const SqlStatement& statement) const override
+    {
+        return RepItemColumns::readerOf(statement);
     }
 
     QString acctTyp() const override { return QStringLiteral("REP"); }

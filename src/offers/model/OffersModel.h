@@ -13,6 +13,7 @@
 #include "ISyncStepProvider.h"
 #include "OffersModelEvent.h"
 #include "OfferVO.h"
+#include "RepItemColumns.h"
 #include "RepItemTable.h"
 
 #include <functional>
@@ -145,6 +146,10 @@ public:
     RepItemVO repItemObjectToVo(const QVariantMap& row) const override
     {
         return RepItemTable::fromRow(row);
+    }
+    RepItemReader repItemReader(const SqlStatement& statement) const override
+    {
+        return RepItemColumns::readerOf(statement);
     }
 
     // 1 loaded (or failed), 0 under way, -1 neither.

@@ -2,6 +2,7 @@
 
 #include "NativeLocalDataModel.h"
 #include "RecordType.h"
+#include "RepItemColumns.h"
 #include "RepItemRow.h"
 #include "SqlConnection.h"
 #include "SQLUtils.h"
@@ -120,12 +121,8 @@ RepItemVO RepItemTable::fromRow(const QVariantMap& row)
 {
     RepItemVO item;
     for (const RecordField& field : RecordType::of<RepItemVO>().fields()) {
-        const QVariant value = row.value(field.name);
-        if (!field.stored || !value.isValid() || value.isNull())
-            continue;
-        QVariant converted = value;
-        if (converted.convert(field.type))
-            field.write(&item, converted);
+        if (field.stored)
+            RepItemColumns::writeCell(field, row.value(field.name), item);
     }
     return item;
 }

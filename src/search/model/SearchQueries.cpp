@@ -320,7 +320,7 @@ bool SearchQueries::setExcludedLines(const QStringList& lineNumbers)
 }
 
 std::optional<QList<SearchQueries::CampaignCount>>
-SearchQueries::itemFirstPages(const QString& pattern, int limit, const MapVisitor& visit,
+SearchQueries::itemFirstPages(const QString& pattern, int limit, const RowVisitor& visit,
                               double campaign) const
 {
     if (m_exclusionFailed)
@@ -328,17 +328,11 @@ SearchQueries::itemFirstPages(const QString& pattern, int limit, const MapVisito
     QVariantMap values{{QStringLiteral("@pattern"), pattern},
                        {QStringLiteral("@forSale"), FOR_SALE_INDICATOR},
                        {QStringLiteral("@forSaleLower"), FOR_SALE_LOWER}};
-    std::optional<RowMaps> maps;
-    const RowVisitor asMap = [&maps, &visit](double rowCampaign, const SqlStatement& row) {
-        if (!maps)
-            maps.emplace(row);
-        visit(rowCampaign, maps->current(row));
-    };
     const LineSet* excluded = m_excluding ? &m_excludedSet : nullptr;
     if (campaign == -1)
-        return firstPages(itemCountSql(false), values, limit, asMap, excluded);
+        return firstPages(itemCountSql(false), values, limit, visit, excluded);
     values.insert(QStringLiteral("@campaign"), campaign);
-    return firstPages(itemCountSql(true), values, limit, asMap, excluded);
+    return firstPages(itemCountSql(true), values, limit, visit, excluded);
 }
 
 std::optional<QVariantList> SearchQueries::itemPage(double campaign, const QString& pattern,

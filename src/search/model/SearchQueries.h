@@ -40,7 +40,6 @@ public:
 
     // Called for each row of a campaign's first page, in table order, with the row current.
     using RowVisitor = std::function<void(double campaign, const SqlStatement& row)>;
-    using MapVisitor = std::function<void(double campaign, const QVariantMap& row)>;
     // Line numbers as UTF-8 texts, looked up by the stored bytes.
     struct TextHash {
         using is_transparent = void;
@@ -77,7 +76,7 @@ public:
     // For-sale catalogue items per campaign, with the first `limit` of each; campaign -1 counts
     // all campaigns.
     std::optional<QList<CampaignCount>> itemFirstPages(const QString& pattern, int limit,
-                                                       const MapVisitor& visit,
+                                                       const RowVisitor& visit,
                                                        double campaign = -1) const;
     std::optional<QVariantList> itemPage(double campaign, const QString& pattern, int limit,
                                          int offset) const;

@@ -3,10 +3,13 @@
 #include "AppErrorEvent.h"
 #include "OffersFixture.h"
 #include "OutageModelEvent.h"
+#include "Records.h"
 #include "RecordType.h"
 #include "RepItemRow.h"
 #include "Settings.h"
+#include "SqlConnection.h"
 #include "SqlNativeDbLoader.h"
+#include "SqlStatement.h"
 
 #include <QSignalSpy>
 #include <sqlite3.h>
@@ -89,6 +92,8 @@ private Q_SLOTS:
     void lookups();
     void closedDatabaseFindsNothing();
     void bagReadsTheRecordFields();
+    void statementRowsReadAsTheirMaps_data();
+    void statementRowsReadAsTheirMaps();
     void nativeLoaderWritesTheSameRows();
 
 private:
@@ -517,6 +522,87 @@ void tst_RepItemCatalogue::bagReadsTheRecordFields()
     QCOMPARE(fields->value("brchrPrcAmt").toDouble(), 4.99);
     QCOMPARE(fields->value("itemFscNr").toDouble(), 99001.0);
     QVERIFY(!lookup->getItemDataByProductId("123", 5, 2016).has_value());
+}
+
+void tst_RepItemCatalogue::statementRowsReadAsTheirMaps_data()
+{
+    QTest::addColumn<bool>("typeless");
+    QTest::addColumn<QString>("cells");
+    QTest::addColumn<QString>("lineNr");
+    QTest::newRow("as the loader writes") << false << ""
+                                          << "0123";
+    QTest::newRow("every column null") << false << "*=NULL"
+                                       << "";
+    QTest::newRow("empty and accented texts") << false << "lineNr='';lineNrNm='Crème ✓';ccaInd=''"
+                                              << "";
+    QTest::newRow("texts in number fields")
+        << false << "cmpgnYrNr='2027';brchrPrcAmt='4,5';busId='x';maxQty='';currQty='7'"
+        << "0123";
+    QTest::newRow("numbers beyond whole fields")
+        << false << "id=1099511627776;busId=-2147483649;currQty=-2.5"
+        << "0123";
+    QTest::newRow("blobs") << false << "lineNr=X'6869';maxQty=X'01';greyedOut=X''"
+                           << "hi";
+    QTest::newRow("flag zero") << false << "isSupportFullRepOrd=0"
+                               << "0123";
+    QTest::newRow("flag two") << false << "isSupportFullRepOrd=2"
+                              << "0123";
+    QTest::newRow("flag as text") << false << "isSupportFullRepOrd='N'"
+                                  << "0123";
+    QTest::newRow("flag as real") << false << "isSupportFullRepOrd=0.5"
+                                  << "0123";
+    QTest::newRow("numbers in text fields, no declared types")
+        << true << "lineNr=1.25;ccaInd=12;forSaleInd=1;isSupportFullRepOrd=0;busId=3.0"
+        << "1.25";
+    QTest::newRow("texts in number fields, no declared types")
+        << true << "campaignNumber='05';currQty='7';isSupportFullRepOrd='1'"
+        << "0123";
+}
+
+// The search reads catalogue rows by column: each gives the record its row map gives, whatever
+// is stored, also with a column that is no field and a later column of a field's name.
+void tst_RepItemCatalogue::statementRowsReadAsTheirMaps()
+{
+    QFETCH(bool, typeless);
+    QFETCH(QString, cells);
+    QFETCH(QString, lineNr);
+    const QStringList values{"2016", "5",      "'0123'", "4.99",  "'7'",     "'C'",
+                             "'N'",  "'E'",    "'Y'",    "12",    "9",       "0",
+                             "'M'",  "'SAMP'", "'R'",    "99001", "'Short'", "'Name 0123'",
+                             "1",    "3",      "'N'",    "'Y'"};
+    QMap<QString, QString> literals;
+    for (qsizetype i = 0; i < RepItemRow::columns().size(); ++i)
+        literals.insert(RepItemRow::columns().at(i), values.at(i));
+    for (const QString& cell : cells.split(';', Qt::SkipEmptyParts)) {
+        const QString name = cell.section('=', 0, 0);
+        for (auto it = literals.begin(); it != literals.end(); ++it) {
+            if (name == "*" || it.key() == name)
+                it.value() = cell.section('=', 1);
+        }
+        if (name == "id")
+            literals.insert(name, cell.section('=', 1));
+    }
+    SqlConnection* db = f->native->sqlc();
+    QString table = RepItemVO::TABLE;
+    if (typeless) {
+        table = "TypelessItems";
+        QVERIFY(db->execute("CREATE TABLE TypelessItems (id INTEGER PRIMARY KEY, " +
+                            RepItemRow::columns().join(", ") + ");"));
+    } else {
+        QVERIFY(RepItemTable(f->native).reload({}));
+    }
+    QVERIFY(db->execute(QString("INSERT INTO %1 (%2) VALUES (%3);")
+                            .arg(table, literals.keys().join(", "), literals.values().join(", "))));
+
+    for (const QString& extra : {QString(), QString(", 1 AS notAField, 'later' AS lineNr")}) {
+        SqlStatement row = db->prepare("SELECT *" + extra + " FROM " + table + ";");
+        QCOMPARE(row.step(), SqlStatement::Step::Row);
+        const RepItemVO byMap = f->model->repItemObjectToVo(row.row());
+        const RepItemVO byColumns = f->model->repItemReader(row)(row);
+        QCOMPARE(QJsonDocument(Records::toJson(byColumns)).toJson(QJsonDocument::Compact),
+                 QJsonDocument(Records::toJson(byMap)).toJson(QJsonDocument::Compact));
+        QCOMPARE(byColumns.lineNr, extra.isEmpty() ? lineNr : QString("later"));
+    }
 }
 
 // Both writers of the table leave the same rows for the same answer.

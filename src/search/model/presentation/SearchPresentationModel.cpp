@@ -268,10 +268,13 @@ void SearchPresentationModel::findItems(double campaign, const QString& converte
     if (!m_queries.setExcludedLines(segmentedLines()) || !offersModel)
         return;
     std::map<double, QList<Found>> pages;
-    const auto visit = [&](double rowCampaign, const QVariantMap& row) {
+    IRepItemRecords::RepItemReader read;
+    const auto visit = [&](double rowCampaign, const SqlStatement& row) {
+        if (!read)
+            read = offersModel->repItemReader(row);
         Found& found = pages[rowCampaign].emplace_back();
         found.isItem = true;
-        found.item = offersModel->repItemObjectToVo(row);
+        found.item = read(row);
     };
     const auto counts = m_queries.itemFirstPages(m_pattern, searchLimit, visit, campaign);
     if (counts)
