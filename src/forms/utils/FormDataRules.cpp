@@ -15,19 +15,11 @@ QString FormDataRules::fillValue(const QVariantMap& data, const FieldItemVO& fie
 
 QString FormDataRules::valueText(const QVariant& value)
 {
-    switch (value.metaType().id()) {
-    case QMetaType::Bool:
+    if (value.metaType().id() == QMetaType::Bool)
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Double:
-    case QMetaType::Float:
+    if (JsConv::isNumberType(value.metaType()))
         return JsConv::numberToText(value.toDouble());
-    default:
-        return value.toString();
-    }
+    return value.toString();
 }
 
 bool FormDataRules::isBlank(const QVariant& value)
