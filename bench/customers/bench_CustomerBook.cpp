@@ -47,10 +47,10 @@ QList<CustomerVO> customers(int count)
         record.custTyp = QStringLiteral("AN");
         record.repAcctNr = QStringLiteral("A77");
         record.inSync = 1;
-        record.addr.custAddrTxt = QStringLiteral("%1 High Street").arg(i);
-        record.addr.cityNm = QStringLiteral("Leeds");
-        record.addr.pstlCd = QStringLiteral("LS1 %1AB").arg(i % 10);
-        record.addr.cntyNm = QStringLiteral("West Yorkshire");
+        record.addr.setCustAddrTxt(QStringLiteral("%1 High Street").arg(i));
+        record.addr.setCityNm(QStringLiteral("Leeds"));
+        record.addr.setPstlCd(QStringLiteral("LS1 %1AB").arg(i % 10));
+        record.addr.setCntyNm(QStringLiteral("West Yorkshire"));
         made.append(record);
     }
     return made;
@@ -139,10 +139,10 @@ std::vector<RawRow> rawRows()
               record.evngStdPhonCd, record.custCmntTxt,   record.custHlprInd,
               record.brthdyDt,      record.prvncNm})
             row.texts.push_back(text.toStdString());
-        const QJsonObject address{{"custAddrTxt", record.addr.custAddrTxt},
-                                  {"cityNm", record.addr.cityNm},
-                                  {"pstlCd", record.addr.pstlCd},
-                                  {"cntyNm", record.addr.cntyNm}};
+        const QJsonObject address{{"custAddrTxt", record.addr.custAddrTxt()},
+                                  {"cityNm", record.addr.cityNm()},
+                                  {"pstlCd", record.addr.pstlCd()},
+                                  {"cntyNm", record.addr.cntyNm()}};
         row.address = QJsonDocument(address).toJson(QJsonDocument::Compact).toStdString();
         rows.push_back(std::move(row));
     }

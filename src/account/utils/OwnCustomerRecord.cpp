@@ -77,7 +77,7 @@ CustomerVO OwnCustomerRecord::build(const RepProfileVO& profile, const QList<Fie
     record.repAcctNr = profile.acctNr;
     record.custTyp = QStringLiteral("AN");
     record.emailAddrTxt = profile.emailAddrTxt;
-    record.addr.addrLocTyp = HOME;
+    record.addr.setAddrLocTyp(HOME);
     const RepProfileAddressVO* source = sourceAddress(profile);
     for (const FieldItemVO& field : fields) {
         if (field.required != REQUIRED)

@@ -10,9 +10,10 @@
 
 // The rows of a customer list over the records it was built from. It keeps those records as a
 // shared copy, so changes made to them afterwards leave the list as it was built. A row names
-// its record by position and holds only the names it shows. The full entries, some fifty
-// texts each, are made on the first read and kept for the reads after it: a rebuild follows
-// every change, and a list rebuilt again before anyone reads it costs no entries.
+// its record by position and holds only the names it shows. The full entries, some fifteen
+// texts and a shared address each, are made on the first read and kept for the reads after it:
+// a rebuild follows every change, and a list rebuilt again before anyone reads it costs no
+// entries.
 class CustomerEntryList {
 public:
     CustomerEntryList() = default;

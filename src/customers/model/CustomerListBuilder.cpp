@@ -20,6 +20,14 @@ void takeText(const QJsonObject& from, const char* key, QString* into)
         *into = JsConv::toText(from.value(name));
 }
 
+void takeAddressText(const QJsonObject& from, const char* key, AddressVO* into,
+                     void (AddressVO::*set)(const QString&))
+{
+    const QString name = QString::fromLatin1(key);
+    if (from.contains(name))
+        (into->*set)(JsConv::toText(from.value(name)));
+}
+
 CustomerVO readCustomer(const QJsonObject& profile)
 {
     CustomerVO record;
@@ -37,12 +45,12 @@ CustomerVO readCustomer(const QJsonObject& profile)
     const QJsonArray addresses = profile.value(u"addr").toArray();
     if (!addresses.isEmpty()) {
         const QJsonObject address = addresses.first().toObject();
-        takeText(address, "custAddrTxt", &record.addr.custAddrTxt);
-        takeText(address, "custAddr2Txt", &record.addr.custAddr2Txt);
-        takeText(address, "custAddr3Txt", &record.addr.custAddr3Txt);
-        takeText(address, "cityNm", &record.addr.cityNm);
-        takeText(address, "pstlCd", &record.addr.pstlCd);
-        takeText(address, "cntyNm", &record.addr.cntyNm);
+        takeAddressText(address, "custAddrTxt", &record.addr, &AddressVO::setCustAddrTxt);
+        takeAddressText(address, "custAddr2Txt", &record.addr, &AddressVO::setCustAddr2Txt);
+        takeAddressText(address, "custAddr3Txt", &record.addr, &AddressVO::setCustAddr3Txt);
+        takeAddressText(address, "cityNm", &record.addr, &AddressVO::setCityNm);
+        takeAddressText(address, "pstlCd", &record.addr, &AddressVO::setPstlCd);
+        takeAddressText(address, "cntyNm", &record.addr, &AddressVO::setCntyNm);
     }
     if (record.custId.isEmpty())
         record.frstNm.prepend(CustomerListBuilder::MARKER);

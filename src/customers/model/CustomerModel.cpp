@@ -157,7 +157,7 @@ QVariantMap CustomerModel::objectForm(CustomerVO record) const
 QVariantMap CustomerModel::profileFields(const CustomerVO& customer) const
 {
     CustomerVO record = customer;
-    record.addr.addrLocTyp = CUSTOMER_ADDR_LOCK_TYPE;
+    record.addr.setAddrLocTyp(CUSTOMER_ADDR_LOCK_TYPE);
     QVariantMap fields = objectForm(record);
     const UserVO& user = m_appConfig->userVO();
     const QString service = AppConstants::SET_CUSTOMER_PROFILE;

@@ -163,9 +163,9 @@ CustomerDetailsVO CustPendingOrderDetailRule::customerOf(const CustPendingOrderV
     customer.eveningPhoneNumber = detail.evngPhonNr;
     customer.dytmStdPhonCd = detail.dytmStdPhonCd;
     customer.dayPhoneNumber = detail.dytmPhonNr;
-    customer.addressVO.custAddrTxt = detail.custAddrTxt;
-    customer.addressVO.cityNm = detail.cityNm;
-    customer.addressVO.pstlCd = detail.pstlCd;
+    customer.addressVO.setCustAddrTxt(detail.custAddrTxt);
+    customer.addressVO.setCityNm(detail.cityNm);
+    customer.addressVO.setPstlCd(detail.pstlCd);
     return customer;
 }
 

@@ -17,11 +17,11 @@ QVariantMap entry(const QString& type, const QString& data)
 
 QString CustomerDetailLines::addressText(const AddressVO& address)
 {
-    if (address.custAddrTxt.isEmpty())
+    if (address.custAddrTxt().isEmpty())
         return QString();
-    const QStringList all{address.custAddrTxt,  address.custAddr2Txt, address.custAddr3Txt,
-                          address.custAddr4Txt, address.custAddr5Txt, address.custAddr6Txt,
-                          address.custAddr7Txt, address.custAddr8Txt};
+    const QStringList all{address.custAddrTxt(),  address.custAddr2Txt(), address.custAddr3Txt(),
+                          address.custAddr4Txt(), address.custAddr5Txt(), address.custAddr6Txt(),
+                          address.custAddr7Txt(), address.custAddr8Txt()};
     QStringList filled;
     for (const QString& line : all) {
         if (!line.isEmpty())

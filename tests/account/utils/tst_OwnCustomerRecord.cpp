@@ -98,12 +98,12 @@ void tst_OwnCustomerRecord::fields()
     QCOMPARE(record.repAcctNr, QStringLiteral("A42"));
     QCOMPARE(record.custTyp, QStringLiteral("AN"));
     QCOMPARE(record.emailAddrTxt, QStringLiteral("rita@example.com"));
-    QCOMPARE(record.addr.addrLocTyp, QStringLiteral("HOME"));
+    QCOMPARE(record.addr.addrLocTyp(), QStringLiteral("HOME"));
     QCOMPARE(record.frstNm, firstName);
     QCOMPARE(record.lastNm, lastName);
-    QCOMPARE(record.addr.custAddrTxt, line1);
-    QCOMPARE(record.addr.cityNm, city);
-    QCOMPARE(record.addr.pstlCd, postcode);
+    QCOMPARE(record.addr.custAddrTxt(), line1);
+    QCOMPARE(record.addr.cityNm(), city);
+    QCOMPARE(record.addr.pstlCd(), postcode);
     QVERIFY(coded.isEmpty());
 }
 
@@ -123,10 +123,10 @@ void tst_OwnCustomerRecord::codedFieldsLookUpUnderTheValuesBeforeThem()
     const CustomerVO record = OwnCustomerRecord::build(
         profile({address("HOME", "2 Rose Street", "Bergen")}), fields, coded, lookup);
 
-    QCOMPARE(record.addr.prvncNm, QStringLiteral("P-07"));
-    QCOMPARE(record.addr.custAddr6Txt, QStringLiteral("Ward of Bergen"));
+    QCOMPARE(record.addr.prvncNm(), QStringLiteral("P-07"));
+    QCOMPARE(record.addr.custAddr6Txt(), QStringLiteral("Ward of Bergen"));
     // No code found: the value itself.
-    QCOMPARE(record.addr.custAddr4Txt, QStringLiteral("District of Bergen"));
+    QCOMPARE(record.addr.custAddr4Txt(), QStringLiteral("District of Bergen"));
     const QVariantMap province{{"value", "Province of Bergen"}, {"field", "province"}};
     const QVariantMap ward{{"value", "Ward of Bergen"}, {"field", "ward"}};
     const QVariantMap district{{"value", "District of Bergen"}, {"field", "district"}};

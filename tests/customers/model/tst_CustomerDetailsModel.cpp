@@ -156,7 +156,7 @@ void tst_CustomerDetailsModel::listAnswers()
         return;
     QCOMPARE(m_f->config->userVO().token, QStringLiteral("T9"));
     QVERIFY(m_f->sources->allCustomerSync);
-    QCOMPARE(rows.at(0).addr.cityNm, QStringLiteral("Leeds"));
+    QCOMPARE(rows.at(0).addr.cityNm(), QStringLiteral("Leeds"));
     QCOMPARE(rows.at(0).emailAddrTxt, QStringLiteral("ann@example.com"));
     QCOMPARE(rows.at(2).frstNm, QStringLiteral("*Cy"));
     for (const CustomerVO& row : rows)

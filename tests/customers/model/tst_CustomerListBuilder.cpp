@@ -24,8 +24,8 @@ CustomerVO customer(const QString& first, const QString& custId, int row)
     record.mobileStdPhonCd = QStringLiteral("45");
     record.emailAddrTxt = first.toLower() + QStringLiteral("@example.com");
     record.titlCd = QStringLiteral("MS");
-    record.addr.custAddrTxt = QStringLiteral("1 High Street");
-    record.addr.cityNm = QStringLiteral("Leeds");
+    record.addr.setCustAddrTxt(QStringLiteral("1 High Street"));
+    record.addr.setCityNm(QStringLiteral("Leeds"));
     return record;
 }
 
@@ -99,7 +99,7 @@ void tst_CustomerListBuilder::listsKeepTheRecordsAsBuilt_data()
     QTest::addColumn<Change>("change");
     QTest::newRow("a record edited") << Change([](QList<CustomerVO>* records) {
         (*records)[0].frstNm = QStringLiteral("Zed");
-        (*records)[0].addr.cityNm = QStringLiteral("York");
+        (*records)[0].addr.setCityNm(QStringLiteral("York"));
     });
     QTest::newRow("a record removed")
         << Change([](QList<CustomerVO>* records) { records->removeFirst(); });

@@ -388,7 +388,7 @@ void tst_CustomerModel::offlineSaveKeepsTheCustomerUnsent()
     QCOMPARE(m_f->model->saveCustomerVO.inSync, 0);
     QCOMPARE(m_f->model->saveCustomerVO.custId, custId);
     QCOMPARE(m_f->model->saveCustomerVO.id, id);
-    QCOMPARE(m_f->model->saveCustomerVO.addr.cityNm, QStringLiteral("Leeds"));
+    QCOMPARE(m_f->model->saveCustomerVO.addr.cityNm(), QStringLiteral("Leeds"));
     QCOMPARE(m_f->model->saveCustomerVO.custTyp, QStringLiteral("AN"));
     QVERIFY(!m_f->sources->allCustomerSync);
 }

@@ -240,7 +240,7 @@ CustomerVO tst_CustomerUpSync::addCustomer(const QString& email, int inSync)
     customer.frstNm = QStringLiteral("Ann");
     customer.lastNm = QStringLiteral("Lee");
     customer.inSync = inSync;
-    customer.addr.cityNm = QStringLiteral("Leeds");
+    customer.addr.setCityNm(QStringLiteral("Leeds"));
     m_customers->saveCustomer(customer);
     m_sync->isAllCustomerSync = false;
     return customer;

@@ -79,7 +79,7 @@ void tst_WishlistItemVO::customerRecordReadsBackWhole()
     line.customerDetailsVO.customerId = "C42";
     line.customerDetailsVO.displayName = "Anna Berg";
     line.customerDetailsVO.emailAddrTxt = "anna@example.com";
-    line.customerDetailsVO.addressVO.cityNm = "Leeds";
+    line.customerDetailsVO.addressVO.setCityNm("Leeds");
     QVERIFY(m_db->saveItem(line));
 
     const QList<WishlistItemVO> rows = m_db->getAllItems<WishlistItemVO>();

@@ -58,8 +58,8 @@ public:
     QString originText() const;
     QString nameLine() const { return m_customer.displayName; }
     QString addressText() const;
-    QString cityLine() const { return m_customer.addressVO.cityNm; }
-    QString postalLine() const { return m_customer.addressVO.pstlCd; }
+    QString cityLine() const { return m_customer.addressVO.cityNm(); }
+    QString postalLine() const { return m_customer.addressVO.pstlCd(); }
     QString mobileLine() const;
     QString dayLine() const;
     QString emailLine() const { return m_customer.emailAddrTxt; }

@@ -54,7 +54,7 @@ CustomerVO customer(const QString& first, const QString& custId, int inSync)
     record.custId = custId;
     record.custTyp = QStringLiteral("AN");
     record.inSync = inSync;
-    record.addr.cityNm = QStringLiteral("Leeds");
+    record.addr.setCityNm(QStringLiteral("Leeds"));
     return record;
 }
 
@@ -279,7 +279,7 @@ void tst_AddCustomerPopOverViewQml::representativeSavesByMode()
 
     const CustomerVO asked = m_f->model->saveCustomerVO;
     QCOMPARE(asked.frstNm, QStringLiteral("Zoe"));
-    QCOMPARE(asked.addr.cityNm, QStringLiteral("York"));
+    QCOMPARE(asked.addr.cityNm(), QStringLiteral("York"));
     QCOMPARE(asked.custId, sentCustId);
     QCOMPARE(asked.id, keepsRow ? record.id : 0);
     QVERIFY(saveRequests(1));

@@ -60,8 +60,8 @@ CustomerVO storedCustomer()
     record.mobileStdPhonCd = QStringLiteral("07");
     record.mobilePhonNr = QStringLiteral("111");
     record.inSync = 1;
-    record.addr.custAddrTxt = QStringLiteral("1 High St");
-    record.addr.cityNm = QStringLiteral("Leeds");
+    record.addr.setCustAddrTxt(QStringLiteral("1 High St"));
+    record.addr.setCityNm(QStringLiteral("Leeds"));
     return record;
 }
 
@@ -265,13 +265,13 @@ void tst_CustomerDetailsViewQml::lines()
     CustomerDetailsVO customer;
     customer.displayName = QStringLiteral("Ann Lee");
     customer.custTyp = QStringLiteral("AN");
-    QString* lines[] = {&customer.addressVO.custAddrTxt,  &customer.addressVO.custAddr2Txt,
-                        &customer.addressVO.custAddr3Txt, &customer.addressVO.custAddr4Txt,
-                        &customer.addressVO.custAddr5Txt, &customer.addressVO.custAddr6Txt,
-                        &customer.addressVO.custAddr7Txt, &customer.addressVO.custAddr8Txt};
+    void (AddressVO::*lines[])(const QString&) = {
+        &AddressVO::setCustAddrTxt,  &AddressVO::setCustAddr2Txt, &AddressVO::setCustAddr3Txt,
+        &AddressVO::setCustAddr4Txt, &AddressVO::setCustAddr5Txt, &AddressVO::setCustAddr6Txt,
+        &AddressVO::setCustAddr7Txt, &AddressVO::setCustAddr8Txt};
     for (int i = 0; i < address.size(); ++i)
-        *lines[i] = address.at(i);
-    customer.addressVO.cityNm = city;
+        (customer.addressVO.*lines[i])(address.at(i));
+    customer.addressVO.setCityNm(city);
     customer.mobileStdPhonCd = mobileCode;
     customer.mobileNo = mobile;
     QVERIFY(open(customer));

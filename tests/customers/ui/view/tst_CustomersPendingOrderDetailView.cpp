@@ -867,7 +867,7 @@ void tst_CustomersPendingOrderDetailView::openedFromAPushMessage()
     QCOMPARE(customer.customerId, QString("610001"));
     QCOMPARE(customer.displayName, QString("Maya Okafor"));
     QCOMPARE(customer.mobileNo, QString("900123"));
-    QCOMPARE(customer.addressVO.cityNm, QString("Leeds"));
+    QCOMPARE(customer.addressVO.cityNm(), QString("Leeds"));
     QCOMPARE(m_navigator.activeViewClass(), QString("CustomerDetailsView"));
 }
 
