@@ -30,17 +30,22 @@ void CustomerEntryList::appendRowOf(const CustomerEntryList& other, qsizetype ro
 
 CustomerDetailsVO CustomerEntryList::value(qsizetype row) const
 {
+    CustomerDetailsVO entry;
+    fill(row, &entry);
+    return entry;
+}
+
+void CustomerEntryList::fill(qsizetype row, CustomerDetailsVO* entry) const
+{
     const Row& shown = m_rows[size_t(row)];
     if (shown.record < 0) {
-        CustomerDetailsVO heading;
-        heading.isHeading = 1;
-        heading.displayName = shown.displayName;
-        return heading;
+        entry->isHeading = 1;
+        entry->displayName = shown.displayName;
+        return;
     }
     const CustomerVO& record = m_records.at(shown.record);
-    CustomerDetailsVO entry = entryOf(record, shown.firstName, shown.displayName);
-    entry.custTyp = QString(record.custTyp);
-    return entry;
+    fillEntry(record, shown.firstName, shown.displayName, entry);
+    entry->custTyp = QString(record.custTyp);
 }
 
 const QList<CustomerDetailsVO>& CustomerEntryList::values() const
@@ -49,31 +54,39 @@ const QList<CustomerDetailsVO>& CustomerEntryList::values() const
         return *m_values;
     QList<CustomerDetailsVO> entries;
     entries.reserve(size());
+    // Made in place: an entry is some four hundred bytes, and moving each one in was a good
+    // part of the read.
     for (qsizetype row = 0; row < size(); ++row)
-        entries.append(value(row));
+        fill(row, &entries.emplaceBack());
     m_values = std::move(entries);
     return *m_values;
 }
 
-// Each text is copied and moved in: QString's copy assignment is a library call, its copy and
-// move are inline.
 CustomerDetailsVO CustomerEntryList::entryOf(const CustomerVO& record, QString firstName,
                                              QString displayName)
 {
     CustomerDetailsVO entry;
-    entry.repAcctNr = QString(record.repAcctNr);
-    entry.inSync = record.inSync;
-    entry.firstName = std::move(firstName);
-    entry.lastName = QString(record.lastNm);
-    entry.customerId = QString(record.custId);
-    entry.dayPhoneNumber = QString(record.dytmPhonNr);
-    entry.eveningPhoneNumber = QString(record.evngPhonNr);
-    entry.mobileNo = QString(record.mobilePhonNr);
-    entry.emailAddrTxt = QString(record.emailAddrTxt);
-    entry.mobileStdPhonCd = QString(record.mobileStdPhonCd);
-    entry.dytmStdPhonCd = QString(record.dytmStdPhonCd);
-    entry.addressVO = AddressVO(record.addr);
-    entry.displayName = std::move(displayName);
-    entry.recordId = record.id;
+    fillEntry(record, std::move(firstName), std::move(displayName), &entry);
     return entry;
+}
+
+// Each text is copied and moved in: QString's copy assignment is a library call, its copy and
+// move are inline.
+void CustomerEntryList::fillEntry(const CustomerVO& record, QString firstName, QString displayName,
+                                  CustomerDetailsVO* entry)
+{
+    entry->repAcctNr = QString(record.repAcctNr);
+    entry->inSync = record.inSync;
+    entry->firstName = std::move(firstName);
+    entry->lastName = QString(record.lastNm);
+    entry->customerId = QString(record.custId);
+    entry->dayPhoneNumber = QString(record.dytmPhonNr);
+    entry->eveningPhoneNumber = QString(record.evngPhonNr);
+    entry->mobileNo = QString(record.mobilePhonNr);
+    entry->emailAddrTxt = QString(record.emailAddrTxt);
+    entry->mobileStdPhonCd = QString(record.mobileStdPhonCd);
+    entry->dytmStdPhonCd = QString(record.dytmStdPhonCd);
+    entry->addressVO = AddressVO(record.addr);
+    entry->displayName = std::move(displayName);
+    entry->recordId = record.id;
 }

@@ -45,6 +45,10 @@ public:
                                      QString displayName);
 
 private:
+    void fill(qsizetype row, CustomerDetailsVO* entry) const;
+    static void fillEntry(const CustomerVO& record, QString firstName, QString displayName,
+                          CustomerDetailsVO* entry);
+
     struct Row {
         // The record's position; -1 for a heading, whose initial is its display name.
         qsizetype record = -1;
