@@ -505,11 +505,16 @@ void tst_SearchPresentationModel::firstPagesAreThePageQueriesRows()
                                 : pm->queries().productPage(campaign, {}, "%Velvet%", pageSize, 0);
         QVERIFY(page);
         QStringList expected;
+        QList<ProductVO> products;
         for (const QVariant& row : *page) {
             const QVariantMap values = row.toMap();
             expected << values.value(items ? "lineNr" : "productName").toString();
+            products << pm->brochureModel->productObjectToVo(values);
         }
         QCOMPARE(namesOf(ofCampaign), expected.join('|'));
+        // A product row carries its whole record, as the page query reads it.
+        for (qsizetype i = 0; !items && i < ofCampaign.size(); ++i)
+            QVERIFY(ofCampaign.at(i)->product.value<ProductVO>() == products.at(i));
     }
 }
 
