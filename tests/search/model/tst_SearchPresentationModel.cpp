@@ -113,6 +113,8 @@ private Q_SLOTS:
     void customerOfTheSelectedRow();
     void addFromRow_data();
     void addFromRow();
+    void extrasAsTheListReadsThem_data();
+    void extrasAsTheListReadsThem();
     void alerts_data();
     void alerts();
     void orderTypeQuestion_data();
@@ -732,6 +734,60 @@ void tst_SearchPresentationModel::addFromRow()
     if (position == 1)
         QCOMPARE(recorder().events(GlobalEvents::UPDATE_ORDER_TYPE_INDEX).first().data().toInt(),
                  1);
+}
+
+void tst_SearchPresentationModel::extrasAsTheListReadsThem_data()
+{
+    QTest::addColumn<bool>("items");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("a product row") << false << "Velvet 0";
+    QTest::newRow("a catalogue row") << true << "Velvet line";
+}
+
+// The extra fields read whole, as the list and a bag line read them: the shown name from the
+// search, the chosen order type's campaign added to it, and a map written back read as written.
+void tst_SearchPresentationModel::extrasAsTheListReadsThem()
+{
+    QFETCH(bool, items);
+    QFETCH(QString, name);
+    beRep(items);
+    AppConstants::supportFullRepOrd = items;
+    OrderTypeVO express;
+    express.ordTyp = "EXP";
+    express.ordTypLbl = "Express";
+    express.cmpgnNr = 4;
+    express.cmpgnYrNr = 2017;
+    express.itemCampaignList = {"2016_3"};
+    f->h->neighbours->orderTypes = {express};
+    QVERIFY(items ? f->addItems({SearchFixture::item("100", 3, "Velvet line")})
+                  : f->addProducts(3, "b3", 1));
+    f->holdBrochure("b3", 3);
+    SearchPresentationModel* pm = f->newModel();
+    pm->showSearch("Velvet", "Velvet");
+    const int index = items ? 1 : 0;
+    const QVariantMap shown{{"productName", name}};
+    QCOMPARE(pm->rows()->get(index).value("extras").toMap(), shown);
+
+    pm->resultDataProvider().at(index)->customerName = "Ana Pop";
+    recorder().clear();
+    pm->addFromRow(index, "1", items ? 0 : -1);
+    const QList<Event> lines = recorder().events(WishlistEvent::ADD_WISHLIST_ITEM);
+    QCOMPARE(lines.size(), 1);
+    const WishlistItemVO line = lines.first().data().value<WishlistItemVO>();
+    QVariantMap chosen = shown;
+    if (items) {
+        chosen.insert("orderCampaignNumber", "4");
+        chosen.insert("orderCampaignYear", "2017");
+        QCOMPARE(line.orderCampaignNumber, QStringLiteral("4"));
+        QCOMPARE(line.orderCampaignYear, QStringLiteral("2017"));
+    }
+    QCOMPARE(pm->rows()->get(index).value("extras").toMap(), chosen);
+
+    const QVariantMap written{{"note", 7}, {"productName", QVariant()}};
+    QVERIFY(pm->rows()->setField(index, "extras", written));
+    QCOMPARE(pm->rows()->get(index).value("extras").toMap(), written);
+    QVERIFY(!pm->resultDataProvider().at(index)->extras.value("productName").isValid());
 }
 
 void tst_SearchPresentationModel::alerts_data()
