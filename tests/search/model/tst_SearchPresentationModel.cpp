@@ -57,6 +57,18 @@ QString namesOf(const QList<Row>& rows)
     return names.join('|');
 }
 
+// An order type that campaign 3 of 2016 takes, for the order of another campaign.
+OrderTypeVO orderTypeFor(const QString& type, double campaign, double year)
+{
+    OrderTypeVO orderType;
+    orderType.ordTyp = type;
+    orderType.ordTypLbl = type;
+    orderType.cmpgnNr = campaign;
+    orderType.cmpgnYrNr = year;
+    orderType.itemCampaignList = {"2016_3"};
+    return orderType;
+}
+
 QList<Row> listOf(const RecordListModel& list)
 {
     return list.records<SearchedProductVO>();
@@ -753,13 +765,7 @@ void tst_SearchPresentationModel::extrasAsTheListReadsThem()
     QFETCH(QString, name);
     beRep(items);
     AppConstants::supportFullRepOrd = items;
-    OrderTypeVO express;
-    express.ordTyp = "EXP";
-    express.ordTypLbl = "Express";
-    express.cmpgnNr = 4;
-    express.cmpgnYrNr = 2017;
-    express.itemCampaignList = {"2016_3"};
-    f->h->neighbours->orderTypes = {express};
+    f->h->neighbours->orderTypes = {orderTypeFor("EXP", 4, 2017)};
     QVERIFY(items ? f->addItems({SearchFixture::item("100", 3, "Velvet line")})
                   : f->addProducts(3, "b3", 1));
     f->holdBrochure("b3", 3);
