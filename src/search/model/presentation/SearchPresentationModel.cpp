@@ -73,7 +73,7 @@ QVariant heldRecord(Record&& record)
 SearchPresentationModel::Found SearchPresentationModel::Found::ofProduct(ProductVO&& product)
 {
     Found found;
-    found.m_campaignNumber = product.campaignNumber;
+    found.campaign = product.campaignNumber;
     found.record = heldRecord(std::move(product));
     return found;
 }
@@ -82,7 +82,7 @@ SearchPresentationModel::Found SearchPresentationModel::Found::ofItem(RepItemVO&
 {
     Found found;
     found.isItem = true;
-    found.m_campaignNumber = item.campaignNumber;
+    found.campaign = item.campaignNumber;
     found.record = heldRecord(std::move(item));
     return found;
 }

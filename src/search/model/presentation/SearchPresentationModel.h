@@ -80,13 +80,11 @@ public:
         static Found ofProduct(ProductVO&& product);
         static Found ofItem(RepItemVO&& item);
         bool isItem = false;
+        double campaign = 0;
         QVariant record;
         const ProductVO& product() const;
         const RepItemVO& item() const;
-        double campaignNumber() const { return m_campaignNumber; }
-
-    private:
-        double m_campaignNumber = 0;
+        double campaignNumber() const { return campaign; }
     };
     struct CampaignTotal {
         double campaignNo = 0;
