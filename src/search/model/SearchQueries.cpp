@@ -33,12 +33,12 @@ struct Tally {
     std::vector<std::pair<double, int>> matches;
     double lastTaken = 0;
     // The line numbers left out, tested here rather than by the table once per match.
-    const SearchQueries::LineSet* excluded = nullptr;
+    const LineNumberSet* excluded = nullptr;
 };
 thread_local Tally* runningTally = nullptr;
 
 // As "lineNr NOT IN (the lines)" takes a line: a null one is never in, a blob never equal.
-bool isExcluded(const SearchQueries::LineSet& lines, sqlite3_value* line)
+bool isExcluded(const LineNumberSet& lines, sqlite3_value* line)
 {
     const int type = sqlite3_value_type(line);
     if (type == SQLITE_NULL)
@@ -46,7 +46,7 @@ bool isExcluded(const SearchQueries::LineSet& lines, sqlite3_value* line)
     if (type == SQLITE_BLOB)
         return false;
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(line));
-    return lines.find(std::string_view(text, size_t(sqlite3_value_bytes(line)))) != lines.end();
+    return lines.contains(std::string_view(text, size_t(sqlite3_value_bytes(line))));
 }
 
 // One more match of its campaign: true while the campaign has fewer than `limit` before it. A
@@ -69,6 +69,23 @@ void tallyMatch(sqlite3_context* context, int count, sqlite3_value** values)
         tally->lastTaken = campaign;
     sqlite3_result_int(context, taken ? 1 : 0);
 }
+
+// The connection's own lock, held while a row is read: every column read would take and leave
+// it otherwise, and a page of thousands of rows reads tens of columns each.
+class ConnectionLock {
+public:
+    explicit ConnectionLock(sqlite3* db)
+        : m_mutex(sqlite3_db_mutex(db))
+    {
+        sqlite3_mutex_enter(m_mutex);
+    }
+    ~ConnectionLock() { sqlite3_mutex_leave(m_mutex); }
+    ConnectionLock(const ConnectionLock&) = delete;
+    ConnectionLock& operator=(const ConnectionLock&) = delete;
+
+private:
+    sqlite3_mutex* m_mutex;
+};
 
 // The tally of one scan, set for as long as its statement steps.
 class TallyScope {
@@ -219,7 +236,7 @@ std::optional<QVariantList> SearchQueries::rows(const QString& sql, const QVaria
 
 std::optional<QList<SearchQueries::CampaignCount>>
 SearchQueries::firstPages(const QString& sql, const QVariantMap& values, int limit,
-                          const RowVisitor& visit, const LineSet* excluded) const
+                          const RowVisitor& visit, const LineNumberSet* excluded) const
 {
     if (!declareTally())
         return std::nullopt;
@@ -232,8 +249,10 @@ SearchQueries::firstPages(const QString& sql, const QVariantMap& values, int lim
     SqlStatement::Step step = SqlStatement::Step::Error;
     {
         const TallyScope running(tally);
-        for (step = scan->step(); step == SqlStatement::Step::Row; step = scan->step())
+        for (step = scan->step(); step == SqlStatement::Step::Row; step = scan->step()) {
+            const ConnectionLock reading(m_native->sqlc()->handle());
             visit(tally.lastTaken, *scan);
+        }
         scan->reset();
     }
     if (step == SqlStatement::Step::Error)
@@ -308,9 +327,7 @@ bool SearchQueries::setExcludedLines(const QStringList& lineNumbers)
     if (written && (!own || db->commit())) {
         m_excluding = true;
         m_filledLines = lineNumbers;
-        m_excludedSet.clear();
-        for (const QString& line : lineNumbers)
-            m_excludedSet.insert(line.toStdString());
+        m_excludedSet.assign(lineNumbers);
         return true;
     }
     if (own)
@@ -328,7 +345,7 @@ SearchQueries::itemFirstPages(const QString& pattern, int limit, const RowVisito
     QVariantMap values{{QStringLiteral("@pattern"), pattern},
                        {QStringLiteral("@forSale"), FOR_SALE_INDICATOR},
                        {QStringLiteral("@forSaleLower"), FOR_SALE_LOWER}};
-    const LineSet* excluded = m_excluding ? &m_excludedSet : nullptr;
+    const LineNumberSet* excluded = m_excluding ? &m_excludedSet : nullptr;
     if (campaign == -1)
         return firstPages(itemCountSql(false), values, limit, visit, excluded);
     values.insert(QStringLiteral("@campaign"), campaign);

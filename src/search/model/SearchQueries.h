@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LineNumberSet.h"
 #include "SqlStatement.h"
 #include "StatementCache.h"
 
@@ -10,9 +11,6 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
-#include <string>
-#include <string_view>
-#include <unordered_set>
 
 class NativeLocalDataModel;
 
@@ -40,16 +38,6 @@ public:
 
     // Called for each row of a campaign's first page, in table order, with the row current.
     using RowVisitor = std::function<void(double campaign, const SqlStatement& row)>;
-    // Line numbers as UTF-8 texts, looked up by the stored bytes.
-    struct TextHash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const
-        {
-            return std::hash<std::string_view>{}(text);
-        }
-    };
-    using LineSet = std::unordered_set<std::string, TextHash, std::equal_to<>>;
-
     static inline const QString EXCLUDED_LINES_TABLE = QStringLiteral("SearchExcludedLineNr");
     // The tally of the scan, a function of the campaign number (and in the item scan of the line
     // number, which it leaves out when it is one of the excluded lines).
@@ -99,7 +87,7 @@ private:
     std::optional<QVariantList> rows(const QString& sql, const QVariantMap& values) const;
     std::optional<QList<CampaignCount>> firstPages(const QString& sql, const QVariantMap& values,
                                                    int limit, const RowVisitor& visit,
-                                                   const LineSet* excluded = nullptr) const;
+                                                   const LineNumberSet* excluded = nullptr) const;
     // The tally function on the current connection, declared once per connection.
     bool declareTally() const;
     QString exclusion() const;
@@ -113,6 +101,6 @@ private:
     // What the temporary table holds, filled by this instance, and the same lines as the scan's
     // tally tests them.
     QStringList m_filledLines;
-    LineSet m_excludedSet;
+    LineNumberSet m_excludedSet;
     bool m_exclusionFailed = false;
 };

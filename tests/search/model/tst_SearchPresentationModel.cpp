@@ -57,6 +57,18 @@ QString namesOf(const QList<Row>& rows)
     return names.join('|');
 }
 
+// An order type that campaign 3 of 2016 takes, for the order of another campaign.
+OrderTypeVO orderTypeFor(const QString& type, double campaign, double year)
+{
+    OrderTypeVO orderType;
+    orderType.ordTyp = type;
+    orderType.ordTypLbl = type;
+    orderType.cmpgnNr = campaign;
+    orderType.cmpgnYrNr = year;
+    orderType.itemCampaignList = {"2016_3"};
+    return orderType;
+}
+
 QList<Row> listOf(const RecordListModel& list)
 {
     return list.records<SearchedProductVO>();
@@ -113,6 +125,8 @@ private Q_SLOTS:
     void customerOfTheSelectedRow();
     void addFromRow_data();
     void addFromRow();
+    void extrasAsTheListReadsThem_data();
+    void extrasAsTheListReadsThem();
     void alerts_data();
     void alerts();
     void orderTypeQuestion_data();
@@ -505,11 +519,16 @@ void tst_SearchPresentationModel::firstPagesAreThePageQueriesRows()
                                 : pm->queries().productPage(campaign, {}, "%Velvet%", pageSize, 0);
         QVERIFY(page);
         QStringList expected;
+        QList<ProductVO> products;
         for (const QVariant& row : *page) {
             const QVariantMap values = row.toMap();
             expected << values.value(items ? "lineNr" : "productName").toString();
+            products << pm->brochureModel->productObjectToVo(values);
         }
         QCOMPARE(namesOf(ofCampaign), expected.join('|'));
+        // A product row carries its whole record, as the page query reads it.
+        for (qsizetype i = 0; !items && i < ofCampaign.size(); ++i)
+            QVERIFY(ofCampaign.at(i)->product.value<ProductVO>() == products.at(i));
     }
 }
 
@@ -727,6 +746,54 @@ void tst_SearchPresentationModel::addFromRow()
     if (position == 1)
         QCOMPARE(recorder().events(GlobalEvents::UPDATE_ORDER_TYPE_INDEX).first().data().toInt(),
                  1);
+}
+
+void tst_SearchPresentationModel::extrasAsTheListReadsThem_data()
+{
+    QTest::addColumn<bool>("items");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("a product row") << false << "Velvet 0";
+    QTest::newRow("a catalogue row") << true << "Velvet line";
+}
+
+// The extra fields read whole, as the list and a bag line read them: the shown name from the
+// search, the chosen order type's campaign added to it, and a map written back read as written.
+void tst_SearchPresentationModel::extrasAsTheListReadsThem()
+{
+    QFETCH(bool, items);
+    QFETCH(QString, name);
+    beRep(items);
+    AppConstants::supportFullRepOrd = items;
+    f->h->neighbours->orderTypes = {orderTypeFor("EXP", 4, 2017)};
+    QVERIFY(items ? f->addItems({SearchFixture::item("100", 3, "Velvet line")})
+                  : f->addProducts(3, "b3", 1));
+    f->holdBrochure("b3", 3);
+    SearchPresentationModel* pm = f->newModel();
+    pm->showSearch("Velvet", "Velvet");
+    const int index = items ? 1 : 0;
+    const QVariantMap shown{{"productName", name}};
+    QCOMPARE(pm->rows()->get(index).value("extras").toMap(), shown);
+
+    pm->resultDataProvider().at(index)->customerName = "Ana Pop";
+    recorder().clear();
+    pm->addFromRow(index, "1", items ? 0 : -1);
+    const QList<Event> lines = recorder().events(WishlistEvent::ADD_WISHLIST_ITEM);
+    QCOMPARE(lines.size(), 1);
+    const WishlistItemVO line = lines.first().data().value<WishlistItemVO>();
+    QVariantMap chosen = shown;
+    if (items) {
+        chosen.insert("orderCampaignNumber", "4");
+        chosen.insert("orderCampaignYear", "2017");
+        QCOMPARE(line.orderCampaignNumber, QStringLiteral("4"));
+        QCOMPARE(line.orderCampaignYear, QStringLiteral("2017"));
+    }
+    QCOMPARE(pm->rows()->get(index).value("extras").toMap(), chosen);
+
+    const QVariantMap written{{"note", 7}, {"productName", QVariant()}};
+    QVERIFY(pm->rows()->setField(index, "extras", written));
+    QCOMPARE(pm->rows()->get(index).value("extras").toMap(), written);
+    QVERIFY(!pm->resultDataProvider().at(index)->extras.value("productName").isValid());
 }
 
 void tst_SearchPresentationModel::alerts_data()

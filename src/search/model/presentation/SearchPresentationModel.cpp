@@ -59,7 +59,43 @@ QString decimalText(double number)
 {
     return JsConv::numberToText(number);
 }
+
+// The record moved into a variant of its own: QVariant::fromValue would copy it.
+template <class Record>
+QVariant heldRecord(Record&& record)
+{
+    QVariant held(QMetaType::fromType<Record>());
+    *static_cast<Record*>(held.data()) = std::move(record);
+    return held;
+}
 } // namespace
+
+SearchPresentationModel::Found SearchPresentationModel::Found::ofProduct(ProductVO&& product)
+{
+    Found found;
+    found.campaign = product.campaignNumber;
+    found.record = heldRecord(std::move(product));
+    return found;
+}
+
+SearchPresentationModel::Found SearchPresentationModel::Found::ofItem(RepItemVO&& item)
+{
+    Found found;
+    found.isItem = true;
+    found.campaign = item.campaignNumber;
+    found.record = heldRecord(std::move(item));
+    return found;
+}
+
+const ProductVO& SearchPresentationModel::Found::product() const
+{
+    return *static_cast<const ProductVO*>(record.constData());
+}
+
+const RepItemVO& SearchPresentationModel::Found::item() const
+{
+    return *static_cast<const RepItemVO*>(record.constData());
+}
 
 SearchPresentationModel::SearchPresentationModel(QObject* parent)
     : PresentationModel(parent)
@@ -199,7 +235,7 @@ QList<ProductVO> SearchPresentationModel::searchProducts(double campaign, const 
     findProducts(campaign, brochureId, convertedKeyword);
     QList<ProductVO> products;
     for (const Found& found : std::as_const(m_found))
-        products.append(found.product);
+        products.append(found.product());
     return products;
 }
 
@@ -216,7 +252,7 @@ void SearchPresentationModel::findProducts(double campaign, const QString& broch
     const auto visit = [&](double rowCampaign, const SqlStatement& row) {
         if (!read)
             read = brochureModel->productReader(row);
-        pages[rowCampaign].emplace_back().product = read(row);
+        pages[rowCampaign].append(Found::ofProduct(read(row)));
     };
     const auto counts =
         m_queries.productFirstPages(m_pattern, searchLimit, visit, campaign, brochureId);
@@ -256,7 +292,7 @@ QList<RepItemVO> SearchPresentationModel::searchItemProducts(double campaign,
     findItems(campaign, convertedKeyword);
     QList<RepItemVO> items;
     for (const Found& found : std::as_const(m_found))
-        items.append(found.item);
+        items.append(found.item());
     return items;
 }
 
@@ -272,9 +308,7 @@ void SearchPresentationModel::findItems(double campaign, const QString& converte
     const auto visit = [&](double rowCampaign, const SqlStatement& row) {
         if (!read)
             read = offersModel->repItemReader(row);
-        Found& found = pages[rowCampaign].emplace_back();
-        found.isItem = true;
-        found.item = read(row);
+        pages[rowCampaign].append(Found::ofItem(read(row)));
     };
     const auto counts = m_queries.itemFirstPages(m_pattern, searchLimit, visit, campaign);
     if (counts)
@@ -310,12 +344,13 @@ void SearchPresentationModel::lookUpPlace(const ProductVO& product, Place& place
 
 // The place's row with the product: what addSearchProduct gives, without building the row's
 // brochure, picture and customer fields anew for every product of a spread.
-SearchPresentationModel::Row SearchPresentationModel::rowOfProduct(const ProductVO& product,
+SearchPresentationModel::Row SearchPresentationModel::rowOfProduct(const Found& found,
                                                                    Place& place) const
 {
+    const ProductVO& product = found.product();
     lookUpPlace(product, place);
     auto row = std::make_shared<SearchedProductVO>(place.row);
-    row->product = QVariant::fromValue(product);
+    row->product = found.record;
     row->extras.insert(SearchedProductVO::PRODUCT_NAME, product.productName);
     return row;
 }
@@ -344,7 +379,7 @@ QList<SearchPresentationModel::Row> SearchPresentationModel::rowsOfFound()
     QList<RepItemVO> items;
     for (const Found& found : std::as_const(m_found)) {
         if (found.isItem)
-            items.append(found.item);
+            items.append(found.item());
     }
     const QList<Row> itemRows = items.isEmpty() ? QList<Row>() : rowsOfItems(items);
     QList<Row> rows;
@@ -352,7 +387,7 @@ QList<SearchPresentationModel::Row> SearchPresentationModel::rowsOfFound()
     Place place;
     qsizetype nextItem = 0;
     for (const Found& found : std::as_const(m_found))
-        rows.append(found.isItem ? itemRows.at(nextItem++) : rowOfProduct(found.product, place));
+        rows.append(found.isItem ? itemRows.at(nextItem++) : rowOfProduct(found, place));
     return rows;
 }
 
@@ -463,7 +498,8 @@ QList<SearchPresentationModel::Row> SearchPresentationModel::nextPage(const Row&
             m_queries.productPage(campaign, brochureId, m_pattern, searchLimit, searchOffset);
         Place place;
         for (const QVariant& row : found.value_or(QVariantList()))
-            page.append(rowOfProduct(brochureModel->productObjectToVo(row.toMap()), place));
+            page.append(rowOfProduct(
+                Found::ofProduct(brochureModel->productObjectToVo(row.toMap())), place));
     }
     m_seeNext = page;
     m_result.append(page);

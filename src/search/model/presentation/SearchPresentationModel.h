@@ -74,15 +74,17 @@ public:
     static inline const QString IMAGE_SIZE_MEDIUM = QStringLiteral("large");
     static inline const QString IMAGE_SIZE_SMALL = QStringLiteral("small");
 
-    // One found record: a brochure product or a catalogue item.
+    // One found record: a brochure product or a catalogue item, held once in a variant that a
+    // product's row shares as its product (thousands of rows need no copy of their record).
     struct Found {
+        static Found ofProduct(ProductVO&& product);
+        static Found ofItem(RepItemVO&& item);
         bool isItem = false;
-        ProductVO product;
-        RepItemVO item;
-        double campaignNumber() const
-        {
-            return isItem ? item.campaignNumber : product.campaignNumber;
-        }
+        double campaign = 0;
+        QVariant record;
+        const ProductVO& product() const;
+        const RepItemVO& item() const;
+        double campaignNumber() const { return campaign; }
     };
     struct CampaignTotal {
         double campaignNo = 0;
@@ -250,7 +252,7 @@ private:
     // The rows of the search's records, in order.
     QList<Row> rowsOfFound();
     // The rows as the row builders give them, with the name they show (productName).
-    Row rowOfProduct(const ProductVO& product, Place& place) const;
+    Row rowOfProduct(const Found& found, Place& place) const;
     void lookUpPlace(const ProductVO& product, Place& place) const;
     QList<Row> rowsOfItems(const QList<RepItemVO>& items);
     static Row rowOfItem(SearchedProductVO&& built);

@@ -2,6 +2,7 @@
 
 #include "CustomerDetailsVO.h"
 #include "OrderTypeVO.h"
+#include "SearchRowExtras.h"
 
 #include <memory>
 #include <QList>
@@ -60,7 +61,7 @@ struct SearchedProductVO {
     Q_PROPERTY(int productQuantity MEMBER productQuantity)
     Q_PROPERTY(QString orderType MEMBER orderType)
     Q_PROPERTY(QString orderTypeId MEMBER orderTypeId)
-    Q_PROPERTY(QVariantMap extras MEMBER extras)
+    Q_PROPERTY(QVariantMap extras READ extrasMap WRITE setExtrasMap)
 
 public:
     using Row = std::shared_ptr<SearchedProductVO>;
@@ -121,7 +122,10 @@ public:
     // The order type's code (ordTyp) and label (ordTypLbl).
     QString orderType = QStringLiteral("");
     QString orderTypeId = QStringLiteral("");
-    QVariantMap extras;
+    SearchRowExtras extras;
+
+    QVariantMap extrasMap() const { return extras.toMap(); }
+    void setExtrasMap(const QVariantMap& map) { extras = SearchRowExtras::fromMap(map); }
 };
 
 Q_DECLARE_METATYPE(SearchedProductVO::Row)

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <QStringList>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+// Line numbers as UTF-8 texts, looked up by the stored bytes of a scanned row. A bit per hash
+// value stands in front of the set: most lines a scan tests are not in it, and a clear bit
+// tells that without walking a bucket of the set.
+class LineNumberSet {
+public:
+    void assign(const QStringList& lines);
+    bool contains(std::string_view line) const;
+
+private:
+    static constexpr size_t FILTER_BITS = size_t(1) << 16;
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const
+        {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+    static size_t bitOf(size_t hash) { return hash & (FILTER_BITS - 1); }
+
+    std::unordered_set<std::string, Hash, std::equal_to<>> m_lines;
+    std::vector<std::uint64_t> m_filter;
+};
