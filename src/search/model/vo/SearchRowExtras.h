@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QLatin1String>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -10,6 +9,8 @@
 // map: a map of its own costs each of thousands of rows two allocations.
 class SearchRowExtras {
 public:
+    static inline const QString NAME = QStringLiteral("productName");
+
     void insert(const QString& key, const QVariant& value)
     {
         if (!isName(key)) {
@@ -30,7 +31,7 @@ public:
     {
         QVariantMap map = m_others;
         if (m_named)
-            map.insert(QStringLiteral("productName"), m_name);
+            map.insert(NAME, m_name);
         return map;
     }
     static SearchRowExtras fromMap(const QVariantMap& map)
@@ -42,7 +43,7 @@ public:
     }
 
 private:
-    static bool isName(const QString& key) { return key == QLatin1String("productName"); }
+    static bool isName(const QString& key) { return key == NAME; }
 
     bool m_named = false;
     QVariant m_name;

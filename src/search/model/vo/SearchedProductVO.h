@@ -68,7 +68,7 @@ public:
 
     static inline const QString ORDER_CAMPAIGN_NUMBER = QStringLiteral("orderCampaignNumber");
     static inline const QString ORDER_CAMPAIGN_YEAR = QStringLiteral("orderCampaignYear");
-    static inline const QString PRODUCT_NAME = QStringLiteral("productName");
+    static inline const QString PRODUCT_NAME = SearchRowExtras::NAME;
     // Row kinds (itemType); rows of later pages carry none and count as product rows.
     static inline const QString ITEM_HEADER = QStringLiteral("header");
     static inline const QString ITEM_FIRST_ITEM = QStringLiteral("firstItem");
