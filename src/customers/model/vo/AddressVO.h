@@ -5,6 +5,7 @@
 #include <QSharedData>
 #include <QSharedDataPointer>
 #include <QString>
+#include <utility>
 
 // A customer's address, stored with its customer. Copies share the texts until one of them is
 // changed: every customer record, list entry and bag line carries an address, and copying its
@@ -45,6 +46,13 @@ public:
     AddressVO()
         : d(blank())
     {}
+    AddressVO(const AddressVO&) = default;
+    AddressVO& operator=(const AddressVO&) = default;
+    // A moved-from address stays readable and writable: it keeps sharing the texts.
+    AddressVO(AddressVO&& other) noexcept
+        : AddressVO(std::as_const(other))
+    {}
+    AddressVO& operator=(AddressVO&& other) noexcept { return *this = std::as_const(other); }
 
     const QString& custAddrTxt() const { return d->custAddrTxt; }
     void setCustAddrTxt(const QString& text) { d->custAddrTxt = text; }

@@ -12,6 +12,7 @@ private slots:
     void eachFieldWritesOnlyItsOwnText_data();
     void eachFieldWritesOnlyItsOwnText();
     void copiesSplitOnChangeAndCompareByValue();
+    void movedFromAddressStaysUsable();
 };
 
 namespace {
@@ -70,6 +71,23 @@ void tst_AddressVO::copiesSplitOnChangeAndCompareByValue()
     QVERIFY(copy == home);
     copy.id = 7;
     QVERIFY(!(copy == home));
+}
+
+void tst_AddressVO::movedFromAddressStaysUsable()
+{
+    AddressVO home;
+    home.setCityNm(QStringLiteral("Leeds"));
+    AddressVO taken = std::move(home);
+    AddressVO assigned;
+    assigned = std::move(taken);
+    QCOMPARE(assigned.cityNm(), QStringLiteral("Leeds"));
+
+    home.setPstlCd(QStringLiteral("LS1 1AB"));
+    taken.setCityNm(QStringLiteral("York"));
+    QCOMPARE(home.pstlCd(), QStringLiteral("LS1 1AB"));
+    QCOMPARE(taken.cityNm(), QStringLiteral("York"));
+    QCOMPARE(assigned.cityNm(), QStringLiteral("Leeds"));
+    QCOMPARE(assigned.pstlCd(), QStringLiteral(""));
 }
 
 QTEST_APPLESS_MAIN(tst_AddressVO)
