@@ -13,19 +13,26 @@
 #include <vector>
 
 namespace {
-void takeText(const QJsonObject& from, const char* key, QString* into)
+// The key's value as text; none when the key is absent, so the field keeps its default.
+std::optional<QString> textAt(const QJsonObject& from, const char* key)
 {
     const QString name = QString::fromLatin1(key);
-    if (from.contains(name))
-        *into = JsConv::toText(from.value(name));
+    if (!from.contains(name))
+        return std::nullopt;
+    return JsConv::toText(from.value(name));
+}
+
+void takeText(const QJsonObject& from, const char* key, QString* into)
+{
+    if (std::optional<QString> text = textAt(from, key))
+        *into = std::move(*text);
 }
 
 void takeAddressText(const QJsonObject& from, const char* key, AddressVO* into,
                      void (AddressVO::*set)(const QString&))
 {
-    const QString name = QString::fromLatin1(key);
-    if (from.contains(name))
-        (into->*set)(JsConv::toText(from.value(name)));
+    if (const std::optional<QString> text = textAt(from, key))
+        (into->*set)(*text);
 }
 
 CustomerVO readCustomer(const QJsonObject& profile)

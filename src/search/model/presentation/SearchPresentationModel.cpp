@@ -404,7 +404,7 @@ QList<SearchPresentationModel::Row> SearchPresentationModel::buildResult()
     const QList<Row> made = rowsOfFound();
     rows.reserve(made.size() + 2 * m_totals.size());
     for (qsizetype i = 0; i < m_found.size(); ++i) {
-        const double campaign = m_found.at(i).campaignNumber();
+        const double campaign = m_found.at(i).campaign;
         const Row& row = made.at(i);
         if (i == 0 || campaign != previous) {
             count = 0;

@@ -84,7 +84,6 @@ public:
         QVariant record;
         const ProductVO& product() const;
         const RepItemVO& item() const;
-        double campaignNumber() const { return campaign; }
     };
     struct CampaignTotal {
         double campaignNo = 0;
