@@ -1,5 +1,7 @@
 #include "CustomerEntryList.h"
 
+#include <utility>
+
 CustomerEntryList::CustomerEntryList(QList<CustomerVO> records)
     : m_records(std::move(records))
 {}
@@ -52,14 +54,29 @@ const QList<CustomerDetailsVO>& CustomerEntryList::values() const
 {
     if (m_values)
         return *m_values;
-    QList<CustomerDetailsVO> entries;
-    entries.reserve(size());
-    // Made in place: an entry is some four hundred bytes, and moving each one in was a good
-    // part of the read.
-    for (qsizetype row = 0; row < size(); ++row)
-        fill(row, &entries.emplaceBack());
+    QList<CustomerDetailsVO> entries(size());
+    CustomerDetailsVO* filled = entries.data();
+    // Filled in the records' order: each record and its texts are read once, one after the
+    // other, where the rows' name order would reach them at random.
+    for (const qsizetype row : rowsByRecord())
+        fill(row, filled + row);
     m_values = std::move(entries);
     return *m_values;
+}
+
+// Every row once, by its record's position (the headings first), counted into place.
+std::vector<qsizetype> CustomerEntryList::rowsByRecord() const
+{
+    std::vector<qsizetype> first(size_t(m_records.size()) + 1, 0);
+    for (const Row& row : m_rows)
+        ++first[size_t(row.record + 1)];
+    qsizetype start = 0;
+    for (qsizetype& count : first)
+        start += std::exchange(count, start);
+    std::vector<qsizetype> rows(m_rows.size());
+    for (size_t row = 0; row < m_rows.size(); ++row)
+        rows[size_t(first[size_t(m_rows[row].record + 1)]++)] = qsizetype(row);
+    return rows;
 }
 
 CustomerDetailsVO CustomerEntryList::entryOf(const CustomerVO& record, QString firstName,

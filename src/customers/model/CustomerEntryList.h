@@ -46,6 +46,7 @@ public:
 
 private:
     void fill(qsizetype row, CustomerDetailsVO* entry) const;
+    std::vector<qsizetype> rowsByRecord() const;
     static void fillEntry(const CustomerVO& record, QString firstName, QString displayName,
                           CustomerDetailsVO* entry);
 

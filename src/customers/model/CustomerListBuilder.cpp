@@ -1,11 +1,12 @@
 #include "CustomerListBuilder.h"
 
+#include "CollationKeys.h"
 #include "JsConv.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
 #include <optional>
-#include <QCollator>
 #include <QJsonObject>
 #include <QLocale>
 #include <QStringBuilder>
@@ -120,31 +121,49 @@ CustomerEntryList CustomerListBuilder::detailList(const QList<CustomerVO>& custo
 
 // Case counts only after the letters themselves, so "Adam" < "anna" < "Bob"; punctuation is
 // not ignored, which puts the marker before digits and letters. Sort keys order exactly as the
-// collator compares, at one key per name instead of a comparison per step.
+// collator compares, at one key per name instead of a comparison per step; most comparisons
+// are settled by the keys' leading bytes, held beside the positions.
 std::vector<qsizetype> CustomerListBuilder::sortedByDisplayName(const QList<CustomerVO>& customers,
                                                                 std::vector<QString>* names) const
 {
-    std::vector<qsizetype> order(customers.size());
-    std::iota(order.begin(), order.end(), 0);
     names->clear();
     names->reserve(customers.size());
-    for (const CustomerVO& record : customers)
+    size_t characters = 0;
+    for (const CustomerVO& record : customers) {
         names->push_back(displayNameOf(record));
+        characters += size_t(names->back().size());
+    }
+    struct Sorted {
+        uint64_t prefix;
+        qsizetype record;
+    };
+    std::vector<Sorted> sorted;
+    sorted.reserve(customers.size());
     try {
-        QCollator collator{QLocale(m_locale)};
-        collator.setCaseSensitivity(Qt::CaseSensitive);
-        collator.setNumericMode(false);
-        collator.setIgnorePunctuation(false);
-        std::vector<QCollatorSortKey> keys;
-        keys.reserve(customers.size());
-        for (const QString& name : *names)
-            keys.push_back(collator.sortKey(name));
-        std::stable_sort(order.begin(), order.end(), [&](qsizetype left, qsizetype right) {
-            return keys[size_t(left)].compare(keys[size_t(right)]) < 0;
+        CollationKeys keys(m_locale);
+        keys.reserve(names->size(), characters);
+        for (const QString& name : *names) {
+            sorted.push_back({0, qsizetype(keys.size())});
+            keys.append(name);
+            sorted.back().prefix = keys.prefix(keys.size() - 1);
+        }
+        // Ties keep the records' order.
+        std::sort(sorted.begin(), sorted.end(), [&](const Sorted& left, const Sorted& right) {
+            if (left.prefix != right.prefix)
+                return left.prefix < right.prefix;
+            const int order = keys.compare(size_t(left.record), size_t(right.record));
+            return order != 0 ? order < 0 : left.record < right.record;
         });
     } catch (const std::exception& error) {
         fail(QStringLiteral("includeContactHeader"), error);
     }
+    std::vector<qsizetype> order(customers.size());
+    if (sorted.size() != order.size()) {
+        std::iota(order.begin(), order.end(), 0);
+        return order;
+    }
+    for (size_t i = 0; i < sorted.size(); ++i)
+        order[i] = sorted[i].record;
     return order;
 }
 

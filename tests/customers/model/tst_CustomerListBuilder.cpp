@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <QCollator>
+#include <QLocale>
 #include <QTest>
 
 namespace {
@@ -44,6 +46,8 @@ private Q_SLOTS:
     void listsKeepTheRecordsAsBuilt_data();
     void listsKeepTheRecordsAsBuilt();
     void aRowAddedAfterAReadIsRead();
+    void sortsAsTheCollator_data();
+    void sortsAsTheCollator();
 
 private:
     const CustomerListBuilder m_builder{QStringLiteral("en-GB")};
@@ -133,6 +137,42 @@ void tst_CustomerListBuilder::aRowAddedAfterAReadIsRead()
 
     QCOMPARE(rows.values().size(), 4);
     QCOMPARE(rows.values().last().displayName, QStringLiteral("Z"));
+}
+
+void tst_CustomerListBuilder::sortsAsTheCollator_data()
+{
+    QTest::addColumn<QStringList>("firstNames");
+    QTest::newRow("case, accents, marker and digits")
+        << QStringList{"bob", "*Ann", "Émile", "émile", "emile", "7even", "Zoë", "anna", "Anna"};
+    // Equal names, and a name written precomposed and decomposed, keep the records' order.
+    QTest::newRow("ties") << QStringList{"Eve", "Adam", "Eve", "É", "E\u0301", "Adam", "É"};
+    QTest::newRow("names alike up to their last letter")
+        << QStringList{"Alexandra", "Alexander", "Alexandre", "Alexanderr", "Alexande"};
+    QTest::newRow("empty first names") << QStringList{"", "b", "", "A"};
+}
+
+void tst_CustomerListBuilder::sortsAsTheCollator()
+{
+    QFETCH(QStringList, firstNames);
+    QList<CustomerVO> records;
+    for (qsizetype i = 0; i < firstNames.size(); ++i)
+        records.append(customer(firstNames.at(i), QStringLiteral("C%1").arg(i), int(i)));
+    QCollator collator{QLocale(QStringLiteral("en-GB"))};
+    collator.setCaseSensitivity(Qt::CaseSensitive);
+    collator.setIgnorePunctuation(false);
+    QList<int> expected;
+    for (qsizetype i = 0; i < records.size(); ++i)
+        expected.append(int(i));
+    std::stable_sort(expected.begin(), expected.end(), [&](int left, int right) {
+        return collator.compare(records.at(left).frstNm + QStringLiteral(" Lund"),
+                                records.at(right).frstNm + QStringLiteral(" Lund")) < 0;
+    });
+
+    QList<int> order;
+    for (const CustomerDetailsVO& entry : m_builder.detailList(records).values())
+        order.append(entry.recordId);
+
+    QCOMPARE(order, expected);
 }
 
 QTEST_GUILESS_MAIN(tst_CustomerListBuilder)
