@@ -110,8 +110,13 @@ CustomerEntryList CustomerListBuilder::detailList(const QList<CustomerVO>& custo
     try {
         std::vector<QString> names;
         const std::vector<qsizetype> order = sortedByDisplayName(customers, &names);
+        // Taken in the records' order, so the rows in name order need not reach each record.
+        std::vector<QString> firstNames;
+        firstNames.reserve(customers.size());
+        for (const CustomerVO& record : customers)
+            firstNames.push_back(record.frstNm);
         for (const qsizetype record : order)
-            entries.appendCustomer(record, customers.at(record).frstNm,
+            entries.appendCustomer(record, std::move(firstNames[size_t(record)]),
                                    std::move(names[size_t(record)]));
     } catch (const std::exception& error) {
         fail(QStringLiteral("parseCustomerDetails"), error);
