@@ -1,5 +1,6 @@
 #include "SearchQueries.h"
 
+#include "CampaignTally.h"
 #include "NativeLocalDataModel.h"
 #include "RepItemVO.h"
 #include "SqlConnection.h"
@@ -29,8 +30,7 @@ namespace {
 // through is the next one the scan gives).
 struct Tally {
     int limit = 0;
-    // In ascending campaign number: a search meets a few hundred campaigns at most.
-    std::vector<std::pair<double, int>> matches;
+    CampaignTally matches;
     double lastTaken = 0;
     // The line numbers left out, tested here rather than by the table once per match.
     const LineNumberSet* excluded = nullptr;
@@ -59,12 +59,7 @@ void tallyMatch(sqlite3_context* context, int count, sqlite3_value** values)
         return;
     }
     const double campaign = sqlite3_value_double(values[0]);
-    auto& matches = tally->matches;
-    auto found = std::lower_bound(matches.begin(), matches.end(), campaign,
-                                  [](const auto& entry, double key) { return entry.first < key; });
-    if (found == matches.end() || found->first != campaign)
-        found = matches.insert(found, {campaign, 0});
-    const bool taken = ++found->second <= tally->limit;
+    const bool taken = tally->matches.add(campaign) <= tally->limit;
     if (taken)
         tally->lastTaken = campaign;
     sqlite3_result_int(context, taken ? 1 : 0);
@@ -257,9 +252,10 @@ SearchQueries::firstPages(const QString& sql, const QVariantMap& values, int lim
     }
     if (step == SqlStatement::Step::Error)
         return std::nullopt;
+    const std::vector<std::pair<double, int>> counts = tally.matches.counts();
     QList<CampaignCount> out;
-    out.reserve(qsizetype(tally.matches.size()));
-    for (const auto& [campaign, total] : tally.matches)
+    out.reserve(qsizetype(counts.size()));
+    for (const auto& [campaign, total] : counts)
         out.append({campaign, total});
     return out;
 }
