@@ -18,7 +18,8 @@ namespace {
 const QString PRODUCT_KEYWORD = QStringLiteral(
     "(productID LIKE @pattern OR searchName LIKE @pattern OR productName LIKE @pattern)");
 const QString ITEM_KEYWORD = QStringLiteral("(lineNrNm LIKE @pattern OR lineNr LIKE @pattern)");
-// The cheap test first: the indicator in either case, as an upper-cased comparison would take it.
+// The indicator in either case, as an upper-cased comparison would take it. The counting scan
+// tests it after the keyword: nearly every line is for sale, and the keyword rules most rows out.
 const QString FOR_SALE = QStringLiteral("forSaleInd IN (@forSale, @forSaleLower)");
 const QString FOR_SALE_INDICATOR = QStringLiteral("Y");
 const QString FOR_SALE_LOWER = QStringLiteral("y");
@@ -159,7 +160,7 @@ QString SearchQueries::itemCountSql(bool oneCampaign) const
 {
     return QStringLiteral("SELECT * FROM RepItemVO_Tbl WHERE ") +
            (oneCampaign ? QStringLiteral("campaignNumber = @campaign AND ") : QString()) +
-           FOR_SALE + QStringLiteral(" AND ") + ITEM_KEYWORD + itemTally() + QLatin1Char(';');
+           ITEM_KEYWORD + QStringLiteral(" AND ") + FOR_SALE + itemTally() + QLatin1Char(';');
 }
 
 QString SearchQueries::itemPageSql() const
