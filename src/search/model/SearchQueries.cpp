@@ -1,5 +1,6 @@
 #include "SearchQueries.h"
 
+#include "CampaignTally.h"
 #include "NativeLocalDataModel.h"
 #include "RepItemVO.h"
 #include "SqlConnection.h"
@@ -17,7 +18,8 @@ namespace {
 const QString PRODUCT_KEYWORD = QStringLiteral(
     "(productID LIKE @pattern OR searchName LIKE @pattern OR productName LIKE @pattern)");
 const QString ITEM_KEYWORD = QStringLiteral("(lineNrNm LIKE @pattern OR lineNr LIKE @pattern)");
-// The cheap test first: the indicator in either case, as an upper-cased comparison would take it.
+// The indicator in either case, as an upper-cased comparison would take it. The counting scan
+// tests it after the keyword: nearly every line is for sale, and the keyword rules most rows out.
 const QString FOR_SALE = QStringLiteral("forSaleInd IN (@forSale, @forSaleLower)");
 const QString FOR_SALE_INDICATOR = QStringLiteral("Y");
 const QString FOR_SALE_LOWER = QStringLiteral("y");
@@ -29,8 +31,7 @@ namespace {
 // through is the next one the scan gives).
 struct Tally {
     int limit = 0;
-    // In ascending campaign number: a search meets a few hundred campaigns at most.
-    std::vector<std::pair<double, int>> matches;
+    CampaignTally matches;
     double lastTaken = 0;
     // The line numbers left out, tested here rather than by the table once per match.
     const LineNumberSet* excluded = nullptr;
@@ -59,12 +60,7 @@ void tallyMatch(sqlite3_context* context, int count, sqlite3_value** values)
         return;
     }
     const double campaign = sqlite3_value_double(values[0]);
-    auto& matches = tally->matches;
-    auto found = std::lower_bound(matches.begin(), matches.end(), campaign,
-                                  [](const auto& entry, double key) { return entry.first < key; });
-    if (found == matches.end() || found->first != campaign)
-        found = matches.insert(found, {campaign, 0});
-    const bool taken = ++found->second <= tally->limit;
+    const bool taken = tally->matches.add(campaign) <= tally->limit;
     if (taken)
         tally->lastTaken = campaign;
     sqlite3_result_int(context, taken ? 1 : 0);
@@ -164,7 +160,7 @@ QString SearchQueries::itemCountSql(bool oneCampaign) const
 {
     return QStringLiteral("SELECT * FROM RepItemVO_Tbl WHERE ") +
            (oneCampaign ? QStringLiteral("campaignNumber = @campaign AND ") : QString()) +
-           FOR_SALE + QStringLiteral(" AND ") + ITEM_KEYWORD + itemTally() + QLatin1Char(';');
+           ITEM_KEYWORD + QStringLiteral(" AND ") + FOR_SALE + itemTally() + QLatin1Char(';');
 }
 
 QString SearchQueries::itemPageSql() const
@@ -257,9 +253,10 @@ SearchQueries::firstPages(const QString& sql, const QVariantMap& values, int lim
     }
     if (step == SqlStatement::Step::Error)
         return std::nullopt;
+    const std::vector<std::pair<double, int>> counts = tally.matches.counts();
     QList<CampaignCount> out;
-    out.reserve(qsizetype(tally.matches.size()));
-    for (const auto& [campaign, total] : tally.matches)
+    out.reserve(qsizetype(counts.size()));
+    for (const auto& [campaign, total] : counts)
         out.append({campaign, total});
     return out;
 }

@@ -28,6 +28,13 @@ void tst_LineNumberSet::contains_data()
     QTest::newRow("an empty text") << lines << "" << false;
     QTest::newRow("an empty text that is a line") << QStringList{"", "5"} << "" << true;
     QTest::newRow("no lines") << QStringList() << "12" << false;
+    // Texts of eight bytes and more are hashed word by word.
+    const QStringList longer{"12345678", "123456789012", "ABCDEFGHIJKLMNOPQ"};
+    QTest::newRow("a line of eight bytes") << longer << "12345678" << true;
+    QTest::newRow("a line past eight bytes") << longer << "123456789012" << true;
+    QTest::newRow("a line past sixteen bytes") << longer << "ABCDEFGHIJKLMNOPQ" << true;
+    QTest::newRow("another last byte past eight") << longer << "123456789013" << false;
+    QTest::newRow("a line cut short past eight bytes") << longer << "12345678901" << false;
 }
 
 void tst_LineNumberSet::contains()

@@ -115,6 +115,8 @@ private Q_SLOTS:
     void keywordIsALikePattern();
     void failingCountGivesAnEmptyList();
     void emptyResultKeepsTheCurrentList();
+    void scanCountsEveryStoredCampaign_data();
+    void scanCountsEveryStoredCampaign();
     void countsScanAndPagesUseTheCampaignIndex_data();
     void countsScanAndPagesUseTheCampaignIndex();
     void firstPagesAreThePageQueriesRows_data();
@@ -410,6 +412,50 @@ void tst_SearchPresentationModel::emptyResultKeepsTheCurrentList()
     QVERIFY(pm->search("nothing", "nothing").isEmpty());
     QCOMPARE(pm->resultDataProvider(), first);
     QVERIFY(pm->searchCollection().isEmpty());
+}
+
+void tst_SearchPresentationModel::scanCountsEveryStoredCampaign_data()
+{
+    QTest::addColumn<QStringList>("campaigns");
+    QTest::addColumn<int>("limit");
+    // campaign:matches, ascending, as the scan counts them.
+    QTest::addColumn<QString>("counts");
+
+    QTest::newRow("whole campaigns mixed in the table")
+        << QStringList{"3", "12", "3", "1", "12", "3"} << 2 << "1:1 3:3 12:2";
+    QTest::newRow("fractions, zero and negatives")
+        << QStringList{"2.5", "0", "-3", "2", "2.5", "0.5"} << 1 << "-3:1 0:1 0.5:1 2:1 2.5:2";
+    QTest::newRow("past the campaigns kept one by one")
+        << QStringList{"4095", "4096", "250000", "4095", "4095.5"} << 1
+        << "4095:2 4095.5:1 4096:1 250000:1";
+    QTest::newRow("texts and NULL as the scan reads them")
+        << QStringList{"'7'", "7", "'x'", "NULL", "0"} << 5 << "0:3 7:2";
+}
+
+// The scan's tally counts a campaign whatever its stored number, and lets through the first
+// rows of each up to the limit.
+void tst_SearchPresentationModel::scanCountsEveryStoredCampaign()
+{
+    QFETCH(QStringList, campaigns);
+    QFETCH(int, limit);
+    SqlConnection* db = f->h->native->sqlc();
+    for (const QString& campaign : campaigns)
+        QVERIFY(db->execute("INSERT INTO ProductVO_Tbl (productID, productName, searchName, "
+                            "campaignNumber) VALUES ('1', 'Velvet', 'velvet', " +
+                            campaign + ");"));
+    SearchQueries queries(f->h->native);
+    QMap<double, int> visited;
+    const auto counts = queries.productFirstPages(
+        "%velvet%", limit,
+        [&visited](double campaign, const SqlStatement&) { ++visited[campaign]; });
+    QVERIFY(counts);
+    QStringList shown;
+    for (const SearchQueries::CampaignCount& count : *counts) {
+        shown << QStringLiteral("%1:%2").arg(count.campaignNumber).arg(count.total);
+        QCOMPARE(visited.value(count.campaignNumber), std::min(limit, count.total));
+    }
+    QTEST(shown.join(' '), "counts");
+    QCOMPARE(visited.size(), counts->size());
 }
 
 void tst_SearchPresentationModel::countsScanAndPagesUseTheCampaignIndex_data()

@@ -401,11 +401,11 @@ QList<SearchPresentationModel::Row> SearchPresentationModel::buildResult()
     double previous = 0;
     int count = 0;
     bool footerAdded = false;
-    const QList<Row> made = rowsOfFound();
+    QList<Row> made = rowsOfFound();
     rows.reserve(made.size() + 2 * m_totals.size());
     for (qsizetype i = 0; i < m_found.size(); ++i) {
         const double campaign = m_found.at(i).campaign;
-        const Row& row = made.at(i);
+        Row row = std::move(made[i]);
         if (i == 0 || campaign != previous) {
             count = 0;
             footerAdded = false;
@@ -424,7 +424,7 @@ QList<SearchPresentationModel::Row> SearchPresentationModel::buildResult()
             row->itemType = SearchedProductVO::ITEM_ITEM;
         }
         previous = campaign;
-        rows.append(row);
+        rows.append(std::move(row));
         ++count;
         if (count == size && !footerAdded && count < campaignTotal(campaign)) {
             auto footer = std::make_shared<SearchedProductVO>();
