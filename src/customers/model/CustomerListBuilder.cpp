@@ -148,9 +148,9 @@ std::vector<qsizetype> CustomerListBuilder::sortedByDisplayName(const QList<Cust
         CollationKeys keys(m_locale);
         keys.reserve(names->size(), characters);
         for (const QString& name : *names) {
-            sorted.push_back({0, qsizetype(keys.size())});
+            const size_t key = keys.size();
             keys.append(name);
-            sorted.back().prefix = keys.prefix(keys.size() - 1);
+            sorted.push_back({keys.prefix(key), qsizetype(key)});
         }
         // Ties keep the records' order.
         std::sort(sorted.begin(), sorted.end(), [&](const Sorted& left, const Sorted& right) {

@@ -51,11 +51,11 @@ CollationKeys::~CollationKeys()
 
 void CollationKeys::reserve(size_t texts, size_t characters)
 {
-    m_starts.reserve(texts);
     if (!m_collator) {
         m_fallbackKeys.reserve(texts);
         return;
     }
+    m_starts.reserve(texts);
     // Latin names take about three bytes a character over the three levels.
     m_bytes.reserve(characters * 3 + texts * 8);
 }
@@ -63,7 +63,6 @@ void CollationKeys::reserve(size_t texts, size_t characters)
 void CollationKeys::append(QStringView text)
 {
     if (!m_collator) {
-        m_starts.push_back(0);
         m_fallbackKeys.push_back(m_fallback->sortKey(text.toString()));
         return;
     }

@@ -23,7 +23,7 @@ public:
     void reserve(size_t texts, size_t characters);
     // The next text's key; keys are numbered in the order they were added.
     void append(QStringView text);
-    size_t size() const { return m_starts.size(); }
+    size_t size() const { return m_collator ? m_starts.size() : m_fallbackKeys.size(); }
     // The key's leading bytes, in the order the keys compare.
     uint64_t prefix(size_t key) const;
     // Below, equal to or above zero as key `left` sorts before, with or after key `right`.
