@@ -1,6 +1,7 @@
 #include "SearchQueries.h"
 
 #include "CampaignTally.h"
+#include "KeywordPattern.h"
 #include "NativeLocalDataModel.h"
 #include "RepItemVO.h"
 #include "SqlConnection.h"
@@ -15,9 +16,12 @@
 #include <vector>
 
 namespace {
-const QString PRODUCT_KEYWORD = QStringLiteral(
-    "(productID LIKE @pattern OR searchName LIKE @pattern OR productName LIKE @pattern)");
-const QString ITEM_KEYWORD = QStringLiteral("(lineNrNm LIKE @pattern OR lineNr LIKE @pattern)");
+// As "(productID LIKE @pattern OR searchName LIKE @pattern OR productName LIKE @pattern)", and
+// the same of the item's name and number: one call per row rather than one per column.
+const QString PRODUCT_KEYWORD = SearchQueries::KEYWORD_FUNCTION +
+                                QStringLiteral("(@pattern, productID, searchName, productName)");
+const QString ITEM_KEYWORD =
+    SearchQueries::KEYWORD_FUNCTION + QStringLiteral("(@pattern, lineNrNm, lineNr)");
 // The indicator in either case, as an upper-cased comparison would take it. The counting scan
 // tests it after the keyword: nearly every line is for sale, and the keyword rules most rows out.
 const QString FOR_SALE = QStringLiteral("forSaleInd IN (@forSale, @forSaleLower)");
@@ -48,6 +52,50 @@ bool isExcluded(const LineNumberSet& lines, sqlite3_value* line)
         return false;
     const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(line));
     return lines.contains(std::string_view(text, size_t(sqlite3_value_bytes(line))));
+}
+
+// The call's pattern, read once per statement run: the database keeps it beside the call
+// while the argument stays bound. Null, with the call failed as LIKE fails it, for a pattern
+// longer than the connection allows.
+const KeywordPattern* patternOf(sqlite3_context* context, sqlite3_value* pattern)
+{
+    if (auto* known = static_cast<KeywordPattern*>(sqlite3_get_auxdata(context, 0)))
+        return known;
+    const int limit =
+        sqlite3_limit(sqlite3_context_db_handle(context), SQLITE_LIMIT_LIKE_PATTERN_LENGTH, -1);
+    if (sqlite3_value_bytes(pattern) > limit) {
+        sqlite3_result_error(context, "LIKE or GLOB pattern too complex", -1);
+        return nullptr;
+    }
+    sqlite3_set_auxdata(
+        context, 0, new KeywordPattern(reinterpret_cast<const char*>(sqlite3_value_text(pattern))),
+        [](void* held) { delete static_cast<KeywordPattern*>(held); });
+    // Without memory to keep it the database has freed it already.
+    auto* kept = static_cast<KeywordPattern*>(sqlite3_get_auxdata(context, 0));
+    if (!kept)
+        sqlite3_result_error_nomem(context);
+    return kept;
+}
+
+// (pattern, text…): 1 when a text matches the pattern, 0 when none does, as "text1 LIKE pattern
+// OR text2 LIKE pattern …" takes a row in a condition (NULL texts and a NULL pattern never match).
+void keywordMatch(sqlite3_context* context, int count, sqlite3_value** values)
+{
+    if (count < 1 || sqlite3_value_type(values[0]) == SQLITE_NULL) {
+        sqlite3_result_int(context, 0);
+        return;
+    }
+    const KeywordPattern* pattern = patternOf(context, values[0]);
+    if (!pattern)
+        return;
+    for (int i = 1; i < count; ++i) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(values[i]));
+        if (pattern->matches(text, sqlite3_value_bytes(values[i]))) {
+            sqlite3_result_int(context, 1);
+            return;
+        }
+    }
+    sqlite3_result_int(context, 0);
 }
 
 // One more match of its campaign: true while the campaign has fewer than `limit` before it. A
@@ -96,24 +144,33 @@ public:
 SearchQueries::SearchQueries(NativeLocalDataModel* native)
     : m_native(native)
 {
-    declareTally();
+    declareFunctions();
 }
 
-bool SearchQueries::declareTally() const
+namespace {
+// Preparing a call tells whether the connection knows the function; declaring it again would
+// expire every statement prepared on the connection.
+bool declare(sqlite3* db, const QString& function,
+             void (*call)(sqlite3_context*, int, sqlite3_value**))
+{
+    const QByteArray name = function.toUtf8();
+    sqlite3_stmt* probe = nullptr;
+    const QByteArray probing = "SELECT " + name + "(0);";
+    const bool known =
+        sqlite3_prepare_v2(db, probing.constData(), -1, &probe, nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    return known || sqlite3_create_function(db, name.constData(), -1, SQLITE_UTF8, nullptr, call,
+                                            nullptr, nullptr) == SQLITE_OK;
+}
+} // namespace
+
+bool SearchQueries::declareFunctions() const
 {
     SqlConnection* db = m_native ? m_native->sqlc() : nullptr;
     if (!db || !db->isOpen())
         return false;
-    const QByteArray name = TALLY_FUNCTION.toUtf8();
-    // Preparing a call tells whether the connection knows it; declaring it again would expire
-    // every statement prepared on the connection.
-    sqlite3_stmt* probe = nullptr;
-    const QByteArray call = "SELECT " + name + "(0);";
-    const bool known =
-        sqlite3_prepare_v2(db->handle(), call.constData(), -1, &probe, nullptr) == SQLITE_OK;
-    sqlite3_finalize(probe);
-    return known || sqlite3_create_function(db->handle(), name.constData(), -1, SQLITE_UTF8,
-                                            nullptr, tallyMatch, nullptr, nullptr) == SQLITE_OK;
+    return declare(db->handle(), KEYWORD_FUNCTION, keywordMatch) &&
+           declare(db->handle(), TALLY_FUNCTION, tallyMatch);
 }
 
 QString SearchQueries::patternOf(const QString& keyword)
@@ -234,7 +291,7 @@ std::optional<QList<SearchQueries::CampaignCount>>
 SearchQueries::firstPages(const QString& sql, const QVariantMap& values, int limit,
                           const RowVisitor& visit, const LineNumberSet* excluded) const
 {
-    if (!declareTally())
+    if (!declareFunctions())
         return std::nullopt;
     SqlStatement* scan = m_pages.statement(m_native->sqlc(), sql);
     if (!scan || !scan->bindAll(values))

@@ -39,6 +39,9 @@ public:
     // Called for each row of a campaign's first page, in table order, with the row current.
     using RowVisitor = std::function<void(double campaign, const SqlStatement& row)>;
     static inline const QString EXCLUDED_LINES_TABLE = QStringLiteral("SearchExcludedLineNr");
+    // The keyword test, matched on the connection by KeywordPattern: LIKE's meaning, with a plain
+    // keyword looked for faster than the database's own LIKE does.
+    static inline const QString KEYWORD_FUNCTION = QStringLiteral("searchKeyword");
     // The tally of the scan, a function of the campaign number (and in the item scan of the line
     // number, which it leaves out when it is one of the excluded lines).
     static inline const QString TALLY_FUNCTION = QStringLiteral("searchFirstRowsTally");
@@ -88,8 +91,8 @@ private:
     std::optional<QList<CampaignCount>> firstPages(const QString& sql, const QVariantMap& values,
                                                    int limit, const RowVisitor& visit,
                                                    const LineNumberSet* excluded = nullptr) const;
-    // The tally function on the current connection, declared once per connection.
-    bool declareTally() const;
+    // The keyword and tally functions on the current connection, declared once per connection.
+    bool declareFunctions() const;
     QString exclusion() const;
     QString tally() const;
     QString itemTally() const;

@@ -13,6 +13,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <sqlite3.h>
 
 namespace {
 using Row = SearchedProductVO::Row;
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void segmentedLinesAboveTheVariableLimit();
     void keywordIsALikePattern_data();
     void keywordIsALikePattern();
+    void patternLongerThanTheConnectionAllows();
     void failingCountGivesAnEmptyList();
     void emptyResultKeepsTheCurrentList();
     void scanCountsEveryStoredCampaign_data();
@@ -393,6 +395,20 @@ void tst_SearchPresentationModel::keywordIsALikePattern()
         found << name.section(' ', 0, -2);
     QTEST(found.join('|'), "found");
     QVERIFY(f->h->native->isTableExist(QStringLiteral("ProductVO_Tbl")));
+}
+
+// The keyword test refuses a pattern as long as the database refuses a LIKE pattern.
+void tst_SearchPresentationModel::patternLongerThanTheConnectionAllows()
+{
+    QVERIFY(f->addProducts(3, "b3", 1, "Rose d'Or"));
+    SearchPresentationModel* pm = f->newModel();
+    sqlite3* db = f->h->native->sqlc()->handle();
+    const int allowed = sqlite3_limit(db, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, 6);
+    const int withinTheLimit = int(pm->search("Rose", "Rose").size());
+    const int aboveTheLimit = int(pm->search("Rose d", "Rose d").size());
+    sqlite3_limit(db, SQLITE_LIMIT_LIKE_PATTERN_LENGTH, allowed);
+    QVERIFY(withinTheLimit > 0);
+    QCOMPARE(aboveTheLimit, 0);
 }
 
 void tst_SearchPresentationModel::failingCountGivesAnEmptyList()
