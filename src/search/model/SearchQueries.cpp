@@ -279,6 +279,9 @@ std::optional<QVariantList> rowsOf(SqlStatement& statement)
 
 std::optional<QVariantList> SearchQueries::rows(const QString& sql, const QVariantMap& values) const
 {
+    // The page's keyword test is a function of ours, declared on each new connection.
+    if (!declareFunctions())
+        return std::nullopt;
     SqlStatement* page = m_pages.statement(m_native ? m_native->sqlc() : nullptr, sql);
     if (!page || !page->bindAll(values))
         return std::nullopt;
