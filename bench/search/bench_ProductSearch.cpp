@@ -4,7 +4,8 @@
 // file. Fixtures: 50,000 brochure products over 25 and over 250 campaigns; 50,000 catalogue
 // items with 1,200 segmented lines, beside 50,000 products for the rows' brochure look-ups.
 // Keywords frequent, rare and without match; page sizes 5 and 20. For each pair it prints the
-// 95th percentile of search() and its ratio to the median of the scan. Goal: at most 3.
+// 95th percentile of search() and its ratio to the median of the scan. Goal: at most 3. It also
+// prints the count with the search's own keyword test against the LIKE count (medians).
 #include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "AppStorage.h"
@@ -202,6 +203,15 @@ struct Stage {
                      : "SELECT COUNT(*) FROM ProductVO_Tbl WHERE (productID LIKE ?1 OR searchName "
                        "LIKE ?1 OR productName LIKE ?1);";
     }
+    // The same count with the search's own keyword test in place of LIKE.
+    std::string keywordScanSql() const
+    {
+        const std::string test = SearchQueries::KEYWORD_FUNCTION.toStdString();
+        return items
+                   ? "SELECT COUNT(*) FROM RepItemVO_Tbl WHERE " + test + "(?1, lineNrNm, lineNr);"
+                   : "SELECT COUNT(*) FROM ProductVO_Tbl WHERE " + test +
+                         "(?1, productID, searchName, productName);";
+    }
 };
 
 struct Fixture {
@@ -244,7 +254,8 @@ void searchBenchmark(benchmark::State& state, Fixture* fixture, Keyword keyword,
     state.counters["rows"] = rows;
 }
 
-void scanBenchmark(benchmark::State& state, Fixture* fixture, Keyword keyword, std::string name)
+void scanBenchmark(benchmark::State& state, Fixture* fixture, Keyword keyword, bool ownTest,
+                   std::string name)
 {
     Stage& stage = stageOf(*fixture);
     SqlConnection* db = stage.native->sqlc();
@@ -252,8 +263,12 @@ void scanBenchmark(benchmark::State& state, Fixture* fixture, Keyword keyword, s
         state.SkipWithError("no stage");
         return;
     }
+    const std::string sql = ownTest ? stage.keywordScanSql() : stage.scanSql();
     sqlite3_stmt* scan = nullptr;
-    sqlite3_prepare_v2(db->handle(), stage.scanSql().c_str(), -1, &scan, nullptr);
+    if (sqlite3_prepare_v2(db->handle(), sql.c_str(), -1, &scan, nullptr) != SQLITE_OK) {
+        state.SkipWithError("no scan");
+        return;
+    }
     const QByteArray pattern = SearchQueries::patternOf(keyword.text).toUtf8();
     sqlite3_bind_text(scan, 1, pattern.constData(), pattern.size(), SQLITE_TRANSIENT);
     int count = 0;
@@ -277,13 +292,20 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     std::vector<Pair> pairs;
+    std::vector<Pair> scans;
     for (Fixture& fixture : fixtures()) {
         for (const Keyword& keyword : KEYWORDS) {
             const std::string base = std::string(fixture.name) + "/" + keyword.name;
             const std::string scan = "BM_Scan/" + base;
-            benchmark::RegisterBenchmark(scan.c_str(), scanBenchmark, &fixture, keyword, scan)
+            benchmark::RegisterBenchmark(scan.c_str(), scanBenchmark, &fixture, keyword, false,
+                                         scan)
                 ->Unit(benchmark::kMillisecond)
                 ->Iterations(ITERATIONS);
+            const std::string own = "BM_KeywordScan/" + base;
+            benchmark::RegisterBenchmark(own.c_str(), scanBenchmark, &fixture, keyword, true, own)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(ITERATIONS);
+            scans.push_back({base, own, scan});
             for (int pageSize : {5, 20}) {
                 const std::string search = "BM_Search/" + base + "/page" + std::to_string(pageSize);
                 benchmark::RegisterBenchmark(search.c_str(), searchBenchmark, &fixture, keyword,
@@ -303,6 +325,15 @@ int main(int argc, char** argv)
             continue;
         std::printf("search %s: p95 %.2f ms vs scan median %.2f ms, ratio %.2f x (goal <= 3)\n",
                     pair.label.c_str(), p95, scan, p95 / scan);
+    }
+    for (const Pair& pair : scans) {
+        const double own = percentile(samples()[pair.subject], 0.5);
+        const double like = percentile(samples()[pair.baseline], 0.5);
+        if (own <= 0 || like <= 0)
+            continue;
+        std::printf("count %s with the search's keyword test: median %.2f ms vs LIKE %.2f ms, "
+                    "ratio %.2f x\n",
+                    pair.label.c_str(), own, like, own / like);
     }
     AppConstants::supportFullRepOrd = false;
     return 0;
