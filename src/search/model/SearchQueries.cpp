@@ -57,7 +57,7 @@ bool isExcluded(const LineNumberSet& lines, sqlite3_value* line)
 // The call's pattern, read once per statement run: the database keeps it beside the call
 // while the argument stays bound. Null, with the call failed as LIKE fails it, for a pattern
 // longer than the connection allows.
-const KeywordPattern* patternOf(sqlite3_context* context, sqlite3_value* pattern)
+const KeywordPattern* compiledPattern(sqlite3_context* context, sqlite3_value* pattern)
 {
     if (auto* known = static_cast<KeywordPattern*>(sqlite3_get_auxdata(context, 0)))
         return known;
@@ -85,7 +85,7 @@ void keywordMatch(sqlite3_context* context, int count, sqlite3_value** values)
         sqlite3_result_int(context, 0);
         return;
     }
-    const KeywordPattern* pattern = patternOf(context, values[0]);
+    const KeywordPattern* pattern = compiledPattern(context, values[0]);
     if (!pattern)
         return;
     for (int i = 1; i < count; ++i) {
@@ -148,19 +148,25 @@ SearchQueries::SearchQueries(NativeLocalDataModel* native)
 }
 
 namespace {
-// Preparing a call tells whether the connection knows the function; declaring it again would
+// Preparing a call tells whether the connection knows the functions; declaring one again would
 // expire every statement prepared on the connection.
+bool knows(sqlite3* db, const QByteArray& calls)
+{
+    sqlite3_stmt* probe = nullptr;
+    const QByteArray probing = "SELECT " + calls + ";";
+    const bool known =
+        sqlite3_prepare_v2(db, probing.constData(), -1, &probe, nullptr) == SQLITE_OK;
+    sqlite3_finalize(probe);
+    return known;
+}
+
 bool declare(sqlite3* db, const QString& function,
              void (*call)(sqlite3_context*, int, sqlite3_value**))
 {
     const QByteArray name = function.toUtf8();
-    sqlite3_stmt* probe = nullptr;
-    const QByteArray probing = "SELECT " + name + "(0);";
-    const bool known =
-        sqlite3_prepare_v2(db, probing.constData(), -1, &probe, nullptr) == SQLITE_OK;
-    sqlite3_finalize(probe);
-    return known || sqlite3_create_function(db, name.constData(), -1, SQLITE_UTF8, nullptr, call,
-                                            nullptr, nullptr) == SQLITE_OK;
+    return knows(db, name + "(0)") ||
+           sqlite3_create_function(db, name.constData(), -1, SQLITE_UTF8, nullptr, call, nullptr,
+                                   nullptr) == SQLITE_OK;
 }
 } // namespace
 
@@ -169,8 +175,11 @@ bool SearchQueries::declareFunctions() const
     SqlConnection* db = m_native ? m_native->sqlc() : nullptr;
     if (!db || !db->isOpen())
         return false;
-    return declare(db->handle(), KEYWORD_FUNCTION, keywordMatch) &&
-           declare(db->handle(), TALLY_FUNCTION, tallyMatch);
+    // Every statement of a search asks: one probe for both while the connection knows them.
+    static const QByteArray BOTH =
+        KEYWORD_FUNCTION.toUtf8() + "(0), " + TALLY_FUNCTION.toUtf8() + "(0)";
+    return knows(db->handle(), BOTH) || (declare(db->handle(), KEYWORD_FUNCTION, keywordMatch) &&
+                                         declare(db->handle(), TALLY_FUNCTION, tallyMatch));
 }
 
 QString SearchQueries::patternOf(const QString& keyword)
