@@ -114,23 +114,6 @@ void tallyMatch(sqlite3_context* context, int count, sqlite3_value** values)
     sqlite3_result_int(context, taken ? 1 : 0);
 }
 
-// The connection's own lock, held while a row is read: every column read would take and leave
-// it otherwise, and a page of thousands of rows reads tens of columns each.
-class ConnectionLock {
-public:
-    explicit ConnectionLock(sqlite3* db)
-        : m_mutex(sqlite3_db_mutex(db))
-    {
-        sqlite3_mutex_enter(m_mutex);
-    }
-    ~ConnectionLock() { sqlite3_mutex_leave(m_mutex); }
-    ConnectionLock(const ConnectionLock&) = delete;
-    ConnectionLock& operator=(const ConnectionLock&) = delete;
-
-private:
-    sqlite3_mutex* m_mutex;
-};
-
 // The tally of one scan, set for as long as its statement steps.
 class TallyScope {
 public:
@@ -314,10 +297,8 @@ SearchQueries::firstPages(const QString& sql, const QVariantMap& values, int lim
     SqlStatement::Step step = SqlStatement::Step::Error;
     {
         const TallyScope running(tally);
-        for (step = scan->step(); step == SqlStatement::Step::Row; step = scan->step()) {
-            const ConnectionLock reading(m_native->sqlc()->handle());
+        for (step = scan->step(); step == SqlStatement::Step::Row; step = scan->step())
             visit(tally.lastTaken, *scan);
-        }
         scan->reset();
     }
     if (step == SqlStatement::Step::Error)

@@ -34,7 +34,9 @@ bool SqlConnection::open(const QString& path, const SqlOpenOptions& options)
     close();
     m_error.clear();
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    // A connection serves one thread, so the library's per-connection lock, taken on every
+    // call (each column of each row read), only costs.
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &db, flags, nullptr);
     m_db = db;
     m_path = path;
