@@ -123,6 +123,8 @@ private Q_SLOTS:
     void countsScanAndPagesUseTheCampaignIndex();
     void firstPagesAreThePageQueriesRows_data();
     void firstPagesAreThePageQueriesRows();
+    void listedProductIsReadWhenFirstAskedFor_data();
+    void listedProductIsReadWhenFirstAskedFor();
     void downloadCompletion_data();
     void downloadCompletion();
     void downloadJob();
@@ -592,6 +594,60 @@ void tst_SearchPresentationModel::firstPagesAreThePageQueriesRows()
         for (qsizetype i = 0; !items && i < ofCampaign.size(); ++i)
             QVERIFY(ofCampaign.at(i)->product.value<ProductVO>() == products.at(i));
     }
+}
+
+void tst_SearchPresentationModel::listedProductIsReadWhenFirstAskedFor_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<double>("price");
+    QTest::addColumn<int>("page");
+
+    QTest::newRow("as stored") << "" << 4.5 << 2;
+    QTest::newRow("changed since the search") << "update" << 9.0 << 2;
+    QTest::newRow("read before it changed") << "read, update" << 4.5 << 2;
+    QTest::newRow("its brochure written again") << "rewrite, update" << 9.0 << 2;
+    QTest::newRow("gone since: what the list read") << "delete" << 0.0 << 0;
+    QTest::newRow("its model gone: what the list read") << "close" << 0.0 << 0;
+}
+
+// A first page's row reads its whole product when first asked for: the product as stored then,
+// found again after its brochure was written anew; a product no longer there is what the list
+// read of it (id, name, brochure, spread, campaign).
+void tst_SearchPresentationModel::listedProductIsReadWhenFirstAskedFor()
+{
+    QFETCH(QString, change);
+    QVERIFY(f->addProducts(3, "b3", 2));
+    SearchPresentationModel* pm = f->newModel();
+    const QList<Row> rows = pm->search("Velvet", "Velvet");
+    QVERIFY(!rows.isEmpty());
+    const Row row = rows.first();
+    QVERIFY(row->product.isValid() && row->product.canConvert<ProductVO>());
+    SqlConnection* db = f->h->native->sqlc();
+    if (change.contains("read"))
+        QCOMPARE(row->product.value<ProductVO>().price, 4.5);
+    if (change.contains("rewrite")) {
+        // Other rows first, so the product's row is not the one the search found.
+        QVERIFY(db->execute("DELETE FROM ProductVO_Tbl;"));
+        QVERIFY(f->addProducts(4, "b4", 3));
+        QVERIFY(f->addProducts(3, "b3", 2));
+    }
+    if (change.contains("update"))
+        QVERIFY(db->execute("UPDATE ProductVO_Tbl SET price = 9 WHERE productID = '3-0';"));
+    if (change == "delete")
+        QVERIFY(db->execute("DELETE FROM ProductVO_Tbl WHERE brochureID = 'b3';"));
+    if (change == "close")
+        delete pm;
+
+    const ProductVO product = row->product.value<ProductVO>();
+    QCOMPARE(product.productID, QStringLiteral("3-0"));
+    QCOMPARE(product.productName, QStringLiteral("Velvet 0"));
+    QCOMPARE(product.brochureID, QStringLiteral("b3"));
+    QCOMPARE(product.spreadID, QStringLiteral("b3-s1"));
+    QCOMPARE(product.campaignNumber, 3.0);
+    QTEST(product.price, "price");
+    QTEST(product.pageNumber, "page");
+    // Copies of the row share what was read.
+    QCOMPARE(SearchedProductVO(*row).product.value<ProductVO>(), product);
 }
 
 void tst_SearchPresentationModel::downloadCompletion_data()

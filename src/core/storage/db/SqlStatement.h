@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -69,6 +70,9 @@ public:
     qint64 integerAt(int column) const;
     double realAt(int column) const;
     QString textAt(int column) const;
+    // The text's UTF-8 bytes, valid until the statement steps, resets or reads the column again
+    // by another type.
+    QByteArrayView utf8At(int column) const;
     // Column name → value of the current row; columns declared "date" give QDateTime and
     // columns declared "boolean" give bool.
     QVariantMap row() const;

@@ -74,7 +74,17 @@ SearchPresentationModel::Found SearchPresentationModel::Found::ofProduct(Product
 {
     Found found;
     found.campaign = product.campaignNumber;
-    found.record = heldRecord(std::move(product));
+    found.product = heldRecord(std::move(product));
+    return found;
+}
+
+SearchPresentationModel::Found
+SearchPresentationModel::Found::ofListed(SearchRowProduct::Key&& key,
+                                         std::weak_ptr<const SearchRowProduct::Source> source)
+{
+    Found found;
+    found.campaign = key.campaignNumber;
+    found.product = SearchRowProduct::listed(std::move(key), std::move(source));
     return found;
 }
 
@@ -85,11 +95,6 @@ SearchPresentationModel::Found SearchPresentationModel::Found::ofItem(RepItemVO&
     found.campaign = item.campaignNumber;
     found.record = heldRecord(std::move(item));
     return found;
-}
-
-const ProductVO& SearchPresentationModel::Found::product() const
-{
-    return *static_cast<const ProductVO*>(record.constData());
 }
 
 const RepItemVO& SearchPresentationModel::Found::item() const
@@ -122,6 +127,7 @@ void SearchPresentationModel::wire(Context& context)
     tracker = context.get<IPageLoadTracker>();
     m_app = context.get<BexaMobileApp>();
     m_queries = SearchQueries(nativeLocalDataModel);
+    m_products = std::make_shared<SearchProductStore>(nativeLocalDataModel, brochureModel);
 }
 
 void SearchPresentationModel::subscribe(EventBus& bus)
@@ -235,7 +241,7 @@ QList<ProductVO> SearchPresentationModel::searchProducts(double campaign, const 
     findProducts(campaign, brochureId, convertedKeyword);
     QList<ProductVO> products;
     for (const Found& found : std::as_const(m_found))
-        products.append(found.product());
+        products.append(found.product.value<ProductVO>());
     return products;
 }
 
@@ -248,11 +254,10 @@ void SearchPresentationModel::findProducts(double campaign, const QString& broch
     if (!brochureModel)
         return;
     std::map<double, QList<Found>> pages;
-    IBrochureSearch::ProductReader read;
+    const std::weak_ptr<const SearchRowProduct::Source> source = m_products;
+    SearchQueries::ListedKeyReader keys;
     const auto visit = [&](double rowCampaign, const SqlStatement& row) {
-        if (!read)
-            read = brochureModel->productReader(row);
-        pages[rowCampaign].append(Found::ofProduct(read(row)));
+        pages[rowCampaign].append(Found::ofListed(keys.read(row), source));
     };
     const auto counts =
         m_queries.productFirstPages(m_pattern, searchLimit, visit, campaign, brochureId);
@@ -324,7 +329,7 @@ int SearchPresentationModel::campaignTotal(double campaign) const
     return 0;
 }
 
-void SearchPresentationModel::lookUpPlace(const ProductVO& product, Place& place) const
+void SearchPresentationModel::lookUpPlace(const SearchRowProduct::Key& product, Place& place) const
 {
     if (!place.known || place.brochureId != product.brochureID) {
         place.known = true;
@@ -347,10 +352,10 @@ void SearchPresentationModel::lookUpPlace(const ProductVO& product, Place& place
 SearchPresentationModel::Row SearchPresentationModel::rowOfProduct(const Found& found,
                                                                    Place& place) const
 {
-    const ProductVO& product = found.product();
+    const SearchRowProduct::Key& product = found.product.key();
     lookUpPlace(product, place);
     auto row = std::make_shared<SearchedProductVO>(place.row);
-    row->product = found.record;
+    row->product = found.product;
     row->extras.insert(SearchedProductVO::PRODUCT_NAME, product.productName);
     return row;
 }

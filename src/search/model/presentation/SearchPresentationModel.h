@@ -7,9 +7,11 @@
 #include "RecordListModel.h"
 #include "RepItemVO.h"
 #include "SearchedProductVO.h"
+#include "SearchProductStore.h"
 #include "SearchQueries.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <QList>
 #include <QPointer>
@@ -74,15 +76,17 @@ public:
     static inline const QString IMAGE_SIZE_MEDIUM = QStringLiteral("large");
     static inline const QString IMAGE_SIZE_SMALL = QStringLiteral("small");
 
-    // One found record: a brochure product or a catalogue item, held once in a variant that a
-    // product's row shares as its product (thousands of rows need no copy of their record).
+    // One found record: a brochure product, which its row shares (a product of a first page is
+    // read when first asked for), or a catalogue item.
     struct Found {
         static Found ofProduct(ProductVO&& product);
+        static Found ofListed(SearchRowProduct::Key&& key,
+                              std::weak_ptr<const SearchRowProduct::Source> source);
         static Found ofItem(RepItemVO&& item);
         bool isItem = false;
         double campaign = 0;
+        SearchRowProduct product;
         QVariant record;
-        const ProductVO& product() const;
         const RepItemVO& item() const;
     };
     struct CampaignTotal {
@@ -252,7 +256,7 @@ private:
     QList<Row> rowsOfFound();
     // The rows as the row builders give them, with the name they show (productName).
     Row rowOfProduct(const Found& found, Place& place) const;
-    void lookUpPlace(const ProductVO& product, Place& place) const;
+    void lookUpPlace(const SearchRowProduct::Key& product, Place& place) const;
     QList<Row> rowsOfItems(const QList<RepItemVO>& items);
     static Row rowOfItem(SearchedProductVO&& built);
     QList<Row> nextPage(const Row& footer);
@@ -268,6 +272,7 @@ private:
 
     RecordListModel* m_rows = nullptr;
     SearchQueries m_queries;
+    std::shared_ptr<SearchProductStore> m_products;
     QList<Found> m_found;
     QList<Row> m_result;
     QList<Row> m_seeNext;

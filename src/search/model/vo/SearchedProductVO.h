@@ -3,6 +3,7 @@
 #include "CustomerDetailsVO.h"
 #include "OrderTypeVO.h"
 #include "SearchRowExtras.h"
+#include "SearchRowProduct.h"
 
 #include <memory>
 #include <QList>
@@ -16,7 +17,8 @@
 // made from it takes. Held in memory only.
 //
 // spread and product hold the row's SpreadVO and ProductVO, or nothing when the row has none
-// (an item not printed in any brochure). extras holds the fields a row takes beyond the declared
+// (an item not printed in any brochure); a product listed by a search is read when first asked
+// for (SearchRowProduct). extras holds the fields a row takes beyond the declared
 // ones ("orderCampaignNumber", "orderCampaignYear" of the order type chosen for it, and
 // "productName", the name the row shows).
 //
@@ -44,7 +46,7 @@ struct SearchedProductVO {
     Q_PROPERTY(QString smallImagePath MEMBER smallImagePath)
     Q_PROPERTY(QString smallImagePathLocal MEMBER smallImagePathLocal)
     Q_PROPERTY(QVariant spread MEMBER spread)
-    Q_PROPERTY(QVariant product MEMBER product)
+    Q_PROPERTY(QVariant product READ productValue WRITE setProductValue)
     Q_PROPERTY(QString customerId MEMBER customerId)
     Q_PROPERTY(QString customerName MEMBER customerName)
     Q_PROPERTY(CustomerDetailsVO customerVo MEMBER customerVo)
@@ -102,7 +104,7 @@ public:
     QString smallImagePath = QStringLiteral("");
     QString smallImagePathLocal = QStringLiteral("");
     QVariant spread;
-    QVariant product;
+    SearchRowProduct product;
     QString customerId = QStringLiteral("");
     QString customerName = QStringLiteral("");
     CustomerDetailsVO customerVo;
@@ -124,6 +126,8 @@ public:
     QString orderTypeId = QStringLiteral("");
     SearchRowExtras extras;
 
+    QVariant productValue() const { return product.toVariant(); }
+    void setProductValue(const QVariant& value) { product = value; }
     QVariantMap extrasMap() const { return extras.toMap(); }
     void setExtrasMap(const QVariantMap& map) { extras = SearchRowExtras::fromMap(map); }
 };
