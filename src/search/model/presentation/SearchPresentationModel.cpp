@@ -32,6 +32,7 @@
 #include "Scheduler.h"
 #include "SearchAddRule.h"
 #include "SearchEvents.h"
+#include "SearchProductStore.h"
 #include "SharedRecords.h"
 #include "SpreadDMVO.h"
 #include "SpreadDownloadEvent.h"

@@ -7,7 +7,6 @@
 #include "RecordListModel.h"
 #include "RepItemVO.h"
 #include "SearchedProductVO.h"
-#include "SearchProductStore.h"
 #include "SearchQueries.h"
 
 #include <map>
@@ -42,6 +41,7 @@ class IRepItemRecords;
 class ISpreadDownloadManager;
 class LanguageModel;
 class NativeLocalDataModel;
+class SearchProductStore;
 
 // The model of the product search pop-over, one per pop-over: looks a keyword up in the brochure
 // products, or under full representative ordering in the representative's item catalogue, of
@@ -86,6 +86,7 @@ public:
         bool isItem = false;
         double campaign = 0;
         SearchRowProduct product;
+        // The catalogue item.
         QVariant record;
         const RepItemVO& item() const;
     };

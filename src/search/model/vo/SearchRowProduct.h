@@ -11,7 +11,7 @@
 // The product of a search row. A search's first pages list thousands of products, of which a
 // user opens a few, so such a row keeps where its product is stored and what the listing read
 // of it, and reads the whole product the first time it is asked for (then keeps it). A product
-// set whole, or nothing, is held as set.
+// set whole, or nothing, is held as set. Like the rows, read on the thread that shows them.
 class SearchRowProduct {
 public:
     // Where a listed product is stored, and what its row shows of it.
