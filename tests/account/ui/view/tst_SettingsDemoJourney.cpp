@@ -38,6 +38,7 @@ private Q_SLOTS:
 private:
     void pickSettingsFromTheMenu(const QString& expected);
     void tap(const QString& name);
+    void scrollSettingsToTheEnd();
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<FakeGateway> m_gateway;
@@ -91,11 +92,28 @@ void tst_SettingsDemoJourney::pickSettingsFromTheMenu(const QString& expected)
     QVERIFY(waitUntilSettled(m_app->window));
 }
 
+// Taps the item once the scene is still, so a control just shown is where it is drawn.
 void tst_SettingsDemoJourney::tap(const QString& name)
 {
     const QQuickItem* item = findItemNamed(m_app->navigator()->activeView(), name);
     QVERIFY2(item && item->isVisible(), qPrintable(name));
-    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(item));
+    QVERIFY(waitUntilSettled(m_app->window));
+    const QPoint centre = sceneCentre(item);
+    QVERIFY2(QRect(QPoint(), m_app->window->size()).contains(centre),
+             qPrintable(name + QStringLiteral(" lies outside the window")));
+    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, centre);
+}
+
+// The settings list may be longer than the screen: scrolled to its end, where the developer
+// controls are, once they are laid out.
+void tst_SettingsDemoJourney::scrollSettingsToTheEnd()
+{
+    QVERIFY(waitUntilSettled(m_app->window));
+    auto* content = const_cast<QQuickItem*>(
+        findItemNamed(m_app->navigator()->activeView(), QStringLiteral("settingsContent")));
+    QVERIFY(content);
+    content->setProperty(
+        "contentY", qMax(0.0, content->property("contentHeight").toReal() - content->height()));
 }
 
 void tst_SettingsDemoJourney::customerResetsToTheMarketChoice()
@@ -129,6 +147,7 @@ void tst_SettingsDemoJourney::representativeForcesASync()
         return;
     for (int i = 0; i < 10; ++i)
         tap("versionBar");
+    scrollSettingsToTheEnd();
     tap("forceSyncButton");
     QTRY_VERIFY_WITH_TIMEOUT(m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(
