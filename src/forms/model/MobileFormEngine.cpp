@@ -59,8 +59,8 @@ bool isLabelRecord(const MobileFormItemBase& child)
 
 MobileFormEngine::MobileFormEngine(QObject* parent)
     : PresentationModel(parent)
-    , m_factory(&FormItemFactory::standard())
     , m_cascade(new AddressCascade(this))
+    , m_factory(&FormItemFactory::standard())
 {
     m_cascade->setHideErrorIn([this] { hideErrorIn(); });
 }

@@ -449,7 +449,7 @@ void tst_OmnitureController::pageTable_data()
                        {"activityName", "OrderCheckOut"}};
     for (const QString& view :
          {OC::VIEW_ORDER_SUBMITTED_CONFIRMATION, OC::VIEW_REP_SUBMIT_WISHLIST_MODAL})
-        QTest::addRow("SubmittedConfirmationModal %d", int(&view != nullptr))
+        QTest::addRow("SubmittedConfirmationModal %s", qPrintable(view))
             << view << QVariantMap{{"product", ";P3"}, {"purchaseID", 77}}
             << QVariantMap{
                    {"events", "purchase,event14"}, {"products", ";P3"}, {"purchaseID", "77"}};

@@ -200,7 +200,8 @@ void tst_WishlistValidation::wholeBagRequest()
 
 void tst_WishlistValidation::campaignYearsAreWidened()
 {
-    for (const QString& year : {"5", "2015", "15"}) {
+    for (const QString& year :
+         {QStringLiteral("5"), QStringLiteral("2015"), QStringLiteral("15")}) {
         WishlistItemPtr item = line("1" + year);
         item->campaignYear = year;
         h->model->addItem(item);
@@ -308,7 +309,7 @@ void tst_WishlistValidation::groupWithoutKnownOrderType()
 void tst_WishlistValidation::runStopsOnAnAnswerWithoutItems()
 {
     startRep();
-    for (const QString& label : {"A", "B"}) {
+    for (const QString& label : {QStringLiteral("A"), QStringLiteral("B")}) {
         WishlistItemPtr item = line(label, 1, "C1");
         item->orderTypeId = label;
         h->model->addItem(item);
@@ -328,7 +329,7 @@ void tst_WishlistValidation::runStopsOnAnAnswerWithoutItems()
 void tst_WishlistValidation::runRenewsTheTokenInItsSecondGroup()
 {
     startRep();
-    for (const QString& label : {"A", "B", "C"}) {
+    for (const QString& label : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
         WishlistItemPtr item = line(label, 1, "C1");
         item->orderTypeId = label;
         h->model->addItem(item);
@@ -352,7 +353,7 @@ void tst_WishlistValidation::runRenewsTheTokenInItsSecondGroup()
 void tst_WishlistValidation::runAfterAFailedRunHoldsItsOwnGroups()
 {
     startRep();
-    for (const QString& label : {"A", "B"}) {
+    for (const QString& label : {QStringLiteral("A"), QStringLiteral("B")}) {
         WishlistItemPtr item = line(label, 1, "C1");
         item->orderTypeId = label;
         h->model->addItem(item);

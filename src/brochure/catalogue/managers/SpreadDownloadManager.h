@@ -18,7 +18,6 @@ class AppConfigModel;
 // handler starts after it, in queue order.
 class SpreadDownloadManager : public Bean, public ISpreadDownloadManager {
     Q_OBJECT
-    Q_PROPERTY(QVariant spreadDMVO WRITE setSpreadDMVO)
 public:
     using Bean::Bean;
 
