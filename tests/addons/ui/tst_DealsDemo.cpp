@@ -151,14 +151,15 @@ QQuickItem* tst_DealsDemo::openDeal(QObject* pm, int row, const QString& popOver
     QQuickItem* view = m_app->navigator()->activeView();
     tapIn(view, "dealRow" + QString::number(row));
     QQuickItem* popOver = nullptr;
-    QTest::qWaitFor(
+    const bool settled = QTest::qWaitFor(
         [&] {
             popOver = view->property("detailPopOver").value<QQuickItem*>();
             return popOver && popOver->property("settled").toBool();
         },
         10000);
     Q_UNUSED(pm);
-    if (popOver && QString(popOver->metaObject()->className()).startsWith(popOverClass))
+    // A pop-over still moving in is not one to tap in.
+    if (settled && QString(popOver->metaObject()->className()).startsWith(popOverClass))
         return popOver;
     return nullptr;
 }
