@@ -18,8 +18,8 @@
 //
 // spread and product hold the row's SpreadVO and ProductVO, or nothing when the row has none
 // (an item not printed in any brochure); a product listed by a search is read when first asked
-// for (SearchRowProduct). extras holds the fields a row takes beyond the declared
-// ones ("orderCampaignNumber", "orderCampaignYear" of the order type chosen for it, and
+// for (SearchRowProduct). extras holds the fields a row takes beyond the declared ones
+// ("orderCampaignNumber", "orderCampaignYear" of the order type chosen for it, and
 // "productName", the name the row shows).
 //
 // Rows have identity: the search's presentation model and its pop-over's list hold the same

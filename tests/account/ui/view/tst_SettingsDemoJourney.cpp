@@ -149,6 +149,8 @@ void tst_SettingsDemoJourney::representativeForcesASync()
         tap("versionBar");
     scrollSettingsToTheEnd();
     tap("forceSyncButton");
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY_WITH_TIMEOUT(m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(
         m_app->navigator()->activeViewClass() != QLatin1String("RepSettingsView"), 20000);
