@@ -1097,6 +1097,7 @@ namespace {
 const QString SELECT_BY_BROCHURE_SPREAD =
     QStringLiteral("SELECT * FROM ProductVO_Tbl WHERE brochureID = @brochureID AND spreadID = "
                    "@spreadID AND productID = @productID;");
+const QString SELECT_AT_ROW = QStringLiteral("SELECT * FROM ProductVO_Tbl WHERE rowid = @rowId;");
 const QString SELECT_BY_LINE_CAMPAIGN = QStringLiteral(
     "SELECT * FROM ProductVO_Tbl WHERE campaignNumber = @campaignNumber AND productID = "
     "@productID;");
@@ -1119,6 +1120,11 @@ std::optional<ProductVO> BrochureModel::getProductByBrochureAndSpreadID(const QS
                                        {{QStringLiteral("@brochureID"), brochureId},
                                         {QStringLiteral("@spreadID"), spreadId},
                                         {QStringLiteral("@productID"), productId}});
+}
+
+std::optional<ProductVO> BrochureModel::getProductAtRow(qint64 rowId)
+{
+    return m_productTable.firstProduct(SELECT_AT_ROW, {{QStringLiteral("@rowId"), rowId}});
 }
 
 std::optional<ProductVO> BrochureModel::getProductByLineNrAndCampaignNo(const QString& lineNr,

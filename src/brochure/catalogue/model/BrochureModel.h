@@ -114,6 +114,8 @@ public:
                                                              const QString& productId);
     std::optional<ProductVO> getProductByLineNrAndCampaignNo(const QString& lineNr,
                                                              double campaignNumber);
+    // The product stored at that row of the product table.
+    std::optional<ProductVO> getProductAtRow(qint64 rowId);
     std::optional<ProductVO> searchProductInProductTable(double campaignNumber,
                                                          const QString& lineNr);
     std::optional<ProductVO> productExistInBrochure(const BrochureVO& brochure,

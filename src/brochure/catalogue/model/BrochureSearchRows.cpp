@@ -38,17 +38,22 @@ void BrochureSearchRows::setSearchImages(const QString& placeholder, const QStri
     m_brochures->thumbDownloadBg = downloadBg;
 }
 
+std::optional<ProductVO> BrochureSearchRows::getProductAtRow(qint64 rowId) const
+{
+    return m_brochures ? m_brochures->getProductAtRow(rowId) : std::nullopt;
+}
+
+std::optional<ProductVO> BrochureSearchRows::getProductByBrochureAndSpreadID(
+    const QString& brochureId, const QString& spreadId, const QString& productId) const
+{
+    return m_brochures
+               ? m_brochures->getProductByBrochureAndSpreadID(brochureId, spreadId, productId)
+               : std::nullopt;
+}
+
 ProductVO BrochureSearchRows::productObjectToVo(const QVariantMap& row) const
 {
     return BrochureProductTable::productObjectToVo(row);
-}
-
-BrochureSearchRows::ProductReader
-BrochureSearchRows::productReader(const SqlStatement& statement) const
-{
-    return [columns = BrochureProductTable::productColumns(statement)](const SqlStatement& row) {
-        return BrochureProductTable::productOfColumns(row, columns);
-    };
 }
 
 BrochureSearchRows::Brochure BrochureSearchRows::getBrochureByBrochureID(const QString& id) const

@@ -18,8 +18,11 @@ public:
     void setSelectedBrochure(const Brochure& brochure) override;
     double selectedCampaignNumber() const override;
     void setSearchImages(const QString& placeholder, const QString& downloadBg) override;
+    std::optional<ProductVO> getProductAtRow(qint64 rowId) const override;
+    std::optional<ProductVO>
+    getProductByBrochureAndSpreadID(const QString& brochureId, const QString& spreadId,
+                                    const QString& productId) const override;
     ProductVO productObjectToVo(const QVariantMap& row) const override;
-    ProductReader productReader(const SqlStatement& statement) const override;
     Brochure getBrochureByBrochureID(const QString& brochureId) const override;
     std::optional<SpreadVO> getSpreadById(const BrochureVO& brochure,
                                           const QString& spreadId) const override;

@@ -6,7 +6,6 @@
 #include "SearchedProductVO.h"
 #include "SpreadVO.h"
 
-#include <functional>
 #include <optional>
 #include <QList>
 #include <QSharedPointer>
@@ -16,13 +15,9 @@
 // The brochure model as the product search uses it: the held brochures and the one chosen for
 // a product picker, the row builders, the look-ups a row needs and the hand-over to the bag.
 // Brochures are the model's own records (shared handles).
-class SqlStatement;
-
 class IBrochureSearch {
 public:
     using Brochure = QSharedPointer<BrochureVO>;
-    // Reads the current row of the statement it was made for.
-    using ProductReader = std::function<ProductVO(const SqlStatement&)>;
 
     virtual ~IBrochureSearch() = default;
 
@@ -35,10 +30,13 @@ public:
     // iconPlaceholder and thumbDownloadBg, copied onto every row built afterwards.
     virtual void setSearchImages(const QString& placeholder, const QString& downloadBg) = 0;
 
+    // The product stored at that row of the product table, and the one with those ids.
+    virtual std::optional<ProductVO> getProductAtRow(qint64 rowId) const = 0;
+    virtual std::optional<ProductVO>
+    getProductByBrochureAndSpreadID(const QString& brochureId, const QString& spreadId,
+                                    const QString& productId) const = 0;
     // A result row of the product table as a product.
     virtual ProductVO productObjectToVo(const QVariantMap& row) const = 0;
-    // The same for the rows of one statement on the product table, read by column position.
-    virtual ProductReader productReader(const SqlStatement& statement) const = 0;
     // The held brochure with that id; an empty one when none has it, none without brochures.
     virtual Brochure getBrochureByBrochureID(const QString& brochureId) const = 0;
     // The brochure's spread with that id; an empty one when none has it, none without spreads.

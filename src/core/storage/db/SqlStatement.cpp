@@ -274,8 +274,7 @@ double SqlStatement::realAt(int column) const
 // Read as UTF-8: the database's own encoding, so nothing is converted twice.
 QString SqlStatement::textAt(int column) const
 {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, column));
-    return QString::fromUtf8(text, sqlite3_column_bytes(m_statement, column));
+    return QString::fromUtf8(utf8At(column));
 }
 
 QByteArrayView SqlStatement::utf8At(int column) const

@@ -128,7 +128,7 @@ void SearchPresentationModel::wire(Context& context)
     tracker = context.get<IPageLoadTracker>();
     m_app = context.get<BexaMobileApp>();
     m_queries = SearchQueries(nativeLocalDataModel);
-    m_products = std::make_shared<SearchProductStore>(nativeLocalDataModel, brochureModel);
+    m_products = std::make_shared<SearchProductStore>(brochureModel);
 }
 
 void SearchPresentationModel::subscribe(EventBus& bus)

@@ -29,7 +29,6 @@ class PopOverView;
 class Event;
 class IBrochureProfile;
 class IBrochureSearch;
-class IBrochureProductLookup;
 class ICustQuickAddModel;
 class ICustomerDetailsModel;
 class IOffersProfile;
@@ -197,7 +196,6 @@ public:
 
     AppConfigModel* appConfigModel = nullptr;
     IBrochureSearch* brochureModel = nullptr;
-    IBrochureProductLookup* brochureLookup = nullptr;
     IRepItemRecords* offersModel = nullptr;
     NativeLocalDataModel* nativeLocalDataModel = nullptr;
     ICustomerDetailsModel* customerDetailsModel = nullptr;
