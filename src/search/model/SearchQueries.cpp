@@ -23,7 +23,8 @@ const QString PRODUCT_KEYWORD = SearchQueries::KEYWORD_FUNCTION +
 const QString ITEM_KEYWORD =
     SearchQueries::KEYWORD_FUNCTION + QStringLiteral("(@pattern, lineNrNm, lineNr)");
 // The indicator in either case, as an upper-cased comparison would take it. The counting scan
-// tests it after the keyword: nearly every line is for sale, and the keyword rules most rows out.
+// leaves the test to the tally, after the keyword: nearly every line is for sale, the keyword
+// rules most rows out, and the database would probe the list as a temporary index per row.
 const QString FOR_SALE = QStringLiteral("forSaleInd IN (@forSale, @forSaleLower)");
 const QString FOR_SALE_INDICATOR = QStringLiteral("Y");
 const QString FOR_SALE_LOWER = QStringLiteral("y");
@@ -98,12 +99,29 @@ void keywordMatch(sqlite3_context* context, int count, sqlite3_value** values)
     sqlite3_result_int(context, 0);
 }
 
-// One more match of its campaign: true while the campaign has fewer than `limit` before it. A
-// second argument is the row's line number, which the excluded lines keep out of the tally.
+// As FOR_SALE takes an indicator: exactly one of the two one-letter texts.
+bool isForSale(sqlite3_value* indicator)
+{
+    if (sqlite3_value_type(indicator) != SQLITE_TEXT || sqlite3_value_bytes(indicator) != 1)
+        return false;
+    const char letter = *reinterpret_cast<const char*>(sqlite3_value_text(indicator));
+    return letter == FOR_SALE_INDICATOR.front() || letter == FOR_SALE_LOWER.front();
+}
+
+// A catalogue row's further arguments: its line number, which the excluded lines keep out of
+// the tally, and its for-sale indicator.
+bool isLeftOut(const Tally& tally, int count, sqlite3_value** values)
+{
+    if (count < 3)
+        return false;
+    return !isForSale(values[2]) || (tally.excluded && isExcluded(*tally.excluded, values[1]));
+}
+
+// One more match of its campaign: true while the campaign has fewer than `limit` before it.
 void tallyMatch(sqlite3_context* context, int count, sqlite3_value** values)
 {
     Tally* tally = runningTally;
-    if (!tally || (count > 1 && tally->excluded && isExcluded(*tally->excluded, values[1]))) {
+    if (!tally || isLeftOut(*tally, count, values)) {
         sqlite3_result_int(context, 0);
         return;
     }
@@ -177,7 +195,7 @@ QString SearchQueries::tally() const
 
 QString SearchQueries::itemTally() const
 {
-    return QStringLiteral(" AND %1(campaignNumber, lineNr)").arg(TALLY_FUNCTION);
+    return QStringLiteral(" AND %1(campaignNumber, lineNr, forSaleInd)").arg(TALLY_FUNCTION);
 }
 
 QString SearchQueries::productCountSql(bool oneBrochure) const
@@ -234,7 +252,7 @@ QString SearchQueries::itemCountSql(bool oneCampaign) const
 {
     return QStringLiteral("SELECT * FROM RepItemVO_Tbl WHERE ") +
            (oneCampaign ? QStringLiteral("campaignNumber = @campaign AND ") : QString()) +
-           ITEM_KEYWORD + QStringLiteral(" AND ") + FOR_SALE + itemTally() + QLatin1Char(';');
+           ITEM_KEYWORD + itemTally() + QLatin1Char(';');
 }
 
 QString SearchQueries::itemPageSql() const
@@ -414,9 +432,7 @@ SearchQueries::itemFirstPages(const QString& pattern, int limit, const RowVisito
 {
     if (m_exclusionFailed)
         return std::nullopt;
-    QVariantMap values{{QStringLiteral("@pattern"), pattern},
-                       {QStringLiteral("@forSale"), FOR_SALE_INDICATOR},
-                       {QStringLiteral("@forSaleLower"), FOR_SALE_LOWER}};
+    QVariantMap values{{QStringLiteral("@pattern"), pattern}};
     const LineNumberSet* excluded = m_excluding ? &m_excludedSet : nullptr;
     if (campaign == -1)
         return firstPages(itemCountSql(false), values, limit, visit, excluded);

@@ -47,7 +47,8 @@ public:
     // keyword looked for faster than the database's own LIKE does.
     static inline const QString KEYWORD_FUNCTION = QStringLiteral("searchKeyword");
     // The tally of the scan, a function of the campaign number (and in the item scan of the line
-    // number, which it leaves out when it is one of the excluded lines).
+    // number and for-sale indicator: it leaves out a line not for sale or one of the excluded
+    // lines).
     static inline const QString TALLY_FUNCTION = QStringLiteral("searchFirstRowsTally");
 
     explicit SearchQueries(NativeLocalDataModel* native = nullptr);

@@ -561,11 +561,17 @@ void tst_SearchPresentationModel::firstPagesAreThePageQueriesRows()
             if (segmented)
                 f->neighbours->segmented << line;
             lines << SearchFixture::item(line, campaign, "Velvet line",
-                                         campaign == 4 && round == 0 ? "N" : "Y");
+                                         campaign == 4 && round == 0   ? "N"
+                                         : campaign == 5 && round == 1 ? "y"
+                                                                       : "Y");
         }
     }
     // A line without a number is never outside the left-out lines.
     lines << SearchFixture::item(QString(), 3, "Velvet line");
+    // Indicators near the two that count as for sale.
+    for (const char* indicator : {"n", "", "YES", " Y", "yy"})
+        lines << SearchFixture::item(QStringLiteral("5-x%1").arg(lines.size()), 5, "Velvet line",
+                                     QString::fromLatin1(indicator));
     QVERIFY(f->addItems(lines));
     for (double campaign : perCampaign.keys())
         f->holdBrochure(QStringLiteral("b%1").arg(campaign), campaign);

@@ -1479,45 +1479,55 @@ SearchedProductVO BrochureModel::searchPlaceRow(const BrochureVO& brochure,
 SearchedProductVO BrochureModel::addSearchOfferProduct(const RepItemVO& item)
 {
     OfferRows shared;
-    return offerRow(item, getProductByLineNrAndCampaignNo(item.lineNr, item.campaignNumber),
-                    shared);
+    SearchedProductVO row = offerRow(item, shared);
+    const std::optional<ProductVO> product =
+        getProductByLineNrAndCampaignNo(item.lineNr, item.campaignNumber);
+    if (product && setOfferPicture(row, product->brochureID, product->spreadID, shared))
+        row.product = QVariant::fromValue(*product);
+    return row;
 }
 
-QList<SearchedProductVO> BrochureModel::addSearchOfferProducts(const QList<RepItemVO>& items)
+QList<SearchedProductVO>
+BrochureModel::addSearchOfferProducts(const QList<RepItemVO>& items,
+                                      const std::weak_ptr<const SearchRowProduct::Source>& products)
 {
     QList<std::pair<double, QString>> lines;
     lines.reserve(items.size());
     for (const RepItemVO& item : items)
         lines.append({item.campaignNumber, item.lineNr});
-    const QList<std::optional<ProductVO>> products =
-        m_productTable.exists() ? m_productTable.firstProducts(SELECT_BY_LINE_CAMPAIGN, lines)
-                                : QList<std::optional<ProductVO>>(items.size());
+    QList<std::optional<SearchRowProduct::Key>> listed =
+        m_productTable.exists() ? m_productTable.listedProducts(lines)
+                                : QList<std::optional<SearchRowProduct::Key>>(items.size());
     QList<SearchedProductVO> rows;
     rows.reserve(items.size());
     OfferRows shared;
-    for (qsizetype i = 0; i < items.size(); ++i)
-        rows.append(offerRow(items.at(i), products.at(i), shared));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+        SearchedProductVO row = offerRow(items.at(i), shared);
+        std::optional<SearchRowProduct::Key>& key = listed[i];
+        if (key && setOfferPicture(row, key->brochureID, key->spreadID, shared))
+            row.product = SearchRowProduct::listed(std::move(*key), products);
+        rows.append(std::move(row));
+    }
     return rows;
 }
 
-const BrochureModel::OfferRows::Picture& BrochureModel::pictureOf(const ProductVO& product,
+const BrochureModel::OfferRows::Picture& BrochureModel::pictureOf(const QString& brochureId,
+                                                                  const QString& spreadId,
                                                                   OfferRows& shared) const
 {
-    std::pair<QString, QString> key{product.brochureID, product.spreadID};
+    std::pair<QString, QString> key{brochureId, spreadId};
     const auto found = shared.pictures.find(key);
     if (found != shared.pictures.end())
         return found->second;
     OfferRows::Picture picture;
-    const Brochure brochure = getBrochureByBrochureID(product.brochureID);
-    picture.spread = brochure ? getSpreadById(*brochure, product.spreadID) : std::nullopt;
+    const Brochure brochure = getBrochureByBrochureID(brochureId);
+    picture.spread = brochure ? getSpreadById(*brochure, spreadId) : std::nullopt;
     if (picture.spread)
         picture.value = QVariant::fromValue(*picture.spread);
     return shared.pictures.emplace(std::move(key), std::move(picture)).first->second;
 }
 
-SearchedProductVO BrochureModel::offerRow(const RepItemVO& item,
-                                          const std::optional<ProductVO>& product,
-                                          OfferRows& shared) const
+SearchedProductVO BrochureModel::offerRow(const RepItemVO& item, OfferRows& shared) const
 {
     SearchedProductVO row;
     row.greyedOut = item.greyedOut;
@@ -1537,14 +1547,17 @@ SearchedProductVO BrochureModel::offerRow(const RepItemVO& item,
     setDefaultCustomer(row, shared.customer);
     // Every item record carries the flag, so the brochure picture is always looked for.
     row.isSupportFullRepOrd = true;
-    if (!product)
-        return row;
-    const OfferRows::Picture& picture = pictureOf(*product, shared);
-    if (!picture.spread)
-        return row;
-    setSpreadPicture(row, *picture.spread, picture.value);
-    row.product = QVariant::fromValue(*product);
     return row;
+}
+
+bool BrochureModel::setOfferPicture(SearchedProductVO& row, const QString& brochureId,
+                                    const QString& spreadId, OfferRows& shared) const
+{
+    const OfferRows::Picture& picture = pictureOf(brochureId, spreadId, shared);
+    if (!picture.spread)
+        return false;
+    setSpreadPicture(row, *picture.spread, picture.value);
+    return true;
 }
 
 QString BrochureModel::getFullCampignYearNr(const QString& year, double campaignNumber)

@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <QHash>
 #include <QJsonArray>
@@ -154,8 +155,11 @@ public:
     // when the item is printed in a held brochure.
     SearchedProductVO addSearchOfferProduct(const RepItemVO& item);
     // addSearchOfferProduct of each item, in order: the product table is asked whether it
-    // exists once, and each spread's picture is made once.
-    QList<SearchedProductVO> addSearchOfferProducts(const QList<RepItemVO>& items);
+    // exists once, and each spread's picture is made once. A row's product is listed, read
+    // whole through products when first asked for.
+    QList<SearchedProductVO>
+    addSearchOfferProducts(const QList<RepItemVO>& items,
+                           const std::weak_ptr<const SearchRowProduct::Source>& products);
     // Raises the row as a bag line; a quantity of -1 takes the row's own.
     void addIemInWhistlist(SearchedProductVO row, int quantity = -1);
     // The sibling app's products ({"cmpNum", "prodLineNum", "productQty"} each) into the bag,
@@ -391,9 +395,13 @@ private:
         };
         std::map<std::pair<QString, QString>, Picture> pictures;
     };
-    SearchedProductVO offerRow(const RepItemVO& item, const std::optional<ProductVO>& product,
-                               OfferRows& shared) const;
-    const OfferRows::Picture& pictureOf(const ProductVO& product, OfferRows& shared) const;
+    // The item's row without a product or picture.
+    SearchedProductVO offerRow(const RepItemVO& item, OfferRows& shared) const;
+    // The picture of that spread onto the row; false when no held brochure has the spread.
+    bool setOfferPicture(SearchedProductVO& row, const QString& brochureId, const QString& spreadId,
+                         OfferRows& shared) const;
+    const OfferRows::Picture& pictureOf(const QString& brochureId, const QString& spreadId,
+                                        OfferRows& shared) const;
     void applyOrderType(SearchedProductVO& row) const;
     std::optional<SearchedProductVO> brochureRowOf(const ProductVO& product) const;
     void

@@ -32,6 +32,9 @@ const QString TABLE_EXISTS =
 const QString SELECT_PLACE =
     QStringLiteral("SELECT brochureID, spreadID, productName, pageNumber FROM ProductVO_Tbl "
                    "WHERE campaignNumber = ?1 AND productID = ?2 LIMIT 1;");
+const QString SELECT_LISTED = QStringLiteral(
+    "SELECT rowid, campaignNumber, brochureID, spreadID, productID, productName FROM "
+    "ProductVO_Tbl WHERE campaignNumber = ?1 AND productID = ?2 LIMIT 1;");
 
 // The list columns are written as JSON text; nothing reads them back as rows but the look-ups.
 QVariantList listOf(const QVariant& stored)
@@ -202,17 +205,15 @@ std::optional<ProductVO> BrochureProductTable::firstProduct(const QString& sql,
     return product;
 }
 
-// One statement for every product, its columns matched once: a catalogue search looks up the
-// product of each row it lists.
-QList<std::optional<ProductVO>>
-BrochureProductTable::firstProducts(const QString& sql,
-                                    const QList<std::pair<double, QString>>& products)
+// A catalogue search lists hundreds of items, of whose products a user opens a few: the rows
+// keep where each is stored and read it whole when asked for.
+QList<std::optional<SearchRowProduct::Key>>
+BrochureProductTable::listedProducts(const QList<std::pair<double, QString>>& products)
 {
-    QList<std::optional<ProductVO>> found(products.size());
-    SqlStatement* statement = boundLookup(sql, {});
+    QList<std::optional<SearchRowProduct::Key>> found(products.size());
+    SqlStatement* statement = boundLookup(SELECT_LISTED, {});
     if (!statement)
         return found;
-    std::optional<ProductColumns> columns;
     for (qsizetype i = 0; i < products.size(); ++i) {
         statement->reset();
         statement->clearBindings();
@@ -220,9 +221,9 @@ BrochureProductTable::firstProducts(const QString& sql,
             !statement->bindText(2, products.at(i).second) ||
             statement->step() != SqlStatement::Step::Row)
             continue;
-        if (!columns)
-            columns = productColumns(*statement);
-        found[i] = productOfColumns(*statement, *columns);
+        found[i] = SearchRowProduct::Key{statement->integerAt(0), statement->realAt(1),
+                                         statement->textAt(2),    statement->textAt(3),
+                                         statement->textAt(4),    statement->textAt(5)};
     }
     statement->reset();
     return found;

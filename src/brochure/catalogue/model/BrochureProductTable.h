@@ -2,6 +2,7 @@
 
 #include "ProductVO.h"
 #include "RecordColumns.h"
+#include "SearchRowProduct.h"
 #include "SqlStatement.h"
 #include "StatementCache.h"
 
@@ -41,10 +42,10 @@ public:
     // The first row of the statement, as a product; nothing when there is none or it fails.
     std::optional<ProductVO> firstProduct(const QString& sql, const QVariantMap& values);
     std::optional<QVariantMap> firstRow(const QString& sql, const QVariantMap& values);
-    // firstProduct for each (campaign number, product id) in order, bound by position: the
-    // statement takes the campaign number first and the product id second.
-    QList<std::optional<ProductVO>>
-    firstProducts(const QString& sql, const QList<std::pair<double, QString>>& products);
+    // Where the first product with each (campaign number, product id) is stored and what a
+    // listing shows of it, in order, through one prepared statement; none where there is none.
+    QList<std::optional<SearchRowProduct::Key>>
+    listedProducts(const QList<std::pair<double, QString>>& products);
     bool exists();
     // The brochure, spread, page and name of the first product with that campaign and product
     // id (the other fields stay empty), read straight through the pair index; none when there

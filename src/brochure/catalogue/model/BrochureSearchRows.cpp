@@ -86,11 +86,12 @@ SearchedProductVO BrochureSearchRows::addSearchOfferProduct(const RepItemVO& ite
     return m_brochures ? m_brochures->addSearchOfferProduct(item) : SearchedProductVO();
 }
 
-QList<SearchedProductVO> BrochureSearchRows::addSearchOfferProducts(const QList<RepItemVO>& items)
+QList<SearchedProductVO> BrochureSearchRows::addSearchOfferProducts(
+    const QList<RepItemVO>& items, const std::weak_ptr<const SearchRowProduct::Source>& products)
 {
     if (!m_brochures)
         return QList<SearchedProductVO>(items.size());
-    return m_brochures->addSearchOfferProducts(items);
+    return m_brochures->addSearchOfferProducts(items, products);
 }
 
 void BrochureSearchRows::addIemInWhistlist(const SearchedProductVO& row)

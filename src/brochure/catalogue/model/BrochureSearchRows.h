@@ -32,7 +32,9 @@ public:
     SearchedProductVO searchPlaceRow(const BrochureVO& brochure,
                                      const std::optional<SpreadVO>& spread) const override;
     SearchedProductVO addSearchOfferProduct(const RepItemVO& item) override;
-    QList<SearchedProductVO> addSearchOfferProducts(const QList<RepItemVO>& items) override;
+    QList<SearchedProductVO>
+    addSearchOfferProducts(const QList<RepItemVO>& items,
+                           const std::weak_ptr<const SearchRowProduct::Source>& products) override;
     void addIemInWhistlist(const SearchedProductVO& row) override;
 
 private:

@@ -6,6 +6,7 @@
 #include "SearchedProductVO.h"
 #include "SpreadVO.h"
 
+#include <memory>
 #include <optional>
 #include <QList>
 #include <QSharedPointer>
@@ -50,8 +51,11 @@ public:
     virtual SearchedProductVO searchPlaceRow(const BrochureVO& brochure,
                                              const std::optional<SpreadVO>& spread) const = 0;
     virtual SearchedProductVO addSearchOfferProduct(const RepItemVO& item) = 0;
-    // addSearchOfferProduct of each item, in order.
-    virtual QList<SearchedProductVO> addSearchOfferProducts(const QList<RepItemVO>& items) = 0;
+    // addSearchOfferProduct of each item, in order, each row's product listed: read whole
+    // through products when first asked for.
+    virtual QList<SearchedProductVO>
+    addSearchOfferProducts(const QList<RepItemVO>& items,
+                           const std::weak_ptr<const SearchRowProduct::Source>& products) = 0;
     // The row as a bag line, with the row's own quantity.
     virtual void addIemInWhistlist(const SearchedProductVO& row) = 0;
 };

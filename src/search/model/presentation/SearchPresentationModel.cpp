@@ -372,7 +372,7 @@ SearchPresentationModel::Row SearchPresentationModel::rowOfItem(SearchedProductV
 QList<SearchPresentationModel::Row>
 SearchPresentationModel::rowsOfItems(const QList<RepItemVO>& items)
 {
-    QList<SearchedProductVO> built = brochureModel->addSearchOfferProducts(items);
+    QList<SearchedProductVO> built = brochureModel->addSearchOfferProducts(items, m_products);
     QList<Row> rows;
     rows.reserve(built.size());
     for (SearchedProductVO& row : built)

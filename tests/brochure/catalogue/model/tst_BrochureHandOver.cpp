@@ -25,6 +25,23 @@ RepItemVO repItem(const QString& lineNr, double campaign, double fsc = 0,
     return item;
 }
 
+// Reads a listed product back from where the listing found it, counting the reads.
+class StoredProducts : public SearchRowProduct::Source {
+public:
+    explicit StoredProducts(BrochureModel* model)
+        : m_model(model)
+    {}
+    std::optional<ProductVO> product(const SearchRowProduct::Key& key) const override
+    {
+        ++reads;
+        return m_model->getProductAtRow(key.rowId);
+    }
+    mutable int reads = 0;
+
+private:
+    BrochureModel* m_model = nullptr;
+};
+
 // What a catalogue search row shows and hands over: line, picture, product and customer.
 QString rowSummary(const SearchedProductVO& row)
 {
@@ -275,13 +292,14 @@ void tst_BrochureHandOver::catalogueRowsOfOneBatch_data()
 {
     QTest::addColumn<bool>("productTable");
     QTest::addColumn<QString>("products");
+    QTest::addColumn<int>("reads");
     QTest::newRow("two brochures, a spread not held, a line not printed")
-        << true << "b0-1 b1-1 b0-9 b0-1 - b1-1";
-    QTest::newRow("no product table") << false << "- - - - - -";
+        << true << "b0-1 b1-1 b0-9 b0-1 - b1-1" << 5;
+    QTest::newRow("no product table") << false << "- - - - - -" << 0;
 }
 
 // A batch gives each item the row addSearchOfferProduct gives it alone, with the pictures of
-// the spreads it shares between rows.
+// the spreads it shares between rows; a row's whole product is read only when asked for.
 void tst_BrochureHandOver::catalogueRowsOfOneBatch()
 {
     QFETCH(bool, productTable);
@@ -297,15 +315,20 @@ void tst_BrochureHandOver::catalogueRowsOfOneBatch()
     const QList<RepItemVO> items{repItem("b0-1", 3), repItem("b1-1", 3), repItem("b0-9", 3),
                                  repItem("b0-1", 3), repItem("900", 4),  repItem("b1-1", 3)};
 
-    const QList<SearchedProductVO> batch = h->model->addSearchOfferProducts(items);
+    const auto stored = std::make_shared<StoredProducts>(h->model);
+    const QList<SearchedProductVO> batch = h->model->addSearchOfferProducts(items, stored);
     QCOMPARE(batch.size(), items.size());
+    QCOMPARE(stored->reads, 0);
     QStringList products;
     for (qsizetype i = 0; i < items.size(); ++i) {
-        QCOMPARE(rowSummary(batch.at(i)), rowSummary(h->model->addSearchOfferProduct(items.at(i))));
+        const SearchedProductVO alone = h->model->addSearchOfferProduct(items.at(i));
+        QCOMPARE(rowSummary(batch.at(i)), rowSummary(alone));
+        QCOMPARE(batch.at(i).product.value<ProductVO>(), alone.product.value<ProductVO>());
         products << rowSummary(batch.at(i)).section(',', 5, 5);
     }
     QTEST(products.join(' '), "products");
-    QVERIFY(h->model->addSearchOfferProducts({}).isEmpty());
+    QTEST(stored->reads, "reads");
+    QVERIFY(h->model->addSearchOfferProducts({}, stored).isEmpty());
 }
 
 void tst_BrochureHandOver::campaignKey_data()
