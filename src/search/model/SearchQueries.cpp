@@ -4,6 +4,7 @@
 #include "KeywordPattern.h"
 #include "NativeLocalDataModel.h"
 #include "RepItemVO.h"
+#include "SearchRowProduct.h"
 #include "SqlConnection.h"
 #include "SqlStatement.h"
 
@@ -200,36 +201,12 @@ QString SearchQueries::itemTally() const
 
 QString SearchQueries::productCountSql(bool oneBrochure) const
 {
-    return QStringLiteral("SELECT rowid, campaignNumber, brochureID, spreadID, productID, "
-                          "productName FROM ProductVO_Tbl WHERE ") +
+    return QStringLiteral("SELECT ") + SearchRowProduct::KeyReader::COLUMNS +
+           QStringLiteral(" FROM ProductVO_Tbl WHERE ") +
            (oneBrochure
                 ? QStringLiteral("campaignNumber = @campaign AND brochureID = @brochureId AND ")
                 : QString()) +
            PRODUCT_KEYWORD + tally() + QLatin1Char(';');
-}
-
-namespace {
-// The texts of a product as its record reads them: a NULL one is the record's empty default.
-QString listedText(QByteArrayView utf8)
-{
-    return utf8.isEmpty() ? QStringLiteral("") : QString::fromUtf8(utf8);
-}
-} // namespace
-
-QString SearchQueries::ListedKeyReader::shared(QByteArrayView utf8)
-{
-    const auto known = m_texts.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
-    if (known != m_texts.cend())
-        return *known;
-    return *m_texts.insert(utf8.toByteArray(), listedText(utf8));
-}
-
-// In the column order of productCountSql.
-SearchRowProduct::Key SearchQueries::ListedKeyReader::read(const SqlStatement& row)
-{
-    return {row.integerAt(0),          row.realAt(1),
-            shared(row.utf8At(2)),     shared(row.utf8At(3)),
-            listedText(row.utf8At(4)), listedText(row.utf8At(5))};
 }
 
 // In table order, as the scan gives the first page.

@@ -1,15 +1,11 @@
 #pragma once
 
 #include "LineNumberSet.h"
-#include "SearchRowProduct.h"
 #include "SqlStatement.h"
 #include "StatementCache.h"
 
 #include <functional>
 #include <optional>
-#include <QByteArray>
-#include <QByteArrayView>
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -58,22 +54,11 @@ public:
 
     // Counts per campaign, in ascending campaign number, with the first `limit` rows of each;
     // brochureId "" counts all brochures, else only that brochure of that campaign. The rows
-    // give what ListedKeyReader reads of them, not the whole product.
+    // give what SearchRowProduct::KeyReader reads of them, not the whole product.
     std::optional<QList<CampaignCount>> productFirstPages(const QString& pattern, int limit,
                                                           const RowVisitor& visit,
                                                           double campaign = -1,
                                                           const QString& brochureId = {}) const;
-    // Reads the rows of productFirstPages: where each product is stored, and what its search
-    // row shows. Rows of one brochure and spread share those texts.
-    class ListedKeyReader {
-    public:
-        SearchRowProduct::Key read(const SqlStatement& row);
-
-    private:
-        QString shared(QByteArrayView utf8);
-
-        QHash<QByteArray, QString> m_texts;
-    };
     // One page of a campaign's products in table order (all columns).
     std::optional<QVariantList> productPage(double campaign, const QString& brochureId,
                                             const QString& pattern, int limit, int offset) const;

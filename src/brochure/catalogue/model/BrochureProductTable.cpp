@@ -32,9 +32,9 @@ const QString TABLE_EXISTS =
 const QString SELECT_PLACE =
     QStringLiteral("SELECT brochureID, spreadID, productName, pageNumber FROM ProductVO_Tbl "
                    "WHERE campaignNumber = ?1 AND productID = ?2 LIMIT 1;");
-const QString SELECT_LISTED = QStringLiteral(
-    "SELECT rowid, campaignNumber, brochureID, spreadID, productID, productName FROM "
-    "ProductVO_Tbl WHERE campaignNumber = ?1 AND productID = ?2 LIMIT 1;");
+const QString SELECT_LISTED =
+    QStringLiteral("SELECT ") + SearchRowProduct::KeyReader::COLUMNS +
+    QStringLiteral(" FROM ProductVO_Tbl WHERE campaignNumber = ?1 AND productID = ?2 LIMIT 1;");
 
 // The list columns are written as JSON text; nothing reads them back as rows but the look-ups.
 QVariantList listOf(const QVariant& stored)
@@ -214,6 +214,7 @@ BrochureProductTable::listedProducts(const QList<std::pair<double, QString>>& pr
     SqlStatement* statement = boundLookup(SELECT_LISTED, {});
     if (!statement)
         return found;
+    SearchRowProduct::KeyReader keys;
     for (qsizetype i = 0; i < products.size(); ++i) {
         statement->reset();
         statement->clearBindings();
@@ -221,9 +222,7 @@ BrochureProductTable::listedProducts(const QList<std::pair<double, QString>>& pr
             !statement->bindText(2, products.at(i).second) ||
             statement->step() != SqlStatement::Step::Row)
             continue;
-        found[i] = SearchRowProduct::Key{statement->integerAt(0), statement->realAt(1),
-                                         statement->textAt(2),    statement->textAt(3),
-                                         statement->textAt(4),    statement->textAt(5)};
+        found[i] = keys.read(*statement);
     }
     statement->reset();
     return found;

@@ -256,7 +256,7 @@ void SearchPresentationModel::findProducts(double campaign, const QString& broch
         return;
     std::map<double, QList<Found>> pages;
     const std::weak_ptr<const SearchRowProduct::Source> source = m_products;
-    SearchQueries::ListedKeyReader keys;
+    SearchRowProduct::KeyReader keys;
     const auto visit = [&](double rowCampaign, const SqlStatement& row) {
         pages[rowCampaign].append(Found::ofListed(keys.read(row), source));
     };

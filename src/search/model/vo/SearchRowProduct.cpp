@@ -1,5 +1,7 @@
 #include "SearchRowProduct.h"
 
+#include "SqlStatement.h"
+
 #include <utility>
 
 namespace {
@@ -26,7 +28,27 @@ ProductVO productOfKey(const SearchRowProduct::Key& key)
     product.productName = key.productName;
     return product;
 }
+// The texts of a product as its record reads them: a NULL one is the record's empty default.
+QString listedText(QByteArrayView utf8)
+{
+    return utf8.isEmpty() ? QStringLiteral("") : QString::fromUtf8(utf8);
+}
 } // namespace
+
+QString SearchRowProduct::KeyReader::shared(QByteArrayView utf8)
+{
+    const auto known = m_texts.constFind(QByteArray::fromRawData(utf8.data(), utf8.size()));
+    if (known != m_texts.cend())
+        return *known;
+    return *m_texts.insert(utf8.toByteArray(), listedText(utf8));
+}
+
+SearchRowProduct::Key SearchRowProduct::KeyReader::read(const SqlStatement& row)
+{
+    return {row.integerAt(0),          row.realAt(1),
+            shared(row.utf8At(2)),     shared(row.utf8At(3)),
+            listedText(row.utf8At(4)), listedText(row.utf8At(5))};
+}
 
 SearchRowProduct& SearchRowProduct::operator=(const QVariant& value)
 {

@@ -4,9 +4,14 @@
 
 #include <memory>
 #include <optional>
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <type_traits>
+
+class SqlStatement;
 
 // The product of a search row. A search's first pages list thousands of products, of which a
 // user opens a few, so such a row keeps where its product is stored and what the listing read
@@ -22,6 +27,19 @@ public:
         QString spreadID;
         QString productID;
         QString productName;
+    };
+    // Reads the keys of rows that start with COLUMNS, in that order. Rows of one brochure and
+    // spread share those texts.
+    class KeyReader {
+    public:
+        static inline const QString COLUMNS =
+            QStringLiteral("rowid, campaignNumber, brochureID, spreadID, productID, productName");
+        Key read(const SqlStatement& row);
+
+    private:
+        QString shared(QByteArrayView utf8);
+
+        QHash<QByteArray, QString> m_texts;
     };
     // Reads a listed product as it is stored now; nothing when it is no longer there.
     class Source {
