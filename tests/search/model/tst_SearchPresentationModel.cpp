@@ -740,6 +740,9 @@ void tst_SearchPresentationModel::downloadJob()
 void tst_SearchPresentationModel::customerOfTheSelectedRow()
 {
     beRep(true);
+    CustomerDetailsVO own;
+    own.customerId = "C1";
+    f->h->config->userVO().defaultCustomerDetailVo = QVariant::fromValue(own);
     QVERIFY(f->addProducts(3, "b3", 2));
     SearchPresentationModel* pm = f->newModel();
     pm->showSearch("Velvet", "Velvet");
@@ -755,11 +758,15 @@ void tst_SearchPresentationModel::customerOfTheSelectedRow()
 
     pm->selectRow(2);
     QCOMPARE(pm->selectedIndex, 2);
+    // The rows start from one shared default customer record: only the chosen row changes.
+    const Row neighbour = pm->resultDataProvider().at(1);
+    QCOMPARE(neighbour->customerVo().customerId, QStringLiteral("C1"));
     pm->updateCustomerDetails();
+    QCOMPARE(neighbour->customerVo().customerId, QStringLiteral("C1"));
     const Row row = pm->resultDataProvider().at(2);
     QCOMPARE(row->customerName, QStringLiteral("Ana Pop"));
     QCOMPARE(row->customerId, QStringLiteral("C9"));
-    QCOMPARE(row->customerVo.customerId, QStringLiteral("C9"));
+    QCOMPARE(row->customerVo().customerId, QStringLiteral("C9"));
     QCOMPARE(recorder().events(SearchEvents::UPDATE_ITEM).last().data().value<Row>(), row);
     QCOMPARE(pm->rows()->get(2).value("customerName").toString(), QStringLiteral("Ana Pop"));
 }

@@ -1430,12 +1430,12 @@ int BrochureModel::prodLimitOf(const QString& prodType) const
 
 void BrochureModel::setDefaultCustomer(SearchedProductVO& row) const
 {
-    std::optional<CustomerDetailsVO> converted;
+    std::shared_ptr<const CustomerDetailsVO> converted;
     setDefaultCustomer(row, converted);
 }
 
 void BrochureModel::setDefaultCustomer(SearchedProductVO& row,
-                                       std::optional<CustomerDetailsVO>& converted) const
+                                       std::shared_ptr<const CustomerDetailsVO>& converted) const
 {
     if (!m_appConfig)
         return;
@@ -1443,8 +1443,9 @@ void BrochureModel::setDefaultCustomer(SearchedProductVO& row,
     row.customerId = user.defaultCustomerId;
     row.customerName = user.defaultCustomerName;
     if (!converted)
-        converted = customerOf(user.defaultCustomerDetailVo);
-    row.customerVo = *converted;
+        converted =
+            std::make_shared<const CustomerDetailsVO>(customerOf(user.defaultCustomerDetailVo));
+    row.setCustomerVo(converted);
 }
 
 SearchedProductVO BrochureModel::addSearchProduct(const BrochureVO& brochure,
@@ -1594,7 +1595,7 @@ void BrochureModel::addIemInWhistlist(SearchedProductVO row, int quantity)
         return;
     }
     line.campaignID = decimalText(row.campaignNumber);
-    line.customerDetailsVO = row.customerVo;
+    line.customerDetailsVO = row.customerVo();
     line.campaignYear = row.campaignYear;
     line.prodTyp = row.prodTyp;
     line.productQuantity = quantity != -1 ? quantity : row.productQuantity;

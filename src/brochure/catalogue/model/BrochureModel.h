@@ -384,11 +384,11 @@ private:
     void setDefaultCustomer(SearchedProductVO& row) const;
     // The same with the user's customer record converted once into `converted`.
     void setDefaultCustomer(SearchedProductVO& row,
-                            std::optional<CustomerDetailsVO>& converted) const;
+                            std::shared_ptr<const CustomerDetailsVO>& converted) const;
     // What the catalogue rows of one batch share: the user's customer, and the picture of each
     // spread looked up (none when the product is not on a held brochure's spread).
     struct OfferRows {
-        std::optional<CustomerDetailsVO> customer;
+        std::shared_ptr<const CustomerDetailsVO> customer;
         struct Picture {
             std::optional<SpreadVO> spread;
             QVariant value;

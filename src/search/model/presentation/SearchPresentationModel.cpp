@@ -89,18 +89,14 @@ SearchPresentationModel::Found::ofListed(SearchRowProduct::Key&& key,
     return found;
 }
 
-SearchPresentationModel::Found SearchPresentationModel::Found::ofItem(RepItemVO&& item)
+SearchPresentationModel::Found SearchPresentationModel::Found::ofItem(double campaign,
+                                                                      qsizetype index)
 {
     Found found;
     found.isItem = true;
-    found.campaign = item.campaignNumber;
-    found.record = heldRecord(std::move(item));
+    found.campaign = campaign;
+    found.itemIndex = index;
     return found;
-}
-
-const RepItemVO& SearchPresentationModel::Found::item() const
-{
-    return *static_cast<const RepItemVO*>(record.constData());
 }
 
 SearchPresentationModel::SearchPresentationModel(QObject* parent)
@@ -203,6 +199,7 @@ QList<SearchPresentationModel::Row> SearchPresentationModel::search(const QStrin
     m_convertedKeyword = convertedKeyword;
     m_typedKeyword = typedKeyword;
     m_found.clear();
+    m_items.clear();
     m_totals.clear();
     if (!m_indexesChecked) {
         m_queries.ensureItemIndex();
@@ -298,7 +295,7 @@ QList<RepItemVO> SearchPresentationModel::searchItemProducts(double campaign,
     findItems(campaign, convertedKeyword);
     QList<RepItemVO> items;
     for (const Found& found : std::as_const(m_found))
-        items.append(found.item());
+        items.append(m_items.at(found.itemIndex));
     return items;
 }
 
@@ -314,7 +311,9 @@ void SearchPresentationModel::findItems(double campaign, const QString& converte
     const auto visit = [&](double rowCampaign, const SqlStatement& row) {
         if (!read)
             read = offersModel->repItemReader(row);
-        pages[rowCampaign].append(Found::ofItem(read(row)));
+        RepItemVO item = read(row);
+        pages[rowCampaign].append(Found::ofItem(item.campaignNumber, m_items.size()));
+        m_items.append(std::move(item));
     };
     const auto counts = m_queries.itemFirstPages(m_pattern, searchLimit, visit, campaign);
     if (counts)
@@ -382,18 +381,12 @@ SearchPresentationModel::rowsOfItems(const QList<RepItemVO>& items)
 
 QList<SearchPresentationModel::Row> SearchPresentationModel::rowsOfFound()
 {
-    QList<RepItemVO> items;
-    for (const Found& found : std::as_const(m_found)) {
-        if (found.isItem)
-            items.append(found.item());
-    }
-    const QList<Row> itemRows = items.isEmpty() ? QList<Row>() : rowsOfItems(items);
+    const QList<Row> itemRows = m_items.isEmpty() ? QList<Row>() : rowsOfItems(m_items);
     QList<Row> rows;
     rows.reserve(m_found.size());
     Place place;
-    qsizetype nextItem = 0;
     for (const Found& found : std::as_const(m_found))
-        rows.append(found.isItem ? itemRows.at(nextItem++) : rowOfProduct(found, place));
+        rows.append(found.isItem ? itemRows.at(found.itemIndex) : rowOfProduct(found, place));
     return rows;
 }
 
@@ -546,7 +539,7 @@ void SearchPresentationModel::updateCustomerDetails()
     SharedRecords::update(row, [&customer](SearchedProductVO& record) {
         record.customerId = customer.customerId;
         record.customerName = customer.firstName + QLatin1Char(' ') + customer.lastName;
-        record.customerVo = customer;
+        record.setCustomerVo(customer);
     });
     bus()->raise(SearchEvents::UPDATE_ITEM, QVariant::fromValue(row));
 }
@@ -1064,6 +1057,7 @@ void SearchPresentationModel::tearDown()
     Scheduler::current().cancelAll(this);
     m_searchHandle = 0;
     m_found.clear();
+    m_items.clear();
     m_totals.clear();
     m_seeNext.clear();
     m_result.clear();

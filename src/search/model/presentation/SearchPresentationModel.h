@@ -81,13 +81,12 @@ public:
         static Found ofProduct(ProductVO&& product);
         static Found ofListed(SearchRowProduct::Key&& key,
                               std::weak_ptr<const SearchRowProduct::Source> source);
-        static Found ofItem(RepItemVO&& item);
+        static Found ofItem(double campaign, qsizetype index);
         bool isItem = false;
         double campaign = 0;
         SearchRowProduct product;
-        // The catalogue item.
-        QVariant record;
-        const RepItemVO& item() const;
+        // Where the catalogue item stands in foundItems().
+        qsizetype itemIndex = -1;
     };
     struct CampaignTotal {
         double campaignNo = 0;
@@ -170,6 +169,8 @@ public:
     const QList<Row>& resultDataProvider() const { return m_result; }
     const QList<Row>& seeNextCollection() const { return m_seeNext; }
     const QList<Found>& searchCollection() const { return m_found; }
+    // The catalogue items of the search's records, in the order the scan gave them.
+    const QList<RepItemVO>& foundItems() const { return m_items; }
     const QList<CampaignTotal>& campaignTotalDictionary() const { return m_totals; }
     QString convertedSearchKeywordsLikeQuery() const { return m_pattern; }
     int selectedIndexValue() const { return selectedIndex; }
@@ -273,6 +274,7 @@ private:
     SearchQueries m_queries;
     std::shared_ptr<SearchProductStore> m_products;
     QList<Found> m_found;
+    QList<RepItemVO> m_items;
     QList<Row> m_result;
     QList<Row> m_seeNext;
     QList<CampaignTotal> m_totals;

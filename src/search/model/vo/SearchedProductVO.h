@@ -49,7 +49,7 @@ struct SearchedProductVO {
     Q_PROPERTY(QVariant product READ productValue WRITE setProductValue)
     Q_PROPERTY(QString customerId MEMBER customerId)
     Q_PROPERTY(QString customerName MEMBER customerName)
-    Q_PROPERTY(CustomerDetailsVO customerVo MEMBER customerVo)
+    Q_PROPERTY(CustomerDetailsVO customerVo READ customerVo WRITE setCustomerVo)
     Q_PROPERTY(QString prodTyp MEMBER prodTyp)
     Q_PROPERTY(int maxQnty MEMBER maxQnty)
     Q_PROPERTY(QString greyedOut MEMBER greyedOut)
@@ -107,7 +107,6 @@ public:
     SearchRowProduct product;
     QString customerId = QStringLiteral("");
     QString customerName = QStringLiteral("");
-    CustomerDetailsVO customerVo;
     QString prodTyp = QStringLiteral("");
     // -1: no limit.
     int maxQnty = -1;
@@ -130,6 +129,15 @@ public:
     void setProductValue(const QVariant& value) { product = value; }
     QVariantMap extrasMap() const { return extras.toMap(); }
     void setExtrasMap(const QVariantMap& map) { extras = SearchRowExtras::fromMap(map); }
+
+    // The row's customer. The rows of one search share one record: it is the user's default for
+    // all of them until one row is given its own.
+    const CustomerDetailsVO& customerVo() const;
+    void setCustomerVo(const CustomerDetailsVO& customer);
+    void setCustomerVo(std::shared_ptr<const CustomerDetailsVO> customer);
+
+private:
+    std::shared_ptr<const CustomerDetailsVO> m_customerVo;
 };
 
 Q_DECLARE_METATYPE(SearchedProductVO::Row)

@@ -56,7 +56,7 @@ QString rowSummary(const SearchedProductVO& row)
                        row.spreadIcon,
                        product,
                        row.customerId,
-                       row.customerVo.firstName,
+                       row.customerVo().firstName,
                        QString::number(row.maxQnty)}
         .join(',');
 }
@@ -176,7 +176,7 @@ void tst_BrochureHandOver::searchRowOfABrochureProduct()
     QCOMPARE(row.product.value<ProductVO>(), spread.products[0]);
     QCOMPARE(row.customerId, QStringLiteral("C1"));
     QCOMPARE(row.customerName, QStringLiteral("Ana Pop"));
-    QCOMPARE(row.customerVo.firstName, QStringLiteral("Ana"));
+    QCOMPARE(row.customerVo().firstName, QStringLiteral("Ana"));
     QCOMPARE(row.prodTyp, QStringLiteral("REG"));
     QCOMPARE(row.productQuantity, 1);
     QCOMPARE(row.greyedOut, QStringLiteral("N"));
