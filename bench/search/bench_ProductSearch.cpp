@@ -5,7 +5,8 @@
 // items with 1,200 segmented lines, beside 50,000 products for the rows' brochure look-ups.
 // Keywords frequent, rare and without match; page sizes 5 and 20. For each pair it prints the
 // 95th percentile of search() and its ratio to the median of the scan. Goal: at most 3. It also
-// prints the count with the search's own keyword test against the LIKE count (medians).
+// prints the scan's own 95th percentile against its median (the machine's spread), and the count
+// with the search's own keyword test against the LIKE count (medians).
 #include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "AppStorage.h"
@@ -325,6 +326,15 @@ int main(int argc, char** argv)
             continue;
         std::printf("search %s: p95 %.2f ms vs scan median %.2f ms, ratio %.2f x (goal <= 3)\n",
                     pair.label.c_str(), p95, scan, p95 / scan);
+    }
+    // The machine's own spread: a search that cost exactly the scan would show this ratio.
+    for (const Pair& pair : scans) {
+        const double p95 = percentile(samples()[pair.baseline], 0.95);
+        const double median = percentile(samples()[pair.baseline], 0.5);
+        if (p95 <= 0 || median <= 0)
+            continue;
+        std::printf("scan %s: p95 %.2f ms vs its own median %.2f ms, ratio %.2f x\n",
+                    pair.label.c_str(), p95, median, p95 / median);
     }
     for (const Pair& pair : scans) {
         const double own = percentile(samples()[pair.subject], 0.5);
