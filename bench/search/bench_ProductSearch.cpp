@@ -287,6 +287,19 @@ struct Pair {
     std::string subject;
     std::string baseline;
 };
+
+struct Figure {
+    const char* name;
+    double ms;
+};
+
+void printRatio(const std::string& line, Figure top, Figure bottom, const char* goal = "")
+{
+    if (top.ms <= 0 || bottom.ms <= 0)
+        return;
+    std::printf("%s: %s %.2f ms vs %s %.2f ms, ratio %.2f x%s\n", line.c_str(), top.name, top.ms,
+                bottom.name, bottom.ms, top.ms / bottom.ms, goal);
+}
 } // namespace
 
 int main(int argc, char** argv)
@@ -319,32 +332,17 @@ int main(int argc, char** argv)
     }
     RatioReporter reporter;
     reporter.run(argc, argv);
-    for (const Pair& pair : pairs) {
-        const double p95 = percentile(samples()[pair.subject], 0.95);
-        const double scan = percentile(samples()[pair.baseline], 0.5);
-        if (p95 <= 0 || scan <= 0)
-            continue;
-        std::printf("search %s: p95 %.2f ms vs scan median %.2f ms, ratio %.2f x (goal <= 3)\n",
-                    pair.label.c_str(), p95, scan, p95 / scan);
-    }
+    for (const Pair& pair : pairs)
+        printRatio("search " + pair.label, {"p95", percentile(samples()[pair.subject], 0.95)},
+                   {"scan median", percentile(samples()[pair.baseline], 0.5)}, " (goal <= 3)");
     // The machine's own spread: a search that cost exactly the scan would show this ratio.
-    for (const Pair& pair : scans) {
-        const double p95 = percentile(samples()[pair.baseline], 0.95);
-        const double median = percentile(samples()[pair.baseline], 0.5);
-        if (p95 <= 0 || median <= 0)
-            continue;
-        std::printf("scan %s: p95 %.2f ms vs its own median %.2f ms, ratio %.2f x\n",
-                    pair.label.c_str(), p95, median, p95 / median);
-    }
-    for (const Pair& pair : scans) {
-        const double own = percentile(samples()[pair.subject], 0.5);
-        const double like = percentile(samples()[pair.baseline], 0.5);
-        if (own <= 0 || like <= 0)
-            continue;
-        std::printf("count %s with the search's keyword test: median %.2f ms vs LIKE %.2f ms, "
-                    "ratio %.2f x\n",
-                    pair.label.c_str(), own, like, own / like);
-    }
+    for (const Pair& pair : scans)
+        printRatio("scan " + pair.label, {"p95", percentile(samples()[pair.baseline], 0.95)},
+                   {"its own median", percentile(samples()[pair.baseline], 0.5)});
+    for (const Pair& pair : scans)
+        printRatio("count " + pair.label + " with the search's keyword test",
+                   {"median", percentile(samples()[pair.subject], 0.5)},
+                   {"LIKE", percentile(samples()[pair.baseline], 0.5)});
     AppConstants::supportFullRepOrd = false;
     return 0;
 }
