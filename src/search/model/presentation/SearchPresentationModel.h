@@ -85,7 +85,7 @@ public:
         bool isItem = false;
         double campaign = 0;
         SearchRowProduct product;
-        // Where the catalogue item stands in foundItems().
+        // Where the catalogue item stands in the search's items, kept in the order of the scan.
         qsizetype itemIndex = -1;
     };
     struct CampaignTotal {
@@ -169,8 +169,6 @@ public:
     const QList<Row>& resultDataProvider() const { return m_result; }
     const QList<Row>& seeNextCollection() const { return m_seeNext; }
     const QList<Found>& searchCollection() const { return m_found; }
-    // The catalogue items of the search's records, in the order the scan gave them.
-    const QList<RepItemVO>& foundItems() const { return m_items; }
     const QList<CampaignTotal>& campaignTotalDictionary() const { return m_totals; }
     QString convertedSearchKeywordsLikeQuery() const { return m_pattern; }
     int selectedIndexValue() const { return selectedIndex; }
@@ -274,6 +272,7 @@ private:
     SearchQueries m_queries;
     std::shared_ptr<SearchProductStore> m_products;
     QList<Found> m_found;
+    // The catalogue items of m_found, in the order the scan gave them.
     QList<RepItemVO> m_items;
     QList<Row> m_result;
     QList<Row> m_seeNext;
