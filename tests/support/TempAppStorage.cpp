@@ -4,9 +4,19 @@
 #include "AppStorage.h"
 #include "Settings.h"
 
+#include <QList>
+
+namespace {
+// The storages still there, in the order they were made, and the root from before them.
+QList<const TempAppStorage*> live;
+QString rootBefore;
+} // namespace
+
 TempAppStorage::TempAppStorage()
-    : m_previousRoot(AppStorage::root())
 {
+    if (live.isEmpty())
+        rootBefore = AppStorage::root();
+    live.append(this);
     AppStorage::setRoot(m_dir.path());
     Settings::clearOverrides();
     AppConstants::resetState();
@@ -14,7 +24,10 @@ TempAppStorage::TempAppStorage()
 
 TempAppStorage::~TempAppStorage()
 {
-    AppStorage::setRoot(m_previousRoot);
+    const bool current = !live.isEmpty() && live.constLast() == this;
+    live.removeOne(this);
+    if (current)
+        AppStorage::setRoot(live.isEmpty() ? rootBefore : live.constLast()->root());
     Settings::clearOverrides();
     AppConstants::resetState();
 }

@@ -23,6 +23,29 @@
 // clicks and touches: the PIN section and its lock switch through the validation pop-over and
 // the set-up screen, the push switches against the preference service's answers, the reset,
 // the developer reveals, the profile row and the web ordering navigation.
+namespace {
+// A user folder of its own for one test: HOME points at it until the test ends on any path, so
+// nothing written later (the QML cache) lands in the removed folder.
+class TempHome {
+public:
+    TempHome()
+        : m_previous(qgetenv("HOME"))
+    {
+        qputenv("HOME", m_dir.path().toUtf8());
+    }
+    ~TempHome() { restore(); }
+    TempHome(const TempHome&) = delete;
+    TempHome& operator=(const TempHome&) = delete;
+
+    void restore() { qputenv("HOME", m_previous); }
+    QString filePath(const QString& relative) const { return m_dir.filePath(relative); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_previous;
+};
+} // namespace
+
 class tst_RepSettingsViewQml : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -545,9 +568,7 @@ void tst_RepSettingsViewQml::tenTaps()
     QFETCH(bool, revealed);
     QFETCH(bool, atStart);
     Settings::setOverride("developerMode", developerMode);
-    QTemporaryDir home;
-    const QByteArray previousHome = qgetenv("HOME");
-    qputenv("HOME", home.path().toUtf8());
+    const TempHome home;
     AppConfigVO* settings = m_f->config->settings();
     settings->enableLogging = logButtonMode.isEmpty() ? 0 : 1;
     settings->logButtonMode = logButtonMode;
@@ -569,7 +590,6 @@ void tst_RepSettingsViewQml::tenTaps()
         m_f->tap(place);
         QVERIFY(m_f->shown(control));
     }
-    qputenv("HOME", previousHome);
 }
 
 void tst_RepSettingsViewQml::tapCountersAreIndependent()
@@ -596,13 +616,11 @@ void tst_RepSettingsViewQml::tapCountersAreIndependent()
 void tst_RepSettingsViewQml::copyGoesToTheUserFolder()
 {
     Settings::setOverride("developerMode", true);
-    QTemporaryDir home;
-    const QByteArray previousHome = qgetenv("HOME");
-    qputenv("HOME", home.path().toUtf8());
+    TempHome home;
     QVERIFY(openSettings());
     m_f->tapTimes("titleTapArea", 10);
     m_f->tap("copyDbButton");
-    qputenv("HOME", previousHome);
+    home.restore();
     QVERIFY(!m_f->shown("copyDbButton"));
     const QDir copy(home.filePath("bexa/localDb"));
     QVERIFY(copy.exists());
