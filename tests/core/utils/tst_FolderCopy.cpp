@@ -1,11 +1,11 @@
 #include "FolderCopy.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
+#include "TempHome.h"
 
 #include <memory>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 // The folder copies out of app storage on real files: nested folders, files replaced, and the
@@ -26,21 +26,17 @@ private:
     static QByteArray read(const QString& path);
 
     std::unique_ptr<TempAppStorage> m_storage;
-    std::unique_ptr<QTemporaryDir> m_home;
-    QByteArray m_previousHome;
+    std::unique_ptr<TempHome> m_home;
 };
 
 void tst_FolderCopy::init()
 {
     m_storage = std::make_unique<TempAppStorage>();
-    m_home = std::make_unique<QTemporaryDir>();
-    m_previousHome = qgetenv("HOME");
-    qputenv("HOME", m_home->path().toUtf8());
+    m_home = std::make_unique<TempHome>();
 }
 
 void tst_FolderCopy::cleanup()
 {
-    qputenv("HOME", m_previousHome);
     m_home.reset();
     m_storage.reset();
 }

@@ -13,39 +13,16 @@
 #include "SelfAppointmentModel.h"
 #include "SettingsScreenFixture.h"
 #include "SocialProfileRepModel.h"
+#include "TempHome.h"
 #include "ViewEvent.h"
 
 #include <optional>
 #include <QPointingDevice>
-#include <QTemporaryDir>
 
 // The representative's settings screen in the app's real frame on virtual time, driven by
 // clicks and touches: the PIN section and its lock switch through the validation pop-over and
 // the set-up screen, the push switches against the preference service's answers, the reset,
 // the developer reveals, the profile row and the web ordering navigation.
-namespace {
-// A user folder of its own for one test: HOME points at it until the test ends on any path, so
-// nothing written later (the QML cache) lands in the removed folder.
-class TempHome {
-public:
-    TempHome()
-        : m_previous(qgetenv("HOME"))
-    {
-        qputenv("HOME", m_dir.path().toUtf8());
-    }
-    ~TempHome() { restore(); }
-    TempHome(const TempHome&) = delete;
-    TempHome& operator=(const TempHome&) = delete;
-
-    void restore() { qputenv("HOME", m_previous); }
-    QString filePath(const QString& relative) const { return m_dir.filePath(relative); }
-
-private:
-    QTemporaryDir m_dir;
-    QByteArray m_previous;
-};
-} // namespace
-
 class tst_RepSettingsViewQml : public QObject {
     Q_OBJECT
 private Q_SLOTS:

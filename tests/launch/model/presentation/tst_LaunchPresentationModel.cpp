@@ -14,12 +14,12 @@
 #include "PersistenceModel.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
+#include "TempHome.h"
 #include "ViewNavigator.h"
 
 #include <memory>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -439,9 +439,7 @@ void tst_LaunchPresentationModel::developerButton()
 
 void tst_LaunchPresentationModel::developerCopyReplacesTheFolder()
 {
-    QTemporaryDir home;
-    const QByteArray previousHome = qgetenv("HOME");
-    qputenv("HOME", home.path().toUtf8());
+    TempHome home;
     QDir().mkpath(m_storage->filePath("localDb/images"));
     QFile db(m_storage->filePath("localDb/bexaLocal.db"));
     QVERIFY(db.open(QIODevice::WriteOnly));
@@ -458,7 +456,7 @@ void tst_LaunchPresentationModel::developerCopyReplacesTheFolder()
     QVERIFY(pm->developerButtonShown());
 
     pm->copyLocalDb();
-    qputenv("HOME", previousHome);
+    home.restore();
     QVERIFY(!pm->developerButtonShown());
     QFile copy(home.filePath("bexa/localDb/bexaLocal.db"));
     QVERIFY(copy.open(QIODevice::ReadOnly));
