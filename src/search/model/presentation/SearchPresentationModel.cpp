@@ -93,7 +93,6 @@ SearchPresentationModel::Found SearchPresentationModel::Found::ofItem(double cam
                                                                       qsizetype index)
 {
     Found found;
-    found.isItem = true;
     found.campaign = campaign;
     found.itemIndex = index;
     return found;
@@ -386,7 +385,7 @@ QList<SearchPresentationModel::Row> SearchPresentationModel::rowsOfFound()
     rows.reserve(m_found.size());
     Place place;
     for (const Found& found : std::as_const(m_found))
-        rows.append(found.isItem ? itemRows.at(found.itemIndex) : rowOfProduct(found, place));
+        rows.append(found.isItem() ? itemRows.at(found.itemIndex) : rowOfProduct(found, place));
     return rows;
 }
 

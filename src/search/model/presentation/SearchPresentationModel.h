@@ -82,10 +82,11 @@ public:
         static Found ofListed(SearchRowProduct::Key&& key,
                               std::weak_ptr<const SearchRowProduct::Source> source);
         static Found ofItem(double campaign, qsizetype index);
-        bool isItem = false;
+        bool isItem() const { return itemIndex >= 0; }
         double campaign = 0;
         SearchRowProduct product;
-        // Where the catalogue item stands in the search's items, kept in the order of the scan.
+        // Where the catalogue item stands in the search's items, kept in the order of the scan;
+        // -1 for a brochure product.
         qsizetype itemIndex = -1;
     };
     struct CampaignTotal {
