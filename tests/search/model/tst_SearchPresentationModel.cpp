@@ -111,6 +111,8 @@ private Q_SLOTS:
     void representativeGetsHeaders();
     void scope_data();
     void scope();
+    void directSearchesStartAfresh_data();
+    void directSearchesStartAfresh();
     void segmentedLinesAboveTheVariableLimit();
     void keywordIsALikePattern_data();
     void keywordIsALikePattern();
@@ -332,6 +334,34 @@ void tst_SearchPresentationModel::scope()
 
     SearchPresentationModel* pm = f->newModel();
     QTEST(campaignsOf(pm->search("velvet", "Velvet")), "campaigns");
+}
+
+void tst_SearchPresentationModel::directSearchesStartAfresh_data()
+{
+    QTest::addColumn<bool>("items");
+    QTest::newRow("brochure products") << false;
+    QTest::newRow("catalogue items") << true;
+}
+
+// The product and item searches asked for directly, one after another on the same model: each
+// gives only what its own keyword found.
+void tst_SearchPresentationModel::directSearchesStartAfresh()
+{
+    QFETCH(bool, items);
+    QVERIFY(f->addProducts(3, "b3", 3));
+    QVERIFY(f->addProducts(4, "b4", 1, "Satin"));
+    QVERIFY(f->addItems({SearchFixture::item("100", 3, "Velvet cream"),
+                         SearchFixture::item("101", 3, "Velvet soap"),
+                         SearchFixture::item("200", 4, "Satin gel")}));
+    SearchPresentationModel* pm = f->newModel();
+    const auto found = [&](const QString& keyword) {
+        return items ? pm->searchItemProducts(-1, keyword, keyword).size()
+                     : pm->searchProducts(-1, {}, keyword, keyword).size();
+    };
+    const qsizetype velvet = items ? 2 : 3;
+    QCOMPARE(found("velvet"), velvet);
+    QCOMPARE(found("velvet"), velvet);
+    QCOMPARE(found("satin"), 1);
 }
 
 void tst_SearchPresentationModel::segmentedLinesAboveTheVariableLimit()

@@ -197,9 +197,7 @@ QList<SearchPresentationModel::Row> SearchPresentationModel::search(const QStrin
         return {};
     m_convertedKeyword = convertedKeyword;
     m_typedKeyword = typedKeyword;
-    m_found.clear();
-    m_items.clear();
-    m_totals.clear();
+    forgetFound();
     if (!m_indexesChecked) {
         m_queries.ensureItemIndex();
         m_indexesChecked = true;
@@ -235,6 +233,7 @@ QList<ProductVO> SearchPresentationModel::searchProducts(double campaign, const 
                                                          const QString& typedKeyword)
 {
     Q_UNUSED(typedKeyword);
+    forgetFound();
     findProducts(campaign, brochureId, convertedKeyword);
     QList<ProductVO> products;
     for (const Found& found : std::as_const(m_found))
@@ -260,6 +259,13 @@ void SearchPresentationModel::findProducts(double campaign, const QString& broch
         m_queries.productFirstPages(m_pattern, searchLimit, visit, campaign, brochureId);
     if (counts)
         keepFirstPages(*counts, pages);
+}
+
+void SearchPresentationModel::forgetFound()
+{
+    m_found.clear();
+    m_items.clear();
+    m_totals.clear();
 }
 
 void SearchPresentationModel::keepFirstPages(const QList<SearchQueries::CampaignCount>& counts,
@@ -291,6 +297,7 @@ QList<RepItemVO> SearchPresentationModel::searchItemProducts(double campaign,
                                                              const QString& typedKeyword)
 {
     Q_UNUSED(typedKeyword);
+    forgetFound();
     findItems(campaign, convertedKeyword);
     QList<RepItemVO> items;
     for (const Found& found : std::as_const(m_found))
@@ -1055,9 +1062,7 @@ void SearchPresentationModel::tearDown()
     m_tornDown = true;
     Scheduler::current().cancelAll(this);
     m_searchHandle = 0;
-    m_found.clear();
-    m_items.clear();
-    m_totals.clear();
+    forgetFound();
     m_seeNext.clear();
     m_result.clear();
     m_rows->clear();

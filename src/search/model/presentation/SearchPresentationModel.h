@@ -247,6 +247,8 @@ private:
     // searchItemProducts without the list they return).
     void findProducts(double campaign, const QString& brochureId, const QString& convertedKeyword);
     void findItems(double campaign, const QString& convertedKeyword);
+    // A new search starts from no records: the previous one's found rows, items and totals go.
+    void forgetFound();
     // The pages of the counted campaigns into the search's records, in campaign order.
     void keepFirstPages(const QList<SearchQueries::CampaignCount>& counts,
                         std::map<double, QList<Found>>& pages);
