@@ -46,7 +46,10 @@
 namespace {
 constexpr int ROWS = 50000;
 constexpr int SEGMENTED = 1200;
-constexpr int ITERATIONS = 10;
+// Ninety timed calls of each benchmark, one per repetition: the repetitions of all benchmarks
+// run shuffled, so the machine's changes of speed, which last seconds, fall on each search and
+// its count alike rather than on a block of consecutive calls of one of them.
+constexpr int REPETITIONS = 90;
 
 struct Keyword {
     const char* name;
@@ -282,6 +285,11 @@ void scanBenchmark(benchmark::State& state, Fixture* fixture, Keyword keyword, b
     state.counters["matches"] = count;
 }
 
+void oneCallEach(benchmark::internal::Benchmark* registered)
+{
+    registered->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(REPETITIONS);
+}
+
 struct Pair {
     std::string label;
     std::string subject;
@@ -313,19 +321,16 @@ int main(int argc, char** argv)
             const std::string scan = "BM_Scan/" + base;
             benchmark::RegisterBenchmark(scan.c_str(), scanBenchmark, &fixture, keyword, false,
                                          scan)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(ITERATIONS);
+                ->Apply(oneCallEach);
             const std::string own = "BM_KeywordScan/" + base;
             benchmark::RegisterBenchmark(own.c_str(), scanBenchmark, &fixture, keyword, true, own)
-                ->Unit(benchmark::kMillisecond)
-                ->Iterations(ITERATIONS);
+                ->Apply(oneCallEach);
             scans.push_back({base, own, scan});
             for (int pageSize : {5, 20}) {
                 const std::string search = "BM_Search/" + base + "/page" + std::to_string(pageSize);
                 benchmark::RegisterBenchmark(search.c_str(), searchBenchmark, &fixture, keyword,
                                              pageSize, search)
-                    ->Unit(benchmark::kMillisecond)
-                    ->Iterations(ITERATIONS);
+                    ->Apply(oneCallEach);
                 pairs.push_back({base + "/page" + std::to_string(pageSize), search, scan});
             }
         }
