@@ -202,7 +202,9 @@ void tst_ShippingAddressPresentationModel::offlineWhenThePositionArrives()
     answerPosition();
     QVERIFY(!LoadingManager::isOpen());
     QCOMPARE(alertText(), f.text("orders_no_connection_subtext"));
-    QVERIFY(!BaseService::isServiceConnecting());
+    // The place's geocoding was still in flight when the gateway went; its failure arrives
+    // when the event loop gets to it, and no delivery call may follow.
+    QTRY_VERIFY(!BaseService::isServiceConnecting());
     QCOMPARE(f.gateway().requestCount("/getDlvryAddr"), 0);
 }
 
