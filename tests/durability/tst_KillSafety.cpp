@@ -36,6 +36,8 @@ struct KillRowVO : StoredRecord {
 public:
     int serial = 0;
     QString payload;
+
+    bool operator==(const KillRowVO&) const = default;
 };
 
 // The same row saved without waiting for the disk: a kill must not lose it either.
@@ -47,6 +49,8 @@ struct KillUnsyncedRowVO : StoredRecord {
 public:
     int serial = 0;
     QString payload;
+
+    bool operator==(const KillUnsyncedRowVO&) const = default;
 };
 
 // The rebuilt table's layouts: the old one has a column the new one dropped, the new one a
@@ -61,6 +65,8 @@ public:
     int serial = 0;
     QString payload;
     QString legacy;
+
+    bool operator==(const KillRowV1&) const = default;
 };
 
 struct KillRowV2 : StoredRecord {
@@ -73,6 +79,8 @@ public:
     int serial = 0;
     QString payload;
     QString note = QStringLiteral("fresh");
+
+    bool operator==(const KillRowV2&) const = default;
 };
 
 namespace {

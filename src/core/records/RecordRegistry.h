@@ -16,6 +16,7 @@ public:
     template <class T>
     static const RecordType& add()
     {
+        static_assert(DeclaresOwnEquality<T>, "a record declares its own operator==");
         return *add(QMetaType::fromType<T>());
     }
     // nullptr when the type is not a Q_GADGET.

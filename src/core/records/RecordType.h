@@ -8,6 +8,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
+#include <type_traits>
 
 // The meta-description of a record class, read once from its Q_GADGET declaration: class and
 // table name, and every property as a field in declared order (a base's properties first).
@@ -22,7 +23,16 @@
 // - a record that is saved has the 32-bit `id` (derive StoredRecord);
 // - every record declares `bool operator==(const X&) const = default;` (the code moc writes
 //   for a MEMBER property compares the old and the new value, so a record nested in another
-//   needs it, and tests compare records with it).
+//   needs it, and tests compare records with it). A record that compares by an inherited
+//   operator (StoredRecord's compares the id alone) does not build: Qt would take an edited
+//   copy for the unchanged record, and a view would keep showing the old one.
+
+// A record type whose own operator== compares it with a record of its own type (a defaulted
+// one may be noexcept; a base's, taking the base, does not convert).
+template <class T>
+concept DeclaresOwnEquality =
+    std::is_convertible_v<decltype(&T::operator==), bool (T::*)(const T&) const>;
+
 class RecordType {
 public:
     static constexpr const char* TABLE_INFO = "Table";
@@ -32,6 +42,7 @@ public:
     template <class T>
     static const RecordType& of()
     {
+        static_assert(DeclaresOwnEquality<T>, "a record declares its own operator==");
         return *of(QMetaType::fromType<T>());
     }
     // The description of a record type; nullptr when the type is not a Q_GADGET.

@@ -543,6 +543,20 @@ QVariantMap Records::toMap(const QVariant& record)
     return type ? toMap(record.constData(), *type) : QVariantMap();
 }
 
+bool Records::sameFields(const void* a, const void* b, const RecordType& type)
+{
+    for (const RecordField& field : type.fields()) {
+        const QVariant left = field.read(a);
+        const QVariant right = field.read(b);
+        if (field.kind == FieldKind::Real && std::isnan(left.toDouble()) &&
+            std::isnan(right.toDouble()))
+            continue;
+        if (left != right)
+            return false;
+    }
+    return true;
+}
+
 QVariant Records::toPlain(const QVariant& value)
 {
     const QMetaType type = value.metaType();

@@ -78,6 +78,16 @@ public:
     // Records (at any depth) turned into plain maps.
     static QVariant toPlain(const QVariant& value);
 
+    // Whether both records hold the same value in every field, two unset reals (NaN) counting
+    // as the same: the equality of records whose reals start unset, so that a copy equals its
+    // original and every field takes part without being listed again.
+    template <class T>
+    static bool sameFields(const T& a, const T& b)
+    {
+        return sameFields(&a, &b, RecordType::of<T>());
+    }
+    static bool sameFields(const void* a, const void* b, const RecordType& type);
+
     // The stored form of a nested value, one JSON text that keeps each record's class, dates,
     // maps and lists apart; read back with the field's type. A null value is a null text. A
     // record's scalar and text fields that hold their default are left out (read back as it).

@@ -275,7 +275,7 @@ void CustomerDetailsModel::addAndUdateCustomerList(CustomerVO record)
     bus()->raise(ViewEvent::UPDATE_CUSTOMER_DATA_PROVIDER);
 }
 
-void CustomerDetailsModel::deleteAndUdateCustomerList(const CustomerVO& record)
+void CustomerDetailsModel::deleteAndUdateCustomerList(CustomerVO record)
 {
     const auto same =
         std::find_if(m_customerList.cbegin(), m_customerList.cend(), [&](const CustomerVO& held) {

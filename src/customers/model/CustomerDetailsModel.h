@@ -69,7 +69,8 @@ public:
     void updateCustomerList(const CustomerVO& record);
     void updateCustomerEditList(CustomerVO record);
     void addAndUdateCustomerList(CustomerVO record);
-    void deleteAndUdateCustomerList(const CustomerVO& record);
+    // Takes its own copy: the record given may be one of the list it replaces.
+    void deleteAndUdateCustomerList(CustomerVO record);
     // The record of the entry: by customer id, or by its row while it has none.
     CustomerVO getCustomerVO(const CustomerDetailsVO& entry) const;
     CustomerDetailsVO ConvertCustDetailVoCustVo(const CustomerVO& record) const override;

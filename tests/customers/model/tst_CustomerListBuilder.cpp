@@ -168,8 +168,9 @@ void tst_CustomerListBuilder::sortsAsTheCollator()
                                 records.at(right).frstNm + QStringLiteral(" Lund")) < 0;
     });
 
+    const CustomerEntryList sorted = m_builder.detailList(records);
     QList<int> order;
-    for (const CustomerDetailsVO& entry : m_builder.detailList(records).values())
+    for (const CustomerDetailsVO& entry : sorted.values())
         order.append(entry.recordId);
 
     QCOMPARE(order, expected);

@@ -164,8 +164,15 @@ void tst_OrderTotalModel::expiredTokenResendsTheEnvelope()
 // A list walker asks for one total at a time and applies each answer at its own counter.
 void tst_OrderTotalModel::walkOfThreeSkipsTheRefusedOrder()
 {
-    auto* orders = f->context.add<RepPendingOrderModel>("repPendingOrderModel");
-    orders->wire(f->context);
+    // The order list is a bean of the context too, so it is added before the context starts.
+    f.reset();
+    f = std::make_unique<PendingOrdersFixture>();
+    RepPendingOrderModel* orders = nullptr;
+    f->addBeans = [&orders](Context& context) {
+        orders = context.add<RepPendingOrderModel>("repPendingOrderModel");
+    };
+    m_model = f->start<OrderTotalModel>("orderTotalModel");
+    QVERIFY(m_model && orders);
     f->gateway.serve("/getRepPendingOrders",
                      Response::json(R"({"repPendingOrders":{"success":true,"pendingOrdersList":[)"
                                     R"({"ordId":1,"ordPrice":5},{"ordId":2,"ordPrice":5},)"

@@ -2,6 +2,7 @@
 
 #include "CustPendingOrderItemVO.h"
 #include "Money.h"
+#include "Records.h"
 #include "StoredRecord.h"
 
 #include <limits>
@@ -63,4 +64,10 @@ public:
     QString orgntnSrceCd = QStringLiteral("");
     int valid = 0;
     QList<CustPendingOrderItemVO> orderItems;
+
+    // Every field, two unset reals counting as the same.
+    bool operator==(const CustPendingOrderDetailVO& other) const
+    {
+        return Records::sameFields(*this, other);
+    }
 };

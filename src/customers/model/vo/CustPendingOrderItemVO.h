@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Money.h"
+#include "Records.h"
 #include "StoredRecord.h"
 
 #include <limits>
@@ -46,4 +47,10 @@ public:
     QString brochureID = QStringLiteral("");
     // The market's availability code.
     QString avlbltyCd = QStringLiteral("");
+
+    // Every field, two unset reals counting as the same.
+    bool operator==(const CustPendingOrderItemVO& other) const
+    {
+        return Records::sameFields(*this, other);
+    }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Money.h"
+#include "Records.h"
 #include "StoredRecord.h"
 
 #include <limits>
@@ -51,4 +52,10 @@ public:
     // 1 once the representative opened the order's detail.
     int isDetailViewed = 0;
     QVariant orderDetail;
+
+    // Every field, two unset reals counting as the same.
+    bool operator==(const CustPendingOrderVO& other) const
+    {
+        return Records::sameFields(*this, other);
+    }
 };

@@ -92,4 +92,6 @@ public:
     QString offrTitlTxt = QStringLiteral("");
     QString imgCachePth = QStringLiteral("");
     QList<OfferItemVO> offerItems;
+
+    bool operator==(const OfferVO&) const = default;
 };

@@ -67,4 +67,6 @@ public:
     QString greyedOut = QStringLiteral("N");
     // "Y": personal use is chosen by default.
     QString checkboxTicked = QStringLiteral("N");
+
+    bool operator==(const RepItemVO&) const = default;
 };

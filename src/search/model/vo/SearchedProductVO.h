@@ -2,6 +2,7 @@
 
 #include "CustomerDetailsVO.h"
 #include "OrderTypeVO.h"
+#include "Records.h"
 #include "SearchRowExtras.h"
 #include "SearchRowProduct.h"
 
@@ -135,6 +136,12 @@ public:
     const CustomerDetailsVO& customerVo() const;
     void setCustomerVo(const CustomerDetailsVO& customer);
     void setCustomerVo(std::shared_ptr<const CustomerDetailsVO> customer);
+
+    // Every declared field: the customer by value, a listed product as it reads.
+    bool operator==(const SearchedProductVO& other) const
+    {
+        return Records::sameFields(*this, other);
+    }
 
 private:
     std::shared_ptr<const CustomerDetailsVO> m_customerVo;

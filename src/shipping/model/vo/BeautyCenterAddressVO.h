@@ -42,4 +42,6 @@ public:
     QString addrLocTyp = QStringLiteral("");
     QString addrCareOfNm = QStringLiteral("");
     QString addrSafeLocTxt = QStringLiteral("");
+
+    bool operator==(const BeautyCenterAddressVO&) const = default;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Records.h"
 #include "StoredRecord.h"
 
 #include <limits>
@@ -53,4 +54,7 @@ public:
     double longitude = std::numeric_limits<double>::quiet_NaN();
     double distance = std::numeric_limits<double>::quiet_NaN();
     QString addrStDesc = QStringLiteral("");
+
+    // Every field, two unset reals counting as the same.
+    bool operator==(const BranchDetailVO& other) const { return Records::sameFields(*this, other); }
 };

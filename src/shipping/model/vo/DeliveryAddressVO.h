@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Records.h"
 #include "StoredRecord.h"
 
 #include <limits>
@@ -87,4 +88,10 @@ public:
     QString cashOnDlvryInd = QStringLiteral("N");
     // The order type of the answer entry the address came from.
     QString ordTyp = QStringLiteral("");
+
+    // Every field, two unset reals counting as the same.
+    bool operator==(const DeliveryAddressVO& other) const
+    {
+        return Records::sameFields(*this, other);
+    }
 };

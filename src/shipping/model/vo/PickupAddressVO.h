@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Records.h"
 #include "StoredRecord.h"
 
 #include <limits>
@@ -69,4 +70,10 @@ public:
     QString errLineNr = QStringLiteral("");
     QString opengHrsTxt = QStringLiteral("");
     QString cashOnDlvryInd = QStringLiteral("N");
+
+    // Every field, two unset reals counting as the same.
+    bool operator==(const PickupAddressVO& other) const
+    {
+        return Records::sameFields(*this, other);
+    }
 };

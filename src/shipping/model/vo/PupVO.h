@@ -14,4 +14,6 @@ struct PupVO : StoredRecord {
 public:
     QString pupCode = QStringLiteral("");
     QString pupName = QStringLiteral("");
+
+    bool operator==(const PupVO&) const = default;
 };

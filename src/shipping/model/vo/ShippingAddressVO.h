@@ -53,4 +53,6 @@ public:
     QStringList restrictedOrdTyp;
     // The raw group entries of the last group search: {dlvryPointGrpTxt, dlvryPointSbGrpTxt}.
     QVariantList pupAddrArray;
+
+    bool operator==(const ShippingAddressVO&) const = default;
 };

@@ -27,4 +27,6 @@ public:
     QString dlvryDt = QStringLiteral("");
     // The service charge; unset until an answer gives one.
     Money chargeAmount = Money::fromNumber(std::numeric_limits<double>::quiet_NaN());
+
+    bool operator==(const ShippingDetailsVO&) const = default;
 };

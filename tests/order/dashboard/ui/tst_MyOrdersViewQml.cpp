@@ -15,6 +15,7 @@
 #include "ViewNavigator.h"
 
 #include <memory>
+#include <QColor>
 #include <QDirIterator>
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -80,6 +81,12 @@ private:
     QPoint dragDown(QQuickItem* list, int distance, int step, int delay) const;
     QQuickItem* part(const QString& name) const;
     QObject* pm() const;
+    // The row the list shows now: an action that gives the list new orders makes new rows.
+    QQuickItem* row(int index) const;
+    RepPendingOrderVO order(int index) const;
+    // Whether each row the list has made draws its tick, and whether its order is ticked.
+    QList<bool> drawnTicks() const;
+    QList<bool> orderTicks() const;
 
     std::unique_ptr<AssetsWithoutSavedOrders> m_emptyAssets;
     std::unique_ptr<DemoAppRun> m_run;
@@ -115,6 +122,37 @@ QObject* tst_MyOrdersViewQml::pm() const
         ->activeView()
         ->property("presentationModel")
         .value<QObject*>();
+}
+
+QQuickItem* tst_MyOrdersViewQml::row(int index) const
+{
+    QQuickItem* found = nullptr;
+    QMetaObject::invokeMethod(part("orderList"), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, found),
+                              Q_ARG(int, index));
+    return found;
+}
+
+RepPendingOrderVO tst_MyOrdersViewQml::order(int index) const
+{
+    return pm()->property("orders").toList().value(index).value<RepPendingOrderVO>();
+}
+
+QList<bool> tst_MyOrdersViewQml::drawnTicks() const
+{
+    QList<bool> ticks;
+    for (int index = 0; const QQuickItem* shown = row(index); ++index) {
+        const QQuickItem* ticker = findItemNamed(shown, "ticker");
+        ticks << (ticker && ticker->property("color").value<QColor>() == QColor("#2E7D32"));
+    }
+    return ticks;
+}
+
+QList<bool> tst_MyOrdersViewQml::orderTicks() const
+{
+    QList<bool> ticks;
+    for (int index = 0; row(index); ++index)
+        ticks << order(index).isSelected;
+    return ticks;
 }
 
 void tst_MyOrdersViewQml::signIn(bool multipleSelection)
@@ -179,14 +217,10 @@ void tst_MyOrdersViewQml::layouts()
     QVERIFY(m_run->running->window->grabWindow().save(screenshotPath(
         QStringLiteral("MyOrdersView_%1_FR.png").arg(multipleSelection ? "multiple" : "single"))));
     // A tap on a row opens its order: the order becomes the selected one.
-    QQuickItem* first = nullptr;
-    QTRY_VERIFY(QMetaObject::invokeMethod(part("orderList"), "itemAtIndex",
-                                          Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0)) &&
-                first);
+    QTRY_VERIFY(row(0));
     auto* orders = m_run->running->context->get<IPendingOrderMergeState>();
-    const double firstOrder =
-        pm()->property("orders").toList().value(0).value<RepPendingOrderVO>().ordId;
-    QTest::mouseClick(m_run->running->window, Qt::LeftButton, {}, sceneCentre(first));
+    const double firstOrder = order(0).ordId;
+    QTest::mouseClick(m_run->running->window, Qt::LeftButton, {}, sceneCentre(row(0)));
     QTRY_VERIFY(orders->selectedRepPendingOrderVO().has_value());
     QCOMPARE(orders->selectedRepPendingOrderVO()->ordId, firstOrder);
 }
@@ -197,29 +231,29 @@ void tst_MyOrdersViewQml::selectAll()
     if (QTest::currentTestFailed())
         return;
 
-    // A tap on a selectable row's mark ticks that order alone.
-    QQuickItem* first = nullptr;
-    QTRY_VERIFY(QMetaObject::invokeMethod(part("orderList"), "itemAtIndex",
-                                          Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0)) &&
-                first);
-    QVERIFY(pm()->property("orders").toList().value(0).value<RepPendingOrderVO>().ordCmpgnStatus ==
-            1);
-    QTest::mouseClick(m_run->running->window, Qt::LeftButton, {},
-                      sceneCentre(findItemNamed(first, "ticker")));
+    // A tap on a selectable row's mark ticks that order alone, and its row draws the tick.
+    QQuickWindow* window = m_run->running->window;
+    QTRY_VERIFY(row(1));
+    QCOMPARE(order(0).ordCmpgnStatus, 1u);
+    QTest::mouseClick(window, Qt::LeftButton, {}, sceneCentre(findItemNamed(row(0), "ticker")));
     QTRY_VERIFY(MyOrdersListState::instance().addEnabled());
-    QVERIFY(pm()->property("orders").toList().value(0).value<RepPendingOrderVO>().isSelected);
-    QVERIFY(!pm()->property("orders").toList().value(1).value<RepPendingOrderVO>().isSelected);
-    QVERIFY(waitUntilSettled(m_run->running->window));
-    QTest::mouseClick(m_run->running->window, Qt::LeftButton, {},
-                      sceneCentre(findItemNamed(first, "ticker")));
+    QVERIFY(order(0).isSelected);
+    QVERIFY(!order(1).isSelected);
+    QTRY_COMPARE(drawnTicks(), orderTicks());
+    QVERIFY(waitUntilSettled(window));
+    QTest::mouseClick(window, Qt::LeftButton, {}, sceneCentre(findItemNamed(row(0), "ticker")));
     QTRY_VERIFY(!MyOrdersListState::instance().addEnabled());
-    QVERIFY(!pm()->property("orders").toList().value(0).value<RepPendingOrderVO>().isSelected);
+    QVERIFY(!order(0).isSelected);
+    QTRY_COMPARE(drawnTicks(), orderTicks());
 
-    // Select all ticks every order that can be ticked, and the add button comes alive.
+    // Select all ticks every order that can be ticked, each row draws it, and the add button
+    // comes alive.
     QVERIFY(!MyOrdersListState::instance().addEnabled());
     demo_sign_in::tap(*m_run->running, "selectAllTicker");
     QTRY_VERIFY(MyOrdersListState::instance().checkAll());
     QVERIFY(MyOrdersListState::instance().addEnabled());
+    QVERIFY(orderTicks().contains(true));
+    QTRY_COMPARE(drawnTicks(), orderTicks());
 }
 
 void tst_MyOrdersViewQml::fingerPullOnTheList_data()
@@ -310,14 +344,12 @@ void tst_MyOrdersViewQml::tapEndingAScrollOpensNothing()
         return;
     QQuickWindow* window = m_run->running->window;
     QQuickItem* list = part("orderList");
-    QQuickItem* first = nullptr;
-    QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first),
-                                          Q_ARG(int, 0)) &&
-                first);
+    QTRY_VERIFY(row(0));
     const QPoint at = dragDown(list, 100, 20, 8);
     QTest::mouseRelease(window, Qt::LeftButton, {}, at, 8);
     QVERIFY(list->property("moving").toBool());
-    QTest::mouseClick(window, Qt::LeftButton, {}, sceneCentre(first));
+    QVERIFY(row(0));
+    QTest::mouseClick(window, Qt::LeftButton, {}, sceneCentre(row(0)));
     QTRY_VERIFY(!list->property("moving").toBool());
     QVERIFY(waitUntilSettled(window));
 

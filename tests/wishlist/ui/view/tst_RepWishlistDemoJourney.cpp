@@ -133,13 +133,17 @@ void tst_RepWishlistDemoJourney::signInSortEditAndSend()
     QMetaObject::invokeMethod(dropDownRule, "pick", Q_ARG(int, 3), Q_ARG(QVariant, QVariant()));
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 5000);
     QQuickItem* list = find("userWishlist");
-    QQuickItem* first = nullptr;
-    QTRY_VERIFY((QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first),
-                                           Q_ARG(int, 0)),
-                 first && findIn(first, "customerLabel")->property("text") == "Anne Roux"));
+    // Looked up at each use: a saved edit gives the list new lines, and with them new rows.
+    const auto first = [list] {
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                                  Q_ARG(int, 0));
+        return row;
+    };
+    QTRY_VERIFY(first() && findIn(first(), "customerLabel")->property("text") == "Anne Roux");
     QVERIFY(m_running->window->grabWindow().save(screenshotPath("demo_RepWishlistView_FR.png")));
 
-    press(findIn(first, "editButton"));
+    press(findIn(first(), "editButton"));
     auto* popup = qobject_cast<PopOverView*>(
         m_running->navigator()->activeView()->property("wishlistEditItemPopup").value<QObject*>());
     QVERIFY(popup);
@@ -148,8 +152,11 @@ void tst_RepWishlistDemoJourney::signInSortEditAndSend()
     findIn(popup, "quantityField")->setProperty("displayText", "2");
     QTRY_VERIFY(findIn(popup, "saveItemButton")->isEnabled());
     press(findIn(popup, "saveItemButton"));
-    QTRY_COMPARE(findIn(first, "quantityLabel")->property("text").toString().right(1),
-                 QString("2"));
+    const auto firstQuantity = [&] {
+        QQuickItem* row = first();
+        return row ? findIn(row, "quantityLabel")->property("text").toString().right(1) : QString();
+    };
+    QTRY_COMPARE(firstQuantity(), QString("2"));
 
     press(find("submitButton"));
     QTRY_VERIFY(find("submitBox")->isVisible());

@@ -18,5 +18,7 @@ public:
     QString selectedProductID;
     int quantity = 0;
     CustomerDetailsVO selectedCustomer;
+
+    bool operator==(const QuickAddVO&) const = default;
 };
 Q_DECLARE_METATYPE(QuickAddVO)

@@ -2,6 +2,7 @@
 
 #include "Money.h"
 #include "OrderItemVO.h"
+#include "Records.h"
 #include "StoredRecord.h"
 
 #include <limits>
@@ -41,4 +42,10 @@ public:
     QVariant discount;
     QVariant charges;
     QList<OrderItemVO> items;
+
+    // Every field, two unset reals counting as the same.
+    bool operator==(const PricingDetailsVO& other) const
+    {
+        return Records::sameFields(*this, other);
+    }
 };

@@ -16,4 +16,6 @@ public:
     QString prodType = QStringLiteral("");
     double prodLimit = 999;
     int restrict = 0;
+
+    bool operator==(const ProdTypeLimitVO&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "Money.h"
 #include "OrderItemVO.h"
+#include "Records.h"
 #include "StoredRecord.h"
 
 #include <limits>
@@ -55,4 +56,10 @@ public:
     // The total's discount object as it came; the number 0 after a failed total; null unset.
     QVariant discount;
     QList<OrderItemVO> items;
+
+    // Every field, two unset reals counting as the same.
+    bool operator==(const RepPendingOrderDetailVO& other) const
+    {
+        return Records::sameFields(*this, other);
+    }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Money.h"
+#include "Records.h"
 #include "StoredRecord.h"
 
 #include <limits>
@@ -82,4 +83,10 @@ public:
     QVariantList fullyQualifiedOffers;
     // Brochure packs of the pack step: line number to quantity.
     QVariantMap brchPackItems;
+
+    // Every field, two unset reals counting as the same.
+    bool operator==(const RepPendingOrderVO& other) const
+    {
+        return Records::sameFields(*this, other);
+    }
 };

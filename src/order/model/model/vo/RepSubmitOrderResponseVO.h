@@ -35,4 +35,6 @@ public:
     QDateTime orderDt;
     Money tevarOrderTotal;
     Money discountAmt;
+
+    bool operator==(const RepSubmitOrderResponseVO&) const = default;
 };
