@@ -7,6 +7,7 @@
 #include "ScreenRegistry.h"
 #include "ViewNavigator.h"
 
+#include <functional>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -20,8 +21,6 @@
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
-
-#include <functional>
 
 namespace {
 constexpr int revealTimeoutMs = 10000;
@@ -129,8 +128,8 @@ void tap(QQuickWindow* window, const QQuickItem* control)
     QMouseEvent press(QEvent::MouseButtonPress, at, at, window->mapToGlobal(at), Qt::LeftButton,
                       Qt::LeftButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, at, window->mapToGlobal(at),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, window->mapToGlobal(at), Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(window, &release);
 }
 
@@ -142,8 +141,8 @@ QVariant plain(const QVariant& value)
 // A screen the back key pops hands the screen below what its own Back or Previous hands it:
 // the screen is made over a second entry of the stack, the control is tapped, and what that
 // pop handed back must be the screen's popReturnObject.
-int checkBackReturn(QQmlApplicationEngine& engine, ViewNavigator& navigator,
-                    const QString& name, QQuickItem* parent, const QString& controlName)
+int checkBackReturn(QQmlApplicationEngine& engine, ViewNavigator& navigator, const QString& name,
+                    QQuickItem* parent, const QString& controlName)
 {
     navigator.pushView(QStringLiteral("DefaultView"), {}, ViewNavigator::Immediate);
     if (!waitFor([&navigator] { return navigator.length() == 2 && navigator.activeView(); },
@@ -159,9 +158,9 @@ int checkBackReturn(QQmlApplicationEngine& engine, ViewNavigator& navigator,
         if (waitFor([&navigator] { return navigator.length() == 1; }, revealTimeoutMs)) {
             const QVariant handed = plain(navigator.returnObject());
             if (handed.isValid() && !handed.toMap().isEmpty() && handed != onKey) {
-                qWarning().noquote() << "self-test: screen" << name << "hands back" << handed
-                                     << "on its" << controlName << "but" << onKey
-                                     << "on the back key";
+                qWarning().noquote()
+                    << "self-test: screen" << name << "hands back" << handed << "on its"
+                    << controlName << "but" << onKey << "on the back key";
                 ++failures;
             }
         }

@@ -3,6 +3,7 @@
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
 #include "GlobalViewManager.h"
+#include "LoadingManager.h"
 #include "QuickSettle.h"
 #include "ViewNavigator.h"
 
@@ -49,10 +50,12 @@ void tst_MenuButtonDemoJourney::landingMenuOpensByItsButton()
     else
         demo_sign_in::tap(app, "continueLink");
     QTRY_COMPARE_WITH_TIMEOUT(app.navigator()->activeViewClass(), landing, 60000);
-    GlobalViewManager* shell = app.app->globalViewManager();
+    auto* shell = app.context->get<GlobalViewManager>();
     QVERIFY(shell);
     QVERIFY(!shell->isMenuOpen());
 
+    // The first brochure sync covers the screen with its busy overlay until it ends.
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 60000);
     demo_sign_in::tap(app, "menuButton");
     QTRY_VERIFY_WITH_TIMEOUT(shell->isMenuOpen(), 10000);
     QVERIFY(waitUntilSettled(app.window));

@@ -20,7 +20,13 @@ struct Allowed {
 // Printed by Qt itself whatever the app does; each with why it cannot be avoided.
 const QList<Allowed>& allowed()
 {
-    static const QList<Allowed> list = {};
+    static const QList<Allowed> list = {
+        {QRegularExpression(
+             QStringLiteral("QML (QQuick)?Image: (Connection refused|Error "
+                            "transferring |Host .* not found|Cannot open: file:///)")),
+         "a picture from the network or from storage can fail to load; Qt's Image prints that "
+         "and the app shows its fallback on the Error status"},
+    };
     return list;
 }
 
@@ -77,8 +83,7 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& m
             QMutexLocker lock(&mutex);
             recorded.append(where() + QStringLiteral(": ") + message);
         }
-        QMetaObject::invokeMethod(QCoreApplication::instance(), scheduleCheck,
-                                  Qt::AutoConnection);
+        QMetaObject::invokeMethod(QCoreApplication::instance(), scheduleCheck, Qt::AutoConnection);
     }
     if (previous)
         previous(type, context, message);
@@ -124,9 +129,9 @@ void QmlMessageGuard::check()
     }
     if (found.isEmpty())
         return;
-    const QString text = QStringLiteral("the QML engine printed %1 message(s):\n  ")
-                             .arg(found.size()) +
-                         found.join(QStringLiteral("\n  "));
+    const QString text =
+        QStringLiteral("the QML engine printed %1 message(s):\n  ").arg(found.size()) +
+        found.join(QStringLiteral("\n  "));
     if (!QTest::currentTestFunction()) {
         qWarning().noquote() << text;
         return;

@@ -76,8 +76,8 @@ QStringList& reported()
 {
     static QStringList list;
     static QByteArray function;
-    const QByteArray current = QByteArray(QTest::currentTestFunction()) + '/' +
-                               QByteArray(QTest::currentDataTag());
+    const QByteArray current =
+        QByteArray(QTest::currentTestFunction()) + '/' + QByteArray(QTest::currentDataTag());
     if (current != function) {
         function = current;
         list.clear();

@@ -66,12 +66,12 @@ QString OrderDashboardPresentationModel::text(const QString& key) const
 QVariantMap OrderDashboardPresentationModel::texts() const
 {
     static const QStringList keys = {
-        QStringLiteral("odb_rso_header"),         QStringLiteral("odb_acct_summary_header"),
-        QStringLiteral("odb_credit_limit"),       QStringLiteral("odb_current_bal"),
-        QStringLiteral("odb_penalty"),            QStringLiteral("odb_cust_pending_orders"),
-        QStringLiteral("odb_num_of_cpo"),         QStringLiteral("odb_new_customers"),
-        QStringLiteral("odb_most_recent"),        QStringLiteral("odb_rep_pending_orders"),
-        QStringLiteral("odb_num_of_rpo"),         QStringLiteral("odb_total_order_amount")};
+        QStringLiteral("odb_rso_header"),   QStringLiteral("odb_acct_summary_header"),
+        QStringLiteral("odb_credit_limit"), QStringLiteral("odb_current_bal"),
+        QStringLiteral("odb_penalty"),      QStringLiteral("odb_cust_pending_orders"),
+        QStringLiteral("odb_num_of_cpo"),   QStringLiteral("odb_new_customers"),
+        QStringLiteral("odb_most_recent"),  QStringLiteral("odb_rep_pending_orders"),
+        QStringLiteral("odb_num_of_rpo"),   QStringLiteral("odb_total_order_amount")};
     QVariantMap shown;
     for (const QString& key : keys)
         shown.insert(key, text(key));
