@@ -1,5 +1,8 @@
 #pragma once
 
+#include "QmlMessageGuard.h"
+#include "ShownTextGuard.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 #include <QImage>
@@ -14,6 +17,9 @@
 // machine may take any time to lay out a scene, load its images or run its animations.
 // Header-only: only the tests that drive Qt Quick include it.
 namespace quick_settle {
+
+// Every test that drives Qt Quick through these helpers is watched for QML messages.
+inline const bool qmlMessagesWatched = QmlMessageGuard::arm();
 
 inline bool inherits(const QMetaObject* meta, const char* className)
 {
@@ -111,6 +117,13 @@ inline QString unsettledPart(const QQuickWindow* window)
     return describe(found);
 }
 
+// What a still scene shows: no QML message was printed on the way and no text is a raw key.
+inline void checkShown(const QQuickItem* root)
+{
+    QmlMessageGuard::check();
+    ShownTextGuard::check(root);
+}
+
 } // namespace quick_settle
 
 // True once the window's scene is still: nothing waits to be laid out, no image or loader is
@@ -126,8 +139,10 @@ inline bool waitUntilSettled(const QQuickWindow* window, int timeout = 10000)
 {
     // What is already queued (property passes, loader starts) goes first, still or not.
     QCoreApplication::processEvents();
-    if (QTest::qWaitFor([window] { return isSettled(window); }, timeout))
+    if (QTest::qWaitFor([window] { return isSettled(window); }, timeout)) {
+        quick_settle::checkShown(window->contentItem());
         return true;
+    }
     qWarning().noquote() << "the scene never settled:" << quick_settle::unsettledPart(window);
     return false;
 }
@@ -140,8 +155,10 @@ inline bool waitUntilSettledBelow(const QQuickItem* item, int timeout = 10000)
     const auto still = [item] {
         return !quick_settle::waitingForPolish(item) && !quick_settle::busyBelow(item);
     };
-    if (QTest::qWaitFor(still, timeout))
+    if (QTest::qWaitFor(still, timeout)) {
+        quick_settle::checkShown(item);
         return true;
+    }
     const QQuickItem* polishing = quick_settle::waitingForPolish(item);
     qWarning().noquote() << "the part never settled:"
                          << (polishing ? quick_settle::describe(polishing)

@@ -5,6 +5,7 @@
 #include "Context.h"
 #include "EventBus.h"
 #include "LogModel.h"
+#include "QmlMessageGuard.h"
 #include "ViewNavigator.h"
 
 #include <memory>
@@ -15,6 +16,9 @@
 // The whole app as its composition root starts it, in the window of Main.qml (offscreen in
 // the tests); window is null when the frame failed to load.
 class RunningApp {
+    // The whole app's QML is watched for messages from its first screen on.
+    inline static const bool qmlMessagesWatched = QmlMessageGuard::arm();
+
 public:
     RunningApp()
         : context(std::make_unique<Context>(bus))
@@ -38,6 +42,8 @@ public:
         engine.reset();
         LogModel::dispatcher = nullptr;
         context.reset();
+        // What the screens printed while the app closed belongs to the test that ran it.
+        QmlMessageGuard::check();
     }
 
     RunningApp(const RunningApp&) = delete;

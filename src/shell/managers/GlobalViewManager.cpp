@@ -757,7 +757,7 @@ void GlobalViewManager::onViewActivated()
     if (view->isMenuReset())
         clearSelection();
     if (view->isMenuShow()) {
-        m_menuButton = view->findChild<QQuickItem*>(menuButtonName);
+        m_menuButton = menuButtonOf(view);
         hookTouches(m_menuButton);
         connect(view, &MobileView::tearDown, this, &GlobalViewManager::releaseMenuButton,
                 Qt::UniqueConnection);
@@ -769,6 +769,12 @@ void GlobalViewManager::onViewActivated()
             m_bus->dispatch(AppEvent(AppEvent::START_SYNC));
     }
     recordPageLoad(view);
+}
+
+QQuickItem* GlobalViewManager::menuButtonOf(const QQuickItem* view)
+{
+    QQuickItem* control = view ? view->findChild<QQuickItem*>(menuButtonName) : nullptr;
+    return touchAreaOf(control) ? control : nullptr;
 }
 
 void GlobalViewManager::releaseMenuButton()

@@ -83,6 +83,9 @@ public:
     PopOverView* searchPopOver() const { return m_search; }
     PopOverView* validatePinPopOver() const { return m_validatePin; }
 
+    // The control of a screen that the shell makes the menu button: its child named
+    // "menuButton" when that takes touches; null otherwise.
+    static QQuickItem* menuButtonOf(const QQuickItem* view);
     // Where the menu's Quick pay row leads: the quick-pay screen only for an enrolled
     // representative who may pay by check ("N" in any case says no) and has a payment PIN.
     static QString quickPayScreen(bool enrolled, const QString& payByChkStusCd, bool pinAvailable);

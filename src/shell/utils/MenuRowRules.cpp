@@ -1,6 +1,7 @@
 #include "MenuRowRules.h"
 
 #include "AppConstants.h"
+#include "Assets.h"
 #include "MenuEntry.h"
 #include "ViewConstants.h"
 
@@ -94,4 +95,16 @@ MenuRowRules* MenuRowRules::create(QQmlEngine*, QJSEngine*)
     static MenuRowRules* rules = new MenuRowRules;
     QQmlEngine::setObjectOwnership(rules, QQmlEngine::CppOwnership);
     return rules;
+}
+
+QUrl MenuRowRules::photoUrl(const QString& address)
+{
+    if (Assets::isPackagedPath(address)) {
+        const QString where = Assets::location(address);
+        return where.startsWith(QLatin1Char(':')) ? QUrl(QStringLiteral("qrc") + where)
+                                                  : QUrl::fromLocalFile(where);
+    }
+    if (address.indexOf(QLatin1Char(':')) > 1)
+        return QUrl(address);
+    return address.isEmpty() ? QUrl() : QUrl::fromLocalFile(address);
 }

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <QUrl>
 #include <QVariant>
 
 class QJSEngine;
@@ -37,6 +38,10 @@ public:
     Q_INVOKABLE static QString iconStyle(const QString& type);
     // "iconLeftArrow" while the app runs right to left, else "iconRightArrow".
     Q_INVOKABLE static QString arrowStyle();
+    // What the profile row opens for a photo address: a packaged path ("assets/...", as the
+    // demonstration answers name it) where the app keeps it, a local path as a file, an
+    // address with a scheme as it is.
+    Q_INVOKABLE static QUrl photoUrl(const QString& address);
 
     static Counts currentCounts();
     // The count of a badge row's Type; 0 for any other Type.

@@ -22,6 +22,8 @@ MobileView {
     LayoutMirroring.childrenInherit: true
 
     readonly property alias presentationModel: pm
+    // The device back key hands the summary what Back and Previous hand it.
+    readonly property var popReturnObject: ({ bckFrmChkOut: true })
     readonly property alias offerList: offerList
     readonly property alias band: band
     readonly property alias controls: controls

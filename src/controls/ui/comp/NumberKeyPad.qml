@@ -9,7 +9,8 @@ Item {
     id: pad
 
     required property NumberKeyPadLogic logic
-    readonly property real keyWidth: width / logic.columns
+    // The logic may go first when the app closes under an open pad.
+    readonly property real keyWidth: logic ? width / logic.columns : 0
     readonly property alias keyGrid: grid
 
     objectName: "numberKeyPad"
@@ -37,11 +38,11 @@ Item {
         objectName: "keyGrid"
         anchors.left: parent.left
         anchors.bottom: parent.bottom
-        columns: pad.logic.columns
+        columns: pad.logic ? pad.logic.columns : 1
 
         Repeater {
-            model: pad.logic.keys
-            delegate: pad.logic.orientation > 0 ? landscapeKey : portraitKey
+            model: pad.logic ? pad.logic.keys : []
+            delegate: pad.logic && pad.logic.orientation > 0 ? landscapeKey : portraitKey
         }
     }
 

@@ -73,7 +73,6 @@ MobileView {
         Loader {
             id: bag
             objectName: "bagIconHolder"
-            anchors.right: parent ? parent.right : undefined
             source: view.bagIconUrl
         }
     }

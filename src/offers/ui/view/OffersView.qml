@@ -24,6 +24,8 @@ MobileView {
     LayoutMirroring.childrenInherit: true
 
     readonly property alias presentationModel: pm
+    // The device back key hands the summary what Back and Previous hand it.
+    readonly property var popReturnObject: ({ bckFrmChkOut: true })
     readonly property alias offersPresentationModel: offersPm
     readonly property alias tabBar: tabBar
     readonly property alias offerList: offerList

@@ -27,8 +27,7 @@ Item {
     function addressUrl(address) {
         if (address === undefined || address === null)
             return StyleSheet.image("menuPanelRenderer", "repPhotoIcon")
-        const text = String(address)
-        return text.indexOf(":") > 1 || text === "" ? text : "file://" + text
+        return MenuRowRules.photoUrl(String(address))
     }
 
     onEntryChanged: {

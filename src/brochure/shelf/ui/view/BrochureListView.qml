@@ -181,6 +181,15 @@ MobileView {
         width: view.width
         height: 50 * view.scaleFactor
 
+        // The shell makes this its menu button: a tap slides the menu out.
+        IconButton {
+            objectName: "menuButton"
+            anchors.left: parent.left
+            anchors.leftMargin: 5 * view.scaleFactor
+            anchors.verticalCenter: parent.verticalCenter
+            styleName: "iconMenuButton"
+        }
+
         // The bag icon is the wishlist's; it is made by name, a blank place until it exists.
         Loader {
             id: bag

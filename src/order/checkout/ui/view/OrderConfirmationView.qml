@@ -46,6 +46,15 @@ MobileView {
         objectName: "actionBar"
         width: view.width
         height: 50 * view.scaleFactor
+
+        // The shell makes this its menu button: a tap slides the menu out.
+        IconButton {
+            objectName: "menuButton"
+            anchors.left: parent.left
+            anchors.leftMargin: 5 * view.scaleFactor
+            anchors.verticalCenter: parent.verticalCenter
+            styleName: "iconMenuButton"
+        }
         Text {
             id: title
             objectName: "title"

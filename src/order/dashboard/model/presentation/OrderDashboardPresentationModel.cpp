@@ -39,7 +39,11 @@ void OrderDashboardPresentationModel::wire(Context& context)
     m_sync = context.get<ISyncState>();
     m_language = context.get<LanguageModel>();
     m_views = context.get<GlobalViewManager>();
+    if (m_language)
+        connect(m_language, &LanguageModel::tableChanged, this,
+                &OrderDashboardPresentationModel::textsChanged);
     emit wired();
+    emit textsChanged();
 }
 
 void OrderDashboardPresentationModel::subscribe(EventBus& bus)
@@ -57,6 +61,21 @@ void OrderDashboardPresentationModel::subscribe(EventBus& bus)
 QString OrderDashboardPresentationModel::text(const QString& key) const
 {
     return m_language ? m_language->languageResourceVO().text(key) : key;
+}
+
+QVariantMap OrderDashboardPresentationModel::texts() const
+{
+    static const QStringList keys = {
+        QStringLiteral("odb_rso_header"),   QStringLiteral("odb_acct_summary_header"),
+        QStringLiteral("odb_credit_limit"), QStringLiteral("odb_current_bal"),
+        QStringLiteral("odb_penalty"),      QStringLiteral("odb_cust_pending_orders"),
+        QStringLiteral("odb_num_of_cpo"),   QStringLiteral("odb_new_customers"),
+        QStringLiteral("odb_most_recent"),  QStringLiteral("odb_rep_pending_orders"),
+        QStringLiteral("odb_num_of_rpo"),   QStringLiteral("odb_total_order_amount")};
+    QVariantMap shown;
+    for (const QString& key : keys)
+        shown.insert(key, text(key));
+    return shown;
 }
 
 bool OrderDashboardPresentationModel::syncing() const

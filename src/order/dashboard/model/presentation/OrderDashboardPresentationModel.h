@@ -26,6 +26,10 @@ class OrderDashboardPresentationModel : public PresentationModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool customerOrdersOn READ customerOrdersOn NOTIFY wired)
+    // The panel's own texts by key, and the account summary: both change once the model is
+    // wired and whenever the text table changes, so the panel never shows a key.
+    Q_PROPERTY(QVariantMap texts READ texts NOTIFY textsChanged)
+    Q_PROPERTY(QVariantMap summary READ summary NOTIFY textsChanged)
 public:
     static inline const QString STORED_ITEM_FAIL = QStringLiteral("isRepItemLoadAndParseFail");
 
@@ -42,8 +46,8 @@ public:
     // Starts the load the start rule picks; true when the panel is to redraw at once.
     Q_INVOKABLE bool applyStartRule();
 
-    // The account summary, built once with the panel.
-    Q_INVOKABLE QVariantMap summary() const;
+    QVariantMap texts() const;
+    QVariantMap summary() const;
     // What a redraw shows: overdue band, and the two tiles' values.
     Q_INVOKABLE QVariantMap figures() const;
     Q_INVOKABLE QString text(const QString& key) const;
@@ -61,6 +65,7 @@ public:
 
 Q_SIGNALS:
     void wired();
+    void textsChanged();
 
 private:
     void onCustomerOrdersAnswered();

@@ -4,15 +4,15 @@ import Bexa.Shell
 import Bexa.Order.Dashboard
 
 // The dashboard panel: overdue band, account summary, and the two order tiles. The summary and
-// the band's text are fixed when the panel is made; a redraw changes the band's visibility and
-// the tiles. Its four taps are plain signals that only its screen hears.
+// the texts are taken once the model is wired, and again only when the text table changes; a
+// redraw changes the band's visibility and the tiles. Its four taps are plain signals that only its screen hears.
 Column {
     id: panel
     objectName: "ordersDashboard"
 
     readonly property alias presentationModel: pm
     readonly property real scaleFactor: StyleSheet.scaleFactor
-    readonly property var summary: pm.summary()
+    readonly property var summary: pm.summary
     property var figures: ({})
     // Once near, the deadline keeps its colour for the panel's life.
     property bool warned: false
@@ -80,7 +80,7 @@ Column {
             anchors.left: parent.left
             anchors.leftMargin: 10 * panel.scaleFactor
             textFormat: Text.PlainText
-            text: pm.text("odb_rso_header")
+            text: pm.texts.odb_rso_header
         }
         MouseArea {
             anchors.fill: parent
@@ -98,7 +98,7 @@ Column {
             objectName: "summaryHeader"
             textFormat: Text.PlainText
             font.bold: true
-            text: pm.text("odb_acct_summary_header")
+            text: pm.texts.odb_acct_summary_header
         }
         Text {
             objectName: "campaignLine"
@@ -111,19 +111,19 @@ Column {
                 objectName: "creditLimit"
                 visible: panel.summary.creditShown === true
                 value: panel.summary.creditText
-                caption: pm.text("odb_credit_limit")
+                caption: pm.texts.odb_credit_limit
             }
             DashboardFigure {
                 objectName: "currentBalance"
                 value: panel.summary.balanceText
-                caption: pm.text("odb_current_bal")
+                caption: pm.texts.odb_current_bal
                 note: panel.summary.penaltyNote
             }
             DashboardFigure {
                 objectName: "penalty"
                 visible: panel.summary.penaltyShown === true
                 value: panel.summary.penaltyText
-                caption: pm.text("odb_penalty")
+                caption: pm.texts.odb_penalty
             }
         }
     }
@@ -134,10 +134,10 @@ Column {
         width: panel.width
         sourceComponent: CustomerPendingOrdersInfo {
             width: panel.width
-            pcoTxt: pm.text("odb_cust_pending_orders")
-            ordersTxt: pm.text("odb_num_of_cpo")
-            newCustTxt: pm.text("odb_new_customers")
-            recentTxt: pm.text("odb_most_recent")
+            pcoTxt: pm.texts.odb_cust_pending_orders
+            ordersTxt: pm.texts.odb_num_of_cpo
+            newCustTxt: pm.texts.odb_new_customers
+            recentTxt: pm.texts.odb_most_recent
             totalOrders: panel.figures.customerTotal || 0
             newCustomers: panel.figures.newCustomers || 0
             mostRecent: panel.figures.mostRecent || ""
@@ -147,9 +147,9 @@ Column {
 
     RepPendingOrdersInfo {
         width: panel.width
-        myOrderTxt: pm.text("odb_rep_pending_orders")
-        orderTxt: pm.text("odb_num_of_rpo")
-        totalTxt: pm.text("odb_total_order_amount")
+        myOrderTxt: pm.texts.odb_rep_pending_orders
+        orderTxt: pm.texts.odb_num_of_rpo
+        totalTxt: pm.texts.odb_total_order_amount
         totalOrders: panel.figures.repTotal || 0
         totalAmount: panel.figures.totalAmount || ""
         campaignEndShown: panel.figures.campaignEndShown === true

@@ -22,6 +22,8 @@ MobileView {
     LayoutMirroring.childrenInherit: true
 
     readonly property alias presentationModel: pm
+    // The device back key hands the list what Back hands it; a placed order pops at once.
+    readonly property var popReturnObject: ({ bckFrmDetailView: false })
     readonly property alias linesColumn: linesColumn
     readonly property real scaleFactor: StyleSheet.scaleFactor
     readonly property url bagIconUrl: "qrc:/qt/qml/Bexa/Wishlist/ui/comp/wishlist/IconWithDetail.qml"

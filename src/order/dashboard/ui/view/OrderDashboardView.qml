@@ -3,6 +3,7 @@ import Bexa.Core
 import Bexa.Contracts
 import Bexa.Configuration
 import Bexa.Shell
+import Bexa.Controls
 import Bexa.Order.Dashboard
 
 // The signed-in representative's start screen with full ordering: the dashboard panel in a
@@ -85,6 +86,15 @@ MobileView {
         objectName: "actionBar"
         width: view.width
         height: 50 * view.scaleFactor
+
+        // The shell makes this its menu button: a tap slides the menu out.
+        IconButton {
+            objectName: "menuButton"
+            anchors.left: parent.left
+            anchors.leftMargin: 5 * view.scaleFactor
+            anchors.verticalCenter: parent.verticalCenter
+            styleName: "iconMenuButton"
+        }
 
         Text {
             id: title
