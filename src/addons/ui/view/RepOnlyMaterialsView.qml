@@ -22,6 +22,8 @@ MobileView {
     LayoutMirroring.childrenInherit: true
 
     readonly property alias presentationModel: pm
+    // What the order summary gets back on every pop, the device back key's too.
+    readonly property var popReturnObject: ({ bckFrmChkOut: true })
     readonly property alias tabBar: tabBar
     readonly property alias itemList: itemList
     readonly property alias band: band
@@ -150,6 +152,7 @@ MobileView {
         buttonLabel: pm.buttonLabel
         buttonEnabled: pm.buttonEnabled
         onActionTapped: pm.buttonTapped()
+        previousOnTouchDown: true
         onPreviousTapped: pm.backTapped()
     }
 }
