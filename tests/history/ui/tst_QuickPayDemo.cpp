@@ -162,6 +162,7 @@ void tst_QuickPayDemo::quickPayAfterAnOutageCheck()
     m_demo->app().context->get<AppConfigModel>()->settings()->outageErrorCode = {"A10513"};
     ViewNavigator* navigator = m_demo->navigator();
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("QuickPayView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(navigator->activeView(), 10000);
     QObject* pm = navigator->activeView()->property("presentationModel").value<QObject*>();
     QVERIFY(pm);
     QTRY_VERIFY_WITH_TIMEOUT(pm->property("optionsVisible").toBool(), 10000);
@@ -175,6 +176,9 @@ void tst_QuickPayDemo::quickPayAfterAnOutageCheck()
     QTRY_VERIFY_WITH_TIMEOUT(
         (close = const_cast<QQuickItem*>(findItemNamed(root, "continueBtn"))) && close->isVisible(),
         10000);
+    // The notice slides in from the right: tapped once it is in place.
+    const QRect window(QPoint(), m_demo->app().window->size());
+    QTRY_VERIFY_WITH_TIMEOUT(window.contains(sceneCentre(close)), 10000);
     m_demo->tapItem(close);
     QTRY_VERIFY(!findItemNamed(root, "continueBtn"));
     QTRY_VERIFY(!LoadingManager::isOpen());
