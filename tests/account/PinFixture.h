@@ -87,13 +87,14 @@ public:
 class StubPublicProfile : public Bean, public IPublicProfileSource, public ISocialProfileRepModel {
 public:
     QString optIn;
+    int loads = 0;
 
     QString findRepOptIn() const override { return optIn; }
     QVariantMap socialProfileRep() const override
     {
         return optIn.isNull() ? QVariantMap() : QVariantMap{{"findRepOptIn", optIn}};
     }
-    void loadSocialProfileRep() override {}
+    void loadSocialProfileRep() override { ++loads; }
     double lastUpdated() const override { return 0; }
     void setLastUpdated(double) override {}
     void getData() override {}

@@ -29,13 +29,6 @@ const QString NO_ERROR_NUMBER = QStringLiteral("0");
 // The lowest HTTP status of an error page.
 constexpr int FIRST_ERROR_STATUS = 400;
 
-bool isTrue(const QJsonValue& value)
-{
-    if (value.isString())
-        return value.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-    return JsConv::toFlag(value);
-}
-
 // The call's answer object: by its name, else the answer's first object.
 bool findEnvelope(const QJsonObject& body, const QString& name, QJsonObject* envelope)
 {
@@ -55,13 +48,21 @@ bool findEnvelope(const QJsonObject& body, const QString& name, QJsonObject* env
 void readResultFields(GatewayAnswer* answer)
 {
     const QJsonObject& e = answer->envelope;
-    answer->success = !answer->isFault && isTrue(e.value(QLatin1String("success")));
+    answer->success =
+        !answer->isFault && GatewayModel::isSuccess(e.value(QLatin1String("success")));
     answer->code = JsConv::toText(e.value(QLatin1String("code")));
     answer->msg = JsConv::toText(e.value(QLatin1String("msg")));
     answer->errors = e.value(QLatin1String("errors")).toArray();
     answer->token = JsConv::toText(e.value(QLatin1String("token")));
 }
 } // namespace
+
+bool GatewayModel::isSuccess(const QJsonValue& value)
+{
+    if (value.isString())
+        return value.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return JsConv::toFlag(value);
+}
 
 void GatewayModel::wire(Context& context)
 {
@@ -175,7 +176,10 @@ bool GatewayModel::hasCallOut(const QString& action) const
 
 void GatewayModel::dropCallsAwaitingToken()
 {
-    m_awaitingToken.clear();
+    QList<PendingCall> dropped;
+    dropped.swap(m_awaitingToken);
+    for (const PendingCall& pending : std::as_const(dropped))
+        onDropped(pending.call);
 }
 
 bool GatewayModel::awaitToken(const PendingCall& pending)

@@ -5,6 +5,7 @@
 #include "GatewayCall.h"
 
 #include <QHash>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
@@ -65,6 +66,10 @@ class QDomDocument;
 class GatewayModel : public BaseService {
     Q_OBJECT
 public:
+    // An answer's "success" as every model reads it: true, a non-zero number, or the text
+    // "true" in any case ("false" and other texts are false).
+    static bool isSuccess(const QJsonValue& value);
+
     using BaseService::BaseService;
 
     void wire(Context& context) override;
@@ -117,6 +122,8 @@ protected:
     // An answer of the call could not be read (reportParseFailure while it is read); called
     // after the failure was reported.
     virtual void onUnreadableAnswer(const GatewayCall& call) { Q_UNUSED(call); }
+    // A call that waited for a token renewal that failed; it is never sent again.
+    virtual void onDropped(const GatewayCall& call) { Q_UNUSED(call); }
     // No answer came. This one records the call's error code and raises NETWORK_FAILURE.
     virtual void onCallFailed(const GatewayCall& call, const ServiceFailure& failure);
 

@@ -140,8 +140,10 @@ GatewayCall FindRepModel::searchCall(const QVariantMap& ownFields) const
 void FindRepModel::findSocialProfileByAccountNo(const QString& acctNr)
 {
     m_kind = LOOKUP;
+    // Any answer that lists no match is no result, so that the sync goes on.
     call(GatewayCall(LOOKUP, AppConstants::FIND_REP, ENVELOPE)
              .answeredAs(ANSWER)
+             .refusingMissingAnswer()
              .withFields({{QStringLiteral("acctNr"), acctNr}})
              .withErrorCode(LOOKUP_ERROR_CODE));
 }

@@ -104,7 +104,7 @@ bool hasErrors(const QJsonObject& block)
 
 bool refused(const QJsonObject& block)
 {
-    return !JsConv::toFlag(block.value(QStringLiteral("success")));
+    return !GatewayModel::isSuccess(block.value(QStringLiteral("success")));
 }
 
 double numberOf(const QJsonValue& value)

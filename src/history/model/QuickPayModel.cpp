@@ -39,10 +39,12 @@ bool QuickPayModel::doQuickPayment(const Money& paymentAmt, const QString& quick
         Utils::log(QStringLiteral("A quick payment needs an amount above zero and a PIN"));
         return false;
     }
-    if (hasCallsOut() || m_jsonData) {
+    if (hasCallsOut()) {
         Utils::log(QStringLiteral("A quick payment is still out; the next one is not sent"));
         return false;
     }
+    // An answer still held for an outage check that found an outage, or failed, is replaced.
+    m_jsonData.reset();
     const QVariantMap fields{{QStringLiteral("totAmt"), paymentAmt.toJson().toVariant()},
                              {PIN, quickPayPin}};
     const GatewayCall quickPay = GatewayCall(QUICK_PAY_CALL, AppConstants::QUICK_PAY, REQUEST)

@@ -12,8 +12,8 @@ class LanguageModel;
 
 // Sends a quick payment through "quickPay". A payment is never sent again on its own but for
 // the renewal of an expired token ("600"), and one is out at a time, so it cannot be taken
-// twice. The PIN leaves the kept envelope as soon as its answer is read, and every log copy
-// of the request masks it.
+// twice; a new payment replaces an answer still held for the outage check. The PIN leaves the kept
+// envelope as soon as its answer is read, and every log copy of the request masks it.
 class QuickPayModel : public GatewayModel, public IQuickPayModel {
     Q_OBJECT
 public:

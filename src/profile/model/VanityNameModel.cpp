@@ -20,6 +20,7 @@
 #include <QSaveFile>
 #include <QUrl>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 const QString PARSE_VANITY_NAME = QStringLiteral("parseVanityName");
@@ -67,7 +68,8 @@ void VanityNameModel::checkVanityName(const QString& name)
 void VanityNameModel::updateRepPhoto(const QImage& bitmap)
 {
     const QString attachment = Utils::encodeBase64(bitmap);
-    m_photos.insert(++m_lastTag, Utils::repPhotoByteArray);
+    // The upload's bytes are its own from here; the shared copy goes at once.
+    m_photos.insert(++m_lastTag, std::exchange(Utils::repPhotoByteArray, QByteArray()));
     call(GatewayCall(UPDATE_REP_PHOTO, QStringLiteral("uploadPhoto"),
                      QStringLiteral("photoUploadReq"))
              .answeredAs(QStringLiteral("photoUploadRes"))
@@ -85,6 +87,12 @@ void VanityNameModel::beforeAnswer(const GatewayCall& call)
 {
     if (call.action == CHECK_VANITY_NAME)
         m_isRunning = false;
+}
+
+// An upload whose token renewal failed is never sent again: its bytes go.
+void VanityNameModel::onDropped(const GatewayCall& call)
+{
+    m_photos.remove(call.tag);
 }
 
 void VanityNameModel::onCallFailed(const GatewayCall& call, const ServiceFailure& failure)
@@ -207,7 +215,6 @@ void VanityNameModel::keepPhoto(const QByteArray& jpeg)
         m_profile->setSocialProfileRepVO(record);
         m_profile->saveItem();
     }
-    Utils::repPhotoByteArray.clear();
     bus()->raise(VanityNameModelEvent::PHOTO_UPLOADED_SUCESSFULLY);
 }
 

@@ -39,6 +39,7 @@ public:
 protected:
     void beforeAnswer(const GatewayCall& call) override;
     void onAnswer(const GatewayAnswer& answer) override;
+    void onDropped(const GatewayCall& call) override;
     void onCallFailed(const GatewayCall& call, const ServiceFailure& failure) override;
 
 private:

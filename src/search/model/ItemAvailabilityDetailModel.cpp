@@ -330,7 +330,7 @@ void ItemAvailabilityDetailModel::readMerge(const QJsonObject& order)
     const Decision decision = m_reading;
     m_reading = {};
     const QJsonArray errors = order.value(QStringLiteral("errors")).toArray();
-    if (!JsConv::toFlag(order.value(QStringLiteral("success")))) {
+    if (!isSuccess(order.value(QStringLiteral("success")))) {
         raise(ItemAvailabilityDetailsEvent::MERGE_ORDER_SUBSTITUTION_FAILED,
               firstErrorOr(errors, unexpected()));
         return;

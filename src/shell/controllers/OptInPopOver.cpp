@@ -9,6 +9,7 @@
 #include "ISocialProfileRepModel.h"
 #include "JsConv.h"
 #include "PopOverView.h"
+#include "Scheduler.h"
 #include "ViewNavigator.h"
 
 namespace {
@@ -22,10 +23,11 @@ void OptInPopOver::subscribe(EventBus& bus)
     bus.on(AppEvent::SHOW_OUTAGE, this, &OptInPopOver::onShowOutage);
 }
 
+// Each event has its own check: a second one within the delay replaces the pop-over that the
+// first opened.
 void OptInPopOver::onOptInApp()
 {
-    Scheduler::current().cancel(m_delay);
-    m_delay = Scheduler::current().after(OPT_IN_DELAY_MS, this, [this] { openIfOffered(); });
+    Scheduler::current().after(OPT_IN_DELAY_MS, this, [this] { openIfOffered(); });
 }
 
 // A representative in a market that offers the opt-in, whose public profile has not opted in.

@@ -2,7 +2,6 @@
 
 #include "ControllerPart.h"
 #include "PopOverView.h"
-#include "Scheduler.h"
 
 #include <QPointer>
 
@@ -26,6 +25,5 @@ private:
     void onCloseOptInApp();
     void onShowOutage();
 
-    Scheduler::Handle m_delay = 0;
     QPointer<PopOverView> m_overlay;
 };

@@ -29,7 +29,9 @@ const QString RO = QStringLiteral("RO");
 const QString ES = QStringLiteral("ES");
 const QString LEVEL_1_2 = QStringLiteral("loadlevel_1_2");
 const QString PARSE_DATA = QStringLiteral("parseData");
-const QString PARSE_PUP_GROUPS = QStringLiteral("parsePupAddressData");
+// The function name of every unreadable pick-up answer, and the group answer's last action.
+const QString PARSE_PUP = QStringLiteral("parsePupAddressData");
+// The last action while a points answer is read.
 const QString PARSE_PUP_POINTS = QStringLiteral("parsePupAddressDataLevel3");
 const QString PARSE_SHIPPING_DETAILS = QStringLiteral("parseShippingDetailsData");
 const QString ON_RESULT = QStringLiteral("onResult");
@@ -663,14 +665,14 @@ void ShippingAddressModel::readTimeSlot(const GatewayAnswer& answer)
 void ShippingAddressModel::readPickUpGroups(const GatewayAnswer& answer)
 {
     m_acPupAddrList.clear();
-    setLastAction(PARSE_PUP_GROUPS);
+    setLastAction(PARSE_PUP);
     if (!answer.success || !answer.envelope.contains(u"pupAddrList")) {
         raise(ShippingAddressEvent::PUP_ADDRESS_DATA_ERROR, firstError(answer.errors));
         return;
     }
     const QJsonValue groups = answer.value(QStringLiteral("pupAddrList"));
     if (!groups.isArray()) {
-        reportParseFailure(PARSE_PUP_GROUPS, QStringLiteral("\"pupAddrList\" is not a list"),
+        reportParseFailure(PARSE_PUP, QStringLiteral("\"pupAddrList\" is not a list"),
                            NO_ERROR_NUMBER);
         return;
     }
@@ -690,7 +692,7 @@ void ShippingAddressModel::readPickUpPoints(const GatewayAnswer& answer)
     }
     const QJsonValue points = answer.value(QStringLiteral("pupAddrList"));
     if (!points.isArray()) {
-        reportParseFailure(PARSE_PUP_POINTS, QStringLiteral("\"pupAddrList\" is not a list"),
+        reportParseFailure(PARSE_PUP, QStringLiteral("\"pupAddrList\" is not a list"),
                            NO_ERROR_NUMBER);
         return;
     }

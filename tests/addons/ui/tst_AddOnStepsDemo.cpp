@@ -28,6 +28,8 @@ private Q_SLOTS:
     void cleanup();
     void walkTheSteps_data();
     void walkTheSteps();
+    void salesToolsBackScrollsTheSummary_data();
+    void salesToolsBackScrollsTheSummary();
 
 private:
     void openSummary(const QString& market, bool firstLogin);
@@ -189,6 +191,39 @@ void tst_AddOnStepsDemo::walkTheSteps()
              QStringLiteral("[1 demo items added to your order.]"));
     QCOMPARE(detail()->demoItmCount, demoItems + 1);
     shoot("DemoOffersListView_" + market + ".png");
+}
+
+void tst_AddOnStepsDemo::salesToolsBackScrollsTheSummary_data()
+{
+    QTest::addColumn<bool>("backKey");
+    QTest::newRow("the device back key") << true;
+    QTest::newRow("the finger going down on Previous") << false;
+}
+
+// However the sales tools step is left, the summary below gets its hand-back and scrolls to
+// its step list; Previous acts as the finger goes down.
+void tst_AddOnStepsDemo::salesToolsBackScrollsTheSummary()
+{
+    QFETCH(bool, backKey);
+    openSummary("FR", false);
+    if (QTest::currentTestFailed())
+        return;
+    RunningApp& app = *m_run->running;
+    app.navigator()->pushView("RepOnlyMaterialsView",
+                              QVariantMap{{"showSteps", true}, {"orderType", "REG"}});
+    waitFor("RepOnlyMaterialsView");
+    QTRY_VERIFY_WITH_TIMEOUT(part("salesToolRow0"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QVERIFY(waitUntilSettled(app.window));
+    const QPoint previous = sceneCentre(part("previousLink"));
+    if (backKey)
+        QTest::keyClick(app.window, Qt::Key_Back);
+    else
+        QTest::mousePress(app.window, Qt::LeftButton, {}, previous);
+    waitFor("OrderSummaryView");
+    if (!backKey)
+        QTest::mouseRelease(app.window, Qt::LeftButton, {}, previous);
+    QVERIFY(app.navigator()->activeView()->property("backFromStep").toBool());
 }
 
 QTEST_MAIN(tst_AddOnStepsDemo)

@@ -452,6 +452,9 @@ void tst_FindRepModel::lookupAnswers_data()
     QTest::newRow("fault") << jsonOf({{"QVSFault", QJsonObject{{"code", "500"}}}})
                            << "findrep_no_result"
                            << "Stored";
+    QTest::newRow("neither its answer nor a fault")
+        << jsonOf({{"other", QJsonObject{{"success", true}}}}) << "findrep_no_result"
+        << "Stored";
 }
 
 void tst_FindRepModel::lookupAnswers()

@@ -23,6 +23,7 @@ private Q_SLOTS:
     void answers_data();
     void answers();
     void outageCodeWaitsForTheCheck();
+    void paymentAfterAnUnresolvedOutageCheckIsSent();
     void expiredTokenSendsTheSamePaymentWithTheNewToken();
     void oneRequestAtATime();
     void refusesWhatCannotBePaid_data();
@@ -168,12 +169,28 @@ void tst_QuickPayModel::outageCodeWaitsForTheCheck()
     m_world->config->setSettings(settings);
     QVERIFY(pay(R"({"quickPayResp":{"success":false,"errors":[{"errCd":"10513","errMsg":"D"}]}})"));
     QCOMPARE(lastOutcome().key(), OutageModelEvent::CHECK_OUTAGE);
-    // Nothing else can be paid while the check is out.
-    QVERIFY(!m_model->doQuickPayment(Money::fromNumber(1), "4321"));
     m_model->checkOutage();
     QCOMPARE(lastOutcome().key(), QuickPayEvent::QUICK_PAYMENT_FAILURE);
     QCOMPARE(lastOutcome().dataMap().value("errorCode").toString(), QString("10513"));
     QCOMPARE(m_world->gateway.requestCount("/quickPay"), 1);
+}
+
+// A check that found an outage in force, or failed, never calls back: the next payment
+// replaces the held answer and goes out, and a later check has nothing of the first to read.
+void tst_QuickPayModel::paymentAfterAnUnresolvedOutageCheckIsSent()
+{
+    AppConfigVO settings;
+    settings.outageErrorCode = {"A10513"};
+    m_world->config->setSettings(settings);
+    QVERIFY(pay(R"({"quickPayResp":{"success":false,"errors":[{"errCd":"10513","errMsg":"D"}]}})"));
+    QCOMPARE(lastOutcome().key(), OutageModelEvent::CHECK_OUTAGE);
+
+    QVERIFY(pay(R"({"quickPayResp":{"success":true}})"));
+    QCOMPARE(lastOutcome().key(), QuickPayEvent::QUICK_PAYMENT_SUCCESS);
+    QCOMPARE(m_world->gateway.requestCount("/quickPay"), 2);
+    const qsizetype heard = m_world->recorder->events().size();
+    m_model->checkOutage();
+    QCOMPARE(m_world->recorder->events().size(), heard);
 }
 
 void tst_QuickPayModel::expiredTokenSendsTheSamePaymentWithTheNewToken()

@@ -34,6 +34,8 @@ private Q_SLOTS:
     void cleanup() { Utils::currencyFormat.clear(); }
     void sorts_data();
     void sorts();
+    void numbersSortAsNumbers_data();
+    void numbersSortAsNumbers();
     void picture_data();
     void picture();
     void availability_data();
@@ -49,8 +51,8 @@ void tst_PricingDetailLines::sorts_data()
 
     // Lines: A (Zest, Ann Lee, 05/2027), B (apple, Ann Bell, 12/2026), C (Balm, Bo Lee, 12/2027),
     // D (Balm, no name, 05/2027).
-    QTest::newRow("name: plain text, ties keep the answer's order")
-        << "name" << QStringList{"C", "D", "A", "B"} << "Product";
+    QTest::newRow("name: A to Z whatever the case, ties keep the answer's order")
+        << "name" << QStringList{"B", "C", "D", "A"} << "Product";
     QTest::newRow("recently added: detail id descending")
         << "date" << QStringList{"D", "C", "B", "A"} << "RecentlyAdded";
     QTest::newRow("customer: first then last name")
@@ -78,6 +80,22 @@ void tst_PricingDetailLines::sorts()
 
     QCOMPARE(ids(lines), order);
     QCOMPARE(PricingDetailLines::linkName(sortId), link);
+}
+
+void tst_PricingDetailLines::numbersSortAsNumbers_data()
+{
+    QTest::addColumn<QString>("sortId");
+    QTest::newRow("campaign 12 above campaign 9") << "campaign";
+    QTest::newRow("line 12 added after line 9") << "date";
+}
+
+void tst_PricingDetailLines::numbersSortAsNumbers()
+{
+    QFETCH(QString, sortId);
+    QList<OrderItemVO> lines{line("9", "x", "", "", "9", "2027"),
+                             line("12", "y", "", "", "12", "2027")};
+    PricingDetailLines::sort(lines, sortId);
+    QCOMPARE(ids(lines), (QStringList{"12", "9"}));
 }
 
 void tst_PricingDetailLines::picture_data()

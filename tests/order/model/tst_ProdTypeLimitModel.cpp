@@ -187,6 +187,11 @@ void tst_ProdTypeLimitModel::loadAnswers_data()
     QTest::newRow("refused with errors")
         << limitsAnswer(R"("success":false,"errors":[{"errCd":"41","errMsg":"No club"}])")
         << failure << QVariantMap{{"code", "41"}, {"message", "No club"}} << first;
+    QTest::newRow("refused as text")
+        << limitsAnswer(
+               R"("success":"false","prodTypeLimits":[{"prodType":"DEMO","prodLimit":"3"}],)"
+               R"("errors":[{"errCd":"41","errMsg":"No club"}])")
+        << failure << QVariantMap{{"code", "41"}, {"message", "No club"}} << first;
     QTest::newRow("a gateway fault") << QByteArray(R"({"QVSFault":{"code":"500","msg":"Down"}})")
                                      << failure << QVariantMap() << first;
     QTest::newRow("not JSON") << QByteArray("<html>") << "on_result_error" << QVariantMap()

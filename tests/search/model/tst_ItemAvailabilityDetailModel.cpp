@@ -445,6 +445,11 @@ void tst_ItemAvailabilityDetailModel::mergeAnswers_data()
         << QByteArray(R"({"order":{"success":false}})") << "merge_order_substitution_failed"
         << ""
         << "error_unexpected" << false;
+    QTest::newRow("refused as text")
+        << QByteArray(R"({"order":{"success":"false","errors":[{"errCd":"9","errMsg":"No"}]}})")
+        << "merge_order_substitution_failed"
+        << "9"
+        << "No" << false;
     QTest::newRow("a fault alone") << QByteArray(R"({"QVSFault":{"code":"500","msg":"Down"}})")
                                    << "merge_order_substitution_failed"
                                    << "500"

@@ -734,7 +734,7 @@ void tst_ShippingAddressModel::pickUpAnswers()
     }
     if (events.first() == "on_result_error" && body.startsWith('{')) {
         const QVariantMap data = dataOf(f->recorder, AppErrorEvent::ON_RESULT_ERROR);
-        QCOMPARE(data.value("functionName").toString(), QString("parsePupAddressDataLevel3"));
+        QCOMPARE(data.value("functionName").toString(), QString("parsePupAddressData"));
         QVERIFY(!data.value("desc").toString().isEmpty());
         QCOMPARE(data.value("message"), data.value("desc"));
         QCOMPARE(data.value("code"), data.value("errCode"));

@@ -13,6 +13,7 @@
 #include "PageNavigationEvents.h"
 #include "PersistenceModel.h"
 #include "RepScreenLockEvent.h"
+#include "SocialProfileModelEvent.h"
 #include "ViewConstants.h"
 #include "ViewEvent.h"
 
@@ -41,6 +42,10 @@ void RepLockPresentationModel::subscribe(EventBus& bus)
     bus.on(RepScreenLockEvent::EDIT_PIN, this, &RepLockPresentationModel::onEditPin);
     bus.on(ViewEvent::NEW_PINVIEW, this, &RepLockPresentationModel::onNewPinView);
     bus.on(AppEvent::OPTIN_APP, this, [this] { m_optInRaised = m_completingSetUp; });
+    bus.on(SocialProfileModelEvent::SOCIAL_PROFILE_EDIT_SUCCESS, this, [this] {
+        if (m_socialProfile)
+            m_socialProfile->loadSocialProfileRep();
+    });
 }
 
 void RepLockPresentationModel::setUp()

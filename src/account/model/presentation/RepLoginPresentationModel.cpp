@@ -5,6 +5,7 @@
 #include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "AppDataEvent.h"
+#include "AppErrorEvent.h"
 #include "AppEvent.h"
 #include "ChangePasswordFields.h"
 #include "Context.h"
@@ -124,6 +125,21 @@ void RepLoginPresentationModel::subscribe(EventBus& bus)
             (this->*step.handler)(event);
         });
     }
+    bus.on(SocialProfileModelEvent::SOCIAL_PROFILE_EDIT_SUCCESS, this, [this] {
+        Scheduler::current().after(PROFILE_RELOAD_DELAY_MS, this,
+                                   [this] { loadSocialProfileRep(); });
+    });
+    bus.on(SocialProfileModelEvent::ON_FIELD_VALIDATION_ERROR, this, &M::onProfileEditRefused);
+}
+
+void RepLoginPresentationModel::onProfileEditRefused(const Event& event)
+{
+    bus()->raise(
+        AppErrorEvent::ON_RESULT_ERROR,
+        QVariantMap{{QStringLiteral("functionName"), QStringLiteral("onFieldValidation")},
+                    {QStringLiteral("className"), QStringLiteral("RepLoginPresentationModel")},
+                    {QStringLiteral("desc"), event.dataMap().value(QStringLiteral("message"))},
+                    {QStringLiteral("errCode"), QStringLiteral("0")}});
 }
 
 // ---- The login screen's operations ---------------------------------------------------------

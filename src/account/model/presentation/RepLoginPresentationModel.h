@@ -60,6 +60,8 @@ public:
     static inline const QString ERROR_CODE = QStringLiteral("ZE4");
     static inline const QString APP_VERSION_CHANGED_KEY = QStringLiteral("isAppVersionChanged");
     static inline const QString REP_LOGOUT_KEY = QStringLiteral("isRepLogout");
+    // The public profile is read again this long after a saved edit.
+    static constexpr int PROFILE_RELOAD_DELAY_MS = 1000;
 
     using PresentationModel::PresentationModel;
 
@@ -132,6 +134,7 @@ private:
     void onMessagesLoaded(const Event& event);
     void onMessagesFailed(const Event& event);
     void onChainFailure(const Event& event);
+    void onProfileEditRefused(const Event& event);
 
     void onLoggedOutProfile();
     void loadRepItemData();

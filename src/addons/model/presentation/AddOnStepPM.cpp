@@ -86,11 +86,18 @@ ProdTypeLimitVO AddOnStepPM::limitOf(const QString& prodType) const
     return none;
 }
 
+QString AddOnStepPM::withFirst(QString text, const QString& placeholder, const QString& value)
+{
+    const qsizetype at = text.indexOf(placeholder);
+    return at < 0 ? text : text.replace(at, placeholder.size(), value);
+}
+
 QString AddOnStepPM::stepCounter(int step) const
 {
-    return text(QStringLiteral("chk_step_counter"))
-        .replace(QStringLiteral("{chkOutStepNum}"), QString::number(step))
-        .replace(QStringLiteral("{chkOutTotalSteps}"), QString::number(AppConstants::TOTAL_STEPS));
+    return withFirst(withFirst(text(QStringLiteral("chk_step_counter")),
+                               QStringLiteral("{chkOutStepNum}"), QString::number(step)),
+                     QStringLiteral("{chkOutTotalSteps}"),
+                     QString::number(AppConstants::TOTAL_STEPS));
 }
 
 bool AddOnStepPM::isOnline() const

@@ -34,6 +34,8 @@ class AddOnStepPM : public PresentationModel {
     Q_PROPERTY(QString orderType READ orderType NOTIFY configured)
     Q_PROPERTY(QString marketCode READ marketCode NOTIFY configured)
 public:
+    // text with the first occurrence of placeholder replaced by value.
+    static QString withFirst(QString text, const QString& placeholder, const QString& value);
     using PresentationModel::PresentationModel;
 
     void wire(Context& context) override;

@@ -169,8 +169,8 @@ void RepOnlyMaterialsPM::buttonTapped()
     }
     QPointer<RepOnlyMaterialsPM> self(this);
     AlertManager::showAlert(
-        text(QStringLiteral("mdqr_body"))
-            .replace(QStringLiteral("{qtyAdded}"), QString::number(m_step.enteredTotal())),
+        withFirst(text(QStringLiteral("mdqr_body")), QStringLiteral("{qtyAdded}"),
+                  QString::number(m_step.enteredTotal())),
         text(QStringLiteral("mdqr_header")), text(QStringLiteral("mdqr_btn_confirm")),
         [self] {
             if (self)
@@ -228,9 +228,8 @@ void RepOnlyMaterialsPM::onMergeSucceeded()
     emit countsChanged();
     // The push releases this screen, so it comes last.
     if (m_outsideFlow) {
-        emit bandRequested(
-            text(QStringLiteral("chk_items_added"))
-                .replace(QStringLiteral("{itemsAdded}"), QString::number(m_sentTotal)));
+        emit bandRequested(withFirst(text(QStringLiteral("chk_items_added")),
+                                     QStringLiteral("{itemsAdded}"), QString::number(m_sentTotal)));
         return;
     }
     push(QStringLiteral("ShippingView"), {{QStringLiteral("showSteps"), true}});

@@ -14,6 +14,8 @@ Column {
     property alias buttonLabel: actionButton.label
     property alias buttonEnabled: actionButton.enabled
     property alias previousLabel: previousLink.label
+    // The previous link acts when the finger goes down rather than on the click.
+    property bool previousOnTouchDown: false
     readonly property alias actionButton: actionButton
     readonly property alias previousLink: previousLink
     readonly property real scaleFactor: StyleSheet.scaleFactor
@@ -48,6 +50,7 @@ Column {
         iconType: "arrow_icon_previous"
         label: Texts.chk_previous_page
         Component.onCompleted: isRTL(true)
-        onClicked: controls.previousTapped()
+        onClicked: if (!controls.previousOnTouchDown) controls.previousTapped()
+        onDownChanged: if (down && controls.previousOnTouchDown) controls.previousTapped()
     }
 }

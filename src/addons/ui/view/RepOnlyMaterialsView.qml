@@ -152,6 +152,7 @@ MobileView {
         buttonLabel: pm.buttonLabel
         buttonEnabled: pm.buttonEnabled
         onActionTapped: pm.buttonTapped()
+        previousOnTouchDown: true
         onPreviousTapped: pm.backTapped()
     }
 }

@@ -1267,7 +1267,9 @@ void BrochureModel::updateSpreadByObject(const MediaVO& media)
             for (MediaVO& item : spread.multimedia) {
                 if (item.mediaId != media.mediaId)
                     continue;
+                // The stored picture goes with the flag, so that an unmarking later deletes it.
                 item.isOptedFarorite = media.isOptedFarorite;
+                item.imageLocalPath = media.imageLocalPath;
                 saveBrochures();
                 return;
             }

@@ -150,12 +150,11 @@ Item {
             onPressed: mouse => rule.touchDown(row.mirrored(mouse.x + content.x))
             onPositionChanged: mouse => rule.move(row.mirrored(mouse.x + content.x))
             onReleased: rule.release()
-            // In edit mode the whole content is the check box's touch target.
+            // In edit mode the whole content is the check box's touch target. The box flips
+            // through its own rule, so its mark stays bound to the record's.
             onClicked: {
-                if (!row.editMode || !check.enabled)
-                    return
-                check.selected = !check.selected
-                check.selectionChange()
+                if (row.editMode && check.enabled)
+                    check.rule.tap()
             }
             onCanceled: rule.leave()
             onExited: if (pressed) rule.leave()

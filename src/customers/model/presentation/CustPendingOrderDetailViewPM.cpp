@@ -74,7 +74,7 @@ void CustPendingOrderDetailViewPM::subscribe(EventBus& bus)
     bus.on(E::UPDATE_VIEW, this, &M::applyEnablingRule);
     bus.on(E::REMOVE_ITEM_FROM_LIST, this, &M::removeItemFromList);
     bus.on(AppDataEvent::CUSTOMER_LIST_LOADED, this, &M::onCustomerListLoaded);
-    // An accept that ends in an app-wide failure lifts the dimming layer.
+    // An accept that ends in an app-wide failure of its own lifts the dimming layer.
     bus.on(AppErrorEvent::NETWORK_FAILURE, this, &M::onAppFailure);
     bus.on(AppErrorEvent::ON_RESULT_ERROR, this, &M::onAppFailure);
 }
@@ -522,10 +522,13 @@ void CustPendingOrderDetailViewPM::onAcceptFailed(const Event& event)
                     error.value(QStringLiteral("errMsg")).toString()));
 }
 
+// An app-wide failure ends an accept or a reject only when it was that call's: one whose call
+// is no longer out. Another model's failure leaves the guard, so no second request goes out.
 void CustPendingOrderDetailViewPM::onAppFailure()
 {
-    m_rejectOut = false;
-    if (!m_acceptOut)
+    if (m_rejectOut && !(m_model && m_model->hasCallOut(CustPendingOrderModel::REJECT)))
+        m_rejectOut = false;
+    if (!m_acceptOut || (m_model && m_model->hasCallOut(CustPendingOrderModel::ACCEPT)))
         return;
     m_acceptOut = false;
     if (!m_rejectFlag)

@@ -81,7 +81,7 @@ void ProdTypeLimitModel::parseProdTypeLimits(const QJsonObject& answer)
         return;
     }
     const QJsonObject resp = answer.value(ANSWER).toObject();
-    const bool success = JsConv::toFlag(resp.value(u"success"));
+    const bool success = isSuccess(resp.value(u"success"));
     if (success && resp.value(u"prodTypeLimits").isArray()) {
         const QJsonArray entries = resp.value(u"prodTypeLimits").toArray();
         QList<ProdTypeLimitVO> limits;

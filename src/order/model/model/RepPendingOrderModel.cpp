@@ -1611,7 +1611,7 @@ void RepPendingOrderModel::parseDeleteOrderResult(const ServiceResult& result)
         return;
     }
     const QJsonObject orders = document.object().value(u"orders").toObject();
-    if (JsConv::toFlag(orders.value(u"success"))) {
+    if (isSuccess(orders.value(u"success"))) {
         const QString token = textOf(orders, u"token");
         if (!token.isEmpty() && session())
             session()->storeToken(token);

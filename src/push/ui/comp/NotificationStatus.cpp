@@ -22,16 +22,19 @@ NotificationStatus::~NotificationStatus()
     delete m_view;
 }
 
+// A banner that cannot be shown goes at once, as a removed one does.
 void NotificationStatus::showNotification(OverlayHost* host)
 {
     QQmlEngine* engine = host ? qmlEngine(host) : nullptr;
     if (!engine) {
         qWarning() << "NotificationStatus: no top level to show on";
+        deleteLater();
         return;
     }
     QQmlComponent component(engine, VIEW_URL);
     if (component.isError()) {
         qWarning().noquote() << "NotificationStatus:" << component.errorString();
+        deleteLater();
         return;
     }
     QObject* created = component.createWithInitialProperties(
@@ -40,6 +43,7 @@ void NotificationStatus::showNotification(OverlayHost* host)
     if (!m_view) {
         qWarning().noquote() << "NotificationStatus:" << component.errorString();
         delete created;
+        deleteLater();
         return;
     }
     QQmlEngine::setObjectOwnership(m_view, QQmlEngine::CppOwnership);

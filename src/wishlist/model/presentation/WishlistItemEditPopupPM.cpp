@@ -12,6 +12,7 @@
 #include "Records.h"
 
 #include <QLoggingCategory>
+#include <QPointer>
 
 Q_LOGGING_CATEGORY(lcWishlistEdit, "bexa.wishlist.edit")
 
@@ -142,9 +143,19 @@ void WishlistItemEditPopupPM::chooseOrderType(int index)
     const OrderTypeVO& type = m_types.at(index);
     if (m_pending && !m_pending->isOrderTypeExist(type.cmpgnNr, type.cmpgnYrNr, type.ordTyp)) {
         Q_EMIT changed();
+        // The pop-over may close, and this model go, while the question is open.
+        QPointer<WishlistItemEditPopupPM> self(this);
         AlertManager::showAlert(
-            m_questionBody, m_questionTitle, m_questionYes, [this] { onSetOrderType(); }, true, {},
-            true, m_questionNo, [this] { onCancelOrderType(); });
+            m_questionBody, m_questionTitle, m_questionYes,
+            [self] {
+                if (self && !self->isDestroyed())
+                    self->onSetOrderType();
+            },
+            true, {}, true, m_questionNo,
+            [self] {
+                if (self && !self->isDestroyed())
+                    self->onCancelOrderType();
+            });
         return;
     }
     onSetOrderType();

@@ -1,11 +1,12 @@
 #include "AppEvent.h"
+#include "IRepProfileModel.h"
 #include "PageNavigationEvents.h"
 #include "PinFixture.h"
-#include "IRepProfileModel.h"
 #include "PinKeypadRule.h"
 #include "RepLockPresentationModel.h"
 #include "RepProfileVO.h"
 #include "RepScreenLockEvent.h"
+#include "SocialProfileModelEvent.h"
 #include "UserVO.h"
 #include "ViewConstants.h"
 #include "ViewEvent.h"
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void currentPin_data();
     void currentPin();
     void skipLinkEndsWithTheControllersSkip();
+    void savedPublicProfileIsReadAgain();
     void backLeavesTheEditFlow();
     void forgotPinInThePopOverOpensANewScreen();
 
@@ -338,6 +340,14 @@ void tst_RepLockPresentationModel::skipLinkEndsWithTheControllersSkip()
         1);
     QVERIFY(m_fixture->recorder.contains(AppEvent::SETUP_COMPLETE_FOR_REP));
     QCOMPARE(navigation(m_fixture->recorder), QStringList{"show_brochure_list"});
+}
+
+// A public profile edit saved while the PIN screen lives: the profile is read again at once.
+void tst_RepLockPresentationModel::savedPublicProfileIsReadAgain()
+{
+    openScreen();
+    m_fixture->bus.raise(SocialProfileModelEvent::SOCIAL_PROFILE_EDIT_SUCCESS);
+    QCOMPARE(m_fixture->publicProfile->loads, 1);
 }
 
 void tst_RepLockPresentationModel::backLeavesTheEditFlow()

@@ -1,4 +1,5 @@
 #include "AlertManager.h"
+#include "AppErrorEvent.h"
 #include "AppEvent.h"
 #include "FakeUrlOpener.h"
 #include "GlobalEvents.h"
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void removedRepresentativeSeesTheOverdueAlert();
     void passwordChangeContinuesFromTheProfile();
     void resetDelayTimerMakesTheListsLoadAgain();
+    void savedPublicProfile_data();
+    void savedPublicProfile();
     void refusedChangeShowsWhereItWasRefused_data();
     void refusedChangeShowsWhereItWasRefused();
     void linksOpenTheirPages();
@@ -495,6 +498,34 @@ void tst_RepLoginPresentationModel::resetDelayTimerMakesTheListsLoadAgain()
     QVERIFY(qIsNaN(m_f->neighbours->socialLastUpdated));
     QVERIFY(m_f->neighbours->repOrdersDirty);
     QVERIFY(m_f->custOrders->dirty);
+}
+
+void tst_RepLoginPresentationModel::savedPublicProfile_data()
+{
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("saved: read again a second later") << true;
+    QTest::newRow("refused fields: the result error") << false;
+}
+
+// A public profile edit ends while the login screen lives: a save reads the profile again
+// 1000 ms later, and a field refusal becomes the generic result error.
+void tst_RepLoginPresentationModel::savedPublicProfile()
+{
+    QFETCH(bool, saved);
+    openModel();
+    if (saved)
+        m_f->bus.raise(SocialProfileModelEvent::SOCIAL_PROFILE_EDIT_SUCCESS);
+    else
+        m_f->bus.raise(SocialProfileModelEvent::ON_FIELD_VALIDATION_ERROR,
+                       QVariantMap{{"message", "Too short:pwpNm"}});
+    m_f->time.advance(RepLoginPresentationModel::PROFILE_RELOAD_DELAY_MS - 1);
+    QVERIFY(m_f->neighbours->calls.isEmpty());
+    m_f->time.advance(1);
+    QCOMPARE(m_f->neighbours->calls, saved ? QStringList{"loadSocialProfileRep"} : QStringList());
+    QCOMPARE(m_f->recorder.contains(AppErrorEvent::ON_RESULT_ERROR), !saved);
+    if (!saved)
+        QCOMPARE(m_f->recorder.last(AppErrorEvent::ON_RESULT_ERROR).dataMap().value("desc"),
+                 QVariant("Too short:pwpNm"));
 }
 
 void tst_RepLoginPresentationModel::refusedChangeShowsWhereItWasRefused_data()

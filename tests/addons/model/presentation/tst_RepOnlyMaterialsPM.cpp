@@ -43,6 +43,8 @@ private Q_SLOTS:
     void twoBandsOutsideTheFlow();
     void offlineAddKeepsQuantities();
     void backMarksTheStep();
+    void placeholdersFillTheirFirstOccurrence_data();
+    void placeholdersFillTheirFirstOccurrence();
 
 private:
     RepOnlyMaterialsPM* screen(const QVariantMap& navigation);
@@ -206,6 +208,26 @@ void tst_RepOnlyMaterialsPM::backMarksTheStep()
     pm->backTapped();
     QVERIFY(m_fixture.order()->isROMatCheck);
     QCOMPARE(m_fixture.top(), QString("MyOrdersView"));
+}
+
+void tst_RepOnlyMaterialsPM::placeholdersFillTheirFirstOccurrence_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("filled");
+    QTest::newRow("once") << "[You added {qtyAdded}.]"
+                          << "[You added 14.]";
+    QTest::newRow("twice: the first only") << "{qtyAdded} of {qtyAdded}"
+                                           << "14 of {qtyAdded}";
+    QTest::newRow("absent") << "[Please confirm.]"
+                            << "[Please confirm.]";
+}
+
+// The step's texts fill each placeholder where it first stands.
+void tst_RepOnlyMaterialsPM::placeholdersFillTheirFirstOccurrence()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, filled);
+    QCOMPARE(RepOnlyMaterialsPM::withFirst(text, "{qtyAdded}", "14"), filled);
 }
 
 QTEST_MAIN(tst_RepOnlyMaterialsPM)

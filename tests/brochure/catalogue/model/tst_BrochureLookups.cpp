@@ -404,8 +404,10 @@ void tst_BrochureLookups::favouriteFlag()
     QVERIFY(h->local->getAllItems<BrochureVO>().isEmpty());
 
     item.mediaId = "m1";
+    item.imageLocalPath = "multimedia/b/m1.jpg";
     h->model->updateSpreadByObject(item);
     QCOMPARE(b->pagesCollection[0].multimedia[0].isOptedFarorite, 1);
+    QCOMPARE(b->pagesCollection[0].multimedia[0].imageLocalPath, item.imageLocalPath);
     h->time->advance(BrochureModel::DELAYED_SAVE_MS);
     QCOMPARE(h->local->getAllItems<BrochureVO>()
                  .value(0)

@@ -269,6 +269,13 @@ void tst_ViewerOverlaysQml::gridBuildsAfterItsOpening()
     QVERIFY(waitUntilSettled(stage.view()));
     QVERIFY(stage.grab().save(screenshotPath("viewer-grid-states.png")));
 
+    // A built tile is drawn from the spread it is given, whatever the list holds.
+    auto arrived = std::make_shared<SpreadVO>(*spreads->recordAt<SpreadVO>(2));
+    arrived->isSmallDownloaded = 0;
+    QVERIFY(!findItemNamed(group->childItems().at(2), "tileNotFound")->isVisible());
+    call(grid, "updateData", {Records::toMap(*arrived)});
+    QTRY_VERIFY(findItemNamed(group->childItems().at(2), "tileNotFound")->isVisible());
+
     stage.click(group->childItems().at(7));
     QCOMPARE(heard.count(BrochureEvents::PAGE_SELECTED), 1);
     QCOMPARE(heard.last(BrochureEvents::PAGE_SELECTED).value("selectedIndex").toInt(), 7);

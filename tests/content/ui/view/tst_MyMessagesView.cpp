@@ -111,6 +111,7 @@ private Q_SLOTS:
     void deletingMarkedMessages();
     void deletingTheLastMessageByItsArea();
     void deleteWithNothingMarkedSendsNothing();
+    void ticksFollowTheRecordsAcrossEditModes();
     void refusedDeleteRestoresTheCount();
     void listPulls_data();
     void listPulls();
@@ -515,6 +516,40 @@ void tst_MyMessagesView::deleteWithNothingMarkedSendsNothing()
     tap(part("actionAreaTouch"));
     QTRY_VERIFY(!part("deleteBar")->isVisible());
     QVERIFY(!m_model->messageCollection().at(0)->isMarkeForDeletion);
+}
+
+// A tick drawn on a row is its record's mark: leaving edit mode clears both, and what is
+// ticked after coming back is what Delete deletes.
+void tst_MyMessagesView::ticksFollowTheRecordsAcrossEditModes()
+{
+    QVERIFY(hold(THREE));
+    MyMessagesViewRule* rule = open();
+    QVERIFY(rule);
+    const auto tickShown = [this](int index) {
+        return findItemNamed(row(index), "checkBoxTick")->isVisible();
+    };
+    tap(part("actionAreaTouch"));
+    QTRY_VERIFY(part("deleteBar")->isVisible());
+    tap(row(0));
+    QTRY_VERIFY(tickShown(0));
+    QVERIFY(m_model->messageCollection().at(0)->isMarkeForDeletion);
+    tap(part("actionAreaTouch"));
+    QTRY_VERIFY(!part("deleteBar")->isVisible());
+    tap(part("actionAreaTouch"));
+    QTRY_VERIFY(part("deleteBar")->isVisible());
+    QVERIFY(!m_model->messageCollection().at(0)->isMarkeForDeletion);
+    QVERIFY(!tickShown(0));
+
+    tap(row(0));
+    QTRY_VERIFY(tickShown(0));
+    QVERIFY(m_model->messageCollection().at(0)->isMarkeForDeletion);
+    const double ticked = rule->messages()->recordAt<MyMessageVO>(0)->msgId;
+    tap(part("deleteButton"));
+    QVERIFY(settled(1));
+    const QList<QJsonArray> sent = sentUpdates();
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().size(), 1);
+    QCOMPARE(sent.first().at(0).toObject().value("msgId").toDouble(), ticked);
 }
 
 // A refused delete leaves the rows; the count follows them again rather than staying lowered.

@@ -682,14 +682,23 @@ void tst_CustomersPendingOrderDetailView::rejectClosesWithoutReloadingCustomers(
 void tst_CustomersPendingOrderDetailView::oneDecisionAtATime_data()
 {
     QTest::addColumn<QString>("first");
-    QTest::newRow("accept out") << "accept";
-    QTest::newRow("reject out") << "reject";
+    QTest::addColumn<QString>("otherFailure");
+    QTest::newRow("accept out") << "accept"
+                                << "";
+    QTest::newRow("reject out") << "reject"
+                                << "";
+    QTest::newRow("accept out, another call fails") << "accept"
+                                                    << "network_failure";
+    QTest::newRow("reject out, another answer unreadable") << "reject"
+                                                           << "on_result_error";
 }
 
-// While an accept or a reject waits for its answer, neither is sent again.
+// While an accept or a reject waits for its answer, neither is sent again, also after an
+// app-wide failure of another call.
 void tst_CustomersPendingOrderDetailView::oneDecisionAtATime()
 {
     QFETCH(QString, first);
+    QFETCH(QString, otherFailure);
     QVERIFY(openFromList(detailOf({{"1007"}})));
     f->gateway.serve(
         "/acceptCustOrder",
@@ -705,6 +714,10 @@ void tst_CustomersPendingOrderDetailView::oneDecisionAtATime()
         pm()->accept();
     else
         pm()->confirmReject();
+    if (otherFailure == "network_failure")
+        f->bus.raise(AppErrorEvent::NETWORK_FAILURE);
+    else if (!otherFailure.isEmpty())
+        f->bus.raise(AppErrorEvent::ON_RESULT_ERROR, QVariantMap{{"className", "OtherModel"}});
     pm()->accept();
     pm()->confirmReject();
     QVERIFY(f->settle(f->gateway.requestCount()));

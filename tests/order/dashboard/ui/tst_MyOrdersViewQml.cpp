@@ -1,4 +1,5 @@
 #include "AppConfigModel.h"
+#include "AssetsCopy.h"
 #include "BaseService.h"
 #include "BusRecorder.h"
 #include "DemoAppRun.h"
@@ -16,43 +17,22 @@
 
 #include <memory>
 #include <QColor>
-#include <QDirIterator>
 #include <QQuickItem>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-// The packaged files copied to a folder the app reads instead, with the saved-order list
-// answering that there are none.
-class AssetsWithoutSavedOrders {
-public:
-    AssetsWithoutSavedOrders()
-    {
-        const QDir from(QStringLiteral(BEXA_SOURCE_DIR "/assets"));
-        QDirIterator files(from.path(), QDir::Files, QDirIterator::Subdirectories);
-        while (files.hasNext()) {
-            const QString source = files.next();
-            const QString target = m_folder.filePath(from.relativeFilePath(source));
-            QDir().mkpath(QFileInfo(target).path());
-            QFile::copy(source, target);
-        }
-        QFile list(m_folder.filePath(QStringLiteral("json/getRepPendingOrders.json")));
-        QFile::remove(list.fileName());
-        m_ready = list.open(QIODevice::WriteOnly) &&
-                  list.write(R"({"repPendingOrders":{"success":false,"code":"","msg":"",)"
-                             R"("errors":[{"errCd":"10125","errMsg":"No pending orders"}]}})") > 0;
-        qputenv("BEXA_ASSETS_DIR", m_folder.path().toLocal8Bit());
-    }
-    ~AssetsWithoutSavedOrders() { qunsetenv("BEXA_ASSETS_DIR"); }
-    AssetsWithoutSavedOrders(const AssetsWithoutSavedOrders&) = delete;
-    AssetsWithoutSavedOrders& operator=(const AssetsWithoutSavedOrders&) = delete;
+const QString SAVED_ORDERS = QStringLiteral("json/getRepPendingOrders.json");
 
-    bool ready() const { return m_ready && m_folder.isValid(); }
-
-private:
-    QTemporaryDir m_folder;
-    bool m_ready = false;
-};
+// The packaged files, with the saved-order list answering that there are none.
+std::unique_ptr<AssetsCopy> assetsWithoutSavedOrders()
+{
+    auto assets = std::make_unique<AssetsCopy>(QStringLiteral(BEXA_SOURCE_DIR));
+    if (!assets->write(SAVED_ORDERS,
+                       R"({"repPendingOrders":{"success":false,"code":"","msg":"",)"
+                       R"("errors":[{"errCd":"10125","errMsg":"No pending orders"}]}})"))
+        return {};
+    return assets;
+}
 } // namespace
 
 // The saved orders screen in the running app on the packaged answers, signed in as the
@@ -73,9 +53,13 @@ private Q_SLOTS:
     void tapEndingAScrollOpensNothing();
     void emptyList_data();
     void emptyList();
+    void rowOpensAfterTheEmptyMessageWasDragged();
+    void backFromAnEmptiedOrder_data();
+    void backFromAnEmptiedOrder();
 
 private:
     void signIn(bool multipleSelection);
+    void openEmptySavedOrders(bool multipleSelection);
     void openSavedOrders(bool multipleSelection);
     // Presses the list near its top and drags it down by distance in steps; where the finger is.
     QPoint dragDown(QQuickItem* list, int distance, int step, int delay) const;
@@ -88,7 +72,7 @@ private:
     QList<bool> drawnTicks() const;
     QList<bool> orderTicks() const;
 
-    std::unique_ptr<AssetsWithoutSavedOrders> m_emptyAssets;
+    std::unique_ptr<AssetsCopy> m_emptyAssets;
     std::unique_ptr<DemoAppRun> m_run;
     QPointingDevice* m_touch = nullptr;
 };
@@ -97,9 +81,11 @@ void tst_MyOrdersViewQml::init()
 {
     if (!m_touch)
         m_touch = QTest::createTouchDevice();
-    if (QByteArray(QTest::currentTestFunction()) == "emptyList") {
-        m_emptyAssets = std::make_unique<AssetsWithoutSavedOrders>();
-        QVERIFY(m_emptyAssets->ready());
+    if (QByteArray(QTest::currentTestFunction()).startsWith("emptyList") ||
+        QByteArray(QTest::currentTestFunction()).startsWith("rowOpensAfter") ||
+        QByteArray(QTest::currentTestFunction()).startsWith("backFrom")) {
+        m_emptyAssets = assetsWithoutSavedOrders();
+        QVERIFY(m_emptyAssets && m_emptyAssets->ready());
     }
     m_run = std::make_unique<DemoAppRun>();
     QVERIFY(m_run->started());
@@ -412,6 +398,71 @@ void tst_MyOrdersViewQml::emptyList()
     QVERIFY(!MyOrdersListState::instance().isLoading());
     QVERIFY(part("emptyMessage")->isVisible());
     QCOMPARE(recorder.count(RepPendingOrderModelEvent::REP_PENDING_ORDER_NOT_FOUND), 1);
+}
+
+void tst_MyOrdersViewQml::openEmptySavedOrders(bool multipleSelection)
+{
+    signIn(multipleSelection);
+    if (QTest::currentTestFailed())
+        return;
+    RunningApp& app = *m_run->running;
+    app.navigator()->pushView(QStringLiteral("MyOrdersView"));
+    QTRY_VERIFY_WITH_TIMEOUT(part("emptyMessage") && part("emptyMessage")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    QVERIFY(waitUntilSettled(app.window));
+}
+
+// The pull of the empty message that reloaded the list is no scroll of the list that arrives:
+// a tap on its row opens the order.
+void tst_MyOrdersViewQml::rowOpensAfterTheEmptyMessageWasDragged()
+{
+    openEmptySavedOrders(false);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(m_emptyAssets->restore(SAVED_ORDERS));
+    RunningApp& app = *m_run->running;
+    part("outerScroller")->setProperty("contentY", -100);
+    QTRY_VERIFY_WITH_TIMEOUT(part("orderList")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    QVERIFY(waitUntilSettled(app.window));
+
+    QQuickItem* first = nullptr;
+    QTRY_VERIFY(QMetaObject::invokeMethod(part("orderList"), "itemAtIndex",
+                                          Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0)) &&
+                first);
+    QTest::mouseClick(app.window, Qt::LeftButton, {}, sceneCentre(first));
+    QTRY_COMPARE_WITH_TIMEOUT(app.navigator()->activeViewClass(),
+                              QStringLiteral("MyOrderDetailView"), 10000);
+}
+
+void tst_MyOrdersViewQml::backFromAnEmptiedOrder_data()
+{
+    QTest::addColumn<bool>("emptiedByAnEdit");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("emptied by an edit") << true << "OrderDashboardView";
+    QTest::newRow("any other return") << false << "MyOrdersView";
+}
+
+// The detail screen's hand-back on its pop: an order emptied by an edit, with no saved order
+// left, leads to the dashboard instead of an empty list.
+void tst_MyOrdersViewQml::backFromAnEmptiedOrder()
+{
+    QFETCH(bool, emptiedByAnEdit);
+    QFETCH(QString, shown);
+    openEmptySavedOrders(false);
+    if (QTest::currentTestFailed())
+        return;
+    RunningApp& app = *m_run->running;
+    app.navigator()->pushView(QStringLiteral("HelpAndPrivacyView"));
+    QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->activeView() &&
+                                 app.navigator()->activeViewClass() == "HelpAndPrivacyView",
+                             10000);
+    app.navigator()->popView(ViewNavigator::Default,
+                             QVariantMap{{QStringLiteral("bckFrmDetailView"), emptiedByAnEdit}});
+    QTRY_COMPARE_WITH_TIMEOUT(app.navigator()->activeViewClass(), shown, 10000);
+    if (!emptiedByAnEdit)
+        QTRY_VERIFY_WITH_TIMEOUT(part("emptyMessage") && part("emptyMessage")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
 }
 
 QTEST_MAIN(tst_MyOrdersViewQml)

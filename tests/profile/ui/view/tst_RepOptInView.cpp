@@ -46,6 +46,7 @@ private Q_SLOTS:
     void cleanup();
     void offered_data();
     void offered();
+    void offeredTwiceWithinTheDelay();
     void acceptOpensTheEditorAbove();
     void declineSendsNothingAndComesBack();
     void leavingShowsTheWaitingView_data();
@@ -176,6 +177,24 @@ void tst_RepOptInView::offered()
     QCOMPARE(part("privacyLink")->property("label").toString(), texts.text("opt_in_privacy"));
 }
 
+// A second offer within the first one's delay: the first opens on time, the second replaces it.
+void tst_RepOptInView::offeredTwiceWithinTheDelay()
+{
+    m_profile->socialProfileRepVO = QVariantMap{{QStringLiteral("findRepOptIn"), "0"}};
+    m_harness->bus->dispatch(AppEvent(AppEvent::OPTIN_APP));
+    m_harness->time.advance(500);
+    m_harness->bus->dispatch(AppEvent(AppEvent::OPTIN_APP));
+    m_harness->time.advance(500);
+    QPointer<PopOverView> first = optIn();
+    QVERIFY(first);
+    m_harness->time.advance(500);
+    QVERIFY(optIn());
+    QVERIFY(optIn() != first.data());
+    m_harness->time.advance(1100);
+    QTRY_VERIFY(optIn()->isOpen());
+    QTRY_VERIFY(!first);
+}
+
 void tst_RepOptInView::acceptOpensTheEditorAbove()
 {
     QVERIFY(showOptIn());
@@ -233,7 +252,8 @@ void tst_RepOptInView::leavingShowsTheWaitingView()
     QCOMPARE(m_harness->recorder->count(AppEvent::SHOW_OUTAGE), 1);
     QVERIFY(!m_harness->config->isOutagePending);
     m_harness->time.advance(1100);
-    QTRY_VERIFY(!optIn() || !optIn()->isVisible());
+    // The closed pop-over is freed, not kept until the next offer.
+    QTRY_VERIFY(!optIn());
 }
 
 void tst_RepOptInView::privacyLink_data()

@@ -17,6 +17,7 @@ private Q_SLOTS:
     void tapsAndClose_data();
     void tapsAndClose();
     void twoBannersEachKeepTheirTime();
+    void bannerWithNowhereToShowGoes();
     void screenshots_data();
     void screenshots();
 
@@ -143,6 +144,16 @@ void tst_NotificationStatus::twoBannersEachKeepTheirTime()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!first);
     QVERIFY(!second);
+}
+
+// No top level to show on: the banner is freed rather than kept for the run.
+void tst_NotificationStatus::bannerWithNowhereToShowGoes()
+{
+    QPointer<NotificationStatus> status = new NotificationStatus();
+    QTest::ignoreMessage(QtWarningMsg, "NotificationStatus: no top level to show on");
+    status->showNotification(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!status);
 }
 
 void tst_NotificationStatus::screenshots_data()

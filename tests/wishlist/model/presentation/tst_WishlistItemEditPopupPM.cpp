@@ -13,6 +13,8 @@
 #include "WishlistItemEditPopupPM.h"
 
 #include <memory>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace {
@@ -77,6 +79,8 @@ private Q_SLOTS:
     void listViewsKeepTheirField_data();
     void listViewsKeepTheirField();
     void newOrderQuestion();
+    void newOrderQuestionOutlivesThePopOver_data();
+    void newOrderQuestionOutlivesThePopOver();
     void noSelectionKeepsTheOrderType();
     void keypadCloseRestoresTheOpeningQuantity_data();
     void keypadCloseRestoresTheOpeningQuantity();
@@ -330,6 +334,34 @@ void tst_WishlistItemEditPopupPM::newOrderQuestion()
     pm->chooseOrderType(0);
     QVERIFY2(!AlertManager::isOpen(), "a type with a pending order asks nothing");
     QVERIFY(!pm->saveEnabled());
+}
+
+void tst_WishlistItemEditPopupPM::newOrderQuestionOutlivesThePopOver_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("yes after the pop-over was taken down") << true << false;
+    QTest::newRow("cancel after the pop-over was taken down") << false << false;
+    QTest::newRow("yes after its model was deleted") << true << true;
+    QTest::newRow("cancel after its model was deleted") << false << true;
+}
+
+// The pop-over closed while its new-order question is open: a later answer reaches nothing.
+void tst_WishlistItemEditPopupPM::newOrderQuestionOutlivesThePopOver()
+{
+    QFETCH(bool, yes);
+    QFETCH(bool, deleted);
+    m_types->pendingTypes = {"REG"};
+    QPointer<WishlistItemEditPopupPM> pm = open(1, 0, 5);
+    pm->chooseOrderType(1);
+    QVERIFY(AlertManager::isOpen());
+    QSignalSpy changes(pm.data(), &WishlistItemEditPopupPM::changed);
+    pm->destroy();
+    if (deleted)
+        delete pm.data();
+    yes ? AlertManager::alertPopup()->pressButton() : AlertManager::alertPopup()->pressAuxButton();
+    QCOMPARE(changes.count(), 0);
+    QCOMPARE(pm.isNull(), deleted);
 }
 
 void tst_WishlistItemEditPopupPM::noSelectionKeepsTheOrderType()

@@ -552,25 +552,29 @@ QVariantMap BrochureListViewPM::brochureFields(const BrochureVO* brochure,
             {QStringLiteral("brochureType"), type}};
 }
 
+// The record's data stays as the screen's view data, for the shell's page-load record.
+void BrochureListViewPM::track(const QString& view, const QString& action, const QVariantMap& data)
+{
+    m_viewData = data;
+    Q_EMIT viewDataChanged();
+    if (m_tracker)
+        m_tracker->track(SECTION, view, action, data);
+}
+
 void BrochureListViewPM::trackPageLoad(int index)
 {
-    if (!m_tracker)
-        return;
     const Brochure brochure = brochureOf(index);
-    m_tracker->track(SECTION, LANDING_PAGE, QStringLiteral("pageLoad"),
-                     brochureFields(brochure.get(), QString()));
+    track(LANDING_PAGE, QStringLiteral("pageLoad"), brochureFields(brochure.get(), QString()));
 }
 
 void BrochureListViewPM::trackClick(const QString& eventType, int index)
 {
-    if (!m_tracker)
-        return;
     const bool cancel = eventType == QStringLiteral("Cancel");
     const Brochure brochure = brochureOf(index);
     QVariantMap data = brochureFields(brochure.get(), cancel ? QString() : FULL);
     data.insert(QStringLiteral("eventType"), eventType);
     data.insert(QStringLiteral("linkName"), cancel ? CANCEL_LINK : CONTINUE_LINK);
-    m_tracker->track(SECTION, LIST_VIEW, QStringLiteral("trackClick"), data);
+    track(LIST_VIEW, QStringLiteral("trackClick"), data);
 }
 
 // Demonstration mode reads its packaged answers with no network, as the brochure model does.

@@ -27,6 +27,8 @@ class BrochureListViewPM : public PresentationModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantMap carouselSettings READ carouselSettings CONSTANT)
+    // The data of the last analytics record, kept as the screen's view data.
+    Q_PROPERTY(QVariant viewData READ viewData NOTIFY viewDataChanged)
 public:
     using Brochure = IBrochureShelf::Brochure;
 
@@ -63,6 +65,7 @@ public:
     // The first brochure of that campaign number and two-digit year, else 0; without a request
     // (-1), the model's default campaign when it names a brochure, else 0.
     Q_INVOKABLE int indexToSelect(int campaignNumber, int campaignYear) const;
+    QVariant viewData() const { return m_viewData; }
     Q_INVOKABLE void trackPageLoad(int index);
     // eventType "FullSize", "SmallSize", "downloadComplete", "view" or "Cancel".
     Q_INVOKABLE void trackClick(const QString& eventType, int index);
@@ -91,6 +94,7 @@ public:
     static QVariantMap brochureFields(const BrochureVO* brochure, const QString& defaultType);
 
 Q_SIGNALS:
+    void viewDataChanged();
     // ViewEvent.SHOW_BROCHURE_LIST: rebuild the carousel.
     void refreshRequested();
     // ViewEvent.REFRESH_BROCHURE_LIST: delete the selected brochure's pages.
@@ -104,6 +108,7 @@ protected:
     void tearDown() override;
 
 private:
+    void track(const QString& view, const QString& action, const QVariantMap& data);
     Brochure brochureOf(int index) const;
     bool isWifi() const;
     void continueDownload();
@@ -128,6 +133,7 @@ private:
     NetworkManager* m_network = nullptr;
     ISpreadDownloadManager* m_spreads = nullptr;
     IPageLoadTracker* m_tracker = nullptr;
+    QVariant m_viewData;
     LanguageModel* m_language = nullptr;
     GlobalViewManager* m_views = nullptr;
 

@@ -15,6 +15,7 @@ MobileView {
     viewPageName: "Brochure:BrochureLanding"
     viewSection: "Brochures"
     isMenuShow: true
+    viewData: pm.viewData
 
     readonly property alias presentationModel: pm
     readonly property real scaleFactor: StyleSheet.scaleFactor

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCollator>
 
 namespace {
 const QString FSC_MARKER = QStringLiteral("<PRODUCT_FSC>");
@@ -41,10 +42,30 @@ QString amount(const Money& value)
 
 using Less = std::function<bool(const OrderItemVO&, const OrderItemVO&)>;
 
+// Numbers as numbers ("9" below "12"); a text that is no number compares as text.
+int compareNumbers(const QString& a, const QString& b)
+{
+    bool aNumber = false;
+    bool bNumber = false;
+    const double x = a.trimmed().toDouble(&aNumber);
+    const double y = b.trimmed().toDouble(&bNumber);
+    if (!aNumber || !bNumber)
+        return QString::compare(a, b);
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
+// Names in the order of the user's language, whatever their case.
+int compareNames(const QString& a, const QString& b)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    return collator.compare(a, b);
+}
+
 Less byDetailIdDescending()
 {
     return [](const OrderItemVO& a, const OrderItemVO& b) {
-        return QString::compare(a.ordDetlId, b.ordDetlId) > 0;
+        return compareNumbers(a.ordDetlId, b.ordDetlId) > 0;
     };
 }
 } // namespace
@@ -67,18 +88,18 @@ void PricingDetailLines::sort(QList<OrderItemVO>& lines, const QString& sortId)
     Less less = byDetailIdDescending();
     if (sortId == BY_NAME) {
         less = [](const OrderItemVO& a, const OrderItemVO& b) {
-            return QString::compare(a.lineNrDesc, b.lineNrDesc) < 0;
+            return compareNames(a.lineNrDesc, b.lineNrDesc) < 0;
         };
     } else if (sortId == BY_CUSTOMER) {
         less = [](const OrderItemVO& a, const OrderItemVO& b) {
-            const int first = QString::compare(a.frstNm, b.frstNm);
-            return first != 0 ? first < 0 : QString::compare(a.lastNm, b.lastNm) < 0;
+            const int first = compareNames(a.frstNm, b.frstNm);
+            return first != 0 ? first < 0 : compareNames(a.lastNm, b.lastNm) < 0;
         };
     } else if (sortId == BY_CAMPAIGN) {
         less = [](const OrderItemVO& a, const OrderItemVO& b) {
-            const int number = QString::compare(a.itemCampaignNr, b.itemCampaignNr);
+            const int number = compareNumbers(a.itemCampaignNr, b.itemCampaignNr);
             return number != 0 ? number > 0
-                               : QString::compare(a.itemCampaignYear, b.itemCampaignYear) > 0;
+                               : compareNumbers(a.itemCampaignYear, b.itemCampaignYear) > 0;
         };
     }
     std::stable_sort(lines.begin(), lines.end(), less);

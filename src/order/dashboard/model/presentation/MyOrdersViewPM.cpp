@@ -144,6 +144,8 @@ void MyOrdersViewPM::clearMultipleSelection()
 QString MyOrdersViewPM::showList(bool backFromDetail)
 {
     state().setLoading(false);
+    // A drag of the empty message before this list is no scroll of it.
+    state().setOrderListScrolling(false);
     m_shown = m_orders ? m_orders->repPendingOrderList() : QList<Order>();
     m_shown.removeAll(nullptr);
     for (const Order& order : m_shown)

@@ -56,8 +56,9 @@ MobileView {
         }
     }
 
+    // The navigator hands a popped screen's return object over as returnObject.
     Component.onCompleted: {
-        const returned = view.viewData
+        const returned = view.returnObject
         if (returned && returned.bckFrmDetailView !== undefined)
             bkFromDetailView = returned.bckFrmDetailView === true
     }
@@ -148,6 +149,8 @@ MobileView {
         height: view.height - header.height
         contentHeight: height
         interactive: view.shownState === "empty"
+        // The empty message's drag is a scroll only while it lasts, so row taps count again.
+        onMovementEnded: MyOrdersListState.isOrderListScrolling = false
         onContentYChanged: {
             if (!interactive)
                 return

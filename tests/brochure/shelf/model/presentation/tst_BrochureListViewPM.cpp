@@ -698,6 +698,8 @@ void tst_BrochureListViewPM::analyticsRecords()
     QCOMPARE(mini.data.value("linkName").toString(),
              QStringLiteral("DownloadBrochureConfirmation:Continue"));
     QCOMPARE(m_shelf->tracked[3].data.value("campaignYear").toString(), QString());
+    // The last record's data is the screen's view data.
+    QCOMPARE(m_pm->viewData().toMap(), m_shelf->tracked[3].data);
 }
 
 // The rows read the record the model holds at that moment, with the cover as a file address.

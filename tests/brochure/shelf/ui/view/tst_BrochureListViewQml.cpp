@@ -91,6 +91,11 @@ void tst_BrochureListViewQml::browseDownloadAndView()
     QTRY_VERIFY2(
         position->property("text").toString().startsWith(QString::number(selected + 1) + " "),
         qPrintable(position->property("text").toString()));
+    // The carousel's page-load record stays as the screen's view data, which the shell's own
+    // page-load record carries.
+    QCOMPARE(screen->property("viewData").toMap().value("brochureName"),
+             row->property("brochure").toMap().value("title"));
+    QVERIFY(!screen->property("viewData").toMap().value("brochureName").toString().isEmpty());
     QVERIFY(waitUntilSettled(running->window));
     running->window->grabWindow().save(screenshotPath("brochure-landing.png"));
 

@@ -122,7 +122,7 @@ PopOverView {
         const index = spread.sequenceIndex
         if (index < 0 || index >= tiles.length || tiles[index] === miniPanel)
             return
-        tiles[index].setData(spreads.get(index), index, index === selectedIndex)
+        tiles[index].setData(spread, index, index === selectedIndex)
     }
 
     function onAppResize(height, width) {
