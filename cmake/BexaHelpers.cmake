@@ -29,6 +29,8 @@ set(BEXA_TEST_ENVIRONMENT
     "QT_QUICK_BACKEND=software"
     "QT_QUICK_CONTROLS_STYLE=Basic"
     "XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime"
+    # No secret service of the session is reached: the key store is the owner-only file.
+    "DBUS_SESSION_BUS_ADDRESS=unix:path=${CMAKE_BINARY_DIR}/xdg-runtime/no-bus"
     "BEXA_ANIMATION_SPEED=0"
     "QML_IMPORT_PATH=${CMAKE_BINARY_DIR}/qml")
 if(BEXA_SANITIZE)

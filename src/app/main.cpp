@@ -64,6 +64,7 @@ int sendPush(AppInvocations& invocations, const QString& path)
 
 int main(int argc, char* argv[])
 {
+    AppStorage::keepFilesPrivate();
     WebEngineSetup::prepareProcess();
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Bexa"));

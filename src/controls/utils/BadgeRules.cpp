@@ -2,7 +2,9 @@
 
 #include "AppConstants.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 BadgeRules::BadgeRules(QObject* parent)
     : QObject(parent)
@@ -12,8 +14,11 @@ int BadgeRules::total(const Counts& counts, bool isRep, bool fullOrdering)
 {
     if (!isRep)
         return counts.messages;
-    const int own = counts.orders + counts.messages;
-    return fullOrdering ? own + counts.offers + counts.deals : own;
+    // Counts come from answers and stored rows: summed wide, so large ones cannot overflow.
+    const qint64 own = qint64(counts.orders) + counts.messages;
+    const qint64 sum = fullOrdering ? own + counts.offers + counts.deals : own;
+    return int(
+        std::clamp<qint64>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 QString BadgeRules::text(int total)

@@ -6,6 +6,7 @@
 #include "DesktopNativeImageLoader.h"
 #include "LocalPushExtension.h"
 #include "Settings.h"
+#include "Utils.h"
 
 ANEController::ANEController() = default;
 ANEController::~ANEController() = default;
@@ -22,7 +23,8 @@ DeviceFeatures& ANEController::aneInstance()
     if (m_installedFeatures)
         return *m_installedFeatures;
     if (!m_features)
-        m_features = std::make_unique<DesktopDeviceFeatures>([] { return AppStorage::root(); });
+        m_features = std::make_unique<DesktopDeviceFeatures>(
+            [] { return AppStorage::root(); }, [](const QString& text) { Utils::log(text); });
     return *m_features;
 }
 

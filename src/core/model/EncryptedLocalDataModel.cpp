@@ -1,15 +1,53 @@
 #include "EncryptedLocalDataModel.h"
 
+#include "ANEController.h"
 #include "AppConstants.h"
+#include "DeviceFeatures.h"
+#include "Utils.h"
+
+#include <QFileInfo>
+#include <QRandomGenerator>
 
 namespace {
-bool isSingleByteText(const QString& text)
+const QByteArray HEX_DIGITS = QByteArrayLiteral("0123456789ABCDEF");
+
+// The key of the form every key here has, or empty.
+QByteArray wellFormed(const QString& text)
 {
+    if (text.size() != EncryptedLocalDataModel::KEY_LENGTH)
+        return {};
     for (const QChar c : text) {
-        if (c.unicode() == 0 || c.unicode() > 127)
-            return false;
+        if (c.unicode() > 127 || !HEX_DIGITS.contains(char(c.unicode())))
+            return {};
     }
-    return true;
+    return text.toLatin1();
+}
+
+QByteArray newKey()
+{
+    QByteArray key(EncryptedLocalDataModel::KEY_LENGTH, '0');
+    for (char& c : key)
+        c = HEX_DIGITS.at(int(QRandomGenerator::system()->bounded(HEX_DIGITS.size())));
+    return key;
+}
+
+// The settings' key of the installs from before the key was the install's own, when it has
+// the form of a key (single-byte characters).
+QByteArray settingsKey()
+{
+    const QString key = AppConstants::ENCRYPT_DB_KEY();
+    if (key.size() != EncryptedLocalDataModel::KEY_LENGTH)
+        return {};
+    for (const QChar c : key) {
+        if (c.unicode() == 0 || c.unicode() > 127)
+            return {};
+    }
+    return key.toLatin1();
+}
+
+DeviceFeatures& keyStore()
+{
+    return ANEController::getInstance()->aneInstance();
 }
 } // namespace
 
@@ -18,16 +56,72 @@ QString EncryptedLocalDataModel::fileName() const
     return AppConstants::ENCRYPT_DB_NAME;
 }
 
-bool EncryptedLocalDataModel::openOptions(SqlOpenOptions* options, QString* error) const
+bool EncryptedLocalDataModel::openFile(SqlConnection& connection, QString* error)
 {
-    const QString key = AppConstants::ENCRYPT_DB_KEY();
-    if (key.size() != KEY_LENGTH || !isSingleByteText(key)) {
-        *error = QStringLiteral("the encryption key setting must be %1 single-byte characters")
-                     .arg(KEY_LENGTH);
+    m_keyLost = false;
+    // An empty file holds nothing under any key (created, never written).
+    const bool written = QFileInfo(filePath()).size() > 0;
+    QByteArray key = wellFormed(keyStore().get(KEY_STORE_NAME));
+    if (!key.isEmpty()) {
+        if (openWith(connection, key, error))
+            return true;
+        // A start cut short after keeping the key and before re-keying left the old key.
+        return written && openWithSettingsKey(connection) && rekey(connection, key, error);
+    }
+    if (written && !openWithSettingsKey(connection)) {
+        m_keyLost = true;
+        *error = QStringLiteral("the file exists and its key is not in the secure key store");
         return false;
     }
-    options->key = key.toUtf8();
-    options->cipherPageSize = PAGE_SIZE;
-    options->kdfIterations = KDF_ITERATIONS;
+    if (!keepNewKey(&key, error)) {
+        connection.close();
+        return false;
+    }
+    if (written)
+        return rekey(connection, key, error);
+    return openWith(connection, key, error);
+}
+
+bool EncryptedLocalDataModel::openWith(SqlConnection& connection, const QByteArray& key,
+                                       QString* error) const
+{
+    SqlOpenOptions options;
+    options.key = key;
+    options.cipherPageSize = PAGE_SIZE;
+    options.kdfIterations = KDF_ITERATIONS;
+    if (connection.open(filePath(), options))
+        return true;
+    *error = connection.lastError();
+    return false;
+}
+
+bool EncryptedLocalDataModel::openWithSettingsKey(SqlConnection& connection) const
+{
+    const QByteArray key = settingsKey();
+    QString ignored;
+    return !key.isEmpty() && openWith(connection, key, &ignored);
+}
+
+bool EncryptedLocalDataModel::rekey(SqlConnection& connection, const QByteArray& key,
+                                    QString* error) const
+{
+    if (!connection.rekey(key)) {
+        *error = connection.lastError();
+        connection.close();
+        return false;
+    }
+    Utils::log(QStringLiteral("Encrypted database: re-keyed from the settings' key to the "
+                              "install's own"));
     return true;
+}
+
+// The key is written, and read back, before any file depends on it.
+bool EncryptedLocalDataModel::keepNewKey(QByteArray* key, QString* error) const
+{
+    *key = newKey();
+    keyStore().insert(KEY_STORE_NAME, QString::fromLatin1(*key));
+    if (wellFormed(keyStore().get(KEY_STORE_NAME)) == *key)
+        return true;
+    *error = QStringLiteral("the secure key store does not keep the key");
+    return false;
 }

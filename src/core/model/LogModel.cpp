@@ -12,8 +12,10 @@
 #include "NetworkEvent.h"
 #include "NetworkManager.h"
 #include "PersistenceModel.h"
+#include "Settings.h"
 #include "Utils.h"
 
+#include <QJsonDocument>
 #include <QJsonValue>
 #include <QLocale>
 
@@ -265,8 +267,39 @@ void LogModel::setLogContent(const QVariantMap& fault, bool isData, const Failur
     }
     QVariantList queue = getLogContent();
     queue.append(makeRecord(recordKind, AppConstants::NETWORK_CONN_TYPE_OFFLINE));
+    // A drain sends by position: the queue is trimmed only between drains.
+    if (!m_isLogContentSyning)
+        keepWithinLimits(queue);
     storeQueue(queue);
     isAllLogContentSave = false;
+}
+
+// A long time offline must not grow the key/value store without end: the oldest records go
+// first, and the debug log says how many.
+void LogModel::keepWithinLimits(QVariantList& queue)
+{
+    const qsizetype maxEntries =
+        qMax(1, Settings::integer(QStringLiteral("remoteLogQueueMaxEntries"), 200));
+    const qint64 maxBytes =
+        Settings::value(QStringLiteral("remoteLogQueueMaxBytes"), 1024 * 1024).toLongLong();
+    qint64 bytes = 0;
+    QList<qint64> sizes;
+    sizes.reserve(queue.size());
+    for (const QVariant& record : queue) {
+        sizes.append(QJsonDocument::fromVariant(record).toJson(QJsonDocument::Compact).size());
+        bytes += sizes.last();
+    }
+    qsizetype dropped = 0;
+    while (queue.size() - dropped > 1 &&
+           (queue.size() - dropped > maxEntries || bytes > maxBytes)) {
+        bytes -= sizes.at(dropped);
+        ++dropped;
+    }
+    if (dropped == 0)
+        return;
+    queue.remove(0, dropped);
+    Utils::log(
+        QStringLiteral("Remote log queue full: the %1 oldest records were dropped").arg(dropped));
 }
 
 QVariantList LogModel::getLogContent()

@@ -25,6 +25,8 @@ class NetworkManager;
 // of the key/value store and are sent in order, one at a time, whenever the network is reported
 // reachable. A record leaves the queue only once the service answered it; a transport failure
 // stops the drain and keeps that record and the ones after it for the next reachable status.
+// The queue holds at most the settings' "remoteLogQueueMaxEntries" records and
+// "remoteLogQueueMaxBytes" bytes (as JSON); the oldest records make room.
 class LogModel : public BaseService {
     Q_OBJECT
 public:
@@ -110,6 +112,7 @@ private:
     QString saveUrl() const;
     void endDrain();
     static void storeQueue(const QVariantList& queue);
+    static void keepWithinLimits(QVariantList& queue);
     static void dropDelivered(int count);
 
     IUserSession* m_session = nullptr;

@@ -22,18 +22,33 @@ bool RecordDataModel::openOptions(SqlOpenOptions*, QString*) const
     return true;
 }
 
+bool RecordDataModel::openFile(SqlConnection& connection, QString* error)
+{
+    SqlOpenOptions options;
+    if (!openOptions(&options, error))
+        return false;
+    if (connection.open(filePath(), options))
+        return true;
+    *error = connection.lastError();
+    return false;
+}
+
 bool RecordDataModel::connect()
 {
     if (isOpen())
         return true;
     m_error.clear();
     const QString folder = AppStorage::filePath(AppConstants::LOCAL_DB_FOLDER_NAME);
-    SqlOpenOptions options;
+    bool fileOpen = false;
     if (!QDir().mkpath(folder))
         m_error = QStringLiteral("cannot create %1").arg(folder);
-    else if (openOptions(&options, &m_error) && !m_connection.open(filePath(), options))
-        m_error = m_connection.lastError();
-    if (!m_error.isEmpty()) {
+    else
+        fileOpen = openFile(m_connection, &m_error);
+    if (fileOpen)
+        m_error.clear();
+    else if (m_error.isEmpty())
+        m_error = QStringLiteral("not opened");
+    if (!fileOpen) {
         qCWarning(lcDb).noquote() << fileName() << "not opened:" << m_error;
         return false;
     }

@@ -166,6 +166,8 @@ protected:
     virtual QString fileName() const = 0;
     // How the file is opened; false (with an error) when it cannot be.
     virtual bool openOptions(SqlOpenOptions* options, QString* error) const;
+    // Opens the file on connection with openOptions; false, with an error, when it cannot be.
+    virtual bool openFile(SqlConnection& connection, QString* error);
     // After a successful open.
     virtual void opened(const QString& folder, const QString& file) {}
 

@@ -12,6 +12,7 @@
 #include "Utils.h"
 
 #include <exception>
+#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -158,6 +159,30 @@ void BaseService::announceRequest(const ServiceRequest& request)
     if (LogModel::dispatcher)
         LogModel::dispatcher->dispatch(
             LogEvent(LogEvent::SAVE_REQUEST_LOG, LogModel::LOG_REQUEST_OBJECT));
+}
+
+bool BaseService::keepsSessionPrivate(const QString& url)
+{
+    const QUrl address(url);
+    if (address.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0)
+        return true;
+    const QString host = address.host();
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+           QHostAddress(host).isLoopback();
+}
+
+quint64 BaseService::refuse(const QString& url, const QString& why)
+{
+    ServiceRequest request = newRequest(ServiceRequest::Kind::Read, url, POST);
+    Utils::log(QStringLiteral("NOT SENT: ") + LogMasker::maskUrl(url) + QStringLiteral(" - ") +
+               why);
+    request.id = ++lastRequestId;
+    request.action = m_currentAction;
+    m_current = request;
+    ++m_inFlight;
+    ++callsInFlight;
+    deliverLater(failure(request, QNetworkReply::ContentAccessDenied, why));
+    return request.id;
 }
 
 quint64 BaseService::send(ServiceRequest request)

@@ -143,8 +143,12 @@ quint64 GatewayModel::send(const PendingCall& pending)
     setCurrentAction(pending.call.action);
     const bool document = pending.call.reading == GatewayCall::Reading::Document;
     const QString method = pending.call.byGetRequest ? GET : POST;
-    const quint64 id =
-        document ? loadXML(pending.url) : read(pending.url, pending.envelope, method);
+    quint64 id = 0;
+    if (pending.call.signedIn && !keepsSessionPrivate(pending.url))
+        id = refuse(pending.url, QStringLiteral("a call with the session token goes only to "
+                                                "https addresses"));
+    else
+        id = document ? loadXML(pending.url) : read(pending.url, pending.envelope, method);
     m_calls.insert(id, pending);
     return id;
 }

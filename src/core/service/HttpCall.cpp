@@ -1,8 +1,14 @@
 #include "HttpCall.h"
 
+#include "Settings.h"
+
 #include <QNetworkReply>
 
 namespace {
+// Several times the largest real answer (the item catalogue) and file (a brochure's pages).
+constexpr qint64 DEFAULT_MAX_ANSWER_BYTES = 32LL * 1024 * 1024;
+constexpr qint64 DEFAULT_MAX_DOWNLOAD_BYTES = 200LL * 1024 * 1024;
+
 // The errors Qt reports for a complete answer with an HTTP error status; every other error
 // means the answer did not arrive whole.
 bool isStatusError(QNetworkReply::NetworkError error)
@@ -35,17 +41,42 @@ bool isBrokenSuccess(int status, QNetworkReply::NetworkError error)
 }
 } // namespace
 
-HttpCall::HttpCall(QNetworkReply* reply, int idleTimeoutMs, QObject* owner, Done done)
+qint64 HttpCall::maxBytes(Kind kind)
+{
+    const bool download = kind == Kind::Download;
+    return Settings::value(download ? QStringLiteral("maxDownloadBytes")
+                                    : QStringLiteral("maxAnswerBytes"),
+                           download ? DEFAULT_MAX_DOWNLOAD_BYTES : DEFAULT_MAX_ANSWER_BYTES)
+        .toLongLong();
+}
+
+HttpCall::HttpCall(QNetworkReply* reply, int idleTimeoutMs, QObject* owner, Done done, Kind kind)
     : QObject(owner)
     , m_reply(reply)
     , m_idleTimeoutMs(idleTimeoutMs)
+    , m_maxBytes(maxBytes(kind))
     , m_done(std::move(done))
 {
     connect(reply, &QNetworkReply::finished, this, &HttpCall::onFinished);
     connect(reply, &QNetworkReply::downloadProgress, this, &HttpCall::restartIdleTimer);
     connect(reply, &QNetworkReply::uploadProgress, this, &HttpCall::restartIdleTimer);
     connect(reply, &QNetworkReply::metaDataChanged, this, &HttpCall::restartIdleTimer);
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid())
+            checkSize(announced.toLongLong());
+    });
+    connect(reply, &QNetworkReply::downloadProgress, this,
+            [this](qint64 received, qint64) { checkSize(received); });
     restartIdleTimer();
+}
+
+void HttpCall::checkSize(qint64 bytes)
+{
+    if (m_tooLarge || bytes <= m_maxBytes || !m_reply)
+        return;
+    m_tooLarge = true;
+    m_reply->abort();
 }
 
 HttpCall::~HttpCall()
@@ -76,6 +107,11 @@ void HttpCall::onIdle()
 HttpCall::Outcome HttpCall::outcome() const
 {
     Outcome result;
+    if (m_tooLarge) {
+        result.errorID = QNetworkReply::UnknownContentError;
+        result.errorText = QStringLiteral("The answer is larger than %1 bytes").arg(m_maxBytes);
+        return result;
+    }
     if (m_timedOut) {
         result.errorID = QNetworkReply::TimeoutError;
         result.errorText = QStringLiteral("No data received for %1 ms").arg(m_idleTimeoutMs);
@@ -92,6 +128,13 @@ HttpCall::Outcome HttpCall::outcome() const
         return result;
     }
     result.body = m_reply->readAll();
+    if (result.body.size() > m_maxBytes) {
+        result.answered = false;
+        result.body.clear();
+        result.errorID = QNetworkReply::UnknownContentError;
+        result.errorText = QStringLiteral("The answer is larger than %1 bytes").arg(m_maxBytes);
+        return result;
+    }
     // Qt keeps the error status it read with the headers when the connection then breaks, so
     // a body shorter than announced is told by its length (Qt drops the length it decompresses).
     const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);

@@ -15,7 +15,7 @@ QNetworkAccessManager& HttpTransport::manager()
 
 void HttpTransport::send(const QNetworkRequest& request, const QByteArray& method,
                          const QByteArray& body, int idleTimeoutMs, QObject* owner,
-                         HttpCall::Done done)
+                         HttpCall::Done done, HttpCall::Kind kind)
 {
     QNetworkAccessManager& http = manager();
     QNetworkReply* reply = nullptr;
@@ -27,5 +27,5 @@ void HttpTransport::send(const QNetworkRequest& request, const QByteArray& metho
         reply = http.put(request, body);
     else
         reply = http.sendCustomRequest(request, method, body);
-    new HttpCall(reply, idleTimeoutMs, owner, std::move(done));
+    new HttpCall(reply, idleTimeoutMs, owner, std::move(done), kind);
 }

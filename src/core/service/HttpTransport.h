@@ -12,8 +12,9 @@ public:
     static QNetworkAccessManager& manager();
 
     // Sends one request. done runs once, on the event loop, unless owner is destroyed first,
-    // which drops the transfer. idleTimeoutMs > 0 ends a call that receives nothing that long.
+    // which drops the transfer. idleTimeoutMs > 0 ends a call that receives nothing that long;
+    // kind names the size limit (see HttpCall).
     static void send(const QNetworkRequest& request, const QByteArray& method,
-                     const QByteArray& body, int idleTimeoutMs, QObject* owner,
-                     HttpCall::Done done);
+                     const QByteArray& body, int idleTimeoutMs, QObject* owner, HttpCall::Done done,
+                     HttpCall::Kind kind = HttpCall::Kind::Answer);
 };

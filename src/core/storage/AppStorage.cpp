@@ -1,12 +1,25 @@
 #include "AppStorage.h"
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
 QString configuredRoot;
+bool filesPrivate = false;
+
+// A root made by an older version may still be open to others.
+void makeOwnerOnly(const QString& folder)
+{
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
+} // namespace
 
 QString AppStorage::root()
 {
@@ -16,8 +29,20 @@ QString AppStorage::root()
                              ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
                              : fromEnvironment;
         QDir().mkpath(configuredRoot);
+        if (filesPrivate)
+            makeOwnerOnly(configuredRoot);
     }
     return configuredRoot;
+}
+
+void AppStorage::keepFilesPrivate()
+{
+#ifdef Q_OS_UNIX
+    umask(S_IRWXG | S_IRWXO);
+#endif
+    filesPrivate = true;
+    if (!configuredRoot.isEmpty())
+        makeOwnerOnly(configuredRoot);
 }
 
 void AppStorage::setRoot(const QString& root)

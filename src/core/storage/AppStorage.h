@@ -26,6 +26,11 @@ public:
     // address that would lead outside the root.
     static QString pathOfAddress(const QString& address);
 
+    // From now on every file and folder this process creates is its user's only (0600 / 0700 on
+    // a desktop, whose other users and programs could otherwise read the app's data), and so is
+    // the root. Called once, first thing in main.
+    static void keepFilesPrivate();
+
     // Marks a file or folder as excluded from device backup; the desktop keeps no such flag.
     static void excludeFromBackup(const QString& path);
 };

@@ -4,11 +4,21 @@
 #include "AppStorage.h"
 #include "Settings.h"
 
+#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-bool FolderCopy::copyFolder(const QString& source, const QString& target)
+namespace {
+bool isLeftOut(const QString& name, const QStringList& leftOut)
+{
+    return std::any_of(leftOut.begin(), leftOut.end(),
+                       [&name](const QString& prefix) { return name.startsWith(prefix); });
+}
+} // namespace
+
+bool FolderCopy::copyFolder(const QString& source, const QString& target,
+                            const QStringList& leftOut)
 {
     const QDir from(source);
     if (!from.exists() || !QDir().mkpath(target))
@@ -17,6 +27,8 @@ bool FolderCopy::copyFolder(const QString& source, const QString& target)
         from.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& entry : entries) {
         const QString copy = target + QLatin1Char('/') + entry.fileName();
+        if (isLeftOut(entry.fileName(), leftOut))
+            continue;
         if (entry.isDir()) {
             if (!copyFolder(entry.filePath(), copy))
                 return false;

@@ -167,7 +167,16 @@ bool LogMasker::isCredentialName(const QString& name)
 {
     return name.contains(QLatin1String("password"), Qt::CaseInsensitive) ||
            name == QLatin1String("token") || name == QLatin1String("quickPayPin") ||
-           name == QLatin1String("devcToknTxt");
+           name == QLatin1String("devcToknTxt") || isServiceKeyName(name);
+}
+
+bool LogMasker::isServiceKeyName(const QString& name)
+{
+    for (const char* keyName : {"key", "apikey", "api_key"}) {
+        if (name.compare(QLatin1String(keyName), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
 }
 
 bool LogMasker::isBulkName(const QString& name)

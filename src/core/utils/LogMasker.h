@@ -10,8 +10,11 @@
 class LogMasker {
 public:
     // A member is a credential when its name contains "password" in any letter case, or is
-    // "token", "quickPayPin" or "devcToknTxt" (the push token names the device).
+    // "token", "quickPayPin" or "devcToknTxt" (the push token names the device), or names an
+    // outside service's key (isServiceKeyName).
     static bool isCredentialName(const QString& name);
+    // "key", "apikey" or "api_key" in any letter case (the geocoding service's key).
+    static bool isServiceKeyName(const QString& name);
     // A member whose value is bulk data that no log should copy ("logFile": a database archive,
     // "binaryAttachment": a photo);
     // its text value shows as its length instead.

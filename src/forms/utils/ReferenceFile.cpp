@@ -39,13 +39,15 @@ void ReferenceFile::download(const QString& url, QObject* owner, Done done)
         // The app's idle time-out, so that a server that stops sending cannot hold a chain
         // waiting for the file for good.
         const int idle = Settings::integer(QStringLiteral("httpIdleTimeoutMs"));
-        HttpTransport::send(QNetworkRequest(QUrl(url)), "GET", {}, idle, owner,
-                            [done](const HttpCall::Outcome& outcome) {
-                                QString text;
-                                const bool complete =
-                                    outcome.answered && textOf(outcome.status, outcome.body, &text);
-                                done(complete ? &text : nullptr);
-                            });
+        HttpTransport::send(
+            QNetworkRequest(QUrl(url)), "GET", {}, idle, owner,
+            [done](const HttpCall::Outcome& outcome) {
+                QString text;
+                const bool complete =
+                    outcome.answered && textOf(outcome.status, outcome.body, &text);
+                done(complete ? &text : nullptr);
+            },
+            HttpCall::Kind::Download);
         return;
     }
     // Any other scheme, and a path outside the packaged files, is never read.

@@ -354,8 +354,10 @@ void UpdateManager::takeDump()
     const QString folder = AppUpgradeModel::dumpFolder();
     const QString copy = folder + QLatin1Char('/') + AppConstants::LOCAL_DB_FOLDER_NAME;
     const QString name = dumpName();
-    m_dumpTaken =
-        FolderCopy::copyFolder(AppStorage::filePath(AppConstants::LOCAL_DB_FOLDER_NAME), copy);
+    // The credentials never leave the device: the encrypted database (with its journal) stays
+    // out of the copy that is sent.
+    m_dumpTaken = FolderCopy::copyFolder(AppStorage::filePath(AppConstants::LOCAL_DB_FOLDER_NAME),
+                                         copy, {AppConstants::ENCRYPT_DB_NAME});
     if (m_dumpTaken)
         QDir(copy + QLatin1Char('/') + IMAGES_FOLDER).removeRecursively();
     m_upgrade->setLogFileName(name + QStringLiteral(".zip"));

@@ -1,9 +1,11 @@
 #include "DesktopDeviceFeatures.h"
 
+#include "KeychainKeyStore.h"
 #include "MailComposer.h"
 #include "UrlOpener.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,8 +31,10 @@ bool saveImage(const QImage& image, const QString& path, int quality)
 }
 } // namespace
 
-DesktopDeviceFeatures::DesktopDeviceFeatures(std::function<QString()> storageFolder)
+DesktopDeviceFeatures::DesktopDeviceFeatures(std::function<QString()> storageFolder,
+                                             std::function<void(const QString&)> log)
     : m_storageFolder(std::move(storageFolder))
+    , m_log(std::move(log))
 {}
 
 QString DesktopDeviceFeatures::filePath(const QString& name) const
@@ -41,6 +45,36 @@ QString DesktopDeviceFeatures::filePath(const QString& name) const
 PlainFileKeyStore DesktopDeviceFeatures::keyStore() const
 {
     return PlainFileKeyStore(filePath(PlainFileKeyStore::FILE_NAME));
+}
+
+bool DesktopDeviceFeatures::usesSecretService() const
+{
+    static const bool chosen = [this] {
+        const bool answers = KeychainKeyStore::answers(SECRET_SERVICE_WAIT_MS);
+        const QString text = answers ? QStringLiteral("Key store: the session's secret service")
+                                     : QStringLiteral("Key store: no secret service answers; the "
+                                                      "owner-only file in app storage");
+        qInfo().noquote() << text;
+        if (m_log)
+            m_log(text);
+        return answers;
+    }();
+    return chosen;
+}
+
+QString DesktopDeviceFeatures::storedValue(const QString& key, const QString& group) const
+{
+    if (usesSecretService())
+        return KeychainKeyStore(m_storageFolder()).value(key, group);
+    return keyStore().value(key, group);
+}
+
+void DesktopDeviceFeatures::store(const QString& key, const QString& value, const QString& group)
+{
+    if (usesSecretService())
+        KeychainKeyStore(m_storageFolder()).setValue(key, value, group);
+    else
+        keyStore().setValue(key, value, group);
 }
 
 QString DesktopDeviceFeatures::getDeviceId()
@@ -81,23 +115,23 @@ QString DesktopDeviceFeatures::getCountryCode()
 
 QString DesktopDeviceFeatures::get(const QString& key)
 {
-    return keyStore().value(key);
+    return storedValue(key, {});
 }
 
 void DesktopDeviceFeatures::insert(const QString& key, const QString& value)
 {
-    keyStore().setValue(key, value);
+    store(key, value, {});
 }
 
 void DesktopDeviceFeatures::insertOrUpdate(const QString& key, const QString& value,
                                            const QString& accessGroup)
 {
-    keyStore().setValue(key, value, accessGroup);
+    store(key, value, accessGroup);
 }
 
 void DesktopDeviceFeatures::storeInDB(const QString& value)
 {
-    keyStore().setValue(SHARED_DATABASE_KEY, value, SHARED_DATABASE_GROUP);
+    store(SHARED_DATABASE_KEY, value, SHARED_DATABASE_GROUP);
 }
 
 QString DesktopDeviceFeatures::checkInternetConnectionType()

@@ -6,8 +6,10 @@
 #include <functional>
 
 // The device features on a desktop. Files live in the folder that storageFolder names at the
-// time of each call: the device id (a random id made once and kept) and the key store, which
-// here is a plain file (see PlainFileKeyStore).
+// time of each call: the device id (a random id made once and kept) and, where no secret
+// service answers (a headless machine, CI), the key store as an owner-only file (see
+// PlainFileKeyStore). Where one answers, the key store is the session's secret service (see
+// KeychainKeyStore). The choice is made once per run, within a second, and told to log.
 class DesktopDeviceFeatures : public DeviceFeatures {
 public:
     static inline const QString DEVICE_ID_FILE = QStringLiteral("device-id");
@@ -16,7 +18,10 @@ public:
     static inline const QString SHARED_DATABASE_GROUP = QStringLiteral("shared-database");
     static inline const QString SHARED_DATABASE_KEY = QStringLiteral("record");
 
-    explicit DesktopDeviceFeatures(std::function<QString()> storageFolder);
+    static constexpr int SECRET_SERVICE_WAIT_MS = 1000;
+
+    explicit DesktopDeviceFeatures(std::function<QString()> storageFolder,
+                                   std::function<void(const QString&)> log = {});
 
     QString getDeviceId() override;
     QString getDeviceModel() override;
@@ -53,6 +58,10 @@ public:
 private:
     QString filePath(const QString& name) const;
     PlainFileKeyStore keyStore() const;
+    bool usesSecretService() const;
+    QString storedValue(const QString& key, const QString& group) const;
+    void store(const QString& key, const QString& value, const QString& group);
 
     std::function<QString()> m_storageFolder;
+    std::function<void(const QString&)> m_log;
 };

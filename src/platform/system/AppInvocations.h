@@ -27,6 +27,9 @@ public:
     void deliverStartArguments();
     // Raises an invoke as the platform would.
     void invoke(const QVariantList& arguments) { emit invoked(arguments); }
+    // Reads one whole message as a second start sends it over the socket: a push message
+    // (pushReceived) or arguments (invoked); anything else is dropped.
+    void read(const QByteArray& message);
 
 Q_SIGNALS:
     void invoked(const QVariantList& arguments);
@@ -36,7 +39,6 @@ private:
     bool send(const QVariantMap& message);
     void listen();
     void onConnection();
-    void read(const QByteArray& message);
 
     QString m_serverName;
     QPointer<QLocalServer> m_server;

@@ -178,11 +178,14 @@ void DesktopNativeWebView::runScript(const QString& script)
         QMetaObject::invokeMethod(m_page, "runScript", Q_ARG(QVariant, script));
 }
 
+// A page whose scripts are off (a text, a stored picture) reaches no other local file either.
 void DesktopNativeWebView::applyJavaScriptSetting()
 {
     QObject* settings = m_page ? m_page->property("settings").value<QObject*>() : nullptr;
-    if (settings)
-        settings->setProperty("javascriptEnabled", m_javaScriptEnabled);
+    if (!settings)
+        return;
+    settings->setProperty("javascriptEnabled", m_javaScriptEnabled);
+    settings->setProperty("localContentCanAccessFileUrls", m_javaScriptEnabled);
 }
 
 void DesktopNativeWebView::onPageLoaded()

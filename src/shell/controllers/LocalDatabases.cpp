@@ -23,13 +23,25 @@ void LocalDatabases::wire(Context& context)
 
 void LocalDatabases::connectDB()
 {
-    if (!m_encrypted->connect())
+    if (!m_encrypted->connect() && !startOverWithoutKey())
         throw SetupFailure(QStringLiteral("encrypted database: ") + m_encrypted->lastError());
     if (!m_plain->connect())
         throw SetupFailure(QStringLiteral("local database: ") + m_plain->lastError());
     if (!m_native->connect())
         throw SetupFailure(QStringLiteral("native database: ") + m_native->lastError());
     state().isDbConnected = true;
+}
+
+// A file that nothing can read any more is an unreadable database: the local data are reset
+// (as after a failed read) and the start goes on with empty ones.
+bool LocalDatabases::startOverWithoutKey()
+{
+    if (!m_encrypted->keyLost())
+        return false;
+    Utils::log(QStringLiteral("The encrypted database's key is not in the secure key store: "
+                              "the local data are reset"));
+    wipe();
+    return m_encrypted->connect();
 }
 
 void LocalDatabases::closeDB()

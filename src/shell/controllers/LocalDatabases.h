@@ -15,7 +15,8 @@ public:
     void wire(Context& context) override;
 
     // Opens the encrypted, the plain and the native database, in that order; throws
-    // SetupFailure when one cannot be opened.
+    // SetupFailure when one cannot be opened. An encrypted file whose key is lost resets the
+    // local data first (see wipe).
     void connectDB();
     // Closes the three in the same order; nothing unless they are open.
     void closeDB();
@@ -24,6 +25,8 @@ public:
     void wipe();
 
 private:
+    bool startOverWithoutKey();
+
     EncryptedLocalDataModel* m_encrypted = nullptr;
     LocalDataModel* m_plain = nullptr;
     NativeLocalDataModel* m_native = nullptr;

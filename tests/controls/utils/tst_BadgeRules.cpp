@@ -3,6 +3,7 @@
 #include "MenuBadge.h"
 #include "TempAppStorage.h"
 
+#include <limits>
 #include <QTest>
 
 // The menu badge: its text for a total, the one total rule, and the badge's life on recounts.
@@ -11,6 +12,7 @@ class tst_BadgeRules : public QObject {
 private Q_SLOTS:
     void text_data();
     void text();
+    void hugeCountsDoNotWrapAround();
     void labelText_data();
     void labelText();
     void menuButtonBadge_data();
@@ -34,6 +36,14 @@ void tst_BadgeRules::text()
     QFETCH(int, total);
     QFETCH(QString, expected);
     QCOMPARE(BadgeRules::text(total), expected);
+}
+
+void tst_BadgeRules::hugeCountsDoNotWrapAround()
+{
+    const int max = std::numeric_limits<int>::max();
+    const BadgeRules::Counts counts{max, max, max, 1};
+    QCOMPARE(BadgeRules::total(counts, true, true), max);
+    QCOMPARE(BadgeRules::text(BadgeRules::total(counts, true, false)), BadgeRules::OVERFLOW_TEXT);
 }
 
 void tst_BadgeRules::labelText_data()

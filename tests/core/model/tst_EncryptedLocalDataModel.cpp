@@ -1,13 +1,16 @@
 #include "AppConstants.h"
 #include "EncryptedLocalDataModel.h"
+#include "FakeDeviceFeatures.h"
 #include "Settings.h"
 #include "SqlConnection.h"
 #include "StoredRecord.h"
 #include "TempAppStorage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTest>
 
 struct SampleRepProfileVO {
@@ -49,6 +52,17 @@ SqlOpenOptions cipher(const QByteArray& key, int pageSize = 1024, int kdf = 6400
     options.kdfIterations = kdf;
     return options;
 }
+
+QByteArray settingsKey()
+{
+    return AppConstants::ENCRYPT_DB_KEY().toUtf8();
+}
+
+// A key store that takes every write and keeps none.
+class ForgetfulDeviceFeatures : public FakeDeviceFeatures {
+public:
+    void insert(const QString&, const QString&) override {}
+};
 } // namespace
 
 class tst_EncryptedLocalDataModel : public QObject {
@@ -57,12 +71,18 @@ private slots:
     void init();
     void cleanup();
     void freshInstallCreatesAnEncryptedFile();
+    void freshInstallHasItsOwnKey();
     void nestedRecordReadsBackTyped();
     void wrongKeyFailsAtConnect();
-    void keyIsTheSettingsBytesAsPassphrase();
+    void settingsKeyFileIsRekeyedInPlace();
+    void rekeyCutShortIsFinished();
+    void fileWithoutItsKeyIsLost_data();
+    void fileWithoutItsKeyIsLost();
+    void keyStoreThatKeepsNothingOpensNothing();
+    void keyIsTheStoredBytesAsPassphrase();
     void cipherSettingsArePinned();
-    void keySettingMustBeSixteenSingleByteCharacters_data();
-    void keySettingMustBeSixteenSingleByteCharacters();
+    void storedKeyOfAnotherFormIsReplaced_data();
+    void storedKeyOfAnotherFormIsReplaced();
     void sqliteShellCannotReadIt();
 
 private:
@@ -70,21 +90,33 @@ private:
     {
         return m_storage->filePath(QStringLiteral("localDb/encryptbexalocal.db"));
     }
+    QString storedKey() const
+    {
+        return m_features->keyStore.value(QString()).value(EncryptedLocalDataModel::KEY_STORE_NAME);
+    }
+    void setStoredKey(const QString& key)
+    {
+        m_features->keyStore[QString()][EncryptedLocalDataModel::KEY_STORE_NAME] = key;
+    }
     void writeOneUser();
+    void writeOneUserUnder(const QByteArray& key);
 
     std::unique_ptr<TempAppStorage> m_storage;
+    std::unique_ptr<FakeDeviceFeatures> m_features;
     std::unique_ptr<EncryptedLocalDataModel> m_model;
 };
 
 void tst_EncryptedLocalDataModel::init()
 {
     m_storage = std::make_unique<TempAppStorage>();
+    m_features = std::make_unique<FakeDeviceFeatures>();
     m_model = std::make_unique<EncryptedLocalDataModel>();
 }
 
 void tst_EncryptedLocalDataModel::cleanup()
 {
     m_model.reset();
+    m_features.reset();
     m_storage.reset();
 }
 
@@ -98,9 +130,22 @@ void tst_EncryptedLocalDataModel::writeOneUser()
     m_model->tearDown();
 }
 
+// A file as an install from before wrote it, straight through SQLCipher.
+void tst_EncryptedLocalDataModel::writeOneUserUnder(const QByteArray& key)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(file()).absolutePath()));
+    SqlConnection direct;
+    QVERIFY2(direct.open(file(), cipher(key)), qPrintable(direct.lastError()));
+    QVERIFY(direct.execute(QStringLiteral(
+        "CREATE TABLE SampleUserVO_Tbl (id INTEGER PRIMARY KEY AUTOINCREMENT, userId TEXT, "
+        "password TEXT, selectedRepProfile TEXT, created_at TEXT, updated_at TEXT, uid TEXT, "
+        "marked_for_deletion INTEGER);")));
+    QVERIFY(direct.execute(QStringLiteral("INSERT INTO SampleUserVO_Tbl (userId, password, "
+                                          "marked_for_deletion) VALUES ('rep1', 's3cret', 0);")));
+}
+
 void tst_EncryptedLocalDataModel::freshInstallCreatesAnEncryptedFile()
 {
-    QCOMPARE(AppConstants::ENCRYPT_DB_KEY().size(), 16);
     QVERIFY2(m_model->connect(), qPrintable(m_model->lastError()));
     bool ok = false;
     QVERIFY(m_model->getAllItems<SampleUserVO>(&ok).isEmpty());
@@ -116,6 +161,31 @@ void tst_EncryptedLocalDataModel::freshInstallCreatesAnEncryptedFile()
     QFile raw(file());
     QVERIFY(raw.open(QIODevice::ReadOnly));
     QVERIFY(!raw.readAll().contains("s3cret"));
+
+    // The install's key opens it; the key every copy of the app carries does not.
+    SqlConnection direct;
+    QVERIFY(!direct.open(file(), cipher(settingsKey())));
+    QVERIFY2(direct.open(file(), cipher(storedKey().toLatin1())), qPrintable(direct.lastError()));
+}
+
+void tst_EncryptedLocalDataModel::freshInstallHasItsOwnKey()
+{
+    QVERIFY(m_model->connect());
+    const QString first = storedKey();
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9A-F]{16}$")).match(first).hasMatch(),
+             qPrintable(first));
+    QVERIFY(first != AppConstants::ENCRYPT_DB_KEY());
+    m_model->tearDown();
+    QVERIFY(m_model->connect());
+    QCOMPARE(storedKey(), first);
+    QCOMPARE(m_features->count(QStringLiteral("insert")), 1);
+
+    // Another install draws another key.
+    m_model->tearDown();
+    m_storage = std::make_unique<TempAppStorage>();
+    m_features->keyStore.clear();
+    QVERIFY(m_model->connect());
+    QVERIFY(storedKey() != first);
 }
 
 void tst_EncryptedLocalDataModel::nestedRecordReadsBackTyped()
@@ -141,22 +211,89 @@ void tst_EncryptedLocalDataModel::nestedRecordReadsBackTyped()
 void tst_EncryptedLocalDataModel::wrongKeyFailsAtConnect()
 {
     writeOneUser();
-    Settings::setOverride(QStringLiteral("encryptDbKey"), OTHER_KEY);
+    const QString own = storedKey();
+    setStoredKey(OTHER_KEY);
     QVERIFY(!m_model->connect());
     QVERIFY(!m_model->isOpen());
     QVERIFY(!m_model->sqlConnection());
+    QVERIFY(!m_model->keyLost());
     QVERIFY(m_model->lastError().contains(QStringLiteral("key")));
     QVERIFY(!m_model->lastError().contains(OTHER_KEY));
+    QCOMPARE(storedKey(), OTHER_KEY);
 
-    Settings::clearOverrides();
+    setStoredKey(own);
     QVERIFY2(m_model->connect(), qPrintable(m_model->lastError()));
     QCOMPARE(m_model->getAllItems<SampleUserVO>().size(), 1);
 }
 
-void tst_EncryptedLocalDataModel::keyIsTheSettingsBytesAsPassphrase()
+void tst_EncryptedLocalDataModel::settingsKeyFileIsRekeyedInPlace()
+{
+    writeOneUserUnder(settingsKey());
+
+    QVERIFY2(m_model->connect(), qPrintable(m_model->lastError()));
+    const QList<SampleUserVO> users = m_model->getAllItems<SampleUserVO>();
+    QCOMPARE(users.size(), 1);
+    QCOMPARE(users.first().password, QStringLiteral("s3cret"));
+    m_model->tearDown();
+
+    SqlConnection direct;
+    QVERIFY(!direct.open(file(), cipher(settingsKey())));
+    QVERIFY2(direct.open(file(), cipher(storedKey().toLatin1())), qPrintable(direct.lastError()));
+    direct.close();
+    QVERIFY(m_model->connect());
+    QCOMPARE(m_model->getAllItems<SampleUserVO>().size(), 1);
+    QCOMPARE(m_features->count(QStringLiteral("insert")), 1);
+}
+
+// The key was kept and the start ended before the file was re-keyed.
+void tst_EncryptedLocalDataModel::rekeyCutShortIsFinished()
+{
+    writeOneUserUnder(settingsKey());
+    setStoredKey(OTHER_KEY);
+
+    QVERIFY2(m_model->connect(), qPrintable(m_model->lastError()));
+    QCOMPARE(m_model->getAllItems<SampleUserVO>().size(), 1);
+    m_model->tearDown();
+    SqlConnection direct;
+    QVERIFY(direct.open(file(), cipher(OTHER_KEY.toLatin1())));
+    QCOMPARE(m_features->count(QStringLiteral("insert")), 0);
+}
+
+void tst_EncryptedLocalDataModel::fileWithoutItsKeyIsLost_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("no key stored") << QString();
+    QTest::newRow("a stored key of another form") << QStringLiteral("not-a-key");
+}
+
+void tst_EncryptedLocalDataModel::fileWithoutItsKeyIsLost()
+{
+    QFETCH(QString, stored);
+    writeOneUser();
+    const QByteArray before = header(file());
+    setStoredKey(stored);
+
+    QVERIFY(!m_model->connect());
+    QVERIFY(m_model->keyLost());
+    QVERIFY(!m_model->isOpen());
+    QCOMPARE(header(file()), before);
+    QCOMPARE(storedKey(), stored);
+}
+
+void tst_EncryptedLocalDataModel::keyStoreThatKeepsNothingOpensNothing()
+{
+    m_features.reset();
+    m_features = std::make_unique<ForgetfulDeviceFeatures>();
+    QVERIFY(!m_model->connect());
+    QVERIFY(!m_model->keyLost());
+    QVERIFY(m_model->lastError().contains(QStringLiteral("secure key store")));
+    QVERIFY(!QFile::exists(file()));
+}
+
+void tst_EncryptedLocalDataModel::keyIsTheStoredBytesAsPassphrase()
 {
     writeOneUser();
-    const QByteArray key = AppConstants::ENCRYPT_DB_KEY().toUtf8();
+    const QByteArray key = storedKey().toLatin1();
 
     SqlConnection direct;
     QVERIFY2(direct.open(file(), cipher(key)), qPrintable(direct.lastError()));
@@ -186,7 +323,7 @@ void tst_EncryptedLocalDataModel::keyIsTheSettingsBytesAsPassphrase()
 void tst_EncryptedLocalDataModel::cipherSettingsArePinned()
 {
     writeOneUser();
-    const QByteArray key = AppConstants::ENCRYPT_DB_KEY().toUtf8();
+    const QByteArray key = storedKey().toLatin1();
     SqlConnection direct;
     QVERIFY(!direct.open(file(), cipher(key, 4096)));
     QVERIFY(!direct.open(file(), cipher(key, 1024, 4000)));
@@ -195,22 +332,23 @@ void tst_EncryptedLocalDataModel::cipherSettingsArePinned()
     QCOMPARE(pageSize.data.first().toMap().first().toInt(), 1024);
 }
 
-void tst_EncryptedLocalDataModel::keySettingMustBeSixteenSingleByteCharacters_data()
+void tst_EncryptedLocalDataModel::storedKeyOfAnotherFormIsReplaced_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::newRow("empty") << QString();
     QTest::newRow("15 characters") << QStringLiteral("0123456789ABCDE");
     QTest::newRow("17 characters") << QStringLiteral("0123456789ABCDEF0");
+    QTest::newRow("lower-case digits") << QStringLiteral("0123456789abcdef");
     QTest::newRow("multi-byte character") << QStringLiteral("0123456789ABCDÉ0");
 }
 
-void tst_EncryptedLocalDataModel::keySettingMustBeSixteenSingleByteCharacters()
+// Before any file exists, nothing depends on the stored text: a new key takes its place.
+void tst_EncryptedLocalDataModel::storedKeyOfAnotherFormIsReplaced()
 {
     QFETCH(QString, key);
-    Settings::setOverride(QStringLiteral("encryptDbKey"), key);
-    QVERIFY(!m_model->connect());
-    QVERIFY(m_model->lastError().contains(QStringLiteral("16")));
-    QVERIFY(!QFile::exists(file()));
+    setStoredKey(key);
+    QVERIFY2(m_model->connect(), qPrintable(m_model->lastError()));
+    QVERIFY(storedKey() != key);
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{16}$")).match(storedKey()).hasMatch());
 }
 
 void tst_EncryptedLocalDataModel::sqliteShellCannotReadIt()

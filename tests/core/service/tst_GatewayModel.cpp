@@ -12,6 +12,7 @@
 #include "IServiceDirectory.h"
 #include "IUserSession.h"
 #include "LogModel.h"
+#include "Settings.h"
 #include "TempAppStorage.h"
 #include "Utils.h"
 
@@ -190,6 +191,11 @@ private Q_SLOTS:
     void callOptionsAndHooks();
     void dataNotFoundCarriesFirstError();
     void lateAnswerIsReadUnderItsOwnAction();
+    void sessionAddresses_data();
+    void sessionAddresses();
+    void signedInCallOverPlainHttpIsNotSent();
+    void answerPastTheLimitIsATransportFailure_data();
+    void answerPastTheLimitIsATransportFailure();
 
 private:
     void startContext(bool withRenewer = true);
@@ -639,6 +645,83 @@ void tst_GatewayModel::lateAnswerIsReadUnderItsOwnAction()
     QCOMPARE(m_model->answers.at(0).call.action, QString("get_second"));
     QCOMPARE(m_model->answers.at(1).call.action, QString("get_first"));
     QCOMPARE(m_model->answers.at(1).value("data")["who"].toString(), QString("first"));
+}
+
+void tst_GatewayModel::sessionAddresses_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("allowed");
+    QTest::newRow("https") << "https://gateway.example/getRepInfo" << true;
+    QTest::newRow("http") << "http://gateway.example/getRepInfo" << false;
+    QTest::newRow("http in capitals") << "HTTP://GATEWAY.EXAMPLE/getRepInfo" << false;
+    QTest::newRow("loopback address") << "http://127.0.0.1:8080/getRepInfo" << true;
+    QTest::newRow("loopback name") << "http://localhost:8080/getRepInfo" << true;
+    QTest::newRow("loopback IPv6") << "http://[::1]:8080/getRepInfo" << true;
+    QTest::newRow("a host named like loopback") << "http://127.0.0.1.example.com/x" << false;
+    QTest::newRow("packaged answer") << "assets/json/getRepInfo.json" << true;
+}
+
+void tst_GatewayModel::sessionAddresses()
+{
+    QFETCH(QString, url);
+    QFETCH(bool, allowed);
+    QCOMPARE(BaseService::keepsSessionPrivate(url), allowed);
+}
+
+// The token never crosses a network in the clear: the call ends as the step's transport
+// failure, with a log record, and nothing is sent.
+void tst_GatewayModel::signedInCallOverPlainHttpIsNotSent()
+{
+    startContext();
+    m_config->baseUrl = "http://gateway.example";
+    m_model->load();
+    QVERIFY(m_model->answers.isEmpty());
+    m_time->advance(0);
+    QCOMPARE(m_recorder->count(AppErrorEvent::NETWORK_FAILURE), 1);
+    QCOMPARE(AppConstants::API_ERROR_CODE, QString("015"));
+    QVERIFY(m_model->answers.isEmpty());
+    QCOMPARE(m_config->retryMethod, QString("load"));
+    QFile log(m_storage->filePath("log.txt"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    QVERIFY2(text.contains("NOT SENT: http://gateway.example/getRepInfo"), text.constData());
+    QVERIFY(!text.contains("T1"));
+}
+
+void tst_GatewayModel::answerPastTheLimitIsATransportFailure_data()
+{
+    QTest::addColumn<bool>("compressed");
+    QTest::addColumn<int>("extra");
+    QTest::newRow("announced length at the limit") << false << 0;
+    QTest::newRow("announced length one byte past") << false << 1;
+    QTest::newRow("compressed, one byte past once read") << true << 1;
+}
+
+void tst_GatewayModel::answerPastTheLimitIsATransportFailure()
+{
+    QFETCH(bool, compressed);
+    QFETCH(int, extra);
+    startContext();
+    // The answer padded with blanks to the size wanted.
+    const int limit = 4096;
+    Settings::setOverride("maxAnswerBytes", limit);
+    const QByteArray body = OK + QByteArray(limit + extra - OK.size(), ' ');
+    m_gateway->handle("/getRepInfo", [body, compressed](const FakeGateway::Request&) {
+        FakeGateway::Response response = FakeGateway::Response::json(body);
+        response.gzipEncoded = compressed;
+        return response;
+    });
+    m_model->load();
+    if (extra == 0) {
+        QTRY_COMPARE(m_model->answers.size(), 1);
+        QCOMPARE(m_recorder->count(AppErrorEvent::NETWORK_FAILURE), 0);
+        return;
+    }
+    QTRY_COMPARE(m_recorder->count(AppErrorEvent::NETWORK_FAILURE), 1);
+    QCOMPARE(AppConstants::API_ERROR_CODE, QString("015"));
+    QVERIFY(m_model->answers.isEmpty());
+    QVERIFY(m_model->refusals.isEmpty());
+    QVERIFY(m_model->lastEventData().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_GatewayModel)

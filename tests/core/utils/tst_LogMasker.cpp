@@ -28,6 +28,12 @@ void tst_LogMasker::credentialNames_data()
     QTest::newRow("token in another case") << "Token" << false;
     QTest::newRow("longer than token") << "tokenExpiry" << false;
     QTest::newRow("device key") << "devKey" << false;
+    QTest::newRow("geocoding key") << "apikey" << true;
+    QTest::newRow("api key in another case") << "apiKey" << true;
+    QTest::newRow("api_key") << "api_key" << true;
+    QTest::newRow("key") << "key" << true;
+    QTest::newRow("key in upper case") << "KEY" << true;
+    QTest::newRow("longer than key") << "keyword" << false;
 }
 
 void tst_LogMasker::credentialNames()
@@ -89,6 +95,10 @@ void tst_LogMasker::masksQueryValues_data()
                                << "";
     QTest::newRow("name without value") << "token&x=1"
                                         << "token&x=1";
+    QTest::newRow("geocoding address") << "latlng=1.5,2&sensor=true&apikey=AIzaSyAbc"
+                                       << "latlng=1.5,2&sensor=true&apikey=XXXXXXXXX";
+    QTest::newRow("other key spellings") << "key=abc&api_key=de&API_KEY=f"
+                                         << "key=XXX&api_key=XX&API_KEY=X";
 }
 
 void tst_LogMasker::masksQueryValues()

@@ -637,8 +637,9 @@ void tst_UpdateManager::failedStatementLeavesTheTableAndSendsTheReport()
     QVERIFY(unzip.waitForFinished());
     QCOMPARE(unzip.exitCode(), 0);
     const QString listing = QString::fromUtf8(unzip.readAllStandardOutput());
-    for (const char* name : {"bexaLocal.db", "encryptbexalocal.db", "nativeBexaLocal.db"})
+    for (const char* name : {"bexaLocal.db", "nativeBexaLocal.db"})
         QVERIFY2(listing.contains(QLatin1String(name)), qPrintable(listing));
+    QVERIFY2(!listing.contains(QLatin1String("encryptbexalocal.db")), qPrintable(listing));
     QVERIFY(!listing.contains(QLatin1String("cover.png")));
     QVERIFY(!listing.contains(QLatin1String(".DS_Store")));
 

@@ -1,5 +1,6 @@
 #include "DiscountMeterGeometry.h"
 
+#include <limits>
 #include <QTest>
 
 // The discount meters' rules: the level meter's bar, fill, marks and arrow from the thresholds
@@ -28,6 +29,7 @@ private Q_SLOTS:
     void texts();
     void scaleLabels_data();
     void scaleLabels();
+    void scaleFitsItsWidth();
     void scaleFill_data();
     void scaleFill();
 };
@@ -212,6 +214,11 @@ void tst_DiscountMeterGeometry::scaleLabels_data()
     QTest::newRow("0 to 12") << 0 << 12 << QStringList{"0%", "5%", "10%"};
     QTest::newRow("upper below lower") << 20 << 10 << QStringList();
     QTest::newRow("upper just below lower") << 20 << 17 << QStringList();
+    QStringList hundred;
+    for (int i = 0; i < G::MAX_SCALE_LABELS; ++i)
+        hundred << QString::number(-2147483648LL + i * 5) + "%";
+    QTest::newRow("the widest limits: capped, no overflow")
+        << std::numeric_limits<int>::min() << std::numeric_limits<int>::max() << hundred;
 }
 
 void tst_DiscountMeterGeometry::scaleLabels()
@@ -220,6 +227,21 @@ void tst_DiscountMeterGeometry::scaleLabels()
     QFETCH(int, upper);
     QFETCH(QStringList, labels);
     QCOMPARE(G::scaleLabels(lower, upper), labels);
+}
+
+// Limits far apart draw only as many labels as the width holds, and the fill ends at the last.
+void tst_DiscountMeterGeometry::scaleFitsItsWidth()
+{
+    G geometry;
+    QCOMPARE(geometry.scale(0, 1000000, 100), (QStringList{"0%", "5%", "10%", "15%", "20%"}));
+    QCOMPARE(geometry.scale(0, 1000000, 0), QStringList{"0%"});
+    QCOMPARE(geometry.scale(0, 20, 1000).size(), 5);
+    const QList<double> widths(5, 18);
+    const G::ScaleLayout layout =
+        G::scaleLayout(QVariantMap{{"lvlCurPerc", 20}}, 0, 1000000, 100, widths);
+    QCOMPARE(layout.gap, (100.0 - 5 * 18) / 6);
+    QVERIFY(layout.fullyFilled);
+    QCOMPARE(G::scaleLayout(QVariantMap{{"lvlCurPerc", 20}}, 0, 1000000, 100, {18}).fillWidth, 0.0);
 }
 
 void tst_DiscountMeterGeometry::scaleFill_data()

@@ -361,6 +361,8 @@ void tst_OrderConfirmationViewPM::payment_data()
     QTest::newRow("web page") << "https://pay.example/now" << 0 << true;
     QTest::newRow("gateway on: hidden") << "https://pay.example/now" << 1 << false;
     QTest::newRow("not a web page: hidden") << "file:///etc/passwd" << 0 << false;
+    QTest::newRow("plain http: hidden") << "http://pay.example/now" << 0 << false;
+    QTest::newRow("https without host: hidden") << "https:///now" << 0 << false;
     QTest::newRow("none") << "" << 0 << false;
 }
 

@@ -7,6 +7,7 @@
 #include "AppStorage.h"
 #include "ControllerHarness.h"
 #include "CounterVO.h"
+#include "EncryptedLocalDataModel.h"
 #include "FakeDeviceFeatures.h"
 #include "FeatureFakes.h"
 #include "GlobalEvents.h"
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void fullResetEndsOnTheLaunchScreen_data();
     void fullResetEndsOnTheLaunchScreen();
     void unreadableDatabaseDuringAnUpgradeIsLeftToTheMigration();
+    void lostDatabaseKeyStartsAsAFirstRun();
     void newSignInKeepsTheConfiguration();
     void failedMigrationStartsAsAFirstRun();
     void offlineResetsChangeNothing_data();
@@ -254,6 +256,43 @@ void tst_Resets::unreadableDatabaseDuringAnUpgradeIsLeftToTheMigration()
     m_harness->bus->dispatch(AppErrorEvent(AppErrorEvent::SQL_DATA_GET_ERROR));
     QVERIFY(!m_harness->recorder->contains(PushEvent::UN_REGISTER));
     QVERIFY(m_log.isEmpty());
+}
+
+// The secure key store lost the key of an existing encrypted file: nothing can read it, so the
+// start resets the local data and goes on as a first run instead of stopping with an alert.
+void tst_Resets::lostDatabaseKeyStartsAsAFirstRun()
+{
+    m_harness = std::make_unique<ControllerHarness>(true);
+    seed();
+    const QString lostKey =
+        m_harness->device.keyStore.value(QString()).value(EncryptedLocalDataModel::KEY_STORE_NAME);
+    QVERIFY(!lostKey.isEmpty());
+    m_harness->device.keyStore.clear();
+    for (const QString& id : configurationModels + dataModels)
+        addFeatureFake(*m_harness->context, id, &m_log);
+    Utils::enableLog = true;
+    m_harness->start();
+    m_harness->completeApplication();
+    QVERIFY(m_harness->waitForNetworkStatus());
+    m_harness->time.advance(3000);
+
+    QVERIFY(!AlertManager::isOpen());
+    // As after the version wipe, the push service keeps its settings.
+    for (const QString& key : seededKeys)
+        QVERIFY2(PersistenceModel::getValue(key).isValid() ==
+                     (key == PersistenceModel::PUSH_SETTINGS),
+                 qPrintable(key));
+    QVERIFY(!imagesExist());
+    QCOMPARE(counterRows(), 0);
+    QCOMPARE(m_harness->config->userVO().isSetupDone, 0);
+    const QString newKey =
+        m_harness->device.keyStore.value(QString()).value(EncryptedLocalDataModel::KEY_STORE_NAME);
+    QVERIFY(!newKey.isEmpty() && newKey != lostKey);
+    QCOMPARE(count(QStringLiteral("launchModel.loadCountryList")), 1);
+    QFile log(AppStorage::filePath(QStringLiteral("log.txt")));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().contains("key is not in the secure key store"));
+    Utils::enableLog = false;
 }
 
 void tst_Resets::newSignInKeepsTheConfiguration()

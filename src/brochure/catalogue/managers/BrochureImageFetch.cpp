@@ -58,16 +58,18 @@ void BrochureImageFetch::fetch(const QString& url, bool demonstration)
         });
         return;
     }
-    HttpTransport::send(QNetworkRequest(QUrl(url)), "GET", {},
-                        Settings::integer(QStringLiteral("httpIdleTimeoutMs")), this,
-                        [this](const HttpCall::Outcome& outcome) {
-                            const bool usable = outcome.answered && outcome.status >= 200 &&
-                                                outcome.status < 300 && !outcome.body.isEmpty();
-                            if (usable)
-                                finishWith(outcome.body);
-                            else
-                                finish(Outcome::RequestFailed);
-                        });
+    HttpTransport::send(
+        QNetworkRequest(QUrl(url)), "GET", {},
+        Settings::integer(QStringLiteral("httpIdleTimeoutMs")), this,
+        [this](const HttpCall::Outcome& outcome) {
+            const bool usable = outcome.answered && outcome.status >= 200 && outcome.status < 300 &&
+                                !outcome.body.isEmpty();
+            if (usable)
+                finishWith(outcome.body);
+            else
+                finish(Outcome::RequestFailed);
+        },
+        HttpCall::Kind::Download);
 }
 
 void BrochureImageFetch::finishWith(const QByteArray& body)

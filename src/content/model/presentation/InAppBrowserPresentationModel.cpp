@@ -47,3 +47,8 @@ QString InAppBrowserPresentationModel::loadableAddress(const QString& url) const
                          << (address.isValid() ? address.scheme() : QStringLiteral("(invalid)"));
     return {};
 }
+
+bool InAppBrowserPresentationModel::isStoredFile(const QString& loadable) const
+{
+    return QUrl(loadable).isLocalFile();
+}

@@ -17,4 +17,6 @@ public:
     // The address to load for url: url itself, a stored file's app-storage address as its
     // file address, or "" (logged by its scheme only, as addresses may carry tokens).
     Q_INVOKABLE QString loadableAddress(const QString& url) const;
+    // Whether a loadable address is a stored file: such a page is shown with scripts off.
+    Q_INVOKABLE bool isStoredFile(const QString& loadable) const;
 };

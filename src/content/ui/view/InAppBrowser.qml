@@ -43,12 +43,14 @@ PopOverView {
     function showPage() {
         if (!created)
             return
-        page.webView.javaScriptEnabled = txt === ""
         if (txt !== "") {
+            page.webView.javaScriptEnabled = false
             page.webView.text = txt
             return
         }
         const address = pm.loadableAddress(url)
+        // A stored picture needs no scripts, and with them off it reaches no other file.
+        page.webView.javaScriptEnabled = !pm.isStoredFile(address)
         if (address !== "")
             page.webView.url = address
     }

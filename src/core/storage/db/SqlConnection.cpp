@@ -100,6 +100,17 @@ bool SqlConnection::applyKey(const SqlOpenOptions& options)
     return true;
 }
 
+bool SqlConnection::rekey(const QByteArray& key)
+{
+    if (!m_db || key.isEmpty()) {
+        m_error = QStringLiteral("rekey: no open database or no key");
+        return false;
+    }
+    if (sqlite3_rekey(m_db, key.constData(), int(key.size())) != SQLITE_OK)
+        return fail(QStringLiteral("rekey"));
+    return true;
+}
+
 void SqlConnection::close()
 {
     if (m_db)

@@ -71,6 +71,10 @@ public:
     // Runs a prepared statement to the end, collecting its rows.
     SqlResult run(SqlStatement& statement);
 
+    // Encrypts the open file under a new key in place (sqlite3_rekey, as PRAGMA rekey); the
+    // cipher settings stay. False, with lastError(), when the file keeps its old key.
+    bool rekey(const QByteArray& key);
+
     bool begin();
     bool commit();
     bool rollback();

@@ -191,34 +191,36 @@ void tst_BrowserOverlays::addressRule_data()
 {
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("loaded");
+    QTest::addColumn<bool>("scripts");
 
     // "{storage}" stands for the test's app storage, made after the rows.
     const QString storedUrl = "file://{storage}/images/p1.png";
     QTest::newRow("https page") << "https://shop.example/a?b=1"
-                                << "https://shop.example/a?b=1";
+                                << "https://shop.example/a?b=1" << true;
     QTest::newRow("http page") << "http://shop.example/"
-                               << "http://shop.example/";
-    QTest::newRow("stored picture by file address") << storedUrl << storedUrl;
+                               << "http://shop.example/" << true;
+    QTest::newRow("stored picture by file address") << storedUrl << storedUrl << false;
     QTest::newRow("stored picture by app-storage address")
-        << "app-storage:/images/p1.png" << storedUrl;
+        << "app-storage:/images/p1.png" << storedUrl << false;
     QTest::newRow("script") << "javascript:alert(1)"
-                            << "";
+                            << "" << true;
     QTest::newRow("data") << "data:text/html,<script>alert(1)</script>"
-                          << "";
+                          << "" << true;
     QTest::newRow("file outside app storage") << "file:///etc/passwd"
-                                              << "";
+                                              << "" << true;
     QTest::newRow("app-storage address leading out") << "app-storage:/../../etc/passwd"
-                                                     << "";
+                                                     << "" << true;
     QTest::newRow("unknown scheme") << "ftp://files.example/x"
-                                    << "";
+                                    << "" << true;
     QTest::newRow("empty") << ""
-                           << "";
+                           << "" << true;
 }
 
 void tst_BrowserOverlays::addressRule()
 {
     QFETCH(QString, url);
     QFETCH(QString, loaded);
+    QFETCH(bool, scripts);
     url.replace("{storage}", AppStorage::root());
     loaded.replace("{storage}", AppStorage::root());
     QVERIFY(QDir().mkpath(AppStorage::root() + "/images"));
@@ -238,7 +240,12 @@ void tst_BrowserOverlays::addressRule()
 
     PopOverView* opened = openBrowser(InAppBrowserEvent(InAppBrowserEvent::OPEN_BROWSER, "P", url));
     QVERIFY(opened);
-    QCOMPARE(m_views->last()->calls().filter("loadURL").size(), loaded.isEmpty() ? 0 : 1);
+    const QStringList calls = m_views->last()->calls();
+    QCOMPARE(calls.filter("loadURL").size(), loaded.isEmpty() ? 0 : 1);
+    QCOMPARE(m_views->last()->isJavaScriptEnabled(), scripts);
+    if (!scripts)
+        QVERIFY2(calls.indexOf("javaScript off") < calls.indexOf(calls.filter("loadURL").first()),
+                 qPrintable(calls.join(", ")));
 }
 
 void tst_BrowserOverlays::closeWithDashboard_data()

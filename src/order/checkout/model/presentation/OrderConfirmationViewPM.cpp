@@ -198,16 +198,16 @@ void M::fillDelivery(const RepPendingOrderVO& order)
                       {QStringLiteral("deliveryLine"), line}});
 }
 
-// Only a web page leaves the app, unchanged and with no parameters.
+// Only an https page with a host leaves the app, unchanged and with no parameters: a payment
+// page must not be read or altered on the way.
 QString M::paymentAddress() const
 {
     const FullRepOrderingVO* block = ordering();
     if (!block || block->enablePaymentGateway != 0 || block->paymentProcessingURL.isEmpty())
         return {};
     const QUrl url(block->paymentProcessingURL);
-    const QString scheme = url.scheme().toLower();
-    if (scheme != u"http" && scheme != u"https") {
-        Utils::log(QStringLiteral("The payment address is not a web page; not shown"));
+    if (url.scheme().toLower() != u"https" || url.host().isEmpty()) {
+        Utils::log(QStringLiteral("The payment address is not an https page; not shown"));
         return {};
     }
     return block->paymentProcessingURL;

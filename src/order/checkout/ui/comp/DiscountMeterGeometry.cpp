@@ -122,24 +122,34 @@ G::LevelLayout G::levelLayout(const QVariant& data, const Levels& levels, const 
     return layout;
 }
 
-QStringList G::scaleLabels(int lower, int upper)
+QStringList G::scaleLabels(int lower, int upper, int maxCount)
 {
     QStringList labels;
     if (upper < lower)
         return labels;
-    const int count = (upper - lower) / SCALE_STEP + 1;
-    for (int i = 0; i < count; ++i)
-        labels << QString::number(lower + i * SCALE_STEP) + u'%';
+    const qint64 count = std::min<qint64>((qint64(upper) - lower) / SCALE_STEP + 1,
+                                          std::clamp(maxCount, 0, MAX_SCALE_LABELS));
+    for (qint64 i = 0; i < count; ++i)
+        labels << QString::number(qint64(lower) + i * SCALE_STEP) + u'%';
     return labels;
+}
+
+int G::drawableLabels(double contentWidth)
+{
+    if (!(contentWidth >= MIN_LABEL_WIDTH))
+        return 1;
+    return int(std::min(std::floor(contentWidth / MIN_LABEL_WIDTH), double(MAX_SCALE_LABELS)));
 }
 
 G::ScaleLayout G::scaleLayout(const QVariant& data, int lower, int upper, double contentWidth,
                               const QList<double>& labelWidths)
 {
     ScaleLayout layout;
-    const qsizetype levels = scaleLabels(lower, upper).size();
+    const qsizetype levels = scaleLabels(lower, upper, drawableLabels(contentWidth)).size();
     if (levels == 0 || labelWidths.size() != levels)
         return layout;
+    const qint64 lastLabel = qint64(lower) + (levels - 1) * SCALE_STEP;
+    const double full = lastLabel + SCALE_STEP <= upper ? double(lastLabel) : double(upper);
     double total = 0;
     for (double width : labelWidths)
         total += width;
@@ -148,7 +158,7 @@ G::ScaleLayout G::scaleLayout(const QVariant& data, int lower, int upper, double
     if (!current || *current < lower)
         return layout;
     layout.showArrow = true;
-    if (*current >= upper) {
+    if (*current >= full) {
         layout.fillWidth = contentWidth;
         layout.fullyFilled = true;
     } else {
@@ -205,9 +215,9 @@ QVariantMap G::levelMeter(const QVariant& script, double barWidth, double curren
             {QStringLiteral("showQualifying"), layout.showQualifying}};
 }
 
-QStringList G::scale(int lower, int upper) const
+QStringList G::scale(int lower, int upper, double contentWidth) const
 {
-    return scaleLabels(lower, upper);
+    return scaleLabels(lower, upper, drawableLabels(contentWidth));
 }
 
 QVariantMap G::scaleMeter(const QVariant& script, int lower, int upper, double contentWidth,

@@ -20,6 +20,10 @@ public:
     // Bars are inset this far from both sides of the meter.
     static constexpr double BAR_INSET = 15;
     static constexpr int SCALE_STEP = 5;
+    // The limits come from market settings unchecked: the scale never has more labels than
+    // this, nor more than its width can draw at MIN_LABEL_WIDTH each.
+    static constexpr int MAX_SCALE_LABELS = 100;
+    static constexpr double MIN_LABEL_WIDTH = 20;
 
     // The level meter's values once its data is set.
     struct Levels {
@@ -74,8 +78,13 @@ public:
     static LevelLayout levelLayout(const QVariant& data, const Levels& levels,
                                    const Widths& widths);
 
-    // L, L + 5, ... up to U, each followed by "%"; none when U is below L.
-    static QStringList scaleLabels(int lower, int upper);
+    // L, L + 5, ... up to U, each followed by "%", at most maxCount of them; none when U is
+    // below L.
+    static QStringList scaleLabels(int lower, int upper, int maxCount = MAX_SCALE_LABELS);
+    // How many labels a scale of contentWidth draws: at least one, at most MAX_SCALE_LABELS.
+    static int drawableLabels(double contentWidth);
+    // The scale of contentWidth: its labels as scaleLabels(lower, upper,
+    // drawableLabels(contentWidth)) gives them; a scale cut short ends at its last label.
     static ScaleLayout scaleLayout(const QVariant& data, int lower, int upper, double contentWidth,
                                    const QList<double>& labelWidths);
 
@@ -86,7 +95,7 @@ public:
     // For the meters' QML: the same rules as maps of their fields.
     Q_INVOKABLE QVariantMap levelMeter(const QVariant& data, double barWidth,
                                        double currentMarkWidth, double arrowWidth) const;
-    Q_INVOKABLE QStringList scale(int lower, int upper) const;
+    Q_INVOKABLE QStringList scale(int lower, int upper, double contentWidth) const;
     Q_INVOKABLE QVariantMap scaleMeter(const QVariant& data, int lower, int upper,
                                        double contentWidth, const QVariantList& labelWidths) const;
     Q_INVOKABLE QVariantMap meterTexts(const QVariant& data, const QString& nextSalesTarget,

@@ -23,7 +23,7 @@ Item {
     readonly property real contentWidth: Math.max(0, width - 2 * inset)
     readonly property var texts: geometry.meterTexts(dataProvider, nextSalesTargetMessage,
                                                      qualifyingTotalMessage)
-    readonly property var labels: geometry.scale(lowerLimit, upperLimit)
+    readonly property var labels: geometry.scale(lowerLimit, upperLimit, contentWidth)
     property var placed: ({})
     readonly property alias percentGroup: percentGroup
 
