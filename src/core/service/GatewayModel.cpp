@@ -124,7 +124,7 @@ quint64 GatewayModel::call(const GatewayCall& call)
     pending.url = call.url;
     pending.envelope = call.byGetRequest ? call.fields : envelope(call);
     if (pending.url.isEmpty() && m_directory)
-        pending.url = m_directory->getServiceURL(call.serviceId);
+        pending.url = m_directory->getServiceURLFor(call.serviceId, call.fields);
     return send(pending);
 }
 
