@@ -22,7 +22,6 @@
 #include "LocalDataModel.h"
 #include "NetworkManager.h"
 #include "OrderTypeHelper.h"
-#include "PackagedRecord.h"
 #include "PersistenceModel.h"
 #include "Records.h"
 #include "ServiceListReader.h"
@@ -272,44 +271,25 @@ void AppConfigModel::setPinAttemptCount(int count)
 // ---- Service resolution --------------------------------------------------------------------
 
 namespace {
-// Demonstration mode: the market's own packaged answers first (for the record the request
-// names, for its language, for the market), then the shared ones (for the record, else the
-// service's own).
-QString packagedAnswer(const QString& serviceId, const QString& record, const QString& market,
-                       const QString& language)
+// Demonstration mode: the market's own packaged answer where there is one, first for its
+// language, then for the market, else the answer shared by all markets.
+QString packagedAnswer(const QString& serviceId, const QString& market, const QString& language)
 {
-    const QString shared = QStringLiteral("assets/json/") + serviceId;
     const QString perMarket = QStringLiteral("assets/json/markets/") + serviceId +
                               QLatin1Char('_') + AppStorage::safeName(market);
-    const QString ofRecord = QLatin1Char('_') + AppStorage::safeName(record);
-    QStringList candidates;
-    if (!market.isEmpty()) {
-        if (!record.isEmpty())
-            candidates.append(perMarket + ofRecord);
-        if (!language.isEmpty())
-            candidates.append(perMarket + QLatin1Char('_') + AppStorage::safeName(language));
-        candidates.append(perMarket);
-    }
-    if (!record.isEmpty())
-        candidates.append(shared + ofRecord);
-    for (const QString& candidate : std::as_const(candidates)) {
-        if (Assets::exists(candidate + QStringLiteral(".json")))
-            return candidate + QStringLiteral(".json");
-    }
-    return shared + QStringLiteral(".json");
+    const QString perLanguage = perMarket + QLatin1Char('_') + AppStorage::safeName(language);
+    if (!market.isEmpty() && !language.isEmpty() && Assets::exists(perLanguage + ".json"))
+        return perLanguage + QStringLiteral(".json");
+    if (!market.isEmpty() && Assets::exists(perMarket + ".json"))
+        return perMarket + QStringLiteral(".json");
+    return QStringLiteral("assets/json/") + serviceId + QStringLiteral(".json");
 }
 } // namespace
 
 QString AppConfigModel::getServiceURL(const QString& serviceId) const
 {
-    return getServiceURLFor(serviceId, {});
-}
-
-QString AppConfigModel::getServiceURLFor(const QString& serviceId, const QVariantMap& request) const
-{
     if (!isLive())
-        return packagedAnswer(serviceId, PackagedRecord::of(serviceId, request), m_user.marketCode,
-                              m_user.langCode);
+        return packagedAnswer(serviceId, m_user.marketCode, m_user.langCode);
     return m_serviceURLModel ? m_serviceURLModel->url(serviceId) : QString();
 }
 

@@ -95,9 +95,6 @@ public:
     // LIVE mode: the id's URL in the service map ("" when there is none); any other mode:
     // the packaged answer "assets/json/<id>.json".
     QString getServiceURL(const QString& serviceId) const override;
-    // As getServiceURL; outside LIVE mode the packaged answer of the record the request names
-    // comes first where there is one.
-    QString getServiceURLFor(const QString& serviceId, const QVariantMap& request) const override;
     // AppConstants::DEVICE_KEY() for group "BWS", else DEVICE_KEY_DRUX() (also for an id the
     // map does not know).
     QString getAPIKey(const QString& serviceId) const override;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-#include <QVariantMap>
 
 // Resolves a service id ("login", "getAppConfig", …) to what a call to it needs. Implemented
 // by the configuration holder, which owns the service map of the user's market.
@@ -12,13 +11,6 @@ public:
     // The address to send to: a gateway URL, a packaged answer's "assets/json/<id>.json" in
     // demonstration mode, or "" when the map gives the id none (the call then fails in transport).
     virtual QString getServiceURL(const QString& serviceId) const = 0;
-    // The address of a call with this request: in demonstration mode the packaged answer of
-    // the record (an order, a deal) the request names comes first where there is one.
-    virtual QString getServiceURLFor(const QString& serviceId, const QVariantMap& request) const
-    {
-        Q_UNUSED(request)
-        return getServiceURL(serviceId);
-    }
     // The devKey of the id's service group.
     virtual QString getAPIKey(const QString& serviceId) const = 0;
     virtual QString getAPIPrivateVersion(const QString& serviceId) const = 0;

@@ -3,6 +3,7 @@
 #include "Context.h"
 #include "EventBus.h"
 #include "Money.h"
+#include "PackagedRecord.h"
 
 #include <memory>
 #include <QJsonArray>
@@ -13,7 +14,7 @@
 // The demonstration representative's packaged answers tell one story: every record a packaged
 // list shows opens its own answer, with the same lines and amounts in the list, the detail,
 // the pricing and the confirmation, and the same balance on every screen. The answers are
-// found as a call finds them, from a request naming the record.
+// found as a gateway call finds them, from a request naming the record.
 class tst_PackagedAnswersAgree : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -83,7 +84,8 @@ QJsonObject tst_PackagedAnswersAgree::answer(const QString& serviceId,
                                              const QVariantMap& request) const
 {
     QByteArray contents;
-    if (!Assets::read(m_config->getServiceURLFor(serviceId, request), &contents))
+    const QString resolved = m_config->getServiceURL(serviceId);
+    if (!Assets::read(PackagedRecord::answerFor(resolved, serviceId, request), &contents))
         return {};
     const QJsonObject body = QJsonDocument::fromJson(contents).object();
     return body.isEmpty() ? QJsonObject() : body.begin().value().toObject();

@@ -1,6 +1,8 @@
 #include "PackagedRecord.h"
 
 #include "AppConstants.h"
+#include "AppStorage.h"
+#include "Assets.h"
 
 #include <QHash>
 #include <QSet>
@@ -62,4 +64,18 @@ QString PackagedRecord::of(const QString& serviceId, const QVariantMap& request)
     QSet<QString> found;
     collect(request, names.value(), &found);
     return found.size() == 1 ? *found.cbegin() : QString();
+}
+
+QString PackagedRecord::answerFor(const QString& resolved, const QString& serviceId,
+                                  const QVariantMap& request)
+{
+    const QString ending = QStringLiteral(".json");
+    if (!Assets::isPackagedPath(resolved) || !resolved.endsWith(ending))
+        return resolved;
+    const QString record = of(serviceId, request);
+    if (record.isEmpty())
+        return resolved;
+    const QString own =
+        resolved.chopped(ending.size()) + QLatin1Char('_') + AppStorage::safeName(record) + ending;
+    return Assets::exists(own) ? own : resolved;
 }
