@@ -1,7 +1,9 @@
 #include "BusRecorder.h"
 #include "FakeWebViewFactory.h"
 #include "InAppBrowserEvent.h"
+#include "Money.h"
 #include "PaymentDemo.h"
+#include "Utils.h"
 #include "ViewConstants.h"
 
 #include <memory>
@@ -18,6 +20,8 @@ private Q_SLOTS:
     void quickPayFromTheMenu();
     void paymentPageFromTheMenu_data();
     void paymentPageFromTheMenu();
+    void sameBalanceOnEveryScreen_data();
+    void sameBalanceOnEveryScreen();
 
 private:
     void signInAndPick(const QString& market, bool firstLogin, const QString& entry);
@@ -122,6 +126,45 @@ void tst_QuickPayDemo::paymentPageFromTheMenu()
     const QString page =
         recorder.last(InAppBrowserEvent::OPEN_BROWSER).field(InAppBrowserEvent::URL).toString();
     QVERIFY2(page.contains("bexaTransId=DEMO-TX-20260210-0001"), qPrintable(page));
+}
+
+void tst_QuickPayDemo::sameBalanceOnEveryScreen_data()
+{
+    quickPayFromTheMenu_data();
+}
+
+// The dashboard the representative lands on, quick pay and make a payment show one balance
+// and one amount due.
+void tst_QuickPayDemo::sameBalanceOnEveryScreen()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    m_demo->signIn(market, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    const QString due = Utils::getLocaleCurrency(Money::fromDecimalText(u"42.50"));
+    ViewNavigator* navigator = m_demo->navigator();
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("OrderDashboardView"),
+                              10000);
+    QQuickItem* balance = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((balance = m_demo->part("currentBalance")), 10000);
+    QCOMPARE(balance->property("value").toString(), due);
+    QVERIFY(m_demo->part("creditLimit")->isVisible());
+
+    m_demo->pick(ViewConstants::QUICK_PAY);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("QuickPayView"), 10000);
+    QObject* quickPay = navigator->activeView()->property("presentationModel").value<QObject*>();
+    QVERIFY(quickPay);
+    QTRY_VERIFY_WITH_TIMEOUT(quickPay->property("optionsVisible").toBool(), 10000);
+    QCOMPARE(quickPay->property("balanceText").toString(), due);
+    QCOMPARE(quickPay->property("amountDueText").toString(), due);
+
+    m_demo->pick(ViewConstants::MAKE_A_PAYMENT);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("PaymentView"), 10000);
+    QObject* payment = navigator->activeView()->property("presentationModel").value<QObject*>();
+    QVERIFY(payment);
+    QTRY_VERIFY_WITH_TIMEOUT(payment->property("choicesVisible").toBool(), 10000);
+    QCOMPARE(payment->property("balanceText").toString(), due);
 }
 
 QTEST_MAIN(tst_QuickPayDemo)

@@ -12,7 +12,8 @@ Column {
 
     readonly property alias presentationModel: pm
     readonly property real scaleFactor: StyleSheet.scaleFactor
-    readonly property var summary: pm.summary()
+    // Read once the presentation model is wired: a binding would run before it is.
+    property var summary: ({})
     property var figures: ({})
     // Once near, the deadline keeps its colour for the panel's life.
     property bool warned: false
@@ -33,7 +34,10 @@ Column {
     }
 
     // The activation that made the panel has returned by the time the rule runs.
-    Component.onCompleted: Qt.callLater(applyStartRule)
+    Component.onCompleted: {
+        summary = pm.summary()
+        Qt.callLater(applyStartRule)
+    }
 
     OrderDashboardPresentationModel {
         id: pm
