@@ -11,6 +11,7 @@
 #include "ITokenRenewal.h"
 #include "IUserSession.h"
 #include "JsConv.h"
+#include "PackagedRecord.h"
 #include "Utils.h"
 
 #include <algorithm>
@@ -125,7 +126,8 @@ quint64 GatewayModel::call(const GatewayCall& call)
     pending.url = call.url;
     pending.envelope = call.byGetRequest ? call.fields : envelope(call);
     if (pending.url.isEmpty() && m_directory)
-        pending.url = m_directory->getServiceURL(call.serviceId);
+        pending.url = PackagedRecord::answerFor(m_directory->getServiceURL(call.serviceId),
+                                                call.serviceId, call.fields);
     return send(pending);
 }
 

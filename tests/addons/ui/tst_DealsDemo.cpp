@@ -8,12 +8,14 @@
 #include "GlobalEvents.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
+#include "Money.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
+#include "Utils.h"
 #include "ViewConstants.h"
 #include "ViewNavigator.h"
 
@@ -211,19 +213,21 @@ void tst_DealsDemo::buyDealsFromTheMenu()
     QVERIFY(pm->property("rows").toList().at(1).toMap().value("inert").toBool());
     shoot("DealsView", market);
 
-    // A deal with variants: two of the first variant.
+    // A deal with variants: one of the first variant, confirmed as one unit.
     QQuickItem* popOver = openDeal(pm, 0, "DealsDetailView");
     QVERIFY(popOver);
     QQuickItem* box = const_cast<QQuickItem*>(findItemNamed(popOver, "quantityBox"));
     QVERIFY(box);
-    box->setProperty("displayText", "2");
+    box->setProperty("displayText", "1");
     QTRY_VERIFY(findItemNamed(popOver, "addBtn")->isEnabled());
     shoot("DealsDetailView", market);
     buy(popOver);
     QObject* rule = m_app->navigator()->activeView()->property("rule").value<QObject*>();
     QVERIFY(rule);
     QVERIFY(rule->property("showsTotals").toBool());
-    QCOMPARE(rule->property("totalUnits").toString(), QString("2"));
+    QCOMPARE(rule->property("totalUnits").toString(), QString("1"));
+    QCOMPARE(rule->property("totalPrice").toString(),
+             Utils::getLocaleCurrency(Money::fromDecimalText(u"12.49")));
     shoot("DealsConfirmationView", market);
     tapIn(m_app->navigator()->activeView(), "continueLink");
 

@@ -4,7 +4,9 @@
 #include "FakeWebViewFactory.h"
 #include "InAppBrowserEvent.h"
 #include "LoadingManager.h"
+#include "Money.h"
 #include "PaymentDemo.h"
+#include "Utils.h"
 #include "ViewConstants.h"
 
 #include <memory>
@@ -22,6 +24,8 @@ private Q_SLOTS:
     void paymentPageFromTheMenu_data();
     void paymentPageFromTheMenu();
     void quickPayAfterAnOutageCheck();
+    void sameBalanceOnEveryScreen_data();
+    void sameBalanceOnEveryScreen();
 
 private:
     void agreeToPay(QObject* pm);
@@ -187,6 +191,45 @@ void tst_QuickPayDemo::quickPayAfterAnOutageCheck()
     agreeToPay(pm);
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(),
                               QStringLiteral("QuickPaymentConfirmation"), 10000);
+}
+
+void tst_QuickPayDemo::sameBalanceOnEveryScreen_data()
+{
+    quickPayFromTheMenu_data();
+}
+
+// The dashboard the representative lands on, quick pay and make a payment show one balance
+// and one amount due.
+void tst_QuickPayDemo::sameBalanceOnEveryScreen()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    m_demo->signIn(market, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    const QString due = Utils::getLocaleCurrency(Money::fromDecimalText(u"42.50"));
+    ViewNavigator* navigator = m_demo->navigator();
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("OrderDashboardView"),
+                              10000);
+    QQuickItem* balance = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((balance = m_demo->part("currentBalance")), 10000);
+    QCOMPARE(balance->property("value").toString(), due);
+    QVERIFY(m_demo->part("creditLimit")->isVisible());
+
+    m_demo->pick(ViewConstants::QUICK_PAY);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("QuickPayView"), 10000);
+    QObject* quickPay = navigator->activeView()->property("presentationModel").value<QObject*>();
+    QVERIFY(quickPay);
+    QTRY_VERIFY_WITH_TIMEOUT(quickPay->property("optionsVisible").toBool(), 10000);
+    QCOMPARE(quickPay->property("balanceText").toString(), due);
+    QCOMPARE(quickPay->property("amountDueText").toString(), due);
+
+    m_demo->pick(ViewConstants::MAKE_A_PAYMENT);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("PaymentView"), 10000);
+    QObject* payment = navigator->activeView()->property("presentationModel").value<QObject*>();
+    QVERIFY(payment);
+    QTRY_VERIFY_WITH_TIMEOUT(payment->property("choicesVisible").toBool(), 10000);
+    QCOMPARE(payment->property("balanceText").toString(), due);
 }
 
 QTEST_MAIN(tst_QuickPayDemo)

@@ -82,19 +82,19 @@ void tst_PendingOrderChangesDemo::packagedAnswersWalkTheChanges()
     QCOMPARE(limits->getProdTypeLimitVO("OTSLS").prodType, QString("DEFAULT"));
 
     auto order = std::make_shared<RepPendingOrderVO>();
-    order->ordId = 880001;
-    order->cmpgnNr = 1;
+    order->ordId = 880004;
+    order->cmpgnNr = 3;
     order->cmpgnYrNr = "2027";
     order->orderTyp = "REG";
     RepPendingOrderDetailVO detail;
-    detail.cmpgnNr = "1";
+    detail.cmpgnNr = "3";
     detail.cmpgnYrNr = "2027";
-    detail.ordId = 880001;
+    detail.ordId = 880004;
     OrderItemVO line;
-    line.lineNr = "10101";
-    line.ordDetlId = "D1";
-    line.qty = 2;
-    line.itemCampaignNr = "1";
+    line.lineNr = "12121";
+    line.ordDetlId = "G1";
+    line.qty = 3;
+    line.itemCampaignNr = "3";
     line.itemCampaignYear = "27";
     detail.items = {line};
     order->repPendingOrderDetailVO = QVariant::fromValue(detail);
@@ -103,7 +103,8 @@ void tst_PendingOrderChangesDemo::packagedAnswersWalkTheChanges()
     pricing->loadPricingDetails(*order);
     QVERIFY(answered(PricingDetailsEvent::PRICING_DETAILS_LOADED));
     QVERIFY(pricing->isApiResposneScs);
-    QCOMPARE(pricing->pricingDetailsVO->totalUnits, 3.0);
+    // The pricing and the confirmation of this order, not of the first saved one.
+    QCOMPARE(pricing->pricingDetailsVO->totalUnits, 4.0);
     pricing->loadOffers(*order);
     QVERIFY(answered(PricingDetailsEvent::PRICING_OFFERS_LOADED));
     QVERIFY(pricing->isPartQflOffersLoaded());
@@ -114,8 +115,8 @@ void tst_PendingOrderChangesDemo::packagedAnswersWalkTheChanges()
     QVERIFY(answered(RepPendingOrderModelEvent::REP_PENDING_ORDER_VALIDATE_SUCCESS));
     orders->doPlaceOrder();
     QVERIFY(answered(RepPendingOrderModelEvent::SUBMIT_REP_ORDER_SUCCESS));
-    QCOMPARE(orders->repSubmitOrderResponseVO->ordCnfrmtnNbr, QString("DEMO-880001"));
-    orders->deleteRepOrder(QVariantMap{{"orderId", "880001"}, {"rowNr", "1"}});
+    QCOMPARE(orders->repSubmitOrderResponseVO->ordCnfrmtnNbr, QString("DEMO-880004"));
+    orders->deleteRepOrder(QVariantMap{{"orderId", "880004"}, {"rowNr", "1"}});
     QVERIFY(answered(RepPendingOrderModelEvent::ORDER_DELETED));
 
     QCOMPARE(recorder.count(AppErrorEvent::ON_RESULT_ERROR), 0);

@@ -1,0 +1,285 @@
+#include "AppConfigModel.h"
+#include "Assets.h"
+#include "Context.h"
+#include "EventBus.h"
+#include "Money.h"
+#include "PackagedRecord.h"
+
+#include <memory>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+// The demonstration representative's packaged answers tell one story: every record a packaged
+// list shows opens its own answer, with the same lines and amounts in the list, the detail,
+// the pricing and the confirmation, and the same balance on every screen. The answers are
+// found as a gateway call finds them, from a request naming the record.
+class tst_PackagedAnswersAgree : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void savedOrder_data();
+    void savedOrder();
+    void trackedOrder_data();
+    void trackedOrder();
+    void customerOrder_data();
+    void customerOrder();
+    void dealBoughtOnce_data();
+    void dealBoughtOnce();
+    void balanceOnEveryScreen();
+
+private:
+    QJsonObject answer(const QString& serviceId, const QVariantMap& request = {}) const;
+    // The records of a packaged list, at that path of its answer.
+    QJsonArray list(const QString& serviceId, const QStringList& path,
+                    const QString& market = QStringLiteral("UK"));
+
+    std::unique_ptr<EventBus> m_bus;
+    std::unique_ptr<Context> m_context;
+    AppConfigModel* m_config = nullptr;
+};
+
+namespace {
+Money amount(const QJsonValue& value)
+{
+    if (!value.isString())
+        return Money::fromJson(value);
+    QString text = value.toString();
+    text.remove(QLatin1Char(' '));
+    return Money::fromDecimalText(text);
+}
+
+QString text(const QJsonValue& value)
+{
+    return value.isDouble() ? QString::number(value.toDouble(), 'f', 0) : value.toString();
+}
+
+void addRows(const QJsonArray& records, const QString& key)
+{
+    for (const QJsonValue& record : records)
+        QTest::newRow(qPrintable(text(record[key]))) << record.toObject();
+}
+} // namespace
+
+void tst_PackagedAnswersAgree::init()
+{
+    m_bus = std::make_unique<EventBus>();
+    m_context = std::make_unique<Context>(*m_bus);
+    m_config = m_context->add<AppConfigModel>("appConfigModel");
+    m_context->start();
+    m_config->setSettings(AppConfigVO());
+    m_config->userVO().marketCode = "UK";
+    m_config->userVO().langCode = "en";
+}
+
+void tst_PackagedAnswersAgree::cleanup()
+{
+    m_context.reset();
+    m_bus.reset();
+}
+
+QJsonObject tst_PackagedAnswersAgree::answer(const QString& serviceId,
+                                             const QVariantMap& request) const
+{
+    QByteArray contents;
+    const QString resolved = m_config->getServiceURL(serviceId);
+    if (!Assets::read(PackagedRecord::answerFor(resolved, serviceId, request), &contents))
+        return {};
+    const QJsonObject body = QJsonDocument::fromJson(contents).object();
+    return body.isEmpty() ? QJsonObject() : body.begin().value().toObject();
+}
+
+QJsonArray tst_PackagedAnswersAgree::list(const QString& serviceId, const QStringList& path,
+                                          const QString& market)
+{
+    init();
+    m_config->userVO().marketCode = market;
+    QJsonValue records = answer(serviceId);
+    for (const QString& key : path)
+        records = records[key];
+    cleanup();
+    if (records.toArray().isEmpty())
+        qFatal("The packaged %s lists nothing at %s", qPrintable(serviceId),
+               qPrintable(path.join('.')));
+    return records.toArray();
+}
+
+void tst_PackagedAnswersAgree::savedOrder_data()
+{
+    QTest::addColumn<QJsonObject>("listed");
+    addRows(list("getRepPendingOrders", {"pendingOrdersList"}), "ordId");
+}
+
+void tst_PackagedAnswersAgree::savedOrder()
+{
+    QFETCH(QJsonObject, listed);
+    const double id = listed["ordId"].toDouble();
+    const QJsonArray details =
+        answer("getRepPendingOrdDetl", {{"orderIdList", QVariantList{id}}})["repPendingOrdDetl"]
+            .toArray();
+    QCOMPARE(details.size(), 1);
+    const QJsonObject detail = details.first().toObject();
+    QCOMPARE(detail["ordId"].toDouble(), id);
+    QCOMPARE(text(detail["cmpgnNr"]), text(listed["cmpgnNr"]));
+    QCOMPARE(detail["orderTyp"], listed["orderTyp"]);
+    const QJsonArray lines = detail["items"].toArray();
+    Money total;
+    int quantity = 0;
+    for (const QJsonValue& line : lines) {
+        QCOMPARE(amount(line["itemTotalPrice"]), amount(line["brchrPrcAmt"]) * line["qty"].toInt());
+        total += amount(line["itemTotalPrice"]);
+        quantity += line["qty"].toInt();
+    }
+    QCOMPARE(lines.size(), listed["totalItemCnt"].toInt());
+    QCOMPARE(quantity, listed["ordTotQty"].toInt());
+    QCOMPARE(total, amount(listed["ordPrice"]));
+
+    const QJsonObject pricing = answer("calcOrder", {{"orderId", id}});
+    QCOMPARE(pricing["orderId"].toDouble(), id);
+    QCOMPARE(amount(pricing["brchrPrc"]), total);
+    QCOMPARE(amount(pricing["discount"]["lvlCur"]), total);
+    QCOMPARE(amount(pricing["repPrc"]) + amount(pricing["totalErngs"]), total);
+    QCOMPARE(pricing["totalQty"].toInt(), quantity);
+    const QJsonArray priced = pricing["items"].toArray();
+    QCOMPARE(priced.size(), lines.size());
+    for (int i = 0; i < lines.size(); ++i) {
+        QCOMPARE(priced[i]["lineNr"], lines[i]["lineNr"]);
+        QCOMPARE(priced[i]["qty"], lines[i]["qty"]);
+        QCOMPARE(amount(priced[i]["brchrTotalPrc"]), amount(lines[i]["itemTotalPrice"]));
+    }
+
+    const QJsonObject confirmed = answer("submitRepOrder", {{"orderId", id}});
+    QCOMPARE(confirmed["orderId"].toDouble(), id);
+    QCOMPARE(amount(confirmed["totalAmt"]), total);
+    QCOMPARE(amount(confirmed["discountAmt"]), amount(pricing["totalErngs"]));
+    QCOMPARE(amount(confirmed["amtDueAmt"]), amount(pricing["repPrc"]) +
+                                                 amount(confirmed["shipFeeAmt"]) +
+                                                 amount(confirmed["taxAmt"]));
+}
+
+void tst_PackagedAnswersAgree::trackedOrder_data()
+{
+    QTest::addColumn<QJsonObject>("listed");
+    addRows(list("getOrders", {"orderTrackingBean"}), "ordTrkgNr");
+}
+
+void tst_PackagedAnswersAgree::trackedOrder()
+{
+    QFETCH(QJsonObject, listed);
+    const QJsonArray details =
+        answer("getOrderDetail", {{"ordNr", listed["ordNr"].toString()}})["orderTrackingDetailList"]
+            .toArray();
+    QCOMPARE(details.size(), 1);
+    const QJsonObject detail = details.first().toObject();
+    QCOMPARE(detail["ordNr"], listed["ordNr"]);
+    QCOMPARE(detail["ordTrkgNr"], listed["ordTrkgNr"]);
+    Money total;
+    for (const QJsonValue& group : detail["custProdDetl"].toArray()) {
+        for (const QJsonValue& line : group["items"].toArray()) {
+            QCOMPARE(amount(line["totalItemPrice"]),
+                     amount(line["itemPrice"]) * line["qty"].toInt());
+            total += amount(line["totalItemPrice"]);
+        }
+    }
+    if (!listed.contains("ordValue"))
+        return;
+    QCOMPARE(amount(detail["ordAmount"]), amount(listed["ordValue"]));
+    QCOMPARE(total, amount(listed["ordValue"]));
+}
+
+void tst_PackagedAnswersAgree::customerOrder_data()
+{
+    QTest::addColumn<QJsonObject>("listed");
+    addRows(list("getCustPendingOrders", {"pendingOrdersList"}), "ordId");
+}
+
+void tst_PackagedAnswersAgree::customerOrder()
+{
+    QFETCH(QJsonObject, listed);
+    const QString id = text(listed["ordId"]);
+    const QJsonArray details =
+        answer("getCustPendingOrdDetl",
+               {{"custOrdDetlBean", QVariantMap{{"ordId", id}}}})["custPendingOrdDetl"]
+            .toArray();
+    QCOMPARE(details.size(), 1);
+    const QJsonObject detail = details.first().toObject();
+    for (const QString& key : {"ordId", "custId", "frstNm", "ordPrice", "custStatus", "valid"})
+        QCOMPARE(detail[key], listed[key]);
+    Money total;
+    QStringList lines;
+    for (const QJsonValue& line : detail["items"].toArray()) {
+        total += amount(line["itemTotalPrice"]);
+        lines.append(line["lineNr"].toString());
+    }
+    QCOMPARE(total, amount(listed["ordPrice"]));
+
+    const QJsonArray validations = answer("getPAI", {{"orderId", id}})["validationList"].toArray();
+    QVERIFY(!validations.isEmpty());
+    for (const QJsonValue& validation : validations) {
+        QStringList validated;
+        for (const QJsonValue& line : validation["items"].toArray())
+            validated.append(line["lineNr"].toString());
+        QCOMPARE(validated, lines);
+    }
+}
+
+void tst_PackagedAnswersAgree::dealBoughtOnce_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QJsonObject>("deal");
+    for (const QString market : {"UK", "AE"}) {
+        for (const QJsonValue& deal : list("getDeals", {"result", "Deals"}, market))
+            QTest::newRow(qPrintable(market + " " + text(deal["DealId"])))
+                << market << deal.toObject();
+    }
+}
+
+// One unit of the deal's first variant in stock is what a representative buys on the plain
+// path; a deal with none in stock is answered as sold out.
+void tst_PackagedAnswersAgree::dealBoughtOnce()
+{
+    QFETCH(QString, market);
+    QFETCH(QJsonObject, deal);
+    m_config->userVO().marketCode = market;
+    QJsonObject bought;
+    for (const QJsonValue& variant : deal["Variants"].toArray()) {
+        if (variant["Inventory"].toInt() > 0) {
+            bought = variant.toObject();
+            break;
+        }
+    }
+    const QVariantMap product{{"dealId", deal["DealId"].toInt()},
+                              {"variantId", bought.value("VariantId").toInt()},
+                              {"qty", 1}};
+    const QJsonArray results =
+        answer("submitDeals", {{"products", QVariantList{product}}})["orderResults"].toArray();
+    QCOMPARE(results.size(), 1);
+    const QJsonObject result = results.first().toObject();
+    QCOMPARE(result["qty"].toInt(), 1);
+    if (bought.isEmpty()) {
+        QCOMPARE(result["orderStatus"].toString(), QString("SOLD OUT"));
+        return;
+    }
+    QCOMPARE(result["orderStatus"].toString(), QString("success"));
+    QCOMPARE(result["variantId"], bought.value("VariantId"));
+    QCOMPARE(result["lineNr"], bought.value("LineNumber"));
+}
+
+void tst_PackagedAnswersAgree::balanceOnEveryScreen()
+{
+    const QJsonObject profile = answer("getRepInfo")["data"].toObject();
+    const Money balance = amount(profile["currBalAmt"]);
+    QVERIFY(balance > Money());
+    QCOMPARE(amount(profile["balAmt"]), balance);
+    QCOMPARE(amount(profile["amtDueAmt"]), amount(profile["dueBalAmt"]));
+    for (const QJsonValue& listed : answer("getRepPendingOrders")["pendingOrdersList"].toArray()) {
+        const QJsonObject confirmed =
+            answer("submitRepOrder", {{"orderId", listed["ordId"].toDouble()}});
+        QCOMPARE(amount(confirmed["balAmt"]), balance);
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_PackagedAnswersAgree)
+#include "tst_PackagedAnswersAgree.moc"
