@@ -88,7 +88,11 @@ void Beans::populate(Context& context)
     context.add<LocalDataModel>("localModel");
     context.add<NativeLocalDataModel>("nativeLocalDataModel");
     context.add<LogModel>("logModel");
-    context.add<NetworkManager>("networkManager");
+    // The shipped settings file tells demonstration mode before the configuration chain runs,
+    // so the first reachability result already knows that no gateway is used.
+    context.add<NetworkManager>(
+        "networkManager",
+        std::make_unique<NetworkManager>(nullptr, DemoPosition::isDemonstration()));
     context.add<PersistenceModel>("persistenceModel");
     context.add<SystemController>("systemController",
                                   std::make_unique<SystemController>(DemoPosition::factory()));

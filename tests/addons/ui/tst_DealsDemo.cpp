@@ -4,7 +4,6 @@
 #include "DealsModelEvent.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
-#include "FakeGateway.h"
 #include "GlobalEvents.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
@@ -12,7 +11,6 @@
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
-#include "Settings.h"
 #include "TempAppStorage.h"
 #include "ViewConstants.h"
 #include "ViewNavigator.h"
@@ -79,7 +77,6 @@ private:
     QQuickItem* openMoreDeal(int row, const QString& popOverClass, int extraRows);
 
     std::unique_ptr<TempAppStorage> m_storage;
-    std::unique_ptr<FakeGateway> m_gateway;
     std::unique_ptr<RunningApp> m_app;
     QPointingDevice* m_touch = nullptr;
 };
@@ -91,10 +88,6 @@ void tst_DealsDemo::init()
         m_touch = QTest::createTouchDevice();
     m_storage = std::make_unique<TempAppStorage>();
     PersistenceModel::unload();
-    m_gateway = std::make_unique<FakeGateway>();
-    QVERIFY(m_gateway->start());
-    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
     m_app = std::make_unique<RunningApp>();
     QVERIFY(m_app->window);
 }
@@ -103,7 +96,6 @@ void tst_DealsDemo::cleanup()
 {
     AlertManager::closeAlert();
     m_app.reset();
-    m_gateway.reset();
     m_storage.reset();
     PersistenceModel::unload();
 }

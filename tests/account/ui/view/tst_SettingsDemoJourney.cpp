@@ -5,14 +5,12 @@
 #include "AppEvent.h"
 #include "BusRecorder.h"
 #include "DemoMarket.h"
-#include "FakeGateway.h"
 #include "GlobalViewManager.h"
 #include "LoginModel.h"
 #include "MenuPanel.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
-#include "Settings.h"
 #include "SyncModelEvent.h"
 #include "TempAppStorage.h"
 #include "ViewConstants.h"
@@ -41,7 +39,6 @@ private:
     void scrollSettingsToTheEnd();
 
     std::unique_ptr<TempAppStorage> m_storage;
-    std::unique_ptr<FakeGateway> m_gateway;
     std::unique_ptr<RunningApp> m_app;
     std::unique_ptr<BusRecorder> m_recorder;
 };
@@ -51,10 +48,6 @@ void tst_SettingsDemoJourney::init()
     QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
     m_storage = std::make_unique<TempAppStorage>();
     PersistenceModel::unload();
-    m_gateway = std::make_unique<FakeGateway>();
-    QVERIFY(m_gateway->start());
-    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
     m_app = std::make_unique<RunningApp>();
     QVERIFY(m_app->window);
     m_recorder = std::make_unique<BusRecorder>(m_app->context->bus());
@@ -66,7 +59,6 @@ void tst_SettingsDemoJourney::cleanup()
     AlertManager::closeAlert();
     m_recorder.reset();
     m_app.reset();
-    m_gateway.reset();
     m_storage.reset();
     PersistenceModel::unload();
     AppConstants::resetState();

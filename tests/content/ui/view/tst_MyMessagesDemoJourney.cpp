@@ -1,7 +1,6 @@
 #include "AppConfigModel.h"
 #include "BexaMobileApp.h"
 #include "DemoMarket.h"
-#include "FakeGateway.h"
 #include "GlobalEvents.h"
 #include "LoginModel.h"
 #include "MenuEntry.h"
@@ -11,7 +10,6 @@
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
-#include "Settings.h"
 #include "TempAppStorage.h"
 #include "ViewConstants.h"
 #include "ViewNavigator.h"
@@ -35,10 +33,6 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
     QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
     TempAppStorage storage;
     PersistenceModel::unload();
-    FakeGateway gateway;
-    QVERIFY(gateway.start());
-    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
 
     auto running = std::make_unique<RunningApp>();
     QQuickWindow* window = running->window;
