@@ -156,8 +156,7 @@ void tst_SiblingAppDemoJourney::menuRowOpensTheStorePage()
     }());
     menu->pick(row);
     QTRY_COMPARE(opener.opened().size(), 1);
-    QCOMPARE(opener.last(),
-             QUrl("https://play.example.com/store/apps/details?id=com.bexa.glimra"));
+    QCOMPARE(opener.last(), QUrl("https://play.example.com/store/apps/details?id=com.bexa.glimra"));
 }
 
 QTEST_MAIN(tst_SiblingAppDemoJourney)

@@ -11,8 +11,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-NetworkManager::NetworkManager(std::unique_ptr<NetworkChangeNotifier> notifier,
-                               bool demonstration, QObject* parent)
+NetworkManager::NetworkManager(std::unique_ptr<NetworkChangeNotifier> notifier, bool demonstration,
+                               QObject* parent)
     : Bean(parent)
     , m_notifier(std::move(notifier))
     , m_demonstration(demonstration)
@@ -89,8 +89,7 @@ void NetworkManager::scheduleDemonstrationResult()
 {
     if (Scheduler::current().isPending(m_demonstrationResult))
         return;
-    m_demonstrationResult =
-        Scheduler::current().after(0, this, [this] { report(!m_workOffline); });
+    m_demonstrationResult = Scheduler::current().after(0, this, [this] { report(!m_workOffline); });
 }
 
 void NetworkManager::onProbeFinished(QNetworkReply* reply)

@@ -35,8 +35,9 @@ struct Rig {
                               gateway.url(QStringLiteral("/probe")).toString());
         auto fake = std::make_unique<FakeNetworkChangeNotifier>();
         notifier = fake.get();
-        manager = context.add<NetworkManager>(QStringLiteral("networkManager"),
-                                              std::make_unique<NetworkManager>(std::move(fake), demonstration));
+        manager = context.add<NetworkManager>(
+            QStringLiteral("networkManager"),
+            std::make_unique<NetworkManager>(std::move(fake), demonstration));
     }
 
     TempAppStorage storage;

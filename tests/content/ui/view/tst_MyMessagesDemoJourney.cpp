@@ -21,7 +21,9 @@
 
 // The in-box in demonstration mode from the app's start, without a network: a market with an
 // in-box chosen, a representative signed in with the packaged answer, the menu's first row,
-// the packaged messages, and a read that marks only the message tapped.
+// the packaged messages, and a read that marks only the message tapped; a message that carries
+// a payload opens what the payload routes to once its read is confirmed (for an accepted
+// customer's order, the in-box on that message's row).
 class tst_MyMessagesDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -87,6 +89,18 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
     }
     QVERIFY(waitUntilSettled(window));
     QVERIFY(window->grabWindow().save(screenshotPath("MyMessagesView_demo_FR.png")));
+
+    QCOMPARE(held.at(0)->msgId, 42.0);
+    const int depth = navigator->length();
+    QMetaObject::invokeMethod(rule, "rowTapped", Q_ARG(int, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->length(), depth + 1, 10000);
+    QCOMPARE(held.at(0)->msgVwdInd, 1);
+    QCOMPARE(navigator->activeViewClass(), QStringLiteral("MyMessagesView"));
+    QCOMPARE(navigator->activeViewData().toMap().value("msgId").toString(), QStringLiteral("42"));
+    QQuickItem* opened = nullptr;
+    QTRY_VERIFY((opened = navigator->activeView()) && opened != screen);
+    QObject* openedRule = opened->property("rule").value<QObject*>();
+    QTRY_COMPARE_WITH_TIMEOUT(openedRule->property("selectedIndex").toInt(), 0, 10000);
 
     running.reset();
     PersistenceModel::unload();
