@@ -253,6 +253,7 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview_data()
     QTest::addColumn<QString>("market");
     QTest::addColumn<bool>("firstLogin");
     QTest::newRow("left to right") << "FR" << false;
+    QTest::newRow("UK") << "UK" << false;
     QTest::newRow("right to left") << "AE" << true;
 }
 
