@@ -66,7 +66,6 @@
 #include "SelfAppointmentModel.h"
 #include "ServiceURLModel.h"
 #include "ShareController.h"
-#include "ZantModel.h"
 #include "ShippingAddressModel.h"
 #include "SocialProfileRepEditModel.h"
 #include "SocialProfileRepModel.h"
@@ -78,6 +77,7 @@
 #include "ValidateCustomerModel.h"
 #include "VanityNameModel.h"
 #include "WishlistModel.h"
+#include "ZantModel.h"
 
 void Beans::populate(Context& context)
 {
@@ -88,7 +88,10 @@ void Beans::populate(Context& context)
     context.add<LocalDataModel>("localModel");
     context.add<NativeLocalDataModel>("nativeLocalDataModel");
     context.add<LogModel>("logModel");
-    context.add<NetworkManager>("networkManager");
+    // The shipped settings file tells demonstration mode before the configuration chain runs,
+    // so the first reachability result already knows that no gateway is used.
+    context.add<NetworkManager>("networkManager", std::make_unique<NetworkManager>(
+                                                      nullptr, DemoPosition::isDemonstration()));
     context.add<PersistenceModel>("persistenceModel");
     context.add<SystemController>("systemController",
                                   std::make_unique<SystemController>(DemoPosition::factory()));

@@ -13,5 +13,6 @@ public:
     static SystemController::SourceFactory factory();
     // The replayed source, or nullptr when the fix is not packaged.
     static QGeoPositionInfoSource* replayedSource(QObject* parent);
+    // Whether the shipped settings file sends no call to the gateway (also when it can't be read).
     static bool isDemonstration();
 };

@@ -2,14 +2,12 @@
 #include "AppConfigModel.h"
 #include "BexaMobileApp.h"
 #include "DemoMarket.h"
-#include "FakeGateway.h"
 #include "FakeWebViewFactory.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
 #include "ScriptBridge.h"
-#include "Settings.h"
 #include "TempAppStorage.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
@@ -39,7 +37,6 @@ private:
 
     std::unique_ptr<FakeWebViewFactory> m_webViews;
     std::unique_ptr<TempAppStorage> m_storage;
-    std::unique_ptr<FakeGateway> m_gateway;
     std::unique_ptr<RunningApp> m_app;
 };
 
@@ -49,10 +46,6 @@ void tst_FindMyRepDemoJourney::init()
     m_webViews = std::make_unique<FakeWebViewFactory>();
     m_storage = std::make_unique<TempAppStorage>();
     PersistenceModel::unload();
-    m_gateway = std::make_unique<FakeGateway>();
-    QVERIFY(m_gateway->start());
-    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
     m_app = std::make_unique<RunningApp>();
     QVERIFY(m_app->window);
 }
@@ -61,11 +54,9 @@ void tst_FindMyRepDemoJourney::cleanup()
 {
     AlertManager::closeAlert();
     m_app.reset();
-    m_gateway.reset();
     m_storage.reset();
     m_webViews.reset();
     PersistenceModel::unload();
-    Settings::setOverride("networkProbeUrl", QVariant());
 }
 
 QQuickItem* tst_FindMyRepDemoJourney::part(const QString& name) const

@@ -3,12 +3,10 @@
 #include "BexaMobileApp.h"
 #include "DemoFindRepForm.h"
 #include "DemoMarket.h"
-#include "FakeGateway.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
-#include "Settings.h"
 #include "TempAppStorage.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
@@ -34,7 +32,6 @@ private:
     void shoot(const QString& name);
 
     std::unique_ptr<TempAppStorage> m_storage;
-    std::unique_ptr<FakeGateway> m_gateway;
     std::unique_ptr<RunningApp> m_app;
 };
 
@@ -43,10 +40,6 @@ void tst_FindRepDemoJourney::init()
     QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
     m_storage = std::make_unique<TempAppStorage>();
     PersistenceModel::unload();
-    m_gateway = std::make_unique<FakeGateway>();
-    QVERIFY(m_gateway->start());
-    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
     m_app = std::make_unique<RunningApp>();
     QVERIFY(m_app->window);
 }
@@ -55,10 +48,8 @@ void tst_FindRepDemoJourney::cleanup()
 {
     AlertManager::closeAlert();
     m_app.reset();
-    m_gateway.reset();
     m_storage.reset();
     PersistenceModel::unload();
-    Settings::setOverride("networkProbeUrl", QVariant());
 }
 
 QQuickItem* tst_FindRepDemoJourney::part(const QString& name) const

@@ -4,13 +4,11 @@
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
 #include "FakeAnalyticsExtension.h"
-#include "FakeGateway.h"
 #include "LocalPushService.h"
 #include "MyMessagesModel.h"
 #include "PersistenceModel.h"
 #include "PushController.h"
 #include "RunningApp.h"
-#include "Settings.h"
 #include "TempAppStorage.h"
 #include "ViewNavigator.h"
 
@@ -47,10 +45,6 @@ void tst_PushDemoJourney::messageOpensTheInboxRow()
     QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
     TempAppStorage storage;
     PersistenceModel::unload();
-    FakeGateway gateway;
-    QVERIFY(gateway.start());
-    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
     FakeAnalyticsExtension analytics;
 
     auto running = std::make_unique<RunningApp>();

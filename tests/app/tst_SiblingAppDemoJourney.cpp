@@ -6,12 +6,14 @@
 #include "BexaMobileApp.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
-#include "FakeGateway.h"
+#include "FakeUrlOpener.h"
+#include "MenuEntry.h"
+#include "MenuPanel.h"
 #include "PersistenceModel.h"
 #include "PushController.h"
 #include "RunningApp.h"
-#include "Settings.h"
 #include "TempAppStorage.h"
+#include "ViewConstants.h"
 #include "ViewNavigator.h"
 
 #include <memory>
@@ -39,7 +41,8 @@ QString handOff(const QString& market, const QString& language)
 // A sibling app hands products over to the running app in demonstration mode, while a
 // customer browses the brochures: for the app's own market they go to the bag, those the
 // catalogue lacks named in one alert first; for another market the app asks, resets, starts
-// again in that market by itself, and hands the products over once the brochures are up.
+// again in that market by itself, and hands the products over once the brochures are up. The
+// menu's row for the sibling app, which this device lacks, opens its store page.
 class tst_SiblingAppDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -48,13 +51,13 @@ private Q_SLOTS:
 
     void sameMarketFillsTheBag();
     void otherMarketRestartsIntoIt();
+    void menuRowOpensTheStorePage();
 
 private:
     void browseAsCustomer(const QString& market);
     void unknownProductThenBag();
 
     std::unique_ptr<TempAppStorage> m_storage;
-    std::unique_ptr<FakeGateway> m_gateway;
     std::unique_ptr<RunningApp> m_app;
     std::unique_ptr<AppInvocations> m_invocations;
 };
@@ -64,10 +67,6 @@ void tst_SiblingAppDemoJourney::init()
     QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
     m_storage = std::make_unique<TempAppStorage>();
     PersistenceModel::unload();
-    m_gateway = std::make_unique<FakeGateway>();
-    QVERIFY(m_gateway->start());
-    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
     m_app = std::make_unique<RunningApp>();
     QVERIFY(m_app->window);
     m_invocations = std::make_unique<AppInvocations>(QStringLiteral("tst_SiblingAppDemoJourney"));
@@ -79,7 +78,6 @@ void tst_SiblingAppDemoJourney::cleanup()
     AlertManager::closeAlert();
     m_app.reset();
     m_invocations.reset();
-    m_gateway.reset();
     m_storage.reset();
     AppConstants::resetState();
     PersistenceModel::unload();
@@ -137,6 +135,28 @@ void tst_SiblingAppDemoJourney::otherMarketRestartsIntoIt()
     const UserVO& user = m_app->context->get<AppConfigModel>()->userVO();
     QCOMPARE(user.marketCode, QStringLiteral("UK"));
     QCOMPARE(user.langCode, QStringLiteral("en"));
+}
+
+void tst_SiblingAppDemoJourney::menuRowOpensTheStorePage()
+{
+    FakeUrlOpener opener;
+    browseAsCustomer("FR");
+    if (QTest::currentTestFailed())
+        return;
+    MenuPanel* menu = m_app->app->menuPanel();
+    QVERIFY(menu);
+    int row = -1;
+    QTRY_VERIFY([&] {
+        const QVariantList rows = menu->property("dataProvider").toList();
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows[i].toMap().value(MenuEntry::VIEW).toString() == ViewConstants::BEXA_GLIMRA)
+                row = i;
+        }
+        return row >= 0;
+    }());
+    menu->pick(row);
+    QTRY_COMPARE(opener.opened().size(), 1);
+    QCOMPARE(opener.last(), QUrl("https://play.example.com/store/apps/details?id=com.bexa.glimra"));
 }
 
 QTEST_MAIN(tst_SiblingAppDemoJourney)

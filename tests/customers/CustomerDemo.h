@@ -3,7 +3,6 @@
 #include "AppConfigModel.h"
 #include "CustomerDetailsModel.h"
 #include "DemoMarket.h"
-#include "FakeGateway.h"
 #include "LoginModel.h"
 #include "PersistenceModel.h"
 #include "RunningApp.h"
@@ -21,10 +20,6 @@ public:
     explicit CustomerDemo(const QString& market)
     {
         PersistenceModel::unload();
-        if (!gateway.start())
-            return;
-        gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-        Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
         running = std::make_unique<RunningApp>();
         if (!running->window)
             return;
@@ -54,7 +49,6 @@ public:
     bool ready() const { return m_ready; }
 
     TempAppStorage storage;
-    FakeGateway gateway;
     std::unique_ptr<RunningApp> running;
     LoginModel* login = nullptr;
     AppConfigModel* config = nullptr;

@@ -9,14 +9,22 @@
 #include <QQuickWindow>
 #include <QTest>
 
-// From the first start of the app to the user-type screen: the launch screen once its splash has
-// gone, the market marketCode picked in its country list and Continue tapped. Markets with the
-// become-a-representative landing land on its own user-type screen. A market of several
-// languages needs langCode.
-inline void chooseDemoMarket(RunningApp& running, const QString& marketCode,
-                             const QString& landsOn = QStringLiteral("UserTypeView"),
-                             const QString& langCode = QString())
+// The user-type screen a demonstration market lands on: UK's packaged settings turn on the
+// become-a-representative landing.
+inline QString demoUserTypeScreen(const QString& marketCode)
 {
+    return marketCode == QLatin1String("UK") ? QStringLiteral("UserTypeSelfApptView")
+                                             : QStringLiteral("UserTypeView");
+}
+
+// From the first start of the app to the user-type screen: the launch screen once its splash has
+// gone, the market marketCode picked in its country list and Continue tapped. Without landsOn
+// the market's own user-type screen is awaited. A market of several languages needs langCode.
+inline void chooseDemoMarket(RunningApp& running, const QString& marketCode,
+                             QString landsOn = QString(), const QString& langCode = QString())
+{
+    if (landsOn.isEmpty())
+        landsOn = demoUserTypeScreen(marketCode);
     QQuickWindow* window = running.window;
     ViewNavigator* navigator = running.navigator();
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("LaunchView"), 20000);

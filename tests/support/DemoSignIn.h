@@ -64,7 +64,8 @@ inline PopOverView* demoOptInOverlay(QQuickWindow* window)
 // The demonstration representative signs in from the user-type screen on the packaged answers:
 // the password change first where the market's sign-in is a first login, the PIN 2580 set up
 // twice, the order dashboard reached and the opt-in the market offers declined, so it covers
-// nothing below. entry is the user-type screen's control that leads to the sign-in screen.
+// nothing below. entry is the user-type screen's control that leads to the sign-in screen (the
+// become-a-representative landing has its own).
 inline void signInDemoRepresentative(RunningApp& running, QPointingDevice* touch, bool firstLogin,
                                      const QString& entry = QStringLiteral("footerButton"))
 {
@@ -75,8 +76,11 @@ inline void signInDemoRepresentative(RunningApp& running, QPointingDevice* touch
         navigator->activeView() && navigator->activeView()->objectName() != "launchView", 10000);
     const bool onSignIn =
         navigator->activeView() && navigator->activeView()->objectName() == "repLoginView";
+    const bool selfAppointmentLanding =
+        navigator->activeView() &&
+        navigator->activeView()->objectName() == QLatin1String("userTypeSelfApptView");
     if (!onSignIn)
-        tap(running, entry);
+        tap(running, selfAppointmentLanding ? QStringLiteral("repLoginCircle") : entry);
     QTRY_VERIFY_WITH_TIMEOUT(
         navigator->activeView() && navigator->activeView()->objectName() == "repLoginView", 10000);
     QVERIFY(waitUntilSettled(running.window));

@@ -11,9 +11,11 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
-NetworkManager::NetworkManager(std::unique_ptr<NetworkChangeNotifier> notifier, QObject* parent)
+NetworkManager::NetworkManager(std::unique_ptr<NetworkChangeNotifier> notifier, bool demonstration,
+                               QObject* parent)
     : Bean(parent)
     , m_notifier(std::move(notifier))
+    , m_demonstration(demonstration)
 {}
 
 NetworkManager::~NetworkManager()
@@ -37,11 +39,28 @@ void NetworkManager::setUp()
     connect(m_notifier.get(), &NetworkChangeNotifier::networkChanged, this,
             &NetworkManager::onNetworkChanged);
     m_notifier->start();
+    if (m_demonstration) {
+        scheduleDemonstrationResult();
+        return;
+    }
     probe();
+}
+
+void NetworkManager::setWorkOffline(bool offline)
+{
+    if (!m_demonstration || offline == m_workOffline)
+        return;
+    m_workOffline = offline;
+    Q_EMIT workOfflineChanged();
+    report(!m_workOffline);
 }
 
 void NetworkManager::onNetworkChanged()
 {
+    if (m_demonstration) {
+        scheduleDemonstrationResult();
+        return;
+    }
     if (m_reply) {
         m_probeAgain = true;
         return;
@@ -64,17 +83,30 @@ void NetworkManager::probe()
                                    reply, [reply] { reply->abort(); });
 }
 
+// The result arrives on the event loop as a probe's would, and notices that come before it
+// share it.
+void NetworkManager::scheduleDemonstrationResult()
+{
+    if (Scheduler::current().isPending(m_demonstrationResult))
+        return;
+    m_demonstrationResult = Scheduler::current().after(0, this, [this] { report(!m_workOffline); });
+}
+
 void NetworkManager::onProbeFinished(QNetworkReply* reply)
 {
     Scheduler::current().cancel(m_timeout);
     reply->deleteLater();
     m_reply = nullptr;
-    const bool answered = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    setHasNetworkConnection(answered);
-    if (answered && m_bus)
-        m_bus->raise(NetworkEvent::NETWORK_CHANGED);
+    report(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid());
     if (m_probeAgain)
         probe();
+}
+
+void NetworkManager::report(bool available)
+{
+    setHasNetworkConnection(available);
+    if (available && m_bus)
+        m_bus->raise(NetworkEvent::NETWORK_CHANGED);
 }
 
 void NetworkManager::setHasNetworkConnection(bool value)

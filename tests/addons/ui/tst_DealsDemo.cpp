@@ -4,7 +4,6 @@
 #include "DealsModelEvent.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
-#include "FakeGateway.h"
 #include "GlobalEvents.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
@@ -13,7 +12,6 @@
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
-#include "Settings.h"
 #include "TempAppStorage.h"
 #include "Utils.h"
 #include "ViewConstants.h"
@@ -81,7 +79,6 @@ private:
     QQuickItem* openMoreDeal(int row, const QString& popOverClass, int extraRows);
 
     std::unique_ptr<TempAppStorage> m_storage;
-    std::unique_ptr<FakeGateway> m_gateway;
     std::unique_ptr<RunningApp> m_app;
     QPointingDevice* m_touch = nullptr;
 };
@@ -93,10 +90,6 @@ void tst_DealsDemo::init()
         m_touch = QTest::createTouchDevice();
     m_storage = std::make_unique<TempAppStorage>();
     PersistenceModel::unload();
-    m_gateway = std::make_unique<FakeGateway>();
-    QVERIFY(m_gateway->start());
-    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
     m_app = std::make_unique<RunningApp>();
     QVERIFY(m_app->window);
 }
@@ -105,7 +98,6 @@ void tst_DealsDemo::cleanup()
 {
     AlertManager::closeAlert();
     m_app.reset();
-    m_gateway.reset();
     m_storage.reset();
     PersistenceModel::unload();
 }
@@ -182,6 +174,7 @@ void tst_DealsDemo::buyDealsFromTheMenu_data()
     QTest::addColumn<QString>("market");
     QTest::addColumn<bool>("firstLogin");
     QTest::newRow("left to right") << "FR" << false;
+    QTest::newRow("UK") << "UK" << false;
     QTest::newRow("right to left, first login") << "AE" << true;
 }
 

@@ -26,7 +26,8 @@ int statusCount(const BusRecorder& recorder)
 struct Rig {
     explicit Rig(const FakeGateway::Response& answer = FakeGateway::Response::text("<html></html>",
                                                                                    200,
-                                                                                   "text/html"))
+                                                                                   "text/html"),
+                 bool demonstration = false)
     {
         gateway.start();
         gateway.serve(QStringLiteral("/probe"), answer);
@@ -34,8 +35,9 @@ struct Rig {
                               gateway.url(QStringLiteral("/probe")).toString());
         auto fake = std::make_unique<FakeNetworkChangeNotifier>();
         notifier = fake.get();
-        manager = context.add<NetworkManager>(QStringLiteral("networkManager"),
-                                              std::make_unique<NetworkManager>(std::move(fake)));
+        manager = context.add<NetworkManager>(
+            QStringLiteral("networkManager"),
+            std::make_unique<NetworkManager>(std::move(fake), demonstration));
     }
 
     TempAppStorage storage;
@@ -57,6 +59,9 @@ private Q_SLOTS:
     void stoppedServerAfterNoticeIsOffline();
     void noticeDuringProbeGivesOneFollowUp();
     void hangingProbeEndsOfflineAtTimeOut();
+    void demonstrationReadsOnlineWithoutProbing();
+    void demonstrationSwitchedOfflineByDeveloper();
+    void liveModeIgnoresTheOfflineSwitch();
 };
 
 void tst_NetworkManager::silentAndOfflineUntilFirstProbeEnds()
@@ -157,6 +162,61 @@ void tst_NetworkManager::hangingProbeEndsOfflineAtTimeOut()
     QTRY_COMPARE(statusCount(rig.recorder), 1);
     QCOMPARE(rig.recorder.names(), unreachable);
     QVERIFY(!rig.manager->hasNetworkConnection());
+}
+
+// A probe page that never answers: a demonstration needs no network, so it does not matter.
+void tst_NetworkManager::demonstrationReadsOnlineWithoutProbing()
+{
+    auto hanging = FakeGateway::Response::text("never");
+    hanging.hang = true;
+    Rig rig(hanging, true);
+    rig.context.start();
+    QVERIFY(!rig.manager->hasNetworkConnection());
+    QVERIFY(rig.recorder.events().isEmpty());
+    QTRY_COMPARE(statusCount(rig.recorder), 1);
+    QCOMPARE(rig.recorder.names(), reachable);
+    QVERIFY(rig.manager->hasNetworkConnection());
+
+    // Two notices before the next result share it, as they share a probe.
+    rig.notifier->notify();
+    rig.notifier->notify();
+    QTRY_COMPARE(statusCount(rig.recorder), 2);
+    QTest::qWait(50);
+    QCOMPARE(rig.recorder.names(), reachable + reachable);
+    QCOMPARE(rig.gateway.requestCount(), 0);
+}
+
+void tst_NetworkManager::demonstrationSwitchedOfflineByDeveloper()
+{
+    Rig rig(FakeGateway::Response::text("page"), true);
+    rig.context.start();
+    QTRY_VERIFY(rig.manager->hasNetworkConnection());
+    rig.recorder.clear();
+
+    rig.manager->setWorkOffline(true);
+    QCOMPARE(rig.recorder.names(), unreachable);
+    QVERIFY(!rig.manager->hasNetworkConnection());
+    // A network change keeps the switch's word.
+    rig.notifier->notify();
+    QTRY_COMPARE(statusCount(rig.recorder), 2);
+    QVERIFY(!rig.manager->hasNetworkConnection());
+
+    rig.manager->setWorkOffline(false);
+    QCOMPARE(rig.recorder.names(), unreachable + unreachable + reachable);
+    QVERIFY(rig.manager->hasNetworkConnection());
+    QCOMPARE(rig.gateway.requestCount(), 0);
+}
+
+void tst_NetworkManager::liveModeIgnoresTheOfflineSwitch()
+{
+    Rig rig;
+    rig.context.start();
+    QTRY_VERIFY(rig.manager->hasNetworkConnection());
+    rig.recorder.clear();
+    rig.manager->setWorkOffline(true);
+    QVERIFY(!rig.manager->workOffline());
+    QVERIFY(rig.manager->hasNetworkConnection());
+    QVERIFY(rig.recorder.events().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_NetworkManager)

@@ -4,14 +4,12 @@
 #include "AppConstants.h"
 #include "CustPendingOrderModel.h"
 #include "DemoMarket.h"
-#include "FakeGateway.h"
 #include "LoadingManager.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
 #include "RepProfileModel.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
-#include "Settings.h"
 #include "TempAppStorage.h"
 #include "ViewNavigator.h"
 
@@ -53,10 +51,6 @@ void tst_CustPendingOrderDetailDemo::openValidateAndAcceptAnOrder()
     QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
     TempAppStorage storage;
     PersistenceModel::unload();
-    FakeGateway gateway;
-    QVERIFY(gateway.start());
-    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
     auto running = std::make_unique<RunningApp>();
     QVERIFY(running->window);
     chooseDemoMarket(*running, QStringLiteral("UK"), QStringLiteral("UserTypeSelfApptView"));

@@ -1,12 +1,10 @@
 #include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "CustPendingOrderModel.h"
-#include "FakeGateway.h"
 #include "MobileDropdownRule.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
-#include "Settings.h"
 #include "SyncManager.h"
 #include "TempAppStorage.h"
 #include "ViewNavigator.h"
@@ -56,10 +54,6 @@ void tst_CustPendingOrdersDemo::syncLoadsThePackagedOrders()
     QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
     TempAppStorage storage;
     PersistenceModel::unload();
-    FakeGateway gateway;
-    QVERIFY(gateway.start());
-    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
     auto running = std::make_unique<RunningApp>();
     QVERIFY(running->window);
     chooseMarket(*running, QStringLiteral("UK"));

@@ -1,6 +1,5 @@
 #include "AppConfigModel.h"
 #include "BusRecorder.h"
-#include "FakeGateway.h"
 #include "FakeWebViewFactory.h"
 #include "InAppBrowserEvent.h"
 #include "MobileDropdownRule.h"
@@ -9,7 +8,6 @@
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
-#include "Settings.h"
 #include "TempAppStorage.h"
 
 #include <memory>
@@ -33,10 +31,6 @@ void tst_OrderHistoryDemo::historyDetailAndPaymentFromThePackagedAnswers()
     // The payment page opens in the in-app browser: on the recording web view here.
     FakeWebViewFactory webViews;
     PersistenceModel::unload();
-    FakeGateway gateway;
-    QVERIFY(gateway.start());
-    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
     auto running = std::make_unique<RunningApp>();
     QVERIFY(running->window);
     BusRecorder recorder(running->bus);

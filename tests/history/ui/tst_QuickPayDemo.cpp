@@ -62,6 +62,7 @@ void tst_QuickPayDemo::quickPayFromTheMenu_data()
     QTest::addColumn<QString>("market");
     QTest::addColumn<bool>("firstLogin");
     QTest::newRow("left to right") << "FR" << false;
+    QTest::newRow("UK") << "UK" << false;
     QTest::newRow("right to left, first login") << "AE" << true;
 }
 

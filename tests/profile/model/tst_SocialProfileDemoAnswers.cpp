@@ -5,7 +5,6 @@
 #include "LoginModel.h"
 #include "PersistenceModel.h"
 #include "RunningApp.h"
-#include "Settings.h"
 #include "SocialProfileModelEvent.h"
 #include "SocialProfileRepEditModel.h"
 #include "SocialProfileRepModel.h"
@@ -33,8 +32,6 @@ void tst_SocialProfileDemoAnswers::publicProfileRunsOffline()
     PersistenceModel::unload();
     FakeGateway gateway;
     QVERIFY(gateway.start());
-    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
     auto running = std::make_unique<RunningApp>();
     QVERIFY(running->window);
     chooseDemoMarket(*running, "FR");
@@ -66,7 +63,6 @@ void tst_SocialProfileDemoAnswers::publicProfileRunsOffline()
     QVERIFY(QFile::exists(QUrl(profile->socialProfileRepVO().photoUrl).toLocalFile()));
     QCOMPARE(gateway.requestCount("/getSocialProfile"), 0);
     running.reset();
-    Settings::setOverride("networkProbeUrl", QVariant());
 }
 
 QTEST_MAIN(tst_SocialProfileDemoAnswers)

@@ -2,7 +2,6 @@
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
 #include "DeviceCamera.h"
-#include "FakeGateway.h"
 #include "GlobalEvents.h"
 #include "GlobalViewManager.h"
 #include "MenuPanel.h"
@@ -10,7 +9,6 @@
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
-#include "Settings.h"
 #include "SocialProfileRepModel.h"
 #include "TempAppStorage.h"
 
@@ -83,10 +81,6 @@ void tst_SocialProfileDemo::menuRowOpensTheProfileAndShowsTheNewPhoto()
     QFETCH(bool, firstLogin);
     TempAppStorage storage;
     PersistenceModel::unload();
-    FakeGateway gateway;
-    QVERIFY(gateway.start());
-    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
     m_running = std::make_unique<RunningApp>();
     QVERIFY(m_running->window);
     chooseDemoMarket(*m_running, market);
@@ -145,7 +139,6 @@ void tst_SocialProfileDemo::menuRowOpensTheProfileAndShowsTheNewPhoto()
     QVERIFY(m_running->window->grabWindow().save(
         screenshotPath("demo_SocialProfileRepView_new_photo_" + market + ".png")));
     m_running.reset();
-    Settings::setOverride("networkProbeUrl", QVariant());
     PersistenceModel::unload();
 }
 

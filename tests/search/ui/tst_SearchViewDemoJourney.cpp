@@ -2,7 +2,6 @@
 #include "AppConstants.h"
 #include "BrochureModel.h"
 #include "BusRecorder.h"
-#include "FakeGateway.h"
 #include "GlobalEvents.h"
 #include "GlobalViewManager.h"
 #include "MobileDropdownRule.h"
@@ -92,10 +91,6 @@ void tst_SearchViewDemoJourney::searchFromTheMenu()
     QFETCH(QString, market);
     TempAppStorage storage;
     PersistenceModel::unload();
-    FakeGateway gateway;
-    QVERIFY(gateway.start());
-    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
     auto running = std::make_unique<RunningApp>();
     QVERIFY(running->window);
     chooseMarket(*running, market);

@@ -3,7 +3,6 @@
 #include "AppConstants.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
-#include "FakeGateway.h"
 #include "FakeUrlOpener.h"
 #include "MenuPanel.h"
 #include "PersistenceModel.h"
@@ -31,7 +30,6 @@ private:
     QQuickItem* part(const QString& name) const;
 
     std::unique_ptr<TempAppStorage> m_storage;
-    std::unique_ptr<FakeGateway> m_gateway;
     std::unique_ptr<FakeUrlOpener> m_opener;
     std::unique_ptr<RunningApp> m_app;
 };
@@ -41,10 +39,6 @@ void tst_BranchLocatorDemoJourney::init()
     QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
     m_storage = std::make_unique<TempAppStorage>();
     PersistenceModel::unload();
-    m_gateway = std::make_unique<FakeGateway>();
-    QVERIFY(m_gateway->start());
-    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
     Settings::setOverride("osText", "Linux 6.1");
     m_opener = std::make_unique<FakeUrlOpener>();
     m_app = std::make_unique<RunningApp>();
@@ -56,7 +50,6 @@ void tst_BranchLocatorDemoJourney::cleanup()
     AlertManager::closeAlert();
     m_app.reset();
     m_opener.reset();
-    m_gateway.reset();
     m_storage.reset();
     Settings::setOverride("osText", QVariant());
     AppConstants::resetState();

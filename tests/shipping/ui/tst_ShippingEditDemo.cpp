@@ -7,7 +7,6 @@
 #include "ControllerOverlays.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
-#include "FakeGateway.h"
 #include "FindRepModelEvent.h"
 #include "LanguageModel.h"
 #include "PersistenceModel.h"
@@ -16,7 +15,6 @@
 #include "Records.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
-#include "Settings.h"
 #include "ShippingAddressEvent.h"
 #include "ShippingAddressModel.h"
 #include "TempAppStorage.h"
@@ -54,7 +52,6 @@ private:
     void expectApplied(int changes);
 
     std::unique_ptr<TempAppStorage> m_storage;
-    std::unique_ptr<FakeGateway> m_gateway;
     std::unique_ptr<RunningApp> m_app;
     std::unique_ptr<BusRecorder> m_recorder;
     QPointingDevice* m_touch = nullptr;
@@ -68,10 +65,6 @@ void tst_ShippingEditDemo::init()
         m_touch = QTest::createTouchDevice();
     m_storage = std::make_unique<TempAppStorage>();
     PersistenceModel::unload();
-    m_gateway = std::make_unique<FakeGateway>();
-    QVERIFY(m_gateway->start());
-    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
     m_app = std::make_unique<RunningApp>();
     QVERIFY(m_app->window);
     m_recorder = std::make_unique<BusRecorder>(m_app->bus);
@@ -83,7 +76,6 @@ void tst_ShippingEditDemo::cleanup()
     delete m_edit;
     m_recorder.reset();
     m_app.reset();
-    m_gateway.reset();
     m_storage.reset();
     AppConstants::resetState();
     PersistenceModel::unload();

@@ -119,6 +119,24 @@ void SettingsPresentationModel::forceSync()
         m_syncManager->startSync();
 }
 
+bool SettingsPresentationModel::workOfflineShown() const
+{
+    return m_forceSyncShown && m_network && m_network->demonstration();
+}
+
+bool SettingsPresentationModel::workOffline() const
+{
+    return m_network && m_network->workOffline();
+}
+
+void SettingsPresentationModel::switchWorkOffline()
+{
+    if (!m_network)
+        return;
+    m_network->setWorkOffline(!m_network->workOffline());
+    Q_EMIT controlsChanged();
+}
+
 void SettingsPresentationModel::copyDatabases()
 {
     m_copyDbShown = false;

@@ -35,6 +35,8 @@ class SettingsPresentationModel : public PresentationModel {
     Q_PROPERTY(bool sendReportShown READ sendReportShown NOTIFY controlsChanged)
     Q_PROPERTY(bool forceSyncShown READ forceSyncShown NOTIFY controlsChanged)
     Q_PROPERTY(bool copyDbShown READ copyDbShown NOTIFY controlsChanged)
+    Q_PROPERTY(bool workOfflineShown READ workOfflineShown NOTIFY controlsChanged)
+    Q_PROPERTY(bool workOffline READ workOffline NOTIFY controlsChanged)
 public:
     static inline const QString SECTION = QStringLiteral("Settings");
     static constexpr int RESET_DELAY_MS = 500;
@@ -53,6 +55,9 @@ public:
     bool sendReportShown() const { return m_sendReportShown; }
     bool forceSyncShown() const { return m_forceSyncShown; }
     bool copyDbShown() const { return m_copyDbShown; }
+    // Demonstration mode reads online throughout; the developer may switch it offline.
+    bool workOfflineShown() const;
+    bool workOffline() const;
     bool online() const;
 
     Q_INVOKABLE QString text(const QString& key) const;
@@ -65,6 +70,7 @@ public:
     Q_INVOKABLE void forceSync();
     Q_INVOKABLE void copyDatabases();
     Q_INVOKABLE void sendReport();
+    Q_INVOKABLE void switchWorkOffline();
 
     // The switches from the stored preferences; closes the busy overlay.
     Q_INVOKABLE void refreshPush();

@@ -10,12 +10,15 @@ Column {
     property bool forceSyncShown: false
     property bool copyDbShown: false
     property bool sendReportShown: false
+    property bool workOfflineShown: false
+    property bool workOffline: false
     property string sendReportText: ""
     readonly property real scaleFactor: StyleSheet.scaleFactor
 
     signal forceSync()
     signal copyDatabases()
     signal sendReport()
+    signal switchWorkOffline()
 
     width: parent ? parent.width : 0
     spacing: 8 * scaleFactor
@@ -32,6 +35,12 @@ Column {
         visible: controls.forceSyncShown
         label: "Force sync"
         onClicked: controls.forceSync()
+    }
+    StyleableButton {
+        objectName: "workOfflineButton"
+        visible: controls.workOfflineShown
+        label: controls.workOffline ? "Work online" : "Work offline"
+        onClicked: controls.switchWorkOffline()
     }
     StyleableButton {
         objectName: "copyDbButton"

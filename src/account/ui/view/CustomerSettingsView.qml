@@ -135,10 +135,13 @@ MobileView {
                 forceSyncShown: pm.forceSyncShown
                 copyDbShown: pm.copyDbShown
                 sendReportShown: pm.sendReportShown
+                workOfflineShown: pm.workOfflineShown
+                workOffline: pm.workOffline
                 sendReportText: Texts.settings_send_report_button
                 onForceSync: pm.forceSync()
                 onCopyDatabases: pm.copyDatabases()
                 onSendReport: pm.sendReport()
+                onSwitchWorkOffline: pm.switchWorkOffline()
             }
         }
     }

@@ -2,7 +2,6 @@
 #include "AppConstants.h"
 #include "ApplicationController.h"
 #include "DemoMarket.h"
-#include "FakeGateway.h"
 #include "LoginModel.h"
 #include "PersistenceModel.h"
 #include "PopOverView.h"
@@ -10,7 +9,6 @@
 #include "RunningApp.h"
 #include "ScreenLock.h"
 #include "Screenshots.h"
-#include "Settings.h"
 #include "TempAppStorage.h"
 #include "ViewNavigator.h"
 
@@ -52,10 +50,6 @@ void tst_LockDemoJourney::restartOpensTheLaunchLock()
     m_touch = QTest::createTouchDevice();
     TempAppStorage storage;
     PersistenceModel::unload();
-    FakeGateway gateway;
-    QVERIFY(gateway.start());
-    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
 
     auto running = std::make_unique<RunningApp>();
     QVERIFY(running->window);

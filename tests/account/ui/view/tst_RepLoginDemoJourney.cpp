@@ -3,11 +3,9 @@
 #include "BusRecorder.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
-#include "FakeGateway.h"
 #include "LoaderProgressEvent.h"
 #include "PersistenceModel.h"
 #include "RunningApp.h"
-#include "Settings.h"
 #include "TempAppStorage.h"
 #include "ViewNavigator.h"
 
@@ -30,7 +28,6 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<TempAppStorage> m_storage;
-    std::unique_ptr<FakeGateway> m_gateway;
     std::unique_ptr<RunningApp> m_app;
     QPointingDevice* m_touch = nullptr;
 };
@@ -42,10 +39,6 @@ void tst_RepLoginDemoJourney::init()
         m_touch = QTest::createTouchDevice();
     m_storage = std::make_unique<TempAppStorage>();
     PersistenceModel::unload();
-    m_gateway = std::make_unique<FakeGateway>();
-    QVERIFY(m_gateway->start());
-    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
     m_app = std::make_unique<RunningApp>();
     QVERIFY(m_app->window);
 }
@@ -53,7 +46,6 @@ void tst_RepLoginDemoJourney::init()
 void tst_RepLoginDemoJourney::cleanup()
 {
     m_app.reset();
-    m_gateway.reset();
     m_storage.reset();
     AppConstants::resetState();
     PersistenceModel::unload();

@@ -5,14 +5,15 @@
 #include "AppEvent.h"
 #include "BusRecorder.h"
 #include "DemoMarket.h"
-#include "FakeGateway.h"
 #include "GlobalViewManager.h"
+#include "LanguageModel.h"
+#include "LanguageResourceVO.h"
 #include "LoginModel.h"
 #include "MenuPanel.h"
+#include "NetworkManager.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
-#include "Settings.h"
 #include "SyncModelEvent.h"
 #include "TempAppStorage.h"
 #include "ViewConstants.h"
@@ -34,6 +35,7 @@ private Q_SLOTS:
 
     void customerResetsToTheMarketChoice();
     void representativeForcesASync();
+    void developerSwitchesTheDemonstrationOffline();
 
 private:
     void pickSettingsFromTheMenu(const QString& expected);
@@ -41,7 +43,6 @@ private:
     void scrollSettingsToTheEnd();
 
     std::unique_ptr<TempAppStorage> m_storage;
-    std::unique_ptr<FakeGateway> m_gateway;
     std::unique_ptr<RunningApp> m_app;
     std::unique_ptr<BusRecorder> m_recorder;
 };
@@ -51,10 +52,6 @@ void tst_SettingsDemoJourney::init()
     QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
     m_storage = std::make_unique<TempAppStorage>();
     PersistenceModel::unload();
-    m_gateway = std::make_unique<FakeGateway>();
-    QVERIFY(m_gateway->start());
-    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
     m_app = std::make_unique<RunningApp>();
     QVERIFY(m_app->window);
     m_recorder = std::make_unique<BusRecorder>(m_app->context->bus());
@@ -66,7 +63,6 @@ void tst_SettingsDemoJourney::cleanup()
     AlertManager::closeAlert();
     m_recorder.reset();
     m_app.reset();
-    m_gateway.reset();
     m_storage.reset();
     PersistenceModel::unload();
     AppConstants::resetState();
@@ -154,6 +150,42 @@ void tst_SettingsDemoJourney::representativeForcesASync()
     QTRY_VERIFY_WITH_TIMEOUT(m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(
         m_app->navigator()->activeViewClass() != QLatin1String("RepSettingsView"), 20000);
+}
+
+// The demonstration reads online with no network; the developer controls switch it offline, so
+// the reset shows its offline alert instead of asking, and back online it asks again.
+void tst_SettingsDemoJourney::developerSwitchesTheDemonstrationOffline()
+{
+    if (QTest::currentTestFailed())
+        return;
+    auto* network = m_app->context->get<NetworkManager>();
+    QVERIFY(network->hasNetworkConnection());
+    m_app->context->get<AppConfigModel>()->userVO().isRep = 0;
+    pickSettingsFromTheMenu("CustomerSettingsView");
+    if (QTest::currentTestFailed())
+        return;
+    for (int i = 0; i < 10; ++i)
+        tap("versionBar");
+    scrollSettingsToTheEnd();
+    tap("workOfflineButton");
+    QTRY_VERIFY(!network->hasNetworkConnection());
+    const QQuickItem* button = findItemNamed(m_app->navigator()->activeView(), "workOfflineButton");
+    QTRY_COMPARE(button->property("label").toString(), QStringLiteral("Work online"));
+
+    tap("countrySectionButton");
+    QTRY_VERIFY(AlertManager::isOpen());
+    const LanguageResourceVO& texts = m_app->context->get<LanguageModel>()->languageResourceVO();
+    const QString offline = texts.text(QStringLiteral("orders_no_connection_subtext"));
+    QVERIFY(AlertManager::alertPopup()->property("message").toString().contains(offline));
+    AlertManager::closeAlert();
+
+    scrollSettingsToTheEnd();
+    tap("workOfflineButton");
+    QTRY_VERIFY(network->hasNetworkConnection());
+    tap("countrySectionButton");
+    QTRY_VERIFY(AlertManager::isOpen());
+    QVERIFY(!AlertManager::alertPopup()->property("message").toString().contains(offline));
+    QCOMPARE(m_recorder->count(AppEvent::RESET_APP_DATA), 0);
 }
 
 QTEST_MAIN(tst_SettingsDemoJourney)

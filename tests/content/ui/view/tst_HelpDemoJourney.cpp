@@ -1,7 +1,6 @@
 #include "AppConfigModel.h"
 #include "ApplicationController.h"
 #include "BexaMobileApp.h"
-#include "FakeGateway.h"
 #include "FakeWebViewFactory.h"
 #include "GlobalEvents.h"
 #include "GlobalPopups.h"
@@ -15,7 +14,6 @@
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
-#include "Settings.h"
 #include "TempAppStorage.h"
 #include "ViewConstants.h"
 #include "ViewNavigator.h"
@@ -53,10 +51,6 @@ void tst_HelpDemoJourney::customerReachesHelpTermsAndSharing()
     TempAppStorage storage;
     PersistenceModel::unload();
     FakeWebViewFactory webViews;
-    FakeGateway gateway;
-    QVERIFY(gateway.start());
-    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
 
     auto running = std::make_unique<RunningApp>();
     QQuickWindow* window = running->window;

@@ -1,7 +1,6 @@
 #include "AppConfigModel.h"
 #include "BexaMobileApp.h"
 #include "DemoMarket.h"
-#include "FakeGateway.h"
 #include "GlobalEvents.h"
 #include "LoginModel.h"
 #include "MenuEntry.h"
@@ -11,7 +10,6 @@
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
-#include "Settings.h"
 #include "TempAppStorage.h"
 #include "ViewConstants.h"
 #include "ViewNavigator.h"
@@ -23,7 +21,9 @@
 
 // The in-box in demonstration mode from the app's start, without a network: a market with an
 // in-box chosen, a representative signed in with the packaged answer, the menu's first row,
-// the packaged messages, and a read that marks only the message tapped.
+// the packaged messages, and a read that marks only the message tapped; a message that carries
+// a payload opens what the payload routes to once its read is confirmed (for an accepted
+// customer's order, the in-box on that message's row).
 class tst_MyMessagesDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -35,10 +35,6 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
     QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
     TempAppStorage storage;
     PersistenceModel::unload();
-    FakeGateway gateway;
-    QVERIFY(gateway.start());
-    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
 
     auto running = std::make_unique<RunningApp>();
     QQuickWindow* window = running->window;
@@ -93,6 +89,18 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
     }
     QVERIFY(waitUntilSettled(window));
     QVERIFY(window->grabWindow().save(screenshotPath("MyMessagesView_demo_FR.png")));
+
+    QCOMPARE(held.at(0)->msgId, 42.0);
+    const int depth = navigator->length();
+    QMetaObject::invokeMethod(rule, "rowTapped", Q_ARG(int, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->length(), depth + 1, 10000);
+    QCOMPARE(held.at(0)->msgVwdInd, 1);
+    QCOMPARE(navigator->activeViewClass(), QStringLiteral("MyMessagesView"));
+    QCOMPARE(navigator->activeViewData().toMap().value("msgId").toString(), QStringLiteral("42"));
+    QQuickItem* opened = nullptr;
+    QTRY_VERIFY((opened = navigator->activeView()) && opened != screen);
+    QObject* openedRule = opened->property("rule").value<QObject*>();
+    QTRY_COMPARE_WITH_TIMEOUT(openedRule->property("selectedIndex").toInt(), 0, 10000);
 
     running.reset();
     PersistenceModel::unload();

@@ -7,7 +7,6 @@
 #include "DemoItemsViewEvents.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
-#include "FakeGateway.h"
 #include "FullRepOrderingVO.h"
 #include "GlobalEvents.h"
 #include "MenuEntry.h"
@@ -20,7 +19,6 @@
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
-#include "Settings.h"
 #include "TempAppStorage.h"
 #include "ViewConstants.h"
 #include "ViewNavigator.h"
@@ -83,7 +81,6 @@ private:
     void addThroughTheOverlay(const QString& quantity);
 
     std::unique_ptr<TempAppStorage> m_storage;
-    std::unique_ptr<FakeGateway> m_gateway;
     std::unique_ptr<RunningApp> m_app;
     std::unique_ptr<BusRecorder> m_recorder;
     QPointingDevice* m_touch = nullptr;
@@ -99,10 +96,6 @@ void tst_OfferPopOversDemo::init()
     Clock::install(&m_clock);
     m_storage = std::make_unique<TempAppStorage>();
     PersistenceModel::unload();
-    m_gateway = std::make_unique<FakeGateway>();
-    QVERIFY(m_gateway->start());
-    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
     m_app = std::make_unique<RunningApp>();
     QVERIFY(m_app->window);
     m_recorder = std::make_unique<BusRecorder>(m_app->bus);
@@ -114,7 +107,6 @@ void tst_OfferPopOversDemo::cleanup()
     delete m_popOver;
     m_recorder.reset();
     m_app.reset();
-    m_gateway.reset();
     m_storage.reset();
     PersistenceModel::unload();
     Clock::install(nullptr);

@@ -5,7 +5,6 @@
 #include "Clock.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
-#include "FakeGateway.h"
 #include "FullRepOrderingVO.h"
 #include "LoadingManager.h"
 #include "MenuEntry.h"
@@ -67,7 +66,6 @@ private:
     void showTab(const QString& key);
 
     std::unique_ptr<TempAppStorage> m_storage;
-    std::unique_ptr<FakeGateway> m_gateway;
     std::unique_ptr<RunningApp> m_app;
     std::unique_ptr<BusRecorder> m_recorder;
     QPointingDevice* m_touch = nullptr;
@@ -82,10 +80,6 @@ void tst_OffersViewDemo::init()
     Clock::install(&m_clock);
     m_storage = std::make_unique<TempAppStorage>();
     PersistenceModel::unload();
-    m_gateway = std::make_unique<FakeGateway>();
-    QVERIFY(m_gateway->start());
-    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
     m_app = std::make_unique<RunningApp>();
     QVERIFY(m_app->window);
     m_recorder = std::make_unique<BusRecorder>(m_app->bus);
@@ -96,7 +90,6 @@ void tst_OffersViewDemo::cleanup()
     AlertManager::closeAlert();
     m_recorder.reset();
     m_app.reset();
-    m_gateway.reset();
     Settings::clearOverrides();
     m_storage.reset();
     PersistenceModel::unload();

@@ -1,12 +1,10 @@
 #include "AppConstants.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
-#include "FakeGateway.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
-#include "Settings.h"
 #include "TempAppStorage.h"
 
 #include <memory>
@@ -62,10 +60,6 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
     QFETCH(QString, signInEntry);
     TempAppStorage storage;
     PersistenceModel::unload();
-    FakeGateway gateway;
-    QVERIFY(gateway.start());
-    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
     m_running = std::make_unique<RunningApp>();
     QVERIFY(m_running->window);
     chooseDemoMarket(*m_running, market, userTypeScreen);

@@ -2,7 +2,6 @@
 #include "AlertPopup.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
-#include "FakeGateway.h"
 #include "IWishlistModel.h"
 #include "MenuPanel.h"
 #include "OffersModel.h"
@@ -10,7 +9,6 @@
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
-#include "Settings.h"
 #include "TempAppStorage.h"
 
 #include <memory>
@@ -46,10 +44,6 @@ void tst_QuickAddDemoJourney::catalogueAndQuickAdd()
 {
     TempAppStorage storage;
     PersistenceModel::unload();
-    FakeGateway gateway;
-    QVERIFY(gateway.start());
-    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
     m_running = std::make_unique<RunningApp>();
     QVERIFY(m_running->window);
     chooseDemoMarket(*m_running, "FR");

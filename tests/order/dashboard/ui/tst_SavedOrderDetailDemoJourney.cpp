@@ -2,7 +2,6 @@
 #include "ComponentEvents.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
-#include "FakeGateway.h"
 #include "LoadingManager.h"
 #include "MyOrdersEvents.h"
 #include "OrderItemVO.h"
@@ -11,7 +10,6 @@
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
-#include "Settings.h"
 #include "TempAppStorage.h"
 
 #include <memory>
@@ -68,7 +66,6 @@ private:
     }
 
     std::unique_ptr<TempAppStorage> m_storage;
-    std::unique_ptr<FakeGateway> m_gateway;
     std::unique_ptr<RunningApp> m_running;
     QPointingDevice* m_touch = nullptr;
 };
@@ -77,11 +74,6 @@ bool tst_SavedOrderDetailDemoJourney::signIn(const QString& market, bool firstLo
 {
     m_storage = std::make_unique<TempAppStorage>();
     PersistenceModel::unload();
-    m_gateway = std::make_unique<FakeGateway>();
-    if (!m_gateway->start())
-        return false;
-    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
     m_running = std::make_unique<RunningApp>();
     if (!m_running->window)
         return false;

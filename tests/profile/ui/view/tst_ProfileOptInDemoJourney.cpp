@@ -4,7 +4,6 @@
 #include "ApplicationController.h"
 #include "BusRecorder.h"
 #include "DemoMarket.h"
-#include "FakeGateway.h"
 #include "GlobalPopups.h"
 #include "OptInPopOver.h"
 #include "PersistenceModel.h"
@@ -12,7 +11,6 @@
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
-#include "Settings.h"
 #include "SocialProfileModelEvent.h"
 #include "TempAppStorage.h"
 #include "ViewNavigator.h"
@@ -40,7 +38,6 @@ private:
     void touchKeys(const QString& keys);
 
     std::unique_ptr<TempAppStorage> m_storage;
-    std::unique_ptr<FakeGateway> m_gateway;
     std::unique_ptr<RunningApp> m_app;
     QPointingDevice* m_touch = nullptr;
 };
@@ -52,10 +49,6 @@ void tst_ProfileOptInDemoJourney::init()
         m_touch = QTest::createTouchDevice();
     m_storage = std::make_unique<TempAppStorage>();
     PersistenceModel::unload();
-    m_gateway = std::make_unique<FakeGateway>();
-    QVERIFY(m_gateway->start());
-    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
     m_app = std::make_unique<RunningApp>();
     QVERIFY(m_app->window);
 }
@@ -63,7 +56,6 @@ void tst_ProfileOptInDemoJourney::init()
 void tst_ProfileOptInDemoJourney::cleanup()
 {
     m_app.reset();
-    m_gateway.reset();
     m_storage.reset();
     AppConstants::resetState();
     PersistenceModel::unload();

@@ -5,7 +5,6 @@
 #include "BusRecorder.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
-#include "FakeGateway.h"
 #include "GlobalEvents.h"
 #include "GlobalViewManager.h"
 #include "LanguageModel.h"
@@ -19,7 +18,6 @@
 #include "Screenshots.h"
 #include "SearchedProductVO.h"
 #include "SearchPresentationModel.h"
-#include "Settings.h"
 #include "TempAppStorage.h"
 #include "ViewConstants.h"
 #include "ViewNavigator.h"
@@ -81,7 +79,6 @@ private:
     }
 
     std::unique_ptr<TempAppStorage> m_storage;
-    std::unique_ptr<FakeGateway> m_gateway;
     std::unique_ptr<RunningApp> m_running;
 };
 
@@ -89,10 +86,6 @@ void tst_CustomerQuickAddDemoJourney::init()
 {
     m_storage = std::make_unique<TempAppStorage>();
     PersistenceModel::unload();
-    m_gateway = std::make_unique<FakeGateway>();
-    QVERIFY(m_gateway->start());
-    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
     m_running = std::make_unique<RunningApp>();
     QVERIFY(m_running->window);
 }
@@ -103,7 +96,6 @@ void tst_CustomerQuickAddDemoJourney::cleanup()
     m_running.reset();
     AppConstants::resetState();
     PersistenceModel::unload();
-    m_gateway.reset();
     m_storage.reset();
 }
 

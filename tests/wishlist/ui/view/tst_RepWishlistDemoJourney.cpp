@@ -6,14 +6,12 @@
 #include "BusRecorder.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
-#include "FakeGateway.h"
 #include "LoadingManager.h"
 #include "PersistenceModel.h"
 #include "PopOverView.h"
 #include "RepScreenLockEvent.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
-#include "Settings.h"
 #include "TempAppStorage.h"
 #include "ViewNavigator.h"
 #include "WishlistEvent.h"
@@ -88,10 +86,6 @@ void tst_RepWishlistDemoJourney::signInSortEditAndSend()
 {
     TempAppStorage storage;
     PersistenceModel::unload();
-    FakeGateway gateway;
-    QVERIFY(gateway.start());
-    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
     m_running = std::make_unique<RunningApp>();
     QVERIFY(m_running->window);
     chooseDemoMarket(*m_running, "FR");

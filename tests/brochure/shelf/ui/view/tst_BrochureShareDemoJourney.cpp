@@ -7,7 +7,6 @@
 #include "BrochureModel.h"
 #include "BusRecorder.h"
 #include "DemoMarket.h"
-#include "FakeGateway.h"
 #include "FakeUrlOpener.h"
 #include "FakeWebViewFactory.h"
 #include "GlobalPopups.h"
@@ -63,10 +62,6 @@ void tst_BrochureShareDemoJourney::customerSharesTheSelectedBrochure()
     PersistenceModel::unload();
     FakeUrlOpener opener;
     FakeWebViewFactory webViews;
-    FakeGateway gateway;
-    QVERIFY(gateway.start());
-    gateway.serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-    Settings::setOverride("networkProbeUrl", gateway.url("/probe").toString());
     auto running = std::make_unique<RunningApp>();
     QQuickWindow* window = running->window;
     QVERIFY(window);

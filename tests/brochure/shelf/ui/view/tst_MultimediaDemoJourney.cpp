@@ -1,7 +1,6 @@
 #include "AppConstants.h"
 #include "DemoMarket.h"
 #include "DemoViewer.h"
-#include "FakeGateway.h"
 #include "FakeNativeWebView.h"
 #include "FakeWebViewFactory.h"
 #include "GlobalEvents.h"
@@ -51,7 +50,6 @@ QQuickItem* rowAt(QQuickItem* list, int index)
 class tst_MultimediaDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
     void cleanupTestCase();
     void extrasToFavourites_data();
     void extrasToFavourites();
@@ -63,17 +61,9 @@ private:
     void closeFromHeader(QQuickItem* popOver);
 
     std::unique_ptr<TempAppStorage> m_storage;
-    std::unique_ptr<FakeGateway> m_gateway;
     std::unique_ptr<RunningApp> m_running;
     QString m_market;
 };
-
-void tst_MultimediaDemoJourney::initTestCase()
-{
-    m_gateway = std::make_unique<FakeGateway>();
-    QVERIFY(m_gateway->start());
-    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-}
 
 void tst_MultimediaDemoJourney::cleanupTestCase()
 {
@@ -128,7 +118,6 @@ void tst_MultimediaDemoJourney::extrasToFavourites()
     m_running.reset();
     m_storage = std::make_unique<TempAppStorage>();
     PersistenceModel::unload();
-    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
     FakeWebViewFactory webViews;
     m_running = std::make_unique<RunningApp>();
     QVERIFY(m_running->window);

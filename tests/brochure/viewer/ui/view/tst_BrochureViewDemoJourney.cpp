@@ -5,7 +5,6 @@
 #include "BusRecorder.h"
 #include "DemoMarket.h"
 #include "DemoViewer.h"
-#include "FakeGateway.h"
 #include "IWishlistModel.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
@@ -54,7 +53,6 @@ QQuickItem* itemProperty(const QObject* object, const char* name)
 class tst_BrochureViewDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
     void customerReadsAndAdds_data();
     void customerReadsAndAdds();
     void cleanupTestCase();
@@ -67,17 +65,9 @@ private:
     bool tapHotSpot(QQuickItem* screen);
 
     std::unique_ptr<TempAppStorage> m_storage;
-    std::unique_ptr<FakeGateway> m_gateway;
     std::unique_ptr<RunningApp> m_running;
     QString m_market;
 };
-
-void tst_BrochureViewDemoJourney::initTestCase()
-{
-    m_gateway = std::make_unique<FakeGateway>();
-    QVERIFY(m_gateway->start());
-    m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
-}
 
 void tst_BrochureViewDemoJourney::cleanupTestCase()
 {
@@ -153,7 +143,6 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     m_running.reset();
     m_storage = std::make_unique<TempAppStorage>();
     PersistenceModel::unload();
-    Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
     m_running = std::make_unique<RunningApp>();
     QQuickWindow* window = m_running->window;
     QVERIFY(window);

@@ -22,7 +22,7 @@
 // steps and the delivery step to the review, decides the lines out of stock and places the
 // order from the review, or places it from the pricing details; the confirmation leads to the
 // order history.
-class tst_CheckoutEndQml : public QObject {
+class tst_CheckoutEndDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
@@ -57,7 +57,7 @@ private:
     QPointingDevice* m_touch = nullptr;
 };
 
-void tst_CheckoutEndQml::init()
+void tst_CheckoutEndDemoJourney::init()
 {
     if (!m_touch)
         m_touch = QTest::createTouchDevice();
@@ -65,28 +65,28 @@ void tst_CheckoutEndQml::init()
     QVERIFY(m_run->started());
 }
 
-void tst_CheckoutEndQml::cleanup()
+void tst_CheckoutEndDemoJourney::cleanup()
 {
     m_run.reset();
 }
 
-QQuickItem* tst_CheckoutEndQml::part(const QString& name) const
+QQuickItem* tst_CheckoutEndDemoJourney::part(const QString& name) const
 {
     return demo_sign_in::part(*m_run->running, name);
 }
 
-QObject* tst_CheckoutEndQml::pm() const
+QObject* tst_CheckoutEndDemoJourney::pm() const
 {
     return demo_steps::activeModel(*m_run->running);
 }
 
-void tst_CheckoutEndQml::shoot(const QString& name)
+void tst_CheckoutEndDemoJourney::shoot(const QString& name)
 {
     demo_steps::shoot(*m_run->running, name);
 }
 
 // Scrolls the screen's content until the part is in view, then taps it.
-void tst_CheckoutEndQml::tapInContent(const QString& name)
+void tst_CheckoutEndDemoJourney::tapInContent(const QString& name)
 {
     QQuickItem* item = nullptr;
     QTRY_VERIFY((item = part(name)) && item->isVisible() && item->width() > 0);
@@ -101,7 +101,7 @@ void tst_CheckoutEndQml::tapInContent(const QString& name)
     QTest::mouseClick(m_run->running->window, Qt::LeftButton, {}, sceneCentre(item));
 }
 
-void tst_CheckoutEndQml::scrollToEnd()
+void tst_CheckoutEndDemoJourney::scrollToEnd()
 {
     QQuickItem* content = part("content");
     QVERIFY(content);
@@ -113,7 +113,7 @@ void tst_CheckoutEndQml::scrollToEnd()
 
 // From the app's start through the chain a user walks: the saved orders, the summary and its
 // Continue, every add-on step the market switches on, and the delivery step's Continue.
-void tst_CheckoutEndQml::openReview(const QString& market, bool firstLogin)
+void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLogin)
 {
     RunningApp& app = *m_run->running;
     chooseDemoMarket(app, market);
@@ -175,7 +175,7 @@ void tst_CheckoutEndQml::openReview(const QString& market, bool firstLogin)
 
 // The packaged availability answer is fixed, so it lists the same lines to decide on every
 // check; the placing that follows the step runs without the check.
-void tst_CheckoutEndQml::skipStockCheck()
+void tst_CheckoutEndDemoJourney::skipStockCheck()
 {
     m_run->running->context->get<AppConfigModel>()
         ->settings()
@@ -185,7 +185,7 @@ void tst_CheckoutEndQml::skipStockCheck()
 
 // Place Order runs the availability check first; deleting both listed lines leaves nothing to
 // decide and the checkout returns to a fresh review.
-void tst_CheckoutEndQml::decideOutOfStockLines()
+void tst_CheckoutEndDemoJourney::decideOutOfStockLines()
 {
     RunningApp& app = *m_run->running;
     tapInContent("termsCheckBox");
@@ -213,7 +213,7 @@ void tst_CheckoutEndQml::decideOutOfStockLines()
 }
 
 // The wishlist's bag icon, loaded into the header by URL, or none at all.
-void tst_CheckoutEndQml::verifyBagIcon(bool shown)
+void tst_CheckoutEndDemoJourney::verifyBagIcon(bool shown)
 {
     QQuickItem* holder = part("bagIconHolder");
     if (!shown) {
@@ -235,7 +235,7 @@ void tst_CheckoutEndQml::verifyBagIcon(bool shown)
 }
 
 // Ticks the terms and taps Place Order; the confirmation follows.
-void tst_CheckoutEndQml::placeOrder()
+void tst_CheckoutEndDemoJourney::placeOrder()
 {
     QQuickItem* place = part("placeOrderButton");
     QVERIFY(place);
@@ -248,15 +248,16 @@ void tst_CheckoutEndQml::placeOrder()
     QTRY_VERIFY(!LoadingManager::isOpen());
 }
 
-void tst_CheckoutEndQml::placeFromTheReview_data()
+void tst_CheckoutEndDemoJourney::placeFromTheReview_data()
 {
     QTest::addColumn<QString>("market");
     QTest::addColumn<bool>("firstLogin");
     QTest::newRow("left to right") << "FR" << false;
+    QTest::newRow("UK") << "UK" << false;
     QTest::newRow("right to left") << "AE" << true;
 }
 
-void tst_CheckoutEndQml::placeFromTheReview()
+void tst_CheckoutEndDemoJourney::placeFromTheReview()
 {
     QFETCH(QString, market);
     QFETCH(bool, firstLogin);
@@ -288,7 +289,7 @@ void tst_CheckoutEndQml::placeFromTheReview()
 }
 
 // The review in FR without the stock check, then its pricing details, shown.
-void tst_CheckoutEndQml::openPricingDetails()
+void tst_CheckoutEndDemoJourney::openPricingDetails()
 {
     openReview("FR", false);
     if (QTest::currentTestFailed())
@@ -300,7 +301,7 @@ void tst_CheckoutEndQml::openPricingDetails()
     QTRY_VERIFY_WITH_TIMEOUT(pm() && pm()->property("shown").toBool(), 10000);
 }
 
-void tst_CheckoutEndQml::placeFromThePricingDetails()
+void tst_CheckoutEndDemoJourney::placeFromThePricingDetails()
 {
     openPricingDetails();
     if (QTest::currentTestFailed())
@@ -314,7 +315,7 @@ void tst_CheckoutEndQml::placeFromThePricingDetails()
 
 // The ticked terms box, and with it Place Order, stay as they were when the pricing screen
 // lays itself out again: another sort remakes the rows above them and the window grows wider.
-void tst_CheckoutEndQml::pricingTermsKeptAcrossALayoutPass()
+void tst_CheckoutEndDemoJourney::pricingTermsKeptAcrossALayoutPass()
 {
     openPricingDetails();
     if (QTest::currentTestFailed())
@@ -343,7 +344,7 @@ void tst_CheckoutEndQml::pricingTermsKeptAcrossALayoutPass()
                               QStringLiteral("OrderConfirmationView"), 10000);
 }
 
-void tst_CheckoutEndQml::submissionError_data()
+void tst_CheckoutEndDemoJourney::submissionError_data()
 {
     QTest::addColumn<int>("orders");
     QTest::addColumn<bool>("named");
@@ -355,7 +356,7 @@ void tst_CheckoutEndQml::submissionError_data()
 }
 
 // The screen as the review pushes it after a refusal for lines out of stock.
-void tst_CheckoutEndQml::submissionError()
+void tst_CheckoutEndDemoJourney::submissionError()
 {
     QFETCH(int, orders);
     QFETCH(bool, named);
@@ -410,5 +411,5 @@ void tst_CheckoutEndQml::submissionError()
              QString("customer_pending_order_view"));
 }
 
-QTEST_MAIN(tst_CheckoutEndQml)
-#include "tst_CheckoutEndQml.moc"
+QTEST_MAIN(tst_CheckoutEndDemoJourney)
+#include "tst_CheckoutEndDemoJourney.moc"
