@@ -3,7 +3,33 @@
 #include "Context.h"
 #include "EventBus.h"
 
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
+
+namespace {
+// Each named text with its built-in default, as the app reads them.
+QJsonArray textDefaults()
+{
+    QFile file(":/qt/qml/Bexa/Configuration/model/vo/LanguageResourceDefaults.json");
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).array();
+}
+
+QStringList placeholders(const QString& text)
+{
+    static const QRegularExpression pattern(R"(\{\w+\}|<[^>]+>)");
+    QStringList found;
+    for (QRegularExpressionMatchIterator it = pattern.globalMatch(text); it.hasNext();)
+        found.append(it.next().captured());
+    found.sort();
+    return found;
+}
+} // namespace
 
 // Demonstration mode resolves a service id to a packaged answer: the market's own answer for
 // its language, then for the market, else the one shared by all markets.
@@ -13,6 +39,8 @@ private Q_SLOTS:
     void packagedAnswer_data();
     void packagedAnswer();
     void liveModeIgnoresThePackagedAnswers();
+    void everyMarketHasEveryText_data();
+    void everyMarketHasEveryText();
 };
 
 void tst_AppConfigDemoAnswers::packagedAnswer_data()
@@ -74,6 +102,67 @@ void tst_AppConfigDemoAnswers::liveModeIgnoresThePackagedAnswers()
     config->userVO().marketCode = "FR";
     config->userVO().langCode = "fr";
     QCOMPARE(config->getServiceURL("getMarketTranslations"), QString());
+}
+
+void tst_AppConfigDemoAnswers::everyMarketHasEveryText_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    QByteArray body;
+    QVERIFY(Assets::read("assets/json/getMarketsList.json", &body));
+    const QJsonArray regions =
+        QJsonDocument::fromJson(body)["getMarketsListResp"]["regions"].toArray();
+    QVERIFY(!regions.isEmpty());
+    for (const QJsonValue& region : regions) {
+        for (const QJsonValue& country : region["countries"].toArray()) {
+            const QJsonValue languages = country["languages"];
+            const QJsonArray list =
+                languages.isArray() ? languages.toArray() : QJsonArray{languages};
+            for (const QJsonValue& language : list) {
+                const QString market = language["mrktCd"].toString();
+                const QString code = language["langCd"].toString();
+                QTest::addRow("%s %s", qPrintable(market), qPrintable(code)) << market << code;
+            }
+        }
+    }
+}
+
+// A demonstration screen shows the market's text for every key, never the bracketed default,
+// and each text keeps the placeholders and markup the app fills or draws. Texts whose default
+// names a setting (web addresses) come from the settings, not from the table.
+void tst_AppConfigDemoAnswers::everyMarketHasEveryText()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    EventBus bus;
+    Context context(bus);
+    AppConfigModel* config = context.add<AppConfigModel>("appConfigModel");
+    context.start();
+    config->setSettings(AppConfigVO());
+    config->userVO().marketCode = market;
+    config->userVO().langCode = language;
+    QByteArray body;
+    QVERIFY(Assets::read(config->getServiceURL("getMarketTranslations"), &body));
+    const QJsonObject texts =
+        QJsonDocument::fromJson(body)["getMarketTranslationsResp"]["translations"].toObject();
+
+    const QJsonArray defaults = textDefaults();
+    QVERIFY(defaults.size() > 1000);
+    QStringList faults;
+    for (const QJsonValue& entry : defaults) {
+        const QString key = entry[0].toString();
+        const QString fallback = entry[1].toString();
+        if (fallback.contains("%{"))
+            continue;
+        const QString text = texts.value(key).toString();
+        if (text.trimmed().isEmpty())
+            faults.append(key + " has no text");
+        else if (text == fallback && text.startsWith('['))
+            faults.append(key + " keeps its default");
+        else if (placeholders(text) != placeholders(fallback))
+            faults.append(key + " changes its placeholders: " + text);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
 }
 
 QTEST_GUILESS_MAIN(tst_AppConfigDemoAnswers)

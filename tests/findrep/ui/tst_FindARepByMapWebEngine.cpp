@@ -52,8 +52,8 @@ class tst_FindARepByMapWebEngine : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void pageReportSearchedAround();
-    void packagedPageReportsATap_data();
-    void packagedPageReportsATap();
+    void packagedPageReportsItsCentreAndATap_data();
+    void packagedPageReportsItsCentreAndATap();
 };
 
 void tst_FindARepByMapWebEngine::pageReportSearchedAround()
@@ -115,18 +115,21 @@ void tst_FindARepByMapWebEngine::pageReportSearchedAround()
     Settings::setOverride("networkProbeUrl", QVariant());
 }
 
-void tst_FindARepByMapWebEngine::packagedPageReportsATap_data()
+void tst_FindARepByMapWebEngine::packagedPageReportsItsCentreAndATap_data()
 {
     QTest::addColumn<bool>("rtl");
     QTest::newRow("UK") << false;
     QTest::newRow("AE") << true;
 }
 
-// The packaged page of demonstration mode draws its map and reports the tapped point.
-void tst_FindARepByMapWebEngine::packagedPageReportsATap()
+// The packaged page of demonstration mode draws its map around the demonstration position and
+// reports that centre once loaded, so the search button searches there before any tap; a tap
+// then reports the tapped point.
+void tst_FindARepByMapWebEngine::packagedPageReportsItsCentreAndATap()
 {
     QFETCH(bool, rtl);
     FindRepHarness h;
+    ViewNavigator navigator;
     Settings::setOverride("networkProbeUrl", QString("http://127.0.0.1:9/probe"));
     h.moreBeans = [](Context& c) {
         c.add<NetworkManager>("networkManager", std::make_unique<NetworkManager>(
@@ -134,6 +137,11 @@ void tst_FindARepByMapWebEngine::packagedPageReportsATap()
         c.add<GlobalViewManager>("globalViewManager");
     };
     QVERIFY(h.start());
+    h.context->get<GlobalViewManager>()->setViewNavigator(&navigator);
+    navigator.setFirstView("FindARepView");
+    h.gateway->serve("/findRepSocialProfile",
+                     FakeGateway::Response::json(searchAnswer(
+                         {{"success", true}, {"code", "00"}, {"socialProfile", QJsonArray{}}})));
     qputenv("BEXA_ASSETS_DIR", BEXA_SOURCE_DIR "/assets");
     h.settings().serviceMode = "DEMO";
     h.settings().farGoogleMapUrl = "assets/web/repAddressMap.html";
@@ -161,20 +169,32 @@ void tst_FindARepByMapWebEngine::packagedPageReportsATap()
     QVERIFY(pm);
     if (!QTest::qWaitFor([pm] { return pm->pageLoaded(); }, 30000))
         QSKIP("Qt WebEngine started but did not load the packaged page within 30 s here");
+    QVERIFY(QTest::qWaitFor([pm] { return pm->hasPosition(); }, 10000));
+    QVERIFY2(pm->reportedAddress().startsWith("Map centre, "), qPrintable(pm->reportedAddress()));
+    const QQuickItem* button = findItemNamed(screen, "searchButton");
+    QVERIFY(button && button->isVisible() && button->isEnabled());
+    QTest::mouseClick(&view, Qt::LeftButton, {}, sceneCentre(button));
+    QTRY_COMPARE(h.gateway->requestCount("/findRepSocialProfile"), 1);
+    const QJsonObject geo = h.sent("findRepSocialProfile").value("geoLoc").toObject();
+    QCOMPARE(geo.value("latitude").toDouble(), 51.501);
+    QCOMPARE(geo.value("longitude").toDouble(), -0.125);
+    QTRY_VERIFY(pm->webViewShown());
+
     const QQuickItem* web = findItemNamed(screen, "mapWebView");
     QVERIFY(web);
     // The page's own layout and script run after the load completes.
     QVERIFY(QTest::qWaitFor(
         [&] {
             QTest::mouseClick(&view, Qt::LeftButton, {}, sceneCentre(web) + QPoint(20, -20));
-            return QTest::qWaitFor([pm] { return pm->hasPosition(); }, 700);
+            return QTest::qWaitFor([pm] { return pm->reportedAddress().startsWith("Map point, "); },
+                                   700);
         },
         15000));
-    QVERIFY(pm->reportedAddress().startsWith("Map point, "));
     QVERIFY(view.grabWindow().save(screenshotPath(
         QString("findmyrep_FindARepByMapView_packaged_%1.png").arg(rtl ? "AE" : "UK"))));
     screen->tearDownView();
     delete screen;
+    LoadingManager::hideBusyLoader();
     AppConstants::setIS_RTL(false);
     Settings::setOverride("networkProbeUrl", QVariant());
 }

@@ -1,5 +1,6 @@
 #include "AlertManager.h"
 #include "AppConstants.h"
+#include "Assets.h"
 #include "BaseService.h"
 #include "DropDownViewEvents.h"
 #include "FakeNetworkChangeNotifier.h"
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void resultHeaders_data();
     void resultHeaders();
     void resultRows();
+    void packagedSearchGroupsTheRecommendedFirst();
     void rowTapOpensTheProfileOutOfItsMenuForm();
     void reusedRowDecidesItsPhotoFromItsOwnRecord();
     void mapLinkOpensTheResultsMap();
@@ -328,6 +330,50 @@ void tst_FindRepScreens::resultHeaders()
     QTEST(shown("mapLink"), "mapLink");
     QTEST(shown("privacyStrip"), "mapLink");
     QCOMPARE(h->context->get<GlobalViewManager>()->showGoogleMapinRepResult, type == "FindARep");
+}
+
+// The packaged UK answer in the UK ring settings: the recommended representative, four miles
+// away, comes first under a header of her own ring, and her ring comes again after the
+// nearest one with its other two representatives.
+void tst_FindRepScreens::packagedSearchGroupsTheRecommendedFirst()
+{
+    QByteArray answer;
+    QVERIFY(Assets::read("assets/json/findRepSocialProfile.json", &answer));
+    h->gateway->serve("/findRepSocialProfile", FakeGateway::Response::json(answer));
+    h->settings().distanceUnits = "mi";
+    h->settings().findRepSettings = QVariantMap{{"maxSearchResults", 10},
+                                                {"maxSearchRadius", 25},
+                                                {"minCircleRadiusToDisplay", 1},
+                                                {"maxCirclesToDisplay", 5}};
+    h->model->getRepresentativeList("51.501", "-0.125");
+    QTRY_COMPARE(h->model->totalRepResultsCount(), 7);
+    QVERIFY(open("RepResultView", {{"list", h->model->property("repProfileList")},
+                                   {"type", "FindARep"},
+                                   {"isFindARepResult", true},
+                                   {"repSearchMode", "findARepByMap"}}));
+    QTRY_VERIFY(part("repResultHeader"));
+
+    QMap<qreal, QString> drawn;
+    for (QQuickItem* item :
+         part("resultList")->property("contentItem").value<QQuickItem*>()->childItems()) {
+        if (!item->isVisible())
+            continue;
+        for (QQuickItem* child : item->childItems()) {
+            const qreal y = child->mapToScene(QPointF()).y();
+            if (child->objectName() == "repResultHeader")
+                drawn.insert(y, findItemNamed(child, "headerLabel")->property("text").toString());
+            if (child->objectName() == "repResultItem") {
+                const QQuickItem* label = findItemNamed(child, "recommendedLabel");
+                drawn.insert(
+                    y, (label->isVisible() ? label->property("text").toString() + " " : QString()) +
+                           findItemNamed(child, "nameLabel")->property("text").toString());
+            }
+        }
+    }
+    const QStringList rows = drawn.values();
+    QVERIFY2(rows.size() >= 6, qPrintable(rows.join(" | ")));
+    QCOMPARE(rows.mid(0, 5), (QStringList{"1-10 [kms.] (1)", "[We Recommend:] Mary Somerville",
+                                          "0-1 [kms.] (1)", "Ada Lovelace", "1-10 [kms.] (2)"}));
 }
 
 void tst_FindRepScreens::resultRows()

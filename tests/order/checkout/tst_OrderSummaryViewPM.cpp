@@ -489,7 +489,7 @@ void tst_OrderSummaryViewPM::meterByModel()
     QCOMPARE(meter.value("nextSalesTargetMessage").toString(),
              QString("[Sell just {nxtAwardLvl} more to get {nxtAwardPct}% off]"));
     QCOMPARE(meter.value("marketConfigMessage").toString(),
-             QString("[Market configured text description for Discount Meter will apear here.]"));
+             QString("[Market configured text description for Discount Meter will appear here.]"));
 }
 
 void tst_OrderSummaryViewPM::offersAskedOnceUntilReset()
