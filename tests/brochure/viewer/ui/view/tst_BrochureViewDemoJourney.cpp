@@ -18,6 +18,7 @@
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
 #include "WishlistEvent.h"
+#include "WishlistItemVO.h"
 
 #include <memory>
 #include <QQuickItem>
@@ -268,6 +269,13 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     QTRY_COMPARE(row->height(), row->property("targetHeight").toDouble());
     tap(named(row, "addButton"));
     QTRY_COMPARE(recorder.count(WishlistEvent::ADD_WISHLIST_ITEM), 1);
+    // The line's page is the page the panel names, the printed number on that half.
+    const QString pageText = named(panel, "pageLabel")->property("text").toString();
+    const int page = pageText.section(QLatin1Char(' '), -1).toInt();
+    QVERIFY2(page > 0, qPrintable(pageText));
+    QCOMPARE(
+        recorder.last(WishlistEvent::ADD_WISHLIST_ITEM).data().value<WishlistItemVO>().pageNumber,
+        page);
     QTRY_COMPARE(wishlist->totalItemsLength(), lines + 1);
     QTRY_VERIFY(recorder.contains(WishlistEvent::REFRESH_COUNT));
     // The bag icon rocks, and at the end of its swing the row collapses.
