@@ -179,7 +179,7 @@ void tst_QuickAddView::header()
     QVERIFY(open(navData));
 
     QCOMPARE(m_screen->isMenuShow(), menu);
-    QCOMPARE(shown("btnMenu"), menu);
+    QCOMPARE(shown("menuButton"), menu);
     QCOMPARE(shown("btnContainer"), !menu);
     QCOMPARE(shown("campaignInput"), full);
     QTEST(f->h->recorder->last(GlobalEvents::UPDATE_MENU_INDEX).data().toInt(), "menuIndex");
