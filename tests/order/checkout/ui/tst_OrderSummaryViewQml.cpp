@@ -219,12 +219,12 @@ void tst_OrderSummaryViewQml::meters()
     if (model == 2) {
         // 20% to 40% in steps of 5; 25% fills half way between 25% and 30%.
         QCOMPARE(findItemNamed(shown, "percentGroup")->childItems().size(), 6);
-        // The order's brochure total in the currency format.
+        // The order's brochure total in the currency format, its own currency sign the only one.
         const RepPendingOrderDetailVO* detail =
             m_run->running->context->get<ICheckoutOrder>()->repPODetailVO();
         QVERIFY(detail);
         QCOMPARE(qualifying->property("text").toString(),
-                 "[Your qualifying order total is $" +
+                 "[Your qualifying order total is " +
                      Utils::getLocaleCurrency(detail->totalPrice) + "]");
         return;
     }
