@@ -80,10 +80,12 @@ def write(name, colour, numbers, boxes, halves):
 def main():
     os.makedirs(OUT, exist_ok=True)
     for brochure in range(6):
-        write('cover_%d' % brochure, PALETTE[brochure], ['1'], [], False)
-        write('back_%d' % brochure, PALETTE[brochure], ['0'], [], False)
+        write('cover_%d' % brochure, PALETTE[brochure], [], [], False)
+        write('back_%d' % brochure, PALETTE[brochure], [], [], False)
+    # Odd page numbers on the left half of a spread, even ones on the right, as the viewer
+    # counts them; the covers carry none.
     for spread in range(1, 9):
-        write('spread_%d' % spread, PALETTE[spread], [str(spread * 2), str(spread * 2 + 1)],
+        write('spread_%d' % spread, PALETTE[spread], [str(spread * 2 - 1), str(spread * 2)],
               BOXES, True)
 
 

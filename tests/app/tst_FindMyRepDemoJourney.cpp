@@ -97,6 +97,15 @@ void tst_FindMyRepDemoJourney::findMyRepresentative()
                                  email,
                              10000);
     email->setProperty("text", "ada@reps.bexa-mobile.example");
+    // Two alternatives, one "or" between them and none above the first.
+    const auto separator = [engine](const QString& name) {
+        QObject* found = nullptr;
+        QMetaObject::invokeMethod(engine, "itemByName", Q_RETURN_ARG(QObject*, found),
+                                  Q_ARG(QString, name));
+        return found;
+    };
+    QVERIFY(separator("seperator_0"));
+    QVERIFY(!separator("seperator_1"));
     shoot("FindMyRepView");
     tap("findButton");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepResultView"), 15000);

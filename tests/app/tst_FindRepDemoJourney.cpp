@@ -102,6 +102,12 @@ void tst_FindRepDemoJourney::findAndShopWithMe()
     fillDemoFindRepForm(part("findARepForm"), "75001", "Paris");
     if (QTest::currentTestFailed())
         return;
+    // One group of fields under the screen's own "or" line: the form adds no second one.
+    QObject* separator = nullptr;
+    QMetaObject::invokeMethod(part("findARepForm")->property("engine").value<QObject*>(),
+                              "itemByName", Q_RETURN_ARG(QObject*, separator),
+                              Q_ARG(QString, "seperator_0"));
+    QVERIFY(!separator);
     if (!fromTheBag)
         shoot("FindARepView");
     tap("findButton");

@@ -29,6 +29,34 @@ QString textOf(const QJsonObject& object, const char* member)
     return JsConv::toText(object.value(QLatin1String(member)));
 }
 
+// A member the sign-in reads as text: absent, null, a text, a number or a flag.
+bool isTextual(const QJsonValue& value)
+{
+    return !value.isObject() && !value.isArray();
+}
+
+// Every member the sign-in answer is read for is of a kind that reads as text; the error list is
+// a list of entries whose members do too.
+bool isReadableSignIn(const QJsonObject& auth)
+{
+    for (const char* member : {"success", "code", "msg", "userId", "acctNr", "token",
+                               "frstLognAtmpt", "tempPswrdExpired", "_elapsedTime", "timeStamp"}) {
+        if (!isTextual(auth.value(QLatin1String(member))))
+            return false;
+    }
+    const QJsonValue errors = auth.value(QLatin1String("errors"));
+    if (errors.isUndefined() || errors.isNull())
+        return true;
+    if (!errors.isArray())
+        return false;
+    for (const QJsonValue& entry : errors.toArray()) {
+        if (!entry.isObject() || !isTextual(entry.toObject().value(QLatin1String("errMsg"))) ||
+            !isTextual(entry.toObject().value(QLatin1String("fieldName"))))
+            return false;
+    }
+    return true;
+}
+
 bool isSuccess(const QJsonObject& envelope)
 {
     const QJsonValue value = envelope.value(QLatin1String("success"));
@@ -168,6 +196,11 @@ void LoginModel::takeToken(const QJsonObject& auth)
 
 void LoginModel::answerSignIn(const GatewayCall& call, const QJsonObject& auth)
 {
+    if (!isReadableSignIn(auth)) {
+        raise(AppDataEvent::LOGIN_FAILURE,
+              QVariantMap{{QStringLiteral("message"), INVALID_DATA_FORMAT}});
+        return;
+    }
     if (isSuccess(auth))
         acceptSignIn(call, auth);
     else

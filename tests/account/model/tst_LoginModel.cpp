@@ -149,6 +149,20 @@ void tst_LoginModel::signInAnswers_data()
         << auth(R"("success":false,"code":"600","msg":"Session expired")") << 200 << failure
         << QVariantMap{{"message", "Session expired"}} << unchanged;
     QTest::newRow("not JSON") << QByteArray("auth=ok") << 200 << failure << invalid << unchanged;
+    // Fields of the wrong kinds cannot be read: the representative is told so, not left with an
+    // empty line.
+    QTest::newRow("refusal whose message is a list")
+        << auth(R"("success":false,"code":{"n":1},"msg":["Locked"])") << 200 << failure << invalid
+        << unchanged;
+    QTest::newRow("refusal whose errors are not a list")
+        << auth(R"("success":false,"code":"99902","errors":"Wrong password")") << 200 << failure
+        << invalid << unchanged;
+    QTest::newRow("refusal whose error entry holds no text")
+        << auth(R"("success":false,"code":"99902","errors":[{"errMsg":{"text":"Wrong"}}])") << 200
+        << failure << invalid << unchanged;
+    QTest::newRow("acceptance whose token is an object")
+        << auth(R"("success":true,"token":{"value":"t9"},"userId":"R")") << 200 << failure
+        << invalid << unchanged;
     QTest::newRow("gateway fault") << QByteArray(R"({"QVSFault":{"code":"500","msg":"Internal"}})")
                                    << 500 << failure << invalid << unchanged;
     QTest::newRow("HTTP 500 with an HTML page")

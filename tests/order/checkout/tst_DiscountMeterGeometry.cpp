@@ -178,9 +178,13 @@ void tst_DiscountMeterGeometry::texts_data()
         << "[Sell just 45.5 more to get 20% off]"
         << "[Your qualifying order total is $250]";
     QTest::newRow("values as texts go in as they came")
+        << QVariantMap{{"lvl1ToAchieve", "45.50"}, {"lvl1Perc", "20"}, {"lvlCur", "42.50"}} << next
+        << "[Sell just 45.50 more to get 20% off]"
+        << "[Your qualifying order total is $42.50]";
+    QTest::newRow("an amount written as money keeps its own currency only")
         << QVariantMap{{"lvl1ToAchieve", "45.50"}, {"lvl1Perc", "20"}, {"lvlCur", "£42.50"}} << next
         << "[Sell just 45.50 more to get 20% off]"
-        << "[Your qualifying order total is $£42.50]";
+        << "[Your qualifying order total is £42.50]";
     QTest::newRow("a placeholder twice: only the first filled")
         << QVariantMap{{"lvl1ToAchieve", 5}, {"lvl1Perc", 10}}
         << "{nxtAwardLvl} and {nxtAwardLvl} for {nxtAwardPct}%"

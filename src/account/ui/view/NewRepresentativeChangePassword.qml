@@ -102,6 +102,8 @@ MobileView {
             BexaLabel {
                 objectName: "newRepLoginLabel"
                 width: parent.width
+                // Set, so that right to left it starts on the right whatever the text's script.
+                horizontalAlignment: Text.AlignLeft
                 color: "#000000"
                 wrapMode: Text.WordWrap
                 styleName: "text16HelveticaNormal"

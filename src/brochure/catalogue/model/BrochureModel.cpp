@@ -777,7 +777,9 @@ void BrochureModel::parseBrochureData(const DataRequest& request, const QJsonObj
 {
     BrochureVO& brochure = *request.brochure;
     brochure.thumbnail = textOf(data, "brochureThumbnail");
-    brochure.title = textOf(data, "brochureName");
+    // A data answer without a name leaves the list's name in place rather than blanking it.
+    if (data.contains(QStringLiteral("brochureName")))
+        brochure.title = textOf(data, "brochureName");
     brochure.legalNotice = textOf(data, "legalNotice");
     const QJsonValue spreads = data.value("spreads");
     if (!spreads.isArray() && !spreads.isUndefined() && !spreads.isNull()) {

@@ -149,6 +149,8 @@ Item {
         BexaLabel {
             id: lblOptional
             objectName: "lblOptional"
+            // Beside the prompt, so on the side the prompt takes.
+            LayoutMirroring.enabled: input.forceLeftToRight ? false : undefined
             anchors.right: parent.right
             anchors.rightMargin: input.rightPadding
             anchors.verticalCenter: parent.verticalCenter

@@ -71,7 +71,8 @@ MobileView {
             anchors.horizontalCenter: parent.horizontalCenter
             themeColor: "black"
             iconType: "arrow_icon_next"
-            label: Texts.global_button_continue
+            // The link draws its own arrow: a chevron the text ends with would show twice.
+            label: Texts.global_button_continue.replace(/\s*>\s*(\]?)\s*$/, "$1")
             visible: pm.continueLinkShown
             Component.onCompleted: isRTL(true)
             onClicked: pm.skipRepLogin()

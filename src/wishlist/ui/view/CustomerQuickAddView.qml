@@ -112,7 +112,8 @@ MobileView {
 
         IconButton {
             id: btnMenu
-            objectName: "btnMenu"
+            // The name the navigation manager wires as the menu button.
+            objectName: "menuButton"
             styleName: "iconMenuButton"
             visible: view.fromMenu
         }

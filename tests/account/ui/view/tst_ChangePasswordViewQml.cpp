@@ -43,6 +43,7 @@ private:
     QObject* field(const QString& name) const;
     void fill(const QString& password, const QString& again, const QString& hint);
     void tapChange();
+    void verifyLayout(bool rtl) const;
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<FakeGateway> m_gateway;
@@ -234,6 +235,33 @@ void tst_ChangePasswordViewQml::screenshots_data()
     }
 }
 
+// The label over the form starts on the reading side, and every field that shows its prompt
+// shows it whole, clear of the optional mark.
+void tst_ChangePasswordViewQml::verifyLayout(bool rtl) const
+{
+    const QQuickItem* label = part("newRepLoginLabel");
+    QVERIFY(label && label->isVisible());
+    QCOMPARE(label->property("effectiveHorizontalAlignment").toInt(),
+             int(rtl ? Qt::AlignRight : Qt::AlignLeft));
+    QCOMPARE(label->width(), label->parentItem()->width());
+    if (!part("mobileForm")->isVisible())
+        return;
+    for (const QString name : {"newPassword", "reEnterNewPassword", "passwordHint"}) {
+        const QQuickItem* item = part("formItem_" + name);
+        QVERIFY(item);
+        const QQuickItem* prompt = findItemNamed(item, "promptLabel");
+        QVERIFY2(prompt && prompt->isVisible(), qPrintable(name));
+        QVERIFY2(prompt->width() >= prompt->property("implicitWidth").toReal(), qPrintable(name));
+        const QQuickItem* optional = findItemNamed(item, "lblOptional");
+        if (!optional || !optional->isVisible())
+            continue;
+        const QRectF promptRect = prompt->mapRectToScene({0, 0, prompt->width(), prompt->height()});
+        const QRectF optionalRect =
+            optional->mapRectToScene({0, 0, optional->width(), optional->height()});
+        QVERIFY2(!promptRect.intersects(optionalRect), qPrintable(name));
+    }
+}
+
 void tst_ChangePasswordViewQml::screenshots()
 {
     QFETCH(bool, confirmed);
@@ -247,6 +275,7 @@ void tst_ChangePasswordViewQml::screenshots()
         QTRY_VERIFY_WITH_TIMEOUT(part("continueButton")->isVisible(), 10000);
     }
     QVERIFY(waitUntilSettled(m_app->window));
+    verifyLayout(rtl);
     QVERIFY(m_app->window->grabWindow().save(
         screenshotPath(QString("NewRepresentativeChangePassword_%1_%2.png")
                            .arg(confirmed ? "confirmed" : "entry", rtl ? "rtl" : "ltr"))));

@@ -51,6 +51,7 @@ private Q_SLOTS:
     void updateModeRewritesRowsOfTheLine();
     void dataWithoutSpreadsFinishes_data();
     void dataWithoutSpreadsFinishes();
+    void dataWithoutNameKeepsTheListedName();
     void nullSpreadEndsItsOwnTransaction();
     void overlappingRequestsReadIntoTheirOwnBrochure();
     void aspectRatio_data();
@@ -312,6 +313,16 @@ void tst_BrochureData::dataWithoutSpreadsFinishes()
         QVERIFY(h->waitSettled());
     }
     QTRY_VERIFY(h->recorder->contains(BrochureModelEvents::BROCHURE_LOAD_COMPLETE));
+}
+
+// One data answer shared by several brochures names none of them: each keeps its listed name.
+void tst_BrochureData::dataWithoutNameKeepsTheListedName()
+{
+    const Brochure b = listed({listEntry("b", 16, 3, "1")}, "b");
+    const QString listedName = b->title;
+    QVERIFY(!listedName.isEmpty());
+    QVERIFY(readData(b, QJsonObject{{"spreads", QJsonArray{}}}));
+    QCOMPARE(b->title, listedName);
 }
 
 // A failing data step keeps the rows written before the failure, ends its transaction, and the

@@ -289,6 +289,24 @@ void tst_SpreadsViewerQml::theBarsPressLeaveAndTap()
     bar->setProperty("txtSubmitWishlist", QStringLiteral("Later text"));
     QCOMPARE(findItemNamed(bar, QStringLiteral("findARepLabel"))->property("text").toString(),
              QStringLiteral("Later text"));
+
+    // The whole invitation shows in a narrow window, inside the bar, and so does the icon.
+    bar->setProperty("txtSubmitWishlist",
+                     QStringLiteral("[Find a Representative to submit your shopping bag.]"));
+    QVERIFY(waitUntilSettled(stage.view()));
+    const QQuickItem* label = findItemNamed(bar, QStringLiteral("findARepLabel"));
+    QVERIFY(!label->property("truncated").toBool());
+    const QRectF barRect(0, 0, bar->width(), bar->height());
+    for (const QQuickItem* part :
+         {label, findItemNamed(bar, QStringLiteral("findRepPeopleIcon"))}) {
+        const QRectF drawn =
+            part->mapRectToItem(bar, QRectF(0, 0, part->width(),
+                                            part->property("contentHeight").isValid()
+                                                ? part->property("contentHeight").toReal()
+                                                : part->height()));
+        QVERIFY2(barRect.contains(drawn), qPrintable(part->objectName()));
+    }
+    QVERIFY(bar->clip());
 }
 
 QTEST_MAIN(tst_SpreadsViewerQml)

@@ -264,6 +264,11 @@ void tst_LaunchScreensQml::userTypeScreenShowsTheMarketsChoices()
     QVERIFY(show("UserTypeView"));
     QVERIFY(find("footerButton")->isVisible());
     QVERIFY(find("continueLink")->isVisible());
+    // The market's text ends with a chevron; the link's own arrow is the only one.
+    const QQuickItem* link = find("continueLink");
+    QVERIFY(findItemNamed(link, "arrowAfter")->isVisible());
+    const QString linkText = findItemNamed(link, "label")->property("text").toString();
+    QVERIFY2(!linkText.isEmpty() && !linkText.contains('>'), qPrintable(linkText));
     QVERIFY(find("backButton")->isVisible());
     QCOMPARE(find("firstCircle")->property("label").toString(),
              m_harness->context->get<LanguageModel>()->languageResourceVO().text(
@@ -299,6 +304,8 @@ void tst_LaunchScreensQml::backButtonSitsOnTheLeadingEdge()
     QVERIFY(back->isVisible());
     const qreal centre = back->mapToItem(m_screen, QPointF(back->width() / 2, 0)).x();
     QCOMPARE(centre > m_screen->width() / 2, rightToLeft);
+    const QRectF drawn = back->mapRectToItem(m_screen, QRectF(0, 0, back->width(), back->height()));
+    QVERIFY(drawn.left() >= 0 && drawn.right() <= m_screen->width());
     AppConstants::setIS_RTL(false);
 }
 

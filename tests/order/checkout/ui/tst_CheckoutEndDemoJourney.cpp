@@ -14,6 +14,7 @@
 #include "ViewNavigator.h"
 
 #include <memory>
+#include <QColor>
 #include <QQuickItem>
 #include <QTest>
 
@@ -116,10 +117,16 @@ void tst_CheckoutEndDemoJourney::scrollToEnd()
 void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLogin)
 {
     RunningApp& app = *m_run->running;
-    chooseDemoMarket(app, market);
+    // This market starts on the self-appointment user type, its sign-in through the login choice.
+    const bool landing = market == QLatin1String("UK");
+    chooseDemoMarket(app, market,
+                     landing ? QStringLiteral("UserTypeSelfApptView")
+                             : QStringLiteral("UserTypeView"));
     if (QTest::currentTestFailed())
         return;
-    signInDemoRepresentative(app, m_touch, firstLogin);
+    signInDemoRepresentative(app, m_touch, firstLogin,
+                             landing ? QStringLiteral("repLoginCircle")
+                                     : QStringLiteral("footerButton"));
     if (QTest::currentTestFailed())
         return;
     demo_sign_in::tap(app, "repPendingOrdersInfo");
@@ -255,6 +262,7 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview_data()
     QTest::newRow("left to right") << "FR" << false;
     QTest::newRow("UK") << "UK" << false;
     QTest::newRow("right to left") << "AE" << true;
+    QTest::newRow("self-appointment start") << "UK" << false;
 }
 
 void tst_CheckoutEndDemoJourney::placeFromTheReview()
@@ -281,6 +289,10 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview()
                 !part("headerSentence")->property("text").toString().isEmpty());
     QVERIFY(!part("headerSentence")->property("text").toString().contains("{"));
     verifyBagIcon(true);
+    // The continue link reads clearly on the light grey page.
+    const QQuickItem* continueLabel = findItemNamed(part("continueLink"), "label");
+    QVERIFY(continueLabel && continueLabel->isVisible());
+    QVERIFY(continueLabel->property("color").value<QColor>().lightness() < 100);
     shoot("OrderConfirmationView_" + market + ".png");
 
     demo_sign_in::tap(*m_run->running, "orderHistoryButton");

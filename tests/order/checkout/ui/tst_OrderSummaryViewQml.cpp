@@ -79,10 +79,16 @@ void tst_OrderSummaryViewQml::openSummary(const QString& market, bool firstLogin
                                           const std::function<void(FullRepOrderingVO&)>& set)
 {
     RunningApp& app = *m_run->running;
-    chooseDemoMarket(app, market);
+    // This market starts on the self-appointment user type, its sign-in through the login choice.
+    const bool landing = market == QLatin1String("UK");
+    chooseDemoMarket(app, market,
+                     landing ? QStringLiteral("UserTypeSelfApptView")
+                             : QStringLiteral("UserTypeView"));
     if (QTest::currentTestFailed())
         return;
-    signInDemoRepresentative(app, m_touch, firstLogin);
+    signInDemoRepresentative(app, m_touch, firstLogin,
+                             landing ? QStringLiteral("repLoginCircle")
+                                     : QStringLiteral("footerButton"));
     if (QTest::currentTestFailed())
         return;
     if (set)
@@ -122,6 +128,7 @@ void tst_OrderSummaryViewQml::stepRowsOpenTheirStepsAndComeBack_data()
     QTest::addColumn<bool>("firstLogin");
     QTest::newRow("left to right") << "FR" << false;
     QTest::newRow("right to left") << "AE" << true;
+    QTest::newRow("self-appointment start") << "UK" << false;
 }
 
 void tst_OrderSummaryViewQml::stepRowsOpenTheirStepsAndComeBack()
@@ -219,13 +226,13 @@ void tst_OrderSummaryViewQml::meters()
     if (model == 2) {
         // 20% to 40% in steps of 5; 25% fills half way between 25% and 30%.
         QCOMPARE(findItemNamed(shown, "percentGroup")->childItems().size(), 6);
-        // The order's brochure total in the currency format.
+        // The order's brochure total in the currency format, its own currency sign the only one.
         const RepPendingOrderDetailVO* detail =
             m_run->running->context->get<ICheckoutOrder>()->repPODetailVO();
         QVERIFY(detail);
         QCOMPARE(qualifying->property("text").toString(),
-                 "[Your qualifying order total is $" +
-                     Utils::getLocaleCurrency(detail->totalPrice) + "]");
+                 "[Your qualifying order total is " + Utils::getLocaleCurrency(detail->totalPrice) +
+                     "]");
         return;
     }
     // A third of the way to the second level: 42.5 of 150.

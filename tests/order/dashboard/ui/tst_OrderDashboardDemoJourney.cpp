@@ -33,9 +33,61 @@ private:
         QTest::mouseClick(m_running->window, Qt::LeftButton, {}, sceneCentre(find(name)));
     }
 
+    void verifyLayout(const QQuickItem* panel, bool rtl) const;
+
     std::unique_ptr<RunningApp> m_running;
     QPointingDevice* m_touch = nullptr;
 };
+
+namespace {
+QRectF sceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+void collectTexts(const QQuickItem* item, QList<const QQuickItem*>& texts)
+{
+    if (!item->isVisible())
+        return;
+    if (item->inherits("QQuickText") && !item->property("text").toString().isEmpty())
+        texts.append(item);
+    for (const QQuickItem* child : item->childItems())
+        collectTexts(child, texts);
+}
+} // namespace
+
+// Every text of the panel fits the window whole, the overdue arrow stays clear of the band's
+// text, and right to left the headings start on the right.
+void tst_OrderDashboardDemoJourney::verifyLayout(const QQuickItem* panel, bool rtl) const
+{
+    QVERIFY(panel);
+    const qreal windowWidth = m_running->window->width();
+    QList<const QQuickItem*> texts;
+    collectTexts(panel, texts);
+    QVERIFY(texts.size() > 10);
+    for (const QQuickItem* text : texts) {
+        const QRectF rect = sceneRect(text);
+        const QString what = text->property("text").toString();
+        QVERIFY2(rect.left() >= -0.5 && rect.right() <= windowWidth + 0.5, qPrintable(what));
+        QVERIFY2(text->property("contentWidth").toReal() <= text->width() + 0.5, qPrintable(what));
+    }
+    const QQuickItem* band = findItemNamed(panel, "overdueBand");
+    QVERIFY(band && band->isVisible());
+    QVERIFY(!sceneRect(findItemNamed(band, "overdueText"))
+                 .intersects(sceneRect(findItemNamed(band, "overdueArrow"))));
+    for (const QQuickItem* text : texts) {
+        if (text->objectName() == "caret")
+            QCOMPARE(text->property("text").toString(), QString(rtl ? "\u2039" : "\u203A"));
+    }
+    const int leading = rtl ? Qt::AlignRight : Qt::AlignLeft;
+    for (const QQuickItem* text : texts) {
+        if (text->objectName() != "tileHeader" && text->objectName() != "summaryHeader")
+            continue;
+        QCOMPARE(text->property("effectiveHorizontalAlignment").toInt(), leading);
+        QCOMPARE(text->width(), text->parentItem()->width() -
+                                    2 * text->parentItem()->property("padding").toReal());
+    }
+}
 
 void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders_data()
 {
@@ -87,6 +139,7 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
     QVERIFY(waitUntilSettled(m_running->window));
     QVERIFY(m_running->window->grabWindow().save(
         screenshotPath("demo_OrderDashboardView_" + market + ".png")));
+    verifyLayout(find("ordersDashboard"), AppConstants::IS_RTL());
 
     tap("repPendingOrdersInfo");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyOrdersView"), 10000);

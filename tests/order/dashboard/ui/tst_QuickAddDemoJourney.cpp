@@ -2,6 +2,7 @@
 #include "AlertPopup.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
+#include "GlobalViewManager.h"
 #include "IWishlistModel.h"
 #include "MenuPanel.h"
 #include "OffersModel.h"
@@ -79,6 +80,32 @@ void tst_QuickAddDemoJourney::catalogueAndQuickAdd()
     ViewNavigator* navigator = m_running->navigator();
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("QuickAddView"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(find("searchProductInput"), 10000);
+    QVERIFY(waitUntilSettled(m_running->window));
+
+    // The search link's pop-over, opened and left with its back button, leaves the header's menu
+    // button working.
+    auto* manager = m_running->context->get<GlobalViewManager>();
+    QQuickItem* searchIcon =
+        const_cast<QQuickItem*>(findItemNamed(find("searchProductInput"), "icon"));
+    QVERIFY(searchIcon && searchIcon->isVisible());
+    QTest::mouseClick(m_running->window, Qt::LeftButton, {}, sceneCentre(searchIcon));
+    QQuickItem* search = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((search = const_cast<QQuickItem*>(
+                                  findItemNamed(m_running->window->contentItem(), "searchView"))) &&
+                                 search->isVisible(),
+                             10000);
+    QVERIFY(waitUntilSettled(m_running->window));
+    QTest::mouseClick(m_running->window, Qt::LeftButton, {},
+                      sceneCentre(findItemNamed(search, "backButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !findItemNamed(m_running->window->contentItem(), "searchView") ||
+            !findItemNamed(m_running->window->contentItem(), "searchView")->isVisible(),
+        10000);
+    QCOMPARE(navigator->activeViewClass(), QStringLiteral("QuickAddView"));
+    tap("menuButton");
+    QTRY_VERIFY_WITH_TIMEOUT(manager->isMenuOpen(), 5000);
+    tap("menuButton");
+    QTRY_VERIFY_WITH_TIMEOUT(!manager->isMenuOpen(), 5000);
     QVERIFY(waitUntilSettled(m_running->window));
     find("customerInput")->setProperty("displayText", QStringLiteral("Demo Customer"));
     find("searchProductInput")->setProperty("displayText", QStringLiteral("1007"));

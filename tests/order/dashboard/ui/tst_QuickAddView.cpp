@@ -1,6 +1,8 @@
 #include "AlertManager.h"
 #include "AlertPopup.h"
 #include "AppConstants.h"
+#include "CustomerDetailsVO.h"
+#include "CustomerViewEvent.h"
 #include "FullRepOrderingVO.h"
 #include "GlobalEvents.h"
 #include "GlobalViewManager.h"
@@ -37,6 +39,8 @@ private Q_SLOTS:
     void quantityLimit_data();
     void quantityLimit();
     void formAfterAdd();
+    void lineGoesToTheShownCustomer_data();
+    void lineGoesToTheShownCustomer();
     void screenshots_data();
     void screenshots();
 
@@ -179,7 +183,7 @@ void tst_QuickAddView::header()
     QVERIFY(open(navData));
 
     QCOMPARE(m_screen->isMenuShow(), menu);
-    QCOMPARE(shown("btnMenu"), menu);
+    QCOMPARE(shown("menuButton"), menu);
     QCOMPARE(shown("btnContainer"), !menu);
     QCOMPARE(shown("campaignInput"), full);
     QTEST(f->h->recorder->last(GlobalEvents::UPDATE_MENU_INDEX).data().toInt(), "menuIndex");
@@ -314,6 +318,49 @@ void tst_QuickAddView::formAfterAdd()
     QCOMPARE(part("errorText")->property("text").toString(), pm()->text("quick_add_error_id"));
     setText("quantityInput", QStringLiteral("2"));
     QVERIFY(!shown("errorText"));
+}
+
+void tst_QuickAddView::lineGoesToTheShownCustomer_data()
+{
+    QTest::addColumn<bool>("picked");
+    QTest::addColumn<QString>("firstName");
+    // The customer looked at last on the customer screens is still the selected one.
+    QTest::newRow("default shown") << false << "Dana";
+    QTest::newRow("picked here") << true << "Viv";
+}
+
+void tst_QuickAddView::lineGoesToTheShownCustomer()
+{
+    QFETCH(bool, picked);
+    QFETCH(QString, firstName);
+    QVERIFY(f->addItems({QuickAddFixture::item("123", "Velvet")}));
+    fullOrdering();
+    CustomerDetailsVO fallback;
+    fallback.firstName = QStringLiteral("Dana");
+    fallback.lastName = QStringLiteral("Default");
+    fallback.customerId = QStringLiteral("7");
+    f->h->config->userVO().defaultCustomerName = QStringLiteral("Dana Default");
+    f->h->config->userVO().defaultCustomerDetailVo = QVariant::fromValue(fallback);
+    CustomerDetailsVO viewed;
+    viewed.firstName = QStringLiteral("Viv");
+    viewed.lastName = QStringLiteral("Viewed");
+    viewed.customerId = QStringLiteral("9");
+    f->neighbours->chosen = QVariant::fromValue(viewed);
+    QVERIFY(open(1));
+    QCOMPARE(textOf("customerInput"), QStringLiteral("Dana Default"));
+    if (picked) {
+        f->h->bus->raise(CustomerViewEvent::SELECTED_ITEM_FOR_QUICK_ADD);
+        QCOMPARE(textOf("customerInput"), QStringLiteral("Viv Viewed"));
+    }
+    pick("campaignInput", 0);
+    setText("searchProductInput", QStringLiteral("123"));
+    tap("addButton");
+    QVERIFY(!AlertManager::isOpen());
+    QCOMPARE(f->h->recorder->last(WishlistEvent::ADD_WISHLIST_ITEM)
+                 .data()
+                 .value<WishlistItemVO>()
+                 .customerDetailsVO.firstName,
+             firstName);
 }
 
 void tst_QuickAddView::screenshots_data()

@@ -153,7 +153,7 @@ void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu()
     QCOMPARE(part("quantityInput")->property("displayText").toString(), QStringLiteral("1"));
     QVERIFY(!part("addButton")->isEnabled());
     QVERIFY(!part("productDescription")->isVisible());
-    QCOMPARE(part("btnMenu")->isVisible(), fromTheMenu);
+    QCOMPARE(part("menuButton")->isVisible(), fromTheMenu);
     QCOMPARE(part("btnContainer")->isVisible(), !fromTheMenu);
     QCOMPARE(part("brochureInput")->property("selectedIndex").toInt(),
              fromTheMenu ? brochures->selectedBrochureIndex : brochures->mrktDefaultBrIndex);

@@ -37,6 +37,7 @@ MobileView {
     property var extras: null
     property bool toggleOpen: false
     property bool initialized: false
+    property bool created: false
     property bool activated: false
     property int framesSinceActivation: 0
 
@@ -44,9 +45,19 @@ MobileView {
         return content.width > content.height
     }
 
+    // The screen's first activation can come before its own completion: the pages are built
+    // once, by whichever comes first, so that the pager starts with every spread.
+    function create() {
+        if (created)
+            return
+        created = true
+        rule.create(navData)
+    }
+
     function activate() {
         if (activated)
             return
+        create()
         activated = true
         rule.viewer = pm
         rule.activate(navData)
@@ -54,6 +65,8 @@ MobileView {
             showBrochureLegalInfo: rule.showBrochureLegalInfo,
             isProgressiveDownload: rule.isProgressiveDownload
         })
+        // Before the first layout: an image already stored arrives while the pager asks for it.
+        rule.pagerLogic = pager.smartCarousel.logic
         carousel = carouselComponent.createObject(content, {
             isProgressiveDownload: rule.isProgressiveDownload,
             showExtrasGallery: rule.showExtrasGallery,
@@ -67,7 +80,6 @@ MobileView {
                                   rule.storedPageIndex)
         carousel.createUserInterface(rule.spreads, rule.isFullView, rule.fullDownLoadSize,
                                      rule.campaignNumber, content.height, content.width)
-        rule.pagerLogic = pager.smartCarousel.logic
         initialized = true
         pager.smartCarousel.legalTimeout = rule.legalTimeout
         framesSinceActivation = 0
@@ -271,7 +283,7 @@ MobileView {
         dropExtras()
     }
 
-    Component.onCompleted: rule.create(navData)
+    Component.onCompleted: create()
     onEntered: activate()
     onTearDown: destroyScreen()
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <QJSValue>
+#include <QRegularExpression>
 
 using G = DiscountMeterGeometry;
 
@@ -184,9 +185,16 @@ G::Texts G::texts(const QVariant& data, const QString& nextSalesTarget,
             Utils::replaceString(nextSalesTarget, QStringLiteral("{nxtAwardLvl}"), *toAchieve),
             QStringLiteral("{nxtAwardPct}"), *percent);
     const std::optional<QString> current = plainText(data, QStringLiteral("lvlCur"));
-    if (current)
-        texts.qualifying =
-            Utils::replaceString(qualifyingTotal, QStringLiteral("{lvlCur}"), *current);
+    if (!current)
+        return texts;
+    // An amount already written as money brings its own currency: the text's dollar sign before
+    // the placeholder would show a second one.
+    static const QRegularExpression plainNumber(QStringLiteral("^[-+]?[0-9.,\\s]*$"));
+    const QString withSign = QStringLiteral("${lvlCur}");
+    const bool money = !plainNumber.match(*current).hasMatch();
+    const QString placeholder =
+        money && qualifyingTotal.contains(withSign) ? withSign : QStringLiteral("{lvlCur}");
+    texts.qualifying = Utils::replaceString(qualifyingTotal, placeholder, *current);
     return texts;
 }
 

@@ -186,6 +186,8 @@ MobileView {
                 id: continueLink
                 objectName: "continueLink"
                 anchors.horizontalCenter: parent.horizontalCenter
+                // The page is light grey: the default white label would not show on it.
+                themeColor: "black"
                 label: view.shown.continueLabel || ""
                 onClicked: {
                     enabled = false

@@ -460,6 +460,7 @@ void QuickAddViewPM::onSearchSelectItem(const Event& event)
 
 void QuickAddViewPM::onCustomerChange()
 {
+    m_customerPicked = true;
     bus()->raise(ViewEvent::UPDATE_QUICK_ADD_CUSTOMER);
     setError(false);
     onFieldValidation();
@@ -613,6 +614,13 @@ QVariantMap QuickAddViewPM::addTapped(const QString& customerText, const QString
         AlertManager::showAlert(text(QStringLiteral("error_bexa_ITEM000115")), title);
         return {};
     }
+    // Until a customer is picked here the field shows the default customer; the line goes to that
+    // one, not to a customer last looked at on another screen.
+    const QVariant fallback =
+        m_appConfig ? m_appConfig->userVO().defaultCustomerDetailVo : QVariant();
+    if (m_customers && !m_customerPicked && holdsCustomer(fallback) &&
+        customerText == defaultCustomerText())
+        m_customers->setChosenCustomer(QVariant::fromValue(customerOf(fallback)));
     const QVariantMap record = clickRecord();
     if (m_tracker)
         m_tracker->track(QStringLiteral("Orders"), QStringLiteral("QuickAddView"),

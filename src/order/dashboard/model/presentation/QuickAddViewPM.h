@@ -188,6 +188,8 @@ private:
     QString m_productDesc = QStringLiteral("");
     bool m_addBtnEnabled = false;
     bool m_isError = false;
+    // A customer was picked on this screen's visit.
+    bool m_customerPicked = false;
 
     AppConfigModel* m_appConfig = nullptr;
     LanguageModel* m_language = nullptr;

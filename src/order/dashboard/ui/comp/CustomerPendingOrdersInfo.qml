@@ -1,4 +1,5 @@
 import QtQuick
+import Bexa.Core
 import Bexa.Shell
 
 // The customers' pending orders tile: count, new customers and the latest order's date.
@@ -21,30 +22,42 @@ Rectangle {
     color: "#FFFFFF"
     border.color: "#DDDDDD"
 
+    // Room for the caret on the trailing side; margins and texts follow the layout direction.
     Column {
         id: content
-        x: 10 * tile.scaleFactor
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 10 * tile.scaleFactor
+        anchors.rightMargin: 30 * tile.scaleFactor
         y: 10 * tile.scaleFactor
         spacing: 6 * tile.scaleFactor
         Text {
+            objectName: "tileHeader"
+            width: parent.width
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             font.bold: true
             text: tile.pcoTxt
         }
-        Row {
-            spacing: 30 * tile.scaleFactor
+        DashboardFigureRow {
+            id: figures
+            width: parent.width
             DashboardFigure {
                 objectName: "customerOrders"
+                width: figures.cellWidth
                 value: String(tile.totalOrders)
                 caption: tile.ordersTxt
             }
             DashboardFigure {
                 objectName: "newCustomers"
+                width: figures.cellWidth
                 value: String(tile.newCustomers)
                 caption: tile.newCustTxt
             }
             DashboardFigure {
                 objectName: "mostRecent"
+                width: figures.cellWidth
                 visible: tile.totalOrders > 0
                 value: tile.mostRecent
                 caption: tile.recentTxt
@@ -55,7 +68,8 @@ Rectangle {
         anchors.right: parent.right
         anchors.rightMargin: 10 * tile.scaleFactor
         anchors.verticalCenter: parent.verticalCenter
-        text: LayoutMirroring.enabled ? "\u2039" : "\u203A"
+        objectName: "caret"
+        text: AppConstants.isRtl ? "\u2039" : "\u203A"
     }
     MouseArea {
         anchors.fill: parent

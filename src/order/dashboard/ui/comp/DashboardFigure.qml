@@ -1,8 +1,11 @@
 import QtQuick
 import Bexa.Shell
 
-// One figure of the dashboard: a value above its caption, and an optional second caption.
+// One figure of the dashboard: a value above its caption, and an optional second caption. Its
+// texts wrap within the width its row gives it, on the leading side.
 Column {
+    id: figure
+
     property string value: ""
     property string caption: ""
     property string note: ""
@@ -11,31 +14,33 @@ Column {
     property color textColor: "#000000"
     readonly property real scaleFactor: StyleSheet.scaleFactor
 
-    Text {
+    component FigureText: Text {
+        width: figure.width
+        wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignLeft
+        textFormat: Text.PlainText
+        color: figure.textColor
+    }
+
+    FigureText {
         objectName: "value"
-        textFormat: Text.PlainText
         font.bold: true
-        font.pixelSize: 16 * parent.scaleFactor
-        color: parent.textColor
-        text: parent.value
+        font.pixelSize: 16 * figure.scaleFactor
+        text: figure.value
     }
-    Text {
+    FigureText {
         objectName: "detail"
-        visible: parent.detail !== ""
-        textFormat: Text.PlainText
-        color: parent.textColor
-        text: parent.detail
+        visible: figure.detail !== ""
+        text: figure.detail
     }
-    Text {
+    FigureText {
         objectName: "caption"
-        textFormat: Text.PlainText
-        color: parent.textColor
-        text: parent.caption
+        text: figure.caption
     }
-    Text {
+    FigureText {
         objectName: "note"
-        visible: parent.note !== ""
-        textFormat: Text.PlainText
-        text: parent.note
+        visible: figure.note !== ""
+        color: "#000000"
+        text: figure.note
     }
 }

@@ -45,19 +45,23 @@ Column {
         height: visible ? 44 * panel.scaleFactor : 0
         visible: panel.figures.overdueShown === true
         color: "#FF0000"
-        LayoutMirroring.enabled: false
 
+        // The text on the leading side, the arrow on the trailing one; the arrow keeps its
+        // picture in both directions.
         Text {
             objectName: "overdueText"
             anchors.verticalCenter: parent.verticalCenter
-            x: 10 * panel.scaleFactor
+            anchors.left: parent.left
+            anchors.leftMargin: 10 * panel.scaleFactor
             width: parent.width - 40 * panel.scaleFactor
+            horizontalAlignment: Text.AlignLeft
             color: "#FFFFFF"
             textFormat: Text.PlainText
             text: panel.summary.overdueText
             elide: Text.ElideRight
         }
         Text {
+            objectName: "overdueArrow"
             anchors.right: parent.right
             anchors.rightMargin: 10 * panel.scaleFactor
             anchors.verticalCenter: parent.verticalCenter
@@ -96,31 +100,41 @@ Column {
 
         Text {
             objectName: "summaryHeader"
+            width: parent.width - 2 * parent.padding
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             font.bold: true
             text: pm.texts.odb_acct_summary_header
         }
         Text {
             objectName: "campaignLine"
+            width: parent.width - 2 * parent.padding
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             text: panel.summary.campaignLine
         }
-        Row {
-            spacing: 30 * panel.scaleFactor
+        DashboardFigureRow {
+            id: summaryFigures
+            width: parent.width - 2 * parent.padding
             DashboardFigure {
                 objectName: "creditLimit"
+                width: summaryFigures.cellWidth
                 visible: panel.summary.creditShown === true
                 value: panel.summary.creditText
                 caption: pm.texts.odb_credit_limit
             }
             DashboardFigure {
                 objectName: "currentBalance"
+                width: summaryFigures.cellWidth
                 value: panel.summary.balanceText
                 caption: pm.texts.odb_current_bal
                 note: panel.summary.penaltyNote
             }
             DashboardFigure {
                 objectName: "penalty"
+                width: summaryFigures.cellWidth
                 visible: panel.summary.penaltyShown === true
                 value: panel.summary.penaltyText
                 caption: pm.texts.odb_penalty

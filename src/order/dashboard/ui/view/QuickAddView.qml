@@ -196,7 +196,8 @@ MobileView {
 
         IconButton {
             id: btnMenu
-            objectName: "btnMenu"
+            // The name the navigation manager wires as the menu button.
+            objectName: "menuButton"
             styleName: "iconMenuButton"
             visible: view.fromMenu
         }
@@ -335,26 +336,14 @@ MobileView {
                 displayLabel: Texts.quick_add_quantity
                 onTextChange: pm.quantity = parseInt(displayText === "" ? "0" : displayText)
             }
-            Rectangle {
+            StyleableButton {
                 id: addButton
                 objectName: "addButton"
                 width: parent.width
                 height: 44 * view.scaleFactor
-                radius: 4
                 enabled: pm.addBtnEnabled
-                color: enabled ? "#000000" : "#9B9B9B"
-
-                BexaLabel {
-                    anchors.centerIn: parent
-                    textFormat: Text.PlainText
-                    color: "#FFFFFF"
-                    styleName: "text15HelveticaNormal"
-                    text: Texts.quick_add_add
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: view.add()
-                }
+                label: Texts.quick_add_add
+                onClicked: view.add()
             }
             Rectangle {
                 width: parent.width

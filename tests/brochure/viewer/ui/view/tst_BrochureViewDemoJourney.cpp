@@ -17,6 +17,7 @@
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
 #include "WishlistEvent.h"
+#include "WishlistItemVO.h"
 
 #include <memory>
 #include <QQuickItem>
@@ -62,6 +63,7 @@ private:
     void tapAt(QQuickItem* item, QPointF local);
     QQuickItem* openViewer();
     void shot(const QString& name);
+    void swipe(QQuickItem* item, int towards);
     bool tapHotSpot(QQuickItem* screen);
 
     std::unique_ptr<TempAppStorage> m_storage;
@@ -95,6 +97,22 @@ void tst_BrochureViewDemoJourney::shot(const QString& name)
     QVERIFY(waitUntilSettled(m_running->window));
     QVERIFY(m_running->window->grabWindow().save(
         screenshotPath(QStringLiteral("viewer-%1-%2.png").arg(m_market.toLower(), name))));
+}
+
+// A finger drawn across the middle of the item: towards 1 from its right third to its left
+// third (the next page), -1 the other way.
+void tst_BrochureViewDemoJourney::swipe(QQuickItem* item, int towards)
+{
+    QVERIFY(waitUntilSettled(m_running->window));
+    const qreal y = item->height() / 2;
+    const QPointF right = item->mapToScene({item->width() * 0.8, y});
+    const QPointF left = item->mapToScene({item->width() * 0.2, y});
+    const QPointF from = towards > 0 ? right : left;
+    const QPointF to = towards > 0 ? left : right;
+    QTest::mousePress(m_running->window, Qt::LeftButton, {}, from.toPoint());
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(m_running->window, (from + (to - from) * step / 10).toPoint(), 10);
+    QTest::mouseRelease(m_running->window, Qt::LeftButton, {}, to.toPoint(), 10);
 }
 
 QQuickItem* tst_BrochureViewDemoJourney::openViewer()
@@ -132,13 +150,17 @@ bool tst_BrochureViewDemoJourney::tapHotSpot(QQuickItem* screen)
 void tst_BrochureViewDemoJourney::customerReadsAndAdds_data()
 {
     QTest::addColumn<QString>("market");
-    QTest::newRow("left to right") << QStringLiteral("FR");
-    QTest::newRow("right to left") << QStringLiteral("AE");
+    QTest::addColumn<QString>("userTypeScreen");
+    QTest::newRow("left to right") << QStringLiteral("FR") << QStringLiteral("UserTypeView");
+    QTest::newRow("right to left") << QStringLiteral("AE") << QStringLiteral("UserTypeView");
+    QTest::newRow("self-appointment start")
+        << QStringLiteral("UK") << QStringLiteral("UserTypeSelfApptView");
 }
 
 void tst_BrochureViewDemoJourney::customerReadsAndAdds()
 {
     QFETCH(QString, market);
+    QFETCH(QString, userTypeScreen);
     m_market = market;
     m_running.reset();
     m_storage = std::make_unique<TempAppStorage>();
@@ -148,7 +170,7 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     QVERIFY(window);
     window->resize(360, 640);
     BusRecorder recorder(m_running->bus);
-    chooseDemoMarket(*m_running, market);
+    chooseDemoMarket(*m_running, market, userTypeScreen);
     if (QTest::currentTestFailed())
         return;
 
@@ -163,7 +185,22 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     // The spreads in view come from the packaged images.
     QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(0)->isDownloaded == 1, 20000);
     QTRY_VERIFY(named(screen, "legalIcon") == nullptr || named(screen, "legalIcon")->isVisible());
-    shot("cover");
+    // The cover is drawn from the start, and a swipe turns to the next spread.
+    {
+        QQuickItem* pages = named(screen, "spreadsViewerList");
+        QTRY_VERIFY(call(pages, "pageAt", 0));
+        const QObject* cover = call(pages, "pageAt", 0)->property("picture").value<QObject*>();
+        QVERIFY(cover);
+        QTRY_COMPARE_WITH_TIMEOUT(cover->property("status").toInt(), 1, 10000);
+        QVERIFY(!cover->property("source").toUrl().isEmpty());
+        shot("cover");
+        swipe(pages, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(pages->property("indexInView").toInt(), 1, 5000);
+        QTRY_VERIFY(!pages->property("settling").toBool());
+        swipe(pages, -1);
+        QTRY_COMPARE_WITH_TIMEOUT(pages->property("indexInView").toInt(), 0, 5000);
+        QTRY_VERIFY(!pages->property("settling").toBool());
+    }
 
     // The next spread, by the carousel.
     tap(named(screen, "bottomArrowButton"));
@@ -221,6 +258,13 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     QTRY_COMPARE(row->height(), row->property("targetHeight").toDouble());
     tap(named(row, "addButton"));
     QTRY_COMPARE(recorder.count(WishlistEvent::ADD_WISHLIST_ITEM), 1);
+    // The line's page is the page the panel names, the printed number on that half.
+    const QString pageText = named(panel, "pageLabel")->property("text").toString();
+    const int page = pageText.section(QLatin1Char(' '), -1).toInt();
+    QVERIFY2(page > 0, qPrintable(pageText));
+    QCOMPARE(
+        recorder.last(WishlistEvent::ADD_WISHLIST_ITEM).data().value<WishlistItemVO>().pageNumber,
+        page);
     QTRY_COMPARE(wishlist->totalItemsLength(), lines + 1);
     QTRY_VERIFY(recorder.contains(WishlistEvent::REFRESH_COUNT));
     // The bag icon rocks, and at the end of its swing the row collapses.

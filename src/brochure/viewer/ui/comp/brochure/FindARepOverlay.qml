@@ -16,6 +16,9 @@ Item {
     readonly property real s: StyleSheet.scaleFactor
     readonly property bool pressed: touch.pressed && touch.containsMouse
 
+    // The people icon stands on the bottom edge; nothing of it is drawn below the bar.
+    clip: true
+
     Rectangle {
         objectName: "findARepBackground"
         anchors.fill: parent
@@ -28,6 +31,9 @@ Item {
         x: 15 * bar.s
         anchors.verticalCenter: parent.verticalCenter
         width: bar.width * 0.6
+        // A narrow window shows the whole invitation on two lines rather than cut.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
         elide: Text.ElideRight
         styleName: "text14HelveticaNormal"
         color: "#FFFFFF"
