@@ -138,11 +138,16 @@ void tst_ShippingEditDemo::showTab(const QString& text, const char* groupName)
 void tst_ShippingEditDemo::enter(QObject* form, const QString& name, const QString& text)
 {
     QVERIFY(form);
-    QVariant found;
-    QMetaObject::invokeMethod(form, "itemByName", Q_RETURN_ARG(QVariant, found),
-                              Q_ARG(QVariant, name));
-    QObject* item = found.value<QObject*>();
-    QVERIFY2(item, qPrintable(name));
+    const auto itemNamed = [&]() -> QObject* {
+        QVariant found;
+        QMetaObject::invokeMethod(form, "itemByName", Q_RETURN_ARG(QVariant, found),
+                                  Q_ARG(QVariant, name));
+        return found.value<QObject*>();
+    };
+    // A form makes its items once its fields have arrived, which can be after its pop-over
+    // has settled on a busy machine.
+    QObject* item = nullptr;
+    QTRY_VERIFY2_WITH_TIMEOUT((item = itemNamed()), qPrintable(name), 10000);
     item->setProperty("text", text);
 }
 
