@@ -29,12 +29,10 @@ QString textOf(const QJsonObject& object, const char* member)
     return JsConv::toText(object.value(QLatin1String(member)));
 }
 
-bool isSuccess(const QJsonObject& envelope)
+// The envelope's success, read as the service base reads every answer's.
+bool succeeded(const QJsonObject& envelope)
 {
-    const QJsonValue value = envelope.value(QLatin1String("success"));
-    if (value.isString())
-        return value.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-    return JsConv::toFlag(value);
+    return GatewayModel::isSuccess(envelope.value(QLatin1String("success")));
 }
 } // namespace
 
@@ -168,7 +166,7 @@ void LoginModel::takeToken(const QJsonObject& auth)
 
 void LoginModel::answerSignIn(const GatewayCall& call, const QJsonObject& auth)
 {
-    if (isSuccess(auth))
+    if (succeeded(auth))
         acceptSignIn(call, auth);
     else
         refuseSignIn(auth);
@@ -222,7 +220,7 @@ void LoginModel::refuseSignIn(const QJsonObject& auth)
 
 void LoginModel::answerRenewal(const QJsonObject& auth)
 {
-    if (isSuccess(auth)) {
+    if (succeeded(auth)) {
         takeToken(auth);
         m_config->saveUserData();
         m_config->saveData();
@@ -242,7 +240,7 @@ void LoginModel::answerRenewal(const QJsonObject& auth)
 
 void LoginModel::answerPasswordCheck(const QJsonObject& auth)
 {
-    if (!isSuccess(auth)) {
+    if (!succeeded(auth)) {
         raise(AppDataEvent::PASSWORD_VALIDATION_FAILURE);
         return;
     }
@@ -253,7 +251,7 @@ void LoginModel::answerPasswordCheck(const QJsonObject& auth)
 
 void LoginModel::answerPasswordChange(const GatewayCall& call, const QJsonObject& resp)
 {
-    if (isSuccess(resp)) {
+    if (succeeded(resp)) {
         // Only an accepted password is used by later renewals; it is stored with the next save.
         m_config->userVO().password = call.fields.value(QStringLiteral("newPassword")).toString();
         raise(AppDataEvent::CHANGE_PASSWORD_SUCCESS);
