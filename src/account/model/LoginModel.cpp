@@ -57,12 +57,10 @@ bool isReadableSignIn(const QJsonObject& auth)
     return true;
 }
 
-bool isSuccess(const QJsonObject& envelope)
+// The envelope's success, read as the service base reads every answer's.
+bool succeeded(const QJsonObject& envelope)
 {
-    const QJsonValue value = envelope.value(QLatin1String("success"));
-    if (value.isString())
-        return value.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
-    return JsConv::toFlag(value);
+    return GatewayModel::isSuccess(envelope.value(QLatin1String("success")));
 }
 } // namespace
 
@@ -201,7 +199,7 @@ void LoginModel::answerSignIn(const GatewayCall& call, const QJsonObject& auth)
               QVariantMap{{QStringLiteral("message"), INVALID_DATA_FORMAT}});
         return;
     }
-    if (isSuccess(auth))
+    if (succeeded(auth))
         acceptSignIn(call, auth);
     else
         refuseSignIn(auth);
@@ -255,7 +253,7 @@ void LoginModel::refuseSignIn(const QJsonObject& auth)
 
 void LoginModel::answerRenewal(const QJsonObject& auth)
 {
-    if (isSuccess(auth)) {
+    if (succeeded(auth)) {
         takeToken(auth);
         m_config->saveUserData();
         m_config->saveData();
@@ -275,7 +273,7 @@ void LoginModel::answerRenewal(const QJsonObject& auth)
 
 void LoginModel::answerPasswordCheck(const QJsonObject& auth)
 {
-    if (!isSuccess(auth)) {
+    if (!succeeded(auth)) {
         raise(AppDataEvent::PASSWORD_VALIDATION_FAILURE);
         return;
     }
@@ -286,7 +284,7 @@ void LoginModel::answerPasswordCheck(const QJsonObject& auth)
 
 void LoginModel::answerPasswordChange(const GatewayCall& call, const QJsonObject& resp)
 {
-    if (isSuccess(resp)) {
+    if (succeeded(resp)) {
         // Only an accepted password is used by later renewals; it is stored with the next save.
         m_config->userVO().password = call.fields.value(QStringLiteral("newPassword")).toString();
         raise(AppDataEvent::CHANGE_PASSWORD_SUCCESS);
