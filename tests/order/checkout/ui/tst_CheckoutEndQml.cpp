@@ -8,6 +8,7 @@
 #include "DemoSteps.h"
 #include "FullRepOrderingVO.h"
 #include "LoadingManager.h"
+#include "MarketText.h"
 #include "QuickSettle.h"
 #include "RepPendingOrderModel.h"
 #include "Screenshots.h"
@@ -141,7 +142,7 @@ void tst_CheckoutEndQml::openReview(const QString& market, bool firstLogin)
     waitFor("BrochurePacksView");
     setQuantity("packRow0", "2");
     QTRY_COMPARE(part("actionButton")->property("label").toString(),
-                 QStringLiteral("[Add and Continue]"));
+                 marketText(app, "chk_btn_add_and_continue"));
     demo_sign_in::tap(app, "actionButton");
     if (AlertManager::isOpen())
         AlertManager::alertPopup()->pressButton();
@@ -154,7 +155,7 @@ void tst_CheckoutEndQml::openReview(const QString& market, bool firstLogin)
     waitFor("RepOnlyMaterialsView");
     setQuantity("salesToolRow0", "1");
     QTRY_COMPARE(part("actionButton")->property("label").toString(),
-                 QStringLiteral("[Add and Continue]"));
+                 marketText(app, "chk_btn_add_and_continue"));
     demo_sign_in::tap(app, "actionButton");
 
     waitFor("ShippingView");
@@ -384,8 +385,9 @@ void tst_CheckoutEndQml::submissionError()
     QCOMPARE(part("errorText")->property("text").toString(),
              pushData ? QString("Out of stock lines") : QString());
     QCOMPARE(part("instruction")->property("text").toString(),
-             QString("[Click to 'Back to My Orders' to review and delete the order]"));
-    QCOMPARE(part("title")->property("text").toString(), QString("[Out of Stock Order]"));
+             marketText(app, "msol_ord_out_of_stock_body"));
+    QCOMPARE(part("title")->property("text").toString(),
+             marketText(app, "msol_ord_out_of_stock_error_title"));
     QList<QQuickItem*> blocks;
     for (QQuickItem* child : part("body")->childItems())
         if (child->objectName() == "orderBlock")
@@ -395,7 +397,8 @@ void tst_CheckoutEndQml::submissionError()
         QCOMPARE(findItemNamed(blocks.first(), "customerName")->property("text").toString(),
                  named ? QString("Ann Lee") : QString(" "));
         QCOMPARE(findItemNamed(blocks.last(), "campaignLine")->property("text").toString(),
-                 QString("[Campaign %1").arg(2 + orders));
+                 marketText(app, "msol_cmpgn_ends").section(' ', 0, 0) + ' ' +
+                     QString::number(2 + orders));
     }
     verifyBagIcon(true);
     if (orders == 3)
