@@ -8,6 +8,7 @@
 #include "FullRepOrderingVO.h"
 #include "ICheckoutOrder.h"
 #include "LoadingManager.h"
+#include "MarketText.h"
 #include "QuickSettle.h"
 #include "RepPendingOrderDetailVO.h"
 #include "Screenshots.h"
@@ -127,7 +128,7 @@ void tst_AddOnStepsDemo::walkTheSteps()
     const double packs = detail()->brchPckCount;
     setQuantity("packRow0", "2");
     QTRY_COMPARE(part("actionButton")->property("label").toString(),
-                 QStringLiteral("[Add and Continue]"));
+                 marketText(app, "chk_btn_add_and_continue"));
     shoot("BrochurePacksView_" + market + ".png");
     demo_sign_in::tap(app, "actionButton");
     if (AlertManager::isOpen())
@@ -153,7 +154,7 @@ void tst_AddOnStepsDemo::walkTheSteps()
     const double tools = detail()->repOnlyMatCount;
     setQuantity("salesToolRow0", "3");
     QTRY_COMPARE(part("actionButton")->property("label").toString(),
-                 QStringLiteral("[Add and Continue]"));
+                 marketText(app, "chk_btn_add_and_continue"));
     shoot("RepOnlyMaterialsView_" + market + ".png");
     demo_sign_in::tap(app, "actionButton");
     waitFor("ShippingView");
@@ -188,7 +189,7 @@ void tst_AddOnStepsDemo::walkTheSteps()
                                  band->isVisible(),
                              10000);
     QCOMPARE(findItemNamed(band, "notificationText")->property("text").toString(),
-             QStringLiteral("[1 demo items added to your order.]"));
+             marketText(app, "osr_demo_items_added").replace("{diAdded}", "1"));
     QCOMPARE(detail()->demoItmCount, demoItems + 1);
     shoot("DemoOffersListView_" + market + ".png");
 }

@@ -5,6 +5,7 @@
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
 #include "GlobalEvents.h"
+#include "MarketText.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
 #include "Money.h"
@@ -269,16 +270,14 @@ void tst_DealsDemo::variantRowsOfADeal()
     for (int i = 2; i < 25; ++i)
         QMetaObject::invokeMethod(popOver, "addRow", Q_ARG(QVariant, true));
     QCOMPARE(rows->childItems().size(), 20);
-    QCOMPARE(link->property("text").toString(),
-             QString("[Add the currently selected items before adding any more variations of "
-                     "the product]"));
+    QCOMPARE(link->property("text").toString(), marketText(*m_app, "chk_offr_dtl_add_more_footer"));
     // A row's remove icon (the rows below the fold are not in the window to be tapped).
     QQuickItem* last = rows->childItems().last();
     QVERIFY(findItemNamed(last, "removeIcon")->isVisible());
     QVERIFY(!findItemNamed(rows->childItems().first(), "removeIcon")->isVisible());
     QMetaObject::invokeMethod(last, "removeComp");
     QTRY_COMPARE(rows->childItems().size(), 19);
-    QCOMPARE(link->property("text").toString(), QString("[Add More]"));
+    QCOMPARE(link->property("text").toString(), marketText(*m_app, "chk_offr_dtl_add_more_lnk"));
 
     // The first variant in the first two rows.
     QObject* detail = popOver->property("presentationModel").value<QObject*>();

@@ -6,6 +6,7 @@
 #include "DemoSignIn.h"
 #include "FakeGateway.h"
 #include "GlobalEvents.h"
+#include "MarketText.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
 #include "MobileFormCheckItemRule.h"
@@ -127,10 +128,11 @@ void tst_AppointmentDemoJourney::throughTheSteps(const QString& flow, const QStr
     tap("continueButton");
     for (int step = 1; step <= 3; ++step) {
         waitForScreen(stepScreen);
-        QTRY_VERIFY(part("stepCounter")
-                        ->property("text")
-                        .toString()
-                        .contains(QStringLiteral("%1 of 3").arg(step)));
+        QTRY_COMPARE(
+            part("stepCounter")->property("text").toString(),
+            marketText(*m_app, flow == "self" ? "sa_steps_num_header" : "fa_steps_num_header")
+                .replace("{stepNum}", QString::number(step))
+                .replace("{totalSteps}", "3"));
         auto* engine = part("stepForm")->property("engine").value<MobileFormEngine*>();
         QVERIFY(engine);
         QTRY_VERIFY(!engine->items().isEmpty());

@@ -1,6 +1,7 @@
 #include "AppConfigModel.h"
 #include "ComponentEvents.h"
 #include "FullRepOrderingVO.h"
+#include "MarketText.h"
 #include "MyOrdersEvents.h"
 #include "OutOfStockStage.h"
 #include "SubstituteItemVO.h"
@@ -52,12 +53,12 @@ void tst_OutOfStockItemsListViewQml::listAndOptions()
     QCOMPARE(s->rows(), 2);
     QQuickItem* first = s->row(0);
     QCOMPARE(findItemNamed(first, "lineText")->property("text").toString(),
-             QString("[Item #]40404"));
+             marketText(s->app(), "line_item_number") + "40404");
     QCOMPARE(findItemNamed(first, "campaignText")->property("text").toString(),
-             QString("[Campaign] 1-27"));
+             marketText(s->app(), "brochures_footer") + " 1-27");
     QVERIFY(findItemNamed(first, "status")->isVisible());
     QCOMPARE(findItemNamed(s->row(1), "statusText")->property("text").toString(),
-             QString("[Out of Stock]"));
+             marketText(s->app(), "global_pai_grey_txt"));
     // Left to right: the picture before the texts, the arrow at the right.
     const QQuickItem* picture = findItemNamed(first, "productImage");
     QVERIFY(picture->mapToScene({0, 0}).x() <

@@ -7,6 +7,7 @@
 #include "DemoSignIn.h"
 #include "FullRepOrderingVO.h"
 #include "LoadingManager.h"
+#include "MarketText.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
 #include "OffersModelEvent.h"
@@ -181,7 +182,7 @@ void tst_OffersViewDemo::menuToBandThenStepToDelivery()
     QTRY_VERIFY_WITH_TIMEOUT(part("notificationBand") && part("notificationBand")->isVisible(),
                              15000);
     QCOMPARE(part("notificationText")->property("text").toString(),
-             QStringLiteral("[You added 2 items to your order.]"));
+             marketText(*m_app, "chk_items_added").replace("{itemsAdded}", "2"));
     QVERIFY(m_app->window->grabWindow().save(screenshotPath("demo_OffersBand_EG.png")));
     QTRY_VERIFY_WITH_TIMEOUT(!part("notificationBand")->isVisible(), 10000);
 

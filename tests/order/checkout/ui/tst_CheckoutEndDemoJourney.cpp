@@ -8,6 +8,7 @@
 #include "DemoSteps.h"
 #include "FullRepOrderingVO.h"
 #include "LoadingManager.h"
+#include "MarketText.h"
 #include "QuickSettle.h"
 #include "RepPendingOrderModel.h"
 #include "Screenshots.h"
@@ -148,7 +149,7 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     waitFor("BrochurePacksView");
     setQuantity("packRow0", "2");
     QTRY_COMPARE(part("actionButton")->property("label").toString(),
-                 QStringLiteral("[Add and Continue]"));
+                 marketText(app, "chk_btn_add_and_continue"));
     demo_sign_in::tap(app, "actionButton");
     if (AlertManager::isOpen())
         AlertManager::alertPopup()->pressButton();
@@ -161,7 +162,7 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     waitFor("RepOnlyMaterialsView");
     setQuantity("salesToolRow0", "1");
     QTRY_COMPARE(part("actionButton")->property("label").toString(),
-                 QStringLiteral("[Add and Continue]"));
+                 marketText(app, "chk_btn_add_and_continue"));
     demo_sign_in::tap(app, "actionButton");
 
     waitFor("ShippingView");
@@ -397,8 +398,9 @@ void tst_CheckoutEndDemoJourney::submissionError()
     QCOMPARE(part("errorText")->property("text").toString(),
              pushData ? QString("Out of stock lines") : QString());
     QCOMPARE(part("instruction")->property("text").toString(),
-             QString("[Click to 'Back to My Orders' to review and delete the order]"));
-    QCOMPARE(part("title")->property("text").toString(), QString("[Out of Stock Order]"));
+             marketText(app, "msol_ord_out_of_stock_body"));
+    QCOMPARE(part("title")->property("text").toString(),
+             marketText(app, "msol_ord_out_of_stock_error_title"));
     QList<QQuickItem*> blocks;
     for (QQuickItem* child : part("body")->childItems())
         if (child->objectName() == "orderBlock")
@@ -408,7 +410,8 @@ void tst_CheckoutEndDemoJourney::submissionError()
         QCOMPARE(findItemNamed(blocks.first(), "customerName")->property("text").toString(),
                  named ? QString("Ann Lee") : QString(" "));
         QCOMPARE(findItemNamed(blocks.last(), "campaignLine")->property("text").toString(),
-                 QString("[Campaign %1").arg(2 + orders));
+                 marketText(app, "msol_cmpgn_ends").section(' ', 0, 0) + ' ' +
+                     QString::number(2 + orders));
     }
     verifyBagIcon(true);
     if (orders == 3)

@@ -9,6 +9,7 @@
 #include "ICheckoutOrder.h"
 #include "IPricingDetailModel.h"
 #include "LoadingManager.h"
+#include "MarketText.h"
 #include "PricingDetailsEvent.h"
 #include "QuickSettle.h"
 #include "Screenshots.h"
@@ -231,15 +232,17 @@ void tst_OrderSummaryViewQml::meters()
             m_run->running->context->get<ICheckoutOrder>()->repPODetailVO();
         QVERIFY(detail);
         QCOMPARE(qualifying->property("text").toString(),
-                 "[Your qualifying order total is " + Utils::getLocaleCurrency(detail->totalPrice) +
-                     "]");
+                 marketText(*m_run->running, "dmc_qualifying_total")
+                     .replace("{lvlCur}", Utils::getLocaleCurrency(detail->totalPrice)));
         return;
     }
     // A third of the way to the second level: 42.5 of 150.
     QCOMPARE(fill->width(), bar->width() * 42.5 / 150);
     QVERIFY(findItemNamed(shown, "lvl2PercentLabel")->isVisible());
     QCOMPARE(findItemNamed(shown, "summaryLabel")->property("text").toString(),
-             QString("[Sell just 32.5 more to get 30% off]"));
+             marketText(*m_run->running, "dmc_next_award_sales_txt")
+                 .replace("{nxtAwardLvl}", "32.5")
+                 .replace("{nxtAwardPct}", "30"));
 }
 
 QTEST_MAIN(tst_OrderSummaryViewQml)

@@ -9,6 +9,7 @@
 #include "DemoMarket.h"
 #include "FakeGateway.h"
 #include "GlobalEvents.h"
+#include "MarketText.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
@@ -140,7 +141,7 @@ void tst_BrochureListViewQml::browseDownloadAndView()
     // A confirmed delete brings the download button back and drops the mark.
     tap(*running, named(screen, "deleteButton"));
     QTRY_VERIFY(AlertManager::isOpen());
-    QCOMPARE(AlertManager::alertPopup()->title(), QStringLiteral("[Delete Brochure?]"));
+    QCOMPARE(AlertManager::alertPopup()->title(), marketText(*running, "mdb_header"));
     AlertManager::press(AlertManager::alertPopup(), AlertPopupEvent::ALERT_BTN_CLICK);
     QTRY_VERIFY(named(screen, "downloadButton")->isVisible());
     QVERIFY(!named(screen, "deleteButton")->isVisible());
