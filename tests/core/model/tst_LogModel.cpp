@@ -18,8 +18,10 @@
 #include "PersistenceModel.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
+#include "Utils.h"
 
 #include <memory>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -142,6 +144,8 @@ private Q_SLOTS:
     void transportFailureDuringTheDrainKeepsTheRest();
     void recordsQueuedDuringADrainAreSentOnce();
     void noSaveAddressLeavesTheQueue();
+    void fullQueueDropsTheOldest_data();
+    void fullQueueDropsTheOldest();
 
 private:
     void startContext(bool reachable, bool withSaveUrl = true);
@@ -531,6 +535,40 @@ void tst_LogModel::noSaveAddressLeavesTheQueue()
     m_log->doLogContentSync();
     QTRY_VERIFY(m_log->isAllLogContentSave);
     QCOMPARE(drainedDescriptions(), QStringList({"kept"}));
+}
+
+void tst_LogModel::fullQueueDropsTheOldest_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<bool>("byBytes");
+    QTest::newRow("one entry past the cap") << "remoteLogQueueMaxEntries" << false;
+    QTest::newRow("one byte past the cap") << "remoteLogQueueMaxBytes" << true;
+}
+
+void tst_LogModel::fullQueueDropsTheOldest()
+{
+    QFETCH(QString, setting);
+    QFETCH(bool, byBytes);
+    startContext(false);
+    Utils::enableLog = true;
+    queueThree();
+    const QVariantList three = LogModel::getLogContent();
+    qint64 bytes = 0;
+    for (const QVariant& record : three.mid(1))
+        bytes += QJsonDocument::fromVariant(record).toJson(QJsonDocument::Compact).size();
+    // The cap holds the last two records exactly; a third record is one past it.
+    Settings::setOverride(setting, byBytes ? QVariant(bytes) : QVariant(2));
+    PersistenceModel::setValue(LogModel::LOG_CONTENT, three.mid(0, 2));
+    m_log->setLogContent(fault("warning"));
+
+    const QVariantList kept = LogModel::getLogContent();
+    QCOMPARE(kept.size(), 2);
+    QCOMPARE(kept.first().toMap().value("logDesc").toString(), QString("unusable"));
+    QCOMPARE(kept.last().toMap().value("logDesc").toString(), QString("warning"));
+    QFile log(m_storage->filePath("log.txt"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QCOMPARE(log.readAll().count("Remote log queue full: the 1 oldest records were dropped"), 1);
+    Utils::enableLog = false;
 }
 
 QTEST_GUILESS_MAIN(tst_LogModel)

@@ -5,6 +5,7 @@
 #include "AppStorage.h"
 #include "ControllerHarness.h"
 #include "CounterVO.h"
+#include "EncryptedLocalDataModel.h"
 #include "FeatureFakes.h"
 #include "FullRepOrderingVO.h"
 #include "IOmnitureController.h"
@@ -380,6 +381,9 @@ void tst_SetupSequence::aDatabaseThatCannotOpenGivesTheSetupAlert()
     QVERIFY(damaged.open(QIODevice::WriteOnly));
     damaged.write(QByteArray(4096, 'x'));
     damaged.close();
+    // The install's key is there: the file itself is what cannot be read.
+    harness.device.keyStore[QString()][EncryptedLocalDataModel::KEY_STORE_NAME] =
+        QStringLiteral("0123456789ABCDEF");
     addFeatures(harness);
     harness.start();
     harness.completeApplication();
