@@ -21,9 +21,9 @@ struct Allowed {
 const QList<Allowed>& allowed()
 {
     static const QList<Allowed> list = {
-        {QRegularExpression(
-             QStringLiteral("QML (QQuick)?Image: (Connection refused|Error "
-                            "transferring |Host .* not found|Cannot open: file:///)")),
+        {QRegularExpression(QStringLiteral("QML (QQuick)?Image: (Connection refused|Error "
+                                           "transferring |Host .* not found|Cannot open: file:///|"
+                                           "Error decoding: file:///)")),
          "a picture from the network or from storage can fail to load; Qt's Image prints that "
          "and the app shows its fallback on the Error status"},
     };
