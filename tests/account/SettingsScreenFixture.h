@@ -41,8 +41,7 @@ public:
     // Virtual time runs this much faster than real time while the test waits for the app.
     static constexpr int VIRTUAL_SPEED = 5;
 
-    // Offline: the reachability probe is refused, so the app starts and stays without a
-    // network.
+    // Offline: the app starts and stays without a network.
     explicit SettingsScreenFixture(bool online = true)
     {
         QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
@@ -66,6 +65,9 @@ public:
         config = app->context->get<AppConfigModel>();
         recorder = std::make_unique<BusRecorder>(app->context->bus());
         auto* network = app->context->get<NetworkManager>();
+        // The demonstration reads online whatever the probe finds; the developer switch is the
+        // way offline.
+        network->setWorkOffline(!online);
         started = started && runUntil([&] { return network->hasNetworkConnection() == online; });
         AppConfigVO settings = config->settings() ? *config->settings() : AppConfigVO();
         settings.allowRepOptIn = "0";

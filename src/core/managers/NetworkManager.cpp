@@ -83,13 +83,20 @@ void NetworkManager::probe()
                                    reply, [reply] { reply->abort(); });
 }
 
-// The result arrives on the event loop as a probe's would, and notices that come before it
-// share it.
+// The result comes through the event loop as a probe's answer would, not through the app's
+// clock; notices that come before it share it (m_demonstrationResult is non-zero meanwhile).
 void NetworkManager::scheduleDemonstrationResult()
 {
-    if (Scheduler::current().isPending(m_demonstrationResult))
+    if (m_demonstrationResult)
         return;
-    m_demonstrationResult = Scheduler::current().after(0, this, [this] { report(!m_workOffline); });
+    m_demonstrationResult = 1;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_demonstrationResult = 0;
+            report(!m_workOffline);
+        },
+        Qt::QueuedConnection);
 }
 
 void NetworkManager::onProbeFinished(QNetworkReply* reply)

@@ -9,6 +9,7 @@
 #include "ISocialProfileRepModel.h"
 #include "LoadingManager.h"
 #include "MobileView.h"
+#include "NetworkManager.h"
 #include "OmnitureEvent.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
@@ -68,11 +69,11 @@ void tst_RepLoginViewQml::init()
     QVERIFY(m_gateway->start());
     m_gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
     Settings::setOverride("networkProbeUrl", m_gateway->url("/probe").toString());
-    // Offline where the test says so: the probe's connection is refused.
-    if (QTest::currentTestFunction() == QByteArrayLiteral("privacyLinkOfflineShowsTheAlert"))
-        m_gateway->stop();
     m_app = std::make_unique<RunningApp>();
     QVERIFY(m_app->window);
+    // Offline where the test says so: the demonstration reads online unless switched offline.
+    if (QTest::currentTestFunction() == QByteArrayLiteral("privacyLinkOfflineShowsTheAlert"))
+        m_app->context->get<NetworkManager>()->setWorkOffline(true);
     m_recorder = std::make_unique<BusRecorder>(m_app->bus);
     ViewNavigator* navigator = m_app->navigator();
     QTRY_VERIFY_WITH_TIMEOUT(!m_app->app->landingSplashScreen() && navigator->activeView(), 20000);
