@@ -84,16 +84,16 @@ void NetworkManager::probe()
 }
 
 // The result comes through the event loop as a probe's answer would, not through the app's
-// clock; notices that come before it share it (m_demonstrationResult is non-zero meanwhile).
+// clock; notices that come before it share it.
 void NetworkManager::scheduleDemonstrationResult()
 {
-    if (m_demonstrationResult)
+    if (m_demonstrationResultPending)
         return;
-    m_demonstrationResult = 1;
+    m_demonstrationResultPending = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            m_demonstrationResult = 0;
+            m_demonstrationResultPending = false;
             report(!m_workOffline);
         },
         Qt::QueuedConnection);

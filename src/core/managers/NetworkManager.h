@@ -55,7 +55,7 @@ private:
     QNetworkAccessManager* m_http = nullptr;
     QPointer<QNetworkReply> m_reply;
     Scheduler::Handle m_timeout = 0;
-    Scheduler::Handle m_demonstrationResult = 0;
+    bool m_demonstrationResultPending = false;
     bool m_hasNetworkConnection = false;
     const bool m_demonstration;
     bool m_workOffline = false;
