@@ -139,7 +139,7 @@ void tst_FindMyRepDemoJourney::searchOnTheMap()
     // The packaged page's report of a tap on its map.
     const QJsonObject call{{"method", "locationAddress"},
                            {"arguments", QJsonArray{QJsonObject{{"k", 51.5074}, {"B", -0.1278}},
-                                                    "Map point, UnitedKingdom"}}};
+                                                    "Map point, United Kingdom"}}};
     web->callApp(ScriptBridge::DESKTOP_SCHEME + ScriptBridge::MARKER +
                  QJsonDocument(call).toJson(QJsonDocument::Compact).toBase64());
     shoot("FindARepByMapView");

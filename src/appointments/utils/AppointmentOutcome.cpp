@@ -145,5 +145,15 @@ QString AppointmentOutcome::keepSimpleMarkup(const QString& html)
     QString kept = html.toHtmlEscaped();
     kept.replace(allowed, QStringLiteral("<\\1\\2>"));
     kept.replace(reference, QStringLiteral("&\\1"));
+    // A default text marks itself with brackets around its paragraphs; outside them each bracket
+    // would be drawn as a paragraph of its own, so it moves into the first and the last one.
+    static const QRegularExpression openingMark(QStringLiteral("^\\s*\\[\\s*(<p>)"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression closingMark(QStringLiteral("(</p>)\\s*\\]\\s*$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    if (kept.contains(openingMark) && kept.contains(closingMark)) {
+        kept.replace(openingMark, QStringLiteral("\\1["));
+        kept.replace(closingMark, QStringLiteral("]\\1"));
+    }
     return kept;
 }

@@ -21,6 +21,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -190,6 +191,13 @@ void tst_AppointmentResultScreens::outcomes()
         QVERIFY2(pm->property("body").toString().contains(bodyPart),
                  qPrintable(pm->property("body").toString()));
     QVERIFY(!part("richText")->property("text").toString().isEmpty());
+    // A default text's brackets stay on its lines, never on lines of their own.
+    QString drawn;
+    QMetaObject::invokeMethod(part("richText"), "getText", Q_RETURN_ARG(QString, drawn),
+                              Q_ARG(int, 0),
+                              Q_ARG(int, part("richText")->property("length").toInt()));
+    for (const QString& line : drawn.split(QRegularExpression("[\\n\\x{2029}]")))
+        QVERIFY2(line.trimmed() != "[" && line.trimmed() != "]", qPrintable(drawn));
     QCOMPARE(part("backButton")->isVisible(), back);
     // The back control has a picture, so it takes room above the header.
     if (back)

@@ -3,6 +3,7 @@
 #include "FindARepByMapPresentationModel.h"
 #include "FindRepHarness.h"
 #include "GlobalViewManager.h"
+#include "ILaunchModel.h"
 #include "LoadingManager.h"
 #include "MobileView.h"
 #include "NetworkManager.h"
@@ -25,6 +26,27 @@
 #include <QTest>
 
 namespace {
+// The stored market list: the user's market, whose name has a blank.
+class FakeLaunch : public Bean, public ILaunchModel {
+public:
+    QList<MarketVO> markets;
+    void getData() override {}
+    void resetModel() override {}
+    void loadCountryList() override {}
+    const QList<MarketVO>& marketList() const override { return markets; }
+};
+
+MarketVO ukMarket()
+{
+    MarketVO record;
+    record.marketCd = "UK";
+    record.marketDisplayName = "United Kingdom";
+    LanguageVO language;
+    language.langCd = "en";
+    record.languages.append(language);
+    return record;
+}
+
 // A map page that reports one position and its address through the bridge once loaded.
 const QByteArray PAGE = R"(<!DOCTYPE html>
 <html><body>map
@@ -135,6 +157,7 @@ void tst_FindARepByMapWebEngine::packagedPageReportsItsCentreAndATap()
         c.add<NetworkManager>("networkManager", std::make_unique<NetworkManager>(
                                                     std::make_unique<FakeNetworkChangeNotifier>()));
         c.add<GlobalViewManager>("globalViewManager");
+        c.add<FakeLaunch>("launchModel")->markets = {ukMarket()};
     };
     QVERIFY(h.start());
     h.context->get<GlobalViewManager>()->setViewNavigator(&navigator);
@@ -190,6 +213,8 @@ void tst_FindARepByMapWebEngine::packagedPageReportsItsCentreAndATap()
                                    700);
         },
         15000));
+    // The market's name reads with its blank, though the page is given it without.
+    QCOMPARE(pm->reportedAddress(), QString("Map point, United Kingdom"));
     QVERIFY(view.grabWindow().save(screenshotPath(
         QString("findmyrep_FindARepByMapView_packaged_%1.png").arg(rtl ? "AE" : "UK"))));
     screen->tearDownView();

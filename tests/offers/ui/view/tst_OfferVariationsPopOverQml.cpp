@@ -167,6 +167,12 @@ void tst_OfferVariationsPopOverQml::offerBlockAndFirstRow()
     QCOMPARE(part("priceLabel")->property("text").toString(), QString("£4.50"));
     QCOMPARE(rows().size(), 1);
     QVERIFY(!findItemNamed(rows().first(), "removeIcon")->isVisible());
+    // The row's drop-down names the first variation.
+    const QQuickItem* dropDown = findItemNamed(rows().first(), "variationsDropDown");
+    QVERIFY(dropDown);
+    const QString first = listItems(3).first().toMap().value("lineDescTxt").toString();
+    QVERIFY(!first.isEmpty());
+    QCOMPARE(findItemNamed(dropDown, "displayLabel")->property("text").toString(), first);
     // Nothing typed yet: add is off.
     QVERIFY(!part("addButton")->isEnabled());
 }
