@@ -16,6 +16,8 @@ Rectangle {
     readonly property real scaleFactor: StyleSheet.scaleFactor
     readonly property real imageSide: 50 * scaleFactor
     readonly property string imageUrl: record.offrSmImgPathTxt || ""
+    // A picture that cannot be loaded (offline, a bad address) gives way to the placeholder.
+    readonly property bool imageShown: imageUrl !== "" && image.status !== CachedImage.Error
 
     width: ListView.view ? ListView.view.width : 300 * scaleFactor
     height: imageSide + 30 * scaleFactor
@@ -24,7 +26,7 @@ Rectangle {
     CachedImage {
         id: image
         objectName: "offerImage"
-        visible: row.imageUrl !== ""
+        visible: row.imageShown
         x: 10 * row.scaleFactor
         anchors.verticalCenter: parent.verticalCenter
         width: row.imageSide
@@ -33,7 +35,7 @@ Rectangle {
     }
     GraphicBitmapImage {
         objectName: "placeholderImage"
-        visible: row.imageUrl === ""
+        visible: !row.imageShown
         anchors.fill: image
         style: "downloadPlaceHolderSmall"
     }

@@ -82,7 +82,8 @@ PopOverView {
             CachedImage {
                 id: image
                 objectName: "itemImage"
-                visible: (view.item.itemImgUrl || "") !== ""
+                // A picture that cannot be loaded gives way to the placeholder.
+                visible: (view.item.itemImgUrl || "") !== "" && status !== CachedImage.Error
                 width: 50 * view.scaleFactor
                 height: 50 * view.scaleFactor
                 source: view.item.itemImgUrl || ""
