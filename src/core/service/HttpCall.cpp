@@ -62,6 +62,8 @@ HttpCall::HttpCall(QNetworkReply* reply, int idleTimeoutMs, QObject* owner, Done
     connect(reply, &QNetworkReply::uploadProgress, this, &HttpCall::restartIdleTimer);
     connect(reply, &QNetworkReply::metaDataChanged, this, &HttpCall::restartIdleTimer);
     connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (!m_reply)
+            return;
         const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
         if (announced.isValid())
             checkSize(announced.toLongLong());
@@ -155,6 +157,8 @@ void HttpCall::onFinished()
 {
     Scheduler::current().cancel(m_idleTimer);
     const Outcome result = outcome();
+    // A reply can still report progress or headers while it is being deleted.
+    m_reply->disconnect(this);
     m_reply->deleteLater();
     m_reply = nullptr;
     const Done done = std::move(m_done);
