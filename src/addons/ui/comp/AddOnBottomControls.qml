@@ -51,6 +51,7 @@ Column {
         label: Texts.chk_previous_page
         Component.onCompleted: isRTL(true)
         onClicked: if (!controls.previousOnTouchDown) controls.previousTapped()
-        onDownChanged: if (down && controls.previousOnTouchDown) controls.previousTapped()
+        // Acted on once the press has been taken in, not while the button is still updating.
+        onDownChanged: if (down && controls.previousOnTouchDown) Qt.callLater(controls.previousTapped)
     }
 }
