@@ -214,9 +214,8 @@ void tst_OrderHistoryModel::listAnswers_data()
         << QByteArray(R"({"ordertracking":{"success":false,"errors":[{"errCd":"510"}]}})") << "UK"
         << 0 << 0 << QStringList{OutageModelEvent::CHECK_OUTAGE.type} << -1 << QStringList();
     QTest::newRow("outage code the market lists, refused as text")
-        << QByteArray(R"({"ordertracking":{"success":"false","errors":[{"errCd":"510"}]}})")
-        << "UK" << 0 << 0 << QStringList{OutageModelEvent::CHECK_OUTAGE.type} << -1
-        << QStringList();
+        << QByteArray(R"({"ordertracking":{"success":"false","errors":[{"errCd":"510"}]}})") << "UK"
+        << 0 << 0 << QStringList{OutageModelEvent::CHECK_OUTAGE.type} << -1 << QStringList();
     QTest::newRow("a refusal without errors is read as a list")
         << QByteArray(R"({"ordertracking":{"success":false,"orderTrackingBean":[{"ordNr":"1"}]}})")
         << "UK" << 0 << 0 << loaded << 1 << QStringList{"1,-1,,"};
