@@ -181,7 +181,8 @@ void tst_NetworkManager::demonstrationReadsOnlineWithoutProbing()
     rig.notifier->notify();
     rig.notifier->notify();
     QTRY_COMPARE(statusCount(rig.recorder), 2);
-    QTest::qWait(50);
+    // A result is one queued call: a third would run in this pass of the event loop.
+    QCoreApplication::processEvents();
     QCOMPARE(rig.recorder.names(), reachable + reachable);
     QCOMPARE(rig.gateway.requestCount(), 0);
 }
