@@ -171,8 +171,11 @@ void tst_OrderSummaryViewQml::stepRowsOpenTheirStepsAndComeBack()
         QTRY_VERIFY(recorder.contains(PricingDetailsEvent::PRICING_DETAILS_LOADED));
         QTRY_VERIFY(part("continueButton") && part("continueButton")->isVisible());
         QVERIFY(waitUntilSettled(app.window));
-        const double scrolled = part("content")->property("contentY").toDouble();
-        QCOMPARE(scrolled > 0, steps.at(i).second);
+        QQuickItem* content = part("content");
+        if (steps.at(i).second)
+            QTRY_VERIFY_WITH_TIMEOUT(content->property("contentY").toDouble() > 0, 10000);
+        else
+            QCOMPARE(content->property("contentY").toDouble(), 0.0);
     }
 
     // Continue starts the flow at the first listed step.

@@ -34,15 +34,25 @@ MobileView {
     readonly property bool backFromStep: view.returnObject !== undefined && view.returnObject !== null
                                          && view.returnObject.bckFrmChkOut === true
 
+    // Back from a step the step list is brought into view; the meter may still be placed above
+    // it afterwards, so the scroll follows the content's growth until the user moves it.
+    property bool stepScrollPending: false
+
     // After a layout pass of the step list: the continue button, the push of a selected row
     // and, back from a step, the scroll that brings the step list into view.
     function stepListLaidOut() {
         if (!pm.displayed)
             return
         pm.stepListLaidOut()
-        if (view.backFromStep)
-            content.contentY = Math.max(0, Math.min(reviewBlock.y,
-                                                    content.contentHeight - content.height))
+        view.stepScrollPending = view.backFromStep
+        view.scrollToSteps()
+    }
+
+    function scrollToSteps() {
+        if (!view.stepScrollPending)
+            return
+        content.contentY = Math.max(0, Math.min(reviewBlock.y,
+                                                content.contentHeight - content.height))
     }
 
     onEntered: {
@@ -108,6 +118,8 @@ MobileView {
         contentHeight: body.height + 20 * view.scaleFactor
         clip: true
         visible: pm.displayed
+        onContentHeightChanged: Qt.callLater(view.scrollToSteps)
+        onMovementStarted: view.stepScrollPending = false
 
         Column {
             id: body
