@@ -237,10 +237,12 @@ bool AppConfigModel::isSyncing() const
 
 // ---- User record ---------------------------------------------------------------------------
 
-void AppConfigModel::saveUserData()
+bool AppConfigModel::saveUserData()
 {
-    if (!m_encryptedModel || !m_encryptedModel->saveSingleRow(m_user))
-        bus()->raise(AppErrorEvent::SQL_DATA_SET_ERROR);
+    if (m_encryptedModel && m_encryptedModel->saveSingleRow(m_user))
+        return true;
+    bus()->raise(AppErrorEvent::SQL_DATA_SET_ERROR);
+    return false;
 }
 
 void AppConfigModel::getUserData()

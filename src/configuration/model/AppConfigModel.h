@@ -83,7 +83,8 @@ public:
     const UserVO& userVO() const { return m_user; }
     // Stores it in the encrypted database (one row); SQL_DATA_SET_ERROR on failure, the
     // record in memory staying as it is.
-    void saveUserData();
+    // False (with the data-set error raised) when the record could not be stored.
+    bool saveUserData();
     // The stored row becomes the record; no row, or a failed read, keeps the one in memory.
     void getUserData();
     // Deletes the stored record and starts a new, empty one.

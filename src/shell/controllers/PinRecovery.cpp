@@ -108,15 +108,18 @@ void PinRecovery::onPasswordInvalid()
 
 void PinRecovery::onNewPinAfterLimit(const Event& event)
 {
-    setResetupPinDone();
     AppConfigModel& config = *state().config;
     bool ok = false;
     const int pin = RepScreenLockEvent::passwordOf(event).toInt(&ok);
     // A PIN that is not a number keeps the one before, so the app still locks.
     if (ok)
         config.userVO().pin = pin;
+    config.userVO().pinAttemptCount = 0;
     saveSettings(0, 1);
-    config.saveUserData();
+    // The re-check ends only once the new PIN is stored: when the save fails, or the app is
+    // stopped before it, the next lock asks for the password again instead of the old PIN.
+    if (config.saveUserData())
+        setResetupPinDone();
     refreshMenu();
     state().bus->raise(AppConstants::supportFullRepOrd ? ViewEvent::SHOW_ORDER_DASHBOARD
                                                        : ViewEvent::SHOW_BROCHURE_LIST);

@@ -1,5 +1,6 @@
 #include "AppConstants.h"
 #include "AppDataEvent.h"
+#include "AppErrorEvent.h"
 #include "AppEvent.h"
 #include "ControllerHarness.h"
 #include "ControllerOverlays.h"
@@ -429,6 +430,19 @@ void tst_ScreenLock::newPinAfterTheLimitEndsThePendingState()
     m_harness->bus->dispatch(
         RepScreenLockEvent(RepScreenLockEvent::SETUP_APP_AFTER_MAX_PIN_ATTEMPTED, "x"));
     QCOMPARE(m_harness->config->userVO().pin, 42);
+
+    // A new PIN that could not be stored leaves the re-check pending, on disk too: the old PIN
+    // must not open the app after a restart.
+    AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT = false;
+    PersistenceModel::setValue("isResetupPinAfterMaxPinAttempt", false);
+    m_harness->context->get<EncryptedLocalDataModel>()->tearDown();
+    m_harness->recorder->clear();
+    m_harness->bus->dispatch(
+        RepScreenLockEvent(RepScreenLockEvent::SETUP_APP_AFTER_MAX_PIN_ATTEMPTED, "0077"));
+    QVERIFY(m_harness->recorder->contains(AppErrorEvent::SQL_DATA_SET_ERROR));
+    QVERIFY(!AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT);
+    PersistenceModel::unload();
+    QCOMPARE(PersistenceModel::getValue("isResetupPinAfterMaxPinAttempt"), QVariant(false));
 }
 
 void tst_ScreenLock::skippedPinCompletesTheSetup()
