@@ -1,0 +1,188 @@
+#include "AppConfigModel.h"
+#include "AssetsCopy.h"
+#include "FullRepOrderingVO.h"
+#include "GlobalViewManager.h"
+#include "LoadingManager.h"
+#include "PaymentDemo.h"
+#include "ViewConstants.h"
+
+#include <memory>
+#include <QColor>
+#include <QQuickItem>
+#include <QTest>
+
+namespace {
+const QString SAVED_ORDERS = QStringLiteral("json/getRepPendingOrders.json");
+const QString QUICK_PAY = QStringLiteral("json/quickPay.json");
+const QColor TICKED("#2E7D32");
+} // namespace
+
+// One representative's round in the running app on the packaged answers, as a user meets it:
+// the menu opens by its button on the dashboard; the saved orders list, empty at first, is
+// pulled down to reload and its row then opens; a tick drawn on a row follows its order; and
+// quick pay, first answered with an outage, pays once the outage notice is closed.
+class tst_RepresentativeDayDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { m_touch = QTest::createTouchDevice(); }
+    void oneRound();
+
+private:
+    void openMenuByItsButton();
+    void savedOrdersAfterAnEmptyList();
+    void tickedRowDrawsItsTick();
+    void quickPayAfterAnOutage();
+    QQuickItem* orderRow(int index);
+    bool rowTicked(int index);
+
+    std::unique_ptr<AssetsCopy> m_assets;
+    std::unique_ptr<PaymentDemo> m_demo;
+    QPointingDevice* m_touch = nullptr;
+};
+
+void tst_RepresentativeDayDemoJourney::oneRound()
+{
+    m_assets = std::make_unique<AssetsCopy>(QStringLiteral(BEXA_SOURCE_DIR));
+    QVERIFY(m_assets->ready());
+    QVERIFY(m_assets->write(SAVED_ORDERS,
+                            R"({"repPendingOrders":{"success":false,"code":"","msg":"",)"
+                            R"("errors":[{"errCd":"10125","errMsg":"No pending orders"}]}})"));
+    QVERIFY(m_assets->write(QUICK_PAY, R"({"quickPayResp":{"success":false,"code":"",)"
+                                       R"("errors":[{"errCd":"10513","errMsg":"Paused"}]}})"));
+    QVERIFY(m_assets->write(
+        "json/getSystemStatus.json",
+        R"({"getSystemStatusResp":{"systemStatus":{"outageType":"partial","isThereAnOutage":1,)"
+        R"("notificationTitle":"Payments are resting","outageMessage":"<p>Back soon.</p>",)"
+        R"("startDate":"2020-01-01T00:00:00","endDate":"2099-01-01T00:00:00"},)"
+        R"("Translations":{"retry":"Retry","close":"Close","continue":"Continue"}}})"));
+    m_demo = std::make_unique<PaymentDemo>(m_touch);
+    QVERIFY(m_demo->started());
+    m_demo->signIn("FR", false);
+    if (QTest::currentTestFailed())
+        return;
+    AppConfigVO* settings = m_demo->app().context->get<AppConfigModel>()->settings();
+    settings->fullRepOrderingBlock()->allowOrdersMultipleSelection = 1;
+    settings->outageErrorCode = {"A10513"};
+
+    for (auto step : {&tst_RepresentativeDayDemoJourney::openMenuByItsButton,
+                      &tst_RepresentativeDayDemoJourney::savedOrdersAfterAnEmptyList,
+                      &tst_RepresentativeDayDemoJourney::tickedRowDrawsItsTick,
+                      &tst_RepresentativeDayDemoJourney::quickPayAfterAnOutage}) {
+        (this->*step)();
+        if (QTest::currentTestFailed())
+            return;
+    }
+    m_demo.reset();
+    m_assets.reset();
+}
+
+void tst_RepresentativeDayDemoJourney::openMenuByItsButton()
+{
+    ViewNavigator* navigator = m_demo->navigator();
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("OrderDashboardView"),
+                              60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 60000);
+    auto* shell = m_demo->app().context->get<GlobalViewManager>();
+    QVERIFY(shell && !shell->isMenuOpen());
+    m_demo->tap("menuButton");
+    QTRY_VERIFY_WITH_TIMEOUT(shell->isMenuOpen(), 10000);
+    shell->closeMenu();
+    QTRY_VERIFY(!shell->isMenuOpen());
+}
+
+void tst_RepresentativeDayDemoJourney::savedOrdersAfterAnEmptyList()
+{
+    ViewNavigator* navigator = m_demo->navigator();
+    navigator->pushView(QStringLiteral("MyOrdersView"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_demo->part("emptyMessage") && m_demo->part("emptyMessage")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    QVERIFY(waitUntilSettled(m_demo->app().window));
+
+    // The orders arrive with the pull that reloads the list; that pull is no scroll of the
+    // list, so a tap on its row opens the order.
+    QVERIFY(m_assets->restore(SAVED_ORDERS));
+    m_demo->part("outerScroller")->setProperty("contentY", -100);
+    QTRY_VERIFY_WITH_TIMEOUT(m_demo->part("orderList")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    QTRY_VERIFY(orderRow(0));
+    m_demo->tapItem(orderRow(0));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyOrderDetailView"),
+                              10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    QVERIFY(waitUntilSettled(m_demo->app().window));
+    navigator->popView();
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyOrdersView"), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+}
+
+void tst_RepresentativeDayDemoJourney::tickedRowDrawsItsTick()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(orderRow(1), 10000);
+    QVERIFY(!rowTicked(0));
+    m_demo->tapItem(const_cast<QQuickItem*>(findItemNamed(orderRow(0), "ticker")));
+    QTRY_VERIFY(rowTicked(0));
+    QVERIFY(!rowTicked(1));
+    m_demo->tapItem(const_cast<QQuickItem*>(findItemNamed(orderRow(0), "ticker")));
+    QTRY_VERIFY(!rowTicked(0));
+}
+
+void tst_RepresentativeDayDemoJourney::quickPayAfterAnOutage()
+{
+    m_demo->pick(ViewConstants::QUICK_PAY);
+    ViewNavigator* navigator = m_demo->navigator();
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("QuickPayView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(navigator->activeView(), 10000);
+    QObject* pm = navigator->activeView()->property("presentationModel").value<QObject*>();
+    QVERIFY(pm);
+    QTRY_VERIFY_WITH_TIMEOUT(pm->property("optionsVisible").toBool(), 10000);
+    QMetaObject::invokeMethod(pm, "keepPin", Q_ARG(QString, "2580"));
+    const auto agree = [this, pm] {
+        m_demo->tap("submitButton");
+        QTRY_VERIFY(pm->property("sheetVisible").toBool());
+        const QQuickItem* sheet = findItemNamed(m_demo->navigator()->activeView(), "quickPaySheet");
+        QVERIFY(sheet);
+        const QQuickItem* card = sheet->property("sheet").value<QQuickItem*>();
+        QTRY_VERIFY(card && card->isVisible() && card->y() < sheet->height());
+        m_demo->tap("agreeButton");
+    };
+    agree();
+    if (QTest::currentTestFailed())
+        return;
+
+    QQuickItem* root = m_demo->app().window->contentItem();
+    QQuickItem* close = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (close = const_cast<QQuickItem*>(findItemNamed(root, "continueBtn"))) && close->isVisible(),
+        10000);
+    const QRect window(QPoint(), m_demo->app().window->size());
+    QTRY_VERIFY_WITH_TIMEOUT(window.contains(sceneCentre(close)), 10000);
+    m_demo->tapItem(close);
+    QTRY_VERIFY(!findItemNamed(root, "continueBtn"));
+    QTRY_VERIFY(!LoadingManager::isOpen());
+
+    QVERIFY(m_assets->restore(QUICK_PAY));
+    agree();
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(),
+                              QStringLiteral("QuickPaymentConfirmation"), 10000);
+    m_demo->shoot("RepresentativeDay", "FR");
+}
+
+QQuickItem* tst_RepresentativeDayDemoJourney::orderRow(int index)
+{
+    QQuickItem* list = m_demo->part("orderList");
+    QQuickItem* found = nullptr;
+    if (list)
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, found),
+                                  Q_ARG(int, index));
+    return found;
+}
+
+bool tst_RepresentativeDayDemoJourney::rowTicked(int index)
+{
+    const QQuickItem* ticker = findItemNamed(orderRow(index), "ticker");
+    return ticker && ticker->property("color").value<QColor>() == TICKED;
+}
+
+QTEST_MAIN(tst_RepresentativeDayDemoJourney)
+#include "tst_RepresentativeDayDemoJourney.moc"
