@@ -4,6 +4,7 @@
 #include "DesktopAnalyticsExtension.h"
 #include "DesktopDeviceFeatures.h"
 #include "DesktopNativeImageLoader.h"
+#include "HttpCall.h"
 #include "LocalPushExtension.h"
 #include "Settings.h"
 #include "Utils.h"
@@ -47,7 +48,8 @@ NativeImageLoader& ANEController::nativeLoaderInstance()
         return *m_installedLoader;
     if (!m_loader)
         m_loader = std::make_unique<DesktopNativeImageLoader>(
-            Settings::integer(QStringLiteral("httpIdleTimeoutMs")));
+            Settings::integer(QStringLiteral("httpIdleTimeoutMs")),
+            HttpCall::maxBytes(HttpCall::Kind::Download));
     return *m_loader;
 }
 

@@ -2,6 +2,7 @@
 
 #include "AppStorage.h"
 #include "DownloadedFile.h"
+#include "HttpCall.h"
 #include "Scheduler.h"
 #include "Settings.h"
 
@@ -32,6 +33,7 @@ void ImageStoreLocally::loadImage(const QString& url)
     QNetworkRequest request(address);
     request.setTransferTimeout(Settings::integer(QStringLiteral("httpIdleTimeoutMs")));
     QNetworkReply* reply = m_loader.get(request);
+    DownloadedFile::limitSize(*reply, HttpCall::maxBytes(HttpCall::Kind::Download));
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
 }
 

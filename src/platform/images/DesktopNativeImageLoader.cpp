@@ -14,9 +14,11 @@ bool isPlainFileName(const QString& name)
 }
 } // namespace
 
-DesktopNativeImageLoader::DesktopNativeImageLoader(int transferTimeoutMs, QObject* parent)
+DesktopNativeImageLoader::DesktopNativeImageLoader(int transferTimeoutMs, qint64 maxBytes,
+                                                   QObject* parent)
     : NativeImageLoader(parent)
     , m_transferTimeoutMs(transferTimeoutMs)
+    , m_maxBytes(maxBytes)
 {}
 
 void DesktopNativeImageLoader::saveImage(const QString& url, const QString& folderPath,
@@ -30,6 +32,7 @@ void DesktopNativeImageLoader::saveImage(const QString& url, const QString& fold
     QNetworkRequest request(address);
     request.setTransferTimeout(m_transferTimeoutMs);
     QNetworkReply* reply = m_network.get(request);
+    DownloadedFile::limitSize(*reply, m_maxBytes);
     const QString target = QDir(folderPath).filePath(fileName);
     connect(reply, &QNetworkReply::finished, this, [this, reply, target] {
         reply->deleteLater();

@@ -15,7 +15,23 @@ bool DownloadedFile::isFetchable(const QUrl& url)
 bool DownloadedFile::isUsable(QNetworkReply& reply)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    return status >= 200 && status < 300;
+    return status >= 200 && status < 300 && reply.error() == QNetworkReply::NoError;
+}
+
+void DownloadedFile::limitSize(QNetworkReply& reply, qint64 maxBytes)
+{
+    QNetworkReply* watched = &reply;
+    const auto check = [watched, maxBytes](qint64 bytes) {
+        if (bytes > maxBytes && watched->isRunning())
+            watched->abort();
+    };
+    QObject::connect(watched, &QNetworkReply::metaDataChanged, watched, [watched, check] {
+        const QVariant announced = watched->header(QNetworkRequest::ContentLengthHeader);
+        if (announced.isValid())
+            check(announced.toLongLong());
+    });
+    QObject::connect(watched, &QNetworkReply::downloadProgress, watched,
+                     [check](qint64 received, qint64) { check(received); });
 }
 
 bool DownloadedFile::save(QNetworkReply& reply, const QString& path)

@@ -15,7 +15,12 @@ public:
 
     // True for an address of one of SCHEMES; nothing else is ever fetched.
     static bool isFetchable(const QUrl& url);
+    // A successful (2xx) answer that arrived whole: an ended or broken transfer keeps its
+    // status but not its body.
     static bool isUsable(QNetworkReply& reply);
+    // Ends the transfer as soon as its body is known to pass maxBytes: the announced length
+    // first, then the bytes as they arrive. The ended reply is then not usable.
+    static void limitSize(QNetworkReply& reply, qint64 maxBytes);
     // Writes the reply's body to path; false, with nothing changed, when the answer is not
     // usable or the file cannot be written.
     static bool save(QNetworkReply& reply, const QString& path);

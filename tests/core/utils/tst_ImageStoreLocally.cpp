@@ -1,6 +1,7 @@
 #include "AppStorage.h"
 #include "FakeGateway.h"
 #include "ImageStoreLocally.h"
+#include "Settings.h"
 #include "TempAppStorage.h"
 
 #include <QDirIterator>
@@ -9,6 +10,8 @@
 #include <QTest>
 
 namespace {
+constexpr qint64 MAX_DOWNLOAD_BYTES = 64;
+
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -64,10 +67,12 @@ void tst_ImageStoreLocally::init()
     m_storage = std::make_unique<TempAppStorage>();
     m_gateway = std::make_unique<FakeGateway>();
     QVERIFY(m_gateway->start());
+    Settings::setOverride(QStringLiteral("maxDownloadBytes"), MAX_DOWNLOAD_BYTES);
 }
 
 void tst_ImageStoreLocally::cleanup()
 {
+    Settings::setOverride(QStringLiteral("maxDownloadBytes"), QVariant());
     m_gateway.reset();
     m_storage.reset();
 }
@@ -113,6 +118,8 @@ void tst_ImageStoreLocally::failedAnswersLeaveTheOldFile_data()
     QTest::newRow("404 page") << 404 << QByteArray("<html>Not found</html>");
     QTest::newRow("500") << 500 << QByteArray("oops");
     QTest::newRow("empty answer") << 200 << QByteArray();
+    QTest::newRow("one byte past the download limit")
+        << 200 << QByteArray(MAX_DOWNLOAD_BYTES + 1, 'x');
 }
 
 void tst_ImageStoreLocally::failedAnswersLeaveTheOldFile()

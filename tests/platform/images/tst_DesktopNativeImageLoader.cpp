@@ -8,6 +8,8 @@
 #include <QTest>
 
 namespace {
+constexpr qint64 MAX_BYTES = 64;
+
 QByteArray readFile(const QString& path)
 {
     QFile file(path);
@@ -41,7 +43,7 @@ void tst_DesktopNativeImageLoader::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_gateway = std::make_unique<FakeGateway>();
     QVERIFY(m_gateway->start());
-    m_loader = std::make_unique<DesktopNativeImageLoader>(5000);
+    m_loader = std::make_unique<DesktopNativeImageLoader>(5000, MAX_BYTES);
 }
 
 QString tst_DesktopNativeImageLoader::save(const QString& url, const QString& fileName)
@@ -70,6 +72,7 @@ void tst_DesktopNativeImageLoader::failedAnswerLeavesTheOldFile_data()
     QTest::addColumn<QByteArray>("body");
     QTest::newRow("404") << 404 << QByteArray("missing");
     QTest::newRow("empty") << 200 << QByteArray();
+    QTest::newRow("one byte past the limit") << 200 << QByteArray(MAX_BYTES + 1, 'x');
 }
 
 void tst_DesktopNativeImageLoader::failedAnswerLeavesTheOldFile()

@@ -1,10 +1,13 @@
 #include "CachedImage.h"
 
+#include "DownloadedFile.h"
+#include "HttpCall.h"
 #include "ImageCache.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
+#include <utility>
 
 CachedImage::CachedImage(QQuickItem* parent)
     : QQuickPaintedItem(parent)
@@ -27,8 +30,9 @@ void CachedImage::setSource(const QUrl& source)
 
 void CachedImage::load()
 {
-    if (m_reply)
-        m_reply->abort();
+    // Taken first, so the old reply's end is not read as this load's.
+    if (QNetworkReply* old = std::exchange(m_reply, nullptr))
+        old->abort();
     m_image = QImage();
     if (m_source.isEmpty()) {
         m_status = Null;
@@ -57,6 +61,7 @@ void CachedImage::load()
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     m_reply = m_network->get(request);
     QNetworkReply* reply = m_reply;
+    DownloadedFile::limitSize(*reply, HttpCall::maxBytes(HttpCall::Kind::Download));
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
 }
 
@@ -67,7 +72,7 @@ void CachedImage::onFinished(QNetworkReply* reply)
         return;
     m_reply = nullptr;
     QImage image;
-    if (reply->error() == QNetworkReply::NoError)
+    if (DownloadedFile::isUsable(*reply))
         image.loadFromData(reply->readAll());
     if (!image.isNull() && image.width() > 0 && image.height() > 0)
         ImageCache::getInstance()->insert(m_source.toString(), image);

@@ -1,6 +1,8 @@
 #include "SqlNativeDbLoader.h"
 
 #include "Assets.h"
+#include "DownloadedFile.h"
+#include "HttpCall.h"
 #include "JsConv.h"
 #include "Records.h"
 #include "Scheduler.h"
@@ -152,6 +154,8 @@ void SqlNativeDbLoader::startNext()
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setTransferTimeout(Settings::integer(QStringLiteral("httpIdleTimeoutMs"), 60000));
     QNetworkReply* reply = m_network.post(request, m_jobs.first().request.toUtf8());
+    // The item catalogue is the largest answer the app reads: it is held to the file limit.
+    DownloadedFile::limitSize(*reply, HttpCall::maxBytes(HttpCall::Kind::Download));
     QObject::connect(reply, &QNetworkReply::downloadProgress, this, &NativeDbLoader::progress);
     QObject::connect(reply, &QNetworkReply::finished, this, [this, reply]() { onAnswer(reply); });
 }
@@ -159,7 +163,8 @@ void SqlNativeDbLoader::startNext()
 void SqlNativeDbLoader::onAnswer(QNetworkReply* reply)
 {
     reply->deleteLater();
-    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
+    if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid() ||
+        reply->error() == QNetworkReply::OperationCanceledError) {
         finish(ACTION_FAILED, QStringLiteral(""));
         return;
     }

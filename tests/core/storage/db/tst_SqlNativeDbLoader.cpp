@@ -1,4 +1,5 @@
 #include "FakeGateway.h"
+#include "Settings.h"
 #include "SqlConnection.h"
 #include "SqlNativeDbLoader.h"
 #include "StoredRecord.h"
@@ -71,6 +72,7 @@ void tst_SqlNativeDbLoader::init()
 
 void tst_SqlNativeDbLoader::cleanup()
 {
+    Settings::setOverride(QStringLiteral("maxDownloadBytes"), QVariant());
     m_gateway.reset();
     m_storage.reset();
 }
@@ -120,16 +122,20 @@ void tst_SqlNativeDbLoader::failuresKeepTheOldTable_data()
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("result");
+    QTest::addColumn<qint64>("maxBytes");
     QTest::newRow("token expired")
         << QByteArray(R"({"lclLineNrResp": {"success": false, "code": "600"}})") << 200
-        << QStringLiteral("600");
+        << QStringLiteral("600") << qint64(0);
     QTest::newRow("gateway fault")
         << QByteArray(R"({"QVSFault": {"code": "600", "msg": "expired"}})") << 200
-        << QStringLiteral("600");
+        << QStringLiteral("600") << qint64(0);
     QTest::newRow("no rows")
         << QByteArray(R"({"lclLineNrResp": {"success": true, "code": 200, "lclLineNr": []}})")
-        << 200 << QStringLiteral("200");
-    QTest::newRow("not JSON") << QByteArray("<html>oops</html>") << 500 << QStringLiteral("");
+        << 200 << QStringLiteral("200") << qint64(0);
+    QTest::newRow("not JSON") << QByteArray("<html>oops</html>") << 500 << QStringLiteral("")
+                              << qint64(0);
+    QTest::newRow("one byte past the download limit")
+        << THREE_ROWS << 200 << QStringLiteral("") << qint64(THREE_ROWS.size() - 1);
 }
 
 void tst_SqlNativeDbLoader::failuresKeepTheOldTable()
@@ -137,6 +143,9 @@ void tst_SqlNativeDbLoader::failuresKeepTheOldTable()
     QFETCH(QByteArray, answer);
     QFETCH(int, status);
     QFETCH(QString, result);
+    QFETCH(qint64, maxBytes);
+    if (maxBytes > 0)
+        Settings::setOverride(QStringLiteral("maxDownloadBytes"), maxBytes);
     m_gateway->serve(QStringLiteral("/items"), FakeGateway::Response::json(answer, status));
     SqlNativeDbLoader loader(RecordType::of<SampleCatalogueLineVO>());
     QSignalSpy notices(&loader, &NativeDbLoader::notified);

@@ -1,0 +1,62 @@
+#include "CachedImage.h"
+#include "FakeGateway.h"
+#include "Settings.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QTest>
+
+namespace {
+QByteArray pngBytes()
+{
+    QImage image(4, 3, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+} // namespace
+
+// A picture fetched from a loopback server is drawn when it fits the download limit and ends
+// in Error, with no picture kept, one byte past it.
+class tst_CachedImage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { Settings::setOverride(QStringLiteral("maxDownloadBytes"), QVariant()); }
+    void pictureWithinTheDownloadLimit_data();
+    void pictureWithinTheDownloadLimit();
+};
+
+void tst_CachedImage::pictureWithinTheDownloadLimit_data()
+{
+    QTest::addColumn<qint64>("limitPastBody");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("width");
+    QTest::newRow("at the limit") << qint64(0) << int(CachedImage::Ready) << 4;
+    QTest::newRow("one byte past the limit") << qint64(-1) << int(CachedImage::Error) << 0;
+}
+
+void tst_CachedImage::pictureWithinTheDownloadLimit()
+{
+    QFETCH(qint64, limitPastBody);
+    QFETCH(int, status);
+    QFETCH(int, width);
+    const QByteArray body = pngBytes();
+    Settings::setOverride(QStringLiteral("maxDownloadBytes"), body.size() + limitPastBody);
+    FakeGateway gateway;
+    QVERIFY(gateway.start());
+    // A path per row: a picture shown once comes from the shared cache afterwards.
+    const QString path =
+        QStringLiteral("/pictures/%1.png").arg(QTest::currentDataTag()).replace(u' ', u'-');
+    gateway.serve(path, FakeGateway::Response::text(body, 200, "image/png"));
+
+    CachedImage picture;
+    picture.setSource(gateway.url(path));
+    QTRY_VERIFY(picture.status() != CachedImage::Loading);
+    QCOMPARE(int(picture.status()), status);
+    QCOMPARE(picture.sourceWidth(), width);
+}
+
+QTEST_MAIN(tst_CachedImage)
+#include "tst_CachedImage.moc"
