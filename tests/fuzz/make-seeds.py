@@ -137,6 +137,10 @@ def main():
     seed("code_lookup", "forms-codelookup.json", read("tests/forms/data/codelookup.json"))
     from_files("translations", ["assets/json/getMarketTranslations.json"] +
                sorted(glob.glob(os.path.join(ROOT, "assets/json/markets/getMarketTranslations_*.json"))))
+    from_files("device_info", ["assets/json/deviceInfoReq.json"])
+    seed("device_info", "outage.json",
+         b'{"deviceInfoResp":{"success":false,"errors":[{"errCd":"11102","errMsg":"down"}]}}')
+    seed("device_info", "fault.json", b'{"QVSFault":{"code":"500","msg":"down"}}')
     from_files("market_list", ["assets/json/getMarketsList.json"])
     from_files("outage", ["assets/json/getSystemStatus.json"])
     seed("outage", "notice.json",

@@ -75,6 +75,7 @@ void AppConfigModel::loadXMLConfig()
 void AppConfigModel::loadServiceXML()
 {
     registerRetry(QStringLiteral("loadServiceXML"));
+    // Demonstration mode reads the packaged list, so it works offline from the first start.
     const QString url = isLive() ? m_settings->serviceURL + QStringLiteral("?test=") + cacheBuster()
                                  : SERVICE_XML_PATH;
     loadDocument(GatewayCall(AppConstants::GET_SERVICE_XML, {}, {})
@@ -165,6 +166,7 @@ void AppConfigModel::initAppConfig(const QByteArray& body)
                            NO_ERROR_NUMBER);
         return;
     }
+    // No field notifies: screens read the settings through their presentation models when built.
     m_settings = result.settings;
     m_user.maxSearchResults = result.settings.maxSearchResults;
     AppConfigParser::publish(result);

@@ -15,7 +15,7 @@
 //
 //     AppConfigParser::Result result = AppConfigParser::parse(body, current, isSyncing);
 //     if (!result.ok())
-//         return bus.raise(AppErrorEvent::INVALID_DATA_FORMAT);
+//         return reportParseFailure(...); // the step's code and Retry, which also ends a sync
 //     settings = result.settings;
 //     userVO.maxSearchResults = result.settings.maxSearchResults;
 //     AppConfigParser::publish(result);

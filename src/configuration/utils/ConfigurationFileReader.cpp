@@ -30,6 +30,7 @@ constexpr Entry ENTRIES[] = {
     {"glimra_ios_app_url", "glimraIosAppURL"},
 };
 
+// Trimmed: the file is edited by hand, and the indentation around a value is never part of it.
 QString text(const QDomElement& settings, const char* name)
 {
     return settings.firstChildElement(QString::fromLatin1(name)).text().trimmed();

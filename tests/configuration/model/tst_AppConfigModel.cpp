@@ -295,6 +295,9 @@ void tst_AppConfigModel::demonstrationModeRunsTheChainFromThePackage()
     QTRY_COMPARE(m_recorder->count(AppDataEvent::APP_CONFIG_LOADED), 1);
     QCOMPARE(m_recorder->names().filter("AppErrorEvent"), QStringList());
     QVERIFY(m_config->settings()->updatedAt.isValid());
+    // The search page size also reaches the user record.
+    QCOMPARE(m_config->settings()->maxSearchResults, 20);
+    QCOMPARE(m_config->userVO().maxSearchResults, 20);
 }
 
 void tst_AppConfigModel::resolution_data()
@@ -667,12 +670,24 @@ void tst_AppConfigModel::copyConfigPropertiesTakesKnownKeys()
     FullRepOrderingVO block;
     block.supportFullRepOrdering = 1;
     settings.fullRepOrdering = QVariant::fromValue(block);
+    OrderTypeVO orderType;
+    orderType.ordTypId = "2026_05";
+    orderType.ordTyp = "REG";
+    orderType.cmpgnNr = 5;
+    orderType.cmpgnYrNr = 2026;
+    settings.orderTypeList = {orderType};
+    FieldItemVO field;
+    field.name = "emailAddrTxt";
+    settings.customerProfileFieldList = {field};
+    settings.dlvryAddressFieldList = {QVariantMap{{"name", "addrZipCd"}, {"sequence", 1}}};
     QVariantMap plain = Records::toMap(settings);
     plain.insert("notASetting", 5);
 
     const AppConfigVO copy = m_config->copyConfigProperties(plain);
     QVERIFY(copy == settings);
     QCOMPARE(copy.fullRepOrderingBlock()->supportFullRepOrdering, 1);
+    QCOMPARE(copy.orderTypeList.value(0).ordTyp, QString("REG"));
+    QCOMPARE(copy.customerProfileFieldList.value(0).name, QString("emailAddrTxt"));
 }
 
 QTEST_GUILESS_MAIN(tst_AppConfigModel)
