@@ -433,6 +433,7 @@ void AddressCascade::onSelect(const Event& event)
         const IdParts parts =
             partsOf(data.value(DropDownViewEvents::CLASS_REFERENCE_ID).toString());
         const QList<MobileFormListItemRule*> items = groupItems(parts.group);
+        // An index at the group's size names no item either.
         if (!parts.level || *parts.level < 0 || *parts.level >= items.size())
             return;
         MobileFormListItemRule* chosen = items.at(*parts.level);
