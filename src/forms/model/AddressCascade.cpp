@@ -433,6 +433,7 @@ void AddressCascade::onSelect(const Event& event)
         const IdParts parts =
             partsOf(data.value(DropDownViewEvents::CLASS_REFERENCE_ID).toString());
         const QList<MobileFormListItemRule*> items = groupItems(parts.group);
+        // An index at the group's size names no item either.
         if (!parts.level || *parts.level < 0 || *parts.level >= items.size())
             return;
         MobileFormListItemRule* chosen = items.at(*parts.level);
@@ -557,12 +558,18 @@ void AddressCascade::askPickUpPoints(const QList<MobileFormListItemRule*>& items
     QVariantMap values = pickUpValues();
     values.insert(GROUP_TEXT, items.at(0)->text());
     values.insert(SUB_GROUP_TEXT, items.at(1)->text());
+    m_waitingForPickUpPoints = true;
     m_pickUpPoints->setIsMobileForm(true);
     m_pickUpPoints->getPUPAddr(values);
 }
 
+// The answer comes after the pick list has closed; only the form that asked takes it, so that
+// another form's answer leaves this one's levels alone.
 void AddressCascade::onPickUpPoints()
 {
+    if (!m_waitingForPickUpPoints)
+        return;
+    m_waitingForPickUpPoints = false;
     LoadingManager::hideBusyLoader();
     const QList<MobileFormListItemRule*> items = groupItems(0);
     if (!m_pickUpPoints || items.size() < 3)

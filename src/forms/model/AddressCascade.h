@@ -129,6 +129,8 @@ private:
     QPointer<MobileFormListItemRule> m_current;
     QPointer<QObject> m_pickList;
     bool m_waitingForGroups = false;
+    // This form asked for the pick-up points of its third level and awaits them.
+    bool m_waitingForPickUpPoints = false;
     std::optional<QVariantList> m_pickUpLevel3;
     QHash<QString, QStringList> m_subGroups;
 };

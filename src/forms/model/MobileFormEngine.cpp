@@ -98,7 +98,8 @@ void MobileFormEngine::setDataProvider(const QVariant& fields)
         setDataProvider(*records);
 }
 
-// The form keeps its own copy, in group and display order.
+// The form keeps its own copy, in group and display order, and writes only into it: the list
+// given is the stored market settings' own, which must not take a person's number as a label.
 void MobileFormEngine::setDataProvider(const QList<FieldItemVO>& fields)
 {
     QList<FieldItemVO> sorted = fields;

@@ -7,6 +7,7 @@
 #include "AppUpgradeEvents.h"
 #include "AppUpgradeModel.h"
 #include "Context.h"
+#include "CustomerVO.h"
 #include "EncryptedLocalDataModel.h"
 #include "EventBus.h"
 #include "FolderCopy.h"
@@ -70,6 +71,9 @@ void UpdateManager::wire(Context& context)
     keepTable(RecordType::of<UserVO>());
     keepTable(RecordType::of<ServiceVO>());
     keepTable(RecordType::of<AppConfigVO>());
+    // Customers added offline are on no server yet: the sync after the upgrade cannot bring
+    // them back, so they are kept and the up-sync sends them.
+    keepRowsWhere(RecordType::of<CustomerVO>(), QStringLiteral("inSync"), 0);
 }
 
 void UpdateManager::subscribe(EventBus& bus)

@@ -116,6 +116,7 @@ private Q_SLOTS:
     void numericPostalCodeAsksTheDeliveryMode();
     void otherPostalCodeInIndia();
     void pickUpLevelsOfPoland();
+    void pickUpPointsAnswerReachesOnlyTheFormThatAsked();
 
 private:
     MobileFormEngine* build(const QString& market, const QByteArray& csv,
@@ -453,6 +454,18 @@ void tst_AddressCascade::pickUpLevelsOfPoland()
     QCOMPARE(labelsOf(points), QStringList({"Kiosk 1"}));
     pick("nghbrhd", "P1", "Kiosk 1");
     QCOMPARE(item("nghbrhd")->code(), QStringLiteral("P1"));
+}
+
+// Another form's pick-up points leave this form's levels as they are.
+void tst_AddressCascade::pickUpPointsAnswerReachesOnlyTheFormThatAsked()
+{
+    build("PL", PICK_UP_PL, ROMANIA);
+    m_pickUps->points = {QVariantMap{
+        {"dlvryId", "P1"}, {"addrCareOfNm", "Kiosk 1"}, {"addrLine2Txt", "ul. Prosta 1"}}};
+    m_stage->bus().dispatch(
+        ShippingAddressEvent(ShippingAddressEvent::PUP_ADDRESS_DATA_ARRIVED_MOBILEFORM_LEVEL3));
+    FormStage::settle();
+    QVERIFY(!item("nghbrhd")->isItemEnabled());
 }
 
 QTEST_GUILESS_MAIN(tst_AddressCascade)

@@ -3,6 +3,7 @@
 #include "AppUpgradeModel.h"
 #include "BusRecorder.h"
 #include "Context.h"
+#include "CustomerVO.h"
 #include "EncryptedLocalDataModel.h"
 #include "EventBus.h"
 #include "FakeGateway.h"
@@ -324,6 +325,8 @@ private slots:
     void keptTableWithoutRecordTypeFails();
     void keptRowsRuleKeepsOnlyUnsentRows_data();
     void keptRowsRuleKeepsOnlyUnsentRows();
+    void customersAddedOfflineOutliveTheUpgrade_data();
+    void customersAddedOfflineOutliveTheUpgrade();
     void watchdogTime_data();
     void watchdogTime();
     void watchdogEndsOnlyAnUnfinishedMigration();
@@ -724,6 +727,47 @@ void tst_UpdateManager::keptRowsRuleKeepsOnlyUnsentRows()
     QCOMPARE(kept.at(0).id, 1);
     QCOMPARE(kept.at(1).name, QStringLiteral("Cy"));
     QCOMPARE(kept.at(1).phone, QStringLiteral(""));
+}
+
+void tst_UpdateManager::customersAddedOfflineOutliveTheUpgrade_data()
+{
+    QTest::addColumn<bool>("withUnsent");
+    QTest::newRow("one added offline: kept, the sent one refilled by the sync") << true;
+    QTest::newRow("all sent: dropped like any table") << false;
+}
+
+// The migration as the app wires it: customers that never reached the server stay for the
+// up-sync after the upgrade.
+void tst_UpdateManager::customersAddedOfflineOutliveTheUpgrade()
+{
+    QFETCH(bool, withUnsent);
+    {
+        App writer;
+        CustomerVO offline;
+        offline.emailAddrTxt = QStringLiteral("ana@example.com");
+        offline.inSync = withUnsent ? 0 : 1;
+        save(writer.encrypted, offline);
+        CustomerVO sent;
+        sent.emailAddrTxt = QStringLiteral("bo@example.com");
+        sent.custId = QStringLiteral("77");
+        sent.inSync = 1;
+        save(writer.encrypted, sent);
+    }
+    FakeTime time;
+    App app;
+
+    app.manager->loadDataBaseSchema(1);
+    time.advance(UpdateManager::REBUILT_DELAY_MS);
+
+    QCOMPARE(app.recorder.count(AppEvent::APP_LOCAL_DATA_UPDATE_FAIL), 0);
+    QCOMPARE(app.encrypted->sqlConnection()->hasTable(QStringLiteral("CustomerVO_Tbl")),
+             withUnsent);
+    if (!withUnsent)
+        return;
+    const QList<CustomerVO> kept = app.encrypted->getAllItems<CustomerVO>();
+    QCOMPARE(kept.size(), 1);
+    QCOMPARE(kept.at(0).emailAddrTxt, QStringLiteral("ana@example.com"));
+    QCOMPARE(kept.at(0).inSync, 0);
 }
 
 void tst_UpdateManager::watchdogTime_data()

@@ -116,6 +116,8 @@ void LaunchLoadChain::start(const QVariantMap& selection)
         m_serviceURL->loadServiceXML();
 }
 
+// Only a chain that Continue started goes on: a result that another caller asked for before
+// it leads nowhere.
 void LaunchLoadChain::onStepDone(const Row& row)
 {
     if (!m_started || (row.waitsForSync && isSyncing()))
