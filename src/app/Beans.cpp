@@ -133,7 +133,7 @@ void Beans::populate(Context& context)
     context.add<BrochureDownloadManager>("downloadManager");
     context.add<ImageDownloadController>("imageDownloadController");
     context.add<SpreadDownloadManager>("spreadDownloadManager");
-    context.add<ImageDownloadManager>("imageDownloadManager");
+    context.add<ImageDownloadManager>("imageDownloader");
     context.add<DownloadManager>("downloadViewManager");
 
     // Brochure shelf and multimedia.
@@ -186,7 +186,7 @@ void Beans::populate(Context& context)
 
     // Messages, help and web content.
     context.add<MyMessagesModel>("myMessagesModel");
-    context.add<ShareController>("shareController");
+    context.add<ShareController>("socialShareController");
     context.add<ZantModel>("zantModel");
 
     // Representative login, screen lock and settings.

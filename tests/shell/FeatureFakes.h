@@ -145,9 +145,11 @@ public:
         record(QStringLiteral("loadCountryList"));
     }
     const QList<MarketVO>& marketList() const override { return markets; }
+    void setDeviceCountry(const QString& country) override { deviceCountry = country; }
 
     QList<MarketVO> markets;
     int marketLists = 0;
+    QString deviceCountry;
 };
 
 class FakeLoginModel : public StoredFake<ILoginModel> {
@@ -354,6 +356,7 @@ public:
     bool isAppUpgrading() const override { return upgrading; }
     void setIsAppUpgrading(bool isUpgrading) override { upgrading = isUpgrading; }
     void setErrorStage(const QString& stage) override { stages.append(stage); }
+    void setErrorDesc(const QString& description) override { errorDesc = description; }
     void setIsErrorLogRequestCreated(bool created) override { errorLogRequestCreated = created; }
     bool isRepDataNotDoneAfterAppUpgrade() const override { return repDataNotDone; }
     void setIsRepDataNotDoneAfterAppUpgrade(bool notDone) override { repDataNotDone = notDone; }
@@ -366,6 +369,7 @@ public:
 
     bool upgrading = false;
     QStringList stages;
+    QString errorDesc;
     bool errorLogRequestCreated = false;
     bool repDataNotDone = false;
     int setupDone = 1;
@@ -383,9 +387,11 @@ public:
         ++deletes;
         record(QStringLiteral("deleteDB"));
     }
+    void appLocalDataUpdateFail() override { ++failures; }
 
     QList<double> scales;
     int deletes = 0;
+    int failures = 0;
 };
 
 class FakePushController : public FeatureFake, public IPushController {

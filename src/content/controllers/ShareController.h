@@ -12,7 +12,7 @@ class SocialShareManager;
 
 // Turns the features' share requests into what the app carries out: an e-mail request into
 // the app-wide send-mail request, a social share into the market's share page (VK where the
-// settings say isVkMarket is 1, Facebook otherwise). Bean "shareController".
+// settings say isVkMarket is 1, Facebook otherwise). Bean "socialShareController".
 class ShareController : public Bean {
     Q_OBJECT
 public:

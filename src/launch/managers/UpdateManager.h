@@ -77,7 +77,7 @@ public:
     // Runs the migration; the watchdog is one minute divided by the scale factor.
     Q_INVOKABLE void loadDataBaseSchema(double scaleFactor = 1) override;
     // Ends the migration as failed: the report when wanted, then APP_LOCAL_DATA_UPDATE_FAIL.
-    void appLocalDataUpdateFail();
+    void appLocalDataUpdateFail() override;
     // Deletes the report's dump folder; errors are ignored.
     Q_INVOKABLE void deleteDB() override;
 

@@ -52,7 +52,7 @@ public:
     QString errorStage() const { return m_errorStage; }
     void setErrorStage(const QString& stage) override { m_errorStage = stage; }
     QString errorDesc() const { return m_errorDesc; }
-    void setErrorDesc(const QString& description) { m_errorDesc = description; }
+    void setErrorDesc(const QString& description) override { m_errorDesc = description; }
     // 1 when the market asked for the report.
     int enableAppUpgradeLogData() const { return m_enableAppUpgradeLogData; }
     bool isErrorLogRequestCreated() const { return m_isErrorLogRequestCreated; }

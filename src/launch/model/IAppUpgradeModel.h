@@ -11,6 +11,8 @@ public:
     virtual void setIsAppUpgrading(bool upgrading) = 0;
     // The step the set-up was at, for the upgrade's error log.
     virtual void setErrorStage(const QString& stage) = 0;
+    // What went wrong at that step, for the same log.
+    virtual void setErrorDesc(const QString& description) = 0;
     virtual void setIsErrorLogRequestCreated(bool created) = 0;
     virtual bool isRepDataNotDoneAfterAppUpgrade() const = 0;
     virtual void setIsRepDataNotDoneAfterAppUpgrade(bool notDone) = 0;

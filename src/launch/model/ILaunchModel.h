@@ -12,4 +12,6 @@ public:
     virtual void loadCountryList() = 0;
     // Empty until a list was loaded.
     virtual const QList<MarketVO>& marketList() const = 0;
+    // The device's country code (iOS), which preselects the market of the list.
+    virtual void setDeviceCountry(const QString& country) = 0;
 };

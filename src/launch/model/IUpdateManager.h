@@ -7,4 +7,6 @@ public:
 
     virtual void loadDataBaseSchema(double scaleFactor = 1) = 0;
     virtual void deleteDB() = 0;
+    // Ends a running migration as failed.
+    virtual void appLocalDataUpdateFail() = 0;
 };

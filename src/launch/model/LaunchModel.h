@@ -58,7 +58,7 @@ public:
     // The device's country code, given by the application object on iOS ("VX" in the
     // single-brand app); empty when unknown.
     QString deviceCountry() const { return m_deviceCountry; }
-    void setDeviceCountry(const QString& country) { m_deviceCountry = country; }
+    void setDeviceCountry(const QString& country) override { m_deviceCountry = country; }
 
 Q_SIGNALS:
     void marketListChanged();

@@ -8,16 +8,20 @@
 #include "AppEvent.h"
 #include "AppInvocations.h"
 #include "ApplicationEvent.h"
+#include "AppUtils.h"
 #include "BexaPhoneDPI.h"
 #include "Context.h"
 #include "DeviceFeatures.h"
 #include "EventBus.h"
 #include "GlobalViewManager.h"
+#include "IAppUpgradeModel.h"
 #include "IBrochureModel.h"
 #include "IBusyOverlay.h"
+#include "ILaunchModel.h"
 #include "IOmnitureController.h"
 #include "IPushAppState.h"
 #include "IPushController.h"
+#include "IUpdateManager.h"
 #include "LandingSplash.h"
 #include "OmnitureConstants.h"
 #include "PushEvent.h"
@@ -155,7 +159,12 @@ void BexaMobileApp::prepareDevice()
     }
     AppConstants::DEVICE_MODEL = device.getDeviceModel();
     AppConstants::DEVICE_MANUFACTURER = device.getDeviceManufacturer();
-    AppConstants::NETWORK_CONN_TYPE = device.checkInternetConnectionType().toUpper();
+    AppConstants::NETWORK_CONN_TYPE = AppUtils::getNetworkConnectionType();
+    if (Utils::getDeviceType() != Utils::DEVICE_IOS)
+        return;
+    // The device's country preselects the market on the launch screen.
+    if (ILaunchModel* launch = m_context ? m_context->get<ILaunchModel>() : nullptr)
+        launch->setDeviceCountry(device.getCountryCode());
 }
 
 void BexaMobileApp::addLandingSplash()
@@ -445,6 +454,19 @@ void BexaMobileApp::onQmlWarnings(const QList<QQmlError>& warnings)
         reportUncaughtError(0, warning.toString());
 }
 
+// A migration after an upgrade that an error interrupted cannot be trusted: it ends as failed,
+// with the stage and the error number in its report.
+void BexaMobileApp::failRunningMigration(const QString& errorNumber)
+{
+    IAppUpgradeModel* upgrade = m_context ? m_context->get<IAppUpgradeModel>() : nullptr;
+    if (!upgrade || !upgrade->isAppUpgrading())
+        return;
+    upgrade->setErrorStage(QStringLiteral("Uncaught Error"));
+    upgrade->setErrorDesc(errorNumber);
+    if (IUpdateManager* updates = m_context->get<IUpdateManager>())
+        updates->appLocalDataUpdateFail();
+}
+
 void BexaMobileApp::reportUncaughtError(int number, const QString& message)
 {
     // A handler of the warning that fails in turn must not loop back here.
@@ -454,6 +476,7 @@ void BexaMobileApp::reportUncaughtError(int number, const QString& message)
     if (IBusyOverlay* busy = m_context ? m_context->get<IBusyOverlay>() : nullptr)
         busy->hideBusyLoader();
     const QString digits = QString::number(number);
+    failRunningMigration(digits);
     const bool hasScreen = m_frameBuilt && m_navigator->length() > 0;
     const QVariantMap record{
         {QStringLiteral("functionName"), QStringLiteral("NA")},

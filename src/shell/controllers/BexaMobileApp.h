@@ -99,6 +99,7 @@ private:
     void buildMenu();
     // The working screen's row after the start: the menu rebuilt, its second row highlighted.
     void highlightWorkingRow();
+    void failRunningMigration(const QString& errorNumber);
     GlobalViewManager* globalViewManager() const;
     IPushAppState* pushAppState() const;
     void restartBrochureDownload();

@@ -94,6 +94,8 @@ void ScreenLock::onActivate()
         push->checkAppRegistration();
     if (isLockUp() || isLockPending())
         return;
+    // The lock is decided before the network, busy and sync checks: going offline or a running
+    // sync must not leave an absent representative's app unlocked.
     AppConfigModel& config = *shared.config;
     const AppConfigVO* settings = config.settings();
     if (LockDecision::isPinInUse(config.userVO(), settings)) {

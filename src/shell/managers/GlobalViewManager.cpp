@@ -350,6 +350,8 @@ void GlobalViewManager::onSlideFinished(bool open)
     if (!open) {
         m_dragging = false;
         const bool pending = m_pickPending;
+        // The sign-in link is no row: it opens its screen also after a pick that cleared the
+        // selection (terms, share, payment), where the row gate would drop it.
         const bool selected = (m_menuPanel && m_menuPanel->hasSelectedRow()) || m_pickFromLoginLink;
         m_pickPending = false;
         m_pickFromLoginLink = false;

@@ -34,6 +34,7 @@ public:
     void resetModel() override {}
     void loadCountryList() override {}
     const QList<MarketVO>& marketList() const override { return markets; }
+    void setDeviceCountry(const QString&) override {}
 };
 
 MarketVO ukMarket()

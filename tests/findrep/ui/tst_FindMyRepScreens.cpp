@@ -65,6 +65,7 @@ public:
     void resetModel() override {}
     void loadCountryList() override {}
     const QList<MarketVO>& marketList() const override { return markets; }
+    void setDeviceCountry(const QString&) override {}
 };
 } // namespace
 

@@ -11,7 +11,9 @@
 #include "Context.h"
 #include "DeviceFeatures.h"
 #include "EventBus.h"
+#include "FakePlatformInfo.h"
 #include "FakeTime.h"
+#include "FeatureFakes.h"
 #include "IBrochureModel.h"
 #include "IBusyOverlay.h"
 #include "Settings.h"
@@ -41,7 +43,7 @@ public:
     void insert(const QString& key, const QString& value) override { store.insert(key, value); }
     void insertOrUpdate(const QString&, const QString&, const QString&) override {}
     void storeInDB(const QString&) override {}
-    QString checkInternetConnectionType() override { return QStringLiteral("wifi"); }
+    QString checkInternetConnectionType() override { return connection; }
     QString applicationStateNew() override { return QStringLiteral("active"); }
     bool checkAppById(const QString&) override { return false; }
     void openAppInStore(const QString&) override {}
@@ -54,6 +56,7 @@ public:
     void exitApp() override {}
 
     QString deviceId = QStringLiteral("first-id");
+    QString connection = QStringLiteral("wifi");
     QHash<QString, QString> store;
 };
 
@@ -98,6 +101,7 @@ private Q_SLOTS:
     void deviceIdentifier();
     void uncaughtErrorBecomesWarning_data();
     void uncaughtErrorBecomesWarning();
+    void uncaughtErrorDuringAnUpgradeFailsTheMigration();
     void applicationSignalsReachTheBus();
     void activationRestartsABrochureDownloadInRomania_data();
     void activationRestartsABrochureDownloadInRomania();
@@ -113,6 +117,9 @@ private:
     std::unique_ptr<BusRecorder> m_recorder;
     BexaMobileApp* m_app = nullptr;
     RecordingBusyOverlay* m_busy = nullptr;
+    FakeLaunchModel* m_launch = nullptr;
+    FakeUpgradeModel* m_upgrade = nullptr;
+    FakeUpdateManager* m_updates = nullptr;
     double m_speed = 0;
 };
 
@@ -135,6 +142,15 @@ void tst_BexaMobileApp::startContext()
     m_recorder = std::make_unique<BusRecorder>(*m_bus);
     m_context = std::make_unique<Context>(*m_bus);
     m_busy = m_context->add<RecordingBusyOverlay>(QStringLiteral("loadingManager"));
+    m_launch = m_context->add<FakeLaunchModel>(
+        QStringLiteral("launchModel"),
+        std::make_unique<FakeLaunchModel>(QStringLiteral("launchModel"), nullptr));
+    m_upgrade = m_context->add<FakeUpgradeModel>(
+        QStringLiteral("appUpgradeModel"),
+        std::make_unique<FakeUpgradeModel>(QStringLiteral("appUpgradeModel"), nullptr));
+    m_updates = m_context->add<FakeUpdateManager>(
+        QStringLiteral("updateManager"),
+        std::make_unique<FakeUpdateManager>(QStringLiteral("updateManager"), nullptr));
     m_app = m_context->add<BexaMobileApp>(QStringLiteral("bexaMobileApp"));
     m_context->start();
 }
@@ -259,11 +275,18 @@ void tst_BexaMobileApp::deviceIdentifier_data()
     QTest::addColumn<QString>("os");
     QTest::addColumn<QString>("secondStartId");
     QTest::addColumn<double>("appHeight");
+    QTest::addColumn<QString>("extensionConnection");
+    QTest::addColumn<QString>("connectionType");
+    QTest::addColumn<QString>("deviceCountry");
 
+    // The connection type is the one the network status reports use: on Android the active
+    // interface, whatever the extension says.
     QTest::newRow("Android reads anew")
-        << QStringLiteral("Linux 3.4.0") << QStringLiteral("second-id") << 640.0;
+        << QStringLiteral("Linux 3.4.0") << QStringLiteral("second-id") << 640.0
+        << QStringLiteral("ethernet") << QStringLiteral("CELL") << QString();
     QTest::newRow("iOS keeps the stored one")
-        << QStringLiteral("iPhone OS 7.1.2 iPhone6,2") << QStringLiteral("first-id") << 600.0;
+        << QStringLiteral("iPhone OS 7.1.2 iPhone6,2") << QStringLiteral("first-id") << 600.0
+        << QStringLiteral("wifi") << QStringLiteral("WIFI") << QStringLiteral("RO");
 }
 
 void tst_BexaMobileApp::deviceIdentifier()
@@ -271,14 +294,21 @@ void tst_BexaMobileApp::deviceIdentifier()
     QFETCH(QString, os);
     QFETCH(QString, secondStartId);
     QFETCH(double, appHeight);
+    QFETCH(QString, extensionConnection);
+    QFETCH(QString, connectionType);
+    QFETCH(QString, deviceCountry);
     Settings::setOverride(QStringLiteral("osText"), os);
+    FakePlatformInfo platform;
+    platform.interfaces = {{QStringLiteral("lo"), true}, {QStringLiteral("mobile"), true}};
+    m_device->connection = extensionConnection;
     startContext();
 
     m_app->initApp();
     QCOMPARE(AppConstants::DEVICE_ID, QStringLiteral("first-id"));
     QCOMPARE(AppConstants::DEVICE_MODEL, QStringLiteral("Model X"));
     QCOMPARE(AppConstants::DEVICE_MANUFACTURER, QStringLiteral("Maker Y"));
-    QCOMPARE(AppConstants::NETWORK_CONN_TYPE, QStringLiteral("WIFI"));
+    QCOMPARE(AppConstants::NETWORK_CONN_TYPE, connectionType);
+    QCOMPARE(m_launch->deviceCountry, deviceCountry);
 
     m_device->deviceId = QStringLiteral("second-id");
     m_device->store.insert(QStringLiteral("unrelated"), QStringLiteral("x"));
@@ -328,6 +358,23 @@ void tst_BexaMobileApp::uncaughtErrorBecomesWarning()
     QCOMPARE(record.value(QStringLiteral("className")).toString(), className);
     QCOMPARE(record.value(QStringLiteral("desc")).toString(), QStringLiteral("boom"));
     QCOMPARE(record.value(QStringLiteral("errCode")).toString(), errCode);
+}
+
+// A running migration is ended as failed, with the stage and the error number for its report;
+// without one the migration is left alone.
+void tst_BexaMobileApp::uncaughtErrorDuringAnUpgradeFailsTheMigration()
+{
+    startContext();
+    m_app->reportUncaughtError(1009, QStringLiteral("boom"));
+    QCOMPARE(m_updates->failures, 0);
+    QVERIFY(m_upgrade->stages.isEmpty());
+
+    m_upgrade->upgrading = true;
+    m_app->reportUncaughtError(1009, QStringLiteral("boom"));
+    QCOMPARE(m_updates->failures, 1);
+    QCOMPARE(m_upgrade->stages, QStringList{QStringLiteral("Uncaught Error")});
+    QCOMPARE(m_upgrade->errorDesc, QStringLiteral("1009"));
+    QCOMPARE(m_recorder->count(AppErrorEvent::APP_WARN), 2);
 }
 
 void tst_BexaMobileApp::applicationSignalsReachTheBus()

@@ -25,8 +25,46 @@
 class tst_StartUpEndToEnd : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void singletonIdsOfTheBeanList_data();
+    void singletonIdsOfTheBeanList();
     void cleanInstallReachesTheLaunchScreen();
 };
+
+// The singletons whose ids are not their class names with a lower-case first letter.
+void tst_StartUpEndToEnd::singletonIdsOfTheBeanList_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("className");
+    QTest::newRow("aneDbController") << "aneDbController"
+                                     << "ANEDbController";
+    QTest::newRow("downloadManager") << "downloadManager"
+                                     << "BrochureDownloadManager";
+    QTest::newRow("downloadViewManager") << "downloadViewManager"
+                                         << "DownloadManager";
+    QTest::newRow("encryptLocalModel") << "encryptLocalModel"
+                                       << "EncryptedLocalDataModel";
+    QTest::newRow("imageDownloader") << "imageDownloader"
+                                     << "ImageDownloadManager";
+    QTest::newRow("localModel") << "localModel"
+                                << "LocalDataModel";
+    QTest::newRow("socialShareController") << "socialShareController"
+                                           << "ShareController";
+    QTest::newRow("validatecustomermodel") << "validatecustomermodel"
+                                           << "ValidateCustomerModel";
+}
+
+void tst_StartUpEndToEnd::singletonIdsOfTheBeanList()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, className);
+    TempAppStorage storage;
+    EventBus bus;
+    Context context(bus);
+    Beans::populate(context);
+    const Bean* bean = context.byId(id);
+    QVERIFY(bean);
+    QCOMPARE(QString::fromLatin1(bean->metaObject()->className()), className);
+}
 
 void tst_StartUpEndToEnd::cleanInstallReachesTheLaunchScreen()
 {

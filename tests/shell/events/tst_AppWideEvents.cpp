@@ -21,6 +21,8 @@ private Q_SLOTS:
     void sameStringPairsAreOneType();
     void appEventCopyAlwaysBubbles();
     void omnitureEventCopyKeepsItsFields();
+    void textFormForLogs_data();
+    void textFormForLogs();
 };
 
 void tst_AppWideEvents::constantHasItsString_data()
@@ -785,6 +787,31 @@ void tst_AppWideEvents::omnitureEventCopyKeepsItsFields()
     QVERIFY(copy.bubbles());
     QVERIFY(!copy.cancelable());
     QVERIFY(!OmnitureEvent(OmnitureConstants::TRACK_PAGE_LOAD, {}, {}).clone().data().isValid());
+}
+
+// The navigation classes name themselves and show their data first; the lifecycle class keeps
+// the default text.
+void tst_AppWideEvents::textFormForLogs_data()
+{
+    QTest::addColumn<EventKey>("key");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("ViewEvent") << ViewEvent::SHOW_WISHLIST << "[ViewEvents data=";
+    QTest::newRow("GlobalEvents") << GlobalEvents::CLOSE_MENU << "[GlobalEvents data=";
+    QTest::newRow("PageNavigationEvents")
+        << PageNavigationEvents::CHANGE_VIEW << "[PageNavigationEvents data=";
+    QTest::newRow("MenuChangeEvents") << MenuChangeEvents::CLOSE_MENU << "[MenuChangeEvents data=";
+    QTest::newRow("AppEvent") << AppEvent::LOCK_APP << "[AppEvent type=";
+}
+
+void tst_AppWideEvents::textFormForLogs()
+{
+    QFETCH(EventKey, key);
+    QFETCH(QString, start);
+    const QString text = Event(key, QVariantMap{{"view", "RepLoginView"}}, true, false).toString();
+    QVERIFY2(text.startsWith(start), qPrintable(text));
+    QVERIFY(text.contains("RepLoginView"));
+    QVERIFY(text.contains(QStringLiteral("type=\"%1\"").arg(key.type)));
+    QVERIFY(text.indexOf("bubbles=true") < text.indexOf("cancelable=false"));
 }
 
 QTEST_GUILESS_MAIN(tst_AppWideEvents)
