@@ -974,6 +974,7 @@ QVariantMap Utils::resizeImage(double boxWidth, double boxHeight, double width, 
 {
     double newWidth = 0;
     double newHeight = 0;
+    // An image without a size fits as nothing: dividing by its zero side has no answer.
     if (width > 0 && height > 0) {
         newWidth = boxWidth;
         newHeight = std::trunc(height * boxWidth / width);
