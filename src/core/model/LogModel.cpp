@@ -271,6 +271,8 @@ void LogModel::setLogContent(const QVariantMap& fault, bool isData, const Failur
     if (!m_isLogContentSyning)
         keepWithinLimits(queue);
     storeQueue(queue);
+    // A running drain is left running: started again at its position it would send a record
+    // twice.
     isAllLogContentSave = false;
 }
 

@@ -263,6 +263,8 @@ void PersistenceModel::setJsonText(const QString& key, const JsonTextWriter& jso
 void PersistenceModel::clear(bool all)
 {
     QJsonObject kept;
+    // The push preferences are kept as stored: their reader fills what a map lacks with the
+    // record's defaults, so passing them through the record here would change nothing.
     const QJsonValue pushSettings = storedValue(PUSH_SETTINGS);
     if (!all && pushSettings.isObject())
         kept.insert(PUSH_SETTINGS, pushSettings);

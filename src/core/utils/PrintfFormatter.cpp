@@ -239,6 +239,7 @@ QString PrintfFormatter::padNumber(const Spec& spec, const QString& sign, const 
 {
     if (spec.left)
         return rightPad(sign + digits, spec.width, u' ');
+    // The sign goes before the zeros ("-0005", as C writes it): "000-5" is no number.
     if (spec.zero && spec.precision < 0)
         return sign + leftPad(digits, spec.width - sign.size(), u'0');
     return leftPad(sign + digits, spec.width, u' ');

@@ -147,7 +147,8 @@ QString serviceDateText(const QString& text)
     return slashed;
 }
 
-// A one- or two-digit year placed in the hundred years starting 80 years before this year.
+// A one- or two-digit year placed in the hundred years starting 80 years before this year:
+// read as 1900 plus it, a form's "07" would be 1907.
 int windowedYear(int year)
 {
     if (year >= 100)
@@ -717,6 +718,7 @@ int compareItems(const QVariant& a, const QVariant& b, const QStringList& fields
     return 0;
 }
 
+// Percent-encoded first: a typed "&", "#" or "=" must not change the request.
 QString geocodingPiece(const QString& part)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(part, " ")).replace(u' ', u'+');
@@ -974,6 +976,7 @@ QVariantMap Utils::resizeImage(double boxWidth, double boxHeight, double width, 
 {
     double newWidth = 0;
     double newHeight = 0;
+    // An image without a size fits as nothing: dividing by its zero side has no answer.
     if (width > 0 && height > 0) {
         newWidth = boxWidth;
         newHeight = std::trunc(height * boxWidth / width);

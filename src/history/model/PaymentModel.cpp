@@ -28,12 +28,11 @@ bool PaymentModel::makePayment(const QVariantMap& request)
         Utils::log(QStringLiteral("A payment is still out; the next one is not sent"));
         return false;
     }
-    call(
-        GatewayCall(MAKE_PAYMENT_CALL, AppConstants::MAKE_PAYMENT, ENVELOPE)
-            .answeredAs(ENVELOPE)
-            .asSignedIn()
-            .withFields({{QStringLiteral("transAmt"), request.value(QStringLiteral("paymentAmt"))}})
-            .withErrorCode(TRANSPORT_ERROR_CODE));
+    call(GatewayCall(MAKE_PAYMENT_CALL, AppConstants::MAKE_PAYMENT, ENVELOPE)
+             .answeredAs(ENVELOPE)
+             .asSignedIn()
+             .withFields(
+                 {{QStringLiteral("transAmt"), request.value(QStringLiteral("paymentAmt"))}}));
     return true;
 }
 

@@ -12,8 +12,6 @@ class PaymentModel : public GatewayModel, public IPaymentModel {
     Q_OBJECT
 public:
     static inline const QString MAKE_PAYMENT_CALL = QStringLiteral("makePayment");
-    // The transport failure's own code, so the alert names this step.
-    static inline const QString TRANSPORT_ERROR_CODE = QStringLiteral("071");
 
     using GatewayModel::GatewayModel;
 

@@ -50,8 +50,7 @@ bool QuickPayModel::doQuickPayment(const Money& paymentAmt, const QString& quick
     const GatewayCall quickPay = GatewayCall(QUICK_PAY_CALL, AppConstants::QUICK_PAY, REQUEST)
                                      .answeredAs(ANSWER)
                                      .asSignedIn()
-                                     .withFields(fields)
-                                     .withErrorCode(TRANSPORT_ERROR_CODE);
+                                     .withFields(fields);
     m_currentParamObj = envelope(quickPay).value(REQUEST).toMap();
     call(quickPay);
     return true;

@@ -18,8 +18,6 @@ class QuickPayModel : public GatewayModel, public IQuickPayModel {
     Q_OBJECT
 public:
     static inline const QString QUICK_PAY_CALL = QStringLiteral("quickPay");
-    // The transport failure's own code, so the alert names this step.
-    static inline const QString TRANSPORT_ERROR_CODE = QStringLiteral("072");
 
     using GatewayModel::GatewayModel;
 

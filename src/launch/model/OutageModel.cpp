@@ -68,7 +68,6 @@ void OutageModel::getSystemOutage(BaseService* model, const QVariantMap& message
     call(GatewayCall(CHECK_SYSTEM_STATUS, GET_SYSTEM_STATUS, GET_SYSTEM_STATUS)
              .at(settings ? settings->sysStatusServiceUrl : QString())
              .withFields(requestFields())
-             .withErrorCode(ERROR_CODE)
              .readAsText());
 }
 

@@ -27,7 +27,8 @@ class LocalDataModel;
 // resumed, an in-box message becomes the notice (OUTAGE_MESSAGE_UPDATED), or OUTAGE_FAIL
 // says there is nothing to show. An answer that says neither "errors" nor "systemStatus"
 // counts as no outage, and so does a notice whose window cannot be read. A transport failure
-// (including the idle time-out) records ERROR_CODE and raises AppErrorEvent::NETWORK_FAILURE.
+// (including the idle time-out) raises AppErrorEvent::NETWORK_FAILURE and leaves the last
+// recorded error code as it is.
 class OutageModel : public GatewayModel, public IOutageModel {
     Q_OBJECT
     // The current notice; invalid while there is none. Its fields read by name.
@@ -38,7 +39,6 @@ public:
     static inline const QString GET_SYSTEM_STATUS_RESP = QStringLiteral("getSystemStatusResp");
     // The call's current action.
     static inline const QString CHECK_SYSTEM_STATUS = QStringLiteral("check_system_status");
-    static inline const QString ERROR_CODE = QStringLiteral("053");
     static inline const QString APP_ID = QStringLiteral("1");
     static inline const QString OUTAGE_MSG = QStringLiteral("outageMsg");
     static inline const QString OUTAGE_TITLE = QStringLiteral("outageTitle");

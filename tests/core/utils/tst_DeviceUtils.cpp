@@ -4,6 +4,7 @@
 #include "FakeDeviceFeatures.h"
 #include "FakePlatformInfo.h"
 #include "NativeImageLoader.h"
+#include "PersistenceModel.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
 #include "Utils.h"
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void settingOverridesThePlatform();
     void desktopLinuxRunsTheAndroidBranches();
     void appIdentityComesFromThePackage();
+    void storedVersionIsTheRunningOne_data();
+    void storedVersionIsTheRunningOne();
     void checkOldAppVersion_data();
     void checkOldAppVersion();
     void scaleFactor_data();
@@ -120,6 +123,25 @@ void tst_DeviceUtils::appIdentityComesFromThePackage()
     QCOMPARE(Utils::getAppVersion(), QStringLiteral("2.1.0"));
     QCOMPARE(Utils::getAppVersionLabel(), QStringLiteral("2.1.0 (42)"));
     QCOMPARE(Utils::getAppName(), QStringLiteral("Example"));
+}
+
+void tst_DeviceUtils::storedVersionIsTheRunningOne_data()
+{
+    QTest::addColumn<QString>("running");
+    QTest::addColumn<QVariant>("stored");
+    QTest::newRow("a version replaces the stored one") << "2.1.0" << QVariant("2.1.0");
+    QTest::newRow("an empty version keeps the stored one") << "" << QVariant("1.9.9");
+}
+
+void tst_DeviceUtils::storedVersionIsTheRunningOne()
+{
+    QFETCH(QString, running);
+    QFETCH(QVariant, stored);
+    FakePlatformInfo platform;
+    platform.version = running;
+    PersistenceModel::setValue("versionNumber", "1.9.9");
+    Utils::updateAppVersion();
+    QCOMPARE(PersistenceModel::getValue("versionNumber"), stored);
 }
 
 void tst_DeviceUtils::checkOldAppVersion_data()

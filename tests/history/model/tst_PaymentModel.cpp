@@ -18,7 +18,7 @@ private Q_SLOTS:
     void answers();
     void expiredTokenSendsTheSamePaymentWithTheNewToken();
     void oneRequestAtATime();
-    void transportFailureHasItsOwnCode();
+    void transportFailureKeepsTheLastCode();
 
 private:
     bool pay(const QByteArray& answer, const QVariant& amount = 25);
@@ -167,14 +167,14 @@ void tst_PaymentModel::oneRequestAtATime()
     QCOMPARE(m_world->gateway.requestCount("/makePayment"), 3);
 }
 
-void tst_PaymentModel::transportFailureHasItsOwnCode()
+void tst_PaymentModel::transportFailureKeepsTheLastCode()
 {
     AppConstants::API_ERROR_CODE = "035";
     m_world->directory->baseUrl = "http://127.0.0.1:1";
     QVERIFY(m_model->makePayment({{"paymentAmt", 1}}));
     QVERIFY(QTest::qWaitFor([&] { return !lastPaymentEvent().type().isEmpty(); }, 5000));
     QCOMPARE(lastPaymentEvent().key(), AppErrorEvent::NETWORK_FAILURE);
-    QCOMPARE(AppConstants::API_ERROR_CODE, PaymentModel::TRANSPORT_ERROR_CODE);
+    QCOMPARE(AppConstants::API_ERROR_CODE, QString("035"));
     QVERIFY(m_model->makePayment({{"paymentAmt", 1}}));
 }
 

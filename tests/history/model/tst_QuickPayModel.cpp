@@ -273,7 +273,7 @@ void tst_QuickPayModel::transportFailureIsAnUnknownOutcome()
         [&] { return m_world->recorder->count(QuickPayEvent::QUICK_PAYMENT_OUTCOME_UNKNOWN); },
         5000));
     QCOMPARE(m_world->recorder->count(AppErrorEvent::NETWORK_FAILURE), 1);
-    QCOMPARE(AppConstants::API_ERROR_CODE, QuickPayModel::TRANSPORT_ERROR_CODE);
+    QCOMPARE(AppConstants::API_ERROR_CODE, QString("035"));
     QVERIFY(!m_model->currentParamObj().contains("quickPayPin"));
     QCOMPARE(m_world->recorder->count(QuickPayEvent::QUICK_PAYMENT_SUCCESS), 0);
 }

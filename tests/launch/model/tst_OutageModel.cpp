@@ -484,7 +484,7 @@ void tst_OutageModel::transportFailure()
     QTRY_COMPARE(m_recorder->count(AppErrorEvent::NETWORK_FAILURE), 1);
     QCOMPARE(outcome(), QStringList{AppErrorEvent::NETWORK_FAILURE.type});
     QVERIFY(m_recorder->last(AppErrorEvent::NETWORK_FAILURE).data().isNull());
-    QCOMPARE(AppConstants::API_ERROR_CODE, QString("053"));
+    QCOMPARE(AppConstants::API_ERROR_CODE, QString("015"));
     QVERIFY(!m_outage->lastUpdatedDate().isValid());
     QCOMPARE(model.resumed, 0);
     QCOMPARE(m_outage->waitingModel(), &model);

@@ -171,6 +171,8 @@ Item {
         }
     }
 
+    // The form item's text field with its prompt, password mask and limit, drawn here: the form
+    // items are built on these controls, so the controls cannot use them.
     Component {
         id: inputBox
         Rectangle {

@@ -48,6 +48,8 @@ Item {
         color: "#ED008C"
     }
 
+    // A plain Image: the photo is mostly a file in app storage, which the shared picture cache
+    // (web addresses only) does not load; the engine's own image cache keeps it decoded.
     Image {
         id: photo
         objectName: "photo"
