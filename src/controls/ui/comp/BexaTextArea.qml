@@ -49,6 +49,9 @@ Flickable {
         id: input
         objectName: "textDisplay"
 
+        // The length last accepted: what typing may grow from.
+        property int acceptedLength: 0
+
         color: "#000000"
         font: rule.font
         wrapMode: TextEdit.Wrap
@@ -60,9 +63,6 @@ Flickable {
             color: "#FFFFFF"
             border.width: 0
         }
-
-        // The length last accepted: what typing may grow from.
-        property int acceptedLength: 0
 
         // The limit holds back typing only: a longer text handed in (a prefill) is kept whole,
         // and typing into it adds nothing. What was typed beyond the room left is taken back
