@@ -753,9 +753,15 @@ void tst_ShippingEditView::beautyCentres()
         QVERIFY(select->isEnabled());
         QCOMPARE(part("centreAddress")->property("text").toString(), QString("South Road\nLyon"));
     }
+    // The instruction is typed in the forms' framed text area item, its caption as the prompt.
+    auto* field = part("instructionField");
+    auto* prompt = field->property("lblPrompt").value<QQuickItem*>();
+    QVERIFY(prompt);
+    QTRY_COMPARE(prompt->property("text").toString(),
+                 part("beautyCenterGroup")->property("delvryInstrctnTxt").toString());
     if (sentId < 0)
         return;
-    part("instructionField")->setProperty("text", instruction);
+    field->property("txt").value<QQuickItem*>()->setProperty("text", instruction);
     f.serveAccepted();
     QVERIFY(tap(select));
     QVERIFY(QTest::qWaitFor(

@@ -8,7 +8,7 @@ import Bexa.Controls
 // percent of its parent wide, scrolling when the text grows. Fonts, alignment and skin are
 // settled once, when it is created, from the market, language, direction and device of that
 // moment (BexaTextAreaRule); in right-to-left markets it lays out left to right with the text
-// on the right. Text is plain; maxChars (0: no limit) cuts typed text to that many characters.
+// on the right. Text is plain; maxChars (0: no limit) stops typing at that many characters.
 Flickable {
     id: area
     objectName: "bexaTextArea"
@@ -49,6 +49,9 @@ Flickable {
         id: input
         objectName: "textDisplay"
 
+        // The length last accepted: what typing may grow from.
+        property int acceptedLength: 0
+
         color: "#000000"
         font: rule.font
         wrapMode: TextEdit.Wrap
@@ -61,9 +64,17 @@ Flickable {
             border.width: 0
         }
 
+        // The limit holds back typing only: a longer text handed in (a prefill) is kept whole,
+        // and typing into it adds nothing. What was typed beyond the room left is taken back
+        // from before the cursor, where it went in.
         onTextChanged: {
-            if (area.maxChars > 0 && length > area.maxChars)
-                remove(area.maxChars, length)
+            const grown = length - acceptedLength
+            const room = Math.max(0, area.maxChars - acceptedLength)
+            if (area.maxChars > 0 && activeFocus && grown > room) {
+                remove(cursorPosition - (grown - room), cursorPosition)
+                return
+            }
+            acceptedLength = length
         }
         onActiveFocusChanged: {
             if (!activeFocus)

@@ -15,6 +15,9 @@ Item {
     // The box's style class: "backColor" and "strokeColor".
     property string styleName: ""
 
+    // The device's keyboard panel; when it goes away the box takes the input focus, so the
+    // focus leaves the text field that had called it.
+    property QtObject inputPanel: Qt.inputMethod
     readonly property alias numberField: numberField
     readonly property real boxWidth: 54 * AppConstants.scaleFactor
     readonly property real boxHeight: 40 * AppConstants.scaleFactor
@@ -55,6 +58,14 @@ Item {
             numberField.styleName = textStyleName
     }
 
+    Connections {
+        target: box.inputPanel
+        function onVisibleChanged() {
+            if (!box.inputPanel.visible)
+                box.forceActiveFocus()
+        }
+    }
+
     QuantityTextState {
         id: quantity
         onTextChange: {
@@ -66,6 +77,7 @@ Item {
     Rectangle {
         objectName: "frame"
         anchors.fill: parent
+        // A corner size of 8 is the corner ellipse's width: a radius of 4.
         radius: 4
         color: box.styleColor("strokeColor", "#CACACA")
 

@@ -49,10 +49,12 @@ public:
     void setFallback(const QImage& image) override;
     QImage fallback() const override { return m_fallback.copy(); }
     // Refuses anything but the three modes (case included): logs INVALID_HIDE_LOADING, keeps
-    // the mode and answers false.
+    // the mode and answers false, since no error can be thrown across to QML.
     bool setHideLoading(const QString& mode) override;
     QString hideLoading() const override { return m_hideLoading; }
     // Moves the container to the rectangle's x and y; a negative size counts as 0.
+    // Keeps a copy (negative sizes as 0) and puts the container there; its size follows too,
+    // since here the page is drawn in the container's own place, not over the stage.
     void setViewPort(const QRectF& rect) override;
     QRectF viewPort() const override { return m_viewPort; }
     bool isFrozen() const override { return m_frozen; }

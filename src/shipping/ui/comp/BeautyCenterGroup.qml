@@ -3,6 +3,7 @@ import Bexa.Core
 import Bexa.Contracts
 import Bexa.Shell
 import Bexa.Controls
+import Bexa.Forms
 
 // The beauty centre tab: one centre is shown with its address at once; among several the
 // representative chooses one first. An optional delivery instruction goes with the choice,
@@ -42,7 +43,7 @@ Column {
 
     function select() {
         const data = rules ? rules.beautySelection(chosenIndex, displayInstrcnText === 1,
-                                                   instructionField.text)
+                                                   instructionField.txt.text)
                            : ({ selectedIndex: chosenIndex })
         Bus.raise(ViewEvent.BEAUTY_CENTER_SELECTED, data)
     }
@@ -119,15 +120,19 @@ Column {
         styleName: "text14HelveticaNormal"
         text: group.delvryInstrctnTxt
     }
-    BexaTextArea {
+    // The forms' text area item in its framed box, used without its checks: the typed text is
+    // read straight from its area.
+    MobileFormTextAreaItem {
         id: instructionField
         objectName: "instructionField"
         visible: group.displayInstrcnText === 1
         x: 10 * group.scaleFactor
         width: group.width - 20 * group.scaleFactor
-        areaWidth: width
-        height: 80 * group.scaleFactor
-        prompt: group.delvryInstrctnTxt
+    }
+    Binding {
+        target: instructionField.rule
+        property: "prompt"
+        value: group.delvryInstrctnTxt
     }
     StyleableButton {
         objectName: "selectButton"

@@ -556,6 +556,17 @@ void tst_NumberInputsQml::framedInputTakesThreeDigits()
     press(QStringLiteral("done"));
     QCOMPARE(box->property("displayText").toString(), QStringLiteral("123"));
     QCOMPARE(changes.count(), 0);
+
+    // The device's keyboard going away hands the focus to the box.
+    QQmlComponent panelComponent(m_view->engine());
+    panelComponent.setData("import QtQml\nQtObject { property bool visible: true }", QUrl());
+    std::unique_ptr<QObject> panel(panelComponent.create());
+    QVERIFY(panel);
+    box->setProperty("inputPanel", QVariant::fromValue(panel.get()));
+    item("labelInput")->forceActiveFocus();
+    QVERIFY(!box->hasActiveFocus());
+    panel->setProperty("visible", false);
+    QVERIFY(box->hasActiveFocus());
 }
 
 QTEST_MAIN(tst_NumberInputsQml)

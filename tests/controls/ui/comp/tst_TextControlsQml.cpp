@@ -21,6 +21,7 @@ private Q_SLOTS:
     void cleanup();
     void textAreaInARightToLeftMarket();
     void textAreaElsewhereAndItsLimit();
+    void textAreaKeepsALongerTextItIsGiven();
     void richTextInTheThaiMarket();
     void richTextChoosesAsTheLabelDoes_data();
     void richTextChoosesAsTheLabelDoes();
@@ -71,6 +72,29 @@ void tst_TextControlsQml::textAreaElsewhereAndItsLimit()
     for (const char key : QByteArray("abcdefgh"))
         QTest::keyClick(stage.view(), key);
     QCOMPARE(stage.find("area")->property("text").toString(), QStringLiteral("abcde"));
+}
+
+// The limit stops typing only: a longer text handed in (a prefill) stays whole, typing adds
+// nothing to it, and deleting does not make room beyond the limit.
+void tst_TextControlsQml::textAreaKeepsALongerTextItIsGiven()
+{
+    PickerStage stage;
+    QVERIFY(stage.show("import Bexa.Controls", texts));
+    QQuickItem* area = stage.find("area");
+    QQuickItem* input = stage.find("textDisplay");
+    area->setProperty("text", QStringLiteral("abcdefgh"));
+    QCOMPARE(area->property("text").toString(), QStringLiteral("abcdefgh"));
+
+    input->forceActiveFocus();
+    input->setProperty("cursorPosition", 8);
+    QTest::keyClick(stage.view(), 'x');
+    QCOMPARE(area->property("text").toString(), QStringLiteral("abcdefgh"));
+    QTest::keyClick(stage.view(), Qt::Key_Backspace);
+    QTest::keyClick(stage.view(), 'y');
+    QCOMPARE(area->property("text").toString(), QStringLiteral("abcdefg"));
+    input->setProperty("cursorPosition", 0);
+    QTest::keyClick(stage.view(), 'z');
+    QCOMPARE(area->property("text").toString(), QStringLiteral("abcdefg"));
 }
 
 void tst_TextControlsQml::richTextInTheThaiMarket()
