@@ -6,7 +6,6 @@
 #include "LogEvent.h"
 #include "LogMasker.h"
 #include "LogModel.h"
-#include "PackagedAnswer.h"
 #include "Scheduler.h"
 #include "Settings.h"
 #include "Utils.h"
@@ -236,8 +235,7 @@ void BaseService::deliverPackaged(const ServiceRequest& request)
     Scheduler::current().after(0, this, [this, request] {
         QByteArray contents;
         if (Assets::read(request.url, &contents))
-            finishWithResult(
-                ServiceResult{request, 0, PackagedAnswer::fillFromRequest(contents, request.body)});
+            finishWithResult(ServiceResult{request, 0, contents});
         else
             finishWithFailure(failure(request, QNetworkReply::ContentNotFoundError,
                                       QStringLiteral("No packaged file %1").arg(request.url)));

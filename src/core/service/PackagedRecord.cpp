@@ -21,6 +21,7 @@ const QHash<QString, QStringList>& recordFields()
         {AppConstants::GET_PAI, {"orderId"}},
         {AppConstants::GET_ORDER_DETAIL, {"ordNr", "ordId"}},
         {AppConstants::SUBMIT_DEALS, {"dealId"}},
+        {AppConstants::UPDATE_MESSAGE, {"msgId"}},
     };
     return fields;
 }

@@ -161,9 +161,6 @@ void tst_AddOnStepsDemo::walkTheSteps()
     QCOMPARE(detail()->repOnlyMatCount, tools + 3);
 
     // Back to the summary, then its demo row with the offers list form.
-    // Known fault, open: since 31 December 2026 the demo offers list opened from the summary
-    // keeps its busy overlay, so the rest of this walk can't run until it is mended.
-    QSKIP("the demo offers list from the summary keeps its busy overlay (known fault, open)");
     while (navigator->activeViewClass() != QStringLiteral("OrderSummaryView"))
         navigator->popView();
     waitFor("OrderSummaryView");

@@ -29,6 +29,10 @@ private Q_SLOTS:
     void dealBoughtOnce_data();
     void dealBoughtOnce();
     void balanceOnEveryScreen();
+    void paymentOfThePlainAmount_data();
+    void paymentOfThePlainAmount();
+    void messageUpdateNamesTheMessage_data();
+    void messageUpdateNamesTheMessage();
 
 private:
     QJsonObject answer(const QString& serviceId, const QVariantMap& request = {}) const;
@@ -279,6 +283,60 @@ void tst_PackagedAnswersAgree::balanceOnEveryScreen()
             answer("submitRepOrder", {{"orderId", listed["ordId"].toDouble()}});
         QCOMPARE(amount(confirmed["balAmt"]), balance);
     }
+}
+
+void tst_PackagedAnswersAgree::paymentOfThePlainAmount_data()
+{
+    QTest::addColumn<QJsonObject>("order");
+    QTest::newRow("the balance on the payment page") << QJsonObject();
+    for (const QJsonValue& listed : list("getOrders", {"orderTrackingBean"})) {
+        if (listed["makePayment"].toBool())
+            QTest::newRow(qPrintable(listed["ordTrkgNr"].toString())) << listed.toObject();
+    }
+}
+
+// The payment page pays the balance, a history row its own amount else its order's value: the
+// packaged payment confirms what was paid.
+void tst_PackagedAnswersAgree::paymentOfThePlainAmount()
+{
+    QFETCH(QJsonObject, order);
+    const QJsonObject profile = answer("getRepInfo")["data"].toObject();
+    const QString own = order.value("transAmt").toString();
+    const Money paid = order.isEmpty() ? amount(profile["currBalAmt"])
+                       : own.isEmpty() ? amount(order.value("ordValue"))
+                                       : amount(own);
+    QVERIFY(paid > Money());
+    QCOMPARE(amount(answer("makePayment")["transAmt"]), paid);
+}
+
+void tst_PackagedAnswersAgree::messageUpdateNamesTheMessage_data()
+{
+    QTest::addColumn<double>("msgId");
+    QTest::addColumn<bool>("deleting");
+    for (const QJsonValue& listed : list("getMsgList", {"msgList"})) {
+        if (!listed["success"].toBool())
+            continue;
+        const QString id = text(listed["msgId"]);
+        QTest::newRow(qPrintable("read " + id)) << listed["msgId"].toDouble() << false;
+        QTest::newRow(qPrintable("delete " + id)) << listed["msgId"].toDouble() << true;
+    }
+}
+
+// A message read or deleted is answered for that message alone, so no other row changes.
+void tst_PackagedAnswersAgree::messageUpdateNamesTheMessage()
+{
+    QFETCH(double, msgId);
+    QFETCH(bool, deleting);
+    QVariantMap entry{{"msgId", msgId}, {"msgVwdInd", "Y"}};
+    if (deleting)
+        entry.insert("actvInd", "N");
+    const QJsonArray updated =
+        answer("updateMsg", {{"acctNr", "40512345"}, {"msgList", QVariantList{entry}}})["msgList"]
+            .toArray();
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(text(updated.first()["msgId"]), text(msgId));
+    QVERIFY(updated.first()["success"].toBool());
+    QCOMPARE(updated.first()["msgVwdInd"].toString(), QString("Y"));
 }
 
 QTEST_GUILESS_MAIN(tst_PackagedAnswersAgree)

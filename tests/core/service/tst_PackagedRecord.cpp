@@ -25,7 +25,8 @@ void tst_PackagedRecord::initTestCase()
     QVERIFY(QDir(m_assets.path()).mkpath("json/markets"));
     for (const QString& name :
          {"json/calcOrder.json", "json/calcOrder_11.json", "json/markets/calcOrder_AE.json",
-          "json/markets/calcOrder_AE_12.json", "json/getDeals.json", "json/getDeals_11.json"}) {
+          "json/markets/calcOrder_AE_12.json", "json/getDeals.json", "json/getDeals_11.json",
+          "json/updateMsg.json", "json/updateMsg_42.json"}) {
         QFile file(m_assets.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
@@ -64,6 +65,12 @@ void tst_PackagedRecord::answerFor_data()
         << shared << "calcOrder" << QVariantMap{{"ordIdList", twoOrders}} << shared;
     QTest::newRow("a field that names no record of the service")
         << shared << "calcOrder" << QVariantMap{{"dealId", 11}} << shared;
+    QTest::newRow("the message a status update names")
+        << "assets/json/updateMsg.json"
+        << "updateMsg"
+        << QVariantMap{{"acctNr", "11"},
+                       {"msgList", QVariantList{QVariantMap{{"msgId", 42.0}, {"msgVwdInd", "Y"}}}}}
+        << "assets/json/updateMsg_42.json";
     QTest::newRow("a service whose answers name no record")
         << "assets/json/getDeals.json"
         << "getDeals" << QVariantMap{{"dealId", 11}} << "assets/json/getDeals.json";

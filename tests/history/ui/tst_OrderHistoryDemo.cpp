@@ -96,7 +96,7 @@ void tst_OrderHistoryDemo::historyDetailAndPaymentFromThePackagedAnswers()
     QVERIFY2(page.startsWith(config->settings()->fullRepOrderingBlock()->paymentProcessingURL +
                              "?acctNr=40512345"),
              qPrintable(page));
-    QVERIFY2(page.contains("&transAmt=25.00&bexaTransId=DEMO-TX-20260210-0001"), qPrintable(page));
+    QVERIFY2(page.contains("&transAmt=42.50&bexaTransId=DEMO-TX-20260210-0001"), qPrintable(page));
     running->bus.raise(InAppBrowserEvent::CLOSE_BROWSER);
 
     QMetaObject::invokeMethod(history, "itemClick", Q_ARG(int, viewable));

@@ -53,6 +53,10 @@ void DealsPM::subscribe(EventBus& bus)
 
 void DealsPM::tearDown()
 {
+    // The list ends with the overlay it opened; dropped here, it would stay up for good.
+    if (Scheduler::current().isPending(m_listTimer))
+        LoadingManager::hideBusyLoader();
+    Scheduler::current().cancel(m_listTimer);
     m_rows.clear();
     m_shown.clear();
 }
@@ -132,8 +136,11 @@ void DealsPM::fetched(bool found)
     emit selectTab(m_lastSelectedTab);
 }
 
+// The strip may still announce its tab after the screen has been left: nothing is built then.
 void DealsPM::tabAnnounced(int index)
 {
+    if (isDestroyed())
+        return;
     LoadingManager::showBusyLoader();
     setLastSelectedTab(index);
     Scheduler::current().cancel(m_listTimer);

@@ -32,6 +32,9 @@ void RepOnlyMaterialsPM::subscribe(EventBus& bus)
 
 void RepOnlyMaterialsPM::tearDown()
 {
+    // The tab read ends with the overlay it opened; dropped here, it would leave it up for good.
+    if (Scheduler::current().isPending(m_timer))
+        LoadingManager::hideBusyLoader();
     Scheduler::current().cancel(m_timer);
     m_step.setRows({});
 }
@@ -90,8 +93,11 @@ void RepOnlyMaterialsPM::activate()
     emit selectTab(0);
 }
 
+// The strip may still announce its tab after the screen has been left: nothing is read then.
 void RepOnlyMaterialsPM::tabAnnounced(int index)
 {
+    if (isDestroyed())
+        return;
     m_selected = index;
     LoadingManager::showBusyLoader();
     Scheduler::current().cancel(m_timer);

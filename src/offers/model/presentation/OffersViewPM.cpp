@@ -90,6 +90,9 @@ void OffersViewPM::subscribe(EventBus& bus)
 
 void OffersViewPM::tearDown()
 {
+    // The tab's rows end with the overlay they opened; dropped here, it would stay up for good.
+    if (Scheduler::current().isPending(m_tabTimer))
+        LoadingManager::hideBusyLoader();
     Scheduler::current().cancel(m_tabTimer);
     m_rows.clear();
     m_tabs.clear();
@@ -251,8 +254,11 @@ void OffersViewPM::onDownloadFailed()
     emit listChanged();
 }
 
+// The strip may still announce its tab after the screen has been left: nothing is shown then.
 void OffersViewPM::tabAnnounced(int index)
 {
+    if (isDestroyed())
+        return;
     m_selected = index;
     LoadingManager::showBusyLoader();
     Scheduler::current().cancel(m_tabTimer);

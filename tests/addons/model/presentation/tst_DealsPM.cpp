@@ -50,6 +50,8 @@ private Q_SLOTS:
     void offlineKeepsWhatIsShown_data();
     void offlineKeepsWhatIsShown();
     void pushedTabIsSelectedAfterTheFetch();
+    void leavingNeverLeavesTheOverlayUp_data();
+    void leavingNeverLeavesTheOverlayUp();
     void tabWithoutDealsShowsTheNoDealsRowWithItsPageLoad();
     void failedFetchShowsNoDealsWithoutPageLoad();
     void rowsOfSoldOutDeals();
@@ -171,6 +173,29 @@ void tst_DealsPM::offlineKeepsWhatIsShown()
     QVERIFY(m_pm->rows().isEmpty());
     m_world->time.advance(DealsPM::LIST_DELAY_MS);
     QCOMPARE(shownNames(), shown);
+}
+
+void tst_DealsPM::leavingNeverLeavesTheOverlayUp_data()
+{
+    QTest::addColumn<bool>("announcedAfter");
+    QTest::newRow("left before the list") << false;
+    QTest::newRow("the strip announces the tab once left") << true;
+}
+
+// However soon the screen is left, the overlay its list opened goes with it, and a tab the
+// strip announces afterwards opens none.
+void tst_DealsPM::leavingNeverLeavesTheOverlayUp()
+{
+    QFETCH(bool, announcedAfter);
+    open(true);
+    m_pm->tabAnnounced(0);
+    QVERIFY(LoadingManager::isOpen());
+    m_pm->destroy();
+    QVERIFY(!LoadingManager::isOpen());
+    if (announcedAfter)
+        m_pm->tabAnnounced(0);
+    m_world->time.advance(DealsPM::LIST_DELAY_MS);
+    QVERIFY(!LoadingManager::isOpen());
 }
 
 void tst_DealsPM::pushedTabIsSelectedAfterTheFetch()

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void tabLoadsAfterTwoDelays();
+    void leavingNeverLeavesTheOverlayUp_data();
+    void leavingNeverLeavesTheOverlayUp();
     void emptyTabInTheFlowGoesToDelivery();
     void softLimitAlertThenCustomer();
     void addWithoutCustomerInTheFlow();
@@ -108,6 +110,36 @@ void tst_RepOnlyMaterialsPM::tabLoadsAfterTwoDelays()
     QVERIFY(!LoadingManager::isOpen());
     QCOMPARE(pm->buttonLabel(), QString("[Continue]"));
     QVERIFY(pm->buttonEnabled());
+}
+
+void tst_RepOnlyMaterialsPM::leavingNeverLeavesTheOverlayUp_data()
+{
+    QTest::addColumn<int>("waited");
+    QTest::addColumn<bool>("announcedAfter");
+    QTest::newRow("left before the read") << 0 << false;
+    QTest::newRow("left between the read and the rows")
+        << RepOnlyMaterialsPM::LOAD_DELAY_MS << false;
+    QTest::newRow("the strip announces the tab once left") << 0 << true;
+}
+
+// However soon the screen is left, the overlay its tab read opened goes with it, and a tab the
+// strip announces afterwards opens none.
+void tst_RepOnlyMaterialsPM::leavingNeverLeavesTheOverlayUp()
+{
+    QFETCH(int, waited);
+    QFETCH(bool, announcedAfter);
+    auto* pm = f->context.create<RepOnlyMaterialsPM>(m_owner.get());
+    pm->configure(FLOW);
+    pm->tabAnnounced(0);
+    f->time.advance(waited);
+    QVERIFY(LoadingManager::isOpen());
+    pm->destroy();
+    QVERIFY(!LoadingManager::isOpen());
+    if (announcedAfter)
+        pm->tabAnnounced(0);
+    f->time.advance(2 * RepOnlyMaterialsPM::LOAD_DELAY_MS);
+    QVERIFY(!LoadingManager::isOpen());
+    QVERIFY(pm->rows().isEmpty());
 }
 
 // Quantities of the first tab go with it; the empty tab's Continue sends nothing.

@@ -84,6 +84,8 @@ private Q_SLOTS:
     void noTabNoDownload();
     void tabLists_data();
     void tabLists();
+    void leavingNeverLeavesTheOverlayUp_data();
+    void leavingNeverLeavesTheOverlayUp();
     void instantAnswerReplacesTheList();
     void partiallyQualifiedAndTheFreeItem();
     void seeDetailsRoute_data();
@@ -318,6 +320,29 @@ void tst_OffersViewPM::tabLists()
         QVERIFY(f->recorder.contains(GlobalEvents::UPDATE_MENU_ICON));
         QCOMPARE(f->recorder.last(GlobalEvents::UPDATE_MENU_INDEX).data().toInt(), 6);
     }
+}
+
+void tst_OffersViewPM::leavingNeverLeavesTheOverlayUp_data()
+{
+    QTest::addColumn<bool>("announcedAfter");
+    QTest::newRow("left before the tab's rows") << false;
+    QTest::newRow("the strip announces the tab once left") << true;
+}
+
+// However soon the screen is left, the overlay its tab opened goes with it, and a tab the strip
+// announces afterwards opens none.
+void tst_OffersViewPM::leavingNeverLeavesTheOverlayUp()
+{
+    QFETCH(bool, announcedAfter);
+    screen(STEP);
+    m_pm->tabAnnounced(0);
+    QVERIFY(LoadingManager::isOpen());
+    m_pm->destroy();
+    QVERIFY(!LoadingManager::isOpen());
+    if (announcedAfter)
+        m_pm->tabAnnounced(0);
+    f->time.advance(OffersViewPM::TAB_DELAY_MS);
+    QVERIFY(!LoadingManager::isOpen());
 }
 
 void tst_OffersViewPM::instantAnswerReplacesTheList()
