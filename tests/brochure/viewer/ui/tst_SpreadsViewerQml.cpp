@@ -48,6 +48,8 @@ void tst_SpreadsViewerQml::dragsPageAndSettleOnViewWidths()
     const QList<double> expected{360, 720, 1080, 1440};
     for (double settled : expected) {
         stage.drag(-120);
+        // Under load the snap back to a page may start only after the strip reports rest.
+        QTRY_COMPARE_WITH_TIMEOUT(contentX(stage), settled, 10000);
         QTRY_VERIFY(!strip->property("moving").toBool());
         QVERIFY(waitUntilSettled(stage.view()));
         QCOMPARE(contentX(stage), settled);
@@ -55,6 +57,7 @@ void tst_SpreadsViewerQml::dragsPageAndSettleOnViewWidths()
     QCOMPARE(strip->property("indexInView").toInt(), 2);
     // Back by one page.
     stage.drag(120);
+    QTRY_COMPARE_WITH_TIMEOUT(contentX(stage), 1080.0, 10000);
     QTRY_VERIFY(!strip->property("moving").toBool());
     QVERIFY(waitUntilSettled(stage.view()));
     QCOMPARE(contentX(stage), 1080.0);
