@@ -2,20 +2,18 @@
 #include "AppConfigModel.h"
 #include "BexaMobileApp.h"
 #include "DemoMarket.h"
+#include "DemoRepMap.h"
 #include "FakeWebViewFactory.h"
+#include "JourneyEnd.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
-#include "ScriptBridge.h"
 #include "TempAppStorage.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
 
 #include <memory>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QQuickItem>
 #include <QTest>
 
@@ -113,7 +111,7 @@ void tst_FindMyRepDemoJourney::findMyRepresentative()
     QCOMPARE(data.value("type").toString(), QString("FindMyRep"));
     QCOMPARE(data.value("repSearchMode").toString(), QString("findMyRep"));
     QTRY_VERIFY_WITH_TIMEOUT(part("repResultItem"), 10000);
-    shoot("RepResultView");
+    shootJourneyEnd(m_app->window, "FindMyRepByEmail", "FR");
 }
 
 void tst_FindMyRepDemoJourney::searchOnTheMap()
@@ -126,22 +124,7 @@ void tst_FindMyRepDemoJourney::searchOnTheMap()
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepView"), 10000);
     tap("findButton");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepByMapView"), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_webViews->last(), 10000);
-    FakeNativeWebView* web = m_webViews->last();
-    QString page;
-    for (const QString& call : web->calls()) {
-        if (call.startsWith("loadURL "))
-            page = call.mid(8);
-    }
-    QVERIFY2(page.contains("repAddressMap.html?country="), qPrintable(page));
-    web->setLocation(page);
-    Q_EMIT web->complete();
-    // The packaged page's report of a tap on its map.
-    const QJsonObject call{{"method", "locationAddress"},
-                           {"arguments", QJsonArray{QJsonObject{{"k", 51.5074}, {"B", -0.1278}},
-                                                    "Map point, United Kingdom"}}};
-    web->callApp(ScriptBridge::DESKTOP_SCHEME + ScriptBridge::MARKER +
-                 QJsonDocument(call).toJson(QJsonDocument::Compact).toBase64());
+    tapDemoRepMap(*m_webViews);
     shoot("FindARepByMapView");
     tap("searchButton");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepResultView"), 15000);

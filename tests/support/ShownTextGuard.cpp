@@ -57,17 +57,30 @@ QString path(const QQuickItem* item)
            (names.isEmpty() ? QStringLiteral("(unnamed)") : names.join('/'));
 }
 
-void collect(const QQuickItem* item, QStringList& faults)
+// A default text is its words in square brackets; a bracketed run with a letter in it is one,
+// also when the screen put it into a longer text.
+QString bracketedDefault(const QString& text)
+{
+    static const QRegularExpression bracketed(QStringLiteral("\\[[^\\[\\]]*\\p{L}[^\\[\\]]*\\]"));
+    const QRegularExpressionMatch match = bracketed.match(text);
+    if (!match.hasMatch())
+        return {};
+    return QStringLiteral("the default text ") + match.captured() + " in \"" + text + '"';
+}
+
+using TextFault = QString (*)(const QString&);
+
+void collect(const QQuickItem* item, TextFault faultOf, QStringList& faults)
 {
     if (!item->isVisible())
         return;
     if (isTextItem(item)) {
-        if (const QString found = fault(item->property("text").toString()); !found.isEmpty())
+        if (const QString found = faultOf(item->property("text").toString()); !found.isEmpty())
             faults.append(found + QStringLiteral(" shown by ") + path(item));
     }
     const QList<QQuickItem*> children = item->childItems();
     for (const QQuickItem* child : children)
-        collect(child, faults);
+        collect(child, faultOf, faults);
 }
 
 // Faults already failed in the running test function, so a screen checked at every settle
@@ -85,14 +98,12 @@ QStringList& reported()
     return list;
 }
 
-} // namespace
-
-void ShownTextGuard::check(const QQuickItem* root)
+void failOnce(const QQuickItem* root, TextFault faultOf)
 {
     if (!root)
         return;
     QStringList faults;
-    collect(root, faults);
+    collect(root, faultOf, faults);
     QStringList& already = reported();
     for (const QString& found : faults) {
         if (already.contains(found))
@@ -100,4 +111,16 @@ void ShownTextGuard::check(const QQuickItem* root)
         already.append(found);
         QTest::qFail(qPrintable(QStringLiteral("on screen: ") + found), __FILE__, __LINE__);
     }
+}
+
+} // namespace
+
+void ShownTextGuard::check(const QQuickItem* root)
+{
+    failOnce(root, fault);
+}
+
+void ShownTextGuard::checkNoDefaults(const QQuickItem* root)
+{
+    failOnce(root, bracketedDefault);
 }

@@ -11,4 +11,9 @@ public:
     // a key of the text table as its whole text, or a "{name}" placeholder; each fault once per
     // test function.
     static void check(const QQuickItem* root);
+
+    // Fails the running test for each visible text item below root that shows a bracketed
+    // default: the words of a key the market's own table has no text for. Only screens of a
+    // demonstration market are held to it, as plain screen tests run on the defaults.
+    static void checkNoDefaults(const QQuickItem* root);
 };

@@ -4,6 +4,7 @@
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
 #include "FakeUrlOpener.h"
+#include "JourneyEnd.h"
 #include "MenuPanel.h"
 #include "PersistenceModel.h"
 #include "RunningApp.h"
@@ -133,6 +134,7 @@ void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections()
     QVERIFY(qAbs(from.at(1).toDouble() + 0.125) < 1e-6);
     QCOMPARE(query.queryItemValue("daddr"), QString("51.4975,-0.1357"));
     QCOMPARE(query.queryItemValue("directionsmode"), QString("transit"));
+    shootJourneyEnd(m_app->window, "BranchLocator", "FR");
 }
 
 QTEST_MAIN(tst_BranchLocatorDemoJourney)
