@@ -25,13 +25,14 @@
 #include <QQuickItem>
 #include <QTest>
 
-// A new customer in the UK on the app as it ships in demonstration mode, with no network: the
-// brochures from the start, a product of a spread into the bag, a representative found on the
-// map from the bag, the customer's profile made with its required county picked from the list,
-// and the bag sent to that representative and confirmed.
+// A new customer on the app as it ships in demonstration mode, with no network: a
+// representative found on the map (in the UK from the bag, in a market that needs one to browse
+// before the brochures), a product of a spread into the bag, the customer's profile made with its
+// required county picked from the list, and the bag sent to that representative and confirmed.
 class tst_NewCustomerDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void findsARepresentativeAndSubmitsTheBag_data();
     void findsARepresentativeAndSubmitsTheBag();
 
 private:
@@ -41,7 +42,7 @@ private:
     void tap(const QString& name) { tap(waitForPart(name)); }
     QQuickItem* waitForPart(const QString& name);
     void addAProductOfASpread();
-    void findARepresentativeOnTheMap(FakeWebViewFactory& webViews);
+    void findARepresentativeOnTheMap(FakeWebViewFactory& webViews, const QString& endsOn);
     void makeTheProfile();
 
     RunningApp* m_app = nullptr;
@@ -132,13 +133,13 @@ void tst_NewCustomerDemoJourney::addAProductOfASpread()
     QTRY_VERIFY(!row->property("expanded").toBool());
 }
 
-// From the bag's band: the UK searches on the packaged map page, whose report of a tapped point
-// the recording web view plays; the first result's shop-with-me makes that representative the
-// customer's own and brings the bag back.
-void tst_NewCustomerDemoJourney::findARepresentativeOnTheMap(FakeWebViewFactory& webViews)
+// The market searches on the packaged map page, whose report of a tapped point the recording
+// web view plays; the first result's shop-with-me makes that representative the customer's own
+// and leads back where the search was asked for.
+void tst_NewCustomerDemoJourney::findARepresentativeOnTheMap(FakeWebViewFactory& webViews,
+                                                             const QString& endsOn)
 {
     ViewNavigator* navigator = m_app->navigator();
-    tap("findRepBand");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepView"), 10000);
     tap("findButton");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepByMapView"), 10000);
@@ -148,7 +149,7 @@ void tst_NewCustomerDemoJourney::findARepresentativeOnTheMap(FakeWebViewFactory&
     tap("repResultItem");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepProfileView"), 10000);
     tap("shopWithMeButton");
-    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("WishlistView"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), endsOn, 30000);
     const UserVO& user = m_app->context->get<AppConfigModel>()->userVO();
     QCOMPARE(user.hasRep, 1);
     QCOMPARE(user.isLocalAssociatedOnly, 1);
@@ -208,20 +209,40 @@ void tst_NewCustomerDemoJourney::makeTheProfile()
     QCOMPARE(m_app->context->get<AppConfigModel>()->userVO().isLocalAssociatedOnly, 2);
 }
 
+void tst_NewCustomerDemoJourney::findsARepresentativeAndSubmitsTheBag_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("representativeFirst");
+    // The UK customer browses first and asks for a representative from the bag.
+    QTest::newRow("UK") << "UK" << false;
+    // A right-to-left market whose customers need a representative before they browse.
+    QTest::newRow("AE, right to left") << "AE" << true;
+}
+
 void tst_NewCustomerDemoJourney::findsARepresentativeAndSubmitsTheBag()
 {
+    QFETCH(QString, market);
+    QFETCH(bool, representativeFirst);
     FakeWebViewFactory webViews;
     DemoAppRun run;
     QVERIFY(run.started());
     m_app = run.running.get();
-    chooseDemoMarket(*m_app, "UK");
+    chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
         return;
     ViewNavigator* navigator = m_app->navigator();
-    tap("shopBrochureCircle");
+    if (navigator->activeViewClass() == QLatin1String("UserTypeSelfApptView"))
+        tap("shopBrochureCircle");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("UserTypeView"), 10000);
-    tap("continueLink");
+    if (representativeFirst) {
+        tap("firstCircle");
+        findARepresentativeOnTheMap(webViews, "BrochureListView");
+    } else {
+        tap("continueLink");
+    }
     QTRY_VERIFY_WITH_TIMEOUT(AppConstants::isAppStarted, 60000);
+    if (QTest::currentTestFailed())
+        return;
     addAProductOfASpread();
     if (QTest::currentTestFailed())
         return;
@@ -230,7 +251,10 @@ void tst_NewCustomerDemoJourney::findsARepresentativeAndSubmitsTheBag()
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("WishlistView"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(part("customerWishlistItemRenderer"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
-    findARepresentativeOnTheMap(webViews);
+    if (!representativeFirst) {
+        tap("findRepBand");
+        findARepresentativeOnTheMap(webViews, "WishlistView");
+    }
     if (QTest::currentTestFailed())
         return;
 
@@ -255,7 +279,7 @@ void tst_NewCustomerDemoJourney::findsARepresentativeAndSubmitsTheBag()
     QCOMPARE(part("successMessage")->property("text").toString(),
              marketText(*m_app, "wishlist_submit_confirm_text"));
     QCOMPARE(m_app->context->get<IWishlistModel>()->totalItemsLength(), 0);
-    shootJourneyEnd(m_app->window, "NewCustomer", "UK");
+    shootJourneyEnd(m_app->window, "NewCustomer", market);
 }
 
 QTEST_MAIN(tst_NewCustomerDemoJourney)
