@@ -98,12 +98,8 @@ QStringList& reported()
     return list;
 }
 
-void failOnce(const QQuickItem* root, TextFault faultOf)
+void failOnce(const QStringList& faults)
 {
-    if (!root)
-        return;
-    QStringList faults;
-    collect(root, faultOf, faults);
     QStringList& already = reported();
     for (const QString& found : faults) {
         if (already.contains(found))
@@ -113,14 +109,27 @@ void failOnce(const QQuickItem* root, TextFault faultOf)
     }
 }
 
+QStringList faultsBelow(const QQuickItem* root, TextFault faultOf)
+{
+    QStringList faults;
+    if (root)
+        collect(root, faultOf, faults);
+    return faults;
+}
+
 } // namespace
 
 void ShownTextGuard::check(const QQuickItem* root)
 {
-    failOnce(root, fault);
+    failOnce(faultsBelow(root, fault));
 }
 
 void ShownTextGuard::checkNoDefaults(const QQuickItem* root)
 {
-    failOnce(root, bracketedDefault);
+    failOnce(defaultsShown(root));
+}
+
+QStringList ShownTextGuard::defaultsShown(const QQuickItem* root)
+{
+    return faultsBelow(root, bracketedDefault);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QStringList>
+
 class QQuickItem;
 
 // What a user reads must never be a key of the text table or a text with a placeholder left in
@@ -16,4 +18,7 @@ public:
     // default: the words of a key the market's own table has no text for. Only screens of a
     // demonstration market are held to it, as plain screen tests run on the defaults.
     static void checkNoDefaults(const QQuickItem* root);
+
+    // The bracketed defaults shown below root, one description each.
+    static QStringList defaultsShown(const QQuickItem* root);
 };
