@@ -25,6 +25,7 @@ class tst_FindMyRepDemoJourney : public QObject {
 private Q_SLOTS:
     void init();
     void cleanup();
+    void findMyRepresentative_data();
     void findMyRepresentative();
     void searchOnTheMap();
 
@@ -77,9 +78,18 @@ void tst_FindMyRepDemoJourney::shoot(const QString& name)
         screenshotPath(QStringLiteral("demo_findmyrep_%1.png").arg(name))));
 }
 
+void tst_FindMyRepDemoJourney::findMyRepresentative_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::newRow("FR") << "FR";
+    QTest::newRow("UK") << "UK";
+    QTest::newRow("AE, right to left") << "AE";
+}
+
 void tst_FindMyRepDemoJourney::findMyRepresentative()
 {
-    chooseDemoMarket(*m_app, "FR");
+    QFETCH(QString, market);
+    chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
         return;
     ViewNavigator* navigator = m_app->navigator();
@@ -111,7 +121,7 @@ void tst_FindMyRepDemoJourney::findMyRepresentative()
     QCOMPARE(data.value("type").toString(), QString("FindMyRep"));
     QCOMPARE(data.value("repSearchMode").toString(), QString("findMyRep"));
     QTRY_VERIFY_WITH_TIMEOUT(part("repResultItem"), 10000);
-    shootJourneyEnd(m_app->window, "FindMyRepByEmail", "FR");
+    shootJourneyEnd(m_app->window, "FindMyRepByEmail", market);
 }
 
 void tst_FindMyRepDemoJourney::searchOnTheMap()

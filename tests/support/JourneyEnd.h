@@ -1,8 +1,8 @@
 #pragma once
 
+#include "DefaultTextGuard.h"
 #include "QuickSettle.h"
 #include "Screenshots.h"
-#include "ShownTextGuard.h"
 
 #include <QDebug>
 #include <QQuickWindow>
@@ -15,7 +15,7 @@ inline void shootJourneyEnd(QQuickWindow* window, const QString& journey, const 
 {
     QVERIFY(window);
     QVERIFY(waitUntilSettled(window));
-    ShownTextGuard::checkNoDefaults(window->contentItem());
+    DefaultTextGuard::check(window->contentItem());
     const QString path =
         screenshotPath(QStringLiteral("journey-end_%1_%2.png").arg(journey, market));
     QVERIFY(window->grabWindow().save(path));

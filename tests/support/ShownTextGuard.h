@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QStringList>
-
 class QQuickItem;
 
 // What a user reads must never be a key of the text table or a text with a placeholder left in
@@ -13,12 +11,4 @@ public:
     // a key of the text table as its whole text, or a "{name}" placeholder; each fault once per
     // test function.
     static void check(const QQuickItem* root);
-
-    // Fails the running test for each visible text item below root that shows a bracketed
-    // default: the words of a key the market's own table has no text for. Only screens of a
-    // demonstration market are held to it, as plain screen tests run on the defaults.
-    static void checkNoDefaults(const QQuickItem* root);
-
-    // The bracketed defaults shown below root, one description each.
-    static QStringList defaultsShown(const QQuickItem* root);
 };

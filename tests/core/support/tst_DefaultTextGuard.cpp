@@ -1,4 +1,4 @@
-#include "ShownTextGuard.h"
+#include "DefaultTextGuard.h"
 
 #include <memory>
 #include <QQmlComponent>
@@ -8,14 +8,14 @@
 
 // The check a demonstration journey's end is held to: a bracketed default text drawn anywhere,
 // alone or inside a longer text, is found; words, bare brackets and hidden texts are not.
-class tst_ShownTextGuard : public QObject {
+class tst_DefaultTextGuard : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void bracketedDefaultsAreFound_data();
     void bracketedDefaultsAreFound();
 };
 
-void tst_ShownTextGuard::bracketedDefaultsAreFound_data()
+void tst_DefaultTextGuard::bracketedDefaultsAreFound_data()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("text");
@@ -37,7 +37,7 @@ void tst_ShownTextGuard::bracketedDefaultsAreFound_data()
                             << "[Shopping Bag]" << false << false;
 }
 
-void tst_ShownTextGuard::bracketedDefaultsAreFound()
+void tst_DefaultTextGuard::bracketedDefaultsAreFound()
 {
     QFETCH(QString, type);
     QFETCH(QString, text);
@@ -54,11 +54,11 @@ void tst_ShownTextGuard::bracketedDefaultsAreFound()
     QVERIFY2(item, qPrintable(component.errorString()));
     QQuickItem* shown = item->childItems().at(0)->childItems().at(0);
     shown->setProperty("text", text);
-    const QStringList found = ShownTextGuard::defaultsShown(item);
+    const QStringList found = DefaultTextGuard::shown(item);
     QCOMPARE(found.size(), fails ? 1 : 0);
     if (fails)
         QVERIFY2(found.first().contains(text), qPrintable(found.first()));
 }
 
-QTEST_MAIN(tst_ShownTextGuard)
-#include "tst_ShownTextGuard.moc"
+QTEST_MAIN(tst_DefaultTextGuard)
+#include "tst_DefaultTextGuard.moc"
