@@ -2,20 +2,18 @@
 #include "AppConfigModel.h"
 #include "BexaMobileApp.h"
 #include "DemoMarket.h"
+#include "DemoRepMap.h"
 #include "FakeWebViewFactory.h"
+#include "JourneyEnd.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
-#include "ScriptBridge.h"
 #include "TempAppStorage.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
 
 #include <memory>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QQuickItem>
 #include <QTest>
 
@@ -27,6 +25,7 @@ class tst_FindMyRepDemoJourney : public QObject {
 private Q_SLOTS:
     void init();
     void cleanup();
+    void findMyRepresentative_data();
     void findMyRepresentative();
     void searchOnTheMap();
 
@@ -79,9 +78,18 @@ void tst_FindMyRepDemoJourney::shoot(const QString& name)
         screenshotPath(QStringLiteral("demo_findmyrep_%1.png").arg(name))));
 }
 
+void tst_FindMyRepDemoJourney::findMyRepresentative_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::newRow("FR") << "FR";
+    QTest::newRow("UK") << "UK";
+    QTest::newRow("AE, right to left") << "AE";
+}
+
 void tst_FindMyRepDemoJourney::findMyRepresentative()
 {
-    chooseDemoMarket(*m_app, "FR");
+    QFETCH(QString, market);
+    chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
         return;
     ViewNavigator* navigator = m_app->navigator();
@@ -113,7 +121,7 @@ void tst_FindMyRepDemoJourney::findMyRepresentative()
     QCOMPARE(data.value("type").toString(), QString("FindMyRep"));
     QCOMPARE(data.value("repSearchMode").toString(), QString("findMyRep"));
     QTRY_VERIFY_WITH_TIMEOUT(part("repResultItem"), 10000);
-    shoot("RepResultView");
+    shootJourneyEnd(m_app->window, "FindMyRepByEmail", market);
 }
 
 void tst_FindMyRepDemoJourney::searchOnTheMap()
@@ -126,22 +134,7 @@ void tst_FindMyRepDemoJourney::searchOnTheMap()
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepView"), 10000);
     tap("findButton");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepByMapView"), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(m_webViews->last(), 10000);
-    FakeNativeWebView* web = m_webViews->last();
-    QString page;
-    for (const QString& call : web->calls()) {
-        if (call.startsWith("loadURL "))
-            page = call.mid(8);
-    }
-    QVERIFY2(page.contains("repAddressMap.html?country="), qPrintable(page));
-    web->setLocation(page);
-    Q_EMIT web->complete();
-    // The packaged page's report of a tap on its map.
-    const QJsonObject call{{"method", "locationAddress"},
-                           {"arguments", QJsonArray{QJsonObject{{"k", 51.5074}, {"B", -0.1278}},
-                                                    "Map point, United Kingdom"}}};
-    web->callApp(ScriptBridge::DESKTOP_SCHEME + ScriptBridge::MARKER +
-                 QJsonDocument(call).toJson(QJsonDocument::Compact).toBase64());
+    tapDemoRepMap(*m_webViews);
     shoot("FindARepByMapView");
     tap("searchButton");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepResultView"), 15000);

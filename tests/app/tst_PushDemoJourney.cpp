@@ -4,6 +4,7 @@
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
 #include "FakeAnalyticsExtension.h"
+#include "JourneyEnd.h"
 #include "LocalPushService.h"
 #include "MyMessagesModel.h"
 #include "PersistenceModel.h"
@@ -90,6 +91,7 @@ void tst_PushDemoJourney::messageOpensTheInboxRow()
     }
     QVERIFY(row >= 0);
     QTRY_COMPARE(rule->property("selectedIndex").toInt(), row);
+    shootJourneyEnd(running->window, "PushMessage", "FR");
 
     running.reset();
     AppConstants::resetState();

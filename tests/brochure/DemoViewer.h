@@ -2,8 +2,11 @@
 
 #include "AppConstants.h"
 #include "BrochureModel.h"
+#include "BrochureViewRule.h"
 #include "QuickSettle.h"
+#include "RecordListModel.h"
 #include "RunningApp.h"
+#include "SpreadVO.h"
 #include "ViewNavigator.h"
 
 #include <QQuickItem>
@@ -67,6 +70,39 @@ inline QQuickItem* open(RunningApp& running)
                     navigator->activeView()->property("initialized").toBool());
     }();
     return navigator->activeView();
+}
+
+// A product frame of the spread in view, tapped once; false, and no tap, while none is in view
+// or the scene is still moving.
+inline bool tapHotSpot(RunningApp& running, QQuickItem* screen)
+{
+    auto* rule = screen->findChild<BrochureViewRule*>();
+    QQuickItem* strip = named(screen, "spreadsViewerList");
+    const int index = strip->property("indexInView").toInt();
+    QVariant answer;
+    QMetaObject::invokeMethod(strip, "pageAt", Q_RETURN_ARG(QVariant, answer),
+                              Q_ARG(QVariant, index));
+    QQuickItem* page = answer.value<QQuickItem*>();
+    const auto spread = rule->spreads()->recordAt<SpreadVO>(index);
+    if (!page || !spread)
+        return false;
+    const double contentX = strip->property("contentX").toDouble();
+    // Frames are measured on one page of a portrait spread, on the whole landscape spread.
+    const bool portrait = strip->width() < strip->height();
+    const double w = portrait ? page->width() / 2 : page->width();
+    const double h = page->height();
+    for (const ProductVO& product : spread->products) {
+        const double x = product.productX / 850 * w + product.productWidth / 896 * w / 2;
+        const double y = product.productY / 596 * h + product.productHeight / 449 * h / 2;
+        const double sceneX = page->x() + x - contentX;
+        if (sceneX <= 0 || sceneX >= strip->width())
+            continue;
+        if (!waitUntilSettled(running.window))
+            return false;
+        QTest::mouseClick(running.window, Qt::LeftButton, {}, page->mapToScene({x, y}).toPoint());
+        return true;
+    }
+    return false;
 }
 
 } // namespace DemoViewer

@@ -1,12 +1,12 @@
 #include "ShownTextGuard.h"
 
+#include "ShownTexts.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QQuickItem>
 #include <QRegularExpression>
 #include <QSet>
-#include <QTest>
 
 namespace {
 
@@ -27,12 +27,6 @@ const QSet<QString>& textKeys()
     return keys;
 }
 
-bool isTextItem(const QQuickItem* item)
-{
-    return item->inherits("QQuickText") || item->inherits("QQuickTextEdit") ||
-           item->inherits("QQuickTextInput");
-}
-
 QString fault(const QString& text)
 {
     static const QRegularExpression placeholder(QStringLiteral("\\{[A-Za-z][A-Za-z0-9_]*\\}"));
@@ -45,59 +39,9 @@ QString fault(const QString& text)
     return {};
 }
 
-// The item's object name and those of the named items above it, for the failure message.
-QString path(const QQuickItem* item)
-{
-    QStringList names;
-    for (const QQuickItem* up = item; up; up = up->parentItem()) {
-        if (!up->objectName().isEmpty())
-            names.prepend(up->objectName());
-    }
-    return QString::fromLatin1(item->metaObject()->className()) + " in " +
-           (names.isEmpty() ? QStringLiteral("(unnamed)") : names.join('/'));
-}
-
-void collect(const QQuickItem* item, QStringList& faults)
-{
-    if (!item->isVisible())
-        return;
-    if (isTextItem(item)) {
-        if (const QString found = fault(item->property("text").toString()); !found.isEmpty())
-            faults.append(found + QStringLiteral(" shown by ") + path(item));
-    }
-    const QList<QQuickItem*> children = item->childItems();
-    for (const QQuickItem* child : children)
-        collect(child, faults);
-}
-
-// Faults already failed in the running test function, so a screen checked at every settle
-// fails once for each.
-QStringList& reported()
-{
-    static QStringList list;
-    static QByteArray function;
-    const QByteArray current =
-        QByteArray(QTest::currentTestFunction()) + '/' + QByteArray(QTest::currentDataTag());
-    if (current != function) {
-        function = current;
-        list.clear();
-    }
-    return list;
-}
-
 } // namespace
 
 void ShownTextGuard::check(const QQuickItem* root)
 {
-    if (!root)
-        return;
-    QStringList faults;
-    collect(root, faults);
-    QStringList& already = reported();
-    for (const QString& found : faults) {
-        if (already.contains(found))
-            continue;
-        already.append(found);
-        QTest::qFail(qPrintable(QStringLiteral("on screen: ") + found), __FILE__, __LINE__);
-    }
+    ShownTexts::failOnce(ShownTexts::faults(root, fault));
 }

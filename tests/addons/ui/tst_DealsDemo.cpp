@@ -5,6 +5,7 @@
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
 #include "GlobalEvents.h"
+#include "JourneyEnd.h"
 #include "MarketText.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
@@ -222,7 +223,7 @@ void tst_DealsDemo::buyDealsFromTheMenu()
     QCOMPARE(rule->property("totalUnits").toString(), QString("1"));
     QCOMPARE(rule->property("totalPrice").toString(),
              Utils::getLocaleCurrency(Money::fromDecimalText(u"12.49")));
-    shoot("DealsConfirmationView", market);
+    shootJourneyEnd(m_app->window, "Deals", market);
     tapIn(m_app->navigator()->activeView(), "continueLink");
 
     // Back on the deal of the day; a more deal without real variants.

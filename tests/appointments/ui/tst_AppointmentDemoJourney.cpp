@@ -6,6 +6,7 @@
 #include "DemoSignIn.h"
 #include "FakeGateway.h"
 #include "GlobalEvents.h"
+#include "JourneyEnd.h"
 #include "MarketText.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
@@ -198,6 +199,7 @@ void tst_AppointmentDemoJourney::selfAppointmentFromTheStartScreen()
     waitForScreen(market == "UK" ? QStringLiteral("UserTypeSelfApptView")
                                  : QStringLiteral("UserTypeView"));
     QVERIFY(model->modelStepData().isEmpty());
+    shootJourneyEnd(m_app->window, "SelfAppointment", market);
 }
 
 void tst_AppointmentDemoJourney::fieldAppointmentFromTheMenu_data()
@@ -254,6 +256,7 @@ void tst_AppointmentDemoJourney::fieldAppointmentFromTheMenu()
     tap("homeButton");
     waitForScreen("OrderDashboardView");
     QVERIFY(model->modelStepData().isEmpty());
+    shootJourneyEnd(m_app->window, "FieldAppointment", market);
 }
 
 QTEST_MAIN(tst_AppointmentDemoJourney)

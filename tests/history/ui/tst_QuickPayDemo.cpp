@@ -3,6 +3,7 @@
 #include "BusRecorder.h"
 #include "FakeWebViewFactory.h"
 #include "InAppBrowserEvent.h"
+#include "JourneyEnd.h"
 #include "LoadingManager.h"
 #include "Money.h"
 #include "PaymentDemo.h"
@@ -96,7 +97,7 @@ void tst_QuickPayDemo::quickPayFromTheMenu()
                               QStringLiteral("QuickPaymentConfirmation"), 10000);
     const QQuickItem* message = findItemNamed(navigator->activeView(), "confirmationMessage");
     QTRY_VERIFY(message && message->property("text").toString().contains("42"));
-    m_demo->shoot("QuickPaymentConfirmation", market);
+    shootJourneyEnd(m_demo->app().window, "QuickPay", market);
 }
 
 void tst_QuickPayDemo::paymentPageFromTheMenu_data()
@@ -132,6 +133,7 @@ void tst_QuickPayDemo::paymentPageFromTheMenu()
     const QString page =
         recorder.last(InAppBrowserEvent::OPEN_BROWSER).field(InAppBrowserEvent::URL).toString();
     QVERIFY2(page.contains("bexaTransId=DEMO-TX-20260210-0001"), qPrintable(page));
+    shootJourneyEnd(m_demo->app().window, "MakeAPayment", market);
 }
 
 void tst_QuickPayDemo::agreeToPay(QObject* pm)

@@ -4,6 +4,7 @@
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
 #include "FakeUrlOpener.h"
+#include "JourneyEnd.h"
 #include "MenuPanel.h"
 #include "PersistenceModel.h"
 #include "RunningApp.h"
@@ -23,6 +24,7 @@ class tst_BranchLocatorDemoJourney : public QObject {
 private Q_SLOTS:
     void init();
     void cleanup();
+    void customerFindsABranchAndItsDirections_data();
     void customerFindsABranchAndItsDirections();
 
 private:
@@ -71,11 +73,21 @@ QQuickItem* tst_BranchLocatorDemoJourney::part(const QString& name) const
     return const_cast<QQuickItem*>(findItemNamed(m_app->navigator()->activeView(), name));
 }
 
+void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::newRow("FR") << "FR";
+    QTest::newRow("UK, from the self-appointment start") << "UK";
+}
+
 void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections()
 {
-    chooseDemoMarket(*m_app, "FR");
+    QFETCH(QString, market);
+    chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
         return;
+    if (m_app->navigator()->activeViewClass() == QLatin1String("UserTypeSelfApptView"))
+        demo_sign_in::tap(*m_app, "shopBrochureCircle");
     demo_sign_in::tap(*m_app, "continueLink");
     QTRY_VERIFY_WITH_TIMEOUT(AppConstants::isAppStarted, 60000);
     QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(),
@@ -133,6 +145,7 @@ void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections()
     QVERIFY(qAbs(from.at(1).toDouble() + 0.125) < 1e-6);
     QCOMPARE(query.queryItemValue("daddr"), QString("51.4975,-0.1357"));
     QCOMPARE(query.queryItemValue("directionsmode"), QString("transit"));
+    shootJourneyEnd(m_app->window, "BranchLocator", market);
 }
 
 QTEST_MAIN(tst_BranchLocatorDemoJourney)

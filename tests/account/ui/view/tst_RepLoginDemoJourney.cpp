@@ -3,6 +3,7 @@
 #include "BusRecorder.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
+#include "JourneyEnd.h"
 #include "LoaderProgressEvent.h"
 #include "PersistenceModel.h"
 #include "RunningApp.h"
@@ -77,6 +78,7 @@ void tst_RepLoginDemoJourney::signInToTheFirstWorkingScreen()
     QCOMPARE(m_app->navigator()->activeViewClass(), firstScreen);
     QVERIFY(recorder.count(LoaderProgressEvent::PROGRESS) >= 2);
     QCOMPARE(m_app->context->get<AppConfigModel>()->userVO().pin, 2580);
+    shootJourneyEnd(m_app->window, "RepLogin", market);
 }
 
 QTEST_MAIN(tst_RepLoginDemoJourney)

@@ -6,6 +6,7 @@
 #include "BusRecorder.h"
 #include "DemoMarket.h"
 #include "GlobalViewManager.h"
+#include "JourneyEnd.h"
 #include "LanguageModel.h"
 #include "LanguageResourceVO.h"
 #include "LoginModel.h"
@@ -127,6 +128,7 @@ void tst_SettingsDemoJourney::customerResetsToTheMarketChoice()
     QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(), QStringLiteral("LaunchView"),
                               30000);
     QCOMPARE(m_app->context->get<AppConfigModel>()->userVO().pin, -1);
+    shootJourneyEnd(m_app->window, "Reset", "FR");
 }
 
 void tst_SettingsDemoJourney::representativeForcesASync()

@@ -5,6 +5,7 @@
 #include "GlobalEvents.h"
 #include "GlobalPopups.h"
 #include "InAppBrowserEvent.h"
+#include "JourneyEnd.h"
 #include "LanguageModel.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
@@ -112,8 +113,7 @@ void tst_HelpDemoJourney::customerReachesHelpTermsAndSharing()
                              10000);
     const QUrl page(popups.socialShareBrowser()->property("share_url").toString());
     QCOMPARE(page.host(), QStringLiteral("www.facebook.com"));
-    QVERIFY(waitUntilSettled(window));
-    QVERIFY(window->grabWindow().save(screenshotPath("SocialShareBrowser_demo_UK.png")));
+    shootJourneyEnd(window, "HelpAndSharing", "UK");
 
     running.reset();
     PersistenceModel::unload();

@@ -2,6 +2,7 @@
 #include "BexaMobileApp.h"
 #include "DemoMarket.h"
 #include "GlobalEvents.h"
+#include "JourneyEnd.h"
 #include "LoginModel.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
@@ -101,6 +102,7 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
     QTRY_VERIFY((opened = navigator->activeView()) && opened != screen);
     QObject* openedRule = opened->property("rule").value<QObject*>();
     QTRY_COMPARE_WITH_TIMEOUT(openedRule->property("selectedIndex").toInt(), 0, 10000);
+    shootJourneyEnd(running->window, "MyMessages", "FR");
 
     running.reset();
     PersistenceModel::unload();

@@ -7,6 +7,7 @@
 #include "DemoSignIn.h"
 #include "DemoSteps.h"
 #include "FullRepOrderingVO.h"
+#include "JourneyEnd.h"
 #include "LoadingManager.h"
 #include "MarketText.h"
 #include "QuickSettle.h"
@@ -294,7 +295,7 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview()
     const QQuickItem* continueLabel = findItemNamed(part("continueLink"), "label");
     QVERIFY(continueLabel && continueLabel->isVisible());
     QVERIFY(continueLabel->property("color").value<QColor>().lightness() < 100);
-    shoot("OrderConfirmationView_" + market + ".png");
+    shootJourneyEnd(m_run->running->window, "Checkout", market);
 
     demo_sign_in::tap(*m_run->running, "orderHistoryButton");
     QTRY_COMPARE(m_run->running->navigator()->activeViewClass(),

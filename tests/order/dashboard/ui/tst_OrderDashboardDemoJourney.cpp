@@ -1,6 +1,7 @@
 #include "AppConstants.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
+#include "JourneyEnd.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
@@ -152,6 +153,7 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
     tap("backButton");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("OrderDashboardView"),
                               10000);
+    shootJourneyEnd(m_running->window, "OrderDashboard", market);
     m_running.reset();
 }
 

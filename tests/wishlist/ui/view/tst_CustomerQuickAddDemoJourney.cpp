@@ -7,6 +7,7 @@
 #include "DemoSignIn.h"
 #include "GlobalEvents.h"
 #include "GlobalViewManager.h"
+#include "JourneyEnd.h"
 #include "LanguageModel.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
@@ -196,6 +197,7 @@ void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu()
 
     demo_sign_in::tap(*m_running, "iconWithDetail");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("WishlistView"), 10000);
+    shootJourneyEnd(m_running->window, "CustomerQuickAdd", market);
 }
 
 // The search icon opens the product search as a picker; a tapped product fills the number

@@ -6,6 +6,7 @@
 #include "BusRecorder.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
+#include "JourneyEnd.h"
 #include "LoadingManager.h"
 #include "PersistenceModel.h"
 #include "PopOverView.h"
@@ -168,6 +169,7 @@ void tst_RepWishlistDemoJourney::signInSortEditAndSend()
 
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyOrdersView"), 15000);
     QCOMPARE(bag->wishlistItems()->count(), 0);
+    shootJourneyEnd(m_running->window, "RepBagSubmitted", "FR");
     QVERIFY(recorder.contains(WishlistModelEvent::MERGE_REP_ORDER_SUCCESS));
     m_running.reset();
     AppConstants::resetState();

@@ -4,6 +4,7 @@
 #include "BusRecorder.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
+#include "JourneyEnd.h"
 #include "LoadingManager.h"
 #include "PersistenceModel.h"
 #include "RepProfileVO.h"
@@ -130,7 +131,7 @@ void tst_WishlistDemoJourney::bagIsSentAndConfirmed()
     QCOMPARE(demo_sign_in::part(*running, "contactBar")->property("label").toString(),
              QStringLiteral("Mara Lindqvist"));
     QVERIFY(!demo_sign_in::part(*running, "backButton")->isVisible());
-    QVERIFY(grabSettled(running->window).save(screenshotPath("DemoWishlistConfirmation.png")));
+    shootJourneyEnd(running->window, "CustomerBagSent", "FR");
 
     AlertManager::closeAlert();
     running.reset();

@@ -64,7 +64,6 @@ private:
     QQuickItem* openViewer();
     void shot(const QString& name);
     void swipe(QQuickItem* item, int towards);
-    bool tapHotSpot(QQuickItem* screen);
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<RunningApp> m_running;
@@ -118,33 +117,6 @@ void tst_BrochureViewDemoJourney::swipe(QQuickItem* item, int towards)
 QQuickItem* tst_BrochureViewDemoJourney::openViewer()
 {
     return DemoViewer::open(*m_running);
-}
-
-// A product frame of a spread in view, tapped once; false, and no tap, while none is in view.
-bool tst_BrochureViewDemoJourney::tapHotSpot(QQuickItem* screen)
-{
-    auto* rule = screen->findChild<BrochureViewRule*>();
-    QQuickItem* strip = named(screen, "spreadsViewerList");
-    const int index = strip->property("indexInView").toInt();
-    QQuickItem* page = call(strip, "pageAt", index);
-    const auto spread = rule->spreads()->recordAt<SpreadVO>(index);
-    if (!page || !spread)
-        return false;
-    const double contentX = strip->property("contentX").toDouble();
-    // Frames are measured on one page of a portrait spread, on the whole landscape spread.
-    const bool portrait = strip->width() < strip->height();
-    const double w = portrait ? page->width() / 2 : page->width();
-    const double h = page->height();
-    for (const ProductVO& product : spread->products) {
-        const double x = product.productX / 850 * w + product.productWidth / 896 * w / 2;
-        const double y = product.productY / 596 * h + product.productHeight / 449 * h / 2;
-        const double sceneX = page->x() + x - contentX;
-        if (sceneX <= 0 || sceneX >= strip->width())
-            continue;
-        tapAt(page, {x, y});
-        return true;
-    }
-    return false;
 }
 
 void tst_BrochureViewDemoJourney::customerReadsAndAdds_data()
@@ -236,7 +208,7 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(1)->isDownloaded == 1, 20000);
     // Right after a jump the old pages stay a moment: the tap waits for a frame in view.
     bool tapped = false;
-    QTRY_VERIFY(tapped || (tapped = tapHotSpot(screen)));
+    QTRY_VERIFY(tapped || (tapped = DemoViewer::tapHotSpot(*m_running, screen)));
     QQuickItem* panel = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((panel = itemProperty(screen, "panel")) != nullptr, 5000);
     QTRY_COMPARE_WITH_TIMEOUT(panel->y(), 0.0, 5000);

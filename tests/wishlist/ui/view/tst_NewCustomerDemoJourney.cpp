@@ -1,0 +1,286 @@
+#include "AlertManager.h"
+#include "AlertPopup.h"
+#include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "BexaMobileApp.h"
+#include "BusRecorder.h"
+#include "DemoAppRun.h"
+#include "DemoMarket.h"
+#include "DemoRepMap.h"
+#include "DemoSignIn.h"
+#include "DemoViewer.h"
+#include "FakeWebViewFactory.h"
+#include "IWishlistModel.h"
+#include "JourneyEnd.h"
+#include "LoadingManager.h"
+#include "MarketText.h"
+#include "MobileFormEngine.h"
+#include "MobileFormItemBase.h"
+#include "ViewEvent.h"
+#include "ViewNavigator.h"
+#include "WishlistModelEvent.h"
+
+#include <memory>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTest>
+
+// A new customer on the app as it ships in demonstration mode, with no network: a
+// representative found on the map (in the UK from the bag, in a market that needs one to browse
+// before the brochures), a product of a spread into the bag, the customer's profile made with its
+// required county picked from the list, and the bag sent to that representative and confirmed.
+class tst_NewCustomerDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void findsARepresentativeAndSubmitsTheBag_data();
+    void findsARepresentativeAndSubmitsTheBag();
+
+private:
+    QQuickItem* part(const QString& name) const;
+    QQuickItem* onTop(const QString& name) const;
+    void tap(QQuickItem* item);
+    void tap(const QString& name) { tap(waitForPart(name)); }
+    QQuickItem* waitForPart(const QString& name);
+    void addAProductOfASpread();
+    void findARepresentativeOnTheMap(FakeWebViewFactory& webViews, const QString& endsOn);
+    void makeTheProfile();
+
+    RunningApp* m_app = nullptr;
+};
+
+namespace {
+// The text box a user types into, inside a styled input.
+QQuickItem* textInputOf(QQuickItem* field)
+{
+    if (!field || field->inherits("QQuickTextInput"))
+        return field;
+    const QList<QQuickItem*> inside = field->childItems();
+    for (QQuickItem* item : inside) {
+        if (QQuickItem* found = textInputOf(item))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+QQuickItem* tst_NewCustomerDemoJourney::part(const QString& name) const
+{
+    return demo_sign_in::part(*m_app, name);
+}
+
+// An item anywhere in the window: the overlays lie over the screens, outside the view stack.
+QQuickItem* tst_NewCustomerDemoJourney::onTop(const QString& name) const
+{
+    return const_cast<QQuickItem*>(findItemNamed(m_app->window->contentItem(), name));
+}
+
+QQuickItem* tst_NewCustomerDemoJourney::waitForPart(const QString& name)
+{
+    QQuickItem* item = nullptr;
+    [&] {
+        QTRY_VERIFY_WITH_TIMEOUT((item = part(name)) && item->isVisible() && item->isEnabled(),
+                                 10000);
+    }();
+    return item;
+}
+
+void tst_NewCustomerDemoJourney::tap(QQuickItem* item)
+{
+    QVERIFY(item && item->isVisible());
+    QVERIFY(waitUntilSettled(m_app->window));
+    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(item));
+}
+
+// A hot-spot of the brochure's first inner spread opens the products panel, whose first row
+// opens and is added.
+void tst_NewCustomerDemoJourney::addAProductOfASpread()
+{
+    QQuickItem* screen = DemoViewer::open(*m_app);
+    QVERIFY(screen);
+    auto* bag = m_app->context->get<IWishlistModel>();
+    QCOMPARE(bag->totalItemsLength(), 0);
+    // The cover holds no product: the first inner spread, from the carousel.
+    tap(DemoViewer::named(screen, "bottomArrowButton"));
+    QQuickItem* carousel = DemoViewer::named(screen, "spreadsCarousel");
+    QTRY_VERIFY_WITH_TIMEOUT(carousel->property("isOpen").toBool(), 5000);
+    QVariant cell;
+    QTRY_VERIFY(
+        (QMetaObject::invokeMethod(DemoViewer::named(carousel, "spreadsCarouselList"), "cellAt",
+                                   Q_RETURN_ARG(QVariant, cell), Q_ARG(QVariant, 1)),
+         cell.value<QQuickItem*>()));
+    tap(cell.value<QQuickItem*>());
+    QQuickItem* strip = DemoViewer::named(screen, "spreadsViewerList");
+    QTRY_COMPARE(strip->property("indexInView").toInt(), 1);
+    QTRY_VERIFY(!carousel->property("isOpen").toBool());
+    bool tapped = false;
+    QTRY_VERIFY_WITH_TIMEOUT(tapped || (tapped = DemoViewer::tapHotSpot(*m_app, screen)), 20000);
+    QQuickItem* panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((panel = screen->property("panel").value<QQuickItem*>()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->property("filled").toBool(), 5000);
+    QQuickItem* list = DemoViewer::named(panel, "spreadProductList");
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                                   Q_ARG(int, 0)),
+         row != nullptr),
+        5000);
+    QTRY_VERIFY(!list->property("moving").toBool());
+    tap(DemoViewer::named(row, "itemLabel"));
+    QTRY_VERIFY(row->property("expanded").toBool());
+    QTRY_COMPARE(row->height(), row->property("targetHeight").toDouble());
+    tap(DemoViewer::named(row, "addButton"));
+    QTRY_COMPARE(bag->totalItemsLength(), 1);
+    QTRY_VERIFY(!row->property("expanded").toBool());
+}
+
+// The market searches on the packaged map page, whose report of a tapped point the recording
+// web view plays; the first result's shop-with-me makes that representative the customer's own
+// and leads back where the search was asked for.
+void tst_NewCustomerDemoJourney::findARepresentativeOnTheMap(FakeWebViewFactory& webViews,
+                                                             const QString& endsOn)
+{
+    ViewNavigator* navigator = m_app->navigator();
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepView"), 10000);
+    tap("findButton");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepByMapView"), 10000);
+    tapDemoRepMap(webViews);
+    tap("searchButton");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepResultView"), 15000);
+    tap("repResultItem");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepProfileView"), 10000);
+    tap("shopWithMeButton");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), endsOn, 30000);
+    const UserVO& user = m_app->context->get<AppConfigModel>()->userVO();
+    QCOMPARE(user.hasRep, 1);
+    QCOMPARE(user.isLocalAssociatedOnly, 1);
+}
+
+// The profile form the first submission opens, filled as a customer does: the names and the
+// address typed, the county picked from its list.
+void tst_NewCustomerDemoJourney::makeTheProfile()
+{
+    QPointer<QQuickItem> form;
+    QTRY_VERIFY_WITH_TIMEOUT((form = onTop("addCustomerPopOverView")) && form->isVisible() &&
+                                 form->property("isOpen").toBool(),
+                             10000);
+    auto* engine = findItemNamed(form, "mobileForm")->property("engine").value<MobileFormEngine*>();
+    QVERIFY(engine);
+    QTRY_VERIFY_WITH_TIMEOUT(engine->item("cntyCd"), 10000);
+    QCOMPARE(engine->item("emailAddrTxt")->text(), QStringLiteral("nora.blake@example.com"));
+    const QList<std::pair<QString, QString>> typed{{"frstNm", "Nora"},
+                                                   {"lastNm", "Blake"},
+                                                   {"custAddrTxt", "12 Elm Row"},
+                                                   {"cityNm", "Leeds"},
+                                                   {"pstlCd", "LS1 4AP"}};
+    for (const auto& [name, text] : typed) {
+        auto* rule = const_cast<QQuickItem*>(findItemNamed(form, "formItem_" + name))
+                         ->property("item")
+                         .value<QObject*>()
+                         ->property("rule")
+                         .value<QObject*>();
+        QVERIFY2(QMetaObject::invokeMethod(rule, "typed", Q_ARG(QString, text)), qPrintable(name));
+    }
+    tap(const_cast<QQuickItem*>(findItemNamed(findItemNamed(form, "formItem_cntyCd"), "rowTouch")));
+    QPointer<QQuickItem> pickList;
+    QTRY_VERIFY_WITH_TIMEOUT((pickList = onTop("dropDownListView")) && pickList->isVisible() &&
+                                 pickList->property("isOpen").toBool(),
+                             10000);
+    QQuickItem* rows = const_cast<QQuickItem*>(findItemNamed(pickList, "list"));
+    QTRY_VERIFY(rows->property("count").toInt() > 0);
+    QQuickItem* first = nullptr;
+    QTRY_VERIFY((QMetaObject::invokeMethod(rows, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first),
+                                           Q_ARG(int, 0)),
+                 first != nullptr));
+    tap(first);
+    // The list is let go once it has closed.
+    QTRY_VERIFY_WITH_TIMEOUT(!pickList || !pickList->property("isOpen").toBool(), 10000);
+    QTRY_VERIFY(!engine->item("cntyCd")->text().isEmpty());
+    // The form is longer than the screen: scrolled to its end, where its buttons are.
+    QQuickItem* flick = const_cast<QQuickItem*>(findItemNamed(form, "flick"));
+    flick->setProperty("contentY",
+                       qMax(0.0, flick->property("contentHeight").toReal() - flick->height()));
+    if (QQuickItem* consent = const_cast<QQuickItem*>(findItemNamed(form, "termsCheck"));
+        consent && consent->isVisible())
+        tap(consent);
+    QQuickItem* save = const_cast<QQuickItem*>(findItemNamed(form, "addButton"));
+    QTRY_VERIFY(save->isEnabled());
+    tap(save);
+    QTRY_VERIFY_WITH_TIMEOUT(!form || !form->property("isOpen").toBool(), 15000);
+    QCOMPARE(m_app->context->get<AppConfigModel>()->userVO().isLocalAssociatedOnly, 2);
+}
+
+void tst_NewCustomerDemoJourney::findsARepresentativeAndSubmitsTheBag_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("representativeFirst");
+    // The UK customer browses first and asks for a representative from the bag.
+    QTest::newRow("UK") << "UK" << false;
+    // A right-to-left market whose customers need a representative before they browse.
+    QTest::newRow("AE, right to left") << "AE" << true;
+}
+
+void tst_NewCustomerDemoJourney::findsARepresentativeAndSubmitsTheBag()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, representativeFirst);
+    FakeWebViewFactory webViews;
+    DemoAppRun run;
+    QVERIFY(run.started());
+    m_app = run.running.get();
+    chooseDemoMarket(*m_app, market);
+    if (QTest::currentTestFailed())
+        return;
+    ViewNavigator* navigator = m_app->navigator();
+    if (navigator->activeViewClass() == QLatin1String("UserTypeSelfApptView"))
+        tap("shopBrochureCircle");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("UserTypeView"), 10000);
+    if (representativeFirst) {
+        tap("firstCircle");
+        findARepresentativeOnTheMap(webViews, "BrochureListView");
+    } else {
+        tap("continueLink");
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(AppConstants::isAppStarted, 60000);
+    if (QTest::currentTestFailed())
+        return;
+    addAProductOfASpread();
+    if (QTest::currentTestFailed())
+        return;
+
+    tap("bagIconHolder");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("WishlistView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("customerWishlistItemRenderer"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    if (!representativeFirst) {
+        tap("findRepBand");
+        findARepresentativeOnTheMap(webViews, "WishlistView");
+    }
+    if (QTest::currentTestFailed())
+        return;
+
+    QTRY_VERIFY_WITH_TIMEOUT(part("customerWishlistItemRenderer"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    demo_sign_in::type(*m_app, textInputOf(waitForPart("emailField")), "nora.blake@example.com");
+    tap("termsCheckBox");
+    tap("submitButton");
+    makeTheProfile();
+    if (QTest::currentTestFailed())
+        return;
+
+    BusRecorder recorder(m_app->bus);
+    tap("submitButton");
+    QTRY_VERIFY_WITH_TIMEOUT(AlertManager::isOpen(), 10000);
+    AlertManager::alertPopup()->pressButton();
+    QTRY_VERIFY_WITH_TIMEOUT(part("orderSubmissionConfirmation"), 15000);
+    QCOMPARE(recorder.count(WishlistModelEvent::SHOW_CONFIRMATION_SCREEN), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QCOMPARE(part("titleLabel")->property("text").toString(),
+             marketText(*m_app, "wishlist_submit_confirm_header"));
+    QCOMPARE(part("successMessage")->property("text").toString(),
+             marketText(*m_app, "wishlist_submit_confirm_text"));
+    QCOMPARE(m_app->context->get<IWishlistModel>()->totalItemsLength(), 0);
+    shootJourneyEnd(m_app->window, "NewCustomer", market);
+}
+
+QTEST_MAIN(tst_NewCustomerDemoJourney)
+#include "tst_NewCustomerDemoJourney.moc"
