@@ -22,7 +22,12 @@ Item {
     property var imageAddress: undefined
     readonly property bool lit: highlighted || hitMask.pressed
     readonly property real scaleFactor: StyleSheet.scaleFactor
-    readonly property bool photoShown: imageAddress !== "" && photo.status !== Image.Error
+    readonly property url photoSource: imageAddress === "" ? "" : addressUrl(imageAddress)
+    // Web photos come through the app's shared image cache; files and the placeholder directly.
+    readonly property bool webPhoto: /^https?:/i.test(String(photoSource))
+    readonly property bool photoShown: imageAddress !== ""
+                                       && (webPhoto ? webImage.status !== CachedImage.Error
+                                                    : fileImage.status !== Image.Error)
 
     function addressUrl(address) {
         if (address === undefined || address === null)
@@ -48,7 +53,7 @@ Item {
         color: "#ED008C"
     }
 
-    Image {
+    Item {
         id: photo
         objectName: "photo"
         anchors.left: parent.left
@@ -56,10 +61,23 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 40 * row.scaleFactor
         height: 40 * row.scaleFactor
-        fillMode: Image.PreserveAspectCrop
-        smooth: true
         visible: row.photoShown
-        source: row.imageAddress === "" ? "" : row.addressUrl(row.imageAddress)
+
+        Image {
+            id: fileImage
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectCrop
+            smooth: true
+            visible: !row.webPhoto
+            source: row.webPhoto ? "" : row.photoSource
+        }
+
+        CachedImage {
+            id: webImage
+            anchors.fill: parent
+            visible: row.webPhoto
+            source: row.webPhoto ? row.photoSource : ""
+        }
     }
 
     Column {
