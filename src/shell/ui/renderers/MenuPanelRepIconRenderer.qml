@@ -56,6 +56,10 @@ Item {
     Item {
         id: photo
         objectName: "photo"
+
+        // The address shown, whichever of the two draws it.
+        readonly property url source: row.photoSource
+
         anchors.left: parent.left
         anchors.leftMargin: 15 * row.scaleFactor
         anchors.verticalCenter: parent.verticalCenter
