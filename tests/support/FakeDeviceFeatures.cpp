@@ -111,6 +111,11 @@ void FakeDeviceFeatures::sendMail(const QString& subject, const QString& body, c
     record(QStringLiteral("sendMail"), {subject, body, to, cc, bcc, attachment});
 }
 
+void FakeDeviceFeatures::sendMessage(const QString& recipients, const QString& body)
+{
+    record(QStringLiteral("sendMessage"), {recipients, body});
+}
+
 QString FakeDeviceFeatures::createAndResizeImage(const QImage& bitmap, int width, int quality)
 {
     record(QStringLiteral("createAndResizeImage"),

@@ -30,6 +30,7 @@ public:
     bool isMailComposerAvailable() override;
     void sendMail(const QString& subject, const QString& body, const QString& to, const QString& cc,
                   const QString& bcc, const QString& attachment) override;
+    void sendMessage(const QString& recipients, const QString& body) override;
     QString createAndResizeImage(const QImage& bitmap, int width, int quality) override;
     void resizeImage(const QString& path, const QString& unused, int height,
                      int unusedNumber) override;

@@ -107,9 +107,10 @@ void ContactActions::sendMessage(const QString& data)
         return;
     }
     m_linkKind = ContactNavigatorEvent::TELECOM_TYPE_MSG.type;
-    // One message to every number: the message link carries them all, comma-separated.
+    // One message to every number, in the device's composer.
     if (!data.isEmpty())
-        openLink(ContactLinks::smsUrl(ContactLinks::numbers(data)));
+        ANEController::getInstance()->aneInstance().sendMessage(
+            ContactLinks::numbers(data).join(QLatin1Char(',')), {});
 }
 
 void ContactActions::call(const QString& data)

@@ -52,6 +52,8 @@ QList<ContactLinks::Button> ContactLinks::buttons(const QVariantList& entries)
     return row;
 }
 
+// Only what a dialler reads reaches a link, so a contact text cannot carry another scheme or
+// extra parameters into it.
 QString ContactLinks::dialable(const QString& number)
 {
     QString kept;
@@ -81,6 +83,7 @@ QUrl ContactLinks::smsUrl(const QStringList& numbers)
     return fromParts(QStringLiteral("sms"), recipients.join(','));
 }
 
+// The address is encoded as well, so it cannot add recipients or headers to the link.
 QUrl ContactLinks::mailUrl(const QString& address)
 {
     return fromParts(QStringLiteral("mailto"), QUrl::toPercentEncoding(address.trimmed(), "@"));

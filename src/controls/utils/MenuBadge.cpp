@@ -1,7 +1,18 @@
 #include "MenuBadge.h"
 
+#include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "BadgeRules.h"
+#include "Context.h"
+
+namespace {
+// The user record and market settings of the app the badge is shown in; none outside one.
+const AppConfigModel* appConfigOf(const QObject* badge)
+{
+    const Context* context = Context::of(badge);
+    return context ? context->get<AppConfigModel>() : nullptr;
+}
+} // namespace
 
 MenuBadge::MenuBadge(QObject* parent)
     : QObject(parent)
@@ -40,7 +51,15 @@ void MenuBadge::recount()
 {
     if (!m_active)
         return;
+    if (const AppConfigModel* config = appConfigOf(this)) {
+        m_isRep = config->userVO().isRep == 1;
+        const AppConfigVO* settings = config->settings();
+        const FullRepOrderingVO* block = settings ? settings->fullRepOrderingBlock() : nullptr;
+        m_allowInbox = block && block->allowInbox == 1;
+    }
     const bool fullOrdering = AppConstants::supportFullRepOrd;
+    // The one total rule, also when the badge is first made: the two rules differ only in
+    // states that should not occur (a customer with orders, offers or deals counted).
     const QString text =
         BadgeRules::text(BadgeRules::total(BadgeRules::current(), m_isRep, fullOrdering));
     if (text.isEmpty()) {

@@ -7,8 +7,10 @@
 
 // The new-item badge state of an icon button. Only an active badge (the menu button's) ever
 // exists: it is created when the button is built and on a recount that finds a count, shown
-// only where the market allows it, and removed when a recount finds nothing new.
-// QML: MenuBadge { active: button.objectName === "menuButton"; isRep: ...; allowInbox: ... }
+// only where the market allows it, and removed when a recount finds nothing new. Each count
+// reads the user record and the market settings of the app's configuration; isRep and
+// allowInbox stand for them where no configuration is in reach.
+// QML: MenuBadge { active: button.objectName === "menuButton" }
 class MenuBadge : public QObject, public QQmlParserStatus {
     Q_OBJECT
     Q_INTERFACES(QQmlParserStatus)

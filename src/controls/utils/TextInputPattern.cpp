@@ -29,6 +29,8 @@ QString TextInputPattern::complete()
     if (m_regex.isEmpty())
         return {};
     m_expression.setPattern(m_regex);
+    // A market's pattern that does not compile neither crashes nor blocks typing: the field
+    // goes without one and the fault is logged.
     if (!m_expression.isValid()) {
         qWarning().noquote() << "BexaTextInput: pattern" << m_regex
                              << "is not valid:" << m_expression.errorString();

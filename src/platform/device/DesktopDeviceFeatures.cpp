@@ -192,6 +192,8 @@ void DesktopDeviceFeatures::sendMail(const QString& subject, const QString& body
     MailComposer::current().compose(MailMessage{to, subject, body, cc, bcc}, m_storageFolder());
 }
 
+void DesktopDeviceFeatures::sendMessage(const QString&, const QString&) {}
+
 QString DesktopDeviceFeatures::createAndResizeImage(const QImage& bitmap, int width, int quality)
 {
     if (bitmap.isNull() || width <= 0)

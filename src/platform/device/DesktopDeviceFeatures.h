@@ -46,6 +46,8 @@ public:
     bool isMailComposerAvailable() override;
     void sendMail(const QString& subject, const QString& body, const QString& to, const QString& cc,
                   const QString& bcc, const QString& attachment) override;
+    // A desktop has no message composer: nothing opens (the app asks only on iOS).
+    void sendMessage(const QString& recipients, const QString& body) override;
 
     // Keeps only the latest created picture, under a new name each time so that a view showing
     // the previous one never shows a stale copy.

@@ -5,8 +5,8 @@
 #include <QStringList>
 
 // The device's own facilities that the app reaches through its native extension: identity,
-// a key store shared with the sibling app, connection type, store pages, mail, image
-// resizing and exit. Every call answers at once.
+// a key store shared with the sibling app, connection type, store pages, mail and message
+// composers, image resizing and exit. Every call answers at once.
 class DeviceFeatures {
 public:
     virtual ~DeviceFeatures() = default;
@@ -36,6 +36,8 @@ public:
     virtual bool isMailComposerAvailable() = 0;
     virtual void sendMail(const QString& subject, const QString& body, const QString& to,
                           const QString& cc, const QString& bcc, const QString& attachment) = 0;
+    // Opens the device's message composer for the comma-separated recipients.
+    virtual void sendMessage(const QString& recipients, const QString& body) = 0;
 
     // Saves the picture scaled to width with the given JPEG quality and answers its path
     // relative to app storage.

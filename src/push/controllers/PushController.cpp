@@ -361,6 +361,7 @@ void PushController::updateNotificationBadge()
 {
     if (Utils::getDeviceType() != Utils::DEVICE_IOS)
         return;
+    // Sent at 0 too, so the icon never keeps a count of items already seen.
     m_badgeNumber = AppConstants::MESSAGE_COUNTER().toInt() +
                     AppConstants::OFFERS_COUNTER().toInt() + AppConstants::ORDER_COUNTER().toInt();
     UAPushNotificationSingleton::getInstance()->setBadgeNumber(QString::number(m_badgeNumber));

@@ -45,6 +45,7 @@ void CounterModel::getData()
     const QList<CounterVO> rows = readRows();
     if (rows.isEmpty())
         return;
+    // The first row, the one setCounter keeps, should a stray second row ever exist.
     const CounterVO& row = rows.constFirst();
     AppConstants::setMESSAGE_COUNTER(row.newMessages);
     AppConstants::setOFFERS_COUNTER(row.newOffers);

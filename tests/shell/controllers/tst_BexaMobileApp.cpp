@@ -51,6 +51,7 @@ public:
     void sendMail(const QString&, const QString&, const QString&, const QString&, const QString&,
                   const QString&) override
     {}
+    void sendMessage(const QString&, const QString&) override {}
     QString createAndResizeImage(const QImage&, int, int) override { return {}; }
     void resizeImage(const QString&, const QString&, int, int) override {}
     void exitApp() override {}

@@ -397,6 +397,7 @@ void tst_MenuNavigation::searchFromTheMenu()
     QVERIFY(field);
     QQuickItem* input = field->property("txt").value<QQuickItem*>();
     QVERIFY(input);
+    QCOMPARE(input->property("returnKeyType").toInt(), int(Qt::EnterKeySearch));
 
     // New entries come with an empty field.
     click(input);

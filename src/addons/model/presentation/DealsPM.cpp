@@ -228,8 +228,8 @@ void DealsPM::pullMoved(double v)
     if (v < PULL_TRIGGER) {
         m_pullArmed = true;
     } else if (v >= 0) {
+        // The disc is erased; an armed pull stays armed.
         m_pullProgress = 0;
-        m_pullArmed = false;
     } else {
         m_pullArmed = false;
     }

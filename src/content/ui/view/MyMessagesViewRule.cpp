@@ -289,7 +289,11 @@ void MyMessagesViewRule::pullMoved(double distance)
     m_state->isMessageListScrolling = true;
     m_state->touch();
     m_pullProgress = distance > 0 ? distance * 100 / LIST_PULL : 0;
-    m_armed = distance > LIST_PULL;
+    // At or above the top the disc is erased and an armed pull stays armed.
+    if (distance > LIST_PULL)
+        m_armed = true;
+    else if (distance > 0)
+        m_armed = false;
     Q_EMIT changed();
 }
 

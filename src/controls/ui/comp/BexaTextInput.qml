@@ -21,6 +21,8 @@ TextField {
     // Most characters the field takes; 0 is no limit.
     property int maxChars: 0
     property bool displayAsPassword: false
+    // The label of the soft keyboard's return key (Qt.EnterKeySearch and the like).
+    property int returnKeyType: Qt.EnterKeyDefault
     property string errorString: ""
 
     property string fontFamily: ""
@@ -82,6 +84,7 @@ TextField {
     placeholderText: ""
     maximumLength: maxChars > 0 ? maxChars : 32767
     echoMode: displayAsPassword ? TextInput.Password : TextInput.Normal
+    EnterKey.type: returnKeyType
     font: rule.font(styleName, fontFamily, fontStyle, fontSize)
     verticalAlignment: TextInput.AlignVCenter
     horizontalAlignment: textAlign === "right" ? TextInput.AlignRight

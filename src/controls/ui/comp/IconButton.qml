@@ -13,7 +13,8 @@ Item {
 
     property string styleName: ""
     property bool isSelectedSkin: false
-    // The badge's inputs, from the user record and the market settings.
+    // The badge's inputs where the app's configuration is out of reach; in the app the badge
+    // reads the user record and the market settings itself.
     property alias isRep: badgeState.isRep
     property alias allowInbox: badgeState.allowInbox
     readonly property alias icon: icon

@@ -506,7 +506,11 @@ void OffersViewPM::refresh()
 void OffersViewPM::pullMoved(double v)
 {
     m_pullProgress = v >= 0 ? 0 : std::abs(v) * 100 / PULL_RANGE;
-    m_pullArmed = v < PULL_TRIGGER;
+    // At or above the top the disc is erased and an armed pull stays armed.
+    if (v < PULL_TRIGGER)
+        m_pullArmed = true;
+    else if (v < 0)
+        m_pullArmed = false;
     emit pullChanged();
 }
 

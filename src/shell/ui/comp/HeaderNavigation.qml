@@ -3,7 +3,8 @@ import Bexa.Shell
 import Bexa.Controls
 
 // A header bar of the shell: a background, the navigation group, the title and the action
-// group, in a padding of 5 units. It keeps full opacity when disabled.
+// group, in a padding of 5 units. It keeps full opacity when disabled. The background is the
+// app's action bar skin, so every screen's bar wears the one look.
 Item {
     id: header
 
@@ -17,10 +18,9 @@ Item {
     width: parent ? parent.width : 0
     height: 50 * scaleFactor
 
-    Rectangle {
+    BexaMobileActionBarSkin {
         objectName: "background"
         anchors.fill: parent
-        color: "#F1F1F1"
     }
 
     Row {

@@ -22,7 +22,12 @@ Item {
     property var imageAddress: undefined
     readonly property bool lit: highlighted || hitMask.pressed
     readonly property real scaleFactor: StyleSheet.scaleFactor
-    readonly property bool photoShown: imageAddress !== "" && photo.status !== Image.Error
+    readonly property url photoSource: imageAddress === "" ? "" : addressUrl(imageAddress)
+    // Web photos come through the app's shared image cache; files and the placeholder directly.
+    readonly property bool webPhoto: /^https?:/i.test(String(photoSource))
+    readonly property bool photoShown: imageAddress !== ""
+                                       && (webPhoto ? webImage.status !== CachedImage.Error
+                                                    : fileImage.status !== Image.Error)
 
     function addressUrl(address) {
         if (address === undefined || address === null)
@@ -48,20 +53,37 @@ Item {
         color: "#ED008C"
     }
 
-    // A plain Image: the photo is mostly a file in app storage, which the shared picture cache
-    // (web addresses only) does not load; the engine's own image cache keeps it decoded.
-    Image {
+    // A file photo in app storage draws through a plain Image (the shared picture cache loads
+    // web addresses only); a web photo goes through the shared cache.
+    Item {
         id: photo
         objectName: "photo"
+
+        // The address shown, whichever of the two draws it.
+        readonly property url source: row.photoSource
+
         anchors.left: parent.left
         anchors.leftMargin: 15 * row.scaleFactor
         anchors.verticalCenter: parent.verticalCenter
         width: 40 * row.scaleFactor
         height: 40 * row.scaleFactor
-        fillMode: Image.PreserveAspectCrop
-        smooth: true
         visible: row.photoShown
-        source: row.imageAddress === "" ? "" : row.addressUrl(row.imageAddress)
+
+        Image {
+            id: fileImage
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectCrop
+            smooth: true
+            visible: !row.webPhoto
+            source: row.webPhoto ? "" : row.photoSource
+        }
+
+        CachedImage {
+            id: webImage
+            anchors.fill: parent
+            visible: row.webPhoto
+            source: row.webPhoto ? row.photoSource : ""
+        }
     }
 
     Column {

@@ -123,6 +123,7 @@ MenuPanel {
                             txt.focusAlpha = 0
                             txt.borderVisible = false
                             txt.fontSize = 14 * panel.s
+                            txt.returnKeyType = Qt.EnterKeySearch
                             txt.leftPadding = (AppConstants.isRtl ? 35 : 25) * panel.s
                             if (AppConstants.isRtl)
                                 txt.horizontalAlignment = Text.AlignRight

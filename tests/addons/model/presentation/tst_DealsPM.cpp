@@ -297,7 +297,7 @@ void tst_DealsPM::pullRefreshesOnlyPastTheTrigger_data()
     QTest::addColumn<int>("fetches");
     QTest::newRow("past -120") << QList<double>{-30, -90, -121} << 1;
     QTest::newRow("back between -120 and 0") << QList<double>{-130, -100} << 0;
-    QTest::newRow("back at 0") << QList<double>{-150, 0} << 0;
+    QTest::newRow("back at 0 keeps it armed") << QList<double>{-150, 0} << 1;
 }
 
 void tst_DealsPM::pullRefreshesOnlyPastTheTrigger()

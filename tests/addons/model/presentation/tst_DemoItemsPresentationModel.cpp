@@ -64,6 +64,8 @@ private Q_SLOTS:
     void singleItemAdd();
     void droppedSendShowsNoBand();
     void offlineWithoutBrochures();
+    void pullReloadsPastTheTrigger_data();
+    void pullReloadsPastTheTrigger();
 
 private:
     DemoItemsPresentationModel* screen(const QVariantMap& navigation);
@@ -290,6 +292,30 @@ void tst_DemoItemsPresentationModel::offlineWithoutBrochures()
     QCOMPARE(AddOnFixture::alertMessage(),
              QString("[You have no internet connection at this time. Please try again when you "
                      "are connected.]"));
+}
+
+void tst_DemoItemsPresentationModel::pullReloadsPastTheTrigger_data()
+{
+    QTest::addColumn<QList<double>>("moves");
+    QTest::addColumn<bool>("reloads");
+    QTest::newRow("past -150") << QList<double>{-60, -151} << true;
+    QTest::newRow("back between -150 and the top disarms") << QList<double>{-160, -100} << false;
+    QTest::newRow("back at the top stays armed") << QList<double>{-160, 0} << true;
+}
+
+void tst_DemoItemsPresentationModel::pullReloadsPastTheTrigger()
+{
+    QFETCH(QList<double>, moves);
+    QFETCH(bool, reloads);
+    f->serve("getPromotions", R"({"getOffersResp":{"success":true,"offers":[]}})");
+    DemoItemsPresentationModel* pm = screen(OUTSIDE);
+    for (double v : moves)
+        pm->pullMoved(v);
+    pm->pullReleased();
+    QCOMPARE(pm->pullProgress(), 0.0);
+    if (reloads)
+        QVERIFY(f->gateway.waitForRequests(1));
+    QCOMPARE(f->gateway.requestCount("/getPromotions"), reloads ? 1 : 0);
 }
 
 QTEST_MAIN(tst_DemoItemsPresentationModel)

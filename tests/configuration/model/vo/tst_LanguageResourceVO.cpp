@@ -124,6 +124,14 @@ void tst_LanguageResourceVO::defaults_data()
                                   << "[Representative]";
     QTest::newRow("of our own") << "global_button_customer_list"
                                 << "[Customer List]";
+    QTest::newRow("menu's shopping-with line") << "cp_rep_bar_header"
+                                               << "[Shopping With]";
+    QTest::newRow("separator text") << "find_rep_or_header"
+                                    << "[OR]";
+    QTest::newRow("offer tab") << "chk_offr_wexcl"
+                               << "[Web Exclusive Offers]";
+    QTest::newRow("delivery tab") << "chk_edit_ship_shipping"
+                                  << "[Shipping]";
 }
 
 void tst_LanguageResourceVO::defaults()

@@ -575,7 +575,8 @@ void tst_MyMessagesView::listPulls_data()
     QTest::addColumn<bool>("reloads");
     QTest::newRow("150 exactly: no reload") << 150.0 << false;
     QTest::newRow("151: reload after a second") << 151.0 << true;
-    QTest::newRow("back above the top: no reload") << -5.0 << false;
+    QTest::newRow("back above the top keeps it armed") << -5.0 << true;
+    QTest::newRow("back below the top disarms") << 5.0 << false;
 }
 
 void tst_MyMessagesView::listPulls()

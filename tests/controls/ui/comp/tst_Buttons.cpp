@@ -1,4 +1,5 @@
 #include "../skins/OverlayStage.h"
+#include "AppConfigModel.h"
 #include "GlobalEvents.h"
 #include "StyleSheet.h"
 #include "TintedBitmapImage.h"
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void iconButtonMirror_data();
     void iconButtonMirror();
     void menuButtonBadge();
+    void menuButtonBadgeReadsTheUserAndTheMarket_data();
+    void menuButtonBadgeReadsTheUserAndTheMarket();
     void linkButtonLooks();
     void styleableButtons();
     void circleButton();
@@ -144,6 +147,54 @@ void tst_Buttons::menuButtonBadge()
     QQuickItem* text = m_stage->find("text", wide);
     QVERIFY(text->implicitWidth() > 26 * scale);
     QCOMPARE(m_stage->find("background", wide)->width(), text->implicitWidth() + 7.5 * scale);
+}
+
+void tst_Buttons::menuButtonBadgeReadsTheUserAndTheMarket_data()
+{
+    QTest::addColumn<int>("isRep");
+    QTest::addColumn<bool>("fullOrdering");
+    QTest::addColumn<int>("allowInbox");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shown");
+    // Counters throughout: orders 3, messages 2, offers 4, deals 1.
+    QTest::newRow("rep, full ordering") << 1 << true << 0 << "10" << true;
+    QTest::newRow("rep, in-box only") << 1 << false << 1 << "5" << true;
+    QTest::newRow("customer, in-box") << 0 << false << 1 << "2" << true;
+    QTest::newRow("customer, neither") << 0 << false << 0 << "2" << false;
+}
+
+// The screens name the menu button and nothing more: the badge finds the user and the market
+// in the app's configuration.
+void tst_Buttons::menuButtonBadgeReadsTheUserAndTheMarket()
+{
+    QFETCH(int, isRep);
+    QFETCH(bool, fullOrdering);
+    QFETCH(int, allowInbox);
+    AppConstants::setMESSAGE_COUNTER(0);
+    AppConstants::setORDER_COUNTER(0);
+    QVERIFY(
+        m_stage->show("import Bexa.Controls",
+                      R"(IconButton { objectName: "menuButton"; styleName: "iconCloseButton" })"));
+    auto* config = Context::of(m_stage->view()->engine())->add<AppConfigModel>("appConfigModel");
+    config->userVO().isRep = isRep;
+    FullRepOrderingVO block;
+    block.allowInbox = allowInbox;
+    AppConfigVO settings;
+    settings.fullRepOrdering = QVariant::fromValue(block);
+    config->setSettings(settings);
+    AppConstants::supportFullRepOrd = fullOrdering;
+    AppConstants::setORDER_COUNTER(3);
+    AppConstants::setMESSAGE_COUNTER(2);
+    AppConstants::setOFFERS_COUNTER(4);
+    AppConstants::setDEALS_COUNTER(1);
+
+    m_stage->bus().raise(GlobalEvents::UPDATE_MENU_ICON);
+    QQuickItem* badge = m_stage->find("badge", item("menuButton"));
+    AppConstants::supportFullRepOrd = false;
+    AppConstants::setOFFERS_COUNTER(0);
+    AppConstants::setDEALS_COUNTER(0);
+    QTEST(badge->isVisible(), "shown");
+    QTEST(m_stage->find("text", badge)->property("text").toString(), "text");
 }
 
 void tst_Buttons::linkButtonLooks()

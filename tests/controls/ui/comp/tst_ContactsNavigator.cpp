@@ -326,7 +326,9 @@ void tst_ContactsNavigator::iosMessageGoesToEveryNumberAtOnce()
     QVERIFY(createBar({entry(message, QStringLiteral("0711111111&0722222222&0733333333"))}));
     tapButton(0);
     QVERIFY(!openMenu());
-    QCOMPARE(m_opener->last().toString(), QStringLiteral("sms:0711111111,0722222222,0733333333"));
+    QCOMPARE(m_device->calls.filter(QStringLiteral("sendMessage")),
+             QStringList{QStringLiteral("sendMessage(0711111111,0722222222,0733333333,)")});
+    QVERIFY(m_opener->opened().isEmpty());
 }
 
 void tst_ContactsNavigator::mapPageFollowsThePlatform_data()

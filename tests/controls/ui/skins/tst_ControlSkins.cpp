@@ -17,6 +17,7 @@ private Q_SLOTS:
     void thumbBodyIsInsetAndRounded();
     void actionBarLineSitsOnTheBottomEdge_data();
     void actionBarLineSitsOnTheBottomEdge();
+    void screenHeaderWearsTheActionBarSkin();
 
 private:
     std::unique_ptr<QQuickItem> create(const QByteArray& qml);
@@ -110,6 +111,20 @@ void tst_ControlSkins::actionBarLineSitsOnTheBottomEdge()
     const QColor colour = line->property("color").value<QColor>();
     QCOMPARE(colour.rgb() & 0xFFFFFF, QRgb(0xB3B3B3));
     QCOMPARE(colour.alpha(), 128);
+}
+
+void tst_ControlSkins::screenHeaderWearsTheActionBarSkin()
+{
+    TempAppStorage storage;
+    StyleSheet::instance()->setDensityClass(160);
+    const auto header = create("import Bexa.Shell\nHeaderNavigation { width: 320 }");
+    QVERIFY(header);
+    auto* background = header->findChild<QQuickItem*>(QStringLiteral("background"));
+    QVERIFY(background);
+    auto* line = background->property("line").value<QQuickItem*>();
+    QVERIFY2(line, "the header's background is the action bar skin");
+    QCOMPARE(line->width(), 320.0);
+    QCOMPARE(line->y() + line->height() / 2, header->height());
 }
 
 QTEST_MAIN(tst_ControlSkins)

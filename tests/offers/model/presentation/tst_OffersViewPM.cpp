@@ -467,25 +467,25 @@ void tst_OffersViewPM::bandKeepsTheLastTotal()
 
 void tst_OffersViewPM::pullToRefresh_data()
 {
-    QTest::addColumn<double>("pulledTo");
+    QTest::addColumn<QList<double>>("moves");
     QTest::addColumn<bool>("reloads");
-    QTest::newRow("-121 reloads") << -121.0 << true;
-    QTest::newRow("-100 does not") << -100.0 << false;
-    QTest::newRow("back to -100 after -130 disarms") << -130.0 << false;
+    QTest::newRow("-121 reloads") << QList<double>{-121} << true;
+    QTest::newRow("-100 does not") << QList<double>{-100} << false;
+    QTest::newRow("back to -100 after -130 disarms") << QList<double>{-130, -100} << false;
+    QTest::newRow("back at the top after -130 stays armed") << QList<double>{-130, 0} << true;
 }
 
 void tst_OffersViewPM::pullToRefresh()
 {
-    QFETCH(double, pulledTo);
+    QFETCH(QList<double>, moves);
     QFETCH(bool, reloads);
     f->config->isOffersLoaded = true;
     f->serve("getPromotions", R"({"getOffersResp":{"success":true,"offers":[]}})");
     screen(MENU);
     m_pm->pullMoved(-60);
     QCOMPARE(m_pm->pullProgress(), 40.0);
-    m_pm->pullMoved(pulledTo);
-    if (QByteArray(QTest::currentDataTag()).startsWith("back"))
-        m_pm->pullMoved(-100);
+    for (double v : moves)
+        m_pm->pullMoved(v);
     m_pm->pullReleased();
     QCOMPARE(m_pm->pullProgress(), 0.0);
     QCOMPARE(m_pm->loading(), reloads);

@@ -1,9 +1,12 @@
 #include "AppConstants.h"
 #include "Context.h"
 #include "EventBus.h"
+#include "ImageCache.h"
 #include "StyleSheet.h"
 #include "TempAppStorage.h"
 
+#include <algorithm>
+#include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -192,6 +195,10 @@ void tst_MenuRenderers::profileRowPhoto_data()
     QVariantMap broken = profile;
     broken.insert("image", "/nowhere/ana.png");
     QTest::newRow("a photo that cannot be loaded") << broken << 0 << false;
+    // Offline here: only the shared image cache can give this photo.
+    QVariantMap web = profile;
+    web.insert("image", "https://photos.example/ana.png");
+    QTest::newRow("a web photo from the shared image cache") << web << 1 << true;
 }
 
 void tst_MenuRenderers::profileRowPhoto()
@@ -202,6 +209,12 @@ void tst_MenuRenderers::profileRowPhoto()
     // The list reports a photo that cannot be loaded; that is not a fault of the row.
     if (entry.value("image").toString().startsWith('/'))
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("nowhere")));
+    const QString address = entry.value("image").toString();
+    if (address.startsWith(QLatin1String("https:"))) {
+        QImage picture(40, 40, QImage::Format_RGB32);
+        picture.fill(Qt::darkMagenta);
+        ImageCache::getInstance()->insert(address, picture);
+    }
     QQuickItem* row = makeRow("MenuPanelRepIconRenderer");
     QVERIFY(row);
     row->setProperty("isRep", isRep);
@@ -210,6 +223,16 @@ void tst_MenuRenderers::profileRowPhoto()
     const double scale = StyleSheet::instance()->scaleFactor();
     QQuickItem* picture = part(row, "photo");
     QTRY_COMPARE(picture->isVisible(), photo);
+    if (address.startsWith(QLatin1String("https:"))) {
+        // The cached picture itself is drawn, not a second fetch of it.
+        const auto drawsCached = [picture] {
+            const QList<QQuickItem*> kinds = picture->childItems();
+            return std::any_of(kinds.begin(), kinds.end(), [](const QQuickItem* kind) {
+                return kind->isVisible() && kind->property("sourceWidth").toInt() == 40;
+            });
+        };
+        QTRY_VERIFY(drawsCached());
+    }
     QCOMPARE(part(row, "labels")->x(), (photo ? 70 : 15) * scale);
     QCOMPARE(part(row, "name")->property("text").toString(), QStringLiteral("Ana Pop"));
     // Only a customer's own representative carries the "shopping with" line.
