@@ -132,8 +132,19 @@ void CustomerDetailsModel::onRefused(const GatewayAnswer& answer)
 {
     m_jsonData = answer.body;
     setLastAction(QStringLiteral(""));
-    bus()->raise(isSyncing() ? AppDataEvent::CUSTOMER_LIST_LOAD_FAILURE
-                             : AppErrorEvent::INVALID_DATA_FORMAT);
+    if (isSyncing()) {
+        bus()->raise(AppDataEvent::CUSTOMER_LIST_LOAD_FAILURE);
+        return;
+    }
+    // A token that expires again right after its renewal is not renewed a second time; the
+    // user is told, under the list's code and with its Retry, instead of the load stopping
+    // without a word.
+    if (answer.afterRenewal && answer.code == ErrorConstants::CODE_600) {
+        reportParseFailure(QStringLiteral("onResult"), errorText(answer.code, answer.msg),
+                           answer.code);
+        return;
+    }
+    bus()->raise(AppErrorEvent::INVALID_DATA_FORMAT);
 }
 
 bool CustomerDetailsModel::isSyncing() const

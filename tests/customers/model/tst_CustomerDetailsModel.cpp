@@ -9,6 +9,7 @@
 
 namespace {
 const QString LIST = QStringLiteral("/GetCustomerDetails");
+const QByteArray EXPIRED = R"({"custProfile":{"success":false,"code":"600"}})";
 const QStringList OUTCOME{CustomerModelEvent::CLASS, AppDataEvent::CLASS, AppErrorEvent::CLASS};
 
 // One customer of a list answer; an empty id leaves custId out.
@@ -64,8 +65,8 @@ private Q_SLOTS:
 
     void listAnswers_data();
     void listAnswers();
-    void renewalKeepsARefreshARefresh_data();
-    void renewalKeepsARefreshARefresh();
+    void answerAfterRenewal_data();
+    void answerAfterRenewal();
     void loadKeepsUnsentCustomers();
     void transportFailureOffersTheRetry_data();
     void transportFailureOffersTheRetry();
@@ -163,23 +164,32 @@ void tst_CustomerDetailsModel::listAnswers()
         QCOMPARE(row.inSync, 1);
 }
 
-void tst_CustomerDetailsModel::renewalKeepsARefreshARefresh_data()
+void tst_CustomerDetailsModel::answerAfterRenewal_data()
 {
     QTest::addColumn<bool>("refresh");
+    QTest::addColumn<bool>("syncing");
+    QTest::addColumn<QByteArray>("again");
     QTest::addColumn<QString>("event");
-    QTest::newRow("load") << false << "customer_list_loaded";
-    QTest::newRow("refresh") << true << "customer_details_loaded";
+    const QByteArray list = listAnswer({customer("Ann", "Lee", "C1")});
+    QTest::newRow("load") << false << false << list << "customer_list_loaded";
+    QTest::newRow("refresh") << true << false << list << "customer_details_loaded";
+    // Expired again: no second renewal; outside a sync the user must hear of it.
+    QTest::newRow("load expired again") << false << false << EXPIRED << "on_result_error";
+    QTest::newRow("refresh expired again") << true << false << EXPIRED << "on_result_error";
+    QTest::newRow("expired again while syncing")
+        << false << true << EXPIRED << "customer_list_load_failure";
 }
 
-void tst_CustomerDetailsModel::renewalKeepsARefreshARefresh()
+void tst_CustomerDetailsModel::answerAfterRenewal()
 {
     QFETCH(bool, refresh);
+    QFETCH(bool, syncing);
+    QFETCH(QByteArray, again);
     QFETCH(QString, event);
+    m_f->sources->syncing = syncing;
     int answers = 0;
     m_f->gateway->handle(LIST, [&](const FakeGateway::Request&) {
-        return FakeGateway::Response::json(
-            answers++ == 0 ? QByteArray(R"({"custProfile":{"success":false,"code":"600"}})")
-                           : listAnswer({customer("Ann", "Lee", "C1")}));
+        return FakeGateway::Response::json(answers++ == 0 ? EXPIRED : again);
     });
 
     if (refresh)
@@ -193,6 +203,14 @@ void tst_CustomerDetailsModel::renewalKeepsARefreshARefresh()
     QVERIFY(m_f->settle(LIST, 2));
 
     QCOMPARE(m_f->outcome(OUTCOME), QStringList{event});
+    QCOMPARE(m_f->renewer->requests(), 1);
+    if (event != AppErrorEvent::ON_RESULT_ERROR.type)
+        return;
+    // The alert names the list's step and offers its Retry.
+    const QVariantMap error = m_f->recorder->last(AppErrorEvent::ON_RESULT_ERROR).dataMap();
+    QCOMPARE(error.value(AppErrorEvent::API_ERROR_CODE).toString(), QStringLiteral("008"));
+    QVERIFY(error.value("isRetry").toBool());
+    QCOMPARE(error.value("errCode").toString(), QStringLiteral("600"));
 }
 
 // Customers still waiting to be sent are not in the gateway's answer: the load keeps them.
