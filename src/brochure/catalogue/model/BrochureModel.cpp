@@ -1728,17 +1728,6 @@ void BrochureModel::beginDownload()
     downloadBrochurePages(brochure, entry.isDownloadFull);
 }
 
-void BrochureModel::beginPendingDownloads()
-{
-    if (isDownloadingPages)
-        return;
-    isDownloadPending = false;
-    isDownloadingPages = true;
-    inState = 1;
-    checkForNetwork();
-    isInsideBrochure = true;
-}
-
 void BrochureModel::startSequence()
 {
     isInsideBrochure = true;
@@ -1819,6 +1808,10 @@ void BrochureModel::downloadBrochurePages(const Brochure& brochure, bool full)
         resetBrochureSequence(brochure);
     } else {
         job.brochureImageQueue = getBrochureMiniPages(*brochure);
+    }
+    if (job.brochureImageQueue.isEmpty()) {
+        completeEmptyEntry(brochure);
+        return;
     }
     if (!m_downloader)
         return;
@@ -1965,6 +1958,10 @@ void BrochureModel::onQueueComplete(const DownloadProgressVO& progress)
                                             QVariant::fromValue(payload)));
     } else {
         saveBrochure(brochure);
+        const BrochureModelEventVO payload{*brochure, downloadBrochureIndex, SpreadVO()};
+        bus()->dispatch(BrochureModelEvents(full ? BrochureModelEvents::BROCHURE_FULL_PROGRESS
+                                                 : BrochureModelEvents::BROCHURE_MINI_PROGRESS,
+                                            QVariant::fromValue(payload)));
     }
     if (downloadCounter == brochureQueue.size() - 1) {
         downloadCounter = 0;
@@ -1977,6 +1974,17 @@ void BrochureModel::onQueueComplete(const DownloadProgressVO& progress)
     m_totalSpreadsDownloaded = 0;
     inState = 1;
     checkForNetwork();
+}
+
+// The downloader reports nothing for a job without spreads, so such an entry completes here
+// at once instead of holding every later entry behind it.
+void BrochureModel::completeEmptyEntry(const Brochure& brochure)
+{
+    m_runningJob = JobKind::Queue;
+    DownloadProgressVO progress;
+    progress.brochureID = brochure->brochureID;
+    progress.pageVO.pageIndex = -1;
+    onQueueComplete(progress);
 }
 
 BrochureModelEventVO BrochureModel::onSpreadLoadComplete(const Brochure& brochure,
@@ -2069,7 +2077,8 @@ void BrochureModel::updateDownloadStatus(const Brochure& brochure, int index)
     updateBrochureDS(brochure, index);
 }
 
-// Moving on to a next entry keeps the queue marked as downloading.
+// Moving on to a next entry keeps the queue marked as downloading. The cover chain's flag is
+// left alone: a queue cancel must not end a chain that is still running.
 void BrochureModel::stopDownloadInProgress(const Brochure& brochure, int index)
 {
     cancelQueueJob();
@@ -2209,6 +2218,7 @@ void BrochureModel::dropWatchdogCopy()
 void BrochureModel::requestAllBrochures(int selectedIndex)
 {
     selectedDownloadBrochureIndex = selectedIndex;
+    m_allDataAsked.clear();
     getAllBrochureData();
 }
 
@@ -2223,18 +2233,22 @@ void BrochureModel::selectForViewing(const Brochure& brochure, int index, bool i
     isFullView = !isMini;
 }
 
+// Each brochure's data is asked for once per run: data that holds no spreads would otherwise
+// be asked for again and again.
 void BrochureModel::getAllBrochureData()
 {
     m_isAllBrochureDataDownloading = false;
     for (int i = 0; i < brochuresCollection.size(); ++i) {
         const Brochure& brochure = brochuresCollection[i];
-        if (!brochure->pagesCollection.isEmpty())
+        if (!brochure->pagesCollection.isEmpty() || m_allDataAsked.contains(brochure->brochureID))
             continue;
+        m_allDataAsked.insert(brochure->brochureID);
         m_isAllBrochureDataDownloading = true;
         getBrochuresData(brochure, i, brochure->coverPage.mediumImagePathLocal,
                          brochure->coverPage.smallImagePathLocal, true);
         return;
     }
+    m_allDataAsked.clear();
     downloadAllBrochures();
 }
 

@@ -27,6 +27,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QVariantList>
@@ -174,7 +175,6 @@ public:
     void onInitialLoad();
     void startBrochureDownload();
     Q_INVOKABLE void beginDownload() override;
-    void beginPendingDownloads();
     // The request steps of the shelf and the viewer: marks the brochure and queues it.
     void addDownloadRequest(const Brochure& brochure, int index, bool full) override;
     static QList<SpreadVO> getBrochureMiniPages(const BrochureVO& brochure);
@@ -361,6 +361,7 @@ private:
     void onDownloadComplete(const Event& event);
     void onCoverComplete(const DownloadProgressVO& progress);
     void onQueueComplete(const DownloadProgressVO& progress);
+    void completeEmptyEntry(const Brochure& brochure);
     BrochureModelEventVO onSpreadLoadComplete(const Brochure& brochure,
                                               const DownloadProgressVO& progress);
     void onSpreadDownloadComplete(const Event& event);
@@ -429,6 +430,8 @@ private:
     JobKind m_runningJob = JobKind::None;
     int m_totalSpreadsDownloaded = 0;
     bool m_isAllBrochureDataDownloading = false;
+    // Brochures whose data the download of all brochures asked for in its current run.
+    QSet<QString> m_allDataAsked;
     bool m_isResumeDownloadingChecking = false;
     QList<DownloadBrochureVO> m_oldBrochureQueue;
 };

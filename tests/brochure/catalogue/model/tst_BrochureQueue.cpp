@@ -63,6 +63,9 @@ private Q_SLOTS:
     void singleSpreadResults();
     void noticesDuringASyncChangeNothing();
     void downloadOfAllBrochuresQueuesTheSelectedFirst();
+    void downloadOfAllBrochuresAsksEachDataOnce();
+    void entryWithoutSpreadsCompletesAtOnce_data();
+    void entryWithoutSpreadsCompletesAtOnce();
 
 private:
     // Holds the brochures as a loaded list, no chain running.
@@ -437,6 +440,47 @@ void tst_BrochureQueue::downloadOfAllBrochuresQueuesTheSelectedFirst()
         queued << entry.brochureId;
     QCOMPARE(queued, QStringList({"b", "a", "c"}));
     QCOMPARE(h->neighbours->jobs.last().brochureID, QStringLiteral("b"));
+}
+
+// Data that holds no spreads is not asked for again; the download then goes on past it.
+void tst_BrochureQueue::downloadOfAllBrochuresAsksEachDataOnce()
+{
+    const Brochure a = brochureOf("a", 0);
+    const Brochure b = brochureOf("b", 0);
+    const Brochure c = brochureOf("c", 2);
+    hold({a, b, c});
+    h->gateway->serve("/getBrochureData",
+                      FakeGateway::Response::json(dataAnswer({{"brochureName", "No spreads"}})));
+    h->model->requestAllBrochures(0);
+    QTRY_VERIFY(h->gateway->requestCount("/getBrochureData") >= 2 && CatalogueHarness::settled());
+    QVERIFY(CatalogueHarness::waitSettled());
+    QCOMPARE(h->gateway->requestCount("/getBrochureData"), 2);
+    QCOMPARE(h->neighbours->jobs.last().brochureID, QStringLiteral("c"));
+}
+
+void tst_BrochureQueue::entryWithoutSpreadsCompletesAtOnce_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::newRow("full, no spreads") << true;
+    QTest::newRow("mini, no mini spreads") << false;
+}
+
+// The downloader reports nothing for an empty job, so the entry must not wait for it.
+void tst_BrochureQueue::entryWithoutSpreadsCompletesAtOnce()
+{
+    QFETCH(bool, full);
+    const Brochure a = brochureOf("a", full ? 0 : 2);
+    const Brochure c = brochureOf("c", 2);
+    hold({a, c});
+    h->model->addDownloadRequest(a, 0, full);
+    h->model->addDownloadRequest(c, 1, true);
+    QCOMPARE(full ? a->isDownloadedFull : a->isDownloadedMini, 1);
+    QCOMPARE(full ? a->isDownloadingFull : a->isDownloadingMini, 0);
+    QCOMPARE(h->recorder->count(full ? BrochureModelEvents::BROCHURE_FULL_PROGRESS
+                                     : BrochureModelEvents::BROCHURE_MINI_PROGRESS),
+             1);
+    QCOMPARE(h->neighbours->jobs.last().brochureID, QStringLiteral("c"));
+    QCOMPARE(h->model->brochureQueue.size(), 1);
 }
 
 QTEST_MAIN(tst_BrochureQueue)
