@@ -446,7 +446,10 @@ QVariant BrochureViewRule::bagLine(const QVariantMap& item) const
         item.contains(QStringLiteral("fSC")) ? item.value(QStringLiteral("fSC")).toInt() : -1;
     if (isRepresentative() && AppConstants::supportFullRepOrd) {
         line.campaignID = textOf(item.value(QStringLiteral("itemCampaignNumber")));
-        line.campaignYear = textOf(item.value(QStringLiteral("campaignYear")));
+        // A row offered no order type sends none; the brochure's year keeps the line's campaign.
+        line.campaignYear = item.contains(QStringLiteral("campaignYear"))
+                                ? textOf(item.value(QStringLiteral("campaignYear")))
+                                : (brochure ? number(brochure->campaignYear) : QString());
         line.orderCampaignNumber = textOf(item.value(QStringLiteral("campaignNumber")));
         line.orderCampaignYear = textOf(item.value(QStringLiteral("campaignYear")));
     } else if (brochure) {

@@ -51,6 +51,7 @@ void MediaShare::sendMessage(const std::shared_ptr<MediaVO>& media, const Raise&
     const bool image = media->mediaType == AppConstants::MEDIA_TYPE_IMAGE;
     if (image && media->imageLocalPath.isEmpty()) {
         m_mailPending = true;
+        // Kept apart from the item acted on last, so a favourite marked meanwhile is not mailed.
         m_mailMedia = media;
         LoadingManager::showBusyLoader();
         startDownload(media);

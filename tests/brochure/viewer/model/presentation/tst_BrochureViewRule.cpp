@@ -281,22 +281,27 @@ void tst_BrochureViewRule::bagLine_data()
 {
     QTest::addColumn<bool>("representative");
     QTest::addColumn<bool>("fullOrdering");
+    QTest::addColumn<bool>("orderTypeOffered");
     QTest::addColumn<QString>("campaignID");
     QTest::addColumn<QString>("campaignYear");
     QTest::addColumn<QString>("orderCampaignNumber");
     QTest::addColumn<QString>("orderCampaignYear");
-    QTest::newRow("customer") << false << true << "7"
+    QTest::newRow("customer") << false << true << true << "7"
                               << "26"
                               << ""
                               << "";
-    QTest::newRow("representative") << true << false << "7"
+    QTest::newRow("representative") << true << false << true << "7"
                                     << "26"
                                     << ""
                                     << "";
-    QTest::newRow("representative, full ordering") << true << true << "9"
+    QTest::newRow("representative, full ordering") << true << true << true << "9"
                                                    << "2016"
                                                    << "5"
                                                    << "2016";
+    QTest::newRow("full ordering, no order type offered") << true << true << false << "9"
+                                                          << "26"
+                                                          << ""
+                                                          << "";
 }
 
 // The product's own campaign under full ordering, the order type's for the order; the images
@@ -305,6 +310,7 @@ void tst_BrochureViewRule::bagLine()
 {
     QFETCH(bool, representative);
     QFETCH(bool, fullOrdering);
+    QFETCH(bool, orderTypeOffered);
     QFETCH(QString, campaignID);
     QFETCH(QString, campaignYear);
     QFETCH(QString, orderCampaignNumber);
@@ -319,18 +325,20 @@ void tst_BrochureViewRule::bagLine()
                                   {"mediumImagePath", "http://img/l1.jpg"}}}});
     CustomerDetailsVO customer;
     customer.customerId = QStringLiteral("C42");
-    rule->addProduct({{"productID", "0123"},
-                      {"spreadID", "S1"},
-                      {"pageNumber", 3},
-                      {"productQuantity", 3},
-                      {"price", 4.5},
-                      {"productName", "Lip & Gloss"},
-                      {"customerVO", QVariant::fromValue(customer)},
-                      {"itemCampaignNumber", 9.0},
-                      {"campaignNumber", 5.0},
-                      {"campaignYear", 2016.0},
-                      {"orderTypeId", "Regular"},
-                      {"orderType", "REG"}});
+    QVariantMap item{{"productID", "0123"},
+                     {"spreadID", "S1"},
+                     {"pageNumber", 3},
+                     {"productQuantity", 3},
+                     {"price", 4.5},
+                     {"productName", "Lip & Gloss"},
+                     {"customerVO", QVariant::fromValue(customer)},
+                     {"itemCampaignNumber", 9.0}};
+    if (orderTypeOffered)
+        item.insert(QVariantMap{{"campaignNumber", 5.0},
+                                {"campaignYear", 2016.0},
+                                {"orderTypeId", "Regular"},
+                                {"orderType", "REG"}});
+    rule->addProduct(item);
 
     QCOMPARE(h->recorder->count(WishlistEvent::ADD_WISHLIST_ITEM), 1);
     const auto line =
@@ -349,7 +357,7 @@ void tst_BrochureViewRule::bagLine()
     QCOMPARE(line.prodTyp, QStringLiteral("REG"));
     QCOMPARE(line.prsnlInd, QStringLiteral("N"));
     QCOMPARE(line.customerDetailsVO.customerId, QStringLiteral("C42"));
-    QCOMPARE(line.orderType, QStringLiteral("REG"));
+    QCOMPARE(line.orderType, orderTypeOffered ? QStringLiteral("REG") : QString());
     QCOMPARE(line.itemImagePath, QStringLiteral("app-storage:/images/B7/small/s1.jpg"));
     QCOMPARE(line.itemImageActualPath, QStringLiteral("http://img/s1.jpg"));
     QCOMPARE(line.largeImagePath, QStringLiteral("app-storage:/images/B7/large/s1.jpg"));

@@ -65,6 +65,7 @@ PopOverView {
 
             BexaLabel {
                 objectName: "legalHeading"
+                // Short of the full width, so the heading never runs under the close image.
                 width: column.width - 40 * popup.s
                 horizontalAlignment: popup.textAlignment
                 textFormat: Text.PlainText
