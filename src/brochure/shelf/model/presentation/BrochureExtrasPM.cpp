@@ -54,6 +54,8 @@ QList<MultimediaRules::Media> BrochureExtrasPM::brochureItems(const BrochureVO* 
         return items;
     for (const SpreadVO& spread : brochure->pagesCollection) {
         for (const MediaVO& media : spread.multimedia) {
+            // The brochure holds its items by value; the flag goes back through
+            // updateSpreadByObject.
             auto item = std::make_shared<MediaVO>(media);
             if (item->mediaType == MultimediaRules::VIDEO)
                 item->thumbnailURL = MultimediaRules::videoThumbnail(item->mediaUrl, demonstration);
