@@ -19,7 +19,8 @@ PinLimitRule::PinLimitRule(QObject* parent)
 void PinLimitRule::setUp()
 {
     PinKeypadRule::setUp();
-    // A pad starts where the last one (or the last run of the app) stopped.
+    // A pad starts where the last one (or the last run of the app) stopped: a fresh count per
+    // pad would let a closed and reopened PIN pop-over try every PIN.
     if (m_config)
         AppConstants::MAX_PIN_ATTEMPT_COUNT = m_config->userVO().pinAttemptCount;
     Q_EMIT formChanged();

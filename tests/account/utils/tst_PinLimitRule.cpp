@@ -258,6 +258,12 @@ void tst_PinLimitRule::links()
     makePad()->setInstanceName(name);
     QCOMPARE(m_rule->hasForgotPinLink(), forgot);
     QCOMPARE(m_rule->hasSkipLink(), skip);
+    if (!skip)
+        return;
+    // This pad's skip is announced for the set-up screen, not taken as the controller's skip.
+    m_rule->skipPin();
+    QCOMPARE(m_fixture->recorder.count(ViewEvent::SKIP_PINVIEW), 1);
+    QVERIFY(!m_fixture->recorder.contains(RepScreenLockEvent::SETUP_APP_AFTER_SKIP_PIN));
 }
 
 void tst_PinLimitRule::compactForm_data()

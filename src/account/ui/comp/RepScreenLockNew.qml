@@ -16,6 +16,9 @@ Item {
     property alias txt_pin_confirmation: rule.txt_pin_confirmation
     property string forgotPinBtnTxt: ""
     property string skipPinBtnTxt: ""
+    // Shown from the start while the PIN was never asked for, or once it has a label; a host
+    // that must never offer the skip sets this itself.
+    property bool skipLinkShown: rule.skipLinkAtStart || skipPinBtnTxt !== ""
     property alias openFrom: rule.openFrom
     property real gapBetweenItems: 10
     // Extra gaps in scaled units; below 0 there is none.
@@ -120,7 +123,7 @@ Item {
             iconType: "arrow_icon_next"
             isRollOver: false
             label: pad.skipPinBtnTxt
-            visible: rule.skipLinkAtStart || label !== ""
+            visible: pad.skipLinkShown
             Component.onCompleted: isRTL(true)
             onClicked: if (!pad.disposed) rule.skipPin()
         }

@@ -89,5 +89,8 @@ MobileView {
         txt_pin_confirmation: pm.confirmationText
         forgotPinBtnTxt: pm.forgotPinText
         skipPinBtnTxt: pm.skipPinText
+        // From the settings or the edit flow there is no skip, even while never asked: the
+        // keypad's caption-less link would otherwise end the set-up from the settings.
+        skipLinkShown: pm.skipPinText !== ""
     }
 }

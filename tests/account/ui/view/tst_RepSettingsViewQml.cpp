@@ -276,8 +276,7 @@ void tst_RepSettingsViewQml::switchOnOrCreateLeadsToANewPin()
     QVERIFY(m_f->reached("RepLockView"));
     QCOMPARE(m_f->screen()->navData().toMap().value("openFrom"), QVariant("SettingsView"));
     QVERIFY(waitUntilSettled(m_f->app->window));
-    if (isSkipPin != -1)
-        QVERIFY(!m_f->shown("skipPinLink"));
+    QVERIFY(!m_f->shown("skipPinLink"));
     QCOMPARE(m_f->config->settings()->enableDisablePin, enableDisablePin);
     touchKeys(m_f->screen(), "2468");
     QVERIFY(m_f->runUntil([&] {
