@@ -33,6 +33,7 @@ public:
 
     void wire(Context& context) override;
 
+    // The position goes into the page address unencoded, so only a pair of decimal numbers may.
     static bool isPosition(const QString& repLocation);
     // farGoogleMapUrl + "?country=" + repLocation; "" (logged) for a position that is none. A
     // packaged page is read from the package.

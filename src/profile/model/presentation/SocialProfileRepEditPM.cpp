@@ -55,6 +55,8 @@ void SocialProfileRepEditPM::subscribe(EventBus& bus)
            &SocialProfileRepEditPM::onGeoLocSuccess);
     bus.on(FindRepModelEvent::GEO_LOCATION_FAILURE_UPDATED, this,
            &SocialProfileRepEditPM::onGeoLocFailure);
+    bus.on(SocialProfileModelEvent::SOCIAL_PROFILE_DATA_LOADED, this,
+           &SocialProfileRepEditPM::announceProfile);
     bus.on(SocialProfileModelEvent::SOCIAL_PROFILE_EDIT_SUCCESS, this,
            &SocialProfileRepEditPM::onSocialProfileEdit);
     bus.on(SocialProfileModelEvent::ON_FIELD_VALIDATION_ERROR, this,
@@ -276,6 +278,12 @@ void SocialProfileRepEditPM::onSocialProfileEdit()
     LoadingManager::hideBusyLoader();
     leave(true);
     // The profile screen shows what was stored; nothing is asked of the gateway.
+    announceProfile();
+}
+
+// Every profile the model applies reaches the profile screen, whoever opened this editor.
+void SocialProfileRepEditPM::announceProfile()
+{
     if (m_profile)
         raise(SocialProfileEvent::SOCIAL_PROFILE_DATA_LOADED,
               QVariant::fromValue(m_profile->socialProfileRepVO()));

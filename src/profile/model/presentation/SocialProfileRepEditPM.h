@@ -104,6 +104,7 @@ private:
     void onCallFailed();
     void finish(const std::optional<QPair<QString, QString>>& position);
     void onSocialProfileEdit();
+    void announceProfile();
     void onFieldValidationError(const Event& event);
     void onVanityFocusOut(const Event& event);
     void onVanityNameAvl();

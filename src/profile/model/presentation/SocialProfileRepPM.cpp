@@ -290,6 +290,7 @@ void SocialProfileRepPM::onPhotoUploaded()
     bus()->raise(ViewEvent::IMAGE_UPLOADED);
 }
 
+// A refusal without a message of its own still says that the upload failed.
 void SocialProfileRepPM::onPhotoUploadedFailed(const Event& event)
 {
     m_selectedBitmap = QImage();

@@ -12,6 +12,7 @@
 #include "MobileFormEngine.h"
 #include "MobileFormItemRule.h"
 #include "SocialProfileEvent.h"
+#include "SocialProfileModelEvent.h"
 #include "SocialProfileRepEditPM.h"
 
 #include <QDir>
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void optInSwitch_data();
     void optInSwitch();
     void vanityCheck();
+    void forwardsEveryProfileLoad();
     void waitingViewOnEveryWayOut_data();
     void waitingViewOnEveryWayOut();
     void namesAndKeyboard();
@@ -565,6 +567,18 @@ void tst_SocialProfileRepEditPM::vanityCheck()
     }));
     QVERIFY(vanity->property("errorShown").toBool());
     QVERIFY(!LoadingManager::isOpen());
+}
+
+// With no profile screen's presentation model on the bus, a load still reaches the screen.
+void tst_SocialProfileRepEditPM::forwardsEveryProfileLoad()
+{
+    QVERIFY(openEditor());
+    f->bus->raise(SocialProfileModelEvent::SOCIAL_PROFILE_DATA_LOADED);
+    QCOMPARE(f->recorder->count(SocialProfileEvent::SOCIAL_PROFILE_DATA_LOADED), 1);
+    const Event announced = f->recorder->last(SocialProfileEvent::SOCIAL_PROFILE_DATA_LOADED);
+    QCOMPARE(announced.data().value<SocialProfileRepVO>().vanityName, QString("mara"));
+    f->bus->raise(SocialProfileModelEvent::SOCIAL_PROFILE_DATA_FAILED);
+    QCOMPARE(f->recorder->count(SocialProfileEvent::SOCIAL_PROFILE_DATA_LOADED), 1);
 }
 
 void tst_SocialProfileRepEditPM::waitingViewOnEveryWayOut_data()
