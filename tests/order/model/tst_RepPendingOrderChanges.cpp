@@ -661,15 +661,18 @@ void tst_RepPendingOrderChanges::doubleTapSendsOneRequest()
                                              : orderAnswer(R"("success":true)"));
     });
     f->gateway.serve("/mergeRepOrder", Response::json(orderAnswer(R"("success":true)")));
-    selectWithDetail();
+    const std::shared_ptr<RepPendingOrderVO> order = selectWithDetail();
 
     m_model->doPlaceOrder();
     m_model->doPlaceOrder();
     m_model->submitOrderForRep(lineOf("26"));
     m_model->submitOrderForRep(lineOf("26"));
+    // An edit that cannot be sent leaves the line as the gateway has it.
+    m_model->editMyOrderItem({{"ordDetlId", "D1"}, {"qty", 7}}, false);
     QVERIFY(f->settle(2));
     QCOMPARE(f->gateway.requestCount("/submitRepOrder"), 1);
     QCOMPARE(f->gateway.requestCount("/mergeRepOrder"), 1);
+    QCOMPARE(order->repPendingOrderDetailVO.value<RepPendingOrderDetailVO>().items.first().qty, 2);
     QCOMPARE(f->renewer->requests(), 1);
     m_model->doPlaceOrder();
     f->renewer->supply("T5");

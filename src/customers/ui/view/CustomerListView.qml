@@ -66,6 +66,7 @@ MobileView {
         viewRule.openAddPopOver()
     }
 
+    // As for the add button: a second pop-over would open over the first.
     function editCustomer(entry) {
         if (viewRule.popOverOpen)
             return

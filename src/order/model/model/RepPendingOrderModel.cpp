@@ -813,6 +813,7 @@ void RepPendingOrderModel::updateRepPendingOrder(const QVariantMap& data, int in
 {
     const QJsonObject total = QJsonObject::fromVariantMap(data).value(u"order").toObject();
     Order entry;
+    // A total that names its order is that order's, whatever the caller's counter points at.
     if (total.contains(u"orderId")) {
         const double ordId = JsConv::toNumber(total.value(u"orderId"));
         for (const Order& order : std::as_const(m_list))
@@ -845,6 +846,11 @@ void RepPendingOrderModel::editMyOrderItem(const QVariantMap& edit, bool isDelet
                    : nullptr;
     if (!detail)
         return;
+    // The merge below would be refused; a line changed anyway would differ from the gateway's.
+    if (hasCallOut(MERGE_REP_ORDER)) {
+        Utils::log(QStringLiteral("editMyOrderItem: a merge is out; the line stays as it was"));
+        return;
+    }
     const QString ordDetlId = edit.value(QStringLiteral("ordDetlId")).toString();
     for (OrderItemVO& line : detail->items) {
         if (line.ordDetlId != ordDetlId)
@@ -1137,6 +1143,7 @@ void RepPendingOrderModel::submitOrderForRep(const OrderItemVO& line, bool isDel
         Utils::log(QStringLiteral("submitOrderForRep: no order is selected"));
         return;
     }
+    // A double tap must not merge the same change twice.
     if (hasCallOut(MERGE_REP_ORDER)) {
         Utils::log(QStringLiteral("submitOrderForRep: a merge is out; nothing is sent"));
         return;
@@ -1283,6 +1290,7 @@ void RepPendingOrderModel::addDeliveryAnswers(QVariantMap* fields) const
 
 void RepPendingOrderModel::doPlaceOrder()
 {
+    // A double tap must not submit the order twice.
     if (hasCallOut(SUBMIT_REP_ORDER)) {
         Utils::log(QStringLiteral("doPlaceOrder: a submission is out; nothing is sent"));
         return;
@@ -1557,6 +1565,7 @@ void RepPendingOrderModel::validateSubmitResult(const GatewayAnswer& answer)
 
 void RepPendingOrderModel::applySubmission(const QJsonObject& order)
 {
+    // A new record each time: a later confirmation must not show an earlier order's numbers.
     RepSubmitOrderResponseVO record;
     copyPresent(record, order, {QStringLiteral("ordCnfrmtnNbr")},
                 [](const QJsonValue& value) { return QVariant(JsConv::toText(value)); });
