@@ -48,7 +48,7 @@ public:
     // Forgets the first set-up entry.
     Q_INVOKABLE void resetPassword();
     Q_INVOKABLE void openForgotPin();
-    Q_INVOKABLE void skipPin();
+    Q_INVOKABLE virtual void skipPin();
 
 Q_SIGNALS:
     void lockTypeChanged();

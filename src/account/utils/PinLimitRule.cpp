@@ -52,6 +52,11 @@ bool PinLimitRule::hasSkipLink() const
     return m_instanceName == SKIP_PIN_NAME && skipLinkAtStart();
 }
 
+void PinLimitRule::skipPin()
+{
+    announce(ViewEvent::SKIP_PINVIEW);
+}
+
 bool PinLimitRule::compact() const
 {
     return (m_config && m_config->editPinCliked != 0) || m_callFromRepOrderSubmission ||

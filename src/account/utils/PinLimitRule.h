@@ -37,6 +37,8 @@ public:
     bool hasForgotPinLink() const;
     bool hasSkipLink() const;
     bool compact() const;
+    // This pad's skip is announced for the PIN set-up screen, not taken as the controller's.
+    void skipPin() override;
 
 Q_SIGNALS:
     void formChanged();
