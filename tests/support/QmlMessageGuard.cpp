@@ -42,6 +42,10 @@ bool fromEngine(QtMsgType type, const QMessageLogContext& context, const QString
         return true;
     if (type != QtWarningMsg && type != QtCriticalMsg && type != QtFatalMsg)
         return false;
+    // The engine's own classes name no file when, say, a component is created while it is
+    // still being completed.
+    if (message.startsWith(QLatin1String("QQml")))
+        return true;
     return message.contains(QLatin1String(".qml")) ||
            QByteArray(context.file ? context.file : "").endsWith(".qml");
 }

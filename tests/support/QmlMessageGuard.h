@@ -3,8 +3,8 @@
 // A binding that throws, a property that does not exist, a binding loop or a wrong assignment
 // is only printed by the QML engine, and the screen goes on half drawn. Every test that drives
 // Qt Quick fails when the engine printed anything: messages of the "qml" and "js" categories
-// and warnings naming a .qml file are recorded, and the test function that printed them fails
-// at its end (or at its next settle) with the list.
+// warnings naming a .qml file and the engine's own "QQml..." warnings are recorded, and the test
+// function that printed them fails at its end (or at its next settle) with the list.
 class QmlMessageGuard {
 public:
     // Records from the first event of a test function on; called by the shared Qt Quick

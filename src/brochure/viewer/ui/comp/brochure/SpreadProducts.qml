@@ -312,10 +312,16 @@ Item {
                 txtSubmitWishlist: pm.text("need_help_cust_no_rep_messaging")
                 txtFindARep: ""
             }
+            // The layout resizes the list, which must not happen while the list is still
+            // making this footer: it would start a second one inside the first.
             Component.onCompleted: {
                 panel.footerItems = {footer: footer, noProducts: noProducts,
                                      footerNote: footerNote, findRep: findRep}
-                panel.layoutFooter()
+                Qt.callLater(panel.layoutFooter)
+            }
+            Component.onDestruction: {
+                if (panel.footerItems && panel.footerItems.footer === footer)
+                    panel.footerItems = null
             }
         }
     }
