@@ -283,6 +283,8 @@ void tst_BrochureListViewPM::miniDownloadIsNeverAsked()
 {
     useConnection(QStringLiteral("mobile"));
     const Brochure a = brochureOf("a");
+    for (SpreadVO& spread : a->pagesCollection)
+        spread.isMiniBrochureSpread = 1;
     hold({a});
     m_pm->initiateMiniDownload(0);
     QVERIFY(!AlertManager::isOpen());
