@@ -98,6 +98,8 @@ void tst_SpreadsViewerQml::doubleTapZoomsAndBlocksPagingUntilTheNext()
     QVERIFY(strip->property("interactive").toBool());
     QCOMPARE(heard.count(BrochureEvents::ENABLE_SCROLL), 1);
     stage.drag(-200);
+    // The snap may start only after the strip reports rest under load.
+    QTRY_COMPARE_WITH_TIMEOUT(contentX(stage), 1280.0, 10000);
     QTRY_VERIFY(!strip->property("moving").toBool());
     QVERIFY(waitUntilSettled(stage.view()));
     QCOMPARE(contentX(stage), 1280.0);
