@@ -1,10 +1,12 @@
 #pragma once
 
+#include "AssetsCopy.h"
 #include "BexaMobileApp.h"
 #include "DemoAppRun.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
 #include "GlobalEvents.h"
+#include "LoadingManager.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
 #include "QuickSettle.h"
@@ -61,6 +63,64 @@ public:
     {
         QVERIFY(waitUntilSettled(app().window));
         QTest::mouseClick(app().window, Qt::LeftButton, {}, sceneCentre(item));
+    }
+
+    // Quick pay is refused with an outage code while the status service announces an outage.
+    static bool writeQuickPayOutage(AssetsCopy& assets)
+    {
+        return assets.write(QStringLiteral("json/quickPay.json"),
+                            R"({"quickPayResp":{"success":false,"code":"",)"
+                            R"("errors":[{"errCd":"10513","errMsg":"Paused"}]}})") &&
+               assets.write(
+                   QStringLiteral("json/getSystemStatus.json"),
+                   R"({"getSystemStatusResp":{"systemStatus":{"outageType":"partial",)"
+                   R"("isThereAnOutage":1,"notificationTitle":"Payments are resting",)"
+                   R"("outageMessage":"<p>Back soon.</p>","startDate":"2020-01-01T00:00:00",)"
+                   R"("endDate":"2099-01-01T00:00:00"},)"
+                   R"("Translations":{"retry":"Retry","close":"Close","continue":"Continue"}}})");
+    }
+
+    // The quick pay screen once its options are shown, with the PIN typed in.
+    QObject* quickPayWithPin()
+    {
+        QObject* pm = nullptr;
+        [&] {
+            QTRY_COMPARE_WITH_TIMEOUT(navigator()->activeViewClass(),
+                                      QStringLiteral("QuickPayView"), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(navigator()->activeView(), 10000);
+            pm = navigator()->activeView()->property("presentationModel").value<QObject*>();
+            QVERIFY(pm);
+            QTRY_VERIFY_WITH_TIMEOUT(pm->property("optionsVisible").toBool(), 10000);
+            QMetaObject::invokeMethod(pm, "keepPin", Q_ARG(QString, "2580"));
+        }();
+        return QTest::currentTestFailed() ? nullptr : pm;
+    }
+
+    void agreeToPay(QObject* pm)
+    {
+        tap(QStringLiteral("submitButton"));
+        QTRY_VERIFY(pm->property("sheetVisible").toBool());
+        const QQuickItem* sheet = findItemNamed(navigator()->activeView(), "quickPaySheet");
+        QVERIFY(sheet);
+        const QQuickItem* card = sheet->property("sheet").value<QQuickItem*>();
+        QTRY_VERIFY(card && card->isVisible() && card->y() < sheet->height());
+        tap(QStringLiteral("agreeButton"));
+    }
+
+    // The outage notice slides in from the right: tapped once it is in place.
+    void closeOutageNotice()
+    {
+        QQuickItem* root = app().window->contentItem();
+        QQuickItem* close = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (close = const_cast<QQuickItem*>(findItemNamed(root, "continueBtn"))) &&
+                close->isVisible(),
+            10000);
+        const QRect window(QPoint(), app().window->size());
+        QTRY_VERIFY_WITH_TIMEOUT(window.contains(sceneCentre(close)), 10000);
+        tapItem(close);
+        QTRY_VERIFY(!findItemNamed(root, "continueBtn"));
+        QTRY_VERIFY(!LoadingManager::isOpen());
     }
 
     void shoot(const QString& name, const QString& market)

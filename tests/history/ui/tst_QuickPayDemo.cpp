@@ -29,7 +29,6 @@ private Q_SLOTS:
     void sameBalanceOnEveryScreen();
 
 private:
-    void agreeToPay(QObject* pm);
     void signInAndPick(const QString& market, bool firstLogin, const QString& entry);
 
     std::unique_ptr<PaymentDemo> m_demo;
@@ -136,63 +135,29 @@ void tst_QuickPayDemo::paymentPageFromTheMenu()
     shootJourneyEnd(m_demo->app().window, "MakeAPayment", market);
 }
 
-void tst_QuickPayDemo::agreeToPay(QObject* pm)
-{
-    m_demo->tap("submitButton");
-    QTRY_VERIFY(pm->property("sheetVisible").toBool());
-    QQuickItem* sheet =
-        const_cast<QQuickItem*>(findItemNamed(m_demo->navigator()->activeView(), "quickPaySheet"));
-    QVERIFY(sheet);
-    QQuickItem* card = sheet->property("sheet").value<QQuickItem*>();
-    QTRY_VERIFY(card && card->isVisible() && card->y() < sheet->height());
-    m_demo->tap("agreeButton");
-}
-
 // A payment answered with an outage code while the status service announces an outage: the
 // notice opens, and once it is closed the representative's next agreement pays.
 void tst_QuickPayDemo::quickPayAfterAnOutageCheck()
 {
-    const QString payment = QStringLiteral("json/quickPay.json");
     AssetsCopy assets(QStringLiteral(BEXA_SOURCE_DIR));
     QVERIFY(assets.ready());
-    QVERIFY(assets.write(payment, R"({"quickPayResp":{"success":false,"code":"",)"
-                                  R"("errors":[{"errCd":"10513","errMsg":"Paused"}]}})"));
-    QVERIFY(assets.write(
-        "json/getSystemStatus.json",
-        R"({"getSystemStatusResp":{"systemStatus":{"outageType":"partial","isThereAnOutage":1,)"
-        R"("notificationTitle":"Payments are resting","outageMessage":"<p>Back soon.</p>",)"
-        R"("startDate":"2020-01-01T00:00:00","endDate":"2099-01-01T00:00:00"},)"
-        R"("Translations":{"retry":"Retry","close":"Close","continue":"Continue"}}})"));
+    QVERIFY(PaymentDemo::writeQuickPayOutage(assets));
     signInAndPick("FR", false, ViewConstants::QUICK_PAY);
     if (QTest::currentTestFailed())
         return;
     m_demo->app().context->get<AppConfigModel>()->settings()->outageErrorCode = {"A10513"};
-    ViewNavigator* navigator = m_demo->navigator();
-    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("QuickPayView"), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(navigator->activeView(), 10000);
-    QObject* pm = navigator->activeView()->property("presentationModel").value<QObject*>();
+    QObject* pm = m_demo->quickPayWithPin();
     QVERIFY(pm);
-    QTRY_VERIFY_WITH_TIMEOUT(pm->property("optionsVisible").toBool(), 10000);
-    QMetaObject::invokeMethod(pm, "keepPin", Q_ARG(QString, "2580"));
-    agreeToPay(pm);
+    m_demo->agreeToPay(pm);
+    if (QTest::currentTestFailed())
+        return;
+    m_demo->closeOutageNotice();
     if (QTest::currentTestFailed())
         return;
 
-    QQuickItem* root = m_demo->app().window->contentItem();
-    QQuickItem* close = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (close = const_cast<QQuickItem*>(findItemNamed(root, "continueBtn"))) && close->isVisible(),
-        10000);
-    // The notice slides in from the right: tapped once it is in place.
-    const QRect window(QPoint(), m_demo->app().window->size());
-    QTRY_VERIFY_WITH_TIMEOUT(window.contains(sceneCentre(close)), 10000);
-    m_demo->tapItem(close);
-    QTRY_VERIFY(!findItemNamed(root, "continueBtn"));
-    QTRY_VERIFY(!LoadingManager::isOpen());
-
-    QVERIFY(assets.restore(payment));
-    agreeToPay(pm);
-    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(),
+    QVERIFY(assets.restore(QStringLiteral("json/quickPay.json")));
+    m_demo->agreeToPay(pm);
+    QTRY_COMPARE_WITH_TIMEOUT(m_demo->navigator()->activeViewClass(),
                               QStringLiteral("QuickPaymentConfirmation"), 10000);
 }
 

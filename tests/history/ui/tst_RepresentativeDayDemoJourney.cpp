@@ -2,6 +2,7 @@
 #include "AssetsCopy.h"
 #include "FullRepOrderingVO.h"
 #include "GlobalViewManager.h"
+#include "JourneyEnd.h"
 #include "LoadingManager.h"
 #include "PaymentDemo.h"
 #include "ViewConstants.h"
@@ -47,14 +48,7 @@ void tst_RepresentativeDayDemoJourney::oneRound()
     QVERIFY(m_assets->write(SAVED_ORDERS,
                             R"({"repPendingOrders":{"success":false,"code":"","msg":"",)"
                             R"("errors":[{"errCd":"10125","errMsg":"No pending orders"}]}})"));
-    QVERIFY(m_assets->write(QUICK_PAY, R"({"quickPayResp":{"success":false,"code":"",)"
-                                       R"("errors":[{"errCd":"10513","errMsg":"Paused"}]}})"));
-    QVERIFY(m_assets->write(
-        "json/getSystemStatus.json",
-        R"({"getSystemStatusResp":{"systemStatus":{"outageType":"partial","isThereAnOutage":1,)"
-        R"("notificationTitle":"Payments are resting","outageMessage":"<p>Back soon.</p>",)"
-        R"("startDate":"2020-01-01T00:00:00","endDate":"2099-01-01T00:00:00"},)"
-        R"("Translations":{"retry":"Retry","close":"Close","continue":"Continue"}}})"));
+    QVERIFY(PaymentDemo::writeQuickPayOutage(*m_assets));
     m_demo = std::make_unique<PaymentDemo>(m_touch);
     QVERIFY(m_demo->started());
     m_demo->signIn("FR", false);
@@ -130,42 +124,20 @@ void tst_RepresentativeDayDemoJourney::tickedRowDrawsItsTick()
 void tst_RepresentativeDayDemoJourney::quickPayAfterAnOutage()
 {
     m_demo->pick(ViewConstants::QUICK_PAY);
-    ViewNavigator* navigator = m_demo->navigator();
-    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("QuickPayView"), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(navigator->activeView(), 10000);
-    QObject* pm = navigator->activeView()->property("presentationModel").value<QObject*>();
+    QObject* pm = m_demo->quickPayWithPin();
     QVERIFY(pm);
-    QTRY_VERIFY_WITH_TIMEOUT(pm->property("optionsVisible").toBool(), 10000);
-    QMetaObject::invokeMethod(pm, "keepPin", Q_ARG(QString, "2580"));
-    const auto agree = [this, pm] {
-        m_demo->tap("submitButton");
-        QTRY_VERIFY(pm->property("sheetVisible").toBool());
-        const QQuickItem* sheet = findItemNamed(m_demo->navigator()->activeView(), "quickPaySheet");
-        QVERIFY(sheet);
-        const QQuickItem* card = sheet->property("sheet").value<QQuickItem*>();
-        QTRY_VERIFY(card && card->isVisible() && card->y() < sheet->height());
-        m_demo->tap("agreeButton");
-    };
-    agree();
+    m_demo->agreeToPay(pm);
+    if (QTest::currentTestFailed())
+        return;
+    m_demo->closeOutageNotice();
     if (QTest::currentTestFailed())
         return;
 
-    QQuickItem* root = m_demo->app().window->contentItem();
-    QQuickItem* close = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (close = const_cast<QQuickItem*>(findItemNamed(root, "continueBtn"))) && close->isVisible(),
-        10000);
-    const QRect window(QPoint(), m_demo->app().window->size());
-    QTRY_VERIFY_WITH_TIMEOUT(window.contains(sceneCentre(close)), 10000);
-    m_demo->tapItem(close);
-    QTRY_VERIFY(!findItemNamed(root, "continueBtn"));
-    QTRY_VERIFY(!LoadingManager::isOpen());
-
     QVERIFY(m_assets->restore(QUICK_PAY));
-    agree();
-    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(),
+    m_demo->agreeToPay(pm);
+    QTRY_COMPARE_WITH_TIMEOUT(m_demo->navigator()->activeViewClass(),
                               QStringLiteral("QuickPaymentConfirmation"), 10000);
-    m_demo->shoot("RepresentativeDay", "FR");
+    shootJourneyEnd(m_demo->app().window, "RepresentativeDay", "FR");
 }
 
 QQuickItem* tst_RepresentativeDayDemoJourney::orderRow(int index)
