@@ -200,6 +200,9 @@ void BrochureModel::loadBrochureList()
         return;
     }
     bus()->raise(BrochureModelEvents::BROCHURE_INITIATED);
+    // The held list is taken as it stands, so downloads count again: a sync that ended before
+    // it ordered a new list would otherwise leave every download notice ignored.
+    isSyncOn = false;
     loadCovers();
 }
 

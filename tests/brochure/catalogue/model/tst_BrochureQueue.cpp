@@ -62,6 +62,7 @@ private Q_SLOTS:
     void singleSpreadResults_data();
     void singleSpreadResults();
     void noticesDuringASyncChangeNothing();
+    void reloadAfterAnUnfinishedSyncRecordsNotices();
     void downloadOfAllBrochuresQueuesTheSelectedFirst();
     void downloadOfAllBrochuresAsksEachDataOnce();
     void entryWithoutSpreadsCompletesAtOnce_data();
@@ -424,6 +425,32 @@ void tst_BrochureQueue::noticesDuringASyncChangeNothing()
     QCOMPARE(b->isDownloadedFull, 0);
     QVERIFY(h->model->brochureQueue.isEmpty());
     QVERIFY(!h->model->isInitialLoadComplete);
+}
+
+// A sync that failed before it ordered a new list leaves the held list to the shelf's reload:
+// the reload's cover completion, and the downloads after it, are recorded again.
+void tst_BrochureQueue::reloadAfterAnUnfinishedSyncRecordsNotices()
+{
+    h->gateway->serve("/getBrochureData", FakeGateway::Response::json(dataAnswer({})));
+    const Brochure a = brochureOf("a", 0);
+    const Brochure b = brochureOf("b", 3);
+    b->isSmallCoverDownloaded = 1;
+    hold({a, b});
+    h->model->resetForSync();
+    h->model->loadBrochureList();
+    QCOMPARE(h->neighbours->jobs.size(), 1);
+    h->completeCover();
+    QCOMPARE(a->isCoverDownloaded, 1);
+    QTRY_VERIFY(h->recorder->contains(BrochureModelEvents::BROCHURE_LOAD_COMPLETE));
+    QVERIFY(h->model->isInitialLoadComplete);
+
+    h->model->addDownloadRequest(b, 1, true);
+    QCOMPARE(h->neighbours->jobs.size(), 2);
+    notice(DownloadEvent::DOWNLOAD_PROGRESS, b, 0);
+    notice(DownloadEvent::DOWNLOAD_COMPLETE, b, 2);
+    QCOMPARE(b->pagesCollection[0].isDownloaded, 1);
+    QCOMPARE(b->isDownloadedFull, 1);
+    QVERIFY(!h->model->isDownloadingPages);
 }
 
 void tst_BrochureQueue::downloadOfAllBrochuresQueuesTheSelectedFirst()
