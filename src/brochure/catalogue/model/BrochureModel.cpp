@@ -1897,8 +1897,11 @@ void BrochureModel::onDownloadComplete(const Event& event)
     if (isSyncOn || m_runningJob == JobKind::None)
         return;
     m_isResumeDownloadingChecking = false;
-    if (!isOnline())
+    if (!isOnline()) {
+        if (m_runningJob == JobKind::Cover)
+            onCoverOffline();
         return;
+    }
     const DownloadProgressVO progress = DownloadEvent(event).downloadProgressVO();
     if (m_runningJob == JobKind::Cover) {
         onCoverComplete(progress);
@@ -1930,6 +1933,14 @@ void BrochureModel::onCoverComplete(const DownloadProgressVO& progress)
         return;
     }
     getBrochuresData(brochure, coverIndex, cover.mediumImagePathLocal, cover.smallImagePathLocal);
+}
+
+// Without the network the chain cannot go on: it stops as after a failed data request, so that
+// downloads are not held behind it and a running sync ends instead of waiting for ever.
+void BrochureModel::onCoverOffline()
+{
+    stopChain();
+    bus()->dispatch(AppErrorEvent(AppErrorEvent::NETWORK_FAILURE));
 }
 
 void BrochureModel::onQueueComplete(const DownloadProgressVO& progress)

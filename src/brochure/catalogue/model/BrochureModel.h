@@ -360,6 +360,7 @@ private:
     void onBrochureProgress(const Event& event);
     void onDownloadComplete(const Event& event);
     void onCoverComplete(const DownloadProgressVO& progress);
+    void onCoverOffline();
     void onQueueComplete(const DownloadProgressVO& progress);
     void completeEmptyEntry(const Brochure& brochure);
     BrochureModelEventVO onSpreadLoadComplete(const Brochure& brochure,

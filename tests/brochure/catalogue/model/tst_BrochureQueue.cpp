@@ -116,10 +116,7 @@ void tst_BrochureQueue::notice(const EventKey& key, const Brochure& brochure, in
 
 bool tst_BrochureQueue::goOffline()
 {
-    Settings::setOverride(QStringLiteral("networkProbeUrl"), QStringLiteral("http://127.0.0.1:1/"));
-    h->notifier->notify();
-    return QTest::qWaitFor(
-        [this] { return !h->context->get<NetworkManager>()->hasNetworkConnection(); });
+    return h->goOffline();
 }
 
 QString tst_BrochureQueue::log() const
