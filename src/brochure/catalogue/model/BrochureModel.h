@@ -335,6 +335,7 @@ private:
     void dropAnswers();
 
     // Data side.
+    void abandonDataRequest(const DataRequest& request);
     void parseBrochureData(const DataRequest& request, const QJsonObject& data);
     void parseBrochurePages(const DataRequest& request, const QJsonArray& spreads);
     void addSpreads(BrochureVO& brochure, const QList<SpreadVO>& previous,

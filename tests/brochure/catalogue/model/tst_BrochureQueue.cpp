@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTest>
 
+Q_DECLARE_METATYPE(FakeGateway::Response)
+
 namespace {
 using Brochure = BrochureModel::Brochure;
 
@@ -65,6 +67,8 @@ private Q_SLOTS:
     void reloadAfterAnUnfinishedSyncRecordsNotices();
     void downloadOfAllBrochuresQueuesTheSelectedFirst();
     void downloadOfAllBrochuresAsksEachDataOnce();
+    void failedDataEndsTheDownloadOfAllBrochures_data();
+    void failedDataEndsTheDownloadOfAllBrochures();
     void entryWithoutSpreadsCompletesAtOnce_data();
     void entryWithoutSpreadsCompletesAtOnce();
 
@@ -480,6 +484,42 @@ void tst_BrochureQueue::downloadOfAllBrochuresAsksEachDataOnce()
     QVERIFY(CatalogueHarness::waitSettled());
     QCOMPARE(h->gateway->requestCount("/getBrochureData"), 2);
     QCOMPARE(h->neighbours->jobs.last().brochureID, QStringLiteral("c"));
+}
+
+void tst_BrochureQueue::failedDataEndsTheDownloadOfAllBrochures_data()
+{
+    QTest::addColumn<FakeGateway::Response>("answer");
+    FakeGateway::Response cut = FakeGateway::Response::json(dataAnswer({}));
+    cut.closeMidBody = true;
+    QTest::newRow("transport failure") << cut;
+    QTest::newRow("not JSON") << FakeGateway::Response::text("<html>");
+    QTest::newRow("spreads not a list")
+        << FakeGateway::Response::json(dataAnswer({{"spreads", "none"}}));
+}
+
+// A download of all brochures whose data request fails ends there: a screen that then asks for
+// a brochure's data gets its answer, and nothing is queued behind its back.
+void tst_BrochureQueue::failedDataEndsTheDownloadOfAllBrochures()
+{
+    QFETCH(FakeGateway::Response, answer);
+    const Brochure a = brochureOf("a", 0);
+    const Brochure b = brochureOf("b", 2);
+    hold({a, b});
+    h->gateway->serve("/getBrochureData", answer);
+    h->model->requestAllBrochures(1);
+    QTRY_COMPARE(h->gateway->requestCount("/getBrochureData"), 1);
+    QVERIFY(CatalogueHarness::waitSettled());
+    QVERIFY(h->model->brochureQueue.isEmpty());
+
+    h->gateway->serve("/getBrochureData",
+                      FakeGateway::Response::json(
+                          dataAnswer({{"spreads", QJsonArray{spreadObject("a0", "cover", {})}}})));
+    h->recorder->clear();
+    h->model->getBrochuresData(a, 0, {}, {}, true);
+    QTRY_VERIFY(h->recorder->contains(BrochureModelEvents::BROCHURE_DATA_LOADED));
+    QCOMPARE(a->totalSpread, 1);
+    QVERIFY(h->model->brochureQueue.isEmpty());
+    QCOMPARE(h->neighbours->jobs.size(), 0);
 }
 
 void tst_BrochureQueue::entryWithoutSpreadsCompletesAtOnce_data()
