@@ -678,6 +678,8 @@ void BrochureModel::dropAnswers()
     m_dataRequests.clear();
     m_productTable.end();
     currentServiceID = QStringLiteral("");
+    // A download of all brochures whose answer is dropped has ended too.
+    m_isAllBrochureDataDownloading = false;
 }
 
 void BrochureModel::clearQueueState()

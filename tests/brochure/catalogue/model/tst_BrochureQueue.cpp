@@ -489,12 +489,15 @@ void tst_BrochureQueue::downloadOfAllBrochuresAsksEachDataOnce()
 void tst_BrochureQueue::failedDataEndsTheDownloadOfAllBrochures_data()
 {
     QTest::addColumn<FakeGateway::Response>("answer");
+    QTest::addColumn<bool>("resetFirst");
     FakeGateway::Response cut = FakeGateway::Response::json(dataAnswer({}));
     cut.closeMidBody = true;
-    QTest::newRow("transport failure") << cut;
-    QTest::newRow("not JSON") << FakeGateway::Response::text("<html>");
+    QTest::newRow("transport failure") << cut << false;
+    QTest::newRow("not JSON") << FakeGateway::Response::text("<html>") << false;
     QTest::newRow("spreads not a list")
-        << FakeGateway::Response::json(dataAnswer({{"spreads", "none"}}));
+        << FakeGateway::Response::json(dataAnswer({{"spreads", "none"}})) << false;
+    QTest::newRow("answer dropped by a sync's reset")
+        << FakeGateway::Response::json(dataAnswer({})) << true;
 }
 
 // A download of all brochures whose data request fails ends there: a screen that then asks for
@@ -502,11 +505,14 @@ void tst_BrochureQueue::failedDataEndsTheDownloadOfAllBrochures_data()
 void tst_BrochureQueue::failedDataEndsTheDownloadOfAllBrochures()
 {
     QFETCH(FakeGateway::Response, answer);
+    QFETCH(bool, resetFirst);
     const Brochure a = brochureOf("a", 0);
     const Brochure b = brochureOf("b", 2);
     hold({a, b});
     h->gateway->serve("/getBrochureData", answer);
     h->model->requestAllBrochures(1);
+    if (resetFirst)
+        h->model->resetForSync();
     QTRY_COMPARE(h->gateway->requestCount("/getBrochureData"), 1);
     QVERIFY(CatalogueHarness::waitSettled());
     QVERIFY(h->model->brochureQueue.isEmpty());
