@@ -244,6 +244,16 @@ struct CatalogueHarness {
             [this] { return context->get<NetworkManager>()->hasNetworkConnection(); });
     }
 
+    // The next reachability probe fails; true once the model's network reads as lost.
+    bool goOffline()
+    {
+        Settings::setOverride(QStringLiteral("networkProbeUrl"),
+                              QStringLiteral("http://127.0.0.1:1/"));
+        notifier->notify();
+        return QTest::qWaitFor(
+            [this] { return !context->get<NetworkManager>()->hasNetworkConnection(); });
+    }
+
     void serveList(const QJsonArray& entries)
     {
         gateway->serve("/getBrochureList", FakeGateway::Response::json(listAnswer(entries)));

@@ -200,6 +200,9 @@ void BrochureModel::loadBrochureList()
         return;
     }
     bus()->raise(BrochureModelEvents::BROCHURE_INITIATED);
+    // The held list is taken as it stands, so downloads count again: a sync that ended before
+    // it ordered a new list would otherwise leave every download notice ignored.
+    isSyncOn = false;
     loadCovers();
 }
 
@@ -296,13 +299,13 @@ void BrochureModel::onCallFailed(const GatewayCall& call, const ServiceFailure& 
         bus()->dispatch(AppErrorEvent(AppErrorEvent::NETWORK_FAILURE));
         return;
     }
-    const bool chainData = m_dataRequests.contains(id) && !m_dataRequests[id].individual &&
-                           !m_dataRequests[id].allData;
     if (id == m_listRequest)
         m_listRequest = 0;
-    m_dataRequests.remove(id);
-    if (chainData)
-        stopChain();
+    if (const auto data = m_dataRequests.constFind(id); data != m_dataRequests.cend()) {
+        const DataRequest request = data.value();
+        m_dataRequests.erase(data);
+        abandonDataRequest(request);
+    }
     GatewayModel::onCallFailed(call, failure);
 }
 
@@ -675,6 +678,8 @@ void BrochureModel::dropAnswers()
     m_dataRequests.clear();
     m_productTable.end();
     currentServiceID = QStringLiteral("");
+    // A download of all brochures whose answer is dropped has ended too.
+    m_isAllBrochureDataDownloading = false;
 }
 
 void BrochureModel::clearQueueState()
@@ -754,13 +759,11 @@ void BrochureModel::getBrochuresData(const Brochure& brochure, int index,
 void BrochureModel::onDataAnswer(const DataRequest& request, const QByteArray& body)
 {
     setLastAction(QStringLiteral("getBrochureData"));
-    const bool chain = !request.individual && !request.allData;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
     const QJsonValue data = document.object().value(DATA_RESP).toObject().value("brochureData");
     if (body.isEmpty() || error.error != QJsonParseError::NoError || !data.isObject()) {
-        if (chain)
-            stopChain();
+        abandonDataRequest(request);
         if (body.isEmpty())
             reportParseFailure(ON_RESULT, QStringLiteral("Empty answer"), NO_ERROR_NUMBER);
         else if (error.error != QJsonParseError::NoError)
@@ -773,6 +776,18 @@ void BrochureModel::onDataAnswer(const DataRequest& request, const QByteArray& b
     parseBrochureData(request, data.toObject());
 }
 
+// What waits on a data request that cannot finish stops: the cover chain, or the download of all
+// brochures, whose flag would otherwise turn a screen's later request into a step of that run.
+void BrochureModel::abandonDataRequest(const DataRequest& request)
+{
+    if (request.allData) {
+        m_isAllBrochureDataDownloading = false;
+        return;
+    }
+    if (!request.individual)
+        stopChain();
+}
+
 void BrochureModel::parseBrochureData(const DataRequest& request, const QJsonObject& data)
 {
     BrochureVO& brochure = *request.brochure;
@@ -783,8 +798,7 @@ void BrochureModel::parseBrochureData(const DataRequest& request, const QJsonObj
     brochure.legalNotice = textOf(data, "legalNotice");
     const QJsonValue spreads = data.value("spreads");
     if (!spreads.isArray() && !spreads.isUndefined() && !spreads.isNull()) {
-        if (!request.individual && !request.allData)
-            stopChain();
+        abandonDataRequest(request);
         reportBrochureError(PARSE_BROCHURE_PAGES, QStringLiteral("\"spreads\" is not a list"),
                             NO_ERROR_NUMBER);
         return;
@@ -807,8 +821,7 @@ void BrochureModel::parseBrochurePages(const DataRequest& request, const QJsonAr
     for (int i = 0; i < spreads.size(); ++i) {
         if (!spreads.at(i).isObject()) {
             m_productTable.end();
-            if (!request.individual && !request.allData)
-                stopChain();
+            abandonDataRequest(request);
             reportBrochureError(PARSE_BROCHURE_PAGES,
                                 QStringLiteral("Spread %1 is not an object").arg(i),
                                 NO_ERROR_NUMBER);
@@ -1894,8 +1907,11 @@ void BrochureModel::onDownloadComplete(const Event& event)
     if (isSyncOn || m_runningJob == JobKind::None)
         return;
     m_isResumeDownloadingChecking = false;
-    if (!isOnline())
+    if (!isOnline()) {
+        if (m_runningJob == JobKind::Cover)
+            onCoverOffline();
         return;
+    }
     const DownloadProgressVO progress = DownloadEvent(event).downloadProgressVO();
     if (m_runningJob == JobKind::Cover) {
         onCoverComplete(progress);
@@ -1927,6 +1943,14 @@ void BrochureModel::onCoverComplete(const DownloadProgressVO& progress)
         return;
     }
     getBrochuresData(brochure, coverIndex, cover.mediumImagePathLocal, cover.smallImagePathLocal);
+}
+
+// Without the network the chain cannot go on: it stops as after a failed data request, so that
+// downloads are not held behind it and a running sync ends instead of waiting for ever.
+void BrochureModel::onCoverOffline()
+{
+    stopChain();
+    bus()->dispatch(AppErrorEvent(AppErrorEvent::NETWORK_FAILURE));
 }
 
 void BrochureModel::onQueueComplete(const DownloadProgressVO& progress)

@@ -335,6 +335,7 @@ private:
     void dropAnswers();
 
     // Data side.
+    void abandonDataRequest(const DataRequest& request);
     void parseBrochureData(const DataRequest& request, const QJsonObject& data);
     void parseBrochurePages(const DataRequest& request, const QJsonArray& spreads);
     void addSpreads(BrochureVO& brochure, const QList<SpreadVO>& previous,
@@ -360,6 +361,7 @@ private:
     void onBrochureProgress(const Event& event);
     void onDownloadComplete(const Event& event);
     void onCoverComplete(const DownloadProgressVO& progress);
+    void onCoverOffline();
     void onQueueComplete(const DownloadProgressVO& progress);
     void completeEmptyEntry(const Brochure& brochure);
     BrochureModelEventVO onSpreadLoadComplete(const Brochure& brochure,

@@ -54,6 +54,7 @@ private Q_SLOTS:
     void fullOrderingChainReadsNoData();
     void maidenLaunchSavesTheListLater();
     void failedDataRequestStopsTheChainAndFreesTheQueue();
+    void coverCompletedOfflineStopsTheChain();
 
 private:
     void setUser(User user);
@@ -506,6 +507,29 @@ void tst_BrochureList::failedDataRequestStopsTheChainAndFreesTheQueue()
     QCOMPARE(h->neighbours->jobs.last().brochureID, QStringLiteral("b"));
     QVERIFY(h->model->isDownloadingPages);
     QVERIFY(!h->model->isDownloadPending);
+}
+
+// A cover that completes after the network went stops the chain as a failed data request does:
+// the failure is raised, so a running sync ends, and a download asked for meanwhile goes ahead.
+void tst_BrochureList::coverCompletedOfflineStopsTheChain()
+{
+    QVERIFY(h->loadList({listEntry("a", 16, 3, "1"), listEntry("b", 16, 3, "2")}));
+    QCOMPARE(h->neighbours->jobs.size(), 1);
+    const BrochureModel::Brochure b = h->model->brochureIdMap.value("b");
+    b->pagesCollection = {SpreadVO(), SpreadVO()};
+    h->model->addDownloadRequest(b, 1, true);
+    QVERIFY(h->model->isDownloadPending);
+    QVERIFY(h->goOffline());
+    h->recorder->clear();
+
+    h->completeCover(false);
+    QVERIFY(h->recorder->contains(AppErrorEvent::NETWORK_FAILURE));
+    QVERIFY(!h->model->isCoverDownloading);
+    QCOMPARE(h->model->coverIndex, 0);
+    QCOMPARE(h->gateway->requestCount("/getBrochureData"), 0);
+    QVERIFY(!h->model->isDownloadPending);
+    QVERIFY(h->recorder->contains(BrochureModelEvents::NO_NETWORK_MESSAGE));
+    QVERIFY(!h->recorder->contains(BrochureModelEvents::BROCHURE_LOAD_COMPLETE));
 }
 
 QTEST_MAIN(tst_BrochureList)

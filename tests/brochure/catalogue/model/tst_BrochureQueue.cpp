@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QTest>
 
+Q_DECLARE_METATYPE(FakeGateway::Response)
+
 namespace {
 using Brochure = BrochureModel::Brochure;
 
@@ -62,8 +64,11 @@ private Q_SLOTS:
     void singleSpreadResults_data();
     void singleSpreadResults();
     void noticesDuringASyncChangeNothing();
+    void reloadAfterAnUnfinishedSyncRecordsNotices();
     void downloadOfAllBrochuresQueuesTheSelectedFirst();
     void downloadOfAllBrochuresAsksEachDataOnce();
+    void failedDataEndsTheDownloadOfAllBrochures_data();
+    void failedDataEndsTheDownloadOfAllBrochures();
     void entryWithoutSpreadsCompletesAtOnce_data();
     void entryWithoutSpreadsCompletesAtOnce();
 
@@ -115,10 +120,7 @@ void tst_BrochureQueue::notice(const EventKey& key, const Brochure& brochure, in
 
 bool tst_BrochureQueue::goOffline()
 {
-    Settings::setOverride(QStringLiteral("networkProbeUrl"), QStringLiteral("http://127.0.0.1:1/"));
-    h->notifier->notify();
-    return QTest::qWaitFor(
-        [this] { return !h->context->get<NetworkManager>()->hasNetworkConnection(); });
+    return h->goOffline();
 }
 
 QString tst_BrochureQueue::log() const
@@ -426,6 +428,32 @@ void tst_BrochureQueue::noticesDuringASyncChangeNothing()
     QVERIFY(!h->model->isInitialLoadComplete);
 }
 
+// A sync that failed before it ordered a new list leaves the held list to the shelf's reload:
+// the reload's cover completion, and the downloads after it, are recorded again.
+void tst_BrochureQueue::reloadAfterAnUnfinishedSyncRecordsNotices()
+{
+    h->gateway->serve("/getBrochureData", FakeGateway::Response::json(dataAnswer({})));
+    const Brochure a = brochureOf("a", 0);
+    const Brochure b = brochureOf("b", 3);
+    b->isSmallCoverDownloaded = 1;
+    hold({a, b});
+    h->model->resetForSync();
+    h->model->loadBrochureList();
+    QCOMPARE(h->neighbours->jobs.size(), 1);
+    h->completeCover();
+    QCOMPARE(a->isCoverDownloaded, 1);
+    QTRY_VERIFY(h->recorder->contains(BrochureModelEvents::BROCHURE_LOAD_COMPLETE));
+    QVERIFY(h->model->isInitialLoadComplete);
+
+    h->model->addDownloadRequest(b, 1, true);
+    QCOMPARE(h->neighbours->jobs.size(), 2);
+    notice(DownloadEvent::DOWNLOAD_PROGRESS, b, 0);
+    notice(DownloadEvent::DOWNLOAD_COMPLETE, b, 2);
+    QCOMPARE(b->pagesCollection[0].isDownloaded, 1);
+    QCOMPARE(b->isDownloadedFull, 1);
+    QVERIFY(!h->model->isDownloadingPages);
+}
+
 void tst_BrochureQueue::downloadOfAllBrochuresQueuesTheSelectedFirst()
 {
     const Brochure a = brochureOf("a", 2);
@@ -456,6 +484,48 @@ void tst_BrochureQueue::downloadOfAllBrochuresAsksEachDataOnce()
     QVERIFY(CatalogueHarness::waitSettled());
     QCOMPARE(h->gateway->requestCount("/getBrochureData"), 2);
     QCOMPARE(h->neighbours->jobs.last().brochureID, QStringLiteral("c"));
+}
+
+void tst_BrochureQueue::failedDataEndsTheDownloadOfAllBrochures_data()
+{
+    QTest::addColumn<FakeGateway::Response>("answer");
+    QTest::addColumn<bool>("resetFirst");
+    FakeGateway::Response cut = FakeGateway::Response::json(dataAnswer({}));
+    cut.closeMidBody = true;
+    QTest::newRow("transport failure") << cut << false;
+    QTest::newRow("not JSON") << FakeGateway::Response::text("<html>") << false;
+    QTest::newRow("spreads not a list")
+        << FakeGateway::Response::json(dataAnswer({{"spreads", "none"}})) << false;
+    QTest::newRow("answer dropped by a sync's reset")
+        << FakeGateway::Response::json(dataAnswer({})) << true;
+}
+
+// A download of all brochures whose data request fails ends there: a screen that then asks for
+// a brochure's data gets its answer, and nothing is queued behind its back.
+void tst_BrochureQueue::failedDataEndsTheDownloadOfAllBrochures()
+{
+    QFETCH(FakeGateway::Response, answer);
+    QFETCH(bool, resetFirst);
+    const Brochure a = brochureOf("a", 0);
+    const Brochure b = brochureOf("b", 2);
+    hold({a, b});
+    h->gateway->serve("/getBrochureData", answer);
+    h->model->requestAllBrochures(1);
+    if (resetFirst)
+        h->model->resetForSync();
+    QTRY_COMPARE(h->gateway->requestCount("/getBrochureData"), 1);
+    QVERIFY(CatalogueHarness::waitSettled());
+    QVERIFY(h->model->brochureQueue.isEmpty());
+
+    h->gateway->serve("/getBrochureData",
+                      FakeGateway::Response::json(
+                          dataAnswer({{"spreads", QJsonArray{spreadObject("a0", "cover", {})}}})));
+    h->recorder->clear();
+    h->model->getBrochuresData(a, 0, {}, {}, true);
+    QTRY_VERIFY(h->recorder->contains(BrochureModelEvents::BROCHURE_DATA_LOADED));
+    QCOMPARE(a->totalSpread, 1);
+    QVERIFY(h->model->brochureQueue.isEmpty());
+    QCOMPARE(h->neighbours->jobs.size(), 0);
 }
 
 void tst_BrochureQueue::entryWithoutSpreadsCompletesAtOnce_data()
