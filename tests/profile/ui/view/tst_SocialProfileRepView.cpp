@@ -72,6 +72,8 @@ private Q_SLOTS:
     void cleanup();
 
     void showsTheStoredProfile();
+    void navigationButtonTurnsWithTheLayout_data();
+    void navigationButtonTurnsWithTheLayout();
     void newPhotoFromTheLibraryIsUploadedAndShown();
     void refusedUploadKeepsTheOldPhoto();
     void cancelledNoticeOrPickerUploadsNothing_data();
@@ -283,6 +285,32 @@ void tst_SocialProfileRepView::showsTheStoredProfile()
     QVERIFY(editor);
     QCOMPARE(editor->openFrom(), QString("SocialProfileRepView"));
     QVERIFY(editor->isOpen());
+}
+
+void tst_SocialProfileRepView::navigationButtonTurnsWithTheLayout_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("menu, left to right") << false << true << "menuButton";
+    QTest::newRow("menu, right to left") << true << true << "menuButton";
+    QTest::newRow("back, left to right") << false << false << "backButton";
+    QTest::newRow("back, right to left") << true << false << "backButton";
+}
+
+// The back arrow points the way the app reads.
+void tst_SocialProfileRepView::navigationButtonTurnsWithTheLayout()
+{
+    QFETCH(bool, rtl);
+    QFETCH(bool, fromMenu);
+    QFETCH(QString, button);
+    f->config->isRepViewFromMenu = fromMenu;
+    QVERIFY(show(rtl));
+    const QQuickItem* navigation = find(button);
+    QVERIFY(navigation);
+    const auto* icon = navigation->property("icon").value<QQuickItem*>();
+    QVERIFY(icon);
+    QCOMPARE(icon->property("mirror").toBool(), rtl);
 }
 
 void tst_SocialProfileRepView::newPhotoFromTheLibraryIsUploadedAndShown()
