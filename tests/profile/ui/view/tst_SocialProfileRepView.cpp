@@ -8,6 +8,8 @@
 #include "GlobalEvents.h"
 #include "IPageLoadTracker.h"
 #include "LoadingManager.h"
+#include "MobileFormEngine.h"
+#include "MobileFormItemBase.h"
 #include "MobileView.h"
 #include "NetworkManager.h"
 #include "PopOverView.h"
@@ -72,6 +74,7 @@ private Q_SLOTS:
     void cleanup();
 
     void showsTheStoredProfile();
+    void editorKeepsTheStoredListing();
     void navigationButtonTurnsWithTheLayout_data();
     void navigationButtonTurnsWithTheLayout();
     void newPhotoFromTheLibraryIsUploadedAndShown();
@@ -285,6 +288,34 @@ void tst_SocialProfileRepView::showsTheStoredProfile()
     QVERIFY(editor);
     QCOMPARE(editor->openFrom(), QString("SocialProfileRepView"));
     QVERIFY(editor->isOpen());
+}
+
+// The editor opened by the edit button is told its opener before its form is filled, so the
+// listing switch shows what is stored and nothing counts as edited.
+void tst_SocialProfileRepView::editorKeepsTheStoredListing()
+{
+    FieldItemVO listing;
+    listing.name = "findRepOptIn";
+    listing.type = "base";
+    listing.input_type = "checkbox";
+    listing.editable = "true";
+    f->settings().socialProfileFieldList = allFields() << listing;
+    SocialProfileRepVO profile = f->model->socialProfileRepVO();
+    profile.findRepOptIn = "0";
+    f->model->setSocialProfileRepVO(profile);
+    QVERIFY(show());
+    tap(find("editButton"));
+    settleSlides();
+    auto* editor = m_screen->property("editor").value<PopOverView*>();
+    QVERIFY(editor);
+    QObject* form = editor->property("form").value<QObject*>();
+    QVERIFY(form);
+    auto* engine = form->property("engine").value<MobileFormEngine*>();
+    QVERIFY(engine);
+    MobileFormItemBase* item = engine->item("findRepOptIn");
+    QVERIFY(item);
+    QCOMPARE(item->getText(), QString("0"));
+    QVERIFY(!engine->isFormEdited());
 }
 
 void tst_SocialProfileRepView::navigationButtonTurnsWithTheLayout_data()
