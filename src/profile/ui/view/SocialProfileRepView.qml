@@ -183,6 +183,7 @@ MobileView {
             objectName: pm.menuButtonShown ? "menuButton" : "backButton"
             styleName: pm.menuButtonShown ? "iconSettingButton" : "iconBackButtonSettings"
             width: icon.status === Image.Ready ? icon.implicitWidth : 40 * view.scaleFactor
+            Component.onCompleted: isRTL(true)
             onClicked: {
                 if (!pm.menuButtonShown)
                     pm.backTapped()

@@ -8,6 +8,8 @@
 #include "GlobalEvents.h"
 #include "IPageLoadTracker.h"
 #include "LoadingManager.h"
+#include "MobileFormEngine.h"
+#include "MobileFormItemBase.h"
 #include "MobileView.h"
 #include "NetworkManager.h"
 #include "PopOverView.h"
@@ -72,6 +74,9 @@ private Q_SLOTS:
     void cleanup();
 
     void showsTheStoredProfile();
+    void editorKeepsTheStoredListing();
+    void navigationButtonTurnsWithTheLayout_data();
+    void navigationButtonTurnsWithTheLayout();
     void newPhotoFromTheLibraryIsUploadedAndShown();
     void refusedUploadKeepsTheOldPhoto();
     void cancelledNoticeOrPickerUploadsNothing_data();
@@ -283,6 +288,60 @@ void tst_SocialProfileRepView::showsTheStoredProfile()
     QVERIFY(editor);
     QCOMPARE(editor->openFrom(), QString("SocialProfileRepView"));
     QVERIFY(editor->isOpen());
+}
+
+// The editor opened by the edit button is told its opener before its form is filled, so the
+// listing switch shows what is stored and nothing counts as edited.
+void tst_SocialProfileRepView::editorKeepsTheStoredListing()
+{
+    FieldItemVO listing;
+    listing.name = "findRepOptIn";
+    listing.type = "base";
+    listing.input_type = "checkbox";
+    listing.editable = "true";
+    f->settings().socialProfileFieldList = allFields() << listing;
+    SocialProfileRepVO profile = f->model->socialProfileRepVO();
+    profile.findRepOptIn = "0";
+    f->model->setSocialProfileRepVO(profile);
+    QVERIFY(show());
+    tap(find("editButton"));
+    settleSlides();
+    auto* editor = m_screen->property("editor").value<PopOverView*>();
+    QVERIFY(editor);
+    QObject* form = editor->property("form").value<QObject*>();
+    QVERIFY(form);
+    auto* engine = form->property("engine").value<MobileFormEngine*>();
+    QVERIFY(engine);
+    MobileFormItemBase* item = engine->item("findRepOptIn");
+    QVERIFY(item);
+    QCOMPARE(item->getText(), QString("0"));
+    QVERIFY(!engine->isFormEdited());
+}
+
+void tst_SocialProfileRepView::navigationButtonTurnsWithTheLayout_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<bool>("fromMenu");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("menu, left to right") << false << true << "menuButton";
+    QTest::newRow("menu, right to left") << true << true << "menuButton";
+    QTest::newRow("back, left to right") << false << false << "backButton";
+    QTest::newRow("back, right to left") << true << false << "backButton";
+}
+
+// The back arrow points the way the app reads.
+void tst_SocialProfileRepView::navigationButtonTurnsWithTheLayout()
+{
+    QFETCH(bool, rtl);
+    QFETCH(bool, fromMenu);
+    QFETCH(QString, button);
+    f->config->isRepViewFromMenu = fromMenu;
+    QVERIFY(show(rtl));
+    const QQuickItem* navigation = find(button);
+    QVERIFY(navigation);
+    const auto* icon = navigation->property("icon").value<QQuickItem*>();
+    QVERIFY(icon);
+    QCOMPARE(icon->property("mirror").toBool(), rtl);
 }
 
 void tst_SocialProfileRepView::newPhotoFromTheLibraryIsUploadedAndShown()
