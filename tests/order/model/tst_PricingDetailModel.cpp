@@ -64,6 +64,8 @@ private Q_SLOTS:
     void pricingTransportFailureRecordsItsCode();
     void offersAnswers_data();
     void offersAnswers();
+    void unreadableOffersClearThePricedMark_data();
+    void unreadableOffersClearThePricedMark();
     void expiredTokenResendsBothActions_data();
     void expiredTokenResendsBothActions();
 
@@ -354,6 +356,33 @@ void tst_PricingDetailModel::offersAnswers()
     QCOMPARE(m_selected->partiallyQualifiedOffers.size(), partial);
     QCOMPARE(m_selected->fullyQualifiedOffers.size(), loaded ? 1 : 0);
     QVERIFY(m_model->isDirty());
+}
+
+// The confirmation shows the held pricing only while the last answer was read.
+void tst_PricingDetailModel::unreadableOffersClearThePricedMark_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("not JSON") << QByteArray("<html>");
+    QTest::newRow("no order") << QByteArray(R"({"other":{}})");
+    QTest::newRow("gateway fault") << QByteArray(R"({"QVSFault":{"code":"500","msg":"Down"}})");
+}
+
+void tst_PricingDetailModel::unreadableOffersClearThePricedMark()
+{
+    QFETCH(QByteArray, body);
+    m_orders->setSelectedRepPendingOrderVO(m_selected);
+    f->gateway.serve("/calcOrder", Response::json(orderAnswer(R"("success":true,"orderId":11)")));
+    m_model->loadPricingDetails(*m_selected);
+    QVERIFY(f->settle(1));
+    QVERIFY(m_model->lastPricingSucceeded());
+
+    f->gateway.serve("/calcOrder", Response::json(body));
+    m_model->loadOffers(*m_selected);
+    QVERIFY(f->settle(2));
+
+    QCOMPARE(f->outcome().last(), QString("on_result_error"));
+    QVERIFY(!m_model->lastPricingSucceeded());
+    QVERIFY(!m_model->isPartQflOffersLoaded());
 }
 
 void tst_PricingDetailModel::expiredTokenResendsBothActions_data()

@@ -108,6 +108,7 @@ private Q_SLOTS:
     void multiOrderDetail_data();
     void multiOrderDetail();
     void storageFollowsTheAnsweredCall();
+    void reloadedListStoresTheOpenedOrderOnce();
     void totalsOnTheSelectedOrder_data();
     void totalsOnTheSelectedOrder();
     void totalsOnListEntries_data();
@@ -817,6 +818,38 @@ void tst_RepPendingOrderModel::storageFollowsTheAnsweredCall()
     m_model->loadRepPendingOrdList();
     QVERIFY(f->settle(1));
     QCOMPARE(f->local->getAllItems<RepPendingOrderVO>().size(), 2);
+}
+
+// An order opened from the list stays selected while the list is loaded again (back to the
+// saved orders); the table and the next start-up hold it once, not once per record.
+void tst_RepPendingOrderModel::reloadedListStoresTheOpenedOrderOnce()
+{
+    f->gateway.serve("/getRepPendingOrders", Response::json(TWO_ORDERS));
+    f->gateway.serve(
+        "/getRepPendingOrdDetl",
+        Response::json(detailAnswer(R"("success":true,"repPendingOrdDetl":[)"
+                                    R"({"ordId":11,"items":[{"lineNr":"1","qty":1}]}])")));
+    m_model->loadRepPendingOrdList();
+    QVERIFY(f->settle(1));
+    m_model->setSelectedRepPendingOrderVO(m_model->repPendingOrderList().first());
+    m_model->loadRepPendingOrdDetail();
+    QVERIFY(f->settle(1));
+
+    m_model->loadRepPendingOrdList();
+    QVERIFY(f->settle(1));
+    QCOMPARE(f->local->getAllItems<RepPendingOrderVO>().size(), 2);
+    m_model->loadRepPendingOrdDetail();
+    QVERIFY(f->settle(1));
+    m_model->updateMyOrderItem();
+    QCOMPARE(f->local->getAllItems<RepPendingOrderVO>().size(), 2);
+
+    RepPendingOrderModel fresh;
+    fresh.wire(f->context);
+    fresh.getData();
+    QList<double> ids;
+    for (const RepPendingOrderModel::Order& order : fresh.repPendingOrderList())
+        ids << order->ordId;
+    QCOMPARE(ids, (QList<double>{11, 12}));
 }
 
 void tst_RepPendingOrderModel::totalsOnTheSelectedOrder_data()

@@ -116,6 +116,13 @@ void PricingDetailModel::onRefused(const GatewayAnswer& answer)
     GatewayModel::onRefused(answer);
 }
 
+// An offers answer that cannot be read clears it too: the held pricing is not vouched for.
+void PricingDetailModel::onUnreadableAnswer(const GatewayCall& call)
+{
+    Q_UNUSED(call);
+    isApiResposneScs = false;
+}
+
 void PricingDetailModel::onAnswer(const GatewayAnswer& answer)
 {
     if (awaitsOutageCheck(answer))

@@ -58,6 +58,7 @@ public:
 protected:
     void onAnswer(const GatewayAnswer& answer) override;
     void onRefused(const GatewayAnswer& answer) override;
+    void onUnreadableAnswer(const GatewayCall& call) override;
 
 private:
     GatewayCall calcCall(const QString& action, const QVariantMap& fields) const;

@@ -212,6 +212,16 @@ bool RepPendingOrderModel::inList(const Order& order) const
     return order && m_list.contains(order);
 }
 
+// A list loaded again holds new records: the one selected before is the same order when an
+// entry has its order id, and storing both would restore the order twice.
+bool RepPendingOrderModel::listHolds(const Order& order) const
+{
+    return inList(order) ||
+           (order && std::any_of(m_list.cbegin(), m_list.cend(), [&order](const Order& entry) {
+                return entry->ordId == order->ordId;
+            }));
+}
+
 // ---- Requests ----------------------------------------------------------------------------
 
 bool RepPendingOrderModel::isAPICallReq() const
@@ -585,7 +595,7 @@ void RepPendingOrderModel::parseRepPendingOrderDetail(const GatewayAnswer& answe
     if (!m_detailIsSelected)
         m_ownDetail = *recordIn<RepPendingOrderDetailVO>(target->repPendingOrderDetailVO);
     saveData();
-    if (target != m_selected && !inList(target))
+    if (target != m_selected && !listHolds(target))
         storeOrder(*target);
     if (target == m_selected)
         Q_EMIT selectedRepPendingOrderVOChanged();
@@ -980,8 +990,8 @@ void RepPendingOrderModel::storeOrder(RepPendingOrderVO& order)
 }
 
 // After a single-order detail answer every order is stored over its row; after anything else
-// the table becomes the list. The selected order follows, as a row of its own when it is not
-// in the list.
+// the table becomes the list. The selected order follows, as a row of its own when no entry of
+// the list has its order id.
 void RepPendingOrderModel::saveData()
 {
     if (!m_local)
@@ -1001,7 +1011,7 @@ void RepPendingOrderModel::saveData()
         if (m_selected && !inList(m_selected))
             m_selected->id = 0;
     }
-    if (m_selected && !inList(m_selected))
+    if (m_selected && !listHolds(m_selected))
         storeOrder(*m_selected);
 }
 

@@ -223,6 +223,7 @@ private:
     void applyTotal(RepPendingOrderVO& order, const QJsonObject& total);
     void storeOrder(RepPendingOrderVO& order);
     bool inList(const Order& order) const;
+    bool listHolds(const Order& order) const;
     QString text(const QString& code, const QString& message) const;
     bool disablesCustomerOrders() const;
     const FullRepOrderingVO* ordering() const;

@@ -14,6 +14,7 @@ struct ProdTypeLimitVO : StoredRecord {
 
 public:
     QString prodType = QStringLiteral("");
+    // A limit made without a stored row (no look-up possible) is the look-up's own "no limit".
     double prodLimit = 999;
     int restrict = 0;
 
