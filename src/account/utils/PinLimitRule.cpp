@@ -58,6 +58,11 @@ bool PinLimitRule::compact() const
            m_instanceName == VALIDATE_PIN;
 }
 
+void PinLimitRule::skipPin()
+{
+    announce(ViewEvent::SKIP_PINVIEW);
+}
+
 void PinLimitRule::checkEntry(const QString& pin)
 {
     if (m_entryChecked)

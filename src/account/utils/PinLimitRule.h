@@ -37,6 +37,8 @@ public:
     bool hasForgotPinLink() const;
     bool hasSkipLink() const;
     bool compact() const;
+    // The skip link of a pad named "skipPin": announced for the set-up screen's model.
+    void skipPin() override;
 
 Q_SIGNALS:
     void formChanged();
