@@ -48,6 +48,7 @@ public:
     // Forgets the first set-up entry.
     Q_INVOKABLE void resetPassword();
     Q_INVOKABLE void openForgotPin();
+    // The skip link: the keypad's skip ends the set-up through the application controller.
     Q_INVOKABLE virtual void skipPin();
 
 Q_SIGNALS:

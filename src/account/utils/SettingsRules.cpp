@@ -2,6 +2,7 @@
 
 #include "AppConfigVO.h"
 #include "AppConstants.h"
+#include "AppStorage.h"
 #include "Assets.h"
 #include "Utils.h"
 
@@ -81,7 +82,11 @@ QString SettingsRules::photoOf(const QVariant& profile)
         return where.startsWith(QLatin1Char(':')) ? QStringLiteral("qrc") + where
                                                   : QUrl::fromLocalFile(where).toString();
     }
-    const QString scheme = QUrl(photo).scheme();
+    const QUrl url(photo);
+    // The public profile keeps its picture as a copy in app storage.
+    if (url.isLocalFile())
+        return AppStorage::isInside(url.toLocalFile()) ? photo : QString();
+    const QString scheme = url.scheme();
     return scheme == QLatin1String("http") || scheme == QLatin1String("https") ? photo : QString();
 }
 

@@ -34,9 +34,9 @@ public:
     static QString repProfileName(const QVariant& profile, const QString& marketCode);
     // First and last name of a profile, one blank between.
     static QString fullName(const QVariant& profile);
-    // The picture address of a profile as the screen loads it: a web address as it is, a
-    // packaged picture of the demonstration data from the app's assets; "" (the default
-    // picture) for none and for any other address.
+    // The picture address of a profile as the screen loads it: a web address or a file in app
+    // storage as it is, a packaged picture of the demonstration data from the app's assets;
+    // "" (the default picture) for none and for any other address.
     static QString photoOf(const QVariant& profile);
 };
 

@@ -199,6 +199,8 @@ void RepLockPresentationModel::onEditPin(const Event& event)
 
 void RepLockPresentationModel::onNewPinView()
 {
+    if (!m_relaysForgotPin)
+        return;
     bus()->raise(ViewEvent::RESET_FORGOT_PINVIEW);
 }
 

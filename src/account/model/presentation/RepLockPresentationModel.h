@@ -32,6 +32,9 @@ class RepLockPresentationModel : public PresentationModel {
     QML_ELEMENT
     // The screen's navigation data, read once the model is wired.
     Q_PROPERTY(QVariant navData MEMBER m_navData)
+    // Set by the lock pop-over, whose forgot-PIN path this model relays: a set-up screen lying
+    // under the lock must not open a second new one.
+    Q_PROPERTY(bool relaysForgotPin MEMBER m_relaysForgotPin)
     Q_PROPERTY(int editPin READ editPin NOTIFY configured)
     Q_PROPERTY(int editPinCliked READ editPinCliked NOTIFY configured)
     Q_PROPERTY(QString openFrom READ openFrom NOTIFY configured)
@@ -104,6 +107,7 @@ private:
     IRepProfileModel* m_repProfile = nullptr;
     ISocialProfileRepModel* m_socialProfile = nullptr;
     QVariant m_navData;
+    bool m_relaysForgotPin = false;
     QString m_openFrom;
     QString m_pageName = REP_CREATE_PIN_PAGE;
     QString m_section = QStringLiteral("Launch");

@@ -26,6 +26,7 @@ PopOverView {
 
     RepLockPresentationModel {
         id: pm
+        relaysForgotPin: true
     }
     PinPopOverModel {
         id: popOver

@@ -84,9 +84,11 @@ MobileView {
     }
 
     // The keyboard's Enter key, wherever the focus is, signs in without the button's click.
+    // Not under the busy overlay: like the button, it must not start a second sign-in and chain.
     Shortcut {
         sequences: ["Return", "Enter"]
         context: Qt.WindowShortcut
+        enabled: !LoadingManager.isOpen
         onActivated: view.signIn()
     }
 

@@ -362,7 +362,11 @@ void tst_RepLockPresentationModel::backLeavesTheEditFlow()
 
 void tst_RepLockPresentationModel::forgotPinInThePopOverOpensANewScreen()
 {
+    // The lock can lie over a set-up screen (a PIN change under way): only the lock's model
+    // relays, so one new screen opens.
     openScreen();
+    auto* lockModel = m_fixture->context->create<RepLockPresentationModel>(m_owner.get());
+    lockModel->setProperty("relaysForgotPin", true);
     m_fixture->recorder.clear();
     m_fixture->bus.raise(ViewEvent::NEW_PINVIEW);
     QCOMPARE(navigation(m_fixture->recorder), QStringList{"reset_forgot_pinview"});

@@ -7,6 +7,7 @@
 #include "ICustPendingOrderModel.h"
 #include "IPendingOrderMergeState.h"
 #include "ISocialProfileRepModel.h"
+#include "LoaderProgressEvent.h"
 #include "LoadingManager.h"
 #include "MobileView.h"
 #include "NetworkManager.h"
@@ -201,9 +202,16 @@ void tst_RepLoginViewQml::enterSignsInWithoutTheClick()
     QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(account));
     QTRY_VERIFY(account->hasActiveFocus());
     QTest::keyClick(m_app->window, Qt::Key_Return);
+    // A second Enter under the busy overlay starts no second sign-in.
+    QTest::keyClick(m_app->window, Qt::Key_Return);
 
     QCOMPARE(AppConstants::REP_USER_ID_ENTERED, QStringLiteral("rep42"));
     QVERIFY(!account->hasActiveFocus());
+    int signIns = 0;
+    for (const Event& event : m_recorder->events())
+        signIns += event.key() == LoaderProgressEvent::PROGRESS &&
+                   event.dataMap().value("downloaded") == QStringLiteral("1");
+    QCOMPARE(signIns, 1);
     QTRY_VERIFY_WITH_TIMEOUT(m_recorder->contains(AppDataEvent::LOGIN_SUCCESS), 10000);
     for (const Event& click : tracked("trackClick"))
         QVERIFY(click.data().toMap().value("linkName") != "RepLogin:LoginLink");

@@ -17,7 +17,9 @@
 #include "ViewEvent.h"
 
 #include <optional>
+#include <QImage>
 #include <QPointingDevice>
+#include <QTemporaryDir>
 
 // The representative's settings screen in the app's real frame on virtual time, driven by
 // clicks and touches: the PIN section and its lock switch through the validation pop-over and
@@ -64,6 +66,7 @@ private:
     void touchKeys(QQuickItem* root, const QString& keys);
     int storedLockSetting() const;
     bool toggleOn(const char* toggle) const;
+    QString pictureFile(const QString& photo, const QTemporaryDir& outside);
 
     std::unique_ptr<SettingsScreenFixture> m_f;
     QPointingDevice* m_touch = nullptr;
@@ -629,6 +632,35 @@ void tst_RepSettingsViewQml::profileRow_data()
                                       << ""
                                       << "assets/images/menu/rep_photo.svg"
                                       << "Ann Smith" << false;
+    // The public profile's own copy of its picture, as it stores it.
+    QTest::newRow("picture copied into app storage") << "FR"
+                                                     << ""
+                                                     << "storage:socialProfilePhoto/photo.png"
+                                                     << "Ann Smith" << false;
+    QTest::newRow("picture elsewhere on the device") << "FR"
+                                                     << ""
+                                                     << "elsewhere:photo.png"
+                                                     << "Ann Smith" << true;
+}
+
+// A marker of the rows above made a real picture file: "storage:" in app storage, "elsewhere:"
+// outside it.
+QString tst_RepSettingsViewQml::pictureFile(const QString& photo, const QTemporaryDir& outside)
+{
+    const QString storage = QStringLiteral("storage:");
+    const QString elsewhere = QStringLiteral("elsewhere:");
+    QString path;
+    if (photo.startsWith(storage))
+        path = m_f->storage.filePath(photo.mid(storage.size()));
+    else if (photo.startsWith(elsewhere))
+        path = outside.filePath(photo.mid(elsewhere.size()));
+    else
+        return photo;
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    picture.save(path);
+    return QUrl::fromLocalFile(path).toString();
 }
 
 void tst_RepSettingsViewQml::profileRow()
@@ -638,12 +670,13 @@ void tst_RepSettingsViewQml::profileRow()
     QFETCH(QString, photo);
     QFETCH(QString, name);
     QFETCH(bool, defaultPhoto);
+    QTemporaryDir outside;
     m_f->config->userVO().marketCode = market;
     SocialProfileRepVO profile;
     profile.pwpNm = pwpNm;
     profile.frstNm = "Ann";
     profile.lastNm = "Smith";
-    profile.photoUrl = photo;
+    profile.photoUrl = pictureFile(photo, outside);
     m_f->app->context->get<SocialProfileRepModel>()->setSocialProfileRepVO(profile);
     QVERIFY(openSettings());
     QCOMPARE(m_f->textOf("profileName"), name);
