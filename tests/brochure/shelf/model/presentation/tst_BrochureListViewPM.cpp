@@ -283,6 +283,10 @@ void tst_BrochureListViewPM::miniDownloadIsNeverAsked()
 {
     useConnection(QStringLiteral("mobile"));
     const Brochure a = brochureOf("a");
+    // A mini edition with spreads to transfer: one without completes at once.
+    for (SpreadVO& spread : a->pagesCollection)
+        spread.isMiniBrochureSpread = 1;
+    a->totalMiniSpread = a->pagesCollection.size();
     hold({a});
     m_pm->initiateMiniDownload(0);
     QVERIFY(!AlertManager::isOpen());
