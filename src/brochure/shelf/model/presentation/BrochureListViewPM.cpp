@@ -622,9 +622,10 @@ void BrochureListViewPM::raiseMenuIndex()
     bus()->raise(GlobalEvents::UPDATE_MENU_INDEX, menuIndex());
 }
 
+// The progress form: its heading, body and "n of total" count follow the cover chain.
 void BrochureListViewPM::awaitFirstLoad()
 {
-    LoadingManager::showBusyLoader(false, true);
+    LoadingManager::showBusyLoader(true);
     if (!initialLoadComplete()) {
         loadBrochuresData();
         return;

@@ -13,8 +13,10 @@
 #include "FakePlatformInfo.h"
 #include "IPageLoadTracker.h"
 #include "ISpreadDownloadManager.h"
+#include "LoadingManager.h"
 #include "SpreadDMVO.h"
 #include "SpreadDownloadEvent.h"
+#include "SyncLoader.h"
 #include "ViewEvent.h"
 
 #include <QDir>
@@ -103,6 +105,8 @@ private Q_SLOTS:
     void coverOfAnotherScreenIsIgnored();
     void listLoaded_data();
     void listLoaded();
+    void firstLoadOverlay_data();
+    void firstLoadOverlay();
     void deleteOnSeededStorage();
     void viewingSelectsTheBrochure();
     void indexToSelect_data();
@@ -547,6 +551,25 @@ void tst_BrochureListViewPM::listLoaded()
         QVERIFY(h->recorder->indexOf(AppEvent::SETUP_COMPLETE_FOR_CUSTOMER) <
                 h->recorder->indexOf(ViewEvent::SHOW_BROCHURE_LIST));
     QCOMPARE(refresh.count(), 1);
+}
+
+void tst_BrochureListViewPM::firstLoadOverlay_data()
+{
+    QTest::addColumn<bool>("loadComplete");
+    QTest::newRow("first start") << false;
+    QTest::newRow("list known to be empty") << true;
+}
+
+// An empty shelf waits under the progress form of the overlay (heading, body and the covers'
+// "n of total" count), or shows none when the list is known to be empty.
+void tst_BrochureListViewPM::firstLoadOverlay()
+{
+    QFETCH(bool, loadComplete);
+    h->model->isInitialLoadComplete = loadComplete;
+    m_pm->awaitFirstLoad();
+    QCOMPARE(LoadingManager::isOpen(), !loadComplete);
+    QCOMPARE(qobject_cast<SyncLoader*>(LoadingManager::loaderObject()) != nullptr, !loadComplete);
+    LoadingManager::hideBusyLoader();
 }
 
 void tst_BrochureListViewPM::deleteOnSeededStorage()
