@@ -329,11 +329,15 @@ void BrochureListViewPM::deleteAndReset(int index)
 
 // ---- Bus events ----------------------------------------------------------------------------
 
-void BrochureListViewPM::onLoadComplete()
+bool BrochureListViewPM::isSyncing() const
 {
     const ISyncState* sync = context() ? context()->get<ISyncState>() : nullptr;
-    const bool syncing = sync && sync->isSyncing();
-    if (m_config && !syncing && m_config->userVO().userModeSkip == 1) {
+    return sync && sync->isSyncing();
+}
+
+void BrochureListViewPM::onLoadComplete()
+{
+    if (m_config && !isSyncing() && m_config->userVO().userModeSkip == 1) {
         m_config->userVO().userModeSkip = 0;
         LoadingManager::hideBusyLoader();
         bus()->raise(AppEvent::SETUP_COMPLETE_FOR_CUSTOMER);
@@ -436,9 +440,11 @@ void BrochureListViewPM::onCancel(const Event& event)
     Q_EMIT rowCancelled(payload.currentBrochureIndex, recordOf(payload.currentBrochure));
 }
 
+// A sync's brochure reload loads every brochure's data; those answers are no tap's, and acting
+// on them would open the sheet or the viewer under the sync.
 void BrochureListViewPM::onDataLoaded(const Event& event)
 {
-    if (!loadsDataOnDemand())
+    if (!loadsDataOnDemand() || isSyncing())
         return;
     LoadingManager::hideBusyLoader();
     const BrochureModelEventVO payload = event.data().value<BrochureModelEventVO>();

@@ -111,6 +111,7 @@ private:
     void track(const QString& view, const QString& action, const QVariantMap& data);
     Brochure brochureOf(int index) const;
     bool isWifi() const;
+    bool isSyncing() const;
     void continueDownload();
     void declineDownload();
     void refuseOffline();

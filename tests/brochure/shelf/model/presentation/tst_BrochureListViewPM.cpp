@@ -107,6 +107,8 @@ private Q_SLOTS:
     void listLoaded();
     void firstLoadOverlay_data();
     void firstLoadOverlay();
+    void dataLoaded_data();
+    void dataLoaded();
     void deleteOnSeededStorage();
     void viewingSelectsTheBrochure();
     void indexToSelect_data();
@@ -570,6 +572,42 @@ void tst_BrochureListViewPM::firstLoadOverlay()
     QCOMPARE(LoadingManager::isOpen(), !loadComplete);
     QCOMPARE(qobject_cast<SyncLoader*>(LoadingManager::loaderObject()) != nullptr, !loadComplete);
     LoadingManager::hideBusyLoader();
+}
+
+void tst_BrochureListViewPM::dataLoaded_data()
+{
+    QTest::addColumn<int>("isRep");
+    QTest::addColumn<bool>("fullOrdering");
+    QTest::addColumn<bool>("syncing");
+    QTest::addColumn<bool>("refreshed");
+    QTest::newRow("representative, full ordering") << 1 << true << false << true;
+    QTest::newRow("customer") << 0 << true << false << false;
+    QTest::newRow("representative") << 1 << false << false << false;
+    QTest::newRow("representative, full ordering, syncing") << 1 << true << true << false;
+}
+
+// Brochure data on demand: the row of the loaded brochure is refreshed (and its tap repeated)
+// only for a representative of a full-ordering market, and never for the data a sync loads.
+void tst_BrochureListViewPM::dataLoaded()
+{
+    QFETCH(int, isRep);
+    QFETCH(bool, fullOrdering);
+    QFETCH(bool, syncing);
+    QFETCH(bool, refreshed);
+    const Brochure b = brochureOf("b");
+    hold({brochureOf("a"), b});
+    h->config->userVO().isRep = isRep;
+    AppConstants::supportFullRepOrd = fullOrdering;
+    h->neighbours->syncing = syncing;
+    QSignalSpy rows(m_pm, &BrochureListViewPM::rowDataLoaded);
+    const BrochureModelEventVO payload{*b, 1, SpreadVO()};
+    h->bus->dispatch(BrochureModelEvents(BrochureModelEvents::BROCHURE_DATA_LOADED,
+                                         QVariant::fromValue(payload)));
+    QCOMPARE(rows.count(), refreshed ? 1 : 0);
+    if (refreshed) {
+        QCOMPARE(rows.first().at(0).toInt(), 1);
+        QCOMPARE(rows.first().at(1).toMap().value("brochureID").toString(), QStringLiteral("b"));
+    }
 }
 
 void tst_BrochureListViewPM::deleteOnSeededStorage()
