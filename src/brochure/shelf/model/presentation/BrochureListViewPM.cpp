@@ -441,13 +441,18 @@ void BrochureListViewPM::onCancel(const Event& event)
 }
 
 // A sync's brochure reload loads every brochure's data; those answers are no tap's, and acting
-// on them would open the sheet or the viewer under the sync.
+// on them would open the sheet or the viewer under the sync. Any user's tap that asked for a
+// brochure's missing data gets its answer, or its busy overlay would never go.
 void BrochureListViewPM::onDataLoaded(const Event& event)
 {
-    if (!loadsDataOnDemand() || isSyncing())
+    const BrochureModelEventVO payload = event.data().value<BrochureModelEventVO>();
+    const bool asked =
+        !m_dataAskedFor.isEmpty() && payload.currentBrochure.brochureID == m_dataAskedFor;
+    if (asked)
+        m_dataAskedFor.clear();
+    if (isSyncing() || (!asked && !loadsDataOnDemand()))
         return;
     LoadingManager::hideBusyLoader();
-    const BrochureModelEventVO payload = event.data().value<BrochureModelEventVO>();
     const Brochure brochure =
         m_shelf ? m_shelf->shelfBrochureOfId(payload.currentBrochure.brochureID) : Brochure();
     const BrochureVO record = brochure ? *brochure : payload.currentBrochure;
@@ -650,6 +655,7 @@ void BrochureListViewPM::loadBrochureDataFor(int index)
     if (!brochure || !brochure->pagesCollection.isEmpty())
         return;
     LoadingManager::showBusyLoader();
+    m_dataAskedFor = brochure->brochureID;
     m_shelf->getBrochuresData(brochure, index, brochure->coverPage.mediumImagePathLocal,
                               brochure->coverPage.smallImagePathLocal, true);
 }

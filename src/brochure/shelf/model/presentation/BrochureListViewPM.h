@@ -142,4 +142,6 @@ private:
     Brochure m_waiting;
     int m_waitingIndex = -1;
     bool m_allBrochures = false;
+    // The brochure whose missing data a tap asked for, until its answer arrives.
+    QString m_dataAskedFor;
 };

@@ -579,31 +579,42 @@ void tst_BrochureListViewPM::dataLoaded_data()
     QTest::addColumn<int>("isRep");
     QTest::addColumn<bool>("fullOrdering");
     QTest::addColumn<bool>("syncing");
+    QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("refreshed");
-    QTest::newRow("representative, full ordering") << 1 << true << false << true;
-    QTest::newRow("customer") << 0 << true << false << false;
-    QTest::newRow("representative") << 1 << false << false << false;
-    QTest::newRow("representative, full ordering, syncing") << 1 << true << true << false;
+    QTest::newRow("representative, full ordering") << 1 << true << false << false << true;
+    QTest::newRow("customer") << 0 << true << false << false << false;
+    QTest::newRow("representative") << 1 << false << false << false << false;
+    QTest::newRow("representative, full ordering, syncing") << 1 << true << true << false << false;
+    QTest::newRow("customer, asked by a tap") << 0 << false << false << true << true;
+    QTest::newRow("representative, asked by a tap") << 1 << false << false << true << true;
 }
 
 // Brochure data on demand: the row of the loaded brochure is refreshed (and its tap repeated)
-// only for a representative of a full-ordering market, and never for the data a sync loads.
+// for a representative of a full-ordering market and for any tap that asked for the data, and
+// never for the data a sync loads. A tap's busy overlay goes with its answer.
 void tst_BrochureListViewPM::dataLoaded()
 {
     QFETCH(int, isRep);
     QFETCH(bool, fullOrdering);
     QFETCH(bool, syncing);
+    QFETCH(bool, asked);
     QFETCH(bool, refreshed);
-    const Brochure b = brochureOf("b");
+    const Brochure b = brochureOf("b", 0);
     hold({brochureOf("a"), b});
     h->config->userVO().isRep = isRep;
     AppConstants::supportFullRepOrd = fullOrdering;
     h->neighbours->syncing = syncing;
     QSignalSpy rows(m_pm, &BrochureListViewPM::rowDataLoaded);
+    if (asked) {
+        m_pm->loadBrochureDataFor(1);
+        QVERIFY(LoadingManager::isOpen());
+    }
     const BrochureModelEventVO payload{*b, 1, SpreadVO()};
     h->bus->dispatch(BrochureModelEvents(BrochureModelEvents::BROCHURE_DATA_LOADED,
                                          QVariant::fromValue(payload)));
     QCOMPARE(rows.count(), refreshed ? 1 : 0);
+    if (asked)
+        QVERIFY(!LoadingManager::isOpen());
     if (refreshed) {
         QCOMPARE(rows.first().at(0).toInt(), 1);
         QCOMPARE(rows.first().at(1).toMap().value("brochureID").toString(), QStringLiteral("b"));
