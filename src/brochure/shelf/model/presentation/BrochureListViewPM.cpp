@@ -22,6 +22,7 @@
 #include "LanguageModel.h"
 #include "LoadingManager.h"
 #include "NetworkManager.h"
+#include "SocialProfileModelEvent.h"
 #include "SpreadDMVO.h"
 #include "SpreadDownloadEvent.h"
 #include "Utils.h"
@@ -103,6 +104,10 @@ void BrochureListViewPM::subscribe(EventBus& bus)
            [this](const Event& event) { onProgress(event, false); });
     bus.on(BrochureModelEvents::BROCHURE_CANCEL, this, &BrochureListViewPM::onCancel);
     bus.on(BrochureModelEvents::BROCHURE_DATA_LOADED, this, &BrochureListViewPM::onDataLoaded);
+    bus.on(SocialProfileModelEvent::SOCIAL_PROFILE_EDIT_SUCCESS, this,
+           [this] { Q_EMIT vanityNameChanged(); });
+    bus.on(SocialProfileModelEvent::SOCIAL_PROFILE_DATA_LOADED, this,
+           [this] { Q_EMIT vanityNameChanged(); });
 }
 
 void BrochureListViewPM::tearDown()
@@ -482,13 +487,16 @@ QVariantMap BrochureListViewPM::carouselSettings() const
     settings.insert(QStringLiteral("showVKShare"), market ? market->isVkMarket : 0);
     settings.insert(QStringLiteral("enableAllBrochureDownload"),
                     market ? market->enableAllBrochureDownload : 0);
+    settings.insert(QStringLiteral("vanityName"), vanityName());
+    return settings;
+}
+
+QString BrochureListViewPM::vanityName() const
+{
     const ISocialProfileRepModel* profile =
         context() ? context()->get<ISocialProfileRepModel>() : nullptr;
-    settings.insert(QStringLiteral("vanityName"),
-                    profile
-                        ? profile->socialProfileRep().value(QStringLiteral("vanityName")).toString()
-                        : QString());
-    return settings;
+    return profile ? profile->socialProfileRep().value(QStringLiteral("vanityName")).toString()
+                   : QString();
 }
 
 int BrochureListViewPM::menuIndex() const
