@@ -461,6 +461,10 @@ void BrochureListViewPM::onDataLoaded(const Event& event)
     const Brochure brochure =
         m_shelf ? m_shelf->shelfBrochureOfId(payload.currentBrochure.brochureID) : Brochure();
     const BrochureVO record = brochure ? *brochure : payload.currentBrochure;
+    // Data that brought no spreads ends the tap: repeating it would ask for the data again and
+    // again.
+    if (record.pagesCollection.isEmpty())
+        return;
     Q_EMIT rowDataLoaded(record.brochureIndex, recordOf(record));
 }
 

@@ -580,24 +580,29 @@ void tst_BrochureListViewPM::dataLoaded_data()
     QTest::addColumn<bool>("fullOrdering");
     QTest::addColumn<bool>("syncing");
     QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("loadedSpreads");
     QTest::addColumn<bool>("refreshed");
-    QTest::newRow("representative, full ordering") << 1 << true << false << false << true;
-    QTest::newRow("customer") << 0 << true << false << false << false;
-    QTest::newRow("representative") << 1 << false << false << false << false;
-    QTest::newRow("representative, full ordering, syncing") << 1 << true << true << false << false;
-    QTest::newRow("customer, asked by a tap") << 0 << false << false << true << true;
-    QTest::newRow("representative, asked by a tap") << 1 << false << false << true << true;
+    QTest::newRow("representative, full ordering") << 1 << true << false << false << 2 << true;
+    QTest::newRow("customer") << 0 << true << false << false << 2 << false;
+    QTest::newRow("representative") << 1 << false << false << false << 2 << false;
+    QTest::newRow("representative, full ordering, syncing")
+        << 1 << true << true << false << 2 << false;
+    QTest::newRow("customer, asked by a tap") << 0 << false << false << true << 2 << true;
+    QTest::newRow("representative, asked by a tap") << 1 << false << false << true << 2 << true;
+    QTest::newRow("asked, data without spreads") << 1 << true << false << true << 0 << false;
 }
 
 // Brochure data on demand: the row of the loaded brochure is refreshed (and its tap repeated)
 // for a representative of a full-ordering market and for any tap that asked for the data, and
-// never for the data a sync loads. A tap's busy overlay goes with its answer.
+// never for the data a sync loads nor for data without spreads. A tap's busy overlay goes with
+// its answer.
 void tst_BrochureListViewPM::dataLoaded()
 {
     QFETCH(int, isRep);
     QFETCH(bool, fullOrdering);
     QFETCH(bool, syncing);
     QFETCH(bool, asked);
+    QFETCH(int, loadedSpreads);
     QFETCH(bool, refreshed);
     const Brochure b = brochureOf("b", 0);
     hold({brochureOf("a"), b});
@@ -609,6 +614,7 @@ void tst_BrochureListViewPM::dataLoaded()
         m_pm->loadBrochureDataFor(1);
         QVERIFY(LoadingManager::isOpen());
     }
+    b->pagesCollection = brochureOf("b", loadedSpreads)->pagesCollection;
     const BrochureModelEventVO payload{*b, 1, SpreadVO()};
     h->bus->dispatch(BrochureModelEvents(BrochureModelEvents::BROCHURE_DATA_LOADED,
                                          QVariant::fromValue(payload)));
