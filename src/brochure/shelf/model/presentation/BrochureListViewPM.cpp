@@ -22,6 +22,7 @@
 #include "LanguageModel.h"
 #include "LoadingManager.h"
 #include "NetworkManager.h"
+#include "SocialProfileModelEvent.h"
 #include "SpreadDMVO.h"
 #include "SpreadDownloadEvent.h"
 #include "Utils.h"
@@ -103,6 +104,10 @@ void BrochureListViewPM::subscribe(EventBus& bus)
            [this](const Event& event) { onProgress(event, false); });
     bus.on(BrochureModelEvents::BROCHURE_CANCEL, this, &BrochureListViewPM::onCancel);
     bus.on(BrochureModelEvents::BROCHURE_DATA_LOADED, this, &BrochureListViewPM::onDataLoaded);
+    bus.on(SocialProfileModelEvent::SOCIAL_PROFILE_EDIT_SUCCESS, this,
+           [this] { Q_EMIT vanityNameChanged(); });
+    bus.on(SocialProfileModelEvent::SOCIAL_PROFILE_DATA_LOADED, this,
+           [this] { Q_EMIT vanityNameChanged(); });
 }
 
 void BrochureListViewPM::tearDown()
@@ -329,11 +334,15 @@ void BrochureListViewPM::deleteAndReset(int index)
 
 // ---- Bus events ----------------------------------------------------------------------------
 
-void BrochureListViewPM::onLoadComplete()
+bool BrochureListViewPM::isSyncing() const
 {
     const ISyncState* sync = context() ? context()->get<ISyncState>() : nullptr;
-    const bool syncing = sync && sync->isSyncing();
-    if (m_config && !syncing && m_config->userVO().userModeSkip == 1) {
+    return sync && sync->isSyncing();
+}
+
+void BrochureListViewPM::onLoadComplete()
+{
+    if (m_config && !isSyncing() && m_config->userVO().userModeSkip == 1) {
         m_config->userVO().userModeSkip = 0;
         LoadingManager::hideBusyLoader();
         bus()->raise(AppEvent::SETUP_COMPLETE_FOR_CUSTOMER);
@@ -436,15 +445,26 @@ void BrochureListViewPM::onCancel(const Event& event)
     Q_EMIT rowCancelled(payload.currentBrochureIndex, recordOf(payload.currentBrochure));
 }
 
+// A sync's brochure reload loads every brochure's data; those answers are no tap's, and acting
+// on them would open the sheet or the viewer under the sync. Any user's tap that asked for a
+// brochure's missing data gets its answer, or its busy overlay would never go.
 void BrochureListViewPM::onDataLoaded(const Event& event)
 {
-    if (!loadsDataOnDemand())
+    const BrochureModelEventVO payload = event.data().value<BrochureModelEventVO>();
+    const bool asked =
+        !m_dataAskedFor.isEmpty() && payload.currentBrochure.brochureID == m_dataAskedFor;
+    if (asked)
+        m_dataAskedFor.clear();
+    if (isSyncing() || (!asked && !loadsDataOnDemand()))
         return;
     LoadingManager::hideBusyLoader();
-    const BrochureModelEventVO payload = event.data().value<BrochureModelEventVO>();
     const Brochure brochure =
         m_shelf ? m_shelf->shelfBrochureOfId(payload.currentBrochure.brochureID) : Brochure();
     const BrochureVO record = brochure ? *brochure : payload.currentBrochure;
+    // Data that brought no spreads ends the tap: repeating it would ask for the data again and
+    // again.
+    if (record.pagesCollection.isEmpty())
+        return;
     Q_EMIT rowDataLoaded(record.brochureIndex, recordOf(record));
 }
 
@@ -471,13 +491,16 @@ QVariantMap BrochureListViewPM::carouselSettings() const
     settings.insert(QStringLiteral("showVKShare"), market ? market->isVkMarket : 0);
     settings.insert(QStringLiteral("enableAllBrochureDownload"),
                     market ? market->enableAllBrochureDownload : 0);
+    settings.insert(QStringLiteral("vanityName"), vanityName());
+    return settings;
+}
+
+QString BrochureListViewPM::vanityName() const
+{
     const ISocialProfileRepModel* profile =
         context() ? context()->get<ISocialProfileRepModel>() : nullptr;
-    settings.insert(QStringLiteral("vanityName"),
-                    profile
-                        ? profile->socialProfileRep().value(QStringLiteral("vanityName")).toString()
-                        : QString());
-    return settings;
+    return profile ? profile->socialProfileRep().value(QStringLiteral("vanityName")).toString()
+                   : QString();
 }
 
 int BrochureListViewPM::menuIndex() const
@@ -622,9 +645,10 @@ void BrochureListViewPM::raiseMenuIndex()
     bus()->raise(GlobalEvents::UPDATE_MENU_INDEX, menuIndex());
 }
 
+// The progress form: its heading, body and "n of total" count follow the cover chain.
 void BrochureListViewPM::awaitFirstLoad()
 {
-    LoadingManager::showBusyLoader(false, true);
+    LoadingManager::showBusyLoader(true);
     if (!initialLoadComplete()) {
         loadBrochuresData();
         return;
@@ -643,6 +667,7 @@ void BrochureListViewPM::loadBrochureDataFor(int index)
     if (!brochure || !brochure->pagesCollection.isEmpty())
         return;
     LoadingManager::showBusyLoader();
+    m_dataAskedFor = brochure->brochureID;
     m_shelf->getBrochuresData(brochure, index, brochure->coverPage.mediumImagePathLocal,
                               brochure->coverPage.smallImagePathLocal, true);
 }

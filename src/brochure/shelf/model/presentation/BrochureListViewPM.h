@@ -29,6 +29,8 @@ class BrochureListViewPM : public PresentationModel {
     Q_PROPERTY(QVariantMap carouselSettings READ carouselSettings CONSTANT)
     // The data of the last analytics record, kept as the screen's view data.
     Q_PROPERTY(QVariant viewData READ viewData NOTIFY viewDataChanged)
+    // The public profile's vanity name now, for the shares of the carousel.
+    Q_PROPERTY(QString vanityName READ vanityName NOTIFY vanityNameChanged)
 public:
     using Brochure = IBrochureShelf::Brochure;
 
@@ -66,6 +68,7 @@ public:
     // (-1), the model's default campaign when it names a brochure, else 0.
     Q_INVOKABLE int indexToSelect(int campaignNumber, int campaignYear) const;
     QVariant viewData() const { return m_viewData; }
+    QString vanityName() const;
     Q_INVOKABLE void trackPageLoad(int index);
     // eventType "FullSize", "SmallSize", "downloadComplete", "view" or "Cancel".
     Q_INVOKABLE void trackClick(const QString& eventType, int index);
@@ -95,6 +98,8 @@ public:
 
 Q_SIGNALS:
     void viewDataChanged();
+    // The public profile was loaded or saved: a name made through the vanity alert shares.
+    void vanityNameChanged();
     // ViewEvent.SHOW_BROCHURE_LIST: rebuild the carousel.
     void refreshRequested();
     // ViewEvent.REFRESH_BROCHURE_LIST: delete the selected brochure's pages.
@@ -111,6 +116,7 @@ private:
     void track(const QString& view, const QString& action, const QVariantMap& data);
     Brochure brochureOf(int index) const;
     bool isWifi() const;
+    bool isSyncing() const;
     void continueDownload();
     void declineDownload();
     void refuseOffline();
@@ -141,4 +147,6 @@ private:
     Brochure m_waiting;
     int m_waitingIndex = -1;
     bool m_allBrochures = false;
+    // The brochure whose missing data a tap asked for, until its answer arrives.
+    QString m_dataAskedFor;
 };

@@ -21,9 +21,11 @@ Item {
                            : RectUtilConstants.COLOR_PINK_RESET
     }
 
+    // Anchored, so the label leads and the icon trails in right-to-left layouts too.
     BexaLabel {
         objectName: "extrasLabel"
-        x: 15 * bar.s
+        anchors.left: parent.left
+        anchors.leftMargin: 15 * bar.s
         anchors.verticalCenter: parent.verticalCenter
         width: bar.width * 0.6
         elide: Text.ElideRight
@@ -35,7 +37,8 @@ Item {
 
     StyleableBitmapImage {
         objectName: "extrasIcon"
-        x: bar.width - 16 * bar.s - width
+        anchors.right: parent.right
+        anchors.rightMargin: 16 * bar.s
         anchors.verticalCenter: parent.verticalCenter
         width: 20 * bar.s
         height: 20 * bar.s

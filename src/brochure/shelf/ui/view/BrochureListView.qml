@@ -119,6 +119,11 @@ MobileView {
             if (view.carousel)
                 view.carousel.updateListRenderer(index, brochure)
         }
+        // A vanity name made after the vanity alert shares without a rebuild of the carousel.
+        onVanityNameChanged: {
+            if (view.carousel)
+                view.carousel.vanityName = vanityName
+        }
     }
 
     Component {

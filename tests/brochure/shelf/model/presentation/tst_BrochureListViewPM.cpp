@@ -13,8 +13,10 @@
 #include "FakePlatformInfo.h"
 #include "IPageLoadTracker.h"
 #include "ISpreadDownloadManager.h"
+#include "LoadingManager.h"
 #include "SpreadDMVO.h"
 #include "SpreadDownloadEvent.h"
+#include "SyncLoader.h"
 #include "ViewEvent.h"
 
 #include <QDir>
@@ -103,6 +105,10 @@ private Q_SLOTS:
     void coverOfAnotherScreenIsIgnored();
     void listLoaded_data();
     void listLoaded();
+    void firstLoadOverlay_data();
+    void firstLoadOverlay();
+    void dataLoaded_data();
+    void dataLoaded();
     void deleteOnSeededStorage();
     void viewingSelectsTheBrochure();
     void indexToSelect_data();
@@ -283,8 +289,10 @@ void tst_BrochureListViewPM::miniDownloadIsNeverAsked()
 {
     useConnection(QStringLiteral("mobile"));
     const Brochure a = brochureOf("a");
+    // A mini edition with spreads to transfer: one without completes at once.
     for (SpreadVO& spread : a->pagesCollection)
         spread.isMiniBrochureSpread = 1;
+    a->totalMiniSpread = a->pagesCollection.size();
     hold({a});
     m_pm->initiateMiniDownload(0);
     QVERIFY(!AlertManager::isOpen());
@@ -545,6 +553,78 @@ void tst_BrochureListViewPM::listLoaded()
         QVERIFY(h->recorder->indexOf(AppEvent::SETUP_COMPLETE_FOR_CUSTOMER) <
                 h->recorder->indexOf(ViewEvent::SHOW_BROCHURE_LIST));
     QCOMPARE(refresh.count(), 1);
+}
+
+void tst_BrochureListViewPM::firstLoadOverlay_data()
+{
+    QTest::addColumn<bool>("loadComplete");
+    QTest::newRow("first start") << false;
+    QTest::newRow("list known to be empty") << true;
+}
+
+// An empty shelf waits under the progress form of the overlay (heading, body and the covers'
+// "n of total" count), or shows none when the list is known to be empty.
+void tst_BrochureListViewPM::firstLoadOverlay()
+{
+    QFETCH(bool, loadComplete);
+    h->model->isInitialLoadComplete = loadComplete;
+    m_pm->awaitFirstLoad();
+    QCOMPARE(LoadingManager::isOpen(), !loadComplete);
+    QCOMPARE(qobject_cast<SyncLoader*>(LoadingManager::loaderObject()) != nullptr, !loadComplete);
+    LoadingManager::hideBusyLoader();
+}
+
+void tst_BrochureListViewPM::dataLoaded_data()
+{
+    QTest::addColumn<int>("isRep");
+    QTest::addColumn<bool>("fullOrdering");
+    QTest::addColumn<bool>("syncing");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("loadedSpreads");
+    QTest::addColumn<bool>("refreshed");
+    QTest::newRow("representative, full ordering") << 1 << true << false << false << 2 << true;
+    QTest::newRow("customer") << 0 << true << false << false << 2 << false;
+    QTest::newRow("representative") << 1 << false << false << false << 2 << false;
+    QTest::newRow("representative, full ordering, syncing")
+        << 1 << true << true << false << 2 << false;
+    QTest::newRow("customer, asked by a tap") << 0 << false << false << true << 2 << true;
+    QTest::newRow("representative, asked by a tap") << 1 << false << false << true << 2 << true;
+    QTest::newRow("asked, data without spreads") << 1 << true << false << true << 0 << false;
+}
+
+// Brochure data on demand: the row of the loaded brochure is refreshed (and its tap repeated)
+// for a representative of a full-ordering market and for any tap that asked for the data, and
+// never for the data a sync loads nor for data without spreads. A tap's busy overlay goes with
+// its answer.
+void tst_BrochureListViewPM::dataLoaded()
+{
+    QFETCH(int, isRep);
+    QFETCH(bool, fullOrdering);
+    QFETCH(bool, syncing);
+    QFETCH(bool, asked);
+    QFETCH(int, loadedSpreads);
+    QFETCH(bool, refreshed);
+    const Brochure b = brochureOf("b", 0);
+    hold({brochureOf("a"), b});
+    h->config->userVO().isRep = isRep;
+    AppConstants::supportFullRepOrd = fullOrdering;
+    h->neighbours->syncing = syncing;
+    QSignalSpy rows(m_pm, &BrochureListViewPM::rowDataLoaded);
+    if (asked) {
+        m_pm->loadBrochureDataFor(1);
+        QVERIFY(LoadingManager::isOpen());
+    }
+    b->pagesCollection = brochureOf("b", loadedSpreads)->pagesCollection;
+    const BrochureModelEventVO payload{*b, 1, SpreadVO()};
+    h->bus->dispatch(BrochureModelEvents(BrochureModelEvents::BROCHURE_DATA_LOADED,
+                                         QVariant::fromValue(payload)));
+    QCOMPARE(rows.count(), refreshed ? 1 : 0);
+    if (asked)
+        QVERIFY(!LoadingManager::isOpen());
+    if (refreshed) {
+        QCOMPARE(rows.first().at(0).toInt(), 1);
+        QCOMPARE(rows.first().at(1).toMap().value("brochureID").toString(), QStringLiteral("b"));
+    }
 }
 
 void tst_BrochureListViewPM::deleteOnSeededStorage()

@@ -9,12 +9,14 @@
 #include "DemoMarket.h"
 #include "FakeGateway.h"
 #include "GlobalEvents.h"
+#include "LoadingManager.h"
 #include "MarketText.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
 #include "Settings.h"
+#include "SyncLoader.h"
 #include "TempAppStorage.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
@@ -75,8 +77,13 @@ void tst_BrochureListViewQml::browseDownloadAndView()
     QQuickItem* screen = navigator->activeView();
     QTRY_COMPARE(recorder.last(GlobalEvents::UPDATE_MENU_INDEX).data().toInt(), 1);
 
-    // First start: the list loads, then the rebuilt carousel shows every cover.
+    // First start: the list loads under the progress form of the overlay, then the rebuilt
+    // carousel shows every cover.
     auto* model = running->context->get<BrochureModel>();
+    if (!model->isInitialLoadComplete) {
+        QVERIFY(qobject_cast<SyncLoader*>(LoadingManager::loaderObject()));
+        running->window->grabWindow().save(screenshotPath("brochure-landing-first-load.png"));
+    }
     QTRY_VERIFY_WITH_TIMEOUT(model->isInitialLoadComplete && !model->isCoverDownloading, 60000);
     QTRY_VERIFY_WITH_TIMEOUT(named(screen, "campaignRow_0"), 10000);
     // Opened without a campaign: the market's default campaign.

@@ -17,6 +17,8 @@
 #include "Screenshots.h"
 #include "Settings.h"
 #include "ShareEvent.h"
+#include "SocialProfileModelEvent.h"
+#include "SocialProfileRepModel.h"
 #include "TempAppStorage.h"
 #include "ViewConstants.h"
 #include "ViewEvent.h"
@@ -148,6 +150,28 @@ void tst_BrochureShareDemoJourney::customerSharesTheSelectedBrochure()
     QCOMPARE(carouselModel->profileEditor()->openFrom(), ViewConstants::SOCIAL_PROFILE_REP_VIEW);
     QCOMPARE(recorder.count(ShareEvent::SHARE_BROCHURE), 1);
     carouselModel->profileEditor()->close();
+
+    // The name made in the editor shares the shop at once, without a new carousel.
+    auto* profile = running->context->get<SocialProfileRepModel>();
+    QVERIFY(profile);
+    SocialProfileRepVO made = profile->socialProfileRepVO();
+    made.vanityName = QStringLiteral("mybeauty");
+    profile->setSocialProfileRepVO(made);
+    running->bus.raise(SocialProfileModelEvent::SOCIAL_PROFILE_EDIT_SUCCESS);
+    QCOMPARE(navigator->activeView(), screen);
+    QTRY_VERIFY(!named(window->contentItem(), "shareChoiceSheet")->isVisible());
+    tap(window, named(screen, "socialButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(panel->y() + panel->height() <= window->height() + 0.5, 5000);
+    tap(window, named(window->contentItem(), "shareMyEStore"));
+    QTRY_COMPARE(recorder.count(ShareEvent::SHARE_BROCHURE), 2);
+    QVERIFY(recorder.last(ShareEvent::SHARE_BROCHURE)
+                .dataMap()
+                .value("url")
+                .toString()
+                .endsWith(QStringLiteral("/mybeauty")));
+    QTRY_VERIFY(popups.socialShareBrowser() && popups.socialShareBrowser()->isOpen());
+    popups.socialShareBrowser()->close();
+    QTRY_VERIFY(!popups.socialShareBrowser() || !popups.socialShareBrowser()->isOpen());
 
     // Right to left: the share buttons and the choice sheet mirrored.
     AppConstants::setIS_RTL(true);
