@@ -2,8 +2,10 @@
 #include "AppInvocations.h"
 #include "BexaMobileApp.h"
 #include "DemoMarket.h"
+#include "DemoRepMap.h"
 #include "DemoSignIn.h"
 #include "FakeAnalyticsExtension.h"
+#include "FakeWebViewFactory.h"
 #include "JourneyEnd.h"
 #include "LocalPushService.h"
 #include "MyMessagesModel.h"
@@ -33,20 +35,34 @@ bool clickRecorded(const FakeAnalyticsExtension& analytics)
 
 // A customer's push message handed to the running app through the desktop's push stand-in, in
 // demonstration mode on the packaged answers: delivered on the user-type screen it waits, and
-// opens the in-box on its row once the brochures are up; delivered while the app runs it opens
-// the in-box at once. The click reaches the analytics kit.
+// opens the in-box on its row once the brochures are up (in a market that needs a representative
+// to browse, once one is found on the map); delivered while the app runs it opens the in-box at
+// once. The click reaches the analytics kit.
 class tst_PushDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void messageOpensTheInboxRow_data();
     void messageOpensTheInboxRow();
 };
 
+void tst_PushDemoJourney::messageOpensTheInboxRow_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("representativeFirst");
+    QTest::newRow("FR") << "FR" << false;
+    QTest::newRow("UK") << "UK" << false;
+    QTest::newRow("AE, right to left") << "AE" << true;
+}
+
 void tst_PushDemoJourney::messageOpensTheInboxRow()
 {
+    QFETCH(QString, market);
+    QFETCH(bool, representativeFirst);
     QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
     TempAppStorage storage;
     PersistenceModel::unload();
     FakeAnalyticsExtension analytics;
+    FakeWebViewFactory webViews;
 
     auto running = std::make_unique<RunningApp>();
     QVERIFY(running->window);
@@ -57,14 +73,24 @@ void tst_PushDemoJourney::messageOpensTheInboxRow()
     QVERIFY(controller);
     ViewNavigator* navigator = running->navigator();
 
-    chooseDemoMarket(*running, "FR");
+    chooseDemoMarket(*running, market);
     if (QTest::currentTestFailed())
         return;
     push.deliver(ACCEPTED, "Order accepted");
     QTRY_VERIFY(controller->isNotificationPaused);
-    QCOMPARE(navigator->activeViewClass(), QStringLiteral("UserTypeView"));
+    QCOMPARE(navigator->activeViewClass(), demoUserTypeScreen(market));
 
-    demo_sign_in::tap(*running, "continueLink");
+    if (navigator->activeViewClass() == QLatin1String("UserTypeSelfApptView"))
+        demo_sign_in::tap(*running, "shopBrochureCircle");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("UserTypeView"), 10000);
+    if (representativeFirst) {
+        demo_sign_in::tap(*running, "firstCircle");
+        findDemoRepOnTheMap(*running, webViews, "MyMessagesView");
+        if (QTest::currentTestFailed())
+            return;
+    } else {
+        demo_sign_in::tap(*running, "continueLink");
+    }
     QTRY_VERIFY_WITH_TIMEOUT(AppConstants::isAppStarted, 60000);
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyMessagesView"),
                               10000);
@@ -91,7 +117,7 @@ void tst_PushDemoJourney::messageOpensTheInboxRow()
     }
     QVERIFY(row >= 0);
     QTRY_COMPARE(rule->property("selectedIndex").toInt(), row);
-    shootJourneyEnd(running->window, "PushMessage", "FR");
+    shootJourneyEnd(running->window, "PushMessage", market);
 
     running.reset();
     AppConstants::resetState();

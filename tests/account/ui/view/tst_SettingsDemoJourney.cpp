@@ -34,6 +34,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void customerResetsToTheMarketChoice_data();
     void customerResetsToTheMarketChoice();
     void representativeForcesASync();
     void developerSwitchesTheDemonstrationOffline();
@@ -56,7 +57,6 @@ void tst_SettingsDemoJourney::init()
     m_app = std::make_unique<RunningApp>();
     QVERIFY(m_app->window);
     m_recorder = std::make_unique<BusRecorder>(m_app->context->bus());
-    chooseDemoMarket(*m_app, "FR");
 }
 
 void tst_SettingsDemoJourney::cleanup()
@@ -113,8 +113,18 @@ void tst_SettingsDemoJourney::scrollSettingsToTheEnd()
         "contentY", qMax(0.0, content->property("contentHeight").toReal() - content->height()));
 }
 
+void tst_SettingsDemoJourney::customerResetsToTheMarketChoice_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::newRow("FR") << "FR";
+    QTest::newRow("UK") << "UK";
+    QTest::newRow("AE, right to left") << "AE";
+}
+
 void tst_SettingsDemoJourney::customerResetsToTheMarketChoice()
 {
+    QFETCH(QString, market);
+    chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
         return;
     m_app->context->get<AppConfigModel>()->userVO().isRep = 0;
@@ -128,11 +138,12 @@ void tst_SettingsDemoJourney::customerResetsToTheMarketChoice()
     QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(), QStringLiteral("LaunchView"),
                               30000);
     QCOMPARE(m_app->context->get<AppConfigModel>()->userVO().pin, -1);
-    shootJourneyEnd(m_app->window, "Reset", "FR");
+    shootJourneyEnd(m_app->window, "Reset", market);
 }
 
 void tst_SettingsDemoJourney::representativeForcesASync()
 {
+    chooseDemoMarket(*m_app, "FR");
     if (QTest::currentTestFailed())
         return;
     auto* login = m_app->context->get<LoginModel>();
@@ -158,6 +169,7 @@ void tst_SettingsDemoJourney::representativeForcesASync()
 // the reset shows its offline alert instead of asking, and back online it asks again.
 void tst_SettingsDemoJourney::developerSwitchesTheDemonstrationOffline()
 {
+    chooseDemoMarket(*m_app, "FR");
     if (QTest::currentTestFailed())
         return;
     auto* network = m_app->context->get<NetworkManager>();

@@ -1,6 +1,7 @@
 #include "AppConfigModel.h"
 #include "ApplicationController.h"
 #include "BexaMobileApp.h"
+#include "DemoMarket.h"
 #include "FakeWebViewFactory.h"
 #include "GlobalEvents.h"
 #include "GlobalPopups.h"
@@ -9,7 +10,6 @@
 #include "LanguageModel.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
-#include "MobileDropdownRule.h"
 #include "PersistenceModel.h"
 #include "PopOverView.h"
 #include "QuickSettle.h"
@@ -38,16 +38,27 @@ int rowOf(const MenuPanel* menu, const QString& view)
 } // namespace
 
 // Help, terms and sharing in demonstration mode from the app's start, without a network: a
-// customer of the UK market opens the help screen from the menu, its terms show the packaged
-// text in the in-app browser, and the menu's share row opens the share page.
+// customer opens the help screen from the menu, its terms show the packaged text in the in-app
+// browser, and the menu's share row opens the share page.
 class tst_HelpDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void customerReachesHelpTermsAndSharing_data();
     void customerReachesHelpTermsAndSharing();
 };
 
+void tst_HelpDemoJourney::customerReachesHelpTermsAndSharing_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("UK") << "UK" << false;
+    QTest::newRow("AE, right to left") << "AE" << true;
+}
+
 void tst_HelpDemoJourney::customerReachesHelpTermsAndSharing()
 {
+    QFETCH(QString, market);
+    QFETCH(bool, rightToLeft);
     QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
     TempAppStorage storage;
     PersistenceModel::unload();
@@ -57,26 +68,9 @@ void tst_HelpDemoJourney::customerReachesHelpTermsAndSharing()
     QQuickWindow* window = running->window;
     QVERIFY(window);
     ViewNavigator* navigator = running->navigator();
-    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("LaunchView"), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(!running->app->landingSplashScreen() && navigator->activeView(),
-                             20000);
-    auto* country = navigator->activeView()->findChild<QQuickItem*>("countryDropdown");
-    QTRY_VERIFY(country->isVisible());
-    const QVariantList markets = country->property("dataProvider").toList();
-    int index = -1;
-    for (int i = 0; i < markets.size(); ++i) {
-        if (markets[i].toMap().value("marketCd").toString() == "UK")
-            index = i;
-    }
-    QVERIFY(index >= 0);
-    country->property("rule").value<MobileDropdownRule*>()->pick(index, markets[index]);
-    auto* continueButton = navigator->activeView()->findChild<QQuickItem*>("btnContinue");
-    QTRY_VERIFY(continueButton->isEnabled());
-    QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<QQuickItem*>("launchSplash"), 20000);
-    QVERIFY(waitUntilSettled(window));
-    QTest::mouseClick(window, Qt::LeftButton, {}, sceneCentre(continueButton));
-    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("UserTypeSelfApptView"),
-                              20000);
+    chooseDemoMarket(*running, market);
+    if (QTest::currentTestFailed())
+        return;
 
     Context& context = *running->context;
     running->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
@@ -89,7 +83,8 @@ void tst_HelpDemoJourney::customerReachesHelpTermsAndSharing()
     QQuickItem* help = navigator->activeView();
     QTRY_VERIFY(help && help->objectName() == QStringLiteral("helpAndPrivacyView"));
     QVERIFY(waitUntilSettled(window));
-    QVERIFY(window->grabWindow().save(screenshotPath("HelpAndPrivacyView_demo_UK.png")));
+    QVERIFY(
+        window->grabWindow().save(screenshotPath("HelpAndPrivacyView_demo_" + market + ".png")));
 
     auto* terms = const_cast<QQuickItem*>(findItemNamed(help, "termsButton"));
     QVERIFY(terms && terms->isVisible());
@@ -99,10 +94,15 @@ void tst_HelpDemoJourney::customerReachesHelpTermsAndSharing()
     const QString termsText =
         context.get<LanguageModel>()->languageResourceVO().text("global_terms_text");
     QVERIFY(!termsText.isEmpty());
-    QCOMPARE(popups.inAppBrowser()->property("txt").toString(), termsText);
-    QVERIFY(webViews.last()->calls().contains("loadString " + termsText));
+    // Right to left, the packaged text (a single paragraph without its tag) is set to the right.
+    const QString shown =
+        rightToLeft ? QStringLiteral("<p align='right'>") + termsText + QStringLiteral("</p>")
+                    : termsText;
+    QCOMPARE(popups.inAppBrowser()->property("txt").toString(), shown);
+    QVERIFY(webViews.last()->calls().contains("loadString " + shown));
     QVERIFY(waitUntilSettled(window));
-    QVERIFY(window->grabWindow().save(screenshotPath("InAppBrowser_terms_demo_UK.png")));
+    QVERIFY(
+        window->grabWindow().save(screenshotPath("InAppBrowser_terms_demo_" + market + ".png")));
     running->bus.raise(InAppBrowserEvent::CLOSE_BROWSER);
     QTRY_VERIFY(!popups.inAppBrowser());
 
@@ -113,7 +113,7 @@ void tst_HelpDemoJourney::customerReachesHelpTermsAndSharing()
                              10000);
     const QUrl page(popups.socialShareBrowser()->property("share_url").toString());
     QCOMPARE(page.host(), QStringLiteral("www.facebook.com"));
-    shootJourneyEnd(window, "HelpAndSharing", "UK");
+    shootJourneyEnd(window, "HelpAndSharing", market);
 
     running.reset();
     PersistenceModel::unload();

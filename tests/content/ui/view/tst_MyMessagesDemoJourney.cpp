@@ -28,11 +28,23 @@
 class tst_MyMessagesDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void representativeReadsOneMessage_data();
     void representativeReadsOneMessage();
 };
 
+void tst_MyMessagesDemoJourney::representativeReadsOneMessage_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("inboxLabel");
+    QTest::newRow("FR") << "FR" << QStringLiteral("Mes messages");
+    QTest::newRow("UK") << "UK" << QStringLiteral("My Messages");
+    QTest::newRow("AE, right to left") << "AE" << QStringLiteral("رسائلي");
+}
+
 void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
 {
+    QFETCH(QString, market);
+    QFETCH(QString, inboxLabel);
     QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
     TempAppStorage storage;
     PersistenceModel::unload();
@@ -41,7 +53,7 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
     QQuickWindow* window = running->window;
     QVERIFY(window);
     ViewNavigator* navigator = running->navigator();
-    chooseDemoMarket(*running, "FR");
+    chooseDemoMarket(*running, market);
     if (QTest::currentTestFailed())
         return;
 
@@ -66,8 +78,7 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
             inbox = i;
     }
     QVERIFY(inbox >= 0);
-    QCOMPARE(rows[inbox].toMap().value(MenuEntry::LABEL).toString(),
-             QStringLiteral("Mes messages"));
+    QCOMPARE(rows[inbox].toMap().value(MenuEntry::LABEL).toString(), inboxLabel);
     menu->pick(inbox);
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyMessagesView"),
                               10000);
@@ -89,7 +100,7 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
             QCOMPARE(message->msgVwdInd, 0);
     }
     QVERIFY(waitUntilSettled(window));
-    QVERIFY(window->grabWindow().save(screenshotPath("MyMessagesView_demo_FR.png")));
+    QVERIFY(window->grabWindow().save(screenshotPath("MyMessagesView_demo_" + market + ".png")));
 
     QCOMPARE(held.at(0)->msgId, 42.0);
     const int depth = navigator->length();
@@ -102,7 +113,7 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
     QTRY_VERIFY((opened = navigator->activeView()) && opened != screen);
     QObject* openedRule = opened->property("rule").value<QObject*>();
     QTRY_COMPARE_WITH_TIMEOUT(openedRule->property("selectedIndex").toInt(), 0, 10000);
-    shootJourneyEnd(running->window, "MyMessages", "FR");
+    shootJourneyEnd(running->window, "MyMessages", market);
 
     running.reset();
     PersistenceModel::unload();

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void layouts_data();
     void layouts();
     void selectAll();
+    void marksLeadTheRows_data();
+    void marksLeadTheRows();
     void fingerPullOnTheList_data();
     void fingerPullOnTheList();
     void pullThresholdOnTheList_data();
@@ -58,9 +60,11 @@ private Q_SLOTS:
     void backFromAnEmptiedOrder();
 
 private:
-    void signIn(bool multipleSelection);
+    void signIn(bool multipleSelection, const QString& market = QStringLiteral("FR"),
+                bool firstLogin = false);
     void openEmptySavedOrders(bool multipleSelection);
-    void openSavedOrders(bool multipleSelection);
+    void openSavedOrders(bool multipleSelection, const QString& market = QStringLiteral("FR"),
+                         bool firstLogin = false);
     // Presses the list near its top and drags it down by distance in steps; where the finger is.
     QPoint dragDown(QQuickItem* list, int distance, int step, int delay) const;
     QQuickItem* part(const QString& name) const;
@@ -141,13 +145,13 @@ QList<bool> tst_MyOrdersViewQml::orderTicks() const
     return ticks;
 }
 
-void tst_MyOrdersViewQml::signIn(bool multipleSelection)
+void tst_MyOrdersViewQml::signIn(bool multipleSelection, const QString& market, bool firstLogin)
 {
     RunningApp& app = *m_run->running;
-    chooseDemoMarket(app, "FR");
+    chooseDemoMarket(app, market);
     if (QTest::currentTestFailed())
         return;
-    signInDemoRepresentative(app, m_touch, false);
+    signInDemoRepresentative(app, m_touch, firstLogin);
     if (QTest::currentTestFailed())
         return;
     app.context->get<AppConfigModel>()
@@ -168,10 +172,11 @@ QPoint tst_MyOrdersViewQml::dragDown(QQuickItem* list, int distance, int step, i
     return at;
 }
 
-void tst_MyOrdersViewQml::openSavedOrders(bool multipleSelection)
+void tst_MyOrdersViewQml::openSavedOrders(bool multipleSelection, const QString& market,
+                                          bool firstLogin)
 {
     RunningApp& app = *m_run->running;
-    signIn(multipleSelection);
+    signIn(multipleSelection, market, firstLogin);
     if (QTest::currentTestFailed())
         return;
     demo_sign_in::tap(app, "repPendingOrdersInfo");
@@ -240,6 +245,45 @@ void tst_MyOrdersViewQml::selectAll()
     QVERIFY(MyOrdersListState::instance().addEnabled());
     QVERIFY(orderTicks().contains(true));
     QTRY_COMPARE(drawnTicks(), orderTicks());
+}
+
+void tst_MyOrdersViewQml::marksLeadTheRows_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::newRow("left to right") << "FR" << false;
+    QTest::newRow("right to left") << "AE" << true;
+}
+
+// The select marks stand at the side the rows' text starts from, the pencil at the other end:
+// mirrored, neither lies over the other.
+void tst_MyOrdersViewQml::marksLeadTheRows()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    openSavedOrders(true, market, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    const qreal middle = m_run->running->window->width() / 2.0;
+    const bool mirrored = market == QLatin1String("AE");
+    const auto leads = [&](const QQuickItem* item) {
+        const QRectF at = item->mapRectToScene(item->boundingRect());
+        return mirrored ? at.left() > middle : at.right() < middle;
+    };
+    QVERIFY(leads(part("selectAllTicker")));
+    QTRY_VERIFY(row(0));
+    for (int index = 0; const QQuickItem* shown = row(index); ++index) {
+        const QQuickItem* ticker = findItemNamed(shown, "ticker");
+        const QQuickItem* pencil = findItemNamed(shown, "pencil");
+        QVERIFY2(leads(ticker), qPrintable(QString::number(index)));
+        QVERIFY2(!leads(pencil), qPrintable(QString::number(index)));
+        const QRectF lines =
+            findItemNamed(shown, "title")
+                ->parentItem()
+                ->mapRectToScene(findItemNamed(shown, "title")->parentItem()->boundingRect());
+        QVERIFY(!lines.intersects(ticker->mapRectToScene(ticker->boundingRect())));
+        QVERIFY(!lines.intersects(pencil->mapRectToScene(pencil->boundingRect())));
+    }
 }
 
 void tst_MyOrdersViewQml::fingerPullOnTheList_data()

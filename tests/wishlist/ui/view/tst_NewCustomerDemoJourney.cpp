@@ -42,7 +42,6 @@ private:
     void tap(const QString& name) { tap(waitForPart(name)); }
     QQuickItem* waitForPart(const QString& name);
     void addAProductOfASpread();
-    void findARepresentativeOnTheMap(FakeWebViewFactory& webViews, const QString& endsOn);
     void makeTheProfile();
 
     RunningApp* m_app = nullptr;
@@ -133,28 +132,6 @@ void tst_NewCustomerDemoJourney::addAProductOfASpread()
     QTRY_VERIFY(!row->property("expanded").toBool());
 }
 
-// The market searches on the packaged map page, whose report of a tapped point the recording
-// web view plays; the first result's shop-with-me makes that representative the customer's own
-// and leads back where the search was asked for.
-void tst_NewCustomerDemoJourney::findARepresentativeOnTheMap(FakeWebViewFactory& webViews,
-                                                             const QString& endsOn)
-{
-    ViewNavigator* navigator = m_app->navigator();
-    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepView"), 10000);
-    tap("findButton");
-    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepByMapView"), 10000);
-    tapDemoRepMap(webViews);
-    tap("searchButton");
-    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepResultView"), 15000);
-    tap("repResultItem");
-    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepProfileView"), 10000);
-    tap("shopWithMeButton");
-    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), endsOn, 30000);
-    const UserVO& user = m_app->context->get<AppConfigModel>()->userVO();
-    QCOMPARE(user.hasRep, 1);
-    QCOMPARE(user.isLocalAssociatedOnly, 1);
-}
-
 // The profile form the first submission opens, filled as a customer does: the names and the
 // address typed, the county picked from its list.
 void tst_NewCustomerDemoJourney::makeTheProfile()
@@ -236,7 +213,7 @@ void tst_NewCustomerDemoJourney::findsARepresentativeAndSubmitsTheBag()
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("UserTypeView"), 10000);
     if (representativeFirst) {
         tap("firstCircle");
-        findARepresentativeOnTheMap(webViews, "BrochureListView");
+        findDemoRepOnTheMap(*m_app, webViews, "BrochureListView");
     } else {
         tap("continueLink");
     }
@@ -253,7 +230,7 @@ void tst_NewCustomerDemoJourney::findsARepresentativeAndSubmitsTheBag()
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
     if (!representativeFirst) {
         tap("findRepBand");
-        findARepresentativeOnTheMap(webViews, "WishlistView");
+        findDemoRepOnTheMap(*m_app, webViews, "WishlistView");
     }
     if (QTest::currentTestFailed())
         return;

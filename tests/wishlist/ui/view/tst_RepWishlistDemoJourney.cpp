@@ -32,6 +32,7 @@ class tst_RepWishlistDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { m_touch = QTest::createTouchDevice(); }
+    void signInSortEditAndSend_data();
     void signInSortEditAndSend();
 
 private:
@@ -83,16 +84,28 @@ WishlistItemVO tst_RepWishlistDemoJourney::demoLine(const QString& product,
     return line;
 }
 
+void tst_RepWishlistDemoJourney::signInSortEditAndSend_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::newRow("FR") << "FR" << false;
+    QTest::newRow("UK") << "UK" << false;
+    // The market's packaged sign-in is a first login.
+    QTest::newRow("AE, right to left") << "AE" << true;
+}
+
 void tst_RepWishlistDemoJourney::signInSortEditAndSend()
 {
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
     TempAppStorage storage;
     PersistenceModel::unload();
     m_running = std::make_unique<RunningApp>();
     QVERIFY(m_running->window);
-    chooseDemoMarket(*m_running, "FR");
+    chooseDemoMarket(*m_running, market);
     if (QTest::currentTestFailed())
         return;
-    signInDemoRepresentative(*m_running, m_touch, false);
+    signInDemoRepresentative(*m_running, m_touch, firstLogin);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(AppConstants::supportFullRepOrd);
@@ -136,7 +149,8 @@ void tst_RepWishlistDemoJourney::signInSortEditAndSend()
         return row;
     };
     QTRY_VERIFY(first() && findIn(first(), "customerLabel")->property("text") == "Anne Roux");
-    QVERIFY(m_running->window->grabWindow().save(screenshotPath("demo_RepWishlistView_FR.png")));
+    QVERIFY(m_running->window->grabWindow().save(
+        screenshotPath("demo_RepWishlistView_" + market + ".png")));
 
     press(findIn(first(), "editButton"));
     auto* popup = qobject_cast<PopOverView*>(
@@ -158,7 +172,8 @@ void tst_RepWishlistDemoJourney::signInSortEditAndSend()
     QQuickItem* footer = find("repWishlistFooter");
     QTRY_VERIFY(find("submitBox")->y() + find("submitBox")->height() <=
                 m_running->window->height());
-    QVERIFY(m_running->window->grabWindow().save(screenshotPath("demo_RepWishlistSubmit_FR.png")));
+    QVERIFY(m_running->window->grabWindow().save(
+        screenshotPath("demo_RepWishlistSubmit_" + market + ".png")));
     press(findIn(footer, "submitButton"));
     QTRY_VERIFY_WITH_TIMEOUT(
         m_running->navigator()->activeView()->property("pinPopOver").value<QObject*>(), 5000);
@@ -169,7 +184,7 @@ void tst_RepWishlistDemoJourney::signInSortEditAndSend()
 
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyOrdersView"), 15000);
     QCOMPARE(bag->wishlistItems()->count(), 0);
-    shootJourneyEnd(m_running->window, "RepBagSubmitted", "FR");
+    shootJourneyEnd(m_running->window, "RepBagSubmitted", market);
     QVERIFY(recorder.contains(WishlistModelEvent::MERGE_REP_ORDER_SUCCESS));
     m_running.reset();
     AppConstants::resetState();

@@ -3,7 +3,9 @@
 #include "AppConstants.h"
 #include "BusRecorder.h"
 #include "DemoMarket.h"
+#include "DemoRepMap.h"
 #include "DemoSignIn.h"
+#include "FakeWebViewFactory.h"
 #include "JourneyEnd.h"
 #include "LoadingManager.h"
 #include "PersistenceModel.h"
@@ -26,6 +28,7 @@ class tst_WishlistDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void addedLineIsShownAndValidated();
+    void bagIsSentAndConfirmed_data();
     void bagIsSentAndConfirmed();
 };
 
@@ -70,18 +73,43 @@ void tst_WishlistDemoJourney::addedLineIsShownAndValidated()
     PersistenceModel::unload();
 }
 
-// The stored user record names the demo representative (the representative search comes with
-// its own screens); the e-mail look-up finds that representative, the order is accepted.
+void tst_WishlistDemoJourney::bagIsSentAndConfirmed_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("representativeFirst");
+    QTest::newRow("FR") << "FR" << false;
+    QTest::newRow("UK") << "UK" << false;
+    // Its customers find a representative on the map before they browse.
+    QTest::newRow("AE, right to left") << "AE" << true;
+}
+
+// The stored user record names the demo representative and the customer's e-mail (the
+// representative search comes with its own screens); the e-mail look-up finds that
+// representative, the order is accepted.
 void tst_WishlistDemoJourney::bagIsSentAndConfirmed()
 {
+    QFETCH(QString, market);
+    QFETCH(bool, representativeFirst);
     TempAppStorage storage;
     PersistenceModel::unload();
+    FakeWebViewFactory webViews;
     auto running = std::make_unique<RunningApp>();
     QVERIFY(running->window);
-    chooseDemoMarket(*running, "FR");
+    chooseDemoMarket(*running, market);
     if (QTest::currentTestFailed())
         return;
-    demo_sign_in::tap(*running, "continueLink");
+    if (running->navigator()->activeViewClass() == QLatin1String("UserTypeSelfApptView"))
+        demo_sign_in::tap(*running, "shopBrochureCircle");
+    QTRY_COMPARE_WITH_TIMEOUT(running->navigator()->activeViewClass(),
+                              QStringLiteral("UserTypeView"), 10000);
+    if (representativeFirst) {
+        demo_sign_in::tap(*running, "firstCircle");
+        findDemoRepOnTheMap(*running, webViews, "BrochureListView");
+        if (QTest::currentTestFailed())
+            return;
+    } else {
+        demo_sign_in::tap(*running, "continueLink");
+    }
     QTRY_VERIFY_WITH_TIMEOUT(AppConstants::isAppStarted, 60000);
     QTRY_COMPARE_WITH_TIMEOUT(running->navigator()->activeViewClass(),
                               QStringLiteral("BrochureListView"), 10000);
@@ -99,6 +127,8 @@ void tst_WishlistDemoJourney::bagIsSentAndConfirmed()
     user.acctNr = rep.acctNr;
     user.selectedRepProfile = QVariant::fromValue(rep);
     user.customerEmail = "nora.blake@example.com";
+    // Known by that e-mail, not only chosen on the map.
+    user.isLocalAssociatedOnly = 0;
     config->saveUserData();
 
     BusRecorder recorder(running->bus);
@@ -131,7 +161,7 @@ void tst_WishlistDemoJourney::bagIsSentAndConfirmed()
     QCOMPARE(demo_sign_in::part(*running, "contactBar")->property("label").toString(),
              QStringLiteral("Mara Lindqvist"));
     QVERIFY(!demo_sign_in::part(*running, "backButton")->isVisible());
-    shootJourneyEnd(running->window, "CustomerBagSent", "FR");
+    shootJourneyEnd(running->window, "CustomerBagSent", market);
 
     AlertManager::closeAlert();
     running.reset();

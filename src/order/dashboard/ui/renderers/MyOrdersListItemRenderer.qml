@@ -94,9 +94,12 @@ Item {
             NumberAnimation { duration: 200 }
         }
 
+        // Anchored, not placed by x, so that right to left the mark and the lines follow the
+        // mirrored pencil to the other side.
         Column {
             id: lines
-            x: 50 * row.scaleFactor
+            anchors.left: parent.left
+            anchors.leftMargin: 50 * row.scaleFactor
             y: 10 * row.scaleFactor
             width: row.width - 90 * row.scaleFactor
             Text {
@@ -177,7 +180,8 @@ Item {
         Rectangle {
             id: ticker
             objectName: "ticker"
-            x: 10 * row.scaleFactor
+            anchors.left: parent.left
+            anchors.leftMargin: 10 * row.scaleFactor
             anchors.verticalCenter: parent.verticalCenter
             width: 28 * row.scaleFactor
             height: width

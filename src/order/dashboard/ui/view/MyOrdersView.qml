@@ -176,6 +176,8 @@ MobileView {
             }
             Row {
                 objectName: "selectAllRow"
+                // As wide as the screen, so that right to left its mark starts at the right.
+                width: parent.width
                 visible: view.multiple && view.shownState === "list"
                 padding: 10 * view.scaleFactor
                 spacing: 10 * view.scaleFactor

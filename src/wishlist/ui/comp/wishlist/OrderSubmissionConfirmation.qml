@@ -94,7 +94,8 @@ Item {
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
             styleName: "text14HelveticaNormal"
-            font.italic: true
+            // Upright in right-to-left layouts, as the app's italic styles are there.
+            font.italic: !followUp.LayoutMirroring.enabled
             text: panel.followUpMessage
         }
 

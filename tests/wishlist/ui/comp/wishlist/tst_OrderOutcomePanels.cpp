@@ -7,6 +7,7 @@
 #include "WishlistViewFixture.h"
 
 #include <memory>
+#include <QFont>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -68,6 +69,8 @@ private Q_SLOTS:
     void contactBar();
     void orderIdLine_data();
     void orderIdLine();
+    void followUpSlant_data();
+    void followUpSlant();
     void failedItemsNoteOnlyWhenGivenAtCreation();
     void representativeVariantShowsOnlyTheLink();
     void withoutARepresentativeRecordNoContactBar();
@@ -199,6 +202,28 @@ void tst_OrderOutcomePanels::orderIdLine()
     if (orderID.isEmpty())
         QVERIFY2(followUp->y() < message->y() + message->height() + gap,
                  "the follow-up text moves up under the message");
+}
+
+void tst_OrderOutcomePanels::followUpSlant_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("left to right") << false << true;
+    // An italic face may lack the script's letters; the text stays upright.
+    QTest::newRow("right to left") << true << false;
+}
+
+void tst_OrderOutcomePanels::followUpSlant()
+{
+    QFETCH(bool, rtl);
+    QFETCH(bool, italic);
+    AppConstants::setIS_RTL(rtl);
+    QVERIFY(make(
+        "confirmation",
+        {{"submitSuccessMessage", "[Sent.]"},
+         {"followUpMessage", "[Your Representative will contact you.]"},
+         {"repProfileVO", QVariant::fromValue(rep("Mara", "Lindqvist", "020 7946 0123", ""))}}));
+    QCOMPARE(part("followUpMessage")->property("font").value<QFont>().italic(), italic);
 }
 
 void tst_OrderOutcomePanels::failedItemsNoteOnlyWhenGivenAtCreation()
