@@ -399,7 +399,7 @@ void BrochureViewRule::addProduct(const QVariantMap& item)
                                             : QStringLiteral("ProductList:Customer:ItemAdd")},
            {QStringLiteral("pageName"), QStringLiteral("BrochureView")},
            {QStringLiteral("productID"), item.value(QStringLiteral("productID"))},
-           {QStringLiteral("wishlistLength"), m_wishlist ? m_wishlist->totalItemsLength() : 0}});
+           {QStringLiteral("wishlistLength"), m_wishlist ? m_wishlist->lineCount() : 0}});
     if (item.value(QStringLiteral("productQuantity")).toDouble() == 0) {
         alert(QStringLiteral("error_bexa_ITEM000115"));
         return;

@@ -31,7 +31,7 @@ struct Tracked {
     QVariantMap data;
 };
 
-// The analytics tracker, the bag's line count, the demo merge and the file downloads,
+// The analytics tracker, the bag's lines and items, the demo merge and the file downloads,
 // recording what they get.
 class ViewNeighbours : public Bean,
                        public IPageLoadTracker,
@@ -50,7 +50,8 @@ public:
         tracked.append({section, view, action, data});
     }
     void addItem(const QVariant&) override {}
-    int totalItemsLength() const override { return lines; }
+    int totalItemsLength() const override { return quantity; }
+    int lineCount() const override { return lines; }
     void getData() override {}
     void resetModel() override {}
     void submitRepOffers(const QList<OfferWishlistItemVO>& items, const QString&) override
@@ -62,7 +63,9 @@ public:
     QList<QList<OfferWishlistItemVO>> merges;
     QStringList downloads;
     QStringList deleted;
+    // Two lines holding five items: the analytics count lines, the bag icon items.
     int lines = 2;
+    int quantity = 5;
 };
 
 // A brochure of campaign 7 of 2026 with the given spread types, the first three mini spreads.
