@@ -266,6 +266,7 @@ Item {
     SpreadProductList {
         id: productList
         objectName: "spreadProductList"
+        // Just under the tab bar (43 + 50), which would otherwise cover the first row's top.
         y: 83 * panel.scaleFactor + 10 * panel.scaleFactor
         width: parent.width
         height: panel.listFullHeight > 0 ? panel.listFullHeight : panel.height - y
@@ -350,6 +351,7 @@ Item {
     Loader {
         id: mediaLoader
         objectName: "mediaLoader"
+        // Under the tab bar too, like the product list.
         y: 73 * panel.scaleFactor + 20 * panel.scaleFactor
         width: parent.width
         height: panel.height - y - (extrasOverlay.visible ? extrasOverlay.height : 0)
