@@ -518,9 +518,12 @@ void BrochureViewRule::findARep(int index, double scroll, double width, double h
 void BrochureViewRule::downloadFullFromMini(double width, double height)
 {
     storePosition(0, 0, width, height);
+    // The push tears this screen down and lets go of its model; the model object itself lives
+    // on until the screen goes, and still queues the download once the shelf is up.
+    const QPointer<BrochureViewerPM> viewer = m_viewer;
     pushView(BROCHURE_LIST_VIEW);
-    if (m_viewer)
-        m_viewer->initiateFullDownload();
+    if (viewer)
+        viewer->initiateFullDownload();
 }
 
 void BrochureViewRule::back()
