@@ -235,13 +235,14 @@ Item {
             text: pm.headerText
             textFormat: Text.PlainText
         }
-        BexaLabel {
+        StyleableBitmapImage {
             objectName: "closeCross"
             x: AppConstants.isRtl ? 13 * panel.scaleFactor
                                   : parent.width - width - 13 * panel.scaleFactor
             y: 13 * panel.scaleFactor
-            color: "#FFFFFF"
-            text: "\u2715"
+            width: 16 * panel.scaleFactor
+            height: 16 * panel.scaleFactor
+            styleName: "whiteCrossIcon"
         }
     }
 
