@@ -323,6 +323,7 @@ void BrochureViewRule::stripDrawn()
     if (!m_data.value(QStringLiteral("showLegalInfo")).toBool())
         return;
     m_data.clear();
+    Q_EMIT dataCleared();
     if (legalTimeout() <= 0)
         return;
     m_legalTimer = Scheduler::current().after(LEGAL_NOTICE_DELAY_MS, this, [this] {
