@@ -187,6 +187,7 @@ public:
     }
     void syncWishlist() override { record(QStringLiteral("syncWishlist")); }
     int totalItemsLength() const override { return int(added.size()); }
+    int lineCount() const override { return int(added.size()); }
 
     QVariantList added;
 };

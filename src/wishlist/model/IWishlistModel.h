@@ -8,6 +8,8 @@
 class IWishlistModel : public IStoredData {
 public:
     virtual void addItem(const QVariant& item) = 0;
-    // The number of lines in the bag, as the bag icon shows it.
+    // The quantities of the valid lines, as the bag icon shows them.
     virtual int totalItemsLength() const = 0;
+    // The number of lines in the bag, whatever their quantities.
+    virtual int lineCount() const = 0;
 };

@@ -82,6 +82,7 @@ public:
     void resetModel() override { calls.append(QStringLiteral("resetModel")); }
     void addItem(const QVariant&) override {}
     int totalItemsLength() const override { return 0; }
+    int lineCount() const override { return 0; }
 
     QStringList calls;
 };

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void resizeFitsTheFooterTexts();
     void rowsLayOutFromTheRightInRtl_data();
     void rowsLayOutFromTheRightInRtl();
+    void representativeRowSendsItsChoices();
     void screenshots_data();
     void screenshots();
 
@@ -454,6 +455,53 @@ void tst_SpreadProductsQml::representativeWithFullOrdering()
     regular.ordTyp = "R";
     regular.ordTypLbl = "Regular";
     neighbours->orderTypes = {regular};
+}
+
+// A representative's expanded row under a finger: the customer picker asks the viewer for the
+// customer list, and Add sends the personal-use box as ticked, the default customer and the
+// order type the row shows.
+void tst_SpreadProductsQml::representativeRowSendsItsChoices()
+{
+    representativeWithFullOrdering();
+    CustomerDetailsVO own;
+    own.customerId = "C9";
+    own.displayName = "Ada";
+    m_config->userVO().defaultCustomerName = own.displayName;
+    m_config->userVO().defaultCustomerId = own.customerId;
+    m_config->userVO().defaultCustomerDetailVo = QVariant::fromValue(own);
+    QVERIFY(showPanel());
+    HeardEvents heard(m_stage->root(),
+                      {BrochureEvents::SHOW_CUSTOMER_LIST, BrochureEvents::PRODUCT_SELECTED,
+                       BrochureEvents::INVALID_CUSTOMER, BrochureEvents::INVALID_QUANTITY});
+    openWith(tapData(2), "Representative");
+    m_stage->time().advance(1200);
+    QTRY_VERIFY(rowAt(0) != nullptr);
+    QQuickItem* row = rowAt(0);
+    const auto part = [row](const char* name) {
+        return const_cast<QQuickItem*>(findItemNamed(row, QString::fromLatin1(name)));
+    };
+    m_stage->click(part("itemLabel"));
+    m_stage->time().advance(400);
+    QVERIFY(row->property("expanded").toBool());
+    QVERIFY(waitUntilSettled(m_stage->view()));
+
+    m_stage->click(part("customerPicker"));
+    QCOMPARE(heard.count(BrochureEvents::SHOW_CUSTOMER_LIST), 1);
+    m_stage->click(const_cast<QQuickItem*>(findItemNamed(part("personalUse"), "mobileCheckBox")));
+    m_stage->click(part("addButton"));
+
+    QCOMPARE(heard.count(BrochureEvents::INVALID_CUSTOMER), 0);
+    QCOMPARE(heard.count(BrochureEvents::INVALID_QUANTITY), 0);
+    QCOMPARE(heard.count(BrochureEvents::PRODUCT_SELECTED), 1);
+    const QVariantMap item = heard.last(BrochureEvents::PRODUCT_SELECTED);
+    QCOMPARE(item.value("checkboxTicked").toString(), QStringLiteral("Y"));
+    QCOMPARE(item.value("greyedOut").toString(), QStringLiteral("N"));
+    QCOMPARE(item.value("orderType").toString(), QStringLiteral("R"));
+    QCOMPARE(item.value("orderTypeId").toString(), QStringLiteral("Regular"));
+    // The row's record came through the list as fields, so the customer travels as fields too.
+    QCOMPARE(Records::fromMap<CustomerDetailsVO>(item.value("customerVO").toMap()).customerId,
+             QStringLiteral("C9"));
+    QCOMPARE(item.value("productQuantity").toInt(), 1);
 }
 
 // The panel keeps its left-to-right layout; a row, expanded or not, lays itself out from the

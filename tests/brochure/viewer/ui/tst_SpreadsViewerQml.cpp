@@ -1,6 +1,7 @@
 #include "BusRecorder.h"
 #include "FindARepOverlayEvents.h"
 #include "HeardEvents.h"
+#include "MediaVO.h"
 #include "Screenshots.h"
 #include "ViewerStage.h"
 
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void portraitZoomMasksTheHalfUnderTheTap();
     void tapOnTheMiniPageAsksForTheFullBrochureOnce();
     void iconsRaiseTheirEventsAndArrivalsReachThePage();
+    void multimediaIconOpensTheExtrasOfItsPage_data();
+    void multimediaIconOpensTheExtrasOfItsPage();
     void turningTheViewLaysOutAroundTheSameSpread();
     void theBarsPressLeaveAndTap();
 };
@@ -246,6 +249,61 @@ void tst_SpreadsViewerQml::iconsRaiseTheirEventsAndArrivalsReachThePage()
     const QQuickItem* masked = findItemNamed(page, QStringLiteral("maskedImage"));
     QCOMPARE(masked->width(), 720.0);
     QCOMPARE(masked->height(), std::trunc(400 * 720 / 586.0));
+}
+
+void tst_SpreadsViewerQml::multimediaIconOpensTheExtrasOfItsPage_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("mediaPage");
+    QTest::addColumn<QString>("icon");
+    QTest::addColumn<QString>("hiddenIcon");
+    QTest::addColumn<QString>("pageSide");
+    QTest::newRow("portrait, odd page") << QSize(360, 640) << 3 << "mediaIcon_left"
+                                        << "mediaIcon_right"
+                                        << "portraitLeft";
+    QTest::newRow("portrait, even page") << QSize(360, 640) << 4 << "mediaIcon_right"
+                                         << "mediaIcon_left"
+                                         << "portraitRight";
+    QTest::newRow("landscape") << QSize(640, 360) << 3 << "mediaIcon_single"
+                               << ""
+                               << "landscape";
+}
+
+// A finger on a page's multimedia icon opens the products panel of that page on its extras:
+// the tap data goes out at once, marked as a multimedia tap.
+void tst_SpreadsViewerQml::multimediaIconOpensTheExtrasOfItsPage()
+{
+    QFETCH(QSize, window);
+    QFETCH(int, mediaPage);
+    QFETCH(QString, icon);
+    QFETCH(QString, hiddenIcon);
+    QFETCH(QString, pageSide);
+    ViewerStage stage;
+    QVERIFY(stage.show(viewerScene, window));
+    auto spreads = ViewerStage::brochure({"cover", "spread", "back"});
+    MediaVO media;
+    media.mediaId = QStringLiteral("M1");
+    media.pageNumber = mediaPage;
+    spreads->recordAt<SpreadVO>(1)->multimedia = {media};
+    stage.open(spreads.get(), 1);
+    QQuickItem* viewer = stage.find(QStringLiteral("viewer"));
+    HeardEvents heard(viewer,
+                      {BrochureEvents::SPREAD_ITEM_TAPPED, BrochureEvents::SHOW_PRODUCT_LIST});
+    QQuickItem* page = stage.page(1);
+    QVERIFY(page);
+    if (pageSide == QLatin1String("portraitRight"))
+        stage.find(QStringLiteral("spreadsViewerList"))->setProperty("contentX", 720);
+    if (!hiddenIcon.isEmpty())
+        QVERIFY(!findItemNamed(page, hiddenIcon)->isVisible());
+    auto* button = const_cast<QQuickItem*>(findItemNamed(page, icon));
+    QVERIFY(button && button->isVisible());
+
+    stage.click(button);
+    QCOMPARE(heard.count(BrochureEvents::SPREAD_ITEM_TAPPED), 1);
+    const QVariantMap tap = heard.last(BrochureEvents::SPREAD_ITEM_TAPPED);
+    QCOMPARE(tap.value("pageSide").toString(), pageSide);
+    QCOMPARE(tap.value("mediaClick").toBool(), true);
+    QCOMPARE(heard.count(BrochureEvents::SHOW_PRODUCT_LIST), 1);
 }
 
 void tst_SpreadsViewerQml::turningTheViewLaysOutAroundTheSameSpread()

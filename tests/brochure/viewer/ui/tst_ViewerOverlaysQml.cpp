@@ -9,6 +9,7 @@
 #include "Screenshots.h"
 #include "ViewerStage.h"
 
+#include <cmath>
 #include <QQmlProperty>
 #include <QScopeGuard>
 
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void carouselCells();
     void miniCarouselEndsWithTheDownloadPanel();
     void carouselOpensTurnsAndFollowsTheSlider();
+    void carouselStripDrag_data();
+    void carouselStripDrag();
     void gridBuildsAfterItsOpening();
     void gridOfNothing();
     void legalNotice_data();
@@ -206,6 +209,46 @@ void tst_ViewerOverlaysQml::carouselOpensTurnsAndFollowsTheSlider()
     QVERIFY(!findItemNamed(carousel, "extrasBar")->isVisible());
     const auto* grid = findItemNamed(carousel, "gridButton");
     QCOMPARE(carousel->height() - (grid->y() + grid->height()), 15.0);
+}
+
+void tst_ViewerOverlaysQml::carouselStripDrag_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::newRow("full view: page by page") << true;
+    QTest::newRow("mini view: freely") << false;
+}
+
+// A drag of less than a page: a full view's strip settles on the next page of its width, a
+// mini view's stays where the finger and the flick left it.
+void tst_ViewerOverlaysQml::carouselStripDrag()
+{
+    QFETCH(bool, full);
+    ViewerStage stage;
+    QVERIFY(stage.show(carouselScene, {360, 640}));
+    QStringList types = ViewerStage::tenSpreads();
+    if (!full)
+        types.append(QStringLiteral("mini"));
+    auto spreads = ViewerStage::brochure(types);
+    withSmallImages(spreads.get(), {});
+    QQuickItem* carousel = createCarousel(stage, spreads.get(), full);
+    carousel->setProperty("bottomOffset", 0);
+    auto* list = const_cast<QQuickItem*>(findItemNamed(carousel, "spreadsCarouselList"));
+    QTRY_VERIFY(list->property("contentWidth").toDouble() > 1000);
+    QVERIFY(waitUntilSettled(stage.view()));
+
+    const QPoint from = list->mapToScene({250, list->height() / 2}).toPoint();
+    QTest::mousePress(stage.view(), Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 12; ++i)
+        QTest::mouseMove(stage.view(), from - QPoint(150 * i / 12, 0), 16);
+    QTest::mouseRelease(stage.view(), Qt::LeftButton, {}, from - QPoint(150, 0), 16);
+    QTRY_VERIFY(!list->property("moving").toBool() && !list->property("settling").toBool());
+
+    const double x = list->property("contentX").toDouble();
+    if (full) {
+        QCOMPARE(x, 360.0);
+        return;
+    }
+    QVERIFY2(x > 0 && std::fmod(x, 360.0) != 0, qPrintable(QString::number(x)));
 }
 
 QQuickItem* tst_ViewerOverlaysQml::openGrid(ViewerStage& stage, RecordListModel* spreads,

@@ -323,6 +323,7 @@ void BrochureViewRule::stripDrawn()
     if (!m_data.value(QStringLiteral("showLegalInfo")).toBool())
         return;
     m_data.clear();
+    Q_EMIT dataCleared();
     if (legalTimeout() <= 0)
         return;
     m_legalTimer = Scheduler::current().after(LEGAL_NOTICE_DELAY_MS, this, [this] {
@@ -399,7 +400,7 @@ void BrochureViewRule::addProduct(const QVariantMap& item)
                                             : QStringLiteral("ProductList:Customer:ItemAdd")},
            {QStringLiteral("pageName"), QStringLiteral("BrochureView")},
            {QStringLiteral("productID"), item.value(QStringLiteral("productID"))},
-           {QStringLiteral("wishlistLength"), m_wishlist ? m_wishlist->totalItemsLength() : 0}});
+           {QStringLiteral("wishlistLength"), m_wishlist ? m_wishlist->lineCount() : 0}});
     if (item.value(QStringLiteral("productQuantity")).toDouble() == 0) {
         alert(QStringLiteral("error_bexa_ITEM000115"));
         return;
@@ -518,9 +519,12 @@ void BrochureViewRule::findARep(int index, double scroll, double width, double h
 void BrochureViewRule::downloadFullFromMini(double width, double height)
 {
     storePosition(0, 0, width, height);
+    // The push tears this screen down and lets go of its model; the model object itself lives
+    // on until the screen goes, and still queues the download once the shelf is up.
+    const QPointer<BrochureViewerPM> viewer = m_viewer;
     pushView(BROCHURE_LIST_VIEW);
-    if (m_viewer)
-        m_viewer->initiateFullDownload();
+    if (viewer)
+        viewer->initiateFullDownload();
 }
 
 void BrochureViewRule::back()

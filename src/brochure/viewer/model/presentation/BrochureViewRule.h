@@ -108,7 +108,7 @@ public:
     // navData: the screen's data as it stands at activation.
     Q_INVOKABLE void activate(const QVariant& navData);
     // The pager's strip was drawn: the first time, with showLegalInfo, the timer starts (only
-    // with a legalTimeout above 0) and the data is cleared.
+    // with a legalTimeout above 0) and the data is cleared (dataCleared).
     Q_INVOKABLE void stripDrawn();
     Q_INVOKABLE void cancelLegalTimer();
     // The notice, from the timer or a page's icon; nothing while the market hides it.
@@ -158,6 +158,8 @@ Q_SIGNALS:
     void stateChanged();
     void viewDataChanged();
     void legalTimerChanged();
+    // The screen's own data is spent: built again, it opens without it.
+    void dataCleared();
     // The spread's fields, for the pager, the carousel and the grid.
     void spreadUpdated(const QVariantMap& spread);
     // The picked customer, for the products panel.

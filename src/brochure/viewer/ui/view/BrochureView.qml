@@ -45,13 +45,18 @@ MobileView {
         return content.width > content.height
     }
 
+    // Built again after a pop, the screen's data is what the popped screen handed back.
+    function screenData() {
+        return returnObject !== undefined && returnObject !== null ? returnObject : navData
+    }
+
     // The screen's first activation can come before its own completion: the pages are built
     // once, by whichever comes first, so that the pager starts with every spread.
     function create() {
         if (created)
             return
         created = true
-        rule.create(navData)
+        rule.create(screenData())
     }
 
     function activate() {
@@ -60,7 +65,7 @@ MobileView {
         create()
         activated = true
         rule.viewer = pm
-        rule.activate(navData)
+        rule.activate(screenData())
         pager = pagerComponent.createObject(content, {
             showBrochureLegalInfo: rule.showBrochureLegalInfo,
             isProgressiveDownload: rule.isProgressiveDownload
@@ -254,6 +259,13 @@ MobileView {
     function onWishlistItemClick() {
         rule.storePosition(pager.selectedIndex, pager.scrollPosition, content.width,
                            content.height)
+        leaveData()
+    }
+
+    // Leaving for a screen that comes back here: built again, the screen opens without the
+    // push data (no reset to the first spread, no second legal notice) at the stored position.
+    function leaveData() {
+        navData = ({})
     }
 
     function onKeyboard(active) {
@@ -301,6 +313,7 @@ MobileView {
             if (view.panel)
                 view.panel.updateCustomer(customer)
         }
+        onDataCleared: view.leaveData()
     }
 
     Connections {
@@ -534,8 +547,11 @@ MobileView {
         target: view.panel
         enabled: view.panel !== null
         event: FindARepOverlayEvents.FIND_A_REP
-        onReceived: rule.findARep(view.pager.selectedIndex, view.pager.scrollPosition,
-                                  view.content.width, view.content.height)
+        onReceived: {
+            view.leaveData()
+            rule.findARep(view.pager.selectedIndex, view.pager.scrollPosition,
+                          view.content.width, view.content.height)
+        }
     }
     // ---- The grid ----
     ComponentListener {

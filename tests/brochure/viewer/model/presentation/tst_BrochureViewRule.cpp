@@ -7,17 +7,21 @@
 #include "BrochureViewRule.h"
 #include "CatalogueHarness.h"
 #include "CustomerDetailsVO.h"
+#include "GlobalViewManager.h"
 #include "IImageDownloadManager.h"
 #include "ImageDownloadEvent.h"
 #include "IOfferMerge.h"
 #include "IPageLoadTracker.h"
 #include "IWishlistModel.h"
 #include "LoadingManager.h"
+#include "MobileView.h"
 #include "ShareEvent.h"
+#include "ViewNavigator.h"
 #include "WishlistEvent.h"
 #include "WishlistItemVO.h"
 
 #include <memory>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -31,7 +35,7 @@ struct Tracked {
     QVariantMap data;
 };
 
-// The analytics tracker, the bag's line count, the demo merge and the file downloads,
+// The analytics tracker, the bag's lines and items, the demo merge and the file downloads,
 // recording what they get.
 class ViewNeighbours : public Bean,
                        public IPageLoadTracker,
@@ -50,7 +54,8 @@ public:
         tracked.append({section, view, action, data});
     }
     void addItem(const QVariant&) override {}
-    int totalItemsLength() const override { return lines; }
+    int totalItemsLength() const override { return quantity; }
+    int lineCount() const override { return lines; }
     void getData() override {}
     void resetModel() override {}
     void submitRepOffers(const QList<OfferWishlistItemVO>& items, const QString&) override
@@ -62,7 +67,9 @@ public:
     QList<QList<OfferWishlistItemVO>> merges;
     QStringList downloads;
     QStringList deleted;
+    // Two lines holding five items: the analytics count lines, the bag icon items.
     int lines = 2;
+    int quantity = 5;
 };
 
 // A brochure of campaign 7 of 2026 with the given spread types, the first three mini spreads.
@@ -111,6 +118,7 @@ private Q_SLOTS:
     void demoLine();
     void readingPosition_data();
     void readingPosition();
+    void fullDownloadFromMiniOutlivesTheScreen();
     void awaitedPagesGiveUpOffline();
     void imageMailWaitsForTheNextDownload_data();
     void imageMailWaitsForTheNextDownload();
@@ -132,6 +140,7 @@ void tst_BrochureViewRule::init()
     h = std::make_unique<CatalogueHarness>();
     QVERIFY(h->start([this](Context& context) {
         m_neighbours = context.add<ViewNeighbours>("viewNeighbours");
+        context.add<GlobalViewManager>("globalViewManager");
     }));
     m_brochure = brochureOf(fiveSpreads);
     h->model->brochuresCollection = {m_brochure};
@@ -458,6 +467,36 @@ void tst_BrochureViewRule::readingPosition()
     QCOMPARE(h->model->readingPosition().storedHorizontalPosition, 0.0);
     QCOMPARE(h->model->readingPosition().storedOrientationMode, IBrochureReading::PORTRAIT);
     QVERIFY(m_pm->isDownloadinFullFromMini);
+}
+
+// In the app the push of the shelf tears the viewer screen down, models and all, before the
+// full download is asked for: the brochure is queued all the same.
+void tst_BrochureViewRule::fullDownloadFromMiniOutlivesTheScreen()
+{
+    auto* views = h->context->get<GlobalViewManager>();
+    QVERIFY(views);
+    ViewNavigator navigator;
+    views->setViewNavigator(&navigator);
+    auto detach = qScopeGuard([views] { views->setViewNavigator(nullptr); });
+    navigator.setFirstView(QStringLiteral("BrochureView"));
+    MobileView screen;
+    h->model->selectForViewing(m_brochure, 0, true);
+    m_pm = h->context->create<BrochureViewerPM>(&screen);
+    m_rule = h->context->create<BrochureViewRule>(&screen);
+    m_rule->setViewer(m_pm);
+    m_rule->create({});
+    m_rule->activate({});
+    navigator.shown(&screen);
+
+    m_rule->downloadFullFromMini(360, 640);
+    QVERIFY(screen.isTornDown());
+    QCOMPARE(navigator.activeViewClass(), QStringLiteral("BrochureListView"));
+    QCOMPARE(m_brochure->isDownloadingFull, 1);
+    QCOMPARE(h->model->brochureQueue.size(), 1);
+    QCOMPARE(h->model->brochureQueue.first().brochureId, QStringLiteral("B7"));
+    QVERIFY(h->model->brochureQueue.first().isDownloadFull);
+    m_rule = nullptr;
+    m_pm = nullptr;
 }
 
 // Awaited pages become not available; stored pages and failed ones are untouched.

@@ -6,6 +6,7 @@
 #include "DemoMarket.h"
 #include "DemoViewer.h"
 #include "IWishlistModel.h"
+#include "LoadingManager.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
 #include "RecordListModel.h"
@@ -260,6 +261,21 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     QTRY_COMPARE(named(screen, "brochureContent")->width(), 360.0);
     QCOMPARE(strip->property("indexInView").toInt(), 1);
     QTRY_VERIFY(carousel->y() >= named(screen, "brochureContent")->height());
+
+    // To the bag and back: the viewer is built again at the spread that was in view.
+    ViewNavigator* navigator = m_running->navigator();
+    tap(named(screen, "bagIconHolder"));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("WishlistView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    // The bag's own way back, as its back button takes it: popped with {reset: false}.
+    QObject* bag = navigator->activeView()->property("presentationModel").value<QObject*>();
+    QVERIFY(bag);
+    QMetaObject::invokeMethod(bag, "back", Q_ARG(bool, false));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("BrochureView"), 10000);
+    QQuickItem* again = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (again = navigator->activeView()) && again->property("initialized").toBool(), 10000);
+    QTRY_COMPARE(named(again, "spreadsViewerList")->property("indexInView").toInt(), 1);
 }
 
 QTEST_MAIN(tst_BrochureViewDemoJourney)

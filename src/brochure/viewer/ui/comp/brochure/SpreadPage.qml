@@ -189,8 +189,19 @@ Item {
             visible: page.media[modelData] === true
             x: logic.mediaIconX(modelData === "right")
             y: logic.mediaIconY(height)
-            TapHandler {
-                onTapped: (point) => logic.mediaTap(mediaIcon.x, point.position.x, point.position.y)
+            property point pressedAt: Qt.point(width / 2, height / 2)
+            onClicked: logic.mediaTap(mediaIcon.x, pressedAt.x, pressedAt.y)
+
+            // Where the finger went down: over the button's own touch area, which takes the
+            // press (a handler on the button itself would never see the tap), taking nothing.
+            Item {
+                anchors.fill: parent
+                PointHandler {
+                    onActiveChanged: {
+                        if (active)
+                            mediaIcon.pressedAt = point.position
+                    }
+                }
             }
         }
     }

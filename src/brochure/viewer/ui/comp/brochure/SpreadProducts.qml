@@ -235,13 +235,14 @@ Item {
             text: pm.headerText
             textFormat: Text.PlainText
         }
-        BexaLabel {
+        StyleableBitmapImage {
             objectName: "closeCross"
             x: AppConstants.isRtl ? 13 * panel.scaleFactor
                                   : parent.width - width - 13 * panel.scaleFactor
             y: 13 * panel.scaleFactor
-            color: "#FFFFFF"
-            text: "\u2715"
+            width: 16 * panel.scaleFactor
+            height: 16 * panel.scaleFactor
+            styleName: "whiteCrossIcon"
         }
     }
 
@@ -266,6 +267,7 @@ Item {
     SpreadProductList {
         id: productList
         objectName: "spreadProductList"
+        // Just under the tab bar (43 + 50), which would otherwise cover the first row's top.
         y: 83 * panel.scaleFactor + 10 * panel.scaleFactor
         width: parent.width
         height: panel.listFullHeight > 0 ? panel.listFullHeight : panel.height - y
@@ -356,6 +358,7 @@ Item {
     Loader {
         id: mediaLoader
         objectName: "mediaLoader"
+        // Under the tab bar too, like the product list.
         y: 73 * panel.scaleFactor + 20 * panel.scaleFactor
         width: parent.width
         height: panel.height - y - (extrasOverlay.visible ? extrasOverlay.height : 0)

@@ -5,8 +5,8 @@ import Bexa.Shell
 import Bexa.Brochure.Viewer
 
 // The carousel's strip of thumbnails: one horizontal row of cells with gaps of 25 units, a
-// single selection, scrolled only sideways. Every cell is built, each showing the small image
-// alone.
+// single selection, scrolled only sideways: a full view page by page of its width, a mini view
+// freely. Every cell is built, each showing the small image alone.
 Flickable {
     id: list
     objectName: "spreadsCarouselList"
@@ -23,6 +23,9 @@ Flickable {
     property string campaignNum: ""
     readonly property real s: StyleSheet.scaleFactor
     readonly property alias cells: cells
+    // A released drag is gliding to its page.
+    readonly property bool settling: pageSettle.running
+    property real dragStart: 0
 
     function cellAt(index) {
         return cells.itemAt(index)
@@ -50,6 +53,27 @@ Flickable {
     contentWidth: row.width
     contentHeight: height
     clip: true
+
+    onDraggingChanged: {
+        if (!fullView || !rule)
+            return
+        if (dragging) {
+            pageSettle.stop()
+            dragStart = contentX
+            return
+        }
+        cancelFlick()
+        pageSettle.to = rule.pageTarget(contentX, dragStart, width, contentWidth)
+        pageSettle.restart()
+    }
+
+    NumberAnimation {
+        id: pageSettle
+        target: list
+        property: "contentX"
+        duration: AnimationSpeed.scaled(250)
+        easing.type: Easing.OutCubic
+    }
 
     Row {
         id: row

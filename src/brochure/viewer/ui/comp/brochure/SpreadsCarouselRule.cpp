@@ -1,5 +1,7 @@
 #include "SpreadsCarouselRule.h"
 
+#include "SpreadsPagerLogic.h"
+
 namespace {
 bool isOnePage(const QString& spreadType)
 {
@@ -39,6 +41,12 @@ double SpreadsCarouselRule::thumbnailWidth(const QString& spreadType, int isSmal
 double SpreadsCarouselRule::miniWidth(double viewWidth) const
 {
     return viewWidth - DISTANCE_GAP * m_scale / 2;
+}
+
+double SpreadsCarouselRule::pageTarget(double position, double dragStart, double pageWidth,
+                                       double contentWidth)
+{
+    return SpreadsPagerLogic::settleTarget(position, dragStart, pageWidth, contentWidth);
 }
 
 double SpreadsCarouselRule::measure(double contentWidth, double sliderMaximum)

@@ -37,6 +37,10 @@ public:
     // A cover or back whose small image is there or awaited is half a cell wide.
     Q_INVOKABLE double thumbnailWidth(const QString& spreadType, int isSmallDownloaded) const;
     Q_INVOKABLE double miniWidth(double viewWidth) const;
+    // Where a full view's released drag settles: the next whole page of the strip's width in
+    // the drag's direction, within the content.
+    Q_INVOKABLE static double pageTarget(double position, double dragStart, double pageWidth,
+                                         double contentWidth);
 
     // Kept from the first call until forget(): (content width - one cell) / slider maximum;
     // a strip of one item has no range and keeps the slider at 0.

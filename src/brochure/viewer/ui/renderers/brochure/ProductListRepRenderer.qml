@@ -210,6 +210,7 @@ Item {
                 objectName: "quantityField"
                 anchors.left: rowRule.fullOrdering ? dropDown.right : parent.left
                 anchors.leftMargin: rowRule.fullOrdering ? 13 * row.scaleFactor : 0
+                // Lifted only while its error line shows: a refused 0 has no line to make room for.
                 y: rowRule.showErrorLine ? -17 * row.scaleFactor : 0
                 width: rowRule.fullOrdering ? parent.inner * 0.38 : 108 * row.scaleFactor
                 height: 40 * row.scaleFactor
