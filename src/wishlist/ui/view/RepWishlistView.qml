@@ -455,9 +455,10 @@ MobileView {
             height: 40 * view.scaleFactor
             styleName: "backButton"
             Component.onCompleted: isRTL(true)
+            // Acted on once the press has been taken in: the pop tears this button down.
             onDownChanged: {
                 if (down)
-                    pm.back(false)
+                    Qt.callLater(pm.back, false)
             }
         }
         IconButton {

@@ -427,9 +427,10 @@ MobileView {
             styleName: "backButton"
             visible: !view.confirmed
             Component.onCompleted: isRTL(true)
+            // Acted on once the press has been taken in: the pop tears this button down.
             onDownChanged: {
                 if (down)
-                    pm.back(view.shopWithMe)
+                    Qt.callLater(pm.back, view.shopWithMe)
             }
         }
         // Shown once the bag is confirmed, in the back icon's place.

@@ -396,7 +396,7 @@ void tst_WishlistView::backIcon()
 
     QTest::mousePress(m_view.get(), Qt::LeftButton, {}, sceneCentre(part("backButton")));
 
-    QCOMPARE(m_navigator.activeViewClass(), active);
+    QTRY_COMPARE(m_navigator.activeViewClass(), active);
     QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, sceneCentre(part("backButton")));
     if (active == "BrochureView")
         QCOMPARE(m_navigator.returnObject().toMap(), (QVariantMap{{"reset", false}}));

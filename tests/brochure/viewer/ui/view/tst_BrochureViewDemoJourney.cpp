@@ -267,10 +267,7 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     tap(named(screen, "bagIconHolder"));
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("WishlistView"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
-    // The bag's own way back, as its back button takes it: popped with {reset: false}.
-    QObject* bag = navigator->activeView()->property("presentationModel").value<QObject*>();
-    QVERIFY(bag);
-    QMetaObject::invokeMethod(bag, "back", Q_ARG(bool, false));
+    tap(named(navigator->activeView(), "backButton"));
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("BrochureView"), 10000);
     QQuickItem* again = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
