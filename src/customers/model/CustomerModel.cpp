@@ -1,7 +1,6 @@
 #include "CustomerModel.h"
 
 #include "AppConfigModel.h"
-#include "AppConfigParser.h"
 #include "AppConstants.h"
 #include "AppErrorEvent.h"
 #include "Context.h"
@@ -67,6 +66,22 @@ QJsonArray errorsOf(const QJsonObject& object)
     return object.value(ERRORS).toArray();
 }
 } // namespace
+
+const QStringList CustomerModel::customerFormFields{
+    QStringLiteral("titlCd"),       QStringLiteral("frstNm"),
+    QStringLiteral("mddlNm"),       QStringLiteral("lastNm"),
+    QStringLiteral("custAddrTxt"),  QStringLiteral("custAddr2Txt"),
+    QStringLiteral("custAddr3Txt"), QStringLiteral("custAddr4Txt"),
+    QStringLiteral("custAddr5Txt"), QStringLiteral("custAddr6Txt"),
+    QStringLiteral("custAddr7Txt"), QStringLiteral("custAddr8Txt"),
+    QStringLiteral("cityNm"),       QStringLiteral("cntyNm"),
+    QStringLiteral("stCd"),         QStringLiteral("prvncNm"),
+    QStringLiteral("pstlCd"),       QStringLiteral("dytmStdPhonCd"),
+    QStringLiteral("dytmPhonNr"),   QStringLiteral("mobileStdPhonCd"),
+    QStringLiteral("mobilePhonNr"), QStringLiteral("evngStdPhonCd"),
+    QStringLiteral("evngPhonNr"),   QStringLiteral("custCmntTxt"),
+    QStringLiteral("custHlprInd"),  QStringLiteral("brthdyDt"),
+    QStringLiteral("emailAddrTxt")};
 
 void CustomerModel::wire(Context& context)
 {
@@ -352,8 +367,7 @@ void CustomerModel::onAttributes(const GatewayAnswer& answer)
     AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
     const QJsonValue fields = answer.value(QStringLiteral("fields"));
     if (settings && !fields.isUndefined()) {
-        settings->customerProfileFieldList =
-            FieldListParser::parse(fields, AppConfigParser::customerFormFields);
+        settings->customerProfileFieldList = FieldListParser::parse(fields, customerFormFields);
         m_appConfig->saveData();
     }
     raise(CustomerModelEvent::CUSTOMER_ATTRIBUTE_LOADED);

@@ -58,6 +58,9 @@ public:
     static inline const QString SEND_LOOKED_UP_CUSTOMER = QStringLiteral("send_looked_up_customer");
     static inline const QString DELETE_CUSTOMER = QStringLiteral("delete_customer");
     static inline const QString LOAD_CUSTOMER_ATTRIBUTE = QStringLiteral("load_customer_attribute");
+    // The names the customer form takes from the form field answer: the market settings' own
+    // list of customer names without the county code and the alternate address.
+    static const QStringList customerFormFields;
 
     using GatewayModel::GatewayModel;
 

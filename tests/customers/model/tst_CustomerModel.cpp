@@ -603,6 +603,12 @@ void tst_CustomerModel::formFieldsLoad_data()
         << QByteArray(R"({"getCustomerAttributesResp":{"fields":[)"
                       R"({"name":"frstNm","visible":1},{"name":"shoeSize","visible":1}]}})")
         << loaded << QStringList{"frstNm"};
+    QTest::newRow("county code and alternate address left out")
+        << QByteArray(R"({"getCustomerAttributesResp":{"fields":[)"
+                      R"({"name":"frstNm","visible":1},{"name":"cntyCd","visible":1},)"
+                      R"({"name":"altCustAddrTxt","visible":1},{"name":"altCityNm","visible":1},)"
+                      R"({"name":"cityNm","visible":1},{"name":"altStCd","visible":1}]}})")
+        << loaded << QStringList{"frstNm", "cityNm"};
     QTest::newRow("no fields") << QByteArray(R"({"getCustomerAttributesResp":{}})") << loaded
                                << QStringList{"kept"};
     QTest::newRow("unreadable") << QByteArray(R"({"other":{}})") << QStringList{"on_result_error"}

@@ -2,6 +2,7 @@
 
 #include "AlertManager.h"
 #include "AppConfigModel.h"
+#include "AppErrorEvent.h"
 #include "CustomerDetailsModel.h"
 #include "CustomerModel.h"
 #include "CustomerModelEvent.h"
@@ -72,6 +73,9 @@ void AddCustomerPresentationModel::subscribe(EventBus& bus)
            &AddCustomerPresentationModel::onLookedUp);
     bus.on(CustomerModelEvent::VALIDATE_CUSTOMER_NOT_FOUND, this,
            &AddCustomerPresentationModel::onNotFound);
+    for (const EventKey& ended : {AppErrorEvent::NETWORK_FAILURE, AppErrorEvent::ON_RESULT_ERROR,
+                                  CustomerModelEvent::ADD_CUSTOMER_FAILED_QVSFAULT})
+        bus.on(ended, this, &AddCustomerPresentationModel::onUnanswered);
 }
 
 void AddCustomerPresentationModel::setOpenFrom(const QString& tag)
@@ -217,6 +221,18 @@ void AddCustomerPresentationModel::onNotFound()
         return;
     m_lookingUp = false;
     send();
+}
+
+// A transfer that broke, an unreadable answer or a gateway fault ends the request without a save
+// answer; the alert says so, and the form must take the next Save. A request still out (one
+// waiting for its renewed token included) keeps its guard.
+void AddCustomerPresentationModel::onUnanswered()
+{
+    if (m_saving && m_customerModel && !m_customerModel->hasCallOut(CustomerModel::SAVE_CUSTOMER))
+        m_saving = false;
+    if (m_lookingUp && m_validator &&
+        !m_validator->hasCallOut(ValidateCustomerModel::VALIDATE_CUSTOMER))
+        m_lookingUp = false;
 }
 
 // ---- Save answers --------------------------------------------------------------------------

@@ -86,6 +86,29 @@ Item {
         id: rule
     }
 
+    // A refresh that fails brings no rows; without these the busy mark would stay and the empty
+    // list could never be pulled again.
+    BusListener {
+        event: AppErrorEvent.INVALID_DATA_FORMAT
+        enabled: rule.loadingFlag
+        onReceived: rule.loadFailed()
+    }
+    BusListener {
+        event: AppErrorEvent.NETWORK_FAILURE
+        enabled: rule.loadingFlag
+        onReceived: rule.loadFailed()
+    }
+    BusListener {
+        event: AppErrorEvent.ON_RESULT_ERROR
+        enabled: rule.loadingFlag
+        onReceived: rule.loadFailed()
+    }
+    BusListener {
+        event: AppDataEvent.CUSTOMER_LIST_LOAD_FAILURE
+        enabled: rule.loadingFlag
+        onReceived: rule.loadFailed()
+    }
+
     Item {
         id: topBar
         objectName: "topBar"

@@ -187,7 +187,21 @@ void CustomerListRule::startRefresh(int delayMs)
         model->refreshCustomerList();
         return;
     }
-    Scheduler::current().after(delayMs, model, [model] { model->refreshCustomerList(); });
+    m_refreshWaiting = true;
+    Scheduler::current().after(delayMs, model, [model, rule = QPointer<CustomerListRule>(this)] {
+        if (rule)
+            rule->m_refreshWaiting = false;
+        model->refreshCustomerList();
+    });
+}
+
+void CustomerListRule::loadFailed()
+{
+    CustomerDetailsModel* model = customers();
+    if (!m_loadingFlag || m_refreshWaiting ||
+        (model && model->hasCallOut(CustomerDetailsModel::REFRESH_CUSTOMER_LIST)))
+        return;
+    setLoadingFlag(false);
 }
 
 void CustomerListRule::setLoadingFlag(bool on)

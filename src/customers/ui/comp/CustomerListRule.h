@@ -76,6 +76,9 @@ public:
                                    int isHeading) const;
     // Empties and drops the rows; the rule stays unusable.
     Q_INVOKABLE void destroyRows();
+    // A load failed somewhere: once no refresh of this list is waiting or out, the busy mark
+    // goes, so the list can be pulled again.
+    Q_INVOKABLE void loadFailed();
 
 Q_SIGNALS:
     void rowsChanged();
@@ -101,5 +104,7 @@ private:
     bool m_followsPresses = false;
     bool m_watchesOuter = false;
     bool m_loadingFlag = false;
+    // A refresh asked for and not sent yet.
+    bool m_refreshWaiting = false;
     bool m_destroyed = false;
 };

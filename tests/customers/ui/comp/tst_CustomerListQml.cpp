@@ -38,6 +38,8 @@ private Q_SLOTS:
     void dragOverTheRowsRefreshes();
     void pullOverTheEmptyList();
     void newRowsEndTheRefreshAndArmAgain();
+    void failedRefreshLetsTheEmptyListBePulledAgain_data();
+    void failedRefreshLetsTheEmptyListBePulledAgain();
     void refreshAskedBeforeDestroyIsStillSent();
     void topBarLayouts_data();
     void topBarLayouts();
@@ -276,6 +278,41 @@ void tst_CustomerListQml::newRowsEndTheRefreshAndArmAgain()
     r->outerScrolled(-100);
     m_f->time().advance(2000);
     QCOMPARE(refreshes(), 2);
+}
+
+void tst_CustomerListQml::failedRefreshLetsTheEmptyListBePulledAgain_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("broken");
+
+    QTest::newRow("refused") << QByteArray(R"({"custProfile": {"success": false, "code": "1"}})")
+                             << false;
+    QTest::newRow("unreadable") << QByteArray("<html>busy</html>") << false;
+    QTest::newRow("transfer broke") << emptyListAnswer() << true;
+}
+
+// The alert of the failure is the controller's; the list drops its busy mark, and the next pull
+// refreshes again.
+void tst_CustomerListQml::failedRefreshLetsTheEmptyListBePulledAgain()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, broken);
+    FakeGateway::Response failing = FakeGateway::Response::text(body, 200, "application/json");
+    failing.closeMidBody = broken;
+    m_f->gateway->serve(LIST, failing);
+    QVERIFY(showList({}));
+    CustomerListRule* r = rule();
+    QQuickItem* busy = m_list->property("topGroup").value<QQuickItem*>();
+    r->outerContentChanged(-26);
+    QVERIFY(busy->isVisible());
+    QVERIFY(m_f->settle(LIST, 1));
+    QTRY_VERIFY(!busy->isVisible());
+
+    m_f->gateway->serve(LIST, FakeGateway::Response::json(emptyListAnswer()));
+    r->outerContentChanged(-26);
+
+    QVERIFY(busy->isVisible());
+    QVERIFY(m_f->settle(LIST, 2));
 }
 
 void tst_CustomerListQml::refreshAskedBeforeDestroyIsStillSent()

@@ -2,7 +2,9 @@
 #include "AlertManager.h"
 #include "AlertPopupEvent.h"
 #include "AppConstants.h"
+#include "AppErrorEvent.h"
 #include "AppEvent.h"
+#include "CustomerModelEvent.h"
 #include "CustomerStage.h"
 #include "CustomerViewEvent.h"
 #include "FieldItemVO.h"
@@ -80,6 +82,8 @@ private Q_SLOTS:
     void representativeSavesByMode();
     void unsentCustomersAreEditedByTheirOwnRow();
     void offlineRepresentativeSavesAtOnce();
+    void saveEndedWithoutAnswerTakesTheNextSave_data();
+    void saveEndedWithoutAnswerTakesTheNextSave();
     void customerLookUpDecidesTheProfile_data();
     void customerLookUpDecidesTheProfile();
     void answersWhileASyncRunsAreIgnored();
@@ -348,6 +352,68 @@ void tst_AddCustomerPopOverViewQml::offlineRepresentativeSavesAtOnce()
     QCOMPARE(m_f->customers->customerDetailList().first().displayName.trimmed(),
              QStringLiteral("Zoe"));
     QVERIFY(!m_f->sources->allCustomerSync);
+}
+
+void tst_AddCustomerPopOverViewQml::saveEndedWithoutAnswerTakesTheNextSave_data()
+{
+    QTest::addColumn<bool>("customerDevice");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("broken");
+    QTest::addColumn<QString>("failure");
+
+    QTest::newRow("save: transfer broke")
+        << false << QByteArray(R"({"custProfile":{"success":true}})") << true
+        << AppErrorEvent::NETWORK_FAILURE.type;
+    QTest::newRow("save: unreadable answer")
+        << false << QByteArray("<html>busy</html>") << false << AppErrorEvent::ON_RESULT_ERROR.type;
+    QTest::newRow("save: gateway fault 400")
+        << false << QByteArray(R"({"QVSFault":{"code":"400","msg":"Bad request"}})") << false
+        << CustomerModelEvent::ADD_CUSTOMER_FAILED_QVSFAULT.type;
+    QTest::newRow("customer's look-up: transfer broke")
+        << true << QByteArray(R"({"custProfile":{"success":false}})") << true
+        << AppErrorEvent::NETWORK_FAILURE.type;
+}
+
+// The alert tells the user; the form stays open with its values and sends again when Save is
+// tapped once more.
+void tst_AddCustomerPopOverViewQml::saveEndedWithoutAnswerTakesTheNextSave()
+{
+    QFETCH(bool, customerDevice);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, broken);
+    QFETCH(QString, failure);
+    const QString path = customerDevice ? LOOKUP_PATH : SAVE_PATH;
+    FakeGateway::Response first = FakeGateway::Response::text(body, 200, "application/json");
+    first.closeMidBody = broken;
+    m_f->gateway->serve(path, first);
+    if (customerDevice) {
+        m_f->config->userVO().isRep = 0;
+        QVERIFY(openIn("wishlist"));
+        m_stage->tap(part(QStringLiteral("termsCheck")));
+        type(QStringLiteral("frstNm"), QStringLiteral("Nora"));
+        type(QStringLiteral("cityNm"), QStringLiteral("York"));
+    } else {
+        QVERIFY(openIn("add"));
+        fillValidForm();
+    }
+    m_stage->tap(part(QStringLiteral("addButton")));
+    QVERIFY(m_f->settle(path, 1));
+    QTRY_VERIFY(m_f->outcome({AppErrorEvent::CLASS, CustomerModelEvent::CLASS}).contains(failure));
+    QVERIFY(!m_f->recorder->contains(CustomerViewEvent::HIDE_ADD_CUSTOMER_FORM));
+    // As the application controller does with its alert.
+    LoadingManager::hideBusyLoader();
+
+    m_f->gateway->serve(
+        path, customerDevice ? FakeGateway::Response::json(R"({"custProfile":{"success":false}})")
+                             : saved(QStringLiteral("C-NEW")));
+    m_f->gateway->serve(SAVE_PATH, saved(QStringLiteral("C-NEW")));
+    m_stage->tap(part(QStringLiteral("addButton")));
+
+    QVERIFY(m_f->settle(path, 2));
+    QTRY_VERIFY(m_f->recorder->contains(CustomerViewEvent::HIDE_ADD_CUSTOMER_FORM));
+    QCOMPARE(m_f->gateway->requestCount(SAVE_PATH), customerDevice ? 1 : 2);
+    if (!customerDevice)
+        QCOMPARE(m_f->customers->customerList().value(0).custId, QStringLiteral("C-NEW"));
 }
 
 void tst_AddCustomerPopOverViewQml::customerLookUpDecidesTheProfile_data()
