@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 // The saved order line row and the line edit pop-over, offscreen: what a row offers per line,
 // that its controls act on the press itself, that a row given another line shows only that
@@ -63,8 +64,12 @@ private Q_SLOTS:
     void partsReachLabelsReadFirst_data();
     void partsReachLabelsReadFirst();
     void popOverShowsItsRule();
+    void popOverQuantityFallsBackWhenTheKeypadCloses_data();
+    void popOverQuantityFallsBackWhenTheKeypadCloses();
 
 private:
+    QQuickItem* keyPad() const;
+    void press(QQuickItem* target);
     QQuickItem* make(const QByteArray& qml, const QVariantMap& properties);
     QQuickItem* part(const char* name) const
     {
@@ -280,6 +285,83 @@ Item {
     QVERIFY(waitUntilSettled(m_view.get()));
     QCOMPARE(part("qtyBox")->property("displayText").toString(), QString("3"));
     QVERIFY(part("footerSave")->isEnabled());
+}
+
+QQuickItem* tst_SavedOrderLineQml::keyPad() const
+{
+    const QList<QQuickItem*> children = m_view->contentItem()->childItems();
+    for (QQuickItem* child : children) {
+        if (child->objectName() == QLatin1String("numberKeyPad") && child->isVisible())
+            return child;
+    }
+    return nullptr;
+}
+
+// Keys act at touch-down; the release lands where the key was.
+void tst_SavedOrderLineQml::press(QQuickItem* target)
+{
+    QVERIFY(target);
+    if (target->parentItem())
+        QVERIFY(QQuickTest::qWaitForItemPolished(target->parentItem()));
+    const QPoint centre =
+        target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint();
+    QTest::mousePress(m_view.get(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+void tst_SavedOrderLineQml::popOverQuantityFallsBackWhenTheKeypadCloses_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("nothing typed") << QStringList{"done"} << "2";
+    QTest::newRow("zero typed") << QStringList{"0", "done"} << "2";
+    // The field falls back to its own last entry; the line's quantity wins.
+    QTest::newRow("nothing typed after an entry")
+        << QStringList{"5", "done", "reopen", "done"} << "2";
+    QTest::newRow("a quantity typed") << QStringList{"3", "done"} << "3";
+}
+
+void tst_SavedOrderLineQml::popOverQuantityFallsBackWhenTheKeypadCloses()
+{
+    QFETCH(QStringList, keys);
+    QFETCH(QString, shown);
+    OrderItemEditRule rule;
+    OrderItemEditRule::Setup setup;
+    setup.line = lineOf("GRN", true);
+    rule.setUp(setup);
+    const QByteArray qml = R"(
+import QtQuick
+import Bexa.Order.Dashboard
+Item {
+    property var rule: null
+    OrderItemEditPopOverView {
+        width: 360
+        height: 640
+        rule: parent.rule
+    }
+}
+)";
+    QVERIFY(make(qml, {{"rule", QVariant::fromValue(&rule)}}));
+    rule.build();
+    QVERIFY(waitUntilSettled(m_view.get()));
+
+    press(part("boxTouchArea"));
+    QTRY_VERIFY(keyPad());
+    for (const QString& key : keys) {
+        if (key == u"reopen") {
+            QTRY_VERIFY(!keyPad());
+            press(part("boxTouchArea"));
+            QTRY_VERIFY(keyPad());
+            continue;
+        }
+        press(const_cast<QQuickItem*>(findItemNamed(keyPad(), "key_" + key)));
+    }
+    QTRY_VERIFY(!keyPad());
+
+    QTRY_COMPARE(rule.quantityText(), shown);
+    QVERIFY(waitUntilSettled(m_view.get()));
+    QCOMPARE(part("qtyBox")->property("displayText").toString(), shown);
+    QCOMPARE(part("footerSave")->isEnabled(), shown != u"2");
 }
 
 QTEST_MAIN(tst_SavedOrderLineQml)

@@ -51,10 +51,16 @@ void OrderItemEditRule::setQuantityText(const QString& text)
     enableSaveButton();
 }
 
-void OrderItemEditRule::keypadClosed()
+bool OrderItemEditRule::keypadClosed()
 {
     if (quantityValue() > 0)
-        return;
+        return false;
+    showOpeningQuantity();
+    return true;
+}
+
+void OrderItemEditRule::showOpeningQuantity()
+{
     setQuantityText(m_openingQuantity);
 }
 

@@ -42,8 +42,10 @@ public:
     // The content, once the opening slide has finished.
     Q_INVOKABLE void build();
     Q_INVOKABLE void setQuantityText(const QString& text);
-    // However the keypad closed: an empty or non-positive quantity shows the opening one.
-    Q_INVOKABLE void keypadClosed();
+    // However the keypad closed: an empty or non-positive quantity shows the opening one; true
+    // when it did.
+    Q_INVOKABLE bool keypadClosed();
+    Q_INVOKABLE void showOpeningQuantity();
     // value: "Y" or "N", the box's new value.
     Q_INVOKABLE void setPersonalUse(const QString& value);
     Q_INVOKABLE void tapCustomer();

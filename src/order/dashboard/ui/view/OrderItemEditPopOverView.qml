@@ -21,6 +21,12 @@ PopOverView {
     readonly property var texts: rule ? rule.texts : ({})
     readonly property real scaleFactor: StyleSheet.scaleFactor
 
+    // The field sets its own text once more after the pad has closed; the fallback outlasts it.
+    function keepOpeningQuantity() {
+        if (popOver.built)
+            popOver.rule.showOpeningQuantity()
+    }
+
     onPopOverViewEvent: type => {
         if (type === "popOverViewActivated" && popOver.rule)
             popOver.rule.build()
@@ -32,11 +38,6 @@ PopOverView {
             if (qtyBox.displayText !== popOver.rule.quantityText)
                 qtyBox.displayText = popOver.rule.quantityText
         }
-    }
-    ComponentListener {
-        target: popOver
-        event: NumberKeyPadEvents.KEYBOARD_DEACTIVATE
-        onReceived: if (popOver.rule) popOver.rule.keypadClosed()
     }
 
     Rectangle {
@@ -136,6 +137,15 @@ PopOverView {
                 displayLabel: popOver.texts.qtyLabel || ""
                 maxInputChar: 3
                 onTextChange: if (popOver.built) popOver.rule.setQuantityText(displayText)
+                // The pad's close is told to the field itself, not to the pop-over; a tap blanked
+                // the entry without a text change, so the rule takes the entry as it closes.
+                onKeyboardDeactivate: {
+                    if (!popOver.built)
+                        return
+                    popOver.rule.setQuantityText(qtyBox.numberField.displayText)
+                    if (popOver.rule.keypadClosed())
+                        Qt.callLater(popOver.keepOpeningQuantity)
+                }
             }
             MobileFormCheckItem {
                 id: personalUse
