@@ -47,6 +47,7 @@ private Q_SLOTS:
     void orderTypePickShowsOnEveryRow();
     void pickerTapPicksAndNeverExpands();
     void popOverRowsOfferTheirOrderTypes();
+    void seeNextTapCollapsesTheExpandedRow();
 
 private:
     QQuickItem* makeRow(int index, const QVariantMap& properties = {});
@@ -323,6 +324,36 @@ void tst_SearchItemRendererQml::popOverRowsOfferTheirOrderTypes()
     searchPm->showNext(2);
     QCOMPARE(searchPm->rows()->count(), 4);
     QTRY_COMPARE(offered(2), 2);
+}
+
+void tst_SearchItemRendererQml::seeNextTapCollapsesTheExpandedRow()
+{
+    f->h->config->userVO().maxSearchResults = 1;
+    QVERIFY(f->addProducts(3, "b3", 2));
+    QQmlComponent component(engine.get(), QUrl("qrc:/qt/qml/Bexa/Search/ui/view/SearchView.qml"));
+    std::unique_ptr<QObject> created(component.create());
+    auto* view = qobject_cast<QQuickItem*>(created.get());
+    QVERIFY2(view, qPrintable(component.errorString()));
+    view->setParentItem(window->contentItem());
+    view->setSize(window->size());
+    auto* searchPm = view->property("presentationModel").value<SearchPresentationModel*>();
+    auto* list = view->findChild<QQuickItem*>("resultList");
+    // A customer's search: the first product, the see-next row.
+    QCOMPARE(searchPm->showSearch("Velvet", "Velvet"), 2);
+    list->setVisible(true);
+    list->setProperty("currentIndex", 0);
+    QQuickItem* holder = nullptr;
+    QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, holder),
+                                          Q_ARG(int, 1)) &&
+                holder && holder->property("item").value<QQuickItem*>());
+    QQuickItem* seeNext = part(holder->property("item").value<QQuickItem*>(), "seeNextTouch");
+    QVERIFY(seeNext);
+
+    clickOn(seeNext);
+    f->h->time->advance(SearchPresentationModel::REMOVE_ITEM_DELAY_MS);
+    QCOMPARE(searchPm->rows()->count(), 2);
+    QCOMPARE(searchPm->rows()->get(1).value("itemType").toString(), QString());
+    QCOMPARE(list->property("currentIndex").toInt(), -1);
 }
 
 QTEST_MAIN(tst_SearchItemRendererQml)
