@@ -655,7 +655,7 @@ void ShippingAddressModel::readTimeSlot(const GatewayAnswer& answer)
         message = errorText(textOf(first, QStringLiteral("errCd")),
                             textOf(first, QStringLiteral("errMsg")), 1);
     }
-    // An empty text would leave the screen's overlay up with nothing said.
+    // An empty text would leave a refused update unsaid: the continue tap would seem to do nothing.
     if (message.isEmpty())
         message = unexpectedError();
     raise(ShippingAddressEvent::TIME_SLOT_UPDATE_FAIL,

@@ -12,6 +12,8 @@ namespace {
 const QStringList CITY_AND_CODE_MARKETS{"BR", "EC", "VE", "PH", "SA", "GE",
                                         "KZ", "MX", "AR", "EG", "MY"};
 
+// The map pages come from the settings: only a TLS address is opened, never a file or an app
+// scheme.
 bool isHttps(const QUrl& url)
 {
     return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();

@@ -33,7 +33,7 @@ QString textOf(QQuickItem* row, const char* name)
 
 // The result row offscreen, filled from the search model's own rows: what a brochure and a
 // catalogue record show, the image states and the one download per fill, the personal-use
-// check, the order type shared by every row, and picker mode.
+// check, the order type shared by every row, picker mode, and the rows as the pop-over makes them.
 class tst_SearchItemRendererQml : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -46,6 +46,8 @@ private Q_SLOTS:
     void personalUseCheck();
     void orderTypePickShowsOnEveryRow();
     void pickerTapPicksAndNeverExpands();
+    void popOverRowsOfferTheirOrderTypes();
+    void seeNextTapCollapsesTheExpandedRow();
 
 private:
     QQuickItem* makeRow(int index, const QVariantMap& properties = {});
@@ -277,6 +279,81 @@ void tst_SearchItemRendererQml::pickerTapPicksAndNeverExpands()
     QCOMPARE(types, (QStringList{"select_item", "close_search"}));
     QCOMPARE(f->h->recorder->events(SearchEvents::SELECT_ITEM).first().data().value<Row>(),
              pm->resultDataProvider().at(1));
+}
+
+// The pop-over's list makes a row as it takes the record: the first page's rows and those a
+// see-next row brings offer their campaign's order types from the start.
+void tst_SearchItemRendererQml::popOverRowsOfferTheirOrderTypes()
+{
+    AppConstants::supportFullRepOrd = true;
+    f->h->config->userVO().isRep = 1;
+    f->h->config->userVO().maxSearchResults = 1;
+    OrderTypeVO regular;
+    regular.ordTyp = "REG";
+    regular.ordTypLbl = "Regular";
+    regular.cmpgnNr = 3;
+    regular.itemCampaignList = {"2016_3"};
+    OrderTypeVO express = regular;
+    express.ordTyp = "EXP";
+    express.ordTypLbl = "Express";
+    f->h->neighbours->orderTypes = {regular, express};
+    QVERIFY(f->addItems(
+        {SearchFixture::item("L-1", 3, "Velvet a"), SearchFixture::item("L-2", 3, "Velvet b")}));
+    QQmlComponent component(engine.get(), QUrl("qrc:/qt/qml/Bexa/Search/ui/view/SearchView.qml"));
+    std::unique_ptr<QObject> created(component.create());
+    auto* view = qobject_cast<QQuickItem*>(created.get());
+    QVERIFY2(view, qPrintable(component.errorString()));
+    view->setParentItem(window->contentItem());
+    view->setSize(window->size());
+    auto* searchPm = view->property("presentationModel").value<SearchPresentationModel*>();
+    auto* list = view->findChild<QQuickItem*>("resultList");
+    const auto offered = [list](int index) {
+        QQuickItem* holder = nullptr;
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, holder),
+                                  Q_ARG(int, index));
+        auto* row = holder ? holder->property("item").value<QQuickItem*>() : nullptr;
+        QQuickItem* dropdown = row ? part(row, "brochureInput") : nullptr;
+        return dropdown ? dropdown->property("dataProvider").toList().size() : -1;
+    };
+
+    // Header, the first item, the see-next row.
+    QCOMPARE(searchPm->showSearch("Velvet", "Velvet"), 3);
+    list->setVisible(true);
+    QTRY_COMPARE(offered(1), 2);
+
+    searchPm->showNext(2);
+    QCOMPARE(searchPm->rows()->count(), 4);
+    QTRY_COMPARE(offered(2), 2);
+}
+
+void tst_SearchItemRendererQml::seeNextTapCollapsesTheExpandedRow()
+{
+    f->h->config->userVO().maxSearchResults = 1;
+    QVERIFY(f->addProducts(3, "b3", 2));
+    QQmlComponent component(engine.get(), QUrl("qrc:/qt/qml/Bexa/Search/ui/view/SearchView.qml"));
+    std::unique_ptr<QObject> created(component.create());
+    auto* view = qobject_cast<QQuickItem*>(created.get());
+    QVERIFY2(view, qPrintable(component.errorString()));
+    view->setParentItem(window->contentItem());
+    view->setSize(window->size());
+    auto* searchPm = view->property("presentationModel").value<SearchPresentationModel*>();
+    auto* list = view->findChild<QQuickItem*>("resultList");
+    // A customer's search: the first product, the see-next row.
+    QCOMPARE(searchPm->showSearch("Velvet", "Velvet"), 2);
+    list->setVisible(true);
+    list->setProperty("currentIndex", 0);
+    QQuickItem* holder = nullptr;
+    QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, holder),
+                                          Q_ARG(int, 1)) &&
+                holder && holder->property("item").value<QQuickItem*>());
+    QQuickItem* seeNext = part(holder->property("item").value<QQuickItem*>(), "seeNextTouch");
+    QVERIFY(seeNext);
+
+    clickOn(seeNext);
+    f->h->time->advance(SearchPresentationModel::REMOVE_ITEM_DELAY_MS);
+    QCOMPARE(searchPm->rows()->count(), 2);
+    QCOMPARE(searchPm->rows()->get(1).value("itemType").toString(), QString());
+    QCOMPARE(list->property("currentIndex").toInt(), -1);
 }
 
 QTEST_MAIN(tst_SearchItemRendererQml)

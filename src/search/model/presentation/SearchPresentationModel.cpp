@@ -891,9 +891,10 @@ int SearchPresentationModel::showSearch(const QString& convertedKeyword,
 {
     const QList<Row> found = search(convertedKeyword, typedKeyword);
     emit rowSettingsChanged();
-    m_rows->setRecords(found);
+    // The list makes its rows as it takes them: they must carry their order types by then.
     if (fullOrderingRep())
-        applyOrderTypes();
+        applyOrderTypes(found);
+    m_rows->setRecords(found);
     return int(found.size());
 }
 
@@ -911,9 +912,9 @@ QList<OrderTypeVO> SearchPresentationModel::orderTypesFor(const SearchedProductV
     return offered;
 }
 
-void SearchPresentationModel::applyOrderTypes()
+void SearchPresentationModel::applyOrderTypes(const QList<Row>& rows)
 {
-    for (const Row& row : m_rows->records<SearchedProductVO>()) {
+    for (const Row& row : rows) {
         const QList<OrderTypeVO> types = orderTypesFor(*row);
         SharedRecords::update(
             row, [&types](SearchedProductVO& record) { record.filterOrdTypes = types; });
@@ -925,7 +926,7 @@ void SearchPresentationModel::insertSeeNext(int visibleIndex)
     for (qsizetype i = 0; i < m_seeNext.size(); ++i)
         m_rows->insertRecord(visibleIndex + int(i), m_seeNext.at(i));
     if (fullOrderingRep())
-        applyOrderTypes();
+        applyOrderTypes(m_rows->records<SearchedProductVO>());
 }
 
 bool SearchPresentationModel::removeListRow(const QVariant& value)

@@ -264,7 +264,7 @@ private:
     int campaignTotal(double campaign) const;
     Row selectedRow() const;
     Row listRow(int index) const;
-    void applyOrderTypes();
+    void applyOrderTypes(const QList<Row>& rows);
     QStringList segmentedLines() const;
     Brochure pickerBrochure() const;
     void showAlert(const QString& messageKey, const QString& fallback) const;

@@ -263,7 +263,13 @@ PopOverView {
                 id: seeNextRow
                 SearchSeeNextRenderer {
                     seeNextLabel: Texts.brochure_search_page_text
-                    onTapped: searchModel.showNext(holder.index)
+                    // The tap takes the selection from an expanded row. The see-next row itself
+                    // is not made current: the rows it brings go in ahead of it and the list
+                    // would hand the selection to the first of them.
+                    onTapped: {
+                        resultList.currentIndex = -1
+                        searchModel.showNext(holder.index)
+                    }
                 }
             }
             Component {

@@ -154,6 +154,7 @@ void ShippingAddressPresentationModel::getLatLong(const QString& address, const 
     m_waiting = true;
     m_useDeviceLocation = false;
     Q_EMIT stateChanged();
+    // The address opens a query text ("…&components=…"): its blanks go as "+" in every market.
     if (ShippingEditRules::postalCodeInAddress(marketCode()))
         m_findRep->getGeoCode(Utils::getAddressURLForGoogleAPI(place, {}, {}, code), {});
     else

@@ -560,6 +560,7 @@ void ShippingStepRules::restoreAnswers()
     restoreToggle(m_replaceProdShown, "acptSbsttnsInd", &m_replaceProd);
     restoreToggle(m_potentialCustShown, "prspctCustInd", &m_potentialCust);
     restoreToggle(m_sendReceiptShown, "rcptForPymtInd", &m_sendReceipt);
+    // A refund left empty was stored as 0: it comes back empty rather than as a typed 0.
     if (m_refundShown && stored.value(QStringLiteral("amtReturnedPrice")).toDouble() > 0)
         m_refund = campaignText(stored.value(QStringLiteral("amtReturnedPrice")).toDouble());
     if (m_personalNrShown && given("personalNr"))
@@ -592,6 +593,7 @@ bool ShippingStepRules::validateRequiredFields()
 QVariantMap ShippingStepRules::answers()
 {
     QVariantMap options;
+    // The ID goes as typed: read as a number it would lose its leading zeros and long IDs.
     options.insert(QStringLiteral("personalNr"), m_personalNrShown ? m_personalNr : NOT_GIVEN);
     options.insert(QStringLiteral("emailAddrTxt"), m_emailShown ? m_email : NOT_GIVEN);
     if (m_numCustShown)

@@ -208,6 +208,8 @@ PopOverView {
         finish()
     }
 
+    // A refusal naming no field is the gateway's answer, not an app fault: its message is shown
+    // in the alert, with the temporary form left open.
     function onShippingInfoUpdateError(error) {
         const fieldName = pm.isPopUp ? pm.refusedFieldName(error) : ""
         if (fieldName !== "" && tempPopUp)
