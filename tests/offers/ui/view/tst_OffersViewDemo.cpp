@@ -7,10 +7,12 @@
 #include "DemoSignIn.h"
 #include "FullRepOrderingVO.h"
 #include "LoadingManager.h"
+#include "LocalDataModel.h"
 #include "MarketText.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
 #include "OffersModelEvent.h"
+#include "OfferVO.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
@@ -59,6 +61,7 @@ private Q_SLOTS:
     void cleanup();
     void menuToBandThenStepToDelivery();
     void eachModeRightToLeft();
+    void emptyScreenPulledDownReloads();
 
 private:
     QQuickItem* part(const QString& name) const;
@@ -273,6 +276,40 @@ void tst_OffersViewDemo::eachModeRightToLeft()
         QVERIFY(m_app->window->grabWindow().save(
             screenshotPath(QStringLiteral("demo_Offers%1_AE.png").arg(name))));
     }
+}
+
+// No stored offer: the empty text shows, and pulling the screen down past its top downloads the
+// offers again, which then fill the list.
+void tst_OffersViewDemo::emptyScreenPulledDownReloads()
+{
+    chooseDemoMarket(*m_app, "EG", QStringLiteral("RepLoginView"), QStringLiteral("en"));
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_app, m_touch, false);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(m_app->context->get<LocalDataModel>()->deleteAllItems<OfferVO>());
+    m_app->context->get<AppConfigModel>()->isOffersLoaded = true;
+    m_app->navigator()->pushView(QStringLiteral("OffersView"),
+                                 QVariantMap{{"navigationFromMenu", true}, {"showSteps", false}});
+    QTRY_VERIFY_WITH_TIMEOUT(part("emptyText") && part("emptyText")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    QVERIFY(waitUntilSettled(m_app->window));
+    m_recorder->clear();
+
+    QQuickItem* area = part("outerArea");
+    QVERIFY(area);
+    QPoint at = area->mapToScene(QPointF(area->width() / 2, 10)).toPoint();
+    QTest::mousePress(m_app->window, Qt::LeftButton, {}, at);
+    for (int step = 0; step < 20; ++step) {
+        at.ry() += 20;
+        QTest::mouseMove(m_app->window, at, 20);
+    }
+    QTest::mouseRelease(m_app->window, Qt::LeftButton, {}, at, 20);
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_recorder->contains(OffersModelEvent::GET_PROMOTIONS_SUCCESS), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("offerRow0") && part("offerRow0")->isVisible(), 10000);
+    QVERIFY(!part("emptyText")->isVisible());
 }
 
 QTEST_MAIN(tst_OffersViewDemo)
