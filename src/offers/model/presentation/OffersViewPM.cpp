@@ -429,7 +429,7 @@ QString OffersViewPM::bandText() const
         .replace(QStringLiteral("{itemsAdded}"), QString::number(m_added));
 }
 
-void OffersViewPM::bandRemoved()
+void OffersViewPM::itemsAdded()
 {
     const QString key = selectedKey();
     if (key == Tabs::INSTANT_OFFERS && !m_rows.isEmpty() && m_pm)

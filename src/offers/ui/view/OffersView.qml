@@ -66,6 +66,7 @@ MobileView {
 
     function showBand() {
         band.show(pm.bandText())
+        pm.itemsAdded()
     }
 
     // Entered once per instance, possibly before the children's onCompleted handlers.
@@ -106,7 +107,6 @@ MobileView {
 
     NotificationBand {
         id: band
-        onRemoved: pm.bandRemoved()
     }
 
     Rectangle {

@@ -11,6 +11,7 @@
 #include "MarketText.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
+#include "OfferEvents.h"
 #include "OffersModelEvent.h"
 #include "OfferVO.h"
 #include "PersistenceModel.h"
@@ -62,6 +63,7 @@ private Q_SLOTS:
     void menuToBandThenStepToDelivery();
     void eachModeRightToLeft();
     void emptyScreenPulledDownReloads();
+    void partiallyQualifiedTabRefreshesWithTheBand();
 
 private:
     QQuickItem* part(const QString& name) const;
@@ -310,6 +312,35 @@ void tst_OffersViewDemo::emptyScreenPulledDownReloads()
     QTRY_VERIFY_WITH_TIMEOUT(m_recorder->contains(OffersModelEvent::GET_PROMOTIONS_SUCCESS), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(part("offerRow0") && part("offerRow0")->isVisible(), 10000);
     QVERIFY(!part("emptyText")->isVisible());
+}
+
+// A detail pop-over's add, told to the checkout step while its partially qualified tab is shown:
+// the tab is priced again as the band is laid, not only once the band has gone.
+void tst_OffersViewDemo::partiallyQualifiedTabRefreshesWithTheBand()
+{
+    chooseDemoMarket(*m_app, "EG", QStringLiteral("RepLoginView"), QStringLiteral("en"));
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_app, m_touch, false);
+    if (QTest::currentTestFailed())
+        return;
+    m_app->navigator()->pushView(QStringLiteral("OffersView"),
+                                 QVariantMap{{"navigationFromMenu", false},
+                                             {"showSteps", true},
+                                             {"fromOutsideFlow", false},
+                                             {"orderType", "XPRCP"}});
+    QTRY_VERIFY_WITH_TIMEOUT(part("offersTabBar") && part("offersTabBar")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    QQuickItem* view = m_app->navigator()->activeView();
+    QCOMPARE(view->property("presentationModel").value<QObject*>()->property("selectedKey"),
+             QVariant("partially_qualified_offers"));
+    m_recorder->clear();
+
+    QVERIFY(QMetaObject::invokeMethod(view, "showBand"));
+    QTRY_VERIFY(part("notificationBand") && part("notificationBand")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(m_recorder->contains(OfferEvents::SHOW_PARTAILLY_QUALIFIED_OFFERS),
+                             10000);
+    QVERIFY(part("notificationBand")->isVisible());
 }
 
 QTEST_MAIN(tst_OffersViewDemo)
