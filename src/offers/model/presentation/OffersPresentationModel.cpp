@@ -139,12 +139,13 @@ void OffersPresentationModel::raise(const EventKey& key)
         bus()->dispatch(OfferEvents(key));
 }
 
-void OffersPresentationModel::getOffers()
+bool OffersPresentationModel::getOffers()
 {
     if (refusedOffline() || !m_offers)
-        return;
+        return false;
     LoadingManager::showBusyLoader();
     m_offers->getPromotions();
+    return true;
 }
 
 void OffersPresentationModel::getInstantOffers(bool reloadProfileFirst)

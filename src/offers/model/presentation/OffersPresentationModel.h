@@ -40,7 +40,8 @@ public:
     void wire(Context& context) override;
     void subscribe(EventBus& bus) override;
 
-    Q_INVOKABLE void getOffers();
+    // False when nothing was asked for (offline: the alert instead).
+    Q_INVOKABLE bool getOffers();
     Q_INVOKABLE void getInstantOffers(bool reloadProfileFirst = false);
     Q_INVOKABLE void getClearanceOffers();
     // True only when a merge was actually sent: offline, or while any merge of the app runs,

@@ -429,7 +429,7 @@ QString OffersViewPM::bandText() const
         .replace(QStringLiteral("{itemsAdded}"), QString::number(m_added));
 }
 
-void OffersViewPM::bandRemoved()
+void OffersViewPM::itemsAdded()
 {
     const QString key = selectedKey();
     if (key == Tabs::INSTANT_OFFERS && !m_rows.isEmpty() && m_pm)
@@ -499,8 +499,11 @@ void OffersViewPM::refresh()
     if (m_appConfig)
         m_appConfig->isOffersLoaded = false;
     emit pullChanged();
-    if (m_pm)
-        m_pm->getOffers();
+    // Refused offline, no answer would end the loading, and the empty screen's pull stays dead.
+    if (!m_pm || !m_pm->getOffers()) {
+        m_loading = false;
+        emit listChanged();
+    }
 }
 
 void OffersViewPM::pullMoved(double v)

@@ -73,8 +73,8 @@ public:
     Q_INVOKABLE QVariantMap detailsFor(const QVariant& offer);
     // The band's text with the added quantity.
     Q_INVOKABLE QString bandText() const;
-    // The band is gone: refresh what the add may have changed.
-    Q_INVOKABLE void bandRemoved();
+    // A detail pop-over has added items: the shown tab's list is refreshed with the band.
+    Q_INVOKABLE void itemsAdded();
     Q_INVOKABLE void continueTapped();
     // The back icon and Previous: the order is marked, and outside menu mode the screen pops.
     Q_INVOKABLE void previousTapped();

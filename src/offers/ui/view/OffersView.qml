@@ -66,6 +66,7 @@ MobileView {
 
     function showBand() {
         band.show(pm.bandText())
+        pm.itemsAdded()
     }
 
     // Entered once per instance, possibly before the children's onCompleted handlers.
@@ -106,7 +107,6 @@ MobileView {
 
     NotificationBand {
         id: band
-        onRemoved: pm.bandRemoved()
     }
 
     Rectangle {
@@ -228,6 +228,8 @@ MobileView {
         clip: true
         interactive: pm.emptyShown
         contentHeight: height
+        // The content is exactly as high as the area; only a vertical flick lets it be pulled.
+        flickableDirection: Flickable.VerticalFlick
         onContentYChanged: {
             if (pm.emptyShown)
                 pm.outerScrolled(contentY)

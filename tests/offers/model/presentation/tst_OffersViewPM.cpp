@@ -93,6 +93,7 @@ private Q_SLOTS:
     void bandKeepsTheLastTotal();
     void pullToRefresh_data();
     void pullToRefresh();
+    void offlinePullLeavesTheNextPullWorking();
     void openingByMode_data();
     void openingByMode();
 
@@ -495,6 +496,22 @@ void tst_OffersViewPM::pullToRefresh()
     else
         QVERIFY(!BaseService::isServiceConnecting());
     QCOMPARE(f->gateway.requestCount("/getPromotions"), reloads ? 1 : 0);
+}
+
+// A pull refused offline downloads nothing, so no answer ends its loading: the empty screen
+// must still answer the next pull once the network is back.
+void tst_OffersViewPM::offlinePullLeavesTheNextPullWorking()
+{
+    f->config->isOffersLoaded = true;
+    f->serve("getPromotions", R"({"getOffersResp":{"success":true,"offers":[]}})");
+    screen(MENU);
+    QVERIFY(m_fixture.setOnline(false));
+    m_pm->outerScrolled(-100);
+    QVERIFY(AlertManager::isOpen());
+    AlertManager::closeAlert();
+    QVERIFY(m_fixture.setOnline(true));
+    m_pm->outerScrolled(-100);
+    QTRY_COMPARE(f->gateway.requestCount("/getPromotions"), 1);
 }
 
 void tst_OffersViewPM::openingByMode_data()

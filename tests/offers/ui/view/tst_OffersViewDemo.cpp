@@ -7,10 +7,13 @@
 #include "DemoSignIn.h"
 #include "FullRepOrderingVO.h"
 #include "LoadingManager.h"
+#include "LocalDataModel.h"
 #include "MarketText.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
+#include "OfferEvents.h"
 #include "OffersModelEvent.h"
+#include "OfferVO.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
@@ -59,6 +62,8 @@ private Q_SLOTS:
     void cleanup();
     void menuToBandThenStepToDelivery();
     void eachModeRightToLeft();
+    void emptyScreenPulledDownReloads();
+    void partiallyQualifiedTabRefreshesWithTheBand();
 
 private:
     QQuickItem* part(const QString& name) const;
@@ -273,6 +278,69 @@ void tst_OffersViewDemo::eachModeRightToLeft()
         QVERIFY(m_app->window->grabWindow().save(
             screenshotPath(QStringLiteral("demo_Offers%1_AE.png").arg(name))));
     }
+}
+
+// No stored offer: the empty text shows, and pulling the screen down past its top downloads the
+// offers again, which then fill the list.
+void tst_OffersViewDemo::emptyScreenPulledDownReloads()
+{
+    chooseDemoMarket(*m_app, "EG", QStringLiteral("RepLoginView"), QStringLiteral("en"));
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_app, m_touch, false);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(m_app->context->get<LocalDataModel>()->deleteAllItems<OfferVO>());
+    m_app->context->get<AppConfigModel>()->isOffersLoaded = true;
+    m_app->navigator()->pushView(QStringLiteral("OffersView"),
+                                 QVariantMap{{"navigationFromMenu", true}, {"showSteps", false}});
+    QTRY_VERIFY_WITH_TIMEOUT(part("emptyText") && part("emptyText")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    QVERIFY(waitUntilSettled(m_app->window));
+    m_recorder->clear();
+
+    QQuickItem* area = part("outerArea");
+    QVERIFY(area);
+    QPoint at = area->mapToScene(QPointF(area->width() / 2, 10)).toPoint();
+    QTest::mousePress(m_app->window, Qt::LeftButton, {}, at);
+    for (int step = 0; step < 20; ++step) {
+        at.ry() += 20;
+        QTest::mouseMove(m_app->window, at, 20);
+    }
+    QTest::mouseRelease(m_app->window, Qt::LeftButton, {}, at, 20);
+
+    QTRY_VERIFY_WITH_TIMEOUT(m_recorder->contains(OffersModelEvent::GET_PROMOTIONS_SUCCESS), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("offerRow0") && part("offerRow0")->isVisible(), 10000);
+    QVERIFY(!part("emptyText")->isVisible());
+}
+
+// A detail pop-over's add, told to the checkout step while its partially qualified tab is shown:
+// the tab is priced again as the band is laid, not only once the band has gone.
+void tst_OffersViewDemo::partiallyQualifiedTabRefreshesWithTheBand()
+{
+    chooseDemoMarket(*m_app, "EG", QStringLiteral("RepLoginView"), QStringLiteral("en"));
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_app, m_touch, false);
+    if (QTest::currentTestFailed())
+        return;
+    m_app->navigator()->pushView(QStringLiteral("OffersView"),
+                                 QVariantMap{{"navigationFromMenu", false},
+                                             {"showSteps", true},
+                                             {"fromOutsideFlow", false},
+                                             {"orderType", "XPRCP"}});
+    QTRY_VERIFY_WITH_TIMEOUT(part("offersTabBar") && part("offersTabBar")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    QQuickItem* view = m_app->navigator()->activeView();
+    QCOMPARE(view->property("presentationModel").value<QObject*>()->property("selectedKey"),
+             QVariant("partially_qualified_offers"));
+    m_recorder->clear();
+
+    QVERIFY(QMetaObject::invokeMethod(view, "showBand"));
+    QTRY_VERIFY(part("notificationBand") && part("notificationBand")->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(m_recorder->contains(OfferEvents::SHOW_PARTAILLY_QUALIFIED_OFFERS),
+                             10000);
+    QVERIFY(part("notificationBand")->isVisible());
 }
 
 QTEST_MAIN(tst_OffersViewDemo)
