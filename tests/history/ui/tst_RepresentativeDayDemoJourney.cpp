@@ -1,5 +1,6 @@
 #include "AppConfigModel.h"
 #include "AssetsCopy.h"
+#include "FingerPull.h"
 #include "FullRepOrderingVO.h"
 #include "GlobalViewManager.h"
 #include "JourneyEnd.h"
@@ -96,7 +97,7 @@ void tst_RepresentativeDayDemoJourney::savedOrdersAfterAnEmptyList()
     // The orders arrive with the pull that reloads the list; that pull is no scroll of the
     // list, so a tap on its row opens the order.
     QVERIFY(m_assets->restore(SAVED_ORDERS));
-    m_demo->part("outerScroller")->setProperty("contentY", -100);
+    pullDown(m_demo->app().window, m_demo->part("outerScroller"));
     QTRY_VERIFY_WITH_TIMEOUT(m_demo->part("orderList")->isVisible(), 10000);
     QTRY_VERIFY(!LoadingManager::isOpen());
     QTRY_VERIFY(orderRow(0));

@@ -126,6 +126,8 @@ MobileView {
         clip: true
         interactive: pm.emptyShown
         contentHeight: height
+        // The content is exactly as high as the area; only a vertical flick lets it be pulled.
+        flickableDirection: Flickable.VerticalFlick
         onContentYChanged: {
             if (pm.emptyShown)
                 pm.outerScrolled(contentY)

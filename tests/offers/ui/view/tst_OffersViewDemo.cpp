@@ -5,6 +5,7 @@
 #include "Clock.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
+#include "FingerPull.h"
 #include "FullRepOrderingVO.h"
 #include "LoadingManager.h"
 #include "LocalDataModel.h"
@@ -299,15 +300,7 @@ void tst_OffersViewDemo::emptyScreenPulledDownReloads()
     QVERIFY(waitUntilSettled(m_app->window));
     m_recorder->clear();
 
-    QQuickItem* area = part("outerArea");
-    QVERIFY(area);
-    QPoint at = area->mapToScene(QPointF(area->width() / 2, 10)).toPoint();
-    QTest::mousePress(m_app->window, Qt::LeftButton, {}, at);
-    for (int step = 0; step < 20; ++step) {
-        at.ry() += 20;
-        QTest::mouseMove(m_app->window, at, 20);
-    }
-    QTest::mouseRelease(m_app->window, Qt::LeftButton, {}, at, 20);
+    pullDown(m_app->window, part("outerArea"));
 
     QTRY_VERIFY_WITH_TIMEOUT(m_recorder->contains(OffersModelEvent::GET_PROMOTIONS_SUCCESS), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(part("offerRow0") && part("offerRow0")->isVisible(), 10000);

@@ -148,6 +148,8 @@ MobileView {
         width: view.width
         height: view.height - header.height
         contentHeight: height
+        // The content is exactly as high as the area; only a vertical flick lets it be pulled.
+        flickableDirection: Flickable.VerticalFlick
         interactive: view.shownState === "empty"
         // The empty message's drag is a scroll only while it lasts, so row taps count again.
         onMovementEnded: MyOrdersListState.isOrderListScrolling = false
