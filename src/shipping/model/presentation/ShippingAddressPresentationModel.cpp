@@ -154,6 +154,7 @@ void ShippingAddressPresentationModel::getLatLong(const QString& address, const 
     m_waiting = true;
     m_useDeviceLocation = false;
     Q_EMIT stateChanged();
+    // The address becomes part of a query address, so it always goes with its blanks as "+".
     if (ShippingEditRules::postalCodeInAddress(marketCode()))
         m_findRep->getGeoCode(Utils::getAddressURLForGoogleAPI(place, {}, {}, code), {});
     else
