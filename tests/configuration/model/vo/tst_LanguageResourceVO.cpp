@@ -132,6 +132,14 @@ void tst_LanguageResourceVO::defaults_data()
                                << "[Web Exclusive Offers]";
     QTest::newRow("delivery tab") << "chk_edit_ship_shipping"
                                   << "[Shipping]";
+    QTest::newRow("temporary address title") << "chk_tempaddr_page_title"
+                                             << "[Enter Temporary Address]";
+    QTest::newRow("pick-up result count") << "chk_pup_seach_results"
+                                          << "[Results Near You]";
+    QTest::newRow("delivery select button") << "chk_btn_select_address"
+                                            << "[Select]";
+    QTest::newRow("pick-up map link") << "chk_pup_on_map"
+                                      << "[View on map]";
 }
 
 void tst_LanguageResourceVO::defaults()
