@@ -140,6 +140,9 @@ void tst_LanguageResourceVO::defaults_data()
                                             << "[Select]";
     QTest::newRow("pick-up map link") << "chk_pup_on_map"
                                       << "[View on map]";
+    QTest::newRow("previous point without cash on delivery")
+        << "chk_pup_addrs_error_txt"
+        << "[This pick-up point does not take cash on delivery. Please choose another one.]";
 }
 
 void tst_LanguageResourceVO::defaults()
