@@ -140,6 +140,12 @@ void tst_LanguageResourceVO::defaults_data()
                                             << "[Select]";
     QTest::newRow("pick-up map link") << "chk_pup_on_map"
                                       << "[View on map]";
+    QTest::newRow("temporary address button") << "chk_edit_ship_temp_address"
+                                              << "[Enter Temporary Address]";
+    QTest::newRow("saved addresses caption") << "chk_edit_ship_use_address"
+                                             << "[Or use a saved address:]";
+    QTest::newRow("pick-up search separator") << "chk_edit_ship_or_separator"
+                                              << "[Or]";
     QTest::newRow("previous point without cash on delivery")
         << "chk_pup_addrs_error_txt"
         << "[This pick-up point does not take cash on delivery. Please choose another one.]";
