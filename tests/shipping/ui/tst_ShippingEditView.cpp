@@ -10,6 +10,7 @@
 #include "ShippingAddressPresentationModel.h"
 #include "ViewEvent.h"
 
+#include <QColor>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -555,6 +556,7 @@ void tst_ShippingEditView::dropDownModeBuildsOnePoint()
              QString("Kiosk,Gare,Lyon"));
     QVERIFY(!part("countLabel")->isVisible());
     QVERIFY(!part("mapLink", rows.first())->isVisible());
+    QVERIFY(!part("allPointsMapLink")->isVisible());
 }
 
 void tst_ShippingEditView::typeFilterCountsAndRows()
@@ -565,6 +567,10 @@ void tst_ShippingEditView::typeFilterCountsAndRows()
     const QString results = " " + f.text("chk_pup_seach_results");
     QCOMPARE(part("countLabel")->property("text").toString(), "3" + results);
     QCOMPARE(rowsOf(pickUp).size(), 3);
+    // The all-points map link is a grey secondary link, not a black one.
+    QQuickItem* allPoints = part("allPointsMapLink");
+    QVERIFY(allPoints->isVisible());
+    QCOMPARE(part("label", allPoints)->property("color").value<QColor>(), QColor("#666666"));
     QQuickItem* types = part("typeDropDown");
     QVERIFY(types->isVisible());
     QCOMPARE(pickUp->property("selectedPUPCode").toString(), QString("all"));

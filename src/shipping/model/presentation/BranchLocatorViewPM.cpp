@@ -52,6 +52,8 @@ void BranchLocatorViewPM::getGeolocationInfo(const QString& city, const QString&
     const QString place = Utils::trimSpaces(city);
     const QString code = Utils::trimSpaces(postalCode);
     if (place.isEmpty() && code.isEmpty()) {
+        // No screen here has a message of its own for an empty search; the wrong-fields alert
+        // tells the user why nothing happens.
         bus()->raise(ViewEvent::FIELD_VALIDATION_ERROR);
         showError(QStringLiteral("find_rep_error_wrong_fields"));
         return;

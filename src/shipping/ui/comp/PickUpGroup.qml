@@ -222,8 +222,8 @@ Column {
             objectName: "allPointsMapLink"
             visible: group.enablePUPByGeoCode === 1
             x: group.width - width - 10 * group.scaleFactor
-            themeColor: "black"
             horizontalAlign: "right"
+            labelField.color: "#666666"
             label: group.googleLinkTxt
             onClicked: group.showShippingMapView()
         }

@@ -132,6 +132,23 @@ void tst_LanguageResourceVO::defaults_data()
                                << "[Web Exclusive Offers]";
     QTest::newRow("delivery tab") << "chk_edit_ship_shipping"
                                   << "[Shipping]";
+    QTest::newRow("temporary address title") << "chk_tempaddr_page_title"
+                                             << "[Enter Temporary Address]";
+    QTest::newRow("pick-up result count") << "chk_pup_seach_results"
+                                          << "[Results Near You]";
+    QTest::newRow("delivery select button") << "chk_btn_select_address"
+                                            << "[Select]";
+    QTest::newRow("pick-up map link") << "chk_pup_on_map"
+                                      << "[View on map]";
+    QTest::newRow("temporary address button") << "chk_edit_ship_temp_address"
+                                              << "[Enter Temporary Address]";
+    QTest::newRow("saved addresses caption") << "chk_edit_ship_use_address"
+                                             << "[Or use a saved address:]";
+    QTest::newRow("pick-up search separator") << "chk_edit_ship_or_separator"
+                                              << "[Or]";
+    QTest::newRow("previous point without cash on delivery")
+        << "chk_pup_addrs_error_txt"
+        << "[This pick-up point does not take cash on delivery. Please choose another one.]";
 }
 
 void tst_LanguageResourceVO::defaults()
