@@ -125,7 +125,7 @@ function(bexa_add_tests)
     file(GLOB_RECURSE tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tst_*.cpp)
     foreach(test_source IN LISTS tests)
         get_filename_component(name ${test_source} NAME_WE)
-        add_executable(${name} ${test_source})
+        add_executable(${name} ${test_source} $<TARGET_OBJECTS:bexa_qml_guard_arm>)
         target_link_libraries(${name} PRIVATE ${linked})
         # A feature's shared test harness lives at the root of its test folder.
         target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
