@@ -2,6 +2,7 @@
 
 #include "AlertManager.h"
 #include "AppConfigModel.h"
+#include "AppErrorEvent.h"
 #include "CustomerDetailsModel.h"
 #include "CustomerModel.h"
 #include "CustomerModelEvent.h"
@@ -72,6 +73,12 @@ void AddCustomerPresentationModel::subscribe(EventBus& bus)
            &AddCustomerPresentationModel::onLookedUp);
     bus.on(CustomerModelEvent::VALIDATE_CUSTOMER_NOT_FOUND, this,
            &AddCustomerPresentationModel::onNotFound);
+    // The failures the application reports itself, after which the pop-over stays to be saved
+    // again.
+    for (const EventKey& failure :
+         {AppErrorEvent::NETWORK_FAILURE, AppErrorEvent::ON_RESULT_ERROR,
+          AppErrorEvent::INVALID_DATA_FORMAT, CustomerModelEvent::ADD_CUSTOMER_FAILED_QVSFAULT})
+        bus.on(failure, this, &AddCustomerPresentationModel::onCallFailed);
 }
 
 void AddCustomerPresentationModel::setOpenFrom(const QString& tag)
@@ -284,6 +291,17 @@ void AddCustomerPresentationModel::onSaveFailed(const Event& event)
     if (bus())
         bus()->dispatch(CustomerViewEvent(CustomerViewEvent::SHOW_ERROR_MSG,
                                           event.data().toMap().value(MESSAGE).toString()));
+}
+
+// A save or a look-up ends here only when it was that call's: one no longer out. Another
+// model's failure leaves the mark, so no second request goes out beside the first.
+void AddCustomerPresentationModel::onCallFailed()
+{
+    if (m_saving && !(m_customerModel && m_customerModel->hasCallOut(CustomerModel::SAVE_CUSTOMER)))
+        m_saving = false;
+    if (m_lookingUp &&
+        !(m_validator && m_validator->hasCallOut(ValidateCustomerModel::VALIDATE_CUSTOMER)))
+        m_lookingUp = false;
 }
 
 // ---- Errors --------------------------------------------------------------------------------

@@ -91,6 +91,7 @@ private:
     void onSaveFailed(const Event& event);
     void onLookedUp(const Event& event);
     void onNotFound();
+    void onCallFailed();
     void send(const QString& custId = QString());
     void updateCustomerBook();
     void registerCustomer();
