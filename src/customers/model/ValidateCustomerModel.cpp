@@ -119,7 +119,7 @@ void ValidateCustomerModel::read(const GatewayAnswer& answer)
     }
     const QJsonObject profile = value.toObject();
     const QVariantMap mark{{CALL_FROM, marks.callFrom}};
-    if (profile.value(QStringLiteral("success")).toBool() &&
+    if (GatewayModel::isSuccess(profile.value(QStringLiteral("success"))) &&
         profile.value(QStringLiteral("custProfileList")).isArray()) {
         QVariantList listed;
         for (const RepProfileVO& entry : profilesOf(profile))

@@ -117,6 +117,16 @@ void tst_ValidateCustomerModel::answers_data()
     const QVariantMap markOnly{{"callFrom", "AddCustomerView"}};
     QTest::newRow("a list") << ONE_ENTRY << ""
                             << "validate_customer_success" << QVariant() << "001";
+    // The gateway's success as every other answer is read: also a text or a number.
+    QTest::newRow("a list, success as text")
+        << QByteArray(ONE_ENTRY).replace(R"("success":true)", R"("success":"TRUE")") << ""
+        << "validate_customer_success" << QVariant() << "001";
+    QTest::newRow("a list, success as a number")
+        << QByteArray(ONE_ENTRY).replace(R"("success":true)", R"("success":1)") << ""
+        << "validate_customer_success" << QVariant() << "001";
+    QTest::newRow("a list, success false as text")
+        << QByteArray(ONE_ENTRY).replace(R"("success":true)", R"("success":"false")") << ""
+        << "validate_customer_not_found" << QVariant(markOnly) << "001";
     QTest::newRow("no profile for the address")
         << QByteArray(R"({"custProfile":{"success":false,"errors":[{"errCd":"10200"}]}})") << ""
         << "validate_customer_success" << QVariant(markOnly) << "001";

@@ -73,9 +73,12 @@ void AddCustomerPresentationModel::subscribe(EventBus& bus)
            &AddCustomerPresentationModel::onLookedUp);
     bus.on(CustomerModelEvent::VALIDATE_CUSTOMER_NOT_FOUND, this,
            &AddCustomerPresentationModel::onNotFound);
-    for (const EventKey& ended : {AppErrorEvent::NETWORK_FAILURE, AppErrorEvent::ON_RESULT_ERROR,
-                                  CustomerModelEvent::ADD_CUSTOMER_FAILED_QVSFAULT})
-        bus.on(ended, this, &AddCustomerPresentationModel::onUnanswered);
+    // The failures the application reports itself, after which the pop-over stays to be saved
+    // again.
+    for (const EventKey& failure :
+         {AppErrorEvent::NETWORK_FAILURE, AppErrorEvent::ON_RESULT_ERROR,
+          AppErrorEvent::INVALID_DATA_FORMAT, CustomerModelEvent::ADD_CUSTOMER_FAILED_QVSFAULT})
+        bus.on(failure, this, &AddCustomerPresentationModel::onUnanswered);
 }
 
 void AddCustomerPresentationModel::setOpenFrom(const QString& tag)

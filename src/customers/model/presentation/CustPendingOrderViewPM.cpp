@@ -117,6 +117,8 @@ void CustPendingOrderViewPM::onCustPendingOrderNotFound(const Event& event)
                             text(QStringLiteral("global_button_ok")));
 }
 
+// Only the load this model asked for starts a run: another's (a sync's) would hide the busy
+// overlay of a load still under way and send a second round of totals beside the first.
 void CustPendingOrderViewPM::onRepPendingOrderLoaded()
 {
     if (!m_awaitingRepOrders)

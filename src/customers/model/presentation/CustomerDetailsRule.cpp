@@ -252,6 +252,8 @@ void CustomerDetailsRule::pinPopOverOpened(QQuickItem* popOver)
     emit pinDeletionChanged();
 }
 
+// Only the PIN of the pop-over this screen opened for a deletion: another keypad's PIN is its
+// own feature's to judge, so no mismatch error is sent to it from here.
 void CustomerDetailsRule::onValidatePin(const Event& event)
 {
     if (!pinDeletionPending())

@@ -45,6 +45,14 @@ PopOverView::PopOverView(QQuickItem* parent)
     : QQuickItem(parent)
 {}
 
+// Taken down with the screen that made it before its closing slide ended (the screen closed
+// itself on the answer): the app must not go on counting it open, or the back key stays dead.
+PopOverView::~PopOverView()
+{
+    if (m_isOpen)
+        AppConstants::setIS_POP_OVER_VIEW_OPEN(false);
+}
+
 void PopOverView::setScreenName(const QString& name)
 {
     m_screenName = name;

@@ -36,6 +36,7 @@ public:
     static inline const QString DIRECTION_RIGHT_VALUE = QStringLiteral("right");
 
     explicit PopOverView(QQuickItem* parent = nullptr);
+    ~PopOverView() override;
 
     QString directionUp() const { return DIRECTION_UP_VALUE; }
     QString directionRight() const { return DIRECTION_RIGHT_VALUE; }

@@ -87,6 +87,8 @@ private Q_SLOTS:
     void customerLookUpDecidesTheProfile_data();
     void customerLookUpDecidesTheProfile();
     void answersWhileASyncRunsAreIgnored();
+    void aFailedSendCanBeSentAgain_data();
+    void aFailedSendCanBeSentAgain();
     void saveErrorsAreSplitByField_data();
     void saveErrorsAreSplitByField();
     void invalidFormSendsNothing();
@@ -500,6 +502,68 @@ void tst_AddCustomerPopOverViewQml::answersWhileASyncRunsAreIgnored()
 
     QCOMPARE(m_f->gateway->requestCount(SAVE_PATH), 0);
     QVERIFY(m_popOver->isOpen());
+}
+
+void tst_AddCustomerPopOverViewQml::aFailedSendCanBeSentAgain_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("failingPath");
+    QTest::addColumn<QByteArray>("fault");
+    QTest::addColumn<EventKey>("reported");
+
+    const QByteArray fault = R"({"QVSFault":{"code":"400","msg":"Bad request"}})";
+    QTest::newRow("representative, save broken off")
+        << "add" << SAVE_PATH << QByteArray() << AppErrorEvent::NETWORK_FAILURE;
+    QTest::newRow("representative, save fault")
+        << "add" << SAVE_PATH << fault << CustomerModelEvent::ADD_CUSTOMER_FAILED_QVSFAULT;
+    QTest::newRow("customer, look-up broken off")
+        << "wishlist" << LOOKUP_PATH << QByteArray() << AppErrorEvent::NETWORK_FAILURE;
+    QTest::newRow("customer, look-up fault")
+        << "wishlist" << LOOKUP_PATH << fault << AppErrorEvent::ON_RESULT_ERROR;
+}
+
+// The application reports these failures itself and the pop-over stays with its values: the
+// next tap on the main button sends again.
+void tst_AddCustomerPopOverViewQml::aFailedSendCanBeSentAgain()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, failingPath);
+    QFETCH(QByteArray, fault);
+    QFETCH(EventKey, reported);
+    m_f->config->userVO().isRep = mode == "add" ? 1 : 0;
+    m_f->gateway->serve(LOOKUP_PATH,
+                        FakeGateway::Response::json(R"({"custProfile":{"success":false}})"));
+    const FakeGateway::Response answer =
+        failingPath == SAVE_PATH
+            ? saved(QStringLiteral("C-NEW"))
+            : FakeGateway::Response::json(R"({"custProfile":{"success":false}})");
+    int calls = 0;
+    m_f->gateway->handle(failingPath, [&](const FakeGateway::Request&) {
+        if (calls++ > 0)
+            return answer;
+        if (!fault.isEmpty())
+            return FakeGateway::Response::json(fault);
+        FakeGateway::Response broken = answer;
+        broken.closeMidBody = true;
+        return broken;
+    });
+    QVERIFY(openIn(mode));
+    if (mode == "wishlist")
+        m_stage->tap(part(QStringLiteral("termsCheck")));
+    fillValidForm();
+
+    m_stage->tap(part(QStringLiteral("addButton")));
+    QVERIFY(m_f->settle(failingPath, 1));
+    QTRY_VERIFY(m_f->recorder->contains(reported));
+    QVERIFY(m_popOver->isOpen());
+    // As the application's error alert leaves it.
+    LoadingManager::hideBusyLoader();
+
+    m_stage->tap(part(QStringLiteral("addButton")));
+
+    QVERIFY(m_f->settle(failingPath, 2));
+    QTRY_VERIFY(m_f->recorder->contains(CustomerViewEvent::HIDE_ADD_CUSTOMER_FORM));
+    QCOMPARE(m_f->gateway->requestCount(SAVE_PATH), 1 + (failingPath == SAVE_PATH ? 1 : 0));
 }
 
 void tst_AddCustomerPopOverViewQml::saveErrorsAreSplitByField_data()

@@ -1,3 +1,4 @@
+#include "AppConstants.h"
 #include "CustomerDemo.h"
 #include "CustomerListPresentationModel.h"
 #include "CustomerModel.h"
@@ -96,6 +97,10 @@ void tst_CustomerDetailsDemoJourney::editsAPackagedCustomerFromItsDetails()
         return c.id == chosen.recordId && c.frstNm == "Demi";
     }));
     QCOMPARE(book.size(), customers->customerDetailList().size());
+    // The form went with the details screen it was opened on: the app no longer counts an
+    // overlay open, so the back key works again.
+    QTRY_VERIFY_WITH_TIMEOUT(!form, 10000);
+    QVERIFY(!AppConstants::IS_POP_OVER_VIEW_OPEN());
 }
 
 QTEST_MAIN(tst_CustomerDetailsDemoJourney)

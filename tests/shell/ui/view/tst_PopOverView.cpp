@@ -56,6 +56,8 @@ private Q_SLOTS:
     void opensAndCloses_data();
     void opensAndCloses();
     void closeDuringTheDelayCancelsTheSlide();
+    void takenDownBeforeItsCloseEndedCountsAsClosed_data();
+    void takenDownBeforeItsCloseEndedCountsAsClosed();
     void pageLoadIsRecordedAtOpenEvenWithoutPageName();
 
 private:
@@ -222,6 +224,32 @@ void tst_PopOverView::closeDuringTheDelayCancelsTheSlide()
 
     m_time->advance(5000);
     QCOMPARE(recorder.count(PopOverViewEvent::POP_OVERVIEW_ACTIVATED), 0);
+    QVERIFY(!AppConstants::IS_POP_OVER_VIEW_OPEN());
+}
+
+void tst_PopOverView::takenDownBeforeItsCloseEndedCountsAsClosed_data()
+{
+    QTest::addColumn<bool>("closing");
+
+    QTest::newRow("open") << false;
+    QTest::newRow("sliding out") << true;
+}
+
+// Its opener's screen went, and the overlay with it, before the closing slide ended.
+void tst_PopOverView::takenDownBeforeItsCloseEndedCountsAsClosed()
+{
+    QFETCH(bool, closing);
+    PopOverView* overlay = newOverlay();
+    overlay->open();
+    m_time->advance(1000);
+    QVERIFY(AppConstants::IS_POP_OVER_VIEW_OPEN());
+    if (closing) {
+        overlay->close();
+        m_time->advance(500);
+    }
+
+    delete overlay;
+
     QVERIFY(!AppConstants::IS_POP_OVER_VIEW_OPEN());
 }
 
