@@ -21,8 +21,9 @@ const QColor TICKED("#2E7D32");
 
 // One representative's round in the running app on the packaged answers, as a user meets it:
 // the menu opens by its button on the dashboard; the saved orders list, empty at first, is
-// pulled down to reload and its row then opens; a tick drawn on a row follows its order; and
-// quick pay, first answered with an outage, pays once the outage notice is closed.
+// pulled down to reload and its row then opens; a tick drawn on a row follows its order; the
+// in-box's ticks follow their messages across edit modes; and quick pay, first answered with
+// an outage, pays once the outage notice is closed.
 class tst_RepresentativeDayDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -33,8 +34,11 @@ private:
     void openMenuByItsButton();
     void savedOrdersAfterAnEmptyList();
     void tickedRowDrawsItsTick();
+    void inboxTicksFollowTheirMessages();
     void quickPayAfterAnOutage();
     QQuickItem* orderRow(int index);
+    QQuickItem* messageRow(int index);
+    bool messageTicked(int index);
     bool rowTicked(int index);
 
     std::unique_ptr<AssetsCopy> m_assets;
@@ -62,6 +66,7 @@ void tst_RepresentativeDayDemoJourney::oneRound()
     for (auto step : {&tst_RepresentativeDayDemoJourney::openMenuByItsButton,
                       &tst_RepresentativeDayDemoJourney::savedOrdersAfterAnEmptyList,
                       &tst_RepresentativeDayDemoJourney::tickedRowDrawsItsTick,
+                      &tst_RepresentativeDayDemoJourney::inboxTicksFollowTheirMessages,
                       &tst_RepresentativeDayDemoJourney::quickPayAfterAnOutage}) {
         (this->*step)();
         if (QTest::currentTestFailed())
@@ -122,6 +127,30 @@ void tst_RepresentativeDayDemoJourney::tickedRowDrawsItsTick()
     QTRY_VERIFY(!rowTicked(0));
 }
 
+// A tick drawn in the in-box's edit mode is its message's mark: leaving edit mode clears it,
+// and coming back shows no tick until the row is tapped again.
+void tst_RepresentativeDayDemoJourney::inboxTicksFollowTheirMessages()
+{
+    m_demo->pick(ViewConstants::MESSAGE_VIEW);
+    QTRY_COMPARE_WITH_TIMEOUT(m_demo->navigator()->activeViewClass(),
+                              QStringLiteral("MyMessagesView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(messageRow(0), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    const auto editMode = [this](bool on) {
+        m_demo->tap("actionAreaTouch");
+        QTRY_COMPARE(m_demo->part("deleteBar")->isVisible(), on);
+    };
+    editMode(true);
+    m_demo->tapItem(messageRow(0));
+    QTRY_VERIFY(messageTicked(0));
+    editMode(false);
+    editMode(true);
+    QVERIFY(!messageTicked(0));
+    m_demo->tapItem(messageRow(0));
+    QTRY_VERIFY(messageTicked(0));
+    editMode(false);
+}
+
 void tst_RepresentativeDayDemoJourney::quickPayAfterAnOutage()
 {
     m_demo->pick(ViewConstants::QUICK_PAY);
@@ -149,6 +178,26 @@ QQuickItem* tst_RepresentativeDayDemoJourney::orderRow(int index)
         QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, found),
                                   Q_ARG(int, index));
     return found;
+}
+
+QQuickItem* tst_RepresentativeDayDemoJourney::messageRow(int index)
+{
+    QQuickItem* list = m_demo->part("messageList");
+    if (!list)
+        return nullptr;
+    const auto* content = list->property("contentItem").value<QQuickItem*>();
+    for (QQuickItem* item : content->childItems()) {
+        if (item->objectName() == "myMessageItemRenderer" &&
+            item->property("itemIndex").toInt() == index && item->isVisible())
+            return item;
+    }
+    return nullptr;
+}
+
+bool tst_RepresentativeDayDemoJourney::messageTicked(int index)
+{
+    const QQuickItem* tick = findItemNamed(messageRow(index), "checkBoxTick");
+    return tick && tick->isVisible();
 }
 
 bool tst_RepresentativeDayDemoJourney::rowTicked(int index)
