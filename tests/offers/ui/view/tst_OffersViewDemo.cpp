@@ -71,6 +71,7 @@ private:
     QQuickItem* offerRow(const QString& title) const;
     void tap(QQuickItem* item);
     void showTab(const QString& key);
+    void signInInEgypt();
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<RunningApp> m_app;
@@ -148,12 +149,18 @@ void tst_OffersViewDemo::showTab(const QString& key)
         key, 10000);
 }
 
-void tst_OffersViewDemo::menuToBandThenStepToDelivery()
+// The demonstration representative signed in in EG, where each case starts.
+void tst_OffersViewDemo::signInInEgypt()
 {
     chooseDemoMarket(*m_app, "EG", QStringLiteral("RepLoginView"), QStringLiteral("en"));
     if (QTest::currentTestFailed())
         return;
     signInDemoRepresentative(*m_app, m_touch, false);
+}
+
+void tst_OffersViewDemo::menuToBandThenStepToDelivery()
+{
+    signInInEgypt();
     if (QTest::currentTestFailed())
         return;
     MenuPanel* menu = m_app->app->menuPanel();
@@ -285,10 +292,7 @@ void tst_OffersViewDemo::eachModeRightToLeft()
 // offers again, which then fill the list.
 void tst_OffersViewDemo::emptyScreenPulledDownReloads()
 {
-    chooseDemoMarket(*m_app, "EG", QStringLiteral("RepLoginView"), QStringLiteral("en"));
-    if (QTest::currentTestFailed())
-        return;
-    signInDemoRepresentative(*m_app, m_touch, false);
+    signInInEgypt();
     if (QTest::currentTestFailed())
         return;
     QVERIFY(m_app->context->get<LocalDataModel>()->deleteAllItems<OfferVO>());
@@ -311,10 +315,7 @@ void tst_OffersViewDemo::emptyScreenPulledDownReloads()
 // the tab is priced again as the band is laid, not only once the band has gone.
 void tst_OffersViewDemo::partiallyQualifiedTabRefreshesWithTheBand()
 {
-    chooseDemoMarket(*m_app, "EG", QStringLiteral("RepLoginView"), QStringLiteral("en"));
-    if (QTest::currentTestFailed())
-        return;
-    signInDemoRepresentative(*m_app, m_touch, false);
+    signInInEgypt();
     if (QTest::currentTestFailed())
         return;
     m_app->navigator()->pushView(QStringLiteral("OffersView"),
