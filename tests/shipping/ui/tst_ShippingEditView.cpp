@@ -251,6 +251,8 @@ void tst_ShippingEditView::tabs()
     QVERIFY(openEdit(beauty, delivery, pickUp));
     QCOMPARE(m_edit->screenName(), QString("order_edit_shipping"));
     QCOMPARE(part("header")->property("headerText").toString(), f.text("chk_edit_ship_page_title"));
+    // Untranslated, the header reads the built-in title.
+    QCOMPARE(part("headerLabel")->property("text").toString(), QString("[Edit Shipping]"));
     QStringList texts;
     for (const QString& key : tabKeys)
         texts << f.text(key);

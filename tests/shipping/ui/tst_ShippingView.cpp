@@ -18,6 +18,7 @@
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
@@ -97,6 +98,8 @@ private Q_SLOTS:
     void addressCases();
     void editIconDisabledWhileThePopOverIsOpen();
     void addressSavedWhileShownOnlyRefreshesTheText();
+    void labelsStartOnTheReadingSide_data();
+    void labelsStartOnTheReadingSide();
     void emailChecks_data();
     void emailChecks();
     void digitsOnlyAndZeroCounts_data();
@@ -130,6 +133,9 @@ private:
     // The market's time-slot lookup, as the code lookups store it.
     void storeTimeSlots(const QVariantList& rows);
     QString text(const QString& key) const { return f.text(key); }
+    // The columns of the window where the item drew anything darker than the white page,
+    // relative to the item's left edge.
+    std::pair<int, int> inkColumns(QQuickItem* item) const;
 
     ShippingEditFixture f;
     std::unique_ptr<QQuickView> m_view;
@@ -582,6 +588,66 @@ void tst_ShippingView::addressSavedWhileShownOnlyRefreshesTheText()
     QCOMPARE(part("addressHeading")->property("text").toString(), heading);
     QVERIFY(part("addressSection")->isVisible());
     QVERIFY(!part("pickUpSection")->isVisible());
+}
+
+std::pair<int, int> tst_ShippingView::inkColumns(QQuickItem* item) const
+{
+    const QImage shot = m_view->grabWindow();
+    const double ratio = shot.devicePixelRatio();
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRect pixels(QPoint(int(box.left() * ratio), int(box.top() * ratio)),
+                       QPoint(int(box.right() * ratio) - 1, int(box.bottom() * ratio) - 1));
+    int first = -1;
+    int last = -1;
+    for (int x = pixels.left(); x <= pixels.right(); ++x) {
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            if (qGray(shot.pixel(x, y)) > 160)
+                continue;
+            if (first < 0)
+                first = x;
+            last = x;
+            break;
+        }
+    }
+    const int left = pixels.left();
+    return {first < 0 ? -1 : int((first - left) / ratio),
+            last < 0 ? -1 : int((last - left) / ratio)};
+}
+
+void tst_ShippingView::labelsStartOnTheReadingSide_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+// The screen is mirrored as a whole, so its text lines must start at the right edge in a
+// right-to-left language and at the left edge otherwise.
+void tst_ShippingView::labelsStartOnTheReadingSide()
+{
+    QFETCH(bool, rtl);
+    AppConstants::setIS_RTL(rtl);
+    QVERIFY(open({{"ordTyp", "REG"}}));
+    for (const char* name : {"addressHeading", "addressText"}) {
+        QQuickItem* label = part(name);
+        QVERIFY2(label && label->isVisible(), name);
+        QVERIFY2(label->property("text").toString().size() < 30, name);
+        const auto [first, last] = inkColumns(label);
+        QVERIFY2(first >= 0, name);
+        if (rtl) {
+            QVERIFY2(label->width() - last <= 4, name);
+            QVERIFY2(first > label->width() / 3, name);
+        } else {
+            QVERIFY2(first <= 4, name);
+            QVERIFY2(last < label->width() * 2 / 3, name);
+        }
+    }
+    // Both ways back point the other way too.
+    QCOMPARE(part("backButton")->property("icon").value<QQuickItem*>()->property("mirror").toBool(),
+             rtl);
+    QCOMPARE(
+        part("previousLink")->property("icon").value<QQuickItem*>()->property("mirror").toBool(),
+        rtl);
 }
 
 void tst_ShippingView::emailChecks_data()

@@ -1,5 +1,4 @@
 import QtQuick
-import Bexa.Core
 import Bexa.Controls
 
 // A wrapped plain-text line of the delivery step.
@@ -9,5 +8,7 @@ BexaLabel {
     textFormat: Text.PlainText
     styleName: "text14HelveticaNormal"
     color: "#000000"
-    horizontalAlignment: AppConstants.isRtl ? Text.AlignRight : Text.AlignLeft
+    // The screens that hold these lines are mirrored in right-to-left languages, and a
+    // mirrored layout turns a left alignment into a right one by itself.
+    horizontalAlignment: Text.AlignLeft
 }
