@@ -2,8 +2,10 @@
 #include "AlertPopup.h"
 #include "AppConstants.h"
 #include "DemoMarket.h"
+#include "DemoRepMap.h"
 #include "DemoSignIn.h"
 #include "FakeUrlOpener.h"
+#include "FakeWebViewFactory.h"
 #include "JourneyEnd.h"
 #include "MenuPanel.h"
 #include "PersistenceModel.h"
@@ -33,6 +35,7 @@ private:
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<FakeUrlOpener> m_opener;
+    std::unique_ptr<FakeWebViewFactory> m_webViews;
     std::unique_ptr<RunningApp> m_app;
 };
 
@@ -43,6 +46,7 @@ void tst_BranchLocatorDemoJourney::init()
     PersistenceModel::unload();
     Settings::setOverride("osText", "Linux 6.1");
     m_opener = std::make_unique<FakeUrlOpener>();
+    m_webViews = std::make_unique<FakeWebViewFactory>();
     m_app = std::make_unique<RunningApp>();
     QVERIFY(m_app->window);
 }
@@ -51,6 +55,7 @@ void tst_BranchLocatorDemoJourney::cleanup()
 {
     AlertManager::closeAlert();
     m_app.reset();
+    m_webViews.reset();
     m_opener.reset();
     m_storage.reset();
     Settings::setOverride("osText", QVariant());
@@ -76,19 +81,30 @@ QQuickItem* tst_BranchLocatorDemoJourney::part(const QString& name) const
 void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections_data()
 {
     QTest::addColumn<QString>("market");
-    QTest::newRow("FR") << "FR";
-    QTest::newRow("UK, from the self-appointment start") << "UK";
+    QTest::addColumn<bool>("representativeFirst");
+    QTest::newRow("FR") << "FR" << false;
+    QTest::newRow("UK, from the self-appointment start") << "UK" << false;
+    // AE customers find a representative before they browse.
+    QTest::newRow("AE, right to left") << "AE" << true;
 }
 
 void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections()
 {
     QFETCH(QString, market);
+    QFETCH(bool, representativeFirst);
     chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
         return;
     if (m_app->navigator()->activeViewClass() == QLatin1String("UserTypeSelfApptView"))
         demo_sign_in::tap(*m_app, "shopBrochureCircle");
-    demo_sign_in::tap(*m_app, "continueLink");
+    if (representativeFirst) {
+        demo_sign_in::tap(*m_app, "firstCircle");
+        findDemoRepOnTheMap(*m_app, *m_webViews, "BrochureListView");
+        if (QTest::currentTestFailed())
+            return;
+    } else {
+        demo_sign_in::tap(*m_app, "continueLink");
+    }
     QTRY_VERIFY_WITH_TIMEOUT(AppConstants::isAppStarted, 60000);
     QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(),
                               QStringLiteral("BrochureListView"), 10000);
