@@ -3,9 +3,26 @@
 #include "FuzzSupport.h"
 #include "HtmlLinkIndex.h"
 
+#include <QGuiApplication>
+
+namespace {
+// The app reads service HTML with its GUI object running; the text layout asks it for fonts
+// (a <pre> block without one ends in a crash inside the toolkit, which no user can meet).
+void ensureGuiApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char* argv[] = {name, nullptr};
+    static QGuiApplication app(argc, argv);
+}
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    FuzzSupport::ensureApplication();
+    ensureGuiApplication();
     const HtmlLinkIndex index =
         HtmlLinkIndex::build(QString::fromUtf8(FuzzSupport::bytes(data, size)));
     const QList<HtmlLinkIndex::Link>& links = index.links();
