@@ -7,8 +7,8 @@
 // function that printed them fails at its end (or at its next settle) with the list.
 class QmlMessageGuard {
 public:
-    // Records from the first event of a test function on; called by the shared Qt Quick
-    // support at load, so each test that includes it is watched without doing anything.
+    // Records from the first event of a test function on; called at load by the object linked
+    // into every test program, so each test is watched without doing anything.
     static bool arm();
     // Fails the running test function with what was recorded since the last check.
     static void check();

@@ -18,9 +18,6 @@
 // Header-only: only the tests that drive Qt Quick include it.
 namespace quick_settle {
 
-// Every test that drives Qt Quick through these helpers is watched for QML messages.
-inline const bool qmlMessagesWatched = QmlMessageGuard::arm();
-
 inline bool inherits(const QMetaObject* meta, const char* className)
 {
     for (; meta; meta = meta->superClass()) {

@@ -16,9 +16,6 @@
 // The whole app as its composition root starts it, in the window of Main.qml (offscreen in
 // the tests); window is null when the frame failed to load.
 class RunningApp {
-    // The whole app's QML is watched for messages from its first screen on.
-    inline static const bool qmlMessagesWatched = QmlMessageGuard::arm();
-
 public:
     RunningApp()
         : context(std::make_unique<Context>(bus))

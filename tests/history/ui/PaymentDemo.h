@@ -123,6 +123,24 @@ public:
         QTRY_VERIFY(!LoadingManager::isOpen());
     }
 
+    // On the quick pay screen: the first agreement meets the outage notice; once it is closed
+    // and the packaged payment answer is back, the next agreement pays.
+    void payAfterTheOutageNotice(AssetsCopy& assets)
+    {
+        QObject* pm = quickPayWithPin();
+        QVERIFY(pm);
+        agreeToPay(pm);
+        if (QTest::currentTestFailed())
+            return;
+        closeOutageNotice();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(assets.restore(QStringLiteral("json/quickPay.json")));
+        agreeToPay(pm);
+        QTRY_COMPARE_WITH_TIMEOUT(navigator()->activeViewClass(),
+                                  QStringLiteral("QuickPaymentConfirmation"), 10000);
+    }
+
     void shoot(const QString& name, const QString& market)
     {
         QVERIFY(waitUntilSettled(app().window));

@@ -146,19 +146,7 @@ void tst_QuickPayDemo::quickPayAfterAnOutageCheck()
     if (QTest::currentTestFailed())
         return;
     m_demo->app().context->get<AppConfigModel>()->settings()->outageErrorCode = {"A10513"};
-    QObject* pm = m_demo->quickPayWithPin();
-    QVERIFY(pm);
-    m_demo->agreeToPay(pm);
-    if (QTest::currentTestFailed())
-        return;
-    m_demo->closeOutageNotice();
-    if (QTest::currentTestFailed())
-        return;
-
-    QVERIFY(assets.restore(QStringLiteral("json/quickPay.json")));
-    m_demo->agreeToPay(pm);
-    QTRY_COMPARE_WITH_TIMEOUT(m_demo->navigator()->activeViewClass(),
-                              QStringLiteral("QuickPaymentConfirmation"), 10000);
+    m_demo->payAfterTheOutageNotice(assets);
 }
 
 void tst_QuickPayDemo::sameBalanceOnEveryScreen_data()

@@ -15,7 +15,6 @@
 
 namespace {
 const QString SAVED_ORDERS = QStringLiteral("json/getRepPendingOrders.json");
-const QString QUICK_PAY = QStringLiteral("json/quickPay.json");
 const QColor TICKED("#2E7D32");
 } // namespace
 
@@ -154,19 +153,9 @@ void tst_RepresentativeDayDemoJourney::inboxTicksFollowTheirMessages()
 void tst_RepresentativeDayDemoJourney::quickPayAfterAnOutage()
 {
     m_demo->pick(ViewConstants::QUICK_PAY);
-    QObject* pm = m_demo->quickPayWithPin();
-    QVERIFY(pm);
-    m_demo->agreeToPay(pm);
+    m_demo->payAfterTheOutageNotice(*m_assets);
     if (QTest::currentTestFailed())
         return;
-    m_demo->closeOutageNotice();
-    if (QTest::currentTestFailed())
-        return;
-
-    QVERIFY(m_assets->restore(QUICK_PAY));
-    m_demo->agreeToPay(pm);
-    QTRY_COMPARE_WITH_TIMEOUT(m_demo->navigator()->activeViewClass(),
-                              QStringLiteral("QuickPaymentConfirmation"), 10000);
     shootJourneyEnd(m_demo->app().window, "RepresentativeDay", "FR");
 }
 

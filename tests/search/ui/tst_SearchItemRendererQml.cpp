@@ -52,6 +52,7 @@ private Q_SLOTS:
 private:
     QQuickItem* makeRow(int index, const QVariantMap& properties = {});
     void clickOn(QQuickItem* item);
+    bool holdTwoItemsWithTwoOrderTypes();
 
     std::unique_ptr<SearchFixture> f;
     std::unique_ptr<QQmlEngine> engine;
@@ -81,6 +82,22 @@ void tst_SearchItemRendererQml::cleanup()
     engine.reset();
     f.reset();
     AppConstants::supportFullRepOrd = false;
+}
+
+// Two catalogue items of campaign 3, which offers a regular and an express order type.
+bool tst_SearchItemRendererQml::holdTwoItemsWithTwoOrderTypes()
+{
+    OrderTypeVO regular;
+    regular.ordTyp = "REG";
+    regular.ordTypLbl = "Regular";
+    regular.cmpgnNr = 3;
+    regular.itemCampaignList = {"2016_3"};
+    OrderTypeVO express = regular;
+    express.ordTyp = "EXP";
+    express.ordTypLbl = "Express";
+    f->h->neighbours->orderTypes = {regular, express};
+    return f->addItems(
+        {SearchFixture::item("L-1", 3, "Velvet a"), SearchFixture::item("L-2", 3, "Velvet b")});
 }
 
 QQuickItem* tst_SearchItemRendererQml::makeRow(int index, const QVariantMap& properties)
@@ -234,17 +251,7 @@ void tst_SearchItemRendererQml::orderTypePickShowsOnEveryRow()
     AppConstants::supportFullRepOrd = true;
     f->h->config->userVO().isRep = 1;
     f->h->config->userVO().marketCode = "ES";
-    OrderTypeVO regular;
-    regular.ordTyp = "REG";
-    regular.ordTypLbl = "Regular";
-    regular.cmpgnNr = 3;
-    regular.itemCampaignList = {"2016_3"};
-    OrderTypeVO express = regular;
-    express.ordTyp = "EXP";
-    express.ordTypLbl = "Express";
-    f->h->neighbours->orderTypes = {regular, express};
-    QVERIFY(f->addItems(
-        {SearchFixture::item("L-1", 3, "Velvet a"), SearchFixture::item("L-2", 3, "Velvet b")}));
+    QVERIFY(holdTwoItemsWithTwoOrderTypes());
     pm = f->newModel();
     pm->showSearch("Velvet", "Velvet");
     const QVariantMap rep{{"fullOrdering", true}, {"isRep", 1}, {"defaultOrdTypeIndex", 0}};
@@ -288,17 +295,7 @@ void tst_SearchItemRendererQml::popOverRowsOfferTheirOrderTypes()
     AppConstants::supportFullRepOrd = true;
     f->h->config->userVO().isRep = 1;
     f->h->config->userVO().maxSearchResults = 1;
-    OrderTypeVO regular;
-    regular.ordTyp = "REG";
-    regular.ordTypLbl = "Regular";
-    regular.cmpgnNr = 3;
-    regular.itemCampaignList = {"2016_3"};
-    OrderTypeVO express = regular;
-    express.ordTyp = "EXP";
-    express.ordTypLbl = "Express";
-    f->h->neighbours->orderTypes = {regular, express};
-    QVERIFY(f->addItems(
-        {SearchFixture::item("L-1", 3, "Velvet a"), SearchFixture::item("L-2", 3, "Velvet b")}));
+    QVERIFY(holdTwoItemsWithTwoOrderTypes());
     QQmlComponent component(engine.get(), QUrl("qrc:/qt/qml/Bexa/Search/ui/view/SearchView.qml"));
     std::unique_ptr<QObject> created(component.create());
     auto* view = qobject_cast<QQuickItem*>(created.get());
