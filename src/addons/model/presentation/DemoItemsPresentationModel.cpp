@@ -98,6 +98,7 @@ QVariantMap DemoItemsPresentationModel::campaign() const
 
 void DemoItemsPresentationModel::activate()
 {
+    m_offersList = true;
     if (!m_appConfig || !m_appConfig->isOffersLoaded) {
         getDemoItemsDetails();
         return;
@@ -292,8 +293,12 @@ void DemoItemsPresentationModel::showDemoBrochureList()
     emit listChanged();
 }
 
+// The brochure model's results concern the brochure list form only; on the offers list they
+// would close the offers' busy overlay and show the empty state over the offers.
 void DemoItemsPresentationModel::onBrochureListLoad()
 {
+    if (m_offersList)
+        return;
     LoadingManager::hideBusyLoader();
     showDemoBrochureList();
 }
@@ -301,6 +306,8 @@ void DemoItemsPresentationModel::onBrochureListLoad()
 // Offline without stored brochures the list never comes: the overlay goes and the screen says so.
 void DemoItemsPresentationModel::onNoNetwork()
 {
+    if (m_offersList)
+        return;
     LoadingManager::hideBusyLoader();
     m_brochures.clear();
     m_emptyShown = true;
@@ -329,8 +336,12 @@ void DemoItemsPresentationModel::brochureTapped(int index)
                               brochure->coverPage.smallImagePathLocal, true);
 }
 
+// Only the data this screen asked for opens the viewer: the brochure model reports each cover it
+// downloads the same way, and every one of those would otherwise push the viewer unasked.
 void DemoItemsPresentationModel::onBrochureDataLoaded()
 {
+    if (m_offersList)
+        return;
     LoadingManager::hideBusyLoader();
     if (m_pendingBrochure < 0)
         return;

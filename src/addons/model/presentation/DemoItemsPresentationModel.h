@@ -113,4 +113,6 @@ private:
     int m_startIndex = 0;
     int m_pendingBrochure = -1;
     bool m_brochuresShown = false;
+    // Serves the demo offers list, which shows no brochures.
+    bool m_offersList = false;
 };

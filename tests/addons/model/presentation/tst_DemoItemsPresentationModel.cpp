@@ -64,6 +64,8 @@ private Q_SLOTS:
     void singleItemAdd();
     void droppedSendShowsNoBand();
     void offlineWithoutBrochures();
+    void offersListIgnoresTheBrochureModel_data();
+    void offersListIgnoresTheBrochureModel();
     void pullReloadsPastTheTrigger_data();
     void pullReloadsPastTheTrigger();
 
@@ -292,6 +294,36 @@ void tst_DemoItemsPresentationModel::offlineWithoutBrochures()
     QCOMPARE(AddOnFixture::alertMessage(),
              QString("[You have no internet connection at this time. Please try again when you "
                      "are connected.]"));
+}
+
+void tst_DemoItemsPresentationModel::offersListIgnoresTheBrochureModel_data()
+{
+    QTest::addColumn<QString>("type");
+    // The app's view manager closes the overlay on a loaded brochure list whoever shows it.
+    QTest::addColumn<bool>("overlayKept");
+    QTest::newRow("brochure list loaded")
+        << BrochureModelEvents::BROCHURE_LOAD_COMPLETE.type << false;
+    QTest::newRow("brochure data loaded") << BrochureModelEvents::BROCHURE_DATA_LOADED.type << true;
+    QTest::newRow("brochures offline") << BrochureModelEvents::NO_NETWORK_MESSAGE.type << true;
+}
+
+// A sync or the shelf loading brochures while the demo offers are listed leaves the list, its
+// busy overlay and the representative alone.
+void tst_DemoItemsPresentationModel::offersListIgnoresTheBrochureModel()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, overlayKept);
+    DemoItemsPresentationModel* pm = screen(FLOW);
+    QVERIFY(pm->listShown());
+    LoadingManager::showBusyLoader();
+    f->bus.raise(EventKey{BrochureModelEvents::CLASS, type});
+    QCOMPARE(LoadingManager::isOpen(), overlayKept);
+    LoadingManager::hideBusyLoader();
+    QVERIFY(pm->listShown());
+    QVERIFY(!pm->emptyShown());
+    QCOMPARE(idsOf(pm->rows()), (QStringList{"D1", "D2"}));
+    QVERIFY(!AlertManager::isOpen());
+    QCOMPARE(m_fixture.top(), QString("OrderSummaryView"));
 }
 
 void tst_DemoItemsPresentationModel::pullReloadsPastTheTrigger_data()
