@@ -248,6 +248,11 @@ void DealsDetailPM::onRefused(const Event& event)
 // deals are fetched first, so what is offered next is what the gateway holds now.
 void DealsDetailPM::onOutcomeUnknown()
 {
+    // The reload failed in its turn: the deals stay as shown, and the pop-over is usable again.
+    if (m_reloading) {
+        onReloaded();
+        return;
+    }
     if (!m_submitting || (m_model && m_model->isSubmitting()))
         return;
     m_submitting = false;

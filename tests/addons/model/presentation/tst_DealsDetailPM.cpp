@@ -52,6 +52,7 @@ private Q_SLOTS:
     void offlineConfirmAlertsAndSendsNothing();
     void outcomes_data();
     void outcomes();
+    void unknownOutcomeReloadsBeforeTheNextPurchase_data();
     void unknownOutcomeReloadsBeforeTheNextPurchase();
     void confirmationSummaryOfTheSentLines();
 
@@ -236,12 +237,22 @@ void tst_DealsDetailPM::outcomes()
     QVERIFY(m_pm->canPurchase());
 }
 
+void tst_DealsDetailPM::unknownOutcomeReloadsBeforeTheNextPurchase_data()
+{
+    QTest::addColumn<bool>("reloadAnswered");
+    QTest::newRow("the reload answered") << true;
+    QTest::newRow("the reload unreadable in its turn") << false;
+}
+
 void tst_DealsDetailPM::unknownOutcomeReloadsBeforeTheNextPurchase()
 {
+    QFETCH(bool, reloadAnswered);
     open(dealWith({"Red"}));
     m_world->gateway.serve("/submitDeals", FakeGateway::Response::text("<html/>", 500));
     FakeGateway::Response reload =
-        FakeGateway::Response::json(R"({"getDealsResp":{"success":true,"result":{"Deals":[]}}})");
+        reloadAnswered ? FakeGateway::Response::json(
+                             R"({"getDealsResp":{"success":true,"result":{"Deals":[]}}})")
+                       : FakeGateway::Response::text("<html/>", 500);
     reload.delayMs = 300;
     m_world->gateway.serve("/getDeals", reload);
     QVERIFY(m_pm->add({row(0, 2)}));
