@@ -197,15 +197,18 @@ void tst_AddOnStepsDemo::walkTheSteps()
 void tst_AddOnStepsDemo::salesToolsBackScrollsTheSummary_data()
 {
     QTest::addColumn<bool>("backKey");
-    QTest::newRow("the device back key") << true;
-    QTest::newRow("the finger going down on Previous") << false;
+    QTest::addColumn<QString>("control");
+    QTest::newRow("the device back key") << true << "";
+    QTest::newRow("the finger going down on Previous") << false << "previousLink";
+    QTest::newRow("the finger going down on the back icon") << false << "backButton";
 }
 
 // However the sales tools step is left, the summary below gets its hand-back and scrolls to
-// its step list; Previous acts as the finger goes down.
+// its step list; Previous and the back icon act as the finger goes down.
 void tst_AddOnStepsDemo::salesToolsBackScrollsTheSummary()
 {
     QFETCH(bool, backKey);
+    QFETCH(QString, control);
     openSummary("FR", false);
     if (QTest::currentTestFailed())
         return;
@@ -216,7 +219,7 @@ void tst_AddOnStepsDemo::salesToolsBackScrollsTheSummary()
     QTRY_VERIFY_WITH_TIMEOUT(part("salesToolRow0"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
     QVERIFY(waitUntilSettled(app.window));
-    const QPoint previous = sceneCentre(part("previousLink"));
+    const QPoint previous = backKey ? QPoint() : sceneCentre(part(control));
     if (backKey)
         QTest::keyClick(app.window, Qt::Key_Back);
     else

@@ -32,9 +32,10 @@ HeaderNavigation {
         objectName: "backButton"
         styleName: "iconBackButtonSettings"
         Component.onCompleted: isRTL(true)
+        // Acted on once the press has been taken in, not while the button is still updating.
         onDownChanged: {
             if (down)
-                header.backTapped()
+                Qt.callLater(header.backTapped)
         }
     }
     Loader {
