@@ -1,4 +1,5 @@
 #include "AlertManager.h"
+#include "AppConstants.h"
 #include "BexaMobileApp.h"
 #include "BusRecorder.h"
 #include "DealsModelEvent.h"
@@ -224,6 +225,13 @@ void tst_DealsDemo::buyDealsFromTheMenu()
     QCOMPARE(rule->property("totalPrice").toString(),
              Utils::getLocaleCurrency(Money::fromDecimalText(u"12.49")));
     shootJourneyEnd(m_app->window, "Deals", market);
+    // The forward arrow of the link points the way the market reads.
+    const QQuickItem* link = findItemNamed(m_app->navigator()->activeView(), "continueLink");
+    QVERIFY(link);
+    const QObject* arrow = link->property("icon").value<QObject*>();
+    QVERIFY(arrow);
+    QCOMPARE(arrow->property("mirror").toBool(), AppConstants::IS_RTL());
+    QCOMPARE(AppConstants::IS_RTL(), market == "AE");
     tapIn(m_app->navigator()->activeView(), "continueLink");
 
     // Back on the deal of the day; a more deal without real variants.

@@ -176,6 +176,7 @@ MobileView {
                 themeColor: "black"
                 iconType: "arrow_icon_next"
                 label: Texts.dec_view_continue
+                Component.onCompleted: isRTL(true)
                 onClicked: rule.continueShopping()
             }
         }
