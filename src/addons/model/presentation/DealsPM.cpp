@@ -147,6 +147,8 @@ void DealsPM::tabAnnounced(int index)
     m_listTimer = Scheduler::current().after(LIST_DELAY_MS, this, [this] { buildList(); });
 }
 
+// The tab is told by its position, not its label, which stays right in a market that gives both
+// tabs the same text.
 QList<DealsVO> DealsPM::shownDeals() const
 {
     QList<DealsVO> deals;
