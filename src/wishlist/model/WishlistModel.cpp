@@ -650,11 +650,13 @@ void WishlistModel::onRefused(const GatewayAnswer& answer)
     if (action == VALIDATE_ITEMS && answer.call.parseStep == WHOLE_BAG_STEP) {
         raiseFailure(WishlistModelEvent::VALIDATE_ITEM_FAILED, answer);
     } else if (action == VALIDATE_ITEMS) {
+        // A fault ends a per-order-type run as loudly as it ends a whole-bag one.
         if (!isCurrentRun(answer))
             return;
         raiseFailure(WishlistModelEvent::VALIDATE_ITEM_FAILED, answer);
         endOrderTypeRun();
     } else if (action == GET_REP_INFO) {
+        // A fault instead of the profile is reported, so the waiting flow ends.
         if (answer.isFault)
             GatewayModel::onRefused(answer);
         else
@@ -662,6 +664,7 @@ void WishlistModel::onRefused(const GatewayAnswer& answer)
     } else if (action == VALIDATE_CUSTOMER) {
         readCustomerCheckRefusal(answer);
     } else if (action == SUBMIT_FOR_CUSTOMER) {
+        // A fault instead of the order's answer is told, so the waiting flow ends.
         if (answer.isFault)
             raiseFailure(WishlistModelEvent::SUBMIT_ORDER_FAILED, answer);
         else
