@@ -9,6 +9,7 @@
 #include "Context.h"
 #include "EventBus.h"
 #include "FindRepModelEvent.h"
+#include "GatewayModel.h"
 #include "GlobalViewManager.h"
 #include "IBrochureProductLookup.h"
 #include "ICustomerDetailsModel.h"
@@ -68,6 +69,13 @@ QVariantList listOf(const QVariant& value, const char* what)
 QString widenedYear(const QString& year)
 {
     return year.size() < 4 ? RepOrderModel::YEAR_PREFIX + year : year;
+}
+
+// A customer order answer's success as the bag model read it, so the two never disagree.
+bool orderPlaced(const QVariantMap& response)
+{
+    return GatewayModel::isSuccess(
+        QJsonValue::fromVariant(response.value(QStringLiteral("success"))));
 }
 
 QString numberText(const QVariant& value)
@@ -130,6 +138,8 @@ void WishlistViewPresentationModel::subscribe(EventBus& bus)
     // A refused token renewal drops the merge that waited for it; the sign-in alert is the
     // controller's.
     bus.on(AppDataEvent::LOGIN_FAILURE, this, &Self::onAppFailure);
+    bus.on(AppErrorEvent::INVALID_DATA_FORMAT, this, &Self::onCustomerCheckMalformed);
+    bus.on(AppErrorEvent::DATA_NOT_FOUND, this, &Self::onPendingOrdersNotLoaded);
 }
 
 void WishlistViewPresentationModel::tearDown()
@@ -688,6 +698,9 @@ void WishlistViewPresentationModel::submitAsRep()
     m_wishlist->createRepOrderCollection();
     orderCounter = 0;
     totalCustomers = int(m_wishlist->repOrdersCollection().size());
+    // A failure during the customer upload must not take the customers placed last time.
+    orderIDArray.clear();
+    orderSuccessCustomersList.clear();
     if (!m_customerUpload) {
         qCWarning(lcWishlistView) << "no customer upload; the submission stops";
         endSubmission();
@@ -696,15 +709,33 @@ void WishlistViewPresentationModel::submitAsRep()
     m_customerUpload->addInSyncCustomers(CUSTOMER_UPLOAD_KEY);
 }
 
-// An app-wide failure of a request of this submission ends it; a merge that ended early takes
-// the groups it merged out of the bag.
+// An app-wide failure of a request of this submission ends it; the groups merged and the
+// customers placed before it leave the bag, so a second submit does not send them again.
 void WishlistViewPresentationModel::onAppFailure()
 {
     if (!m_submitting)
         return;
     if (m_flow == Flow::Merge && !m_followingMerge)
         removeMergedLines();
+    if (m_flow == Flow::PerCustomer)
+        removeSubmittedCustomers();
     endSubmission();
+}
+
+// The customer check's answer for a malformed address ends the customer's submission; the
+// controller has closed the busy overlay, so a second submit must be taken.
+void WishlistViewPresentationModel::onCustomerCheckMalformed()
+{
+    if (m_submitting && m_flow == Flow::Customer)
+        endSubmission();
+}
+
+// The reload after the merge failed (the controller shows its alert): the submission is over,
+// and later pending-order lists are not this merge's.
+void WishlistViewPresentationModel::onPendingOrdersNotLoaded()
+{
+    if (m_followingMerge)
+        endSubmission();
 }
 
 // ---- Flow B: a customer's order -------------------------------------------------------------
@@ -792,8 +823,7 @@ void WishlistViewPresentationModel::onCustomerOrderAnswer(const QVariantMap& ans
 {
     const QVariantMap response = answer.value(QStringLiteral("custOrderResponse")).toMap();
     const QVariant orderId = response.value(QStringLiteral("orderId"));
-    if (response.value(QStringLiteral("success")).toBool() && orderId.isValid() &&
-        !orderId.isNull()) {
+    if (orderPlaced(response) && orderId.isValid() && !orderId.isNull()) {
         bool itemErrors = false;
         for (const QVariant& item : response.value(QStringLiteral("items")).toList())
             itemErrors =
@@ -811,6 +841,7 @@ void WishlistViewPresentationModel::onCustomerOrderAnswer(const QVariantMap& ans
 
 void WishlistViewPresentationModel::onOrderSubmitFailed(const Event& event)
 {
+    // What was placed or merged before the failure leaves the bag, so a retry sends it once.
     if (m_submitting && m_flow == Flow::PerCustomer)
         removeSubmittedCustomers();
     if (m_submitting && m_flow == Flow::Merge)
@@ -1015,8 +1046,7 @@ void WishlistViewPresentationModel::submitOrderSuccessByRep(const Event& event)
                                      .toObject()
                                      .toVariantMap();
     const QVariant orderId = response.value(QStringLiteral("orderId"));
-    if (response.value(QStringLiteral("success")).toBool() && orderId.isValid() &&
-        !orderId.isNull()) {
+    if (orderPlaced(response) && orderId.isValid() && !orderId.isNull()) {
         orderIDArray.append(numberText(orderId));
         orderSuccessCustomersList.append(numberText(response.value(QStringLiteral("custId"))));
     } else {
