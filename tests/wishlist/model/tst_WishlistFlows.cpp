@@ -77,6 +77,8 @@ private Q_SLOTS:
     void customer_data();
     void customer();
     void changedRepLeadsToTheRepresentativeSearch();
+    void changedRepQuestionEndsOnlyByItsButtons_data();
+    void changedRepQuestionEndsOnlyByItsButtons();
     void secondSubmitWhileOneRunsIsIgnored();
     void perCustomer_data();
     void perCustomer();
@@ -297,6 +299,40 @@ void tst_WishlistFlows::changedRepLeadsToTheRepresentativeSearch()
     QCOMPARE(f->flows->calls, QStringList{"filterRepList:2"});
     QCOMPARE(services(), QStringList{CHECK});
     QCOMPARE(f->h.model->items().size(), 1);
+}
+
+void tst_WishlistFlows::changedRepQuestionEndsOnlyByItsButtons_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("ends");
+
+    QTest::newRow("tap outside") << "outside" << false;
+    QTest::newRow("close icon") << "close" << true;
+    QTest::newRow("cancel") << "cancel" << true;
+}
+
+void tst_WishlistFlows::changedRepQuestionEndsOnlyByItsButtons()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, ends);
+
+    f->h.gateway->serve(CHECK, Response::json(repList({"B1"})));
+    add("111", "", "");
+    LoadingManager::showBusyLoader();
+    f->pm->submitWishlist();
+    QTRY_VERIFY(AlertManager::isOpen());
+    AlertPopup* question = AlertManager::alertPopup();
+    if (answer == "outside")
+        AlertManager::tapOutside(question);
+    else if (answer == "close")
+        question->pressCloseButton();
+    else
+        question->pressAuxButton();
+
+    QCOMPARE(AlertManager::isOpen(), !ends);
+    QCOMPARE(LoadingManager::isOpen(), !ends);
+    QCOMPARE(f->pm->isSubmitting(), !ends);
+    QVERIFY(f->flows->calls.isEmpty());
 }
 
 void tst_WishlistFlows::secondSubmitWhileOneRunsIsIgnored()

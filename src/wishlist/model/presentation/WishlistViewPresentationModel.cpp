@@ -780,18 +780,19 @@ void WishlistViewPresentationModel::onValidateCustomerSuccess(const Event& event
     showChangedRep();
 }
 
+// Modal: it shows over the busy overlay, which only its buttons close.
 void WishlistViewPresentationModel::showChangedRep()
 {
     const AlertListener close(this, [this] { closeHandler(); });
-    AlertManager::showAlert(text(QStringLiteral("wishlist_show_my_rep")),
-                            text(QStringLiteral("find_rep_bar_header")),
-                            text(QStringLiteral("wishlist_show_my_rep_btn_text")),
-                            AlertListener(this,
-                                          [this] {
-                                              if (m_findMyRep)
-                                                  m_findMyRep->filterRepList(repProfile);
-                                          }),
-                            true, close, true, text(QStringLiteral("global_button_cancel")), close);
+    AlertManager::showAlert(
+        text(QStringLiteral("wishlist_show_my_rep")), text(QStringLiteral("find_rep_bar_header")),
+        text(QStringLiteral("wishlist_show_my_rep_btn_text")),
+        AlertListener(this,
+                      [this] {
+                          if (m_findMyRep)
+                              m_findMyRep->filterRepList(repProfile);
+                      }),
+        true, close, true, text(QStringLiteral("global_button_cancel")), close, true);
 }
 
 void WishlistViewPresentationModel::updateRepProfileList(const Event& event)
