@@ -13,6 +13,7 @@
 #include "IRepItemLookup.h"
 #include "IRepProfileModel.h"
 #include "IServiceDirectory.h"
+#include "JsConv.h"
 #include "LocalDataModel.h"
 #include "RecordListModel.h"
 #include "Records.h"
@@ -49,9 +50,10 @@ const QString SECTION_ORDER = QStringLiteral("Orders");
 // The service version from which a customer order names its submitter.
 constexpr double SUBMITTER_VERSION = 2;
 
+// A number in full ("900000001", not "9e+08"), a text as it is, anything else "".
 QString text(const QJsonValue& value)
 {
-    return value.isDouble() ? QString::number(value.toDouble()) : value.toString();
+    return value.isDouble() ? JsConv::numberToText(value.toDouble()) : value.toString();
 }
 
 QVariantMap codeAndMessage(const QString& code, const QString& message)
