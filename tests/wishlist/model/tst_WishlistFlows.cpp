@@ -1,6 +1,7 @@
 #include "AppConstants.h"
 #include "AppDataEvent.h"
 #include "AppErrorEvent.h"
+#include "FindRepModelEvent.h"
 #include "OrderTypeVO.h"
 #include "Settings.h"
 #include "ViewEvent.h"
@@ -299,6 +300,16 @@ void tst_WishlistFlows::changedRepLeadsToTheRepresentativeSearch()
     QCOMPARE(f->flows->calls, QStringList{"filterRepList:2"});
     QCOMPARE(services(), QStringList{CHECK});
     QCOMPARE(f->h.model->items().size(), 1);
+
+    // As the find-my-representative model lists them: one variant per profile.
+    RepProfileVO found;
+    found.acctNr = "B2";
+    f->h.bus->raise(FindRepModelEvent::UPDATE_REPRESENTATIVE_LIST,
+                    QVariantList{QVariant::fromValue(found)});
+    QCOMPARE(f->pm->repProfile.size(), 1);
+    QCOMPARE(f->pm->repProfile.first().acctNr, QString("B2"));
+    QVERIFY(f->h.recorder->contains(ViewEvent::SHOW_REP_RESULTS_FROM_WISHLIST));
+    QVERIFY(!f->pm->isSubmitting());
 }
 
 void tst_WishlistFlows::changedRepQuestionEndsOnlyByItsButtons_data()

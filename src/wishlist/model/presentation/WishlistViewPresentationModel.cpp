@@ -78,6 +78,18 @@ bool orderPlaced(const QVariantMap& response)
         QJsonValue::fromVariant(response.value(QStringLiteral("success"))));
 }
 
+// The representatives as the find-my-representative model lists them (one variant each) or as
+// one typed list.
+QList<RepProfileVO> repProfilesOf(const QVariant& list)
+{
+    if (list.metaType() == QMetaType::fromType<QList<RepProfileVO>>())
+        return list.value<QList<RepProfileVO>>();
+    QList<RepProfileVO> reps;
+    for (const QVariant& entry : list.toList())
+        reps.append(entry.value<RepProfileVO>());
+    return reps;
+}
+
 QString numberText(const QVariant& value)
 {
     return value.metaType() == QMetaType::fromType<double>() ? QString::number(value.toDouble())
@@ -799,7 +811,7 @@ void WishlistViewPresentationModel::updateRepProfileList(const Event& event)
 {
     hideBusy();
     const QVariant list = event.data();
-    repProfile = list.value<QList<RepProfileVO>>();
+    repProfile = repProfilesOf(list);
     if (m_findRep)
         m_findRep->setRepProfileList(repProfile);
     bus()->raise(ViewEvent::SHOW_REP_RESULTS_FROM_WISHLIST,
@@ -1281,14 +1293,8 @@ void WishlistViewPresentationModel::findARep()
 // The list comes back from the screen as a script array; the results screen takes the records.
 void WishlistViewPresentationModel::showRepResults(const QVariant& list)
 {
-    QList<RepProfileVO> reps;
-    if (list.metaType() == QMetaType::fromType<QList<RepProfileVO>>())
-        reps = list.value<QList<RepProfileVO>>();
-    else
-        for (const QVariant& entry : list.toList())
-            reps.append(entry.value<RepProfileVO>());
     pushScreen(QStringLiteral("RepResultView"),
-               QVariantMap{{QStringLiteral("list"), QVariant::fromValue(reps)},
+               QVariantMap{{QStringLiteral("list"), QVariant::fromValue(repProfilesOf(list))},
                            {QStringLiteral("type"), QStringLiteral("FindMyRep")},
                            {QStringLiteral("isFindARepResult"), false},
                            {QStringLiteral("repSearchMode"), QStringLiteral("findMyRep")}});
