@@ -13,6 +13,7 @@
 #include "IRepItemLookup.h"
 #include "IRepProfileModel.h"
 #include "IServiceDirectory.h"
+#include "JsConv.h"
 #include "LocalDataModel.h"
 #include "RecordListModel.h"
 #include "Records.h"
@@ -49,9 +50,10 @@ const QString SECTION_ORDER = QStringLiteral("Orders");
 // The service version from which a customer order names its submitter.
 constexpr double SUBMITTER_VERSION = 2;
 
+// A number in full ("900000001", not "9e+08"), a text as it is, anything else "".
 QString text(const QJsonValue& value)
 {
-    return value.isDouble() ? QString::number(value.toDouble()) : value.toString();
+    return value.isDouble() ? JsConv::numberToText(value.toDouble()) : value.toString();
 }
 
 QVariantMap codeAndMessage(const QString& code, const QString& message)
@@ -650,11 +652,13 @@ void WishlistModel::onRefused(const GatewayAnswer& answer)
     if (action == VALIDATE_ITEMS && answer.call.parseStep == WHOLE_BAG_STEP) {
         raiseFailure(WishlistModelEvent::VALIDATE_ITEM_FAILED, answer);
     } else if (action == VALIDATE_ITEMS) {
+        // A fault ends a per-order-type run as loudly as it ends a whole-bag one.
         if (!isCurrentRun(answer))
             return;
         raiseFailure(WishlistModelEvent::VALIDATE_ITEM_FAILED, answer);
         endOrderTypeRun();
     } else if (action == GET_REP_INFO) {
+        // A fault instead of the profile is reported, so the waiting flow ends.
         if (answer.isFault)
             GatewayModel::onRefused(answer);
         else
@@ -662,6 +666,7 @@ void WishlistModel::onRefused(const GatewayAnswer& answer)
     } else if (action == VALIDATE_CUSTOMER) {
         readCustomerCheckRefusal(answer);
     } else if (action == SUBMIT_FOR_CUSTOMER) {
+        // A fault instead of the order's answer is told, so the waiting flow ends.
         if (answer.isFault)
             raiseFailure(WishlistModelEvent::SUBMIT_ORDER_FAILED, answer);
         else

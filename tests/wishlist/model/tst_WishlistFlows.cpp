@@ -1,6 +1,7 @@
 #include "AppConstants.h"
 #include "AppDataEvent.h"
 #include "AppErrorEvent.h"
+#include "FindRepModelEvent.h"
 #include "OrderTypeVO.h"
 #include "Settings.h"
 #include "ViewEvent.h"
@@ -42,6 +43,7 @@ const QByteArray REFUSED =
     R"({"order":{"success":false,"code":"10","errors":[{"errCd":"7001","errMsg":"No"}]}})";
 const QByteArray FAULT = R"({"QVSFault":{"code":"500","msg":"Down"}})";
 const QByteArray EXPIRED = R"({"order":{"success":false,"code":"600"}})";
+const QByteArray ORDER_EXPIRED = R"({"custOrderResponse":{"success":false,"code":"600"}})";
 
 QByteArray repList(const QStringList& accounts)
 {
@@ -76,9 +78,14 @@ private Q_SLOTS:
     void customer_data();
     void customer();
     void changedRepLeadsToTheRepresentativeSearch();
+    void changedRepQuestionEndsOnlyByItsButtons_data();
+    void changedRepQuestionEndsOnlyByItsButtons();
     void secondSubmitWhileOneRunsIsIgnored();
     void perCustomer_data();
     void perCustomer();
+    void failureDuringTheUploadKeepsEveryLine();
+    void stepFailuresEndTheSubmission_data();
+    void stepFailuresEndTheSubmission();
     void perCustomerTransportFailure_data();
     void perCustomerTransportFailure();
     void customerUpload_data();
@@ -238,6 +245,12 @@ void tst_WishlistFlows::customer_data()
     QTest::newRow("not accepted") << 2 << QByteArray() << customerOrder(false, {})
                                   << QStringList{REP_INFO, ORDER} << "show_fail_screen"
                                   << "Failed" << 1;
+    QTest::newRow("success as a text other than true")
+        << 2 << QByteArray()
+        << jsonOf({{"custOrderResponse",
+                    QJsonObject{{"success", "1"}, {"orderId", "5001"}, {"items", QJsonArray()}}}})
+        << QStringList{REP_INFO, ORDER} << "show_fail_screen"
+        << "Failed" << 1;
     QTest::newRow("gateway fault")
         << 2 << QByteArray() << FAULT << QStringList{REP_INFO, ORDER} << "submit_order_failed"
         << "" << 1;
@@ -287,6 +300,50 @@ void tst_WishlistFlows::changedRepLeadsToTheRepresentativeSearch()
     QCOMPARE(f->flows->calls, QStringList{"filterRepList:2"});
     QCOMPARE(services(), QStringList{CHECK});
     QCOMPARE(f->h.model->items().size(), 1);
+
+    // As the find-my-representative model lists them: one variant per profile.
+    RepProfileVO found;
+    found.acctNr = "B2";
+    f->h.bus->raise(FindRepModelEvent::UPDATE_REPRESENTATIVE_LIST,
+                    QVariantList{QVariant::fromValue(found)});
+    QCOMPARE(f->pm->repProfile.size(), 1);
+    QCOMPARE(f->pm->repProfile.first().acctNr, QString("B2"));
+    QVERIFY(f->h.recorder->contains(ViewEvent::SHOW_REP_RESULTS_FROM_WISHLIST));
+    QVERIFY(!f->pm->isSubmitting());
+}
+
+void tst_WishlistFlows::changedRepQuestionEndsOnlyByItsButtons_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("ends");
+
+    QTest::newRow("tap outside") << "outside" << false;
+    QTest::newRow("close icon") << "close" << true;
+    QTest::newRow("cancel") << "cancel" << true;
+}
+
+void tst_WishlistFlows::changedRepQuestionEndsOnlyByItsButtons()
+{
+    QFETCH(QString, answer);
+    QFETCH(bool, ends);
+
+    f->h.gateway->serve(CHECK, Response::json(repList({"B1"})));
+    add("111", "", "");
+    LoadingManager::showBusyLoader();
+    f->pm->submitWishlist();
+    QTRY_VERIFY(AlertManager::isOpen());
+    AlertPopup* question = AlertManager::alertPopup();
+    if (answer == "outside")
+        AlertManager::tapOutside(question);
+    else if (answer == "close")
+        question->pressCloseButton();
+    else
+        question->pressAuxButton();
+
+    QCOMPARE(AlertManager::isOpen(), !ends);
+    QCOMPARE(LoadingManager::isOpen(), !ends);
+    QCOMPARE(f->pm->isSubmitting(), !ends);
+    QVERIFY(f->flows->calls.isEmpty());
 }
 
 void tst_WishlistFlows::secondSubmitWhileOneRunsIsIgnored()
@@ -313,20 +370,38 @@ void tst_WishlistFlows::perCustomer_data()
     QTest::addColumn<QStringList>("left");
     QTest::addColumn<int>("requests");
 
+    const QByteArray first = customerOrder(true, "1", "C1");
     QTest::newRow("every order accepted")
-        << QList<QByteArray>{customerOrder(true, "1", "C1"), customerOrder(true, "2", "C2"),
-                             customerOrder(true, "3", "C3")}
-        << "show_confirmation_screen"
+        << QList<QByteArray>{first, customerOrder(true, "2", "C2"), customerOrder(true, "3", "C3")}
+        << "WishlistModelEvent.show_confirmation_screen"
         << "1\n2\n3\n"
         << QStringList() << 3;
     QTest::newRow("second without success")
-        << QList<QByteArray>{customerOrder(true, "1", "C1"), customerOrder(false, {}, "C2"),
+        << QList<QByteArray>{first, customerOrder(false, {}, "C2"), customerOrder(true, "3", "C3")}
+        << "WishlistModelEvent.show_partial_confirmation_screen"
+        << "1\nFailed\n3\n"
+        << QStringList{"C2"} << 3;
+    QTest::newRow("second with success as a text other than true")
+        << QList<QByteArray>{first,
+                             jsonOf({{"custOrderResponse", QJsonObject{{"success", "1"},
+                                                                       {"orderId", "2"},
+                                                                       {"custId", "C2"}}}}),
                              customerOrder(true, "3", "C3")}
-        << "show_partial_confirmation_screen"
+        << "WishlistModelEvent.show_partial_confirmation_screen"
         << "1\nFailed\n3\n"
         << QStringList{"C2"} << 3;
     QTest::newRow("second faulted")
-        << QList<QByteArray>{customerOrder(true, "1", "C1"), FAULT} << "submit_order_failed"
+        << QList<QByteArray>{first, FAULT} << "WishlistModelEvent.submit_order_failed"
+        << "" << QStringList{"C2", "C3"} << 2;
+    QTest::newRow("second unreadable") << QList<QByteArray>{first, QByteArray("<html>busy</html>")}
+                                       << "AppErrorEvent.on_result_error"
+                                       << "" << QStringList{"C2", "C3"} << 2;
+    QTest::newRow("second without its answer block")
+        << QList<QByteArray>{first, QByteArray(R"({"other":{}})")}
+        << "AppErrorEvent.on_result_error"
+        << "" << QStringList{"C2", "C3"} << 2;
+    QTest::newRow("second token renewal refused")
+        << QList<QByteArray>{first, ORDER_EXPIRED} << "AppDataEvent.login_failure"
         << "" << QStringList{"C2", "C3"} << 2;
 }
 
@@ -342,16 +417,80 @@ void tst_WishlistFlows::perCustomer()
     threeCustomers();
     serveInTurn(ORDER, answers);
     f->pm->submitWishlist();
+    if (answers.contains(ORDER_EXPIRED)) {
+        // As the login model ends a refused renewal: the waiting call dropped, then its event.
+        QTRY_COMPARE(f->h.renewer->waiting(), 1);
+        f->h.renewer->fail();
+        f->h.bus->raise(AppDataEvent::LOGIN_FAILURE);
+    }
     QTRY_VERIFY(!f->pm->isSubmitting());
 
     QCOMPARE(f->flows->calls.first(), QString("addInSyncCustomers:sync_customer_wishlist_call"));
     QCOMPARE(f->h.gateway->requestCount(ORDER), requests);
-    QCOMPARE(f->h.recorder->names().filter("WishlistModelEvent." + outcome).size(), 1);
+    QCOMPARE(f->h.recorder->names().filter(outcome).size(), 1);
     if (!orderID.isEmpty())
-        QCOMPARE(f->h.recorder->last({Event_::CLASS, outcome}).dataMap().value("orderID"),
+        QCOMPARE(f->h.recorder->last({Event_::CLASS, outcome.section('.', 1)})
+                     .dataMap()
+                     .value("orderID"),
                  QVariant(orderID));
     QCOMPARE(customersLeft(), left);
     QCOMPARE(f->h.stored().size(), f->h.model->items().size());
+}
+
+void tst_WishlistFlows::failureDuringTheUploadKeepsEveryLine()
+{
+    startRep(false);
+    add("111", "C1", "Ann");
+    add("222", "C2", "Bob");
+    // Ann sorts first.
+    serveInTurn(ORDER, {customerOrder(true, "1", "C1"), customerOrder(false, {}, "C2")});
+    f->pm->submitWishlist();
+    QTRY_VERIFY(!f->pm->isSubmitting());
+    QCOMPARE(customersLeft(), QStringList{"C2"});
+
+    add("112", "C1", "Ann");
+    f->flows->uploadOutcome = SyncModelEvent::ADD_CUSTOMER_SYNC_ERROR;
+    f->pm->submitWishlist();
+    f->h.bus->raise(AppErrorEvent::NETWORK_FAILURE);
+
+    QVERIFY(!f->pm->isSubmitting());
+    QCOMPARE(customersLeft(), QStringList({"C1", "C2"}));
+    QCOMPARE(f->h.stored().size(), 2);
+}
+
+void tst_WishlistFlows::stepFailuresEndTheSubmission_data()
+{
+    QTest::addColumn<bool>("rep");
+    QTest::addColumn<QString>("failure");
+
+    QTest::newRow("customer check of a malformed address") << false << "invalidDataFormat";
+    QTest::newRow("pending orders not reloaded after the merge") << true << "data_not_found";
+}
+
+void tst_WishlistFlows::stepFailuresEndTheSubmission()
+{
+    QFETCH(bool, rep);
+    QFETCH(QString, failure);
+
+    if (rep) {
+        startRep(true);
+        add("111", "C1", "Ann", "REG");
+        serveInTurn(MERGE, {merged("1")});
+        f->flows->listOutcome = AppErrorEvent::DATA_NOT_FOUND;
+    } else {
+        f->h.gateway->serve(CHECK, Response::json(R"({"QVSFault":{"code":"400","msg":"Bad"}})"));
+        add("111", "", "");
+    }
+    f->pm->submitWishlist();
+    QTRY_VERIFY(f->h.recorder->contains({AppErrorEvent::CLASS, failure}));
+
+    QVERIFY(!f->pm->isSubmitting());
+    f->h.bus->raise(RepPendingOrderModelEvent::REP_PENDING_ORDER_LOADED);
+    QVERIFY(!f->h.recorder->contains(ViewEvent::SHOW_MY_ORDER_LIST));
+    if (rep)
+        return;
+    f->pm->submitWishlist();
+    QTRY_COMPARE(f->h.gateway->requestCount(CHECK), 2);
 }
 
 void tst_WishlistFlows::perCustomerTransportFailure_data()

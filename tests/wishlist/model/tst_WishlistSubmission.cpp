@@ -186,6 +186,9 @@ void tst_WishlistSubmission::customerOrderAnswers_data()
 
     QTest::newRow("accepted") << orderAnswer({{"success", true}, {"orderId", "O1"}})
                               << Event_::SUBMIT_ORDER_SUCCESS << "O1";
+    QTest::newRow("accepted with a numeric order id")
+        << orderAnswer({{"success", true}, {"orderId", 900000001}}) << Event_::SUBMIT_ORDER_SUCCESS
+        << "900000001";
     QTest::newRow("accepted without order id")
         << orderAnswer({{"success", true}}) << Event_::SUBMIT_ORDER_SUCCESS << "";
     QTest::newRow("not accepted: passed on for the flow to tell")

@@ -9,6 +9,7 @@
 #include "Context.h"
 #include "EventBus.h"
 #include "FindRepModelEvent.h"
+#include "GatewayModel.h"
 #include "GlobalViewManager.h"
 #include "IBrochureProductLookup.h"
 #include "ICustomerDetailsModel.h"
@@ -68,6 +69,25 @@ QVariantList listOf(const QVariant& value, const char* what)
 QString widenedYear(const QString& year)
 {
     return year.size() < 4 ? RepOrderModel::YEAR_PREFIX + year : year;
+}
+
+// A customer order answer's success as the bag model read it, so the two never disagree.
+bool orderPlaced(const QVariantMap& response)
+{
+    return GatewayModel::isSuccess(
+        QJsonValue::fromVariant(response.value(QStringLiteral("success"))));
+}
+
+// The representatives as the find-my-representative model lists them (one variant each) or as
+// one typed list.
+QList<RepProfileVO> repProfilesOf(const QVariant& list)
+{
+    if (list.metaType() == QMetaType::fromType<QList<RepProfileVO>>())
+        return list.value<QList<RepProfileVO>>();
+    QList<RepProfileVO> reps;
+    for (const QVariant& entry : list.toList())
+        reps.append(entry.value<RepProfileVO>());
+    return reps;
 }
 
 QString numberText(const QVariant& value)
@@ -130,6 +150,8 @@ void WishlistViewPresentationModel::subscribe(EventBus& bus)
     // A refused token renewal drops the merge that waited for it; the sign-in alert is the
     // controller's.
     bus.on(AppDataEvent::LOGIN_FAILURE, this, &Self::onAppFailure);
+    bus.on(AppErrorEvent::INVALID_DATA_FORMAT, this, &Self::onCustomerCheckMalformed);
+    bus.on(AppErrorEvent::DATA_NOT_FOUND, this, &Self::onPendingOrdersNotLoaded);
 }
 
 void WishlistViewPresentationModel::tearDown()
@@ -688,6 +710,9 @@ void WishlistViewPresentationModel::submitAsRep()
     m_wishlist->createRepOrderCollection();
     orderCounter = 0;
     totalCustomers = int(m_wishlist->repOrdersCollection().size());
+    // A failure during the customer upload must not take the customers placed last time.
+    orderIDArray.clear();
+    orderSuccessCustomersList.clear();
     if (!m_customerUpload) {
         qCWarning(lcWishlistView) << "no customer upload; the submission stops";
         endSubmission();
@@ -696,15 +721,33 @@ void WishlistViewPresentationModel::submitAsRep()
     m_customerUpload->addInSyncCustomers(CUSTOMER_UPLOAD_KEY);
 }
 
-// An app-wide failure of a request of this submission ends it; a merge that ended early takes
-// the groups it merged out of the bag.
+// An app-wide failure of a request of this submission ends it; the groups merged and the
+// customers placed before it leave the bag, so a second submit does not send them again.
 void WishlistViewPresentationModel::onAppFailure()
 {
     if (!m_submitting)
         return;
     if (m_flow == Flow::Merge && !m_followingMerge)
         removeMergedLines();
+    if (m_flow == Flow::PerCustomer)
+        removeSubmittedCustomers();
     endSubmission();
+}
+
+// The customer check's answer for a malformed address ends the customer's submission; the
+// controller has closed the busy overlay, so a second submit must be taken.
+void WishlistViewPresentationModel::onCustomerCheckMalformed()
+{
+    if (m_submitting && m_flow == Flow::Customer)
+        endSubmission();
+}
+
+// The reload after the merge failed (the controller shows its alert): the submission is over,
+// and later pending-order lists are not this merge's.
+void WishlistViewPresentationModel::onPendingOrdersNotLoaded()
+{
+    if (m_followingMerge)
+        endSubmission();
 }
 
 // ---- Flow B: a customer's order -------------------------------------------------------------
@@ -749,25 +792,26 @@ void WishlistViewPresentationModel::onValidateCustomerSuccess(const Event& event
     showChangedRep();
 }
 
+// Modal: it shows over the busy overlay, which only its buttons close.
 void WishlistViewPresentationModel::showChangedRep()
 {
     const AlertListener close(this, [this] { closeHandler(); });
-    AlertManager::showAlert(text(QStringLiteral("wishlist_show_my_rep")),
-                            text(QStringLiteral("find_rep_bar_header")),
-                            text(QStringLiteral("wishlist_show_my_rep_btn_text")),
-                            AlertListener(this,
-                                          [this] {
-                                              if (m_findMyRep)
-                                                  m_findMyRep->filterRepList(repProfile);
-                                          }),
-                            true, close, true, text(QStringLiteral("global_button_cancel")), close);
+    AlertManager::showAlert(
+        text(QStringLiteral("wishlist_show_my_rep")), text(QStringLiteral("find_rep_bar_header")),
+        text(QStringLiteral("wishlist_show_my_rep_btn_text")),
+        AlertListener(this,
+                      [this] {
+                          if (m_findMyRep)
+                              m_findMyRep->filterRepList(repProfile);
+                      }),
+        true, close, true, text(QStringLiteral("global_button_cancel")), close, true);
 }
 
 void WishlistViewPresentationModel::updateRepProfileList(const Event& event)
 {
     hideBusy();
     const QVariant list = event.data();
-    repProfile = list.value<QList<RepProfileVO>>();
+    repProfile = repProfilesOf(list);
     if (m_findRep)
         m_findRep->setRepProfileList(repProfile);
     bus()->raise(ViewEvent::SHOW_REP_RESULTS_FROM_WISHLIST,
@@ -792,8 +836,7 @@ void WishlistViewPresentationModel::onCustomerOrderAnswer(const QVariantMap& ans
 {
     const QVariantMap response = answer.value(QStringLiteral("custOrderResponse")).toMap();
     const QVariant orderId = response.value(QStringLiteral("orderId"));
-    if (response.value(QStringLiteral("success")).toBool() && orderId.isValid() &&
-        !orderId.isNull()) {
+    if (orderPlaced(response) && orderId.isValid() && !orderId.isNull()) {
         bool itemErrors = false;
         for (const QVariant& item : response.value(QStringLiteral("items")).toList())
             itemErrors =
@@ -811,6 +854,7 @@ void WishlistViewPresentationModel::onCustomerOrderAnswer(const QVariantMap& ans
 
 void WishlistViewPresentationModel::onOrderSubmitFailed(const Event& event)
 {
+    // What was placed or merged before the failure leaves the bag, so a retry sends it once.
     if (m_submitting && m_flow == Flow::PerCustomer)
         removeSubmittedCustomers();
     if (m_submitting && m_flow == Flow::Merge)
@@ -1015,8 +1059,7 @@ void WishlistViewPresentationModel::submitOrderSuccessByRep(const Event& event)
                                      .toObject()
                                      .toVariantMap();
     const QVariant orderId = response.value(QStringLiteral("orderId"));
-    if (response.value(QStringLiteral("success")).toBool() && orderId.isValid() &&
-        !orderId.isNull()) {
+    if (orderPlaced(response) && orderId.isValid() && !orderId.isNull()) {
         orderIDArray.append(numberText(orderId));
         orderSuccessCustomersList.append(numberText(response.value(QStringLiteral("custId"))));
     } else {
@@ -1250,14 +1293,8 @@ void WishlistViewPresentationModel::findARep()
 // The list comes back from the screen as a script array; the results screen takes the records.
 void WishlistViewPresentationModel::showRepResults(const QVariant& list)
 {
-    QList<RepProfileVO> reps;
-    if (list.metaType() == QMetaType::fromType<QList<RepProfileVO>>())
-        reps = list.value<QList<RepProfileVO>>();
-    else
-        for (const QVariant& entry : list.toList())
-            reps.append(entry.value<RepProfileVO>());
     pushScreen(QStringLiteral("RepResultView"),
-               QVariantMap{{QStringLiteral("list"), QVariant::fromValue(reps)},
+               QVariantMap{{QStringLiteral("list"), QVariant::fromValue(repProfilesOf(list))},
                            {QStringLiteral("type"), QStringLiteral("FindMyRep")},
                            {QStringLiteral("isFindARepResult"), false},
                            {QStringLiteral("repSearchMode"), QStringLiteral("findMyRep")}});

@@ -238,6 +238,8 @@ private:
     void removeSubmittedCustomers();
     void removePassedOrders();
     void onAppFailure();
+    void onCustomerCheckMalformed();
+    void onPendingOrdersNotLoaded();
     QString joinedOrderIds() const;
     void hideBusy();
     void removeLine(const WishlistItemPtr& line, const QString& viewPageName);

@@ -149,6 +149,22 @@ void tst_LanguageResourceVO::defaults_data()
     QTest::newRow("previous point without cash on delivery")
         << "chk_pup_addrs_error_txt"
         << "[This pick-up point does not take cash on delivery. Please choose another one.]";
+    QTest::newRow("bag's representative changed")
+        << "wishlist_show_my_rep"
+        << "[Your Bexa Representative has changed, please choose the Representative to place your "
+           "order.]";
+    QTest::newRow("bag's representative button") << "wishlist_show_my_rep_btn_text"
+                                                 << "[Show My Representative]";
+    QTest::newRow("bag sent offline") << "orders_no_connection_button"
+                                      << "[Ok]";
+    QTest::newRow("bag's customer upload failed") << "orders_confirm_button"
+                                                  << "[Yes, Save Changes]";
+    QTest::newRow("customer bag without a valid line")
+        << "wishlist_no_valid_items_msg"
+        << "[Wishlist must contain atleast one valid item to be submitted.]";
+    QTest::newRow("representative bag without a valid line")
+        << "orders_no_valid_items_msg"
+        << "[Shopping Bag must contain atleast one valid item to be submitted.]";
 }
 
 void tst_LanguageResourceVO::defaults()
