@@ -124,8 +124,7 @@ bool FindMyRepProfileModel::readProfile(const ServiceResult& result, RepProfileV
         return false;
     }
     const QJsonObject answer = document.object().value(ANSWER).toObject();
-    const bool success = answer.value(QLatin1String("success")).toBool() ||
-                         answer.value(QLatin1String("success")).toString() == QLatin1String("true");
+    const bool success = GatewayModel::isSuccess(answer.value(QLatin1String("success")));
     const QJsonArray profiles = answer.value(QLatin1String("socialProfile")).toArray();
     if (!success || JsConv::toText(answer.value(QLatin1String("code"))) != QLatin1String("00") ||
         profiles.isEmpty())

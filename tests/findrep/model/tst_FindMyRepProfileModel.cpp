@@ -39,6 +39,8 @@ private Q_SLOTS:
     void walk_data();
     void walk();
     void askedByCustomerTypeAndRecordsBuilt();
+    void successReadAsTheSearchReadsIt_data();
+    void successReadAsTheSearchReadsIt();
     void emptyListIsAResultError();
     void aNewWalkDropsTheEarlierAnswer();
     void packagedAnswer();
@@ -193,6 +195,35 @@ void tst_FindMyRepProfileModel::askedByCustomerTypeAndRecordsBuilt()
     QCOMPARE(sent.value("devKey").toString(), QString("key-findRepSocialProfile"));
     QCOMPARE(sent.value("version").toString(), QString("2.0"));
     QCOMPARE(sent.value("mrktCd").toString(), QString("UK"));
+}
+
+void tst_FindMyRepProfileModel::successReadAsTheSearchReadsIt_data()
+{
+    QTest::addColumn<QJsonValue>("success");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("true") << QJsonValue(true) << true;
+    QTest::newRow("the text in capitals") << QJsonValue("TRUE") << true;
+    QTest::newRow("a non-zero number") << QJsonValue(1) << true;
+    QTest::newRow("false") << QJsonValue(false) << false;
+    QTest::newRow("the text false") << QJsonValue("false") << false;
+    QTest::newRow("zero") << QJsonValue(0) << false;
+}
+
+// The walk reads an answer's success as the representative search reads the same answer, so
+// a profile the search would list is kept here too.
+void tst_FindMyRepProfileModel::successReadAsTheSearchReadsIt()
+{
+    QFETCH(QJsonValue, success);
+    QFETCH(bool, kept);
+    h->gateway->handle("/findRepSocialProfile", [success](const FakeGateway::Request&) {
+        return FakeGateway::Response::json(
+            searchAnswer({{"success", success},
+                          {"code", "00"},
+                          {"socialProfile", QJsonArray{QJsonObject{{"acctNr", "1"}}}}}));
+    });
+    h->myReps->filterRepList(listed({"1"}));
+    QTRY_VERIFY(h->recorder->contains(E::UPDATE_REPRESENTATIVE_LIST));
+    QCOMPARE(keptAccounts(), kept ? QStringList{"1"} : QStringList{});
 }
 
 void tst_FindMyRepProfileModel::emptyListIsAResultError()

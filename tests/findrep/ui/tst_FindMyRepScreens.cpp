@@ -333,6 +333,9 @@ void tst_FindMyRepScreens::emailScreenHasOnlyItsBackIcon()
     QVERIFY(screen);
     QVERIFY(!screen->isBackActive());
     QVERIFY(shown("backButton"));
+    // The back icon on the left of the action bar, the bag on its right.
+    QCOMPARE(part("backButton")->parentItem()->objectName(), QString("navBar"));
+    QCOMPARE(part("bagIconHolder")->parentItem()->objectName(), QString("actionBar"));
     QCOMPARE(screen->screenName(), QString("find_my_rep_cust_email"));
     part("custEmailField")->property("txt").value<QObject*>()->setProperty("text", "  ");
     QVERIFY(tap("continueButton"));

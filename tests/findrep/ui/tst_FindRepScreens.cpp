@@ -86,6 +86,7 @@ private Q_SLOTS:
     void noResultScreenContacts();
     void resultHeaders_data();
     void resultHeaders();
+    void resultRows_data();
     void resultRows();
     void packagedSearchGroupsTheRecommendedFirst();
     void rowTapOpensTheProfileOutOfItsMenuForm();
@@ -376,11 +377,20 @@ void tst_FindRepScreens::packagedSearchGroupsTheRecommendedFirst()
                                           "0-1 [kms.] (1)", "Ada Lovelace", "1-10 [kms.] (2)"}));
 }
 
+void tst_FindRepScreens::resultRows_data()
+{
+    QTest::addColumn<bool>("asTheBagHandsIt");
+    QTest::newRow("rows of a search") << false;
+    QTest::newRow("the bag's list of records") << true;
+}
+
 void tst_FindRepScreens::resultRows()
 {
+    QFETCH(bool, asTheBagHandsIt);
     // From the bag: no header rows.
     QList<RepProfileVO> rows{row("1", "Ann Lee", 0, {}, "Y"), row("2", "Bea Cole", 0, {}, "Y")};
-    MobileView* screen = open("RepResultView", {{"list", listOf(rows)},
+    const QVariant list = asTheBagHandsIt ? QVariant::fromValue(rows) : QVariant(listOf(rows));
+    MobileView* screen = open("RepResultView", {{"list", list},
                                                 {"type", "FindMyRep"},
                                                 {"isFindARepResult", false},
                                                 {"repSearchMode", "findMyRep"}});
@@ -402,6 +412,10 @@ void tst_FindRepScreens::resultRows()
     }
     QCOMPARE(labelled, 2);
     QVERIFY(!shown("photo"));
+    QVERIFY(tap("repResultItem"));
+    QCOMPARE(navigator.activeViewClass(), QString("RepProfileView"));
+    QCOMPARE(navigator.activeViewData().toMap().value("selectedRep").value<RepProfileVO>().acctNr,
+             QString("1"));
 
     h->settings().showRecommendedReps = 0;
     QVERIFY(open("RepResultView", {{"list", listOf(rows)}, {"type", "FindMyRep"}}));

@@ -140,9 +140,15 @@ QString RepProfilePM::photoUrl() const
     return m_rep ? RepPhotoSource::of(m_rep->photoUrl, demonstration) : QString();
 }
 
+// Shown without the blank of a missing name, so that a record without names shows no line.
 QString RepProfilePM::nameText() const
 {
-    return m_rep ? (m_rep->frstNm + QLatin1Char(' ') + m_rep->lastNm).trimmed() : QString();
+    return repNameId().trimmed();
+}
+
+QString RepProfilePM::repNameId() const
+{
+    return m_rep ? m_rep->frstNm + QLatin1Char(' ') + m_rep->lastNm : QString();
 }
 
 QString RepProfilePM::vanityText() const
@@ -217,7 +223,7 @@ void RepProfilePM::shopWithMeTapped()
 {
     if (!m_rep)
         return;
-    const QString name = nameText();
+    const QString name = repNameId();
     if (m_tracker)
         m_tracker->track(m_section, VIEW_NAME, OmnitureConstants::TRACK_CLICK,
                          {{QStringLiteral("viewPageName"), VIEW_NAME},
@@ -310,7 +316,7 @@ void RepProfilePM::notMineTapped()
         m_tracker->track(
             FIND_SECTION, VIEW_NAME, OmnitureConstants::TRACK_CLICK,
             {{QStringLiteral("viewPageName"), VIEW_NAME},
-             {QStringLiteral("repNameId"), m_rep->frstNm + QLatin1Char(' ') + m_rep->lastNm},
+             {QStringLiteral("repNameId"), repNameId()},
              {QStringLiteral("linkName"), OmnitureConstants::LINKNAME_NEW_CUSTOMER_ADDED},
              {QStringLiteral("eventType"), OmnitureConstants::NOT_MY_REP}});
     if (m_config)

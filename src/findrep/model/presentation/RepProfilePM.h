@@ -106,6 +106,8 @@ Q_SIGNALS:
 
 private:
     bool isSyncing() const;
+    // The representative as the clicks name them: first name, a blank and last name.
+    QString repNameId() const;
     bool isWebOrdering(const QString& repFlag) const;
     void chooseForm(bool isFindARepResult);
     void push(const QString& viewClass, const QVariantMap& data = {});

@@ -52,7 +52,7 @@ MobileView {
 
         Component.onCompleted: {
             backButton.parent = navBar
-            bag.parent = navBar
+            bag.parent = actionBar
         }
 
         IconButton {

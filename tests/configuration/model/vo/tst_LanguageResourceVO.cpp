@@ -128,6 +128,22 @@ void tst_LanguageResourceVO::defaults_data()
                                                << "[Shopping With]";
     QTest::newRow("separator text") << "find_rep_or_header"
                                     << "[OR]";
+    QTest::newRow("find my representative title") << "find_rep_bar_header_fmr"
+                                                  << "[Find my Representative]";
+    QTest::newRow("find my representative heading") << "find_rep_rep_info_header"
+                                                    << "[My Representative's Information]";
+    QTest::newRow("find my representative button") << "find_rep_button"
+                                                   << "[Find Representative]";
+    QTest::newRow("banner for a visitor new to the company") << "find_rep_new"
+                                                             << "[New to Bexa?]";
+    QTest::newRow("map search title") << "crs_map_search_header"
+                                      << "[Find a Representative - Maps]";
+    QTest::newRow("e-mail search message")
+        << "rfmr_header" << QString::fromUtf8("[Sorry, we didn\u2019t find your Representative.]");
+    QTest::newRow("e-mail search explanation")
+        << "rfmr_sub_header_alt_search"
+        << "[Please enter your email address along with your Representative's to make it "
+           "easier for us to find them.]";
     QTest::newRow("offer tab") << "chk_offr_wexcl"
                                << "[Web Exclusive Offers]";
     QTest::newRow("delivery tab") << "chk_edit_ship_shipping"

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void tapDuringASyncOnlyRecords();
     void refusedLoadLeavesTheUserRecord();
     void notMyRepresentative();
+    void clicksNameTheRepresentative_data();
+    void clicksNameTheRepresentative();
     void showWishlistClearsTheOrigin();
 
 private:
@@ -470,6 +472,41 @@ void tst_RepProfilePM::notMyRepresentative()
     QCOMPARE(hit.data.value("repNameId").toString(), QString("Ann Lee"));
     // Back: the profile is made again and shows the menu form.
     QCOMPARE(open({{"selectedRep", QVariant::fromValue(rep())}})->form(), RepProfilePM::FORM_MENU);
+}
+
+void tst_RepProfilePM::clicksNameTheRepresentative_data()
+{
+    QTest::addColumn<bool>("shopWithMe");
+    QTest::addColumn<QString>("frstNm");
+    QTest::addColumn<QString>("repNameId");
+    QTest::newRow("shop with me") << true << "Ann"
+                                  << "Ann Lee";
+    QTest::newRow("shop with me, no first name") << true << ""
+                                                 << " Lee";
+    QTest::newRow("not my representative, no first name") << false << ""
+                                                          << " Lee";
+}
+
+// Both clicks name the representative the same way, first name, a blank and last name, also
+// when the profile shows the name without its leading blank.
+void tst_RepProfilePM::clicksNameTheRepresentative()
+{
+    QFETCH(bool, shopWithMe);
+    QFETCH(QString, frstNm);
+    RepProfileVO r = rep();
+    r.frstNm = frstNm;
+    RepProfilePM* pm = open({{"selectedRep", QVariant::fromValue(r)}, {"type", "FindARep"}});
+    QCOMPARE(pm->nameText(), (frstNm + " Lee").trimmed());
+    if (shopWithMe)
+        pm->shopWithMeTapped();
+    else
+        pm->notMineTapped();
+    QVERIFY(!h->directory->hits.isEmpty());
+    const QVariantMap data = h->directory->hits.last().data;
+    QTEST(data.value("repNameId").toString(), "repNameId");
+    if (shopWithMe)
+        QCOMPARE(data.value("linkName").toString(),
+                 "Find a Representative:" + data.value("repNameId").toString());
 }
 
 void tst_RepProfilePM::showWishlistClearsTheOrigin()
