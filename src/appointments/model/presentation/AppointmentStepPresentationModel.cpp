@@ -178,7 +178,9 @@ void AppointmentStepPresentationModel::saveDataInModel()
     AppointmentModel* flow = model();
     if (!flow || !m_form || !m_form->isFormEdited() || flow->currentStep() < 1)
         return;
-    QVariantMap record = flow->isBackStack() ? flatRecord() : m_lastRecord;
+    // An error before any check of this screen (a failed sales leader look-up) keeps the
+    // form's own data, as filled, rather than an empty record in place of the saved step.
+    QVariantMap record = flow->isBackStack() ? flatRecord() : m_lastRecord.value_or(m_form->data());
     if (record.contains(AppointmentRules::EMAIL))
         record.insert(AppointmentRules::EMAIL_CONFIRMATION, record.value(AppointmentRules::EMAIL));
     flow->setModelStepData(Rule::placeRecord(flow->modelStepData(), flow->currentStep(), record));

@@ -8,6 +8,7 @@
 #include "PresentationModel.h"
 
 #include <functional>
+#include <optional>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -157,7 +158,8 @@ private:
     IPageLoadTracker* m_tracker = nullptr;
     QPointer<GlobalViewManager> m_views;
     QPointer<MobileFormEngine> m_form;
-    QVariantMap m_lastRecord;
+    // The record of this screen's last check; none before its first.
+    std::optional<QVariantMap> m_lastRecord;
     QString m_header;
     QString m_stepCounter;
     QString m_globalError;

@@ -7,6 +7,7 @@
 #include "AppEvent.h"
 #include "Clock.h"
 #include "Context.h"
+#include "ErrorConstants.h"
 #include "EventBus.h"
 #include "FullRepOrderingVO.h"
 #include "GlobalViewManager.h"
@@ -45,8 +46,9 @@ void ZantInAppViewPM::subscribe(EventBus& bus)
     bus.on(ZantEvents::HIDE_STAGE_WEB_VIEW, this, [this] { setShown(false); });
     bus.on(ZantEvents::SHOW_STAGE_WEB_VIEW, this, [this] { setShown(true); });
     bus.on(AppEvent::TOKEN_UPDATED, this, &ZantInAppViewPM::onTokenUpdated);
-    // A refusal other than "401" and a transport failure: the login screen does not follow.
+    // A renewal that ends without a new token: refused, unreadable or without an answer.
     bus.on(AppDataEvent::LOGIN_FAILURE, this, &ZantInAppViewPM::onRenewalFailed);
+    bus.on(AppErrorEvent::ON_RESULT_ERROR, this, &ZantInAppViewPM::onRenewalFailed);
     bus.on(AppErrorEvent::NETWORK_FAILURE, this, &ZantInAppViewPM::onRenewalFailed);
 }
 
@@ -166,12 +168,15 @@ void ZantInAppViewPM::onTokenUpdated()
     showFirstPage(true);
 }
 
-void ZantInAppViewPM::onRenewalFailed()
+// The page shows again unless the refusal was "401": the login screen then covers this one,
+// and the page must not be drawn over it.
+void ZantInAppViewPM::onRenewalFailed(const Event& event)
 {
     if (!m_awaitingToken)
         return;
     m_awaitingToken = false;
-    setShown(true);
+    if (event.dataMap().value(QStringLiteral("errorCode")).toString() != ErrorConstants::CODE_401)
+        setShown(true);
 }
 
 void ZantInAppViewPM::onDailySyncFinished()

@@ -69,7 +69,7 @@ private:
     void onLocationChange();
     void onDailySyncFinished();
     void onTokenUpdated();
-    void onRenewalFailed();
+    void onRenewalFailed(const Event& event);
     void setShown(bool shown);
     void pushView(const QString& viewClass, const QVariant& data = {});
     void share();

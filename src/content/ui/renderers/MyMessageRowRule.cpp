@@ -65,6 +65,8 @@ void MyMessageRowRule::touchDown(double x)
 {
     if (editMode() || !m_state)
         return;
+    // A touch the list took over ends without a release here; it decides nothing for this one.
+    m_swallowed = m_tapOnly = false;
     if (m_state->loadingFlag || m_outage) {
         m_tapOnly = true;
         return;

@@ -20,6 +20,9 @@ PopOverView {
     property string layoutDirection: ""
     readonly property alias page: page
     property bool created: false
+    // Closed by its own header, not by the controller for the screen lock: a page shown again
+    // then would be drawn over the lock.
+    property bool closedByHeader: false
 
     LayoutMirroring.enabled: layoutDirection === "ltr" ? false : AppConstants.isRtl
     LayoutMirroring.childrenInherit: true
@@ -45,7 +48,13 @@ PopOverView {
     BrowserPage {
         id: page
         title: browser.title
-        onCloseRequested: browser.close()
-        onWebViewRemoved: Bus.raise(ZantEvents.SHOW_STAGE_WEB_VIEW)
+        onCloseRequested: {
+            browser.closedByHeader = true
+            browser.close()
+        }
+        onWebViewRemoved: {
+            if (browser.closedByHeader)
+                Bus.raise(ZantEvents.SHOW_STAGE_WEB_VIEW)
+        }
     }
 }

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void unknownFieldBecomesAlert();
     void systemErrorSavesTheStep();
     void keptPositionsAndAddressMerge();
+    void errorBeforeACheckKeepsTheSavedStep();
     void eventsStayWithTheirScreen();
     void personalIdStepSendsTheIdentity_data();
     void personalIdStepSendsTheIdentity();
@@ -356,6 +357,25 @@ void tst_AppointmentStepFlow::keptPositionsAndAddressMerge()
     QCOMPARE(body.value("frstNm").toString(), "Ann");
     QCOMPARE(body.value("emailAddrTxt").toString(), "a@b.c");
     QVERIFY(!body.contains("cityNm"));
+}
+
+// A failed sales leader look-up arrives as a field error before this screen sent any check.
+void tst_AppointmentStepFlow::errorBeforeACheckKeepsTheSavedStep()
+{
+    auto* pm = open<SelfAppointmentPresentationModel>(QVariant());
+    QVERIFY(pm);
+    fill({{"frstNm", "Ann"}, {"lastNm", "Lee"}});
+    pm->proceed();
+    QTRY_COMPARE(h->model->modelStepData().size(), 1);
+
+    pm = open<SelfAppointmentPresentationModel>(QVariant("1"));
+    QVERIFY(pm);
+    QCOMPARE(m_form->item("frstNm")->getText(), "Ann");
+    fill({{"brthdyDt", "01/02/1990"}});
+    h->bus->raise(SelfAppointmentViewEvent::SHOW_ERROR_MSG, "Unknown sales leader:rcrtrAcctNr");
+    const QVariantMap saved = h->model->modelStepData().value(0).toMap();
+    QCOMPARE(saved.value("frstNm"), "Ann");
+    QCOMPARE(saved.value("lastNm"), "Lee");
 }
 
 void tst_AppointmentStepFlow::eventsStayWithTheirScreen()

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void outageRowIsNotSwipeableButTaps();
     void editModeIgnoresTouchesAndDrawsClosed();
     void leavingTheRowSnaps();
+    void aTouchTheListTookDoesNotDecideTheNext_data();
+    void aTouchTheListTookDoesNotDecideTheNext();
 
 private:
     MyMessageRowRule* row(int index);
@@ -236,6 +238,36 @@ void tst_MyMessageRowRule::leavingTheRowSnaps()
     QCOMPARE(rule->offset(), 0.0);
     QVERIFY(!rule->isOpen());
     QVERIFY(m_state->listInteractive);
+}
+
+void tst_MyMessageRowRule::aTouchTheListTookDoesNotDecideTheNext_data()
+{
+    QTest::addColumn<bool>("whileLoading");
+    QTest::newRow("touch that only closed another row") << false;
+    QTest::newRow("touch during a pull reload") << true;
+}
+
+void tst_MyMessageRowRule::aTouchTheListTookDoesNotDecideTheNext()
+{
+    QFETCH(bool, whileLoading);
+    MyMessageRowRule* rule = row(5);
+    QSignalSpy taps(rule, &MyMessageRowRule::tapped);
+    if (whileLoading)
+        m_state->loadingFlag = true;
+    else
+        m_state->currentSelectedIndex = 3;
+    // The finger scrolls the list instead: the row never sees the release.
+    rule->touchDown(200);
+    rule->leave();
+    m_state->loadingFlag = false;
+    m_state->clearOpenRow();
+
+    swipe(rule, -60);
+    rule->release();
+    QTRY_VERIFY(rule->isOpen());
+    QCOMPARE(rule->offset(), -80.0);
+    QCOMPARE(m_state->currentSelectedIndex, 5);
+    QCOMPARE(taps.size(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_MyMessageRowRule)

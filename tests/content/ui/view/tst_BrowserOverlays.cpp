@@ -58,6 +58,7 @@ private Q_SLOTS:
     void closeBrowserClosesOnlyTheNewer();
     void rightToLeftKeepsTheHeaderLeftToRight();
     void shareOverlay();
+    void shareOverlayClosedForTheLockShowsNoPage();
     void screenshots_data();
     void screenshots();
 
@@ -346,6 +347,22 @@ void tst_BrowserOverlays::shareOverlay()
     QTRY_VERIFY(!share);
     QCOMPARE(m_harness->recorder->count(ZantEvents::SHOW_STAGE_WEB_VIEW), 1);
     QVERIFY(m_views->last() == nullptr || m_views->last()->disposed());
+}
+
+// The screen lock closes the overlay after it hid the web ordering page; the unlock shows it.
+void tst_BrowserOverlays::shareOverlayClosedForTheLockShowsNoPage()
+{
+    m_harness->bus->raise(ShareEvent::OPEN_SOCIAL_SHARE_BROWSER,
+                          QVariantMap{{"shareURL", "https://vk.com/share.php?url=x"}});
+    m_harness->time.advance(1000);
+    QPointer<PopOverView> share = popups().socialShareBrowser();
+    QVERIFY(share);
+    QTRY_VERIFY(share->isOpen());
+    m_harness->recorder->clear();
+    m_harness->bus->dispatch(InAppBrowserEvent(InAppBrowserEvent::CLOSE_BROWSER));
+    m_harness->time.advance(1000);
+    QTRY_VERIFY(!share);
+    QCOMPARE(m_harness->recorder->count(ZantEvents::SHOW_STAGE_WEB_VIEW), 0);
 }
 
 void tst_BrowserOverlays::screenshots_data()

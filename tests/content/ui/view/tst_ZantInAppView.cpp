@@ -396,18 +396,29 @@ void tst_ZantInAppView::renewedTokenPostsTheFormAgain()
 
 void tst_ZantInAppView::failedRenewalShowsThePageAgain_data()
 {
-    QTest::addColumn<bool>("transport");
-    QTest::newRow("refused, not 401") << false;
-    QTest::newRow("transport failure") << true;
+    QTest::addColumn<EventKey>("failure");
+    QTest::addColumn<QVariant>("data");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("refused, not 401") << AppDataEvent::LOGIN_FAILURE << QVariant() << true;
+    QTest::newRow("transport failure") << AppErrorEvent::NETWORK_FAILURE << QVariant() << true;
+    QTest::newRow("unreadable answer")
+        << AppErrorEvent::ON_RESULT_ERROR
+        << QVariant(QVariantMap{{"functionName", "onResult"}, {"className", "LoginModel"}}) << true;
+    // The login screen comes over the view; its page stays hidden beneath.
+    QTest::newRow("refused with 401")
+        << AppDataEvent::LOGIN_FAILURE
+        << QVariant(QVariantMap{{"msg", "Signed out"}, {"errorCode", "401"}}) << false;
 }
 
 void tst_ZantInAppView::failedRenewalShowsThePageAgain()
 {
-    QFETCH(bool, transport);
+    QFETCH(EventKey, failure);
+    QFETCH(QVariant, data);
+    QFETCH(bool, shown);
     QVERIFY(openZant(1));
     // Failures while no renewal is out change nothing.
     m_harness->bus->raise(ZantEvents::HIDE_STAGE_WEB_VIEW);
-    m_harness->bus->raise(AppErrorEvent::NETWORK_FAILURE);
+    m_harness->bus->raise(failure, data);
     QVERIFY(!container()->isVisible());
     m_harness->bus->raise(ZantEvents::SHOW_STAGE_WEB_VIEW);
 
@@ -416,10 +427,18 @@ void tst_ZantInAppView::failedRenewalShowsThePageAgain()
     locationChange(REP_PAGE);
     QVERIFY(!container()->isVisible());
     m_renewer->fail();
-    m_harness->bus->dispatch(transport ? Event(AppErrorEvent::NETWORK_FAILURE)
-                                       : Event(AppDataEvent::LOGIN_FAILURE));
-    QVERIFY(container()->isVisible());
+    m_harness->bus->raise(failure, data);
+    // What the web view is told: a covered screen hides the toolkit's item, not a native view.
+    const auto* pm = m_screen->property("presentationModel").value<ZantInAppViewPM*>();
+    QVERIFY(pm);
+    QCOMPARE(pm->webViewShown(), shown);
+    if (shown)
+        QVERIFY(container()->isVisible());
     QVERIFY(web()->calls().isEmpty());
+    // The renewal is over either way: the next aged page change asks again.
+    m_harness->bus->raise(ZantEvents::SHOW_STAGE_WEB_VIEW);
+    locationChange(REP_PAGE);
+    QCOMPARE(m_renewer->requests(), 2);
 }
 
 void tst_ZantInAppView::coveredScreenKeepsItsPage()
