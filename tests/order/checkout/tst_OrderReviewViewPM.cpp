@@ -53,6 +53,8 @@ private Q_SLOTS:
     void outOfStockDecision_data();
     void outOfStockDecision();
     void stockCheckRefusedAllowsPlacingAgain();
+    void stockCheckWithoutAnswerAllowsTryingAgain_data();
+    void stockCheckWithoutAnswerAllowsTryingAgain();
     void spainDeliveryLine_data();
     void spainDeliveryLine();
     void polandPaymentAnswer_data();
@@ -474,6 +476,48 @@ void tst_OrderReviewViewPM::stockCheckRefusedAllowsPlacingAgain()
     QVERIFY(AlertManager::isOpen());
     QVERIFY(!AlertManager::isBackActive());
     QVERIFY(m_pm->placeEnabled());
+    QCOMPARE(r->requestsTo("submitRepOrder"), 0);
+}
+
+void tst_OrderReviewViewPM::stockCheckWithoutAnswerAllowsTryingAgain_data()
+{
+    QTest::addColumn<bool>("fromPricingButton");
+    QTest::addColumn<bool>("transport");
+
+    QTest::newRow("place order, transport failure") << false << true;
+    QTest::newRow("place order, unreadable answer") << false << false;
+    QTest::newRow("pricing button, transport failure") << true << true;
+    QTest::newRow("pricing button, unreadable answer") << true << false;
+}
+
+// The application's handling alerts such a failure; the review must not wait on the check.
+void tst_OrderReviewViewPM::stockCheckWithoutAnswerAllowsTryingAgain()
+{
+    QFETCH(bool, fromPricingButton);
+    QFETCH(bool, transport);
+    c().block().showReplacementProducts = 1;
+    c().pricing->setDirty(false);
+    open();
+    m_pm->setTermsAccepted(true);
+    if (fromPricingButton)
+        m_pm->viewPricingDetails();
+    else
+        m_pm->placeOrder();
+    QVERIFY(!m_pm->placeEnabled());
+
+    if (transport)
+        c().f->bus.raise(AppErrorEvent::NETWORK_FAILURE);
+    else
+        c().f->bus.raise(AppErrorEvent::ON_RESULT_ERROR,
+                         QVariantMap{{"errCode", ""}, {"desc", "unreadable"}});
+    AlertManager::closeAlert();
+
+    QVERIFY(m_pm->placeEnabled());
+    m_pm->viewPricingDetails();
+    QCOMPARE(r->availability->checked, (QList<double>{11, 11}));
+    // The second check answers: nothing is left over from the first.
+    c().f->bus.raise(ItemAvailabilityDetailsEvent::OUT_OF_STOCK_ITEM_NOT_FOUND);
+    QCOMPARE(c().navigator->activeViewClass(), QString("PricingDetailsView"));
     QCOMPARE(r->requestsTo("submitRepOrder"), 0);
 }
 
