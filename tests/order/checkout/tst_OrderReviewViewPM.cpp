@@ -1,5 +1,6 @@
 #include "AlertManager.h"
 #include "AppConstants.h"
+#include "AppDataEvent.h"
 #include "AppErrorEvent.h"
 #include "CheckoutStepRows.h"
 #include "ItemAvailabilityDetailsEvent.h"
@@ -482,19 +483,20 @@ void tst_OrderReviewViewPM::stockCheckRefusedAllowsPlacingAgain()
 void tst_OrderReviewViewPM::stockCheckWithoutAnswerAllowsTryingAgain_data()
 {
     QTest::addColumn<bool>("fromPricingButton");
-    QTest::addColumn<bool>("transport");
+    QTest::addColumn<QString>("failure");
 
-    QTest::newRow("place order, transport failure") << false << true;
-    QTest::newRow("place order, unreadable answer") << false << false;
-    QTest::newRow("pricing button, transport failure") << true << true;
-    QTest::newRow("pricing button, unreadable answer") << true << false;
+    QTest::newRow("place order, transport failure") << false << "transport";
+    QTest::newRow("place order, unreadable answer") << false << "unreadable";
+    QTest::newRow("place order, sign-in not renewed") << false << "renewal";
+    QTest::newRow("pricing button, transport failure") << true << "transport";
+    QTest::newRow("pricing button, unreadable answer") << true << "unreadable";
 }
 
 // The application's handling alerts such a failure; the review must not wait on the check.
 void tst_OrderReviewViewPM::stockCheckWithoutAnswerAllowsTryingAgain()
 {
     QFETCH(bool, fromPricingButton);
-    QFETCH(bool, transport);
+    QFETCH(QString, failure);
     c().block().showReplacementProducts = 1;
     c().pricing->setDirty(false);
     open();
@@ -505,8 +507,10 @@ void tst_OrderReviewViewPM::stockCheckWithoutAnswerAllowsTryingAgain()
         m_pm->placeOrder();
     QVERIFY(!m_pm->placeEnabled());
 
-    if (transport)
+    if (failure == u"transport")
         c().f->bus.raise(AppErrorEvent::NETWORK_FAILURE);
+    else if (failure == u"renewal")
+        c().f->bus.raise(AppDataEvent::LOGIN_FAILURE);
     else
         c().f->bus.raise(AppErrorEvent::ON_RESULT_ERROR,
                          QVariantMap{{"errCode", ""}, {"desc", "unreadable"}});

@@ -3,6 +3,7 @@
 #include "AlertManager.h"
 #include "AppConfigModel.h"
 #include "AppConstants.h"
+#include "AppDataEvent.h"
 #include "AppErrorEvent.h"
 #include "CheckoutEnding.h"
 #include "CheckoutFigures.h"
@@ -87,6 +88,7 @@ void M::subscribe(EventBus& bus)
     });
     bus.on(A::OUT_OF_STOCK_ITEM_ERROR, this, &M::onStockCheckFailed);
     bus.on(AppErrorEvent::NETWORK_FAILURE, this, &M::onStockCheckLost);
+    bus.on(AppDataEvent::LOGIN_FAILURE, this, &M::onStockCheckLost);
     bus.on(E::REP_PENDING_ORDER_DETAILS_LOADED, this, &M::loadRepOrdersTotal);
     bus.on(E::REP_ORDER_TOTAL_LOADED, this, [this](const Event& event) { onTotal(event, false); });
     bus.on(E::REP_ORDER_TOTAL_NOT_FOUND, this,
@@ -270,8 +272,9 @@ void M::onStockCheckFailed(const Event& event)
     alert(event.dataMap().value(QStringLiteral("errorMsg")).toString(), true);
 }
 
-// The application's handling alerts a check that got no readable answer; Place Order and the
-// pricing details button work again instead of waiting for an answer that will not come.
+// The application's handling alerts a check that got no readable answer, or whose renewal of
+// the sign-in failed; Place Order and the pricing details button work again instead of waiting
+// for an answer that will not come.
 void M::onStockCheckLost()
 {
     if (!m_checkingStock)
