@@ -1,4 +1,6 @@
 #include "AppConstants.h"
+#include "AppDataEvent.h"
+#include "AppErrorEvent.h"
 #include "CheckoutFixture.h"
 #include "LoadingManager.h"
 #include "OrderPlacement.h"
@@ -53,6 +55,9 @@ private Q_SLOTS:
     void offlineSendsNothing();
     void lostAnswerChecksThePendingOrdersFirst_data();
     void lostAnswerChecksThePendingOrdersFirst();
+    void failedRenewalLeavesTheOrderToTryAgain_data();
+    void failedRenewalLeavesTheOrderToTryAgain();
+    void otherCallsFailingLeaveTheSubmissionOut();
 
 private:
     int requestsTo(const QString& service) const;
@@ -264,6 +269,59 @@ void tst_OrderPlacement::lostAnswerChecksThePendingOrdersFirst()
     QVERIFY(!LoadingManager::isOpen());
     // The list came first in either case: the check, then the submission.
     QVERIFY(c->f->gateway.requests().at(1).path.endsWith("/getRepPendingOrders"));
+}
+
+void tst_OrderPlacement::failedRenewalLeavesTheOrderToTryAgain_data()
+{
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("renewal refused") << true;
+    QTest::newRow("renewal lost in transport") << false;
+}
+
+// The sign-in expired ("600"): the submission waits for a new token. When the renewal fails,
+// as the login model reports it, the submission is dropped unanswered; the next tap checks the
+// pending orders first and sends again.
+void tst_OrderPlacement::failedRenewalLeavesTheOrderToTryAgain()
+{
+    QFETCH(bool, refused);
+    c->f->gateway.serve("/submitRepOrder",
+                        Response::json(submitAnswer(R"("success":false,"code":"600")")));
+    m_placement->place();
+    QVERIFY(settle(1));
+    QCOMPARE(c->f->renewer->waiting(), 1);
+    QVERIFY(!m_placement->canPlace());
+
+    // The sign-in's own transport code, not the submission's.
+    AppConstants::API_ERROR_CODE = QStringLiteral("001");
+    c->f->renewer->fail();
+    if (refused)
+        c->f->bus.raise(AppDataEvent::LOGIN_FAILURE);
+    else
+        c->f->bus.raise(AppErrorEvent::NETWORK_FAILURE);
+    QCOMPARE(m_placement->stage(), Stage::Unknown);
+    QVERIFY(m_placement->canPlace());
+
+    QSignalSpy placed(m_placement.get(), &OrderPlacement::placed);
+    c->f->gateway.serve("/submitRepOrder", Response::json(PLACED));
+    c->f->gateway.serve("/getRepPendingOrders", Response::json(STILL_PENDING));
+    m_placement->place();
+    QVERIFY(settle(4));
+    QCOMPARE(requestsTo("submitRepOrder"), 2);
+    QCOMPARE(placed.size(), 1);
+}
+
+// Another call failing while the submission is out says nothing of the submission's outcome,
+// whatever code an earlier failure left recorded.
+void tst_OrderPlacement::otherCallsFailingLeaveTheSubmissionOut()
+{
+    c->f->gateway.serve("/submitRepOrder", hang());
+    m_placement->place();
+    QTRY_COMPARE(requestsTo("submitRepOrder"), 1);
+    AppConstants::API_ERROR_CODE = QStringLiteral("033");
+    c->f->bus.raise(AppErrorEvent::NETWORK_FAILURE);
+    c->f->bus.raise(AppDataEvent::LOGIN_FAILURE);
+    QCOMPARE(m_placement->stage(), Stage::Submitting);
+    QVERIFY(!m_placement->canPlace());
 }
 
 QTEST_MAIN(tst_OrderPlacement)

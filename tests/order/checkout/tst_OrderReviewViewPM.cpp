@@ -1,5 +1,6 @@
 #include "AlertManager.h"
 #include "AppConstants.h"
+#include "AppDataEvent.h"
 #include "AppErrorEvent.h"
 #include "CheckoutStepRows.h"
 #include "ItemAvailabilityDetailsEvent.h"
@@ -53,6 +54,8 @@ private Q_SLOTS:
     void outOfStockDecision_data();
     void outOfStockDecision();
     void stockCheckRefusedAllowsPlacingAgain();
+    void stockCheckWithoutAnswerAllowsTryingAgain_data();
+    void stockCheckWithoutAnswerAllowsTryingAgain();
     void spainDeliveryLine_data();
     void spainDeliveryLine();
     void polandPaymentAnswer_data();
@@ -474,6 +477,51 @@ void tst_OrderReviewViewPM::stockCheckRefusedAllowsPlacingAgain()
     QVERIFY(AlertManager::isOpen());
     QVERIFY(!AlertManager::isBackActive());
     QVERIFY(m_pm->placeEnabled());
+    QCOMPARE(r->requestsTo("submitRepOrder"), 0);
+}
+
+void tst_OrderReviewViewPM::stockCheckWithoutAnswerAllowsTryingAgain_data()
+{
+    QTest::addColumn<bool>("fromPricingButton");
+    QTest::addColumn<QString>("failure");
+
+    QTest::newRow("place order, transport failure") << false << "transport";
+    QTest::newRow("place order, unreadable answer") << false << "unreadable";
+    QTest::newRow("place order, sign-in not renewed") << false << "renewal";
+    QTest::newRow("pricing button, transport failure") << true << "transport";
+    QTest::newRow("pricing button, unreadable answer") << true << "unreadable";
+}
+
+// The application's handling alerts such a failure; the review must not wait on the check.
+void tst_OrderReviewViewPM::stockCheckWithoutAnswerAllowsTryingAgain()
+{
+    QFETCH(bool, fromPricingButton);
+    QFETCH(QString, failure);
+    c().block().showReplacementProducts = 1;
+    c().pricing->setDirty(false);
+    open();
+    m_pm->setTermsAccepted(true);
+    if (fromPricingButton)
+        m_pm->viewPricingDetails();
+    else
+        m_pm->placeOrder();
+    QVERIFY(!m_pm->placeEnabled());
+
+    if (failure == u"transport")
+        c().f->bus.raise(AppErrorEvent::NETWORK_FAILURE);
+    else if (failure == u"renewal")
+        c().f->bus.raise(AppDataEvent::LOGIN_FAILURE);
+    else
+        c().f->bus.raise(AppErrorEvent::ON_RESULT_ERROR,
+                         QVariantMap{{"errCode", ""}, {"desc", "unreadable"}});
+    AlertManager::closeAlert();
+
+    QVERIFY(m_pm->placeEnabled());
+    m_pm->viewPricingDetails();
+    QCOMPARE(r->availability->checked, (QList<double>{11, 11}));
+    // The second check answers: nothing is left over from the first.
+    c().f->bus.raise(ItemAvailabilityDetailsEvent::OUT_OF_STOCK_ITEM_NOT_FOUND);
+    QCOMPARE(c().navigator->activeViewClass(), QString("PricingDetailsView"));
     QCOMPARE(r->requestsTo("submitRepOrder"), 0);
 }
 

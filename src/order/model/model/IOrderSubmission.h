@@ -18,6 +18,8 @@ public:
     // SHOW_ORDER_FAILED_ERROR, or in an app-wide failure event; sends nothing while a
     // submission is out.
     virtual void doPlaceOrder() = 0;
+    // A submission is sent or waits for a renewed sign-in: its answer is still to come.
+    virtual bool submissionOut() const = 0;
     // Ends in REP_PENDING_ORDER_LOADED or REP_PENDING_ORDER_NOT_FOUND, or in an app-wide
     // failure event.
     virtual void loadRepPendingOrdList() = 0;

@@ -171,6 +171,7 @@ public:
     void deleteRepOrder(const QVariant& ordIdList) override;
     Q_INVOKABLE void verifyItems();
     Q_INVOKABLE void doPlaceOrder() override;
+    bool submissionOut() const override { return hasCallOut(SUBMIT_REP_ORDER); }
     QString prsnlInd() const override { return defaulPrsnlInd; }
     void setPrsnlInd(const QString& indicator) override { defaulPrsnlInd = indicator; }
     QList<double> submittedOrderIds() const override;

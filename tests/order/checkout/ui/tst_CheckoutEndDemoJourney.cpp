@@ -34,6 +34,8 @@ private Q_SLOTS:
     void placeFromTheReview_data();
     void placeFromTheReview();
     void placeFromThePricingDetails();
+    void certificationChoiceIsSubmitted_data();
+    void certificationChoiceIsSubmitted();
     void pricingTermsKeptAcrossALayoutPass();
     void submissionError_data();
     void submissionError();
@@ -325,6 +327,42 @@ void tst_CheckoutEndDemoJourney::placeFromThePricingDetails()
     shoot("PricingDetailsView_FR.png");
 
     placeOrder();
+}
+
+void tst_CheckoutEndDemoJourney::certificationChoiceIsSubmitted_data()
+{
+    QTest::addColumn<QStringList>("taps");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("agreed") << QStringList{"agreeButton"} << "Y";
+    QTest::newRow("agreed, then refused") << QStringList{"agreeButton", "refuseButton"} << "N";
+}
+
+// The market asks for the personal-use certification: the block shows its texts, and the
+// choice tapped on it is what the order is submitted with, whatever the lines said before.
+void tst_CheckoutEndDemoJourney::certificationChoiceIsSubmitted()
+{
+    QFETCH(QStringList, taps);
+    QFETCH(QString, sent);
+    openReview("FR", false);
+    if (QTest::currentTestFailed())
+        return;
+    skipStockCheck();
+    RunningApp& app = *m_run->running;
+    auto* model = app.context->get<RepPendingOrderModel>();
+    model->defaulPrsnlInd = sent == u"Y" ? QStringLiteral("N") : QStringLiteral("Y");
+    QTRY_VERIFY(part("prsnlIndCertComp") && part("prsnlIndCertComp")->isVisible());
+    QCOMPARE(part("prsnlIndTitle")->property("text").toString(),
+             marketText(app, "prsnl_Ind_Title"));
+    QCOMPARE(findItemNamed(part("agreeButton"), "labelText")->property("text").toString(),
+             marketText(app, "prsnl_Ind_Agree_Btn_Label"));
+    QCOMPARE(findItemNamed(part("refuseButton"), "labelText")->property("text").toString(),
+             marketText(app, "prsnl_Ind_Do_Not_Agree_Btn_Label"));
+    for (const QString& button : taps)
+        tapInContent(button);
+    QTRY_COMPARE(part("prsnlIndCertComp")->property("selectedOptionState").toString(), sent);
+
+    placeOrder();
+    QCOMPARE(model->defaulPrsnlInd, sent);
 }
 
 // The ticked terms box, and with it Place Order, stay as they were when the pricing screen

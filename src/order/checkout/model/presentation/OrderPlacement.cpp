@@ -1,6 +1,6 @@
 #include "OrderPlacement.h"
 
-#include "AppConstants.h"
+#include "AppDataEvent.h"
 #include "AppErrorEvent.h"
 #include "EventBus.h"
 #include "ICheckoutOrder.h"
@@ -28,6 +28,8 @@ OrderPlacement::OrderPlacement(EventBus& bus, IOrderSubmission* orders, ICheckou
     bus.on(AppErrorEvent::NETWORK_FAILURE, this, &OrderPlacement::onFailure);
     bus.on(AppErrorEvent::ON_RESULT_ERROR, this, &OrderPlacement::onFailure);
     bus.on(AppErrorEvent::DATA_NOT_FOUND, this, &OrderPlacement::onFailure);
+    // A renewal of the sign-in that failed drops the submission waiting for it.
+    bus.on(AppDataEvent::LOGIN_FAILURE, this, &OrderPlacement::onFailure);
 }
 
 void OrderPlacement::setStage(Stage stage)
@@ -112,13 +114,15 @@ void OrderPlacement::onListAnswer()
     emit noLongerPending();
 }
 
-// A transport failure or an unreadable answer: the application's handling alerts and hides
-// the overlay. The submission's outcome is then unknown; the placed order's reload is over.
+// A transport failure, an unreadable answer or a failed renewal of the sign-in: the
+// application's handling alerts and hides the overlay. Once the submission has no answer to
+// come its outcome is unknown (a failure of another call leaves it out); the placed order's
+// reload is over.
 void OrderPlacement::onFailure()
 {
     switch (m_stage) {
     case Stage::Submitting:
-        if (AppConstants::API_ERROR_CODE == SUBMIT_ERROR_CODE)
+        if (!m_orders->submissionOut())
             setStage(Stage::Unknown);
         return;
     case Stage::Reloading:

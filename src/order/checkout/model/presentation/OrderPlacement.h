@@ -37,9 +37,6 @@ public:
     };
     Q_ENUM(Stage)
 
-    // The code the application records for a submission that got no readable answer.
-    static inline const QString SUBMIT_ERROR_CODE = QStringLiteral("033");
-
     using Online = std::function<bool()>;
 
     OrderPlacement(EventBus& bus, IOrderSubmission* orders, ICheckoutOrder* checkout, Online online,

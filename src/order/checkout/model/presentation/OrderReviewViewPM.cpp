@@ -3,6 +3,7 @@
 #include "AlertManager.h"
 #include "AppConfigModel.h"
 #include "AppConstants.h"
+#include "AppDataEvent.h"
 #include "AppErrorEvent.h"
 #include "CheckoutEnding.h"
 #include "CheckoutFigures.h"
@@ -86,6 +87,8 @@ void M::subscribe(EventBus& bus)
         this->bus()->raise(ViewEvent::NO_OUT_OF_STOCK_ITEMS_FOUND);
     });
     bus.on(A::OUT_OF_STOCK_ITEM_ERROR, this, &M::onStockCheckFailed);
+    bus.on(AppErrorEvent::NETWORK_FAILURE, this, &M::onStockCheckLost);
+    bus.on(AppDataEvent::LOGIN_FAILURE, this, &M::onStockCheckLost);
     bus.on(E::REP_PENDING_ORDER_DETAILS_LOADED, this, &M::loadRepOrdersTotal);
     bus.on(E::REP_ORDER_TOTAL_LOADED, this, [this](const Event& event) { onTotal(event, false); });
     bus.on(E::REP_ORDER_TOTAL_NOT_FOUND, this,
@@ -254,6 +257,7 @@ void M::alert(const QString& message, bool modal) const
 void M::onResultError(const Event& event)
 {
     LoadingManager::hideBusyLoader();
+    onStockCheckLost();
     const QVariantMap error = CheckoutFigures::errorRecord(event.dataMap());
     const QString code = error.value(QStringLiteral("code")).toString();
     const QString message = error.value(QStringLiteral("message")).toString();
@@ -266,6 +270,17 @@ void M::onStockCheckFailed(const Event& event)
     m_showPricingDetail = false;
     setStockCheck(false);
     alert(event.dataMap().value(QStringLiteral("errorMsg")).toString(), true);
+}
+
+// The application's handling alerts a check that got no readable answer, or whose renewal of
+// the sign-in failed; Place Order and the pricing details button work again instead of waiting
+// for an answer that will not come.
+void M::onStockCheckLost()
+{
+    if (!m_checkingStock)
+        return;
+    m_showPricingDetail = false;
+    setStockCheck(false);
 }
 
 void M::showPriceNotFound()

@@ -103,6 +103,7 @@ private:
     void onShowOutOfStock();
     void onNoOutOfStock();
     void onStockCheckFailed(const Event& event);
+    void onStockCheckLost();
     void onTotal(const Event& event, bool redraw);
     void onResultError(const Event& event);
     void onPaymentAnswer();

@@ -297,6 +297,7 @@ void M::applySort()
 void M::place()
 {
     if (!placingAllowed()) {
+        // Back to the review, also past the product options and out-of-stock list that led here.
         back();
         return;
     }
