@@ -45,6 +45,8 @@ private Q_SLOTS:
     void cleanup();
 
     void headerBackPushesOneDashboard();
+    void deviceBackKeyLeavesOnlyWhenOpenedFromTheDashboard_data();
+    void deviceBackKeyLeavesOnlyWhenOpenedFromTheDashboard();
     void cancelledPinPopOverKeepsThePin();
     void tapBesideTheSheetSendsNothing();
     void noticesCloseInTurn_data();
@@ -135,6 +137,39 @@ void tst_PaymentScreensQml::headerBackPushesOneDashboard()
     QTRY_COMPARE(navigator->activeViewClass(), QStringLiteral("OrderDashboardView"));
     QVERIFY(waitUntilSettled(m_demo->app().window));
     QCOMPARE(navigator->length(), depth + 1);
+}
+
+void tst_PaymentScreensQml::deviceBackKeyLeavesOnlyWhenOpenedFromTheDashboard_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("from the dashboard") << false;
+    QTest::newRow("from the menu") << true;
+}
+
+void tst_PaymentScreensQml::deviceBackKeyLeavesOnlyWhenOpenedFromTheDashboard()
+{
+    QFETCH(bool, fromMenu);
+    m_demo->signIn("FR", false);
+    if (QTest::currentTestFailed())
+        return;
+    ViewNavigator* navigator = m_demo->navigator();
+    const int depth = navigator->length();
+    navigator->pushView(QStringLiteral("QuickPayView"),
+                        QVariantMap{{QStringLiteral("navigationFromMenu"), fromMenu}});
+    QTRY_COMPARE(navigator->activeViewClass(), QStringLiteral("QuickPayView"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        presentationModel() && presentationModel()->property("optionsVisible").toBool(), 10000);
+    QVERIFY(waitUntilSettled(m_demo->app().window));
+
+    QTest::keyClick(m_demo->app().window, Qt::Key_Back);
+    if (fromMenu) {
+        QVERIFY(waitUntilSettled(m_demo->app().window));
+        QCOMPARE(navigator->activeViewClass(), QStringLiteral("QuickPayView"));
+        QCOMPARE(navigator->length(), depth + 1);
+        return;
+    }
+    QTRY_COMPARE(navigator->activeViewClass(), QStringLiteral("OrderDashboardView"));
+    QCOMPARE(navigator->length(), depth);
 }
 
 void tst_PaymentScreensQml::cancelledPinPopOverKeepsThePin()
