@@ -4,6 +4,8 @@
 #include "GlobalViewManager.h"
 #include "IRepProfileModel.h"
 #include "LanguageModel.h"
+#include "Money.h"
+#include "OmnitureEvent.h"
 #include "PaymentDemo.h"
 #include "PopOverView.h"
 #include "QuickPayEvent.h"
@@ -47,6 +49,7 @@ private Q_SLOTS:
     void headerBackPushesOneDashboard();
     void deviceBackKeyLeavesOnlyWhenOpenedFromTheDashboard_data();
     void deviceBackKeyLeavesOnlyWhenOpenedFromTheDashboard();
+    void confirmationPageLoadCarriesThePayment();
     void cancelledPinPopOverKeepsThePin();
     void tapBesideTheSheetSendsNothing();
     void noticesCloseInTurn_data();
@@ -170,6 +173,38 @@ void tst_PaymentScreensQml::deviceBackKeyLeavesOnlyWhenOpenedFromTheDashboard()
     }
     QTRY_COMPARE(navigator->activeViewClass(), QStringLiteral("OrderDashboardView"));
     QCOMPARE(navigator->length(), depth);
+}
+
+// The analytics of the payment read the paid amount and the option from the page load.
+void tst_PaymentScreensQml::confirmationPageLoadCarriesThePayment()
+{
+    openQuickPayFromTheMenu();
+    if (QTest::currentTestFailed())
+        return;
+    QObject* pm = m_demo->quickPayWithPin();
+    QVERIFY(pm);
+    const double paid = pm->property("totalAmtToPay").value<Money>().toDouble();
+    const QString method = pm->property("quickPayMethod").toString();
+    QVERIFY(paid > 0);
+    QVERIFY(!method.isEmpty());
+    BusRecorder recorder(m_demo->app().bus);
+    m_demo->agreeToPay(pm);
+    QTRY_COMPARE_WITH_TIMEOUT(m_demo->navigator()->activeViewClass(),
+                              QStringLiteral("QuickPaymentConfirmation"), 10000);
+    QList<Event> loads;
+    QTRY_VERIFY([&] {
+        loads.clear();
+        for (const Event& hit : recorder.events(OmnitureEvent::OMNITURE_VIEW_TRACKING)) {
+            if (OmnitureEvent::viewOf(hit) == QLatin1String("QuickPaymentConfirmation"))
+                loads << hit;
+        }
+        return !loads.isEmpty();
+    }());
+    QCOMPARE(loads.size(), 1);
+    const QVariantMap data = loads.first().dataMap();
+    QCOMPARE(data.value("viewPageName").toString(), QStringLiteral("Quick Pay:confirmation"));
+    QCOMPARE(data.value("totalAmt").toDouble(), paid);
+    QCOMPARE(data.value("quickPayMethod").toString(), method);
 }
 
 void tst_PaymentScreensQml::cancelledPinPopOverKeepsThePin()
