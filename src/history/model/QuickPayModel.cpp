@@ -24,6 +24,14 @@ QJsonArray errorsOf(const QJsonObject& block)
 {
     return block.value(QStringLiteral("errors")).toArray();
 }
+
+// Read as the gateway convention reads every answer's success, so an answer it hands on as a
+// success is never reported as a refused payment.
+bool paid(const GatewayAnswer& answer)
+{
+    return GatewayModel::isSuccess(
+        answer.body.value(ANSWER).toObject().value(QStringLiteral("success")));
+}
 } // namespace
 
 void QuickPayModel::wire(Context& context)
@@ -84,7 +92,7 @@ void QuickPayModel::readOutcome(const GatewayAnswer& answer)
     }
     if (awaitsOutageCheck(answer))
         return;
-    if (answer.body.value(ANSWER).toObject().value(QStringLiteral("success")).toBool(false)) {
+    if (paid(answer)) {
         bus()->raise(QuickPayEvent::QUICK_PAYMENT_SUCCESS);
         return;
     }
@@ -118,7 +126,7 @@ void QuickPayModel::checkOutage()
         return;
     const GatewayAnswer held = *m_jsonData;
     m_jsonData.reset();
-    if (held.body.value(ANSWER).toObject().value(QStringLiteral("success")).toBool(false)) {
+    if (paid(held)) {
         bus()->raise(QuickPayEvent::QUICK_PAYMENT_SUCCESS);
         return;
     }

@@ -33,6 +33,10 @@ Money TypedAmountRule::read(QStringView text, const Money::Format& format)
 Money TypedAmountRule::read(QStringView text)
 {
     Money::Format format = Money::Format::market();
+    // The field takes digits and "." only: its point is "." in every market, and a market that
+    // groups digits with "." must not read "12.500" as twelve thousand five hundred.
+    format.decPoint = QStringLiteral(".");
+    format.thousandSeparator.clear();
     // A currency format without a precision shows two decimals.
     if (Utils::currencyDecimals() < 0)
         format.decimals = 2;

@@ -112,6 +112,14 @@ void tst_QuickPayModel::answers_data()
     const QString unexpected = "We're sorry. The app has encountered an unexpected error.";
     QTest::newRow("success without errors") << QByteArray(R"({"quickPayResp":{"success":true}})")
                                             << 200 << "quick_payment_success" << QVariantMap();
+    QTest::newRow("success as the text true")
+        << QByteArray(R"({"quickPayResp":{"success":"true"}})") << 200 << "quick_payment_success"
+        << QVariantMap();
+    QTest::newRow("success as a number") << QByteArray(R"({"quickPayResp":{"success":1}})") << 200
+                                         << "quick_payment_success" << QVariantMap();
+    QTest::newRow("success as the text false")
+        << QByteArray(R"({"quickPayResp":{"success":"false"}})") << 200 << "quick_payment_failure"
+        << QVariantMap{{"errorCode", ""}, {"errorMsg", unexpected}};
     QTest::newRow("outage code without outage marks is a failure")
         << QByteArray(R"({"quickPayResp":{"success":false,"errors":[{"errCd":"10513",)"
                       R"("errMsg":"Down"}]}})")

@@ -219,7 +219,8 @@ MobileView* tst_OrderHistoryScreens::open(const QString& viewClass, const QVaria
         qWarning().noquote() << component.errorString();
         return nullptr;
     }
-    m_screen->setViewData(data);
+    // As the navigator hands a screen the data it was pushed with.
+    m_screen->setNavData(data);
     m_screen->setParentItem(m_view->contentItem());
     m_screen->setSize(QSizeF(360, 640));
     component.completeCreate();

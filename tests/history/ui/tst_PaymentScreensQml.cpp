@@ -4,6 +4,8 @@
 #include "GlobalViewManager.h"
 #include "IRepProfileModel.h"
 #include "LanguageModel.h"
+#include "Money.h"
+#include "OmnitureEvent.h"
 #include "PaymentDemo.h"
 #include "PopOverView.h"
 #include "QuickPayEvent.h"
@@ -45,6 +47,9 @@ private Q_SLOTS:
     void cleanup();
 
     void headerBackPushesOneDashboard();
+    void deviceBackKeyLeavesOnlyWhenOpenedFromTheDashboard_data();
+    void deviceBackKeyLeavesOnlyWhenOpenedFromTheDashboard();
+    void confirmationPageLoadCarriesThePayment();
     void cancelledPinPopOverKeepsThePin();
     void tapBesideTheSheetSendsNothing();
     void noticesCloseInTurn_data();
@@ -135,6 +140,71 @@ void tst_PaymentScreensQml::headerBackPushesOneDashboard()
     QTRY_COMPARE(navigator->activeViewClass(), QStringLiteral("OrderDashboardView"));
     QVERIFY(waitUntilSettled(m_demo->app().window));
     QCOMPARE(navigator->length(), depth + 1);
+}
+
+void tst_PaymentScreensQml::deviceBackKeyLeavesOnlyWhenOpenedFromTheDashboard_data()
+{
+    QTest::addColumn<bool>("fromMenu");
+    QTest::newRow("from the dashboard") << false;
+    QTest::newRow("from the menu") << true;
+}
+
+void tst_PaymentScreensQml::deviceBackKeyLeavesOnlyWhenOpenedFromTheDashboard()
+{
+    QFETCH(bool, fromMenu);
+    m_demo->signIn("FR", false);
+    if (QTest::currentTestFailed())
+        return;
+    ViewNavigator* navigator = m_demo->navigator();
+    const int depth = navigator->length();
+    navigator->pushView(QStringLiteral("QuickPayView"),
+                        QVariantMap{{QStringLiteral("navigationFromMenu"), fromMenu}});
+    QTRY_COMPARE(navigator->activeViewClass(), QStringLiteral("QuickPayView"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        presentationModel() && presentationModel()->property("optionsVisible").toBool(), 10000);
+    QVERIFY(waitUntilSettled(m_demo->app().window));
+
+    QTest::keyClick(m_demo->app().window, Qt::Key_Back);
+    if (fromMenu) {
+        QVERIFY(waitUntilSettled(m_demo->app().window));
+        QCOMPARE(navigator->activeViewClass(), QStringLiteral("QuickPayView"));
+        QCOMPARE(navigator->length(), depth + 1);
+        return;
+    }
+    QTRY_COMPARE(navigator->activeViewClass(), QStringLiteral("OrderDashboardView"));
+    QCOMPARE(navigator->length(), depth);
+}
+
+// The analytics of the payment read the paid amount and the option from the page load.
+void tst_PaymentScreensQml::confirmationPageLoadCarriesThePayment()
+{
+    openQuickPayFromTheMenu();
+    if (QTest::currentTestFailed())
+        return;
+    QObject* pm = m_demo->quickPayWithPin();
+    QVERIFY(pm);
+    const double paid = pm->property("totalAmtToPay").value<Money>().toDouble();
+    const QString method = pm->property("quickPayMethod").toString();
+    QVERIFY(paid > 0);
+    QVERIFY(!method.isEmpty());
+    BusRecorder recorder(m_demo->app().bus);
+    m_demo->agreeToPay(pm);
+    QTRY_COMPARE_WITH_TIMEOUT(m_demo->navigator()->activeViewClass(),
+                              QStringLiteral("QuickPaymentConfirmation"), 10000);
+    QList<Event> loads;
+    QTRY_VERIFY([&] {
+        loads.clear();
+        for (const Event& hit : recorder.events(OmnitureEvent::OMNITURE_VIEW_TRACKING)) {
+            if (OmnitureEvent::viewOf(hit) == QLatin1String("QuickPaymentConfirmation"))
+                loads << hit;
+        }
+        return !loads.isEmpty();
+    }());
+    QCOMPARE(loads.size(), 1);
+    const QVariantMap data = loads.first().dataMap();
+    QCOMPARE(data.value("viewPageName").toString(), QStringLiteral("Quick Pay:confirmation"));
+    QCOMPARE(data.value("totalAmt").toDouble(), paid);
+    QCOMPARE(data.value("quickPayMethod").toString(), method);
 }
 
 void tst_PaymentScreensQml::cancelledPinPopOverKeepsThePin()

@@ -51,6 +51,9 @@ void PaymentPresentationModel::subscribe(EventBus& bus)
     bus.on(PaymentEvent::PAYMENT_FAILURE, this, &PaymentPresentationModel::onPaymentFailure);
     bus.on(AppErrorEvent::NETWORK_FAILURE, this, &PaymentPresentationModel::onNetworkFailure);
     bus.on(AppErrorEvent::ON_RESULT_ERROR, this, &PaymentPresentationModel::onNetworkFailure);
+    // A failed token renewal drops the payment that waited for it: nothing was registered, and
+    // the next agree may send again (the payment model still refuses one while another is out).
+    bus.on(AppDataEvent::LOGIN_FAILURE, this, [this] { m_paying = false; });
 }
 
 QString PaymentPresentationModel::text(const QString& key) const

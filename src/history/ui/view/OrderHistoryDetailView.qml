@@ -26,7 +26,7 @@ MobileView {
     readonly property real margin: 10 * scaleFactor
 
     Component.onCompleted: {
-        pm.activate(view.viewData || {})
+        pm.activate(view.navData || {})
         view.viewPageName = pm.page.pageName
     }
 

@@ -15,6 +15,7 @@ MobileView {
     viewSection: "Quick Pay"
     viewPageName: "Quick Pay:payment details"
     isMenuShow: true
+    isBackActive: !view.fromMenu
     LayoutMirroring.enabled: AppConstants.isRtl
     LayoutMirroring.childrenInherit: true
 

@@ -21,7 +21,20 @@ MobileView {
     readonly property string paidText: navData && navData.totalAmt !== undefined
                                        ? navData.totalAmt.text : ""
 
-    Component.onCompleted: Bus.raise(GlobalEvents.UPDATE_MENU_INDEX, -1)
+    Component.onCompleted: {
+        view.viewData = view.pageData()
+        Bus.raise(GlobalEvents.UPDATE_MENU_INDEX, -1)
+    }
+
+    // The paid amount and the chosen option go with the page load, for the payment's analytics.
+    function pageData() {
+        const data = {}
+        if (navData && navData.totalAmt !== undefined)
+            data.totalAmt = navData.totalAmt.value
+        if (navData && navData.quickPayMethod !== undefined)
+            data.quickPayMethod = navData.quickPayMethod
+        return data
+    }
 
     HeaderNavigation {
         id: header

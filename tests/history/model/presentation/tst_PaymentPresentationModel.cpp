@@ -32,6 +32,7 @@ private Q_SLOTS:
     void cancelSendsNothing();
     void choosingTheBalanceAgainRestoresIt();
     void transportFailureReloadsBeforeTheNextPayment();
+    void failedTokenRenewalLetsTheNextAgreeSend();
     void successOpensThePaymentPage();
 
 private:
@@ -183,6 +184,19 @@ void tst_PaymentPresentationModel::transportFailureReloadsBeforeTheNextPayment()
     model->submit(QString());
     model->agree();
     QCOMPARE(m_payment->sent.size(), 2);
+}
+
+// The payment that waited for the renewal was dropped, so the screen is not left waiting for it.
+void tst_PaymentPresentationModel::failedTokenRenewalLetsTheNextAgreeSend()
+{
+    PaymentPresentationModel* model = open(Money::fromDecimalText(u"20"));
+    model->submit(QString());
+    model->agree();
+    m_bus->raise(AppDataEvent::LOGIN_FAILURE);
+    model->submit(QString());
+    model->agree();
+    QCOMPARE(m_payment->sent.size(), 2);
+    QCOMPARE(m_profile->loads, 1);
 }
 
 void tst_PaymentPresentationModel::successOpensThePaymentPage()
