@@ -4,6 +4,7 @@
 #include "BrochureViewRule.h"
 #include "BusRecorder.h"
 #include "DemoMarket.h"
+#include "DemoSignIn.h"
 #include "DemoViewer.h"
 #include "IWishlistModel.h"
 #include "LoadingManager.h"
@@ -57,6 +58,9 @@ class tst_BrochureViewDemoJourney : public QObject {
 private Q_SLOTS:
     void customerReadsAndAdds_data();
     void customerReadsAndAdds();
+    void representativeOrderTypes_data();
+    void representativeOrderTypes();
+    void initTestCase() { m_touch = QTest::createTouchDevice(); }
     void cleanupTestCase();
 
 private:
@@ -69,6 +73,7 @@ private:
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<RunningApp> m_running;
     QString m_market;
+    QPointingDevice* m_touch = nullptr;
 };
 
 void tst_BrochureViewDemoJourney::cleanupTestCase()
@@ -273,6 +278,80 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     QTRY_VERIFY_WITH_TIMEOUT(
         (again = navigator->activeView()) && again->property("initialized").toBool(), 10000);
     QTRY_COMPARE(named(again, "spreadsViewerList")->property("indexInView").toInt(), 1);
+}
+
+void tst_BrochureViewDemoJourney::representativeOrderTypes_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("userTypeScreen");
+    QTest::addColumn<QString>("signInEntry");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::newRow("UK") << "UK"
+                        << "UserTypeSelfApptView"
+                        << "repLoginCircle" << false;
+    QTest::newRow("FR") << "FR"
+                        << "UserTypeView"
+                        << "footerButton" << false;
+}
+
+// A signed-in representative orders from the packaged brochures in full ordering: the product
+// row's order-type drop-down offers the order types of the brochure's campaign.
+void tst_BrochureViewDemoJourney::representativeOrderTypes()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, userTypeScreen);
+    QFETCH(QString, signInEntry);
+    QFETCH(bool, firstLogin);
+    m_market = market;
+    m_running.reset();
+    m_storage = std::make_unique<TempAppStorage>();
+    PersistenceModel::unload();
+    m_running = std::make_unique<RunningApp>();
+    QVERIFY(m_running->window);
+    m_running->window->resize(360, 640);
+    chooseDemoMarket(*m_running, market, userTypeScreen);
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_running, m_touch, firstLogin, signInEntry);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(AppConstants::supportFullRepOrd);
+    QQuickItem* screen = openViewer();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(screen);
+    auto* rule = screen->findChild<BrochureViewRule*>();
+    QVERIFY(rule);
+    QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->count() > 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(0)->isDownloaded == 1, 20000);
+    QQuickItem* pages = named(screen, "spreadsViewerList");
+    QTRY_VERIFY(call(pages, "pageAt", 0));
+    swipe(pages, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(pages->property("indexInView").toInt(), 1, 5000);
+    QTRY_VERIFY(!pages->property("settling").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(1)->isDownloaded == 1, 20000);
+    bool tapped = false;
+    QTRY_VERIFY(tapped || (tapped = DemoViewer::tapHotSpot(*m_running, screen)));
+    QQuickItem* panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((panel = itemProperty(screen, "panel")) != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->property("filled").toBool(), 5000);
+    QQuickItem* list = named(panel, "spreadProductList");
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                                   Q_ARG(int, 0)),
+         row != nullptr),
+        5000);
+    QTRY_VERIFY(!list->property("moving").toBool());
+    tap(named(row, "itemLabel"));
+    QTRY_VERIFY(row->property("expanded").toBool());
+    QTRY_COMPARE(row->height(), row->property("targetHeight").toDouble());
+    QQuickItem* dropDown = named(row, "orderTypeDropDown");
+    QVERIFY(dropDown && dropDown->isVisible());
+    QVERIFY(!dropDown->property("dataProvider").toList().isEmpty());
+    const QString shown = named(dropDown, "displayLabel")->property("text").toString();
+    QVERIFY2(!shown.trimmed().isEmpty(), "the drop-down shows no order type");
+    shot("representative-order-type");
 }
 
 QTEST_MAIN(tst_BrochureViewDemoJourney)
