@@ -13,6 +13,7 @@
 #include "TempAppStorage.h"
 
 #include <memory>
+#include <QImage>
 #include <QQuickItem>
 #include <QTest>
 
@@ -122,7 +123,16 @@ void tst_QuickAddDemoJourney::catalogueAndQuickAdd()
     find("searchProductInput")->setProperty("displayText", QStringLiteral("1007"));
     QTRY_VERIFY(find("productDescription")->isVisible());
     QVERIFY(waitUntilSettled(m_running->window));
-    QVERIFY(m_running->window->grabWindow().save(screenshotPath("demo_QuickAddView_FR.png")));
+    const QImage shot = m_running->window->grabWindow();
+    QVERIFY(shot.save(screenshotPath("demo_QuickAddView_FR.png")));
+    // Add is drawn as the app's own filled button in the brand colour, like every other one.
+    const QQuickItem* add = find("addButton");
+    QVERIFY(add->isEnabled());
+    QCOMPARE(add->property("styleClass").toString(), QStringLiteral("styleableButton"));
+    const QPointF corner = add->mapToScene({6, add->height() / 2});
+    const QColor drawn = shot.pixelColor(corner.toPoint() * shot.devicePixelRatio());
+    QCOMPARE(drawn, findItemNamed(add, "fill")->property("color").value<QColor>());
+    QVERIFY2(drawn.lightness() > 60, qPrintable(drawn.name()));
 
     tap("addButton");
     QTRY_COMPARE_WITH_TIMEOUT(wishlist->totalItemsLength(), before + 1, 10000);

@@ -16,12 +16,14 @@
 #include "Settings.h"
 #include "SpreadVO.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
 #include "WishlistEvent.h"
 #include "WishlistItemVO.h"
 
 #include <memory>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -40,6 +42,18 @@ QQuickItem* call(QQuickItem* item, const char* function, int argument)
         QMetaObject::invokeMethod(item, function, Q_RETURN_ARG(QVariant, answer),
                                   Q_ARG(QVariant, argument));
     return answer.value<QQuickItem*>();
+}
+
+bool plainColour(const QImage& picture)
+{
+    const QRgb first = picture.pixel(0, 0);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != first)
+                return false;
+        }
+    }
+    return true;
 }
 
 QQuickItem* itemProperty(const QObject* object, const char* name)
@@ -171,6 +185,11 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
         QVERIFY(cover);
         QTRY_COMPARE_WITH_TIMEOUT(cover->property("status").toInt(), 1, 10000);
         QVERIFY(!cover->property("source").toUrl().isEmpty());
+        // The legal icon sits on the cover's lower corner: the packaged cover prints no page
+        // number there for it to hide.
+        const QImage picture(cover->property("source").toUrl().toLocalFile());
+        QVERIFY2(!picture.isNull(), qPrintable(cover->property("source").toString()));
+        QVERIFY(plainColour(picture));
         shot("cover");
         swipe(pages, 1);
         QTRY_COMPARE_WITH_TIMEOUT(pages->property("indexInView").toInt(), 1, 5000);
@@ -227,6 +246,9 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
          row != nullptr),
         5000);
     shot("products-panel");
+    // The panel's texts, the find-a-representative bar's among them, fit the narrow window.
+    const QStringList cut = textsCutOrOutside(panel);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     QTRY_VERIFY(!list->property("moving").toBool());
     tap(named(row, "itemLabel"));
     QTRY_VERIFY(row->property("expanded").toBool());
