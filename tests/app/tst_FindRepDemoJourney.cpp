@@ -8,6 +8,7 @@
 #include "RunningApp.h"
 #include "Screenshots.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
 
@@ -110,6 +111,20 @@ void tst_FindRepDemoJourney::findAndShopWithMe()
     QVERIFY(!separator);
     if (!fromTheBag)
         shoot("FindARepView");
+    QVERIFY(waitUntilSettled(m_app->window));
+    const QStringList cut = textsCutOrOutside(m_app->navigator()->activeView());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    // The one "or" line drawn is the market's own word, not a bracketed default beside it.
+    QList<const QQuickItem*> texts;
+    texts_in_window::collect(m_app->navigator()->activeView(), texts);
+    QStringList alternatives;
+    for (const QQuickItem* text : texts) {
+        const QString shown = text->property("text").toString().trimmed();
+        if (shown.compare(QStringLiteral("ou"), Qt::CaseInsensitive) == 0 ||
+            shown.contains(QStringLiteral("[OR]"), Qt::CaseInsensitive))
+            alternatives.append(shown);
+    }
+    QCOMPARE(alternatives, QStringList({QStringLiteral("OU")}));
     tap("findButton");
 
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepResultView"), 15000);

@@ -276,6 +276,10 @@ MobileView {
                     objectName: "googlePrivacyLink"
                     width: 160 * view.scaleFactor
                     height: 30 * view.scaleFactor
+                    // A long translation takes a second line rather than running off the window.
+                    labelWidth: width
+                    labelField.wrapMode: Text.WordWrap
+                    labelField.maximumLineCount: 2
                     themeColor: "black"
                     labelStyleName: "text12HelveticaNormal"
                     label: Texts.global_google_privacy_txt

@@ -164,6 +164,11 @@ MobileView {
                 objectName: "googlePrivacyLink"
                 width: 160 * view.scaleFactor
                 height: 30 * view.scaleFactor
+                // A long translation takes a second line beside its arrow rather than running
+                // off the window.
+                labelWidth: width - (icon ? icon.width + 5 * view.scaleFactor : 0)
+                labelField.wrapMode: Text.WordWrap
+                labelField.maximumLineCount: 2
                 themeColor: "black"
                 iconType: "arrow_icon_next"
                 labelStyleName: "text12HelveticaNormal"

@@ -13,6 +13,7 @@
 #include "TempAppStorage.h"
 
 #include <memory>
+#include <QImage>
 #include <QQuickItem>
 #include <QTest>
 
@@ -24,8 +25,11 @@ class tst_QuickAddDemoJourney : public QObject {
 private Q_SLOTS:
     void initTestCase() { m_touch = QTest::createTouchDevice(); }
     void catalogueAndQuickAdd();
+    void searchPromptIsDrawnWhole_data();
+    void searchPromptIsDrawnWhole();
 
 private:
+    void openQuickAddFromTheMenu();
     QQuickItem* find(const QString& name) const
     {
         return const_cast<QQuickItem*>(findItemNamed(m_running->navigator()->activeView(), name));
@@ -40,6 +44,29 @@ private:
     std::unique_ptr<RunningApp> m_running;
     QPointingDevice* m_touch = nullptr;
 };
+
+void tst_QuickAddDemoJourney::openQuickAddFromTheMenu()
+{
+    MenuPanel* menu = m_running->app->menuPanel();
+    QVERIFY(menu);
+    int entry = -1;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QVariantList rows = menu->dataProvider();
+            for (int i = 0; i < rows.size(); ++i) {
+                if (rows[i].toMap().value("view").toString() == "QuickAddView")
+                    entry = i;
+            }
+            return entry >= 0;
+        }(),
+        10000);
+    // The release of a row that is not highlighted picks it, as a tap on the entry does.
+    menu->releaseRow(entry);
+    ViewNavigator* navigator = m_running->navigator();
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("QuickAddView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(find("searchProductInput"), 10000);
+    QVERIFY(waitUntilSettled(m_running->window));
+}
 
 void tst_QuickAddDemoJourney::catalogueAndQuickAdd()
 {
@@ -62,25 +89,10 @@ void tst_QuickAddDemoJourney::catalogueAndQuickAdd()
 
     IWishlistModel* wishlist = m_running->context->get<IWishlistModel>();
     const int before = wishlist->totalItemsLength();
-    MenuPanel* menu = m_running->app->menuPanel();
-    QVERIFY(menu);
-    int entry = -1;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            const QVariantList rows = menu->dataProvider();
-            for (int i = 0; i < rows.size(); ++i) {
-                if (rows[i].toMap().value("view").toString() == "QuickAddView")
-                    entry = i;
-            }
-            return entry >= 0;
-        }(),
-        10000);
-    // The release of a row that is not highlighted picks it, as a tap on the entry does.
-    menu->releaseRow(entry);
+    openQuickAddFromTheMenu();
+    if (QTest::currentTestFailed())
+        return;
     ViewNavigator* navigator = m_running->navigator();
-    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("QuickAddView"), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(find("searchProductInput"), 10000);
-    QVERIFY(waitUntilSettled(m_running->window));
 
     // The search link's pop-over, opened and left with its back button, leaves the header's menu
     // button working.
@@ -111,13 +123,72 @@ void tst_QuickAddDemoJourney::catalogueAndQuickAdd()
     find("searchProductInput")->setProperty("displayText", QStringLiteral("1007"));
     QTRY_VERIFY(find("productDescription")->isVisible());
     QVERIFY(waitUntilSettled(m_running->window));
-    QVERIFY(m_running->window->grabWindow().save(screenshotPath("demo_QuickAddView_FR.png")));
+    const QImage shot = m_running->window->grabWindow();
+    QVERIFY(shot.save(screenshotPath("demo_QuickAddView_FR.png")));
+    // Add is drawn as the app's own filled button in the brand colour, like every other one.
+    const QQuickItem* add = find("addButton");
+    QVERIFY(add->isEnabled());
+    QCOMPARE(add->property("styleClass").toString(), QStringLiteral("styleableButton"));
+    const QPointF corner = add->mapToScene({6, add->height() / 2});
+    const QColor drawn = shot.pixelColor(corner.toPoint() * shot.devicePixelRatio());
+    QCOMPARE(drawn, findItemNamed(add, "fill")->property("color").value<QColor>());
+    QVERIFY2(drawn.lightness() > 60, qPrintable(drawn.name()));
 
     tap("addButton");
     QTRY_COMPARE_WITH_TIMEOUT(wishlist->totalItemsLength(), before + 1, 10000);
     // The header's bag icon follows.
     QTRY_COMPARE(find("iconWithDetail")->property("count").toInt(), before + 1);
     QVERIFY(!AlertManager::isOpen());
+    m_running.reset();
+}
+
+void tst_QuickAddDemoJourney::searchPromptIsDrawnWhole_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("userTypeScreen");
+    QTest::addColumn<QString>("signInEntry");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::newRow("UK") << "UK"
+                        << "UserTypeSelfApptView"
+                        << "repLoginCircle" << false;
+    QTest::newRow("FR") << "FR"
+                        << "UserTypeView"
+                        << "footerButton" << false;
+    QTest::newRow("AE") << "AE"
+                        << "UserTypeView"
+                        << "footerButton" << true;
+}
+
+// The number field is capped well inside a 360 pixel window, so the market's prompt must fit it.
+void tst_QuickAddDemoJourney::searchPromptIsDrawnWhole()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, userTypeScreen);
+    QFETCH(QString, signInEntry);
+    QFETCH(bool, firstLogin);
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    m_running = std::make_unique<RunningApp>();
+    QVERIFY(m_running->window);
+    chooseDemoMarket(*m_running, market, userTypeScreen);
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_running, m_touch, firstLogin, signInEntry);
+    if (QTest::currentTestFailed())
+        return;
+    openQuickAddFromTheMenu();
+    if (QTest::currentTestFailed())
+        return;
+    const QQuickItem* field = findItemNamed(find("searchProductInput"), "numberField");
+    QVERIFY(field);
+    const QString prompt = field->property("text").toString();
+    QVERIFY2(!prompt.isEmpty() && !prompt.startsWith(u'['), qPrintable(prompt));
+    const QString drawn = QStringLiteral("%1: %2 of %3 px")
+                              .arg(prompt)
+                              .arg(field->implicitWidth())
+                              .arg(field->width());
+    QVERIFY2(!field->property("truncated").toBool(), qPrintable(drawn));
+    QVERIFY2(field->implicitWidth() <= field->width(), qPrintable(drawn));
     m_running.reset();
 }
 

@@ -4,6 +4,7 @@
 #include "BrochureViewRule.h"
 #include "BusRecorder.h"
 #include "DemoMarket.h"
+#include "DemoSignIn.h"
 #include "DemoViewer.h"
 #include "IWishlistModel.h"
 #include "LoadingManager.h"
@@ -15,12 +16,14 @@
 #include "Settings.h"
 #include "SpreadVO.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
 #include "WishlistEvent.h"
 #include "WishlistItemVO.h"
 
 #include <memory>
+#include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -41,6 +44,18 @@ QQuickItem* call(QQuickItem* item, const char* function, int argument)
     return answer.value<QQuickItem*>();
 }
 
+bool plainColour(const QImage& picture)
+{
+    const QRgb first = picture.pixel(0, 0);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.pixel(x, y) != first)
+                return false;
+        }
+    }
+    return true;
+}
+
 QQuickItem* itemProperty(const QObject* object, const char* name)
 {
     return object ? object->property(name).value<QQuickItem*>() : nullptr;
@@ -57,6 +72,9 @@ class tst_BrochureViewDemoJourney : public QObject {
 private Q_SLOTS:
     void customerReadsAndAdds_data();
     void customerReadsAndAdds();
+    void representativeOrderTypes_data();
+    void representativeOrderTypes();
+    void initTestCase() { m_touch = QTest::createTouchDevice(); }
     void cleanupTestCase();
 
 private:
@@ -69,6 +87,7 @@ private:
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<RunningApp> m_running;
     QString m_market;
+    QPointingDevice* m_touch = nullptr;
 };
 
 void tst_BrochureViewDemoJourney::cleanupTestCase()
@@ -166,6 +185,11 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
         QVERIFY(cover);
         QTRY_COMPARE_WITH_TIMEOUT(cover->property("status").toInt(), 1, 10000);
         QVERIFY(!cover->property("source").toUrl().isEmpty());
+        // The legal icon sits on the cover's lower corner: the packaged cover prints no page
+        // number there for it to hide.
+        const QImage picture(cover->property("source").toUrl().toLocalFile());
+        QVERIFY2(!picture.isNull(), qPrintable(cover->property("source").toString()));
+        QVERIFY(plainColour(picture));
         shot("cover");
         swipe(pages, 1);
         QTRY_COMPARE_WITH_TIMEOUT(pages->property("indexInView").toInt(), 1, 5000);
@@ -222,6 +246,9 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
          row != nullptr),
         5000);
     shot("products-panel");
+    // The panel's texts, the find-a-representative bar's among them, fit the narrow window.
+    const QStringList cut = textsCutOrOutside(panel);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     QTRY_VERIFY(!list->property("moving").toBool());
     tap(named(row, "itemLabel"));
     QTRY_VERIFY(row->property("expanded").toBool());
@@ -273,6 +300,80 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     QTRY_VERIFY_WITH_TIMEOUT(
         (again = navigator->activeView()) && again->property("initialized").toBool(), 10000);
     QTRY_COMPARE(named(again, "spreadsViewerList")->property("indexInView").toInt(), 1);
+}
+
+void tst_BrochureViewDemoJourney::representativeOrderTypes_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("userTypeScreen");
+    QTest::addColumn<QString>("signInEntry");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::newRow("UK") << "UK"
+                        << "UserTypeSelfApptView"
+                        << "repLoginCircle" << false;
+    QTest::newRow("FR") << "FR"
+                        << "UserTypeView"
+                        << "footerButton" << false;
+}
+
+// A signed-in representative orders from the packaged brochures in full ordering: the product
+// row's order-type drop-down offers the order types of the brochure's campaign.
+void tst_BrochureViewDemoJourney::representativeOrderTypes()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, userTypeScreen);
+    QFETCH(QString, signInEntry);
+    QFETCH(bool, firstLogin);
+    m_market = market;
+    m_running.reset();
+    m_storage = std::make_unique<TempAppStorage>();
+    PersistenceModel::unload();
+    m_running = std::make_unique<RunningApp>();
+    QVERIFY(m_running->window);
+    m_running->window->resize(360, 640);
+    chooseDemoMarket(*m_running, market, userTypeScreen);
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_running, m_touch, firstLogin, signInEntry);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(AppConstants::supportFullRepOrd);
+    QQuickItem* screen = openViewer();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(screen);
+    auto* rule = screen->findChild<BrochureViewRule*>();
+    QVERIFY(rule);
+    QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->count() > 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(0)->isDownloaded == 1, 20000);
+    QQuickItem* pages = named(screen, "spreadsViewerList");
+    QTRY_VERIFY(call(pages, "pageAt", 0));
+    swipe(pages, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(pages->property("indexInView").toInt(), 1, 5000);
+    QTRY_VERIFY(!pages->property("settling").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(1)->isDownloaded == 1, 20000);
+    bool tapped = false;
+    QTRY_VERIFY(tapped || (tapped = DemoViewer::tapHotSpot(*m_running, screen)));
+    QQuickItem* panel = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((panel = itemProperty(screen, "panel")) != nullptr, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->property("filled").toBool(), 5000);
+    QQuickItem* list = named(panel, "spreadProductList");
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                                   Q_ARG(int, 0)),
+         row != nullptr),
+        5000);
+    QTRY_VERIFY(!list->property("moving").toBool());
+    tap(named(row, "itemLabel"));
+    QTRY_VERIFY(row->property("expanded").toBool());
+    QTRY_COMPARE(row->height(), row->property("targetHeight").toDouble());
+    QQuickItem* dropDown = named(row, "orderTypeDropDown");
+    QVERIFY(dropDown && dropDown->isVisible());
+    QVERIFY(!dropDown->property("dataProvider").toList().isEmpty());
+    const QString shown = named(dropDown, "displayLabel")->property("text").toString();
+    QVERIFY2(!shown.trimmed().isEmpty(), "the drop-down shows no order type");
+    shot("representative-order-type");
 }
 
 QTEST_MAIN(tst_BrochureViewDemoJourney)

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+
+// What a user of a narrow window would call cut off: a visible text below root that reaches
+// past the window's sides, or whose words do not fit its own box (elided or overflowing).
+namespace texts_in_window {
+
+inline void collect(const QQuickItem* item, QList<const QQuickItem*>& texts)
+{
+    if (!item->isVisible() || item->opacity() == 0)
+        return;
+    if (item->inherits("QQuickText") && !item->property("text").toString().trimmed().isEmpty())
+        texts.append(item);
+    for (const QQuickItem* child : item->childItems())
+        collect(child, texts);
+}
+
+} // namespace texts_in_window
+
+// One description per cut text; empty when every text is drawn whole.
+inline QStringList textsCutOrOutside(const QQuickItem* root)
+{
+    QStringList cut;
+    if (!root || !root->window())
+        return cut;
+    const qreal windowWidth = root->window()->width();
+    QList<const QQuickItem*> texts;
+    texts_in_window::collect(root, texts);
+    for (const QQuickItem* text : texts) {
+        const QRectF rect = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+        const QString what = text->property("text").toString();
+        if (rect.left() < -0.5 || rect.right() > windowWidth + 0.5)
+            cut.append(QStringLiteral("outside the window: ") + what);
+        else if (text->property("truncated").toBool() ||
+                 text->property("contentWidth").toReal() > text->width() + 0.5)
+            cut.append(QStringLiteral("cut in its box: ") + what);
+    }
+    return cut;
+}
