@@ -77,6 +77,7 @@ const PushController::Route* PushController::routeOf(const QString& messageType)
          QStringLiteral("New Campaign Available - Order Accepted"), Action::Inbox},
         {PC::PUSH_CUST_ORDER_REASSIGNMENT, QStringLiteral("CustomerOrderReassigned"),
          Action::Reassignment},
+        // Each market requires the id its screen opens, so no order is asked for by an empty id.
         {PC::PUSH_REP_NEW_CUSTOMER_PENDING_ORDER, QStringLiteral("RepNewCustomerPendingOrder"),
          Action::Screen, QStringLiteral("MyOrderDetailView"),
          QStringLiteral("CustomersPendingOrderDetailView"), PC::PUSH_KEY_ORDER_ID,
