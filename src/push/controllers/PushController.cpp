@@ -500,6 +500,7 @@ void PushController::showReassignment()
         logMissingInfo({PC::PUSH_KEY_REP_ACCOUNT_NUMBER});
         return;
     }
+    // The alert is about this message's representative, whatever message arrives meanwhile.
     const QString acctNr = m_message.acctNr;
     const AlertListener fetch(this, [this, acctNr] {
         if (!m_repProfile)
@@ -573,9 +574,10 @@ void PushController::handleGlimraInvoke(const QString& text)
         resumeBexaGlimraFlow();
         return;
     }
+    // Held before the launch screen restarts: the fresh screen reads it as it opens.
+    isBexaGlimraPaused = true;
     if (AppConstants::CURRENT_SCREEN_NAME() == LAUNCH_SCREEN)
         m_bus->raise(AppEvent::BEXA_GLIMRA_RESET_MARKET);
-    isBexaGlimraPaused = true;
 }
 
 void PushController::resumeBexaGlimraFlow()
