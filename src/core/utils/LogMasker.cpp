@@ -172,7 +172,8 @@ bool LogMasker::isCredentialName(const QString& name)
 
 bool LogMasker::isServiceKeyName(const QString& name)
 {
-    for (const char* keyName : {"key", "apikey", "api_key"}) {
+    for (const char* keyName :
+         {"key", "apikey", "api_key", "devKey", "cfgDevKey", "googleApiKey", "googleMapKey"}) {
         if (name.compare(QLatin1String(keyName), Qt::CaseInsensitive) == 0)
             return true;
     }

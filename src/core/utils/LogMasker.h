@@ -13,7 +13,8 @@ public:
     // "token", "quickPayPin" or "devcToknTxt" (the push token names the device), or names an
     // outside service's key (isServiceKeyName).
     static bool isCredentialName(const QString& name);
-    // "key", "apikey" or "api_key" in any letter case (the geocoding service's key).
+    // "key", "apikey" or "api_key" (the geocoding service's key), "devKey" or "cfgDevKey" (the
+    // gateway's keys), "googleApiKey" or "googleMapKey" (the maps key), in any letter case.
     static bool isServiceKeyName(const QString& name);
     // A member whose value is bulk data that no log should copy ("logFile": a database archive,
     // "binaryAttachment": a photo);

@@ -77,6 +77,7 @@ const PushController::Route* PushController::routeOf(const QString& messageType)
          QStringLiteral("New Campaign Available - Order Accepted"), Action::Inbox},
         {PC::PUSH_CUST_ORDER_REASSIGNMENT, QStringLiteral("CustomerOrderReassigned"),
          Action::Reassignment},
+        // Each market requires the id its screen opens, so no order is asked for by an empty id.
         {PC::PUSH_REP_NEW_CUSTOMER_PENDING_ORDER, QStringLiteral("RepNewCustomerPendingOrder"),
          Action::Screen, QStringLiteral("MyOrderDetailView"),
          QStringLiteral("CustomersPendingOrderDetailView"), PC::PUSH_KEY_ORDER_ID,
@@ -499,6 +500,7 @@ void PushController::showReassignment()
         logMissingInfo({PC::PUSH_KEY_REP_ACCOUNT_NUMBER});
         return;
     }
+    // The alert is about this message's representative, whatever message arrives meanwhile.
     const QString acctNr = m_message.acctNr;
     const AlertListener fetch(this, [this, acctNr] {
         if (!m_repProfile)
@@ -572,9 +574,10 @@ void PushController::handleGlimraInvoke(const QString& text)
         resumeBexaGlimraFlow();
         return;
     }
+    // Held before the launch screen restarts: the fresh screen reads it as it opens.
+    isBexaGlimraPaused = true;
     if (AppConstants::CURRENT_SCREEN_NAME() == LAUNCH_SCREEN)
         m_bus->raise(AppEvent::BEXA_GLIMRA_RESET_MARKET);
-    isBexaGlimraPaused = true;
 }
 
 void PushController::resumeBexaGlimraFlow()

@@ -118,6 +118,7 @@ void PushServiceModel::registerOrUnregisterForPushNotifications(
 void PushServiceModel::updatePushPreferences(const PushPreferencesVO& preferences)
 {
     m_action = Action::SettingsUpdate;
+    // A request needs a record to mark; without one the change fails as the controller's guard.
     if (!pushPreferences()) {
         bus()->raise(PushEvent::PUSH_SETTINGS_UPDATE_FAILED);
         return;

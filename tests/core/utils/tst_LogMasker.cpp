@@ -27,7 +27,11 @@ void tst_LogMasker::credentialNames_data()
     QTest::newRow("push device token") << "devcToknTxt" << true;
     QTest::newRow("token in another case") << "Token" << false;
     QTest::newRow("longer than token") << "tokenExpiry" << false;
-    QTest::newRow("device key") << "devKey" << false;
+    QTest::newRow("gateway key") << "devKey" << true;
+    QTest::newRow("payment page key") << "cfgDevKey" << true;
+    QTest::newRow("maps key in the settings") << "googleApiKey" << true;
+    QTest::newRow("maps key of the map page") << "googleMapKey" << true;
+    QTest::newRow("longer than a key name") << "devKeyGroup" << false;
     QTest::newRow("geocoding key") << "apikey" << true;
     QTest::newRow("api key in another case") << "apiKey" << true;
     QTest::newRow("api_key") << "api_key" << true;
@@ -72,6 +76,9 @@ void tst_LogMasker::masksJsonText_data()
                                 << R"(<html><p class="x">Error {"token":"XXX"}</p></html>)";
     QTest::newRow("cut-off text") << R"({"token":"abc)"
                                   << R"({"token":"XXX")";
+    QTest::newRow("request and settings keys")
+        << R"({"profile":{"devKey":"dk-12","acctNr":"7"},"googleApiKey":"AIza"})"
+        << R"({"profile":{"devKey":"XXXXX","acctNr":"7"},"googleApiKey":"XXXX"})";
     QTest::newRow("empty") << ""
                            << "";
 }
@@ -99,6 +106,8 @@ void tst_LogMasker::masksQueryValues_data()
                                        << "latlng=1.5,2&sensor=true&apikey=XXXXXXXXX";
     QTest::newRow("other key spellings") << "key=abc&api_key=de&API_KEY=f"
                                          << "key=XXX&api_key=XX&API_KEY=X";
+    QTest::newRow("payment and map pages") << "devKey=dk%2B1&cfgDevKey=c&googleMapKey=k&x=1"
+                                           << "devKey=XXXX&cfgDevKey=X&googleMapKey=X&x=1";
 }
 
 void tst_LogMasker::masksQueryValues()

@@ -516,9 +516,15 @@ void tst_PushController::handOff()
     AppConstants::isAppStarted = started;
     AppConstants::setCURRENT_SCREEN_NAME(screen);
     m_rig->h.config->userVO().isRep = isRep;
+    // The fresh launch screen reads the flag while it opens, inside the restart event.
+    QObject launchScreen;
+    bool heldWhenRestarted = false;
+    m_rig->h.bus.on(AppEvent::BEXA_GLIMRA_RESET_MARKET, &launchScreen,
+                    [&] { heldWhenRestarted = m_rig->push->bexaGlimraPaused(); });
 
     m_rig->invoke({url});
 
+    QCOMPARE(heldWhenRestarted, outcome == "held" && screen == "launch");
     QCOMPARE(m_rig->h.recorder->contains(AppEvent::BEXA_GLIMRA_APP_DIFF_MARKET), outcome == "diff");
     QCOMPARE(m_rig->push->isBexaGlimraPaused, outcome == "held");
     QCOMPARE(m_rig->h.recorder->contains(AppEvent::BEXA_GLIMRA_RESET_MARKET),

@@ -162,6 +162,10 @@ void tst_LanguageResourceVO::defaults_data()
                                              << "[Or use a saved address:]";
     QTest::newRow("pick-up search separator") << "chk_edit_ship_or_separator"
                                               << "[Or]";
+    // Its OK resets the app: the text has to say so.
+    QTest::newRow("sibling app names another market")
+        << "bexa_glimra_diff_mkt_error_msg"
+        << "[You have selected a different market, if you proceed then you need setup again?]";
     QTest::newRow("previous point without cash on delivery")
         << "chk_pup_addrs_error_txt"
         << "[This pick-up point does not take cash on delivery. Please choose another one.]";
