@@ -93,6 +93,8 @@ private Q_SLOTS:
     void profilePath();
     void confirmationLeavesOnlyTheMenu_data();
     void confirmationLeavesOnlyTheMenu();
+    void untranslatedQuestionsAndThanks_data();
+    void untranslatedQuestionsAndThanks();
     void failureScreenLeadsBackToTheWholeBag();
     void outcomeScreensOnlyLeadBack_data();
     void outcomeScreensOnlyLeadBack();
@@ -861,6 +863,48 @@ void tst_WishlistView::confirmationLeavesOnlyTheMenu()
 
     f->h.context->get<GlobalViewManager>()->handleBackKey();
     QCOMPARE(m_navigator.activeViewClass(), QString("WishlistView"));
+}
+
+void tst_WishlistView::untranslatedQuestionsAndThanks_data()
+{
+    QTest::addColumn<int>("hasRep");
+    QTest::addColumn<QByteArray>("repInfo");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("thanks");
+    QTest::newRow("no representative")
+        << 0 << REP_OK << QString() << "[Find my Representative]" << QString();
+    QTest::newRow("refused representative") << 1 << REP_REFUSED << "[Representative Error]"
+                                            << "[Find a New Representative >]" << QString();
+    QTest::newRow("sent") << 1 << REP_OK << QString() << QString()
+                          << "[Your shopping bag has been submitted to your Independent Bexa "
+                             "Sales Representative.]";
+}
+
+// Without a market translation the bag's questions and its thanks read as the bag names them.
+void tst_WishlistView::untranslatedQuestionsAndThanks()
+{
+    QFETCH(int, hasRep);
+    QFETCH(QByteArray, repInfo);
+    QFETCH(QString, title);
+    QFETCH(QString, button);
+    QFETCH(QString, thanks);
+    startCustomer(hasRep, hasRep == 1 ? "nora@example.com" : "", 2);
+    serve("/getRepInfo", repInfo);
+    tapSubmit();
+    if (hasRep == 1) {
+        AlertManager::alertPopup()->pressButton();
+        f->h.time->advance(0);
+    }
+    if (!thanks.isEmpty()) {
+        QTRY_VERIFY(m_screen->property("confirmationPanel").value<QObject*>());
+        auto* panel = m_screen->property("confirmationPanel").value<QQuickItem*>();
+        QCOMPARE(findItemNamed(panel, "successMessage")->property("text").toString(), thanks);
+        return;
+    }
+    QTRY_VERIFY(AlertManager::isOpen() && AlertManager::alertPopup()->alertButtonText() == button);
+    if (!title.isEmpty())
+        QCOMPARE(AlertManager::alertPopup()->title(), title);
 }
 
 // An order not accepted pushes the failure screen; Retry and back both lead back to a new bag
