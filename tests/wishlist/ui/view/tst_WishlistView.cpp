@@ -77,6 +77,7 @@ private Q_SLOTS:
     void removingTheLastLine();
     void validateWishlistOnAnEmptyBagDoesNothing();
     void editThenSave();
+    void cancelledQuantityIsNotShownAgain();
     void fullOrderingKeepsSubmitOffWhileALineIsInvalid();
     void touchDownsCloseTheKeyboardOnIOSOnly_data();
     void touchDownsCloseTheKeyboardOnIOSOnly();
@@ -378,6 +379,43 @@ void tst_WishlistView::editThenSave()
     QVERIFY(opened != f->h.neighbours->tracks.cend());
     QCOMPARE(opened->section, QString("Orders"));
     QCOMPARE(opened->data.value("viewPageName").toString(), QString("Orders:EditItem"));
+}
+
+// A quantity typed on the pad and then cancelled is neither kept in the line nor shown by the
+// next edit of it.
+void tst_WishlistView::cancelledQuantityIsNotShownAgain()
+{
+    f->h.model->addItem(bagLine("12345", 2));
+    QVERIFY(open());
+    QVERIFY(build());
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    for (int edit = 0; edit < 2; ++edit) {
+        press(findItemNamed(row(0), "editButton"));
+        QPointer<QObject> popup = m_screen->property("wishlistEditItemPopup").value<QObject*>();
+        QVERIFY(popup);
+        QTRY_VERIFY([&] {
+            f->h.time->advance(100);
+            return popup->property("activated").toBool();
+        }());
+        auto* editor = qobject_cast<QQuickItem*>(popup.data());
+        auto* quantity = const_cast<QQuickItem*>(findItemNamed(editor, "quantityField"));
+        QCOMPARE(findItemNamed(quantity, "numberField")->property("text").toString(), QString("2"));
+        QVERIFY(waitUntilSettled(m_view.get()));
+
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, sceneCentre(quantity));
+        const QQuickItem* pad = nullptr;
+        QTRY_VERIFY((pad = findItemNamed(m_view->contentItem(), "numberKeyPad")) != nullptr);
+        QObject* keys = pad->property("logic").value<QObject*>();
+        QMetaObject::invokeMethod(keys, "press", Q_ARG(QString, "7"));
+        QCOMPARE(quantity->property("displayText").toString(), QString("7"));
+        QMetaObject::invokeMethod(keys, "close");
+        press(findItemNamed(editor, "cancelItemButton"));
+        QTRY_VERIFY([&] {
+            f->h.time->advance(200);
+            return popup.isNull() || !popup->property("visible").toBool();
+        }());
+        QCOMPARE(f->h.model->wishlistItems()->get(0).value("productQuantity").toInt(), 2);
+    }
 }
 
 void tst_WishlistView::backIcon_data()
