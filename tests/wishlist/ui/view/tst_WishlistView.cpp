@@ -78,6 +78,8 @@ private Q_SLOTS:
     void validateWishlistOnAnEmptyBagDoesNothing();
     void editThenSave();
     void cancelledQuantityIsNotShownAgain();
+    void keypadClosingKeepsAQuantity_data();
+    void keypadClosingKeepsAQuantity();
     void fullOrderingKeepsSubmitOffWhileALineIsInvalid();
     void touchDownsCloseTheKeyboardOnIOSOnly_data();
     void touchDownsCloseTheKeyboardOnIOSOnly();
@@ -416,6 +418,67 @@ void tst_WishlistView::cancelledQuantityIsNotShownAgain()
         }());
         QCOMPARE(f->h.model->wishlistItems()->get(0).value("productQuantity").toInt(), 2);
     }
+}
+
+void tst_WishlistView::keypadClosingKeepsAQuantity_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("closeKey");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("saveEnabled");
+    QTest::newRow("0 refused, closed beside the keys") << "0" << QString() << "2" << false;
+    QTest::newRow("0 refused, done key") << "0"
+                                         << "done"
+                                         << "2" << false;
+    QTest::newRow("5 kept") << "5" << QString() << "5" << true;
+}
+
+// A quantity that is typed and then left empty on a second opening of the pad: a refused 0 does
+// not come back, a kept quantity stays.
+void tst_WishlistView::keypadClosingKeepsAQuantity()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, closeKey);
+    QFETCH(QString, shown);
+    QFETCH(bool, saveEnabled);
+    f->h.model->addItem(bagLine("12345", 2));
+    QVERIFY(open());
+    QVERIFY(build());
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    press(findItemNamed(row(0), "editButton"));
+    QPointer<QObject> popup = m_screen->property("wishlistEditItemPopup").value<QObject*>();
+    QVERIFY(popup);
+    QTRY_VERIFY([&] {
+        f->h.time->advance(100);
+        return popup->property("activated").toBool();
+    }());
+    auto* editor = qobject_cast<QQuickItem*>(popup.data());
+    auto* quantity = const_cast<QQuickItem*>(findItemNamed(editor, "quantityField"));
+    const QQuickItem* number = findItemNamed(quantity, "numberField");
+    const QQuickItem* save = findItemNamed(editor, "saveItemButton");
+    QVERIFY(waitUntilSettled(m_view.get()));
+    const auto typeAndClose = [&](const QString& key) {
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, sceneCentre(quantity));
+        const QQuickItem* pad = nullptr;
+        QTRY_VERIFY((pad = findItemNamed(m_view->contentItem(), "numberKeyPad")) != nullptr);
+        QObject* keys = pad->property("logic").value<QObject*>();
+        if (!key.isEmpty())
+            QMetaObject::invokeMethod(keys, "press", Q_ARG(QString, key));
+        if (closeKey.isEmpty())
+            QMetaObject::invokeMethod(keys, "close");
+        else
+            QMetaObject::invokeMethod(keys, "press", Q_ARG(QString, closeKey));
+        QTRY_VERIFY(!findItemNamed(m_view->contentItem(), "numberKeyPad"));
+    };
+
+    typeAndClose(first);
+    QTRY_COMPARE(number->property("text").toString(), first == "0" ? QString("2") : first);
+    QVERIFY(waitUntilSettled(m_view.get()));
+    typeAndClose(QString());
+
+    QTRY_COMPARE(number->property("text").toString(), shown);
+    QCOMPARE(quantity->property("displayText").toString(), shown);
+    QCOMPARE(save->isEnabled(), saveEnabled);
 }
 
 void tst_WishlistView::backIcon_data()
