@@ -101,7 +101,7 @@ QVariantMap RepWishlistViewRule::rowSettings() const
             {QStringLiteral("showProductImage"), block->showProductImage},
             {QStringLiteral("productImageUrl"), block->productImageUrl},
             {QStringLiteral("personalUseText"), text(QStringLiteral("prsnl_ind_lbl"))},
-            {QStringLiteral("showPersonalUse"), block->enableAgrmntIndOnSubmit == 1}};
+            {QStringLiteral("showPersonalUse"), block->enableAgrmntIndOnSubmit != 0}};
 }
 
 QString RepWishlistViewRule::sortKey(int index)

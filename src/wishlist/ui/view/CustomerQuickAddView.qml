@@ -184,6 +184,16 @@ MobileView {
                 onTextChange: pm.productID = displayText
                 onIconClick: Bus.raise(GlobalEvents.OPEN_SEARCH_FROM_QUICK_ORDER)
             }
+            LabelledTextInput {
+                id: quantityInput
+                objectName: "quantityInput"
+                width: parent.width * 0.5
+                height: 40 * view.scaleFactor
+                maxInputChar: 3
+                displayLabel: Texts.quick_add_quantity
+                onTextChange: pm.quantity = parseInt(displayText === "" ? "0" : displayText)
+            }
+            // Under the product row; Add and the browse link follow it while it shows.
             BexaLabel {
                 id: productDescription
                 objectName: "productDescription"
@@ -193,15 +203,6 @@ MobileView {
                 textFormat: Text.PlainText
                 styleName: "text15HelveticaNormal"
                 text: pm.productDesc
-            }
-            LabelledTextInput {
-                id: quantityInput
-                objectName: "quantityInput"
-                width: parent.width * 0.5
-                height: 40 * view.scaleFactor
-                maxInputChar: 3
-                displayLabel: Texts.quick_add_quantity
-                onTextChange: pm.quantity = parseInt(displayText === "" ? "0" : displayText)
             }
             StyleableButton {
                 id: addButton

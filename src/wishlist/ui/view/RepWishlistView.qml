@@ -376,6 +376,7 @@ MobileView {
 
     BusListener {
         event: WishlistEvent.VALIDATE_WISHLIST
+        // Not before set-up: the answers mark lines through the sorted view the first sort makes.
         enabled: view.activated && view.setUpDone
         onReceived: view.validateWishlist()
     }

@@ -380,7 +380,9 @@ void tst_CustQuickAddViewPM::clickRecordedBeforeTheChecks()
 {
     CustQuickAddViewPM* pm = opened();
     pm->setProductID("555");
+    pm->setQuantity(3);
     pm->addProductToWishList();
+    QCOMPARE(bag->totalItemsLength(), 3);
     pm->setProductID("999");
 
     pm->trackAddClick();
@@ -394,6 +396,7 @@ void tst_CustQuickAddViewPM::clickRecordedBeforeTheChecks()
     QCOMPARE(hit.value("viewPageName").toString(), QString("CustQuickAdd:Landing"));
     QCOMPARE(hit.value("linkName").toString(), QString("ProductList:Customer:QuickAdd"));
     QCOMPARE(hit.value("productID").toString(), QString("999"));
+    // The bag's lines, not the items they hold.
     QCOMPARE(hit.value("wishlistLength").toInt(), 1);
     QCOMPARE(hit.value("campaignYear").toString(), QString("2016"));
     QCOMPARE(hit.value("campaignNum").toInt(), 3);

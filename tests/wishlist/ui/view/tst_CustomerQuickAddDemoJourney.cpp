@@ -163,6 +163,9 @@ void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu()
     // The demo brochures' products are stored as their data arrive.
     QTRY_VERIFY_WITH_TIMEOUT((typeNumber("1007"), part("productDescription")->isVisible()), 30000);
     QVERIFY(part("addButton")->isEnabled());
+    // The name stands under the number and the quantity, with Add directly under it.
+    QTRY_VERIFY(part("productDescription")->y() > part("quantityInput")->y());
+    QTRY_VERIFY(part("addButton")->y() > part("productDescription")->y());
     shoot("described", market);
 
     auto* bag = m_running->context->get<WishlistModel>();

@@ -122,6 +122,8 @@ private Q_SLOTS:
     void sorts();
     void removingTheLastLine();
     void fullOrderingInvalidLineKeepsSubmitOff();
+    void personalUseNote_data();
+    void personalUseNote();
     void withoutTotals();
     void editAndPickACustomer();
     void quickAddFromTheEmptyBag();
@@ -484,6 +486,40 @@ void tst_RepWishlistView::fullOrderingInvalidLineKeepsSubmitOff()
 
     QVERIFY(part("submitButton")->isEnabled());
     QCOMPARE(shownProducts(), QStringList{"111"});
+}
+
+void tst_RepWishlistView::personalUseNote_data()
+{
+    QTest::addColumn<int>("agreement");
+    QTest::addColumn<bool>("noted");
+    QTest::newRow("not asked") << 0 << false;
+    QTest::newRow("asked") << 1 << true;
+    // Any value but 0 asks, as the line's edit pop-over and the merge read it.
+    QTest::newRow("asked with another value") << 2 << true;
+}
+
+// With full ordering a line for personal use carries the note whenever the market asks for the
+// agreement.
+void tst_RepWishlistView::personalUseNote()
+{
+    QFETCH(int, agreement);
+    QFETCH(bool, noted);
+    AppConstants::supportFullRepOrd = true;
+    AppConfigVO* settings = f->h.appConfig->settings();
+    FullRepOrderingVO ordering = settings->fullRepOrdering.value<FullRepOrderingVO>();
+    ordering.enableAgrmntIndOnSubmit = agreement;
+    settings->fullRepOrdering = QVariant::fromValue(ordering);
+    QVERIFY(f->setOnline(false));
+    addLine("111", "C1", "Ann");
+    f->h.model->wishlistItems()->records<WishlistItemVO>().first()->prsnlInd = "Y";
+    QVERIFY(open());
+    QVERIFY(build());
+
+    const QQuickItem* note = findItemNamed(row(0), "personalUseNote");
+    QVERIFY(note);
+    QCOMPARE(note->isVisible(), noted);
+    if (noted)
+        QCOMPARE(note->property("text").toString(), f->text("prsnl_ind_lbl"));
 }
 
 void tst_RepWishlistView::withoutTotals()

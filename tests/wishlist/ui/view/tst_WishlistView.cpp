@@ -77,6 +77,9 @@ private Q_SLOTS:
     void removingTheLastLine();
     void validateWishlistOnAnEmptyBagDoesNothing();
     void editThenSave();
+    void cancelledQuantityIsNotShownAgain();
+    void keypadClosingKeepsAQuantity_data();
+    void keypadClosingKeepsAQuantity();
     void fullOrderingKeepsSubmitOffWhileALineIsInvalid();
     void touchDownsCloseTheKeyboardOnIOSOnly_data();
     void touchDownsCloseTheKeyboardOnIOSOnly();
@@ -93,6 +96,8 @@ private Q_SLOTS:
     void profilePath();
     void confirmationLeavesOnlyTheMenu_data();
     void confirmationLeavesOnlyTheMenu();
+    void untranslatedQuestionsAndThanks_data();
+    void untranslatedQuestionsAndThanks();
     void failureScreenLeadsBackToTheWholeBag();
     void outcomeScreensOnlyLeadBack_data();
     void outcomeScreensOnlyLeadBack();
@@ -376,6 +381,104 @@ void tst_WishlistView::editThenSave()
     QVERIFY(opened != f->h.neighbours->tracks.cend());
     QCOMPARE(opened->section, QString("Orders"));
     QCOMPARE(opened->data.value("viewPageName").toString(), QString("Orders:EditItem"));
+}
+
+// A quantity typed on the pad and then cancelled is neither kept in the line nor shown by the
+// next edit of it.
+void tst_WishlistView::cancelledQuantityIsNotShownAgain()
+{
+    f->h.model->addItem(bagLine("12345", 2));
+    QVERIFY(open());
+    QVERIFY(build());
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    for (int edit = 0; edit < 2; ++edit) {
+        press(findItemNamed(row(0), "editButton"));
+        QPointer<QObject> popup = m_screen->property("wishlistEditItemPopup").value<QObject*>();
+        QVERIFY(popup);
+        QTRY_VERIFY([&] {
+            f->h.time->advance(100);
+            return popup->property("activated").toBool();
+        }());
+        auto* editor = qobject_cast<QQuickItem*>(popup.data());
+        auto* quantity = const_cast<QQuickItem*>(findItemNamed(editor, "quantityField"));
+        QCOMPARE(findItemNamed(quantity, "numberField")->property("text").toString(), QString("2"));
+        QVERIFY(waitUntilSettled(m_view.get()));
+
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, sceneCentre(quantity));
+        const QQuickItem* pad = nullptr;
+        QTRY_VERIFY((pad = findItemNamed(m_view->contentItem(), "numberKeyPad")) != nullptr);
+        QObject* keys = pad->property("logic").value<QObject*>();
+        QMetaObject::invokeMethod(keys, "press", Q_ARG(QString, "7"));
+        QCOMPARE(quantity->property("displayText").toString(), QString("7"));
+        QMetaObject::invokeMethod(keys, "close");
+        press(findItemNamed(editor, "cancelItemButton"));
+        QTRY_VERIFY([&] {
+            f->h.time->advance(200);
+            return popup.isNull() || !popup->property("visible").toBool();
+        }());
+        QCOMPARE(f->h.model->wishlistItems()->get(0).value("productQuantity").toInt(), 2);
+    }
+}
+
+void tst_WishlistView::keypadClosingKeepsAQuantity_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("closeKey");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("saveEnabled");
+    QTest::newRow("0 refused, closed beside the keys") << "0" << QString() << "2" << false;
+    QTest::newRow("0 refused, done key") << "0"
+                                         << "done"
+                                         << "2" << false;
+    QTest::newRow("5 kept") << "5" << QString() << "5" << true;
+}
+
+// A quantity that is typed and then left empty on a second opening of the pad: a refused 0 does
+// not come back, a kept quantity stays.
+void tst_WishlistView::keypadClosingKeepsAQuantity()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, closeKey);
+    QFETCH(QString, shown);
+    QFETCH(bool, saveEnabled);
+    f->h.model->addItem(bagLine("12345", 2));
+    QVERIFY(open());
+    QVERIFY(build());
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    press(findItemNamed(row(0), "editButton"));
+    QPointer<QObject> popup = m_screen->property("wishlistEditItemPopup").value<QObject*>();
+    QVERIFY(popup);
+    QTRY_VERIFY([&] {
+        f->h.time->advance(100);
+        return popup->property("activated").toBool();
+    }());
+    auto* editor = qobject_cast<QQuickItem*>(popup.data());
+    auto* quantity = const_cast<QQuickItem*>(findItemNamed(editor, "quantityField"));
+    const QQuickItem* number = findItemNamed(quantity, "numberField");
+    const QQuickItem* save = findItemNamed(editor, "saveItemButton");
+    QVERIFY(waitUntilSettled(m_view.get()));
+    const auto typeAndClose = [&](const QString& key) {
+        QTest::mouseClick(m_view.get(), Qt::LeftButton, {}, sceneCentre(quantity));
+        const QQuickItem* pad = nullptr;
+        QTRY_VERIFY((pad = findItemNamed(m_view->contentItem(), "numberKeyPad")) != nullptr);
+        QObject* keys = pad->property("logic").value<QObject*>();
+        if (!key.isEmpty())
+            QMetaObject::invokeMethod(keys, "press", Q_ARG(QString, key));
+        if (closeKey.isEmpty())
+            QMetaObject::invokeMethod(keys, "close");
+        else
+            QMetaObject::invokeMethod(keys, "press", Q_ARG(QString, closeKey));
+        QTRY_VERIFY(!findItemNamed(m_view->contentItem(), "numberKeyPad"));
+    };
+
+    typeAndClose(first);
+    QTRY_COMPARE(number->property("text").toString(), first == "0" ? QString("2") : first);
+    QVERIFY(waitUntilSettled(m_view.get()));
+    typeAndClose(QString());
+
+    QTRY_COMPARE(number->property("text").toString(), shown);
+    QCOMPARE(quantity->property("displayText").toString(), shown);
+    QCOMPARE(save->isEnabled(), saveEnabled);
 }
 
 void tst_WishlistView::backIcon_data()
@@ -861,6 +964,48 @@ void tst_WishlistView::confirmationLeavesOnlyTheMenu()
 
     f->h.context->get<GlobalViewManager>()->handleBackKey();
     QCOMPARE(m_navigator.activeViewClass(), QString("WishlistView"));
+}
+
+void tst_WishlistView::untranslatedQuestionsAndThanks_data()
+{
+    QTest::addColumn<int>("hasRep");
+    QTest::addColumn<QByteArray>("repInfo");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("thanks");
+    QTest::newRow("no representative")
+        << 0 << REP_OK << QString() << "[Find my Representative]" << QString();
+    QTest::newRow("refused representative") << 1 << REP_REFUSED << "[Representative Error]"
+                                            << "[Find a New Representative >]" << QString();
+    QTest::newRow("sent") << 1 << REP_OK << QString() << QString()
+                          << "[Your shopping bag has been submitted to your Independent Bexa "
+                             "Sales Representative.]";
+}
+
+// Without a market translation the bag's questions and its thanks read as the bag names them.
+void tst_WishlistView::untranslatedQuestionsAndThanks()
+{
+    QFETCH(int, hasRep);
+    QFETCH(QByteArray, repInfo);
+    QFETCH(QString, title);
+    QFETCH(QString, button);
+    QFETCH(QString, thanks);
+    startCustomer(hasRep, hasRep == 1 ? "nora@example.com" : "", 2);
+    serve("/getRepInfo", repInfo);
+    tapSubmit();
+    if (hasRep == 1) {
+        AlertManager::alertPopup()->pressButton();
+        f->h.time->advance(0);
+    }
+    if (!thanks.isEmpty()) {
+        QTRY_VERIFY(m_screen->property("confirmationPanel").value<QObject*>());
+        auto* panel = m_screen->property("confirmationPanel").value<QQuickItem*>();
+        QCOMPARE(findItemNamed(panel, "successMessage")->property("text").toString(), thanks);
+        return;
+    }
+    QTRY_VERIFY(AlertManager::isOpen() && AlertManager::alertPopup()->alertButtonText() == button);
+    if (!title.isEmpty())
+        QCOMPARE(AlertManager::alertPopup()->title(), title);
 }
 
 // An order not accepted pushes the failure screen; Retry and back both lead back to a new bag

@@ -97,9 +97,14 @@ Item {
         footer.visible = false
     }
 
+    // An address the host puts in is checked as a typed one is: a valid stored address shows
+    // no error line under it.
     onCustomerEmailAddressChanged: {
-        if (emailField.text !== customerEmailAddress)
-            emailField.text = customerEmailAddress
+        if (emailField.text === customerEmailAddress)
+            return
+        emailField.text = customerEmailAddress
+        if (complete)
+            checkAddress()
     }
     onHasRepChanged: {
         if (hasRep === 0)

@@ -92,6 +92,14 @@ PopOverView {
         pm.enableSaveButton()
     }
 
+    function keypadClosed() {
+        if (!activated || closing || quantityField.numberField.keyPadOpen)
+            return
+        pm.setQuantityText(quantityField.numberField.text)
+        pm.keypadClosed()
+        quantityField.displayText = pm.quantityText
+    }
+
     onPopOverViewEvent: (type) => {
         if (type === "popOverViewActivated")
             popup.activate()
@@ -245,10 +253,13 @@ PopOverView {
                         if (popup.activated)
                             pm.setQuantityText(quantityField.displayText)
                     }
+                    // The pad reports its closing before the field has its last text (an
+                    // empty entry brings back the one typed before): judged again once it shows.
                     onKeyboardDeactivate: {
                         pm.keypadClosed()
                         if (quantityField.displayText !== pm.quantityText)
                             quantityField.displayText = pm.quantityText
+                        Qt.callLater(popup.keypadClosed)
                     }
                 }
             }

@@ -169,6 +169,8 @@ private Q_SLOTS:
     void headerAndEmptyPanelReadTheirValuesOnce();
     void footerWithoutRep();
     void footerWithRep();
+    void footerChecksTheHostsAddress_data();
+    void footerChecksTheHostsAddress();
     void footerSubmitPress_data();
     void footerSubmitPress();
     void footerWithoutTotals();
@@ -563,6 +565,32 @@ void tst_CustomerWishlistComponents::footerWithRep()
     field->setProperty("text", "ann@example.com");
     QMetaObject::invokeMethod(field, "change");
     QVERIFY2(!submit->isEnabled(), "valid again, but the box is not ticked");
+}
+
+void tst_CustomerWishlistComponents::footerChecksTheHostsAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("errorShown");
+    QTest::newRow("valid") << "ann@example.com" << false;
+    QTest::newRow("invalid") << "ann@" << true;
+    QTest::newRow("empty") << "" << true;
+}
+
+// The bag screen puts the stored address in after the footer is built; the error line follows
+// that address, and submit still waits for the box.
+void tst_CustomerWishlistComponents::footerChecksTheHostsAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, errorShown);
+    QVERIFY(show(FOOTER));
+    QQuickItem* footer = part("footer");
+    footer->setProperty("customerEmailAddress", address);
+    footer->setProperty("hasRep", 1);
+
+    QCOMPARE(part("footer", "emailError")->isVisible(), errorShown);
+    QVERIFY(!part("footer", "submitButton")->isEnabled());
+    tap(part("footer", "termsCheckBox"));
+    QCOMPARE(part("footer", "submitButton")->isEnabled(), !errorShown);
 }
 
 void tst_CustomerWishlistComponents::footerSubmitPress_data()
