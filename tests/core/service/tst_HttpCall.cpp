@@ -22,6 +22,13 @@ public:
         setFinished(true);
     }
     void finish() { Q_EMIT finished(); }
+    // What a reply being torn down may still report after its end.
+    void reportLate()
+    {
+        Q_EMIT metaDataChanged();
+        Q_EMIT downloadProgress(1, 2);
+        Q_EMIT uploadProgress(1, 2);
+    }
     void abort() override {}
     qint64 bytesAvailable() const override { return m_body.size() + QIODevice::bytesAvailable(); }
 
@@ -45,6 +52,7 @@ class tst_HttpCall : public QObject {
 private Q_SLOTS:
     void outcome_data();
     void outcome();
+    void lateReportsAfterTheEndAreIgnored();
 };
 
 void tst_HttpCall::outcome_data()
@@ -91,6 +99,21 @@ void tst_HttpCall::outcome()
     QCOMPARE(outcome->status, 0);
     QVERIFY(outcome->body.isEmpty());
     QVERIFY(outcome->errorText.contains(QString::number(announced)));
+}
+
+// The call lets its reply go when the transfer ends; headers or progress reported after that
+// reach nothing, and the outcome is given once.
+void tst_HttpCall::lateReportsAfterTheEndAreIgnored()
+{
+    FakeTime time;
+    const QByteArray body = R"({"ok":true})";
+    auto* reply = new FinishedReply(200, QNetworkReply::NoError, body, body.size());
+    int outcomes = 0;
+    new HttpCall(reply, 1000, this, [&outcomes](const HttpCall::Outcome&) { ++outcomes; });
+    reply->finish();
+    reply->reportLate();
+    QCOMPARE(outcomes, 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 QTEST_MAIN(tst_HttpCall)
