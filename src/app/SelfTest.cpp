@@ -24,6 +24,9 @@
 
 namespace {
 constexpr int revealTimeoutMs = 10000;
+// A back control hidden in the screen's first state, or one that leads elsewhere than the
+// screen below, is known within moments; the check then moves on.
+constexpr int controlTimeoutMs = 2000;
 
 QQuickItem* applicationRoot(QQmlApplicationEngine& engine)
 {
@@ -138,12 +141,23 @@ QVariant plain(const QVariant& value)
     return value.canConvert<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
 }
 
+void backToFirstView(ViewNavigator& navigator)
+{
+    if (navigator.length() > 1)
+        navigator.popToFirstView(ViewNavigator::Immediate);
+    waitFor([&navigator] { return navigator.length() == 1 && navigator.activeView(); },
+            revealTimeoutMs);
+}
+
 // A screen the back key pops hands the screen below what its own Back or Previous hands it:
 // the screen is made over a second entry of the stack, the control is tapped, and what that
 // pop handed back must be the screen's popReturnObject.
 int checkBackReturn(QQmlApplicationEngine& engine, ViewNavigator& navigator, const QString& name,
                     QQuickItem* parent, const QString& controlName)
 {
+    // Each screen is checked over a stack of one: a screen that pushed another one while it
+    // was made would otherwise leave every later check waiting for a stack it cannot reach.
+    backToFirstView(navigator);
     navigator.pushView(QStringLiteral("DefaultView"), {}, ViewNavigator::Immediate);
     if (!waitFor([&navigator] { return navigator.length() == 2 && navigator.activeView(); },
                  revealTimeoutMs))
@@ -152,10 +166,10 @@ int checkBackReturn(QQmlApplicationEngine& engine, ViewNavigator& navigator, con
     QQuickItem* screen = createScreen(engine, name, parent);
     const QQuickItem* control = screen ? screen->findChild<QQuickItem*>(controlName) : nullptr;
     if (control && waitFor([control] { return control->isVisible() && control->width() > 0; },
-                           revealTimeoutMs)) {
+                           controlTimeoutMs)) {
         const QVariant onKey = plain(screen->property("popReturnObject"));
         tap(parent->window(), control);
-        if (waitFor([&navigator] { return navigator.length() == 1; }, revealTimeoutMs)) {
+        if (waitFor([&navigator] { return navigator.length() == 1; }, controlTimeoutMs)) {
             const QVariant handed = plain(navigator.returnObject());
             if (handed.isValid() && !handed.toMap().isEmpty() && handed != onKey) {
                 qWarning().noquote()
@@ -166,10 +180,7 @@ int checkBackReturn(QQmlApplicationEngine& engine, ViewNavigator& navigator, con
         }
     }
     delete screen;
-    if (navigator.length() > 1)
-        navigator.popView(ViewNavigator::Immediate);
-    waitFor([&navigator] { return navigator.length() == 1 && navigator.activeView(); },
-            revealTimeoutMs);
+    backToFirstView(navigator);
     return failures;
 }
 
