@@ -2,6 +2,7 @@
 
 #include "AlertManager.h"
 #include "AppConfigModel.h"
+#include "AppDataEvent.h"
 #include "AppErrorEvent.h"
 #include "DealsEvents.h"
 #include "DealsImageSource.h"
@@ -44,6 +45,7 @@ void DealsDetailPM::subscribe(EventBus& bus)
     bus.on(DealsModelEvent::SUBMIT_DEALS_FAILURE, this, &DealsDetailPM::onRefused);
     bus.on(AppErrorEvent::NETWORK_FAILURE, this, &DealsDetailPM::onOutcomeUnknown);
     bus.on(AppErrorEvent::ON_RESULT_ERROR, this, &DealsDetailPM::onOutcomeUnknown);
+    bus.on(AppDataEvent::LOGIN_FAILURE, this, &DealsDetailPM::onRenewalRefused);
     bus.on(DealsModelEvent::GET_DEALS_SUCCESS, this, &DealsDetailPM::onReloaded);
     bus.on(DealsModelEvent::GET_DEALS_FAILURE, this, &DealsDetailPM::onReloaded);
 }
@@ -260,6 +262,16 @@ void DealsDetailPM::onOutcomeUnknown()
     emit changed();
     if (m_model)
         m_model->getDeals();
+}
+
+// An expired sign-in that could not be renewed: the gateway refused the purchase unread, and
+// the login model dropped it, so the pop-over may purchase again.
+void DealsDetailPM::onRenewalRefused()
+{
+    if (!m_submitting || (m_model && m_model->isSubmitting()))
+        return;
+    m_submitting = false;
+    emit changed();
 }
 
 void DealsDetailPM::onReloaded()

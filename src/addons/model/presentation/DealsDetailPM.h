@@ -110,6 +110,7 @@ private:
     void onSubmitted(const Event& event);
     void onRefused(const Event& event);
     void onOutcomeUnknown();
+    void onRenewalRefused();
     void onReloaded();
 
     IDealsModel* m_model = nullptr;

@@ -1,5 +1,6 @@
 #include "AlertManager.h"
 #include "AlertPopup.h"
+#include "AppDataEvent.h"
 #include "AppErrorEvent.h"
 #include "DealsDetailPM.h"
 #include "DealsEvents.h"
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void outcomes();
     void unknownOutcomeReloadsBeforeTheNextPurchase_data();
     void unknownOutcomeReloadsBeforeTheNextPurchase();
+    void refusedRenewalLeavesThePurchaseOpen();
     void confirmationSummaryOfTheSentLines();
 
 private:
@@ -268,6 +270,32 @@ void tst_DealsDetailPM::unknownOutcomeReloadsBeforeTheNextPurchase()
     QVERIFY(m_pm->canPurchase());
     QVERIFY(m_pm->add({row(0, 2)}));
     QCOMPARE(m_world->recorder->count(DealsEvents::SUBMIT_DEALS_SUCCESS), 0);
+}
+
+// The sign-in expired and could not be renewed, as the login model ends it: the waiting
+// purchase dropped, then its event. Nothing was bought, so the next tap buys.
+void tst_DealsDetailPM::refusedRenewalLeavesThePurchaseOpen()
+{
+    open(dealWith({"Red"}));
+    m_world->gateway.serve(
+        "/submitDeals",
+        FakeGateway::Response::json(R"({"submitDealsResp":{"success":false,"code":"600"}})"));
+    QVERIFY(m_pm->add({row(0, 2)}));
+    QVERIFY(m_pm->confirm(true));
+    m_pm->submitDeals();
+    QTRY_COMPARE(m_world->renewer->waiting(), 1);
+    QVERIFY(!m_pm->canPurchase());
+    m_world->renewer->fail();
+    m_world->bus.raise(AppDataEvent::LOGIN_FAILURE);
+    QVERIFY(m_pm->canPurchase());
+
+    m_world->gateway.serve("/submitDeals", FakeGateway::Response::json(ACCEPTED));
+    QVERIFY(m_pm->add({row(0, 2)}));
+    QVERIFY(m_pm->confirm(true));
+    m_pm->submitDeals();
+    QVERIFY(m_world->settle(2));
+    QCOMPARE(m_world->gateway.requestCount("/submitDeals"), 2);
+    QTRY_COMPARE(m_world->recorder->count(DealsEvents::SUBMIT_DEALS_SUCCESS), 1);
 }
 
 void tst_DealsDetailPM::confirmationSummaryOfTheSentLines()
