@@ -140,6 +140,9 @@ void tst_FindMyRepDemoJourney::searchOnTheMap()
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepResultView"), 15000);
     QCOMPARE(navigator->activeViewData().toMap().value("repSearchMode").toString(),
              QString("findARepByMap"));
+    // The results name the tapped point's place as the map page reports it, with its blank.
+    QTRY_COMPARE(part("searchLine")->property("text").toString(),
+                 QString("Map point, United Kingdom"));
     tap("repResultItem");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepProfileView"), 10000);
 }
