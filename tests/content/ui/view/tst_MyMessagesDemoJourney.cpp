@@ -12,6 +12,7 @@
 #include "RunningApp.h"
 #include "Screenshots.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewConstants.h"
 #include "ViewNavigator.h"
 
@@ -101,6 +102,8 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
     }
     QVERIFY(waitUntilSettled(window));
     QVERIFY(window->grabWindow().save(screenshotPath("MyMessagesView_demo_" + market + ".png")));
+    QStringList cut = textsCutOrOutside(screen);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 
     QCOMPARE(held.at(0)->msgId, 42.0);
     const int depth = navigator->length();
@@ -114,6 +117,9 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
     QObject* openedRule = opened->property("rule").value<QObject*>();
     QTRY_COMPARE_WITH_TIMEOUT(openedRule->property("selectedIndex").toInt(), 0, 10000);
     shootJourneyEnd(running->window, "MyMessages", market);
+    QVERIFY(waitUntilSettled(window));
+    cut = textsCutOrOutside(opened);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 
     running.reset();
     PersistenceModel::unload();
