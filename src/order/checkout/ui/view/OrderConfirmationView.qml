@@ -91,6 +91,8 @@ MobileView {
                 objectName: "titleLine"
                 width: parent.width
                 visible: text !== ""
+                // A long market caption before the number goes on to a second line.
+                wrapMode: Text.Wrap
                 textFormat: Text.PlainText
                 styleName: "text16HelveticaBold"
                 text: view.shown.title || ""
