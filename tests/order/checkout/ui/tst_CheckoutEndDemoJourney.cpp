@@ -58,7 +58,7 @@ private:
     void openPricingDetails();
     void decideOutOfStockLines();
     void verifyBagIcon(bool shown);
-    void verifyTextsWhole();
+    void verifyTextsWhole(const QString& strip = QString());
 
     std::unique_ptr<DemoAppRun> m_run;
     QPointingDevice* m_touch = nullptr;
@@ -169,7 +169,7 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
     demo_sign_in::tap(app, "continueButton");
     waitFor("RepOnlyMaterialsView");
-    verifyTextsWhole();
+    verifyTextsWhole("salesToolsTabBar");
     setQuantity("salesToolRow0", "1");
     QTRY_COMPARE(part("actionButton")->property("label").toString(),
                  marketText(app, "chk_btn_add_and_continue"));
@@ -235,11 +235,16 @@ void tst_CheckoutEndDemoJourney::decideOutOfStockLines()
     QTRY_VERIFY_WITH_TIMEOUT(pm() && pm()->property("displayed").toBool(), 10000);
 }
 
-// Every text of the settled screen on top is drawn whole inside the window.
-void tst_CheckoutEndDemoJourney::verifyTextsWhole()
+// Every text of the settled screen on top is drawn whole inside the window; a horizontally
+// scrolling strip, whose cells past the edge are reached by swiping, is left out.
+void tst_CheckoutEndDemoJourney::verifyTextsWhole(const QString& strip)
 {
     QVERIFY(waitUntilSettled(m_run->running->window));
-    const QStringList cut = textsCutOrOutside(m_run->running->navigator()->activeView());
+    QStringList cut;
+    for (const QQuickItem* child : m_run->running->navigator()->activeView()->childItems()) {
+        if (strip.isEmpty() || child->objectName() != strip)
+            cut += textsCutOrOutside(child);
+    }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
@@ -300,6 +305,9 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview()
     QVERIFY(!part("shipToName")->property("text").toString().isEmpty() ||
             part("shipToHeading")->isVisible());
     verifyBagIcon(true);
+    // Right to left, a name in Latin letters still starts at the reading edge of the block.
+    QCOMPARE(part("shipToName")->property("effectiveHorizontalAlignment").toInt(),
+             int(market == u"AE" ? Qt::AlignRight : Qt::AlignLeft));
     shoot("ReviewOrderView_" + market + ".png");
 
     decideOutOfStockLines();
