@@ -43,7 +43,7 @@ private:
         demo_steps::setQuantity(*m_run->running, rowName, quantity);
     }
     void shoot(const QString& name);
-    void verifyTextsWhole(const QQuickItem* root);
+    void verifyTextsWhole(const QQuickItem* root, const QString& strip = QString());
     RepPendingOrderDetailVO* detail() const;
 
     std::unique_ptr<DemoAppRun> m_run;
@@ -83,11 +83,16 @@ void tst_AddOnStepsDemo::shoot(const QString& name)
     demo_steps::shoot(*m_run->running, name);
 }
 
-// Every text of the settled root is drawn whole inside the window.
-void tst_AddOnStepsDemo::verifyTextsWhole(const QQuickItem* root)
+// Every text of the settled root is drawn whole inside the window; a horizontally scrolling
+// strip below it, whose cells past the edge are reached by swiping, is left out.
+void tst_AddOnStepsDemo::verifyTextsWhole(const QQuickItem* root, const QString& strip)
 {
     QVERIFY(waitUntilSettled(m_run->running->window));
-    const QStringList cut = textsCutOrOutside(root);
+    QStringList cut;
+    for (const QQuickItem* child : root->childItems()) {
+        if (strip.isEmpty() || child->objectName() != strip)
+            cut += textsCutOrOutside(child);
+    }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
@@ -167,7 +172,7 @@ void tst_AddOnStepsDemo::walkTheSteps()
     setQuantity("salesToolRow0", "3");
     QTRY_COMPARE(part("actionButton")->property("label").toString(),
                  marketText(app, "chk_btn_add_and_continue"));
-    verifyTextsWhole(navigator->activeView());
+    verifyTextsWhole(navigator->activeView(), "salesToolsTabBar");
     shoot("RepOnlyMaterialsView_" + market + ".png");
     demo_sign_in::tap(app, "actionButton");
     waitFor("ShippingView");
