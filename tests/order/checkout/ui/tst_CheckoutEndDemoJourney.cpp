@@ -325,6 +325,19 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview()
     const QQuickItem* continueLabel = findItemNamed(part("continueLink"), "label");
     QVERIFY(continueLabel && continueLabel->isVisible());
     QVERIFY(continueLabel->property("color").value<QColor>().lightness() < 100);
+    // The delivery and ship-to lines start at the reading edge, right to left as well.
+    for (const char* name : {"deliveryHeading", "shipToHeading", "shipToName"}) {
+        const QQuickItem* line = part(name);
+        QVERIFY2(line, name);
+        const QRectF box = line->mapRectToScene(QRectF(0, 0, line->width(), line->height()));
+        const QRectF block = part("content")->mapRectToScene(
+            QRectF(0, 0, part("content")->width(), part("content")->height()));
+        const bool rightToLeft = market == u"AE";
+        QVERIFY2(rightToLeft ? block.right() - box.right() < 20 : box.left() - block.left() < 20,
+                 name);
+        QCOMPARE(line->property("effectiveHorizontalAlignment").toInt(),
+                 int(rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    }
     verifyTextsWhole();
     shootJourneyEnd(m_run->running->window, "Checkout", market);
 
