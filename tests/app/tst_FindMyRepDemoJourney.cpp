@@ -10,6 +10,7 @@
 #include "RunningApp.h"
 #include "Screenshots.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
 
@@ -33,6 +34,7 @@ private:
     QQuickItem* part(const QString& name) const;
     void tap(const QString& name);
     void shoot(const QString& name);
+    void verifyTextsWhole();
 
     std::unique_ptr<FakeWebViewFactory> m_webViews;
     std::unique_ptr<TempAppStorage> m_storage;
@@ -78,6 +80,14 @@ void tst_FindMyRepDemoJourney::shoot(const QString& name)
         screenshotPath(QStringLiteral("demo_findmyrep_%1.png").arg(name))));
 }
 
+// Every text of the settled screen on top is drawn whole inside the window.
+void tst_FindMyRepDemoJourney::verifyTextsWhole()
+{
+    QVERIFY(waitUntilSettled(m_app->window));
+    const QStringList cut = textsCutOrOutside(m_app->navigator()->activeView());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
 void tst_FindMyRepDemoJourney::findMyRepresentative_data()
 {
     QTest::addColumn<QString>("market");
@@ -115,6 +125,7 @@ void tst_FindMyRepDemoJourney::findMyRepresentative()
     QVERIFY(separator("seperator_0"));
     QVERIFY(!separator("seperator_1"));
     shoot("FindMyRepView");
+    verifyTextsWhole();
     tap("findButton");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepResultView"), 15000);
     const QVariantMap data = navigator->activeViewData().toMap();
@@ -122,6 +133,7 @@ void tst_FindMyRepDemoJourney::findMyRepresentative()
     QCOMPARE(data.value("repSearchMode").toString(), QString("findMyRep"));
     QTRY_VERIFY_WITH_TIMEOUT(part("repResultItem"), 10000);
     shootJourneyEnd(m_app->window, "FindMyRepByEmail", market);
+    verifyTextsWhole();
 }
 
 void tst_FindMyRepDemoJourney::searchOnTheMap()
@@ -136,6 +148,7 @@ void tst_FindMyRepDemoJourney::searchOnTheMap()
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepByMapView"), 10000);
     tapDemoRepMap(*m_webViews);
     shoot("FindARepByMapView");
+    verifyTextsWhole();
     tap("searchButton");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepResultView"), 15000);
     QCOMPARE(navigator->activeViewData().toMap().value("repSearchMode").toString(),
@@ -145,6 +158,7 @@ void tst_FindMyRepDemoJourney::searchOnTheMap()
                  QString("Map point, United Kingdom"));
     tap("repResultItem");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepProfileView"), 10000);
+    verifyTextsWhole();
 }
 
 QTEST_MAIN(tst_FindMyRepDemoJourney)

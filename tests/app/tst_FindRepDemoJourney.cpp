@@ -31,6 +31,7 @@ private:
     QQuickItem* part(const QString& name) const;
     void tap(const QString& name);
     void shoot(const QString& name);
+    void verifyTextsWhole();
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<RunningApp> m_app;
@@ -71,6 +72,14 @@ void tst_FindRepDemoJourney::shoot(const QString& name)
     QVERIFY(waitUntilSettled(m_app->window));
     QVERIFY(m_app->window->grabWindow().save(
         screenshotPath(QStringLiteral("demo_findrep_%1.png").arg(name))));
+}
+
+// Every text of the settled screen on top is drawn whole inside the window.
+void tst_FindRepDemoJourney::verifyTextsWhole()
+{
+    QVERIFY(waitUntilSettled(m_app->window));
+    const QStringList cut = textsCutOrOutside(m_app->navigator()->activeView());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 void tst_FindRepDemoJourney::findAndShopWithMe_data()
@@ -132,10 +141,12 @@ void tst_FindRepDemoJourney::findAndShopWithMe()
     QTRY_VERIFY(part("repResultItem")->property("photoShown").toBool());
     if (!fromTheBag)
         shoot("RepResultView");
+    verifyTextsWhole();
     tap("repResultItem");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepProfileView"), 10000);
     if (!fromTheBag)
         shoot("RepProfileView");
+    verifyTextsWhole();
     const QString chosen = config->finaARepSelectedAccNr;
     tap("shopWithMeButton");
 

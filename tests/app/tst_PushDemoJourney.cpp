@@ -13,6 +13,7 @@
 #include "PushController.h"
 #include "RunningApp.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewNavigator.h"
 
 #include <memory>
@@ -118,6 +119,9 @@ void tst_PushDemoJourney::messageOpensTheInboxRow()
     QVERIFY(row >= 0);
     QTRY_COMPARE(rule->property("selectedIndex").toInt(), row);
     shootJourneyEnd(running->window, "PushMessage", market);
+    QVERIFY(waitUntilSettled(running->window));
+    const QStringList cut = textsCutOrOutside(screen);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 
     running.reset();
     AppConstants::resetState();

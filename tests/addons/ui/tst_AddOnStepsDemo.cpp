@@ -12,6 +12,7 @@
 #include "QuickSettle.h"
 #include "RepPendingOrderDetailVO.h"
 #include "Screenshots.h"
+#include "TextsInWindow.h"
 #include "ViewNavigator.h"
 
 #include <memory>
@@ -42,6 +43,7 @@ private:
         demo_steps::setQuantity(*m_run->running, rowName, quantity);
     }
     void shoot(const QString& name);
+    void verifyTextsWhole(const QQuickItem* root, const QString& strip = QString());
     RepPendingOrderDetailVO* detail() const;
 
     std::unique_ptr<DemoAppRun> m_run;
@@ -79,6 +81,19 @@ RepPendingOrderDetailVO* tst_AddOnStepsDemo::detail() const
 void tst_AddOnStepsDemo::shoot(const QString& name)
 {
     demo_steps::shoot(*m_run->running, name);
+}
+
+// Every text of the settled root is drawn whole inside the window; a horizontally scrolling
+// strip below it, whose cells past the edge are reached by swiping, is left out.
+void tst_AddOnStepsDemo::verifyTextsWhole(const QQuickItem* root, const QString& strip)
+{
+    QVERIFY(waitUntilSettled(m_run->running->window));
+    QStringList cut;
+    for (const QQuickItem* child : root->childItems()) {
+        if (strip.isEmpty() || child->objectName() != strip)
+            cut += textsCutOrOutside(child);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 void tst_AddOnStepsDemo::openSummary(const QString& market, bool firstLogin)
@@ -129,6 +144,7 @@ void tst_AddOnStepsDemo::walkTheSteps()
     setQuantity("packRow0", "2");
     QTRY_COMPARE(part("actionButton")->property("label").toString(),
                  marketText(app, "chk_btn_add_and_continue"));
+    verifyTextsWhole(navigator->activeView());
     shoot("BrochurePacksView_" + market + ".png");
     demo_sign_in::tap(app, "actionButton");
     if (AlertManager::isOpen())
@@ -140,6 +156,7 @@ void tst_AddOnStepsDemo::walkTheSteps()
     QCOMPARE(navigator->activeViewData().toMap().value("showSteps").toBool(), true);
     QTRY_VERIFY_WITH_TIMEOUT(pm()->property("brochures").toList().size() == 1, 10000);
     QVERIFY(!part("emptyText")->isVisible());
+    verifyTextsWhole(navigator->activeView());
     shoot("DemoBrochureListView_" + market + ".png");
     demo_sign_in::tap(app, "actionButton");
 
@@ -155,6 +172,7 @@ void tst_AddOnStepsDemo::walkTheSteps()
     setQuantity("salesToolRow0", "3");
     QTRY_COMPARE(part("actionButton")->property("label").toString(),
                  marketText(app, "chk_btn_add_and_continue"));
+    verifyTextsWhole(navigator->activeView(), "salesToolsTabBar");
     shoot("RepOnlyMaterialsView_" + market + ".png");
     demo_sign_in::tap(app, "actionButton");
     waitFor("ShippingView");
@@ -181,6 +199,7 @@ void tst_AddOnStepsDemo::walkTheSteps()
     QVERIFY(box->setProperty("displayText", "1"));
     QQuickItem* add = const_cast<QQuickItem*>(findItemNamed(popOver, "addButton"));
     QTRY_VERIFY(add->isEnabled());
+    verifyTextsWhole(popOver);
     shoot("DemoOfferDetailView_" + market + ".png");
     QTest::mouseClick(app.window, Qt::LeftButton, {}, sceneCentre(add));
     QQuickItem* band = nullptr;
@@ -191,6 +210,8 @@ void tst_AddOnStepsDemo::walkTheSteps()
     QCOMPARE(findItemNamed(band, "notificationText")->property("text").toString(),
              marketText(app, "osr_demo_items_added").replace("{diAdded}", "1"));
     QCOMPARE(detail()->demoItmCount, demoItems + 1);
+    verifyTextsWhole(navigator->activeView());
+    verifyTextsWhole(band);
     shoot("DemoOffersListView_" + market + ".png");
 }
 

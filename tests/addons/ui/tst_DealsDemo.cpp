@@ -16,6 +16,7 @@
 #include "RunningApp.h"
 #include "Screenshots.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "Utils.h"
 #include "ViewConstants.h"
 #include "ViewNavigator.h"
@@ -75,6 +76,7 @@ private Q_SLOTS:
 private:
     void tapIn(QQuickItem* root, const QString& name);
     void shoot(const QString& name, const QString& market);
+    void verifyTextsWhole(const QQuickItem* root);
     QObject* dealsScreen(int tab);
     QQuickItem* openDeal(QObject* pm, int row, const QString& popOverClass);
     void buy(QQuickItem* popOver);
@@ -120,6 +122,14 @@ void tst_DealsDemo::shoot(const QString& name, const QString& market)
     QVERIFY(waitUntilSettled(m_app->window));
     QVERIFY(m_app->window->grabWindow().save(
         screenshotPath(QStringLiteral("demo_%1_%2.png").arg(name, market))));
+}
+
+// Every text of the settled root is drawn whole inside the window.
+void tst_DealsDemo::verifyTextsWhole(const QQuickItem* root)
+{
+    QVERIFY(waitUntilSettled(m_app->window));
+    const QStringList cut = textsCutOrOutside(root);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 // The deals screen on stage with the list of that tab built.
@@ -208,6 +218,7 @@ void tst_DealsDemo::buyDealsFromTheMenu()
     QCOMPARE(rowNames(pm).size(), 2);
     QVERIFY(pm->property("rows").toList().at(1).toMap().value("inert").toBool());
     shoot("DealsView", market);
+    verifyTextsWhole(m_app->navigator()->activeView());
 
     // A deal with variants: one of the first variant, confirmed as one unit.
     QQuickItem* popOver = openDeal(pm, 0, "DealsDetailView");
@@ -217,6 +228,7 @@ void tst_DealsDemo::buyDealsFromTheMenu()
     box->setProperty("displayText", "1");
     QTRY_VERIFY(findItemNamed(popOver, "addBtn")->isEnabled());
     shoot("DealsDetailView", market);
+    verifyTextsWhole(popOver);
     buy(popOver);
     QObject* rule = m_app->navigator()->activeView()->property("rule").value<QObject*>();
     QVERIFY(rule);
@@ -225,6 +237,7 @@ void tst_DealsDemo::buyDealsFromTheMenu()
     QCOMPARE(rule->property("totalPrice").toString(),
              Utils::getLocaleCurrency(Money::fromDecimalText(u"12.49")));
     shootJourneyEnd(m_app->window, "Deals", market);
+    verifyTextsWhole(m_app->navigator()->activeView());
     // The forward arrow of the link points the way the market reads.
     const QQuickItem* link = findItemNamed(m_app->navigator()->activeView(), "continueLink");
     QVERIFY(link);
@@ -252,6 +265,7 @@ void tst_DealsDemo::buyDealsFromTheMenu()
     qty->setProperty("displayText", "1");
     QTRY_VERIFY(findItemNamed(popOver, "addBtn")->isEnabled());
     shoot("DealsDetailNoVariantView", market);
+    verifyTextsWhole(popOver);
     buy(popOver);
     tapIn(m_app->navigator()->activeView(), "continueLink");
     QVERIFY(dealsScreen(1));

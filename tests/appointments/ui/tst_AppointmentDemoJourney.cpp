@@ -19,6 +19,7 @@
 #include "RunningApp.h"
 #include "Screenshots.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewConstants.h"
 #include "ViewNavigator.h"
 
@@ -70,6 +71,7 @@ private:
     QQuickItem* part(const QString& name) const;
     void tap(const QString& name);
     void waitForScreen(const QString& viewClass);
+    void verifyTextsWhole();
     void throughTheSteps(const QString& flow, const QString& stepScreen, const QString& market);
 
     std::unique_ptr<TempAppStorage> m_storage;
@@ -121,11 +123,20 @@ void tst_AppointmentDemoJourney::waitForScreen(const QString& viewClass)
     QTRY_VERIFY(navigator->activeView());
 }
 
+// Every text of the settled screen on top is drawn whole inside the window.
+void tst_AppointmentDemoJourney::verifyTextsWhole()
+{
+    QVERIFY(waitUntilSettled(m_app->window));
+    const QStringList cut = textsCutOrOutside(m_app->navigator()->activeView());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
 // From the intro page through the three steps to the confirmation: each step continued empty
 // first (its errors photographed), then filled and continued.
 void tst_AppointmentDemoJourney::throughTheSteps(const QString& flow, const QString& stepScreen,
                                                  const QString& market)
 {
+    verifyTextsWhole();
     tap("continueButton");
     for (int step = 1; step <= 3; ++step) {
         waitForScreen(stepScreen);
@@ -137,12 +148,14 @@ void tst_AppointmentDemoJourney::throughTheSteps(const QString& flow, const QStr
         auto* engine = part("stepForm")->property("engine").value<MobileFormEngine*>();
         QVERIFY(engine);
         QTRY_VERIFY(!engine->items().isEmpty());
+        verifyTextsWhole();
         const QString button = step == 3 ? "submitButton" : "continueButton";
         tap(button);
         QTRY_VERIFY2(part("globalError")->isVisible(), qPrintable(QString::number(step)));
         QVERIFY(waitUntilSettled(m_app->window));
         QVERIFY(m_app->window->grabWindow().save(screenshotPath(
             QStringLiteral("%1Appointment_step%2_error_%3.png").arg(flow).arg(step).arg(market))));
+        verifyTextsWhole();
         const QVariantMap values = STEP_VALUES.at(step - 1);
         for (auto entry = values.cbegin(); entry != values.cend(); ++entry) {
             MobileFormItemBase* item = engine->item(entry.key());
@@ -191,6 +204,7 @@ void tst_AppointmentDemoJourney::selfAppointmentFromTheStartScreen()
         return;
 
     waitForScreen("ErrorInfoView");
+    verifyTextsWhole();
     const QList<FakeGateway::Request> sent = m_gateway->requestsTo("/selfAppointment");
     QVERIFY2(sent.isEmpty(), "demonstration mode answers from the packaged file");
     auto* model = qobject_cast<AppointmentModel*>(m_app->context->byId("selfAppointmentModel"));
@@ -253,6 +267,7 @@ void tst_AppointmentDemoJourney::fieldAppointmentFromTheMenu()
         return;
 
     waitForScreen("FieldAppointmentInfoView");
+    verifyTextsWhole();
     tap("homeButton");
     waitForScreen("OrderDashboardView");
     QVERIFY(model->modelStepData().isEmpty());

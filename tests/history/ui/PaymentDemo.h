@@ -11,6 +11,7 @@
 #include "MenuPanel.h"
 #include "QuickSettle.h"
 #include "Screenshots.h"
+#include "TextsInWindow.h"
 #include "ViewNavigator.h"
 
 #include <QPointingDevice>
@@ -146,6 +147,14 @@ public:
         QVERIFY(waitUntilSettled(app().window));
         QVERIFY(app().window->grabWindow().save(
             screenshotPath(QStringLiteral("demo_%1_%2.png").arg(name, market))));
+    }
+
+    // Every text of the settled root is drawn whole inside the window.
+    void verifyTextsWhole(const QQuickItem* root)
+    {
+        QVERIFY(waitUntilSettled(app().window));
+        const QStringList cut = textsCutOrOutside(root);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
 private:

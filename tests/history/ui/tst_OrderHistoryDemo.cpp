@@ -9,6 +9,7 @@
 #include "RunningApp.h"
 #include "Screenshots.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 
 #include <memory>
 #include <QPointer>
@@ -75,6 +76,8 @@ void tst_OrderHistoryDemo::historyDetailAndPaymentFromThePackagedAnswers()
                 findItemNamed(navigator->activeView(), QStringLiteral("orderRow0")));
     QVERIFY(waitUntilSettled(running->window));
     QVERIFY(running->window->grabWindow().save(screenshotPath("demo_OrderHistoryView_UK.png")));
+    QStringList cut = textsCutOrOutside(navigator->activeView());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 
     QObject* history = navigator->activeView()->property("presentationModel").value<QObject*>();
     int payable = -1;
@@ -113,6 +116,8 @@ void tst_OrderHistoryDemo::historyDetailAndPaymentFromThePackagedAnswers()
     QVERIFY(waitUntilSettled(running->window));
     QVERIFY(
         running->window->grabWindow().save(screenshotPath("demo_OrderHistoryDetailView_UK.png")));
+    cut = textsCutOrOutside(navigator->activeView());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 
     running.reset();
     PersistenceModel::unload();

@@ -80,6 +80,7 @@ void tst_QuickPayDemo::quickPayFromTheMenu()
     QTRY_VERIFY_WITH_TIMEOUT(pm->property("optionsVisible").toBool(), 10000);
     QCOMPARE(pm->property("selected").toString(), QString("amount due"));
     m_demo->shoot("QuickPayView", market);
+    m_demo->verifyTextsWhole(navigator->activeView());
 
     // The PIN as the pop-over's pad hands it on.
     QMetaObject::invokeMethod(pm, "keepPin", Q_ARG(QString, "2580"));
@@ -91,12 +92,14 @@ void tst_QuickPayDemo::quickPayFromTheMenu()
     QQuickItem* card = sheet->property("sheet").value<QQuickItem*>();
     QTRY_VERIFY(card && card->isVisible() && card->y() < sheet->height());
     m_demo->shoot("QuickPaySheet", market);
+    m_demo->verifyTextsWhole(card);
     m_demo->tap("agreeButton");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(),
                               QStringLiteral("QuickPaymentConfirmation"), 10000);
     const QQuickItem* message = findItemNamed(navigator->activeView(), "confirmationMessage");
     QTRY_VERIFY(message && message->property("text").toString().contains("42"));
     shootJourneyEnd(m_demo->app().window, "QuickPay", market);
+    m_demo->verifyTextsWhole(navigator->activeView());
 }
 
 void tst_QuickPayDemo::paymentPageFromTheMenu_data()
@@ -119,6 +122,7 @@ void tst_QuickPayDemo::paymentPageFromTheMenu()
     QTRY_VERIFY_WITH_TIMEOUT(pm->property("choicesVisible").toBool(), 10000);
     QVERIFY(!pm->property("otherSelected").toBool());
     m_demo->shoot("PaymentView", market);
+    m_demo->verifyTextsWhole(navigator->activeView());
     m_demo->tap("submitButton");
     QTRY_VERIFY(pm->property("sheetVisible").toBool());
     QQuickItem* sheet =
@@ -127,6 +131,7 @@ void tst_QuickPayDemo::paymentPageFromTheMenu()
     QQuickItem* card = sheet->property("sheet").value<QQuickItem*>();
     QTRY_VERIFY(card && card->isVisible() && card->y() < sheet->height());
     m_demo->shoot("PaymentSheet", market);
+    m_demo->verifyTextsWhole(card);
     m_demo->tap("agreeButton");
     QTRY_VERIFY_WITH_TIMEOUT(recorder.contains(InAppBrowserEvent::OPEN_BROWSER), 10000);
     const QString page =

@@ -30,18 +30,27 @@ Column {
         textFormat: Text.PlainText
         text: Texts.ded_cust_price + " " + (lines.texts ? lines.texts.customerPriceText : "")
     }
+    // The saving stays beside the you-pay text and wraps in what is left of the line, so a
+    // longer market word does not run past the window.
     Row {
+        id: payRow
+        width: parent.width
         spacing: 15 * lines.scaleFactor
         BexaLabel {
+            id: youPay
             objectName: "youPayLbl"
+            width: Math.min(implicitWidth, payRow.width / 2)
             styleName: "text14HelveticaBold"
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
             text: Texts.ded_you_pay + " " + (lines.texts ? lines.texts.dealPriceText : "")
         }
         BexaLabel {
             objectName: "savePercentageLblTwo"
+            width: payRow.width - youPay.width - payRow.spacing
             styleName: "text14HelveticaBold"
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
             color: "#ED008C"
             text: lines.texts ? lines.texts.savingLine : ""
         }

@@ -27,7 +27,9 @@ Rectangle {
         id: image
         objectName: "offerImage"
         visible: row.imageShown
-        x: 10 * row.scaleFactor
+        // Anchored to the start edge, so that right to left the texts beside it keep their width.
+        anchors.left: parent.left
+        anchors.leftMargin: 10 * row.scaleFactor
         anchors.verticalCenter: parent.verticalCenter
         width: row.imageSide
         height: row.imageSide

@@ -115,6 +115,9 @@ Item {
         Text {
             id: messageLabel
             objectName: "messageText"
+            // Set, not implied by the letters, so that right to left a message in Latin
+            // letters starts at the reading edge like the row around it.
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             text: row.msgTxt
             wrapMode: Text.Wrap
@@ -133,6 +136,7 @@ Item {
         Text {
             id: ageLabel
             objectName: "ageText"
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             maximumLineCount: 1
             font.pixelSize: 11 * row.scaleFactor

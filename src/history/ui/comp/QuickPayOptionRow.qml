@@ -23,6 +23,8 @@ Item {
         width: 18 * row.scaleFactor
         height: width
         radius: width / 2
+        // Anchored, not placed, so that right-to-left markets mirror it to the start edge.
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         color: row.selected ? "#7B1FA2" : "#E0E0E0"
         property string styleName: row.selected ? "selectedIndicatorIcon" : "lightGreyIndicatorIcon"

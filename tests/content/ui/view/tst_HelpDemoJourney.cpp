@@ -16,6 +16,7 @@
 #include "RunningApp.h"
 #include "Screenshots.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewConstants.h"
 #include "ViewNavigator.h"
 
@@ -85,6 +86,8 @@ void tst_HelpDemoJourney::customerReachesHelpTermsAndSharing()
     QVERIFY(waitUntilSettled(window));
     QVERIFY(
         window->grabWindow().save(screenshotPath("HelpAndPrivacyView_demo_" + market + ".png")));
+    const QStringList cut = textsCutOrOutside(help);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 
     auto* terms = const_cast<QQuickItem*>(findItemNamed(help, "termsButton"));
     QVERIFY(terms && terms->isVisible());

@@ -12,6 +12,7 @@
 #include "RunningApp.h"
 #include "Screenshots.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewConstants.h"
 #include "ViewNavigator.h"
 
@@ -82,8 +83,9 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
     menu->pick(inbox);
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyMessagesView"),
                               10000);
-    QQuickItem* screen = navigator->activeView();
-    QTRY_VERIFY(screen);
+    // The screen is named on the stack a moment before it is made.
+    QQuickItem* screen = nullptr;
+    QTRY_VERIFY((screen = navigator->activeView()));
     auto* model = context.get<MyMessagesModel>();
     QTRY_VERIFY_WITH_TIMEOUT(model->messageCollection().size() == 4, 10000);
     QObject* rule = screen->property("rule").value<QObject*>();
@@ -101,6 +103,13 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
     }
     QVERIFY(waitUntilSettled(window));
     QVERIFY(window->grabWindow().save(screenshotPath("MyMessagesView_demo_" + market + ".png")));
+    QStringList cut = textsCutOrOutside(screen);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    // A message in Latin letters starts at the reading edge of its row, right to left as well.
+    const QQuickItem* message = findItemNamed(screen, QStringLiteral("messageText"));
+    QVERIFY(message);
+    QCOMPARE(message->property("effectiveHorizontalAlignment").toInt(),
+             int(market == u"AE" ? Qt::AlignRight : Qt::AlignLeft));
 
     QCOMPARE(held.at(0)->msgId, 42.0);
     const int depth = navigator->length();
@@ -114,6 +123,9 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
     QObject* openedRule = opened->property("rule").value<QObject*>();
     QTRY_COMPARE_WITH_TIMEOUT(openedRule->property("selectedIndex").toInt(), 0, 10000);
     shootJourneyEnd(running->window, "MyMessages", market);
+    QVERIFY(waitUntilSettled(window));
+    cut = textsCutOrOutside(opened);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 
     running.reset();
     PersistenceModel::unload();

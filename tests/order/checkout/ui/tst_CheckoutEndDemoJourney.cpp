@@ -13,6 +13,7 @@
 #include "QuickSettle.h"
 #include "RepPendingOrderModel.h"
 #include "Screenshots.h"
+#include "TextsInWindow.h"
 #include "ViewNavigator.h"
 
 #include <memory>
@@ -57,6 +58,7 @@ private:
     void openPricingDetails();
     void decideOutOfStockLines();
     void verifyBagIcon(bool shown);
+    void verifyTextsWhole(const QString& strip = QString());
 
     std::unique_ptr<DemoAppRun> m_run;
     QPointingDevice* m_touch = nullptr;
@@ -145,11 +147,14 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     QTRY_VERIFY_WITH_TIMEOUT(pm() && pm()->property("displayed").toBool(), 10000);
     QTRY_VERIFY(!LoadingManager::isOpen());
     QTRY_VERIFY(part("continueButton") && part("continueButton")->isVisible());
+    verifyTextsWhole();
     scrollToEnd();
+    verifyTextsWhole();
     demo_sign_in::tap(app, "continueButton");
 
     // Two packs reach the market's minimum, so the step goes on by itself.
     waitFor("BrochurePacksView");
+    verifyTextsWhole();
     setQuantity("packRow0", "2");
     QTRY_COMPARE(part("actionButton")->property("label").toString(),
                  marketText(app, "chk_btn_add_and_continue"));
@@ -157,12 +162,14 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     if (AlertManager::isOpen())
         AlertManager::alertPopup()->pressButton();
     waitFor("DemoBrochureListView");
+    verifyTextsWhole();
     demo_sign_in::tap(app, "actionButton");
     waitFor("OffersView");
     QTRY_VERIFY_WITH_TIMEOUT(part("offersTabBar") && part("offersTabBar")->isVisible(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
     demo_sign_in::tap(app, "continueButton");
     waitFor("RepOnlyMaterialsView");
+    verifyTextsWhole("salesToolsTabBar");
     setQuantity("salesToolRow0", "1");
     QTRY_COMPARE(part("actionButton")->property("label").toString(),
                  marketText(app, "chk_btn_add_and_continue"));
@@ -182,6 +189,9 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
                               10000);
     QTRY_VERIFY_WITH_TIMEOUT(pm() && pm()->property("displayed").toBool(), 10000);
     QTRY_VERIFY(!LoadingManager::isOpen());
+    verifyTextsWhole();
+    scrollToEnd();
+    verifyTextsWhole();
 }
 
 // The packaged availability answer is fixed, so it lists the same lines to decide on every
@@ -203,6 +213,7 @@ void tst_CheckoutEndDemoJourney::decideOutOfStockLines()
     QTRY_VERIFY(part("placeOrderButton")->isEnabled());
     tapInContent("placeOrderButton");
     waitFor("OutOfStockItemsListView");
+    verifyTextsWhole();
     for (int left = 2; left > 0; --left) {
         QQuickItem* list = nullptr;
         QTRY_VERIFY((list = part("outOfStockList")) && list->property("count").toInt() == left);
@@ -215,12 +226,26 @@ void tst_CheckoutEndDemoJourney::decideOutOfStockLines()
         QVERIFY(waitUntilSettled(app.window));
         QTest::mouseClick(app.window, Qt::LeftButton, {}, sceneCentre(row));
         waitFor("ProductOptionsView");
+        verifyTextsWhole();
         demo_sign_in::tap(app, "deleteOption");
         demo_sign_in::tap(app, "updateButton");
         waitFor(left > 1 ? QStringLiteral("OutOfStockItemsListView")
                          : QStringLiteral("ReviewOrderView"));
     }
     QTRY_VERIFY_WITH_TIMEOUT(pm() && pm()->property("displayed").toBool(), 10000);
+}
+
+// Every text of the settled screen on top is drawn whole inside the window; a horizontally
+// scrolling strip, whose cells past the edge are reached by swiping, is left out.
+void tst_CheckoutEndDemoJourney::verifyTextsWhole(const QString& strip)
+{
+    QVERIFY(waitUntilSettled(m_run->running->window));
+    QStringList cut;
+    for (const QQuickItem* child : m_run->running->navigator()->activeView()->childItems()) {
+        if (strip.isEmpty() || child->objectName() != strip)
+            cut += textsCutOrOutside(child);
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 // The wishlist's bag icon, loaded into the header by URL, or none at all.
@@ -280,6 +305,9 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview()
     QVERIFY(!part("shipToName")->property("text").toString().isEmpty() ||
             part("shipToHeading")->isVisible());
     verifyBagIcon(true);
+    // Right to left, a name in Latin letters still starts at the reading edge of the block.
+    QCOMPARE(part("shipToName")->property("effectiveHorizontalAlignment").toInt(),
+             int(market == u"AE" ? Qt::AlignRight : Qt::AlignLeft));
     shoot("ReviewOrderView_" + market + ".png");
 
     decideOutOfStockLines();
@@ -297,11 +325,27 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview()
     const QQuickItem* continueLabel = findItemNamed(part("continueLink"), "label");
     QVERIFY(continueLabel && continueLabel->isVisible());
     QVERIFY(continueLabel->property("color").value<QColor>().lightness() < 100);
+    // The delivery and ship-to lines start at the reading edge, right to left as well.
+    for (const char* name : {"deliveryHeading", "shipToHeading", "shipToName"}) {
+        const QQuickItem* line = part(name);
+        QVERIFY2(line, name);
+        const QRectF box = line->mapRectToScene(QRectF(0, 0, line->width(), line->height()));
+        const QRectF block = part("content")->mapRectToScene(
+            QRectF(0, 0, part("content")->width(), part("content")->height()));
+        const bool rightToLeft = market == u"AE";
+        QVERIFY2(rightToLeft ? block.right() - box.right() < 20 : box.left() - block.left() < 20,
+                 name);
+        QCOMPARE(line->property("effectiveHorizontalAlignment").toInt(),
+                 int(rightToLeft ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    verifyTextsWhole();
     shootJourneyEnd(m_run->running->window, "Checkout", market);
 
     demo_sign_in::tap(*m_run->running, "orderHistoryButton");
     QTRY_COMPARE(m_run->running->navigator()->activeViewClass(),
                  QStringLiteral("OrderHistoryView"));
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    verifyTextsWhole();
 }
 
 // The review in FR without the stock check, then its pricing details, shown.
@@ -325,6 +369,7 @@ void tst_CheckoutEndDemoJourney::placeFromThePricingDetails()
     QTRY_VERIFY(part("lineList") && !part("lineList")->childItems().isEmpty());
     verifyBagIcon(false);
     shoot("PricingDetailsView_FR.png");
+    verifyTextsWhole();
 
     placeOrder();
 }
@@ -453,6 +498,7 @@ void tst_CheckoutEndDemoJourney::submissionError()
                      QString::number(2 + orders));
     }
     verifyBagIcon(true);
+    verifyTextsWhole();
     if (orders == 3)
         shoot("OrderSubmissionErrorView_FR.png");
 

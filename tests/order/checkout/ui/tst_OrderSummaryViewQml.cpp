@@ -13,6 +13,7 @@
 #include "PricingDetailsEvent.h"
 #include "QuickSettle.h"
 #include "Screenshots.h"
+#include "TextsInWindow.h"
 #include "Utils.h"
 #include "ViewNavigator.h"
 
@@ -43,6 +44,7 @@ private:
     bool displayed() const { return pm() && pm()->property("displayed").toBool(); }
     void tapRow(int index);
     void shoot(const QString& name);
+    void verifyTextsWhole();
 
     std::unique_ptr<DemoAppRun> m_run;
     QPointingDevice* m_touch = nullptr;
@@ -74,6 +76,14 @@ QObject* tst_OrderSummaryViewQml::pm() const
 void tst_OrderSummaryViewQml::shoot(const QString& name)
 {
     demo_steps::shoot(*m_run->running, name);
+}
+
+// Every text of the settled screen on top is drawn whole inside the window.
+void tst_OrderSummaryViewQml::verifyTextsWhole()
+{
+    QVERIFY(waitUntilSettled(m_run->running->window));
+    const QStringList cut = textsCutOrOutside(m_run->running->navigator()->activeView());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 void tst_OrderSummaryViewQml::openSummary(const QString& market, bool firstLogin,
@@ -145,6 +155,7 @@ void tst_OrderSummaryViewQml::stepRowsOpenTheirStepsAndComeBack()
     QVERIFY(part("priceLine")->isVisible());
     QVERIFY(part("dynamicDiscountMeter"));
     shoot("OrderSummaryView_" + market + ".png");
+    verifyTextsWhole();
 
     // Each row opens its step outside the flow; the steps that add lines hand back
     // bckFrmChkOut, and the summary then shows its step list.
@@ -216,6 +227,7 @@ void tst_OrderSummaryViewQml::meters()
     QVERIFY(!part("discountMeter") || meter == "discountMeter");
     QVERIFY(!part("dynamicDiscountMeter") || meter == "dynamicDiscountMeter");
     shoot("OrderSummaryView_meter_" + QString(QTest::currentDataTag()).replace(' ', '_') + ".png");
+    verifyTextsWhole();
     if (meter.isEmpty())
         return;
     QQuickItem* shown = part(meter);

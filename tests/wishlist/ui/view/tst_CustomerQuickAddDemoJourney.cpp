@@ -20,6 +20,7 @@
 #include "SearchedProductVO.h"
 #include "SearchPresentationModel.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewConstants.h"
 #include "ViewNavigator.h"
 #include "WishlistModel.h"
@@ -77,6 +78,13 @@ private:
         QVERIFY(waitUntilSettled(m_running->window));
         QVERIFY(grabSettled(m_running->window)
                     .save(screenshotPath(QString("CustomerQuickAdd_%1_%2.png").arg(what, market))));
+    }
+    // Every text of the settled screen on top is drawn whole inside the window.
+    void verifyTextsWhole()
+    {
+        QVERIFY(waitUntilSettled(m_running->window));
+        const QStringList cut = textsCutOrOutside(m_running->navigator()->activeView());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
     std::unique_ptr<TempAppStorage> m_storage;
@@ -167,6 +175,7 @@ void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu()
     QTRY_VERIFY(part("productDescription")->y() > part("quantityInput")->y());
     QTRY_VERIFY(part("addButton")->y() > part("productDescription")->y());
     shoot("described", market);
+    verifyTextsWhole();
 
     auto* bag = m_running->context->get<WishlistModel>();
     QQuickItem* icon = part("iconWithDetail");
@@ -180,6 +189,7 @@ void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu()
     QVERIFY(!part("addButton")->isEnabled());
     QTRY_VERIFY(findItemNamed(icon, "bagCount")->isVisible());
     shoot("badge", market);
+    verifyTextsWhole();
 
     typeNumber("1007");
     demo_sign_in::tap(*m_running, "addButton");
@@ -193,6 +203,7 @@ void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu()
     QCOMPARE(part("errorText")->property("text").toString(), text("quick_add_error_id"));
     QCOMPARE(bag->items().size(), 1);
     shoot("error", market);
+    verifyTextsWhole();
 
     pickFromTheSearch();
     if (QTest::currentTestFailed())
@@ -201,6 +212,7 @@ void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu()
     demo_sign_in::tap(*m_running, "iconWithDetail");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("WishlistView"), 10000);
     shootJourneyEnd(m_running->window, "CustomerQuickAdd", market);
+    verifyTextsWhole();
 }
 
 // The search icon opens the product search as a picker; a tapped product fills the number

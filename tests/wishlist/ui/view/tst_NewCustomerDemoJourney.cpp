@@ -16,6 +16,7 @@
 #include "MarketText.h"
 #include "MobileFormEngine.h"
 #include "MobileFormItemBase.h"
+#include "TextsInWindow.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
 #include "WishlistModelEvent.h"
@@ -43,6 +44,7 @@ private:
     QQuickItem* waitForPart(const QString& name);
     void addAProductOfASpread();
     void makeTheProfile();
+    void verifyTextsWhole();
 
     RunningApp* m_app = nullptr;
 };
@@ -81,6 +83,14 @@ QQuickItem* tst_NewCustomerDemoJourney::waitForPart(const QString& name)
                                  10000);
     }();
     return item;
+}
+
+// Every text of the settled screen on top is drawn whole inside the window.
+void tst_NewCustomerDemoJourney::verifyTextsWhole()
+{
+    QVERIFY(waitUntilSettled(m_app->window));
+    const QStringList cut = textsCutOrOutside(m_app->navigator()->activeView());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 void tst_NewCustomerDemoJourney::tap(QQuickItem* item)
@@ -228,6 +238,7 @@ void tst_NewCustomerDemoJourney::findsARepresentativeAndSubmitsTheBag()
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("WishlistView"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(part("customerWishlistItemRenderer"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    verifyTextsWhole();
     if (!representativeFirst) {
         tap("findRepBand");
         findDemoRepOnTheMap(*m_app, webViews, "WishlistView");
@@ -238,6 +249,7 @@ void tst_NewCustomerDemoJourney::findsARepresentativeAndSubmitsTheBag()
     QTRY_VERIFY_WITH_TIMEOUT(part("customerWishlistItemRenderer"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
     demo_sign_in::type(*m_app, textInputOf(waitForPart("emailField")), "nora.blake@example.com");
+    verifyTextsWhole();
     tap("termsCheckBox");
     tap("submitButton");
     makeTheProfile();
@@ -257,6 +269,7 @@ void tst_NewCustomerDemoJourney::findsARepresentativeAndSubmitsTheBag()
              marketText(*m_app, "wishlist_submit_confirm_text"));
     QCOMPARE(m_app->context->get<IWishlistModel>()->totalItemsLength(), 0);
     shootJourneyEnd(m_app->window, "NewCustomer", market);
+    verifyTextsWhole();
 }
 
 QTEST_MAIN(tst_NewCustomerDemoJourney)

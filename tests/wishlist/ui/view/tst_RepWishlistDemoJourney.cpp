@@ -14,6 +14,7 @@
 #include "RunningApp.h"
 #include "Screenshots.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewNavigator.h"
 #include "WishlistEvent.h"
 #include "WishlistItemVO.h"
@@ -23,6 +24,16 @@
 #include <memory>
 #include <QQuickItem>
 #include <QTest>
+
+namespace {
+// Every text of the settled root is drawn whole inside the window.
+void verifyTextsWhole(QQuickWindow* window, const QQuickItem* root)
+{
+    QVERIFY(waitUntilSettled(window));
+    const QStringList cut = textsCutOrOutside(root);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+} // namespace
 
 // The demonstration representative from the app's first start, on the packaged answers only:
 // signs in, fills the bag for two customers, opens it, sorts it by customer, changes a line's
@@ -151,6 +162,7 @@ void tst_RepWishlistDemoJourney::signInSortEditAndSend()
     QTRY_VERIFY(first() && findIn(first(), "customerLabel")->property("text") == "Anne Roux");
     QVERIFY(m_running->window->grabWindow().save(
         screenshotPath("demo_RepWishlistView_" + market + ".png")));
+    verifyTextsWhole(m_running->window, navigator->activeView());
 
     press(findIn(first(), "editButton"));
     auto* popup = qobject_cast<PopOverView*>(
@@ -158,6 +170,7 @@ void tst_RepWishlistDemoJourney::signInSortEditAndSend()
     QVERIFY(popup);
     QTRY_VERIFY_WITH_TIMEOUT(popup->property("activated").toBool(), 5000);
     QTRY_COMPARE(popup->y(), 0.0);
+    verifyTextsWhole(m_running->window, popup);
     findIn(popup, "quantityField")->setProperty("displayText", "2");
     QTRY_VERIFY(findIn(popup, "saveItemButton")->isEnabled());
     press(findIn(popup, "saveItemButton"));
@@ -174,6 +187,7 @@ void tst_RepWishlistDemoJourney::signInSortEditAndSend()
                 m_running->window->height());
     QVERIFY(m_running->window->grabWindow().save(
         screenshotPath("demo_RepWishlistSubmit_" + market + ".png")));
+    verifyTextsWhole(m_running->window, footer);
     press(findIn(footer, "submitButton"));
     QTRY_VERIFY_WITH_TIMEOUT(
         m_running->navigator()->activeView()->property("pinPopOver").value<QObject*>(), 5000);

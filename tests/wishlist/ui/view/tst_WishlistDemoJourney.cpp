@@ -13,6 +13,7 @@
 #include "RunningApp.h"
 #include "Screenshots.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewNavigator.h"
 #include "WishlistEvent.h"
 #include "WishlistItemVO.h"
@@ -20,6 +21,16 @@
 
 #include <memory>
 #include <QTest>
+
+namespace {
+// Every text of the settled root is drawn whole inside the window.
+void verifyTextsWhole(QQuickWindow* window, const QQuickItem* root)
+{
+    QVERIFY(waitUntilSettled(window));
+    const QStringList cut = textsCutOrOutside(root);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+} // namespace
 
 // A customer in demonstration mode, from the app's first start: the brochures, a product into
 // the bag, and the bag opened from its icon, its line validated by the packaged answer; then the
@@ -66,6 +77,7 @@ void tst_WishlistDemoJourney::addedLineIsShownAndValidated()
     QCOMPARE(findItemNamed(row, "itemLabel")->property("text").toString().endsWith("12345"), true);
     QVERIFY(!findItemNamed(row, "veil")->isVisible());
     QVERIFY(!AlertManager::isOpen());
+    verifyTextsWhole(running->window, running->navigator()->activeView());
 
     AlertManager::closeAlert();
     running.reset();
@@ -144,7 +156,7 @@ void tst_WishlistDemoJourney::bagIsSentAndConfirmed()
                               QStringLiteral("WishlistView"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(demo_sign_in::part(*running, "customerWishlistItemRenderer"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
-    QVERIFY(waitUntilSettled(running->window));
+    verifyTextsWhole(running->window, running->navigator()->activeView());
 
     demo_sign_in::tap(*running, "termsCheckBox");
     QQuickItem* submit = demo_sign_in::part(*running, "submitButton");
@@ -162,6 +174,7 @@ void tst_WishlistDemoJourney::bagIsSentAndConfirmed()
              QStringLiteral("Mara Lindqvist"));
     QVERIFY(!demo_sign_in::part(*running, "backButton")->isVisible());
     shootJourneyEnd(running->window, "CustomerBagSent", market);
+    verifyTextsWhole(running->window, running->navigator()->activeView());
 
     AlertManager::closeAlert();
     running.reset();

@@ -91,6 +91,8 @@ MobileView {
                 objectName: "titleLine"
                 width: parent.width
                 visible: text !== ""
+                // A long market caption before the number goes on to a second line.
+                wrapMode: Text.Wrap
                 textFormat: Text.PlainText
                 styleName: "text16HelveticaBold"
                 text: view.shown.title || ""
@@ -129,6 +131,10 @@ MobileView {
                 spacing: 4 * view.scaleFactor
                 BexaLabel {
                     objectName: "deliveryHeading"
+                    // As wide as the block and set to its start, so that right to left the
+                    // headings and a name in Latin letters stand at the reading edge.
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     textFormat: Text.PlainText
                     styleName: "text14HelveticaBold"
                     text: view.shown.deliveryHeading || ""
@@ -144,12 +150,16 @@ MobileView {
             }
             BexaLabel {
                 objectName: "shipToHeading"
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 textFormat: Text.PlainText
                 styleName: "text14HelveticaBold"
                 text: view.shown.shipToHeading || ""
             }
             BexaLabel {
                 objectName: "shipToName"
+                width: parent.width
+                horizontalAlignment: Text.AlignLeft
                 textFormat: Text.PlainText
                 styleName: "text14HelveticaNormal"
                 text: view.shown.shipToName || ""
@@ -158,6 +168,7 @@ MobileView {
                 objectName: "shipToAddress"
                 width: parent.width
                 visible: text !== ""
+                horizontalAlignment: Text.AlignLeft
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
                 styleName: "text14HelveticaNormal"

@@ -241,6 +241,9 @@ MobileView {
                 BexaLabel {
                     objectName: "shipToName"
                     width: parent.width
+                    // Set, not implied by the letters, so that right to left a name or address
+                    // in Latin letters lines up with the heading above it.
+                    horizontalAlignment: Text.AlignLeft
                     textFormat: Text.PlainText
                     styleName: "text14HelveticaNormal"
                     text: view.review.shipToName || ""
@@ -249,6 +252,7 @@ MobileView {
                     objectName: "shipToAddress"
                     width: parent.width
                     visible: text !== ""
+                    horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.WordWrap
                     textFormat: Text.PlainText
                     styleName: "text14HelveticaNormal"

@@ -151,6 +151,9 @@ PopOverView {
 
                 Column {
                     id: imageColumn
+                    // Anchored to the start edge, so that right to left the details beside it
+                    // keep their width.
+                    anchors.left: parent.left
                     width: popup.width / 5
                     spacing: 4 * popup.scaleFactor
 
@@ -233,8 +236,12 @@ PopOverView {
                     id: orderType
                     objectName: "orderTypeDropdown"
                     visible: pm.orderTypeShown
-                    width: parent.width * 0.55
+                    anchors.left: parent.left
+                    // The order type's campaign and name take what the quantity leaves, in the
+                    // smaller style: its one line reads whole in a narrow window.
+                    width: parent.width - quantityField.width - 5 * popup.scaleFactor
                     height: 40 * popup.scaleFactor
+                    labelStyleName: "text12HelveticaNormal"
                     dataProvider: pm.orderTypeLabels
                     onItemSelected: (chosen) => pm.chooseOrderType(chosen)
                 }
@@ -242,7 +249,7 @@ PopOverView {
                     id: quantityField
                     objectName: "quantityField"
                     anchors.right: parent.right
-                    width: orderType.visible ? parent.width * 0.4 : parent.width - popup.width / 5 - popup.margin
+                    width: orderType.visible ? parent.width * 0.25 : parent.width - popup.width / 5 - popup.margin
                     height: 40 * popup.scaleFactor
                     displayLabel: popup.txtQty
                     maxInputChar: 3

@@ -230,6 +230,8 @@ Item {
 
         BexaLabel {
             objectName: "itemLabel"
+            // Anchored to the start edge, so that right to left it keeps clear of the buttons.
+            anchors.left: parent.left
             width: parent.width - buttons.width
             horizontalAlignment: Text.AlignLeft
             styleName: "text12HelveticaNormal"
@@ -244,6 +246,8 @@ Item {
         }
         BexaLabel {
             objectName: "campaignLabel"
+            // Anchored to the start edge, so that right to left it keeps clear of the buttons.
+            anchors.left: parent.left
             width: parent.width - buttons.width
             horizontalAlignment: Text.AlignLeft
             styleName: "text12HelveticaNormal"
