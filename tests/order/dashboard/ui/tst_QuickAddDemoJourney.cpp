@@ -1,6 +1,7 @@
 #include "AlertManager.h"
 #include "AlertPopup.h"
 #include "DemoMarket.h"
+#include "DemoRepresentativeRows.h"
 #include "DemoSignIn.h"
 #include "GlobalViewManager.h"
 #include "IWishlistModel.h"
@@ -144,36 +145,17 @@ void tst_QuickAddDemoJourney::catalogueAndQuickAdd()
 
 void tst_QuickAddDemoJourney::searchPromptIsDrawnWhole_data()
 {
-    QTest::addColumn<QString>("market");
-    QTest::addColumn<QString>("userTypeScreen");
-    QTest::addColumn<QString>("signInEntry");
-    QTest::addColumn<bool>("firstLogin");
-    QTest::newRow("UK") << "UK"
-                        << "UserTypeSelfApptView"
-                        << "repLoginCircle" << false;
-    QTest::newRow("FR") << "FR"
-                        << "UserTypeView"
-                        << "footerButton" << false;
-    QTest::newRow("AE") << "AE"
-                        << "UserTypeView"
-                        << "footerButton" << true;
+    addDemoRepresentativeRows({"UK", "FR", "AE"});
 }
 
 // The number field is capped well inside a 360 pixel window, so the market's prompt must fit it.
 void tst_QuickAddDemoJourney::searchPromptIsDrawnWhole()
 {
-    QFETCH(QString, market);
-    QFETCH(QString, userTypeScreen);
-    QFETCH(QString, signInEntry);
-    QFETCH(bool, firstLogin);
     TempAppStorage storage;
     PersistenceModel::unload();
     m_running = std::make_unique<RunningApp>();
     QVERIFY(m_running->window);
-    chooseDemoMarket(*m_running, market, userTypeScreen);
-    if (QTest::currentTestFailed())
-        return;
-    signInDemoRepresentative(*m_running, m_touch, firstLogin, signInEntry);
+    signInForDemoRow(*m_running, m_touch);
     if (QTest::currentTestFailed())
         return;
     openQuickAddFromTheMenu();

@@ -4,7 +4,7 @@
 #include "BrochureViewRule.h"
 #include "BusRecorder.h"
 #include "DemoMarket.h"
-#include "DemoSignIn.h"
+#include "DemoRepresentativeRows.h"
 #include "DemoViewer.h"
 #include "IWishlistModel.h"
 #include "LoadingManager.h"
@@ -83,6 +83,7 @@ private:
     QQuickItem* openViewer();
     void shot(const QString& name);
     void swipe(QQuickItem* item, int towards);
+    void openProductsPanel(QQuickItem* screen, QQuickItem*& panel, QQuickItem*& row);
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<RunningApp> m_running;
@@ -132,6 +133,25 @@ void tst_BrochureViewDemoJourney::swipe(QQuickItem* item, int towards)
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(m_running->window, (from + (to - from) * step / 10).toPoint(), 10);
     QTest::mouseRelease(m_running->window, Qt::LeftButton, {}, to.toPoint(), 10);
+}
+
+// A hot-spot of the spread in view tapped: the products panel in place and filled, and its
+// first row.
+void tst_BrochureViewDemoJourney::openProductsPanel(QQuickItem* screen, QQuickItem*& panel,
+                                                    QQuickItem*& row)
+{
+    // Right after a jump the old pages stay a moment: the tap waits for a frame in view.
+    bool tapped = false;
+    QTRY_VERIFY(tapped || (tapped = DemoViewer::tapHotSpot(*m_running, screen)));
+    QTRY_VERIFY_WITH_TIMEOUT((panel = itemProperty(screen, "panel")) != nullptr, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(panel->y(), 0.0, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(panel->property("filled").toBool(), 5000);
+    QQuickItem* list = named(panel, "spreadProductList");
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                                   Q_ARG(int, 0)),
+         row != nullptr),
+        5000);
 }
 
 QQuickItem* tst_BrochureViewDemoJourney::openViewer()
@@ -231,20 +251,12 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     auto* wishlist = m_running->context->get<IWishlistModel>();
     const int lines = wishlist->totalItemsLength();
     QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(1)->isDownloaded == 1, 20000);
-    // Right after a jump the old pages stay a moment: the tap waits for a frame in view.
-    bool tapped = false;
-    QTRY_VERIFY(tapped || (tapped = DemoViewer::tapHotSpot(*m_running, screen)));
     QQuickItem* panel = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((panel = itemProperty(screen, "panel")) != nullptr, 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(panel->y(), 0.0, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(panel->property("filled").toBool(), 5000);
-    QQuickItem* list = named(panel, "spreadProductList");
     QQuickItem* row = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
-                                   Q_ARG(int, 0)),
-         row != nullptr),
-        5000);
+    openProductsPanel(screen, panel, row);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem* list = named(panel, "spreadProductList");
     shot("products-panel");
     // The panel's texts, the find-a-representative bar's among them, fit the narrow window.
     const QStringList cut = textsCutOrOutside(panel);
@@ -304,16 +316,7 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
 
 void tst_BrochureViewDemoJourney::representativeOrderTypes_data()
 {
-    QTest::addColumn<QString>("market");
-    QTest::addColumn<QString>("userTypeScreen");
-    QTest::addColumn<QString>("signInEntry");
-    QTest::addColumn<bool>("firstLogin");
-    QTest::newRow("UK") << "UK"
-                        << "UserTypeSelfApptView"
-                        << "repLoginCircle" << false;
-    QTest::newRow("FR") << "FR"
-                        << "UserTypeView"
-                        << "footerButton" << false;
+    addDemoRepresentativeRows({"UK", "FR"});
 }
 
 // A signed-in representative orders from the packaged brochures in full ordering: the product
@@ -321,9 +324,6 @@ void tst_BrochureViewDemoJourney::representativeOrderTypes_data()
 void tst_BrochureViewDemoJourney::representativeOrderTypes()
 {
     QFETCH(QString, market);
-    QFETCH(QString, userTypeScreen);
-    QFETCH(QString, signInEntry);
-    QFETCH(bool, firstLogin);
     m_market = market;
     m_running.reset();
     m_storage = std::make_unique<TempAppStorage>();
@@ -331,10 +331,7 @@ void tst_BrochureViewDemoJourney::representativeOrderTypes()
     m_running = std::make_unique<RunningApp>();
     QVERIFY(m_running->window);
     m_running->window->resize(360, 640);
-    chooseDemoMarket(*m_running, market, userTypeScreen);
-    if (QTest::currentTestFailed())
-        return;
-    signInDemoRepresentative(*m_running, m_touch, firstLogin, signInEntry);
+    signInForDemoRow(*m_running, m_touch);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(AppConstants::supportFullRepOrd);
@@ -352,18 +349,12 @@ void tst_BrochureViewDemoJourney::representativeOrderTypes()
     QTRY_COMPARE_WITH_TIMEOUT(pages->property("indexInView").toInt(), 1, 5000);
     QTRY_VERIFY(!pages->property("settling").toBool());
     QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(1)->isDownloaded == 1, 20000);
-    bool tapped = false;
-    QTRY_VERIFY(tapped || (tapped = DemoViewer::tapHotSpot(*m_running, screen)));
     QQuickItem* panel = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((panel = itemProperty(screen, "panel")) != nullptr, 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(panel->property("filled").toBool(), 5000);
-    QQuickItem* list = named(panel, "spreadProductList");
     QQuickItem* row = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
-                                   Q_ARG(int, 0)),
-         row != nullptr),
-        5000);
+    openProductsPanel(screen, panel, row);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem* list = named(panel, "spreadProductList");
     QTRY_VERIFY(!list->property("moving").toBool());
     tap(named(row, "itemLabel"));
     QTRY_VERIFY(row->property("expanded").toBool());
