@@ -99,7 +99,7 @@ MobileView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         id: content
         objectName: "quickPayContent"
         anchors.top: header.bottom
