@@ -82,7 +82,7 @@ MobileView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         id: content
         objectName: "settingsContent"
         anchors.top: header.bottom

@@ -93,7 +93,7 @@ MobileView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         id: content
         objectName: "settingsContent"
         anchors.top: header.bottom

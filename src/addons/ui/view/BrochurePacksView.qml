@@ -104,7 +104,7 @@ MobileView {
             height: 1
             color: "#CCCCCC"
         }
-        ListView {
+        BexaListView {
             id: packList
             objectName: "packList"
             anchors.top: separator.bottom

@@ -78,7 +78,7 @@ PopOverView {
         onCancelButtonHandler: popOver.close(1)
     }
 
-    Flickable {
+    BexaFlickable {
         id: content
         objectName: "content"
         y: 50 * popOver.scaleFactor

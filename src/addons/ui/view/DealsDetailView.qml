@@ -135,7 +135,7 @@ PopOverView {
         onCancelButtonHandler: popOver.close(1)
     }
 
-    Flickable {
+    BexaFlickable {
         id: content
         objectName: "content"
         y: 50 * popOver.scaleFactor

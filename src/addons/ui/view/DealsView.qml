@@ -148,7 +148,7 @@ MobileView {
         progress: pm.pullProgress
     }
 
-    ListView {
+    BexaListView {
         id: dealsList
         objectName: "dealsList"
         anchors.top: separator.bottom

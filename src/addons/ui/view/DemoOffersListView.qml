@@ -145,7 +145,7 @@ MobileView {
             text: Texts.dod_no_offers
         }
 
-        ListView {
+        BexaListView {
             id: offerList
             objectName: "demoOfferList"
             visible: pm.listShown

@@ -111,7 +111,7 @@ MobileView {
         onShowTabView: pm.tabAnnounced(tabBar.selectedIndex)
     }
 
-    ListView {
+    BexaListView {
         id: itemList
         objectName: "salesToolsList"
         anchors.top: tabBar.bottom

@@ -12,7 +12,7 @@ Item {
     required property var presentationModel
     readonly property real scaleFactor: StyleSheet.scaleFactor
 
-    Flickable {
+    BexaFlickable {
         id: content
         anchors.fill: parent
         anchors.bottomMargin: continueButton.height + 40 * page.scaleFactor

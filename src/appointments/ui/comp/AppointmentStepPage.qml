@@ -23,7 +23,7 @@ Item {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         id: content
         anchors.fill: parent
         // The scroll area ends above the soft keyboard.

@@ -15,7 +15,7 @@ Item {
         color: "#F1F1F1"
     }
 
-    Flickable {
+    BexaFlickable {
         id: scroller
         objectName: "footerScroller"
         anchors.fill: parent

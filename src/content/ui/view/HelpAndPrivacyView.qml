@@ -73,7 +73,7 @@ MobileView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         id: content
         objectName: "helpContent"
         anchors.top: header.bottom

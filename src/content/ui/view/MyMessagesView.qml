@@ -130,7 +130,7 @@ MobileView {
         }
     }
 
-    ListView {
+    BexaListView {
         id: messageList
         objectName: "messageList"
         anchors.top: busyRow.bottom

@@ -9,7 +9,7 @@ import Bexa.Controls
 // settled once, when it is created, from the market, language, direction and device of that
 // moment (BexaTextAreaRule); in right-to-left markets it lays out left to right with the text
 // on the right. Text is plain; maxChars (0: no limit) stops typing at that many characters.
-Flickable {
+BexaFlickable {
     id: area
     objectName: "bexaTextArea"
 

@@ -101,7 +101,7 @@ Item {
         onClicked: menu.closeMenu()
     }
 
-    ListView {
+    BexaListView {
         id: list
         objectName: "menuList"
         width: menu.width

@@ -133,7 +133,7 @@ Item {
 
     Component {
         id: messageArea
-        Flickable {
+        BexaFlickable {
             id: area
             property AlertElement element
             objectName: "messageArea"

@@ -99,7 +99,7 @@ Item {
             color: "#000000"
         }
 
-        Flickable {
+        BexaFlickable {
             id: messageArea
             objectName: "messageArea"
             anchors.top: rule.bottom

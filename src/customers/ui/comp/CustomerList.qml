@@ -161,7 +161,7 @@ Item {
             onContentYChanged: rule.outerScrolled(contentY)
             onVerticalOvershootChanged: rule.outerContentChanged(verticalOvershoot)
 
-            ListView {
+            BexaListView {
                 id: filteredList
                 objectName: "filteredList"
                 width: scrlr.width

@@ -160,7 +160,7 @@ PopOverView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         id: flick
         objectName: "flick"
         anchors.top: header.bottom

@@ -140,7 +140,7 @@ MobileView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         width: parent.width

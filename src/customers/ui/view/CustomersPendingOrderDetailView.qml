@@ -72,7 +72,7 @@ MobileView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         id: scroller
         objectName: "detailPage"
         anchors.top: header.bottom

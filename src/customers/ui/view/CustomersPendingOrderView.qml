@@ -126,7 +126,7 @@ MobileView {
             onItemSelected: (index, item) => viewRule.sortBy(index)
         }
 
-        ListView {
+        BexaListView {
             id: orderList
             objectName: "orderList"
             anchors.top: sortSelector.bottom

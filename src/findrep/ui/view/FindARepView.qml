@@ -114,7 +114,7 @@ MobileView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         id: scroller
         objectName: "scroller"
         anchors.top: header.bottom

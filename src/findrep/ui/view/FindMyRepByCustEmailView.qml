@@ -77,7 +77,7 @@ MobileView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         id: scroller
         anchors.top: header.bottom
         anchors.bottom: parent.bottom

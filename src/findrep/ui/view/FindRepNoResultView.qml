@@ -53,7 +53,7 @@ MobileView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         width: parent.width

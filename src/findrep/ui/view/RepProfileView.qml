@@ -89,7 +89,7 @@ MobileView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         id: scroller
         objectName: "scroller"
         anchors.top: header.bottom

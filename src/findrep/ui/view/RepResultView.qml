@@ -99,7 +99,7 @@ MobileView {
         }
     }
 
-    ListView {
+    BexaListView {
         id: list
         objectName: "resultList"
         anchors.top: top.bottom

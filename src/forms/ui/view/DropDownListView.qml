@@ -90,7 +90,7 @@ PopOverView {
         }
     }
 
-    ListView {
+    BexaListView {
         id: list
         objectName: "list"
         anchors.top: header.bottom

@@ -43,7 +43,7 @@ PopOverView {
         onCancelButtonHandler: popOver.close()
     }
 
-    Flickable {
+    BexaFlickable {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         width: parent.width

@@ -62,7 +62,7 @@ MobileView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         id: scroller
         objectName: "detailPage"
         anchors.top: header.bottom

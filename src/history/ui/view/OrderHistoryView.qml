@@ -69,7 +69,7 @@ MobileView {
         onItemSelected: (index, item) => pm.sortBy(item.id)
     }
 
-    ListView {
+    BexaListView {
         id: list
         objectName: "orderList"
         anchors.top: sortSelector.bottom

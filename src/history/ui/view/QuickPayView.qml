@@ -100,7 +100,7 @@ MobileView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         id: content
         objectName: "quickPayContent"
         anchors.top: header.bottom

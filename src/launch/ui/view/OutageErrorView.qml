@@ -33,7 +33,7 @@ PopOverView {
         source: StyleSheet.image("applicationBackground")
     }
 
-    Flickable {
+    BexaFlickable {
         id: content
         anchors.top: parent.top
         anchors.left: parent.left

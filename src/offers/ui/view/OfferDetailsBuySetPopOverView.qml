@@ -168,7 +168,7 @@ PopOverView {
             onChange: view.sideChosen()
         }
 
-        ListView {
+        BexaListView {
             id: itemList
             objectName: "itemList"
             readonly property real fullHeight: addStrip.y - y

@@ -135,7 +135,7 @@ PopOverView {
             height: 1
         }
 
-        ListView {
+        BexaListView {
             id: itemList
             objectName: "itemList"
             readonly property real fullHeight: addStrip.y - y

@@ -175,7 +175,7 @@ PopOverView {
         objectName: "content"
         anchors.fill: parent
 
-        Flickable {
+        BexaFlickable {
             id: scroller
             objectName: "scroller"
             y: 50 * view.scaleFactor

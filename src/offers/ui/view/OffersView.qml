@@ -248,7 +248,7 @@ MobileView {
             text: Texts.so_no_offers
         }
 
-        ListView {
+        BexaListView {
             id: offerList
             objectName: "offerList"
             visible: !pm.emptyShown

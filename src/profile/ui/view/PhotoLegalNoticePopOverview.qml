@@ -38,7 +38,7 @@ PopOverView {
         onCancelButtonHandler: notice.close()
     }
 
-    Flickable {
+    BexaFlickable {
         objectName: "bodyScroller"
         x: 15 * notice.scaleFactor
         y: 48 * notice.scaleFactor + 15 * notice.scaleFactor

@@ -41,7 +41,7 @@ PopOverView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         anchors.top: header.bottom
         anchors.bottom: declineLink.top
         anchors.topMargin: 20 * optIn.scaleFactor

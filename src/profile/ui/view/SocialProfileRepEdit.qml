@@ -69,7 +69,7 @@ PopOverView {
         onSaveButtonHandler: pm.save(true)
     }
 
-    Flickable {
+    BexaFlickable {
         id: scroller
         objectName: "scroller"
         y: 54 * editor.scaleFactor

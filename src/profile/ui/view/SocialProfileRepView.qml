@@ -206,7 +206,7 @@ MobileView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         id: scroller
         objectName: "scroller"
         anchors.top: header.bottom

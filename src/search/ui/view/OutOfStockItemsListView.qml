@@ -79,7 +79,7 @@ MobileView {
         color: "#F30129"
         text: Texts.itm_not_avlabl_body
     }
-    ListView {
+    BexaListView {
         id: list
         objectName: "outOfStockList"
         y: instruction.y + instruction.height + view.margin

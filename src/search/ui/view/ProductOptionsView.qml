@@ -84,7 +84,7 @@ MobileView {
             text: Texts.sbstn_prd_optns_title
         }
     }
-    Flickable {
+    BexaFlickable {
         id: scroller
         objectName: "optionsScroller"
         y: header.height

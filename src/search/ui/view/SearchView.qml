@@ -217,7 +217,7 @@ PopOverView {
         }
     }
 
-    ListView {
+    BexaListView {
         id: resultList
         objectName: "resultList"
         anchors.top: band.bottom

@@ -165,7 +165,7 @@ MenuPanel {
                 }
             }
 
-            ListView {
+            BexaListView {
                 id: list
                 objectName: "menuList"
                 width: parent.width

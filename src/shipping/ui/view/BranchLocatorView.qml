@@ -68,7 +68,7 @@ MobileView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         anchors.top: header.bottom
         anchors.left: parent.left
         anchors.right: parent.right

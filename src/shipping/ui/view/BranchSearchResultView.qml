@@ -97,7 +97,7 @@ MobileView {
         }
     }
 
-    ListView {
+    BexaListView {
         id: list
         objectName: "branchList"
         anchors.top: top.bottom

@@ -287,7 +287,7 @@ PopOverView {
     Component {
         id: scrollerComponent
 
-        Flickable {
+        BexaFlickable {
             property Item content: null
             anchors.fill: parent
             flickableDirection: Flickable.VerticalFlick

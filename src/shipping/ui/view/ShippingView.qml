@@ -114,7 +114,7 @@ MobileView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         id: content
         objectName: "content"
         anchors.top: header.bottom

@@ -69,7 +69,7 @@ PopOverView {
         onCancelButtonHandler: view.doClose()
     }
 
-    Flickable {
+    BexaFlickable {
         id: flick
         objectName: "flick"
         visible: view.activated

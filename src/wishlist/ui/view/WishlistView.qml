@@ -345,7 +345,7 @@ MobileView {
         color: "#F4F4F4"
     }
 
-    Flickable {
+    BexaFlickable {
         id: scroller
         objectName: "scroller"
         anchors.top: actionBar.bottom

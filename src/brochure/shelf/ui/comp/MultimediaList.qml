@@ -2,6 +2,7 @@ import QtQuick
 import Bexa.Core
 import Bexa.Contracts
 import Bexa.Shell
+import Bexa.Controls
 import Bexa.Brochure.Shelf
 
 // The multimedia list: the owner's items (a RecordListModel of MediaVO, shared records) as
@@ -9,7 +10,7 @@ import Bexa.Brochure.Shelf
 // names start in lower case). A tapped row's item comes as
 // MultimediaListEvent.ITEM_SELECTED on the list; the rows' own events bubble through it. The
 // owner calls destroy() when it is taken down.
-ListView {
+BexaListView {
     id: list
     objectName: "multimediaList"
 

@@ -71,7 +71,7 @@ MobileView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         objectName: "content"
         anchors.top: header.bottom
         anchors.bottom: parent.bottom

@@ -109,7 +109,7 @@ MobileView {
         DynamicDiscountMeter {}
     }
 
-    Flickable {
+    BexaFlickable {
         id: content
         objectName: "content"
         anchors.top: header.bottom

@@ -99,7 +99,7 @@ MobileView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         id: content
         objectName: "content"
         anchors.top: header.bottom

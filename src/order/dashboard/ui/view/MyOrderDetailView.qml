@@ -105,7 +105,7 @@ MobileView {
         text: Texts.msod_details_not_found
     }
 
-    Flickable {
+    BexaFlickable {
         id: content
         objectName: "content"
         anchors.top: errorBanner.bottom

@@ -218,7 +218,7 @@ MobileView {
                 visible: pull.following
                 progress: pull.progress
             }
-            ListView {
+            BexaListView {
                 id: list
                 objectName: "orderList"
                 width: parent.width

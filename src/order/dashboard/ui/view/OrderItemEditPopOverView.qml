@@ -55,7 +55,7 @@ PopOverView {
         onSaveButtonHandler: if (popOver.rule) popOver.rule.save()
     }
 
-    Flickable {
+    BexaFlickable {
         anchors.top: header.bottom
         anchors.bottom: footer.top
         width: parent.width

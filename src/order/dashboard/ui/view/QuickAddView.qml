@@ -228,7 +228,7 @@ MobileView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         id: scroller
         objectName: "scroller"
         anchors.top: header.bottom

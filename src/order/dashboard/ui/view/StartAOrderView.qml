@@ -65,7 +65,7 @@ MobileView {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         anchors.top: header.bottom
         anchors.bottom: parent.bottom
         width: view.width

@@ -40,7 +40,7 @@ Item {
         }
     }
 
-    Flickable {
+    BexaFlickable {
         objectName: "outcomeScroller"
         anchors.top: header.bottom
         anchors.bottom: parent.bottom

@@ -1,11 +1,12 @@
 import QtQuick
 import Bexa.Shell
+import Bexa.Controls
 
 // The list of bag lines of both bag screens, with recycled rows: the screen gives the rows
 // (its delegate), the texts they show and the price switch, and refreshes one row after its
 // line changed. Rows ask the list for their line (lineAt) and report edit and remove requests
 // through its signals.
-ListView {
+BexaListView {
     id: list
     objectName: "userWishlist"
 

@@ -128,7 +128,7 @@ PopOverView {
         onCancelButtonHandler: popup.cancel()
     }
 
-    Flickable {
+    BexaFlickable {
         id: scroller
         objectName: "content"
         anchors.top: header.bottom

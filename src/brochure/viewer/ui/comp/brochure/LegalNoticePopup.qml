@@ -45,7 +45,7 @@ PopOverView {
         color: "#FFFFFF"
     }
 
-    Flickable {
+    BexaFlickable {
         id: scroller
         objectName: "legalScroller"
         visible: popup.created

@@ -2,12 +2,13 @@ import QtQuick
 import Bexa.Core
 import Bexa.Contracts
 import Bexa.Shell
+import Bexa.Controls
 import Bexa.Brochure.Viewer
 
 // The products panel's list: one selected row at most, rows of variable height recycled as the
 // list scrolls, the footer under the last row. Every row reads the list's settings each time
 // it is given a product; the row kind is the settings' showCustList.
-ListView {
+BexaListView {
     id: list
     objectName: "spreadProductList"
 

@@ -167,7 +167,7 @@ PopOverView {
         color: "#F2F2F2"
     }
 
-    Flickable {
+    BexaFlickable {
         id: scroller
         objectName: "gridScroller"
         y: 56 * grid.s
