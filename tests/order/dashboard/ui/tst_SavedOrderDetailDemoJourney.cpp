@@ -11,6 +11,7 @@
 #include "RunningApp.h"
 #include "Screenshots.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 
 #include <memory>
 #include <QQuickItem>
@@ -113,6 +114,10 @@ void tst_SavedOrderDetailDemoJourney::savedOrderDetail()
     QTRY_VERIFY_WITH_TIMEOUT(find("linesColumn")->childItems().size() >= 7, 10000);
     QVERIFY(!find("continueButton")->isEnabled());
     shoot("demo_MyOrderDetailView_" + market + ".png");
+    {
+        const QStringList cut = textsCutOrOutside(navigator->activeView());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
 
     QQuickItem* edit = find("editButton", find("linesColumn"));
     QVERIFY(edit);
@@ -122,6 +127,10 @@ void tst_SavedOrderDetailDemoJourney::savedOrderDetail()
     QTRY_VERIFY(findItemNamed(editor, "footerCancel"));
     QVERIFY(!findItemNamed(editor, "footerSave")->isEnabled());
     shoot("demo_OrderItemEditPopOverView_" + market + ".png");
+    {
+        const QStringList cut = textsCutOrOutside(editor);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
     tapItem(const_cast<QQuickItem*>(findItemNamed(editor, "footerCancel")));
     QTRY_VERIFY_WITH_TIMEOUT(!openEditor(), 10000);
 
@@ -243,6 +252,10 @@ void tst_SavedOrderDetailDemoJourney::startAnOrder()
                               10000);
     QTRY_VERIFY_WITH_TIMEOUT(find("continueButton") && find("continueButton")->isEnabled(), 10000);
     shoot("demo_StartAOrderView_" + market + ".png");
+    {
+        const QStringList cut = textsCutOrOutside(navigator->activeView());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
     tap("continueButton");
     QTRY_VERIFY_WITH_TIMEOUT(navigator->activeViewClass() == QStringLiteral("BrochureListView") ||
                                  navigator->activeViewClass() ==
