@@ -15,6 +15,7 @@
 #include "SearchPresentationModel.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 
 #include <memory>
 #include <QPointer>
@@ -138,6 +139,10 @@ void tst_SearchViewDemoJourney::searchFromTheMenu()
     QVERIFY(named(first, "nameLabel")->property("text").toString().contains("Velvet"));
     QVERIFY(running->window->grabWindow().save(
         screenshotPath("SearchView_headers_" + market + ".png")));
+    {
+        const QStringList cut = textsCutOrOutside(search);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
 
     // A tap expands the row; the back key does nothing while the pop-over is open.
     QTest::mouseClick(running->window, Qt::LeftButton, {},
@@ -147,6 +152,10 @@ void tst_SearchViewDemoJourney::searchFromTheMenu()
     QVERIFY(waitUntilSettled(running->window));
     QVERIFY(running->window->grabWindow().save(
         screenshotPath("SearchView_expanded_" + market + ".png")));
+    {
+        const QStringList cut = textsCutOrOutside(search);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
     QVERIFY(views->handleBackKey());
     QVERIFY(search && search->isOpen());
 
@@ -159,6 +168,10 @@ void tst_SearchViewDemoJourney::searchFromTheMenu()
     QVERIFY(waitUntilSettled(running->window));
     QVERIFY(running->window->grabWindow().save(
         screenshotPath("SearchView_noResult_" + market + ".png")));
+    {
+        const QStringList cut = textsCutOrOutside(search);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
 
     // The back button closes it and resets both origin flags.
     QVERIFY(config->isSearchFromMenu);

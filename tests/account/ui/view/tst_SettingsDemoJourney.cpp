@@ -17,6 +17,7 @@
 #include "RunningApp.h"
 #include "SyncModelEvent.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewConstants.h"
 #include "ViewNavigator.h"
 
@@ -87,6 +88,8 @@ void tst_SettingsDemoJourney::pickSettingsFromTheMenu(const QString& expected)
                                  m_app->navigator()->activeView(),
                              10000);
     QVERIFY(waitUntilSettled(m_app->window));
+    const QStringList cut = textsCutOrOutside(m_app->navigator()->activeView());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 // Taps the item once the scene is still, so a control just shown is where it is drawn.
@@ -139,6 +142,8 @@ void tst_SettingsDemoJourney::customerResetsToTheMarketChoice()
                               30000);
     QCOMPARE(m_app->context->get<AppConfigModel>()->userVO().pin, -1);
     shootJourneyEnd(m_app->window, "Reset", market);
+    const QStringList cut = textsCutOrOutside(m_app->navigator()->activeView());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 void tst_SettingsDemoJourney::representativeForcesASync()

@@ -7,6 +7,7 @@
 #include "Screenshots.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewNavigator.h"
 
 #include <memory>
@@ -122,6 +123,8 @@ void tst_BrochureListEndToEnd::customerReachesTheBrochureList()
     QVERIFY(title->width() > 0 && title->height() > 0 && title->isVisible());
     QVERIFY(waitUntilSettled(window));
     QVERIFY(window->grabWindow().save(screenshotPath("brochure_list_" + market + ".png")));
+    const QStringList cut = textsCutOrOutside(navigator->activeView());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 
     running.reset();
     Settings::clearOverrides();
