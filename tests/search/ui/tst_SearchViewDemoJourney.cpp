@@ -18,6 +18,7 @@
 #include "TextsInWindow.h"
 
 #include <memory>
+#include <QColor>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
@@ -137,6 +138,14 @@ void tst_SearchViewDemoJourney::searchFromTheMenu()
     QQuickItem* first = rowAt(list, 1);
     QVERIFY(first);
     QVERIFY(named(first, "nameLabel")->property("text").toString().contains("Velvet"));
+    // The campaign header's white words stand out from its band.
+    QQuickItem* header = rowAt(list, 0);
+    QVERIFY(header);
+    QVERIFY(named(header, "background"));
+    const QColor band = named(header, "background")->property("color").value<QColor>();
+    const QColor words = named(header, "campaignLabel")->property("color").value<QColor>();
+    QVERIFY2(qAbs(band.lightness() - words.lightness()) >= 100,
+             qPrintable(band.name() + QStringLiteral(" under ") + words.name()));
     QVERIFY(running->window->grabWindow().save(
         screenshotPath("SearchView_headers_" + market + ".png")));
     {
