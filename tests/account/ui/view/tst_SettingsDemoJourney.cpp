@@ -134,6 +134,19 @@ void tst_SettingsDemoJourney::customerResetsToTheMarketChoice()
     pickSettingsFromTheMenu("CustomerSettingsView");
     if (QTest::currentTestFailed())
         return;
+    // Each section's button stands at the leading edge of its texts, the right one right to left.
+    for (const QString section : {"countrySection", "loginSection"}) {
+        const QQuickItem* label =
+            findItemNamed(m_app->navigator()->activeView(), section + "Label");
+        const QQuickItem* button =
+            findItemNamed(m_app->navigator()->activeView(), section + "Button");
+        QVERIFY2(label && button, qPrintable(section));
+        const QRectF texts = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+        const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        const qreal off =
+            AppConstants::IS_RTL() ? texts.right() - box.right() : box.left() - texts.left();
+        QVERIFY2(qAbs(off) < 1, qPrintable(section + QStringLiteral(" button %1 px off").arg(off)));
+    }
     tap("countrySectionButton");
     QTRY_VERIFY(AlertManager::isOpen());
     AlertManager::alertPopup()->pressButton();
