@@ -7,6 +7,7 @@
 #include "RunningApp.h"
 #include "ViewNavigator.h"
 
+#include <functional>
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -65,10 +66,17 @@ inline PopOverView* demoOptInOverlay(QQuickWindow* window)
 // the password change first where the market's sign-in is a first login, the PIN 2580 set up
 // twice, the order dashboard reached and the opt-in the market offers declined, so it covers
 // nothing below. entry is the user-type screen's control that leads to the sign-in screen (the
-// become-a-representative landing has its own).
+// become-a-representative landing has its own). onEachScreen, where given, looks at each screen
+// of the way once it has settled: the sign-in, the password change, the PIN and the dashboard.
 inline void signInDemoRepresentative(RunningApp& running, QPointingDevice* touch, bool firstLogin,
-                                     const QString& entry = QStringLiteral("footerButton"))
+                                     const QString& entry = QStringLiteral("footerButton"),
+                                     const std::function<void()>& onEachScreen = {})
 {
+    const auto lookAt = [&onEachScreen] {
+        if (onEachScreen)
+            onEachScreen();
+        return !QTest::currentTestFailed();
+    };
     using namespace demo_sign_in;
     ViewNavigator* navigator = running.navigator();
     // Markets without customers land on the sign-in screen itself, once the launch screen is gone.
@@ -84,6 +92,8 @@ inline void signInDemoRepresentative(RunningApp& running, QPointingDevice* touch
     QTRY_VERIFY_WITH_TIMEOUT(
         navigator->activeView() && navigator->activeView()->objectName() == "repLoginView", 10000);
     QVERIFY(waitUntilSettled(running.window));
+    if (!lookAt())
+        return;
     type(running, part(running, "accountField"), "demo");
     type(running, part(running, "passwordField"), "secret");
     tap(running, "loginButton");
@@ -93,6 +103,8 @@ inline void signInDemoRepresentative(RunningApp& running, QPointingDevice* touch
                                  20000);
         QTRY_VERIFY(part(running, "formItem_passwordHint"));
         QVERIFY(waitUntilSettled(running.window));
+        if (!lookAt())
+            return;
         for (const QString name : {"newPassword", "reEnterNewPassword"})
             type(running,
                  const_cast<QQuickItem*>(findItemNamed(part(running, "formItem_" + name), "txt")),
@@ -106,6 +118,8 @@ inline void signInDemoRepresentative(RunningApp& running, QPointingDevice* touch
         QTRY_VERIFY(part(running, "lockKey_2"));
         QTRY_VERIFY(part(running, "pinBox0")->property("text").toString().isEmpty());
         QVERIFY(waitUntilSettled(running.window));
+        if (!lookAt())
+            return;
         for (const QChar key : QStringLiteral("2580")) {
             const QPoint at = sceneCentre(part(running, "lockKey_" + QString(key)));
             QTest::touchEvent(running.window, touch).press(0, at, running.window);
@@ -115,10 +129,14 @@ inline void signInDemoRepresentative(RunningApp& running, QPointingDevice* touch
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("OrderDashboardView"),
                               20000);
     const AppConfigVO* settings = running.context->get<AppConfigModel>()->settings();
-    if (settings && settings->allowRepOptIn == QLatin1String("0"))
+    if (!settings || settings->allowRepOptIn != QLatin1String("0")) {
+        QTRY_VERIFY_WITH_TIMEOUT(demoOptInOverlay(running.window), 10000);
+        running.bus.raise(AppEvent::CLOSE_OPTIN_APP);
+        QTRY_VERIFY(!demoOptInOverlay(running.window) ||
+                    !demoOptInOverlay(running.window)->isVisible());
+    }
+    if (!onEachScreen)
         return;
-    QTRY_VERIFY_WITH_TIMEOUT(demoOptInOverlay(running.window), 10000);
-    running.bus.raise(AppEvent::CLOSE_OPTIN_APP);
-    QTRY_VERIFY(!demoOptInOverlay(running.window) ||
-                !demoOptInOverlay(running.window)->isVisible());
+    QVERIFY(waitUntilSettled(running.window));
+    lookAt();
 }

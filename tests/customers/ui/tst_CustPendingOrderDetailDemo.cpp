@@ -11,6 +11,7 @@
 #include "RunningApp.h"
 #include "Screenshots.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewNavigator.h"
 
 #include <memory>
@@ -87,6 +88,10 @@ void tst_CustPendingOrderDetailDemo::openValidateAndAcceptAnOrder()
     QVERIFY(!partOf(screen, "acceptBtn")->isEnabled());
     QVERIFY(waitUntilSettled(running->window));
     QVERIFY(grabSettled(running->window).save(screenshotPath("CustPendingOrderDetailDemo.png")));
+    {
+        const QStringList cut = textsCutOrOutside(screen);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
 
     for (int attempt = 0; attempt < 4 && !partOf(screen, "acceptBtn")->isEnabled(); ++attempt) {
         QQuickItem* blocking = nullptr;

@@ -11,6 +11,7 @@
 #include "Screenshots.h"
 #include "SocialProfileRepModel.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 
 #include <memory>
 #include <QImage>
@@ -114,6 +115,8 @@ void tst_SocialProfileDemo::menuRowOpensTheProfileAndShowsTheNewPhoto()
     QVERIFY(waitUntilSettled(m_running->window));
     QVERIFY(m_running->window->grabWindow().save(
         screenshotPath("demo_SocialProfileRepView_" + market + ".png")));
+    const QStringList cut = textsCutOrOutside(navigator->activeView());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 
     if (!find("cameraButton")->isVisible())
         QSKIP("the demo market does not allow a new photo");

@@ -15,8 +15,10 @@
 #include "SearchPresentationModel.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 
 #include <memory>
+#include <QColor>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
@@ -136,8 +138,20 @@ void tst_SearchViewDemoJourney::searchFromTheMenu()
     QQuickItem* first = rowAt(list, 1);
     QVERIFY(first);
     QVERIFY(named(first, "nameLabel")->property("text").toString().contains("Velvet"));
+    // The campaign header's white words stand out from its band.
+    QQuickItem* header = rowAt(list, 0);
+    QVERIFY(header);
+    QVERIFY(named(header, "background"));
+    const QColor band = named(header, "background")->property("color").value<QColor>();
+    const QColor words = named(header, "campaignLabel")->property("color").value<QColor>();
+    QVERIFY2(qAbs(band.lightness() - words.lightness()) >= 100,
+             qPrintable(band.name() + QStringLiteral(" under ") + words.name()));
     QVERIFY(running->window->grabWindow().save(
         screenshotPath("SearchView_headers_" + market + ".png")));
+    {
+        const QStringList cut = textsCutOrOutside(search);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
 
     // A tap expands the row; the back key does nothing while the pop-over is open.
     QTest::mouseClick(running->window, Qt::LeftButton, {},
@@ -147,6 +161,10 @@ void tst_SearchViewDemoJourney::searchFromTheMenu()
     QVERIFY(waitUntilSettled(running->window));
     QVERIFY(running->window->grabWindow().save(
         screenshotPath("SearchView_expanded_" + market + ".png")));
+    {
+        const QStringList cut = textsCutOrOutside(search);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
     QVERIFY(views->handleBackKey());
     QVERIFY(search && search->isOpen());
 
@@ -159,6 +177,10 @@ void tst_SearchViewDemoJourney::searchFromTheMenu()
     QVERIFY(waitUntilSettled(running->window));
     QVERIFY(running->window->grabWindow().save(
         screenshotPath("SearchView_noResult_" + market + ".png")));
+    {
+        const QStringList cut = textsCutOrOutside(search);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
 
     // The back button closes it and resets both origin flags.
     QVERIFY(config->isSearchFromMenu);

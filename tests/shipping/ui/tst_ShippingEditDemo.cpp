@@ -18,6 +18,7 @@
 #include "ShippingAddressEvent.h"
 #include "ShippingAddressModel.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewEvent.h"
 
 #include <memory>
@@ -206,6 +207,10 @@ void tst_ShippingEditDemo::everyTabChangesTheDeliveryOnPackagedAnswers()
     QTRY_VERIFY_WITH_TIMEOUT(firstRow("pickUpGroup"), 10000);
     QVERIFY(waitUntilSettled(m_app->window));
     QVERIFY(m_app->window->grabWindow().save(screenshotPath("demo_ShippingEditPickUp_FR.png")));
+    {
+        const QStringList cut = textsCutOrOutside(m_edit);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
     tap(part("selectButton", firstRow("pickUpGroup")));
     expectApplied(2);
 

@@ -8,6 +8,7 @@
 #include "Screenshots.h"
 #include "ShippingAddressEvent.h"
 #include "ShippingStepRules.h"
+#include "TextsInWindow.h"
 #include "ViewNavigator.h"
 
 #include <memory>
@@ -112,6 +113,10 @@ void tst_ShippingViewDemo::deliveryStepToTheReview()
     QVERIFY(onStep("editIcon")->isVisible());
     QVERIFY(waitUntilSettled(app.window));
     QVERIFY(app.window->grabWindow().save(screenshotPath("demo_ShippingView_" + market + ".png")));
+    {
+        const QStringList cut = textsCutOrOutside(app.navigator()->activeView());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
 
     BusRecorder recorder(app.bus);
     const QString before = rules()->property("addressText").toString();
@@ -137,6 +142,10 @@ void tst_ShippingViewDemo::deliveryStepToTheReview()
     QVERIFY(waitUntilSettled(app.window));
     QVERIFY(app.window->grabWindow().save(
         screenshotPath("demo_ShippingViewChanged_" + market + ".png")));
+    {
+        const QStringList cut = textsCutOrOutside(app.navigator()->activeView());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
 
     QQuickItem* content = onStep("content");
     content->setProperty("contentY", std::max(0.0, content->property("contentHeight").toDouble() -

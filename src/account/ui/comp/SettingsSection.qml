@@ -44,10 +44,18 @@ Column {
         wrapMode: Text.WordWrap
         text: section.bodyText
     }
-    StyleableButton {
-        id: button
-        objectName: section.objectName + "Button"
-        label: section.buttonText
-        onClicked: section.buttonClicked()
+    // The button stands at the leading edge of the texts: the right one, right to left.
+    Item {
+        width: section.width - section.leftPadding - section.rightPadding
+        height: button.height
+        LayoutMirroring.enabled: AppConstants.isRtl
+
+        StyleableButton {
+            id: button
+            objectName: section.objectName + "Button"
+            anchors.left: parent.left
+            label: section.buttonText
+            onClicked: section.buttonClicked()
+        }
     }
 }

@@ -71,6 +71,10 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         styleName: "text18HelveticaBold"
         maximumLineCount: 1
+        // A title longer than the space between the buttons (a longer language's) is drawn
+        // smaller rather than cut; only one too long even then is elided.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 12 * header.scaleFactor
         elide: Text.ElideRight
     }
 

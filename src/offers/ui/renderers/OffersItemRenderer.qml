@@ -76,7 +76,9 @@ Item {
             visible: row.showsMustBuy
             width: parent.width
             styleName: "text12HelveticaBold"
-            font.italic: true
+            // Upright right to left, as the app's italic styles are there: Arabic has no
+            // slanted letters, and a slanted face draws it as empty boxes.
+            font.italic: !AppConstants.isRtl
             color: "#F30129"
             text: row.mustBuyText
         }
@@ -84,7 +86,7 @@ Item {
             objectName: "seeDetailsLabel"
             width: parent.width
             styleName: "text12HelveticaNormal"
-            font.italic: true
+            font.italic: !AppConstants.isRtl
             color: "#ED008C"
             elide: Text.ElideRight
             text: row.seeDetails

@@ -91,6 +91,9 @@ PopOverView {
         anchors.horizontalCenter: parent.horizontalCenter
         themeColor: "black"
         label: Texts.opt_in_link
+        // The decline sentence is long in most languages: it takes a second line, not an ellipsis.
+        labelField.wrapMode: Text.WordWrap
+        labelField.maximumLineCount: 2
         onClicked: pm.doOptIn(0)
     }
 }

@@ -23,6 +23,7 @@ Item {
     height: 30 * scaleFactor
 
     Rectangle {
+        objectName: "background"
         anchors.fill: parent
         color: {
             void StyleSheet.revision

@@ -192,7 +192,7 @@ PopOverView {
         height: 50 * view.scaleFactor
         color: {
             void StyleSheet.revision
-            return StyleSheet.color("headerBackColor", "backgroundColor", "#7F7F7F")
+            return StyleSheet.color("searchBand", "backgroundColor", "#F4F4F4")
         }
 
         IconButton {

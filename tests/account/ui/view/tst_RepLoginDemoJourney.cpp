@@ -8,6 +8,7 @@
 #include "PersistenceModel.h"
 #include "RunningApp.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewNavigator.h"
 
 #include <memory>
@@ -60,6 +61,7 @@ void tst_RepLoginDemoJourney::signInToTheFirstWorkingScreen_data()
 
     QTest::newRow("full ordering market") << "FR" << false << "OrderDashboardView";
     QTest::newRow("first login, right to left") << "AE" << true << "OrderDashboardView";
+    QTest::newRow("become-a-representative landing") << "UK" << false << "OrderDashboardView";
 }
 
 void tst_RepLoginDemoJourney::signInToTheFirstWorkingScreen()
@@ -72,7 +74,12 @@ void tst_RepLoginDemoJourney::signInToTheFirstWorkingScreen()
     chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
         return;
-    signInDemoRepresentative(*m_app, m_touch, firstLogin);
+    // Each screen of the way draws its texts whole inside the phone's window.
+    signInDemoRepresentative(*m_app, m_touch, firstLogin, QStringLiteral("footerButton"), [this] {
+        const QStringList cut = textsCutOrOutside(m_app->navigator()->activeView());
+        QVERIFY2(cut.isEmpty(),
+                 qPrintable(m_app->navigator()->activeViewClass() + u'\n' + cut.join(u'\n')));
+    });
     if (QTest::currentTestFailed())
         return;
     QCOMPARE(m_app->navigator()->activeViewClass(), firstScreen);

@@ -17,6 +17,7 @@
 #include "RunningApp.h"
 #include "SyncModelEvent.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewConstants.h"
 #include "ViewNavigator.h"
 
@@ -87,6 +88,8 @@ void tst_SettingsDemoJourney::pickSettingsFromTheMenu(const QString& expected)
                                  m_app->navigator()->activeView(),
                              10000);
     QVERIFY(waitUntilSettled(m_app->window));
+    const QStringList cut = textsCutOrOutside(m_app->navigator()->activeView());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 // Taps the item once the scene is still, so a control just shown is where it is drawn.
@@ -131,6 +134,19 @@ void tst_SettingsDemoJourney::customerResetsToTheMarketChoice()
     pickSettingsFromTheMenu("CustomerSettingsView");
     if (QTest::currentTestFailed())
         return;
+    // Each section's button stands at the leading edge of its texts, the right one right to left.
+    for (const QString section : {"countrySection", "loginSection"}) {
+        const QQuickItem* label =
+            findItemNamed(m_app->navigator()->activeView(), section + "Label");
+        const QQuickItem* button =
+            findItemNamed(m_app->navigator()->activeView(), section + "Button");
+        QVERIFY2(label && button, qPrintable(section));
+        const QRectF texts = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+        const QRectF box = button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+        const qreal off =
+            AppConstants::IS_RTL() ? texts.right() - box.right() : box.left() - texts.left();
+        QVERIFY2(qAbs(off) < 1, qPrintable(section + QStringLiteral(" button %1 px off").arg(off)));
+    }
     tap("countrySectionButton");
     QTRY_VERIFY(AlertManager::isOpen());
     AlertManager::alertPopup()->pressButton();
@@ -139,6 +155,8 @@ void tst_SettingsDemoJourney::customerResetsToTheMarketChoice()
                               30000);
     QCOMPARE(m_app->context->get<AppConfigModel>()->userVO().pin, -1);
     shootJourneyEnd(m_app->window, "Reset", market);
+    const QStringList cut = textsCutOrOutside(m_app->navigator()->activeView());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 void tst_SettingsDemoJourney::representativeForcesASync()

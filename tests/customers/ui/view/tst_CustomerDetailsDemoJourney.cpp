@@ -7,6 +7,7 @@
 #include "PopOverView.h"
 #include "QuickSettle.h"
 #include "Screenshots.h"
+#include "TextsInWindow.h"
 #include "ViewNavigator.h"
 
 #include <memory>
@@ -57,6 +58,10 @@ void tst_CustomerDetailsDemoJourney::editsAPackagedCustomerFromItsDetails()
     QCOMPARE(find(details, "lblName")->property("text").toString(), chosen.displayName);
     QVERIFY(running->window->grabWindow().save(
         screenshotPath(QStringLiteral("CustomerDetailsView_demo_FR.png"))));
+    {
+        const QStringList cut = textsCutOrOutside(details);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
 
     QQuickItem* edit = find(details, "editIcon");
     QVERIFY(edit && edit->isVisible());
@@ -71,6 +76,10 @@ void tst_CustomerDetailsDemoJourney::editsAPackagedCustomerFromItsDetails()
     QVERIFY(waitUntilSettled(running->window));
     QVERIFY(running->window->grabWindow().save(
         screenshotPath(QStringLiteral("AddCustomerPopOverView_demo_edit_FR.png"))));
+    {
+        const QStringList cut = textsCutOrOutside(form);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
     auto* rule = firstName->property("item").value<QObject*>()->property("rule").value<QObject*>();
     QVERIFY(QMetaObject::invokeMethod(rule, "typed", Q_ARG(QString, QStringLiteral("Demi"))));
     // The packaged book has no county, which the market requires: given as a pick gives it.

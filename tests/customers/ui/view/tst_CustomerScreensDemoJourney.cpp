@@ -14,6 +14,7 @@
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
+#include "TextsInWindow.h"
 #include "ViewNavigator.h"
 
 #include <memory>
@@ -115,6 +116,10 @@ void tst_CustomerScreensDemoJourney::menuOpensTheCustomerList()
     QVERIFY(!shown.contains("Rep Own"));
     QVERIFY(grabSettled(m_app->window)
                 .save(screenshotPath(QStringLiteral("CustomerListView_demo_UK.png"))));
+    {
+        const QStringList cut = textsCutOrOutside(screen);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
 }
 
 // In the right-to-left market, whose demonstration sign-in is a first login.
@@ -137,6 +142,10 @@ void tst_CustomerScreensDemoJourney::pushMessageOpensTheCustomersOrders()
     QVERIFY(rule->orders()->count() >= 3);
     QVERIFY(grabSettled(m_app->window)
                 .save(screenshotPath(QStringLiteral("CustomersPendingOrderView_demo_AE.png"))));
+    {
+        const QStringList cut = textsCutOrOutside(screen);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
 }
 
 QTEST_MAIN(tst_CustomerScreensDemoJourney)

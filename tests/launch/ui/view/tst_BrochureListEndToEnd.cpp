@@ -1,3 +1,4 @@
+#include "AppConstants.h"
 #include "BexaMobileApp.h"
 #include "BrochureModel.h"
 #include "MobileDropdownRule.h"
@@ -7,6 +8,7 @@
 #include "Screenshots.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewNavigator.h"
 
 #include <memory>
@@ -120,8 +122,18 @@ void tst_BrochureListEndToEnd::customerReachesTheBrochureList()
     const QQuickItem* title = firstSelected();
     QVERIFY(title);
     QVERIFY(title->width() > 0 && title->height() > 0 && title->isVisible());
+    // The title stands off the leading edge of the window as far right to left as left to right.
+    const QRectF box = title->mapRectToScene(QRectF(0, 0, title->width(), title->height()));
+    const qreal margin = 15 * AppConstants::APP_SCALE_FACTOR();
+    const QString where = QStringLiteral("title from %1 to %2").arg(box.left()).arg(box.right());
+    if (AppConstants::IS_RTL())
+        QVERIFY2(box.right() <= window->width() - margin + 0.5, qPrintable(where));
+    else
+        QVERIFY2(box.left() >= margin - 0.5, qPrintable(where));
     QVERIFY(waitUntilSettled(window));
     QVERIFY(window->grabWindow().save(screenshotPath("brochure_list_" + market + ".png")));
+    const QStringList cut = textsCutOrOutside(navigator->activeView());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 
     running.reset();
     Settings::clearOverrides();

@@ -8,6 +8,7 @@
 #include "Screenshots.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewNavigator.h"
 
 #include <memory>
@@ -39,6 +40,9 @@ void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen_data()
     QTest::newRow("FR") << "FR"
                         << "UserTypeView"
                         << "Launch:SelectUserType";
+    QTest::newRow("AE, right to left") << "AE"
+                                       << "UserTypeView"
+                                       << "Launch:SelectUserType";
 }
 
 void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen()
@@ -79,6 +83,8 @@ void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen()
     QVERIFY(waitUntilSettled(window));
     QVERIFY(window->grabWindow().save(
         screenshotPath(QStringLiteral("first_run_launch_") + market + QStringLiteral(".png"))));
+    const QStringList cutOnLaunch = textsCutOrOutside(launchView);
+    QVERIFY2(cutOnLaunch.isEmpty(), qPrintable(cutOnLaunch.join(u'\n')));
 
     country->property("rule").value<MobileDropdownRule*>()->pick(index, markets[index]);
     auto* continueButton = launchView->findChild<QQuickItem*>("btnContinue");
@@ -91,6 +97,8 @@ void tst_FirstRunEndToEnd::marketChoiceLeadsToItsUserTypeScreen()
     QVERIFY(waitUntilSettled(window));
     QVERIFY(window->grabWindow().save(
         screenshotPath(QStringLiteral("first_run_") + screen + "_" + market + ".png")));
+    const QStringList cut = textsCutOrOutside(navigator->activeView());
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 
     // The launch page load, the market-and-language click, then the user-type page load with
     // the chosen market's values.

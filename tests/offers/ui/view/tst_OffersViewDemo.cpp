@@ -21,11 +21,13 @@
 #include "Screenshots.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewConstants.h"
 #include "ViewNavigator.h"
 
 #include <memory>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QTest>
@@ -72,6 +74,7 @@ private:
     void tap(QQuickItem* item);
     void showTab(const QString& key);
     void signInInEgypt();
+    static QStringList textsCutBesideTheTabs(const QQuickItem* view);
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<RunningApp> m_app;
@@ -149,6 +152,18 @@ void tst_OffersViewDemo::showTab(const QString& key)
         key, 10000);
 }
 
+// The tab bar scrolls sideways, its cells beyond the window's edge by design: the rest of the
+// screen is looked at.
+QStringList tst_OffersViewDemo::textsCutBesideTheTabs(const QQuickItem* view)
+{
+    QStringList cut;
+    for (const QQuickItem* child : view->childItems()) {
+        if (child->objectName() != QLatin1String("offersTabBar"))
+            cut += textsCutOrOutside(child);
+    }
+    return cut;
+}
+
 // The demonstration representative signed in in EG, where each case starts.
 void tst_OffersViewDemo::signInInEgypt()
 {
@@ -172,6 +187,10 @@ void tst_OffersViewDemo::menuToBandThenStepToDelivery()
     QTRY_VERIFY_WITH_TIMEOUT(part("offerRow0") && part("offerRow0")->isVisible(), 10000);
     QVERIFY(waitUntilSettled(m_app->window));
     QVERIFY(m_app->window->grabWindow().save(screenshotPath("demo_OffersMenu_EG.png")));
+    {
+        const QStringList cut = textsCutBesideTheTabs(m_app->navigator()->activeView());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
 
     showTab("offer_store");
     const QString title = "Offer store: lipstick in three shades";
@@ -187,6 +206,10 @@ void tst_OffersViewDemo::menuToBandThenStepToDelivery()
     QTRY_VERIFY(part("addButton")->isEnabled());
     QVERIFY(waitUntilSettled(m_app->window));
     QVERIFY(m_app->window->grabWindow().save(screenshotPath("demo_OfferVariations_EG.png")));
+    {
+        const QStringList cut = textsCutOrOutside(popOver);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
     tap(part("addButton"));
     QQuickItem* overlay = part("confirmOfferOverlay");
     QVERIFY(overlay);
@@ -216,6 +239,10 @@ void tst_OffersViewDemo::menuToBandThenStepToDelivery()
     QTRY_VERIFY(!LoadingManager::isOpen());
     QVERIFY(waitUntilSettled(m_app->window));
     QVERIFY(m_app->window->grabWindow().save(screenshotPath("demo_OffersStep_EG.png")));
+    {
+        const QStringList cut = textsCutBesideTheTabs(m_app->navigator()->activeView());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
     tap(part("continueButton"));
     QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(), QStringLiteral("ShippingView"),
                               10000);
@@ -285,6 +312,19 @@ void tst_OffersViewDemo::eachModeRightToLeft()
         QVERIFY(waitUntilSettled(m_app->window));
         QVERIFY(m_app->window->grabWindow().save(
             screenshotPath(QStringLiteral("demo_Offers%1_AE.png").arg(name))));
+        {
+            const QStringList cut = textsCutBesideTheTabs(view);
+            QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+        }
+        // Arabic is drawn upright: a slanted face has no Arabic letters and shows empty boxes.
+        QList<const QQuickItem*> texts;
+        texts_in_window::collect(view, texts);
+        QStringList slanted;
+        for (const QQuickItem* text : texts) {
+            if (text->property("font").value<QFont>().italic())
+                slanted.append(text->property("text").toString());
+        }
+        QVERIFY2(slanted.isEmpty(), qPrintable(slanted.join(u'\n')));
     }
 }
 

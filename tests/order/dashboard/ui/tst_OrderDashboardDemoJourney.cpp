@@ -7,6 +7,7 @@
 #include "RunningApp.h"
 #include "Screenshots.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 
 #include <memory>
 #include <QQuickItem>
@@ -140,6 +141,10 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
     QVERIFY(waitUntilSettled(m_running->window));
     QVERIFY(m_running->window->grabWindow().save(
         screenshotPath("demo_OrderDashboardView_" + market + ".png")));
+    {
+        const QStringList cut = textsCutOrOutside(navigator->activeView());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
     verifyLayout(find("ordersDashboard"), AppConstants::IS_RTL());
 
     tap("repPendingOrdersInfo");
@@ -149,6 +154,10 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
     QVERIFY(waitUntilSettled(m_running->window));
     QVERIFY(m_running->window->grabWindow().save(
         screenshotPath("demo_MyOrdersView_" + market + ".png")));
+    {
+        const QStringList cut = textsCutOrOutside(navigator->activeView());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
 
     tap("backButton");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("OrderDashboardView"),

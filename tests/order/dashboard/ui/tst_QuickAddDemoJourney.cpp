@@ -12,6 +12,7 @@
 #include "RunningApp.h"
 #include "Screenshots.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 
 #include <memory>
 #include <QImage>
@@ -126,6 +127,10 @@ void tst_QuickAddDemoJourney::catalogueAndQuickAdd()
     QVERIFY(waitUntilSettled(m_running->window));
     const QImage shot = m_running->window->grabWindow();
     QVERIFY(shot.save(screenshotPath("demo_QuickAddView_FR.png")));
+    {
+        const QStringList cut = textsCutOrOutside(navigator->activeView());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
     // Add is drawn as the app's own filled button in the brand colour, like every other one.
     const QQuickItem* add = find("addButton");
     QVERIFY(add->isEnabled());
@@ -171,6 +176,10 @@ void tst_QuickAddDemoJourney::searchPromptIsDrawnWhole()
                               .arg(field->width());
     QVERIFY2(!field->property("truncated").toBool(), qPrintable(drawn));
     QVERIFY2(field->implicitWidth() <= field->width(), qPrintable(drawn));
+    {
+        const QStringList cut = textsCutOrOutside(m_running->navigator()->activeView());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
     m_running.reset();
 }
 

@@ -1,3 +1,4 @@
+#include "AppConstants.h"
 #include "BaseService.h"
 #include "ComponentEvents.h"
 #include "DemoMarket.h"
@@ -11,10 +12,27 @@
 #include "RunningApp.h"
 #include "Screenshots.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 
 #include <memory>
 #include <QQuickItem>
 #include <QTest>
+
+namespace {
+// Where a label's words begin and end on the screen, by its alignment inside its box.
+std::pair<qreal, qreal> drawnSpan(const QQuickItem* text)
+{
+    const QRectF box = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
+    const qreal words = text->property("contentWidth").toReal();
+    const int align = text->property("effectiveHorizontalAlignment").toInt();
+    qreal left = box.left();
+    if (align == Qt::AlignRight)
+        left = box.right() - words;
+    else if (align == Qt::AlignHCenter)
+        left = box.left() + (box.width() - words) / 2;
+    return {left, left + words};
+}
+} // namespace
 
 // Demonstration mode without a network, from the app's start: the demo representative opens a
 // saved order from the dashboard, edits one of its lines and goes back; and starts a new order,
@@ -113,6 +131,10 @@ void tst_SavedOrderDetailDemoJourney::savedOrderDetail()
     QTRY_VERIFY_WITH_TIMEOUT(find("linesColumn")->childItems().size() >= 7, 10000);
     QVERIFY(!find("continueButton")->isEnabled());
     shoot("demo_MyOrderDetailView_" + market + ".png");
+    {
+        const QStringList cut = textsCutOrOutside(navigator->activeView());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
 
     QQuickItem* edit = find("editButton", find("linesColumn"));
     QVERIFY(edit);
@@ -122,6 +144,21 @@ void tst_SavedOrderDetailDemoJourney::savedOrderDetail()
     QTRY_VERIFY(findItemNamed(editor, "footerCancel"));
     QVERIFY(!findItemNamed(editor, "footerSave")->isEnabled());
     shoot("demo_OrderItemEditPopOverView_" + market + ".png");
+    // The line's texts line up at the leading edge: the right one, right to left.
+    {
+        QStringList edges;
+        for (const char* name : {"itemNumber", "productName", "orderTypeLabel", "priceLabel"}) {
+            const QQuickItem* label = findItemNamed(editor, name);
+            QVERIFY2(label, name);
+            const auto [left, right] = drawnSpan(label);
+            edges.append(QString::number(qRound(AppConstants::IS_RTL() ? right : left)));
+        }
+        QVERIFY2(edges.count(edges.first()) == edges.size(), qPrintable(edges.join(u' ')));
+    }
+    {
+        const QStringList cut = textsCutOrOutside(editor);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
     tapItem(const_cast<QQuickItem*>(findItemNamed(editor, "footerCancel")));
     QTRY_VERIFY_WITH_TIMEOUT(!openEditor(), 10000);
 
@@ -243,6 +280,10 @@ void tst_SavedOrderDetailDemoJourney::startAnOrder()
                               10000);
     QTRY_VERIFY_WITH_TIMEOUT(find("continueButton") && find("continueButton")->isEnabled(), 10000);
     shoot("demo_StartAOrderView_" + market + ".png");
+    {
+        const QStringList cut = textsCutOrOutside(navigator->activeView());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
     tap("continueButton");
     QTRY_VERIFY_WITH_TIMEOUT(navigator->activeViewClass() == QStringLiteral("BrochureListView") ||
                                  navigator->activeViewClass() ==

@@ -13,6 +13,7 @@
 #include "Screenshots.h"
 #include "SocialProfileModelEvent.h"
 #include "TempAppStorage.h"
+#include "TextsInWindow.h"
 #include "ViewNavigator.h"
 
 #include <memory>
@@ -130,6 +131,8 @@ void tst_ProfileOptInDemoJourney::optInAfterSetUpOpensTheEditor()
         (optIn = overlay("repOptInView")) && qobject_cast<PopOverView*>(optIn)->isOpen(), 10000);
     QVERIFY(waitUntilSettledBelow(optIn));
     QVERIFY(m_app->window->grabWindow().save(screenshotPath("demo-opt-in.png")));
+    const QStringList cutOptIn = textsCutOrOutside(optIn);
+    QVERIFY2(cutOptIn.isEmpty(), qPrintable(cutOptIn.join(u'\n')));
     tapIn(optIn, "acceptButton");
 
     QQuickItem* editor = nullptr;
@@ -138,6 +141,8 @@ void tst_ProfileOptInDemoJourney::optInAfterSetUpOpensTheEditor()
                              10000);
     QVERIFY(waitUntilSettledBelow(editor));
     QVERIFY(m_app->window->grabWindow().save(screenshotPath("demo-profile-editor.png")));
+    const QStringList cutEditor = textsCutOrOutside(editor);
+    QVERIFY2(cutEditor.isEmpty(), qPrintable(cutEditor.join(u'\n')));
     // Through the opt-in the listing is on, so Save sends the profile on the packaged answers.
     recorder.clear();
     QVERIFY(QMetaObject::invokeMethod(const_cast<QQuickItem*>(findItemNamed(editor, "header")),

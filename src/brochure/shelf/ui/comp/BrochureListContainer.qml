@@ -338,13 +338,15 @@ Item {
     Column {
         id: labels
         y: list.height + (carousel.isDemoBrochureList ? 0 : buttons.height)
-        width: carousel.width
-        leftPadding: carousel.isDemoBrochureList ? 0 : 15 * carousel.scaleFactor
+        // A margin, not a padding, so that right to left it stands off the right edge.
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: carousel.isDemoBrochureList ? 0 : 15 * carousel.scaleFactor
 
         BexaLabel {
             id: titleLabel
             objectName: "titleLabel"
-            width: parent.width - parent.leftPadding
+            width: parent.width
             horizontalAlignment: carousel.isDemoBrochureList ? Text.AlignHCenter : Text.AlignLeft
             textFormat: Text.PlainText
             elide: Text.ElideRight
@@ -354,7 +356,7 @@ Item {
         BexaLabel {
             id: positionLabel
             objectName: "positionLabel"
-            width: parent.width - parent.leftPadding
+            width: parent.width
             horizontalAlignment: carousel.isDemoBrochureList ? Text.AlignHCenter : Text.AlignLeft
             textFormat: Text.PlainText
         }

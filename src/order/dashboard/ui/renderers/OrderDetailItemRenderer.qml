@@ -51,8 +51,10 @@ Rectangle {
     Image {
         id: picture
         objectName: "productImage"
-        x: 8 * row.scaleFactor
-        y: x
+        // Anchored, not placed, so that a right-to-left screen puts it at the right.
+        anchors.left: row.left
+        anchors.leftMargin: 8 * row.scaleFactor
+        y: 8 * row.scaleFactor
         width: 70 * row.scaleFactor
         height: width
         opacity: parts.enabled ? 1 : 0.5
@@ -87,6 +89,9 @@ Rectangle {
 
         Text {
             objectName: "lineText"
+            // Set, so that a right-to-left screen aligns every script to the right.
+            horizontalAlignment: Text.AlignLeft
+            width: texts.width
             textFormat: Text.PlainText
             color: row.styles.bodyBoldColor
             font: row.styles.bodyBoldFont
@@ -94,6 +99,8 @@ Rectangle {
         }
         Text {
             objectName: "campaignText"
+            horizontalAlignment: Text.AlignLeft
+            width: texts.width
             textFormat: Text.PlainText
             color: row.styles.smallColor
             font: row.styles.smallFont
@@ -101,6 +108,8 @@ Rectangle {
         }
         Text {
             objectName: "description"
+            horizontalAlignment: Text.AlignLeft
+            anchors.left: parent.left
             width: row.width / 2
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
@@ -110,6 +119,8 @@ Rectangle {
         }
         Text {
             objectName: "customerText"
+            horizontalAlignment: Text.AlignLeft
+            width: texts.width
             textFormat: Text.PlainText
             color: row.styles.smallColor
             font: row.styles.smallFont
@@ -120,6 +131,7 @@ Rectangle {
         Text {
             id: quantityText
             objectName: "quantityText"
+            anchors.left: parent.left
             textFormat: Text.PlainText
             color: row.styles.smallColor
             font: row.styles.smallFont
@@ -127,7 +139,8 @@ Rectangle {
             Image {
                 id: indicator
                 objectName: "indicator"
-                x: parent.implicitWidth + 4 * row.scaleFactor
+                anchors.left: parent.right
+                anchors.leftMargin: 4 * row.scaleFactor
                 visible: parts.indicatorSource != ""
                 width: 12 * row.scaleFactor
                 height: width
@@ -135,8 +148,8 @@ Rectangle {
             }
             Text {
                 objectName: "statusText"
-                x: (indicator.visible ? indicator.x + indicator.width : parent.implicitWidth)
-                   + 4 * row.scaleFactor
+                anchors.left: indicator.visible ? indicator.right : parent.right
+                anchors.leftMargin: 4 * row.scaleFactor
                 textFormat: Text.PlainText
                 font: row.styles.smallFont
                 color: parts.statusColor
@@ -150,6 +163,7 @@ Rectangle {
             width: texts.width
             sourceComponent: Text {
                 objectName: "personalUseLabel"
+                horizontalAlignment: Text.AlignLeft
                 width: texts.width
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
@@ -163,6 +177,7 @@ Rectangle {
         Text {
             id: priceLabels
             objectName: "priceLabels"
+            horizontalAlignment: Text.AlignLeft
             width: texts.width
             visible: parts.priceLabels !== ""
             textFormat: Text.PlainText
@@ -183,7 +198,9 @@ Rectangle {
             objectName: "invalidHolder"
             active: parts.invalidShown
             visible: active
+            width: texts.width
             sourceComponent: Row {
+                width: texts.width
                 spacing: 4 * row.scaleFactor
                 Image {
                     objectName: "invalidIcon"
@@ -193,6 +210,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "validationText"
+                    horizontalAlignment: Text.AlignLeft
                     width: texts.width - 20 * row.scaleFactor
                     wrapMode: Text.WordWrap
                     textFormat: Text.PlainText

@@ -94,12 +94,16 @@ PopOverView {
                     spacing: 2 * popOver.scaleFactor
                     BexaLabel {
                         objectName: "itemNumber"
+                        // Full width with a set alignment: right to left, the texts line up at the right.
+                        width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         textFormat: Text.PlainText
                         styleName: "text14HelveticaBold"
                         text: popOver.texts.itemText || ""
                     }
                     BexaLabel {
                         objectName: "productName"
+                        horizontalAlignment: Text.AlignLeft
                         width: parent.width
                         wrapMode: Text.WordWrap
                         textFormat: Text.PlainText
@@ -108,6 +112,7 @@ PopOverView {
                     }
                     BexaLabel {
                         objectName: "secondName"
+                        horizontalAlignment: Text.AlignLeft
                         width: parent.width
                         wrapMode: Text.WordWrap
                         textFormat: Text.PlainText
@@ -116,12 +121,16 @@ PopOverView {
                     }
                     BexaLabel {
                         objectName: "orderTypeLabel"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         textFormat: Text.PlainText
                         styleName: "text12HelveticaNormal"
                         text: popOver.texts.orderTypeText || ""
                     }
                     BexaLabel {
                         objectName: "priceLabel"
+                        width: parent.width
+                        horizontalAlignment: Text.AlignLeft
                         textFormat: Text.PlainText
                         styleName: "text14HelveticaBold"
                         text: popOver.texts.priceText || ""

@@ -211,6 +211,8 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
         QVERIFY2(!picture.isNull(), qPrintable(cover->property("source").toString()));
         QVERIFY(plainColour(picture));
         shot("cover");
+        const QStringList cut = textsCutOrOutside(screen);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
         swipe(pages, 1);
         QTRY_COMPARE_WITH_TIMEOUT(pages->property("indexInView").toInt(), 1, 5000);
         QTRY_VERIFY(!pages->property("settling").toBool());
@@ -224,6 +226,10 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     QQuickItem* carousel = named(screen, "spreadsCarousel");
     QTRY_VERIFY_WITH_TIMEOUT(carousel->property("isOpen").toBool(), 5000);
     shot("carousel");
+    {
+        const QStringList cut = textsCutOrOutside(carousel);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
     tap(call(named(carousel, "spreadsCarouselList"), "cellAt", 2));
     QQuickItem* strip = named(screen, "spreadsViewerList");
     QTRY_COMPARE(strip->property("indexInView").toInt(), 2);
@@ -241,6 +247,10 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
         grid->property("built").toBool() && !grid->property("building").toBool(), 10000);
     QTRY_COMPARE(grid->y(), 0.0);
     shot("grid");
+    {
+        const QStringList cut = textsCutOrOutside(grid);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
     QQuickItem* group = named(grid, "gridGroup");
     QVERIFY(group->childItems().size() >= 2);
     tap(group->childItems().at(1));
