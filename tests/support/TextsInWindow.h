@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QFont>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
 
 // What a user of a narrow window would call cut off: a visible text below root that reaches
-// past the window's sides, or whose words do not fit its own box (elided or overflowing).
+// past the window's sides, or whose words do not fit its own box (elided or overflowing); and
+// Arabic drawn slanted, which the app's faces draw as empty boxes.
 namespace texts_in_window {
 
 inline void collect(const QQuickItem* item, QList<const QQuickItem*>& texts)
@@ -16,6 +18,15 @@ inline void collect(const QQuickItem* item, QList<const QQuickItem*>& texts)
         texts.append(item);
     for (const QQuickItem* child : item->childItems())
         collect(child, texts);
+}
+
+inline bool hasArabic(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x0600 && c.unicode() <= 0x06FF)
+            return true;
+    }
+    return false;
 }
 
 } // namespace texts_in_window
@@ -37,6 +48,8 @@ inline QStringList textsCutOrOutside(const QQuickItem* root)
         else if (text->property("truncated").toBool() ||
                  text->property("contentWidth").toReal() > text->width() + 0.5)
             cut.append(QStringLiteral("cut in its box: ") + what);
+        else if (text->property("font").value<QFont>().italic() && texts_in_window::hasArabic(what))
+            cut.append(QStringLiteral("slanted Arabic: ") + what);
     }
     return cut;
 }
