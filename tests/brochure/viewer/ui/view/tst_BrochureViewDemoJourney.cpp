@@ -140,10 +140,14 @@ void tst_BrochureViewDemoJourney::swipe(QQuickItem* item, int towards)
 void tst_BrochureViewDemoJourney::openProductsPanel(QQuickItem* screen, QQuickItem*& panel,
                                                     QQuickItem*& row)
 {
-    // Right after a jump the old pages stay a moment: the tap waits for a frame in view.
-    bool tapped = false;
-    QTRY_VERIFY(tapped || (tapped = DemoViewer::tapHotSpot(*m_running, screen)));
-    QTRY_VERIFY_WITH_TIMEOUT((panel = itemProperty(screen, "panel")) != nullptr, 5000);
+    // Right after a jump the old pages stay a moment: the tap waits for a frame in view, and a
+    // tap the still moving pages took for a drag is made again.
+    for (int attempt = 0; attempt < 5 && !panel; ++attempt) {
+        bool tapped = false;
+        QTRY_VERIFY(tapped || (tapped = DemoViewer::tapHotSpot(*m_running, screen)));
+        QTest::qWaitFor([&] { return (panel = itemProperty(screen, "panel")) != nullptr; }, 3000);
+    }
+    QVERIFY(panel);
     QTRY_COMPARE_WITH_TIMEOUT(panel->y(), 0.0, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(panel->property("filled").toBool(), 5000);
     QQuickItem* list = named(panel, "spreadProductList");
