@@ -1,5 +1,6 @@
 #include "AlertManager.h"
 #include "DemoMarket.h"
+#include "DemoMenu.h"
 #include "DemoSignIn.h"
 #include "GlobalEvents.h"
 #include "MenuEntry.h"
@@ -17,16 +18,6 @@
 #include <QTest>
 
 namespace {
-int menuRowOf(const MenuPanel* menu, const QString& view)
-{
-    const QVariantList rows = menu->property("dataProvider").toList();
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows[i].toMap().value(MenuEntry::VIEW).toString() == view)
-            return i;
-    }
-    return -1;
-}
-
 QQuickItem* scrollBarOf(const QQuickItem* list)
 {
     const QList<QQuickItem*> children = list->childItems();

@@ -38,3 +38,10 @@ void BexaLabelRule::setStyleName(const QString& styleName)
     m_styleName = choice.styleName;
     Q_EMIT styleNameChanged();
 }
+
+QFont BexaLabelRule::slant(QFont face, bool slanted) const
+{
+    if (slanted)
+        face.setItalic(true);
+    return face;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -27,6 +28,9 @@ public:
     // Runs the rule every time, also for the name already set.
     void setStyleName(const QString& styleName);
     QString fontFamily() const { return m_fontFamily; }
+    // The face, slanted when asked; the label asks only left to right, where its letters have
+    // slanted forms.
+    Q_INVOKABLE QFont slant(QFont face, bool slanted) const;
 
 Q_SIGNALS:
     void styleNameChanged();

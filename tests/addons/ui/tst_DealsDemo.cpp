@@ -4,6 +4,7 @@
 #include "BusRecorder.h"
 #include "DealsModelEvent.h"
 #include "DemoMarket.h"
+#include "DemoMenu.h"
 #include "DemoSignIn.h"
 #include "GlobalEvents.h"
 #include "JourneyEnd.h"
@@ -27,16 +28,6 @@
 #include <QTest>
 
 namespace {
-int menuRowOf(const MenuPanel* menu, const QString& view)
-{
-    const QVariantList rows = menu->property("dataProvider").toList();
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows[i].toMap().value(MenuEntry::VIEW).toString() == view)
-            return i;
-    }
-    return -1;
-}
-
 QQuickItem* named(const QQuickItem* root, const QString& name)
 {
     return const_cast<QQuickItem*>(findItemNamed(root, name));

@@ -3,6 +3,7 @@
 #include "AppointmentModel.h"
 #include "BexaMobileApp.h"
 #include "DemoMarket.h"
+#include "DemoMenu.h"
 #include "DemoSignIn.h"
 #include "FakeGateway.h"
 #include "GlobalEvents.h"
@@ -40,15 +41,6 @@ const QList<QVariantMap> STEP_VALUES{
      {"agreeTerms", true}},
 };
 
-int menuRowOf(const MenuPanel* menu, const QString& view)
-{
-    const QVariantList rows = menu->property("dataProvider").toList();
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows[i].toMap().value(MenuEntry::VIEW).toString() == view)
-            return i;
-    }
-    return -1;
-}
 } // namespace
 
 // Both appointment flows in demonstration mode from the app's first start, on the packaged

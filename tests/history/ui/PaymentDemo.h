@@ -4,6 +4,7 @@
 #include "BexaMobileApp.h"
 #include "DemoAppRun.h"
 #include "DemoMarket.h"
+#include "DemoMenu.h"
 #include "DemoSignIn.h"
 #include "GlobalEvents.h"
 #include "LoadingManager.h"
@@ -158,16 +159,6 @@ public:
     }
 
 private:
-    static int menuRowOf(const MenuPanel* menu, const QString& view)
-    {
-        const QVariantList rows = menu->property("dataProvider").toList();
-        for (int i = 0; i < rows.size(); ++i) {
-            if (rows[i].toMap().value(MenuEntry::VIEW).toString() == view)
-                return i;
-        }
-        return -1;
-    }
-
     DemoAppRun m_run;
     QPointingDevice* m_touch;
 };

@@ -69,6 +69,7 @@ private Q_SLOTS:
 
 private:
     OrderReviewViewPM* open(const QVariant& pushData = {}, const QVariant& returned = {});
+    void startStockCheck(bool fromPricingButton);
     RepPendingOrderModel* orders() const { return r->c->orders; }
     CheckoutFixture& c() const { return *r->c; }
     QJsonObject lastSubmission() const
@@ -430,6 +431,20 @@ void tst_OrderReviewViewPM::outOfStockDecision_data()
                                                      << "PricingDetails" << 0;
 }
 
+// The review with the terms accepted, its stock check started by Place Order or by the pricing
+// details button.
+void tst_OrderReviewViewPM::startStockCheck(bool fromPricingButton)
+{
+    c().block().showReplacementProducts = 1;
+    c().pricing->setDirty(false);
+    open();
+    m_pm->setTermsAccepted(true);
+    if (fromPricingButton)
+        m_pm->viewPricingDetails();
+    else
+        m_pm->placeOrder();
+}
+
 void tst_OrderReviewViewPM::outOfStockDecision()
 {
     QFETCH(bool, fromPricingButton);
@@ -438,15 +453,7 @@ void tst_OrderReviewViewPM::outOfStockDecision()
     QFETCH(QString, screen);
     QFETCH(QString, openFrom);
     QFETCH(int, submissions);
-    c().block().showReplacementProducts = 1;
-    c().pricing->setDirty(false);
-    open();
-    m_pm->setTermsAccepted(true);
-
-    if (fromPricingButton)
-        m_pm->viewPricingDetails();
-    else
-        m_pm->placeOrder();
+    startStockCheck(fromPricingButton);
     QCOMPARE(r->availability->checked, QList<double>{11});
     QVERIFY(!m_pm->placeEnabled());
     if (lines < 0) {
@@ -464,11 +471,7 @@ void tst_OrderReviewViewPM::outOfStockDecision()
 
 void tst_OrderReviewViewPM::stockCheckRefusedAllowsPlacingAgain()
 {
-    c().block().showReplacementProducts = 1;
-    c().pricing->setDirty(false);
-    open();
-    m_pm->setTermsAccepted(true);
-    m_pm->placeOrder();
+    startStockCheck(false);
     QVERIFY(!m_pm->placeEnabled());
 
     c().f->bus.raise(ItemAvailabilityDetailsEvent::OUT_OF_STOCK_ITEM_ERROR,
@@ -497,14 +500,7 @@ void tst_OrderReviewViewPM::stockCheckWithoutAnswerAllowsTryingAgain()
 {
     QFETCH(bool, fromPricingButton);
     QFETCH(QString, failure);
-    c().block().showReplacementProducts = 1;
-    c().pricing->setDirty(false);
-    open();
-    m_pm->setTermsAccepted(true);
-    if (fromPricingButton)
-        m_pm->viewPricingDetails();
-    else
-        m_pm->placeOrder();
+    startStockCheck(fromPricingButton);
     QVERIFY(!m_pm->placeEnabled());
 
     if (failure == u"transport")

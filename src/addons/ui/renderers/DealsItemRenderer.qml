@@ -92,9 +92,7 @@ Item {
                 width: parent.width
                 styleName: "text12HelveticaNormal"
                 textFormat: Text.PlainText
-                // Upright right to left, as the app's italic styles are there: Arabic has no slanted
-                // letters, and a slanted face draws it as empty boxes.
-                font.italic: !AppConstants.isRtl
+                slanted: true
                 color: "#ED008C"
                 elide: Text.ElideRight
                 text: row.rowData.message || ""

@@ -73,9 +73,7 @@ Rectangle {
             maximumLineCount: 1
             textFormat: Text.PlainText
             styleName: "text12HelveticaNormal"
-            // Upright right to left, as the app's italic styles are there: Arabic has no slanted
-            // letters, and a slanted face draws it as empty boxes.
-            font.italic: !AppConstants.isRtl
+            slanted: true
             color: "#ED008C"
             text: row.seeDetails
         }

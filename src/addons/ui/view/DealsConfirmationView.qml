@@ -105,9 +105,7 @@ MobileView {
                     BexaLabel {
                         width: column.width * 0.4
                         styleName: "text14HelveticaNormal"
-                        // Upright right to left, as the app's italic styles are there: Arabic has no slanted
-                        // letters, and a slanted face draws it as empty boxes.
-                        font.italic: !AppConstants.isRtl
+                        slanted: true
                         textFormat: Text.PlainText
                         text: Texts[modelData.caption]
                     }

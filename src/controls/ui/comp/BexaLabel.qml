@@ -1,4 +1,5 @@
 import QtQuick
+import Bexa.Core
 import Bexa.Shell
 import Bexa.Controls
 
@@ -11,6 +12,9 @@ Text {
 
     property alias styleName: rule.styleName
     readonly property alias fontFamilyStyle: rule.fontFamily
+    // Slanted left to right only, as the italic styles are: Arabic has no slanted letters, and
+    // a slanted face draws it as empty boxes.
+    property bool slanted: false
 
     textFormat: Text.PlainText
     color: {
@@ -19,7 +23,8 @@ Text {
     }
     font: {
         void StyleSheet.revision
-        return StyleSheet.font(rule.styleName, rule.fontFamily)
+        return rule.slant(StyleSheet.font(rule.styleName, rule.fontFamily),
+                          label.slanted && !AppConstants.isRtl)
     }
 
     BexaLabelRule {

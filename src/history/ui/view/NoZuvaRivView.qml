@@ -89,9 +89,7 @@ MobileView {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
             maximumLineCount: 2
-            // Upright right to left, as the app's italic styles are there: Arabic has no slanted
-            // letters, and a slanted face draws it as empty boxes.
-            font.italic: !AppConstants.isRtl
+            slanted: true
             textFormat: Text.PlainText
             styleName: "text12HelveticaNormal"
             text: Texts.qpe_enrollment_view_page_footer

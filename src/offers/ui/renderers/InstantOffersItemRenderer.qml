@@ -145,9 +145,7 @@ Item {
         y: Math.max(texts.height, row.imageSide) + 2 * row.gap
         width: row.width - 2 * row.gap
         styleName: "text12HelveticaNormal"
-        // Upright right to left, as the app's italic styles are there: Arabic has no slanted
-        // letters, and a slanted face draws it as empty boxes.
-        font.italic: !AppConstants.isRtl
+        slanted: true
         color: "#ED008C"
         text: row.seeDetails
     }

@@ -76,9 +76,7 @@ Item {
             visible: row.showsMustBuy
             width: parent.width
             styleName: "text12HelveticaBold"
-            // Upright right to left, as the app's italic styles are there: Arabic has no
-            // slanted letters, and a slanted face draws it as empty boxes.
-            font.italic: !AppConstants.isRtl
+            slanted: true
             color: "#F30129"
             text: row.mustBuyText
         }
@@ -86,7 +84,7 @@ Item {
             objectName: "seeDetailsLabel"
             width: parent.width
             styleName: "text12HelveticaNormal"
-            font.italic: !AppConstants.isRtl
+            slanted: true
             color: "#ED008C"
             elide: Text.ElideRight
             text: row.seeDetails

@@ -2,6 +2,7 @@
 #include "ApplicationController.h"
 #include "BexaMobileApp.h"
 #include "DemoMarket.h"
+#include "DemoMenu.h"
 #include "FakeWebViewFactory.h"
 #include "GlobalEvents.h"
 #include "GlobalPopups.h"
@@ -25,18 +26,6 @@
 #include <QQuickWindow>
 #include <QTest>
 #include <QUrl>
-
-namespace {
-int rowOf(const MenuPanel* menu, const QString& view)
-{
-    const QVariantList rows = menu->property("dataProvider").toList();
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows[i].toMap().value(MenuEntry::VIEW).toString() == view)
-            return i;
-    }
-    return -1;
-}
-} // namespace
 
 // Help, terms and sharing in demonstration mode from the app's start, without a network: a
 // customer opens the help screen from the menu, its terms show the packaged text in the in-app
@@ -77,8 +66,8 @@ void tst_HelpDemoJourney::customerReachesHelpTermsAndSharing()
     running->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
     MenuPanel* menu = running->app->menuPanel();
     QVERIFY(menu);
-    QTRY_VERIFY(rowOf(menu, ViewConstants::ABOUT_VIEW) >= 0);
-    menu->pick(rowOf(menu, ViewConstants::ABOUT_VIEW));
+    QTRY_VERIFY(menuRowOf(menu, ViewConstants::ABOUT_VIEW) >= 0);
+    menu->pick(menuRowOf(menu, ViewConstants::ABOUT_VIEW));
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("HelpAndPrivacyView"),
                               10000);
     QQuickItem* help = navigator->activeView();
@@ -109,7 +98,7 @@ void tst_HelpDemoJourney::customerReachesHelpTermsAndSharing()
     running->bus.raise(InAppBrowserEvent::CLOSE_BROWSER);
     QTRY_VERIFY(!popups.inAppBrowser());
 
-    const int share = rowOf(menu, ViewConstants::TYPE_SHARE_APP);
+    const int share = menuRowOf(menu, ViewConstants::TYPE_SHARE_APP);
     QVERIFY2(share >= 0, "the demonstration market offers the share row");
     menu->pick(share);
     QTRY_VERIFY_WITH_TIMEOUT(popups.socialShareBrowser() && popups.socialShareBrowser()->isOpen(),

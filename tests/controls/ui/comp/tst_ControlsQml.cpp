@@ -34,6 +34,8 @@ private Q_SLOTS:
     void cleanup();
     void labelTakesTheMarketsFont_data();
     void labelTakesTheMarketsFont();
+    void slantedLabelIsUprightRightToLeft_data();
+    void slantedLabelIsUprightRightToLeft();
     void styledImagesReadTheirClass();
     void graphicImageTouchAreaAndFlip();
     void separatorTextChangesAtOnce();
@@ -71,6 +73,7 @@ void tst_ControlsQml::show()
 
 void tst_ControlsQml::cleanup()
 {
+    AppConstants::setIS_RTL(false);
     m_view.reset();
     m_storage.reset();
 }
@@ -112,6 +115,28 @@ void tst_ControlsQml::labelTakesTheMarketsFont()
     QTEST(font.italic(), "italic");
     QCOMPARE(font.pixelSize(), 16);
     QCOMPARE(label->property("textFormat").toInt(), 0);
+}
+
+void tst_ControlsQml::slantedLabelIsUprightRightToLeft_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("left to right") << false << true;
+    QTest::newRow("right to left") << true << false;
+}
+
+// Arabic has no slanted letters: a slanted label stands upright right to left.
+void tst_ControlsQml::slantedLabelIsUprightRightToLeft()
+{
+    QFETCH(bool, rightToLeft);
+    AppConstants::setIS_RTL(rightToLeft);
+    show();
+    QQuickItem* label = item("label");
+    label->setProperty("styleName", QStringLiteral("text12HelveticaNormal"));
+    QVERIFY(!label->property("font").value<QFont>().italic());
+    label->setProperty("slanted", true);
+    QTEST(label->property("font").value<QFont>().italic(), "italic");
+    QCOMPARE(label->property("font").value<QFont>().pixelSize(), 12);
 }
 
 void tst_ControlsQml::styledImagesReadTheirClass()

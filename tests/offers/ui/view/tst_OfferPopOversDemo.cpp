@@ -6,6 +6,7 @@
 #include "ControllerOverlays.h"
 #include "DemoItemsViewEvents.h"
 #include "DemoMarket.h"
+#include "DemoMenu.h"
 #include "DemoSignIn.h"
 #include "FullRepOrderingVO.h"
 #include "GlobalEvents.h"
@@ -32,16 +33,6 @@
 #include <QTest>
 
 namespace {
-int menuRowOf(const MenuPanel* menu, const QString& view)
-{
-    const QVariantList rows = menu->property("dataProvider").toList();
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows[i].toMap().value(MenuEntry::VIEW).toString() == view)
-            return i;
-    }
-    return -1;
-}
-
 // Real time running from a day on which the packaged offers are valid.
 class OfferDayClock : public Clock {
 public:

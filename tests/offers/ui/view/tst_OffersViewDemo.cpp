@@ -4,6 +4,7 @@
 #include "BusRecorder.h"
 #include "Clock.h"
 #include "DemoMarket.h"
+#include "DemoMenu.h"
 #include "DemoSignIn.h"
 #include "FingerPull.h"
 #include "FullRepOrderingVO.h"
@@ -33,16 +34,6 @@
 #include <QTest>
 
 namespace {
-int menuRowOf(const MenuPanel* menu, const QString& view)
-{
-    const QVariantList rows = menu->property("dataProvider").toList();
-    for (int i = 0; i < rows.size(); ++i) {
-        if (rows[i].toMap().value(MenuEntry::VIEW).toString() == view)
-            return i;
-    }
-    return -1;
-}
-
 // Real time running from a day on which the packaged offers are valid.
 class OffersDayClock : public Clock {
 public:

@@ -142,10 +142,12 @@ void tst_BrochureViewDemoJourney::openProductsPanel(QQuickItem* screen, QQuickIt
 {
     // Right after a jump the old pages stay a moment: the tap waits for a frame in view, and a
     // tap the still moving pages took for a drag is made again.
-    for (int attempt = 0; attempt < 5 && !panel; ++attempt) {
+    const auto panelShown = [&] { return (panel = itemProperty(screen, "panel")) != nullptr; };
+    for (int attempt = 0; attempt < 5; ++attempt) {
         bool tapped = false;
         QTRY_VERIFY(tapped || (tapped = DemoViewer::tapHotSpot(*m_running, screen)));
-        QTest::qWaitFor([&] { return (panel = itemProperty(screen, "panel")) != nullptr; }, 3000);
+        if (QTest::qWaitFor(panelShown, 3000))
+            break;
     }
     QVERIFY(panel);
     QTRY_COMPARE_WITH_TIMEOUT(panel->y(), 0.0, 5000);
