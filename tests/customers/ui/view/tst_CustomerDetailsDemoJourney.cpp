@@ -1,3 +1,4 @@
+#include "AddCustomerPresentationModel.h"
 #include "AppConstants.h"
 #include "CustomerDemo.h"
 #include "CustomerListPresentationModel.h"
@@ -23,14 +24,55 @@ class tst_CustomerDetailsDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void editsAPackagedCustomerFromItsDetails();
+    void addedCustomersKeepTheirOwnRecords();
 
 private:
     static QQuickItem* find(QQuickItem* under, const QString& name);
+    // The customer list screen is not built on this branch: its row tap, as it will make it,
+    // with the list's presentation model living as long as owner. Null when it did not open.
+    static QQuickItem* openDetails(RunningApp* running, const CustomerDetailsVO& chosen,
+                                   QObject* owner);
+    // The pencil's form, open; null when it did not open.
+    static PopOverView* openEditForm(RunningApp* running, QQuickItem* details);
 };
 
 QQuickItem* tst_CustomerDetailsDemoJourney::find(QQuickItem* under, const QString& name)
 {
     return const_cast<QQuickItem*>(findItemNamed(under, name));
+}
+
+QQuickItem* tst_CustomerDetailsDemoJourney::openDetails(RunningApp* running,
+                                                        const CustomerDetailsVO& chosen,
+                                                        QObject* owner)
+{
+    ViewNavigator* navigator = running->navigator();
+    navigator->pushView("CustomerListView");
+    auto* listPm = running->context->create<CustomerListPresentationModel>(owner);
+    listPm->updateSelectedCustomer(QVariant::fromValue(chosen));
+    navigator->pushView("CustomerDetailsView");
+    const bool shown = QTest::qWaitFor(
+        [navigator] {
+            return navigator->activeView() &&
+                   navigator->activeView()->objectName() == "customerDetailsView";
+        },
+        10000);
+    return shown && waitUntilSettled(running->window) ? navigator->activeView() : nullptr;
+}
+
+PopOverView* tst_CustomerDetailsDemoJourney::openEditForm(RunningApp* running, QQuickItem* details)
+{
+    QQuickItem* edit = find(details, "editIcon");
+    if (!edit || !edit->isVisible())
+        return nullptr;
+    QTest::mouseClick(running->window, Qt::LeftButton, {}, sceneCentre(edit));
+    PopOverView* form = nullptr;
+    const bool open = QTest::qWaitFor(
+        [&] {
+            form = details->property("addCustomerPopOverView").value<PopOverView*>();
+            return form && form->isOpen() && form->y() == 0;
+        },
+        10000);
+    return open ? form : nullptr;
 }
 
 void tst_CustomerDetailsDemoJourney::editsAPackagedCustomerFromItsDetails()
@@ -42,19 +84,11 @@ void tst_CustomerDetailsDemoJourney::editsAPackagedCustomerFromItsDetails()
     RunningApp* running = demo.running.get();
     CustomerDetailsModel* customers = demo.customers;
 
-    // The customer list screen is not built on this branch: its row tap, as it will make it.
     ViewNavigator* navigator = running->navigator();
-    navigator->pushView("CustomerListView");
     const CustomerDetailsVO chosen = customers->customerDetailList().first();
     QObject owner;
-    auto* listPm = running->context->create<CustomerListPresentationModel>(&owner);
-    listPm->updateSelectedCustomer(QVariant::fromValue(chosen));
-    navigator->pushView("CustomerDetailsView");
-    QTRY_VERIFY_WITH_TIMEOUT(navigator->activeView() &&
-                                 navigator->activeView()->objectName() == "customerDetailsView",
-                             10000);
-    QQuickItem* details = navigator->activeView();
-    QVERIFY(waitUntilSettled(running->window));
+    QQuickItem* details = openDetails(running, chosen, &owner);
+    QVERIFY(details);
     QCOMPARE(find(details, "lblName")->property("text").toString(), chosen.displayName);
     QVERIFY(running->window->grabWindow().save(
         screenshotPath(QStringLiteral("CustomerDetailsView_demo_FR.png"))));
@@ -63,14 +97,8 @@ void tst_CustomerDetailsDemoJourney::editsAPackagedCustomerFromItsDetails()
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
 
-    QQuickItem* edit = find(details, "editIcon");
-    QVERIFY(edit && edit->isVisible());
-    QTest::mouseClick(running->window, Qt::LeftButton, {}, sceneCentre(edit));
-    QPointer<PopOverView> form;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (form = details->property("addCustomerPopOverView").value<PopOverView*>()) &&
-            form->isOpen() && form->y() == 0,
-        10000);
+    const QPointer<PopOverView> form = openEditForm(running, details);
+    QVERIFY(form);
     QQuickItem* firstName = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((firstName = find(form, "formItem_frstNm")), 10000);
     QVERIFY(waitUntilSettled(running->window));
@@ -110,6 +138,70 @@ void tst_CustomerDetailsDemoJourney::editsAPackagedCustomerFromItsDetails()
     // overlay open, so the back key works again.
     QTRY_VERIFY_WITH_TIMEOUT(!form, 10000);
     QVERIFY(!AppConstants::IS_POP_OVER_VIEW_OPEN());
+}
+
+// Two customers added on the packaged save answer get keys of their own, held by no packaged
+// customer; the second one's details and pencil show her, and deleting her leaves Adam Ray.
+void tst_CustomerDetailsDemoJourney::addedCustomersKeepTheirOwnRecords()
+{
+    CustomerDemo demo(QStringLiteral("UK"));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(demo.ready());
+    RunningApp* running = demo.running.get();
+    CustomerDetailsModel* customers = demo.customers;
+    const QList<CustomerVO> packaged = customers->customerList();
+    QSet<QString> packagedKeys;
+    for (const CustomerVO& customer : packaged)
+        packagedKeys.insert(customer.custId);
+
+    QObject owner;
+    auto* add = running->context->create<AddCustomerPresentationModel>(&owner);
+    for (const QString& first : {QStringLiteral("Nora"), QStringLiteral("Zelda")}) {
+        const qsizetype before = customers->customerList().size();
+        add->addDataPresentationModel({{"frstNm", first},
+                                       {"lastNm", "Quinn"},
+                                       {"emailAddrTxt", first.toLower() + "@example.com"},
+                                       {"addr", QVariantMap{{"cityNm", "Leeds"}}}});
+        QTRY_COMPARE_WITH_TIMEOUT(customers->customerList().size(), before + 1, 10000);
+    }
+    QSet<QString> keys;
+    CustomerDetailsVO zelda;
+    for (const CustomerDetailsVO& entry : customers->customerDetailList()) {
+        QVERIFY2(!keys.contains(entry.customerId), qPrintable(entry.customerId));
+        keys.insert(entry.customerId);
+        if (entry.firstName == "Zelda")
+            zelda = entry;
+    }
+    QVERIFY(!packagedKeys.contains(zelda.customerId) && !zelda.customerId.isEmpty());
+
+    QQuickItem* details = openDetails(running, zelda, &owner);
+    QVERIFY(details);
+    QCOMPARE(find(details, "lblName")->property("text").toString(), QStringLiteral("Zelda Quinn"));
+    const QPointer<PopOverView> form = openEditForm(running, details);
+    QVERIFY(form);
+    auto* engine = find(form, "mobileForm")->property("engine").value<MobileFormEngine*>();
+    QTRY_VERIFY_WITH_TIMEOUT(engine && engine->item("frstNm"), 10000);
+    QCOMPARE(engine->item("frstNm")->text(), QStringLiteral("Zelda"));
+    QVERIFY(engine->item("lastNm"));
+    QCOMPARE(engine->item("lastNm")->text(), QStringLiteral("Quinn"));
+    form->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!form || !form->isOpen(), 10000);
+
+    running->context->get<CustomerModel>()->deleteCustomer(zelda);
+    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(customers->customerList().cbegin(),
+                                          customers->customerList().cend(),
+                                          [](const CustomerVO& c) { return c.frstNm == "Zelda"; }),
+                             10000);
+    const QList<CustomerVO>& book = customers->customerList();
+    QCOMPARE(book.size(), packaged.size() + 1);
+    for (const CustomerVO& customer : packaged)
+        QVERIFY2(std::any_of(book.cbegin(), book.cend(),
+                             [&](const CustomerVO& held) {
+                                 return held.custId == customer.custId &&
+                                        held.frstNm == customer.frstNm;
+                             }),
+                 qPrintable(customer.frstNm));
 }
 
 QTEST_MAIN(tst_CustomerDetailsDemoJourney)
