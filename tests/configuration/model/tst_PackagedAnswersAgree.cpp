@@ -172,8 +172,11 @@ void tst_PackagedAnswersAgree::trackedOrder_data()
 void tst_PackagedAnswersAgree::trackedOrder()
 {
     QFETCH(QJsonObject, listed);
+    // The packaged markets track orders by their tracking numbers: the row's record, and so
+    // the detail request, holds the tracking number.
     const QJsonArray details =
-        answer("getOrderDetail", {{"ordNr", listed["ordNr"].toString()}})["orderTrackingDetailList"]
+        answer("getOrderDetail",
+               {{"ordNr", listed["ordTrkgNr"].toString()}})["orderTrackingDetailList"]
             .toArray();
     QCOMPARE(details.size(), 1);
     const QJsonObject detail = details.first().toObject();
@@ -191,6 +194,8 @@ void tst_PackagedAnswersAgree::trackedOrder()
         return;
     QCOMPARE(amount(detail["ordAmount"]), amount(listed["ordValue"]));
     QCOMPARE(total, amount(listed["ordValue"]));
+    // The row shows the TEVAR value in the packaged markets, the detail its total.
+    QCOMPARE(amount(listed["tevarOrdValue"]), amount(detail["ordAmount"]));
 }
 
 void tst_PackagedAnswersAgree::customerOrder_data()
