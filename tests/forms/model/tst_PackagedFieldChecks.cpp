@@ -3,6 +3,7 @@
 #include "FieldListParser.h"
 #include "MobileFormItemRule.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -90,7 +91,7 @@ QString shown(const QString& input)
 
 // Every text field of the packaged forms that save a record, in every packaged market, carries
 // the pattern of its field description: a bad entry leaves the form invalid and shows the
-// field's own error; a real entry is taken.
+// field's own error; a real entry is taken. The packaged public profile loads unedited.
 class tst_PackagedFieldChecks : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -99,6 +100,7 @@ private Q_SLOTS:
 
     void badEntriesAreRefusedWithTheFieldsError_data();
     void badEntriesAreRefusedWithTheFieldsError();
+    void packagedProfileLoadsUnedited();
 
 private:
     std::unique_ptr<FormStage> m_stage;
@@ -167,6 +169,26 @@ void tst_PackagedFieldChecks::badEntriesAreRefusedWithTheFieldsError()
         item->typed(QString());
     }
     QVERIFY(checked > 0);
+}
+
+// The stored public profile, loaded into its packaged form, counts as unchanged: leaving the
+// editor asks nothing while nothing was touched.
+void tst_PackagedFieldChecks::packagedProfileLoadsUnedited()
+{
+    const AppConfigParser::Result result =
+        AppConfigParser::parse(packaged("getAppConfig.json"), nullptr, false);
+    QVERIFY(result.ok());
+    const QVariantMap record = QJsonDocument::fromJson(packaged("getSocialProfile.json"))
+                                   .object()
+                                   .value("getSocialProfileResp")
+                                   .toObject()
+                                   .value("socialProfile")
+                                   .toArray()
+                                   .first()
+                                   .toObject()
+                                   .toVariantMap();
+    MobileFormEngine* form = m_stage->build(result.settings.socialProfileFieldList, record);
+    QVERIFY(!form->isFormEdited());
 }
 
 QTEST_MAIN(tst_PackagedFieldChecks)
