@@ -5,6 +5,7 @@
 #include "CustomerModel.h"
 #include "MobileFormEngine.h"
 #include "MobileFormItemBase.h"
+#include "MobileFormItemRule.h"
 #include "PopOverView.h"
 #include "QuickSettle.h"
 #include "Screenshots.h"
@@ -14,26 +15,29 @@
 #include <memory>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSet>
 #include <QTest>
 
 // Demonstration mode without a network: the demo representative signs in on the packaged
 // answer, picks a packaged customer of the book as the customer list does (the customer
 // selected, then the details screen pushed), opens the edit form from the details screen and
-// saves it on the packaged answer; the book shows the change and the details screen closes.
+// saves it on the packaged answer; the book shows the change and the details screen closes. An
+// e-mail address the market's field refuses keeps the form open with the field's error, and
+// nothing is saved.
 class tst_CustomerDetailsDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void editsAPackagedCustomerFromItsDetails();
+    void refusesAnEmailTheFieldDoesNotTake();
     void addedCustomersKeepTheirOwnRecords();
 
 private:
     static QQuickItem* find(QQuickItem* under, const QString& name);
-    // The customer list screen is not built on this branch: its row tap, as it will make it,
-    // with the list's presentation model living as long as owner. Null when it did not open.
-    static QQuickItem* openDetails(RunningApp* running, const CustomerDetailsVO& chosen,
-                                   QObject* owner);
-    // The pencil's form, open; null when it did not open.
-    static PopOverView* openEditForm(RunningApp* running, QQuickItem* details);
+    // The edit form of *chosen, or of the book's first customer when chosen is empty, opened
+    // from its details screen.
+    PopOverView* openEditForm(CustomerDemo& demo, CustomerDetailsVO* chosen);
+    // Gives the required county the packaged book lacks, scrolls to the save button, taps it.
+    void save(RunningApp& running, PopOverView* form);
 };
 
 QQuickItem* tst_CustomerDetailsDemoJourney::find(QQuickItem* under, const QString& name)
@@ -41,26 +45,29 @@ QQuickItem* tst_CustomerDetailsDemoJourney::find(QQuickItem* under, const QStrin
     return const_cast<QQuickItem*>(findItemNamed(under, name));
 }
 
-QQuickItem* tst_CustomerDetailsDemoJourney::openDetails(RunningApp* running,
-                                                        const CustomerDetailsVO& chosen,
-                                                        QObject* owner)
+PopOverView* tst_CustomerDetailsDemoJourney::openEditForm(CustomerDemo& demo,
+                                                          CustomerDetailsVO* chosen)
 {
+    RunningApp* running = demo.running.get();
+    CustomerDetailsModel* customers = demo.customers;
+    // The customer list screen is not built on this branch: its row tap, as it will make it.
     ViewNavigator* navigator = running->navigator();
     navigator->pushView("CustomerListView");
-    auto* listPm = running->context->create<CustomerListPresentationModel>(owner);
-    listPm->updateSelectedCustomer(QVariant::fromValue(chosen));
+    if (chosen->displayName.isEmpty())
+        *chosen = customers->customerDetailList().first();
+    auto* listPm = running->context->create<CustomerListPresentationModel>(running->window);
+    listPm->updateSelectedCustomer(QVariant::fromValue(*chosen));
     navigator->pushView("CustomerDetailsView");
-    const bool shown = QTest::qWaitFor(
-        [navigator] {
-            return navigator->activeView() &&
-                   navigator->activeView()->objectName() == "customerDetailsView";
-        },
-        10000);
-    return shown && waitUntilSettled(running->window) ? navigator->activeView() : nullptr;
-}
-
-PopOverView* tst_CustomerDetailsDemoJourney::openEditForm(RunningApp* running, QQuickItem* details)
-{
+    if (!QTest::qWaitFor(
+            [navigator] {
+                return navigator->activeView() &&
+                       navigator->activeView()->objectName() == "customerDetailsView";
+            },
+            10000))
+        return nullptr;
+    QQuickItem* details = navigator->activeView();
+    if (!waitUntilSettled(running->window))
+        return nullptr;
     QQuickItem* edit = find(details, "editIcon");
     if (!edit || !edit->isVisible())
         return nullptr;
@@ -69,10 +76,26 @@ PopOverView* tst_CustomerDetailsDemoJourney::openEditForm(RunningApp* running, Q
     const bool open = QTest::qWaitFor(
         [&] {
             form = details->property("addCustomerPopOverView").value<PopOverView*>();
-            return form && form->isOpen() && form->y() == 0;
+            return form && form->isOpen() && form->y() == 0 && find(form, "formItem_frstNm");
         },
         10000);
-    return open ? form : nullptr;
+    return open && waitUntilSettled(running->window) ? form : nullptr;
+}
+
+void tst_CustomerDetailsDemoJourney::save(RunningApp& running, PopOverView* form)
+{
+    // The packaged book has no county, which the market requires: given as a pick gives it.
+    auto* engine = find(form, "mobileForm")->property("engine").value<MobileFormEngine*>();
+    QVERIFY(engine && engine->item("cntyCd"));
+    engine->item("cntyCd")->setText(QStringLiteral("Île-de-France"));
+    // The form is longer than the screen: scrolled to its end, where the button is.
+    QQuickItem* flick = find(form, "flick");
+    flick->setProperty("contentY",
+                       qMax(0.0, flick->property("contentHeight").toReal() - flick->height()));
+    QQuickItem* button = find(form, "addButton");
+    QVERIFY(button && button->isEnabled());
+    QVERIFY(waitUntilSettled(running.window));
+    QTest::mouseClick(running.window, Qt::LeftButton, {}, sceneCentre(button));
 }
 
 void tst_CustomerDetailsDemoJourney::editsAPackagedCustomerFromItsDetails()
@@ -83,45 +106,28 @@ void tst_CustomerDetailsDemoJourney::editsAPackagedCustomerFromItsDetails()
     QVERIFY(demo.ready());
     RunningApp* running = demo.running.get();
     CustomerDetailsModel* customers = demo.customers;
-
     ViewNavigator* navigator = running->navigator();
-    const CustomerDetailsVO chosen = customers->customerDetailList().first();
-    QObject owner;
-    QQuickItem* details = openDetails(running, chosen, &owner);
-    QVERIFY(details);
+    CustomerDetailsVO chosen;
+    QPointer<PopOverView> form = openEditForm(demo, &chosen);
+    QVERIFY(form);
+    QQuickItem* details = navigator->activeView();
     QCOMPARE(find(details, "lblName")->property("text").toString(), chosen.displayName);
-    QVERIFY(running->window->grabWindow().save(
-        screenshotPath(QStringLiteral("CustomerDetailsView_demo_FR.png"))));
     {
         const QStringList cut = textsCutOrOutside(details);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
-
-    const QPointer<PopOverView> form = openEditForm(running, details);
-    QVERIFY(form);
-    QQuickItem* firstName = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((firstName = find(form, "formItem_frstNm")), 10000);
-    QVERIFY(waitUntilSettled(running->window));
     QVERIFY(running->window->grabWindow().save(
         screenshotPath(QStringLiteral("AddCustomerPopOverView_demo_edit_FR.png"))));
     {
         const QStringList cut = textsCutOrOutside(form);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
+    QQuickItem* firstName = find(form, "formItem_frstNm");
     auto* rule = firstName->property("item").value<QObject*>()->property("rule").value<QObject*>();
     QVERIFY(QMetaObject::invokeMethod(rule, "typed", Q_ARG(QString, QStringLiteral("Demi"))));
-    // The packaged book has no county, which the market requires: given as a pick gives it.
-    auto* engine = find(form, "mobileForm")->property("engine").value<MobileFormEngine*>();
-    QVERIFY(engine && engine->item("cntyCd"));
-    engine->item("cntyCd")->setText(QStringLiteral("Île-de-France"));
-    // The form is longer than the screen: scrolled to its end, where the button is.
-    QQuickItem* flick = find(form, "flick");
-    flick->setProperty("contentY",
-                       qMax(0.0, flick->property("contentHeight").toReal() - flick->height()));
-    QQuickItem* save = find(form, "addButton");
-    QVERIFY(save && save->isEnabled());
-    QVERIFY(waitUntilSettled(running->window));
-    QTest::mouseClick(running->window, Qt::LeftButton, {}, sceneCentre(save));
+    save(*running, form);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(!find(form, "lblGlobalError")->isVisible(),
              qPrintable(find(form, "lblGlobalErrorText")->property("text").toString()));
 
@@ -138,6 +144,42 @@ void tst_CustomerDetailsDemoJourney::editsAPackagedCustomerFromItsDetails()
     // overlay open, so the back key works again.
     QTRY_VERIFY_WITH_TIMEOUT(!form, 10000);
     QVERIFY(!AppConstants::IS_POP_OVER_VIEW_OPEN());
+}
+
+void tst_CustomerDetailsDemoJourney::refusesAnEmailTheFieldDoesNotTake()
+{
+    CustomerDemo demo(QStringLiteral("UK"));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(demo.ready());
+    RunningApp* running = demo.running.get();
+    CustomerDetailsVO chosen;
+    QPointer<PopOverView> form = openEditForm(demo, &chosen);
+    QVERIFY(form);
+    const QList<CustomerVO> before = demo.customers->customerList();
+    auto* engine = find(form, "mobileForm")->property("engine").value<MobileFormEngine*>();
+    QVERIFY(engine);
+    auto* email = qobject_cast<MobileFormItemRule*>(engine->item("emailAddrTxt"));
+    QVERIFY(email && !email->getItem()->mbl_regex_error.isEmpty());
+    email->typed(QStringLiteral("abc"));
+    save(*running, form);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The field's own error is drawn under it, the form stays, and the book is as it was.
+    QQuickItem* emailItem = find(form, "formItem_emailAddrTxt");
+    QVERIFY(emailItem);
+    const QQuickItem* errorLine = nullptr;
+    QTRY_VERIFY((errorLine = find(emailItem, "lblError")) && errorLine->isVisible());
+    QCOMPARE(errorLine->property("text").toString(), email->getItem()->mbl_regex_error);
+    QVERIFY(waitUntilSettled(running->window));
+    QVERIFY(form && form->isOpen());
+    QCOMPARE(running->navigator()->activeViewClass(), QStringLiteral("CustomerDetailsView"));
+    QVERIFY(running->context->get<CustomerModel>()->saveCustomerVO.emailAddrTxt.isEmpty());
+    const QList<CustomerVO>& after = demo.customers->customerList();
+    QCOMPARE(after.size(), before.size());
+    for (qsizetype i = 0; i < after.size(); ++i)
+        QCOMPARE(after.at(i).emailAddrTxt, before.at(i).emailAddrTxt);
 }
 
 // Two customers added on the packaged save answer get keys of their own, held by no packaged
@@ -175,11 +217,10 @@ void tst_CustomerDetailsDemoJourney::addedCustomersKeepTheirOwnRecords()
     }
     QVERIFY(!packagedKeys.contains(zelda.customerId) && !zelda.customerId.isEmpty());
 
-    QQuickItem* details = openDetails(running, zelda, &owner);
-    QVERIFY(details);
-    QCOMPARE(find(details, "lblName")->property("text").toString(), QStringLiteral("Zelda Quinn"));
-    const QPointer<PopOverView> form = openEditForm(running, details);
+    QPointer<PopOverView> form = openEditForm(demo, &zelda);
     QVERIFY(form);
+    QQuickItem* details = running->navigator()->activeView();
+    QCOMPARE(find(details, "lblName")->property("text").toString(), QStringLiteral("Zelda Quinn"));
     auto* engine = find(form, "mobileForm")->property("engine").value<MobileFormEngine*>();
     QTRY_VERIFY_WITH_TIMEOUT(engine && engine->item("frstNm"), 10000);
     QCOMPARE(engine->item("frstNm")->text(), QStringLiteral("Zelda"));
