@@ -122,8 +122,8 @@ void tst_ImageStoreLocally::failedAnswersLeaveTheOldFile_data()
     QTest::newRow("empty answer") << 200 << QByteArray() << 0;
     QTest::newRow("one byte past the download limit")
         << 200 << QByteArray(MAX_DOWNLOAD_BYTES + 1, 'x') << 0;
-    // A byte every few milliseconds, never idle and never done by the picture deadline.
-    QTest::newRow("a picture that never ends") << 200 << QByteArray(100000, 'x') << 5;
+    // A byte every 100 ms, never idle and within the size limit, but not done by the deadline.
+    QTest::newRow("a picture that never ends") << 200 << QByteArray(MAX_DOWNLOAD_BYTES, 'x') << 100;
 }
 
 void tst_ImageStoreLocally::failedAnswersLeaveTheOldFile()
