@@ -6,6 +6,7 @@
 #include "LogEvent.h"
 #include "LogMasker.h"
 #include "LogModel.h"
+#include "PackagedFill.h"
 #include "Scheduler.h"
 #include "SecretFields.h"
 #include "Settings.h"
@@ -247,7 +248,7 @@ void BaseService::deliverPackaged(const ServiceRequest& request)
     Scheduler::current().after(0, this, [this, request] {
         QByteArray contents;
         if (Assets::read(request.url, &contents))
-            finishWithResult(ServiceResult{request, 0, contents});
+            finishWithResult(ServiceResult{request, 0, PackagedFill::fill(contents, request.body)});
         else
             finishWithFailure(failure(request, QNetworkReply::ContentNotFoundError,
                                       QStringLiteral("No packaged file %1").arg(request.url)));
