@@ -6,6 +6,8 @@
 #include "BusRecorder.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
+#include "DoubleTap.h"
+#include "FullRepOrderingVO.h"
 #include "JourneyEnd.h"
 #include "LoadingManager.h"
 #include "PersistenceModel.h"
@@ -45,8 +47,15 @@ private Q_SLOTS:
     void initTestCase() { m_touch = QTest::createTouchDevice(); }
     void signInSortEditAndSend_data();
     void signInSortEditAndSend();
+    void submitTappedTwice();
+    void cleanup();
 
 private:
+    void openBag(const QString& market, bool firstLogin);
+    QObject* pinPopOver() const
+    {
+        return m_running->navigator()->activeView()->property("pinPopOver").value<QObject*>();
+    }
     QQuickItem* find(const QString& name) const
     {
         return const_cast<QQuickItem*>(findItemNamed(m_running->navigator()->activeView(), name));
@@ -66,9 +75,20 @@ private:
     WishlistItemVO demoLine(const QString& product, const QString& customerId,
                             const QString& customer) const;
 
+    std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<RunningApp> m_running;
+    std::unique_ptr<BusRecorder> m_recorder;
     QPointingDevice* m_touch = nullptr;
 };
+
+void tst_RepWishlistDemoJourney::cleanup()
+{
+    m_recorder.reset();
+    m_running.reset();
+    AppConstants::resetState();
+    PersistenceModel::unload();
+    m_storage.reset();
+}
 
 WishlistItemVO tst_RepWishlistDemoJourney::demoLine(const QString& product,
                                                     const QString& customerId,
@@ -105,11 +125,10 @@ void tst_RepWishlistDemoJourney::signInSortEditAndSend_data()
     QTest::newRow("AE, right to left") << "AE" << true;
 }
 
-void tst_RepWishlistDemoJourney::signInSortEditAndSend()
+// Signs in, fills the bag for two customers and opens it, validated, with Submit enabled.
+void tst_RepWishlistDemoJourney::openBag(const QString& market, bool firstLogin)
 {
-    QFETCH(QString, market);
-    QFETCH(bool, firstLogin);
-    TempAppStorage storage;
+    m_storage = std::make_unique<TempAppStorage>();
     PersistenceModel::unload();
     m_running = std::make_unique<RunningApp>();
     QVERIFY(m_running->window);
@@ -121,7 +140,8 @@ void tst_RepWishlistDemoJourney::signInSortEditAndSend()
         return;
     QVERIFY(AppConstants::supportFullRepOrd);
     ViewNavigator* navigator = m_running->navigator();
-    BusRecorder recorder(m_running->bus);
+    m_recorder = std::make_unique<BusRecorder>(m_running->bus);
+    const BusRecorder& recorder = *m_recorder;
     WishlistModel* bag = m_running->context->get<WishlistModel>();
     for (const WishlistItemVO& line :
          {demoLine("12345", "C2", "bea Martin"), demoLine("23456", "C1", "Anne Roux")})
@@ -147,7 +167,17 @@ void tst_RepWishlistDemoJourney::signInSortEditAndSend()
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
     QVERIFY(!AlertManager::isOpen());
     QVERIFY(find("submitButton")->isEnabled());
+}
 
+void tst_RepWishlistDemoJourney::signInSortEditAndSend()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    openBag(market, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    ViewNavigator* navigator = m_running->navigator();
+    WishlistModel* bag = m_running->context->get<WishlistModel>();
     QObject* dropDownRule = find("groupByDropDown")->property("rule").value<QObject*>();
     QMetaObject::invokeMethod(dropDownRule, "pick", Q_ARG(int, 3), Q_ARG(QVariant, QVariant()));
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 5000);
@@ -199,10 +229,42 @@ void tst_RepWishlistDemoJourney::signInSortEditAndSend()
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyOrdersView"), 15000);
     QCOMPARE(bag->wishlistItems()->count(), 0);
     shootJourneyEnd(m_running->window, "RepBagSubmitted", market);
-    QVERIFY(recorder.contains(WishlistModelEvent::MERGE_REP_ORDER_SUCCESS));
-    m_running.reset();
-    AppConstants::resetState();
-    PersistenceModel::unload();
+    QVERIFY(m_recorder->contains(WishlistModelEvent::MERGE_REP_ORDER_SUCCESS));
+}
+
+// Both Submits tapped twice quickly: the choice box stays up, one PIN pad opens, and the bag is
+// sent once and ends on My orders as after single taps.
+void tst_RepWishlistDemoJourney::submitTappedTwice()
+{
+    openBag("UK", false);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickWindow* window = m_running->window;
+    doubleTapItem(window, find("submitButton"), [this] { return find("submitBox")->isVisible(); });
+    QVERIFY(waitUntilSettled(window));
+    QVERIFY(find("submitBox")->isVisible());
+    doubleTapItem(window, findIn(find("repWishlistFooter"), "submitButton"),
+                  [this] { return pinPopOver() != nullptr; });
+    auto* pin = qobject_cast<PopOverView*>(pinPopOver());
+    QVERIFY(pin);
+    QTRY_COMPARE_WITH_TIMEOUT(pin->y(), 0.0, 5000);
+    QVERIFY(waitUntilSettled(window));
+    QCOMPARE(pinPopOver(), pin);
+    m_recorder->clear();
+    m_running->bus.dispatch(RepScreenLockEvent(RepScreenLockEvent::VALIDATE_PIN, "2580"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_running->navigator()->activeViewClass(),
+                              QStringLiteral("MyOrdersView"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QVERIFY(waitUntilSettled(window));
+    QCOMPARE(m_running->navigator()->activeViewClass(), QStringLiteral("MyOrdersView"));
+    // One merge per group of the bag: a customer's lines, or an order type's (one here).
+    const bool byCustomer = m_running->context->get<AppConfigModel>()
+                                ->settings()
+                                ->fullRepOrderingBlock()
+                                ->showCustNameForMyOrder != 0;
+    QCOMPARE(requestsTo(*m_recorder, "mergeRepOrder"), byCustomer ? 2 : 1);
+    QCOMPARE(m_running->context->get<WishlistModel>()->wishlistItems()->count(), 0);
+    QVERIFY(!AlertManager::isOpen());
 }
 
 QTEST_MAIN(tst_RepWishlistDemoJourney)
