@@ -188,6 +188,6 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     reporter.run(argc, argv);
     reporter.printTimeRatio("brochure data step / bare parse + raw insert loop",
-                            "BM_BrochureDataIngest", "BM_RawParseAndInsert", "ms");
+                            "BM_BrochureDataIngest", "BM_RawParseAndInsert", "ms", 1.5);
     return 0;
 }

@@ -61,7 +61,7 @@ int main(int argc, char** argv)
     reporter.run(argc, argv);
     return reporter.printTimeRatio("getAppConfig answer to settings record vs bare QJsonDocument "
                                    "parse",
-                                   "BM_AppConfigParse", "BM_QJsonDocumentParse", "us")
+                                   "BM_AppConfigParse", "BM_QJsonDocumentParse", "us", 1.0)
                ? 0
                : 1;
 }

@@ -101,7 +101,7 @@ int main(int argc, char** argv)
     reporter.run(argc, argv);
     return reporter.printTimeRatio("in-box answer of 1,000 messages read and stored vs bare "
                                    "QJsonDocument parse plus one atomic write",
-                                   "BM_InboxAnswerReadAndStored", "BM_BareParseAndWrite", "ms")
+                                   "BM_InboxAnswerReadAndStored", "BM_BareParseAndWrite", "ms", 1.5)
                ? 0
                : 1;
 }

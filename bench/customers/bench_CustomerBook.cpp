@@ -206,6 +206,6 @@ int main(int argc, char** argv)
                             "BM_RebuildAndFirstRead", "BM_BareCollatorSort", "ms");
     const bool store = reporter.printTimeRatio(
         "2,000 customers, list store in the encrypted file vs raw insert loop", "BM_StoreList",
-        "BM_RawInsertLoop", "ms");
+        "BM_RawInsertLoop", "ms", 1.5);
     return rebuild && store ? 0 : 1;
 }

@@ -67,16 +67,20 @@ public:
         return found == m_times.end() ? 0 : found->second.size();
     }
 
-    // One line with both medians and subject / baseline; false when either did not run.
+    // One line with both medians and subject / baseline, and with a goal (> 0) whether the
+    // ratio is within it; false when either did not run.
     bool printTimeRatio(const char* label, const std::string& subject, const std::string& baseline,
-                        const char* unit) const
+                        const char* unit, double goal = 0) const
     {
         const double s = median(subject);
         const double b = median(baseline);
         if (!bothRan(label, subject, baseline))
             return false;
-        std::printf("%s: %.1f %s vs baseline %.1f %s, ratio %.2f x (median of %zu)\n", label, s,
-                    unit, b, unit, s / b, repetitions(subject));
+        std::printf("%s: %.1f %s vs baseline %.1f %s, ratio %.2f x (median of %zu)", label, s, unit,
+                    b, unit, s / b, repetitions(subject));
+        if (goal > 0)
+            std::printf(", goal <= %.1f: %s", goal, s / b <= goal ? "met" : "missed");
+        std::printf("\n");
         return true;
     }
     // The same as a throughput ratio: baseline time / subject time.

@@ -187,7 +187,7 @@ int main(int argc, char** argv)
     reporter.run(argc, argv);
     return reporter.printTimeRatio("addItem of a new line into a stored bag of 300 lines vs raw "
                                    "sqlite3 updating 300 rows and inserting one in one transaction",
-                                   "BM_AddItemToStoredBag", "BM_RawUpdateAllAndInsert", "ms")
+                                   "BM_AddItemToStoredBag", "BM_RawUpdateAllAndInsert", "ms", 1.5)
                ? 0
                : 1;
 }

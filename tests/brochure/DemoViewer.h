@@ -9,6 +9,7 @@
 #include "SpreadVO.h"
 #include "ViewNavigator.h"
 
+#include <functional>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -29,8 +30,9 @@ inline void tap(RunningApp& running, QQuickItem* item)
     QTest::mouseClick(running.window, Qt::LeftButton, {}, sceneCentre(item));
 }
 
-// From the shelf's selected cover: browse online. The open viewer screen, or null.
-inline QQuickItem* open(RunningApp& running)
+// From the shelf's selected cover: browse online. The open viewer screen, or null. onShelf, where
+// given, looks at the shelf once its covers are in.
+inline QQuickItem* open(RunningApp& running, const std::function<void()>& onShelf = {})
 {
     ViewNavigator* navigator = running.navigator();
     navigator->setFirstView(QStringLiteral("BrochureListView"));
@@ -39,6 +41,8 @@ inline QQuickItem* open(RunningApp& running)
         QTRY_VERIFY_WITH_TIMEOUT(model->isInitialLoadComplete && !model->isCoverDownloading, 60000);
         QTRY_VERIFY_WITH_TIMEOUT(named(navigator->activeView(), "campaignRow_0"), 10000);
     }();
+    if (onShelf)
+        onShelf();
     QQuickItem* shelf = navigator->activeView();
     QQuickItem* list = named(shelf, "brochureList");
     if (!list)

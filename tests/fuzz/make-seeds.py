@@ -101,8 +101,8 @@ SETTINGS_READINGS = {
 }
 
 
-# Texts for the flat JSON reader alone: the plain form, and forms it leaves to QJsonDocument.
-FLAT_JSON = {
+# Texts for the JSON tree reader alone: the plain form, and forms it leaves to QJsonDocument.
+TREE_JSON = {
     "plain.json": b'{"a": 1, "b": [true, false, null], "c": {"d": "e"}, "f": -15}',
     "escapes.json": b'["\\"\\\\\\/\\b\\f\\n\\r\\t", "\\u0041\\u00e9\\u0000", "\\ud83d\\ude00"]',
     "non-ascii.json": b'{"cl\xc3\xa9": "\xe2\x82\xac \xf0\x9f\x98\x80 \xef\xbf\xbe"}',
@@ -114,9 +114,9 @@ FLAT_JSON = {
 
 
 def main():
-    seed("flat_json", "getAppConfig.json", read("assets/json/getAppConfig.json"))
-    for name, text in FLAT_JSON.items():
-        seed("flat_json", name, text)
+    seed("json_tree", "getAppConfig.json", read("assets/json/getAppConfig.json"))
+    for name, text in TREE_JSON.items():
+        seed("json_tree", name, text)
     from_files("app_config_readings",
                sorted(glob.glob(os.path.join(ROOT, "assets/json/getAppConfig.json")) +
                       glob.glob(os.path.join(ROOT, "assets/json/markets/getAppConfig_*.json"))))

@@ -2,9 +2,9 @@
 
 #include "AppConstants.h"
 #include "FieldListParser.h"
-#include "FlatJson.h"
 #include "JsConv.h"
 #include "JsConvRules.h"
+#include "JsonTree.h"
 #include "Records.h"
 #include "Utils.h"
 
@@ -59,20 +59,20 @@ struct ParseFailure {
 // The flat reading met something it leaves to QJsonDocument; the load starts over that way.
 struct GiveUp {};
 
-QJsonValue asJson(const QJsonValue& value)
+QVariant untypedOf(const QJsonValue& value)
 {
-    return value;
+    return Records::fromJson(value, QMetaType::fromType<QVariant>());
 }
-QJsonValue asJson(QJsonValueConstRef value)
+QVariant untypedOf(QJsonValueConstRef value)
 {
-    return QJsonValue(value);
+    return untypedOf(QJsonValue(value));
 }
-QJsonValue asJson(const FlatJsonValue& value)
+QVariant untypedOf(const JsonTreeValue& value)
 {
-    return value.toJsonValue();
+    return value.toVariant();
 }
 
-// Value: a QJsonValue, an object's element read in place (QJsonValueConstRef) or a FlatJson
+// Value: a QJsonValue, an object's element read in place (QJsonValueConstRef) or a JsonTree
 // value.
 template <class Value>
 void assign(const Value& value, int& field)
@@ -92,7 +92,7 @@ void assign(const Value& value, QString& field)
 template <class Value>
 void assign(const Value& value, QVariant& field)
 {
-    field = Records::fromJson(asJson(value), QMetaType::fromType<QVariant>());
+    field = untypedOf(value);
 }
 
 // The script runtime's `value == ""`.
@@ -148,27 +148,27 @@ struct DocumentTree {
     static const QJsonValue& root(const QJsonValue& text) { return text; }
 };
 
-// The answer as FlatJson reads it: the plain form only, without a copy of each key and value.
+// The answer as JsonTree reads it: the plain form only, without a copy of each key and value.
 struct FlatTree {
-    using Object = FlatJsonValue;
-    using Value = FlatJsonValue;
+    using Object = JsonTreeValue;
+    using Value = JsonTreeValue;
 
-    static std::optional<FlatJsonValue> find(const FlatJsonValue& object, QStringView key)
+    static std::optional<JsonTreeValue> find(const JsonTreeValue& object, QStringView key)
     {
-        const FlatJsonValue found = object.value(key);
+        const JsonTreeValue found = object.value(key);
         if (found.isUndefined())
             return std::nullopt;
         return found;
     }
     // A text the flat reading cannot take may still be valid JSON: that is for the full one.
-    static FlatJson parseText(const FlatJsonValue& raw, QStringView)
+    static JsonTree parseText(const JsonTreeValue& raw, QStringView)
     {
-        FlatJson json;
+        JsonTree json;
         if (!json.read(raw.isString() ? raw.toUtf8() : JsConvRules::textOf(raw).toUtf8()))
             throw GiveUp{};
         return json;
     }
-    static FlatJsonValue root(const FlatJson& text) { return text.root(); }
+    static JsonTreeValue root(const JsonTree& text) { return text.root(); }
 };
 
 // The keys of one JSON object read into fields by the read modes of the market settings.
@@ -231,7 +231,7 @@ public:
         const Value list = value(key);
         if (!list.isArray() && !list.isNull())
             throw ParseFailure{Failure::NotAList, key.toString()};
-        field = Records::fromJson(asJson(list), QMetaType::fromType<QVariantList>()).toList();
+        field = list.isArray() ? untypedOf(list).toList() : QVariantList();
     }
     // A value that may also arrive as JSON text of itself.
     void jsonIfPresent(QStringView key, QVariant& field) const
@@ -694,7 +694,7 @@ void readDocument(const QByteArray& body, AppConfigVO& s)
 
 void readFlat(const QByteArray& body, AppConfigVO& s)
 {
-    FlatJson json;
+    JsonTree json;
     if (!json.read(body) || !json.root().isObject())
         throw GiveUp{};
     readSettings<FlatTree>(json.root(), s);

@@ -1,8 +1,9 @@
 #include "FieldListParser.h"
 
-#include "FlatJson.h"
 #include "JsConvRules.h"
+#include "JsonTree.h"
 
+#include <cstring>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -69,7 +70,8 @@ const QHash<QString, Slot>& entrySlots()
 const Slot* slotOf(QByteArrayView key)
 {
     for (const NamedSlot& named : namedSlots) {
-        if (QByteArrayView(named.key.data(), named.key.size()) == key)
+        if (named.key.size() == key.size() &&
+            std::memcmp(named.key.data(), key.data(), size_t(key.size())) == 0)
             return &named.slot;
     }
     return nullptr;
@@ -145,11 +147,11 @@ std::optional<FieldItemVO> readEntry(const QJsonObject& entry,
     return reader.result(allowedNames);
 }
 
-std::optional<FieldItemVO> readEntry(const FlatJsonValue& entry,
+std::optional<FieldItemVO> readEntry(const JsonTreeValue& entry,
                                      const std::optional<QStringList>& allowedNames)
 {
-    EntryReader<FlatJsonValue> reader;
-    for (const FlatJsonValue member : entry.members())
+    EntryReader<JsonTreeValue> reader;
+    for (const JsonTreeValue member : entry.members())
         reader.take(slotOf(member.keyBytes()), member);
     return reader.result(allowedNames);
 }
@@ -193,7 +195,7 @@ QList<FieldItemVO> FieldListParser::parse(const QJsonValue& fields,
     return parseList(fields, allowedNames, failure);
 }
 
-QList<FieldItemVO> FieldListParser::parse(const FlatJsonValue& fields,
+QList<FieldItemVO> FieldListParser::parse(const JsonTreeValue& fields,
                                           const std::optional<QStringList>& allowedNames,
                                           Failure* failure)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "FieldItemVO.h"
-#include "FlatJsonValue.h"
+#include "JsonTreeValue.h"
 
 #include <optional>
 #include <QJsonValue>
@@ -30,8 +30,8 @@ public:
     static QList<FieldItemVO> parse(const QJsonValue& fields,
                                     const std::optional<QStringList>& allowedNames = std::nullopt,
                                     Failure* failure = nullptr);
-    // The same from a FlatJson tree.
-    static QList<FieldItemVO> parse(const FlatJsonValue& fields,
+    // The same from a JsonTree tree.
+    static QList<FieldItemVO> parse(const JsonTreeValue& fields,
                                     const std::optional<QStringList>& allowedNames = std::nullopt,
                                     Failure* failure = nullptr);
 

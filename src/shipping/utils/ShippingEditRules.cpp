@@ -3,6 +3,7 @@
 #include "Records.h"
 #include "Utils.h"
 
+#include <cmath>
 #include <QSet>
 
 namespace {
@@ -49,11 +50,16 @@ QVariantList ShippingEditRules::savedAddresses(const QVariant& delivAddr, const 
 {
     const bool byOrderType = isMarket(market, QStringLiteral("PL"));
     QVariantList rows;
+    QSet<double> listed;
     const QVariantList addresses = delivAddr.toList();
     for (qsizetype index = 0; index < addresses.size(); ++index) {
         const DeliveryAddressVO address = addresses.at(index).value<DeliveryAddressVO>();
         if (byOrderType && address.ordTyp != chosenOrderTyp)
             continue;
+        // The answer repeats an address under each order type it serves; it is listed once.
+        if (!byOrderType && !std::isnan(address.dlvryId) && listed.contains(address.dlvryId))
+            continue;
+        listed.insert(address.dlvryId);
         QVariantMap row = Records::toMap(address);
         row.insert(QStringLiteral("sourceIndex"), index);
         rows.append(row);

@@ -38,7 +38,7 @@ public:
     static QString tabFor(const QString& selected, const TabTexts& texts);
 
     // The saved addresses the delivery tab lists, each with sourceIndex, its place in the
-    // model's list: in PL only those of the chosen order type.
+    // model's list: in PL only those of the chosen order type; elsewhere each delivery id once.
     static QVariantList savedAddresses(const QVariant& delivAddr, const QString& market,
                                        const QString& chosenOrderTyp);
     static bool offersTemporaryAddress(const QString& market, const QString& orderTyp);

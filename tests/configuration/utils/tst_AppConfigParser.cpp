@@ -568,6 +568,7 @@ void tst_AppConfigParser::bothReadingsAgree_data()
     row("escapes", answer(R"("baseUrl": "a\/b\"c\\d\n\t\u00e9", "currencySymbol": "\u00a3")"),
         true);
     row("surrogate pair", answer(R"("marketId": "\ud83d\ude00x")"), true);
+    row("escaped key", answer(R"("market\u0049d": "7", "currency\u0053ymbol": "\u00a3")"), true);
     row("lone surrogate", answer(R"("marketId": "\ud83d")"), false);
     row("integers", answer(R"("legalTimeout": -5, "maxSearchResults": 123456789012345)"), true);
     row("integer of sixteen digits", answer(R"("maxSearchResults": 1234567890123456)"), false);

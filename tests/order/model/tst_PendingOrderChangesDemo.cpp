@@ -116,8 +116,16 @@ void tst_PendingOrderChangesDemo::packagedAnswersWalkTheChanges()
     orders->doPlaceOrder();
     QVERIFY(answered(RepPendingOrderModelEvent::SUBMIT_REP_ORDER_SUCCESS));
     QCOMPARE(orders->repSubmitOrderResponseVO->ordCnfrmtnNbr, QString("DEMO-880004"));
+    // The packaged list cannot lose an order, so the packaged delete refuses with its reason.
     orders->deleteRepOrder(QVariantMap{{"orderId", "880004"}, {"rowNr", "1"}});
-    QVERIFY(answered(RepPendingOrderModelEvent::ORDER_DELETED));
+    QVERIFY(answered(RepPendingOrderModelEvent::ORDER_DELETED_FAIL));
+    QCOMPARE(recorder.last(RepPendingOrderModelEvent::ORDER_DELETED_FAIL)
+                 .dataMap()
+                 .value("errorMsg")
+                 .toString(),
+             QString("Saved orders stay as they are in the demonstration: this order was not "
+                     "deleted."));
+    QCOMPARE(recorder.count(RepPendingOrderModelEvent::ORDER_DELETED), 0);
 
     QCOMPARE(recorder.count(AppErrorEvent::ON_RESULT_ERROR), 0);
     QCOMPARE(recorder.count(AppErrorEvent::NETWORK_FAILURE), 0);

@@ -287,22 +287,29 @@ void tst_ShippingEditView::savedAddresses_data()
     QTest::addColumn<QString>("market");
     QTest::addColumn<QString>("orderTyp");
     QTest::addColumn<QString>("chosenTyp");
+    QTest::addColumn<bool>("sharedAddress");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("tempButton");
-    QTest::newRow("PL: the chosen type only") << "PL"
-                                              << "REG"
-                                              << "XPUP" << QStringList{"4 Mill Lane"} << true;
+    QTest::newRow("PL: the chosen type only")
+        << "PL"
+        << "REG"
+        << "XPUP" << false << QStringList{"4 Mill Lane"} << true;
     QTest::newRow("PL: none of the type") << "PL"
                                           << "REG"
-                                          << "XPRCP" << QStringList{} << true;
+                                          << "XPRCP" << false << QStringList{} << true;
     QTest::newRow("RO XPRCP: no temporary button")
         << "RO"
         << "XPRCP"
-        << "" << QStringList{"12 High St", "4 Mill Lane"} << false;
+        << "" << false << QStringList{"12 High St", "4 Mill Lane"} << false;
     QTest::newRow("other market: all, with the button")
         << "FR"
         << "REG"
-        << "XPUP" << QStringList{"12 High St", "4 Mill Lane"} << true;
+        << "XPUP" << false << QStringList{"12 High St", "4 Mill Lane"} << true;
+    // The answer lists one address under each order type it serves: it is one saved address.
+    QTest::newRow("other market: an address of both types listed once")
+        << "UK"
+        << "REG"
+        << "" << true << QStringList{"12 High St"} << true;
 }
 
 void tst_ShippingEditView::savedAddresses()
@@ -310,14 +317,17 @@ void tst_ShippingEditView::savedAddresses()
     QFETCH(QString, market);
     QFETCH(QString, orderTyp);
     QFETCH(QString, chosenTyp);
+    QFETCH(bool, sharedAddress);
     QFETCH(QStringList, lines);
     QFETCH(bool, tempButton);
     f.harness->config->userVO().marketCode = market;
     f.harness->config->spainOrderTyp = chosenTyp;
     QJsonObject regular = fullEntry();
     regular.insert("delivAddr", QJsonArray{saved(5101, "REG", "12 High St")});
-    const QJsonObject express{{"ordTyp", "XPUP"},
-                              {"delivAddr", QJsonArray{saved(5102, "XPUP", "4 Mill Lane")}}};
+    const QJsonObject express{
+        {"ordTyp", "XPUP"},
+        {"delivAddr", QJsonArray{sharedAddress ? saved(5101, "XPUP", "12 High St")
+                                               : saved(5102, "XPUP", "4 Mill Lane")}}};
     QVERIFY(f.load(QJsonArray{regular, express}));
     RepPendingOrderVO order = *f.orders->selectedRepPendingOrderVO();
     order.orderTyp = orderTyp;
@@ -332,9 +342,11 @@ void tst_ShippingEditView::savedAddresses()
         shown << part("addressLabel", row)->property("text").toString();
     QCOMPARE(shown, lines);
     // Shown addresses are applied as standard ones; the others keep their type.
-    for (const QVariant& entry : f.shipping->shipAddrVO()->delivAddr.toList()) {
-        const DeliveryAddressVO address = entry.value<DeliveryAddressVO>();
-        QCOMPARE(address.dlvryAddrTyp == "Std", lines.contains(address.addrLine1Txt));
+    const QVariantList stored = f.shipping->shipAddrVO()->delivAddr.toList();
+    for (qsizetype index = 0; index < stored.size(); ++index) {
+        const DeliveryAddressVO address = stored.at(index).value<DeliveryAddressVO>();
+        const bool shownRow = lines.contains(address.addrLine1Txt) && !(sharedAddress && index > 0);
+        QCOMPARE(address.dlvryAddrTyp == "Std", shownRow);
     }
 }
 

@@ -109,6 +109,7 @@ MobileView {
                 Image {
                     id: linePicture
                     objectName: "lineImage"
+                    anchors.left: parent.left
                     width: 50 * view.scaleFactor
                     height: width
                     fillMode: Image.PreserveAspectFit
@@ -117,12 +118,14 @@ MobileView {
                 }
                 Column {
                     id: lineTexts
-                    x: linePicture.width + view.margin
-                    width: parent.width - x
+                    anchors.left: linePicture.right
+                    anchors.leftMargin: view.margin
+                    anchors.right: parent.right
                     spacing: 2 * view.scaleFactor
 
                     Text {
                         objectName: "lineNumber"
+                        anchors.left: parent.left
                         textFormat: Text.PlainText
                         font.bold: true
                         font.pixelSize: 14 * view.scaleFactor
@@ -130,6 +133,7 @@ MobileView {
                     }
                     Text {
                         objectName: "lineCampaign"
+                        anchors.left: parent.left
                         textFormat: Text.PlainText
                         font.pixelSize: 12 * view.scaleFactor
                         text: view.shown.campaignText || ""
@@ -138,6 +142,7 @@ MobileView {
                         objectName: "lineDescription"
                         width: parent.width
                         wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignLeft
                         maximumLineCount: 2
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
@@ -145,6 +150,7 @@ MobileView {
                         text: choice.fields.lineNrDesc
                     }
                     Row {
+                        anchors.left: parent.left
                         spacing: view.margin
                         Text {
                             objectName: "unitPrice"
@@ -162,12 +168,14 @@ MobileView {
                     }
                     Text {
                         objectName: "lineQuantity"
+                        anchors.left: parent.left
                         textFormat: Text.PlainText
                         font.pixelSize: 12 * view.scaleFactor
                         text: Texts.brochure_product_list_quantity + " " + choice.maxQnty
                     }
                     Row {
                         objectName: "lineStatus"
+                        anchors.left: parent.left
                         visible: (view.shown.indicator || "") !== ""
                         spacing: 4 * view.scaleFactor
                         Image {
@@ -207,11 +215,13 @@ MobileView {
                         objectName: "optionsHeading"
                         width: parent.width
                         wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignLeft
                         textFormat: Text.PlainText
                         font.pixelSize: 13 * view.scaleFactor
                         text: Texts.sbstn_prd_optns_body
                     }
                     Row {
+                        anchors.left: parent.left
                         spacing: 6 * view.scaleFactor
                         Image {
                             objectName: "substituteTick"
@@ -233,6 +243,7 @@ MobileView {
                         Image {
                             id: substitutePicture
                             objectName: "substituteImage"
+                            anchors.left: parent.left
                             width: 50 * view.scaleFactor
                             height: width
                             fillMode: Image.PreserveAspectFit
@@ -241,12 +252,14 @@ MobileView {
                         }
                         Column {
                             id: substituteTexts
-                            x: substitutePicture.width + view.margin
-                            width: parent.width - x
+                            anchors.left: substitutePicture.right
+                            anchors.leftMargin: view.margin
+                            anchors.right: parent.right
                             spacing: 2 * view.scaleFactor
 
                             Text {
                                 objectName: "substituteNumber"
+                                anchors.left: parent.left
                                 textFormat: Text.PlainText
                                 font.bold: true
                                 font.pixelSize: 14 * view.scaleFactor
@@ -254,6 +267,7 @@ MobileView {
                             }
                             Text {
                                 objectName: "substituteCampaign"
+                                anchors.left: parent.left
                                 textFormat: Text.PlainText
                                 font.pixelSize: 12 * view.scaleFactor
                                 text: view.shown.campaignText || ""
@@ -262,11 +276,13 @@ MobileView {
                                 objectName: "substituteDescription"
                                 width: parent.width
                                 wrapMode: Text.Wrap
+                                horizontalAlignment: Text.AlignLeft
                                 textFormat: Text.PlainText
                                 font.pixelSize: 12 * view.scaleFactor
                                 text: choice.fields.substituteLineNrDesc
                             }
                             Row {
+                                anchors.left: parent.left
                                 spacing: view.margin
                                 Text {
                                     objectName: "substitutePrice"
@@ -287,6 +303,7 @@ MobileView {
                     LabelledTextInput {
                         id: quantityField
                         objectName: "quantityField"
+                        anchors.left: parent.left
                         width: parent.width * 0.5
                         height: (errorShown ? 60 : 34) * view.scaleFactor
                         labelPlacement: "left"
@@ -326,6 +343,7 @@ MobileView {
                         objectName: "keepLabel"
                         width: parent.width - 30 * view.scaleFactor
                         wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignLeft
                         textFormat: Text.PlainText
                         font.pixelSize: 13 * view.scaleFactor
                         text: Texts.sbstn_prd_keep_orgnl_itm
@@ -363,6 +381,7 @@ MobileView {
                         objectName: "deleteLabel"
                         width: parent.width - 30 * view.scaleFactor
                         wrapMode: Text.Wrap
+                        horizontalAlignment: Text.AlignLeft
                         textFormat: Text.PlainText
                         font.pixelSize: 13 * view.scaleFactor
                         text: Texts.sbstn_prd_del_orgnl_itm

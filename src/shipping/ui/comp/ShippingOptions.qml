@@ -24,6 +24,8 @@ Column {
         signal answered(int value)
         width: 160 * options.scaleFactor
         height: 32 * options.scaleFactor
+        // At the start edge of its column: the right one right to left.
+        anchors.left: parent ? parent.left : undefined
         yesButtonLabel: Texts.chk_ship_toggle_yes
         noButtonLabel: Texts.chk_ship_toggle_no
         isYesSelected: answer === 1

@@ -20,6 +20,8 @@ CheckBoxWithTextSticker {
     }
 
     height: 36 * scaleFactor
+    // At the start edge of its column: the right one right to left.
+    anchors.left: parent ? parent.left : undefined
     onSelectedChanged: setStikerImage(indicator())
     onLabelChanged: setStikerText(label)
     onClicked: {

@@ -4,6 +4,7 @@
 #include "CustomerModel.h"
 #include "MobileFormEngine.h"
 #include "MobileFormItemBase.h"
+#include "MobileFormItemRule.h"
 #include "PopOverView.h"
 #include "QuickSettle.h"
 #include "Screenshots.h"
@@ -18,19 +19,78 @@
 // Demonstration mode without a network: the demo representative signs in on the packaged
 // answer, picks a packaged customer of the book as the customer list does (the customer
 // selected, then the details screen pushed), opens the edit form from the details screen and
-// saves it on the packaged answer; the book shows the change and the details screen closes.
+// saves it on the packaged answer; the book shows the change and the details screen closes. An
+// e-mail address the market's field refuses keeps the form open with the field's error, and
+// nothing is saved.
 class tst_CustomerDetailsDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void editsAPackagedCustomerFromItsDetails();
+    void refusesAnEmailTheFieldDoesNotTake();
 
 private:
     static QQuickItem* find(QQuickItem* under, const QString& name);
+    // The edit form of the book's first customer, opened from its details screen.
+    PopOverView* openEditForm(CustomerDemo& demo, CustomerDetailsVO* chosen);
+    // Gives the required county the packaged book lacks, scrolls to the save button, taps it.
+    void save(RunningApp& running, PopOverView* form);
 };
 
 QQuickItem* tst_CustomerDetailsDemoJourney::find(QQuickItem* under, const QString& name)
 {
     return const_cast<QQuickItem*>(findItemNamed(under, name));
+}
+
+PopOverView* tst_CustomerDetailsDemoJourney::openEditForm(CustomerDemo& demo,
+                                                          CustomerDetailsVO* chosen)
+{
+    RunningApp* running = demo.running.get();
+    CustomerDetailsModel* customers = demo.customers;
+    // The customer list screen is not built on this branch: its row tap, as it will make it.
+    ViewNavigator* navigator = running->navigator();
+    navigator->pushView("CustomerListView");
+    *chosen = customers->customerDetailList().first();
+    auto* listPm = running->context->create<CustomerListPresentationModel>(running->window);
+    listPm->updateSelectedCustomer(QVariant::fromValue(*chosen));
+    navigator->pushView("CustomerDetailsView");
+    if (!QTest::qWaitFor(
+            [navigator] {
+                return navigator->activeView() &&
+                       navigator->activeView()->objectName() == "customerDetailsView";
+            },
+            10000))
+        return nullptr;
+    QQuickItem* details = navigator->activeView();
+    if (!waitUntilSettled(running->window))
+        return nullptr;
+    QQuickItem* edit = find(details, "editIcon");
+    if (!edit || !edit->isVisible())
+        return nullptr;
+    QTest::mouseClick(running->window, Qt::LeftButton, {}, sceneCentre(edit));
+    PopOverView* form = nullptr;
+    const bool open = QTest::qWaitFor(
+        [&] {
+            form = details->property("addCustomerPopOverView").value<PopOverView*>();
+            return form && form->isOpen() && form->y() == 0 && find(form, "formItem_frstNm");
+        },
+        10000);
+    return open && waitUntilSettled(running->window) ? form : nullptr;
+}
+
+void tst_CustomerDetailsDemoJourney::save(RunningApp& running, PopOverView* form)
+{
+    // The packaged book has no county, which the market requires: given as a pick gives it.
+    auto* engine = find(form, "mobileForm")->property("engine").value<MobileFormEngine*>();
+    QVERIFY(engine && engine->item("cntyCd"));
+    engine->item("cntyCd")->setText(QStringLiteral("Île-de-France"));
+    // The form is longer than the screen: scrolled to its end, where the button is.
+    QQuickItem* flick = find(form, "flick");
+    flick->setProperty("contentY",
+                       qMax(0.0, flick->property("contentHeight").toReal() - flick->height()));
+    QQuickItem* button = find(form, "addButton");
+    QVERIFY(button && button->isEnabled());
+    QVERIFY(waitUntilSettled(running.window));
+    QTest::mouseClick(running.window, Qt::LeftButton, {}, sceneCentre(button));
 }
 
 void tst_CustomerDetailsDemoJourney::editsAPackagedCustomerFromItsDetails()
@@ -41,59 +101,28 @@ void tst_CustomerDetailsDemoJourney::editsAPackagedCustomerFromItsDetails()
     QVERIFY(demo.ready());
     RunningApp* running = demo.running.get();
     CustomerDetailsModel* customers = demo.customers;
-
-    // The customer list screen is not built on this branch: its row tap, as it will make it.
     ViewNavigator* navigator = running->navigator();
-    navigator->pushView("CustomerListView");
-    const CustomerDetailsVO chosen = customers->customerDetailList().first();
-    QObject owner;
-    auto* listPm = running->context->create<CustomerListPresentationModel>(&owner);
-    listPm->updateSelectedCustomer(QVariant::fromValue(chosen));
-    navigator->pushView("CustomerDetailsView");
-    QTRY_VERIFY_WITH_TIMEOUT(navigator->activeView() &&
-                                 navigator->activeView()->objectName() == "customerDetailsView",
-                             10000);
+    CustomerDetailsVO chosen;
+    QPointer<PopOverView> form = openEditForm(demo, &chosen);
+    QVERIFY(form);
     QQuickItem* details = navigator->activeView();
-    QVERIFY(waitUntilSettled(running->window));
     QCOMPARE(find(details, "lblName")->property("text").toString(), chosen.displayName);
-    QVERIFY(running->window->grabWindow().save(
-        screenshotPath(QStringLiteral("CustomerDetailsView_demo_FR.png"))));
     {
         const QStringList cut = textsCutOrOutside(details);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
-
-    QQuickItem* edit = find(details, "editIcon");
-    QVERIFY(edit && edit->isVisible());
-    QTest::mouseClick(running->window, Qt::LeftButton, {}, sceneCentre(edit));
-    QPointer<PopOverView> form;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        (form = details->property("addCustomerPopOverView").value<PopOverView*>()) &&
-            form->isOpen() && form->y() == 0,
-        10000);
-    QQuickItem* firstName = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((firstName = find(form, "formItem_frstNm")), 10000);
-    QVERIFY(waitUntilSettled(running->window));
     QVERIFY(running->window->grabWindow().save(
         screenshotPath(QStringLiteral("AddCustomerPopOverView_demo_edit_FR.png"))));
     {
         const QStringList cut = textsCutOrOutside(form);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
+    QQuickItem* firstName = find(form, "formItem_frstNm");
     auto* rule = firstName->property("item").value<QObject*>()->property("rule").value<QObject*>();
     QVERIFY(QMetaObject::invokeMethod(rule, "typed", Q_ARG(QString, QStringLiteral("Demi"))));
-    // The packaged book has no county, which the market requires: given as a pick gives it.
-    auto* engine = find(form, "mobileForm")->property("engine").value<MobileFormEngine*>();
-    QVERIFY(engine && engine->item("cntyCd"));
-    engine->item("cntyCd")->setText(QStringLiteral("Île-de-France"));
-    // The form is longer than the screen: scrolled to its end, where the button is.
-    QQuickItem* flick = find(form, "flick");
-    flick->setProperty("contentY",
-                       qMax(0.0, flick->property("contentHeight").toReal() - flick->height()));
-    QQuickItem* save = find(form, "addButton");
-    QVERIFY(save && save->isEnabled());
-    QVERIFY(waitUntilSettled(running->window));
-    QTest::mouseClick(running->window, Qt::LeftButton, {}, sceneCentre(save));
+    save(*running, form);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY2(!find(form, "lblGlobalError")->isVisible(),
              qPrintable(find(form, "lblGlobalErrorText")->property("text").toString()));
 
@@ -110,6 +139,42 @@ void tst_CustomerDetailsDemoJourney::editsAPackagedCustomerFromItsDetails()
     // overlay open, so the back key works again.
     QTRY_VERIFY_WITH_TIMEOUT(!form, 10000);
     QVERIFY(!AppConstants::IS_POP_OVER_VIEW_OPEN());
+}
+
+void tst_CustomerDetailsDemoJourney::refusesAnEmailTheFieldDoesNotTake()
+{
+    CustomerDemo demo(QStringLiteral("UK"));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(demo.ready());
+    RunningApp* running = demo.running.get();
+    CustomerDetailsVO chosen;
+    QPointer<PopOverView> form = openEditForm(demo, &chosen);
+    QVERIFY(form);
+    const QList<CustomerVO> before = demo.customers->customerList();
+    auto* engine = find(form, "mobileForm")->property("engine").value<MobileFormEngine*>();
+    QVERIFY(engine);
+    auto* email = qobject_cast<MobileFormItemRule*>(engine->item("emailAddrTxt"));
+    QVERIFY(email && !email->getItem()->mbl_regex_error.isEmpty());
+    email->typed(QStringLiteral("abc"));
+    save(*running, form);
+    if (QTest::currentTestFailed())
+        return;
+
+    // The field's own error is drawn under it, the form stays, and the book is as it was.
+    QQuickItem* emailItem = find(form, "formItem_emailAddrTxt");
+    QVERIFY(emailItem);
+    const QQuickItem* errorLine = nullptr;
+    QTRY_VERIFY((errorLine = find(emailItem, "lblError")) && errorLine->isVisible());
+    QCOMPARE(errorLine->property("text").toString(), email->getItem()->mbl_regex_error);
+    QVERIFY(waitUntilSettled(running->window));
+    QVERIFY(form && form->isOpen());
+    QCOMPARE(running->navigator()->activeViewClass(), QStringLiteral("CustomerDetailsView"));
+    QVERIFY(running->context->get<CustomerModel>()->saveCustomerVO.emailAddrTxt.isEmpty());
+    const QList<CustomerVO>& after = demo.customers->customerList();
+    QCOMPARE(after.size(), before.size());
+    for (qsizetype i = 0; i < after.size(); ++i)
+        QCOMPARE(after.at(i).emailAddrTxt, before.at(i).emailAddrTxt);
 }
 
 QTEST_MAIN(tst_CustomerDetailsDemoJourney)

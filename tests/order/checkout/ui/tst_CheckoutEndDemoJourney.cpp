@@ -10,6 +10,7 @@
 #include "JourneyEnd.h"
 #include "LoadingManager.h"
 #include "MarketText.h"
+#include "MirroredScreens.h"
 #include "QuickSettle.h"
 #include "RepPendingOrderModel.h"
 #include "Screenshots.h"
@@ -62,10 +63,14 @@ private:
 
     std::unique_ptr<DemoAppRun> m_run;
     QPointingDevice* m_touch = nullptr;
+    QString m_market;
+    QHash<QString, int> m_drawn;
 };
 
 void tst_CheckoutEndDemoJourney::init()
 {
+    m_market.clear();
+    m_drawn.clear();
     if (!m_touch)
         m_touch = QTest::createTouchDevice();
     m_run = std::make_unique<DemoAppRun>();
@@ -123,6 +128,7 @@ void tst_CheckoutEndDemoJourney::scrollToEnd()
 void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLogin)
 {
     RunningApp& app = *m_run->running;
+    m_market = market;
     // This market starts on the self-appointment user type, its sign-in through the login choice.
     const bool landing = market == QLatin1String("UK");
     chooseDemoMarket(app, market,
@@ -183,7 +189,9 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     };
     QTRY_VERIFY_WITH_TIMEOUT(filled(), 10000);
     QTRY_VERIFY(!LoadingManager::isOpen());
+    verifyTextsWhole();
     scrollToEnd();
+    verifyTextsWhole();
     demo_sign_in::tap(app, "continueButton");
     QTRY_COMPARE_WITH_TIMEOUT(app.navigator()->activeViewClass(), QStringLiteral("ReviewOrderView"),
                               10000);
@@ -235,17 +243,21 @@ void tst_CheckoutEndDemoJourney::decideOutOfStockLines()
     QTRY_VERIFY_WITH_TIMEOUT(pm() && pm()->property("displayed").toBool(), 10000);
 }
 
-// Every text of the settled screen on top is drawn whole inside the window; a horizontally
-// scrolling strip, whose cells past the edge are reached by swiping, is left out.
+// Every text of the settled screen on top is drawn whole inside the window, and right to left
+// as the mirror of its UK drawing; a horizontally scrolling strip, whose cells past the edge
+// are reached by swiping, is left out of the text check.
 void tst_CheckoutEndDemoJourney::verifyTextsWhole(const QString& strip)
 {
     QVERIFY(waitUntilSettled(m_run->running->window));
+    QQuickItem* screen = m_run->running->navigator()->activeView();
     QStringList cut;
-    for (const QQuickItem* child : m_run->running->navigator()->activeView()->childItems()) {
+    for (const QQuickItem* child : screen->childItems()) {
         if (strip.isEmpty() || child->objectName() != strip)
             cut += textsCutOrOutside(child);
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    const QString name = m_run->running->navigator()->activeViewClass();
+    verifyMirrored(m_market, name + u'#' + QString::number(m_drawn[name]++), screen);
 }
 
 // The wishlist's bag icon, loaded into the header by URL, or none at all.

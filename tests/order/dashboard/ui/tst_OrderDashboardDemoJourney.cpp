@@ -1,9 +1,13 @@
+#include "AlertManager.h"
 #include "AppConstants.h"
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
 #include "JourneyEnd.h"
+#include "MarketText.h"
+#include "MyOrdersViewPM.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
+#include "RepPendingOrderVO.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
 #include "TempAppStorage.h"
@@ -15,7 +19,8 @@
 
 // Demonstration mode without a network: from the app's start the demo representative signs in
 // and lands on the order dashboard, which counts the app as started and shows the packaged
-// account; its saved orders tile opens the saved orders, and the back icon returns.
+// account; its saved orders tile opens the saved orders, where an order that cannot be ticked
+// or deleted says why, and the back icon returns.
 class tst_OrderDashboardDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -36,12 +41,31 @@ private:
     }
 
     void verifyLayout(const QQuickItem* panel, bool rtl) const;
+    QQuickItem* rowOf(int ordId) const;
+    void verifyAlertDrawn(const QString& message) const;
+    void tapAlertButton();
+    void lockedOrdersSayWhy();
 
     std::unique_ptr<RunningApp> m_running;
     QPointingDevice* m_touch = nullptr;
 };
 
 namespace {
+// The alert's own part: the one of that name drawn over the window, not a hidden namesake.
+const QQuickItem* shownItemNamed(const QQuickItem* root, const QString& name)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->objectName() == name)
+        return root;
+    const QList<QQuickItem*> children = root->childItems();
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (const QQuickItem* found = shownItemNamed(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 QRectF sceneRect(const QQuickItem* item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
@@ -89,6 +113,77 @@ void tst_OrderDashboardDemoJourney::verifyLayout(const QQuickItem* panel, bool r
         QCOMPARE(text->width(), text->parentItem()->width() -
                                     2 * text->parentItem()->property("padding").toReal());
     }
+}
+
+QQuickItem* tst_OrderDashboardDemoJourney::rowOf(int ordId) const
+{
+    QQuickItem* list = find("orderList");
+    const QQuickItem* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!content)
+        return nullptr;
+    for (QQuickItem* row : content->childItems()) {
+        if (row->objectName() == "myOrdersListItemRenderer" &&
+            row->property("order").value<RepPendingOrderVO>().ordId == ordId)
+            return row;
+    }
+    return nullptr;
+}
+
+// The open alert draws the message on top of the window.
+void tst_OrderDashboardDemoJourney::verifyAlertDrawn(const QString& message) const
+{
+    QTRY_VERIFY(AlertManager::isOpen());
+    QVERIFY(!message.isEmpty());
+    const QQuickItem* drawn = nullptr;
+    QTRY_VERIFY((drawn = shownItemNamed(m_running->window->contentItem(), "message")) &&
+                drawn->property("text").toString().trimmed() == message);
+}
+
+void tst_OrderDashboardDemoJourney::tapAlertButton()
+{
+    const QQuickItem* button = nullptr;
+    QTRY_VERIFY((button = shownItemNamed(m_running->window->contentItem(), "mainButton")));
+    QVERIFY(waitUntilSettled(m_running->window));
+    QTest::mouseClick(m_running->window, Qt::LeftButton, {}, sceneCentre(button));
+}
+
+// The order of the campaign not yet open and the expired one have no tick: a tap on their
+// mark tells why; the expired one cannot be deleted in the demonstration, and says so.
+void tst_OrderDashboardDemoJourney::lockedOrdersSayWhy()
+{
+    const QList<QPair<int, QString>> locked{
+        {880004, marketText(*m_running, "msol_future_ord_body").replace("{cmpgnNr}", "3")},
+        {880003, marketText(*m_running, "msol_exp_ord_body")}};
+    for (const auto& [ordId, message] : locked) {
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = rowOf(ordId)));
+        const QQuickItem* ticker = findItemNamed(row, "ticker");
+        QVERIFY(ticker && ticker->isVisible());
+        QVERIFY(waitUntilSettled(m_running->window));
+        QTest::mouseClick(m_running->window, Qt::LeftButton, {}, sceneCentre(ticker));
+        verifyAlertDrawn(message);
+        QVERIFY(!row->property("order").value<RepPendingOrderVO>().isSelected);
+        tapAlertButton();
+        QTRY_VERIFY(!AlertManager::isOpen());
+    }
+    auto* pm = m_running->navigator()->activeView()->findChild<MyOrdersViewPM*>();
+    QVERIFY(pm);
+    QVERIFY(QMetaObject::invokeMethod(pm, "confirmDelete",
+                                      Q_ARG(int, rowOf(880003)->property("rowIndex").toInt())));
+    verifyAlertDrawn(marketText(*m_running, "msol_del_ord_conf_body"));
+    tapAlertButton();
+    QTRY_VERIFY_WITH_TIMEOUT(AlertManager::isOpen() &&
+                                 AlertManager::alertPopup()->message().trimmed() !=
+                                     marketText(*m_running, "msol_del_ord_conf_body"),
+                             10000);
+    const QString refused = AlertManager::alertPopup()->message().trimmed();
+    QVERIFY2(refused.contains(QStringLiteral("demo")) || refused.contains(QStringLiteral("démo")) ||
+                 texts_in_window::hasArabic(refused),
+             qPrintable(refused));
+    verifyAlertDrawn(refused);
+    tapAlertButton();
+    QTRY_VERIFY(!AlertManager::isOpen());
+    QTRY_COMPARE(find("orderList")->property("count").toInt(), 4);
 }
 
 void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders_data()
@@ -158,6 +253,9 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
         const QStringList cut = textsCutOrOutside(navigator->activeView());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
+    lockedOrdersSayWhy();
+    if (QTest::currentTestFailed())
+        return;
 
     tap("backButton");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("OrderDashboardView"),

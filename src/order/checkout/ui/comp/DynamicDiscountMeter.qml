@@ -37,6 +37,11 @@ Item {
         placed = geometry.scaleMeter(dataProvider, lowerLimit, upperLimit, contentWidth, widths)
     }
 
+    // A place counted from the bar's start edge, the right one right to left.
+    function fromStart(x, itemWidth) {
+        return AppConstants.isRtl ? contentWidth - x - itemWidth : x
+    }
+
     implicitHeight: mainContainer.height + 10 * scaleFactor
     onContentWidthChanged: relayout()
     Component.onCompleted: relayout()
@@ -79,9 +84,11 @@ Item {
                 border.color: "#999999"
                 color: "#FFFFFF"
             }
+            // Anchored, so that right to left the bar fills from the right.
             MeterFill {
                 id: fillRect
                 objectName: "fillRect"
+                anchors.left: parent.left
                 visible: width > 0
                 width: meter.placed.fillWidth || 0
                 height: backgroundRect.height
@@ -91,10 +98,9 @@ Item {
             Row {
                 id: percentGroup
                 objectName: "percentGroup"
-                x: meter.placed.gap || 0
+                x: meter.fromStart(meter.placed.gap || 0, width)
                 y: 9 * meter.scaleFactor
                 spacing: meter.placed.gap || 0
-                LayoutMirroring.enabled: false
                 Repeater {
                     id: labelRepeater
                     model: meter.labels
@@ -110,7 +116,7 @@ Item {
             StyleableBitmapImage {
                 id: arrowImage
                 objectName: "arrowImage"
-                x: meter.placed.arrowX || 0
+                x: meter.fromStart(meter.placed.arrowX || 0, width)
                 y: backgroundRect.height
                 width: 16 * meter.scaleFactor
                 height: 10 * meter.scaleFactor

@@ -57,8 +57,10 @@ Column {
         x: 15 * block.scaleFactor
         width: block.width - 30 * block.scaleFactor
     }
+    // Anchored, so that right to left the choices start at the right.
     Row {
-        x: 15 * block.scaleFactor
+        anchors.left: parent.left
+        anchors.leftMargin: 15 * block.scaleFactor
         spacing: 30 * block.scaleFactor
         CheckBoxWithTextSticker {
             id: agree

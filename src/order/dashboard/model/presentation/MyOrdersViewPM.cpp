@@ -215,6 +215,20 @@ void MyOrdersViewPM::tick(int index)
     recount();
 }
 
+void MyOrdersViewPM::explainLocked(int index) const
+{
+    if (index < 0 || index >= m_shown.size() || selectable(index))
+        return;
+    const RepPendingOrderVO& order = *m_shown.at(index);
+    const QString message =
+        SavedOrdersRule::notYetOpen(order)
+            ? text(QStringLiteral("msol_future_ord_body"))
+                  .replace(QStringLiteral("{cmpgnNr}"), QString::number(order.cmpgnNr))
+            : text(QStringLiteral("msol_exp_ord_body"));
+    AlertManager::showAlert(message, text(QStringLiteral("msol_page_title")),
+                            text(QStringLiteral("global_button_ok")));
+}
+
 bool MyOrdersViewPM::addToMyOrder()
 {
     if (!m_orders)

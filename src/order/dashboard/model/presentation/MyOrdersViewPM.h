@@ -56,6 +56,8 @@ public:
     Q_INVOKABLE QString openOrder(int index);
     Q_INVOKABLE void selectAll();
     Q_INVOKABLE void tick(int index);
+    // A tap on the select mark of an order that cannot be ticked: the alert says why.
+    Q_INVOKABLE void explainLocked(int index) const;
     // True when the checkout is to be pushed.
     Q_INVOKABLE bool addToMyOrder();
     Q_INVOKABLE QString text(const QString& key) const;

@@ -23,6 +23,11 @@ bool SavedOrdersRule::selectable(const RepPendingOrderVO& order, bool disableFut
            (order.ordCmpgnStatus == NOT_YET_OPEN && !disableFutureCamp);
 }
 
+bool SavedOrdersRule::notYetOpen(const RepPendingOrderVO& order)
+{
+    return order.ordCmpgnStatus == NOT_YET_OPEN;
+}
+
 int SavedOrdersRule::selectableCount(const QList<Order>& orders, bool disableFutureCamp)
 {
     return int(std::count_if(orders.cbegin(), orders.cend(), [&](const Order& order) {

@@ -15,6 +15,8 @@ public:
     // Current campaigns, and not yet open ones unless the market holds them back; never an
     // expired one.
     static bool selectable(const RepPendingOrderVO& order, bool disableFutureCamp);
+    // The order's campaign has not started yet.
+    static bool notYetOpen(const RepPendingOrderVO& order);
     static int selectableCount(const QList<Order>& orders, bool disableFutureCamp);
     static int selectedCount(const QList<Order>& orders);
     // Ticks every selectable order, or unticks them when checkAll is set.

@@ -23,6 +23,8 @@ Item {
     property bool tapOnDisabledTicker: false
 
     signal tickTapped(int index)
+    // A tap on the select mark of an order that cannot be ticked.
+    signal lockedTickTapped(int index)
 
     function refresh() {
         if (order === undefined || order === null)
@@ -169,10 +171,12 @@ Item {
             onReleased: (mouse) => {
                 const onTicker = ticker.contains(mapToItem(ticker, mouse.x, mouse.y))
                 if (onTicker && rule.dirX === "" && !rule.isOpen) {
-                    if (row.tapOnDisabledTicker)
+                    if (row.tapOnDisabledTicker) {
                         row.tapOnDisabledTicker = false
-                    else
+                        row.lockedTickTapped(row.rowIndex)
+                    } else {
                         row.tickTapped(row.rowIndex)
+                    }
                 }
                 rule.release(onTicker)
             }

@@ -283,6 +283,7 @@ MobileView {
             order: modelData
             config: pm.rowConfig
             onTickTapped: (at) => pm.tick(at)
+            onLockedTickTapped: (at) => pm.explainLocked(at)
         }
     }
 }

@@ -192,7 +192,7 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     if (QTest::currentTestFailed())
         return;
 
-    QQuickItem* screen = openViewer();
+    QQuickItem* screen = DemoViewer::open(*m_running, [this] { shot(QStringLiteral("shelf")); });
     if (QTest::currentTestFailed())
         return;
     QVERIFY(screen);

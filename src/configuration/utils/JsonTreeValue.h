@@ -5,13 +5,14 @@
 #include <QJsonValue>
 #include <QString>
 #include <QStringView>
+#include <QVariant>
 
-class FlatJson;
+class JsonTree;
 
-// One value of a FlatJson tree, read with the accessors of QJsonValue: a value that is absent
+// One value of a JsonTree, read with the accessors of QJsonValue: a value that is absent
 // (an object's missing key) is Undefined, and reading the wrong type gives the empty default.
 // Valid while its tree lives.
-class FlatJsonValue {
+class JsonTreeValue {
 public:
     static constexpr quint32 npos = 0xFFFFFFFFu;
 
@@ -20,20 +21,20 @@ public:
     public:
         class Iterator {
         public:
-            Iterator(const FlatJson* json, quint32 index)
+            Iterator(const JsonTree* json, quint32 index)
                 : m_json(json)
                 , m_index(index)
             {}
-            FlatJsonValue operator*() const { return FlatJsonValue(m_json, m_index); }
+            JsonTreeValue operator*() const { return JsonTreeValue(m_json, m_index); }
             Iterator& operator++();
             bool operator!=(const Iterator& other) const { return m_index != other.m_index; }
 
         private:
-            const FlatJson* m_json;
+            const JsonTree* m_json;
             quint32 m_index;
         };
 
-        Children(const FlatJson* json, quint32 first, quint32 end, quint32 size)
+        Children(const JsonTree* json, quint32 first, quint32 end, quint32 size)
             : m_json(json)
             , m_first(first)
             , m_end(end)
@@ -44,14 +45,14 @@ public:
         qsizetype size() const { return m_size; }
 
     private:
-        const FlatJson* m_json;
+        const JsonTree* m_json;
         quint32 m_first;
         quint32 m_end;
         quint32 m_size;
     };
 
-    FlatJsonValue() = default;
-    FlatJsonValue(const FlatJson* json, quint32 index)
+    JsonTreeValue() = default;
+    JsonTreeValue(const JsonTree* json, quint32 index)
         : m_json(json)
         , m_index(index)
     {}
@@ -70,26 +71,31 @@ public:
     QString toString() const;
     // A text's characters as UTF-8, escapes decoded; empty for any other value.
     QByteArray toUtf8() const;
-    // Whether this is a text of no characters, told without decoding it.
+    // Whether this is a text of no characters, told without converting it.
     bool isEmptyString() const;
     // A list's children; none for any other value.
     Children toArray() const;
     // An object's members, each with its key; none for any other value.
     Children members() const;
     // The object itself, as QJsonValue::toObject() gives an object to look up in.
-    FlatJsonValue toObject() const { return *this; }
+    JsonTreeValue toObject() const { return *this; }
     qsizetype size() const;
 
     // The member of that key; Undefined when absent or when this is no object.
-    FlatJsonValue value(QStringView key) const;
+    JsonTreeValue value(QStringView key) const;
     bool contains(QStringView key) const { return !value(key).isUndefined(); }
-    // The key of an object's member, as raw UTF-8 (keys never hold escapes here).
+    // The key of an object's member, as UTF-8, escapes decoded.
     QByteArrayView keyBytes() const;
 
     // The same value as QJsonDocument would have read it.
     QJsonValue toJsonValue() const;
+    // What Records::fromJson(toJsonValue(), QVariant) gives, with no JSON value on the way
+    // unless the value holds an object in the records' own tagged form.
+    QVariant toVariant() const;
 
 private:
-    const FlatJson* m_json = nullptr;
+    bool mayBeTagged() const;
+
+    const JsonTree* m_json = nullptr;
     quint32 m_index = npos;
 };

@@ -1,4 +1,5 @@
-#include "FlatJson.h"
+#include "JsonTree.h"
+#include "Records.h"
 #include "StrictCompare.h"
 
 #include <QJsonArray>
@@ -6,7 +7,7 @@
 #include <QJsonObject>
 #include <QTest>
 
-class tst_FlatJson : public QObject {
+class tst_JsonTree : public QObject {
     Q_OBJECT
 private slots:
     void readsAsTheDocumentDoes_data();
@@ -16,7 +17,7 @@ private slots:
     void looksUpKeysOfLargeObjects();
 };
 
-void tst_FlatJson::readsAsTheDocumentDoes_data()
+void tst_JsonTree::readsAsTheDocumentDoes_data()
 {
     QTest::addColumn<QByteArray>("text");
 
@@ -31,14 +32,22 @@ void tst_FlatJson::readsAsTheDocumentDoes_data()
         << QByteArray("{\"cl\xc3\xa9\": \"\xe2\x82\xac \xf0\x9f\x98\x80 \xef\xbf\xbe\"}");
     QTest::newRow("nested") << QByteArray(R"([[[[{"a": [{"b": "c"}]}]]]])");
     QTest::newRow("empty text and key") << QByteArray(R"({"": ""})");
+    QTest::newRow("escaped key") << QByteArray(R"({"\u0061": 1, "b\n": 2})");
+    QTest::newRow("negative zero") << QByteArray("[-0]");
+    QTest::newRow("stored date") << QByteArray(R"([{"__d": 86400000}, {"__d": 1, "x": 2}])");
+    QTest::newRow("stored map and value")
+        << QByteArray(R"([{"__m": {"__d": 5}}, {"__v": [1, "a"]}, {"__t": 7}])");
+    QTest::newRow("stored record of an unknown class")
+        << QByteArray(R"({"__t": "NoSuchVO", "a": 1})");
+    QTest::newRow("deepest nesting taken") << QByteArray(64, '[') + QByteArray(64, ']');
 }
 
 // Each value taken reads as QJsonDocument reads it, down to integers staying integers.
-void tst_FlatJson::readsAsTheDocumentDoes()
+void tst_JsonTree::readsAsTheDocumentDoes()
 {
     QFETCH(QByteArray, text);
 
-    FlatJson json;
+    JsonTree json;
     QVERIFY(json.read(text));
     QJsonParseError error{};
     const QJsonValue expected = QJsonDocument::fromJson('[' + text + ']', &error).array().first();
@@ -46,6 +55,11 @@ void tst_FlatJson::readsAsTheDocumentDoes()
     const QJsonValue actual = json.root().toJsonValue();
     QCOMPARE(actual, expected);
     QCOMPARE(StrictCompare::difference(actual.toVariant(), expected.toVariant()), QString());
+    // Read into a QVariant straight from the tree, as the records read the document's value.
+    QCOMPARE(
+        StrictCompare::difference(json.root().toVariant(),
+                                  Records::fromJson(expected, QMetaType::fromType<QVariant>())),
+        QString());
     if (!expected.isObject())
         return;
     const QJsonObject object = expected.toObject();
@@ -55,7 +69,7 @@ void tst_FlatJson::readsAsTheDocumentDoes()
     QVERIFY(json.root().value(u"absent").isUndefined());
 }
 
-void tst_FlatJson::leavesWhatIsInDoubt_data()
+void tst_JsonTree::leavesWhatIsInDoubt_data()
 {
     QTest::addColumn<QByteArray>("text");
 
@@ -71,12 +85,11 @@ void tst_FlatJson::leavesWhatIsInDoubt_data()
     QTest::newRow("duplicate key") << QByteArray(R"({"a": 1, "a": 1})");
     QTest::newRow("duplicate key in a large object")
         << QByteArray(R"({"a":0,"b":0,"c":0,"d":0,"e":0,"f":0,"g":0,"h":0,"i":0,"c":1})");
-    QTest::newRow("escaped key") << QByteArray(R"({"\u0061": 1})");
     QTest::newRow("real") << QByteArray("[1.0]");
     QTest::newRow("exponent") << QByteArray("[1e2]");
     QTest::newRow("sixteen digits") << QByteArray("[1000000000000000]");
     QTest::newRow("thirty digits") << QByteArray("[-123456789012345678901234567890]");
-    QTest::newRow("negative zero") << QByteArray("[-0]");
+    QTest::newRow("beyond signed 64 bits") << QByteArray("[18446744073709551615]");
     QTest::newRow("leading zero") << QByteArray("[01]");
     QTest::newRow("bare minus") << QByteArray("[-]");
     QTest::newRow("lone high surrogate") << QByteArray(R"(["\ud83d"])");
@@ -93,23 +106,23 @@ void tst_FlatJson::leavesWhatIsInDoubt_data()
     QTest::newRow("deep nesting") << QByteArray(65, '[') + QByteArray(65, ']');
 }
 
-void tst_FlatJson::leavesWhatIsInDoubt()
+void tst_JsonTree::leavesWhatIsInDoubt()
 {
     QFETCH(QByteArray, text);
 
-    FlatJson json;
+    JsonTree json;
     QVERIFY(!json.read(text));
     QVERIFY(json.root().isUndefined());
 }
 
 // Objects past a few members look keys up in a table; every key, and only those, is found.
-void tst_FlatJson::looksUpKeysOfLargeObjects()
+void tst_JsonTree::looksUpKeysOfLargeObjects()
 {
     QJsonObject object;
     for (int i = 0; i < 300; ++i)
         object.insert(QStringLiteral("key%1").arg(i), i);
     const QByteArray text = QJsonDocument(object).toJson();
-    FlatJson json;
+    JsonTree json;
     QVERIFY(json.read(text));
     for (int i = 0; i < 300; ++i)
         QCOMPARE(json.root().value(QStringLiteral("key%1").arg(i)).toDouble(), double(i));
@@ -117,5 +130,5 @@ void tst_FlatJson::looksUpKeysOfLargeObjects()
     QVERIFY(json.root().value(u"key").isUndefined());
 }
 
-QTEST_GUILESS_MAIN(tst_FlatJson)
-#include "tst_FlatJson.moc"
+QTEST_GUILESS_MAIN(tst_JsonTree)
+#include "tst_JsonTree.moc"
