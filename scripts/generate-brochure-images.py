@@ -18,6 +18,10 @@ DIGITS = {
 }
 PALETTE = [(222, 84, 120), (84, 140, 222), (90, 186, 130), (240, 170, 60), (150, 100, 200),
            (60, 180, 190), (230, 110, 70), (120, 160, 60), (200, 90, 170), (100, 120, 140)]
+# The packaged brochures (campaign year, campaign, brochure number) and their colours; the two
+# demonstration brochures share one, and so do the withdrawn and the representatives' one.
+BROCHURES = [('27_2_1', 0), ('27_2_2', 1), ('27_1_1', 2), ('27_3_1', 3), ('26_2_9', 4),
+             ('27_1_9', 4), ('27_2_3', 5), ('27_2_4', 5)]
 # Product boxes as fractions of a spread: (x, y, width, height); the packaged data matches.
 BOXES = [(0.10, 0.20, 0.25, 0.30), (0.60, 0.25, 0.25, 0.30), (0.15, 0.60, 0.20, 0.25)]
 
@@ -79,9 +83,11 @@ def write(name, colour, numbers, boxes, halves):
 
 def main():
     os.makedirs(OUT, exist_ok=True)
-    for brochure in range(6):
-        write('cover_%d' % brochure, PALETTE[brochure], [], [], False)
-        write('back_%d' % brochure, PALETTE[brochure], [], [], False)
+    # One cover and back per packaged brochure, named by its campaign year, campaign and
+    # brochure number as the packaged brochure data names them for the brochure asked for.
+    for key, colour in BROCHURES:
+        write('cover_%s' % key, PALETTE[colour], [], [], False)
+        write('back_%s' % key, PALETTE[colour], [], [], False)
     # Odd page numbers on the left half of a spread, even ones on the right, as the viewer
     # counts them; the covers carry none.
     for spread in range(1, 9):

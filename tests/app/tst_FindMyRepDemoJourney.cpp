@@ -15,6 +15,7 @@
 #include "ViewNavigator.h"
 
 #include <memory>
+#include <QMap>
 #include <QQuickItem>
 #include <QTest>
 
@@ -132,6 +133,22 @@ void tst_FindMyRepDemoJourney::findMyRepresentative()
     QCOMPARE(data.value("type").toString(), QString("FindMyRep"));
     QCOMPARE(data.value("repSearchMode").toString(), QString("findMyRep"));
     QTRY_VERIFY_WITH_TIMEOUT(part("repResultItem"), 10000);
+    // The representative of that address alone, under one header.
+    QVERIFY(waitUntilSettled(m_app->window));
+    QMap<qreal, QString> drawn;
+    for (QQuickItem* item :
+         part("resultList")->property("contentItem").value<QQuickItem*>()->childItems()) {
+        for (QQuickItem* child : item->childItems()) {
+            if (!item->isVisible() || !child->isVisible())
+                continue;
+            const qreal y = child->mapToScene(QPointF()).y();
+            if (child->objectName() == "repResultHeader")
+                drawn.insert(y, "header");
+            if (child->objectName() == "repResultItem")
+                drawn.insert(y, findItemNamed(child, "nameLabel")->property("text").toString());
+        }
+    }
+    QCOMPARE(drawn.values(), (QStringList{"header", "Ada Lovelace"}));
     shootJourneyEnd(m_app->window, "FindMyRepByEmail", market);
     verifyTextsWhole();
 }

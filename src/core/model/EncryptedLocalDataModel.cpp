@@ -89,6 +89,7 @@ bool EncryptedLocalDataModel::openWith(SqlConnection& connection, const QByteArr
     options.key = key;
     options.cipherPageSize = PAGE_SIZE;
     options.kdfIterations = KDF_ITERATIONS;
+    options.pinSqlCipher3Forms = true;
     if (connection.open(filePath(), options))
         return true;
     *error = connection.lastError();

@@ -22,6 +22,8 @@ const QHash<QString, QStringList>& recordFields()
         {AppConstants::GET_ORDER_DETAIL, {"ordNr", "ordId"}},
         {AppConstants::SUBMIT_DEALS, {"dealId"}},
         {AppConstants::UPDATE_MESSAGE, {"msgId"}},
+        // A search by a representative's e-mail address finds her alone.
+        {AppConstants::FIND_REP, {"emailAddrTxt"}},
     };
     return fields;
 }

@@ -4,9 +4,10 @@
 #include <QVariantMap>
 
 // Demonstration mode answers a request that names a record (an order, a customer's order, a
-// deal, a message) with that record's packaged answer where there is one: the resolved
-// answer's name followed by "_" and the record ("getRepPendingOrdDetl_880002.json", or the
-// market's "markets/calcOrder_AE_880002.json"), else the resolved answer itself.
+// deal, a message, a representative's e-mail address) with that record's packaged answer where
+// there is one: the resolved answer's name followed by "_" and the record
+// ("getRepPendingOrdDetl_880002.json", or the market's "markets/calcOrder_AE_880002.json"),
+// else the resolved answer itself.
 class PackagedRecord {
 public:
     static QString answerFor(const QString& resolved, const QString& serviceId,

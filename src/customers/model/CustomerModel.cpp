@@ -407,6 +407,12 @@ void CustomerModel::onSaved(const GatewayAnswer& answer)
     const QString& action = answer.call.action;
     const QString key = keyOf(answer.call);
     const QString custId = JsConv::toText(answer.value(CUST_ID));
+    // Two local customers under one key would have one customer's edit and delete reach the
+    // other: such an answer is a failed save, and nothing stored changes.
+    if (isAnotherCustomersKey(m_inFlight.value(action + key), custId)) {
+        onSaveWithoutProfile(answer);
+        return;
+    }
     CustomerVO sent = m_inFlight.take(action + key);
     sent.inSync = 1;
     sent.custId = custId;
@@ -618,6 +624,17 @@ CustomerVO* CustomerModel::customerOf(const QString& key)
             return &customer;
     }
     return nullptr;
+}
+
+// The sent customer is herself when she has a row or already holds that key.
+bool CustomerModel::isAnotherCustomersKey(const CustomerVO& sent, const QString& custId) const
+{
+    if (!m_customers || custId.isEmpty() || sent.custId == custId)
+        return false;
+    const QList<CustomerVO>& customers = m_customers->customerList();
+    return std::any_of(customers.cbegin(), customers.cend(), [&](const CustomerVO& held) {
+        return held.custId == custId && !(sent.id > 0 && held.id == sent.id);
+    });
 }
 
 QVariantMap CustomerModel::customerVOToObject(const CustomerVO& record) const

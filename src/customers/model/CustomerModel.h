@@ -115,6 +115,7 @@ private:
     static QString keyOf(const CustomerVO& customer);
     static QString keyOf(const GatewayCall& call);
     CustomerVO* customerOf(const QString& key);
+    bool isAnotherCustomersKey(const CustomerVO& sent, const QString& custId) const;
 
     void onSaved(const GatewayAnswer& answer);
     void onSaveRefused(const GatewayAnswer& answer);

@@ -306,7 +306,7 @@ void WishlistModel::updateItemByBrochureData()
         line->largeImageActualPath = spread->mediumImagePath;
         line->spreadID = spread->spreadID;
         line->brochureID = spread->brochureID;
-        line->pageNumber = product->pageNumber;
+        line->pageNumber = WishlistItemVO::pageOfPrinted(product->pageNumber);
         updateItem(line);
         SharedRecords::notify(line.get());
     }

@@ -15,6 +15,7 @@
 #include "ServiceURLModel.h"
 #include "ServiceURLModelEvent.h"
 #include "ServiceVO.h"
+#include "Settings.h"
 #include "TempAppStorage.h"
 #include "Utils.h"
 
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void marketWithoutMappingKeepsTheStoredMap();
     void transportFailures_data();
     void transportFailures();
+    void answerThatNeverEndsIsTheStepsTimeOut_data();
+    void answerThatNeverEndsIsTheStepsTimeOut();
     void lateAnswerIsReadAsTheLoadItAnswers();
     void unreadableMarketSettingsChangeNothing_data();
     void unreadableMarketSettingsChangeNothing();
@@ -442,6 +445,13 @@ void tst_AppConfigModel::unsupportedLists_data()
         << "2.1.10" << QByteArray("<html><body><p>Maintenance</p></body></html>")
         << "on_result_error"
         << "parseServiceXML" << 200;
+    // Refused before a tree is built: building one of 300 000 levels holds the start for
+    // minutes.
+    QTest::newRow("300 000 levels deep") << "2.1.10"
+                                         << "<services>" + QByteArray("<a>").repeated(300000) +
+                                                QByteArray("</a>").repeated(300000) + "</services>"
+                                         << "on_result_error"
+                                         << "parseServiceXML" << 200;
 }
 
 void tst_AppConfigModel::unsupportedLists()
@@ -561,6 +571,40 @@ void tst_AppConfigModel::transportFailures()
         load == "loadConfig" ? AppDataEvent::APP_CONFIG_LOADED : AppDataEvent::APP_XML_LOADED;
     QTRY_COMPARE(m_recorder->count(done), 1);
     QCOMPARE(m_gateway->requestCount(), load == "loadXMLConfig" ? 0 : 1);
+}
+
+void tst_AppConfigModel::answerThatNeverEndsIsTheStepsTimeOut_data()
+{
+    QTest::addColumn<QString>("load");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("service URL list") << "loadServiceXML"
+                                      << "/serviceURL.xml"
+                                      << "001";
+    QTest::newRow("market settings") << "loadConfig"
+                                     << "/conf/cfg/getAppConfig"
+                                     << "003";
+}
+
+// A byte every few milliseconds never lets the idle timer run out; the answers' deadline ends
+// the load as a transport failure with its code and Retry, instead of a splash that stays.
+void tst_AppConfigModel::answerThatNeverEndsIsTheStepsTimeOut()
+{
+    QFETCH(QString, load);
+    QFETCH(QString, path);
+    QFETCH(QString, code);
+    buildMapFor("AU");
+    FakeGateway::Response endless = FakeGateway::Response::text(QByteArray(100000, ' '));
+    endless.trickleMs = 5;
+    m_gateway->serve(path, endless);
+    Settings::setOverride("answerDeadlineMs", 300);
+
+    QVERIFY(QMetaObject::invokeMethod(m_config, load.toLatin1()));
+    QTRY_COMPARE(m_recorder->events().size(), 1);
+    Settings::clearOverrides();
+    QCOMPARE(m_recorder->events().first().type(), QString("networkFailure"));
+    QCOMPARE(m_recorder->events().first().dataMap(), (QVariantMap{{"isRetry", true}}));
+    QCOMPARE(AppConstants::API_ERROR_CODE, code);
 }
 
 // The market settings answer comes first, the list later: each is read as its own document.

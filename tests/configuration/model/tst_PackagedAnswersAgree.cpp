@@ -1,20 +1,30 @@
 #include "AppConfigModel.h"
+#include "AppConstants.h"
 #include "Assets.h"
 #include "Context.h"
 #include "EventBus.h"
+#include "JsConv.h"
 #include "Money.h"
+#include "PackagedFill.h"
 #include "PackagedRecord.h"
 
+#include <algorithm>
 #include <memory>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
+#include <QSet>
 #include <QTest>
+#include <utility>
 
 // The demonstration representative's packaged answers tell one story: every record a packaged
 // list shows opens its own answer, with the same lines and amounts in the list, the detail,
-// the pricing and the confirmation, and the same balance on every screen. The answers are
-// found as a gateway call finds them, from a request naming the record.
+// the pricing and the confirmation, and the same balance on every screen; a product number has
+// one name and one price wherever it is named, and a brochure opens on the cover and back the
+// shelf shows for it. The answers are found as a gateway call finds them, from a request
+// naming the record.
 class tst_PackagedAnswersAgree : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -33,6 +43,9 @@ private Q_SLOTS:
     void paymentOfThePlainAmount();
     void messageUpdateNamesTheMessage_data();
     void messageUpdateNamesTheMessage();
+    void aProductNumberHasOneNameAndPrice();
+    void aBrochureHasOneCover_data();
+    void aBrochureHasOneCover();
 
 private:
     QJsonObject answer(const QString& serviceId, const QVariantMap& request = {}) const;
@@ -60,6 +73,91 @@ QString text(const QJsonValue& value)
     return value.isDouble() ? QString::number(value.toDouble(), 'f', 0) : value.toString();
 }
 
+using Seen = QMap<QString, QMap<QString, QSet<QString>>>;
+
+// Every packaged JSON answer by its packaged path.
+QMap<QString, QJsonObject> packagedAnswers()
+{
+    QMap<QString, QJsonObject> answers;
+    const QString root = Assets::location(QStringLiteral("assets/json"));
+    for (QDirIterator it(root, {QStringLiteral("*.json")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = QStringLiteral("assets/json") + it.next().mid(root.size());
+        QByteArray contents;
+        const QJsonDocument document =
+            Assets::read(path, &contents) ? QJsonDocument::fromJson(contents) : QJsonDocument();
+        if (document.isObject())
+            answers.insert(path, document.object());
+    }
+    return answers;
+}
+
+// Brochure names come with the entities the brochure reads.
+QString unescaped(QString name)
+{
+    for (const auto& [entity, character] :
+         {std::pair{"&quot;", "\""}, {"&apos;", "'"}, {"&lt;", "<"}, {"&gt;", ">"}, {"&amp;", "&"}})
+        name.replace(QLatin1String(entity), QLatin1String(character));
+    return name;
+}
+
+QString nameOf(const QJsonObject& product)
+{
+    for (const char* key : {"lineNrNm", "lineNrDesc", "name"}) {
+        if (const QString name = product.value(QLatin1String(key)).toString(); !name.isEmpty())
+            return unescaped(name);
+    }
+    return unescaped(product.value("lclLineNrLang")[0]["lineNrNm"].toString());
+}
+
+QString priceOf(const QJsonObject& product)
+{
+    for (const char* key : {"brchrPrcAmt", "brchrUnitPrc", "itemPrice", "price"}) {
+        const QJsonValue price = product.value(QLatin1String(key));
+        if (price.isDouble() || (price.isString() && !price.toString().isEmpty()))
+            return QString::number(JsConv::toNumber(price), 'f', 2);
+    }
+    return {};
+}
+
+// Each object that names a product number, at any depth: its name and price where it has them.
+void collect(const QJsonValue& value, const QString& file, Seen* names, Seen* prices)
+{
+    if (value.isArray()) {
+        for (const QJsonValue& entry : value.toArray())
+            collect(entry, file, names, prices);
+        return;
+    }
+    if (!value.isObject())
+        return;
+    const QJsonObject object = value.toObject();
+    const QJsonValue number =
+        object.contains("lineNr") ? object.value("lineNr") : object.value("productId");
+    if (number.isString() || number.isDouble()) {
+        const QString key = JsConv::toText(number);
+        if (const QString name = nameOf(object); !name.isEmpty())
+            (*names)[key][name].insert(file);
+        if (const QString price = priceOf(object); !price.isEmpty())
+            (*prices)[key][price].insert(file);
+    }
+    for (const QJsonValue& member : object)
+        collect(member, file, names, prices);
+}
+
+QStringList disagreements(const Seen& seen, const QString& what)
+{
+    QStringList found;
+    for (auto product = seen.cbegin(); product != seen.cend(); ++product) {
+        if (product->size() < 2)
+            continue;
+        QStringList told;
+        for (auto value = product->cbegin(); value != product->cend(); ++value)
+            told << value.key() + " in " + QStringList(value->values()).join(", ");
+        found << "#" + product.key() + " " + what + ": " + told.join("; ");
+    }
+    return found;
+}
 void addRows(const QJsonArray& records, const QString& key)
 {
     for (const QJsonValue& record : records)
@@ -172,8 +270,11 @@ void tst_PackagedAnswersAgree::trackedOrder_data()
 void tst_PackagedAnswersAgree::trackedOrder()
 {
     QFETCH(QJsonObject, listed);
+    // The packaged markets track orders by their tracking numbers: the row's record, and so
+    // the detail request, holds the tracking number.
     const QJsonArray details =
-        answer("getOrderDetail", {{"ordNr", listed["ordNr"].toString()}})["orderTrackingDetailList"]
+        answer("getOrderDetail",
+               {{"ordNr", listed["ordTrkgNr"].toString()}})["orderTrackingDetailList"]
             .toArray();
     QCOMPARE(details.size(), 1);
     const QJsonObject detail = details.first().toObject();
@@ -191,6 +292,8 @@ void tst_PackagedAnswersAgree::trackedOrder()
         return;
     QCOMPARE(amount(detail["ordAmount"]), amount(listed["ordValue"]));
     QCOMPARE(total, amount(listed["ordValue"]));
+    // The row shows the TEVAR value in the packaged markets, the detail its total.
+    QCOMPARE(amount(listed["tevarOrdValue"]), amount(detail["ordAmount"]));
 }
 
 void tst_PackagedAnswersAgree::customerOrder_data()
@@ -337,6 +440,70 @@ void tst_PackagedAnswersAgree::messageUpdateNamesTheMessage()
     QCOMPARE(text(updated.first()["msgId"]), text(msgId));
     QVERIFY(updated.first()["success"].toBool());
     QCOMPARE(updated.first()["msgVwdInd"].toString(), QString("Y"));
+}
+
+void tst_PackagedAnswersAgree::aProductNumberHasOneNameAndPrice()
+{
+    const QMap<QString, QJsonObject> answers = packagedAnswers();
+    QVERIFY(answers.size() > 50);
+    Seen names;
+    Seen prices;
+    for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer)
+        collect(answer.value(), answer.key(), &names, &prices);
+    QVERIFY(names.contains("1042") && prices.contains("40404"));
+    const QStringList found = disagreements(names, "named") + disagreements(prices, "priced");
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void tst_PackagedAnswersAgree::aBrochureHasOneCover_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::newRow("UK") << "UK";
+    QTest::newRow("AE, its own list") << "AE";
+}
+
+// The viewer's cover and back are the spreads of those types in the brochure's data, which
+// the app asks for by the brochure's campaign and number.
+void tst_PackagedAnswersAgree::aBrochureHasOneCover()
+{
+    QFETCH(QString, market);
+    m_config->userVO().marketCode = market;
+    QByteArray contents;
+    QVERIFY(Assets::read(m_config->getServiceURL("getBrochureList"), &contents));
+    const QJsonArray brochures =
+        QJsonDocument::fromJson(contents)["getBrochureListResp"]["brochureList"].toArray();
+    QVERIFY(brochures.size() > 3);
+    QSet<QString> covers;
+    for (const QJsonValue& brochure : brochures) {
+        const QString id = brochure["id"].toString();
+        const QVariantMap fields{{"campaignNum", brochure["campaignNum"].toVariant()},
+                                 {"campaignYear", brochure["campaignYear"].toVariant()},
+                                 {"brochureNum", brochure["brochureNum"].toVariant()}};
+        const QString serviceId = AppConstants::GET_BROCHURE_DATA;
+        const QString answer =
+            PackagedRecord::answerFor(m_config->getServiceURL(serviceId), serviceId, fields);
+        QVERIFY(Assets::read(answer, &contents));
+        const QByteArray request =
+            QJsonDocument(QJsonObject{{serviceId, QJsonObject::fromVariantMap(fields)}}).toJson();
+        const QJsonArray spreads = QJsonDocument::fromJson(PackagedFill::fill(
+            contents, request))["getBrochureDataResp"]["brochureData"]["spreads"]
+                                       .toArray();
+        for (const auto& [type, page] : {std::pair{"cover", "coverPage"}, {"back", "backPage"}}) {
+            const auto spread =
+                std::find_if(spreads.cbegin(), spreads.cend(),
+                             [&](const QJsonValue& s) { return s["type"].toString() == type; });
+            QVERIFY2(spread != spreads.cend(), qPrintable(id + " " + type));
+            const QJsonValue found = *spread;
+            for (const char* size : {"small", "large"}) {
+                const QString shelf = brochure[page][size].toString();
+                QCOMPARE(found["images"][size]["url"].toString(), shelf);
+                QVERIFY2(Assets::exists(shelf), qPrintable(id + " " + shelf));
+            }
+        }
+        covers.insert(brochure["coverPage"]["small"].toString());
+    }
+    // The shelf tells its brochures apart by their covers.
+    QVERIFY(covers.size() > 3);
 }
 
 QTEST_GUILESS_MAIN(tst_PackagedAnswersAgree)

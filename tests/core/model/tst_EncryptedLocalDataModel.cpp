@@ -81,6 +81,8 @@ private slots:
     void keyStoreThatKeepsNothingOpensNothing();
     void keyIsTheStoredBytesAsPassphrase();
     void cipherSettingsArePinned();
+    void opensUnderOtherLibraryDefaults_data();
+    void opensUnderOtherLibraryDefaults();
     void storedKeyOfAnotherFormIsReplaced_data();
     void storedKeyOfAnotherFormIsReplaced();
     void sqliteShellCannotReadIt();
@@ -330,6 +332,46 @@ void tst_EncryptedLocalDataModel::cipherSettingsArePinned()
     QVERIFY(direct.open(file(), cipher(key)));
     const SqlResult pageSize = direct.query(QStringLiteral("PRAGMA cipher_page_size;"));
     QCOMPARE(pageSize.data.first().toMap().first().toInt(), 1024);
+}
+
+void tst_EncryptedLocalDataModel::opensUnderOtherLibraryDefaults_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("otherDefault");
+    QTest::addColumn<QString>("usualDefault");
+    // What a later SQLCipher would take by default, set as this library's process-wide default.
+    QTest::newRow("page size") << "cipher_default_page_size"
+                               << "4096"
+                               << "1024";
+    QTest::newRow("key derivation rounds") << "cipher_default_kdf_iter"
+                                           << "256000"
+                                           << "64000";
+    QTest::newRow("page HMAC") << "cipher_default_use_hmac"
+                               << "OFF"
+                               << "ON";
+}
+
+// Every cipher setting the file was written with is given on each open, so a library whose
+// defaults changed still reads the file as it is.
+void tst_EncryptedLocalDataModel::opensUnderOtherLibraryDefaults()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, otherDefault);
+    QFETCH(QString, usualDefault);
+    writeOneUser();
+    SqlConnection library;
+    QVERIFY(library.open(":memory:", SqlOpenOptions()));
+    const auto setDefault = [&](const QString& value) {
+        return library.execute(QStringLiteral("PRAGMA %1 = %2;").arg(setting, value));
+    };
+    QVERIFY(setDefault(otherDefault));
+    const bool opened = m_model->connect();
+    const QList<SampleUserVO> users = m_model->getAllItems<SampleUserVO>();
+    m_model->tearDown();
+    QVERIFY(setDefault(usualDefault));
+    QVERIFY2(opened, qPrintable(m_model->lastError()));
+    QCOMPARE(users.size(), 1);
+    QCOMPARE(users.first().userId, QStringLiteral("rep1"));
 }
 
 void tst_EncryptedLocalDataModel::storedKeyOfAnotherFormIsReplaced_data()

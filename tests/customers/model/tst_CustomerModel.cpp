@@ -48,6 +48,8 @@ private Q_SLOTS:
 
     void saveAnswers_data();
     void saveAnswers();
+    void aKeyAnotherCustomerHoldsFailsTheSave_data();
+    void aKeyAnotherCustomerHoldsFailsTheSave();
     void saveEnvelopes_data();
     void saveEnvelopes();
     void expiredTokenIsRenewedAndSentOnce_data();
@@ -258,6 +260,57 @@ void tst_CustomerModel::saveAnswers()
     QCOMPARE(trackedCode, !tracked.isEmpty());
     if (kind == QLatin1String("upsync") && !custId.isEmpty())
         QCOMPARE(m_f->encrypted->getAllItems<CustomerVO>().value(0).custId, custId);
+}
+
+// Adam Ray is stored under "C9"; an answer giving "C9" to anyone else fails that request as
+// an answer without a profile does, and neither customer's stored record changes. Adam's own
+// edit, answered with his key, is saved.
+void tst_CustomerModel::aKeyAnotherCustomerHoldsFailsTheSave_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("events");
+    const QStringList failed{"customer_data_fail"};
+    QTest::newRow("new customer from the form") << "form" << failed;
+    QTest::newRow("up-sync of an unsent customer")
+        << "upsync" << QStringList{"all_customer_sync_error"};
+    QTest::newRow("look-up of an unsent customer") << "lookup" << failed;
+    QTest::newRow("his own edit") << "edit" << QStringList{"customer_data_save"};
+}
+
+void tst_CustomerModel::aKeyAnotherCustomerHoldsFailsTheSave()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, events);
+    CustomerVO adam = unsent(QStringLiteral("adam.ray@example.com"));
+    adam.frstNm = QStringLiteral("Adam");
+    adam.lastNm = QStringLiteral("Ray");
+    adam.custId = QStringLiteral("C9");
+    adam.inSync = 1;
+    QVERIFY(m_f->customers->saveCustomer(adam));
+    m_f->gateway->serve(
+        SAVE, FakeGateway::Response::json(R"({"custProfile":{"success":true,"custId":"C9"}})"));
+
+    if (kind == QLatin1String("edit"))
+        m_f->model->addCustomer({{"frstNm", "Adam"}, {"lastNm", "Rey"}}, adam.custId, adam.id);
+    else
+        send(kind);
+    QVERIFY(m_f->settle(SAVE, 1));
+
+    QCOMPARE(m_f->outcome(OUTCOME), events);
+    const QList<CustomerVO> stored = m_f->encrypted->getAllItems<CustomerVO>();
+    QCOMPARE(std::count_if(stored.cbegin(), stored.cend(),
+                           [](const CustomerVO& held) { return held.custId == "C9"; }),
+             1);
+    const auto held = std::find_if(stored.cbegin(), stored.cend(),
+                                   [&](const CustomerVO& c) { return c.id == adam.id; });
+    QVERIFY(held != stored.cend());
+    QCOMPARE(held->lastNm, QStringLiteral("Ray"));
+    for (const CustomerVO& other : stored) {
+        if (other.id != adam.id)
+            QCOMPARE(other.inSync, 0);
+    }
+    if (kind != QLatin1String("edit"))
+        QVERIFY(m_f->model->saveCustomerVO.custId != adam.custId);
 }
 
 void tst_CustomerModel::saveEnvelopes_data()

@@ -333,9 +333,8 @@ void tst_FindRepScreens::resultHeaders()
     QCOMPARE(h->context->get<GlobalViewManager>()->showGoogleMapinRepResult, type == "FindARep");
 }
 
-// The packaged UK answer in the UK ring settings: the recommended representative, four miles
-// away, comes first under a header of her own ring, and her ring comes again after the
-// nearest one with its other two representatives.
+// The packaged UK answer in the UK ring settings: the rings in order, each once, the
+// recommended representative first.
 void tst_FindRepScreens::packagedSearchGroupsTheRecommendedFirst()
 {
     QByteArray answer;
@@ -373,8 +372,14 @@ void tst_FindRepScreens::packagedSearchGroupsTheRecommendedFirst()
     }
     const QStringList rows = drawn.values();
     QVERIFY2(rows.size() >= 6, qPrintable(rows.join(" | ")));
-    QCOMPARE(rows.mid(0, 5), (QStringList{"1-10 [kms.] (1)", "[We Recommend:] Mary Somerville",
-                                          "0-1 [kms.] (1)", "Ada Lovelace", "1-10 [kms.] (2)"}));
+    // The packaged recommended representative is the nearest: her ring leads, and each ring
+    // comes once, nearest first.
+    QCOMPARE(rows.mid(0, 3),
+             (QStringList{"0-1 [kms.] (1)", "[We Recommend:] Ada Lovelace", "1-10 [kms.] (3)"}));
+    const QStringList headers = rows.filter(" (");
+    const QStringList rings{"0-1 [kms.] (1)", "1-10 [kms.] (3)", "10-20 [kms.] (3)"};
+    QVERIFY2(headers.size() >= 2 && headers == rings.mid(0, headers.size()),
+             qPrintable(headers.join(" | ")));
 }
 
 void tst_FindRepScreens::resultRows_data()

@@ -102,22 +102,53 @@ void tst_OrderHistoryDemo::historyDetailAndPaymentFromThePackagedAnswers()
     QVERIFY2(page.contains("&transAmt=42.50&bexaTransId=DEMO-TX-20260210-0001"), qPrintable(page));
     running->bus.raise(InAppBrowserEvent::CLOSE_BROWSER);
 
+    // The detail screen on top shows its answer.
+    const auto detailFilled = [navigator] {
+        return navigator->activeView() &&
+               navigator->activeViewClass() == "OrderHistoryDetailView" &&
+               navigator->activeView()
+                   ->property("presentationModel")
+                   .value<QObject*>()
+                   ->property("page")
+                   .toMap()
+                   .value("filled")
+                   .toBool();
+    };
     QMetaObject::invokeMethod(history, "itemClick", Q_ARG(int, viewable));
-    QTRY_COMPARE(navigator->activeViewClass(), QStringLiteral("OrderHistoryDetailView"));
-    QTRY_VERIFY_WITH_TIMEOUT(navigator->activeView() && navigator->activeView()
-                                                            ->property("presentationModel")
-                                                            .value<QObject*>()
-                                                            ->property("page")
-                                                            .toMap()
-                                                            .value("filled")
-                                                            .toBool(),
-                             10000);
+    QTRY_VERIFY_WITH_TIMEOUT(detailFilled(), 10000);
     QCOMPARE(model->orderHistoryDetailVO().custProdDetl.size(), 4);
     QVERIFY(waitUntilSettled(running->window));
     QVERIFY(
         running->window->grabWindow().save(screenshotPath("demo_OrderHistoryDetailView_UK.png")));
     cut = textsCutOrOutside(navigator->activeView());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+
+    // Each row opens its own order, whose total is the row's amount. A closed order that can
+    // still be edited opens as a pending order instead.
+    int opened = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (model->orderHistoryList().at(i).ordStusCd == "CLSD")
+            continue;
+        navigator->popView();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            navigator->activeView() && navigator->activeViewClass() == "OrderHistoryView", 10000);
+        const QVariantMap row = rows[i].toMap();
+        QObject* list = navigator->activeView()->property("presentationModel").value<QObject*>();
+        QMetaObject::invokeMethod(list, "itemClick", Q_ARG(int, i));
+        QTRY_VERIFY_WITH_TIMEOUT(detailFilled(), 10000);
+        QQuickItem* detail = navigator->activeView();
+        const auto drawn = [detail](const char* name) {
+            const QQuickItem* item = findItemNamed(detail, QString::fromLatin1(name));
+            return item ? item->property("text").toString() : QString();
+        };
+        const QString number = drawn("orderLine").section(u'#', -1);
+        QVERIFY2(!number.isEmpty() && row.value("orderLine").toString().endsWith(number),
+                 qPrintable(row.value("orderLine").toString() + " opened " + drawn("orderLine")));
+        if (!row.value("amountText").toString().isEmpty())
+            QCOMPARE(drawn("priceRow"), row.value("amountText").toString());
+        ++opened;
+    }
+    QVERIFY(opened >= 3);
 
     running.reset();
     PersistenceModel::unload();

@@ -9,6 +9,7 @@
 #include "CounterVO.h"
 #include "EncryptedLocalDataModel.h"
 #include "FakeDeviceFeatures.h"
+#include "FakeWebViewFactory.h"
 #include "FeatureFakes.h"
 #include "GlobalEvents.h"
 #include "IPushServiceModel.h"
@@ -210,6 +211,7 @@ void tst_Resets::fullResetEndsOnTheLaunchScreen()
     QFETCH(int, waitMs);
     QFETCH(QString, eventClass);
     QFETCH(QString, type);
+    const FakeWebViewFactory webViews;
     start(true, PushAnswer(push));
     ViewNavigator* navigator = m_harness->app->viewNavigator();
     m_harness->bus->raise({eventClass, type});
@@ -236,6 +238,7 @@ void tst_Resets::fullResetEndsOnTheLaunchScreen()
     QCOMPARE(PersistenceModel::getValue(QStringLiteral("versionNumber")).toString(),
              Utils::getAppVersion());
     QVERIFY(!imagesExist());
+    QCOMPARE(webViews.cookieClears(), 1);
     QCOMPARE(counterRows(), 0);
     QCOMPARE(m_harness->config->userVO().isSetupDone, 0);
     for (const QString& id : configurationModels + dataModels)
@@ -297,8 +300,10 @@ void tst_Resets::lostDatabaseKeyStartsAsAFirstRun()
 
 void tst_Resets::newSignInKeepsTheConfiguration()
 {
+    const FakeWebViewFactory webViews;
     start();
     m_harness->bus->raise(AppEvent::RESET_APP_DATA_FOR_LOGIN);
+    QCOMPARE(webViews.cookieClears(), 1);
 
     for (const QString& id : configurationModels)
         QCOMPARE(count(id + QStringLiteral(".resetModel")), 0);

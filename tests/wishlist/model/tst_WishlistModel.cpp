@@ -286,7 +286,8 @@ void tst_WishlistModel::brochureDataGivesImagesToFoundLinesOnly()
     QCOMPARE(known->largeImagePath, QString("/local/m.jpg"));
     QCOMPARE(known->spreadID, QString("S1"));
     QCOMPARE(known->brochureID, QString("B1"));
-    QCOMPARE(known->pageNumber, 6);
+    // The printed page 6, counted from 0 as the line's rows count.
+    QCOMPARE(known->pageNumber, 5);
     QCOMPARE(unknown->itemImageActualPath, QString());
     QCOMPARE(unknown->spreadID, QString());
     QCOMPARE(h->model->totalItems(), 2);

@@ -1397,7 +1397,7 @@ void fillFromItem(WishlistItemVO& line, const SearchedProductVO& row)
         line.itemImageActualPath = row.smallImagePath;
         line.largeImagePath = row.mediumImagePathLocal;
         line.largeImageActualPath = row.mediumImagePath;
-        line.pageNumber = row.product.value<ProductVO>().pageNumber;
+        line.pageNumber = WishlistItemVO::pageOfPrinted(row.product.value<ProductVO>().pageNumber);
     }
     line.productID = row.lineNr;
     line.price = Money::fromNumber(row.brchrPrcAmt);
@@ -1424,7 +1424,7 @@ bool fillFromBrochure(WishlistItemVO& line, const SearchedProductVO& row)
     line.itemImageActualPath = row.smallImagePath;
     line.largeImagePath = row.mediumImagePathLocal;
     line.largeImageActualPath = row.mediumImagePath;
-    line.pageNumber = product.pageNumber;
+    line.pageNumber = WishlistItemVO::pageOfPrinted(product.pageNumber);
     line.productID = product.productID;
     line.price = Money::fromNumber(product.price);
     line.productName = product.productName;

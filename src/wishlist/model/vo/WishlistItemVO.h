@@ -47,6 +47,10 @@ struct WishlistItemVO : StoredRecord {
     Q_PROPERTY(QString disablePrsnlInd MEMBER disablePrsnlInd)
 
 public:
+    // A brochure product carries its printed page number, which the line's rows show as it
+    // is: none below page 1.
+    static int pageOfPrinted(int printed) { return printed > 0 ? printed - 1 : -1; }
+
     // Catalogue line number, sent as lineNr.
     QString productID = QStringLiteral("");
     QString productDesc = QStringLiteral("");
@@ -58,7 +62,7 @@ public:
     QString brochureID = QStringLiteral("");
     QString spreadID = QStringLiteral("");
     QString brochureName = QStringLiteral("");
-    // Counted from 0; -1 when there is none.
+    // Counted from 0, as a spread's position is; -1 when there is none.
     int pageNumber = 0;
     // The unit price.
     Money price;

@@ -214,7 +214,8 @@ void tst_BrochureHandOver::bagLineOfABrochureRow()
     QCOMPARE(line.itemImageActualPath, spread.smallImagePath);
     QCOMPARE(line.largeImagePath, spread.mediumImagePathLocal);
     QCOMPARE(line.largeImageActualPath, spread.mediumImagePath);
-    QCOMPARE(line.pageNumber, 2);
+    // The printed page 2, counted from 0 as the bag's rows count.
+    QCOMPARE(line.pageNumber, 1);
     QCOMPARE(line.productID, QStringLiteral("b0-1"));
     QCOMPARE(line.price, Money::fromDecimalText(u"12.5"));
     QCOMPARE(line.productName, QStringLiteral("Product of b0"));
@@ -280,7 +281,7 @@ void tst_BrochureHandOver::bagLineOfAnItemInFullOrdering()
     QCOMPARE(line.spreadID, printed ? QStringLiteral("b0-s1") : QString());
     QCOMPARE(line.itemImagePath, printed ? spread.smallImagePathLocal : QString());
     QCOMPARE(line.largeImageActualPath, printed ? spread.mediumImagePath : QString());
-    QCOMPARE(line.pageNumber, printed ? 2 : -1);
+    QCOMPARE(line.pageNumber, printed ? 1 : -1);
     // The first order type that takes the campaign.
     QCOMPARE(line.orderType, orderTypeCode);
     QCOMPARE(line.orderTypeId, printed ? QStringLiteral("Regular") : QString());

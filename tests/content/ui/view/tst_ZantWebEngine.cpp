@@ -70,13 +70,17 @@ StageWebViewContainer* openPackagedPage(ControllerHarness& harness, int isRep = 
     return page;
 }
 
-// A page that calls the app's "openAppView" with "privacy" once it has loaded.
-QByteArray callingPage(const QByteArray& title)
+// A page that calls the app's "openAppView" with view once it has loaded; body goes before
+// the script.
+QByteArray callingPage(const QByteArray& title, const QByteArray& view = "privacy",
+                       const QByteArray& body = {})
 {
-    return "<html><head><title>" + title +
-           "</title></head><body><script>"
+    return "<html><head><title>" + title + "</title></head><body>" + body +
+           "<script>"
            "window.addEventListener('load', function () { window.setTimeout(function () {"
-           "var call = {method: 'openAppView', arguments: ['privacy']};"
+           "var call = {method: 'openAppView', arguments: ['" +
+           view +
+           "']};"
            "window.location.href = 'tuoba:[SWVData]' + btoa(JSON.stringify(call)); }, 0); });"
            "</script></body></html>";
 }
@@ -90,6 +94,7 @@ class tst_ZantWebEngine : public QObject {
 private Q_SLOTS:
     void formPostAndPageCalls_data();
     void formPostAndPageCalls();
+    void callsFromAFrameInsideThePageAreDropped();
     void packagedPageButtonCallsTheApp_data();
     void packagedPageButtonCallsTheApp();
     void screenshots_data();
@@ -172,6 +177,45 @@ void tst_ZantWebEngine::formPostAndPageCalls()
     QVERIFY(rejected.constFirst().constFirst().toString().startsWith("a call from another page"));
     QCOMPARE(navigator->length(), 1);
     QCOMPARE(other.requestCount("/elsewhere"), 1);
+}
+
+// The service's page holds a frame of its own origin that calls for the settings as it loads;
+// the page itself calls for the privacy page after that. Only the page's call is taken.
+void tst_ZantWebEngine::callsFromAFrameInsideThePageAreDropped()
+{
+    ControllerHarness harness;
+    harness.gateway.serve(
+        "/frame", FakeGateway::Response::text(callingPage("Frame", "settings"), 200, "text/html"));
+    harness.gateway.serve("/rep",
+                          FakeGateway::Response::text(
+                              callingPage("Landing", "privacy", "<iframe src=\"/frame\"></iframe>"),
+                              200, "text/html"));
+    std::unique_ptr<QQuickView> view = showFrame(harness);
+    QVERIFY(view);
+    const QString unavailable = webEngineUnavailable(*view->engine());
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("Qt WebEngine cannot run here: ") + unavailable));
+    AppConfigVO settings;
+    settings.vBrochureRepZantUrl = harness.gateway.url("/rep").toString();
+    settings.vBrochureCustZantUrl = harness.gateway.url("/shop").toString();
+    settings.tokenExpiryWaitTime = 30;
+    settings.tokenDate = harness.time.now();
+    harness.config->setSettings(settings);
+    harness.config->userVO().isRep = 1;
+    harness.config->userVO().userId = QStringLiteral("rep1");
+    ViewNavigator* navigator = harness.app->viewNavigator();
+    QStringList shown;
+    QObject::connect(navigator, &ViewNavigator::activeViewChanged, navigator,
+                     [&] { shown << navigator->activeViewClass(); });
+    navigator->setFirstView(QStringLiteral("ZantInAppView"));
+    harness.time.advance(1000);
+
+    if (!QTest::qWaitFor([&harness] { return harness.gateway.requestCount("/frame") > 0; }, 30000))
+        QSKIP("Qt WebEngine started but loaded no page from a loopback server within 30 s here");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("HelpAndPrivacyView"),
+                              30000);
+    QVERIFY2(!shown.contains(QStringLiteral("RepSettingsView")), qPrintable(shown.join(", ")));
+    QCOMPARE(navigator->length(), 2);
 }
 
 void tst_ZantWebEngine::packagedPageButtonCallsTheApp_data()

@@ -1,3 +1,4 @@
+#include "AddCustomerPresentationModel.h"
 #include "AppConstants.h"
 #include "CustomerDemo.h"
 #include "CustomerListPresentationModel.h"
@@ -14,6 +15,7 @@
 #include <memory>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSet>
 #include <QTest>
 
 // Demonstration mode without a network: the demo representative signs in on the packaged
@@ -27,10 +29,12 @@ class tst_CustomerDetailsDemoJourney : public QObject {
 private Q_SLOTS:
     void editsAPackagedCustomerFromItsDetails();
     void refusesAnEmailTheFieldDoesNotTake();
+    void addedCustomersKeepTheirOwnRecords();
 
 private:
     static QQuickItem* find(QQuickItem* under, const QString& name);
-    // The edit form of the book's first customer, opened from its details screen.
+    // The edit form of *chosen, or of the book's first customer when chosen is empty, opened
+    // from its details screen.
     PopOverView* openEditForm(CustomerDemo& demo, CustomerDetailsVO* chosen);
     // Gives the required county the packaged book lacks, scrolls to the save button, taps it.
     void save(RunningApp& running, PopOverView* form);
@@ -49,7 +53,8 @@ PopOverView* tst_CustomerDetailsDemoJourney::openEditForm(CustomerDemo& demo,
     // The customer list screen is not built on this branch: its row tap, as it will make it.
     ViewNavigator* navigator = running->navigator();
     navigator->pushView("CustomerListView");
-    *chosen = customers->customerDetailList().first();
+    if (chosen->displayName.isEmpty())
+        *chosen = customers->customerDetailList().first();
     auto* listPm = running->context->create<CustomerListPresentationModel>(running->window);
     listPm->updateSelectedCustomer(QVariant::fromValue(*chosen));
     navigator->pushView("CustomerDetailsView");
@@ -175,6 +180,69 @@ void tst_CustomerDetailsDemoJourney::refusesAnEmailTheFieldDoesNotTake()
     QCOMPARE(after.size(), before.size());
     for (qsizetype i = 0; i < after.size(); ++i)
         QCOMPARE(after.at(i).emailAddrTxt, before.at(i).emailAddrTxt);
+}
+
+// Two customers added on the packaged save answer get keys of their own, held by no packaged
+// customer; the second one's details and pencil show her, and deleting her leaves Adam Ray.
+void tst_CustomerDetailsDemoJourney::addedCustomersKeepTheirOwnRecords()
+{
+    CustomerDemo demo(QStringLiteral("UK"));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(demo.ready());
+    RunningApp* running = demo.running.get();
+    CustomerDetailsModel* customers = demo.customers;
+    const QList<CustomerVO> packaged = customers->customerList();
+    QSet<QString> packagedKeys;
+    for (const CustomerVO& customer : packaged)
+        packagedKeys.insert(customer.custId);
+
+    QObject owner;
+    auto* add = running->context->create<AddCustomerPresentationModel>(&owner);
+    for (const QString& first : {QStringLiteral("Nora"), QStringLiteral("Zelda")}) {
+        const qsizetype before = customers->customerList().size();
+        add->addDataPresentationModel({{"frstNm", first},
+                                       {"lastNm", "Quinn"},
+                                       {"emailAddrTxt", first.toLower() + "@example.com"},
+                                       {"addr", QVariantMap{{"cityNm", "Leeds"}}}});
+        QTRY_COMPARE_WITH_TIMEOUT(customers->customerList().size(), before + 1, 10000);
+    }
+    QSet<QString> keys;
+    CustomerDetailsVO zelda;
+    for (const CustomerDetailsVO& entry : customers->customerDetailList()) {
+        QVERIFY2(!keys.contains(entry.customerId), qPrintable(entry.customerId));
+        keys.insert(entry.customerId);
+        if (entry.firstName == "Zelda")
+            zelda = entry;
+    }
+    QVERIFY(!packagedKeys.contains(zelda.customerId) && !zelda.customerId.isEmpty());
+
+    QPointer<PopOverView> form = openEditForm(demo, &zelda);
+    QVERIFY(form);
+    QQuickItem* details = running->navigator()->activeView();
+    QCOMPARE(find(details, "lblName")->property("text").toString(), QStringLiteral("Zelda Quinn"));
+    auto* engine = find(form, "mobileForm")->property("engine").value<MobileFormEngine*>();
+    QTRY_VERIFY_WITH_TIMEOUT(engine && engine->item("frstNm"), 10000);
+    QCOMPARE(engine->item("frstNm")->text(), QStringLiteral("Zelda"));
+    QVERIFY(engine->item("lastNm"));
+    QCOMPARE(engine->item("lastNm")->text(), QStringLiteral("Quinn"));
+    form->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!form || !form->isOpen(), 10000);
+
+    running->context->get<CustomerModel>()->deleteCustomer(zelda);
+    QTRY_VERIFY_WITH_TIMEOUT(std::none_of(customers->customerList().cbegin(),
+                                          customers->customerList().cend(),
+                                          [](const CustomerVO& c) { return c.frstNm == "Zelda"; }),
+                             10000);
+    const QList<CustomerVO>& book = customers->customerList();
+    QCOMPARE(book.size(), packaged.size() + 1);
+    for (const CustomerVO& customer : packaged)
+        QVERIFY2(std::any_of(book.cbegin(), book.cend(),
+                             [&](const CustomerVO& held) {
+                                 return held.custId == customer.custId &&
+                                        held.frstNm == customer.frstNm;
+                             }),
+                 qPrintable(customer.frstNm));
 }
 
 QTEST_MAIN(tst_CustomerDetailsDemoJourney)

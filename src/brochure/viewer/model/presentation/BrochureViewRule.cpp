@@ -438,7 +438,8 @@ QVariant BrochureViewRule::bagLine(const QVariantMap& item) const
         line.brochureName = brochure->title;
     }
     line.spreadID = item.value(QStringLiteral("spreadID")).toString();
-    line.pageNumber = item.value(QStringLiteral("pageNumber")).toInt();
+    line.pageNumber =
+        WishlistItemVO::pageOfPrinted(item.value(QStringLiteral("pageNumber")).toInt());
     line.productQuantity = item.value(QStringLiteral("productQuantity")).toInt();
     line.productID = item.value(QStringLiteral("productID")).toString();
     line.price = priceOf(item.value(QStringLiteral("price")));

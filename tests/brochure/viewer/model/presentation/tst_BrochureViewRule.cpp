@@ -359,7 +359,8 @@ void tst_BrochureViewRule::bagLine()
     QCOMPARE(line.brochureID, QStringLiteral("B7"));
     QCOMPARE(line.brochureName, QStringLiteral("Summer"));
     QCOMPARE(line.productQuantity, 3);
-    QCOMPARE(line.pageNumber, 3);
+    // The printed page 3, counted from 0 as the bag's rows count.
+    QCOMPARE(line.pageNumber, 2);
     QCOMPARE(line.price, Money::fromDecimalText(u"4.5"));
     QCOMPARE(line.campaignID, campaignID);
     QCOMPARE(line.campaignYear, campaignYear);

@@ -286,13 +286,12 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     QTRY_COMPARE(row->height(), row->property("targetHeight").toDouble());
     tap(named(row, "addButton"));
     QTRY_COMPARE(recorder.count(WishlistEvent::ADD_WISHLIST_ITEM), 1);
-    // The line's page is the page the panel names, the printed number on that half.
+    // The page the panel names, the printed number on that half, is the one the bag shows.
     const QString pageText = named(panel, "pageLabel")->property("text").toString();
     const int page = pageText.section(QLatin1Char(' '), -1).toInt();
     QVERIFY2(page > 0, qPrintable(pageText));
-    QCOMPARE(
-        recorder.last(WishlistEvent::ADD_WISHLIST_ITEM).data().value<WishlistItemVO>().pageNumber,
-        page);
+    const QString added =
+        recorder.last(WishlistEvent::ADD_WISHLIST_ITEM).data().value<WishlistItemVO>().productID;
     QTRY_COMPARE(wishlist->totalItemsLength(), lines + 1);
     QTRY_VERIFY(recorder.contains(WishlistEvent::REFRESH_COUNT));
     // The bag icon rocks, and at the end of its swing the row collapses.
@@ -322,6 +321,19 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     tap(named(screen, "bagIconHolder"));
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("WishlistView"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    // The bag holds this one line.
+    QString bagPage;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QQuickItem* bagRow =
+                findItemNamed(navigator->activeView(), "customerWishlistItemRenderer");
+            if (!bagRow || !named(bagRow, "itemLabel")->property("text").toString().endsWith(added))
+                return false;
+            bagPage = named(bagRow, "pageLabel")->property("text").toString();
+            return true;
+        }(),
+        10000);
+    QCOMPARE(bagPage.section(QLatin1Char(' '), -1).toInt(), page);
     tap(named(navigator->activeView(), "backButton"));
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("BrochureView"), 10000);
     QQuickItem* again = nullptr;

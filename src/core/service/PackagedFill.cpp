@@ -1,0 +1,82 @@
+#include "PackagedFill.h"
+
+#include "JsConv.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QUuid>
+
+namespace {
+const QByteArray OPENING = QByteArrayLiteral("{{");
+
+// The first non-empty value named name in value, at any depth.
+QString valueOf(const QJsonValue& value, const QString& name)
+{
+    if (value.isArray()) {
+        for (const QJsonValue& entry : value.toArray()) {
+            if (const QString found = valueOf(entry, name); !found.isEmpty())
+                return found;
+        }
+        return {};
+    }
+    if (!value.isObject())
+        return {};
+    const QJsonObject object = value.toObject();
+    const QJsonValue own = object.value(name);
+    if ((own.isString() || own.isDouble()) && !JsConv::toText(own).isEmpty())
+        return JsConv::toText(own);
+    for (const QJsonValue& member : object) {
+        if (const QString found = valueOf(member, name); !found.isEmpty())
+            return found;
+    }
+    return {};
+}
+
+QString filledText(const QString& text, const QJsonValue& request)
+{
+    static const QRegularExpression placeholder(QStringLiteral("\\{\\{(\\w+)\\}\\}"));
+    QString result;
+    qsizetype from = 0;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString echoed = valueOf(request, match.captured(1));
+        result += text.mid(from, match.capturedStart() - from);
+        result += echoed.isEmpty()
+                      ? QStringLiteral("DEMO-") + QUuid::createUuid().toString(QUuid::Id128)
+                      : echoed;
+        from = match.capturedEnd();
+    }
+    return result + text.mid(from);
+}
+
+QJsonValue filled(const QJsonValue& value, const QJsonValue& request)
+{
+    if (value.isArray()) {
+        QJsonArray array = value.toArray();
+        for (qsizetype i = 0; i < array.size(); ++i)
+            array[i] = filled(array.at(i), request);
+        return array;
+    }
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (auto member = object.begin(); member != object.end(); ++member)
+            member.value() = filled(member.value(), request);
+        return object;
+    }
+    return value.isString() ? QJsonValue(filledText(value.toString(), request)) : value;
+}
+} // namespace
+
+QByteArray PackagedFill::fill(const QByteArray& answer, const QByteArray& request)
+{
+    if (!answer.contains(OPENING))
+        return answer;
+    const QJsonDocument document = QJsonDocument::fromJson(answer);
+    if (!document.isObject())
+        return answer;
+    const QJsonValue asked = QJsonDocument::fromJson(request).object();
+    return QJsonDocument(filled(document.object(), asked).toObject())
+        .toJson(QJsonDocument::Compact);
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QByteArray>
+
+// Demonstration mode: "{{name}}" in a text member of a packaged answer stands for what a
+// gateway echoes or makes for the request: the request's own value of name (found at any
+// depth), else a key made for this answer alone, so that two saves of new records never share
+// one.
+class PackagedFill {
+public:
+    // The answer with its placeholders filled; any other answer unchanged.
+    static QByteArray fill(const QByteArray& answer, const QByteArray& request);
+};
