@@ -150,6 +150,7 @@ PopOverView {
                 }
                 LinkButton {
                     objectName: "mapLink"
+                    anchors.left: parent.left
                     visible: pm.showMapLink
                     themeColor: "black"
                     iconType: "arrow_icon_next"
@@ -159,6 +160,8 @@ PopOverView {
                 }
                 LinkButton {
                     objectName: "privacyLink"
+                    // At the start edge of the column: the right one right to left.
+                    anchors.left: parent.left
                     themeColor: "black"
                     iconType: "arrow_icon_next"
                     label: Texts.global_privacy
