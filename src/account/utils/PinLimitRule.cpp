@@ -3,7 +3,6 @@
 #include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "EventBus.h"
-#include "FullRepOrderingVO.h"
 #include "LoadingManager.h"
 #include "LockDecision.h"
 #include "RepScreenLockEvent.h"
@@ -98,9 +97,7 @@ void PinLimitRule::compare(const QString& pin)
 
 int PinLimitRule::limit() const
 {
-    const AppConfigVO* settings = m_config ? m_config->settings() : nullptr;
-    const FullRepOrderingVO* block = settings ? settings->fullRepOrderingBlock() : nullptr;
-    return block ? block->maxRetriesForInvalidPIN : DEFAULT_LIMIT;
+    return m_config ? PinAttemptLimit::limit(*m_config) : DEFAULT_LIMIT;
 }
 
 void PinLimitRule::setCount(int count)

@@ -21,6 +21,7 @@
 #include "NetworkEvent.h"
 #include "PersistenceModel.h"
 #include "Scheduler.h"
+#include "SetupFailure.h"
 #include "StartValues.h"
 #include "UpgradeFlow.h"
 #include "Utils.h"
@@ -94,10 +95,20 @@ void SetupSequence::setupApp()
 {
     try {
         runSteps();
+    } catch (const SetupFailure& error) {
+        stopped(error, error.canRetry());
     } catch (const std::exception& error) {
-        Utils::log(QStringLiteral("Set-up stopped: ") + QString::fromStdString(error.what()));
-        state().setupFailed(QString::fromStdString(error.what()));
+        stopped(error, false);
     }
+}
+
+void SetupSequence::stopped(const std::exception& error, bool canRetry)
+{
+    Utils::log(QStringLiteral("Set-up stopped: ") + QString::fromStdString(error.what()));
+    std::function<void()> retry;
+    if (canRetry)
+        retry = [this] { setupApp(); };
+    state().setupFailed(QString::fromStdString(error.what()), retry);
 }
 
 void SetupSequence::runSteps()
