@@ -6,6 +6,7 @@
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
 #include "DemoSteps.h"
+#include "DoubleTap.h"
 #include "FullRepOrderingVO.h"
 #include "JourneyEnd.h"
 #include "LoadingManager.h"
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void placeFromTheReview_data();
     void placeFromTheReview();
     void placeFromThePricingDetails();
+    void placeOrderTappedTwice_data();
+    void placeOrderTappedTwice();
     void certificationChoiceIsSubmitted_data();
     void certificationChoiceIsSubmitted();
     void pricingTermsKeptAcrossALayoutPass();
@@ -301,6 +304,44 @@ void tst_CheckoutEndDemoJourney::placeOrder()
     QTRY_COMPARE_WITH_TIMEOUT(m_run->running->navigator()->activeViewClass(),
                               QStringLiteral("OrderConfirmationView"), 10000);
     QTRY_VERIFY(!LoadingManager::isOpen());
+}
+
+void tst_CheckoutEndDemoJourney::placeOrderTappedTwice_data()
+{
+    QTest::addColumn<bool>("stockCheck");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("availability check first") << true << "getSubstituteProducts"
+                                              << "OutOfStockItemsListView";
+    QTest::newRow("placed at once") << false << "submitRepOrder"
+                                    << "OrderConfirmationView";
+}
+
+// Place Order tapped twice quickly sends once and ends where one tap ends; the second tap acts
+// on nothing of the screen the first one opened.
+void tst_CheckoutEndDemoJourney::placeOrderTappedTwice()
+{
+    QFETCH(bool, stockCheck);
+    QFETCH(QString, service);
+    QFETCH(QString, end);
+    openReview("UK", false);
+    if (QTest::currentTestFailed())
+        return;
+    if (!stockCheck)
+        skipStockCheck();
+    RunningApp& app = *m_run->running;
+    tapInContent("termsCheckBox");
+    QQuickItem* place = part("placeOrderButton");
+    QTRY_VERIFY(place->isEnabled());
+    BusRecorder sent(app.bus);
+    // The second tap lands on the screen the first one opened, as a quick finger's worst case.
+    doubleTapItem(app.window, place,
+                  [&app, end] { return app.navigator()->activeViewClass() == end; });
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QVERIFY(waitUntilSettled(app.window));
+    QCOMPARE(app.navigator()->activeViewClass(), end);
+    QCOMPARE(requestsTo(sent, service), 1);
+    QVERIFY(!AlertManager::isOpen());
 }
 
 void tst_CheckoutEndDemoJourney::placeFromTheReview_data()
