@@ -70,17 +70,13 @@ StageWebViewContainer* openPackagedPage(ControllerHarness& harness, int isRep = 
     return page;
 }
 
-// A page that calls the app's "openAppView" with view once it has loaded; body goes before
-// the script.
-QByteArray callingPage(const QByteArray& title, const QByteArray& view = "privacy",
-                       const QByteArray& body = {})
+// A page that calls the app's "openAppView" with "privacy" once it has loaded.
+QByteArray callingPage(const QByteArray& title)
 {
-    return "<html><head><title>" + title + "</title></head><body>" + body +
-           "<script>"
+    return "<html><head><title>" + title +
+           "</title></head><body><script>"
            "window.addEventListener('load', function () { window.setTimeout(function () {"
-           "var call = {method: 'openAppView', arguments: ['" +
-           view +
-           "']};"
+           "var call = {method: 'openAppView', arguments: ['privacy']};"
            "window.location.href = 'tuoba:[SWVData]' + btoa(JSON.stringify(call)); }, 0); });"
            "</script></body></html>";
 }
@@ -179,16 +175,28 @@ void tst_ZantWebEngine::formPostAndPageCalls()
     QCOMPARE(other.requestCount("/elsewhere"), 1);
 }
 
-// The service's page holds a frame of its own origin that calls for the settings as it loads;
-// the page itself calls for the privacy page after that. Only the page's call is taken.
+// The service's page holds a frame of its own origin with a link that calls for the settings.
+// The link is tapped; the frame then loads another page, by which time the call has been
+// judged: the settings never open.
 void tst_ZantWebEngine::callsFromAFrameInsideThePageAreDropped()
 {
     ControllerHarness harness;
+    const QByteArray settingsCall =
+        QByteArray(R"({"method":"openAppView","arguments":["settings"]})").toBase64();
     harness.gateway.serve(
-        "/frame", FakeGateway::Response::text(callingPage("Frame", "settings"), 200, "text/html"));
+        "/frame", FakeGateway::Response::text(
+                      "<html><body style=\"margin:0\"><a id=\"go\" "
+                      "style=\"display:block;width:300px;height:150px\" "
+                      "onclick=\"setTimeout(function () { location.href = '/after'; }, 100)\" "
+                      "href=\"tuoba:[SWVData]" +
+                          settingsCall + "\">settings</a></body></html>",
+                      200, "text/html"));
+    harness.gateway.serve("/after", FakeGateway::Response::text("<html></html>", 200, "text/html"));
     harness.gateway.serve("/rep",
                           FakeGateway::Response::text(
-                              callingPage("Landing", "privacy", "<iframe src=\"/frame\"></iframe>"),
+                              "<html><head><title>Landing</title></head><body style=\"margin:0\">"
+                              "<iframe src=\"/frame\" style=\"border:0;width:300px;height:150px\" "
+                              "onload=\"document.title='Framed'\"></iframe></body></html>",
                               200, "text/html"));
     std::unique_ptr<QQuickView> view = showFrame(harness);
     QVERIFY(view);
@@ -204,18 +212,21 @@ void tst_ZantWebEngine::callsFromAFrameInsideThePageAreDropped()
     harness.config->userVO().isRep = 1;
     harness.config->userVO().userId = QStringLiteral("rep1");
     ViewNavigator* navigator = harness.app->viewNavigator();
-    QStringList shown;
-    QObject::connect(navigator, &ViewNavigator::activeViewChanged, navigator,
-                     [&] { shown << navigator->activeViewClass(); });
     navigator->setFirstView(QStringLiteral("ZantInAppView"));
     harness.time.advance(1000);
+    StageWebViewContainer* page = nullptr;
+    QTRY_VERIFY(navigator->activeView() &&
+                (page = navigator->activeView()->findChild<StageWebViewContainer*>("zantWebView")));
+    if (!QTest::qWaitFor([page] { return page->title() == QStringLiteral("Framed"); }, 30000))
+        QSKIP("Qt WebEngine started but showed no framed page from a loopback server within 30 s");
 
-    if (!QTest::qWaitFor([&harness] { return harness.gateway.requestCount("/frame") > 0; }, 30000))
-        QSKIP("Qt WebEngine started but loaded no page from a loopback server within 30 s here");
-    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("HelpAndPrivacyView"),
-                              30000);
-    QVERIFY2(!shown.contains(QStringLiteral("RepSettingsView")), qPrintable(shown.join(", ")));
-    QCOMPARE(navigator->length(), 2);
+    const QRect port = page->stageWebView()->viewPort();
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, port.topLeft() + QPoint(40, 40));
+    if (!QTest::qWaitFor([&harness] { return harness.gateway.requestCount("/after") > 0; }, 30000))
+        QSKIP("Qt WebEngine took no tap on the framed link here");
+    QCoreApplication::processEvents();
+    QCOMPARE(navigator->activeViewClass(), QStringLiteral("ZantInAppView"));
+    QCOMPARE(navigator->length(), 1);
 }
 
 void tst_ZantWebEngine::packagedPageButtonCallsTheApp_data()
