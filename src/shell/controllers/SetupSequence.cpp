@@ -37,6 +37,16 @@ QString storedVersion()
 {
     return PersistenceModel::getValue(VERSION_NUMBER).toString();
 }
+
+// A key/value file that could not be read says nothing about the earlier version: the databases
+// may hold unsent orders and customers, so they are kept rather than wiped on a guess.
+bool mustWipe(const QString& running)
+{
+    const QString stored = storedVersion();
+    if (stored.isEmpty() && PersistenceModel::unreadableAtStart())
+        return false;
+    return VersionRule::mustWipe(stored, running);
+}
 } // namespace
 
 void SetupSequence::wire(Context&)
@@ -114,7 +124,7 @@ void SetupSequence::stopped(const std::exception& error, bool canRetry)
 void SetupSequence::runSteps()
 {
     const QString running = Utils::getAppVersion();
-    if (VersionRule::mustWipe(storedVersion(), running))
+    if (mustWipe(running))
         m_databases->wipe();
     StartValues::applyLayoutDirection();
     if (!state().isDbConnected && !openDatabases(running))

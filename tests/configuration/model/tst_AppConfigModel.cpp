@@ -74,6 +74,7 @@ private Q_SLOTS:
     void answerThatNeverEndsIsTheStepsTimeOut_data();
     void answerThatNeverEndsIsTheStepsTimeOut();
     void lateAnswerIsReadAsTheLoadItAnswers();
+    void unreadableMarketSettingsChangeNothing_data();
     void unreadableMarketSettingsChangeNothing();
     void restoredSettingsPushTheirValues_data();
     void restoredSettingsPushTheirValues();
@@ -628,16 +629,34 @@ void tst_AppConfigModel::lateAnswerIsReadAsTheLoadItAnswers()
     QCOMPARE(m_config->currentAction(), AppConfigModel::GET_APP_CONFIG);
 }
 
+void tst_AppConfigModel::unreadableMarketSettingsChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    // The step the debug log names.
+    QTest::addColumn<QString>("lastAction");
+    QTest::newRow("no update time")
+        << QByteArray(R"({"getAppConfigResp":{"appConfig":{"currencySymbol":"£"}}})")
+        << "initAppConfig";
+    QTest::newRow("a field list with a null entry")
+        << QByteArray(R"({"getAppConfigResp":{"appConfig":{"updatedAt":"2024-01-01",)"
+                      R"("socialProfileFieldList":[{"name":"frstNm","visible":1},null]}}})")
+        << "parseFieldsList";
+}
+
 void tst_AppConfigModel::unreadableMarketSettingsChangeNothing()
 {
+    QFETCH(QByteArray, body);
+    QFETCH(QString, lastAction);
     buildMapFor("AU");
     m_config->saveData();
     const AppConfigVO before = *m_config->settings();
-    m_gateway->serve("/conf/cfg/getAppConfig",
-                     FakeGateway::Response::json(
-                         R"({"getAppConfigResp":{"appConfig":{"currencySymbol":"£"}}})"));
+    m_gateway->serve("/conf/cfg/getAppConfig", FakeGateway::Response::json(body));
+    Utils::enableLog = true;
     m_config->loadConfig();
     QTRY_COMPARE(m_recorder->events().size(), 1);
+    Utils::enableLog = false;
+    QVERIFY(readFile(m_storage->filePath("log.txt"))
+                .contains(("Last Action : " + lastAction).toUtf8()));
 
     // The alert with the call's code and Retry.
     QCOMPARE(m_recorder->names(), QStringList{"AppErrorEvent.on_result_error"});

@@ -21,6 +21,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -125,6 +126,8 @@ private Q_SLOTS:
     void aDatabaseThatCannotOpenGivesTheSetupAlert();
     void keyStoreThatFailsOnceLosesNothingAndRetryGoesOn();
     void damagedKeyFileLeavesEveryFileAsItWas();
+    void unreadableValuesFileKeepsBothDatabases_data();
+    void unreadableValuesFileKeepsBothDatabases();
     void firstRunGoesThroughTheMarketListToLaunchView();
 
 private:
@@ -524,6 +527,55 @@ void tst_SetupSequence::damagedKeyFileLeavesEveryFileAsItWas()
     copyFiles(damaged, AppStorage::root());
     QVERIFY(startToTheRetryAlert(restarted));
     QCOMPARE(filesUnder(AppStorage::root()), damaged);
+}
+
+void tst_SetupSequence::unreadableValuesFileKeepsBothDatabases_data()
+{
+    // No text: the written file with its last byte cut off.
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("one byte cut off") << QByteArray();
+    QTest::newRow("not an object") << QByteArray(R"({"properties":[1]})");
+}
+
+// The key/value file cannot be read at start, so the stored version is unknown rather than
+// absent: both databases keep their rows, the damaged file stays beside and the running version
+// is stored as at any start without an upgrade.
+void tst_SetupSequence::unreadableValuesFileKeepsBothDatabases()
+{
+    QFETCH(QByteArray, text);
+    ControllerHarness harness;
+    storePreviousRun(Utils::getAppVersion(), true);
+    const QString path = PersistenceModel::filePath();
+    if (text.isEmpty()) {
+        cutLastByte(path);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+    QFile damagedFile(path);
+    QVERIFY(damagedFile.open(QIODevice::ReadOnly));
+    const QByteArray damaged = damagedFile.readAll();
+    damagedFile.close();
+    PersistenceModel::unload();
+    addFeatures(harness);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read")));
+
+    harness.start();
+    harness.completeApplication();
+    QVERIFY(harness.waitForNetworkStatus());
+
+    QVERIFY(QFile::exists(AppStorage::filePath(QStringLiteral("images/cover.png"))));
+    QCOMPARE(harness.config->userVO().isSetupDone, 1);
+    QCOMPARE(harness.config->userVO().marketCode, QStringLiteral("RO"));
+    const AppConfigVO* settings = harness.config->settings();
+    QVERIFY(settings && settings->fullRepOrderingBlock());
+    QCOMPARE(settings->fullRepOrderingBlock()->supportFullRepOrdering, 1);
+    QFile aside(path + QStringLiteral(".corrupt"));
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), damaged);
+    QCOMPARE(PersistenceModel::getValue(VERSION).toString(), Utils::getAppVersion());
+    QVERIFY(!m_upgrade->upgrading);
 }
 
 void tst_SetupSequence::firstRunGoesThroughTheMarketListToLaunchView()

@@ -156,6 +156,13 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     QTRY_VERIFY_WITH_TIMEOUT(pm() && pm()->property("displayed").toBool(), 10000);
     QTRY_VERIFY(!LoadingManager::isOpen());
     QTRY_VERIFY(part("continueButton") && part("continueButton")->isVisible());
+    // The discount meter ends on the market's own description, not the stand-in of the tables.
+    const QQuickItem* description = part("marketConfigLabel");
+    QVERIFY(description && description->isVisible());
+    QCOMPARE(description->property("text").toString(), marketText(app, "dmc_description"));
+    for (const char* standIn : {"will appear here", "apparaîtra ici", "سيظهر هنا"})
+        QVERIFY2(!description->property("text").toString().contains(QString::fromUtf8(standIn)),
+                 qPrintable(description->property("text").toString()));
     verifyTextsWhole();
     scrollToEnd();
     verifyTextsWhole();
