@@ -138,10 +138,19 @@ function(bexa_add_tests)
     endforeach()
 endfunction()
 
-# bexa_add_benchmark(<name> SOURCES <files> LIBS <libraries>)
+# bexa_add_benchmark(<name> SOURCES <files> LIBS <libraries> [SHORT_RUN <argument>])
+# SHORT_RUN: one more argument of the short pass among the tests, such as a filter that keeps
+# one ratio of a benchmark that takes long to run whole.
 function(bexa_add_benchmark name)
-    cmake_parse_arguments(B "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(B "" "SHORT_RUN" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${B_SOURCES})
     bexa_feature_link_list(features ${B_LIBS})
     target_link_libraries(${name} PRIVATE benchmark::benchmark ${features})
+    # One short pass among the tests, so that a benchmark that hangs, crashes or loses its ratio
+    # line shows before anyone needs its figures.
+    add_test(NAME ${name}
+             COMMAND ${CMAKE_COMMAND} -DBENCHMARK=$<TARGET_FILE:${name}> "-DEXTRA=${B_SHORT_RUN}"
+                     -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/RunBenchmarkOnce.cmake)
+    set_tests_properties(${name} PROPERTIES LABELS benchmark ENVIRONMENT "${BEXA_TEST_ENVIRONMENT}"
+                                            TIMEOUT 120)
 endfunction()

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <QCoreApplication>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,12 @@ public:
 
     void run(int argc, char** argv)
     {
+        // Opening an encrypted file asks the key store, whose job waits in an event loop: a
+        // benchmark without an application object of its own never ends without this one.
+        if (!QCoreApplication::instance()) {
+            m_argc = argc;
+            m_application = std::make_unique<QCoreApplication>(m_argc, argv);
+        }
         std::vector<std::string> extra;
         if (!given(argc, argv, "--benchmark_repetitions"))
             extra.push_back("--benchmark_repetitions=" + std::to_string(DEFAULT_REPETITIONS));
@@ -66,7 +74,7 @@ public:
     {
         const double s = median(subject);
         const double b = median(baseline);
-        if (s <= 0 || b <= 0)
+        if (!bothRan(label, subject, baseline))
             return false;
         std::printf("%s: %.1f %s vs baseline %.1f %s, ratio %.2f x (median of %zu)", label, s, unit,
                     b, unit, s / b, repetitions(subject));
@@ -81,7 +89,7 @@ public:
     {
         const double s = median(subject);
         const double b = median(baseline);
-        if (s <= 0 || b <= 0)
+        if (!bothRan(label, subject, baseline))
             return false;
         std::printf("%s: %.1f %s vs baseline %.1f %s, throughput %.2f x baseline (median of %zu)\n",
                     label, s, unit, b, unit, b / s, repetitions(subject));
@@ -89,6 +97,15 @@ public:
     }
 
 private:
+    // Says so when a ratio cannot be had, which fails the short run among the tests.
+    bool bothRan(const char* label, const std::string& subject, const std::string& baseline) const
+    {
+        if (median(subject) > 0 && median(baseline) > 0)
+            return true;
+        std::printf("%s: no ratio, %s or %s did not run\n", label, subject.c_str(),
+                    baseline.c_str());
+        return false;
+    }
     static bool given(int argc, char** argv, const char* flag)
     {
         for (int i = 1; i < argc; ++i) {
@@ -99,4 +116,6 @@ private:
     }
 
     std::map<std::string, std::vector<double>> m_times;
+    int m_argc = 0;
+    std::unique_ptr<QCoreApplication> m_application;
 };

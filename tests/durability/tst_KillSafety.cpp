@@ -2,11 +2,18 @@
 // writes in a loop (or rebuilds a table as the upgrade does) and is killed with SIGKILL at
 // random points; after each kill every write it reported as committed must be there, each
 // database must pass its integrity check and the key/value store must hold a whole value.
+// Steps that write two stores (the PIN attempt count with its flag) must leave, at the next
+// start, the state before or after the step in both, never one of each.
+#include "AppConfigModel.h"
+#include "AppConstants.h"
 #include "AppStorage.h"
+#include "Context.h"
 #include "EncryptedLocalDataModel.h"
+#include "EventBus.h"
 #include "LocalDataModel.h"
 #include "NativeLocalDataModel.h"
 #include "PersistenceModel.h"
+#include "PinAttemptLimit.h"
 #include "RecordType.h"
 #include "SqlConnection.h"
 #include "StoredRecord.h"
@@ -92,6 +99,7 @@ const QString STATE_KEY = QStringLiteral("killState");
 const QString NATIVE_TABLE = QStringLiteral("KillNative_Tbl");
 const QString REBUILT = QStringLiteral("Rebuilt_Tbl");
 constexpr int KILLS = 50;
+constexpr int PIN_KILLS = 20;
 constexpr int REBUILT_ROWS = 20000;
 constexpr int WAIT_MS = 60000;
 
@@ -158,6 +166,69 @@ int runWriter(Progress& progress)
     }
 }
 
+// The app's models over the stored user record, as a start reads them.
+struct PinModels {
+    PinModels()
+        : context(bus)
+    {
+        encrypted = context.add<EncryptedLocalDataModel>(QStringLiteral("encryptLocalModel"));
+        context.add<LocalDataModel>(QStringLiteral("localModel"));
+        config = context.add<AppConfigModel>(QStringLiteral("appConfigModel"));
+        context.start();
+        connected = encrypted->connect();
+        config->getUserData();
+    }
+
+    EventBus bus;
+    Context context;
+    EncryptedLocalDataModel* encrypted = nullptr;
+    AppConfigModel* config = nullptr;
+    bool connected = false;
+};
+
+QByteArray pinState(int count, bool resetupPin)
+{
+    return QByteArray::number(count) + (resetupPin ? ",pin" : ",password");
+}
+
+bool storedResetupPin()
+{
+    const QVariant stored = PersistenceModel::getValue(PinAttemptLimit::RESETUP_PIN_KEY);
+    return !stored.isValid() || stored.toBool();
+}
+
+// The PIN pad's wrong tries up to the limit (the count with the user record, then the flag
+// that the password is asked), the password re-check and a new PIN, round and round, going on
+// from the stored state. Each finished step reports the state of both; "limit" marks the moment
+// between the two writes.
+int runPinWriter(Progress& progress)
+{
+    PinModels models;
+    if (!models.connected)
+        return fail("connect", models.encrypted->lastError());
+    AppConfigModel& config = *models.config;
+    const int limit = PinAttemptLimit::limit(config);
+    for (;;) {
+        const int count = config.userVO().pinAttemptCount;
+        const bool pin = storedResetupPin();
+        if (pin && count < limit) {
+            config.setPinAttemptCount(count + 1);
+            if (count + 1 == limit) {
+                progress.report("limit");
+                PersistenceModel::setValue(PinAttemptLimit::RESETUP_PIN_KEY, false);
+            }
+        } else if (count > 0) {
+            config.setPinAttemptCount(0);
+        } else {
+            config.userVO().pin = 1000 + (config.userVO().pin + 1) % 9000;
+            if (!config.saveUserData())
+                return fail("save", QStringLiteral("user record"));
+            PersistenceModel::setValue(PinAttemptLimit::RESETUP_PIN_KEY, true);
+        }
+        progress.report(pinState(config.userVO().pinAttemptCount, storedResetupPin()));
+    }
+}
+
 int runRebuild(Progress& progress)
 {
     LocalDataModel plain;
@@ -181,8 +252,10 @@ int runChild()
     Progress progress;
     if (!progress.open())
         return fail("progress", QStringLiteral("cannot open"));
-    return qEnvironmentVariable(MODE) == QLatin1String("writer") ? runWriter(progress)
-                                                                 : runRebuild(progress);
+    const QString mode = qEnvironmentVariable(MODE);
+    if (mode == QLatin1String("pin"))
+        return runPinWriter(progress);
+    return mode == QLatin1String("writer") ? runWriter(progress) : runRebuild(progress);
 }
 
 // ---- The parent's view ----------------------------------------------------------------------
@@ -196,6 +269,20 @@ QList<QByteArray> reported(const QString& path)
     QList<QByteArray> lines = file.readAll().split('\n');
     lines.removeLast();
     return lines;
+}
+
+// Whether seen is the state the PIN writer reaches in the step after the one that left from.
+bool isNextPinState(const QByteArray& from, const QByteArray& seen)
+{
+    const int limit = PinAttemptLimit::DEFAULT_LIMIT;
+    const QList<QByteArray> parts = from.split(',');
+    const int count = parts.first().toInt();
+    const bool pin = parts.last() == "pin";
+    if (pin && count < limit)
+        return seen == pinState(count + 1, count + 1 < limit);
+    if (count == limit)
+        return seen == pinState(0, false);
+    return seen == pinState(0, true);
 }
 
 QString integrity(SqlConnection& db)
@@ -227,6 +314,7 @@ private Q_SLOTS:
     void cleanup();
     void committedWritesSurviveKills();
     void tableRebuildIsWholeOrNotAtAll();
+    void pinCountAndItsFlagAreOldOrNew();
 
 private:
     // Starts a child in mode; false when it cannot start.
@@ -234,6 +322,8 @@ private:
     // Waits until the progress file holds at least lines complete lines; false when the child
     // ended first or the bounded wait ran out.
     bool waitForLines(QProcess& child, int lines);
+    // Waits until the progress file's last complete line is line.
+    bool waitForLine(QProcess& child, const QByteArray& line);
     void kill(QProcess& child);
     // Checks one database file after a kill: integrity, and every reported serial in table.
     void checkDatabase(SqlConnection& db, const QString& table, const QList<int>& committed);
@@ -278,6 +368,19 @@ bool tst_KillSafety::waitForLines(QProcess& child, int lines)
         child.waitForFinished(1);
     }
     return true;
+}
+
+bool tst_KillSafety::waitForLine(QProcess& child, const QByteArray& line)
+{
+    QDeadlineTimer deadline(WAIT_MS);
+    for (;;) {
+        const QList<QByteArray> lines = reported(progressPath());
+        if (!lines.isEmpty() && lines.last() == line)
+            return true;
+        if (child.state() == QProcess::NotRunning || deadline.hasExpired())
+            return false;
+        QThread::usleep(50);
+    }
 }
 
 void tst_KillSafety::kill(QProcess& child)
@@ -409,6 +512,55 @@ void tst_KillSafety::tableRebuildIsWholeOrNotAtAll()
         QCOMPARE(counts.value(QStringLiteral("p")).toInt(), REBUILT_ROWS);
     }
     qInfo("%d of %d kills landed before the rebuild ended", cutShort, KILLS);
+}
+
+// The state the next start sees: the count and the flag as the set-up reads and settles them.
+QByteArray startedPinState()
+{
+    PersistenceModel::unload();
+    PinModels models;
+    if (!models.connected)
+        return "not connected: " + models.encrypted->lastError().toUtf8();
+    AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT = storedResetupPin();
+    PinAttemptLimit::settle(*models.config);
+    return pinState(models.config->userVO().pinAttemptCount,
+                    AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT);
+}
+
+// Half the kills wait for the moment between the count and the flag, the others land anywhere.
+void tst_KillSafety::pinCountAndItsFlagAreOldOrNew()
+{
+    {
+        EncryptedLocalDataModel encrypted;
+        QVERIFY2(encrypted.connect(), qPrintable(encrypted.lastError()));
+    }
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    QByteArray last = startedPinState();
+    for (int round = 0; round < PIN_KILLS; ++round) {
+        QProcess child;
+        QVERIFY(startChild(child, QStringLiteral("pin")));
+        const bool atTheLimit = round % 2 == 0;
+        QVERIFY2(atTheLimit ? waitForLine(child, "limit")
+                            : waitForLines(child, 1 + random.bounded(8)),
+                 "the PIN writer stopped reporting");
+        if (!atTheLimit)
+            std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(4000)));
+        kill(child);
+
+        QList<QByteArray> states = reported(progressPath());
+        states.removeAll("limit");
+        // The state reported last, or the one after it whose report the kill cut off.
+        QList<QByteArray> expected{states.isEmpty() ? last : states.last()};
+        const QByteArray seen = startedPinState();
+        const bool old = seen == expected.first();
+        QVERIFY2(
+            old || isNextPinState(expected.first(), seen),
+            qPrintable(QStringLiteral("round %1: after %2 the start sees %3")
+                           .arg(round)
+                           .arg(QString::fromLatin1(expected.first()), QString::fromLatin1(seen))));
+        last = seen;
+        PersistenceModel::unload();
+    }
 }
 
 int main(int argc, char** argv)

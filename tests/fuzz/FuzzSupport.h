@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BoundedXml.h"
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -52,7 +54,7 @@ inline VersionedXml versionedXml(const uint8_t* data, size_t size)
     VersionedXml xml;
     xml.version = QString::fromUtf8(input[0]);
     xml.market = QString::fromUtf8(input[1]);
-    xml.readable = bool(xml.file.setContent(input[2]));
+    xml.readable = BoundedXml::setContent(&xml.file, input[2]);
     return xml;
 }
 

@@ -133,6 +133,11 @@ def main():
         for version, market in [(b"2.1.4", b"UK"), (b"2.0.0", b"RU"), (b"1.0", b"FR")]:
             seed("gateway_config", "%s-%s-%s" % (os.path.basename(path), version.decode(), market.decode()),
                  version + b"\n" + market + b"\n" + read(path))
+    # Nesting far past the readers' bound, which is refused before any tree is built.
+    deep = b"<config>" + b"<a>" * 50000
+    for harness in ["service_list", "gateway_config"]:
+        seed(harness, "deep-50000-levels", b"2.1.4\nUK\n" + deep)
+    seed("upgrade_report", "deep-settings-file", deep + b"\n{}\n{}")
     from_files("code_lookup", ["assets/json/codelookup.json"])
     seed("code_lookup", "forms-codelookup.json", read("tests/forms/data/codelookup.json"))
     from_files("translations", ["assets/json/getMarketTranslations.json"] +

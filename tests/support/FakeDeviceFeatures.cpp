@@ -48,15 +48,39 @@ QString FakeDeviceFeatures::getCountryCode()
     return countryCode;
 }
 
+bool FakeDeviceFeatures::failsNow()
+{
+    if (keyStoreFailures <= 0)
+        return false;
+    --keyStoreFailures;
+    return true;
+}
+
 QString FakeDeviceFeatures::get(const QString& key)
 {
     record(QStringLiteral("get"), {key});
+    if (failsNow())
+        return {};
     return keyStore.value(QString()).value(key);
+}
+
+KeyStoreAnswer FakeDeviceFeatures::find(const QString& key)
+{
+    record(QStringLiteral("find"), {key});
+    if (failsNow())
+        return KeyStoreAnswer::failed(QStringLiteral("the fake store does not answer"));
+    // As in the real stores, an empty value is no entry.
+    const QString value = keyStore.value(QString()).value(key);
+    if (value.isEmpty())
+        return KeyStoreAnswer::absent();
+    return KeyStoreAnswer::found(value);
 }
 
 void FakeDeviceFeatures::insert(const QString& key, const QString& value)
 {
     record(QStringLiteral("insert"), {key, value});
+    if (failsNow())
+        return;
     keyStore[QString()][key] = value;
 }
 
@@ -64,6 +88,8 @@ void FakeDeviceFeatures::insertOrUpdate(const QString& key, const QString& value
                                         const QString& accessGroup)
 {
     record(QStringLiteral("insertOrUpdate"), {key, value, accessGroup});
+    if (failsNow())
+        return;
     if (value.isEmpty())
         keyStore[accessGroup].remove(key);
     else

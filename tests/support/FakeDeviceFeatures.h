@@ -19,6 +19,7 @@ public:
     QString getDeviceManufacturer() override;
     QString getCountryCode() override;
     QString get(const QString& key) override;
+    KeyStoreAnswer find(const QString& key) override;
     void insert(const QString& key, const QString& value) override;
     void insertOrUpdate(const QString& key, const QString& value,
                         const QString& accessGroup) override;
@@ -49,8 +50,12 @@ public:
     QString createdImagePath = QStringLiteral("created-images/photo.jpg");
     // Access group -> key -> value; storeInDB writes key "" of group "db".
     QMap<QString, QMap<QString, QString>> keyStore;
+    // The next that many key store calls fail as an unreachable store does: reads answer a
+    // failure (get an empty text), writes keep nothing.
+    int keyStoreFailures = 0;
     QStringList calls;
 
 private:
     void record(const QString& operation, const QStringList& arguments = {});
+    bool failsNow();
 };

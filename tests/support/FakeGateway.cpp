@@ -1,5 +1,6 @@
 #include "FakeGateway.h"
 
+#include <memory>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -247,6 +248,26 @@ void FakeGateway::write(QTcpSocket* socket, const Response& response)
         socket->abort();
         return;
     }
+    if (response.trickleMs > 0) {
+        trickle(socket, body, response.trickleMs);
+        return;
+    }
     socket->write(body);
     socket->disconnectFromHost();
+}
+
+void FakeGateway::trickle(QTcpSocket* socket, const QByteArray& body, int intervalMs)
+{
+    auto* timer = new QTimer(socket);
+    auto sent = std::make_shared<qsizetype>(0);
+    connect(timer, &QTimer::timeout, socket, [socket, timer, body, sent] {
+        if (*sent >= body.size()) {
+            timer->stop();
+            socket->disconnectFromHost();
+            return;
+        }
+        socket->write(body.mid((*sent)++, 1));
+        socket->flush();
+    });
+    timer->start(intervalMs);
 }

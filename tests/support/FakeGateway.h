@@ -40,6 +40,7 @@ public:
         int delayMs = 0;           // wait before answering
         bool hang = false;         // never answer
         bool closeMidBody = false; // send the headers and half the body, then close
+        int trickleMs = 0;         // send the body one byte every trickleMs (real time)
 
         static Response json(const QByteArray& body, int status = 200);
         static Response text(const QByteArray& body, int status = 200,
@@ -83,6 +84,7 @@ private:
     void onReadyRead(QTcpSocket* socket);
     void respond(QTcpSocket* socket, const Request& request);
     void write(QTcpSocket* socket, const Response& response);
+    void trickle(QTcpSocket* socket, const QByteArray& body, int intervalMs);
 
     QTcpServer m_server;
     quint16 m_port = 0;

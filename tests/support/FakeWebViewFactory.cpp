@@ -7,9 +7,11 @@ FakeWebViewFactory::FakeWebViewFactory()
         m_made.append(view);
         return view;
     });
+    NativeWebView::installCookieClearer([this] { ++m_cookieClears; });
 }
 
 FakeWebViewFactory::~FakeWebViewFactory()
 {
     NativeWebView::installFactory({});
+    NativeWebView::installCookieClearer({});
 }

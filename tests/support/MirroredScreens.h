@@ -49,6 +49,14 @@ inline const QStringList& keptLeftToRight()
     return files;
 }
 
+// Text fields laid out left to right whose words still start at the reading edge.
+inline const QStringList& fieldsReadFromTheRight()
+{
+    static const QStringList fields{QStringLiteral("BexaTextInput"),
+                                    QStringLiteral("BexaTextArea")};
+    return fields;
+}
+
 enum class Edge { Start, Middle, End };
 
 struct Drawn {
@@ -203,7 +211,7 @@ inline QStringList notMirrored(const Drawing& uk, const Drawing& ae, qreal width
             continue;
         const Drawn& left = it.value();
         const Drawn& right = found.value();
-        if (!right.keptBy.isEmpty()) {
+        if (!right.keptBy.isEmpty() && !fieldsReadFromTheRight().contains(right.keptBy)) {
             if (!keptLeftToRight().contains(right.keptBy))
                 faults.append(
                     QStringLiteral("kept left to right by %1: %2").arg(right.keptBy, right.what));

@@ -3,7 +3,6 @@
 #include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "EventBus.h"
-#include "FullRepOrderingVO.h"
 #include "LoadingManager.h"
 #include "LockDecision.h"
 #include "RepScreenLockEvent.h"
@@ -75,9 +74,14 @@ void PinLimitRule::checkEntry(const QString& pin)
     compare(pin);
 }
 
-// The boxes stay filled: the host shows the error or closes.
+// The boxes stay filled: the host shows the error or closes. Once the tries are used up no entry
+// is compared, so the limit cannot be walked past by guessing on.
 void PinLimitRule::compare(const QString& pin)
 {
+    if (limit() > 0 && AppConstants::MAX_PIN_ATTEMPT_COUNT >= limit()) {
+        announce(ViewEvent::MAX_PIN_ATTEMPTED);
+        return;
+    }
     const int stored = m_config ? m_config->userVO().pin : AppConstants::DEFAULT_PIN_CODE;
     if (!LockDecision::pinMatches(stored, pin)) {
         const int count = AppConstants::MAX_PIN_ATTEMPT_COUNT + 1;
@@ -93,9 +97,7 @@ void PinLimitRule::compare(const QString& pin)
 
 int PinLimitRule::limit() const
 {
-    const AppConfigVO* settings = m_config ? m_config->settings() : nullptr;
-    const FullRepOrderingVO* block = settings ? settings->fullRepOrderingBlock() : nullptr;
-    return block ? block->maxRetriesForInvalidPIN : DEFAULT_LIMIT;
+    return m_config ? PinAttemptLimit::limit(*m_config) : DEFAULT_LIMIT;
 }
 
 void PinLimitRule::setCount(int count)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PinAttemptLimit.h"
 #include "PinKeypadRule.h"
 
 #include <QString>
@@ -24,7 +25,7 @@ class PinLimitRule : public PinKeypadRule {
 public:
     static inline const QString SCREEN_LOCK_NAME = QStringLiteral("screenLock");
     static inline const QString SKIP_PIN_NAME = QStringLiteral("skipPin");
-    static constexpr int DEFAULT_LIMIT = 5;
+    static constexpr int DEFAULT_LIMIT = PinAttemptLimit::DEFAULT_LIMIT;
 
     explicit PinLimitRule(QObject* parent = nullptr);
 

@@ -159,6 +159,8 @@ void AppConfigModel::initAppConfig(const QByteArray& body)
     setLastAction(INIT_APP_CONFIG);
     const AppConfigParser::Result result = AppConfigParser::parse(body, settings(), isSyncing());
     if (!result.ok()) {
+        if (result.failure == AppConfigParser::Failure::NullEntry)
+            setLastAction(PARSE_FIELDS_LIST);
         // One alert, the controller's, with the call's code and Retry; it also ends a sync.
         reportParseFailure(INIT_APP_CONFIG,
                            QStringLiteral("The market settings cannot be read (%1)")
@@ -216,6 +218,14 @@ void AppConfigModel::resetModel()
     if (m_localModel)
         m_localModel->deleteAllItems<AppConfigVO>();
     m_settings = AppConfigVO();
+}
+
+QList<FieldItemVO> AppConfigModel::parseFieldsList(const QJsonValue& fields,
+                                                   const std::optional<QStringList>& allowedNames,
+                                                   FieldListParser::Failure* failure)
+{
+    setLastAction(PARSE_FIELDS_LIST);
+    return FieldListParser::parse(fields, allowedNames, failure);
 }
 
 AppConfigVO AppConfigModel::copyConfigProperties(const QVariantMap& object) const

@@ -2,6 +2,7 @@
 
 #include "AppConfigVO.h"
 #include "CrossScreenState.h"
+#include "FieldListParser.h"
 #include "GatewayModel.h"
 #include "IRemoteLogSettings.h"
 #include "IRetryRegistry.h"
@@ -50,6 +51,7 @@ public:
     // What demonstration mode reads in place of the downloaded service URL list.
     static inline const QString SERVICE_XML_PATH = QStringLiteral("assets/xml/serviceURL.xml");
     static inline const QString SERVICE_MODE_LIVE = QStringLiteral("LIVE");
+    static inline const QString PARSE_FIELDS_LIST = QStringLiteral("parseFieldsList");
 
     using GatewayModel::GatewayModel;
 
@@ -72,6 +74,12 @@ public:
     void resetModel();
     // A new settings record holding every key of object that names one of its fields.
     AppConfigVO copyConfigProperties(const QVariantMap& object) const;
+    // A field list of the settings or of another feature's answer as form field descriptions
+    // (FieldListParser); the debug log of a failure that follows names this step.
+    QList<FieldItemVO>
+    parseFieldsList(const QJsonValue& fields,
+                    const std::optional<QStringList>& allowedNames = std::nullopt,
+                    FieldListParser::Failure* failure = nullptr);
     // nullptr until the settings file was read or the stored row restored.
     AppConfigVO* settings() { return m_settings ? &*m_settings : nullptr; }
     const AppConfigVO* settings() const { return m_settings ? &*m_settings : nullptr; }

@@ -49,7 +49,8 @@ NativeImageLoader& ANEController::nativeLoaderInstance()
     if (!m_loader)
         m_loader = std::make_unique<DesktopNativeImageLoader>(
             Settings::integer(QStringLiteral("httpIdleTimeoutMs")),
-            HttpCall::maxBytes(HttpCall::Kind::Download));
+            HttpCall::maxBytes(HttpCall::Kind::Picture),
+            HttpCall::deadlineMs(HttpCall::Kind::Picture));
     return *m_loader;
 }
 

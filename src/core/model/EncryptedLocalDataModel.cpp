@@ -59,27 +59,52 @@ QString EncryptedLocalDataModel::fileName() const
 bool EncryptedLocalDataModel::openFile(SqlConnection& connection, QString* error)
 {
     m_keyLost = false;
+    m_keyStoreFailed = false;
     // An empty file holds nothing under any key (created, never written).
     const bool written = QFileInfo(filePath()).size() > 0;
-    QByteArray key = wellFormed(keyStore().get(KEY_STORE_NAME));
-    if (!key.isEmpty()) {
-        if (openWith(connection, key, error))
-            return true;
-        // A start cut short after keeping the key and before re-keying left the old key.
-        return written && openWithSettingsKey(connection) && rekey(connection, key, error);
+    const KeyStoreAnswer stored = keyStore().find(KEY_STORE_NAME);
+    const QByteArray key = wellFormed(stored.value);
+    if (stored.isFound() && !key.isEmpty())
+        return openWithStoredKey(connection, key, written, error);
+    if (!written) {
+        QByteArray fresh;
+        return keepNewKey(&fresh, error) && openWith(connection, fresh, error);
     }
-    if (written && !openWithSettingsKey(connection)) {
+    if (!stored.isAbsent()) {
+        // The key may still be there: nothing is written, a later start may read it.
+        m_keyStoreFailed = true;
+        *error = stored.isFailed()
+                     ? QStringLiteral("the secure key store did not answer: ") + stored.reason
+                     : QStringLiteral("the secure key store holds no usable key");
+        return false;
+    }
+    return openWithoutStoredKey(connection, error);
+}
+
+bool EncryptedLocalDataModel::openWithStoredKey(SqlConnection& connection, const QByteArray& key,
+                                                bool written, QString* error) const
+{
+    if (openWith(connection, key, error))
+        return true;
+    // A start cut short after keeping the key and before re-keying left the old key.
+    return written && openWithSettingsKey(connection) && rekey(connection, key, error);
+}
+
+// The store answered that it holds no key: only a file of an install from before, under the
+// settings' key, can still be opened (and is re-keyed to a new key of its own).
+bool EncryptedLocalDataModel::openWithoutStoredKey(SqlConnection& connection, QString* error)
+{
+    if (!openWithSettingsKey(connection)) {
         m_keyLost = true;
         *error = QStringLiteral("the file exists and its key is not in the secure key store");
         return false;
     }
+    QByteArray key;
     if (!keepNewKey(&key, error)) {
         connection.close();
         return false;
     }
-    if (written)
-        return rekey(connection, key, error);
-    return openWith(connection, key, error);
+    return rekey(connection, key, error);
 }
 
 bool EncryptedLocalDataModel::openWith(SqlConnection& connection, const QByteArray& key,
@@ -89,6 +114,7 @@ bool EncryptedLocalDataModel::openWith(SqlConnection& connection, const QByteArr
     options.key = key;
     options.cipherPageSize = PAGE_SIZE;
     options.kdfIterations = KDF_ITERATIONS;
+    options.pinSqlCipher3Forms = true;
     if (connection.open(filePath(), options))
         return true;
     *error = connection.lastError();
@@ -116,12 +142,14 @@ bool EncryptedLocalDataModel::rekey(SqlConnection& connection, const QByteArray&
 }
 
 // The key is written, and read back, before any file depends on it.
-bool EncryptedLocalDataModel::keepNewKey(QByteArray* key, QString* error) const
+bool EncryptedLocalDataModel::keepNewKey(QByteArray* key, QString* error)
 {
     *key = newKey();
     keyStore().insert(KEY_STORE_NAME, QString::fromLatin1(*key));
-    if (wellFormed(keyStore().get(KEY_STORE_NAME)) == *key)
+    const KeyStoreAnswer kept = keyStore().find(KEY_STORE_NAME);
+    if (kept.isFound() && wellFormed(kept.value) == *key)
         return true;
+    m_keyStoreFailed = true;
     *error = QStringLiteral("the secure key store does not keep the key");
     return false;
 }

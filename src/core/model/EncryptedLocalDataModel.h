@@ -12,8 +12,9 @@
 // under KEY_STORE_NAME; a copy of the app therefore opens no other install's file. A file
 // written under the key of the settings (AppConstants::ENCRYPT_DB_KEY, an install from before)
 // is opened with that key once and re-keyed in place. connect() fails on a damaged file, on one
-// written under another key, and (keyLost()) on an existing file whose key the store no longer
-// holds.
+// written under another key, (keyStoreFailed()) while the store does not answer for an existing
+// file or does not keep a new key, and (keyLost()) on an existing file whose key the store answers
+// it does not hold. A stored key is never written over.
 class EncryptedLocalDataModel : public RecordDataModel {
     Q_OBJECT
 public:
@@ -27,6 +28,10 @@ public:
     // After a failed connect: the file exists, and neither a stored key nor the settings' key
     // opens it because the store holds no usable key. Nothing can read the file again.
     bool keyLost() const { return m_keyLost; }
+    // After a failed connect: the store did not answer for an existing file (or held no usable
+    // key), or did not keep a new key. No stored key was written over; a later connect may
+    // succeed.
+    bool keyStoreFailed() const { return m_keyStoreFailed; }
 
 protected:
     QString fileName() const override;
@@ -34,9 +39,13 @@ protected:
 
 private:
     bool openWith(SqlConnection& connection, const QByteArray& key, QString* error) const;
+    bool openWithStoredKey(SqlConnection& connection, const QByteArray& key, bool written,
+                           QString* error) const;
+    bool openWithoutStoredKey(SqlConnection& connection, QString* error);
     bool openWithSettingsKey(SqlConnection& connection) const;
     bool rekey(SqlConnection& connection, const QByteArray& key, QString* error) const;
-    bool keepNewKey(QByteArray* key, QString* error) const;
+    bool keepNewKey(QByteArray* key, QString* error);
 
     bool m_keyLost = false;
+    bool m_keyStoreFailed = false;
 };

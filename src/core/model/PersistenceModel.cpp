@@ -21,6 +21,7 @@ struct Store {
     QString path;
     std::optional<QJsonObject> map;
     QMap<QString, QByteArray> texts;
+    bool unreadable = false;
 };
 
 Store& store()
@@ -72,14 +73,16 @@ void moveAside(const QString& path, const QString& reason)
                           : QStringLiteral("could not move it aside")));
 }
 
-QJsonObject loadAtStart(const QString& path)
+QJsonObject loadAtStart(const QString& path, bool* unreadable)
 {
+    *unreadable = false;
     if (!QFileInfo::exists(path))
         return {};
     QString reason;
     if (std::optional<QJsonObject> map = readFile(path, &reason))
         return *map;
     moveAside(path, reason);
+    *unreadable = true;
     return {};
 }
 
@@ -134,7 +137,7 @@ Store& loadedStore()
     const QString path = PersistenceModel::filePath();
     if (!current.map || current.path != path) {
         current.path = path;
-        current.map = loadAtStart(path);
+        current.map = loadAtStart(path, &current.unreadable);
         current.texts.clear();
     }
     return current;
@@ -279,8 +282,14 @@ QString PersistenceModel::filePath()
     return AppStorage::filePath(FILE_NAME);
 }
 
+bool PersistenceModel::unreadableAtStart()
+{
+    return loadedStore().unreadable;
+}
+
 void PersistenceModel::unload()
 {
     store().map.reset();
     store().texts.clear();
+    store().unreadable = false;
 }

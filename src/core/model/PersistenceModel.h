@@ -40,6 +40,9 @@ public:
     static void clear(bool all = true);
 
     static QString filePath();
+    // True when this start found the file but could not read it (moved aside, store empty): an
+    // absent value then means "unknown", not "never written".
+    static bool unreadableAtStart();
     // Drops the copy in memory, so the next use reads the file as a fresh start does.
     static void unload();
 };

@@ -78,7 +78,13 @@ bool RecordField::holdsDefault(const QVariant& value) const
         return false;
     if (kind != FieldKind::Text)
         return value == defaultValue;
-    const QString* text = static_cast<const QString*>(value.constData());
+    return holdsDefaultText(*static_cast<const QString*>(value.constData()));
+}
+
+bool RecordField::holdsDefaultText(const QString& text) const
+{
+    if (defaultValue.metaType() != QMetaType::fromType<QString>())
+        return false;
     const QString* fresh = static_cast<const QString*>(defaultValue.constData());
-    return text->isNull() == fresh->isNull() && *text == *fresh;
+    return text.isNull() == fresh->isNull() && text == *fresh;
 }

@@ -37,9 +37,30 @@ struct RecordField {
     QVariant defaultValue;
 
     QVariant read(const void* record) const { return property.readOnGadget(record); }
+    // Whether readMember can read the member: the class has a generated accessor.
+    bool readsMember() const
+    {
+        const QMetaObject* owner = property.enclosingMetaObject();
+        return owner && owner->d.static_metacall;
+    }
+    // The member behind a property of type T, read through the class's generated accessor as
+    // QMetaProperty::readOnGadget reads it, minus the QVariant around the value.
+    template <class T>
+    T readMember(const void* record) const
+    {
+        T value{};
+        int status = -1;
+        void* argv[] = {&value, nullptr, &status};
+        property.enclosingMetaObject()->d.static_metacall(
+            static_cast<QObject*>(const_cast<void*>(record)), QMetaObject::ReadProperty,
+            property.relativePropertyIndex(), argv);
+        return value;
+    }
     // Also writes a value that differs from the current one only as a null text differs
     // from "" (at any depth), which moc's MEMBER setter would take for equal and skip.
     bool write(void* record, const QVariant& value) const;
     // Whether the value is the field's default, a null text counting apart from "".
     bool holdsDefault(const QVariant& value) const;
+    // The same for a Text field's value read as it is.
+    bool holdsDefaultText(const QString& text) const;
 };

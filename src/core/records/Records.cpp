@@ -233,6 +233,10 @@ private:
                 continue;
             }
             const RecordField& field = type.fields().at(member.field);
+            if (field.kind == FieldKind::Text && field.readsMember()) {
+                writeTextMember(member, first, field, record);
+                continue;
+            }
             const QVariant value = field.read(record);
             if (field.holdsDefault(value))
                 continue;
@@ -240,6 +244,17 @@ private:
             write(value);
         }
         m_out.append('}');
+    }
+
+    // Texts, most of a record, are read without a QVariant around them.
+    void writeTextMember(const Member& member, bool& first, const RecordField& field,
+                         const void* record)
+    {
+        const QString text = field.readMember<QString>(record);
+        if (field.holdsDefaultText(text))
+            return;
+        appendKey(member, first);
+        writeText(text);
     }
 
     void appendKey(const Member& member, bool& first)
@@ -313,8 +328,11 @@ private:
             while (plain != end && *plain >= 0x20 && *plain < 0x80 && *plain != u'"' &&
                    *plain != u'\\')
                 ++plain;
-            for (; at != plain; ++at)
-                m_out.append(char(*at));
+            const qsizetype run = plain - at;
+            const qsizetype written = m_out.size();
+            m_out.resize(written + run);
+            for (char* out = m_out.data() + written; at != plain; ++at)
+                *out++ = char(*at);
             if (at == end)
                 break;
             at = writeSpecial(at, end);

@@ -8,6 +8,7 @@
 #include "LogModel.h"
 #include "PackagedFill.h"
 #include "Scheduler.h"
+#include "SecretFields.h"
 #include "Settings.h"
 #include "Utils.h"
 
@@ -174,15 +175,20 @@ bool BaseService::keepsSessionPrivate(const QString& url)
 quint64 BaseService::refuse(const QString& url, const QString& why)
 {
     ServiceRequest request = newRequest(ServiceRequest::Kind::Read, url, POST);
-    Utils::log(QStringLiteral("NOT SENT: ") + LogMasker::maskUrl(url) + QStringLiteral(" - ") +
-               why);
     request.id = ++lastRequestId;
     request.action = m_currentAction;
     m_current = request;
     ++m_inFlight;
     ++callsInFlight;
-    deliverLater(failure(request, QNetworkReply::ContentAccessDenied, why));
+    notSent(request, why);
     return request.id;
+}
+
+void BaseService::notSent(const ServiceRequest& request, const QString& why)
+{
+    Utils::log(QStringLiteral("NOT SENT: ") + LogMasker::maskUrl(request.url) +
+               QStringLiteral(" - ") + why);
+    deliverLater(failure(request, QNetworkReply::ContentAccessDenied, why));
 }
 
 quint64 BaseService::send(ServiceRequest request)
@@ -198,7 +204,13 @@ quint64 BaseService::send(ServiceRequest request)
     if (request.url.trimmed().isEmpty())
         deliverLater(failure(request, QNetworkReply::ProtocolUnknownError,
                              QStringLiteral("No address to send to")));
-    else if (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+    else if (scheme == QLatin1String("https"))
+        sendHttp(request);
+    else if (scheme == QLatin1String("http") && !keepsSessionPrivate(request.url) &&
+             SecretFields::carriedBy(request))
+        notSent(request, QStringLiteral("a call with a password, a PIN or the session token "
+                                        "goes only to https addresses"));
+    else if (scheme == QLatin1String("http"))
         sendHttp(request);
     else if (!scheme.isEmpty())
         deliverLater(failure(request, QNetworkReply::ProtocolUnknownError,

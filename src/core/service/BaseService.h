@@ -53,8 +53,9 @@ public:
     // Whether any model has a call in flight.
     static bool isServiceConnecting();
 
-    // Whether a call carrying the session token may go to url: https, plain http to this
-    // machine (loopback), or a packaged answer; never plain http across a network.
+    // Whether a call carrying the session token, a password or a PIN may go to url: https,
+    // plain http to this machine (loopback), or a packaged answer; never plain http across a
+    // network. Such a call to any other address is not sent: it ends as a failure to reach it.
     static bool keepsSessionPrivate(const QString& url);
 
 protected:
@@ -78,6 +79,7 @@ private:
     void sendHttp(const ServiceRequest& request);
     void deliverPackaged(const ServiceRequest& request);
     void deliverLater(const ServiceFailure& failure);
+    void notSent(const ServiceRequest& request, const QString& why);
     void finishWithResult(const ServiceResult& result);
     void finishWithFailure(const ServiceFailure& failure);
     void callEnded();

@@ -2,6 +2,7 @@
 
 #include "AppConstants.h"
 #include "AppErrorEvent.h"
+#include "BoundedXml.h"
 #include "Context.h"
 #include "ErrorConstants.h"
 #include "EventBus.h"
@@ -286,7 +287,7 @@ void GatewayModel::readDocument(const PendingCall& pending, const ServiceResult&
     QDomDocument document;
     QString message;
     int line = 0;
-    if (!document.setContent(result.body, &message, &line)) {
+    if (!BoundedXml::setContent(&document, result.body, &message, &line)) {
         reportParseFailure(functionName(pending.call),
                            QStringLiteral("%1 (line %2)").arg(message).arg(line), NO_ERROR_NUMBER);
         return;

@@ -8,6 +8,10 @@ namespace {
 // Several times the largest real answer (the item catalogue) and file (a brochure's pages).
 constexpr qint64 DEFAULT_MAX_ANSWER_BYTES = 32LL * 1024 * 1024;
 constexpr qint64 DEFAULT_MAX_DOWNLOAD_BYTES = 200LL * 1024 * 1024;
+// Twice the idle time-out for an answer; a brochure's pages over a slow mobile line; a picture.
+constexpr int DEFAULT_ANSWER_DEADLINE_MS = 120000;
+constexpr int DEFAULT_DOWNLOAD_DEADLINE_MS = 1800000;
+constexpr int DEFAULT_PICTURE_DEADLINE_MS = 60000;
 
 // The errors Qt reports for a complete answer with an HTTP error status; every other error
 // means the answer did not arrive whole.
@@ -43,17 +47,32 @@ bool isBrokenSuccess(int status, QNetworkReply::NetworkError error)
 
 qint64 HttpCall::maxBytes(Kind kind)
 {
-    const bool download = kind == Kind::Download;
-    return Settings::value(download ? QStringLiteral("maxDownloadBytes")
-                                    : QStringLiteral("maxAnswerBytes"),
-                           download ? DEFAULT_MAX_DOWNLOAD_BYTES : DEFAULT_MAX_ANSWER_BYTES)
+    const bool answer = kind == Kind::Answer;
+    return Settings::value(answer ? QStringLiteral("maxAnswerBytes")
+                                  : QStringLiteral("maxDownloadBytes"),
+                           answer ? DEFAULT_MAX_ANSWER_BYTES : DEFAULT_MAX_DOWNLOAD_BYTES)
         .toLongLong();
+}
+
+int HttpCall::deadlineMs(Kind kind)
+{
+    switch (kind) {
+    case Kind::Answer:
+        return Settings::integer(QStringLiteral("answerDeadlineMs"), DEFAULT_ANSWER_DEADLINE_MS);
+    case Kind::Download:
+        return Settings::integer(QStringLiteral("downloadDeadlineMs"),
+                                 DEFAULT_DOWNLOAD_DEADLINE_MS);
+    case Kind::Picture:
+        break;
+    }
+    return Settings::integer(QStringLiteral("pictureDeadlineMs"), DEFAULT_PICTURE_DEADLINE_MS);
 }
 
 HttpCall::HttpCall(QNetworkReply* reply, int idleTimeoutMs, QObject* owner, Done done, Kind kind)
     : QObject(owner)
     , m_reply(reply)
     , m_idleTimeoutMs(idleTimeoutMs)
+    , m_deadlineMs(deadlineMs(kind))
     , m_maxBytes(maxBytes(kind))
     , m_done(std::move(done))
 {
@@ -71,6 +90,8 @@ HttpCall::HttpCall(QNetworkReply* reply, int idleTimeoutMs, QObject* owner, Done
     connect(reply, &QNetworkReply::downloadProgress, this,
             [this](qint64 received, qint64) { checkSize(received); });
     restartIdleTimer();
+    if (m_deadlineMs > 0)
+        m_deadline = Scheduler::current().after(m_deadlineMs, this, [this] { onDeadline(); });
 }
 
 void HttpCall::checkSize(qint64 bytes)
@@ -84,6 +105,7 @@ void HttpCall::checkSize(qint64 bytes)
 HttpCall::~HttpCall()
 {
     Scheduler::current().cancel(m_idleTimer);
+    Scheduler::current().cancel(m_deadline);
     if (!m_reply)
         return;
     m_reply->disconnect(this);
@@ -106,12 +128,24 @@ void HttpCall::onIdle()
         m_reply->abort();
 }
 
+void HttpCall::onDeadline()
+{
+    m_pastDeadline = true;
+    if (m_reply)
+        m_reply->abort();
+}
+
 HttpCall::Outcome HttpCall::outcome() const
 {
     Outcome result;
     if (m_tooLarge) {
         result.errorID = QNetworkReply::UnknownContentError;
         result.errorText = QStringLiteral("The answer is larger than %1 bytes").arg(m_maxBytes);
+        return result;
+    }
+    if (m_pastDeadline) {
+        result.errorID = QNetworkReply::TimeoutError;
+        result.errorText = QStringLiteral("The answer did not end within %1 ms").arg(m_deadlineMs);
         return result;
     }
     if (m_timedOut) {
@@ -156,6 +190,7 @@ HttpCall::Outcome HttpCall::outcome() const
 void HttpCall::onFinished()
 {
     Scheduler::current().cancel(m_idleTimer);
+    Scheduler::current().cancel(m_deadline);
     const Outcome result = outcome();
     // A reply can still report progress or headers while it is being deleted.
     m_reply->disconnect(this);

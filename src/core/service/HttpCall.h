@@ -11,9 +11,10 @@
 class QNetworkReply;
 
 // One HTTP transfer in flight, owned by the object that asked for it. It tells an answer (any
-// HTTP status, complete body) from a failure (no answer, a broken body, the idle time-out, a
-// body larger than its kind's limit: the announced length is checked first, then the bytes as
-// they arrive, and the transfer ends at once with no body kept).
+// HTTP status, complete body) from a failure (no answer, a broken body, the idle time-out, the
+// kind's overall deadline, a body larger than its kind's limit: the announced length is
+// checked first, then the bytes as they arrive, and the transfer ends at once with no body
+// kept). The deadline ends an answer that trickles in too slowly to ever trip the idle timer.
 class HttpCall : public QObject {
     Q_OBJECT
 public:
@@ -25,10 +26,13 @@ public:
         QString errorText;
     };
     using Done = std::function<void(const Outcome&)>;
-    // Which limit holds: the setting "maxAnswerBytes" for service answers, "maxDownloadBytes"
-    // for files fetched.
-    enum class Kind { Answer, Download };
+    // Which limits hold: the settings "maxAnswerBytes" and "answerDeadlineMs" for service
+    // answers, "maxDownloadBytes" and "downloadDeadlineMs" for files fetched, and
+    // "maxDownloadBytes" and "pictureDeadlineMs" for pictures.
+    enum class Kind { Answer, Download, Picture };
     static qint64 maxBytes(Kind kind);
+    // How long a transfer of the kind may take from its start to its last byte.
+    static int deadlineMs(Kind kind);
 
     HttpCall(QNetworkReply* reply, int idleTimeoutMs, QObject* owner, Done done,
              Kind kind = Kind::Answer);
@@ -38,6 +42,7 @@ public:
 private:
     void restartIdleTimer();
     void onIdle();
+    void onDeadline();
     void checkSize(qint64 bytes);
     void onFinished();
     Outcome outcome() const;
@@ -46,6 +51,9 @@ private:
     int m_idleTimeoutMs = 0;
     Scheduler::Handle m_idleTimer = 0;
     bool m_timedOut = false;
+    int m_deadlineMs = 0;
+    Scheduler::Handle m_deadline = 0;
+    bool m_pastDeadline = false;
     qint64 m_maxBytes = 0;
     bool m_tooLarge = false;
     Done m_done;

@@ -5,6 +5,7 @@
 #endif
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -13,9 +14,30 @@ namespace {
 QString configuredRoot;
 bool filesPrivate = false;
 
-// A root made by an older version may still be open to others.
+constexpr QFileDevice::Permissions OTHERS = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
+                                            QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                            QFileDevice::WriteOther | QFileDevice::ExeOther;
+
+// Everything below folder loses what its group and others may do; links are left, so nothing
+// outside is changed through them.
+void closeContents(const QString& folder)
+{
+    QDirIterator entries(folder,
+                         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        if (!entry.isSymLink() && (entry.permissions() & OTHERS))
+            QFile::setPermissions(entry.filePath(), entry.permissions() & ~OTHERS);
+    }
+}
+
+// A root made by an older version may still be open to others, and so may the files it holds
+// (0644): they are closed once, before the root, so a start cut short closes them the next time.
 void makeOwnerOnly(const QString& folder)
 {
+    if (QFileInfo(folder).permissions() & OTHERS)
+        closeContents(folder);
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

@@ -33,7 +33,8 @@ void ImageStoreLocally::loadImage(const QString& url)
     QNetworkRequest request(address);
     request.setTransferTimeout(Settings::integer(QStringLiteral("httpIdleTimeoutMs")));
     QNetworkReply* reply = m_loader.get(request);
-    DownloadedFile::limitSize(*reply, HttpCall::maxBytes(HttpCall::Kind::Download));
+    DownloadedFile::limitSize(*reply, HttpCall::maxBytes(HttpCall::Kind::Picture));
+    DownloadedFile::limitTime(*reply, HttpCall::deadlineMs(HttpCall::Kind::Picture));
     connect(reply, &QNetworkReply::finished, this, [this, reply] { finish(reply); });
 }
 

@@ -190,14 +190,10 @@ QString LogMasker::lengthText(const QString& value)
     return QStringLiteral("(%1 characters)").arg(value.size());
 }
 
+// A fixed marker: a mask as long as the secret would tell a PIN's digits or a password's length.
 QString LogMasker::maskText(const QString& value)
 {
-    qsizetype characters = 0;
-    for (qsizetype i = 0; i < value.size(); ++i) {
-        if (!(value.at(i).isLowSurrogate() && i > 0 && value.at(i - 1).isHighSurrogate()))
-            ++characters;
-    }
-    return QString(characters, QLatin1Char('X'));
+    return value.isEmpty() ? QString() : MARKER;
 }
 
 QString LogMasker::maskJsonText(const QString& text)

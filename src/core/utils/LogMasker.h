@@ -4,9 +4,9 @@
 #include <QVariant>
 
 // Makes the logging copy of a request or answer: the value of every credential member shows as
-// as many "X" as it has characters, at any depth of objects and lists, while everything else
-// keeps its exact text. The debug log, the remote log and its announcements all log through
-// here; what is sent to a service is never touched.
+// MARKER, whatever its length, at any depth of objects and lists (an empty value stays empty:
+// it hides nothing), while everything else keeps its exact text. The debug log, the remote log and
+// its announcements all log through here; what is sent to a service is never touched.
 class LogMasker {
 public:
     // A member is a credential when its name contains "password" in any letter case, or is
@@ -32,6 +32,8 @@ public:
     static QString maskUrl(const QString& url);
     // Maps and lists, for log records built in memory.
     static QVariant maskValue(const QVariant& value);
+
+    static inline const QString MARKER = QStringLiteral("********");
 
     static QString maskText(const QString& value);
 };

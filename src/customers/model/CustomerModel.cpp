@@ -10,7 +10,6 @@
 #include "EncryptedLocalDataModel.h"
 #include "ErrorConstants.h"
 #include "EventBus.h"
-#include "FieldListParser.h"
 #include "IErrorTexts.h"
 #include "IPageLoadTracker.h"
 #include "ISyncModel.h"
@@ -115,7 +114,7 @@ void CustomerModel::addCustomer(const QVariantMap& data, const QString& custId, 
     record.inSync = 0;
     record.custTyp = isRep() ? CUSTOMER_TYPE_AN : CUSTOMER_TYPE_AE;
     record.custId = custId;
-    saveCustomerVO = record;
+    keepAsSaved(record);
     if (!m_network || !m_network->hasNetworkConnection()) {
         if (m_sync)
             m_sync->setAllCustomerSync(false);
@@ -129,7 +128,7 @@ void CustomerModel::addRepAsCustomer(const CustomerVO& record)
 {
     if (!m_appConfig || !directory())
         return;
-    saveCustomerVO = record;
+    keepAsSaved(record);
     const UserVO& user = m_appConfig->userVO();
     const QString service = AppConstants::SET_CUSTOMER_PROFILE;
     QVariantMap fields = objectForm(record);
@@ -249,7 +248,7 @@ void CustomerModel::getCustomerId(const QString& email)
                   QVariantMap{{CUST_ID, customer.custId}});
             return;
         }
-        saveCustomerVO = customer;
+        keepAsSaved(customer);
         sendProfile(customer, SEND_LOOKED_UP_CUSTOMER);
         return;
     }
@@ -367,7 +366,17 @@ void CustomerModel::onAttributes(const GatewayAnswer& answer)
     AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
     const QJsonValue fields = answer.value(QStringLiteral("fields"));
     if (settings && !fields.isUndefined()) {
-        settings->customerProfileFieldList = FieldListParser::parse(fields, customerFormFields);
+        FieldListParser::Failure failure = FieldListParser::Failure::None;
+        QList<FieldItemVO> form =
+            m_appConfig->parseFieldsList(fields, customerFormFields, &failure);
+        // A list that cannot be read leaves the stored form as it was.
+        if (failure != FieldListParser::Failure::None) {
+            reportParseFailure(PARSE_ATTRIBUTE,
+                               QStringLiteral("The customer form fields cannot be read"),
+                               QStringLiteral("0"));
+            return;
+        }
+        settings->customerProfileFieldList = std::move(form);
         m_appConfig->saveData();
     }
     raise(CustomerModelEvent::CUSTOMER_ATTRIBUTE_LOADED);
@@ -407,13 +416,15 @@ void CustomerModel::onSaved(const GatewayAnswer& answer)
     CustomerVO sent = m_inFlight.take(action + key);
     sent.inSync = 1;
     sent.custId = custId;
+    // The device report names the customer by the id just given.
+    if (action != SEND_OFFLINE_CUSTOMER)
+        keepAsSaved(sent);
     if (!isRep() && m_deviceInfo)
         m_deviceInfo->captureDeviceInfo();
     if (action == SEND_OFFLINE_CUSTOMER) {
         onUpSyncAccepted(key, custId);
         return;
     }
-    saveCustomerVO = sent;
     if (action == SEND_LOOKED_UP_CUSTOMER)
         raise(CustomerModelEvent::OFFLINE_CUSTOMER_ADDED, QVariantMap{{CUST_ID, custId}});
     else if (action == SAVE_REP_AS_CUSTOMER)
@@ -538,10 +549,9 @@ void CustomerModel::onSaveErrors(const QString& action, const CustomerVO& sent,
     else
         *same = {sent, message};
     if (same == m_refusals.begin() || m_refusals.size() == 1) {
-        saveCustomerVO = sent;
+        keepAsSaved(sent);
         errorMessage = message;
     }
-    m_hasSavedCustomer = true;
     raiseSyncEvent(SyncModelEvent::ADD_CUSTOMER_SYNC_ERROR, QStringLiteral(""));
 }
 
@@ -551,7 +561,7 @@ void CustomerModel::correctionDone()
         m_refusals.removeFirst();
     if (m_refusals.isEmpty())
         return;
-    saveCustomerVO = m_refusals.first().first;
+    keepAsSaved(m_refusals.first().first);
     errorMessage = m_refusals.first().second;
 }
 
@@ -586,6 +596,12 @@ void CustomerModel::onCallFailed(const GatewayCall& call, const ServiceFailure& 
 }
 
 // ---- Helpers -------------------------------------------------------------------------------
+
+void CustomerModel::keepAsSaved(const CustomerVO& record)
+{
+    saveCustomerVO = record;
+    m_hasSavedCustomer = true;
+}
 
 // A stored customer by its row, one not stored yet by its e-mail address.
 QString CustomerModel::keyOf(const CustomerVO& customer)

@@ -107,6 +107,8 @@ protected:
     void onCallFailed(const GatewayCall& call, const ServiceFailure& failure) override;
 
 private:
+    // The record becomes saveCustomerVO, by which reports name a customer user from then on.
+    void keepAsSaved(const CustomerVO& record);
     void sendProfile(const CustomerVO& customer, const QString& action);
     QVariantMap profileFields(const CustomerVO& customer) const;
     QVariantMap objectForm(CustomerVO record) const;

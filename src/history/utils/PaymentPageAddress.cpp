@@ -2,6 +2,7 @@
 
 #include "AppConfigModel.h"
 #include "AppConstants.h"
+#include "Assets.h"
 #include "EventBus.h"
 #include "FullRepOrderingVO.h"
 #include "InAppBrowserEvent.h"
@@ -23,6 +24,19 @@ QString textOf(const QVariant& value)
     if (value.typeId() == QMetaType::Double)
         return JsConv::numberToText(value.toDouble());
     return value.toString();
+}
+
+// A packaged page by the address Qt opens it at, its query kept.
+QString packagedAddress(const QString& built)
+{
+    const qsizetype query = built.indexOf(QLatin1Char('?'));
+    const QString location = Assets::location(built.left(query));
+    if (location.isEmpty())
+        return {};
+    const QString page = location.startsWith(QLatin1Char(':'))
+                             ? QStringLiteral("qrc") + location
+                             : QUrl::fromLocalFile(location).toString();
+    return query < 0 ? page : page + built.mid(query);
 }
 } // namespace
 
@@ -79,8 +93,9 @@ QString PaymentPageAddress::forTransaction(const AppConfigModel& config,
     const FullRepOrderingVO* block = settings ? settings->fullRepOrderingBlock() : nullptr;
     const bool demonstration =
         !settings || settings->serviceMode != AppConfigModel::SERVICE_MODE_LIVE;
-    return build(block ? block->paymentProcessingURL : QString(), account, transaction,
-                 demonstration);
+    if (demonstration)
+        return packagedAddress(build(PACKAGED_PAGE, account, transaction, true));
+    return build(block ? block->paymentProcessingURL : QString(), account, transaction, false);
 }
 
 bool PaymentPageAddress::open(EventBus& bus, const AppConfigModel& config, const QString& title,

@@ -28,7 +28,12 @@ public:
     // and isArcc, each written only when present.
     static QString build(const QString& pageUrl, const Account& account,
                          const QVariantMap& transaction, bool demonstration);
-    // build() for the signed-in user and the market held by config.
+    // The demonstration's stand-in for the company's page, packaged like the map pages: it
+    // shows the registered payment and ends on its confirmation without a network.
+    static inline const QString PACKAGED_PAGE = QStringLiteral("assets/web/payment/pay.html");
+
+    // build() for the signed-in user and the market held by config; in demonstration mode for
+    // the packaged page, at the address the web view opens it by.
     static QString forTransaction(const AppConfigModel& config, const QVariantMap& transaction);
     // Raises InAppBrowserEvent::OPEN_BROWSER titled pg_view_page_title at forTransaction's
     // address; false, and nothing raised, when that page is not allowed.

@@ -3,6 +3,7 @@
 #include "AppConstants.h"
 #include "AppStorage.h"
 #include "AppUpgradeEvents.h"
+#include "BoundedXml.h"
 #include "Clock.h"
 #include "Context.h"
 #include "EncryptedLocalDataModel.h"
@@ -172,7 +173,7 @@ void AppUpgradeModel::readSettingsFile(const QByteArray& contents)
 {
     QDomDocument document;
     const QDomElement settings =
-        document.setContent(contents)
+        BoundedXml::setContent(&document, contents)
             ? document.documentElement().firstChildElement(QStringLiteral("settings"))
             : QDomElement();
     if (settings.isNull()) {

@@ -811,8 +811,10 @@ void OffersModel::getPacksData()
 
 QList<SyncStep> OffersModel::syncSteps()
 {
-    // The chain never waits for the catalogue. It is refreshed in every full-ordering sync; it
-    // counts a step only where no phone step went before it.
+    // The chain never waits for the catalogue. It is loaded in every full-ordering sync, after
+    // the phone step too: otherwise a representative of a market with phone data who stays
+    // signed in would keep the items and prices of the last sign-in into the next campaigns.
+    // It counts a step only where no phone step went before it.
     return {{.name = SyncStepNames::ITEM_CATALOGUE,
              .kinds = SyncStep::Full,
              .users = SyncStep::Representative,

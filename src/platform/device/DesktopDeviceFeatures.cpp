@@ -31,50 +31,26 @@ bool saveImage(const QImage& image, const QString& path, int quality)
 }
 } // namespace
 
+namespace {
+KeyStoreChoice::SecretServiceFactory sessionSecretService()
+{
+    return [](const QString& service, int timeoutMs) {
+        return std::make_unique<KeychainKeyStore>(service, timeoutMs);
+    };
+}
+} // namespace
+
 DesktopDeviceFeatures::DesktopDeviceFeatures(std::function<QString()> storageFolder,
-                                             std::function<void(const QString&)> log)
-    : m_storageFolder(std::move(storageFolder))
-    , m_log(std::move(log))
+                                             std::function<void(const QString&)> log,
+                                             KeyStoreChoice::SecretServiceFactory secretService)
+    : m_storageFolder(storageFolder)
+    , m_keyStore(std::move(storageFolder),
+                 secretService ? std::move(secretService) : sessionSecretService(), std::move(log))
 {}
 
 QString DesktopDeviceFeatures::filePath(const QString& name) const
 {
     return QDir(m_storageFolder()).filePath(name);
-}
-
-PlainFileKeyStore DesktopDeviceFeatures::keyStore() const
-{
-    return PlainFileKeyStore(filePath(PlainFileKeyStore::FILE_NAME));
-}
-
-bool DesktopDeviceFeatures::usesSecretService() const
-{
-    static const bool chosen = [this] {
-        const bool answers = KeychainKeyStore::answers(SECRET_SERVICE_WAIT_MS);
-        const QString text = answers ? QStringLiteral("Key store: the session's secret service")
-                                     : QStringLiteral("Key store: no secret service answers; the "
-                                                      "owner-only file in app storage");
-        qInfo().noquote() << text;
-        if (m_log)
-            m_log(text);
-        return answers;
-    }();
-    return chosen;
-}
-
-QString DesktopDeviceFeatures::storedValue(const QString& key, const QString& group) const
-{
-    if (usesSecretService())
-        return KeychainKeyStore(m_storageFolder()).value(key, group);
-    return keyStore().value(key, group);
-}
-
-void DesktopDeviceFeatures::store(const QString& key, const QString& value, const QString& group)
-{
-    if (usesSecretService())
-        KeychainKeyStore(m_storageFolder()).setValue(key, value, group);
-    else
-        keyStore().setValue(key, value, group);
 }
 
 QString DesktopDeviceFeatures::getDeviceId()
@@ -115,23 +91,28 @@ QString DesktopDeviceFeatures::getCountryCode()
 
 QString DesktopDeviceFeatures::get(const QString& key)
 {
-    return storedValue(key, {});
+    return find(key).value;
+}
+
+KeyStoreAnswer DesktopDeviceFeatures::find(const QString& key)
+{
+    return m_keyStore.find(key, {});
 }
 
 void DesktopDeviceFeatures::insert(const QString& key, const QString& value)
 {
-    store(key, value, {});
+    m_keyStore.setValue(key, value, {});
 }
 
 void DesktopDeviceFeatures::insertOrUpdate(const QString& key, const QString& value,
                                            const QString& accessGroup)
 {
-    store(key, value, accessGroup);
+    m_keyStore.setValue(key, value, accessGroup);
 }
 
 void DesktopDeviceFeatures::storeInDB(const QString& value)
 {
-    store(SHARED_DATABASE_KEY, value, SHARED_DATABASE_GROUP);
+    m_keyStore.setValue(SHARED_DATABASE_KEY, value, SHARED_DATABASE_GROUP);
 }
 
 QString DesktopDeviceFeatures::checkInternetConnectionType()

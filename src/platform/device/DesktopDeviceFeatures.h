@@ -1,7 +1,7 @@
 #pragma once
 
 #include "DeviceFeatures.h"
-#include "PlainFileKeyStore.h"
+#include "KeyStoreChoice.h"
 
 #include <functional>
 
@@ -9,7 +9,8 @@
 // time of each call: the device id (a random id made once and kept) and, where no secret
 // service answers (a headless machine, CI), the key store as an owner-only file (see
 // PlainFileKeyStore). Where one answers, the key store is the session's secret service (see
-// KeychainKeyStore). The choice is made once per run, within a second, and told to log.
+// KeychainKeyStore). The choice is made at the first stored value and recorded (see
+// KeyStoreChoice); it is told to log.
 class DesktopDeviceFeatures : public DeviceFeatures {
 public:
     static inline const QString DEVICE_ID_FILE = QStringLiteral("device-id");
@@ -18,10 +19,11 @@ public:
     static inline const QString SHARED_DATABASE_GROUP = QStringLiteral("shared-database");
     static inline const QString SHARED_DATABASE_KEY = QStringLiteral("record");
 
-    static constexpr int SECRET_SERVICE_WAIT_MS = 1000;
-
+    // secretService opens the secret service under a service name; the session's own when
+    // none is given.
     explicit DesktopDeviceFeatures(std::function<QString()> storageFolder,
-                                   std::function<void(const QString&)> log = {});
+                                   std::function<void(const QString&)> log = {},
+                                   KeyStoreChoice::SecretServiceFactory secretService = {});
 
     QString getDeviceId() override;
     QString getDeviceModel() override;
@@ -30,6 +32,7 @@ public:
     QString getCountryCode() override;
 
     QString get(const QString& key) override;
+    KeyStoreAnswer find(const QString& key) override;
     void insert(const QString& key, const QString& value) override;
     void insertOrUpdate(const QString& key, const QString& value,
                         const QString& accessGroup) override;
@@ -59,11 +62,7 @@ public:
 
 private:
     QString filePath(const QString& name) const;
-    PlainFileKeyStore keyStore() const;
-    bool usesSecretService() const;
-    QString storedValue(const QString& key, const QString& group) const;
-    void store(const QString& key, const QString& value, const QString& group);
 
     std::function<QString()> m_storageFolder;
-    std::function<void(const QString&)> m_log;
+    KeyStoreChoice m_keyStore;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeyStoreAnswer.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
@@ -16,8 +18,10 @@ public:
     virtual QString getDeviceManufacturer() = 0;
     virtual QString getCountryCode() = 0;
 
-    // The key store: an empty text when the key holds nothing.
+    // The key store: an empty text when the key holds nothing or the store did not answer.
     virtual QString get(const QString& key) = 0;
+    // The key store's answer, telling "nothing stored" apart from a store that did not answer.
+    virtual KeyStoreAnswer find(const QString& key) = 0;
     virtual void insert(const QString& key, const QString& value) = 0;
     // Writes the value under key in the store shared by the apps of accessGroup; an empty
     // value removes the entry.

@@ -4,15 +4,11 @@
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QEventLoop>
-#include <qt6keychain/keychain.h>
 #include <QTimer>
+#include <QUuid>
 
 namespace {
 const QString SERVICE_PREFIX = QStringLiteral("bexa-mobile-");
-const QString PROBE_SERVICE = QStringLiteral("bexa-mobile-probe");
-const QString PROBE_KEY = QStringLiteral("probe");
-// A secret service may show an unlock prompt; the user gets that long to answer it.
-constexpr int ANSWER_TIMEOUT_MS = 60000;
 
 // Runs the job to its end or until timeoutMs; false on a time-out. The job deletes itself;
 // one that ends after a time-out reaches nothing of the caller (the loop was its receiver).
@@ -33,41 +29,57 @@ bool runJob(QKeychain::Job* job, int timeoutMs, const std::function<void()>& onF
 }
 } // namespace
 
-KeychainKeyStore::KeychainKeyStore(const QString& storageFolder)
-    : m_service(SERVICE_PREFIX +
-                QString::fromLatin1(
-                    QCryptographicHash::hash(storageFolder.toUtf8(), QCryptographicHash::Sha256)
-                        .toHex()
-                        .left(16)))
+KeychainKeyStore::KeychainKeyStore(QString service, int timeoutMs)
+    : m_service(std::move(service))
+    , m_timeoutMs(timeoutMs)
 {}
 
-bool KeychainKeyStore::answers(int timeoutMs)
+QString KeychainKeyStore::folderServiceName(const QString& storageFolder)
 {
-    auto* job = new QKeychain::ReadPasswordJob(PROBE_SERVICE);
-    job->setKey(PROBE_KEY);
-    job->setInsecureFallback(false);
-    QKeychain::Error error = QKeychain::OtherError;
-    if (!runJob(job, timeoutMs, [&error, job] { error = job->error(); }))
-        return false;
-    return error == QKeychain::NoError || error == QKeychain::EntryNotFound;
+    return SERVICE_PREFIX + QString::fromLatin1(QCryptographicHash::hash(storageFolder.toUtf8(),
+                                                                         QCryptographicHash::Sha256)
+                                                    .toHex()
+                                                    .left(16));
 }
 
-QString KeychainKeyStore::entryName(const QString& key, const QString& group) const
+QString KeychainKeyStore::newServiceName()
+{
+    return SERVICE_PREFIX + QUuid::createUuid().toString(QUuid::Id128).left(16);
+}
+
+KeyStoreAnswer KeychainKeyStore::answerOf(bool finished, QKeychain::Error error,
+                                          const QString& text, const QString& errorString)
+{
+    if (!finished)
+        return KeyStoreAnswer::failed(QStringLiteral("the secret service did not answer in time"));
+    if (error == QKeychain::NoError)
+        return KeyStoreAnswer::found(text);
+    if (error == QKeychain::EntryNotFound)
+        return KeyStoreAnswer::absent();
+    if (error == QKeychain::NoBackendAvailable)
+        return KeyStoreAnswer::unavailable(QStringLiteral("no secret service: ") + errorString);
+    return KeyStoreAnswer::failed(QStringLiteral("secret service: ") + errorString);
+}
+
+QString KeychainKeyStore::entryName(const QString& key, const QString& group)
 {
     return group.isEmpty() ? key : group + QLatin1Char('/') + key;
 }
 
-QString KeychainKeyStore::value(const QString& key, const QString& group) const
+KeyStoreAnswer KeychainKeyStore::find(const QString& key, const QString& group) const
 {
     auto* job = new QKeychain::ReadPasswordJob(m_service);
     job->setKey(entryName(key, group));
     job->setInsecureFallback(false);
+    QKeychain::Error error = QKeychain::OtherError;
     QString text;
-    runJob(job, ANSWER_TIMEOUT_MS, [&text, job] {
-        if (job->error() == QKeychain::NoError)
-            text = job->textData();
+    QString errorString;
+    const bool finished = runJob(job, m_timeoutMs, [&error, &text, &errorString, job] {
+        error = job->error();
+        text = job->textData();
+        errorString = job->errorString();
     });
-    return text;
+    return answerOf(finished, error, text, errorString);
 }
 
 bool KeychainKeyStore::setValue(const QString& key, const QString& value, const QString& group)
@@ -84,7 +96,7 @@ bool KeychainKeyStore::setValue(const QString& key, const QString& value, const 
     job->setInsecureFallback(false);
     bool written = false;
     const bool removing = value.isEmpty();
-    runJob(job, ANSWER_TIMEOUT_MS, [&written, job, removing] {
+    runJob(job, m_timeoutMs, [&written, job, removing] {
         written = job->error() == QKeychain::NoError ||
                   (removing && job->error() == QKeychain::EntryNotFound);
         if (!written)

@@ -15,10 +15,11 @@ bool isPlainFileName(const QString& name)
 } // namespace
 
 DesktopNativeImageLoader::DesktopNativeImageLoader(int transferTimeoutMs, qint64 maxBytes,
-                                                   QObject* parent)
+                                                   int deadlineMs, QObject* parent)
     : NativeImageLoader(parent)
     , m_transferTimeoutMs(transferTimeoutMs)
     , m_maxBytes(maxBytes)
+    , m_deadlineMs(deadlineMs)
 {}
 
 void DesktopNativeImageLoader::saveImage(const QString& url, const QString& folderPath,
@@ -33,6 +34,7 @@ void DesktopNativeImageLoader::saveImage(const QString& url, const QString& fold
     request.setTransferTimeout(m_transferTimeoutMs);
     QNetworkReply* reply = m_network.get(request);
     DownloadedFile::limitSize(*reply, m_maxBytes);
+    DownloadedFile::limitTime(*reply, m_deadlineMs);
     const QString target = QDir(folderPath).filePath(fileName);
     connect(reply, &QNetworkReply::finished, this, [this, reply, target] {
         reply->deleteLater();

@@ -9,8 +9,9 @@ class DesktopNativeImageLoader : public NativeImageLoader {
     Q_OBJECT
 public:
     // transferTimeoutMs: how long a download may stay idle before it fails; maxBytes: the
-    // largest image kept, a larger one fails.
-    DesktopNativeImageLoader(int transferTimeoutMs, qint64 maxBytes, QObject* parent = nullptr);
+    // largest image kept, a larger one fails; deadlineMs: how long a download may take in all.
+    DesktopNativeImageLoader(int transferTimeoutMs, qint64 maxBytes, int deadlineMs,
+                             QObject* parent = nullptr);
 
     // A fileName that is not a plain file name ("", "..", or one holding a folder) fails.
     void saveImage(const QString& url, const QString& folderPath, const QString& fileName) override;
@@ -21,4 +22,5 @@ private:
     QNetworkAccessManager m_network;
     int m_transferTimeoutMs = 0;
     qint64 m_maxBytes = 0;
+    int m_deadlineMs = 0;
 };

@@ -6,6 +6,7 @@
 #include <QNetworkReply>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <QTimer>
 
 bool DownloadedFile::isFetchable(const QUrl& url)
 {
@@ -32,6 +33,17 @@ void DownloadedFile::limitSize(QNetworkReply& reply, qint64 maxBytes)
     });
     QObject::connect(watched, &QNetworkReply::downloadProgress, watched,
                      [check](qint64 received, qint64) { check(received); });
+}
+
+void DownloadedFile::limitTime(QNetworkReply& reply, int deadlineMs)
+{
+    if (deadlineMs <= 0)
+        return;
+    QNetworkReply* watched = &reply;
+    QTimer::singleShot(deadlineMs, watched, [watched] {
+        if (watched->isRunning())
+            watched->abort();
+    });
 }
 
 bool DownloadedFile::save(QNetworkReply& reply, const QString& path)

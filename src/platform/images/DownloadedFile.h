@@ -21,6 +21,10 @@ public:
     // Ends the transfer as soon as its body is known to pass maxBytes: the announced length
     // first, then the bytes as they arrive. The ended reply is then not usable.
     static void limitSize(QNetworkReply& reply, qint64 maxBytes);
+    // Ends the transfer when it has not finished deadlineMs after this call, however steadily
+    // its bytes trickle in (the transfer time-out only counts a silence); 0 sets no deadline.
+    // The ended reply is then not usable.
+    static void limitTime(QNetworkReply& reply, int deadlineMs);
     // Writes the reply's body to path; false, with nothing changed, when the answer is not
     // usable or the file cannot be written.
     static bool save(QNetworkReply& reply, const QString& path);

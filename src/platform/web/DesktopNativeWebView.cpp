@@ -12,7 +12,31 @@ namespace {
 const QUrl pageUrl(QStringLiteral("qrc:/qt/qml/Bexa/Platform/web/DesktopWebEngineView.qml"));
 // Over everything else on the stage, as a native view would be.
 constexpr qreal pageZ = 1e6;
+
+QPointer<QObject>& sessionProfile()
+{
+    static QPointer<QObject> profile;
+    return profile;
+}
+
+QObject* profileFor(QQmlEngine* engine)
+{
+    QPointer<QObject>& profile = sessionProfile();
+    if (profile && qmlEngine(profile) == engine)
+        return profile;
+    QQmlComponent component(engine);
+    component.setData("import QtWebEngine\nWebEngineProfile { offTheRecord: true }\n", QUrl());
+    profile = component.create();
+    if (profile)
+        profile->setParent(engine);
+    return profile;
+}
 } // namespace
+
+void DesktopNativeWebView::clearCookies()
+{
+    sessionProfile() = nullptr;
+}
 
 DesktopNativeWebView::DesktopNativeWebView(QQmlEngine* engine, QObject* parent)
     : NativeWebView(parent)
@@ -29,7 +53,12 @@ QQuickItem* DesktopNativeWebView::page()
         return nullptr;
     }
     QQmlComponent component(m_engine, pageUrl);
-    QObject* created = component.create();
+    QObject* created = component.beginCreate(m_engine->rootContext());
+    if (created) {
+        if (QObject* profile = profileFor(m_engine))
+            created->setProperty("profile", QVariant::fromValue(profile));
+        component.completeCreate();
+    }
     m_page = qobject_cast<QQuickItem*>(created);
     if (!m_page) {
         delete created;

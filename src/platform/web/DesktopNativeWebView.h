@@ -9,11 +9,17 @@ class QQmlEngine;
 
 // The desktop's embedded web view: a Qt WebEngine page laid over the stage at the viewport.
 // The page is made on first use, in the QML engine given at creation; without an engine, or
-// without the web engine's QML module, the view stays empty and says so once in the log.
+// without the web engine's QML module, the view stays empty and says so once in the log. The
+// pages of one session share an off-the-record profile, so cookies live in memory only.
 class DesktopNativeWebView : public NativeWebView {
     Q_OBJECT
 public:
     explicit DesktopNativeWebView(QQmlEngine* engine, QObject* parent = nullptr);
+
+    // Ends the session: pages made from now on get a new profile, without the old one's
+    // cookies. The web engine keeps no way to empty a profile's cookie store from QML, so the old
+    // profile stays with its engine, unused, until the engine goes.
+    static void clearCookies();
 
     void loadURL(const QString& url) override;
     void loadString(const QString& html) override;

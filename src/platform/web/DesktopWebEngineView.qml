@@ -3,7 +3,8 @@ import QtWebEngine
 
 // The desktop's page for DesktopNativeWebView, which drives it and hears the signals below.
 // Only the main frame's navigations count as a new location. Addresses of the app's own
-// schemes are page calls for the script bridge: they are handed on and never loaded. Qt
+// schemes are page calls for the script bridge: they are handed on and never loaded; a frame
+// inside the page (another site's, perhaps) is not the page, so its calls are dropped. Qt
 // WebEngine shows some of them only as a load that starts (and then fails), so both places
 // catch them.
 WebEngineView {
@@ -45,7 +46,8 @@ WebEngineView {
         const address = request.url.toString()
         if (page.isPageCall(address)) {
             request.action = WebEngineNavigationRequest.IgnoreRequest
-            page.pageCall(address)
+            if (request.isMainFrame)
+                page.pageCall(address)
             return
         }
         if (request.isMainFrame)

@@ -21,3 +21,24 @@ void NativeWebView::installFactory(Factory factory)
 {
     installed() = std::move(factory);
 }
+
+namespace {
+std::function<void()>& installedClearer()
+{
+    static std::function<void()> clearer;
+    return clearer;
+}
+} // namespace
+
+void NativeWebView::clearCookies()
+{
+    if (installedClearer())
+        installedClearer()();
+    else
+        DesktopNativeWebView::clearCookies();
+}
+
+void NativeWebView::installCookieClearer(std::function<void()> clearer)
+{
+    installedClearer() = std::move(clearer);
+}

@@ -25,6 +25,12 @@ public:
     static NativeWebView* create(QQmlEngine* engine);
     // Installs factory for the whole process (an empty one restores the desktop view).
     static void installFactory(Factory factory);
+    // Forgets the cookies the pages were given (a signed-in site's session among them): pages
+    // made from now on start with none. Through the installed clearer, else the desktop's.
+    static void clearCookies();
+    // Installs clearer with the factory of the same platform (an empty one restores the
+    // desktop's).
+    static void installCookieClearer(std::function<void()> clearer);
 
     virtual void loadURL(const QString& url) = 0;
     virtual void loadString(const QString& html) = 0;
@@ -67,6 +73,7 @@ Q_SIGNALS:
     // A new page has become the current location.
     void locationChange(const QString& location);
     // The page asked for an address of the app's own schemes ("tuoba:", "about:" + "[SWVData]"),
-    // which was not loaded: a call from the page for the script bridge, still escaped.
+    // which was not loaded: a call from the page for the script bridge, still escaped. Only the
+    // page's own (main) frame calls; what frames inside it ask for is dropped.
     void pageCall(const QString& address);
 };

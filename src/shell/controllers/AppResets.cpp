@@ -174,7 +174,7 @@ void AppResets::onMigrationFailed()
         controller().part<StartValues>().setAppInitValues();
         controller().part<LocalDataLoader>().getLocalData();
     } catch (const std::exception& error) {
-        state().setupFailed(QString::fromStdString(error.what()));
+        state().setupFailed(QString::fromStdString(error.what()), {});
         return;
     }
     if (!emptied && state().config->userVO().isSetupDone == 1)

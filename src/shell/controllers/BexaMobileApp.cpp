@@ -12,6 +12,7 @@
 #include "BexaPhoneDPI.h"
 #include "Context.h"
 #include "DeviceFeatures.h"
+#include "DoubleTapGuard.h"
 #include "EventBus.h"
 #include "GlobalViewManager.h"
 #include "IAppUpgradeModel.h"
@@ -40,6 +41,7 @@
 #include <QQmlError>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace {
 const QString shellModule = QStringLiteral("qrc:/qt/qml/Bexa/Shell/");
@@ -55,6 +57,7 @@ AnalyticsExtension& analytics()
 BexaMobileApp::BexaMobileApp(QObject* parent)
     : Bean(parent)
     , m_navigator(new ViewNavigator(this))
+    , m_doubleTaps(new DoubleTapGuard(this))
 {}
 
 BexaMobileApp::~BexaMobileApp() = default;
@@ -87,6 +90,7 @@ void BexaMobileApp::attachDisplay(QQuickItem* root)
     if (!m_display)
         m_display = root;
     m_launchSplash = root->findChild<QQuickItem*>(QStringLiteral("launchSplash"));
+    m_doubleTaps->watch(root->window());
     connect(m_display, &QQuickItem::widthChanged, this, &BexaMobileApp::publishSize);
     connect(m_display, &QQuickItem::heightChanged, this, &BexaMobileApp::publishSize);
     Scheduler::current().after(LAUNCH_SPLASH_MINIMUM_MS, this, [this] {

@@ -12,6 +12,7 @@ class Context;
 class EventBus;
 class GlobalViewManager;
 class AppInvocations;
+class DoubleTapGuard;
 class IPushAppState;
 class LandingSplash;
 class QQmlEngine;
@@ -108,6 +109,7 @@ private:
     QPointer<AppInvocations> m_invocations;
     QPointer<EventBus> m_bus;
     ViewNavigator* m_navigator = nullptr;
+    DoubleTapGuard* m_doubleTaps = nullptr;
     QPointer<QQuickItem> m_root;
     QPointer<QQuickItem> m_display;
     QPointer<QQuickItem> m_launchSplash;

@@ -70,6 +70,7 @@ struct ControllerState {
     // ---- Hooks filled by the parts that own the work ---------------------------------------
     // The screen-lock listeners (activation and lock timing); nothing until that part fills it.
     std::function<void()> addLockListeners;
-    // The set-up sequence stopped on an error: the error alerts show the set-up error alert.
-    std::function<void(const QString& reason)> setupFailed;
+    // The set-up sequence stopped on an error: the error alerts show the set-up error alert,
+    // with Retry running retry when one is given.
+    std::function<void(const QString& reason, const std::function<void()>& retry)> setupFailed;
 };

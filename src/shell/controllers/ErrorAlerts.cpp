@@ -48,7 +48,8 @@ void ErrorAlerts::wire(Context& context)
 {
     m_log = context.get<LogModel>();
     m_tracker = context.get<IPageLoadTracker>();
-    state().setupFailed = [this](const QString&) {
+    state().setupFailed = [this](const QString&, const std::function<void()>& retry) {
+        m_setupRetry = retry;
         const QString code = AppConstants::API_ERROR_CODE;
         m_pendingAlerts.append(Scheduler::current().after(ERROR_DELAY_MS, this, [this, code] {
             checkNetworkConnection(SetupError, nullptr, code);
@@ -200,9 +201,23 @@ void ErrorAlerts::showAlertByKind(Kind kind, const Event* event, const QString& 
     }
     case SetupError:
         code = UNREADABLE_CODE;
-        AlertManager::showAlert(state().text(QStringLiteral("error_unexpected")), title);
+        showSetupErrorAlert(title, retry);
         return;
     }
+}
+
+// Before the first screen the alert is all there is: where the set-up may get further on a
+// later try, Retry is the only way on.
+void ErrorAlerts::showSetupErrorAlert(const QString& title, const QString& retryLabel)
+{
+    const QString text = state().text(QStringLiteral("error_unexpected"));
+    const std::function<void()> retry = std::exchange(m_setupRetry, {});
+    if (!retry) {
+        AlertManager::showAlert(text, title);
+        return;
+    }
+    AlertManager::showAlert(text, title, retryLabel, AlertListener(this, [retry] { retry(); }),
+                            false, {}, false, AlertManager::DEFAULT_AUX_BUTTON_LABEL, {}, true);
 }
 
 // An answer that could not be read names its call's code, as a broken transfer does, and where

@@ -55,6 +55,7 @@ private:
     void log(Kind kind, const Event* event, bool online, const LogModel::FailureContext& at);
     void showAlertByKind(Kind kind, const Event* event, const QString& text, QString& code);
     void showUnreadableAnswerAlert(const QVariantMap& record);
+    void showSetupErrorAlert(const QString& title, const QString& retryLabel);
     void showUpgradeErrorAlert(const QString& text);
     void retryLastCall();
     bool hasActiveScreen() const;
@@ -73,6 +74,8 @@ private:
     void openStorePage();
 
     LogModel* m_log = nullptr;
+    // What Retry of the pending set-up error alert runs; empty when the set-up cannot go on.
+    std::function<void()> m_setupRetry;
     IPageLoadTracker* m_tracker = nullptr;
     QList<Scheduler::Handle> m_pendingAlerts;
     Scheduler::Handle m_pendingWarning = 0;

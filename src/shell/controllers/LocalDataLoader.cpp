@@ -24,6 +24,7 @@
 #include "ISocialProfileRepModel.h"
 #include "IWishlistModel.h"
 #include "LanguageModel.h"
+#include "PinAttemptLimit.h"
 #include "ServiceURLModel.h"
 #include "SetupFailure.h"
 #include "Utils.h"
@@ -105,6 +106,7 @@ void LocalDataLoader::getLocalData()
     if (user.isSetupDone != 1)
         return;
     run(m_setUpModels);
+    PinAttemptLimit::settle(config);
     Utils::enableLog = config.settings() && config.settings()->enableLogging != 0;
     run({feature<ILaunchModel>(QStringLiteral("launchModel"))});
     if (AppConstants::supportFullRepOrd)

@@ -30,6 +30,7 @@
 #include "IZantModel.h"
 #include "LanguageModel.h"
 #include "LocalDataModel.h"
+#include "NativeWebView.h"
 #include "PersistenceModel.h"
 #include "ServiceURLModel.h"
 #include "Utils.h"
@@ -61,6 +62,8 @@ void LocalDataReset::resetFeature(const QString& beanId)
 
 void LocalDataReset::deleteAllLocalData(bool keepConfiguration)
 {
+    // The web pages' sessions go with the data: no page signs in as the one before.
+    NativeWebView::clearCookies();
     if (!keepConfiguration) {
         state().config->resetUserModel();
         Q_EMIT modelReset(QStringLiteral("appConfigModel"));

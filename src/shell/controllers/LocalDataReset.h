@@ -11,7 +11,8 @@ class ServiceURLModel;
 
 // What every reset of local data shares: the models' stored data deleted (the configuration
 // group kept or not), the downloaded images, and the start values put back to those of a
-// first run. The hand-off record of the sibling app is withdrawn with the data.
+// first run. The hand-off record of the sibling app is withdrawn with the data, and the web
+// pages' cookies are cleared.
 class LocalDataReset : public ControllerPart {
     Q_OBJECT
 public:

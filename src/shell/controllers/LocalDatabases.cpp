@@ -10,8 +10,14 @@
 #include "SetupFailure.h"
 #include "Utils.h"
 
+#include <QFile>
+
 namespace {
 const QString IMAGES_FOLDER = QStringLiteral("images");
+// The database's own companions, which belong to the file they sit next to.
+const QString JOURNAL_SUFFIX = QStringLiteral("-journal");
+const QString WAL_SUFFIX = QStringLiteral("-wal");
+const QString SHM_SUFFIX = QStringLiteral("-shm");
 } // namespace
 
 void LocalDatabases::wire(Context& context)
@@ -24,7 +30,8 @@ void LocalDatabases::wire(Context& context)
 void LocalDatabases::connectDB()
 {
     if (!m_encrypted->connect() && !startOverWithoutKey())
-        throw SetupFailure(QStringLiteral("encrypted database: ") + m_encrypted->lastError());
+        throw SetupFailure(QStringLiteral("encrypted database: ") + m_encrypted->lastError(),
+                           m_encrypted->keyStoreFailed());
     if (!m_plain->connect())
         throw SetupFailure(QStringLiteral("local database: ") + m_plain->lastError());
     if (!m_native->connect())
@@ -32,15 +39,23 @@ void LocalDatabases::connectDB()
     state().isDbConnected = true;
 }
 
-// A file that nothing can read any more is an unreadable database: the local data are reset
-// (as after a failed read) and the start goes on with empty ones.
+// The key store answered that it holds no key for the file: nothing can read the file any more,
+// so the encrypted database alone starts empty. The plain database (unsent orders, customers
+// added offline), the key/value store and the pictures need no key and stay. The old file is
+// kept beside, in case its key turns up again.
 bool LocalDatabases::startOverWithoutKey()
 {
     if (!m_encrypted->keyLost())
         return false;
     Utils::log(QStringLiteral("The encrypted database's key is not in the secure key store: "
-                              "the local data are reset"));
-    wipe();
+                              "the encrypted database starts empty"));
+    const QString file = m_encrypted->filePath();
+    const QString aside = file + LOST_KEY_SUFFIX;
+    for (const QString& part : {QString(), JOURNAL_SUFFIX, WAL_SUFFIX, SHM_SUFFIX}) {
+        QFile::remove(aside + part);
+        if (QFile::exists(file + part) && !QFile::rename(file + part, aside + part))
+            return false;
+    }
     return m_encrypted->connect();
 }
 

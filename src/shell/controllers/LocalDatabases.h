@@ -10,13 +10,16 @@ class NativeLocalDataModel;
 class LocalDatabases : public ControllerPart {
     Q_OBJECT
 public:
+    static inline const QString LOST_KEY_SUFFIX = QStringLiteral(".lost-key");
+
     using ControllerPart::ControllerPart;
 
     void wire(Context& context) override;
 
     // Opens the encrypted, the plain and the native database, in that order; throws
-    // SetupFailure when one cannot be opened. An encrypted file whose key is lost resets the
-    // local data first (see wipe).
+    // SetupFailure when one cannot be opened (one that offers Retry while the key store does
+    // not answer, with every file kept). An encrypted file whose key the store answers it does
+    // not hold is put aside (LOST_KEY_SUFFIX) and started empty; nothing else is touched.
     void connectDB();
     // Closes the three in the same order; nothing unless they are open.
     void closeDB();

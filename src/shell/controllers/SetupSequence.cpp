@@ -21,6 +21,7 @@
 #include "NetworkEvent.h"
 #include "PersistenceModel.h"
 #include "Scheduler.h"
+#include "SetupFailure.h"
 #include "StartValues.h"
 #include "UpgradeFlow.h"
 #include "Utils.h"
@@ -35,6 +36,16 @@ const QString IS_APP_VERSION_CHANGED = QStringLiteral("isAppVersionChanged");
 QString storedVersion()
 {
     return PersistenceModel::getValue(VERSION_NUMBER).toString();
+}
+
+// A key/value file that could not be read says nothing about the earlier version: the databases
+// may hold unsent orders and customers, so they are kept rather than wiped on a guess.
+bool mustWipe(const QString& running)
+{
+    const QString stored = storedVersion();
+    if (stored.isEmpty() && PersistenceModel::unreadableAtStart())
+        return false;
+    return VersionRule::mustWipe(stored, running);
 }
 } // namespace
 
@@ -94,16 +105,26 @@ void SetupSequence::setupApp()
 {
     try {
         runSteps();
+    } catch (const SetupFailure& error) {
+        stopped(error, error.canRetry());
     } catch (const std::exception& error) {
-        Utils::log(QStringLiteral("Set-up stopped: ") + QString::fromStdString(error.what()));
-        state().setupFailed(QString::fromStdString(error.what()));
+        stopped(error, false);
     }
+}
+
+void SetupSequence::stopped(const std::exception& error, bool canRetry)
+{
+    Utils::log(QStringLiteral("Set-up stopped: ") + QString::fromStdString(error.what()));
+    std::function<void()> retry;
+    if (canRetry)
+        retry = [this] { setupApp(); };
+    state().setupFailed(QString::fromStdString(error.what()), retry);
 }
 
 void SetupSequence::runSteps()
 {
     const QString running = Utils::getAppVersion();
-    if (VersionRule::mustWipe(storedVersion(), running))
+    if (mustWipe(running))
         m_databases->wipe();
     StartValues::applyLayoutDirection();
     if (!state().isDbConnected && !openDatabases(running))

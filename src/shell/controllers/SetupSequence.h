@@ -2,6 +2,8 @@
 
 #include "ControllerPart.h"
 
+#include <exception>
+
 class FirstScreen;
 class LocalDataLoader;
 class LocalDatabases;
@@ -34,6 +36,7 @@ private:
     void onAppXmlLoaded();
     void runWhenReady();
     void runSteps();
+    void stopped(const std::exception& error, bool canRetry);
     bool openDatabases(const QString& running);
     void showUpgradeOfflineAlert();
 

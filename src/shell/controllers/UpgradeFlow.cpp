@@ -67,7 +67,7 @@ void UpgradeFlow::finishUpgrade()
     try {
         loadLocalData();
     } catch (const std::exception& error) {
-        state().setupFailed(QString::fromStdString(error.what()));
+        state().setupFailed(QString::fromStdString(error.what()), {});
         return;
     }
     if (state().config->userVO().isSetupDone == 1)

@@ -24,6 +24,7 @@
 #include "MenuEntry.h"
 #include "MenuPanel.h"
 #include "MobileView.h"
+#include "NativeWebView.h"
 #include "PageNavigationEvents.h"
 #include "PersistenceModel.h"
 #include "PopOverView.h"
@@ -582,6 +583,8 @@ void GlobalViewManager::showSignOutNotice()
             m_menuPanel->setOldSelectedIndex();
         PersistenceModel::setValue(QStringLiteral("isRepLogout"), true);
         AppConstants::isRepLogout = true;
+        // A web page still signed in would otherwise serve the next one to sign in.
+        NativeWebView::clearCookies();
         if (m_navigator)
             m_navigator->pushView(QStringLiteral("RepLoginView"));
     });

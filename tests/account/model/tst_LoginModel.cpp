@@ -22,7 +22,7 @@ const QByteArray SIGNED_IN =
          R"("_elapsedTime":12,"timeStamp":"2026-01-15T12:00:00Z","frstLognAtmpt":"N",)"
          R"("tempPswrdExpired":"N","errors":[])");
 
-enum class Operation { SignIn, Check, Change };
+enum class Operation { SignIn, Check, Change, Renewal };
 } // namespace
 
 Q_DECLARE_METATYPE(Operation)
@@ -43,6 +43,8 @@ private Q_SLOTS:
     void requestBodies_data();
     void requestBodies();
     void loggedCopiesHideCredentials();
+    void secretsCrossANetworkOnlyOverHttps_data();
+    void secretsCrossANetworkOnlyOverHttps();
     void passwordCheck_data();
     void passwordCheck();
     void passwordChange_data();
@@ -77,6 +79,9 @@ void tst_LoginModel::run(Operation operation)
         break;
     case Operation::Change:
         f->login->chngPwd("new-pass-1", "new-pass-1", "my hint");
+        break;
+    case Operation::Renewal:
+        f->login->getNewToken(f->first);
         break;
     }
 }
@@ -335,12 +340,54 @@ void tst_LoginModel::loggedCopiesHideCredentials()
         copies += QJsonDocument::fromVariant(event.data()).toJson();
     for (const char* secret : {"typed-pass", "checked-pass", "new-pass-1", "tok-secret-9"})
         QVERIFY2(!copies.contains(secret), secret);
-    QVERIFY(copies.contains(R"("password":"XXXXXXXXXX")"));
-    QVERIFY(copies.contains(R"("newPassword":"XXXXXXXXXX")"));
+    QVERIFY(copies.contains(R"("password":"********")"));
+    QVERIFY(copies.contains(R"("newPassword":"********")"));
     QVERIFY(f->debugLog().contains("rep7typed"));
     // What was sent keeps the real values.
     QCOMPARE(LoginFixture::fieldsOf(f->gateway.requests().at(0), "login").value("password"),
              QJsonValue("typed-pass"));
+}
+
+void tst_LoginModel::secretsCrossANetworkOnlyOverHttps_data()
+{
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<bool>("loopback");
+    QTest::addColumn<QString>("secret");
+    const QList<std::tuple<const char*, Operation, QString>> calls{
+        {"sign-in", Operation::SignIn, "typed-pass"},
+        {"password check", Operation::Check, "checked-pass"},
+        {"silent renewal", Operation::Renewal, "stored-pass"},
+        {"password change", Operation::Change, "new-pass-1"}};
+    for (const auto& [name, operation, secret] : calls) {
+        QTest::addRow("%s, plain http to another machine", name) << operation << false << secret;
+        QTest::addRow("%s, plain http over loopback", name) << operation << true << secret;
+    }
+}
+
+// A password crosses a network only encrypted: over plain http to another machine nothing is
+// sent and the step ends as a transport failure; the tests' loopback gateway still gets it.
+void tst_LoginModel::secretsCrossANetworkOnlyOverHttps()
+{
+    QFETCH(Operation, operation);
+    QFETCH(bool, loopback);
+    QFETCH(QString, secret);
+    f->serve("/login", {Response::json(auth(R"("success":false)"))});
+    f->serve("/changePassword", {Response::json(R"({"passwordResp":{"success":false}})")});
+    if (!loopback)
+        f->directory->baseUrl = "http://gateway.example";
+    run(operation);
+
+    if (loopback) {
+        QVERIFY(f->gateway.waitForRequests(1));
+        QVERIFY(f->gateway.lastRequest().body.contains(secret.toUtf8()));
+        return;
+    }
+    f->time.advance(0);
+    QVERIFY2(f->debugLog().contains("NOT SENT: http://gateway.example/"),
+             qPrintable(f->debugLog()));
+    QCOMPARE(f->recorder.count(AppErrorEvent::NETWORK_FAILURE), 1);
+    QCOMPARE(AppConstants::API_ERROR_CODE, QString("018"));
+    QVERIFY(f->idle());
 }
 
 void tst_LoginModel::passwordCheck_data()

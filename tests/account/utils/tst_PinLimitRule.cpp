@@ -137,6 +137,16 @@ void tst_PinLimitRule::entries_data()
         << 5 << 1234 << "validate" << QStringList{"1234"} << QStringList{"validate_pin 1234"} << 0;
     QTest::newRow("validate: counted like the lock")
         << 2 << 1234 << "validate" << QStringList{wrong, wrong} << QStringList{error, limit} << 2;
+    // At the limit the pad takes no PIN at all, the right one included, and counts no more.
+    QTest::newRow("limit reached: the right PIN is refused")
+        << 2 << 1234 << "enter" << QStringList{wrong, wrong, "1234"}
+        << QStringList{error, limit, limit} << 2;
+    QTest::newRow("limit reached, restart: the right PIN is refused")
+        << 2 << 1234 << "enter" << QStringList{wrong, wrong, "restart", "1234"}
+        << QStringList{error, limit, limit} << 2;
+    QTest::newRow("limit reached: a wrong PIN counts no more")
+        << 2 << 1234 << "validate" << QStringList{wrong, wrong, wrong}
+        << QStringList{error, limit, limit} << 2;
     QTest::newRow("edit: any digits, never counted")
         << 1 << 1234 << "edit" << QStringList{wrong, "0000"}
         << QStringList{"edit_pin 9999", "edit_pin 0000"} << 0;

@@ -2,6 +2,8 @@
 #include "Assets.h"
 #include "Context.h"
 #include "EventBus.h"
+#include "LanguageResourceVO.h"
+#include "Settings.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -28,6 +30,16 @@ QStringList placeholders(const QString& text)
         found.append(it.next().captured());
     found.sort();
     return found;
+}
+
+// The values of the settings a default names, as the app fills them in.
+QStringList namedSettings(const QString& fallback)
+{
+    static const QRegularExpression pattern(R"(%\{(\w+)\})");
+    QStringList values;
+    for (QRegularExpressionMatchIterator it = pattern.globalMatch(fallback); it.hasNext();)
+        values.append(Settings::string(it.next().captured(1)));
+    return values;
 }
 } // namespace
 
@@ -128,8 +140,9 @@ void tst_AppConfigDemoAnswers::everyMarketHasEveryText_data()
 }
 
 // A demonstration screen shows the market's text for every key, never the bracketed default,
-// and each text keeps the placeholders and markup the app fills or draws. Texts whose default
-// names a setting (web addresses) come from the settings, not from the table.
+// and each text keeps the placeholders and markup the app fills or draws. Addresses whose
+// default names a setting come from the settings, not from the table; a sentence that names
+// one carries its value, as the default shows it.
 void tst_AppConfigDemoAnswers::everyMarketHasEveryText()
 {
     QFETCH(QString, market);
@@ -151,9 +164,11 @@ void tst_AppConfigDemoAnswers::everyMarketHasEveryText()
     QStringList faults;
     for (const QJsonValue& entry : defaults) {
         const QString key = entry[0].toString();
-        const QString fallback = entry[1].toString();
-        if (fallback.contains("%{"))
+        const bool address =
+            key.endsWith("_link") || key.endsWith("_url") || key.endsWith("_email");
+        if (address && entry[1].toString().contains("%{"))
             continue;
+        const QString fallback = LanguageResourceVO::defaultText(key);
         const QString text = texts.value(key).toString();
         if (text.trimmed().isEmpty())
             faults.append(key + " has no text");
@@ -161,6 +176,10 @@ void tst_AppConfigDemoAnswers::everyMarketHasEveryText()
             faults.append(key + " keeps its default");
         else if (placeholders(text) != placeholders(fallback))
             faults.append(key + " changes its placeholders: " + text);
+        for (const QString& value : namedSettings(entry[1].toString())) {
+            if (!text.contains(value))
+                faults.append(key + " does not name " + value + ": " + text);
+        }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
 }

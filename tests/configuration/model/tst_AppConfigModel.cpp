@@ -15,6 +15,7 @@
 #include "ServiceURLModel.h"
 #include "ServiceURLModelEvent.h"
 #include "ServiceVO.h"
+#include "Settings.h"
 #include "TempAppStorage.h"
 #include "Utils.h"
 
@@ -70,7 +71,10 @@ private Q_SLOTS:
     void marketWithoutMappingKeepsTheStoredMap();
     void transportFailures_data();
     void transportFailures();
+    void answerThatNeverEndsIsTheStepsTimeOut_data();
+    void answerThatNeverEndsIsTheStepsTimeOut();
     void lateAnswerIsReadAsTheLoadItAnswers();
+    void unreadableMarketSettingsChangeNothing_data();
     void unreadableMarketSettingsChangeNothing();
     void restoredSettingsPushTheirValues_data();
     void restoredSettingsPushTheirValues();
@@ -441,6 +445,13 @@ void tst_AppConfigModel::unsupportedLists_data()
         << "2.1.10" << QByteArray("<html><body><p>Maintenance</p></body></html>")
         << "on_result_error"
         << "parseServiceXML" << 200;
+    // Refused before a tree is built: building one of 300 000 levels holds the start for
+    // minutes.
+    QTest::newRow("300 000 levels deep") << "2.1.10"
+                                         << "<services>" + QByteArray("<a>").repeated(300000) +
+                                                QByteArray("</a>").repeated(300000) + "</services>"
+                                         << "on_result_error"
+                                         << "parseServiceXML" << 200;
 }
 
 void tst_AppConfigModel::unsupportedLists()
@@ -562,6 +573,40 @@ void tst_AppConfigModel::transportFailures()
     QCOMPARE(m_gateway->requestCount(), load == "loadXMLConfig" ? 0 : 1);
 }
 
+void tst_AppConfigModel::answerThatNeverEndsIsTheStepsTimeOut_data()
+{
+    QTest::addColumn<QString>("load");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("service URL list") << "loadServiceXML"
+                                      << "/serviceURL.xml"
+                                      << "001";
+    QTest::newRow("market settings") << "loadConfig"
+                                     << "/conf/cfg/getAppConfig"
+                                     << "003";
+}
+
+// A byte every few milliseconds never lets the idle timer run out; the answers' deadline ends
+// the load as a transport failure with its code and Retry, instead of a splash that stays.
+void tst_AppConfigModel::answerThatNeverEndsIsTheStepsTimeOut()
+{
+    QFETCH(QString, load);
+    QFETCH(QString, path);
+    QFETCH(QString, code);
+    buildMapFor("AU");
+    FakeGateway::Response endless = FakeGateway::Response::text(QByteArray(100000, ' '));
+    endless.trickleMs = 5;
+    m_gateway->serve(path, endless);
+    Settings::setOverride("answerDeadlineMs", 300);
+
+    QVERIFY(QMetaObject::invokeMethod(m_config, load.toLatin1()));
+    QTRY_COMPARE(m_recorder->events().size(), 1);
+    Settings::clearOverrides();
+    QCOMPARE(m_recorder->events().first().type(), QString("networkFailure"));
+    QCOMPARE(m_recorder->events().first().dataMap(), (QVariantMap{{"isRetry", true}}));
+    QCOMPARE(AppConstants::API_ERROR_CODE, code);
+}
+
 // The market settings answer comes first, the list later: each is read as its own document.
 void tst_AppConfigModel::lateAnswerIsReadAsTheLoadItAnswers()
 {
@@ -584,16 +629,34 @@ void tst_AppConfigModel::lateAnswerIsReadAsTheLoadItAnswers()
     QCOMPARE(m_config->currentAction(), AppConfigModel::GET_APP_CONFIG);
 }
 
+void tst_AppConfigModel::unreadableMarketSettingsChangeNothing_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    // The step the debug log names.
+    QTest::addColumn<QString>("lastAction");
+    QTest::newRow("no update time")
+        << QByteArray(R"({"getAppConfigResp":{"appConfig":{"currencySymbol":"£"}}})")
+        << "initAppConfig";
+    QTest::newRow("a field list with a null entry")
+        << QByteArray(R"({"getAppConfigResp":{"appConfig":{"updatedAt":"2024-01-01",)"
+                      R"("socialProfileFieldList":[{"name":"frstNm","visible":1},null]}}})")
+        << "parseFieldsList";
+}
+
 void tst_AppConfigModel::unreadableMarketSettingsChangeNothing()
 {
+    QFETCH(QByteArray, body);
+    QFETCH(QString, lastAction);
     buildMapFor("AU");
     m_config->saveData();
     const AppConfigVO before = *m_config->settings();
-    m_gateway->serve("/conf/cfg/getAppConfig",
-                     FakeGateway::Response::json(
-                         R"({"getAppConfigResp":{"appConfig":{"currencySymbol":"£"}}})"));
+    m_gateway->serve("/conf/cfg/getAppConfig", FakeGateway::Response::json(body));
+    Utils::enableLog = true;
     m_config->loadConfig();
     QTRY_COMPARE(m_recorder->events().size(), 1);
+    Utils::enableLog = false;
+    QVERIFY(readFile(m_storage->filePath("log.txt"))
+                .contains(("Last Action : " + lastAction).toUtf8()));
 
     // The alert with the call's code and Retry.
     QCOMPARE(m_recorder->names(), QStringList{"AppErrorEvent.on_result_error"});

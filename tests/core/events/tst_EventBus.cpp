@@ -191,7 +191,7 @@ void tst_EventBus::textOfAnEventMasksCredentials()
     const Event event(alpha, QVariantMap{{"_password", "4821"}, {"userId", "rep42"}});
     const QString text = event.toString();
     QVERIFY(!text.contains("4821"));
-    QVERIFY(text.contains("XXXX"));
+    QVERIFY(text.contains("********"));
     QVERIFY(text.contains("rep42"));
 }
 

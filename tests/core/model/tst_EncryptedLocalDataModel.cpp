@@ -81,6 +81,8 @@ private slots:
     void keyStoreThatKeepsNothingOpensNothing();
     void keyIsTheStoredBytesAsPassphrase();
     void cipherSettingsArePinned();
+    void opensUnderOtherLibraryDefaults_data();
+    void opensUnderOtherLibraryDefaults();
     void storedKeyOfAnotherFormIsReplaced_data();
     void storedKeyOfAnotherFormIsReplaced();
     void sqliteShellCannotReadIt();
@@ -259,25 +261,42 @@ void tst_EncryptedLocalDataModel::rekeyCutShortIsFinished()
     QCOMPARE(m_features->count(QStringLiteral("insert")), 0);
 }
 
+// Only a store that answers it holds no key makes the file lost; one that does not answer, or
+// answers with what is no key of ours, may still hold the key: nothing is written over.
 void tst_EncryptedLocalDataModel::fileWithoutItsKeyIsLost_data()
 {
     QTest::addColumn<QString>("stored");
-    QTest::newRow("no key stored") << QString();
-    QTest::newRow("a stored key of another form") << QStringLiteral("not-a-key");
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<bool>("lost");
+    QTest::newRow("no key stored") << QString() << 0 << true;
+    QTest::newRow("a stored key of another form") << QStringLiteral("not-a-key") << 0 << false;
+    QTest::newRow("the store does not answer") << QString() << 1 << false;
+    QTest::newRow("the store does not answer, key stored")
+        << QStringLiteral("0123456789ABCDEF") << 1 << false;
 }
 
 void tst_EncryptedLocalDataModel::fileWithoutItsKeyIsLost()
 {
     QFETCH(QString, stored);
+    QFETCH(int, failures);
+    QFETCH(bool, lost);
     writeOneUser();
     const QByteArray before = header(file());
-    setStoredKey(stored);
+    const QString kept = failures > 0 && !stored.isEmpty() ? storedKey() : stored;
+    setStoredKey(kept);
+    m_features->keyStoreFailures = failures;
+    m_features->calls.clear();
 
     QVERIFY(!m_model->connect());
-    QVERIFY(m_model->keyLost());
+    QCOMPARE(m_model->keyLost(), lost);
+    QCOMPARE(m_model->keyStoreFailed(), !lost);
     QVERIFY(!m_model->isOpen());
     QCOMPARE(header(file()), before);
-    QCOMPARE(storedKey(), stored);
+    QCOMPARE(storedKey(), kept);
+    QCOMPARE(m_features->count(QStringLiteral("insert")), 0);
+    // The next answer of the store opens the file with its key.
+    if (failures > 0 && !stored.isEmpty())
+        QVERIFY2(m_model->connect(), qPrintable(m_model->lastError()));
 }
 
 void tst_EncryptedLocalDataModel::keyStoreThatKeepsNothingOpensNothing()
@@ -286,6 +305,7 @@ void tst_EncryptedLocalDataModel::keyStoreThatKeepsNothingOpensNothing()
     m_features = std::make_unique<ForgetfulDeviceFeatures>();
     QVERIFY(!m_model->connect());
     QVERIFY(!m_model->keyLost());
+    QVERIFY(m_model->keyStoreFailed());
     QVERIFY(m_model->lastError().contains(QStringLiteral("secure key store")));
     QVERIFY(!QFile::exists(file()));
 }
@@ -330,6 +350,46 @@ void tst_EncryptedLocalDataModel::cipherSettingsArePinned()
     QVERIFY(direct.open(file(), cipher(key)));
     const SqlResult pageSize = direct.query(QStringLiteral("PRAGMA cipher_page_size;"));
     QCOMPARE(pageSize.data.first().toMap().first().toInt(), 1024);
+}
+
+void tst_EncryptedLocalDataModel::opensUnderOtherLibraryDefaults_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("otherDefault");
+    QTest::addColumn<QString>("usualDefault");
+    // What a later SQLCipher would take by default, set as this library's process-wide default.
+    QTest::newRow("page size") << "cipher_default_page_size"
+                               << "4096"
+                               << "1024";
+    QTest::newRow("key derivation rounds") << "cipher_default_kdf_iter"
+                                           << "256000"
+                                           << "64000";
+    QTest::newRow("page HMAC") << "cipher_default_use_hmac"
+                               << "OFF"
+                               << "ON";
+}
+
+// Every cipher setting the file was written with is given on each open, so a library whose
+// defaults changed still reads the file as it is.
+void tst_EncryptedLocalDataModel::opensUnderOtherLibraryDefaults()
+{
+    QFETCH(QString, setting);
+    QFETCH(QString, otherDefault);
+    QFETCH(QString, usualDefault);
+    writeOneUser();
+    SqlConnection library;
+    QVERIFY(library.open(":memory:", SqlOpenOptions()));
+    const auto setDefault = [&](const QString& value) {
+        return library.execute(QStringLiteral("PRAGMA %1 = %2;").arg(setting, value));
+    };
+    QVERIFY(setDefault(otherDefault));
+    const bool opened = m_model->connect();
+    const QList<SampleUserVO> users = m_model->getAllItems<SampleUserVO>();
+    m_model->tearDown();
+    QVERIFY(setDefault(usualDefault));
+    QVERIFY2(opened, qPrintable(m_model->lastError()));
+    QCOMPARE(users.size(), 1);
+    QCOMPARE(users.first().userId, QStringLiteral("rep1"));
 }
 
 void tst_EncryptedLocalDataModel::storedKeyOfAnotherFormIsReplaced_data()

@@ -283,9 +283,9 @@ void tst_LogModel::signInAtLevelInfoMakesTwoMaskedRecords()
     const QJsonObject answer = recordOf(saved.at(1));
     QCOMPARE(request.value("fnctnNm").toString(), QString("read"));
     QCOMPARE(answer.value("fnctnNm").toString(), QString("onResult"));
-    QVERIFY(request.value("cntxt").toString().contains(R"("password":"XXXXXXXX")"));
+    QVERIFY(request.value("cntxt").toString().contains(R"("password":"********")"));
     QVERIFY(!request.value("cntxt").toString().contains("secret12"));
-    QVERIFY2(answer.value("cntxt").toString().contains(R"("token":"XXXXXX")"),
+    QVERIFY2(answer.value("cntxt").toString().contains(R"("token":"********")"),
              QJsonDocument(answer).toJson().constData());
     const QRegularExpression timestamp("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d$");
     for (const QJsonObject& record : {request, answer}) {
@@ -321,16 +321,17 @@ void tst_LogModel::transportErrorSentAtOnce_data()
                            << "Connection refused";
     QTest::newRow("query") << "https://gw.test/ws/getRepInfo?password=pw12&token=t9&lang=en"
                            << "Connection refused"
-                           << "getRepInfo?password=XXXX&token=XX&lang=en"
+                           << "getRepInfo?password=********&token=********&lang=en"
                            << "Connection refused";
     QTest::newRow("slash in the query") << "https://gw.test/ws/getRepInfo?back=a/b&token=t9"
                                         << "Connection refused"
-                                        << "getRepInfo?back=a/b&token=XX"
+                                        << "getRepInfo?back=a/b&token=********"
                                         << "Connection refused";
-    QTest::newRow("answer in the text") << "https://gw.test/ws/getRepInfo"
-                                        << R"({"auth":{"token":"t9","newPassword":"pw"}})"
-                                        << "getRepInfo"
-                                        << R"({"auth":{"token":"XX","newPassword":"XX"}})";
+    QTest::newRow("answer in the text")
+        << "https://gw.test/ws/getRepInfo"
+        << R"({"auth":{"token":"t9","newPassword":"pw"}})"
+        << "getRepInfo"
+        << R"({"auth":{"token":"********","newPassword":"********"}})";
 }
 
 void tst_LogModel::transportErrorSentAtOnce()

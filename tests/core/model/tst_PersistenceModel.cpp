@@ -284,6 +284,7 @@ void tst_PersistenceModel::unusableFileIsMovedAside()
     QTest::ignoreMessage(QtWarningMsg,
                          QRegularExpression(QStringLiteral("cannot be read.*moved to")));
     QVERIFY(!PersistenceModel::getValue(QStringLiteral("a")).isValid());
+    QVERIFY(PersistenceModel::unreadableAtStart());
 
     QFile aside(path + QStringLiteral(".corrupt"));
     QVERIFY(aside.open(QIODevice::ReadOnly));
@@ -292,6 +293,8 @@ void tst_PersistenceModel::unusableFileIsMovedAside()
 
     PersistenceModel::setValue(QStringLiteral("b"), 7);
     QCOMPARE(afterRestart(QStringLiteral("b")), QVariant(7));
+    // The next start reads the file written since: its values are known again.
+    QVERIFY(!PersistenceModel::unreadableAtStart());
 }
 
 void tst_PersistenceModel::failedWriteKeepsEveryKey_data()

@@ -86,6 +86,8 @@ private Q_SLOTS:
     void writeSendsPutWithoutLogging();
     void packagedAndRefusedAddresses_data();
     void packagedAndRefusedAddresses();
+    void secretsGoOnlyToPrivateAddresses_data();
+    void secretsGoOnlyToPrivateAddresses();
     void answersKeepTheRequestTheyBelongTo();
     void destroyedServiceDropsItsCalls();
     void throwingHookDoesNotEscape();
@@ -150,10 +152,10 @@ void tst_BaseService::postsRealCredentialsAndMasksEveryLoggingCopy()
     QCOMPARE(body["login"]["cards"][0]["quickPayPin"].toString(), QString("1234"));
 
     const QString masked = LogModel::LOG_REQUEST_OBJECT.value("data").toString();
-    QVERIFY2(masked.contains(R"("password":"XXXXXXXX")"), qPrintable(masked));
-    QVERIFY(masked.contains(R"("token":"XXX")"));
-    QVERIFY(masked.contains(R"("newPassword":"X")"));
-    QVERIFY(masked.contains(R"("quickPayPin":"XXXX")"));
+    QVERIFY2(masked.contains(R"("password":"********")"), qPrintable(masked));
+    QVERIFY(masked.contains(R"("token":"********")"));
+    QVERIFY(masked.contains(R"("newPassword":"********")"));
+    QVERIFY(masked.contains(R"("quickPayPin":"********")"));
     QVERIFY(masked.contains(R"("userId":"u1")"));
     QCOMPARE(LogModel::LOG_REQUEST_OBJECT.value("url").toString(),
              m_gateway->url("/login").toString());
@@ -170,7 +172,7 @@ void tst_BaseService::postsRealCredentialsAndMasksEveryLoggingCopy()
     QCOMPARE(m_service->results.first().text(),
              QString(R"({"auth":{"success":true,"token":"tok-4567"}})"));
     QCOMPARE(m_service->lastEventData(),
-             QString(R"({"auth":{"success":true,"token":"XXXXXXXX"}})"));
+             QString(R"({"auth":{"success":true,"token":"********"}})"));
     const QVariantMap announced =
         LogEvent::logData(m_recorder->last(LogEvent::SAVE_RESPONSE_LOG)).toMap();
     QCOMPARE(announced.value("response").toMap().value("target").toMap().value("data").toString(),
@@ -324,7 +326,7 @@ void tst_BaseService::getSendsEncodedQueryValues()
              QString("/geo?address=12%20Main%20St%20%26%20Co%2B&lang=th&password=pw1"));
     QVERIFY(sent.body.isEmpty());
     QCOMPARE(LogModel::LOG_REQUEST_OBJECT.value("data").toString(),
-             QString("address=12%20Main%20St%20%26%20Co%2B&lang=th&password=XXX"));
+             QString("address=12%20Main%20St%20%26%20Co%2B&lang=th&password=********"));
     QVERIFY(!readLog(*m_storage).contains("pw1"));
 }
 
@@ -434,12 +436,56 @@ void tst_BaseService::packagedAndRefusedAddresses()
         QCOMPARE(m_service->results.first().text(),
                  QString("{\"getDemoResp\": {\"success\": true, \"token\": \"demo-token\"}}\n"));
         QCOMPARE(m_service->lastEventData(),
-                 QString("{\"getDemoResp\": {\"success\": true, \"token\": \"XXXXXXXXXX\"}}\n"));
+                 QString("{\"getDemoResp\": {\"success\": true, \"token\": \"********\"}}\n"));
         QCOMPARE(m_recorder->count(LogEvent::SAVE_RESPONSE_LOG), 1);
         return;
     }
     QCOMPARE(m_service->failures.first().errorID, expectedError);
     QCOMPARE(m_recorder->count(LogEvent::SAVE_RESPONSE_LOG), 0);
+}
+
+void tst_BaseService::secretsGoOnlyToPrivateAddresses_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QVariantMap>("fields");
+    QTest::addColumn<bool>("sent");
+    const QString far = "http://gateway.example/call";
+    const QVariantMap pin{
+        {"cards", QVariantList{QVariantMap{{"nr", 7}}, QVariantMap{{"quickPayPin", "1234"}}}}};
+    QTest::newRow("password") << far << "POST" << QVariantMap{{"password", "p"}} << false;
+    QTest::newRow("new password") << far << "POST" << QVariantMap{{"newPassword", "p"}} << false;
+    QTest::newRow("token") << far << "POST" << QVariantMap{{"token", "t"}} << false;
+    QTest::newRow("PIN in a list") << far << "POST" << pin << false;
+    QTest::newRow("token as a query value") << far << "GET" << QVariantMap{{"token", "t"}} << false;
+    QTest::newRow("token in the address") << far + "?a=1&token=t"
+                                          << "GET" << QVariantMap() << false;
+    QTest::newRow("no secret") << far << "POST" << QVariantMap{{"devKey", "k"}, {"tokenDate", "d"}}
+                               << true;
+    QTest::newRow("password over https") << "https://gateway.example/call"
+                                         << "POST" << QVariantMap{{"password", "p"}} << true;
+}
+
+// A password, a PIN or the session token crosses a network only encrypted: the call is not
+// sent and ends as a failure to reach the address, at once.
+void tst_BaseService::secretsGoOnlyToPrivateAddresses()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, method);
+    QFETCH(QVariantMap, fields);
+    QFETCH(bool, sent);
+    const QVariant values =
+        method == "GET" ? QVariant(fields) : QVariant(QVariantMap{{"req", fields}});
+    m_service->read(url, values, method);
+    m_time->advance(0);
+    if (sent) {
+        QCOMPARE(m_service->outcomes(), 0);
+        QVERIFY(BaseService::isServiceConnecting());
+        return;
+    }
+    QCOMPARE(m_service->failures.size(), 1);
+    QCOMPARE(m_service->failures.first().errorID, int(QNetworkReply::ContentAccessDenied));
+    QVERIFY(readLog(*m_storage).contains("NOT SENT: http://gateway.example/call"));
 }
 
 void tst_BaseService::answersKeepTheRequestTheyBelongTo()

@@ -1,5 +1,8 @@
+#include "FakeGateway.h"
 #include "FakeTime.h"
 #include "HttpCall.h"
+#include "HttpTransport.h"
+#include "Settings.h"
 
 #include <optional>
 #include <QNetworkReply>
@@ -53,7 +56,10 @@ private Q_SLOTS:
     void outcome_data();
     void outcome();
     void lateReportsAfterTheEndAreIgnored();
+    void answerThatNeverEndsMeetsItsDeadline_data();
+    void answerThatNeverEndsMeetsItsDeadline();
 };
+Q_DECLARE_METATYPE(HttpCall::Kind)
 
 void tst_HttpCall::outcome_data()
 {
@@ -114,6 +120,46 @@ void tst_HttpCall::lateReportsAfterTheEndAreIgnored()
     reply->reportLate();
     QCOMPARE(outcomes, 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void tst_HttpCall::answerThatNeverEndsMeetsItsDeadline_data()
+{
+    QTest::addColumn<HttpCall::Kind>("kind");
+    QTest::addColumn<QString>("setting");
+    QTest::newRow("service answer") << HttpCall::Kind::Answer << "answerDeadlineMs";
+    QTest::newRow("download") << HttpCall::Kind::Download << "downloadDeadlineMs";
+    QTest::newRow("picture") << HttpCall::Kind::Picture << "pictureDeadlineMs";
+}
+
+// A byte now and then keeps the idle timer from ever running out (here it is longer than the
+// deadline); the kind's deadline, counted from the start, still ends the transfer as a time-out.
+void tst_HttpCall::answerThatNeverEndsMeetsItsDeadline()
+{
+    QFETCH(HttpCall::Kind, kind);
+    QFETCH(QString, setting);
+    FakeTime time;
+    FakeGateway gateway;
+    QVERIFY(gateway.start());
+    FakeGateway::Response slow = FakeGateway::Response::json(QByteArray(100000, ' '));
+    slow.trickleMs = 10;
+    gateway.serve("/slow", slow);
+    Settings::setOverride(setting, 1000);
+    std::optional<HttpCall::Outcome> outcome;
+    QObject owner;
+    HttpTransport::send(
+        QNetworkRequest(gateway.url("/slow")), "GET", {}, 5000, &owner,
+        [&outcome](const HttpCall::Outcome& ended) { outcome = ended; }, kind);
+    QVERIFY(gateway.waitForRequests(1));
+    for (int elapsed = 0; elapsed < 900; elapsed += 100) {
+        time.advance(100);
+        QVERIFY(!outcome);
+    }
+    time.advance(100);
+    QTRY_VERIFY(outcome);
+    Settings::clearOverrides();
+    QVERIFY(!outcome->answered);
+    QCOMPARE(outcome->errorID, int(QNetworkReply::TimeoutError));
+    QCOMPARE(outcome->errorText, QString("The answer did not end within 1000 ms"));
 }
 
 QTEST_MAIN(tst_HttpCall)

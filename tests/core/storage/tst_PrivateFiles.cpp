@@ -21,6 +21,7 @@ class tst_PrivateFiles : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void createdFilesAreTheOwnersOnly();
+    void olderFilesAreClosedWithTheirFolder();
 };
 
 void tst_PrivateFiles::createdFilesAreTheOwnersOnly()
@@ -48,6 +49,42 @@ void tst_PrivateFiles::createdFilesAreTheOwnersOnly()
         QVERIFY2(info.isDir(), qPrintable(folder));
         QCOMPARE(info.permissions() & OTHERS, QFileDevice::Permissions());
     }
+}
+
+// An older version left its root, folders and files open to others to read (0755 / 0644).
+void tst_PrivateFiles::olderFilesAreClosedWithTheirFolder()
+{
+    TempAppStorage storage;
+    const QFileDevice::Permissions openFile =
+        OWNER_FILE | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions openFolder =
+        openFile | QFileDevice::ExeOwner | QFileDevice::ExeGroup | QFileDevice::ExeOther;
+    QVERIFY(QDir().mkpath(storage.filePath(QStringLiteral("localDb"))));
+    const QStringList files{QStringLiteral("localDb/bexaLocal.db"), QStringLiteral("store.json"),
+                            QStringLiteral(".hidden")};
+    for (const QString& name : files) {
+        QFile file(storage.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("row");
+        file.close();
+        QVERIFY(file.setPermissions(openFile));
+    }
+    QVERIFY(QFile::setPermissions(storage.filePath(QStringLiteral("localDb")), openFolder));
+    QVERIFY(QFile::setPermissions(storage.root(), openFolder));
+
+    AppStorage::keepFilesPrivate();
+
+    QStringList paths{storage.root(), storage.filePath(QStringLiteral("localDb"))};
+    for (const QString& name : files)
+        paths << storage.filePath(name);
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        QCOMPARE(info.permissions() & OTHERS, QFileDevice::Permissions());
+        QCOMPARE(info.permissions() & OWNER_FILE, OWNER_FILE);
+    }
+    QFile kept(storage.filePath(QStringLiteral("store.json")));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("row"));
 }
 
 QTEST_GUILESS_MAIN(tst_PrivateFiles)

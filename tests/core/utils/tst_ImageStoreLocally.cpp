@@ -68,11 +68,12 @@ void tst_ImageStoreLocally::init()
     m_gateway = std::make_unique<FakeGateway>();
     QVERIFY(m_gateway->start());
     Settings::setOverride(QStringLiteral("maxDownloadBytes"), MAX_DOWNLOAD_BYTES);
+    Settings::setOverride(QStringLiteral("pictureDeadlineMs"), 300);
 }
 
 void tst_ImageStoreLocally::cleanup()
 {
-    Settings::setOverride(QStringLiteral("maxDownloadBytes"), QVariant());
+    Settings::clearOverrides();
     m_gateway.reset();
     m_storage.reset();
 }
@@ -115,20 +116,25 @@ void tst_ImageStoreLocally::failedAnswersLeaveTheOldFile_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
-    QTest::newRow("404 page") << 404 << QByteArray("<html>Not found</html>");
-    QTest::newRow("500") << 500 << QByteArray("oops");
-    QTest::newRow("empty answer") << 200 << QByteArray();
+    QTest::addColumn<int>("trickleMs");
+    QTest::newRow("404 page") << 404 << QByteArray("<html>Not found</html>") << 0;
+    QTest::newRow("500") << 500 << QByteArray("oops") << 0;
+    QTest::newRow("empty answer") << 200 << QByteArray() << 0;
     QTest::newRow("one byte past the download limit")
-        << 200 << QByteArray(MAX_DOWNLOAD_BYTES + 1, 'x');
+        << 200 << QByteArray(MAX_DOWNLOAD_BYTES + 1, 'x') << 0;
+    // A byte every 100 ms, never idle and within the size limit, but not done by the deadline.
+    QTest::newRow("a picture that never ends") << 200 << QByteArray(MAX_DOWNLOAD_BYTES, 'x') << 100;
 }
 
 void tst_ImageStoreLocally::failedAnswersLeaveTheOldFile()
 {
     QFETCH(int, status);
     QFETCH(QByteArray, body);
+    QFETCH(int, trickleMs);
     writeFile(m_storage->filePath(QStringLiteral("photo.jpg")), "OLD");
-    m_gateway->serve(QStringLiteral("/photo.jpg"),
-                     FakeGateway::Response::text(body, status, "text/html"));
+    FakeGateway::Response answer = FakeGateway::Response::text(body, status, "text/html");
+    answer.trickleMs = trickleMs;
+    m_gateway->serve(QStringLiteral("/photo.jpg"), answer);
     const ImageStoreEvent event = load(QStringLiteral("/photo.jpg"));
     QVERIFY(event.is(ImageStoreEvent::ON_IMAGE_ERROR));
     QVERIFY(!event.data().isValid());

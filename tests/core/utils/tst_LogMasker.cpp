@@ -53,32 +53,39 @@ void tst_LogMasker::masksJsonText_data()
     QTest::addColumn<QString>("masked");
     QTest::newRow("flat envelope")
         << R"({"login":{"userId":"u1","password":"secret12","token":"abc"}})"
-        << R"({"login":{"userId":"u1","password":"XXXXXXXX","token":"XXX"}})";
+        << R"({"login":{"userId":"u1","password":"********","token":"********"}})";
     QTest::newRow("objects in a list")
         << R"({"a":[{"quickPayPin":"1234","n":1},{"x":[{"newPassword":"pw"}]}]})"
-        << R"({"a":[{"quickPayPin":"XXXX","n":1},{"x":[{"newPassword":"XX"}]}]})";
+        << R"({"a":[{"quickPayPin":"********","n":1},{"x":[{"newPassword":"********"}]}]})";
     QTest::newRow("credential-named object keeps its other members")
         << R"({"passwordReq":{"userId":"u1","oldPassword":"old","password":"newer"}})"
-        << R"({"passwordReq":{"userId":"u1","oldPassword":"XXX","password":"XXXXX"}})";
-    QTest::newRow("list of texts under a credential") << R"({"passwords":["ab",["cde"],null]})"
-                                                      << R"({"passwords":["XX",["XXX"],null]})";
-    QTest::newRow("numbers and flags") << R"({"quickPayPin":98765,"password":true,"n":5})"
-                                       << R"({"quickPayPin":"XXXXX","password":"XXXX","n":5})";
+        << R"({"passwordReq":{"userId":"u1","oldPassword":"********","password":"********"}})";
+    QTest::newRow("list of texts under a credential")
+        << R"({"passwords":["ab",["cde"],null]})"
+        << R"({"passwords":["********",["********"],null]})";
+    QTest::newRow("numbers and flags")
+        << R"({"quickPayPin":98765,"password":true,"n":5})"
+        << R"({"quickPayPin":"********","password":"********","n":5})";
     QTest::newRow("null stays null") << R"({"token":null})"
                                      << R"({"token":null})";
+    QTest::newRow("short and long secrets alike")
+        << R"({"quickPayPin":"1","token":"a-token-of-forty-characters-0123456789ab"})"
+        << R"({"quickPayPin":"********","token":"********"})";
+    QTest::newRow("empty secret stays empty") << R"({"password":""})"
+                                              << R"({"password":""})";
     QTest::newRow("escapes count as one character") << R"({"password":"a\"b\u00e9"})"
-                                                    << R"({"password":"XXXX"})";
+                                                    << R"({"password":"********"})";
     QTest::newRow("characters, not bytes")
-        << QString::fromUtf8(R"({"password":"รหัส😀"})") << R"({"password":"XXXXX"})";
+        << QString::fromUtf8(R"({"password":"รหัส😀"})") << R"({"password":"********"})";
     QTest::newRow("layout kept") << "{\n  \"token\" : \"abc\",\n  \"b\": 1\n}"
-                                 << "{\n  \"token\" : \"XXX\",\n  \"b\": 1\n}";
+                                 << "{\n  \"token\" : \"********\",\n  \"b\": 1\n}";
     QTest::newRow("error page") << R"(<html><p class="x">Error {"token":"abc"}</p></html>)"
-                                << R"(<html><p class="x">Error {"token":"XXX"}</p></html>)";
+                                << R"(<html><p class="x">Error {"token":"********"}</p></html>)";
     QTest::newRow("cut-off text") << R"({"token":"abc)"
-                                  << R"({"token":"XXX")";
+                                  << R"({"token":"********")";
     QTest::newRow("request and settings keys")
         << R"({"profile":{"devKey":"dk-12","acctNr":"7"},"googleApiKey":"AIza"})"
-        << R"({"profile":{"devKey":"XXXXX","acctNr":"7"},"googleApiKey":"XXXX"})";
+        << R"({"profile":{"devKey":"********","acctNr":"7"},"googleApiKey":"********"})";
     QTest::newRow("empty") << ""
                            << "";
 }
@@ -95,19 +102,20 @@ void tst_LogMasker::masksQueryValues_data()
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("masked");
     QTest::newRow("by name") << "userId=u1&password=p%26ss&token=abc"
-                             << "userId=u1&password=XXXX&token=XXX";
+                             << "userId=u1&password=********&token=********";
     QTest::newRow("encoded name") << "new%50assword=abc&q=1"
-                                  << "new%50assword=XXX&q=1";
+                                  << "new%50assword=********&q=1";
     QTest::newRow("no values") << ""
                                << "";
     QTest::newRow("name without value") << "token&x=1"
                                         << "token&x=1";
     QTest::newRow("geocoding address") << "latlng=1.5,2&sensor=true&apikey=AIzaSyAbc"
-                                       << "latlng=1.5,2&sensor=true&apikey=XXXXXXXXX";
+                                       << "latlng=1.5,2&sensor=true&apikey=********";
     QTest::newRow("other key spellings") << "key=abc&api_key=de&API_KEY=f"
-                                         << "key=XXX&api_key=XX&API_KEY=X";
-    QTest::newRow("payment and map pages") << "devKey=dk%2B1&cfgDevKey=c&googleMapKey=k&x=1"
-                                           << "devKey=XXXX&cfgDevKey=X&googleMapKey=X&x=1";
+                                         << "key=********&api_key=********&API_KEY=********";
+    QTest::newRow("payment and map pages")
+        << "devKey=dk%2B1&cfgDevKey=c&googleMapKey=k&x=1"
+        << "devKey=********&cfgDevKey=********&googleMapKey=********&x=1";
 }
 
 void tst_LogMasker::masksQueryValues()
@@ -126,10 +134,10 @@ void tst_LogMasker::masksValuesInMemory()
                              {"passwords", QVariantList{"ab", QVariant()}}};
     const QVariantMap masked = LogMasker::maskValue(record).toMap();
     QCOMPARE(masked.value("userId").toString(), QString("u1"));
-    QCOMPARE(masked.value("token").toString(), QString("XXXX"));
+    QCOMPARE(masked.value("token").toString(), QString("********"));
     QCOMPARE(masked.value("cards").toList().first().toMap().value("quickPayPin").toString(),
-             QString("XXXX"));
-    QCOMPARE(masked.value("passwords").toList(), (QVariantList{"XX", QVariant()}));
+             QString("********"));
+    QCOMPARE(masked.value("passwords").toList(), (QVariantList{"********", QVariant()}));
 }
 
 QTEST_GUILESS_MAIN(tst_LogMasker)

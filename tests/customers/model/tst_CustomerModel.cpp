@@ -2,6 +2,7 @@
 #include "AppErrorEvent.h"
 #include "CustomerFixture.h"
 #include "CustomerModelEvent.h"
+#include "LogModel.h"
 #include "SyncModelEvent.h"
 
 #include <QJsonArray>
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void offlineSaveKeepsTheCustomerUnsent();
     void transportFailures_data();
     void transportFailures();
+    void savedCustomerUserIsNamedInReports_data();
+    void savedCustomerUserIsNamedInReports();
     void upSyncAppliesEachAnswerToItsOwnCustomer();
     void refusalsOfOneUpSyncWaitInTurn();
     void outageCodesWaitForTheOutageCheck();
@@ -502,6 +505,46 @@ static FakeGateway::Response byEmail(const FakeGateway::Request& request)
     return response;
 }
 
+void tst_CustomerModel::savedCustomerUserIsNamedInReports_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("registration") << "form";
+    QTest::newRow("e-mail look-up") << "lookup";
+}
+
+// A customer user with a representative, with the real device report and remote log: both
+// name the customer by the saved e-mail address and the id the gateway has just given.
+void tst_CustomerModel::savedCustomerUserIsNamedInReports()
+{
+    QFETCH(QString, kind);
+    const QString email = QStringLiteral("ann@example.com");
+    m_f = std::make_unique<CustomerFixture>(
+        true, [](Context& c) { c.add<LogModel>(QStringLiteral("logModel")); });
+    QVERIFY(m_f->ready());
+    UserVO& user = m_f->config->userVO();
+    user.isRep = 0;
+    user.hasRep = 1;
+    const QString report = QStringLiteral("/deviceInfoReq");
+    m_f->gateway->serve(
+        SAVE, FakeGateway::Response::json(R"({"custProfile":{"success":true,"custId":"C9"}})"));
+    m_f->gateway->serve(report,
+                        FakeGateway::Response::json(R"({"deviceInfoResp":{"success":true}})"));
+
+    send(kind);
+    QVERIFY(m_f->settle(report, 1));
+
+    const QJsonObject sent =
+        CustomerFixture::member(m_f->gateway->requestsTo(report).last(), "deviceInfoReq");
+    QCOMPARE(sent.value("userId").toString(), email);
+    QCOMPARE(sent.value("custId").toString(), QStringLiteral("C9"));
+    QCOMPARE(sent.value("acctTyp").toString(), AppConstants::ACCT_TYPE_CUST);
+    m_f->context->get<LogModel>()->setLogContent(
+        {{"errCode", "7"}, {"desc", "d"}, {"className", "C"}, {"functionName", "f"}});
+    const QVariantMap record = LogModel::getLogContent().value(0).toMap();
+    QCOMPARE(record.value("userId").toString(), email);
+    QCOMPARE(record.value("custId").toString(), QStringLiteral("C9"));
+}
+
 void tst_CustomerModel::upSyncAppliesEachAnswerToItsOwnCustomer()
 {
     m_f->gateway->handle(SAVE, byEmail);
@@ -651,21 +694,32 @@ void tst_CustomerModel::formFieldsLoad_data()
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QStringList>("fields");
+    // The settings model's last action: its field-list parse, as the debug log tells it.
+    QTest::addColumn<QString>("configAction");
     const QStringList loaded{"customer_attribute_loaded"};
+    const QStringList failed{"on_result_error"};
+    const QString parse = AppConfigModel::PARSE_FIELDS_LIST;
     QTest::newRow("fields, only the form's own kept")
         << QByteArray(R"({"getCustomerAttributesResp":{"fields":[)"
                       R"({"name":"frstNm","visible":1},{"name":"shoeSize","visible":1}]}})")
-        << loaded << QStringList{"frstNm"};
+        << loaded << QStringList{"frstNm"} << parse;
     QTest::newRow("county code and alternate address left out")
         << QByteArray(R"({"getCustomerAttributesResp":{"fields":[)"
                       R"({"name":"frstNm","visible":1},{"name":"cntyCd","visible":1},)"
                       R"({"name":"altCustAddrTxt","visible":1},{"name":"altCityNm","visible":1},)"
                       R"({"name":"cityNm","visible":1},{"name":"altStCd","visible":1}]}})")
-        << loaded << QStringList{"frstNm", "cityNm"};
+        << loaded << QStringList{"frstNm", "cityNm"} << parse;
+    QTest::newRow("a null entry keeps the stored form")
+        << QByteArray(R"({"getCustomerAttributesResp":{"fields":[{"name":"frstNm","visible":1},)"
+                      R"(null]}})")
+        << failed << QStringList{"kept"} << parse;
+    QTest::newRow("fields that are no list keep the stored form")
+        << QByteArray(R"({"getCustomerAttributesResp":{"fields":"frstNm"}})") << failed
+        << QStringList{"kept"} << parse;
     QTest::newRow("no fields") << QByteArray(R"({"getCustomerAttributesResp":{}})") << loaded
-                               << QStringList{"kept"};
-    QTest::newRow("unreadable") << QByteArray(R"({"other":{}})") << QStringList{"on_result_error"}
-                                << QStringList{"kept"};
+                               << QStringList{"kept"} << "";
+    QTest::newRow("unreadable") << QByteArray(R"({"other":{}})") << failed << QStringList{"kept"}
+                                << "";
 }
 
 void tst_CustomerModel::formFieldsLoad()
@@ -673,6 +727,7 @@ void tst_CustomerModel::formFieldsLoad()
     QFETCH(QByteArray, body);
     QFETCH(QStringList, events);
     QFETCH(QStringList, fields);
+    QFETCH(QString, configAction);
     FieldItemVO kept;
     kept.name = QStringLiteral("kept");
     m_f->config->settings()->customerProfileFieldList = {kept};
@@ -690,6 +745,7 @@ void tst_CustomerModel::formFieldsLoad()
     for (const FieldItemVO& field : m_f->config->settings()->customerProfileFieldList)
         names << field.name;
     QCOMPARE(names, fields);
+    QCOMPARE(m_f->config->lastAction(), configAction);
     if (events.first() == QLatin1String("on_result_error"))
         QCOMPARE(m_f->recorder->last(AppErrorEvent::ON_RESULT_ERROR)
                      .data()

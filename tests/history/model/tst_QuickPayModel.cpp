@@ -268,7 +268,7 @@ void tst_QuickPayModel::loggedCopiesMaskThePin()
     QVERIFY(copies.contains("quickPayPin"));
     copies += QJsonDocument::fromVariant(announced.first().data()).toJson();
     QVERIFY(!copies.contains("4321"));
-    QVERIFY(copies.contains(R"("quickPayPin":"XXXX")"));
+    QVERIFY(copies.contains(R"("quickPayPin":"********")"));
     QCOMPARE(lastSent().value("quickPayPin"), QJsonValue("4321"));
 }
 

@@ -96,9 +96,8 @@ void tst_OrderHistoryDemo::historyDetailAndPaymentFromThePackagedAnswers()
     QTRY_VERIFY_WITH_TIMEOUT(recorder.contains(InAppBrowserEvent::OPEN_BROWSER), 10000);
     const QString page =
         recorder.last(InAppBrowserEvent::OPEN_BROWSER).field(InAppBrowserEvent::URL).toString();
-    QVERIFY2(page.startsWith(config->settings()->fullRepOrderingBlock()->paymentProcessingURL +
-                             "?acctNr=40512345"),
-             qPrintable(page));
+    // The packaged payment page, which needs no network.
+    QVERIFY2(page.startsWith("qrc:/assets/web/payment/pay.html?acctNr=40512345"), qPrintable(page));
     QVERIFY2(page.contains("&transAmt=42.50&bexaTransId=DEMO-TX-20260210-0001"), qPrintable(page));
     running->bus.raise(InAppBrowserEvent::CLOSE_BROWSER);
 

@@ -617,6 +617,8 @@ void tst_OrderHistoryScreens::paymentPageOpensOnlyOverHttps()
 {
     QFETCH(QString, page);
     QFETCH(QString, address);
+    // A live market's own page; the demonstration opens its packaged page instead.
+    m_world->config->settings()->serviceMode = AppConfigModel::SERVICE_MODE_LIVE;
     m_world->ordering().paymentProcessingURL = page;
     m_world->config->userVO().token = "a+b/c";
     m_world->gateway.serve(

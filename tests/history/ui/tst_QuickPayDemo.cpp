@@ -137,6 +137,11 @@ void tst_QuickPayDemo::paymentPageFromTheMenu()
     const QString page =
         recorder.last(InAppBrowserEvent::OPEN_BROWSER).field(InAppBrowserEvent::URL).toString();
     QVERIFY2(page.contains("bexaTransId=DEMO-TX-20260210-0001"), qPrintable(page));
+    // The packaged payment page opens in the in-app browser, with its scripts: no network needed.
+    QVERIFY2(page.startsWith("qrc:/assets/web/payment/pay.html?"), qPrintable(page));
+    QTRY_VERIFY_WITH_TIMEOUT(m_webViews.last() && m_webViews.last()->count("loadURL " + page) == 1,
+                             10000);
+    QVERIFY(m_webViews.last()->isJavaScriptEnabled());
     shootJourneyEnd(m_demo->app().window, "MakeAPayment", market);
 }
 

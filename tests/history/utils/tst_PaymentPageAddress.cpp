@@ -1,3 +1,7 @@
+#include "AppConfigModel.h"
+#include "Context.h"
+#include "EventBus.h"
+#include "FullRepOrderingVO.h"
 #include "PaymentPageAddress.h"
 
 #include <QTest>
@@ -9,6 +13,8 @@ private Q_SLOTS:
     void address();
     void pages_data();
     void pages();
+    void marketPage_data();
+    void marketPage();
 };
 
 void tst_PaymentPageAddress::address_data()
@@ -68,6 +74,42 @@ void tst_PaymentPageAddress::pages()
     QCOMPARE(PaymentPageAddress::isAllowedPage(page, demonstration), allowed);
     const QString built = PaymentPageAddress::build(page, {}, {}, demonstration);
     QCOMPARE(built.isEmpty(), !allowed);
+}
+
+void tst_PaymentPageAddress::marketPage_data()
+{
+    QTest::addColumn<QString>("serviceMode");
+    QTest::addColumn<QString>("expected");
+    const QString query = "?acctNr=A7&repId=&token=&mrktCD=UK&langCD=en&devKey=&cfgDevKey="
+                          "&transAmt=42.5&bexaTransId=T1";
+    QTest::newRow("live: the market's page")
+        << AppConfigModel::SERVICE_MODE_LIVE << "https://pay.example.com/uk/" + query;
+    QTest::newRow("demonstration: the packaged page, reached without a network")
+        << "LOCAL"
+        << "qrc:/assets/web/payment/pay.html" + query;
+}
+
+void tst_PaymentPageAddress::marketPage()
+{
+    QFETCH(QString, serviceMode);
+    QFETCH(QString, expected);
+    EventBus bus;
+    Context context(bus);
+    auto* config = context.add<AppConfigModel>("appConfigModel");
+    AppConfigVO settings;
+    settings.serviceMode = serviceMode;
+    FullRepOrderingVO ordering;
+    ordering.paymentProcessingURL = "https://pay.example.com/uk/";
+    settings.fullRepOrdering = QVariant::fromValue(ordering);
+    config->setSettings(settings);
+    config->userVO().acctNr = "A7";
+    config->userVO().marketCode = "UK";
+    config->userVO().langCode = "en";
+    const QString built =
+        PaymentPageAddress::forTransaction(*config, {{"transAmt", 42.5}, {"bexaTransId", "T1"}});
+    QCOMPARE(built.section(QLatin1String("&devKey="), 0, 0),
+             expected.section(QLatin1String("&devKey="), 0, 0));
+    QVERIFY2(built.endsWith("&transAmt=42.5&bexaTransId=T1"), qPrintable(built));
 }
 
 QTEST_GUILESS_MAIN(tst_PaymentPageAddress)

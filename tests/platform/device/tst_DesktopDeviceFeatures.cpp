@@ -1,4 +1,5 @@
 #include "DesktopDeviceFeatures.h"
+#include "FakeSecretService.h"
 #include "FakeUrlOpener.h"
 #include "MailComposer.h"
 #include "PlainFileKeyStore.h"
@@ -50,17 +51,20 @@ private Q_SLOTS:
     void resizeImageShrinksTheFileInPlace();
 
 private:
+    // As on a machine without a secret service: the key store is the file.
     DesktopDeviceFeatures features()
     {
-        return DesktopDeviceFeatures([this] { return m_dir->path(); });
+        return DesktopDeviceFeatures([this] { return m_dir->path(); }, {}, m_secret.factory());
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    FakeSecretService m_secret;
 };
 
 void tst_DesktopDeviceFeatures::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
+    m_secret.mode = FakeSecretService::Mode::Missing;
 }
 
 void tst_DesktopDeviceFeatures::deviceIdIsMadeOnceAndKept()
@@ -86,13 +90,14 @@ void tst_DesktopDeviceFeatures::keyStoreKeepsValuesPerGroup()
     QCOMPARE(again.get(QStringLiteral("app.id")), QStringLiteral("device-1"));
     QCOMPARE(again.get(QStringLiteral("handoff")), QString());
     const PlainFileKeyStore file(m_dir->filePath(PlainFileKeyStore::FILE_NAME));
-    QCOMPARE(file.value(QStringLiteral("handoff"), QStringLiteral("TEAM.shared")),
+    QCOMPARE(file.find(QStringLiteral("handoff"), QStringLiteral("TEAM.shared")).value,
              QStringLiteral("{\"mrktCd\":\"UK\"}"));
-    QCOMPARE(file.value(DesktopDeviceFeatures::SHARED_DATABASE_KEY,
-                        DesktopDeviceFeatures::SHARED_DATABASE_GROUP),
+    QCOMPARE(file.find(DesktopDeviceFeatures::SHARED_DATABASE_KEY,
+                       DesktopDeviceFeatures::SHARED_DATABASE_GROUP)
+                 .value,
              QStringLiteral("record"));
     again.insertOrUpdate(QStringLiteral("handoff"), QString(), QStringLiteral("TEAM.shared"));
-    QCOMPARE(file.value(QStringLiteral("handoff"), QStringLiteral("TEAM.shared")), QString());
+    QVERIFY(file.find(QStringLiteral("handoff"), QStringLiteral("TEAM.shared")).isAbsent());
 }
 
 void tst_DesktopDeviceFeatures::keyStoreFileIsTheUsersOnly()

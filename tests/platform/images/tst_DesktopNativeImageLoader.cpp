@@ -43,7 +43,7 @@ void tst_DesktopNativeImageLoader::init()
     m_dir = std::make_unique<QTemporaryDir>();
     m_gateway = std::make_unique<FakeGateway>();
     QVERIFY(m_gateway->start());
-    m_loader = std::make_unique<DesktopNativeImageLoader>(5000, MAX_BYTES);
+    m_loader = std::make_unique<DesktopNativeImageLoader>(5000, MAX_BYTES, 2000);
 }
 
 QString tst_DesktopNativeImageLoader::save(const QString& url, const QString& fileName)
@@ -70,21 +70,27 @@ void tst_DesktopNativeImageLoader::failedAnswerLeavesTheOldFile_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
-    QTest::newRow("404") << 404 << QByteArray("missing");
-    QTest::newRow("empty") << 200 << QByteArray();
-    QTest::newRow("one byte past the limit") << 200 << QByteArray(MAX_BYTES + 1, 'x');
+    QTest::addColumn<int>("trickleMs");
+    QTest::newRow("404") << 404 << QByteArray("missing") << 0;
+    QTest::newRow("empty") << 200 << QByteArray() << 0;
+    QTest::newRow("one byte past the limit") << 200 << QByteArray(MAX_BYTES + 1, 'x') << 0;
+    // Never idle, never done by the deadline (a byte every 100 ms).
+    QTest::newRow("an image that never ends") << 200 << QByteArray(MAX_BYTES, 'x') << 100;
 }
 
 void tst_DesktopNativeImageLoader::failedAnswerLeavesTheOldFile()
 {
     QFETCH(int, status);
     QFETCH(QByteArray, body);
+    QFETCH(int, trickleMs);
     QVERIFY(QDir().mkpath(m_dir->filePath(QStringLiteral("images/b1"))));
     QFile old(m_dir->filePath(QStringLiteral("images/b1/spread1.jpg")));
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("OLD");
     old.close();
-    m_gateway->serve(QStringLiteral("/s/1.jpg"), FakeGateway::Response::text(body, status));
+    FakeGateway::Response answer = FakeGateway::Response::text(body, status);
+    answer.trickleMs = trickleMs;
+    m_gateway->serve(QStringLiteral("/s/1.jpg"), answer);
     QCOMPARE(
         save(m_gateway->url(QStringLiteral("/s/1.jpg")).toString(), QStringLiteral("spread1.jpg")),
         NativeImageLoader::ACTION_FAILED);

@@ -40,6 +40,11 @@ public:
     QString getDeviceManufacturer() override { return QStringLiteral("Maker Y"); }
     QString getCountryCode() override { return QStringLiteral("RO"); }
     QString get(const QString& key) override { return store.value(key); }
+    KeyStoreAnswer find(const QString& key) override
+    {
+        return store.contains(key) ? KeyStoreAnswer::found(store.value(key))
+                                   : KeyStoreAnswer::absent();
+    }
     void insert(const QString& key, const QString& value) override { store.insert(key, value); }
     void insertOrUpdate(const QString&, const QString&, const QString&) override {}
     void storeInDB(const QString&) override {}

@@ -9,10 +9,12 @@
 #include "CounterVO.h"
 #include "EncryptedLocalDataModel.h"
 #include "FakeDeviceFeatures.h"
+#include "FakeWebViewFactory.h"
 #include "FeatureFakes.h"
 #include "GlobalEvents.h"
 #include "IPushServiceModel.h"
 #include "LaunchModelEvent.h"
+#include "LocalDatabases.h"
 #include "LocalDataReset.h"
 #include "PushController.h"
 #include "PushEvent.h"
@@ -78,7 +80,7 @@ private Q_SLOTS:
     void fullResetEndsOnTheLaunchScreen_data();
     void fullResetEndsOnTheLaunchScreen();
     void unreadableDatabaseDuringAnUpgradeIsLeftToTheMigration();
-    void lostDatabaseKeyStartsAsAFirstRun();
+    void lostDatabaseKeyStartsTheEncryptedFileOver();
     void newSignInKeepsTheConfiguration();
     void failedMigrationStartsAsAFirstRun();
     void offlineResetsChangeNothing_data();
@@ -210,6 +212,7 @@ void tst_Resets::fullResetEndsOnTheLaunchScreen()
     QFETCH(int, waitMs);
     QFETCH(QString, eventClass);
     QFETCH(QString, type);
+    const FakeWebViewFactory webViews;
     start(true, PushAnswer(push));
     ViewNavigator* navigator = m_harness->app->viewNavigator();
     m_harness->bus->raise({eventClass, type});
@@ -236,6 +239,7 @@ void tst_Resets::fullResetEndsOnTheLaunchScreen()
     QCOMPARE(PersistenceModel::getValue(QStringLiteral("versionNumber")).toString(),
              Utils::getAppVersion());
     QVERIFY(!imagesExist());
+    QCOMPARE(webViews.cookieClears(), 1);
     QCOMPARE(counterRows(), 0);
     QCOMPARE(m_harness->config->userVO().isSetupDone, 0);
     for (const QString& id : configurationModels + dataModels)
@@ -258,9 +262,11 @@ void tst_Resets::unreadableDatabaseDuringAnUpgradeIsLeftToTheMigration()
     QVERIFY(m_log.isEmpty());
 }
 
-// The secure key store lost the key of an existing encrypted file: nothing can read it, so the
-// start resets the local data and goes on as a first run instead of stopping with an alert.
-void tst_Resets::lostDatabaseKeyStartsAsAFirstRun()
+// The secure key store answers that it holds no key for an existing encrypted file: nothing can
+// read that file, so it alone starts empty (kept beside) and the start goes on as a first run
+// instead of stopping with an alert. The plain database and the key/value store need no key
+// and keep every row and value.
+void tst_Resets::lostDatabaseKeyStartsTheEncryptedFileOver()
 {
     m_harness = std::make_unique<ControllerHarness>(true);
     seed();
@@ -268,6 +274,17 @@ void tst_Resets::lostDatabaseKeyStartsAsAFirstRun()
         m_harness->device.keyStore.value(QString()).value(EncryptedLocalDataModel::KEY_STORE_NAME);
     QVERIFY(!lostKey.isEmpty());
     m_harness->device.keyStore.clear();
+    const QString encrypted = AppStorage::filePath(AppConstants::LOCAL_DB_FOLDER_NAME + u'/' +
+                                                   AppConstants::ENCRYPT_DB_NAME);
+    QFile oldFile(encrypted);
+    QVERIFY(oldFile.open(QIODevice::ReadOnly));
+    const QByteArray oldBytes = oldFile.readAll();
+    oldFile.close();
+    const QString properties = AppStorage::filePath(PersistenceModel::FILE_NAME);
+    QFile store(properties);
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    const QByteArray storeBytes = store.readAll();
+    store.close();
     for (const QString& id : configurationModels + dataModels)
         addFeatureFake(*m_harness->context, id, &m_log);
     Utils::enableLog = true;
@@ -277,14 +294,17 @@ void tst_Resets::lostDatabaseKeyStartsAsAFirstRun()
     m_harness->time.advance(3000);
 
     QVERIFY(!AlertManager::isOpen());
-    // As after the version wipe, the push service keeps its settings.
     for (const QString& key : seededKeys)
-        QVERIFY2(PersistenceModel::getValue(key).isValid() ==
-                     (key == PersistenceModel::PUSH_SETTINGS),
-                 qPrintable(key));
-    QVERIFY(!imagesExist());
-    QCOMPARE(counterRows(), 0);
+        QVERIFY2(PersistenceModel::getValue(key).isValid(), qPrintable(key));
+    QVERIFY(store.open(QIODevice::ReadOnly));
+    QCOMPARE(store.readAll(), storeBytes);
+    QVERIFY(imagesExist());
+    QCOMPARE(counterRows(), 1);
+    QCOMPARE(brochureRows(), 1);
     QCOMPARE(m_harness->config->userVO().isSetupDone, 0);
+    QFile aside(encrypted + LocalDatabases::LOST_KEY_SUFFIX);
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), oldBytes);
     const QString newKey =
         m_harness->device.keyStore.value(QString()).value(EncryptedLocalDataModel::KEY_STORE_NAME);
     QVERIFY(!newKey.isEmpty() && newKey != lostKey);
@@ -297,8 +317,10 @@ void tst_Resets::lostDatabaseKeyStartsAsAFirstRun()
 
 void tst_Resets::newSignInKeepsTheConfiguration()
 {
+    const FakeWebViewFactory webViews;
     start();
     m_harness->bus->raise(AppEvent::RESET_APP_DATA_FOR_LOGIN);
+    QCOMPARE(webViews.cookieClears(), 1);
 
     for (const QString& id : configurationModels)
         QCOMPARE(count(id + QStringLiteral(".resetModel")), 0);

@@ -1,20 +1,27 @@
 #include "AlertManager.h"
+#include "ANEController.h"
 #include "AppConstants.h"
 #include "AppDataEvent.h"
 #include "AppEvent.h"
 #include "AppStorage.h"
 #include "ControllerHarness.h"
 #include "CounterVO.h"
+#include "DesktopDeviceFeatures.h"
 #include "EncryptedLocalDataModel.h"
+#include "FakeSecretService.h"
 #include "FeatureFakes.h"
 #include "FullRepOrderingVO.h"
 #include "IOmnitureController.h"
 #include "LaunchModelEvent.h"
 #include "LocalDataLoader.h"
+#include "PlainFileKeyStore.h"
+#include "SetupSequence.h"
 #include "ViewNavigator.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -55,6 +62,41 @@ UserVO setUpUser(bool isRep)
     return user;
 }
 
+// Every file under root with its bytes, but the debug log, which a stopped start writes to.
+QMap<QString, QByteArray> filesUnder(const QString& root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(root).relativeFilePath(path);
+        if (relative == QLatin1String("log.txt"))
+            continue;
+        QFile file(path);
+        files.insert(relative, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return files;
+}
+
+void copyFiles(const QMap<QString, QByteArray>& files, const QString& root)
+{
+    for (auto it = files.cbegin(); it != files.cend(); ++it) {
+        const QString path = QDir(root).filePath(it.key());
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(it.value());
+    }
+}
+
+void cutLastByte(const QString& path)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.size() > 0);
+    QVERIFY(file.resize(file.size() - 1));
+}
+
 AppConfigVO marketSettings(bool fullOrdering, int enableLogging = 0)
 {
     AppConfigVO settings;
@@ -82,6 +124,10 @@ private Q_SLOTS:
     void analyticsTakesTheStoredMarketAndLanguage_data();
     void analyticsTakesTheStoredMarketAndLanguage();
     void aDatabaseThatCannotOpenGivesTheSetupAlert();
+    void keyStoreThatFailsOnceLosesNothingAndRetryGoesOn();
+    void damagedKeyFileLeavesEveryFileAsItWas();
+    void unreadableValuesFileKeepsBothDatabases_data();
+    void unreadableValuesFileKeepsBothDatabases();
     void firstRunGoesThroughTheMarketListToLaunchView();
 
 private:
@@ -89,6 +135,8 @@ private:
     static void storePreviousRun(const QString& stored, bool isRep = false, int enableLogging = 0);
     void addFeatures(ControllerHarness& harness);
     static bool wasWiped();
+    // Starts the set-up and waits for its error alert; false when none offers Retry.
+    bool startToTheRetryAlert(ControllerHarness& harness);
 
     QStringList m_log;
     FakeUpgradeModel* m_upgrade = nullptr;
@@ -396,6 +444,138 @@ void tst_SetupSequence::aDatabaseThatCannotOpenGivesTheSetupAlert()
     QVERIFY(AlertManager::isOpen());
     QCOMPARE(AlertManager::alertPopup()->message().trimmed(),
              LanguageResourceVO::defaultText(QStringLiteral("error_unexpected")));
+}
+
+bool tst_SetupSequence::startToTheRetryAlert(ControllerHarness& harness)
+{
+    addFeatures(harness);
+    harness.start();
+    harness.completeApplication();
+    if (!harness.waitForNetworkStatus())
+        return false;
+    harness.time.advance(SetupSequence::ALERT_DELAY_MS);
+    const AlertPopup* popup = AlertManager::alertPopup();
+    return AlertManager::isOpen() && popup &&
+           popup->message().trimmed() ==
+               LanguageResourceVO::defaultText(QStringLiteral("error_unexpected")) &&
+           popup->alertButtonText() ==
+               LanguageResourceVO::defaultText(QStringLiteral("global_button_retry")) &&
+           popup->isModal() && m_log.isEmpty();
+}
+
+// A key store that does not answer at one start stops the set-up with Retry; no file changes and
+// the stored key stays. The next try reads the key and starts as usual with every row.
+void tst_SetupSequence::keyStoreThatFailsOnceLosesNothingAndRetryGoesOn()
+{
+    ControllerHarness harness;
+    storePreviousRun(Utils::getAppVersion());
+    const QString key =
+        harness.device.keyStore.value(QString()).value(EncryptedLocalDataModel::KEY_STORE_NAME);
+    QVERIFY(!key.isEmpty());
+    const QMap<QString, QByteArray> before = filesUnder(AppStorage::root());
+    harness.device.keyStoreFailures = 1;
+    harness.device.calls.clear();
+
+    QVERIFY(startToTheRetryAlert(harness));
+    QCOMPARE(filesUnder(AppStorage::root()), before);
+    QCOMPARE(harness.device.count(QStringLiteral("insert")), 0);
+
+    AlertManager::alertPopup()->pressButton();
+    QVERIFY(!AlertManager::isOpen());
+    QCOMPARE(harness.config->userVO().isSetupDone, 1);
+    QCOMPARE(harness.config->userVO().marketCode, QStringLiteral("RO"));
+    QVERIFY(!wasWiped());
+    QVERIFY(m_log.contains(QStringLiteral("loginModel.getData")));
+    QCOMPARE(
+        harness.device.keyStore.value(QString()).value(EncryptedLocalDataModel::KEY_STORE_NAME),
+        key);
+    harness.time.advance(SetupSequence::ALERT_DELAY_MS);
+    QVERIFY(!AlertManager::isOpen());
+}
+
+// The key file of the desktop's own store with one byte cut off: the start stops with Retry,
+// again at Retry and again after a restart, and every file keeps its bytes.
+void tst_SetupSequence::damagedKeyFileLeavesEveryFileAsItWas()
+{
+    FakeSecretService noSecretService;
+    noSecretService.mode = FakeSecretService::Mode::Missing;
+    DesktopDeviceFeatures desktop([] { return AppStorage::root(); }, {}, noSecretService.factory());
+    QMap<QString, QByteArray> damaged;
+    {
+        ControllerHarness harness;
+        ANEController::install(&desktop);
+        storePreviousRun(Utils::getAppVersion());
+        const QString keyFile = AppStorage::filePath(PlainFileKeyStore::FILE_NAME);
+        QVERIFY(desktop.find(EncryptedLocalDataModel::KEY_STORE_NAME).isFound());
+        cutLastByte(keyFile);
+        damaged = filesUnder(AppStorage::root());
+        for (const QString& name :
+             {PlainFileKeyStore::FILE_NAME, PersistenceModel::FILE_NAME,
+              AppConstants::LOCAL_DB_FOLDER_NAME + u'/' + AppConstants::LOCAL_DB_NAME,
+              AppConstants::LOCAL_DB_FOLDER_NAME + u'/' + AppConstants::ENCRYPT_DB_NAME})
+            QVERIFY2(!damaged.value(name).isEmpty(), qPrintable(name));
+
+        QVERIFY(startToTheRetryAlert(harness));
+        QCOMPARE(filesUnder(AppStorage::root()), damaged);
+        AlertManager::alertPopup()->pressButton();
+        harness.time.advance(SetupSequence::ALERT_DELAY_MS);
+        QVERIFY(AlertManager::isOpen());
+        QCOMPARE(filesUnder(AppStorage::root()), damaged);
+    }
+    ControllerHarness restarted;
+    ANEController::install(&desktop);
+    copyFiles(damaged, AppStorage::root());
+    QVERIFY(startToTheRetryAlert(restarted));
+    QCOMPARE(filesUnder(AppStorage::root()), damaged);
+}
+
+void tst_SetupSequence::unreadableValuesFileKeepsBothDatabases_data()
+{
+    // No text: the written file with its last byte cut off.
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("one byte cut off") << QByteArray();
+    QTest::newRow("not an object") << QByteArray(R"({"properties":[1]})");
+}
+
+// The key/value file cannot be read at start, so the stored version is unknown rather than
+// absent: both databases keep their rows, the damaged file stays beside and the running version
+// is stored as at any start without an upgrade.
+void tst_SetupSequence::unreadableValuesFileKeepsBothDatabases()
+{
+    QFETCH(QByteArray, text);
+    ControllerHarness harness;
+    storePreviousRun(Utils::getAppVersion(), true);
+    const QString path = PersistenceModel::filePath();
+    if (text.isEmpty()) {
+        cutLastByte(path);
+    } else {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+    }
+    QFile damagedFile(path);
+    QVERIFY(damagedFile.open(QIODevice::ReadOnly));
+    const QByteArray damaged = damagedFile.readAll();
+    damagedFile.close();
+    PersistenceModel::unload();
+    addFeatures(harness);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be read")));
+
+    harness.start();
+    harness.completeApplication();
+    QVERIFY(harness.waitForNetworkStatus());
+
+    QVERIFY(QFile::exists(AppStorage::filePath(QStringLiteral("images/cover.png"))));
+    QCOMPARE(harness.config->userVO().isSetupDone, 1);
+    QCOMPARE(harness.config->userVO().marketCode, QStringLiteral("RO"));
+    const AppConfigVO* settings = harness.config->settings();
+    QVERIFY(settings && settings->fullRepOrderingBlock());
+    QCOMPARE(settings->fullRepOrderingBlock()->supportFullRepOrdering, 1);
+    QFile aside(path + QStringLiteral(".corrupt"));
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), damaged);
+    QCOMPARE(PersistenceModel::getValue(VERSION).toString(), Utils::getAppVersion());
+    QVERIFY(!m_upgrade->upgrading);
 }
 
 void tst_SetupSequence::firstRunGoesThroughTheMarketListToLaunchView()

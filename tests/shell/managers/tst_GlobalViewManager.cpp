@@ -11,6 +11,7 @@
 #include "FakeDeviceFeatures.h"
 #include "FakeTime.h"
 #include "FakeUrlOpener.h"
+#include "FakeWebViewFactory.h"
 #include "FeatureFakes.h"
 #include "FullRepOrderingVO.h"
 #include "GlobalEvents.h"
@@ -443,6 +444,7 @@ void tst_GlobalViewManager::quickPayScreen()
 
 void tst_GlobalViewManager::signOutOnlyAfterTheNotice()
 {
+    const FakeWebViewFactory webViews;
     m_config->userVO().isRep = 1;
     m_panel->setDataProvider({row("HomeView"), row(ViewConstants::LOGOUT_VIEW, "sign_out")});
     m_panel->setSelectedIndex(1);
@@ -460,11 +462,14 @@ void tst_GlobalViewManager::signOutOnlyAfterTheNotice()
     QVERIFY(AlertManager::isOpen());
     QCOMPARE(m_navigator->length(), 1);
     QVERIFY(!AppConstants::isRepLogout);
+    QCOMPARE(webViews.cookieClears(), 0);
 
     AlertManager::press(notice, AlertPopupEvent::ALERT_BTN_CLICK);
     QVERIFY(!AlertManager::isOpen());
     QCOMPARE(m_navigator->activeViewClass(), QStringLiteral("RepLoginView"));
     QVERIFY(AppConstants::isRepLogout);
+    // The web pages' session ends with the representative's.
+    QCOMPARE(webViews.cookieClears(), 1);
     QCOMPARE(PersistenceModel::getValue("isRepLogout"), QVariant(true));
     QCOMPARE(m_panel->selectedIndex(), 1);
 }

@@ -69,7 +69,7 @@ void BrochureImageFetch::fetch(const QString& url, bool demonstration)
             else
                 finish(Outcome::RequestFailed);
         },
-        HttpCall::Kind::Download);
+        HttpCall::Kind::Picture);
 }
 
 void BrochureImageFetch::finishWith(const QByteArray& body)

@@ -1,6 +1,7 @@
 #include "InAppBrowserPresentationModel.h"
 
 #include "AppStorage.h"
+#include "Assets.h"
 
 #include <QDebug>
 #include <QDir>
@@ -28,6 +29,20 @@ QString storedFileAddress(const QUrl& address)
         return {};
     return QUrl::fromLocalFile(path).toString();
 }
+// A page packaged with the app among its web pages (the demonstration's stand-ins for outside
+// pages), in the resources or in the folder read instead of them.
+bool isPackagedPage(const QUrl& address)
+{
+    const QString web = Assets::location(QStringLiteral("assets/web"));
+    if (address.scheme() == QLatin1String("qrc"))
+        return web.startsWith(QLatin1Char(':')) &&
+               QDir::cleanPath(address.path()).startsWith(web.mid(1) + QLatin1Char('/'));
+    if (!address.isLocalFile() || web.startsWith(QLatin1Char(':')))
+        return false;
+    const QString folder = QFileInfo(web).canonicalFilePath();
+    const QString path = QFileInfo(address.toLocalFile()).canonicalFilePath();
+    return !folder.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
+}
 } // namespace
 
 QString InAppBrowserPresentationModel::loadableAddress(const QString& url) const
@@ -38,7 +53,7 @@ QString InAppBrowserPresentationModel::loadableAddress(const QString& url) const
     if (!stored.isEmpty())
         return storedFileAddress(QUrl::fromLocalFile(stored));
     const QUrl address(url, QUrl::StrictMode);
-    if (address.isValid() && isWebPage(address))
+    if (address.isValid() && (isWebPage(address) || isPackagedPage(address)))
         return url;
     const QString file = address.isValid() ? storedFileAddress(address) : QString();
     if (!file.isEmpty())
@@ -50,5 +65,6 @@ QString InAppBrowserPresentationModel::loadableAddress(const QString& url) const
 
 bool InAppBrowserPresentationModel::isStoredFile(const QString& loadable) const
 {
-    return QUrl(loadable).isLocalFile();
+    const QUrl address(loadable);
+    return address.isLocalFile() && !isPackagedPage(address);
 }

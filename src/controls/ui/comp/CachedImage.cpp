@@ -61,7 +61,8 @@ void CachedImage::load()
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     m_reply = m_network->get(request);
     QNetworkReply* reply = m_reply;
-    DownloadedFile::limitSize(*reply, HttpCall::maxBytes(HttpCall::Kind::Download));
+    DownloadedFile::limitSize(*reply, HttpCall::maxBytes(HttpCall::Kind::Picture));
+    DownloadedFile::limitTime(*reply, HttpCall::deadlineMs(HttpCall::Kind::Picture));
     connect(reply, &QNetworkReply::finished, this, [this, reply] { onFinished(reply); });
 }
 

@@ -11,8 +11,9 @@ class QNetworkReply;
 
 // A picture loaded from an http or https address through the app's shared image cache, so a
 // picture shown before comes from memory; drawn scaled to the item's size. A picture that
-// cannot be fetched or decoded, that has no area or is larger than the download limit
-// ("maxDownloadBytes"), ends in Error.
+// cannot be fetched or decoded, that has no area, is larger than the download limit
+// ("maxDownloadBytes") or has not arrived whole by the picture deadline ("pictureDeadlineMs"),
+// ends in Error.
 class CachedImage : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT

@@ -92,10 +92,23 @@ bool SqlConnection::applyKey(const SqlOpenOptions& options)
     if (options.kdfIterations > 0 &&
         !execute(QStringLiteral("PRAGMA kdf_iter = %1;").arg(options.kdfIterations)))
         return false;
+    if (options.pinSqlCipher3Forms && !pinSqlCipher3Forms())
+        return false;
     // SQLCipher accepts any key and fails only at the first read, so read now.
     if (!execute(QStringLiteral("SELECT count(*) FROM sqlite_master;"))) {
         m_error = QStringLiteral("the database cannot be read with this key: ") + m_error;
         return false;
+    }
+    return true;
+}
+
+bool SqlConnection::pinSqlCipher3Forms()
+{
+    for (const char* pragma : {"PRAGMA cipher_use_hmac = ON;", "PRAGMA fast_kdf_iter = 2;",
+                               "PRAGMA cipher_hmac_algorithm = HMAC_SHA1;",
+                               "PRAGMA cipher_kdf_algorithm = PBKDF2_HMAC_SHA1;"}) {
+        if (!execute(QString::fromLatin1(pragma)))
+            return false;
     }
     return true;
 }

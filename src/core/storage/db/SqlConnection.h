@@ -21,6 +21,11 @@ struct SqlOpenOptions {
     // in the file); 0 leaves the library's default. Only used with a key.
     int cipherPageSize = 0;
     int kdfIterations = 0;
+    // Also pins the forms the file's pages were written in by SQLCipher 3: an HMAC on every page,
+    // HMAC-SHA1 for it and PBKDF2-HMAC-SHA1 for the key, with two rounds for the HMAC key. A
+    // later SQLCipher, whose defaults differ, then still reads the file; SQLCipher 3 has no
+    // choice of algorithm and passes over those two settings.
+    bool pinSqlCipher3Forms = false;
     // How long a statement waits for a lock held elsewhere; below 0: the setting
     // "dbBusyTimeoutMs".
     int busyTimeoutMs = -1;
@@ -92,6 +97,7 @@ public:
 private:
     bool fail(const QString& what);
     bool applyKey(const SqlOpenOptions& options);
+    bool pinSqlCipher3Forms();
     bool useWriteAheadLog();
 
     sqlite3* m_db = nullptr;

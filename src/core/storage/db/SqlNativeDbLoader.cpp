@@ -156,6 +156,7 @@ void SqlNativeDbLoader::startNext()
     QNetworkReply* reply = m_network.post(request, m_jobs.first().request.toUtf8());
     // The item catalogue is the largest answer the app reads: it is held to the file limit.
     DownloadedFile::limitSize(*reply, HttpCall::maxBytes(HttpCall::Kind::Download));
+    DownloadedFile::limitTime(*reply, HttpCall::deadlineMs(HttpCall::Kind::Download));
     QObject::connect(reply, &QNetworkReply::downloadProgress, this, &NativeDbLoader::progress);
     QObject::connect(reply, &QNetworkReply::finished, this, [this, reply]() { onAnswer(reply); });
 }

@@ -20,19 +20,6 @@ bool isScalarOrText(FieldKind kind)
     }
 }
 
-// The member behind a property of type T, read through the class's generated accessor as
-// QMetaProperty::readOnGadget reads it, minus the QVariant around the value.
-template <class T>
-T readMember(const RecordField& field, const void* record)
-{
-    T value{};
-    int status = -1;
-    void* argv[] = {&value, nullptr, &status};
-    field.property.enclosingMetaObject()->d.static_metacall(
-        static_cast<QObject*>(const_cast<void*>(record)), QMetaObject::ReadProperty,
-        field.property.relativePropertyIndex(), argv);
-    return value;
-}
 } // namespace
 
 SqlRecordBinding::SqlRecordBinding(SqlStatement& statement, const RecordType& type)
@@ -41,8 +28,7 @@ SqlRecordBinding::SqlRecordBinding(SqlStatement& statement, const RecordType& ty
         const int position = field.stored ? statement.parameterPosition(field.name) : 0;
         if (position <= 0)
             continue;
-        const QMetaObject* owner = field.property.enclosingMetaObject();
-        const bool direct = isScalarOrText(field.kind) && owner && owner->d.static_metacall;
+        const bool direct = isScalarOrText(field.kind) && field.readsMember();
         m_positions.append({&field, position, direct});
     }
 }
@@ -63,14 +49,14 @@ bool SqlRecordBinding::bindSlot(SqlStatement& statement, const Slot& slot, const
         return statement.bind(slot.position, RecordMapper::columnValue(field, record));
     switch (field.kind) {
     case FieldKind::Integer:
-        return statement.bindInteger(slot.position, readMember<int>(field, record));
+        return statement.bindInteger(slot.position, field.readMember<int>(record));
     case FieldKind::UnsignedInteger:
-        return statement.bindInteger(slot.position, readMember<uint>(field, record));
+        return statement.bindInteger(slot.position, field.readMember<uint>(record));
     case FieldKind::Real:
-        return statement.bindReal(slot.position, readMember<double>(field, record));
+        return statement.bindReal(slot.position, field.readMember<double>(record));
     case FieldKind::Flag:
-        return statement.bindInteger(slot.position, readMember<bool>(field, record) ? 1 : 0);
+        return statement.bindInteger(slot.position, field.readMember<bool>(record) ? 1 : 0);
     default:
-        return statement.bindText(slot.position, readMember<QString>(field, record));
+        return statement.bindText(slot.position, field.readMember<QString>(record));
     }
 }

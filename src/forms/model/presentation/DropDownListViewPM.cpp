@@ -82,6 +82,11 @@ QString DropDownListViewPM::labelOf(const QVariant& row) const
     return Utils::fieldOf(row, m_fieldName).toString();
 }
 
+QString DropDownListViewPM::labelAt(int index) const
+{
+    return labelOf(m_shown.value(index));
+}
+
 void DropDownListViewPM::activated()
 {
     m_listShown = true;

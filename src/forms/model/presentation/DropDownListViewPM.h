@@ -60,6 +60,9 @@ public:
 
     // The label a row shows: its label column as text.
     Q_INVOKABLE QString labelOf(const QVariant& row) const;
+    // The label of the row at index of the rows shown; a row record handed back from QML
+    // arrives wrapped and no longer carries its columns, so the rows draw by their place.
+    Q_INVOKABLE QString labelAt(int index) const;
     // The slide-in ended: the list shows, the message does not.
     Q_INVOKABLE void activated();
     // Enter or the search icon.

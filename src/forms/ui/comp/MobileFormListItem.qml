@@ -38,6 +38,8 @@ Column {
             styleName: "text15TimesItalic"
             color: item.rule.showsPrompt ? "#8C8C8C" : "#000000"
             textFormat: Text.PlainText
+            // Mirrored right to left with the form, whatever the script of the choice.
+            horizontalAlignment: Text.AlignLeft
             elide: Text.ElideRight
             maximumLineCount: 1
             text: item.rule.shownLabel

@@ -104,7 +104,10 @@ PopOverView {
         delegate: DropDownRenderer {
             lblField: pm.fieldName
             classReferenceId: pm.classRef
-            label: pm.labelOf(modelData)
+            label: {
+                void pm.shownList
+                return pm.labelAt(index)
+            }
             onChosen: itemIndex => pm.select(itemIndex)
         }
     }

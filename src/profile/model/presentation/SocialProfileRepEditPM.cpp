@@ -456,6 +456,11 @@ void SocialProfileRepEditPM::openPrivacy()
         events->dispatch(request);
 }
 
+bool SocialProfileRepEditPM::touchDownClosesKeyboard()
+{
+    return Utils::getDeviceType() == Utils::DEVICE_IOS;
+}
+
 qreal SocialProfileRepEditPM::heightWithKeyboard(qreal storedHeight, qreal keyboardHeight)
 {
     return SoftKeyboard::heightWithKeyboard(storedHeight, keyboardHeight);

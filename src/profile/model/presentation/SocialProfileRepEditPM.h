@@ -42,6 +42,7 @@ class SocialProfileRepEditPM : public PresentationModel {
     Q_PROPERTY(bool saveEnabled READ saveEnabled NOTIFY namesChanged)
     Q_PROPERTY(bool showMapLink READ showMapLink NOTIFY namesChanged)
     Q_PROPERTY(bool showNote READ showNote NOTIFY namesChanged)
+    Q_PROPERTY(bool touchDownClosesKeyboard READ touchDownClosesKeyboard CONSTANT)
 public:
     static inline const QString VIEW = QStringLiteral("SocialProfileRepEdit");
     static inline const QString OPT_IN_ITEM = QStringLiteral("findRepOptIn");
@@ -78,6 +79,9 @@ public:
 
     // The screen's height for the soft keyboard's height (0 when closed).
     Q_INVOKABLE static qreal heightWithKeyboard(qreal storedHeight, qreal keyboardHeight);
+    // On iOS any touch-down on the editor, a field's too, clears the focus and gives the editor
+    // its stored height back at once.
+    static bool touchDownClosesKeyboard();
 
     QString selectedLatitude() const { return m_selectedLatitude; }
     QString selectedLongitude() const { return m_selectedLongitude; }

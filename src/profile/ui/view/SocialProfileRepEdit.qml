@@ -19,6 +19,8 @@ PopOverView {
     readonly property alias form: profileForm
     // The stage height at creation; the soft keyboard takes its height off it.
     property real storedHeight: 0
+    // The soft keyboard's height while it is open.
+    property real keyboardHeight: 0
     property PopOverView repAddressOnMap: null
 
     function openMap(repLocation) {
@@ -39,13 +41,33 @@ PopOverView {
     viewSection: pm.section
     closeKeyboardOnTap: true
 
-    height: pm.heightWithKeyboard(storedHeight, Qt.inputMethod.visible
-                                  ? Qt.inputMethod.keyboardRectangle.height : 0)
+    height: pm.heightWithKeyboard(storedHeight, keyboardHeight)
+
+    function followKeyboard() {
+        keyboardHeight = Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+    }
 
     Component.onCompleted: {
         storedHeight = AppConstants.appHeight
+        followKeyboard()
         pm.form = profileForm.engine
         pm.setUpForm()
+    }
+
+    onTouchedDown: {
+        if (!pm.touchDownClosesKeyboard)
+            return
+        const focused = editor.Window.activeFocusItem
+        if (focused && focused !== editor.Window.contentItem)
+            focused.focus = false
+        Qt.inputMethod.hide()
+        keyboardHeight = 0
+    }
+
+    Connections {
+        target: Qt.inputMethod
+        function onVisibleChanged() { editor.followKeyboard() }
+        function onKeyboardRectangleChanged() { editor.followKeyboard() }
     }
 
     SocialProfileRepEditPM {
@@ -128,6 +150,7 @@ PopOverView {
                 }
                 LinkButton {
                     objectName: "mapLink"
+                    anchors.left: parent.left
                     visible: pm.showMapLink
                     themeColor: "black"
                     iconType: "arrow_icon_next"
@@ -137,6 +160,8 @@ PopOverView {
                 }
                 LinkButton {
                     objectName: "privacyLink"
+                    // At the start edge of the column: the right one right to left.
+                    anchors.left: parent.left
                     themeColor: "black"
                     iconType: "arrow_icon_next"
                     label: Texts.global_privacy

@@ -311,14 +311,18 @@ void PopOverView::listenToTaps(bool on)
 bool PopOverView::childMouseEventFilter(QQuickItem* item, QEvent* event)
 {
     if (m_listening &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin))
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)) {
+        Q_EMIT touchedDown();
         KeyboardCloser::pressed(item, this);
+    }
     return QQuickItem::childMouseEventFilter(item, event);
 }
 
 void PopOverView::mousePressEvent(QMouseEvent* event)
 {
-    if (m_listening)
+    if (m_listening) {
+        Q_EMIT touchedDown();
         KeyboardCloser::pressed(this, this);
+    }
     event->ignore();
 }

@@ -84,6 +84,9 @@ Q_SIGNALS:
     void popOverViewEvent(const QString& type);
     // The overlay's own tear-down at the end of its close: release resources here.
     void tearDown();
+    // A press anywhere on the overlay once it has slid in, while it closes the keyboard on a
+    // tap; also on a text field, and before the pressed item has it.
+    void touchedDown();
 
 protected:
     void componentComplete() override;

@@ -203,6 +203,14 @@ void tst_BrowserOverlays::addressRule_data()
     QTest::newRow("stored picture by file address") << storedUrl << storedUrl << false;
     QTest::newRow("stored picture by app-storage address")
         << "app-storage:/images/p1.png" << storedUrl << false;
+    QTest::newRow("packaged page, its query kept")
+        << "qrc:/assets/web/payment/pay.html?transAmt=1"
+        << "qrc:/assets/web/payment/pay.html?transAmt=1" << true;
+    QTest::newRow("packaged page leading out of the web pages")
+        << "qrc:/assets/web/../json/login.json"
+        << "" << true;
+    QTest::newRow("other packaged file") << "qrc:/assets/json/login.json"
+                                         << "" << true;
     QTest::newRow("script") << "javascript:alert(1)"
                             << "" << true;
     QTest::newRow("data") << "data:text/html,<script>alert(1)</script>"

@@ -1,8 +1,10 @@
 #include "AppConfigModel.h"
+#include "AppConstants.h"
 #include "BexaMobileApp.h"
 #include "DemoMarket.h"
 #include "GlobalEvents.h"
 #include "JourneyEnd.h"
+#include "LoadingManager.h"
 #include "LoginModel.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
@@ -24,8 +26,8 @@
 // The in-box in demonstration mode from the app's start, without a network: a market with an
 // in-box chosen, a representative signed in with the packaged answer, the menu's first row,
 // the packaged messages, and a read that marks only the message tapped; a message that carries
-// a payload opens what the payload routes to once its read is confirmed (for an accepted
-// customer's order, the in-box on that message's row).
+// a payload opens what the payload routes to once its read is confirmed (for a customer's new
+// order, that order's detail, as the message's text says).
 class tst_MyMessagesDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -66,6 +68,8 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
     login->validateRepUser("demo", "secret");
     QTRY_VERIFY(!config->userVO().token.isEmpty());
     config->userVO().isRep = 1;
+    // As the sign-in of a market with full ordering leaves it.
+    AppConstants::supportFullRepOrd = true;
     running->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
 
     MenuPanel* menu = running->app->menuPanel();
@@ -111,17 +115,24 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
     QCOMPARE(message->property("effectiveHorizontalAlignment").toInt(),
              int(market == u"AE" ? Qt::AlignRight : Qt::AlignLeft));
 
+    // The message names the customer's order it tells of, and its tap opens that order.
     QCOMPARE(held.at(0)->msgId, 42.0);
+    const QString said = held.at(0)->msgTxt;
     const int depth = navigator->length();
     QMetaObject::invokeMethod(rule, "rowTapped", Q_ARG(int, 0));
     QTRY_COMPARE_WITH_TIMEOUT(navigator->length(), depth + 1, 10000);
     QCOMPARE(held.at(0)->msgVwdInd, 1);
-    QCOMPARE(navigator->activeViewClass(), QStringLiteral("MyMessagesView"));
-    QCOMPARE(navigator->activeViewData().toMap().value("msgId").toString(), QStringLiteral("42"));
+    QCOMPARE(navigator->activeViewClass(), QStringLiteral("CustomersPendingOrderDetailView"));
     QQuickItem* opened = nullptr;
     QTRY_VERIFY((opened = navigator->activeView()) && opened != screen);
-    QObject* openedRule = opened->property("rule").value<QObject*>();
-    QTRY_COMPARE_WITH_TIMEOUT(openedRule->property("selectedIndex").toInt(), 0, 10000);
+    const QQuickItem* customer = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((customer = findItemNamed(opened, "customerName")) &&
+                                 customer->isVisible() &&
+                                 !customer->property("text").toString().isEmpty(),
+                             10000);
+    QVERIFY2(said.startsWith(customer->property("text").toString()),
+             qPrintable(customer->property("text").toString() + " / " + said));
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
     shootJourneyEnd(running->window, "MyMessages", market);
     QVERIFY(waitUntilSettled(window));
     cut = textsCutOrOutside(opened);

@@ -90,6 +90,7 @@ class tst_ZantWebEngine : public QObject {
 private Q_SLOTS:
     void formPostAndPageCalls_data();
     void formPostAndPageCalls();
+    void callsFromAFrameInsideThePageAreDropped();
     void packagedPageButtonCallsTheApp_data();
     void packagedPageButtonCallsTheApp();
     void screenshots_data();
@@ -172,6 +173,60 @@ void tst_ZantWebEngine::formPostAndPageCalls()
     QVERIFY(rejected.constFirst().constFirst().toString().startsWith("a call from another page"));
     QCOMPARE(navigator->length(), 1);
     QCOMPARE(other.requestCount("/elsewhere"), 1);
+}
+
+// The service's page holds a frame of its own origin with a link that calls for the settings.
+// The link is tapped; the frame then loads another page, by which time the call has been
+// judged: the settings never open.
+void tst_ZantWebEngine::callsFromAFrameInsideThePageAreDropped()
+{
+    ControllerHarness harness;
+    const QByteArray settingsCall =
+        QByteArray(R"({"method":"openAppView","arguments":["settings"]})").toBase64();
+    harness.gateway.serve(
+        "/frame", FakeGateway::Response::text(
+                      "<html><body style=\"margin:0\"><a id=\"go\" "
+                      "style=\"display:block;width:300px;height:150px\" "
+                      "onclick=\"setTimeout(function () { location.href = '/after'; }, 100)\" "
+                      "href=\"tuoba:[SWVData]" +
+                          settingsCall + "\">settings</a></body></html>",
+                      200, "text/html"));
+    harness.gateway.serve("/after", FakeGateway::Response::text("<html></html>", 200, "text/html"));
+    harness.gateway.serve("/rep",
+                          FakeGateway::Response::text(
+                              "<html><head><title>Landing</title></head><body style=\"margin:0\">"
+                              "<iframe src=\"/frame\" style=\"border:0;width:300px;height:150px\" "
+                              "onload=\"document.title='Framed'\"></iframe></body></html>",
+                              200, "text/html"));
+    std::unique_ptr<QQuickView> view = showFrame(harness);
+    QVERIFY(view);
+    const QString unavailable = webEngineUnavailable(*view->engine());
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("Qt WebEngine cannot run here: ") + unavailable));
+    AppConfigVO settings;
+    settings.vBrochureRepZantUrl = harness.gateway.url("/rep").toString();
+    settings.vBrochureCustZantUrl = harness.gateway.url("/shop").toString();
+    settings.tokenExpiryWaitTime = 30;
+    settings.tokenDate = harness.time.now();
+    harness.config->setSettings(settings);
+    harness.config->userVO().isRep = 1;
+    harness.config->userVO().userId = QStringLiteral("rep1");
+    ViewNavigator* navigator = harness.app->viewNavigator();
+    navigator->setFirstView(QStringLiteral("ZantInAppView"));
+    harness.time.advance(1000);
+    StageWebViewContainer* page = nullptr;
+    QTRY_VERIFY(navigator->activeView() &&
+                (page = navigator->activeView()->findChild<StageWebViewContainer*>("zantWebView")));
+    if (!QTest::qWaitFor([page] { return page->title() == QStringLiteral("Framed"); }, 30000))
+        QSKIP("Qt WebEngine started but showed no framed page from a loopback server within 30 s");
+
+    const QRect port = page->stageWebView()->viewPort();
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, port.topLeft() + QPoint(40, 40));
+    if (!QTest::qWaitFor([&harness] { return harness.gateway.requestCount("/after") > 0; }, 30000))
+        QSKIP("Qt WebEngine took no tap on the framed link here");
+    QCoreApplication::processEvents();
+    QCOMPARE(navigator->activeViewClass(), QStringLiteral("ZantInAppView"));
+    QCOMPARE(navigator->length(), 1);
 }
 
 void tst_ZantWebEngine::packagedPageButtonCallsTheApp_data()

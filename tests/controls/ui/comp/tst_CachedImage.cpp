@@ -23,9 +23,10 @@ QByteArray pngBytes()
 class tst_CachedImage : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { Settings::setOverride(QStringLiteral("maxDownloadBytes"), QVariant()); }
+    void cleanup() { Settings::clearOverrides(); }
     void pictureWithinTheDownloadLimit_data();
     void pictureWithinTheDownloadLimit();
+    void pictureThatNeverEndsFailsAtItsDeadline();
 };
 
 void tst_CachedImage::pictureWithinTheDownloadLimit_data()
@@ -56,6 +57,23 @@ void tst_CachedImage::pictureWithinTheDownloadLimit()
     QTRY_VERIFY(picture.status() != CachedImage::Loading);
     QCOMPARE(int(picture.status()), status);
     QCOMPARE(picture.sourceWidth(), width);
+}
+
+// A byte every few milliseconds never lets the transfer idle; the picture deadline ends it.
+void tst_CachedImage::pictureThatNeverEndsFailsAtItsDeadline()
+{
+    Settings::setOverride(QStringLiteral("pictureDeadlineMs"), 300);
+    FakeGateway gateway;
+    QVERIFY(gateway.start());
+    FakeGateway::Response endless =
+        FakeGateway::Response::text(pngBytes() + QByteArray(100000, 0), 200, "image/png");
+    endless.trickleMs = 5;
+    gateway.serve("/pictures/endless.png", endless);
+
+    CachedImage picture;
+    picture.setSource(gateway.url("/pictures/endless.png"));
+    QTRY_VERIFY(picture.status() != CachedImage::Loading);
+    QCOMPARE(int(picture.status()), int(CachedImage::Error));
 }
 
 QTEST_MAIN(tst_CachedImage)

@@ -1,3 +1,4 @@
+#include "FakeGateway.h"
 #include "NativeWebView.h"
 #include "StageWebViewContainer.h"
 #include "WebEngineSetup.h"
@@ -24,6 +25,24 @@ QString webEngineUnavailable(QQmlEngine& engine)
     probe.setData("import QtQuick\nimport QtWebEngine\nItem {}\n", QUrl());
     return probe.isError() ? probe.errorString().trimmed() : QString();
 }
+
+// Shows items (QML of web view containers) in a 360 x 640 root; null when they cannot show.
+QQuickItem* show(QQuickView& view, const QByteArray& items, const char* file)
+{
+    auto* component = new QQmlComponent(view.engine(), &view);
+    component->setData("import QtQuick\nimport Bexa.Controls\nItem {\nwidth: 360; height: 640\n" +
+                           items + "}\n",
+                       QUrl(QStringLiteral("qrc:/tests/") + QLatin1String(file)));
+    auto* root = qobject_cast<QQuickItem*>(component->create());
+    if (!root) {
+        qWarning().noquote() << component->errorString();
+        return nullptr;
+    }
+    view.setContent(QUrl(), component, root);
+    view.resize(360, 640);
+    view.show();
+    return QTest::qWaitForWindowExposed(&view) ? root : nullptr;
+}
 } // namespace
 
 // The real desktop web view in the container: a local page loads, shows its title and can be
@@ -32,6 +51,7 @@ class tst_WebViewSmoke : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void localPageLoadsInTheRealWebView();
+    void cookiesEndWithTheSession();
 };
 
 void tst_WebViewSmoke::localPageLoadsInTheRealWebView()
@@ -48,17 +68,11 @@ void tst_WebViewSmoke::localPageLoadsInTheRealWebView()
     const QString unavailable = webEngineUnavailable(*view.engine());
     if (!unavailable.isEmpty())
         QSKIP(qPrintable(QStringLiteral("Qt WebEngine cannot run here: ") + unavailable));
-    QQmlComponent component(view.engine());
-    component.setData("import QtQuick\nimport Bexa.Controls\nItem {\nwidth: 360; height: 640\n"
-                      "StageWebViewContainer { objectName: \"web\"; y: 48; width: 360; "
-                      "height: 592 }\n}\n",
-                      QUrl(QStringLiteral("qrc:/tests/WebViewSmoke.qml")));
-    auto* root = qobject_cast<QQuickItem*>(component.create());
-    QVERIFY2(root, qPrintable(component.errorString()));
-    view.setContent(QUrl(), &component, root);
-    view.resize(360, 640);
-    view.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QQuickItem* root = show(view,
+                            "StageWebViewContainer { objectName: \"web\"; y: 48; width: 360; "
+                            "height: 592 }\n",
+                            "WebViewSmoke.qml");
+    QVERIFY(root);
 
     auto* container = root->findChild<StageWebViewContainer*>(QStringLiteral("web"));
     QSignalSpy complete(container, &StageWebViewContainer::complete);
@@ -76,6 +90,44 @@ void tst_WebViewSmoke::localPageLoadsInTheRealWebView()
     QCOMPARE(snapshot.size(), QSize(360, 592));
     QTRY_COMPARE(container->getBitmapData().pixelColor(180, 400), QColor(0x2e, 0x9d, 0x4f));
     container->dispose();
+}
+
+// A site's cookie reaches the next page of the session, and no page after the session ended.
+void tst_WebViewSmoke::cookiesEndWithTheSession()
+{
+    FakeGateway site;
+    QVERIFY(site.start());
+    FakeGateway::Response signedIn = FakeGateway::Response::text("<html></html>", 200, "text/html");
+    signedIn.headers = {{"Set-Cookie", "session=S1; Path=/; HttpOnly"}};
+    site.serve("/signin", signedIn);
+    site.serve("/page", FakeGateway::Response::text("<html></html>", 200, "text/html"));
+
+    QQuickView view;
+    view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    const QString unavailable = webEngineUnavailable(*view.engine());
+    if (!unavailable.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("Qt WebEngine cannot run here: ") + unavailable));
+    QQuickItem* root =
+        show(view,
+             "StageWebViewContainer { objectName: \"a\"; width: 360; height: 200 }\n"
+             "StageWebViewContainer { objectName: \"b\"; width: 360; height: 200 }\n"
+             "StageWebViewContainer { objectName: \"c\"; width: 360; height: 200 }\n",
+             "WebViewCookies.qml");
+    QVERIFY(root);
+    const auto open = [&](const char* name, const QString& path) {
+        auto* container = root->findChild<StageWebViewContainer*>(QString::fromLatin1(name));
+        QSignalSpy complete(container, &StageWebViewContainer::complete);
+        container->setUrl(site.url(path).toString());
+        return complete.wait(30000);
+    };
+
+    if (!open("a", "/signin"))
+        QSKIP("Qt WebEngine started but did not finish a loopback page within 30 s here");
+    QVERIFY(open("b", "/page"));
+    QCOMPARE(site.requestsTo("/page").constLast().header("cookie"), QByteArray("session=S1"));
+    NativeWebView::clearCookies();
+    QVERIFY(open("c", "/page"));
+    QCOMPARE(site.requestsTo("/page").constLast().header("cookie"), QByteArray());
 }
 
 int main(int argc, char* argv[])

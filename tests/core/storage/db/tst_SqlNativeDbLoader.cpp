@@ -73,6 +73,7 @@ void tst_SqlNativeDbLoader::init()
 void tst_SqlNativeDbLoader::cleanup()
 {
     Settings::setOverride(QStringLiteral("maxDownloadBytes"), QVariant());
+    Settings::setOverride(QStringLiteral("downloadDeadlineMs"), QVariant());
     m_gateway.reset();
     m_storage.reset();
 }
@@ -123,19 +124,23 @@ void tst_SqlNativeDbLoader::failuresKeepTheOldTable_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("result");
     QTest::addColumn<qint64>("maxBytes");
+    QTest::addColumn<int>("trickleMs");
     QTest::newRow("token expired")
         << QByteArray(R"({"lclLineNrResp": {"success": false, "code": "600"}})") << 200
-        << QStringLiteral("600") << qint64(0);
+        << QStringLiteral("600") << qint64(0) << 0;
     QTest::newRow("gateway fault")
         << QByteArray(R"({"QVSFault": {"code": "600", "msg": "expired"}})") << 200
-        << QStringLiteral("600") << qint64(0);
+        << QStringLiteral("600") << qint64(0) << 0;
     QTest::newRow("no rows")
         << QByteArray(R"({"lclLineNrResp": {"success": true, "code": 200, "lclLineNr": []}})")
-        << 200 << QStringLiteral("200") << qint64(0);
+        << 200 << QStringLiteral("200") << qint64(0) << 0;
     QTest::newRow("not JSON") << QByteArray("<html>oops</html>") << 500 << QStringLiteral("")
-                              << qint64(0);
+                              << qint64(0) << 0;
     QTest::newRow("one byte past the download limit")
-        << THREE_ROWS << 200 << QStringLiteral("") << qint64(THREE_ROWS.size() - 1);
+        << THREE_ROWS << 200 << QStringLiteral("") << qint64(THREE_ROWS.size() - 1) << 0;
+    // A byte every few milliseconds: never idle, never done by the download deadline.
+    QTest::newRow("an answer that never ends")
+        << THREE_ROWS + QByteArray(100000, ' ') << 200 << QStringLiteral("") << qint64(0) << 5;
 }
 
 void tst_SqlNativeDbLoader::failuresKeepTheOldTable()
@@ -144,9 +149,14 @@ void tst_SqlNativeDbLoader::failuresKeepTheOldTable()
     QFETCH(int, status);
     QFETCH(QString, result);
     QFETCH(qint64, maxBytes);
+    QFETCH(int, trickleMs);
     if (maxBytes > 0)
         Settings::setOverride(QStringLiteral("maxDownloadBytes"), maxBytes);
-    m_gateway->serve(QStringLiteral("/items"), FakeGateway::Response::json(answer, status));
+    FakeGateway::Response response = FakeGateway::Response::json(answer, status);
+    response.trickleMs = trickleMs;
+    if (trickleMs > 0)
+        Settings::setOverride(QStringLiteral("downloadDeadlineMs"), 300);
+    m_gateway->serve(QStringLiteral("/items"), response);
     SqlNativeDbLoader loader(RecordType::of<SampleCatalogueLineVO>());
     QSignalSpy notices(&loader, &NativeDbLoader::notified);
     loader.loadAndParseRepData(dbPath(), TABLE, m_gateway->url(QStringLiteral("/items")).toString(),

@@ -202,6 +202,7 @@ void tst_PaymentPresentationModel::failedTokenRenewalLetsTheNextAgreeSend()
 void tst_PaymentPresentationModel::successOpensThePaymentPage()
 {
     AppConfigVO settings;
+    settings.serviceMode = AppConfigModel::SERVICE_MODE_LIVE;
     FullRepOrderingVO ordering;
     ordering.paymentProcessingURL = "https://pay.example.com/uk/";
     settings.fullRepOrdering = QVariant::fromValue(ordering);

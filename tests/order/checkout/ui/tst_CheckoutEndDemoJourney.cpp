@@ -6,6 +6,7 @@
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
 #include "DemoSteps.h"
+#include "DoubleTap.h"
 #include "FullRepOrderingVO.h"
 #include "JourneyEnd.h"
 #include "LoadingManager.h"
@@ -36,6 +37,8 @@ private Q_SLOTS:
     void placeFromTheReview_data();
     void placeFromTheReview();
     void placeFromThePricingDetails();
+    void placeOrderTappedTwice_data();
+    void placeOrderTappedTwice();
     void certificationChoiceIsSubmitted_data();
     void certificationChoiceIsSubmitted();
     void pricingTermsKeptAcrossALayoutPass();
@@ -153,6 +156,13 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     QTRY_VERIFY_WITH_TIMEOUT(pm() && pm()->property("displayed").toBool(), 10000);
     QTRY_VERIFY(!LoadingManager::isOpen());
     QTRY_VERIFY(part("continueButton") && part("continueButton")->isVisible());
+    // The discount meter ends on the market's own description, not the stand-in of the tables.
+    const QQuickItem* description = part("marketConfigLabel");
+    QVERIFY(description && description->isVisible());
+    QCOMPARE(description->property("text").toString(), marketText(app, "dmc_description"));
+    for (const char* standIn : {"will appear here", "apparaîtra ici", "سيظهر هنا"})
+        QVERIFY2(!description->property("text").toString().contains(QString::fromUtf8(standIn)),
+                 qPrintable(description->property("text").toString()));
     verifyTextsWhole();
     scrollToEnd();
     verifyTextsWhole();
@@ -294,6 +304,44 @@ void tst_CheckoutEndDemoJourney::placeOrder()
     QTRY_COMPARE_WITH_TIMEOUT(m_run->running->navigator()->activeViewClass(),
                               QStringLiteral("OrderConfirmationView"), 10000);
     QTRY_VERIFY(!LoadingManager::isOpen());
+}
+
+void tst_CheckoutEndDemoJourney::placeOrderTappedTwice_data()
+{
+    QTest::addColumn<bool>("stockCheck");
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("availability check first") << true << "getSubstituteProducts"
+                                              << "OutOfStockItemsListView";
+    QTest::newRow("placed at once") << false << "submitRepOrder"
+                                    << "OrderConfirmationView";
+}
+
+// Place Order tapped twice quickly sends once and ends where one tap ends; the second tap acts
+// on nothing of the screen the first one opened.
+void tst_CheckoutEndDemoJourney::placeOrderTappedTwice()
+{
+    QFETCH(bool, stockCheck);
+    QFETCH(QString, service);
+    QFETCH(QString, end);
+    openReview("UK", false);
+    if (QTest::currentTestFailed())
+        return;
+    if (!stockCheck)
+        skipStockCheck();
+    RunningApp& app = *m_run->running;
+    tapInContent("termsCheckBox");
+    QQuickItem* place = part("placeOrderButton");
+    QTRY_VERIFY(place->isEnabled());
+    BusRecorder sent(app.bus);
+    // The second tap lands on the screen the first one opened, as a quick finger's worst case.
+    doubleTapItem(app.window, place,
+                  [&app, end] { return app.navigator()->activeViewClass() == end; });
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QVERIFY(waitUntilSettled(app.window));
+    QCOMPARE(app.navigator()->activeViewClass(), end);
+    QCOMPARE(requestsTo(sent, service), 1);
+    QVERIFY(!AlertManager::isOpen());
 }
 
 void tst_CheckoutEndDemoJourney::placeFromTheReview_data()

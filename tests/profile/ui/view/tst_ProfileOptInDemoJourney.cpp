@@ -4,7 +4,9 @@
 #include "ApplicationController.h"
 #include "BusRecorder.h"
 #include "DemoMarket.h"
+#include "DemoSignIn.h"
 #include "GlobalPopups.h"
+#include "MirroredScreens.h"
 #include "OptInPopOver.h"
 #include "PersistenceModel.h"
 #include "PopOverView.h"
@@ -30,6 +32,7 @@ class tst_ProfileOptInDemoJourney : public QObject {
 private Q_SLOTS:
     void init();
     void cleanup();
+    void optInAfterSetUpOpensTheEditor_data();
     void optInAfterSetUpOpensTheEditor();
 
 private:
@@ -101,14 +104,28 @@ void tst_ProfileOptInDemoJourney::touchKeys(const QString& keys)
     }
 }
 
+void tst_ProfileOptInDemoJourney::optInAfterSetUpOpensTheEditor_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("signIn");
+    QTest::newRow("FR") << "FR"
+                        << "footerButton";
+    QTest::newRow("UK") << "UK"
+                        << "repLoginCircle";
+    QTest::newRow("AE, right to left") << "AE"
+                                       << "footerButton";
+}
+
 void tst_ProfileOptInDemoJourney::optInAfterSetUpOpensTheEditor()
 {
+    QFETCH(QString, market);
+    QFETCH(QString, signIn);
     BusRecorder recorder(m_app->bus);
-    chooseDemoMarket(*m_app, "FR");
+    chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
         return;
     ViewNavigator* navigator = m_app->navigator();
-    tapIn(navigator->activeView(), "footerButton");
+    tapIn(navigator->activeView(), signIn);
     QTRY_VERIFY_WITH_TIMEOUT(
         navigator->activeView() && navigator->activeView()->objectName() == "repLoginView", 10000);
     QVERIFY(waitUntilSettled(m_app->window));
@@ -116,6 +133,21 @@ void tst_ProfileOptInDemoJourney::optInAfterSetUpOpensTheEditor()
     type(const_cast<QQuickItem*>(findItemNamed(navigator->activeView(), "passwordField")),
          "secret");
     tapIn(navigator->activeView(), "loginButton");
+    // This market's packaged sign-in is a first one: the password is changed first.
+    if (market == u"AE") {
+        QTRY_VERIFY_WITH_TIMEOUT(navigator->activeView() &&
+                                     navigator->activeView()->objectName() == "changePasswordView",
+                                 20000);
+        QTRY_VERIFY(demo_sign_in::part(*m_app, "formItem_passwordHint"));
+        QVERIFY(waitUntilSettled(m_app->window));
+        for (const QString name : {"newPassword", "reEnterNewPassword"})
+            demo_sign_in::type(*m_app,
+                               const_cast<QQuickItem*>(findItemNamed(
+                                   demo_sign_in::part(*m_app, "formItem_" + name), "txt")),
+                               "fresh-42");
+        demo_sign_in::tap(*m_app, "chngPwdButton");
+        demo_sign_in::tap(*m_app, "continueButton");
+    }
     QTRY_VERIFY_WITH_TIMEOUT(
         navigator->activeView() && navigator->activeView()->objectName() == "repLockView", 30000);
     QTRY_VERIFY(findItemNamed(navigator->activeView(), "lockKey_2"));
@@ -133,6 +165,7 @@ void tst_ProfileOptInDemoJourney::optInAfterSetUpOpensTheEditor()
     QVERIFY(m_app->window->grabWindow().save(screenshotPath("demo-opt-in.png")));
     const QStringList cutOptIn = textsCutOrOutside(optIn);
     QVERIFY2(cutOptIn.isEmpty(), qPrintable(cutOptIn.join(u'\n')));
+    verifyMirrored(market, "repOptInView", optIn);
     tapIn(optIn, "acceptButton");
 
     QQuickItem* editor = nullptr;
@@ -143,6 +176,7 @@ void tst_ProfileOptInDemoJourney::optInAfterSetUpOpensTheEditor()
     QVERIFY(m_app->window->grabWindow().save(screenshotPath("demo-profile-editor.png")));
     const QStringList cutEditor = textsCutOrOutside(editor);
     QVERIFY2(cutEditor.isEmpty(), qPrintable(cutEditor.join(u'\n')));
+    verifyMirrored(market, "socialProfileRepEdit", editor);
     // Through the opt-in the listing is on, so Save sends the profile on the packaged answers.
     recorder.clear();
     QVERIFY(QMetaObject::invokeMethod(const_cast<QQuickItem*>(findItemNamed(editor, "header")),

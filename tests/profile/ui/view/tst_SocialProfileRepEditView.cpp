@@ -1,6 +1,7 @@
 #include "AppConstants.h"
 #include "AppEvent.h"
 #include "ControllerHarness.h"
+#include "FakePlatformInfo.h"
 #include "FakeWebLocalStoreFactory.h"
 #include "FakeWebViewFactory.h"
 #include "GlobalPopups.h"
@@ -47,6 +48,8 @@ private Q_SLOTS:
     void partsPerMarket();
     void offlineAtCreationDisablesBothSaves();
     void mapRequestOpensTheMapAbove();
+    void touchDown_data();
+    void touchDown();
     void screenshots_data();
     void screenshots();
 
@@ -202,6 +205,56 @@ void tst_SocialProfileRepEditView::mapRequestOpensTheMapAbove()
     m_harness->time.advance(1100);
     QTRY_VERIFY(map->isOpen());
     QVERIFY(editor->isOpen());
+}
+
+void tst_SocialProfileRepEditView::touchDown_data()
+{
+    QTest::addColumn<QString>("osText");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("restored");
+    QTest::addColumn<bool>("focusCleared");
+    QTest::newRow("iOS, on a text field") << "iPhone OS 17.2"
+                                          << "lastNm" << true << true;
+    QTest::newRow("iOS, beside the fields") << "iPhone OS 17.2"
+                                            << "heading" << true << true;
+    // Elsewhere a touch on a field keeps the keyboard, and its closing gives the height back.
+    QTest::newRow("Android, on a text field") << "Linux 3.4.0"
+                                              << "lastNm" << false << false;
+    QTest::newRow("Android, beside the fields") << "Linux 3.4.0"
+                                                << "heading" << false << true;
+}
+
+// With the keyboard open over the first name: a touch-down on iOS, also on another field,
+// clears the focus and gives the editor its stored height back at once; elsewhere only a touch
+// beside the fields clears the focus, and the height waits for the keyboard.
+void tst_SocialProfileRepEditView::touchDown()
+{
+    QFETCH(QString, osText);
+    QFETCH(QString, target);
+    QFETCH(bool, restored);
+    QFETCH(bool, focusCleared);
+    FakePlatformInfo platform(osText);
+    PopOverView* editor = openEditor();
+    QVERIFY(editor);
+    auto* first = const_cast<QQuickItem*>(findItemNamed(part("formItem_frstNm"), "txt"));
+    QVERIFY(first);
+    first->forceActiveFocus();
+    QTRY_VERIFY(first->hasActiveFocus());
+    const qreal stored = editor->property("storedHeight").toReal();
+    editor->setProperty("keyboardHeight", 300);
+    QCOMPARE(editor->height(), stored - 300);
+
+    QQuickItem* pressed =
+        target == QLatin1String("heading")
+            ? part("heading")
+            : const_cast<QQuickItem*>(findItemNamed(part("formItem_lastNm"), "txt"));
+    QVERIFY(pressed);
+    const QPoint at = pressed->mapToScene(QPointF(4, pressed->height() / 2)).toPoint();
+    QTest::mousePress(m_view.get(), Qt::LeftButton, {}, at);
+
+    QCOMPARE(editor->height(), restored ? stored : stored - 300);
+    QCOMPARE(!first->hasActiveFocus(), focusCleared);
+    QTest::mouseRelease(m_view.get(), Qt::LeftButton, {}, at);
 }
 
 void tst_SocialProfileRepEditView::screenshots_data()

@@ -21,6 +21,7 @@
 #include "ViewNavigator.h"
 #include "WishlistModelEvent.h"
 
+#include <functional>
 #include <memory>
 #include <QPointer>
 #include <QQuickItem>
@@ -45,6 +46,7 @@ private:
     void addAProductOfASpread();
     void makeTheProfile();
     void verifyTextsWhole();
+    void verifyRowsDrawn(QQuickItem* pickList);
 
     RunningApp* m_app = nullptr;
 };
@@ -142,6 +144,60 @@ void tst_NewCustomerDemoJourney::addAProductOfASpread()
     QTRY_VERIFY(!row->property("expanded").toBool());
 }
 
+namespace {
+// The labels the pick list's rows draw inside its list, top to bottom.
+QStringList drawnRowLabels(const QQuickItem* list)
+{
+    QList<const QQuickItem*> labels;
+    const QRectF shown = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    std::function<void(const QQuickItem*)> walk = [&](const QQuickItem* item) {
+        if (!item->isVisible())
+            return;
+        if (item->objectName() == QLatin1String("rowLabel") &&
+            shown.contains(item->mapToScene(QPointF(item->width() / 2, item->height() / 2))))
+            labels.append(item);
+        for (const QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(list);
+    std::sort(labels.begin(), labels.end(), [](const QQuickItem* a, const QQuickItem* b) {
+        return a->mapToScene(QPointF()).y() < b->mapToScene(QPointF()).y();
+    });
+    QStringList texts;
+    for (const QQuickItem* label : labels)
+        texts.append(label->property("text").toString());
+    return texts;
+}
+} // namespace
+
+// The pick list shows a label on every row, and a search typed in its box and sent with Enter
+// leaves the rows that begin with it.
+void tst_NewCustomerDemoJourney::verifyRowsDrawn(QQuickItem* pickList)
+{
+    QQuickItem* list = const_cast<QQuickItem*>(findItemNamed(pickList, "list"));
+    QVERIFY(waitUntilSettled(m_app->window));
+    const QStringList before = drawnRowLabels(list);
+    QVERIFY(before.size() > 1);
+    for (const QString& label : before)
+        QVERIFY2(!label.trimmed().isEmpty(), qPrintable(before.join(u'|')));
+
+    const QString prefix = before.last().left(2);
+    QStringList wanted;
+    for (const QString& label : before) {
+        if (label.startsWith(prefix, Qt::CaseInsensitive))
+            wanted.append(label);
+    }
+    QQuickItem* input = textInputOf(const_cast<QQuickItem*>(findItemNamed(pickList, "searchBox")));
+    QVERIFY(input);
+    input->forceActiveFocus();
+    for (const QChar letter : prefix)
+        QTest::sendKeyEvent(QTest::Click, m_app->window, Qt::Key_unknown, QString(letter),
+                            Qt::NoModifier);
+    QTRY_COMPARE(input->property("text").toString(), prefix);
+    QTest::keyClick(m_app->window, Qt::Key_Return);
+    QTRY_COMPARE(drawnRowLabels(list), wanted);
+}
+
 // The profile form the first submission opens, filled as a customer does: the names and the
 // address typed, the county picked from its list.
 void tst_NewCustomerDemoJourney::makeTheProfile()
@@ -174,6 +230,9 @@ void tst_NewCustomerDemoJourney::makeTheProfile()
                              10000);
     QQuickItem* rows = const_cast<QQuickItem*>(findItemNamed(pickList, "list"));
     QTRY_VERIFY(rows->property("count").toInt() > 0);
+    verifyRowsDrawn(pickList);
+    if (QTest::currentTestFailed())
+        return;
     QQuickItem* first = nullptr;
     QTRY_VERIFY((QMetaObject::invokeMethod(rows, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first),
                                            Q_ARG(int, 0)),

@@ -23,6 +23,9 @@ Item {
     property string txtCancel: ""
     property bool markShown: false
     property bool loadingShown: false
+    // A cover that never answers (no network, or no screen acting on the fetch) still ends on
+    // its placeholder.
+    property int coverWaitMs: 10000
     readonly property bool progressShown: progressComponent.visible
     readonly property alias progressComponent: progressComponent
     readonly property alias coverPageContainer: coverPageContainer
@@ -53,6 +56,7 @@ Item {
     }
 
     function removeIconLoading() {
+        coverWait.stop()
         loadingShown = false
     }
 
@@ -102,11 +106,18 @@ Item {
             break
         case CoverRowRules.FetchCover:
             loadingShown = true
+            coverWait.start()
             ComponentEvents.raise(row, BrochureEvents.DOWNLOAD_COVER_IMAGE,
                                   {vo: brochure, spread: brochure.coverPage, spreadIndex: index},
                                   {isMini: true})
             break
         }
+    }
+
+    SchedulerDelay {
+        id: coverWait
+        interval: row.coverWaitMs
+        onTriggered: row.removeIconLoading()
     }
 
     scale: isItemInView ? 1 : 0.8

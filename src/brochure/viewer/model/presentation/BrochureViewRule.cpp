@@ -25,6 +25,7 @@
 #include "SharedRecords.h"
 #include "SpreadProductsPM.h"
 #include "SpreadsPagerLogic.h"
+#include "Utils.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
 #include "WishlistEvent.h"
@@ -495,6 +496,19 @@ QVariantMap BrochureViewRule::gridViewData() const
 }
 
 // ---- Leaving ---------------------------------------------------------------------------------
+
+bool BrochureViewRule::sizedByStage()
+{
+    return Utils::isIOS7();
+}
+
+QVariantMap BrochureViewRule::stageHeights(double stageHeight)
+{
+    if (!sizedByStage())
+        return {};
+    return {{QStringLiteral("screenHeight"), stageHeight - STAGE_SCREEN_INSET},
+            {QStringLiteral("viewStackHeight"), stageHeight - STAGE_VIEW_STACK_INSET}};
+}
 
 QString BrochureViewRule::orientationOf(double width, double height) const
 {

@@ -61,6 +61,7 @@ class BrochureViewRule : public PresentationModel {
     Q_PROPERTY(QString storedOrientationMode READ storedOrientationMode NOTIFY stateChanged)
     Q_PROPERTY(bool isRepresentative READ isRepresentative NOTIFY stateChanged)
     Q_PROPERTY(bool legalTimerPending READ legalTimerPending NOTIFY legalTimerChanged)
+    Q_PROPERTY(bool sizedByStage READ sizedByStage CONSTANT)
 public:
     static inline const QString MINI = QStringLiteral("mini");
     static inline const QString FULL_PAGE_NAME = QStringLiteral("Brochure:BrochureOverview");
@@ -68,6 +69,10 @@ public:
     static inline const QString SECTION = QStringLiteral("Brochures");
     static inline const QString PROD_TYP = QStringLiteral("REG");
     static constexpr int LEGAL_NOTICE_DELAY_MS = 2000;
+    // What the header band and the status bar take off the stage where the stage sizes the
+    // screen, and what the status bar alone takes off the view stack.
+    static constexpr double STAGE_SCREEN_INSET = 130;
+    static constexpr double STAGE_VIEW_STACK_INSET = 40;
 
     explicit BrochureViewRule(QObject* parent = nullptr);
 
@@ -99,6 +104,12 @@ public:
     QString storedOrientationMode() const;
     bool isRepresentative() const;
     bool legalTimerPending() const { return m_legalTimer != 0; }
+    // On iOS 7 and later the status bar lies over the stage: the screen follows the stage's
+    // size changes and takes its height, and the view stack's, from the stage.
+    static bool sizedByStage();
+    // {screenHeight, viewStackHeight} for that stage height where the stage sizes the screen;
+    // empty elsewhere (the layout sizes both).
+    Q_INVOKABLE static QVariantMap stageHeights(double stageHeight);
 
     // Creation: the data the screen was pushed with (or the popped screen's return object),
     // the page list and the analytics record.

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import Bexa.Core
 import Bexa.Contracts
 import Bexa.Configuration
@@ -109,6 +110,7 @@ MobileView {
     function onAppResize() {
         if (!initialized)
             return
+        fitStage()
         if (panel) {
             panel.y = panel._isOpen ? 0 : content.height
             panel.width = content.width
@@ -126,6 +128,17 @@ MobileView {
             extras.multimediaPopOverView.onAppResize(stage ? stage.height : view.height,
                                                      stage ? stage.width : view.width)
         }
+    }
+
+    // Where the stage sizes the screen, the screen and the view stack take their heights from it.
+    function fitStage() {
+        const stage = view.Window.window
+        const heights = rule.stageHeights(stage ? stage.height : view.height)
+        if (heights.screenHeight === undefined)
+            return
+        view.height = heights.screenHeight
+        if (view.StackView.view)
+            view.StackView.view.height = heights.viewStackHeight
     }
 
     // A fresh extras panel for each tap on a see-all-extras bar, while a brochure is selected.
@@ -411,6 +424,12 @@ MobileView {
         clip: true
         onWidthChanged: view.onAppResize()
         onHeightChanged: view.onAppResize()
+    }
+
+    Connections {
+        target: rule.sizedByStage ? view.Window.window : null
+        function onWidthChanged() { view.onAppResize() }
+        function onHeightChanged() { view.onAppResize() }
     }
 
     NumberAnimation {

@@ -101,6 +101,8 @@ private Q_SLOTS:
     void rowProgress_data();
     void rowProgress();
     void missingCoverAndItsAnswer();
+    void missingCoverWithNoAnswer_data();
+    void missingCoverWithNoAnswer();
     void brochureLink_data();
     void brochureLink();
     void shareAnalytics_data();
@@ -562,6 +564,39 @@ void tst_BrochureListContainer::missingCoverAndItsAnswer()
     QVERIFY(!row(1)->property("loadingShown").toBool());
     openSheet(1);
     QCOMPARE(m_heard.size(), 2);
+}
+
+void tst_BrochureListContainer::missingCoverWithNoAnswer_data()
+{
+    QTest::addColumn<bool>("demoList");
+    QTest::newRow("shelf") << false;
+    QTest::newRow("demo items step") << true;
+}
+
+// Nothing answers the fetch here, as offline or on the demo items step: the loading icon still
+// ends and the placeholder shows, undimmed, and the next tap asks again.
+void tst_BrochureListContainer::missingCoverWithNoAnswer()
+{
+    QFETCH(bool, demoList);
+    QVERIFY(make(five({{"coverImagePath", ""}}), 1, {{"isDemoBrochureList", demoList}}));
+    const QQuickItem* spinner = findItemNamed(row(1), "coverLoading");
+    const QQuickItem* dimming = findItemNamed(row(1), "dimmingLayer");
+    const QQuickItem* placeholder = findItemNamed(row(1), "brokenCover");
+    QVERIFY(spinner && dimming && placeholder);
+    openSheet(1);
+    QCOMPARE(m_heard.size(), 1);
+    QCOMPARE(std::get<0>(m_heard.first()), BrochureEvents::DOWNLOAD_COVER_IMAGE.type);
+    QVERIFY(spinner->isVisible());
+    QVERIFY(dimming->isVisible());
+    m_time->advance(9999);
+    QVERIFY(spinner->isVisible());
+    m_time->advance(1);
+    QVERIFY(!spinner->isVisible());
+    QVERIFY(!dimming->isVisible());
+    QVERIFY(placeholder->isVisible());
+    openSheet(1);
+    QCOMPARE(m_heard.size(), 2);
+    QVERIFY(spinner->isVisible());
 }
 
 // ---- Sharing ---------------------------------------------------------------------------------

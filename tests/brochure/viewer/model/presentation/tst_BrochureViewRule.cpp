@@ -7,6 +7,7 @@
 #include "BrochureViewRule.h"
 #include "CatalogueHarness.h"
 #include "CustomerDetailsVO.h"
+#include "FakePlatformInfo.h"
 #include "GlobalViewManager.h"
 #include "IImageDownloadManager.h"
 #include "ImageDownloadEvent.h"
@@ -124,6 +125,8 @@ private Q_SLOTS:
     void imageMailWaitsForTheNextDownload();
     void creationRecord_data();
     void creationRecord();
+    void stageHeights_data();
+    void stageHeights();
 
 private:
     BrochureViewRule* open(const QVariantMap& data, bool full = true);
@@ -620,6 +623,29 @@ void tst_BrochureViewRule::creationRecord()
     QCOMPARE(panel.data.value("eventType").toString(), QStringLiteral("GallaryView"));
     QCOMPARE(panel.data.value("productData").toString(), QString());
     QCOMPARE(panel.data.value("brochureType").toString(), brochureType);
+}
+
+void tst_BrochureViewRule::stageHeights_data()
+{
+    QTest::addColumn<QString>("osText");
+    QTest::addColumn<QVariantMap>("heights");
+    const QVariantMap fromStage{{"screenHeight", 894.0}, {"viewStackHeight", 984.0}};
+    QTest::newRow("iOS 7") << "iPhone OS 7.0" << fromStage;
+    QTest::newRow("iOS 17") << "iPhone OS 17.2" << fromStage;
+    QTest::newRow("iOS 6") << "iPhone OS 6.1.3" << QVariantMap();
+    QTest::newRow("Android") << "Linux 3.4.0" << QVariantMap();
+    QTest::newRow("desktop") << "Windows 10" << QVariantMap();
+}
+
+// On iOS 7 and later the stage sizes the screen and the view stack; elsewhere nothing does.
+void tst_BrochureViewRule::stageHeights()
+{
+    QFETCH(QString, osText);
+    QFETCH(QVariantMap, heights);
+    FakePlatformInfo platform(osText);
+
+    QCOMPARE(BrochureViewRule::stageHeights(1024), heights);
+    QCOMPARE(BrochureViewRule::sizedByStage(), !heights.isEmpty());
 }
 
 QTEST_MAIN(tst_BrochureViewRule)

@@ -1,0 +1,25 @@
+#include "PinAttemptLimit.h"
+
+#include "AppConfigModel.h"
+#include "AppConstants.h"
+#include "FullRepOrderingVO.h"
+#include "PersistenceModel.h"
+
+int PinAttemptLimit::limit(const AppConfigModel& config)
+{
+    const AppConfigVO* settings = config.settings();
+    const FullRepOrderingVO* block = settings ? settings->fullRepOrderingBlock() : nullptr;
+    return block ? block->maxRetriesForInvalidPIN : DEFAULT_LIMIT;
+}
+
+void PinAttemptLimit::settle(const AppConfigModel& config)
+{
+    // A limit of 0 or less sets none.
+    const int allowed = limit(config);
+    if (allowed <= 0 || config.userVO().pinAttemptCount < allowed)
+        return;
+    AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT = false;
+    const QVariant stored = PersistenceModel::getValue(RESETUP_PIN_KEY);
+    if (!stored.isValid() || stored.toBool())
+        PersistenceModel::setValue(RESETUP_PIN_KEY, false);
+}
