@@ -77,8 +77,9 @@ void tst_OutOfStockItemsListViewQml::listAndOptions()
     for (const char* name :
          {"substituteOption", "keepOption", "deleteOption", "keepSeparator", "deleteSeparator"})
         QVERIFY2(s->part(name)->isVisible(), name);
+    // Three at the unit price the order itself has for the product.
     QCOMPARE(s->part("lineTotal")->property("text").toString(),
-             Utils::getLocaleCurrency(Money::fromDecimalText(u"19.5")));
+             Utils::getLocaleCurrency(Money::fromDecimalText(u"7.5")));
     QVERIFY(!s->part("updateButton")->isEnabled());
     // The quantity field waits for the substitute choice.
     QVERIFY(!s->part("quantityField")->isEnabled());
