@@ -67,9 +67,9 @@ private:
 void tst_LanguageResourceVO::namesEveryKeyOnce()
 {
     const QStringList& keys = LanguageResourceVO::namedKeys();
-    QCOMPARE(keys.size(), 1046);
-    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 1046);
-    QCOMPARE(LanguageResourceVO().texts().size(), 1046);
+    QCOMPARE(keys.size(), 1047);
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 1047);
+    QCOMPARE(LanguageResourceVO().texts().size(), 1047);
 
     int withCapitals = 0;
     QSet<QString> firstWords;
