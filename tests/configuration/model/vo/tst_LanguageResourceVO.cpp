@@ -229,7 +229,7 @@ void tst_LanguageResourceVO::storedFormHoldsEveryTextAndTheOtherKeys()
     table.setText("loader_text", "Attendez");
     table.langResourceNonMapObjects.insert("rso_delv_charge_X", "fee");
     const QVariantMap stored = table.toStored();
-    QCOMPARE(stored.size(), 1047);
+    QCOMPARE(stored.size(), 1048);
     QCOMPARE(stored.value("loader_text").toString(), "Attendez");
     QCOMPARE(stored.value("global_button_ok").toString(), "Ok");
     QCOMPARE(stored.value(LanguageResourceVO::NON_MAP_OBJECTS).toMap(),
