@@ -86,8 +86,10 @@ public:
         if (online)
             gateway->serve(QStringLiteral("/probe"),
                            FakeGateway::Response::text("<html/>", 200, "text/html"));
+        // Any answer, a 404 too, proves a network: offline, the probe meets a closed port.
         Settings::setOverride(QStringLiteral("networkProbeUrl"),
-                              gateway->url(QStringLiteral("/probe")).toString());
+                              online ? gateway->url(QStringLiteral("/probe")).toString()
+                                     : QStringLiteral("http://127.0.0.1:9/probe"));
         build();
     }
     // A new run of the app on the same storage: the models are made again, nothing is read.
