@@ -76,10 +76,11 @@ bool DoubleTapGuard::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-bool DoubleTapGuard::isSecondTap(quint64 time, const QPointF& position) const
+bool DoubleTapGuard::isSecondTap(const QPointerEvent& event, const QPointF& position) const
 {
     const QStyleHints* hints = QGuiApplication::styleHints();
-    return m_last.valid && time >= m_last.time &&
+    const quint64 time = event.timestamp();
+    return m_last.valid && event.device() == m_last.device && time >= m_last.time &&
            time - m_last.time <= quint64(hints->mouseDoubleClickInterval()) &&
            QLineF(position, m_last.position).length() <= hints->mouseDoubleClickDistance();
 }
@@ -87,8 +88,8 @@ bool DoubleTapGuard::isSecondTap(quint64 time, const QPointF& position) const
 void DoubleTapGuard::pressed(const QPointerEvent& event)
 {
     const QPointF position = event.points().constFirst().globalPosition();
-    m_second = isSecondTap(event.timestamp(), position);
-    m_press = {event.timestamp(), position, true};
+    m_second = isSecondTap(event, position);
+    m_press = {event.timestamp(), position, event.device(), true};
 }
 
 // A release far from its press ends a drag, which stays the dragged item's.

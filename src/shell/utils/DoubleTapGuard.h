@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QPointF>
 
+class QInputDevice;
 class QPointerEvent;
 class QWindow;
 
@@ -12,7 +13,8 @@ class QWindow;
 // screen, a sheet, the menu) does not pass through to it. Controls made for taps in a row (keypad
 // keys, steppers) say so with the property takesRepeatedTaps; they and text fields, or anything
 // inside them, take every tap. Judged by the events' own times, as the platform judges a double
-// click: within the double-click interval and distance of the previous tap.
+// click: within the double-click interval and distance of the previous tap of the same device
+// (each device stamps its events by its own clock).
 class DoubleTapGuard : public QObject {
     Q_OBJECT
 public:
@@ -28,6 +30,7 @@ private:
     struct Tap {
         quint64 time = 0;
         QPointF position;
+        const QInputDevice* device = nullptr;
         bool valid = false;
     };
 
@@ -35,7 +38,7 @@ private:
     bool released(QPointerEvent& event);
     bool guardsGrabbers(const QPointerEvent& event) const;
     static void cancelGrabs(QPointerEvent& event);
-    bool isSecondTap(quint64 time, const QPointF& position) const;
+    bool isSecondTap(const QPointerEvent& event, const QPointF& position) const;
 
     QPointer<QWindow> m_window;
     Tap m_last;
