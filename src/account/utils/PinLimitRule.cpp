@@ -78,7 +78,7 @@ void PinLimitRule::checkEntry(const QString& pin)
 // is compared, so the limit cannot be walked past by guessing on.
 void PinLimitRule::compare(const QString& pin)
 {
-    if (limit() > 0 && AppConstants::MAX_PIN_ATTEMPT_COUNT >= limit()) {
+    if (limitReached(AppConstants::MAX_PIN_ATTEMPT_COUNT)) {
         announce(ViewEvent::MAX_PIN_ATTEMPTED);
         return;
     }
@@ -86,7 +86,8 @@ void PinLimitRule::compare(const QString& pin)
     if (!LockDecision::pinMatches(stored, pin)) {
         const int count = AppConstants::MAX_PIN_ATTEMPT_COUNT + 1;
         setCount(count);
-        announce(count >= limit() ? ViewEvent::MAX_PIN_ATTEMPTED : ViewEvent::SHOW_PINCODE_ERROR);
+        announce(limitReached(count) ? ViewEvent::MAX_PIN_ATTEMPTED
+                                     : ViewEvent::SHOW_PINCODE_ERROR);
         return;
     }
     setCount(0);
@@ -98,6 +99,13 @@ void PinLimitRule::compare(const QString& pin)
 int PinLimitRule::limit() const
 {
     return m_config ? PinAttemptLimit::limit(*m_config) : DEFAULT_LIMIT;
+}
+
+// A market limit of 0 or less sets none.
+bool PinLimitRule::limitReached(int count) const
+{
+    const int allowed = limit();
+    return allowed > 0 && count >= allowed;
 }
 
 void PinLimitRule::setCount(int count)

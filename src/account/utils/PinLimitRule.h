@@ -54,6 +54,7 @@ protected:
 private:
     void compare(const QString& pin);
     int limit() const;
+    bool limitReached(int count) const;
     void setCount(int count);
     void announce(const EventKey& key);
 

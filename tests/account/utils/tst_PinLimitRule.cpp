@@ -119,7 +119,7 @@ void tst_PinLimitRule::entries_data()
         << 5 << 1234 << "enter" << QStringList(5, wrong)
         << QStringList{error, error, error, error, limit} << 5;
     QTest::newRow("no market block: the limit is 5")
-        << 0 << 1234 << "enter" << QStringList(5, wrong)
+        << -1 << 1234 << "enter" << QStringList(5, wrong)
         << QStringList{error, error, error, error, limit} << 5;
     QTest::newRow("three wrong, right, wrong: counted afresh")
         << 5 << 1234 << "enter" << QStringList{wrong, wrong, wrong, "1234", wrong}
@@ -127,6 +127,8 @@ void tst_PinLimitRule::entries_data()
     QTest::newRow("three wrong, restart, two wrong: the limit")
         << 5 << 1234 << "enter" << QStringList{wrong, wrong, wrong, "restart", wrong, wrong}
         << QStringList{error, error, error, error, limit} << 5;
+    QTest::newRow("market limit 0: no limit")
+        << 0 << 1234 << "enter" << QStringList(6, wrong) << QStringList(6, error) << 6;
     QTest::newRow("limit 1: the first wrong PIN")
         << 1 << 1234 << "enter" << QStringList{wrong} << QStringList{limit} << 1;
     QTest::newRow("no PIN set: every entry wrong")
@@ -162,7 +164,7 @@ void tst_PinLimitRule::entries()
     QFETCH(int, count);
 
     AppConfigVO* settings = m_fixture->config->settings();
-    if (limit > 0) {
+    if (limit >= 0) {
         FullRepOrderingVO block;
         block.maxRetriesForInvalidPIN = limit;
         settings->fullRepOrdering = QVariant::fromValue(block);

@@ -16,6 +16,9 @@ Item {
     readonly property bool isDelete: lowerName === "delete"
     readonly property bool pressed: touch.pressed && touch.containsMouse
     readonly property real scaleFactor: StyleSheet.scaleFactor
+    // A PIN such as 0000 is the same key tapped quickly in a row: the window's double-tap guard
+    // must let each tap through.
+    readonly property bool takesRepeatedTaps: true
 
     signal keyDown(string name)
 

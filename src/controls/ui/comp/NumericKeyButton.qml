@@ -21,6 +21,9 @@ Item {
     readonly property bool isDelete: lowerName === "delete"
     readonly property bool isDone: lowerName === "done"
     readonly property bool pressed: touch.pressed && touch.containsMouse
+    // A quantity such as 11 is the same key tapped quickly in a row: the window's double-tap
+    // guard must let each tap through.
+    readonly property bool takesRepeatedTaps: true
 
     function skin(name) {
         void StyleSheet.revision
