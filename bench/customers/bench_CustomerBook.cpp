@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <QCollator>
-#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
@@ -198,8 +197,6 @@ BENCHMARK(BM_RawInsertLoop)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    // The key store behind the encrypted file answers through the event loop.
-    QCoreApplication app(argc, argv);
     RatioReporter reporter;
     reporter.run(argc, argv);
     const bool rebuild =

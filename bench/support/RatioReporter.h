@@ -74,7 +74,7 @@ public:
     {
         const double s = median(subject);
         const double b = median(baseline);
-        if (!bothRan(label, subject, baseline))
+        if (!bothRan(label, s, b, subject, baseline))
             return false;
         std::printf("%s: %.1f %s vs baseline %.1f %s, ratio %.2f x (median of %zu)", label, s, unit,
                     b, unit, s / b, repetitions(subject));
@@ -89,7 +89,7 @@ public:
     {
         const double s = median(subject);
         const double b = median(baseline);
-        if (!bothRan(label, subject, baseline))
+        if (!bothRan(label, s, b, subject, baseline))
             return false;
         std::printf("%s: %.1f %s vs baseline %.1f %s, throughput %.2f x baseline (median of %zu)\n",
                     label, s, unit, b, unit, b / s, repetitions(subject));
@@ -98,9 +98,10 @@ public:
 
 private:
     // Says so when a ratio cannot be had, which fails the short run among the tests.
-    bool bothRan(const char* label, const std::string& subject, const std::string& baseline) const
+    static bool bothRan(const char* label, double s, double b, const std::string& subject,
+                        const std::string& baseline)
     {
-        if (median(subject) > 0 && median(baseline) > 0)
+        if (s > 0 && b > 0)
             return true;
         std::printf("%s: no ratio, %s or %s did not run\n", label, subject.c_str(),
                     baseline.c_str());

@@ -56,6 +56,19 @@ inline PopOverView* optInIn(QQuickItem* item)
 }
 } // namespace demo_sign_in
 
+// The PIN typed by finger on the keys of the pad inside pad, one touch a digit.
+inline void tapPinKeys(QQuickWindow* window, QPointingDevice* touch, const QQuickItem* pad,
+                       const QString& pin)
+{
+    for (const QChar key : pin) {
+        const QQuickItem* button = findItemNamed(pad, QStringLiteral("lockKey_") + key);
+        QVERIFY(button);
+        const QPoint at = sceneCentre(button);
+        QTest::touchEvent(window, touch).press(0, at, window);
+        QTest::touchEvent(window, touch).release(0, at, window);
+    }
+}
+
 // The find-a-representative opt-in the sign-in offers, placeholder or built screen.
 inline PopOverView* demoOptInOverlay(QQuickWindow* window)
 {
@@ -120,11 +133,8 @@ inline void signInDemoRepresentative(RunningApp& running, QPointingDevice* touch
         QVERIFY(waitUntilSettled(running.window));
         if (!lookAt())
             return;
-        for (const QChar key : QStringLiteral("2580")) {
-            const QPoint at = sceneCentre(part(running, "lockKey_" + QString(key)));
-            QTest::touchEvent(running.window, touch).press(0, at, running.window);
-            QTest::touchEvent(running.window, touch).release(0, at, running.window);
-        }
+        tapPinKeys(running.window, touch, running.navigator()->activeView(),
+                   QStringLiteral("2580"));
     }
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("OrderDashboardView"),
                               20000);

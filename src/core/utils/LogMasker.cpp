@@ -1,5 +1,7 @@
 #include "LogMasker.h"
 
+#include "SecretFields.h"
+
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
@@ -165,9 +167,8 @@ QVariant maskAll(const QVariant& value)
 
 bool LogMasker::isCredentialName(const QString& name)
 {
-    return name.contains(QLatin1String("password"), Qt::CaseInsensitive) ||
-           name == QLatin1String("token") || name == QLatin1String("quickPayPin") ||
-           name == QLatin1String("devcToknTxt") || isServiceKeyName(name);
+    return SecretFields::isSecretName(name) || name == QLatin1String("devcToknTxt") ||
+           isServiceKeyName(name);
 }
 
 bool LogMasker::isServiceKeyName(const QString& name)

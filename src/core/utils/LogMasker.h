@@ -9,9 +9,9 @@
 // its announcements all log through here; what is sent to a service is never touched.
 class LogMasker {
 public:
-    // A member is a credential when its name contains "password" in any letter case, or is
-    // "token", "quickPayPin" or "devcToknTxt" (the push token names the device), or names an
-    // outside service's key (isServiceKeyName).
+    // A member is a credential when it carries a user's secret (SecretFields::isSecretName: a
+    // password, a PIN or the session token), is "devcToknTxt" (the push token names the
+    // device), or names an outside service's key (isServiceKeyName).
     static bool isCredentialName(const QString& name);
     // "key", "apikey" or "api_key" (the geocoding service's key), "devKey" or "cfgDevKey" (the
     // gateway's keys), "googleApiKey" or "googleMapKey" (the maps key), in any letter case.

@@ -118,7 +118,7 @@ void tst_WebViewSmoke::cookiesEndWithTheSession()
         auto* container = root->findChild<StageWebViewContainer*>(QString::fromLatin1(name));
         QSignalSpy complete(container, &StageWebViewContainer::complete);
         container->setUrl(site.url(path).toString());
-        return complete.wait(30000);
+        return QTest::qWaitFor([&] { return !complete.isEmpty(); }, 30000);
     };
 
     if (!open("a", "/signin"))

@@ -12,7 +12,6 @@
 #include "LoadingManager.h"
 #include "PersistenceModel.h"
 #include "PopOverView.h"
-#include "RepScreenLockEvent.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
 #include "TempAppStorage.h"
@@ -224,7 +223,8 @@ void tst_RepWishlistDemoJourney::signInSortEditAndSend()
     auto* pin = qobject_cast<PopOverView*>(
         m_running->navigator()->activeView()->property("pinPopOver").value<QObject*>());
     QTRY_COMPARE_WITH_TIMEOUT(pin->y(), 0.0, 5000);
-    m_running->bus.dispatch(RepScreenLockEvent(RepScreenLockEvent::VALIDATE_PIN, "2580"));
+    QVERIFY(waitUntilSettled(m_running->window));
+    tapPinKeys(m_running->window, m_touch, pin, QStringLiteral("2580"));
 
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyOrdersView"), 15000);
     QCOMPARE(bag->wishlistItems()->count(), 0);
@@ -251,7 +251,7 @@ void tst_RepWishlistDemoJourney::submitTappedTwice()
     QVERIFY(waitUntilSettled(window));
     QCOMPARE(pinPopOver(), pin);
     m_recorder->clear();
-    m_running->bus.dispatch(RepScreenLockEvent(RepScreenLockEvent::VALIDATE_PIN, "2580"));
+    tapPinKeys(window, m_touch, pin, QStringLiteral("2580"));
     QTRY_COMPARE_WITH_TIMEOUT(m_running->navigator()->activeViewClass(),
                               QStringLiteral("MyOrdersView"), 15000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
