@@ -10,5 +10,5 @@ FileDialog {
 
     fileMode: FileDialog.OpenFile
     nameFilters: ["Pictures (*.jpg *.jpeg *.png *.bmp)"]
-    onAccepted: chosen(selectedFile.toString())
+    onAccepted: chosen(selectedFile.toString()) /* qmllint disable type */ // a url has toString(); Qt 6.4's type data lacks it
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bexa.Shell
 import Bexa.Controls
@@ -49,7 +50,7 @@ Item {
     component Gap: Item {
         property real units: -1
         width: 1
-        height: units * pad.scaleFactor
+        height: units * StyleSheet.scaleFactor
         visible: units >= 0
     }
 

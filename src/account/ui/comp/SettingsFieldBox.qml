@@ -22,7 +22,7 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: 8 * box.scaleFactor
         height: 14 * box.scaleFactor
-        sourceSize: Qt.size(width, height)
+        sourceSize: Qt.size(width, height) /* qmllint disable type */ // the engine converts Qt.size()'s QSizeF to sourceSize's QSize
         mirror: AppConstants.isRtl
         source: {
             void StyleSheet.revision

@@ -37,7 +37,7 @@ Item {
         objectName: "defaultPhoto"
         anchors.fill: photo
         visible: !row.photoLoaded
-        sourceSize: Qt.size(width, height)
+        sourceSize: Qt.size(width, height) /* qmllint disable type */ // the engine converts Qt.size()'s QSizeF to sourceSize's QSize
         source: {
             void StyleSheet.revision
             return StyleSheet.image("defaultRepIconRepSettings", "source")
@@ -79,7 +79,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 8 * row.scaleFactor
         height: 14 * row.scaleFactor
-        sourceSize: Qt.size(width, height)
+        sourceSize: Qt.size(width, height) /* qmllint disable type */ // the engine converts Qt.size()'s QSizeF to sourceSize's QSize
         mirror: AppConstants.isRtl
         source: {
             void StyleSheet.revision

@@ -27,7 +27,7 @@ Item {
         id: content
         anchors.fill: parent
         // The scroll area ends above the soft keyboard.
-        anchors.bottomMargin: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+        anchors.bottomMargin: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0 /* qmllint disable type */ // Qt.inputMethod is a QInputMethod; Qt 6.4 types it as QObject
         contentHeight: texts.height
         clip: true
         boundsBehavior: Flickable.StopAtBounds

@@ -64,7 +64,7 @@ Item {
         width: page.width
         height: 65 * page.scaleFactor
         sourceComponent: GoogleMapFooter {
-            footerText: page.footerText
+            footerText: page.footerText /* qmllint disable unqualified */ // Bound would fix it, but Qt 6.4's Loader refuses bound components
         }
     }
 }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bexa.Core
 import Bexa.Contracts
@@ -138,7 +139,7 @@ MobileView {
         width: parent.width
         clip: true
         visible: !viewRule.noMessagesVisible
-        model: viewRule.messages
+        model: viewRule.messages /* qmllint disable type */ // RecordListModel, a C++ list model, is not in the modules' type data
         currentIndex: viewRule.selectedIndex
         interactive: viewRule.listState.listInteractive
         boundsBehavior: Flickable.DragOverBounds
@@ -152,6 +153,8 @@ MobileView {
 
         delegate: MyMessageItemRenderer {
             id: row
+            required property int index
+            required property var model
             width: ListView.view.width
             listState: viewRule.listState
             itemIndex: index
@@ -160,7 +163,7 @@ MobileView {
             fromDt: model.fromDt
             msgType: model.msgType
             isMarkeForDeletion: model.isMarkeForDeletion
-            record: viewRule.messages.get(index)
+            record: viewRule.messages.get(index) /* qmllint disable type */ // RecordListModel, a C++ list model, is not in the modules' type data
             today: Texts.mi_today
             dayAgo: Texts.mi_day_ago
             daysAgo: Texts.mi_days_ago

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Bexa.Shell
@@ -61,7 +62,7 @@ BexaSpinnerListContainerSkin {
 
                 // The model follows the same changes: the wheel turns once it has its rows.
                 Component.onCompleted: showDate()
-                onCountChanged: Qt.callLater(showDate)
+                onCountChanged: Qt.callLater(showDate) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
                 onMovingChanged: {
                     if (!moving)
                         spinner.logic.turn(field, currentIndex)
@@ -70,7 +71,7 @@ BexaSpinnerListContainerSkin {
                 Connections {
                     target: spinner.logic
                     function onSelectedDateChanged() {
-                        Qt.callLater(wheel.showDate)
+                        Qt.callLater(wheel.showDate) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
                     }
                 }
             }

@@ -67,7 +67,7 @@ TextField {
         if (restricted !== "")
             restrict = restricted
         const choice = rule.chooseNow()
-        skinName = choice.skin
+        skinName = choice.skin /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
         forceLeftToRight = choice.forceLeftToRight
         if (choice.textAlign !== "")
             textAlign = choice.textAlign
@@ -129,7 +129,7 @@ TextField {
     Connections {
         target: Qt.inputMethod
         function onVisibleChanged() {
-            if (Qt.inputMethod.visible && input.activeFocus)
+            if (Qt.inputMethod.visible && input.activeFocus) /* qmllint disable type */ // Qt.inputMethod is a QInputMethod; Qt 6.4 types it as QObject
                 input.softKeyboardActivate()
         }
     }
@@ -145,14 +145,14 @@ TextField {
     Component {
         id: bexaSkin
         BexaTextInputSkin {
-            host: input
+            host: input /* qmllint disable unqualified */ // Bound would fix it, but Qt 6.4's Loader refuses bound components
         }
     }
 
     Component {
         id: rtlStageSkin
         RTLStageTextInputSkin {
-            host: input
+            host: input /* qmllint disable unqualified */ // Bound would fix it, but Qt 6.4's Loader refuses bound components
         }
     }
 }

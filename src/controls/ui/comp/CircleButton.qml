@@ -38,7 +38,7 @@ Item {
             void StyleSheet.revision
             return StyleSheet.image(button.styleClass, button.type === "big" ? "bigCircle" : "smallCircle")
         }
-        tint: button.touched ? (button.down ? "#CCCCCC" : "#FFFFFF") : undefined
+        tint: button.touched ? (button.down ? "#CCCCCC" : "#FFFFFF") : undefined /* qmllint disable type */ // undefined resets the tint (its RESET)
     }
 
     BexaLabel {

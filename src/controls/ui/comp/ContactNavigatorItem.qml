@@ -35,7 +35,7 @@ Item {
         id: button
         styleName: item.styleFor(item.kind)
         height: 41 * item.scaleFactor
-        icon.sourceSize: Qt.size(41 * item.scaleFactor, 41 * item.scaleFactor)
+        icon.sourceSize: Qt.size(41 * item.scaleFactor, 41 * item.scaleFactor) /* qmllint disable type */ // the engine converts Qt.size()'s QSizeF to sourceSize's QSize
         onClicked: item.contactNavigatorEvent(item.kind, item.contactData)
     }
 }

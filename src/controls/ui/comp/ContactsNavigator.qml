@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bexa.Core
 import Bexa.Shell
@@ -36,7 +37,7 @@ Item {
 
     function openNumberMenu(numbers) {
         const menu = numberMenuComponent.createObject(bar)
-        menu.rule.placeOnTop(menu, bar)
+        menu.rule.placeOnTop(menu, bar) /* qmllint disable type */ // createObject() gives the component's own type; Qt 6.4 types it as QObject
         menu.openMenu()
         menu.selectedIndex = -1
         menu.dataProvider = numbers
@@ -45,7 +46,7 @@ Item {
     implicitWidth: Math.max(100 * scaleFactor, row.width)
     height: (label !== "" ? 115 : 62) * scaleFactor
 
-    onNavigatorDataChanged: Qt.callLater(rebuild)
+    onNavigatorDataChanged: Qt.callLater(rebuild) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
 
     ContactActions {
         id: actions
@@ -84,12 +85,13 @@ Item {
             model: bar.buttons
 
             delegate: Row {
+                id: entry
                 required property var modelData
                 spacing: row.spacing
 
                 Rectangle {
                     objectName: "separator"
-                    visible: modelData.separatorBefore
+                    visible: entry.modelData.separatorBefore
                     width: 1
                     height: 41 * bar.scaleFactor
                     anchors.verticalCenter: parent.verticalCenter
@@ -97,8 +99,8 @@ Item {
                 }
 
                 ContactNavigatorItem {
-                    kind: modelData.kind
-                    contactData: modelData.data
+                    kind: entry.modelData.kind
+                    contactData: entry.modelData.data
                     anchors.verticalCenter: parent.verticalCenter
                     onContactNavigatorEvent: (type, data) => bar.handleTap(type, data)
                 }

@@ -20,14 +20,14 @@ Item {
 
     // True draws the image flipped left to right, whatever the app's direction.
     function isRTL(flag) {
-        Qt.callLater(function() { picture.mirror = flag })
+        Qt.callLater(function() { picture.mirror = flag }) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
     }
 
     function applyStyle() {
         if (!StyleSheet.hasClass(selector.className))
             return
         const source = StyleSheet.image(selector.className)
-        if (source.toString() !== "")
+        if (source.toString() !== "") /* qmllint disable type */ // a url has toString(); Qt 6.4's type data lacks it
             picture.source = source
     }
 
@@ -48,6 +48,6 @@ Item {
 
     StyleSelector {
         id: selector
-        onChanged: Qt.callLater(graphic.applyStyle)
+        onChanged: Qt.callLater(graphic.applyStyle) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
     }
 }

@@ -27,13 +27,13 @@ T.Slider {
     implicitWidth: skin.implicitWidth
     implicitHeight: Math.max(skin.implicitHeight, thumb.height)
 
-    background: HighlightSliderSkin {
+    background: HighlightSliderSkin { /* qmllint disable deferred-property-id */ // made at once on purpose: the paddings and size read it
         id: skin
         slider: slider
         thumbWidth: thumb.width
     }
 
-    handle: HighlightSliderThumbSkin {
+    handle: HighlightSliderThumbSkin { /* qmllint disable deferred-property-id */ // made at once on purpose: the paddings and size read it
         id: thumb
         x: slider.leftPadding + slider.visualPosition * (slider.availableWidth - width)
         y: (slider.height - height) / 2

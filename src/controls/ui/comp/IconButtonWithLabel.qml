@@ -17,7 +17,7 @@ Item {
     readonly property real scaleFactor: StyleSheet.scaleFactor
     readonly property real minimumWidth: 26 * scaleFactor
     // Unscaled nudges of the picture, by scale factor.
-    readonly property bool nudgeUp: [1, 1.5, 2, 3].indexOf(scaleFactor) >= 0
+    readonly property bool nudgeUp: [1, 1.5, 2, 3].indexOf(scaleFactor) >= 0 /* qmllint disable type */ // a list of numbers reaches JS as an array
 
     property bool rtlRequested: false
 

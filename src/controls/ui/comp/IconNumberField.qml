@@ -136,7 +136,7 @@ Item {
         AnchorChanges {
             target: icon
             anchors.right: undefined
-            anchors.left: box.left
+            anchors.left: box.left /* qmllint disable type */ // AnchorChanges takes an anchor line here; Qt 6.4 types it as a script
         }
     }
 }

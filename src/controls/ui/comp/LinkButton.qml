@@ -57,6 +57,9 @@ Item {
         LinkArrow {
             id: arrowBefore
             objectName: "arrowBefore"
+            styleClass: button.styleClass
+            arrowStyle: look.arrowStyle
+            rtlRequested: button.rtlRequested
             visible: look.arrowStyle !== "" && look.arrowFirst
         }
 
@@ -77,6 +80,9 @@ Item {
         LinkArrow {
             id: arrowAfter
             objectName: "arrowAfter"
+            styleClass: button.styleClass
+            arrowStyle: look.arrowStyle
+            rtlRequested: button.rtlRequested
             visible: look.arrowStyle !== "" && !look.arrowFirst
         }
     }
@@ -99,12 +105,17 @@ Item {
         onClicked: button.clicked()
     }
 
+    // An inline component does not see this file's ids: the arrow is handed what it draws.
     component LinkArrow: Image {
+        required property string styleClass
+        required property string arrowStyle
+        required property bool rtlRequested
+
         anchors.verticalCenter: parent.verticalCenter
         source: {
             void StyleSheet.revision
-            return look.arrowStyle === "" ? "" : StyleSheet.image(button.styleClass, look.arrowStyle)
+            return arrowStyle === "" ? "" : StyleSheet.image(styleClass, arrowStyle)
         }
-        mirror: button.rtlRequested && AppConstants.isRtl
+        mirror: rtlRequested && AppConstants.isRtl
     }
 }

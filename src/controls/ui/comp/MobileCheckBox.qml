@@ -31,14 +31,14 @@ Item {
         id: checkBoxBase
         objectName: "checkBoxBase"
         anchors.fill: parent
-        sourceSize: Qt.size(width, height)
+        sourceSize: Qt.size(width, height) /* qmllint disable type */ // the engine converts Qt.size()'s QSizeF to sourceSize's QSize
     }
 
     Image {
         id: checkBoxTick
         objectName: "checkBoxTick"
         anchors.fill: parent
-        sourceSize: Qt.size(width, height)
+        sourceSize: Qt.size(width, height) /* qmllint disable type */ // the engine converts Qt.size()'s QSizeF to sourceSize's QSize
         visible: rule.selected
     }
 

@@ -36,7 +36,7 @@ Item {
             return
         rule.build()
         const menu = menuComponent.createObject(null)
-        menu.rule.placeOnTop(menu, field)
+        menu.rule.placeOnTop(menu, field) /* qmllint disable type */ // createObject() gives the component's own type; Qt 6.4 types it as QObject
         menu.done.connect(takeDate)
         mobileDatePickerMenu = menu
         rule.menu = menu.rule

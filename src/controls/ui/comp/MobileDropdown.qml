@@ -41,7 +41,7 @@ Item {
                                                     showImage: field.showImage,
                                                     showDateDropDown: field.showDateDropDown
                                                 })
-        menu.rule.placeOnTop(menu, field)
+        menu.rule.placeOnTop(menu, field) /* qmllint disable type */ // createObject() gives the component's own type; Qt 6.4 types it as QObject
         menu.dropdownItemClick.connect(handleMenuItemClick)
         dropDownMenu = menu
         rule.menu = menu.rule

@@ -117,6 +117,9 @@ Item {
         LayoutMirroring.enabled: false
         LayoutMirroring.childrenInherit: true
 
+        // The rows reach this file's ids. ComponentBehavior: Bound would say so, but Qt 6.4's
+        // Loader refuses bound components, and the rows are Loaders of this file's components.
+        // qmllint disable unqualified
         delegate: Loader {
             id: row
 
@@ -169,6 +172,7 @@ Item {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     Component {

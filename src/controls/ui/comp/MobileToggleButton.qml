@@ -37,7 +37,7 @@ Item {
 
     SelectionFlipRule {
         id: rule
-        onAssigned: Qt.callLater(toggle.slide)
+        onAssigned: Qt.callLater(toggle.slide) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
         onSelectionChange: toggle.selectionChange()
     }
 

@@ -41,8 +41,8 @@ Item {
 
     width: boxWidth
     height: boxHeight
-    onWidthChanged: Qt.callLater(keepSize)
-    onHeightChanged: Qt.callLater(keepSize)
+    onWidthChanged: Qt.callLater(keepSize) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
+    onHeightChanged: Qt.callLater(keepSize) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
     onBoxWidthChanged: keepSize()
     onBoxHeightChanged: keepSize()
     onLabelPromptChanged: numberField.promptText = labelPrompt
@@ -61,7 +61,7 @@ Item {
     Connections {
         target: box.inputPanel
         function onVisibleChanged() {
-            if (!box.inputPanel.visible)
+            if (!box.inputPanel.visible) /* qmllint disable type */ // Qt.inputMethod is a QInputMethod; Qt 6.4 types it as QObject
                 box.forceActiveFocus()
         }
     }

@@ -21,7 +21,7 @@ Image {
     }
 
     function refresh() {
-        if (styledSource.toString() !== "") {
+        if (styledSource.toString() !== "") { /* qmllint disable type */ // a url has toString(); Qt 6.4's type data lacks it
             source = styledSource
             return
         }

@@ -75,7 +75,7 @@ Item {
         mirrorVertically: true
         width: 16 * tab.scaleFactor
         height: 8 * tab.scaleFactor
-        sourceSize: Qt.size(width, height)
+        sourceSize: Qt.size(width, height) /* qmllint disable type */ // the engine converts Qt.size()'s QSizeF to sourceSize's QSize
         x: label.x + label.width / 2 - width / 2
         y: tab.stripHeight - 5 * tab.scaleFactor - height
     }

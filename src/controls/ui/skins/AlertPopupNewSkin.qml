@@ -53,8 +53,11 @@ Item {
             spacing: 10 * skin.scaleFactor
 
             Repeater {
-                model: skin.alert.elements
+                model: skin.alert.elements /* qmllint disable type */ // a list of AlertElement objects; Qt 6.4's tools can't name QList<QObject*>
 
+                // The rows reach this file's ids. ComponentBehavior: Bound would say so, but
+                // Qt 6.4's Loader refuses bound components, and each row loads one below.
+                // qmllint disable unqualified
                 delegate: Loader {
                     required property AlertElement modelData
 
@@ -74,6 +77,7 @@ Item {
                     }
                     onLoaded: item.element = modelData
                 }
+                // qmllint enable unqualified
             }
         }
 
@@ -88,6 +92,8 @@ Item {
         }
     }
 
+    // The rows the elements' Loaders make: they reach this file's ids (see above).
+    // qmllint disable unqualified
     Component {
         id: titleRow
         BexaLabel {
@@ -250,4 +256,5 @@ Item {
             onClicked: element.tap()
         }
     }
+    // qmllint enable unqualified
 }

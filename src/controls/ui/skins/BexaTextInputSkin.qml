@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Bexa.Shell
 import Bexa.Controls
 
@@ -8,13 +9,13 @@ import Bexa.Controls
 Item {
     id: skin
 
-    required property Item host
+    required property T.TextField host
     readonly property var metrics: rule.skinMetrics(StyleSheet.densityClass)
     readonly property real cornerRadius: metrics.cornerEllipse / 2
     // What the field's own text layout needs beyond its characters.
     readonly property real widthAllowance: 10
 
-    implicitWidth: host.maxChars > 0
+    implicitWidth: host.maxChars > 0 /* qmllint disable type */ // a BexaTextInput's own property; the skin cannot name that type (the field makes the skin: a cyclic type reference)
                    ? Math.max(1, host.font.pixelSize - 2) * host.maxChars + host.leftPadding
                      + host.rightPadding + widthAllowance
                    : metrics.defaultWidth
@@ -34,14 +35,14 @@ Item {
         objectName: "contentBackground"
         anchors.fill: parent
         radius: skin.cornerRadius
-        color: skin.host.contentBackgroundColor
-        opacity: skin.host.contentBackgroundAlpha
+        color: skin.host.contentBackgroundColor /* qmllint disable type */ // a BexaTextInput's own property; the skin cannot name that type (the field makes the skin: a cyclic type reference)
+        opacity: skin.host.contentBackgroundAlpha /* qmllint disable type */ // a BexaTextInput's own property; the skin cannot name that type (the field makes the skin: a cyclic type reference)
     }
 
     Rectangle {
         objectName: "border"
         anchors.fill: parent
-        visible: skin.host.borderVisible
+        visible: skin.host.borderVisible /* qmllint disable type */ // a BexaTextInput's own property; the skin cannot name that type (the field makes the skin: a cyclic type reference)
         radius: skin.cornerRadius
         color: "transparent"
         border.width: skin.metrics.borderThickness
@@ -51,10 +52,10 @@ Item {
     Rectangle {
         objectName: "focusRing"
         anchors.fill: parent
-        visible: skin.host.activeFocus && skin.host.focusAlpha > 0
+        visible: skin.host.activeFocus && skin.host.focusAlpha > 0 /* qmllint disable type */ // a BexaTextInput's own property; the skin cannot name that type (the field makes the skin: a cyclic type reference)
         radius: skin.cornerRadius
         color: "transparent"
-        opacity: skin.host.focusAlpha
+        opacity: skin.host.focusAlpha /* qmllint disable type */ // a BexaTextInput's own property; the skin cannot name that type (the field makes the skin: a cyclic type reference)
         border.width: 2 * skin.metrics.borderThickness
         border.color: StyleSheet.color("bexaTextInput", "focusColor", "#ED008C")
     }
@@ -66,8 +67,8 @@ Item {
         anchors.leftMargin: skin.host.leftPadding
         anchors.rightMargin: skin.host.rightPadding
         anchors.verticalCenter: parent.verticalCenter
-        visible: skin.host.prompt !== "" && skin.host.text === ""
-        text: skin.host.prompt
+        visible: skin.host.prompt !== "" && skin.host.text === "" /* qmllint disable type */ // a BexaTextInput's own property; the skin cannot name that type (the field makes the skin: a cyclic type reference)
+        text: skin.host.prompt /* qmllint disable type */ // a BexaTextInput's own property; the skin cannot name that type (the field makes the skin: a cyclic type reference)
         textFormat: Text.PlainText
         font: skin.host.font
         color: StyleSheet.color("bexaTextInput", "promptColor", "#8C8C8C")

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Bexa.Shell
 import Bexa.Controls
 
@@ -9,7 +10,7 @@ import Bexa.Controls
 Item {
     id: skin
 
-    property Item slider: null
+    property T.Slider slider: null
     property real thumbWidth: 40 * scaleFactor
     readonly property alias track: track
     readonly property alias trackHighLight: trackHighLight
@@ -20,7 +21,7 @@ Item {
         if (!slider)
             return 0
         return SkinMetrics.highlightWidth(trackInset, track.width, thumbWidth, slider.from,
-                                          slider.to, slider.pendingValue)
+                                          slider.to, slider.pendingValue) /* qmllint disable type */ // a HighlightTrackSlider's own property; the skin cannot name that type (the slider makes the skin: a cyclic type reference)
     }
 
     implicitWidth: Math.max(track.implicitWidth, thumbWidth) + 2 * trackInset
@@ -39,8 +40,8 @@ Item {
     HighlightSliderTrackSkin {
         id: trackHighLight
         objectName: "trackHighLight"
-        visible: !skin.slider || skin.slider.showTrackHighlight
-        themeColor: skin.slider ? skin.slider.accentColor : "#000000"
+        visible: !skin.slider || skin.slider.showTrackHighlight /* qmllint disable type */ // a HighlightTrackSlider's own property; the skin cannot name that type (the slider makes the skin: a cyclic type reference)
+        themeColor: skin.slider ? skin.slider.accentColor : "#000000" /* qmllint disable type */ // a HighlightTrackSlider's own property; the skin cannot name that type (the slider makes the skin: a cyclic type reference)
         width: skin.highlightWidth
         height: 5 * skin.scaleFactor
         x: skin.slider && skin.slider.mirrored ? skin.width - skin.trackInset - width : skin.trackInset

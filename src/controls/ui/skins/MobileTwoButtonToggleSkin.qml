@@ -26,7 +26,7 @@ Item {
                                                                  "#FFFFFF")
 
     // Taken at each redraw of the toggle; "yesSelected" until the first one.
-    state: hostComponent && hostComponent.rule ? hostComponent.rule.skinState : "yesSelected"
+    state: hostComponent && hostComponent.rule ? hostComponent.rule.skinState : "yesSelected" /* qmllint disable type */ // hostComponent is the toggle that makes this skin; naming its type here would be a cyclic type reference
 
     states: [
         State {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Templates as T
 import Bexa.Shell
 import Bexa.Controls
 
@@ -8,7 +9,7 @@ import Bexa.Controls
 Item {
     id: skin
 
-    required property Item host
+    required property T.TextField host
     readonly property var metrics: rule.skinMetrics(StyleSheet.densityClass)
     readonly property real cornerRadius: metrics.cornerEllipse / 2
     readonly property real ownScale: metrics.ownScale
@@ -30,14 +31,14 @@ Item {
         objectName: "contentBackground"
         anchors.fill: parent
         radius: skin.cornerRadius
-        color: skin.host.contentBackgroundColor
-        opacity: skin.host.contentBackgroundAlpha
+        color: skin.host.contentBackgroundColor /* qmllint disable type */ // a BexaTextInput's own property; the skin cannot name that type (the field makes the skin: a cyclic type reference)
+        opacity: skin.host.contentBackgroundAlpha /* qmllint disable type */ // a BexaTextInput's own property; the skin cannot name that type (the field makes the skin: a cyclic type reference)
     }
 
     Rectangle {
         objectName: "border"
         anchors.fill: parent
-        visible: skin.host.borderVisible
+        visible: skin.host.borderVisible /* qmllint disable type */ // a BexaTextInput's own property; the skin cannot name that type (the field makes the skin: a cyclic type reference)
         radius: skin.cornerRadius
         color: "transparent"
         border.width: skin.metrics.borderThickness
@@ -51,8 +52,8 @@ Item {
         anchors.leftMargin: skin.host.leftPadding
         anchors.rightMargin: skin.host.rightPadding
         anchors.verticalCenter: parent.verticalCenter
-        visible: skin.host.prompt !== "" && skin.host.text === ""
-        text: skin.host.prompt
+        visible: skin.host.prompt !== "" && skin.host.text === "" /* qmllint disable type */ // a BexaTextInput's own property; the skin cannot name that type (the field makes the skin: a cyclic type reference)
+        text: skin.host.prompt /* qmllint disable type */ // a BexaTextInput's own property; the skin cannot name that type (the field makes the skin: a cyclic type reference)
         styleName: "text15TimesItalic"
         color: StyleSheet.color("bexaTextInput", "promptColor", "#8C8C8C")
         horizontalAlignment: skin.host.horizontalAlignment

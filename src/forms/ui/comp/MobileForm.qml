@@ -54,12 +54,12 @@ Column {
     }
 
     Repeater {
-        model: engine.items
+        model: engine.items /* qmllint disable type */ // a list of QObjects; Qt 6.4's tools can't name QList<QObject*>
 
         Loader {
             required property var modelData
             objectName: "formItem_" + modelData.name
-            width: form.width
+            width: form.width /* qmllint disable unqualified */ // the form's id; ComponentBehavior: Bound here leaves the loaded items without their rule in Qt 6.4
             Component.onCompleted: setSource(modelData.viewUrl, {rule: modelData})
         }
     }

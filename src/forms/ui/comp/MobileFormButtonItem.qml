@@ -174,7 +174,7 @@ Item {
                 id: repImage
                 objectName: "repImage"
                 anchors.fill: parent
-                image: item.rule.bitmapdata
+                image: item.rule.bitmapdata /* qmllint disable type */ // a QImage; Qt 6.4's type data has no QImage
             }
         }
 

@@ -63,7 +63,7 @@ Item {
     Component.onCompleted: {
         rule.viewCompleted()
         if (rule.forceArabic)
-            Qt.callLater(() => input.skinName = "RTLStageTextInputSkin")
+            Qt.callLater(() => input.skinName = "RTLStageTextInputSkin") /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
     }
 
     Connections {

@@ -18,6 +18,8 @@ Column {
     width: parent ? parent.width : 300
     spacing: 4 * scaleFactor
 
+    // These rows are made only here, so they see this file's ids; qmllint cannot tell.
+    // qmllint disable unqualified
     component ValueRow: Rectangle {
         id: row
         property string marker: ""
@@ -102,6 +104,7 @@ Column {
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText
     }
+    // qmllint enable unqualified
 
     ValueRow {
         objectName: "itemHolder"

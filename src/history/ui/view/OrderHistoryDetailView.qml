@@ -27,12 +27,12 @@ MobileView {
 
     Component.onCompleted: {
         pm.activate(view.navData || {})
-        view.viewPageName = pm.page.pageName
+        view.viewPageName = pm.page.pageName /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
     }
 
     OrderHistoryDetailViewPM {
         id: pm
-        onPageChanged: Qt.callLater(pm.onListUpdated)
+        onPageChanged: Qt.callLater(pm.onListUpdated) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
     }
 
     HeaderNavigation {

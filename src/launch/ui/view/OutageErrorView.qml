@@ -29,7 +29,7 @@ PopOverView {
         objectName: "backgroundImage"
         anchors.fill: parent
         fillMode: Image.PreserveAspectCrop
-        sourceSize: Qt.size(width, height)
+        sourceSize: Qt.size(width, height) /* qmllint disable type */ // the engine converts Qt.size()'s QSizeF to sourceSize's QSize
         source: StyleSheet.image("applicationBackground")
     }
 
@@ -147,7 +147,7 @@ PopOverView {
         anchors.bottomMargin: 30 * view.scaleFactor
         width: StyleSheet.number("launchSplash", "logoWidth", 152) * view.scaleFactor
         height: StyleSheet.number("launchSplash", "logoHeight", 28) * view.scaleFactor
-        sourceSize: Qt.size(width, height)
+        sourceSize: Qt.size(width, height) /* qmllint disable type */ // the engine converts Qt.size()'s QSizeF to sourceSize's QSize
         source: StyleSheet.image("launchSplash")
     }
 }

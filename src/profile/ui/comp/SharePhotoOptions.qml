@@ -38,7 +38,7 @@ Item {
 
     onVisibiltyChanged: {
         if (visibilty)
-            Qt.callLater(() => modalWindow.visible = true)
+            Qt.callLater(() => modalWindow.visible = true) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
     }
 
     SharePhotoOptionsRule {

@@ -44,7 +44,7 @@ PopOverView {
     height: pm.heightWithKeyboard(storedHeight, keyboardHeight)
 
     function followKeyboard() {
-        keyboardHeight = Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+        keyboardHeight = Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0 /* qmllint disable type */ // Qt.inputMethod is a QInputMethod; Qt 6.4 types it as QObject
     }
 
     Component.onCompleted: {

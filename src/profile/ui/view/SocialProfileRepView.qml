@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bexa.Core
 import Bexa.Contracts
@@ -265,18 +266,18 @@ MobileView {
                         horizontalAlignment: Text.AlignLeft
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        text: pm.display.name || ""
+                        text: pm.display.name || "" /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
                     }
                     BexaLabel {
                         objectName: "vanityLabel"
                         width: parent.width
-                        visible: pm.display.vanity ? pm.display.vanity.shown : false
+                        visible: pm.display.vanity ? pm.display.vanity.shown : false /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
                         styleName: "text14HelveticaNormal"
                         color: view.photoShown ? "#FFFFFF" : "#000000"
                         horizontalAlignment: Text.AlignLeft
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        text: pm.display.vanity ? pm.display.vanity.text : ""
+                        text: pm.display.vanity ? pm.display.vanity.text : "" /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
                     }
                 }
             }
@@ -357,21 +358,21 @@ MobileView {
                 BexaLabel {
                     objectName: "aboutMeHeader"
                     width: parent.width
-                    visible: pm.display.aboutMeHeaderShown === true
+                    visible: pm.display.aboutMeHeaderShown === true /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
                     styleName: "text16HelveticaBold"
                     horizontalAlignment: Text.AlignLeft
                     textFormat: Text.PlainText
-                    text: pm.display.aboutMeHeader || ""
+                    text: pm.display.aboutMeHeader || "" /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
                 }
                 BexaLabel {
                     objectName: "aboutMeLabel"
                     width: parent.width
-                    visible: pm.display.aboutMe ? pm.display.aboutMe.shown : false
+                    visible: pm.display.aboutMe ? pm.display.aboutMe.shown : false /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
                     styleName: "text14HelveticaNormal"
                     wrapMode: Text.WordWrap
                     horizontalAlignment: Text.AlignLeft
                     textFormat: Text.PlainText
-                    text: pm.display.aboutMe ? pm.display.aboutMe.text : ""
+                    text: pm.display.aboutMe ? pm.display.aboutMe.text : "" /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
                 }
 
                 ContactsNavigator {
@@ -380,7 +381,7 @@ MobileView {
                     visible: pm.contactBarShown
                     anchors.horizontalCenter: parent.horizontalCenter
                     userActionType: "CusttoRep"
-                    navigatorData: pm.display.contacts || []
+                    navigatorData: pm.display.contacts || [] /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
                 }
             }
         }

@@ -58,6 +58,8 @@ Column {
     leftPadding: 15 * scaleFactor
     rightPadding: 15 * scaleFactor
 
+    // These are made only in this group, so they see its ids; qmllint cannot tell.
+    // qmllint disable unqualified
     component Heading: BexaLabel {
         width: group.width - group.leftPadding - group.rightPadding
         wrapMode: Text.WordWrap
@@ -99,6 +101,7 @@ Column {
             onSelectionChange: row.toggled()
         }
     }
+    // qmllint enable unqualified
 
     Heading {
         objectName: "pushNotificationHeading"

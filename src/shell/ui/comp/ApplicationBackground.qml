@@ -14,7 +14,7 @@ Item {
 
     Image {
         anchors.fill: parent
-        sourceSize: Qt.size(width, height)
+        sourceSize: Qt.size(width, height) /* qmllint disable type */ // the engine converts Qt.size()'s QSizeF to sourceSize's QSize
         source: StyleSheet.image("applicationBackground")
     }
 }

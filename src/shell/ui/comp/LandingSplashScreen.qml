@@ -22,7 +22,7 @@ LandingSplash {
         objectName: "landingSplashLogo"
         width: splash.logoWidth
         height: splash.logoHeight
-        sourceSize: Qt.size(width, height)
+        sourceSize: Qt.size(width, height) /* qmllint disable type */ // the engine converts Qt.size()'s QSizeF to sourceSize's QSize
         anchors.horizontalCenter: parent.horizontalCenter
         y: splash.centreTop + (splash.restingTop - splash.centreTop) * splash.slideProgress
         source: StyleSheet.image("landingSplash")

@@ -13,7 +13,7 @@ Rectangle {
         objectName: "launchSplashLogo"
         width: StyleSheet.number("launchSplash", "logoWidth", 152)
         height: StyleSheet.number("launchSplash", "logoHeight", 28)
-        sourceSize: Qt.size(width, height)
+        sourceSize: Qt.size(width, height) /* qmllint disable type */ // the engine converts Qt.size()'s QSizeF to sourceSize's QSize
         anchors.centerIn: parent
         source: StyleSheet.image("launchSplash")
     }

@@ -73,7 +73,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         width: 8 * row.scaleFactor
         height: 14 * row.scaleFactor
-        sourceSize: Qt.size(width, height)
+        sourceSize: Qt.size(width, height) /* qmllint disable type */ // the engine converts Qt.size()'s QSizeF to sourceSize's QSize
         source: {
             void StyleSheet.revision
             return StyleSheet.image("menuPanelRenderer", row.arrowStyle)

@@ -185,13 +185,13 @@ MenuPanel {
                     required property int index
 
                     width: ListView.view ? ListView.view.width : 0
-                    height: item ? item.height : 0
+                    height: item ? item.height : 0 /* qmllint disable type */ // a Loader's item is the loaded row; Qt 6.4 types it as QObject
                     sourceComponent: {
                         const kind = panel.getItemRenderer(modelData)
                         return kind === "profile" ? profileRow : kind === "icon" ? iconRow : labelRow
                     }
                     onLoaded: {
-                        item.panel = panel
+                        item.panel = panel /* qmllint disable unqualified */ // the panel's id; Bound would fix it, but Qt 6.4's Loader refuses bound components
                         item.rowIndex = Qt.binding(() => rowLoader.index)
                         item.highlighted = Qt.binding(() => rowLoader.index === panel.highlightIndex)
                         if (item.isRep !== undefined) {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bexa.Core
 import Bexa.Contracts
@@ -49,7 +50,7 @@ BexaListView {
     MultimediaListRule {
         id: listRule
         listView: list
-        rows: list.dataProvider
+        rows: list.dataProvider /* qmllint disable type */ // rows is a RecordListModel, which is not in the modules' type data
     }
 
     delegate: MultimediaItemRenderer {

@@ -53,7 +53,7 @@ Item {
     MultimediaRowRule {
         id: rule
         listView: row.owningList
-        rows: row.rows
+        rows: row.rows /* qmllint disable type */ // rows is a RecordListModel, which is not in the modules' type data
         itemIndex: row.index
         user: row.user
         viewDataObj: row.viewDataObj
@@ -96,8 +96,8 @@ Item {
         property alias isSelectedSkin: icon.isSelectedSkin
         signal activated()
 
-        width: 77.5 * row.scaleFactor
-        height: strip.height
+        width: 77.5 * StyleSheet.scaleFactor
+        height: parent ? parent.height : 0
 
         Rectangle {
             width: 1

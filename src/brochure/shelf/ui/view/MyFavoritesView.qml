@@ -116,15 +116,15 @@ MobileView {
             width: parent.width
             height: parent.height - y
             visible: pm.listShown
-            dataProvider: pm.items
-            user: pm.rowPresets.user || ""
-            pageTxt: pm.rowPresets.pageTxt || ""
+            dataProvider: pm.items /* qmllint disable type */ // RecordListModel, a C++ list model, is not in the modules' type data
+            user: pm.rowPresets.user || "" /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
+            pageTxt: pm.rowPresets.pageTxt || "" /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
             isPageVisible: false
-            showFavorites: pm.rowPresets.showFavorites === undefined ? 1
+            showFavorites: pm.rowPresets.showFavorites === undefined ? 1 /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
                                                                       : pm.rowPresets.showFavorites
-            supportBrochureShare: pm.rowPresets.supportBrochureShare || 0
-            hideEmailShare: pm.rowPresets.hideEmailShare || 0
-            showVKShare: pm.rowPresets.showVKShare || 0
+            supportBrochureShare: pm.rowPresets.supportBrochureShare || 0 /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
+            hideEmailShare: pm.rowPresets.hideEmailShare || 0 /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
+            showVKShare: pm.rowPresets.showVKShare || 0 /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
         }
         BexaLabel {
             objectName: "favoritesEmpty"

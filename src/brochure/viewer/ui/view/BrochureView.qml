@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Bexa.Core
@@ -134,7 +135,7 @@ MobileView {
     function fitStage() {
         const stage = view.Window.window
         const heights = rule.stageHeights(stage ? stage.height : view.height)
-        if (heights.screenHeight === undefined)
+        if (heights.screenHeight === undefined) /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
             return
         view.height = heights.screenHeight
         if (view.StackView.view)
@@ -251,7 +252,7 @@ MobileView {
             isProgressiveDownload: rule.isProgressiveDownload,
             viewData: rule.gridViewData()
         })
-        grid.setData(rule.spreads, carousel.selectedListIndex, rule.isFullView,
+        grid.setData(rule.spreads, carousel.selectedListIndex, rule.isFullView, /* qmllint disable type */ // RecordListModel, a C++ list model, is not in the modules' type data
                      rule.fullDownLoadSize, rule.campaignNumber, content.height, content.width)
         grid.open()
     }

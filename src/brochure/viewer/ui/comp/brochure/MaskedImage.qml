@@ -54,7 +54,7 @@ Item {
             asynchronous: true
             cache: false
             smooth: true
-            sourceSize: masked.boxSize
+            sourceSize: masked.boxSize /* qmllint disable type */ // the engine converts the size (a QSizeF) to sourceSize's QSize
             fillMode: masked.mode === "landscape" ? Image.PreserveAspectFit : Image.Stretch
             horizontalAlignment: Image.AlignHCenter
             verticalAlignment: Image.AlignTop

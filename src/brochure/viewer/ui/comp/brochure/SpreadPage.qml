@@ -151,10 +151,14 @@ Item {
         }
     }
 
+    // The delegates and panels below reach this page's ids. ComponentBehavior: Bound would say
+    // so, but Qt 6.4's Loader refuses bound components, and the mini panel is a Loader of two.
+    // qmllint disable unqualified
     Repeater {
         id: downloadIcons
         model: logic.downloadIconXs
         GraphicBitmapImage {
+            required property real modelData
             objectName: "downloadIcon"
             x: modelData
             y: logic.downloadIconY()
@@ -171,6 +175,7 @@ Item {
         id: loaders
         model: logic.loading ? logic.loaderXs : []
         BexaLoader {
+            required property real modelData
             objectName: "pageLoader"
             width: 40 * page.scaleFactor
             height: 40 * page.scaleFactor
@@ -183,6 +188,7 @@ Item {
         model: page.mode === "landscape" ? ["single"] : ["left", "right"]
         IconButton {
             id: mediaIcon
+            required property string modelData
             objectName: "mediaIcon_" + modelData
             styleName: "iconMultimediaButton"
             width: 48 * page.scaleFactor
@@ -214,7 +220,7 @@ Item {
         width: page.imageWidth
         height: page.imageHeight
         sourceComponent: page.mode === "landscape" ? landscapePanel : portraitPanel
-        onLoaded: item.render(page.coverSource, page.campaignNum, page.size)
+        onLoaded: item.render(page.coverSource, page.campaignNum, page.size) /* qmllint disable type */ // a Loader's item is the loaded panel; Qt 6.4 types it as QObject
     }
 
     Component {
@@ -226,6 +232,7 @@ Item {
         id: landscapePanel
         MiniDownloadPanelLandscape { height: page.imageHeight }
     }
+    // qmllint enable unqualified
 
     // Every press anywhere on the page, icons and panel included; it takes nothing away.
     Item {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bexa.Core
 import Bexa.Contracts
@@ -24,7 +25,7 @@ BexaListView {
     // to a new current row partly out of view; the panel scrolls to it once it has expanded.
     function toggleRow(index) {
         const row = itemAtIndex(index)
-        if (row && row.rowRule.keypadOpen)
+        if (row && row.rowRule.keypadOpen) /* qmllint disable type */ // itemAtIndex() gives this list's row renderer; Qt 6.4 types it as Item
             return
         const position = contentY
         currentIndex = currentIndex === index ? -1 : index

@@ -88,7 +88,7 @@ Item {
     // The number keypad takes room from the list; with scroll, a press in the lower half of
     // the panel (the field that opened the keypad) is scrolled up towards the middle.
     function updateHeight(h, scroll) {
-        if (!filled || pm.products.count === 0)
+        if (!filled || pm.products.count === 0) /* qmllint disable type */ // RecordListModel, a C++ list model, is not in the modules' type data
             return
         productList.height = h
         if (scroll && lastTouchY > height / 2)
@@ -114,7 +114,7 @@ Item {
         const presets = pm.mediaPresets
         multimediaPopupOverView = mediaDetailComponent.createObject(panel, {
             mediaData: media,
-            supportBrochureShare: presets.supportBrochureShare,
+            supportBrochureShare: presets.supportBrochureShare, /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
             hideEmailShare: presets.hideEmailShare
         })
         multimediaPopupOverView.open()
@@ -123,7 +123,7 @@ Item {
     function fill() {
         pm.fill()
         filled = true
-        productList.build(pm.products)
+        productList.build(pm.products) /* qmllint disable type */ // RecordListModel, a C++ list model, is not in the modules' type data
         mediaLoader.active = pm.multimedia.count > 0
         if (pm.products.count > 0)
             listFullHeight = AppConstants.appHeight
@@ -151,7 +151,7 @@ Item {
     }
 
     function hotSpotScroll() {
-        if (pm.products.count === 0 || pm.hotSpotIndex <= 0)
+        if (pm.products.count === 0 || pm.hotSpotIndex <= 0) /* qmllint disable type */ // RecordListModel, a C++ list model, is not in the modules' type data
             return
         const from = productList.contentY
         productList.positionViewAtIndex(pm.hotSpotIndex, ListView.Contain)
@@ -246,6 +246,9 @@ Item {
         }
     }
 
+    // The tab bar and the footer below reach this panel's ids. ComponentBehavior: Bound would
+    // say so, but Qt 6.4's Loader refuses bound components, and the tab bar is a Loader's.
+    // qmllint disable unqualified
     // The tabs are built with the fill, from its labels.
     Loader {
         id: tabLoader
@@ -327,6 +330,7 @@ Item {
             }
         }
     }
+    // qmllint enable unqualified
     Component.onCompleted: pm.listenTo(productList, null)
 
     ComponentListener {

@@ -7,7 +7,7 @@ import Bexa.Brochure.Viewer
 // The pager's strip: a horizontal viewport over a window of page objects at their positions
 // in the whole brochure (SpreadsPagerLogic). A released drag settles on a multiple of the view
 // width; only user drags page the window. It sets no layout direction of its own.
-Flickable {
+Flickable { /* qmllint disable alias */ // the dataProvider alias is a RecordListModel, which is not in the modules' type data
     id: strip
     objectName: "spreadsViewerList"
 
@@ -64,7 +64,7 @@ Flickable {
     contentHeight: height
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
-    interactive: logic.horizontalScroll && logic.dataProvider !== null
+    interactive: logic.horizontalScroll && logic.dataProvider !== null /* qmllint disable type */ // RecordListModel, a C++ list model, is not in the modules' type data
     clip: true
     pressDelay: 0
 

@@ -16,7 +16,7 @@ Item {
 
     required property int index
     required property var model
-    property ListView owningList: ListView.view
+    property ListView owningList: ListView.view /* qmllint disable type */ // ListView.view is the owning list; Qt 6.4 types the attached view as ItemView
     property alias rowRule: rowRule
     // The list's presets for representative rows.
     property var presets: ({})
@@ -44,7 +44,7 @@ Item {
         id: rowRule
         eventSource: row
         scaleFactor: row.scaleFactor
-        list: row.owningList ? row.owningList.settings : null
+        list: row.owningList ? row.owningList.settings : null /* qmllint disable type */ // owningList is the SpreadProductList that makes this row; naming its type here would be a cyclic type reference
         itemText: row.presets.itemText || "[Item #]"
         maxQtyErrorText: row.presets.maxQtyErrorText || "[Maximum Qty]"
         quickAddCustomer: row.presets.quickAddCustomer || "[Customer Name]"
@@ -57,7 +57,7 @@ Item {
     }
 
     function show() {
-        if (row.owningList && row.owningList.dataProvider)
+        if (row.owningList && row.owningList.dataProvider) /* qmllint disable type */ // owningList is the SpreadProductList that makes this row; naming its type here would be a cyclic type reference
             rowRule.data = row.owningList.dataProvider.get(row.index)
         if (quantityField.displayText !== rowRule.quantityText)
             quantityField.displayText = rowRule.quantityText
@@ -134,7 +134,7 @@ Item {
     MouseArea {
         objectName: "rowTouch"
         anchors.fill: parent
-        onClicked: row.owningList.toggleRow(row.index)
+        onClicked: row.owningList.toggleRow(row.index) /* qmllint disable type */ // owningList is the SpreadProductList that makes this row; naming its type here would be a cyclic type reference
     }
 
     Column {
