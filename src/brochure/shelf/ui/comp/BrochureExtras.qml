@@ -19,6 +19,8 @@ Item {
     readonly property alias presentationModel: pm
     readonly property real s: StyleSheet.scaleFactor
     readonly property real headerHeight: 49 * s
+    // The app header's height, AppConstants::APP_HEADER_HEIGHT, which is not readable from QML.
+    readonly property real appHeaderHeight: 50 * s
     readonly property bool isOpen: pm.isOpen
     property bool spinnerShown: false
 
@@ -27,7 +29,7 @@ Item {
             width = parent.width
             height = parent.height
         }
-        y = height - AppConstants.APP_HEADER_HEIGHT * s
+        y = height - appHeaderHeight
         pm.open()
         slideIn.start()
     }
@@ -165,16 +167,16 @@ Item {
             width: parent.width
             height: parent.height - y
             visible: pm.listShown
-            dataProvider: pm.isBuilt ? pm.items : null
-            user: pm.rowPresets.user || ""
+            dataProvider: pm.isBuilt ? pm.items : null /* qmllint disable type */ // RecordListModel, a C++ list model, is not in the modules' type data
+            user: pm.rowPresets.user || "" /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
             viewDataObj: pm.viewDataObj
-            pageTxt: pm.rowPresets.pageTxt || ""
+            pageTxt: pm.rowPresets.pageTxt || "" /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
             isPageVisible: true
-            showFavorites: pm.rowPresets.showFavorites === undefined ? 1
+            showFavorites: pm.rowPresets.showFavorites === undefined ? 1 /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
                                                                       : pm.rowPresets.showFavorites
-            supportBrochureShare: pm.rowPresets.supportBrochureShare || 0
-            hideEmailShare: pm.rowPresets.hideEmailShare || 0
-            showVKShare: pm.rowPresets.showVKShare || 0
+            supportBrochureShare: pm.rowPresets.supportBrochureShare || 0 /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
+            hideEmailShare: pm.rowPresets.hideEmailShare || 0 /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
+            showVKShare: pm.rowPresets.showVKShare || 0 /* qmllint disable type */ // a QVariantMap reaches JS as an object with these keys
         }
     }
 

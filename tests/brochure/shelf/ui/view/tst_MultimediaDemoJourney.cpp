@@ -1,3 +1,4 @@
+#include "AnimationSpeed.h"
 #include "AppConstants.h"
 #include "DemoMarket.h"
 #include "DemoViewer.h"
@@ -134,9 +135,14 @@ void tst_MultimediaDemoJourney::extrasToFavourites()
     tap(named(screen, "bottomArrowButton"));
     QQuickItem* carousel = named(screen, "spreadsCarousel");
     QTRY_VERIFY_WITH_TIMEOUT(carousel->property("isOpen").toBool(), 5000);
+    // The panel slides up from where only its header shows, so this slide runs at its speed.
+    AnimationSpeed::setFactor(1);
     tap(named(carousel, "extrasBar"));
     QQuickItem* extras = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((extras = itemProperty(screen, "extras")), 5000);
+    AnimationSpeed::setFactor(0);
+    QVERIFY2(extras->y() > 0 && extras->y() < extras->height(),
+             qPrintable(QString::number(extras->y())));
     QTRY_COMPARE_WITH_TIMEOUT(extras->y(), 0.0, 5000);
     QObject* panelModel = modelOf(extras);
     QTRY_VERIFY_WITH_TIMEOUT(panelModel->property("isBuilt").toBool(), 5000);
