@@ -16,16 +16,16 @@
 #include <QTest>
 
 // The words the demonstration shows in a market that is not English come in the market's
-// language: the labels and pattern messages of its packaged forms, its code labels and brochure
-// names, found as the demonstration finds each answer; and the texts the screens build around a
-// campaign number or a payment read as sentences in every packaged language.
+// language: the labels and pattern messages of its packaged forms, its code labels, brochure
+// names and delivery types, found as the demonstration finds each answer; and the texts the screens
+// build around a campaign number or a payment read as sentences in every packaged language.
 class tst_PackagedWords : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void formWordsAreTheMarketsOwn_data();
     void formWordsAreTheMarketsOwn();
-    void codeLabelsAndBrochureNamesAreTheMarketsOwn_data();
-    void codeLabelsAndBrochureNamesAreTheMarketsOwn();
+    void listWordsAreTheMarketsOwn_data();
+    void listWordsAreTheMarketsOwn();
     void savedOrderTitleReadsAsOneSentence_data();
     void savedOrderTitleReadsAsOneSentence();
     void receivedSentenceNamesTheCampaignOnce_data();
@@ -123,6 +123,23 @@ QStringList brochureWords(const QString& market, const QString& language)
            valuesAt(brochures, {}, QStringLiteral("brochureMarketingText"));
 }
 
+QStringList deliveryTypeLabels(const QString& market, const QString& language)
+{
+    const QJsonArray types = packagedAnswer(QStringLiteral("getRepInfo"), market, language)
+                                 .value(QStringLiteral("data"))
+                                 .toObject()
+                                 .value(QStringLiteral("deliveryTypeList"))
+                                 .toArray();
+    return valuesAt(types, {}, QStringLiteral("deliveryTypeLabel"));
+}
+
+// The words of the market's packaged lists: code labels, brochure names and delivery types.
+QStringList listWords(const QString& market, const QString& language)
+{
+    return codeLabels(market, language) + brochureWords(market, language) +
+           deliveryTypeLabels(market, language);
+}
+
 void addLanguageRows()
 {
     QTest::addColumn<QString>("market");
@@ -171,24 +188,30 @@ void tst_PackagedWords::formWordsAreTheMarketsOwn()
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));
 }
 
-void tst_PackagedWords::codeLabelsAndBrochureNamesAreTheMarketsOwn_data()
+void tst_PackagedWords::listWordsAreTheMarketsOwn_data()
 {
-    addLanguageRows();
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    // Words French writes as English does.
+    QTest::addColumn<QStringList>("sameInBoth");
+    QTest::newRow("FR") << "FR"
+                        << "fr" << QStringList{"Active", "Bronze", "Express", "Standard"};
+    QTest::newRow("AE") << "AE"
+                        << "ar" << QStringList{};
 }
 
-void tst_PackagedWords::codeLabelsAndBrochureNamesAreTheMarketsOwn()
+void tst_PackagedWords::listWordsAreTheMarketsOwn()
 {
     QFETCH(QString, market);
     QFETCH(QString, language);
-    const QStringList uk = codeLabels(QStringLiteral("UK"), QStringLiteral("en")) +
-                           brochureWords(QStringLiteral("UK"), QStringLiteral("en"));
-    const QStringList own = codeLabels(market, language) + brochureWords(market, language);
+    QFETCH(QStringList, sameInBoth);
+    const QStringList uk = listWords(QStringLiteral("UK"), QStringLiteral("en"));
+    const QStringList own = listWords(market, language);
     QVERIFY(uk.size() > 30);
     QCOMPARE(own.size(), uk.size());
-    // A title or a metal may be the same word in both languages.
     QSet<QString> englishWords(uk.cbegin(), uk.cend());
-    for (const char* shared : {"Active", "Bronze"})
-        englishWords.remove(QLatin1String(shared));
+    for (const QString& shared : sameInBoth)
+        englishWords.remove(shared);
     const QStringList found = english(own, englishWords);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));
     QCOMPARE(QSet<QString>(own.cbegin(), own.cend()).size(),
