@@ -4,6 +4,7 @@
 #include "ConfirmationTexts.h"
 #include "Context.h"
 #include "EventBus.h"
+#include "FieldListParser.h"
 #include "RepPendingOrderVO.h"
 #include "SavedOrderRowText.h"
 
@@ -78,6 +79,11 @@ QStringList formWords(const QString& market, const QString& language)
         settings.findBranchFieldList};
     if (const FullRepOrderingVO* block = settings.fullRepOrderingBlock())
         lists << block->tempAddress << block->pickupAddress;
+    // The customer form as the customer attribute answer replaces it.
+    lists << FieldListParser::parse(
+        packagedAnswer(QStringLiteral("getCustomerAttribute"), market, language)
+            .value(QStringLiteral("fields")),
+        AppConfigParser::customerFormFields);
     QStringList words;
     for (const QList<FieldItemVO>& list : lists) {
         for (const FieldItemVO& field : list) {
