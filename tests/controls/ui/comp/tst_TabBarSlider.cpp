@@ -24,6 +24,8 @@ private Q_SLOTS:
     void cleanup();
     void selectionBeforeCreationIsShown200msAfterIt();
     void tapOnAnotherTabGlidesItToTheCentre();
+    void selectedTabAtAnEndLeavesNoEmptyBand_data();
+    void selectedTabAtAnEndLeavesNoEmptyBand();
     void sameIndexAgainIsShownWithoutClick();
     void tapOnTheSelectedTabRaisesNothing();
     void recordThenTextKeepsTheRecordsKey();
@@ -158,6 +160,34 @@ void tst_TabBarSlider::tapOnAnotherTabGlidesItToTheCentre()
     QCOMPARE(tabCentre.x(), m_strip->width() / 2);
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(shown.count(), 1);
+}
+
+void tst_TabBarSlider::selectedTabAtAnEndLeavesNoEmptyBand_data()
+{
+    QTest::addColumn<int>("tabCount");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("three tabs, the first") << 3 << 0;
+    QTest::newRow("six tabs, the first") << 6 << 0;
+    QTest::newRow("six tabs, the last") << 6 << 5;
+}
+
+// A tab at either end glides as near the centre as the strip goes: the strip's first tab starts
+// at its leading edge, its last ends at its trailing edge, with no empty band beside them.
+void tst_TabBarSlider::selectedTabAtAnEndLeavesNoEmptyBand()
+{
+    QFETCH(int, tabCount);
+    QFETCH(int, selected);
+    QVariantList tabs;
+    for (int i = 1; i <= tabCount; ++i)
+        tabs.append(longCaption.arg(i));
+    QVERIFY(createStrip(tabs, selected));
+    m_time->advance(200 + TabBarSliderLogic::FRAME_MS + m_strip->property("glideDuration").toInt());
+    auto* glide = m_strip->property("glide").value<QObject*>();
+    QVERIFY(!glide->property("running").toBool());
+    const QQuickItem* first = tab(0);
+    const QQuickItem* last = tab(tabCount - 1);
+    QVERIFY(first->mapToItem(m_strip, QPointF(0, 0)).x() <= 0.5);
+    QVERIFY(last->mapToItem(m_strip, QPointF(last->width(), 0)).x() >= m_strip->width() - 0.5);
 }
 
 void tst_TabBarSlider::sameIndexAgainIsShownWithoutClick()
