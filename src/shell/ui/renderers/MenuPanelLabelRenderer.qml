@@ -21,12 +21,21 @@ Item {
     readonly property real scaleFactor: StyleSheet.scaleFactor
 
     // A missing entry leaves the row as it was.
-    onEntryChanged: {
+    function show() {
         if (!entry)
             return
         labelText = entry.Label === undefined ? "" : entry.Label
         arrowStyle = MenuRowRules.arrowStyle()
         badgeText = MenuRowRules.badgeText(entry)
+    }
+
+    onEntryChanged: show()
+
+    // The list keeps its rows when the rebuilt entries equal the old ones: the counts are read
+    // anew on every rebuild all the same.
+    Connections {
+        target: row.panel
+        function onDataProviderChanged() { row.show() }
     }
 
     width: parent ? parent.width : 0
