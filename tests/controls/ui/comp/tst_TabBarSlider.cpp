@@ -1,4 +1,5 @@
 #include "AnimationSpeed.h"
+#include "AppConstants.h"
 #include "FakeTime.h"
 #include "QuickSettle.h"
 #include "TabBarSliderLogic.h"
@@ -33,6 +34,8 @@ private Q_SLOTS:
     void indicesOutsideTheListRaiseNothingHarmful();
     void oneAndTwoTabsShareTheStripWithoutScrolling_data();
     void oneAndTwoTabsShareTheStripWithoutScrolling();
+    void twoTabsShowLongCaptionsWhole_data();
+    void twoTabsShowLongCaptionsWhole();
     void itemInView_data();
     void itemInView();
 
@@ -60,6 +63,7 @@ void tst_TabBarSlider::init()
 
 void tst_TabBarSlider::cleanup()
 {
+    AppConstants::setIS_RTL(false);
     m_view.reset();
     m_strip = nullptr;
     AnimationSpeed::setFactor(m_speed);
@@ -305,6 +309,35 @@ void tst_TabBarSlider::oneAndTwoTabsShareTheStripWithoutScrolling()
     QCOMPARE(indicator->y() + indicator->height(), m_strip->height() - 5);
     if (tabs.size() == 2)
         QCOMPARE(caption->width(), tabWidth * 0.8);
+}
+
+void tst_TabBarSlider::twoTabsShowLongCaptionsWhole_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("rtl");
+    QTest::newRow("products panel, UK") << "Products on This Page (12)" << false;
+    QTest::newRow("products panel, FR")
+        << QString::fromUtf8("Produits de cette page (12)") << false;
+    QTest::newRow("products panel, AE") << QString::fromUtf8("المنتجات في هذه الصفحة (12)") << true;
+}
+
+// A caption too long for its line in a strip of two takes a second line inside the band, as
+// the selected tab and as the other.
+void tst_TabBarSlider::twoTabsShowLongCaptionsWhole()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, rtl);
+    AppConstants::setIS_RTL(rtl);
+    QVERIFY(createStrip({caption, caption}, 0));
+    m_time->advance(200);
+    const QQuickItem* band = findItemNamed(m_strip, "band");
+    for (int index : {0, 1}) {
+        const auto* label = tab(index)->property("label").value<QQuickItem*>();
+        QVERIFY(!label->property("truncated").toBool());
+        QCOMPARE(label->property("text").toString(), caption);
+        const QRectF drawn = label->mapRectToItem(band, label->boundingRect());
+        QVERIFY(drawn.top() >= 0 && drawn.bottom() <= band->height());
+    }
 }
 
 void tst_TabBarSlider::itemInView_data()
