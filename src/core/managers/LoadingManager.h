@@ -36,7 +36,8 @@ public:
 
     static void showBusyLoader(bool isSync = false, bool withProgress = false,
                                const QString& headerText = {}, const QString& bodyText = {});
-    static void hideBusyLoader();
+    // Also for screens that give up on what they were opening.
+    Q_INVOKABLE static void hideBusyLoader();
 
     static bool isOpen();
     static bool isSyncingRunning();

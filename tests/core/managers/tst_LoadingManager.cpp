@@ -2,6 +2,9 @@
 #include "LoadingManager.h"
 #include "SyncLoader.h"
 
+#include <memory>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -35,6 +38,7 @@ private Q_SLOTS:
     void plainOverlayProgressLine();
     void syncOverlayTexts();
     void testPopupIsIndependent();
+    void screensHideTheOverlay();
 };
 
 void tst_LoadingManager::secondShowReplacesTheFirst()
@@ -151,6 +155,21 @@ void tst_LoadingManager::testPopupIsIndependent()
     QCOMPARE(LoadingManager::testPopup()->lines(), QStringList());
     LoadingManager::removeTestPopup();
     QVERIFY(!LoadingManager::testPopup());
+}
+
+// A screen that gives up on what it was opening hides the overlay itself.
+void tst_LoadingManager::screensHideTheOverlay()
+{
+    LoadingManager::showBusyLoader();
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport Bexa.Core\nQtObject {\n"
+                      "    Component.onCompleted: LoadingManager.hideBusyLoader()\n}\n",
+                      QUrl(QStringLiteral("qrc:/HideProbe.qml")));
+    std::unique_ptr<QObject> probe(component.create());
+    QVERIFY2(probe, qPrintable(component.errorString()));
+    QVERIFY(!LoadingManager::isOpen());
 }
 
 QTEST_GUILESS_MAIN(tst_LoadingManager)
