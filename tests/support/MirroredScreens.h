@@ -49,11 +49,12 @@ inline const QStringList& keptLeftToRight()
     return files;
 }
 
-// Text fields laid out left to right whose words still start at the reading edge.
+// Text fields laid out left to right whose words still start at the reading edge; a form
+// field's prompt is laid out as its field.
 inline const QStringList& fieldsReadFromTheRight()
 {
-    static const QStringList fields{QStringLiteral("BexaTextInput"),
-                                    QStringLiteral("BexaTextArea")};
+    static const QStringList fields{QStringLiteral("BexaTextInput"), QStringLiteral("BexaTextArea"),
+                                    QStringLiteral("MobileFormItem")};
     return fields;
 }
 

@@ -192,8 +192,11 @@ MobileView {
                 }
             }
 
+            // Set, so that right to left a name or address in Latin letters still starts at the
+            // reading edge.
             BexaLabel {
                 objectName: "lblName"
+                horizontalAlignment: Text.AlignLeft
                 width: parent.width
                 visible: text !== ""
                 styleName: "text18HelveticaBold"
@@ -208,6 +211,7 @@ MobileView {
 
                 BexaLabel {
                     objectName: "lblAddress"
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
@@ -217,6 +221,7 @@ MobileView {
                 }
                 BexaLabel {
                     objectName: "lblCity"
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
@@ -224,6 +229,7 @@ MobileView {
                 }
                 BexaLabel {
                     objectName: "lblPostalCode"
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
@@ -232,12 +238,14 @@ MobileView {
                 // Laid out for the country; nothing fills it.
                 BexaLabel {
                     objectName: "lblCountry"
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
                 }
                 BexaLabel {
                     objectName: "lblMobile"
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
@@ -245,6 +253,7 @@ MobileView {
                 }
                 BexaLabel {
                     objectName: "lblDayPhone"
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
@@ -252,6 +261,7 @@ MobileView {
                 }
                 BexaLabel {
                     objectName: "lblEmail"
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
