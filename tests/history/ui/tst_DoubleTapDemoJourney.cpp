@@ -1,5 +1,7 @@
 #include "AlertManager.h"
+#include "BaseService.h"
 #include "BusRecorder.h"
+#include "ComponentEvents.h"
 #include "CustomerDetailsModel.h"
 #include "DemoSignIn.h"
 #include "DoubleTap.h"
@@ -9,6 +11,8 @@
 #include "MobileDropdownRule.h"
 #include "MobileFormEngine.h"
 #include "MobileFormItemBase.h"
+#include "MyOrdersEvents.h"
+#include "OrderItemVO.h"
 #include "PaymentDemo.h"
 #include "PopOverView.h"
 #include "ViewConstants.h"
@@ -34,6 +38,7 @@ private Q_SLOTS:
     void addCustomer();
     void acceptCustomerOrder();
     void rejectCustomerOrder();
+    void savedOrderLineSave();
 
 private:
     QQuickItem* waitForPart(const QString& name);
@@ -341,6 +346,55 @@ void tst_DoubleTapDemoJourney::rejectCustomerOrder()
     QVERIFY(waitUntilSettled(m_demo->app().window));
     QCOMPARE(m_demo->navigator()->activeViewClass(), QStringLiteral("CustomersPendingOrderView"));
     QCOMPARE(requestsTo(*m_sent, "rejectCustOrder"), 1);
+    QVERIFY(!AlertManager::isOpen());
+}
+
+// Save on a saved order's line editor: the line sent once, the editor closed on the order.
+void tst_DoubleTapDemoJourney::savedOrderLineSave()
+{
+    m_demo->signIn("FR", false);
+    if (QTest::currentTestFailed())
+        return;
+    m_demo->tap(QStringLiteral("repPendingOrdersInfo"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_demo->navigator()->activeViewClass(),
+                              QStringLiteral("MyOrdersView"), 10000);
+    // The saved order's row reports its tap as its swipe rule does.
+    QQuickItem* order = waitForPart("myOrdersListItemRenderer");
+    QVERIFY(waitUntilSettled(m_demo->app().window));
+    ComponentEvents::raise(order, Event(MyOrdersEvents::ITEM_CLICK, order->property("index")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_demo->navigator()->activeViewClass(),
+                              QStringLiteral("MyOrderDetailView"), 10000);
+    const auto editableRow = [this]() -> QQuickItem* {
+        const QQuickItem* column = m_demo->part("linesColumn");
+        for (QQuickItem* row : column ? column->childItems() : QList<QQuickItem*>()) {
+            const QQuickItem* edit = findItemNamed(row, "editButton");
+            if (row->property("lineData").canConvert<OrderItemVO>() && edit && edit->isVisible())
+                return row;
+        }
+        return nullptr;
+    };
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((row = editableRow()), 10000);
+    const OrderItemVO line = row->property("lineData").value<OrderItemVO>();
+    m_demo->tapItem(const_cast<QQuickItem*>(findItemNamed(row, "editButton")));
+    const auto editor = [this] {
+        QQuickItem* found = inWindow("orderItemEditPopOverView");
+        return found && found->isVisible() ? found : nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(editor() && editor()->property("built").toBool(), 10000);
+    auto* box = const_cast<QQuickItem*>(findItemNamed(editor(), "qtyBox"));
+    QVERIFY(box);
+    box->setProperty("displayText", QString::number(line.qty + 1));
+    const QQuickItem* save = findItemNamed(editor(), "footerSave");
+    QTRY_VERIFY(save->isEnabled());
+    m_sent->clear();
+    doubleTapItem(m_demo->app().window, save);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen() && !BaseService::isServiceConnecting(),
+                             10000);
+    QVERIFY(waitUntilSettled(m_demo->app().window));
+    QCOMPARE(m_demo->navigator()->activeViewClass(), QStringLiteral("MyOrderDetailView"));
+    QCOMPARE(requestsTo(*m_sent, "mergeRepOrder"), 1);
     QVERIFY(!AlertManager::isOpen());
 }
 
