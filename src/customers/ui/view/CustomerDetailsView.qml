@@ -200,7 +200,8 @@ MobileView {
                 width: parent.width
                 visible: text !== ""
                 styleName: "text18HelveticaBold"
-                wrapMode: Text.WordWrap
+                // A word longer than the line breaks rather than running off the screen.
+                wrapMode: Text.Wrap
                 text: rule.nameLine
             }
 
@@ -225,6 +226,7 @@ MobileView {
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
+                    wrapMode: Text.Wrap
                     text: rule.cityLine
                 }
                 BexaLabel {
@@ -233,6 +235,7 @@ MobileView {
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
+                    wrapMode: Text.Wrap
                     text: rule.postalLine
                 }
                 // Laid out for the country; nothing fills it.
@@ -249,6 +252,7 @@ MobileView {
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
+                    wrapMode: Text.Wrap
                     text: rule.mobileLine
                 }
                 BexaLabel {
@@ -257,6 +261,7 @@ MobileView {
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
+                    wrapMode: Text.Wrap
                     text: rule.dayLine
                 }
                 BexaLabel {
@@ -265,6 +270,7 @@ MobileView {
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
+                    wrapMode: Text.Wrap
                     text: rule.emailLine
                 }
             }
