@@ -54,7 +54,7 @@ endfunction()
 
 # bexa_add_feature(<target> URI <uri> [DEPENDS <feature targets>] [LIBS <other libraries>])
 function(bexa_add_feature target)
-    cmake_parse_arguments(F "" "URI" "DEPENDS;LIBS" ${ARGN})
+    cmake_parse_arguments(F "" "URI" "DEPENDS;LIBS;QML_DEPENDS" ${ARGN})
     set(dir ${CMAKE_CURRENT_SOURCE_DIR})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${dir} ${dir}/*.cpp ${dir}/*.h)
     file(GLOB_RECURSE qml_files CONFIGURE_DEPENDS RELATIVE ${dir} ${dir}/*.qml ${dir}/*.js ${dir}/*.mjs)
@@ -81,7 +81,9 @@ function(bexa_add_feature target)
         endif()
     endforeach()
 
-    set(dependency_uris)
+    # Qt's own modules come first, so the tools resolve C++ bases such as QQuickItem and the
+    # controls the screens use.
+    set(dependency_uris QtQuick QtQuick.Controls ${F_QML_DEPENDS})
     foreach(dep IN LISTS F_DEPENDS)
         get_property(uri GLOBAL PROPERTY BEXA_URI_${dep})
         list(APPEND dependency_uris ${uri})
@@ -96,8 +98,7 @@ function(bexa_add_feature target)
         SOURCES ${sources}
         QML_FILES ${qml_files}
         RESOURCES ${resources}
-        DEPENDENCIES ${dependency_uris}
-        NO_GENERATE_QMLDIR_IMPORTS_FOR_DEPS)
+        DEPENDENCIES ${dependency_uris})
     set_property(GLOBAL PROPERTY BEXA_URI_${target} ${F_URI})
     set_property(GLOBAL APPEND PROPERTY BEXA_FEATURES ${target})
 

@@ -1,7 +1,7 @@
 // The data of one brochure of 120 spreads and 2,400 products, as the brochure model reads it:
 // parsed, mapped into spreads and products, and the product rows written in one transaction
 // with one prepared statement. The baseline parses the same bytes and inserts the same rows
-// with a bare prepare/bind/step loop.
+// into the same table with a bare prepare/bind/step loop.
 #include "AppConfigModel.h"
 #include "AppStorage.h"
 #include "BrochureModel.h"
@@ -12,6 +12,7 @@
 #include "NativeLocalDataModel.h"
 #include "RatioReporter.h"
 #include "SqlConnection.h"
+#include "SQLUtils.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
@@ -114,23 +115,26 @@ void BM_BrochureDataIngest(benchmark::State& state)
         state.SkipWithError("the product rows are not all there");
 }
 
+// The same table as the product rows' (every column, the same three indexes), made anew each
+// time as the data step's reset makes its own, and the same 24 values of each row.
 void BM_RawParseAndInsert(benchmark::State& state)
 {
     SqlConnection db;
     QDir().mkpath(QDir(storage().path()).filePath(QStringLiteral("raw")));
     db.open(QDir(storage().path()).filePath(QStringLiteral("raw/raw.db")));
     sqlite3* handle = db.handle();
-    const char* columns =
-        "productUniqueID text,productID text,spreadID text,brochureID text,productName text,"
-        "productDesc text,price real,searchName text,productHeight integer,productWidth integer,"
-        "productX real,productY real,pageNumber integer,spreadNumber integer,fSC integer";
+    const QByteArray create =
+        SQLUtils::getCreateTableQuery<ProductVO>()
+            .replace(QStringLiteral("ProductVO_Tbl"), QStringLiteral("Raw_Tbl"))
+            .toUtf8();
+    const char* indexes =
+        "CREATE INDEX Raw_campaign ON Raw_Tbl (campaignNumber);"
+        "CREATE INDEX Raw_campaign_product ON Raw_Tbl (campaignNumber, productID);"
+        "CREATE INDEX Raw_product ON Raw_Tbl (productID);";
     for (auto _ : state) {
         sqlite3_exec(handle, "DROP TABLE IF EXISTS Raw_Tbl;", nullptr, nullptr, nullptr);
-        sqlite3_exec(handle,
-                     (QByteArray("CREATE TABLE Raw_Tbl (id integer PRIMARY KEY AUTOINCREMENT,") +
-                      columns + ");")
-                         .constData(),
-                     nullptr, nullptr, nullptr);
+        sqlite3_exec(handle, create.constData(), nullptr, nullptr, nullptr);
+        sqlite3_exec(handle, indexes, nullptr, nullptr, nullptr);
         const QJsonDocument document = QJsonDocument::fromJson(answer());
         const QJsonArray spreads = document.object()["getBrochureDataResp"]
                                        .toObject()["brochureData"]
@@ -140,8 +144,10 @@ void BM_RawParseAndInsert(benchmark::State& state)
         sqlite3_prepare_v2(handle,
                            "INSERT INTO Raw_Tbl (productUniqueID,productID,spreadID,brochureID,"
                            "productName,productDesc,price,searchName,productHeight,productWidth,"
-                           "productX,productY,pageNumber,spreadNumber,fSC) VALUES "
-                           "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);",
+                           "productX,productY,pageNumber,spreadNumber,isSelected,customerName,"
+                           "customerID,customerEmailID,customerVO,campaignNumber,maxQnty,fSC,"
+                           "subProducts,categories) VALUES "
+                           "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);",
                            -1, &insert, nullptr);
         sqlite3_exec(handle, "BEGIN;", nullptr, nullptr, nullptr);
         for (const QJsonValue& spread : spreads) {
@@ -167,7 +173,17 @@ void BM_RawParseAndInsert(benchmark::State& state)
                 sqlite3_bind_double(insert, 12, product["productYLoc"].toDouble());
                 sqlite3_bind_int(insert, 13, product["pageNumber"].toInt());
                 sqlite3_bind_int(insert, 14, product["spreadNumber"].toInt());
-                sqlite3_bind_int(insert, 15, product["fSC"].toString().toInt());
+                sqlite3_bind_int(insert, 15, 0);
+                for (int position = 16; position <= 19; ++position)
+                    sqlite3_bind_text(insert, position, "", 0, SQLITE_STATIC);
+                sqlite3_bind_double(insert, 20, 3);
+                sqlite3_bind_int(insert, 21, 999);
+                sqlite3_bind_int(insert, 22, product["fSC"].toString().toInt());
+                sqlite3_bind_text(insert, 23, "[]", 2, SQLITE_STATIC);
+                const QByteArray categories =
+                    QJsonDocument(product["categories"].toArray()).toJson(QJsonDocument::Compact);
+                sqlite3_bind_text(insert, 24, categories.constData(), int(categories.size()),
+                                  SQLITE_TRANSIENT);
                 sqlite3_step(insert);
                 sqlite3_reset(insert);
                 sqlite3_clear_bindings(insert);

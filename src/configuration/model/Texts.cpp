@@ -4,7 +4,7 @@
 #include "LanguageModel.h"
 
 Texts::Texts(const LanguageModel* model, QObject* parent)
-    : QQmlPropertyMap(this, parent)
+    : QObject(parent)
     , m_model(model)
 {
     if (m_model)
@@ -18,18 +18,12 @@ Texts* Texts::create(QQmlEngine* engine, QJSEngine*)
     return new Texts(context ? context->get<LanguageModel>() : nullptr);
 }
 
-QVariant Texts::updateValue(const QString& key, const QVariant& input)
-{
-    Q_UNUSED(input);
-    return value(key);
-}
-
+// One signal for the whole table: every binding on a text is read again, once per replacement.
 void Texts::refresh()
 {
     const LanguageResourceVO table = m_model ? m_model->languageResourceVO() : LanguageResourceVO();
-    QVariantHash values;
-    values.reserve(table.texts().size());
-    for (auto it = table.texts().cbegin(); it != table.texts().cend(); ++it)
-        values.insert(it.key(), it.value());
-    insert(values);
+    if (table.texts() == m_texts)
+        return;
+    m_texts = table.texts();
+    Q_EMIT textsChanged();
 }

@@ -66,12 +66,31 @@ std::optional<double> plainDigits(const QString& text)
     }
     return double(value);
 }
+
+// Digits with one decimal point among or before them ("12.99", ".5", "7."): what the decimal
+// pattern below would let through untrimmed, read without matching it.
+bool isPlainDecimal(const QString& text)
+{
+    qsizetype points = 0;
+    qsizetype digits = 0;
+    for (const QChar c : text) {
+        if (c == u'.')
+            ++points;
+        else if (c.unicode() >= u'0' && c.unicode() <= u'9')
+            ++digits;
+        else
+            return false;
+    }
+    return points == 1 && digits > 0;
+}
 } // namespace
 
 double JsConv::toNumber(const QString& text)
 {
     if (const std::optional<double> digits = plainDigits(text))
         return *digits;
+    if (isPlainDecimal(text))
+        return QLocale::c().toDouble(text);
     static const QRegularExpression decimal(
         QStringLiteral("^[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?$"));
     static const QRegularExpression hexadecimal(QStringLiteral("^0[xX][0-9a-fA-F]+$"));

@@ -1,13 +1,17 @@
+#include "AppConfigModel.h"
 #include "Context.h"
 #include "EventBus.h"
 #include "LanguageModel.h"
+#include "LanguageResourceVO.h"
 #include "PersistenceModel.h"
 #include "TempAppStorage.h"
 #include "Texts.h"
 
 #include <memory>
+#include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQuickItem>
 #include <QTest>
 
 namespace {
@@ -17,9 +21,23 @@ import Bexa.Configuration
 QtObject {
     property string loader: Texts.loader_text
     property string capitals: Texts["KVE_rep_logon_error"]
+    property string lowercaseFirst: Texts.kVE_rep_logon_error
     property string other: Texts["rso_delv_charge_X"] ?? ""
-    function overwrite() { Texts.loader_text = "changed by a screen" }
+    function overwrite() {
+        try {
+            Texts.loader_text = "changed by a screen"
+        } catch (error) {
+            return error.name
+        }
+        return "written"
+    }
 }
+)";
+
+const QByteArray LABEL = R"(
+import QtQuick
+import Bexa.Configuration
+Text { text: Texts.global_button_brochures }
 )";
 } // namespace
 
@@ -30,16 +48,20 @@ private Q_SLOTS:
     void cleanup();
 
     void screensReadTheNamedTexts();
+    void everyNamedKeyIsAProperty();
     void bindingsFollowTheTable();
+    void aLoadedTableReachesALabel();
     void screensCannotChangeTexts();
 
 private:
-    std::unique_ptr<QObject> createScreen();
+    std::unique_ptr<QObject> create(const QByteArray& qml);
+    std::unique_ptr<QObject> createScreen() { return create(SCREEN); }
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<EventBus> m_bus;
     std::unique_ptr<Context> m_context;
     std::unique_ptr<QQmlEngine> m_engine;
+    AppConfigModel* m_config = nullptr;
     LanguageModel* m_model = nullptr;
 };
 
@@ -48,6 +70,7 @@ void tst_Texts::init()
     m_storage = std::make_unique<TempAppStorage>();
     m_bus = std::make_unique<EventBus>();
     m_context = std::make_unique<Context>(*m_bus);
+    m_config = m_context->add<AppConfigModel>("appConfigModel");
     m_model = m_context->add<LanguageModel>("languageModel");
     m_context->start();
     m_engine = std::make_unique<QQmlEngine>();
@@ -63,10 +86,10 @@ void tst_Texts::cleanup()
     m_storage.reset();
 }
 
-std::unique_ptr<QObject> tst_Texts::createScreen()
+std::unique_ptr<QObject> tst_Texts::create(const QByteArray& qml)
 {
     QQmlComponent component(m_engine.get());
-    component.setData(SCREEN, QUrl("qrc:/screen.qml"));
+    component.setData(qml, QUrl("qrc:/screen.qml"));
     std::unique_ptr<QObject> screen(component.create());
     if (!screen)
         qWarning() << component.errors();
@@ -80,7 +103,26 @@ void tst_Texts::screensReadTheNamedTexts()
     QCOMPARE(screen->property("loader").toString(), "Please wait.");
     QCOMPARE(screen->property("capitals").toString(),
              "[You are not allow to login, please check again after 24 hrs]");
+    QCOMPARE(screen->property("lowercaseFirst").toString(),
+             "[You are not allow to login, please check again after 24 hrs]");
     QCOMPARE(screen->property("other").toString(), "");
+}
+
+// The QML tools see only what the type declares: a named key without its property would be
+// reported as a typo, and one without a change signal would keep a stale text.
+void tst_Texts::everyNamedKeyIsAProperty()
+{
+    const Texts texts(m_model);
+    const QMetaObject* type = texts.metaObject();
+    QStringList faults;
+    for (const QString& key : LanguageResourceVO::namedKeys()) {
+        const QMetaProperty property = type->property(type->indexOfProperty(qPrintable(key)));
+        if (!property.isValid() || !property.hasNotifySignal() || property.isWritable())
+            faults.append(key);
+        else if (property.read(&texts).toString() != LanguageResourceVO::defaultText(key))
+            faults.append(key + " reads " + property.read(&texts).toString());
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
 }
 
 void tst_Texts::bindingsFollowTheTable()
@@ -94,15 +136,39 @@ void tst_Texts::bindingsFollowTheTable()
     QCOMPARE(screen->property("loader").toString(), "Attendez");
     QCOMPARE(screen->property("capitals").toString(), "Réessayez dans 24 h");
 
+    QCOMPARE(screen->property("lowercaseFirst").toString(), "Réessayez dans 24 h");
+
     m_model->resetModel();
     QCOMPARE(screen->property("loader").toString(), "Please wait.");
+    QCOMPARE(screen->property("lowercaseFirst").toString(),
+             "[You are not allow to login, please check again after 24 hrs]");
+}
+
+// The packaged French answer, loaded as the demonstration loads it, is drawn by a bound label;
+// a reset draws the default again.
+void tst_Texts::aLoadedTableReachesALabel()
+{
+    m_config->setSettings(AppConfigVO());
+    m_config->userVO().marketCode = "FR";
+    m_config->userVO().langCode = "fr";
+    const std::unique_ptr<QObject> label = create(LABEL);
+    QVERIFY(qobject_cast<QQuickItem*>(label.get()));
+    QCOMPARE(label->property("text").toString(), "[Brochures]");
+
+    m_model->loadLanguageResource();
+    QTRY_COMPARE(label->property("text").toString(), "Catalogues");
+
+    m_model->resetModel();
+    QCOMPARE(label->property("text").toString(), "[Brochures]");
 }
 
 void tst_Texts::screensCannotChangeTexts()
 {
     const std::unique_ptr<QObject> screen = createScreen();
     QVERIFY(screen);
-    QMetaObject::invokeMethod(screen.get(), "overwrite");
+    QVariant outcome;
+    QMetaObject::invokeMethod(screen.get(), "overwrite", Q_RETURN_ARG(QVariant, outcome));
+    QCOMPARE(outcome.toString(), "TypeError");
     QCOMPARE(screen->property("loader").toString(), "Please wait.");
     QCOMPARE(m_model->languageResourceVO().text("loader_text"), "Please wait.");
 }

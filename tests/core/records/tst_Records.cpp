@@ -231,6 +231,12 @@ void tst_Records::typingRule_data()
     row("real: text of digits only", "price", "\"250\"", 250.0);
     row("real: text of more digits than an integer holds", "price", "\"123456789012345678901\"",
         123456789012345678901.0);
+    row("real: decimal text", "price", "\"12.99\"", 12.99);
+    row("real: decimal text ending in its point", "price", "\"7.\"", 7.0);
+    row("real: decimal text starting with its point", "price", "\".5\"", 0.5);
+    row("real: decimal text among blanks", "price", "\" 2.5 \"", 2.5);
+    row("int: a point alone", "count", "\".\"", 0);
+    row("int: text of two points", "count", "\"1.2.3\"", 0);
     row("real: true", "price", "true", 1.0);
     row("real: null", "price", "null", 0.0);
     row("flag: empty text", "flag", "\"\"", false);

@@ -42,6 +42,8 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 const QString ON_RESULT = QStringLiteral("onResult");
 const QString PARSE_BROCHURE_PAGES = QStringLiteral("parseBrochurePages");
@@ -53,12 +55,15 @@ const QString LARGE = QStringLiteral("large");
 const QString SMALL = QStringLiteral("small");
 const QString ASPECT_IMAGE = QStringLiteral("images/aspect-ratio-spread");
 
-bool holds(const QJsonObject& object, const QString& key)
+// Keys are looked up as they are given: a literal key ("id"_L1) makes no QString.
+template <class Key>
+bool holds(const QJsonObject& object, const Key& key)
 {
     return object.contains(key);
 }
 
-QString textOf(const QJsonObject& object, const QString& key)
+template <class Key>
+QString textOf(const QJsonObject& object, const Key& key)
 {
     const QJsonValue value = object.value(key);
     return value.isUndefined() || value.isNull() ? QString() : JsConv::toText(value);
@@ -73,7 +78,8 @@ bool isOne(const QJsonValue& value)
 }
 
 // A size from the gateway; a missing member, or one that is no number, counts as 0.
-double sizeOf(const QJsonObject& sizes, const QString& key)
+template <class Key>
+double sizeOf(const QJsonObject& sizes, const Key& key)
 {
     const double size = JsConv::toNumber(sizes.value(key));
     return std::isfinite(size) ? size : 0;
@@ -105,13 +111,15 @@ QString jsonText(const QJsonValue& value)
     return value.isUndefined() || value.isNull() ? QString() : JsConv::toText(value);
 }
 
-QString optionalText(const QJsonObject& object, const QString& key)
+template <class Key>
+QString optionalText(const QJsonObject& object, const Key& key)
 {
     return holds(object, key) ? jsonText(object.value(key)) : QStringLiteral("");
 }
 
 // The value as a whole number, fractions cut off, as a typed field takes it.
-int wholeOf(const QJsonObject& object, const QString& key)
+template <class Key>
+int wholeOf(const QJsonObject& object, const Key& key)
 {
     return JsConv::toInt32(object.value(key));
 }
@@ -322,7 +330,7 @@ void BrochureModel::onListAnswer(const QByteArray& body)
         reportParseFailure(ON_RESULT, error.errorString(), QString::number(int(error.error)));
         return;
     }
-    const QJsonValue list = document.object().value(LIST_RESP).toObject().value("brochureList");
+    const QJsonValue list = document.object().value(LIST_RESP).toObject().value("brochureList"_L1);
     if (!list.isArray()) {
         reportParseFailure(ON_RESULT, QStringLiteral("The answer has no \"brochureList\""),
                            NO_ERROR_NUMBER);
@@ -415,53 +423,53 @@ void BrochureModel::addBrochure(const QJsonObject& entry, int index)
 BrochureVO BrochureModel::parseBrochures(const QJsonObject& entry) const
 {
     BrochureVO brochure;
-    if (holds(entry, "id"))
-        brochure.brochureID = textOf(entry, "id");
-    if (holds(entry, "campaignYear"))
-        brochure.campaignYear = JsConv::toNumber(entry.value("campaignYear"));
-    if (holds(entry, "campaignNum"))
-        brochure.campaignNumber = JsConv::toNumber(entry.value("campaignNum"));
-    if (holds(entry, "brochureNum"))
-        brochure.brochureNumber = textOf(entry, "brochureNum");
-    if (holds(entry, "brochureName"))
-        brochure.title = textOf(entry, "brochureName");
-    if (holds(entry, "brochureMarketingText"))
-        brochure.marketingText = textOf(entry, "brochureMarketingText");
-    if (holds(entry, "coverPage"))
-        brochure.coverPage = getCoverPageVOFromObject(entry.value("coverPage").toObject());
-    if (holds(entry, "backPage"))
-        brochure.backPage = getCoverPageVOFromObject(entry.value("backPage").toObject());
-    if (holds(entry, "downloadSize")) {
-        const QJsonObject sizes = entry.value("downloadSize").toObject();
+    if (holds(entry, "id"_L1))
+        brochure.brochureID = textOf(entry, "id"_L1);
+    if (holds(entry, "campaignYear"_L1))
+        brochure.campaignYear = JsConv::toNumber(entry.value("campaignYear"_L1));
+    if (holds(entry, "campaignNum"_L1))
+        brochure.campaignNumber = JsConv::toNumber(entry.value("campaignNum"_L1));
+    if (holds(entry, "brochureNum"_L1))
+        brochure.brochureNumber = textOf(entry, "brochureNum"_L1);
+    if (holds(entry, "brochureName"_L1))
+        brochure.title = textOf(entry, "brochureName"_L1);
+    if (holds(entry, "brochureMarketingText"_L1))
+        brochure.marketingText = textOf(entry, "brochureMarketingText"_L1);
+    if (holds(entry, "coverPage"_L1))
+        brochure.coverPage = getCoverPageVOFromObject(entry.value("coverPage"_L1).toObject());
+    if (holds(entry, "backPage"_L1))
+        brochure.backPage = getCoverPageVOFromObject(entry.value("backPage"_L1).toObject());
+    if (holds(entry, "downloadSize"_L1)) {
+        const QJsonObject sizes = entry.value("downloadSize"_L1).toObject();
         if (holds(sizes, SMALL))
             brochure.fullBrochureDownloadSizeSmall = sizeOf(sizes, SMALL);
-        if (holds(sizes, "medium"))
-            brochure.fullBrochureDownloadSizeMedium = sizeOf(sizes, "medium");
+        if (holds(sizes, "medium"_L1))
+            brochure.fullBrochureDownloadSizeMedium = sizeOf(sizes, "medium"_L1);
         if (holds(sizes, LARGE))
             brochure.fullBrochureDownloadSizeLarge = sizeOf(sizes, LARGE);
         brochure.downloadSizeFull = getDownloadSize(sizes, LARGE, SMALL);
     }
-    if (holds(entry, "miniBrochureDownloadSize"))
+    if (holds(entry, "miniBrochureDownloadSize"_L1))
         brochure.downloadSizeMini =
-            getDownloadSize(entry.value("miniBrochureDownloadSize").toObject(), LARGE, SMALL);
-    if (holds(entry, "isRepOnly"))
-        brochure.isRepOnly = isOne(entry.value("isRepOnly")) ? 1 : 0;
-    if (holds(entry, "isActive"))
-        brochure.isActive = isOne(entry.value("isActive")) ? 1 : 0;
-    if (holds(entry, "isDemoBrochure"))
-        brochure.isDemoBrochure = wholeOf(entry, "isDemoBrochure");
-    if (holds(entry, "isMarketDefaultBrochure")) {
-        brochure.isMarketDefaultBrochure = wholeOf(entry, "isMarketDefaultBrochure");
+            getDownloadSize(entry.value("miniBrochureDownloadSize"_L1).toObject(), LARGE, SMALL);
+    if (holds(entry, "isRepOnly"_L1))
+        brochure.isRepOnly = isOne(entry.value("isRepOnly"_L1)) ? 1 : 0;
+    if (holds(entry, "isActive"_L1))
+        brochure.isActive = isOne(entry.value("isActive"_L1)) ? 1 : 0;
+    if (holds(entry, "isDemoBrochure"_L1))
+        brochure.isDemoBrochure = wholeOf(entry, "isDemoBrochure"_L1);
+    if (holds(entry, "isMarketDefaultBrochure"_L1)) {
+        brochure.isMarketDefaultBrochure = wholeOf(entry, "isMarketDefaultBrochure"_L1);
         brochure.brochureState = brochure.isMarketDefaultBrochure;
     }
-    if (holds(entry, "updatedAt"))
-        brochure.lastUpdatedAt = JsConv::toText(entry.value("updatedAt"));
+    if (holds(entry, "updatedAt"_L1))
+        brochure.lastUpdatedAt = JsConv::toText(entry.value("updatedAt"_L1));
     const QString label =
         m_language
             ? m_language->languageResourceVO().text(QStringLiteral("brochure_label_campaign"))
             : QString();
-    brochure.titleCampaign = label + JsConv::toText(entry.value("campaignNum")) +
-                             QStringLiteral(" - ") + JsConv::toText(entry.value("brochureName"));
+    brochure.titleCampaign = label + JsConv::toText(entry.value("campaignNum"_L1)) +
+                             QStringLiteral(" - ") + JsConv::toText(entry.value("brochureName"_L1));
     return brochure;
 }
 
@@ -777,7 +785,7 @@ void BrochureModel::onDataAnswer(const DataRequest& request, const QByteArray& b
     setLastAction(QStringLiteral("getBrochureData"));
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(body, &error);
-    const QJsonValue data = document.object().value(DATA_RESP).toObject().value("brochureData");
+    const QJsonValue data = document.object().value(DATA_RESP).toObject().value("brochureData"_L1);
     if (body.isEmpty() || error.error != QJsonParseError::NoError || !data.isObject()) {
         abandonDataRequest(request);
         if (body.isEmpty())
@@ -807,12 +815,12 @@ void BrochureModel::abandonDataRequest(const DataRequest& request)
 void BrochureModel::parseBrochureData(const DataRequest& request, const QJsonObject& data)
 {
     BrochureVO& brochure = *request.brochure;
-    brochure.thumbnail = textOf(data, "brochureThumbnail");
+    brochure.thumbnail = textOf(data, "brochureThumbnail"_L1);
     // A data answer without a name leaves the list's name in place rather than blanking it.
     if (data.contains(QStringLiteral("brochureName")))
-        brochure.title = textOf(data, "brochureName");
-    brochure.legalNotice = textOf(data, "legalNotice");
-    const QJsonValue spreads = data.value("spreads");
+        brochure.title = textOf(data, "brochureName"_L1);
+    brochure.legalNotice = textOf(data, "legalNotice"_L1);
+    const QJsonValue spreads = data.value("spreads"_L1);
     if (!spreads.isArray() && !spreads.isUndefined() && !spreads.isNull()) {
         abandonDataRequest(request);
         reportBrochureError(PARSE_BROCHURE_PAGES, QStringLiteral("\"spreads\" is not a list"),
@@ -861,7 +869,7 @@ void BrochureModel::parseBrochurePages(const DataRequest& request, const QJsonAr
 void BrochureModel::addSpreads(BrochureVO& brochure, const QList<SpreadVO>& previous,
                                const QJsonObject& object, int position)
 {
-    const QString type = textOf(object, "type");
+    const QString type = textOf(object, "type"_L1);
     const bool isCover = type == QLatin1String("cover");
     SpreadVO spread = getSpread(brochure, object, isCover, position);
     for (const SpreadVO& old : previous) {
@@ -886,15 +894,15 @@ void BrochureModel::addSpreads(BrochureVO& brochure, const QList<SpreadVO>& prev
 
 void BrochureModel::updateSpread(BrochureVO& brochure, const QJsonObject& object)
 {
-    const QString id = textOf(object, "id");
+    const QString id = textOf(object, "id"_L1);
     const std::optional<SpreadVO> found = getSpreadById(brochure, id);
     if (!found || found->spreadID != id || id.isEmpty())
         return;
     SpreadVO spread = *found;
-    spread.addToBag = textOf(object, "addToBag");
-    spread.isMiniBrochureSpread = isOne(object.value("isMiniBrochureSpread")) ? 1 : 0;
-    spread.products = addProducts(brochure, id, object.value("products").toArray());
-    spread.multimedia = addMedia(brochure, id, object.value("multimedia").toArray());
+    spread.addToBag = textOf(object, "addToBag"_L1);
+    spread.isMiniBrochureSpread = isOne(object.value("isMiniBrochureSpread"_L1)) ? 1 : 0;
+    spread.products = addProducts(brochure, id, object.value("products"_L1).toArray());
+    spread.multimedia = addMedia(brochure, id, object.value("multimedia"_L1).toArray());
     replaceSpreadInBrochure(brochure, id, spread);
 }
 
@@ -902,11 +910,11 @@ SpreadVO BrochureModel::getSpread(const BrochureVO& brochure, const QJsonObject&
                                   bool isCover, int position)
 {
     SpreadVO spread;
-    spread.addToBag = textOf(object, "addToBag");
+    spread.addToBag = textOf(object, "addToBag"_L1);
     spread.totalSpreads = brochure.totalSpread;
-    spread.isMiniBrochureSpread = isOne(object.value("isMiniBrochureSpread")) ? 1 : 0;
-    spread.spreadID = textOf(object, "id");
-    spread.spreadType = textOf(object, "type");
+    spread.isMiniBrochureSpread = isOne(object.value("isMiniBrochureSpread"_L1)) ? 1 : 0;
+    spread.spreadID = textOf(object, "id"_L1);
+    spread.spreadType = textOf(object, "type"_L1);
     spread.brochureID = brochure.brochureID;
     spread.campaignNumber = brochure.campaignNumber;
     spread.smallImagePath = getSpreadURL(object, SMALL);
@@ -915,17 +923,18 @@ SpreadVO BrochureModel::getSpread(const BrochureVO& brochure, const QJsonObject&
     spread.largeImagePath = isCover ? QString() : getSpreadURL(object, LARGE);
     spread.pageIndex = position;
     spread.sequenceIndex = position;
-    spread.products = addProducts(brochure, spread.spreadID, object.value("products").toArray());
-    spread.multimedia = addMedia(brochure, spread.spreadID, object.value("multimedia").toArray());
+    spread.products = addProducts(brochure, spread.spreadID, object.value("products"_L1).toArray());
+    spread.multimedia =
+        addMedia(brochure, spread.spreadID, object.value("multimedia"_L1).toArray());
     return spread;
 }
 
 QString BrochureModel::getSpreadURL(const QJsonObject& spread, const QString& size)
 {
-    const QJsonValue entry = spread.value("images").toObject().value(size);
+    const QJsonValue entry = spread.value("images"_L1).toObject().value(size);
     if (!entry.isObject())
         return {};
-    const QJsonValue url = entry.toObject().value("url");
+    const QJsonValue url = entry.toObject().value("url"_L1);
     if (!url.isString() || url.toString() == QLatin1String("undefined"))
         return {};
     return url.toString();
@@ -949,25 +958,25 @@ ProductVO BrochureModel::getProductFromObject(const BrochureVO& brochure, const 
                                               const QJsonObject& object) const
 {
     ProductVO product;
-    product.productUniqueID = textOf(object, "id");
-    product.productID = textOf(object, "productId");
+    product.productUniqueID = textOf(object, "id"_L1);
+    product.productID = textOf(object, "productId"_L1);
     product.spreadID = spreadId;
     product.brochureID = brochure.brochureID;
-    product.productName = reaplceSpecialChars(textOf(object, "name"));
-    product.productDesc = textOf(object, "socialDescription");
-    product.price = JsConv::toNumber(object.value("price"));
-    product.searchName = reaplceSpecialChars(textOf(object, "searchProductName"));
-    product.productHeight = wholeOf(object, "height");
-    product.productWidth = wholeOf(object, "width");
-    product.productX = JsConv::toNumber(object.value("productXLoc"));
-    product.productY = JsConv::toNumber(object.value("productYLoc"));
-    product.pageNumber = wholeOf(object, "pageNumber");
-    product.spreadNumber = wholeOf(object, "spreadNumber");
+    product.productName = reaplceSpecialChars(textOf(object, "name"_L1));
+    product.productDesc = textOf(object, "socialDescription"_L1);
+    product.price = JsConv::toNumber(object.value("price"_L1));
+    product.searchName = reaplceSpecialChars(textOf(object, "searchProductName"_L1));
+    product.productHeight = wholeOf(object, "height"_L1);
+    product.productWidth = wholeOf(object, "width"_L1);
+    product.productX = JsConv::toNumber(object.value("productXLoc"_L1));
+    product.productY = JsConv::toNumber(object.value("productYLoc"_L1));
+    product.pageNumber = wholeOf(object, "pageNumber"_L1);
+    product.spreadNumber = wholeOf(object, "spreadNumber"_L1);
     product.campaignNumber = brochure.campaignNumber;
     product.maxQnty =
         AppConstants::supportFullRepOrd ? JsConv::toInt32(m_prodTypeLimitVO.prodLimit) : -1;
-    product.fSC = holds(object, "fSC") ? wholeOf(object, "fSC") : -1;
-    product.categories = object.value("categories").toArray().toVariantList();
+    product.fSC = holds(object, "fSC"_L1) ? wholeOf(object, "fSC"_L1) : -1;
+    product.categories = object.value("categories"_L1).toArray().toVariantList();
     return product;
 }
 
@@ -976,7 +985,7 @@ void BrochureModel::insertProductsInDb(const ProductVO& product, const QJsonObje
 {
     if (!m_productTable.isWriting())
         return;
-    const QString fsc = textOf(object, "fSC");
+    const QString fsc = textOf(object, "fSC"_L1);
     const auto real = [](double value) {
         return std::isfinite(value) ? QVariant(value) : QVariant();
     };
@@ -995,15 +1004,15 @@ void BrochureModel::insertProductsInDb(const ProductVO& product, const QJsonObje
                           product.pageNumber,
                           product.spreadNumber,
                           0,
-                          optionalText(object, "customerName"),
-                          optionalText(object, "customerID"),
-                          optionalText(object, "customerEmailID"),
-                          optionalText(object, "customerVO"),
+                          optionalText(object, "customerName"_L1),
+                          optionalText(object, "customerID"_L1),
+                          optionalText(object, "customerEmailID"_L1),
+                          optionalText(object, "customerVO"_L1),
                           real(product.campaignNumber),
                           AppConstants::supportFullRepOrd ? product.maxQnty : 999,
                           fsc.isEmpty() ? -1 : product.fSC,
                           QStringLiteral("[]"),
-                          jsonText(object.value("categories"))});
+                          jsonText(object.value("categories"_L1))});
 }
 
 QList<MediaVO> BrochureModel::addMedia(const BrochureVO& brochure, const QString& spreadId,
@@ -1025,6 +1034,9 @@ QString BrochureModel::reaplceSpecialChars(const QString& text)
 {
     if (text.isEmpty())
         return QStringLiteral("");
+    // Every entity starts with '&': most names have none, and are kept as they are.
+    if (!text.contains(u'&'))
+        return text;
     QString decoded = text;
     decoded.replace(QLatin1String("&quot;"), QLatin1String("\""));
     decoded.replace(QLatin1String("&amp;"), QLatin1String("&"));

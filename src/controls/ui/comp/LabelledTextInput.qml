@@ -122,30 +122,44 @@ Item {
         }
     }
 
+    // The message is never cut: the text takes the room the colon and the limit leave and
+    // wraps when it needs more; the colon and the limit follow its last line.
     Item {
         id: errorLine
         objectName: "errorLine"
         anchors.left: parent.left
-        width: box.width * 0.75
+        width: box.width
         height: errorText.height
         visible: box.errorShown
 
         BexaLabel {
             id: errorText
             objectName: "errorText"
+            property real lastLineEnd: 0
+            property real lastLineTop: 0
             anchors.left: parent.left
-            width: parent.width
+            width: Math.max(0, Math.min(Math.ceil(errorWidth.advanceWidth), box.width
+                                        - colon.implicitWidth - limit.implicitWidth - 1.5 * box.scaleFactor))
             // Set, not implied, so that right-to-left markets mirror it with the line.
             horizontalAlignment: Text.AlignLeft
-            maximumLineCount: 1
-            elide: Text.ElideRight
+            wrapMode: Text.Wrap
             color: box.errorColor
+            onLineLaidOut: line => {
+                lastLineEnd = line.x + line.implicitWidth
+                lastLineTop = line.y
+            }
+
+            TextMetrics {
+                id: errorWidth
+                font: errorText.font
+                text: errorText.text
+            }
         }
         BexaLabel {
             id: colon
             anchors.left: parent.left
-            anchors.leftMargin: Math.min(errorText.contentWidth, errorText.width) + 0.5 * box.scaleFactor
-            y: 0.5 * box.scaleFactor
+            anchors.leftMargin: Math.min(errorText.lastLineEnd, errorText.width) + 0.5 * box.scaleFactor
+            y: errorText.lastLineTop + 0.5 * box.scaleFactor
             text: ":"
             styleName: "text11HelveticaNormal"
             color: box.errorColor
@@ -155,7 +169,7 @@ Item {
             objectName: "errorLimit"
             anchors.left: colon.right
             anchors.leftMargin: 1 * box.scaleFactor
-            y: 0.5 * box.scaleFactor
+            y: colon.y
             styleName: "text11HelveticaNormal"
             color: box.errorColor
         }

@@ -20,14 +20,18 @@ Item {
 
     signal removed()
 
+    // Bands go in the overlay host, so an alert opened after them dims them as the rest.
     function show(message) {
         if (holder.visible) {
             const strip = extraStrip.createObject(band.stage ? band.stage : band, { message: message })
-            if (strip)
+            if (strip) {
+                OverlayPlacement.place(strip)
                 extras = extras.concat([strip])
+            }
             return
         }
         label.text = message
+        OverlayPlacement.place(holder)
         holder.visible = true
         wait.start()
     }
@@ -54,7 +58,6 @@ Item {
         objectName: "notificationBand"
         parent: band.stage ? band.stage : band
         visible: false
-        z: 1000
         width: parent ? parent.width : 0
         height: 50 * band.scaleFactor
         color: "#ED008C"
@@ -88,7 +91,6 @@ Item {
             id: strip
             objectName: "notificationBandExtra"
             property string message: ""
-            z: 1001
             width: parent ? parent.width : 0
             height: 50 * band.scaleFactor
             color: "#ED008C"

@@ -70,6 +70,8 @@ private Q_SLOTS:
     void keysRunLeftToRightInEveryDirection_data();
     void keysRunLeftToRightInEveryDirection();
     void quantityAboveMaximumShowsTheErrorLine();
+    void errorLineIsDrawnWhole_data();
+    void errorLineIsDrawnWhole();
     void quantityFromThePad();
     void quantityFallBackOnClose();
     void iconFieldKeepsEmptyAndReportsIconTaps();
@@ -345,6 +347,44 @@ void tst_NumberInputsQml::quantityAboveMaximumShowsTheErrorLine()
     box->setProperty("maxQnty", -1);
     box->setProperty("displayText", QStringLiteral("999"));
     QVERIFY(!box->property("errorShown").toBool());
+}
+
+void tst_NumberInputsQml::errorLineIsDrawnWhole_data()
+{
+    QTest::addColumn<qreal>("width");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("viewer row, UK") << 108.0 << "Maximum Qty";
+    QTest::newRow("viewer row, FR") << 108.0 << QString::fromUtf8("Qté maximale");
+    QTest::newRow("add-on row, AE") << 110.0 << QString::fromUtf8("الحد الأقصى للكمية");
+    QTest::newRow("narrow box") << 60.0 << "Maximum Qty";
+}
+
+// The whole message shows, however narrow the box: the text, the colon and the limit inside the
+// box's width, the box's frame below them.
+void tst_NumberInputsQml::errorLineIsDrawnWhole()
+{
+    QFETCH(qreal, width);
+    QFETCH(QString, error);
+    show();
+    QQuickItem* box = item("quantity");
+    box->setWidth(width);
+    box->setProperty("maxQntyErrorText", error);
+    box->setProperty("prodLimitText", QStringLiteral("10"));
+    box->setProperty("displayText", QStringLiteral("11"));
+    QVERIFY(box->property("errorShown").toBool());
+    QQuickItem* text = box->findChild<QQuickItem*>("errorText");
+    QQuickItem* limit = box->findChild<QQuickItem*>("errorLimit");
+    QQuickItem* frame = box->findChild<QQuickItem*>("frame");
+    QVERIFY(QQuickTest::qWaitForItemPolished(box));
+    QCOMPARE(text->property("text").toString(), error);
+    QVERIFY(!text->property("truncated").toBool());
+    QVERIFY(text->property("contentWidth").toReal() <= text->width() + 0.5);
+    const QRectF limitRect =
+        limit->mapRectToItem(box, QRectF(0, 0, limit->width(), limit->height()));
+    QVERIFY2(limitRect.right() <= box->width() + 0.5,
+             qPrintable(QString::number(limitRect.right())));
+    const QRectF textRect = text->mapRectToItem(box, QRectF(0, 0, text->width(), text->height()));
+    QVERIFY(frame->y() >= textRect.bottom());
 }
 
 void tst_NumberInputsQml::quantityFromThePad()
