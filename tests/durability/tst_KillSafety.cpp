@@ -678,6 +678,18 @@ const QStringList SYNC_OLD{
 const QString SYNC_NEW =
     QStringLiteral("loaded=1 rows=A@%1,B@%2,D@%1 offers=0 packs=0").arg(STAMP, NEW_STAMP);
 
+bool storeListLoaded(int loaded)
+{
+    EncryptedLocalDataModel encrypted;
+    if (!encrypted.connect())
+        return false;
+    QList<UserVO> users = encrypted.getAllItems<UserVO>();
+    if (users.isEmpty())
+        return false;
+    users[0].isBrochureListLoaded = loaded;
+    return encrypted.saveSingleRow(users[0]);
+}
+
 QString startedBrochureState()
 {
     PersistenceModel::unload();
@@ -729,8 +741,13 @@ void tst_KillSafety::brochureRowsAndTheirMarksAreOldOrNew()
     QFile::remove(progressPath());
     QVERIFY(keepStorage(loaded));
     QCOMPARE(startedBrochureState(), SYNC_OLD.first());
+    // The moment between a first load's rows and its mark, made exactly: a start does not take
+    // rows the list was never marked over.
+    QVERIFY(storeListLoaded(0));
+    QCOMPARE(startedBrochureState(), QStringLiteral("loaded=0 rows= offers=1 packs=1"));
 
     QRandomGenerator random(QRandomGenerator::global()->generate());
+    int before = 0;
     for (int round = 0; round < BROCHURE_KILLS; ++round) {
         const bool sync = round % 2 == 1;
         QVERIFY(restoreStorage(sync ? loaded : fresh));
@@ -756,7 +773,9 @@ void tst_KillSafety::brochureRowsAndTheirMarksAreOldOrNew()
                                 .arg(after)
                                 .arg(reported(progressPath()).size())
                                 .arg(seen)));
+        before += old ? 1 : 0;
     }
+    qInfo("%d of %d kills left the state before the step", before, BROCHURE_KILLS);
 }
 
 int main(int argc, char** argv)
