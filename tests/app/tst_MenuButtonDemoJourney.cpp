@@ -3,7 +3,9 @@
 #include "DemoMarket.h"
 #include "DemoSignIn.h"
 #include "GlobalViewManager.h"
+#include "LanguageModel.h"
 #include "LoadingManager.h"
+#include "MenuPanel.h"
 #include "QuickSettle.h"
 #include "ViewNavigator.h"
 
@@ -13,7 +15,7 @@
 
 // The slide-out menu opens by the header's menu button on the screen each kind of user lands
 // on, in the running app: the brochure shelf for a customer, the order dashboard for a
-// representative.
+// representative; the representative's menu draws the count of unread messages in every market.
 class tst_MenuButtonDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -21,6 +23,8 @@ private Q_SLOTS:
     void cleanup() { m_run.reset(); }
     void landingMenuOpensByItsButton_data();
     void landingMenuOpensByItsButton();
+    void messagesRowCountsTheUnreadMessages_data();
+    void messagesRowCountsTheUnreadMessages();
 
 private:
     std::unique_ptr<DemoAppRun> m_run;
@@ -59,6 +63,57 @@ void tst_MenuButtonDemoJourney::landingMenuOpensByItsButton()
     demo_sign_in::tap(app, "menuButton");
     QTRY_VERIFY_WITH_TIMEOUT(shell->isMenuOpen(), 10000);
     QVERIFY(waitUntilSettled(app.window));
+}
+
+void tst_MenuButtonDemoJourney::messagesRowCountsTheUnreadMessages_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::newRow("UK") << "UK" << false;
+    QTest::newRow("FR") << "FR" << false;
+    QTest::newRow("AE") << "AE" << true;
+}
+
+namespace {
+// The drawn menu row whose label reads text.
+const QQuickItem* menuRowLabelled(const QQuickItem* root, const QString& text)
+{
+    for (const QQuickItem* child : root->childItems()) {
+        const QQuickItem* label = findItemNamed(child, QStringLiteral("label"));
+        if (label && label->parentItem() == child && label->property("text").toString() == text &&
+            findItemNamed(child, QStringLiteral("badge")))
+            return child;
+        if (const QQuickItem* found = menuRowLabelled(child, text))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+// The packaged in-box holds unread messages: the messages row of the menu shows their count
+// once the representative has signed in, in each market's own menu.
+void tst_MenuButtonDemoJourney::messagesRowCountsTheUnreadMessages()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    m_run = std::make_unique<DemoAppRun>();
+    QVERIFY(m_run->started());
+    RunningApp& app = *m_run->running;
+    signInDemoRepresentativeIn(app, m_touch, market, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 60000);
+    auto* shell = app.context->get<GlobalViewManager>();
+    demo_sign_in::tap(app, "menuButton");
+    QTRY_VERIFY_WITH_TIMEOUT(shell->isMenuOpen(), 10000);
+    QVERIFY(waitUntilSettled(app.window));
+    const QString label =
+        app.context->get<LanguageModel>()->languageResourceVO().text("rnav_my_messages");
+    const QQuickItem* row = nullptr;
+    QTRY_VERIFY((row = menuRowLabelled(app.app->menuPanel(), label)));
+    const QQuickItem* badge = findItemNamed(row, QStringLiteral("badge"));
+    QTRY_VERIFY(badge->isVisible());
+    QVERIFY(badge->property("label").toString().toInt() > 0);
 }
 
 QTEST_MAIN(tst_MenuButtonDemoJourney)

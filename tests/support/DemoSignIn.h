@@ -2,6 +2,7 @@
 
 #include "AppConfigModel.h"
 #include "AppEvent.h"
+#include "DemoMarket.h"
 #include "PopOverView.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
@@ -149,4 +150,15 @@ inline void signInDemoRepresentative(RunningApp& running, QPointingDevice* touch
         return;
     QVERIFY(waitUntilSettled(running.window));
     lookAt();
+}
+
+// From the first start to the order dashboard in market: the market picked, then the sign-in
+// above.
+inline void signInDemoRepresentativeIn(RunningApp& running, QPointingDevice* touch,
+                                       const QString& market, bool firstLogin)
+{
+    chooseDemoMarket(running, market);
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(running, touch, firstLogin);
 }

@@ -21,12 +21,21 @@ Item {
     readonly property real scaleFactor: StyleSheet.scaleFactor
 
     // A missing entry leaves the row as it was.
-    onEntryChanged: {
+    function show() {
         if (!entry)
             return
         labelText = entry.Label === undefined ? "" : entry.Label
         arrowStyle = MenuRowRules.arrowStyle()
         badgeText = MenuRowRules.badgeText(entry)
+    }
+
+    onEntryChanged: show()
+
+    // The list keeps its rows when the rebuilt entries equal the old ones: the counts are read
+    // anew on every rebuild all the same.
+    Connections {
+        target: row.panel
+        function onDataProviderChanged() { row.show() }
     }
 
     width: parent ? parent.width : 0
@@ -45,7 +54,9 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: 15 * row.scaleFactor
         y: (2.5 * row.scaleFactor + row.height - height) / 2
-        width: row.width / 2
+        // Up to the badge, or the arrow without one.
+        anchors.right: badge.visible ? badge.left : arrow.left
+        anchors.rightMargin: 10 * row.scaleFactor
         elide: Text.ElideRight
         styleName: "text15HelveticaBold"
         // Explicit, so right-to-left layouts align it to the leading edge too.
@@ -67,6 +78,7 @@ Item {
     }
 
     Image {
+        id: arrow
         objectName: "arrow"
         anchors.right: parent.right
         anchors.rightMargin: 15 * row.scaleFactor

@@ -184,7 +184,7 @@ Item {
             objectName: "nameLabel"
             width: parent.width
             horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             styleName: "text14HelveticaBold"
             textFormat: Text.PlainText
             text: row.record.productName || ""
@@ -193,7 +193,7 @@ Item {
             objectName: "descriptionLabel"
             width: parent.width
             horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             styleName: "text12HelveticaNormal"
             textFormat: Text.PlainText
             text: row.record.productDesc || ""

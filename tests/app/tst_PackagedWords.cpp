@@ -1,0 +1,331 @@
+#include "AppConfigModel.h"
+#include "AppConfigParser.h"
+#include "Assets.h"
+#include "ConfirmationTexts.h"
+#include "Context.h"
+#include "EventBus.h"
+#include "FieldListParser.h"
+#include "RepPendingOrderVO.h"
+#include "SavedOrderRowText.h"
+
+#include <memory>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+// The words the demonstration shows in a market that is not English come in the market's
+// language: the labels and pattern messages of its packaged forms, its code labels, brochure
+// names and delivery types, found as the demonstration finds each answer; and the texts the screens
+// build around a campaign number or a payment read as sentences in every packaged language.
+class tst_PackagedWords : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void formWordsAreTheMarketsOwn_data();
+    void formWordsAreTheMarketsOwn();
+    void listWordsAreTheMarketsOwn_data();
+    void listWordsAreTheMarketsOwn();
+    void savedOrderTitleReadsAsOneSentence_data();
+    void savedOrderTitleReadsAsOneSentence();
+    void receivedSentenceNamesTheCampaignOnce_data();
+    void receivedSentenceNamesTheCampaignOnce();
+    void quickPayTitlesFollowThePayment_data();
+    void quickPayTitlesFollowThePayment();
+};
+
+namespace {
+// The packaged answer of a service as the demonstration resolves it for a market and language.
+QByteArray packagedFile(const QString& serviceId, const QString& market, const QString& language)
+{
+    EventBus bus;
+    Context context(bus);
+    auto* config = context.add<AppConfigModel>("appConfigModel");
+    context.start();
+    config->setSettings(AppConfigVO());
+    config->userVO().marketCode = market;
+    config->userVO().langCode = language;
+    QByteArray contents;
+    return Assets::read(config->getServiceURL(serviceId), &contents) ? contents : QByteArray();
+}
+
+QJsonObject packagedAnswer(const QString& serviceId, const QString& market, const QString& language)
+{
+    const QJsonObject body =
+        QJsonDocument::fromJson(packagedFile(serviceId, market, language)).object();
+    return body.isEmpty() ? QJsonObject() : body.begin().value().toObject();
+}
+
+QJsonObject translations(const QString& market, const QString& language)
+{
+    return packagedAnswer(QStringLiteral("getMarketTranslations"), market, language)
+        .value(QStringLiteral("translations"))
+        .toObject();
+}
+
+// Every label and pattern message the market's packaged forms show.
+QStringList formWords(const QString& market, const QString& language)
+{
+    const AppConfigParser::Result read = AppConfigParser::parse(
+        packagedFile(QStringLiteral("getAppConfig"), market, language), nullptr, false);
+    if (!read.ok())
+        return {};
+    const AppConfigVO& settings = read.settings;
+    QList<QList<FieldItemVO>> lists{
+        settings.socialProfileFieldList, settings.customerProfileFieldList,
+        settings.selfAppntFields,        settings.fieldAppntFields,
+        settings.findMyRepFieldList,     settings.findARepFieldList,
+        settings.findBranchFieldList};
+    if (const FullRepOrderingVO* block = settings.fullRepOrderingBlock())
+        lists << block->tempAddress << block->pickupAddress;
+    // The customer form as the customer attribute answer replaces it.
+    lists << FieldListParser::parse(
+        packagedAnswer(QStringLiteral("getCustomerAttribute"), market, language)
+            .value(QStringLiteral("fields")),
+        AppConfigParser::customerFormFields);
+    QStringList words;
+    for (const QList<FieldItemVO>& list : lists) {
+        for (const FieldItemVO& field : list) {
+            words << field.label;
+            if (!field.mbl_regex.isEmpty())
+                words << field.mbl_regex_error;
+        }
+    }
+    words.removeAll(QString());
+    return words;
+}
+
+QStringList valuesAt(const QJsonArray& records, const QString& list, const QString& key)
+{
+    QStringList values;
+    for (const QJsonValue& record : records) {
+        if (!list.isEmpty()) {
+            values << valuesAt(record[list].toArray(), {}, key);
+            continue;
+        }
+        values << record[key].toString();
+    }
+    return values;
+}
+
+QStringList codeLabels(const QString& market, const QString& language)
+{
+    const QJsonArray lists = packagedAnswer(QStringLiteral("codelookup"), market, language)
+                                 .value(QStringLiteral("data"))
+                                 .toObject()
+                                 .value(QStringLiteral("lookUpRespList"))
+                                 .toArray();
+    return valuesAt(lists, QStringLiteral("localAttributeCodes"),
+                    QStringLiteral("shortDescription"));
+}
+
+QStringList brochureWords(const QString& market, const QString& language)
+{
+    const QJsonArray brochures = packagedAnswer(QStringLiteral("getBrochureList"), market, language)
+                                     .value(QStringLiteral("brochureList"))
+                                     .toArray();
+    return valuesAt(brochures, {}, QStringLiteral("brochureName")) +
+           valuesAt(brochures, {}, QStringLiteral("brochureMarketingText"));
+}
+
+QStringList deliveryTypeLabels(const QString& market, const QString& language)
+{
+    const QJsonArray types = packagedAnswer(QStringLiteral("getRepInfo"), market, language)
+                                 .value(QStringLiteral("data"))
+                                 .toObject()
+                                 .value(QStringLiteral("deliveryTypeList"))
+                                 .toArray();
+    return valuesAt(types, {}, QStringLiteral("deliveryTypeLabel"));
+}
+
+// The market's packaged lists of words: code labels, brochure names and delivery types.
+QList<QStringList> wordLists(const QString& market, const QString& language)
+{
+    return {codeLabels(market, language), brochureWords(market, language),
+            deliveryTypeLabels(market, language)};
+}
+
+int distinctCount(const QStringList& words)
+{
+    return int(QSet<QString>(words.cbegin(), words.cend()).size());
+}
+
+void addLanguageRows()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("FR") << "FR"
+                        << "fr";
+    QTest::newRow("AE") << "AE"
+                        << "ar";
+}
+
+void addTableRows()
+{
+    addLanguageRows();
+    QTest::newRow("UK") << "UK"
+                        << "en";
+    QTest::newRow("EG ar") << "EG"
+                           << "ar";
+}
+
+// The English words a market of another language must not show.
+QStringList english(const QStringList& words, const QSet<QString>& englishWords)
+{
+    QStringList found;
+    for (const QString& word : words) {
+        if (englishWords.contains(word))
+            found << word;
+    }
+    return found;
+}
+} // namespace
+
+void tst_PackagedWords::formWordsAreTheMarketsOwn_data()
+{
+    addLanguageRows();
+}
+
+void tst_PackagedWords::formWordsAreTheMarketsOwn()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    const QStringList uk = formWords(QStringLiteral("UK"), QStringLiteral("en"));
+    const QStringList own = formWords(market, language);
+    QVERIFY(uk.size() > 20);
+    QVERIFY(own.size() > 20);
+    const QStringList found = english(own, QSet<QString>(uk.cbegin(), uk.cend()));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));
+}
+
+void tst_PackagedWords::listWordsAreTheMarketsOwn_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    // Words French writes as English does.
+    QTest::addColumn<QStringList>("sameInBoth");
+    QTest::newRow("FR") << "FR"
+                        << "fr" << QStringList{"Active", "Bronze", "Express", "Standard"};
+    QTest::newRow("AE") << "AE"
+                        << "ar" << QStringList{};
+}
+
+void tst_PackagedWords::listWordsAreTheMarketsOwn()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QFETCH(QStringList, sameInBoth);
+    const QList<QStringList> ukLists = wordLists(QStringLiteral("UK"), QStringLiteral("en"));
+    const QList<QStringList> ownLists = wordLists(market, language);
+    QSet<QString> englishWords;
+    QStringList own;
+    for (qsizetype i = 0; i < ukLists.size(); ++i) {
+        QVERIFY(!ukLists[i].isEmpty());
+        QCOMPARE(ownLists[i].size(), ukLists[i].size());
+        // Two things a list tells apart stay apart.
+        QCOMPARE(distinctCount(ownLists[i]), distinctCount(ukLists[i]));
+        englishWords.unite(QSet<QString>(ukLists[i].cbegin(), ukLists[i].cend()));
+        own << ownLists[i];
+    }
+    for (const QString& shared : sameInBoth)
+        englishWords.remove(shared);
+    const QStringList found = english(own, englishWords);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));
+}
+
+void tst_PackagedWords::savedOrderTitleReadsAsOneSentence_data()
+{
+    addTableRows();
+}
+
+// The swipe row's title puts the campaign number between the first two words of the
+// campaign-ends text and a colon after them: both words must be words.
+void tst_PackagedWords::savedOrderTitleReadsAsOneSentence()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    RepPendingOrderVO order;
+    order.cmpgnNr = 1;
+    order.ordCmpgnStatus = 1;
+    const QVariantMap config{
+        {QStringLiteral("campaignEndsTxt"),
+         translations(market, language).value(QStringLiteral("msol_cmpgn_ends")).toString()}};
+    const QString title =
+        SavedOrderRowText::rowOf(order, config, true, QDateTime::currentDateTime())
+            .value(QStringLiteral("title"))
+            .toString();
+    static const QRegularExpression sentence(QStringLiteral("^\\w+ 1 \\w+:$"),
+                                             QRegularExpression::UseUnicodePropertiesOption);
+    QVERIFY2(sentence.match(title).hasMatch(), qPrintable(title));
+}
+
+void tst_PackagedWords::receivedSentenceNamesTheCampaignOnce_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("campaignWord");
+    QTest::newRow("UK") << "UK"
+                        << "en"
+                        << "campaign";
+    QTest::newRow("FR") << "FR"
+                        << "fr"
+                        << "campagne";
+    QTest::newRow("AE") << "AE"
+                        << "ar"
+                        << "حملة";
+    QTest::newRow("EG ar") << "EG"
+                           << "ar"
+                           << "حملة";
+}
+
+// The campaign placeholder of the confirmation and order history header takes the campaign
+// label with the number: the sentence around it must not say "campaign" again.
+void tst_PackagedWords::receivedSentenceNamesTheCampaignOnce()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QFETCH(QString, campaignWord);
+    const QJsonObject texts = translations(market, language);
+    const QString header =
+        ConfirmationTexts::header(texts.value(QStringLiteral("rohd_page_header")).toString(),
+                                  texts.value(QStringLiteral("brochure_label_campaign")).toString(),
+                                  1, QDateTime(QDate(2027, 1, 12), QTime(10, 30)),
+                                  QStringLiteral("X"), QStringLiteral("12/01/27"));
+    QVERIFY2(header.contains(QStringLiteral("1 - 2027")), qPrintable(header));
+    QVERIFY2(header.count(campaignWord, Qt::CaseInsensitive) <= 1, qPrintable(header));
+}
+
+void tst_PackagedWords::quickPayTitlesFollowThePayment_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("wrongWords");
+    QTest::newRow("UK") << "UK"
+                        << "en" << QStringList{"Enrol", "Edit"};
+    QTest::newRow("FR") << "FR"
+                        << "fr" << QStringList{"Inscri", "Modifi"};
+    QTest::newRow("AE") << "AE"
+                        << "ar" << QStringList{"التسجيل", "تعديل"};
+    QTest::newRow("EG ar") << "EG"
+                           << "ar" << QStringList{"التسجيل", "تعديل"};
+}
+
+// After a payment the confirmation's title, and during it the payment PIN pad's header, speak
+// of the payment: neither of enrolling nor of editing the app's PIN.
+void tst_PackagedWords::quickPayTitlesFollowThePayment()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QFETCH(QStringList, wrongWords);
+    const QJsonObject texts = translations(market, language);
+    for (const char* key : {"qpe_enrollment_view_page_title", "settings_edit_pin_bar_header"}) {
+        const QString title = texts.value(QLatin1String(key)).toString();
+        QVERIFY2(!title.isEmpty(), key);
+        for (const QString& wrong : wrongWords)
+            QVERIFY2(!title.contains(wrong, Qt::CaseInsensitive), qPrintable(title));
+    }
+}
+
+QTEST_MAIN(tst_PackagedWords)
+#include "tst_PackagedWords.moc"
