@@ -308,6 +308,16 @@ Status RecordMapper::save(void* record, const RecordType& type)
 
 Status RecordMapper::saveAll(const QList<void*>& records, const RecordType& type)
 {
+    return saveBatch(records, type, false);
+}
+
+Status RecordMapper::saveAllAlone(const QList<void*>& records, const RecordType& type)
+{
+    return saveBatch(records, type, true);
+}
+
+Status RecordMapper::saveBatch(const QList<void*>& records, const RecordType& type, bool alone)
+{
     if (Status status = ready(type); !status)
         return status;
     SqlStatement* const updating = m_batchUpdates.statement(&m_connection, boundUpdateSql(type));
@@ -330,6 +340,7 @@ Status RecordMapper::saveAll(const QList<void*>& records, const RecordType& type
     const SqlRecordBinding insertBinding(insert, type);
     // New ids are given to the records only once the whole batch is in.
     QList<QPair<void*, qint64>> inserted;
+    QList<qint64> kept;
     for (void* record : records) {
         bool updated = false;
         if (type.id(record) > 0) {
@@ -340,20 +351,37 @@ Status RecordMapper::saveAll(const QList<void*>& records, const RecordType& type
                 return batchFailure(update);
             updated = m_connection.changes() > 0;
         }
-        if (updated)
+        if (updated) {
+            kept.append(type.id(record));
             continue;
+        }
         const bool ran =
             insertBinding.bind(insert, static_cast<const void*>(record)) && insert.exec();
         insert.reset();
         if (!ran)
             return batchFailure(insert);
         inserted.append({record, m_connection.lastInsertRowId()});
+        kept.append(inserted.last().second);
     }
+    if (alone && !removeOthers(type, kept))
+        return databaseFailure();
     if (!m_connection.commit())
         return databaseFailure();
     for (const auto& [record, id] : inserted)
         type.setId(record, int(id));
     return {};
+}
+
+// The ids are the table's own integers, written into the statement as numbers.
+bool RecordMapper::removeOthers(const RecordType& type, const QList<qint64>& kept)
+{
+    QStringList ids;
+    ids.reserve(kept.size());
+    for (qint64 id : kept)
+        ids.append(QString::number(id));
+    return m_connection.execute(
+        QStringLiteral("DELETE FROM %1 WHERE %2 NOT IN (%3);")
+            .arg(q(type.tableName()), q(QStringLiteral("id")), ids.join(QLatin1Char(','))));
 }
 
 Status RecordMapper::batchFailure(const SqlStatement& statement)

@@ -50,6 +50,9 @@ public:
     // Saves every record as save() does, in list order, in one transaction: a failure rolls
     // the whole batch back (the table keeps its previous rows and new records keep id 0).
     Status saveAll(const QList<void*>& records, const RecordType& type);
+    // saveAll, and every row of the table that is not one of the records deleted in the same
+    // transaction: the table then holds exactly the records, with the ids they had.
+    Status saveAllAlone(const QList<void*>& records, const RecordType& type);
     // Fills record from the row of that id; found tells whether there was one.
     Status find(const RecordType& type, int id, void* record, bool* found);
     // Every row not marked for deletion, in ascending id order; next() gives the record to fill.
@@ -89,6 +92,9 @@ private:
     static QString updateSql(const RecordType& type);
     static QVariantList updateValues(const void* record, const RecordType& type, qint64 now);
     Status batchFailure(const SqlStatement& statement);
+    Status saveBatch(const QList<void*>& records, const RecordType& type, bool alone);
+    // Inside an open transaction: deletes every row whose id is not kept.
+    bool removeOthers(const RecordType& type, const QList<qint64>& kept);
     Status insert(void* record, const RecordType& type, qint64 now);
     Status update(void* record, const RecordType& type, qint64 now, bool* updated);
     Status readRows(const RecordType& type, const QString& where, const QVariantList& values,
