@@ -4,6 +4,7 @@
 #include "ConfirmationTexts.h"
 #include "Context.h"
 #include "EventBus.h"
+#include "FieldListParser.h"
 #include "RepPendingOrderVO.h"
 #include "SavedOrderRowText.h"
 
@@ -78,6 +79,11 @@ QStringList formWords(const QString& market, const QString& language)
         settings.findBranchFieldList};
     if (const FullRepOrderingVO* block = settings.fullRepOrderingBlock())
         lists << block->tempAddress << block->pickupAddress;
+    // The customer form as the customer attribute answer replaces it.
+    lists << FieldListParser::parse(
+        packagedAnswer(QStringLiteral("getCustomerAttribute"), market, language)
+            .value(QStringLiteral("fields")),
+        AppConfigParser::customerFormFields);
     QStringList words;
     for (const QList<FieldItemVO>& list : lists) {
         for (const FieldItemVO& field : list) {
@@ -133,11 +139,16 @@ QStringList deliveryTypeLabels(const QString& market, const QString& language)
     return valuesAt(types, {}, QStringLiteral("deliveryTypeLabel"));
 }
 
-// The words of the market's packaged lists: code labels, brochure names and delivery types.
-QStringList listWords(const QString& market, const QString& language)
+// The market's packaged lists of words: code labels, brochure names and delivery types.
+QList<QStringList> wordLists(const QString& market, const QString& language)
 {
-    return codeLabels(market, language) + brochureWords(market, language) +
-           deliveryTypeLabels(market, language);
+    return {codeLabels(market, language), brochureWords(market, language),
+            deliveryTypeLabels(market, language)};
+}
+
+int distinctCount(const QStringList& words)
+{
+    return int(QSet<QString>(words.cbegin(), words.cend()).size());
 }
 
 void addLanguageRows()
@@ -205,17 +216,22 @@ void tst_PackagedWords::listWordsAreTheMarketsOwn()
     QFETCH(QString, market);
     QFETCH(QString, language);
     QFETCH(QStringList, sameInBoth);
-    const QStringList uk = listWords(QStringLiteral("UK"), QStringLiteral("en"));
-    const QStringList own = listWords(market, language);
-    QVERIFY(uk.size() > 30);
-    QCOMPARE(own.size(), uk.size());
-    QSet<QString> englishWords(uk.cbegin(), uk.cend());
+    const QList<QStringList> ukLists = wordLists(QStringLiteral("UK"), QStringLiteral("en"));
+    const QList<QStringList> ownLists = wordLists(market, language);
+    QSet<QString> englishWords;
+    QStringList own;
+    for (qsizetype i = 0; i < ukLists.size(); ++i) {
+        QVERIFY(!ukLists[i].isEmpty());
+        QCOMPARE(ownLists[i].size(), ukLists[i].size());
+        // Two things a list tells apart stay apart.
+        QCOMPARE(distinctCount(ownLists[i]), distinctCount(ukLists[i]));
+        englishWords.unite(QSet<QString>(ukLists[i].cbegin(), ukLists[i].cend()));
+        own << ownLists[i];
+    }
     for (const QString& shared : sameInBoth)
         englishWords.remove(shared);
     const QStringList found = english(own, englishWords);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));
-    QCOMPARE(QSet<QString>(own.cbegin(), own.cend()).size(),
-             QSet<QString>(uk.cbegin(), uk.cend()).size());
 }
 
 void tst_PackagedWords::savedOrderTitleReadsAsOneSentence_data()

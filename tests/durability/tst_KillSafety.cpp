@@ -2,11 +2,14 @@
 // writes in a loop (or rebuilds a table as the upgrade does) and is killed with SIGKILL at
 // random points; after each kill every write it reported as committed must be there, each
 // database must pass its integrity check and the key/value store must hold a whole value.
-// Steps that write two stores (the PIN attempt count with its flag) must leave, at the next
-// start, the state before or after the step in both, never one of each.
+// Steps that write two stores (the PIN attempt count with its flag; a brochure list's rows with
+// the mark that it loaded and the marks of the checkout's lists) must leave, at the next start,
+// the state before or after the step in both, never one of each.
 #include "AppConfigModel.h"
 #include "AppConstants.h"
 #include "AppStorage.h"
+#include "BrochureKillWorld.h"
+#include "BrochureModelEvents.h"
 #include "Context.h"
 #include "EncryptedLocalDataModel.h"
 #include "EventBus.h"
@@ -15,6 +18,7 @@
 #include "PersistenceModel.h"
 #include "PinAttemptLimit.h"
 #include "RecordType.h"
+#include "Settings.h"
 #include "SqlConnection.h"
 #include "StoredRecord.h"
 #include "TableRebuildPlan.h"
@@ -25,11 +29,14 @@
 #include <memory>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <thread>
@@ -100,6 +107,7 @@ const QString NATIVE_TABLE = QStringLiteral("KillNative_Tbl");
 const QString REBUILT = QStringLiteral("Rebuilt_Tbl");
 constexpr int KILLS = 50;
 constexpr int PIN_KILLS = 20;
+constexpr int BROCHURE_KILLS = 16;
 constexpr int REBUILT_ROWS = 20000;
 constexpr int WAIT_MS = 60000;
 
@@ -229,6 +237,75 @@ int runPinWriter(Progress& progress)
     }
 }
 
+const QString FIRST_LOAD = QStringLiteral("first");
+const QString SYNC = QStringLiteral("sync");
+const QString STAMP = QStringLiteral("2016-01-02T10:00:00");
+const QString NEW_STAMP = QStringLiteral("2016-02-03T10:00:00");
+
+// The first load's list, and the sync's, which drops C, changes B and adds D.
+QJsonArray brochureList(bool synced)
+{
+    if (!synced)
+        return {brochureEntry("A", "1", STAMP), brochureEntry("B", "2", STAMP),
+                brochureEntry("C", "3", STAMP)};
+    return {brochureEntry("A", "1", STAMP), brochureEntry("B", "2", NEW_STAMP),
+            brochureEntry("D", "4", STAMP)};
+}
+
+// The service's answers; the service list the sync asks for first never comes, so the sync's
+// chain waits there while its brochure step runs.
+bool serveBrochures(FakeGateway& gateway, bool sync)
+{
+    if (!gateway.start())
+        return false;
+    gateway.serve("/probe", FakeGateway::Response::text("ok"));
+    gateway.serve("/getBrochureList",
+                  FakeGateway::Response::json(brochureListAnswer(brochureList(sync))));
+    gateway.serve("/getBrochureData", FakeGateway::Response::json(brochureDataAnswer()));
+    FakeGateway::Response never;
+    never.hang = true;
+    gateway.setFallback(never);
+    Settings::setOverride(QStringLiteral("networkProbeUrl"), gateway.url("/probe").toString());
+    return true;
+}
+
+// The brochure list's first load as the shelf asks for it on a set-up device, or a sync of the
+// held list (the sync's start, then its brochure step), until the list has loaded and its
+// delayed save is past.
+int runBrochures(Progress& progress)
+{
+    const bool sync = qEnvironmentVariable(FROM) == SYNC;
+    FakeGateway gateway;
+    if (!serveBrochures(gateway, sync))
+        return fail("gateway", QStringLiteral("cannot listen"));
+    BrochureKillWorld world;
+    world.neighbours->baseUrl = QStringLiteral("http://127.0.0.1:%1").arg(gateway.port());
+    world.startUp();
+    if (!world.config->settings())
+        return fail("start", QStringLiteral("no market settings"));
+    world.config->settings()->serviceURL = gateway.url("/services").toString();
+    QObject listener;
+    bool complete = false;
+    world.bus.on(BrochureModelEvents::BROCHURE_LOAD_COMPLETE, &listener,
+                 [&complete] { complete = true; });
+    if (!QTest::qWaitFor([&world] { return world.network->hasNetworkConnection(); }, WAIT_MS))
+        return fail("network", QStringLiteral("never online"));
+    progress.report("started");
+    if (sync) {
+        world.syncManager->startSync();
+        progress.report("cleared");
+        world.syncManager->loadBrochure();
+    } else {
+        world.brochures->loadBrochureList();
+    }
+    if (!QTest::qWaitFor([&complete] { return complete; }, WAIT_MS))
+        return fail("load", QStringLiteral("the list never loaded"));
+    progress.report("complete");
+    QTest::qWait(BrochureModel::DELAYED_SAVE_MS + 500);
+    progress.report("saved");
+    return 0;
+}
+
 int runRebuild(Progress& progress)
 {
     LocalDataModel plain;
@@ -255,6 +332,8 @@ int runChild()
     const QString mode = qEnvironmentVariable(MODE);
     if (mode == QLatin1String("pin"))
         return runPinWriter(progress);
+    if (mode == QLatin1String("brochures"))
+        return runBrochures(progress);
     return mode == QLatin1String("writer") ? runWriter(progress) : runRebuild(progress);
 }
 
@@ -315,10 +394,12 @@ private Q_SLOTS:
     void committedWritesSurviveKills();
     void tableRebuildIsWholeOrNotAtAll();
     void pinCountAndItsFlagAreOldOrNew();
+    void brochureRowsAndTheirMarksAreOldOrNew();
 
 private:
     // Starts a child in mode; false when it cannot start.
     bool startChild(QProcess& child, const QString& mode, int from = 0);
+    bool startChild(QProcess& child, const QString& mode, const QString& from);
     // Waits until the progress file holds at least lines complete lines; false when the child
     // ended first or the bounded wait ran out.
     bool waitForLines(QProcess& child, int lines);
@@ -329,6 +410,9 @@ private:
     void checkDatabase(SqlConnection& db, const QString& table, const QList<int>& committed);
     void makeOldTable();
     QString progressPath() const { return m_storage->filePath(QStringLiteral("progress.txt")); }
+    // The app's files, copied to copy, and back.
+    bool keepStorage(const QString& copy) const;
+    bool restoreStorage(const QString& copy) const;
 
     std::unique_ptr<TempAppStorage> m_storage;
 };
@@ -347,12 +431,17 @@ void tst_KillSafety::cleanup()
 
 bool tst_KillSafety::startChild(QProcess& child, const QString& mode, int from)
 {
+    return startChild(child, mode, QString::number(from));
+}
+
+bool tst_KillSafety::startChild(QProcess& child, const QString& mode, const QString& from)
+{
     QFile::remove(progressPath());
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(MODE, mode);
     env.insert(ROOT, m_storage->root());
     env.insert(PROGRESS, progressPath());
-    env.insert(FROM, QString::number(from));
+    env.insert(FROM, from);
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     child.start(QCoreApplication::applicationFilePath(), {});
@@ -561,6 +650,132 @@ void tst_KillSafety::pinCountAndItsFlagAreOldOrNew()
         last = seen;
         PersistenceModel::unload();
     }
+}
+
+namespace {
+bool copyTree(const QString& from, const QString& to)
+{
+    QDirIterator it(from, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString target = QDir(to).filePath(QDir(from).relativeFilePath(path));
+        if (!QDir().mkpath(QFileInfo(target).absolutePath()) || !QFile::copy(path, target))
+            return false;
+    }
+    return true;
+}
+
+// The states a start may see: before the step and after it. The marks of the checkout's lists
+// may be cleared over the old rows (they only make the checkout ask again), never left over the
+// new ones.
+const QString FIRST_OLD = QStringLiteral("loaded=0 rows= offers=0 packs=0");
+const QString FIRST_NEW =
+    QStringLiteral("loaded=1 rows=A@%1,B@%1,C@%1 offers=0 packs=0").arg(STAMP);
+const QStringList SYNC_OLD{
+    QStringLiteral("loaded=1 rows=A@%1,B@%1,C@%1 offers=1 packs=1").arg(STAMP),
+    QStringLiteral("loaded=1 rows=A@%1,B@%1,C@%1 offers=0 packs=1").arg(STAMP),
+    QStringLiteral("loaded=1 rows=A@%1,B@%1,C@%1 offers=0 packs=0").arg(STAMP)};
+const QString SYNC_NEW =
+    QStringLiteral("loaded=1 rows=A@%1,B@%2,D@%1 offers=0 packs=0").arg(STAMP, NEW_STAMP);
+
+bool storeListLoaded(int loaded)
+{
+    EncryptedLocalDataModel encrypted;
+    if (!encrypted.connect())
+        return false;
+    QList<UserVO> users = encrypted.getAllItems<UserVO>();
+    if (users.isEmpty())
+        return false;
+    users[0].isBrochureListLoaded = loaded;
+    return encrypted.saveSingleRow(users[0]);
+}
+
+QString startedBrochureState()
+{
+    PersistenceModel::unload();
+    Settings::setOverride(QStringLiteral("networkProbeUrl"), QStringLiteral("http://127.0.0.1:1/"));
+    BrochureKillWorld world;
+    const QString state = world.startedState();
+    PersistenceModel::unload();
+    return state;
+}
+} // namespace
+
+bool tst_KillSafety::keepStorage(const QString& copy) const
+{
+    return copyTree(m_storage->root(), copy);
+}
+
+bool tst_KillSafety::restoreStorage(const QString& copy) const
+{
+    QDir root(m_storage->root());
+    for (const QString& entry :
+         root.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString path = root.filePath(entry);
+        if (!(QFileInfo(path).isDir() ? QDir(path).removeRecursively() : QFile::remove(path)))
+            return false;
+    }
+    return copyTree(copy, m_storage->root());
+}
+
+// The first load of the list (the mark goes from "not loaded" to "loaded") and a sync of it
+// (the rows change under the mark; the checkout's marks are cleared at the sync's start), each
+// killed at a random moment: on the next start the mark, the rows and the marks are all of
+// before the step or all of after it. The kills follow one of the writer's reports, the moment
+// it reached, by a random time.
+void tst_KillSafety::brochureRowsAndTheirMarksAreOldOrNew()
+{
+    QVERIFY(BrochureKillWorld::storeSetUpUser());
+    QTemporaryDir copies;
+    const QString fresh = copies.filePath(QStringLiteral("fresh"));
+    const QString loaded = copies.filePath(QStringLiteral("loaded"));
+    QVERIFY(keepStorage(fresh));
+    QProcess load;
+    QVERIFY(startChild(load, QStringLiteral("brochures"), FIRST_LOAD));
+    QVERIFY(load.waitForFinished(WAIT_MS));
+    QCOMPARE(load.exitCode(), 0);
+    QCOMPARE(startedBrochureState(), FIRST_NEW);
+    PersistenceModel::setValue(QStringLiteral("isOffersLoaded"), true);
+    PersistenceModel::setValue(QStringLiteral("isBrochurePacksLoaded"), true);
+    PersistenceModel::unload();
+    QFile::remove(progressPath());
+    QVERIFY(keepStorage(loaded));
+    QCOMPARE(startedBrochureState(), SYNC_OLD.first());
+    // The moment between a first load's rows and its mark, made exactly: a start does not take
+    // rows the list was never marked over.
+    QVERIFY(storeListLoaded(0));
+    QCOMPARE(startedBrochureState(), QStringLiteral("loaded=0 rows= offers=1 packs=1"));
+
+    QRandomGenerator random(QRandomGenerator::global()->generate());
+    int before = 0;
+    for (int round = 0; round < BROCHURE_KILLS; ++round) {
+        const bool sync = round % 2 == 1;
+        QVERIFY(restoreStorage(sync ? loaded : fresh));
+        // started, (cleared,) complete, saved: the kill follows one of them.
+        const int reports = sync ? 4 : 3;
+        const int after = 1 + random.bounded(reports);
+        QProcess child;
+        QVERIFY(startChild(child, QStringLiteral("brochures"), sync ? SYNC : FIRST_LOAD));
+        QVERIFY2(waitForLines(child, after), "the brochure writer stopped reporting");
+        std::this_thread::sleep_for(std::chrono::microseconds(random.bounded(60000)));
+        // After its last report the writer may have ended by itself.
+        if (child.state() != QProcess::NotRunning)
+            kill(child);
+
+        const QString seen = startedBrochureState();
+        const bool old = sync ? SYNC_OLD.contains(seen) : seen == FIRST_OLD;
+        const bool isNew = seen == (sync ? SYNC_NEW : FIRST_NEW);
+        QVERIFY2(old || isNew,
+                 qPrintable(QStringLiteral("round %1 (%2, killed after report %3 of %4): the start "
+                                           "sees %5")
+                                .arg(round)
+                                .arg(sync ? SYNC : FIRST_LOAD)
+                                .arg(after)
+                                .arg(reported(progressPath()).size())
+                                .arg(seen)));
+        before += old ? 1 : 0;
+    }
+    qInfo("%d of %d kills left the state before the step", before, BROCHURE_KILLS);
 }
 
 int main(int argc, char** argv)

@@ -110,6 +110,8 @@ TREE_JSON = {
     "numbers.json": b"[0, -1, 999999999999999, 1000000000000000, 1.5, 1e3, -0, 01]",
     "doubtful.json": b'["\\ud83d", "\\v", "\xc0\x80", {"a": 1, "a": 2}, [1,]]',
     "scalar.json": b" \t\r\n\"x\" ",
+    # QJsonDocument drops a byte-order mark that starts a text or a key, even in a large object.
+    "inner-byte-order-mark.json": b"{" + b",".join(b'"%sk%d": %d' % (b"\xef\xbb\xbf" if i == 30 else b"", i, i) for i in range(40)) + b', "v": ["\xef\xbb\xbfx", "\\ufeffy"]}',
 }
 
 

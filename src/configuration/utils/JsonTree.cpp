@@ -30,7 +30,7 @@ bool sameKey(QByteArrayView a, QByteArrayView b)
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
 
-bool startsWithByteOrderMark(const QByteArray& bytes)
+bool startsWithByteOrderMark(QByteArrayView bytes)
 {
     return bytes.startsWith("\xef\xbb\xbf");
 }
@@ -106,9 +106,13 @@ bool JsonTree::read(const QByteArray& bytes)
 }
 
 // Appends the element and its subtree as nodes; false for what is left to the full parser.
+// QJsonDocument drops a U+FEFF written as such at the start of a text or a key and keeps an
+// escaped one; decoded, the two look alike, so both are left to it.
 bool JsonTree::add(const simdjson::dom::element& element, QByteArrayView key)
 {
     using simdjson::dom::element_type;
+    if (startsWithByteOrderMark(key))
+        return false;
     const quint32 index = quint32(m_nodes.size());
     Node node;
     node.key = key.data();
@@ -132,6 +136,8 @@ bool JsonTree::add(const simdjson::dom::element& element, QByteArrayView key)
     }
     case element_type::STRING: {
         const std::string_view text = element.get_string().value_unsafe();
+        if (startsWithByteOrderMark(QByteArrayView(text.data(), qsizetype(text.size()))))
+            return false;
         node.type = QJsonValue::String;
         node.text = text.data();
         node.length = quint32(text.size());

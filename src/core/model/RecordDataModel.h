@@ -91,6 +91,17 @@ public:
             pointers.append(record.get());
         return saveRecords(pointers, RecordType::of<T>());
     }
+    // saveBatch, and every other row of the class's table deleted in the same transaction: the
+    // table then holds exactly the records, which keep their ids; on a failure nothing changes.
+    template <class T>
+    bool saveBatchAlone(QList<T>& records)
+    {
+        QList<void*> pointers;
+        pointers.reserve(records.size());
+        for (T& record : records)
+            pointers.append(&record);
+        return report(m_mapper ? m_mapper->saveAllAlone(pointers, RecordType::of<T>()) : closed());
+    }
     // Empties the class's table and saves every record, in list order, in one transaction;
     // on failure nothing changes, in the table or in the records.
     template <class T>

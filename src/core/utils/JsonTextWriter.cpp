@@ -48,6 +48,24 @@ bool needsEscape(char16_t c)
     return c < 0x20 || c == u'"' || c == u'\\';
 }
 
+bool isPlainAscii(char16_t c)
+{
+    return c < 0x80 && !needsEscape(c);
+}
+
+// The plain ASCII characters from i on, copied in one step; the index after them.
+qsizetype appendPlainRun(std::string& out, QStringView text, qsizetype i)
+{
+    qsizetype end = i;
+    while (end < text.size() && isPlainAscii(text[end].unicode()))
+        ++end;
+    const size_t at = out.size();
+    out.resize(at + size_t(end - i));
+    for (qsizetype k = i; k < end; ++k)
+        out[at + size_t(k - i)] = char(text[k].unicode());
+    return end;
+}
+
 // ASCII as it is, other characters in runs as UTF-8 (a surrogate pair stays in one run).
 void appendQuoted(std::string& out, QStringView text)
 {
@@ -56,6 +74,10 @@ void appendQuoted(std::string& out, QStringView text)
     qsizetype i = 0;
     while (i < size) {
         const char16_t c = text[i].unicode();
+        if (isPlainAscii(c)) {
+            i = appendPlainRun(out, text, i);
+            continue;
+        }
         if (c >= 0x80) {
             qsizetype end = i + 1;
             while (end < size && text[end].unicode() >= 0x80)
@@ -65,10 +87,7 @@ void appendQuoted(std::string& out, QStringView text)
             i = end;
             continue;
         }
-        if (needsEscape(c))
-            appendEscaped(out, c);
-        else
-            out.push_back(char(c));
+        appendEscaped(out, c);
         ++i;
     }
     out.push_back('"');

@@ -2,6 +2,7 @@
 
 #include "AppConfigModel.h"
 #include "AppConstants.h"
+#include "ApplicationController.h"
 #include "CodeLookupConfigModel.h"
 #include "Context.h"
 #include "ControllerState.h"
@@ -24,6 +25,7 @@
 #include "ISocialProfileRepModel.h"
 #include "IWishlistModel.h"
 #include "LanguageModel.h"
+#include "LocalDataReset.h"
 #include "PinAttemptLimit.h"
 #include "ServiceURLModel.h"
 #include "SetupFailure.h"
@@ -118,7 +120,8 @@ void LocalDataLoader::getLocalData()
     setAnalyticsMarket(user);
 }
 
-// A brochure list that never finished loading is loaded again from nothing.
+// A brochure list that never finished loading is loaded again from nothing: rows a load stored
+// before it was cut short, before the list was marked as loaded, go too.
 void LocalDataLoader::resetUnfinishedBrochures(const UserVO& user)
 {
     AppConfigModel& config = *state().config;
@@ -127,6 +130,7 @@ void LocalDataLoader::resetUnfinishedBrochures(const UserVO& user)
         return;
     if (IBrochureModel* brochures = state().feature<IBrochureModel>())
         brochures->resetModel();
+    controller().part<LocalDataReset>().deleteStoredBrochures();
     Utils::deleteFolderAndContent(IMAGES_FOLDER);
     config.isMaidenLaunch = true;
 }

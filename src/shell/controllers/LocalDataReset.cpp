@@ -105,13 +105,18 @@ void LocalDataReset::deleteAllLocalData(bool keepConfiguration)
 // never made (no brochure list was ever loaded) has nothing to delete.
 void LocalDataReset::deleteBrochureRows()
 {
+    deleteStoredBrochures();
+    Q_EMIT modelReset(BROCHURE_TABLE);
+}
+
+void LocalDataReset::deleteStoredBrochures()
+{
     const SqlResult table =
         m_plain->executeQuery(QStringLiteral("SELECT name FROM sqlite_master WHERE type = "
                                              "'table' AND name = @name"),
                               {{QStringLiteral("name"), BROCHURE_TABLE}});
     if (table.ok && !table.data.isEmpty())
         m_plain->executeQuery(QStringLiteral("DELETE FROM ") + BROCHURE_TABLE);
-    Q_EMIT modelReset(BROCHURE_TABLE);
 }
 
 void LocalDataReset::deleteAllImages()

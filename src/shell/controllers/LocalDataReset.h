@@ -29,6 +29,8 @@ public:
     static void deleteAllImages();
     // keepMarket keeps the market and language choice and the layout direction.
     void resetAppInitValues(bool keepMarket = false);
+    // Empties the brochure table, if there is one.
+    void deleteStoredBrochures();
 
 Q_SIGNALS:
     // A model's data were deleted, in the fixed order (bean ids; the brochure rows as their

@@ -50,13 +50,29 @@ bool LocalDatabases::startOverWithoutKey()
     Utils::log(QStringLiteral("The encrypted database's key is not in the secure key store: "
                               "the encrypted database starts empty"));
     const QString file = m_encrypted->filePath();
-    const QString aside = file + LOST_KEY_SUFFIX;
+    const QString aside = freeAsideName(file);
     for (const QString& part : {QString(), JOURNAL_SUFFIX, WAL_SUFFIX, SHM_SUFFIX}) {
-        QFile::remove(aside + part);
         if (QFile::exists(file + part) && !QFile::rename(file + part, aside + part))
             return false;
     }
     return m_encrypted->connect();
+}
+
+// A file put aside at an earlier loss may still find its key: a later loss goes beside it
+// (".lost-key.2", ".lost-key.3", …) instead of over it.
+QString LocalDatabases::freeAsideName(const QString& file)
+{
+    const auto taken = [](const QString& name) {
+        for (const QString& part : {QString(), JOURNAL_SUFFIX, WAL_SUFFIX, SHM_SUFFIX}) {
+            if (QFile::exists(name + part))
+                return true;
+        }
+        return false;
+    };
+    QString name = file + LOST_KEY_SUFFIX;
+    for (int number = 2; taken(name); ++number)
+        name = file + LOST_KEY_SUFFIX + u'.' + QString::number(number);
+    return name;
 }
 
 void LocalDatabases::closeDB()

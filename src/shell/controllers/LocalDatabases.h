@@ -19,7 +19,8 @@ public:
     // Opens the encrypted, the plain and the native database, in that order; throws
     // SetupFailure when one cannot be opened (one that offers Retry while the key store does
     // not answer, with every file kept). An encrypted file whose key the store answers it does
-    // not hold is put aside (LOST_KEY_SUFFIX) and started empty; nothing else is touched.
+    // not hold is put aside (LOST_KEY_SUFFIX, numbered after the first) and started empty;
+    // nothing else is touched, no file put aside earlier either.
     void connectDB();
     // Closes the three in the same order; nothing unless they are open.
     void closeDB();
@@ -29,6 +30,7 @@ public:
 
 private:
     bool startOverWithoutKey();
+    static QString freeAsideName(const QString& file);
 
     EncryptedLocalDataModel* m_encrypted = nullptr;
     LocalDataModel* m_plain = nullptr;

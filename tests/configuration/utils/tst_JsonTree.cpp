@@ -82,6 +82,9 @@ void tst_JsonTree::leavesWhatIsInDoubt_data()
     QTest::newRow("unterminated") << QByteArray(R"({"a": [1)");
     QTest::newRow("unterminated text") << QByteArray(R"(["abc)");
     QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf{}");
+    QTest::newRow("byte order mark starting a text") << QByteArray("[\"\xef\xbb\xbfk\"]");
+    QTest::newRow("byte order mark starting a key") << QByteArray("{\"\xef\xbb\xbfk\": 1}");
+    QTest::newRow("escaped byte order mark starting a text") << QByteArray(R"(["\ufeffk"])");
     QTest::newRow("duplicate key") << QByteArray(R"({"a": 1, "a": 1})");
     QTest::newRow("duplicate key in a large object")
         << QByteArray(R"({"a":0,"b":0,"c":0,"d":0,"e":0,"f":0,"g":0,"h":0,"i":0,"c":1})");

@@ -137,6 +137,7 @@ private slots:
     void databaseErrorsAreReportedAndRolledBack();
     void batchSaveIsAllOrNothing();
     void replacingAllRowsIsOneTransaction();
+    void batchSavedAloneLeavesOnlyItsRecords();
     void closedDatabaseAndFaultyRecordsReachTheCaller();
     void rawQueriesTellFailureFromEmpty();
     void plainFileOpensWithTheSqliteShell();
@@ -449,6 +450,47 @@ void tst_LocalDataModel::replacingAllRowsIsOneTransaction()
 
     QList<SampleOrderVO> none;
     QVERIFY(m_model->replaceAllItems(none));
+    QVERIFY(m_model->getAllItems<SampleOrderVO>().isEmpty());
+}
+
+void tst_LocalDataModel::batchSavedAloneLeavesOnlyItsRecords()
+{
+    QList<SampleOrderVO> stored{sampleOrder(), sampleOrder(), sampleOrder()};
+    QVERIFY(m_model->saveBatch(stored));
+
+    // The first changed, the second dropped, the third as it was, one new: ids stay.
+    QList<SampleOrderVO> kept{stored.at(0), stored.at(2), sampleOrder()};
+    kept[0].count = 41;
+    QVERIFY(m_model->saveBatchAlone(kept));
+    QCOMPARE(kept.at(0).id, stored.at(0).id);
+    QCOMPARE(kept.at(1).id, stored.at(2).id);
+    QVERIFY(kept.at(2).id > stored.at(2).id);
+    QCOMPARE(m_model->getAllItems<SampleOrderVO>(), kept);
+
+    // A refused insert, and a refused delete, each leave every row as it was.
+    QVERIFY(m_model->executeQuery(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON SampleOrd_Tbl WHEN NEW.name = 'bad' "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    QList<SampleOrderVO> failing{kept.at(0), sampleOrder()};
+    failing[0].count = 7;
+    failing[1].name = QStringLiteral("bad");
+    QVERIFY(!m_model->saveBatchAlone(failing));
+    QCOMPARE(failing.at(1).id, 0);
+    QVERIFY(!m_model->sqlConnection()->inTransaction());
+    QCOMPARE(m_model->getAllItems<SampleOrderVO>(), kept);
+    QVERIFY(
+        m_model->executeQuery(QStringLiteral("CREATE TRIGGER keep BEFORE DELETE ON SampleOrd_Tbl "
+                                             "BEGIN SELECT RAISE(ABORT, 'kept'); END;")));
+    QList<SampleOrderVO> shorter{kept.at(0)};
+    shorter[0].count = 8;
+    QVERIFY(!m_model->saveBatchAlone(shorter));
+    QVERIFY(m_model->lastError().contains(QStringLiteral("kept")));
+    QVERIFY(!m_model->sqlConnection()->inTransaction());
+    QCOMPARE(m_model->getAllItems<SampleOrderVO>(), kept);
+
+    QVERIFY(m_model->executeQuery(QStringLiteral("DROP TRIGGER keep;")));
+    QList<SampleOrderVO> none;
+    QVERIFY(m_model->saveBatchAlone(none));
     QVERIFY(m_model->getAllItems<SampleOrderVO>().isEmpty());
 }
 

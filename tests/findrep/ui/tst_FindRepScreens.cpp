@@ -16,6 +16,7 @@
 #include "ScreenRegistry.h"
 #include "Screenshots.h"
 #include "Settings.h"
+#include "StyleSheet.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
 
@@ -28,6 +29,18 @@
 #include <QUrlQuery>
 
 namespace {
+// A red square picture of side pixels, as a photo server answers it.
+QByteArray redSquarePng(int side)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
 RepProfileVO row(const QString& acctNr, const QString& name, int ring, const QString& photo = {},
                  const QString& recommended = "N")
 {
@@ -94,6 +107,8 @@ private Q_SLOTS:
     void mapLinkOpensTheResultsMap();
     void profileWithoutPhotoOrRecord_data();
     void profileWithoutPhotoOrRecord();
+    void profilePhotoIsNeverBlownUp_data();
+    void profilePhotoIsNeverBlownUp();
     void screenshots_data();
     void screenshots();
 
@@ -446,13 +461,7 @@ void tst_FindRepScreens::rowTapOpensTheProfileOutOfItsMenuForm()
 
 void tst_FindRepScreens::reusedRowDecidesItsPhotoFromItsOwnRecord()
 {
-    QImage image(8, 8, QImage::Format_RGB32);
-    image.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    h->gateway->serve("/photo.png", FakeGateway::Response::text(png, 200, "image/png"));
+    h->gateway->serve("/photo.png", FakeGateway::Response::text(redSquarePng(8), 200, "image/png"));
     QQmlComponent component(
         m_view->engine(), QUrl("qrc:/qt/qml/Bexa/FindRep/ui/renderers/RepResultItemRenderer.qml"));
     std::unique_ptr<QQuickItem> renderer(qobject_cast<QQuickItem*>(component.create()));
@@ -514,6 +523,38 @@ void tst_FindRepScreens::profileWithoutPhotoOrRecord()
     QCOMPARE(shown("shopWithMeButton"), withRecord);
     QVERIFY(!shown("contactBar"));
     QCOMPARE(shown("nameLabel"), withRecord);
+}
+
+void tst_FindRepScreens::profilePhotoIsNeverBlownUp_data()
+{
+    QTest::addColumn<int>("side");
+    QTest::newRow("the 40-pixel default picture") << 40;
+    QTest::newRow("a photo larger than the area") << 900;
+}
+
+// The photo area is a square as wide as the screen; a picture smaller than it stands at its own
+// size in its middle, a larger one fills it.
+void tst_FindRepScreens::profilePhotoIsNeverBlownUp()
+{
+    QFETCH(int, side);
+    h->gateway->serve("/photo.png",
+                      FakeGateway::Response::text(redSquarePng(side), 200, "image/png"));
+    QVERIFY(open(
+        "RepProfileView",
+        {{"type", "FindARep"},
+         {"isFindARepResult", true},
+         {"selectedRep",
+          QVariant::fromValue(row("1", "Ann Lee", 0, h->gateway->url("/photo.png").toString()))}}));
+    QTRY_VERIFY(shown("photoArea"));
+    const QQuickItem* area = part("photoArea");
+    const QQuickItem* photo = part("photo");
+    QTRY_COMPARE(photo->property("status").toInt(), 1);
+    QCOMPARE(area->width(), area->height());
+    const QRectF drawn = photo->mapRectToItem(area, photo->boundingRect());
+    const qreal expected = qMin<qreal>(side * StyleSheet::instance()->scaleFactor(), area->width());
+    QCOMPARE(drawn.width(), expected);
+    QCOMPARE(drawn.height(), expected);
+    QCOMPARE(drawn.center(), QRectF(0, 0, area->width(), area->height()).center());
 }
 
 void tst_FindRepScreens::screenshots_data()

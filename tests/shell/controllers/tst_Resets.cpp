@@ -80,6 +80,7 @@ private Q_SLOTS:
     void fullResetEndsOnTheLaunchScreen_data();
     void fullResetEndsOnTheLaunchScreen();
     void unreadableDatabaseDuringAnUpgradeIsLeftToTheMigration();
+    void lostDatabaseKeyStartsTheEncryptedFileOver_data();
     void lostDatabaseKeyStartsTheEncryptedFileOver();
     void newSignInKeepsTheConfiguration();
     void failedMigrationStartsAsAFirstRun();
@@ -265,9 +266,23 @@ void tst_Resets::unreadableDatabaseDuringAnUpgradeIsLeftToTheMigration()
 // The secure key store answers that it holds no key for an existing encrypted file: nothing can
 // read that file, so it alone starts empty (kept beside) and the start goes on as a first run
 // instead of stopping with an alert. The plain database and the key/value store need no key
-// and keep every row and value.
+// and keep every row and value, and a file put aside at an earlier loss stays as it was.
+void tst_Resets::lostDatabaseKeyStartsTheEncryptedFileOver_data()
+{
+    QTest::addColumn<QStringList>("earlierAside");
+    QTest::addColumn<QString>("asideSuffix");
+    QTest::newRow("first loss") << QStringList() << QString();
+    QTest::newRow("earlier loss kept") << QStringList{QString()} << QStringLiteral(".2");
+    QTest::newRow("earlier loss's journal kept")
+        << QStringList{QStringLiteral("-journal")} << QStringLiteral(".2");
+    QTest::newRow("two earlier losses kept")
+        << QStringList{QString(), QStringLiteral(".2")} << QStringLiteral(".3");
+}
+
 void tst_Resets::lostDatabaseKeyStartsTheEncryptedFileOver()
 {
+    QFETCH(QStringList, earlierAside);
+    QFETCH(QString, asideSuffix);
     m_harness = std::make_unique<ControllerHarness>(true);
     seed();
     const QString lostKey =
@@ -280,11 +295,18 @@ void tst_Resets::lostDatabaseKeyStartsTheEncryptedFileOver()
     QVERIFY(oldFile.open(QIODevice::ReadOnly));
     const QByteArray oldBytes = oldFile.readAll();
     oldFile.close();
+    const QString asideBase = encrypted + LocalDatabases::LOST_KEY_SUFFIX;
+    for (const QString& part : earlierAside) {
+        QFile earlier(asideBase + part);
+        QVERIFY(earlier.open(QIODevice::WriteOnly));
+        earlier.write("earlier " + part.toUtf8());
+    }
     const QString properties = AppStorage::filePath(PersistenceModel::FILE_NAME);
     QFile store(properties);
     QVERIFY(store.open(QIODevice::ReadOnly));
     const QByteArray storeBytes = store.readAll();
     store.close();
+    m_log.clear();
     for (const QString& id : configurationModels + dataModels)
         addFeatureFake(*m_harness->context, id, &m_log);
     Utils::enableLog = true;
@@ -302,9 +324,14 @@ void tst_Resets::lostDatabaseKeyStartsTheEncryptedFileOver()
     QCOMPARE(counterRows(), 1);
     QCOMPARE(brochureRows(), 1);
     QCOMPARE(m_harness->config->userVO().isSetupDone, 0);
-    QFile aside(encrypted + LocalDatabases::LOST_KEY_SUFFIX);
+    QFile aside(asideBase + asideSuffix);
     QVERIFY(aside.open(QIODevice::ReadOnly));
     QCOMPARE(aside.readAll(), oldBytes);
+    for (const QString& part : earlierAside) {
+        QFile earlier(asideBase + part);
+        QVERIFY(earlier.open(QIODevice::ReadOnly));
+        QCOMPARE(earlier.readAll(), "earlier " + part.toUtf8());
+    }
     const QString newKey =
         m_harness->device.keyStore.value(QString()).value(EncryptedLocalDataModel::KEY_STORE_NAME);
     QVERIFY(!newKey.isEmpty() && newKey != lostKey);

@@ -90,7 +90,7 @@ Item {
                 width: parent.width
                 styleName: "text16HelveticaBold"
                 textFormat: Text.PlainText
-                text: overlay.text("ded_view_conf_header")
+                text: Texts.ded_view_conf_header
             }
             Repeater {
                 model: [
@@ -120,14 +120,14 @@ Item {
             StyleableButton {
                 objectName: "purchaseButton"
                 width: parent.width
-                label: overlay.text("ded_confirm")
+                label: Texts.ded_confirm
                 onClicked: overlay.purchaseTapped()
             }
             StyleableButton {
                 objectName: "cancelButton"
                 width: parent.width
                 styleName: "greyStylableButton"
-                label: overlay.text("global_button_cancel")
+                label: Texts.global_button_cancel
                 onClicked: overlay.hide(false)
             }
         }

@@ -382,7 +382,8 @@ void BrochureModel::createBrochures(const QJsonArray& entries)
             brochureCoversLoad();
         return;
     }
-    if (m_localModel)
+    // A list saved at the chain's end replaces the stored rows there, in one go.
+    if (m_localModel && !(m_appConfig && m_appConfig->isMaidenLaunch))
         m_localModel->deleteAllItems<BrochureVO>();
     createWithNoSync(entries);
 }
@@ -588,7 +589,12 @@ void BrochureModel::finishChain()
     isCoverDownloading = false;
     if (m_runningJob == JobKind::Cover)
         m_runningJob = JobKind::None;
-    if (m_appConfig && m_appConfig->isMaidenLaunch) {
+    const bool maiden = m_appConfig && m_appConfig->isMaidenLaunch;
+    // The rows are in before BROCHURE_LOAD_COMPLETE, on which the list is marked as loaded.
+    const bool stored = maiden && storeRows(true);
+    if (m_syncModel)
+        m_syncModel->storeRemovals(stored);
+    if (maiden) {
         saveBrochures();
         if (AppConfigVO* settings = m_appConfig->settings())
             settings->isBrochureReady = QStringLiteral("1");
@@ -627,16 +633,24 @@ void BrochureModel::saveBrochures()
 
 void BrochureModel::delayedSave()
 {
+    storeRows(false);
+}
+
+// Alone, the stored rows become the list: rows of brochures it no longer holds go in the same
+// transaction.
+bool BrochureModel::storeRows(bool alone)
+{
     if (!m_localModel)
-        return;
+        return false;
     QList<BrochureVO> rows;
     rows.reserve(brochuresCollection.size());
     for (const Brochure& brochure : std::as_const(brochuresCollection))
         rows.append(*brochure);
-    if (!m_localModel->saveBatch(rows))
-        return;
+    if (!(alone ? m_localModel->saveBatchAlone(rows) : m_localModel->saveBatch(rows)))
+        return false;
     for (int i = 0; i < rows.size(); ++i)
         brochuresCollection[i]->id = rows[i].id;
+    return true;
 }
 
 void BrochureModel::saveBrochure(const Brochure& brochure)
@@ -722,6 +736,8 @@ void BrochureModel::resetModel()
     isRepAssociationChange = false;
     isForceSyncOn = false;
     m_productTable.drop();
+    if (m_syncModel)
+        m_syncModel->dropRemovals();
 }
 
 void BrochureModel::resetForSync()

@@ -326,6 +326,7 @@ private:
     void stopChain();
     void saveBrochures();
     void delayedSave();
+    bool storeRows(bool alone);
     void putInList(const Brochure& brochure, int index);
     void saveSettings();
     bool isSyncing() const;

@@ -235,18 +235,36 @@ void BrochureSyncModel::removeBrochures()
 {
     std::sort(deletionList.begin(), deletionList.end());
     deletionList.erase(std::unique(deletionList.begin(), deletionList.end()), deletionList.end());
-    QStringList removedIds;
+    int removed = 0;
     for (int position : std::as_const(deletionList)) {
-        const int index = position - int(removedIds.size());
+        const int index = position - removed;
         if (index < 0 || index >= m_brochures->brochuresCollection.size())
             continue;
         const BrochureModel::Brochure brochure = m_brochures->brochuresCollection.takeAt(index);
         m_brochures->brochureIdMap.insert(brochure->brochureID, {});
-        if (m_localModel)
-            m_localModel->deleteItem(*brochure);
-        removedIds.append(brochure->brochureID);
+        m_removals.append(*brochure);
+        ++removed;
     }
+}
+
+// The merge's removals reach the databases at the chain's end, once the list they belong to is
+// stored: a start never finds the old list with brochures missing and none added. Product rows
+// go last, so no stored brochure lacks its products.
+void BrochureSyncModel::storeRemovals(bool rowsStored)
+{
+    QStringList removedIds;
+    for (const BrochureVO& brochure : std::as_const(m_removals)) {
+        if (!rowsStored && m_localModel)
+            m_localModel->deleteItem(brochure);
+        removedIds.append(brochure.brochureID);
+    }
+    m_removals.clear();
     deleteProductRows(removedIds);
+}
+
+void BrochureSyncModel::dropRemovals()
+{
+    m_removals.clear();
 }
 
 // A failure is traced only: the merge goes on.

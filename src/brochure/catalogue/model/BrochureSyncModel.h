@@ -16,10 +16,10 @@ class LocalDataModel;
 class NativeLocalDataModel;
 
 // Merges a new brochure list into the held one during a sync, so that a refresh keeps what the
-// user downloaded: brochures the list no longer holds go (with their stored rows and product
-// rows; their spread files stay), changed or fully downloaded ones are read again keeping
-// their download state and a deep copy of their spreads, new ones are added, and the merge
-// hands back to the brochure model's ordering step, which fetches what is missing.
+// user downloaded: brochures the list no longer holds go (their stored rows and product rows at
+// the end of the cover chain; their spread files stay), changed or fully downloaded ones are read
+// again keeping their download state and a deep copy of their spreads, new ones are added, and the
+// merge hands back to the brochure model's ordering step, which fetches what is missing.
 //
 // A re-read brochure is a new record under a new handle at its position; it carries the
 // stored row's id, so saving it replaces that row. An entry the merge cannot read (not an
@@ -47,6 +47,13 @@ public:
     // Positions in the brochure list of the brochures to remove.
     QList<int> deletionList;
 
+    // At the end of the chain that follows a merge: deletes the stored rows of the brochures
+    // the merges removed (unless rowsStored: the list's own save took them), then their product
+    // rows.
+    void storeRemovals(bool rowsStored);
+    // A reset: the removed brochures' rows are gone with the rest.
+    void dropRemovals();
+
 private:
     void matchHeld(const QJsonArray& entries);
     void checkForUpdate(const QJsonObject& entry, int position);
@@ -56,6 +63,8 @@ private:
     SpreadVO coverFrom(const QJsonObject& entry, const QString& key, const SpreadVO& stored) const;
     bool userIsRep() const;
 
+    // Removed from the list, still stored.
+    QList<BrochureVO> m_removals;
     BrochureModel* m_brochures = nullptr;
     AppConfigModel* m_appConfig = nullptr;
     LocalDataModel* m_localModel = nullptr;

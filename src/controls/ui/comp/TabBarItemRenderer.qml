@@ -48,7 +48,9 @@ Item {
         text: tab.caption
         styleName: tab.selected ? "text12HelveticaBold" : "text11HelveticaNormal"
         color: tab.selected ? "#FFFFFF" : "#EDEDED"
-        maximumLineCount: 1
+        // Two tabs share the strip: a caption too long for its line takes a second one.
+        maximumLineCount: tab.tabCount === 2 ? 2 : 1
+        wrapMode: tab.tabCount === 2 ? Text.Wrap : Text.NoWrap
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignHCenter
         width: tab.tabCount === 1 ? implicitWidth

@@ -50,7 +50,9 @@ Item {
         const tab = renderer(index)
         if (!tab)
             return
-        glide.to = tab.x + tab.width / 2 - strip.width / 2
+        // Kept inside the strip's range, so a tab at either end leaves no empty band beside it.
+        const centred = tab.x + tab.width / 2 - strip.width / 2
+        glide.to = Math.max(0, Math.min(centred, list.contentWidth - list.width))
         glide.start()
     }
 

@@ -202,15 +202,50 @@ QString RecordMapper::insertSql(const RecordType& type)
         .arg(q(type.tableName()), names.join(QLatin1Char(',')), placeholders(int(names.size())));
 }
 
-QVariantList RecordMapper::insertValues(const void* record, const RecordType& type, qint64 now)
+int RecordMapper::firstStamp(const RecordType& type)
 {
-    ColumnMemo memo(type);
-    return insertValues(record, memo, now);
+    return int(type.columns().size()) + 1;
 }
 
-QVariantList RecordMapper::insertValues(const void* record, ColumnMemo& memo, qint64 now)
+QString RecordMapper::boundInsertSql(const RecordType& type)
 {
-    QVariantList values = memo.values(record);
+    QStringList names;
+    QStringList values;
+    for (const RecordField& field : type.columns()) {
+        names.append(q(field.column));
+        values.append(QLatin1Char('@') + field.name);
+    }
+    names << q(CREATED_AT) << q(UPDATED_AT) << q(MARKED_FOR_DELETION);
+    values << placeholders(firstStamp(type), 3);
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
+        .arg(q(type.tableName()), names.join(QLatin1Char(',')), values.join(QLatin1Char(',')));
+}
+
+QString RecordMapper::boundUpdateSql(const RecordType& type)
+{
+    QStringList assignments;
+    for (const RecordField& field : type.columns())
+        assignments.append(q(field.column) + QStringLiteral(" = @") + field.name);
+    const int stamp = firstStamp(type);
+    assignments.append(q(UPDATED_AT) + QStringLiteral(" = ?") + QString::number(stamp));
+    return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?%4;")
+        .arg(q(type.tableName()), assignments.join(QLatin1Char(',')), q(QStringLiteral("id")))
+        .arg(stamp + 1);
+}
+
+QVariantList RecordMapper::columnValues(const void* record, const RecordType& type)
+{
+    QVariantList values;
+    const QList<RecordField> columns = type.columns();
+    values.reserve(columns.size() + 3);
+    for (const RecordField& field : columns)
+        values.append(columnValue(field, record));
+    return values;
+}
+
+QVariantList RecordMapper::insertValues(const void* record, const RecordType& type, qint64 now)
+{
+    QVariantList values = columnValues(record, type);
     values << now << now << false;
     return values;
 }
@@ -230,39 +265,8 @@ QString RecordMapper::updateSql(const RecordType& type)
 
 QVariantList RecordMapper::updateValues(const void* record, const RecordType& type, qint64 now)
 {
-    ColumnMemo memo(type);
-    return updateValues(record, memo, now);
-}
-
-QVariantList RecordMapper::updateValues(const void* record, ColumnMemo& memo, qint64 now)
-{
-    QVariantList values = memo.values(record);
-    values << now << memo.type().id(record);
-    return values;
-}
-
-RecordMapper::ColumnMemo::ColumnMemo(const RecordType& type)
-    : m_type(type)
-    , m_columns(type.columns())
-    , m_last(m_columns.size())
-{}
-
-QVariantList RecordMapper::ColumnMemo::values(const void* record)
-{
-    QVariantList values;
-    values.reserve(m_columns.size() + 3);
-    for (qsizetype i = 0; i < m_columns.size(); ++i) {
-        const RecordField& field = m_columns.at(i);
-        if (!isStoredAsText(field.kind)) {
-            values.append(columnValue(field, record));
-            continue;
-        }
-        const QVariant value = field.read(record);
-        QPair<QVariant, QVariant>& last = m_last[i];
-        if (!last.first.isValid() || !(last.first == value))
-            last = {value, QVariant(Records::toStoredText(value))};
-        values.append(last.second);
-    }
+    QVariantList values = columnValues(record, type);
+    values << now << type.id(record);
     return values;
 }
 
@@ -304,40 +308,80 @@ Status RecordMapper::save(void* record, const RecordType& type)
 
 Status RecordMapper::saveAll(const QList<void*>& records, const RecordType& type)
 {
+    return saveBatch(records, type, false);
+}
+
+Status RecordMapper::saveAllAlone(const QList<void*>& records, const RecordType& type)
+{
+    return saveBatch(records, type, true);
+}
+
+Status RecordMapper::saveBatch(const QList<void*>& records, const RecordType& type, bool alone)
+{
     if (Status status = ready(type); !status)
         return status;
-    SqlStatement update = m_connection.prepare(updateSql(type));
-    SqlStatement insert = m_connection.prepare(insertSql(type));
-    if (!update.isValid() || !insert.isValid())
+    SqlStatement* const updating = m_batchUpdates.statement(&m_connection, boundUpdateSql(type));
+    SqlStatement* const inserting = m_batchInserts.statement(&m_connection, boundInsertSql(type));
+    if (!updating || !inserting)
         return {Failure::Database, m_connection.lastError()};
+    SqlStatement& update = *updating;
+    SqlStatement& insert = *inserting;
     if (!m_connection.begin())
         return databaseFailure();
+    // The stamps stay bound from row to row: a reset keeps what was bound.
+    const int stamps = firstStamp(type);
     const qint64 now = Clock::current().nowMs();
-    ColumnMemo memo(type);
+    if (!update.bindInteger(stamps, now))
+        return batchFailure(update);
+    if (!insert.bindInteger(stamps, now) || !insert.bindInteger(stamps + 1, now) ||
+        !insert.bindInteger(stamps + 2, 0))
+        return batchFailure(insert);
+    const SqlRecordBinding updateBinding(update, type);
+    const SqlRecordBinding insertBinding(insert, type);
     // New ids are given to the records only once the whole batch is in.
     QList<QPair<void*, qint64>> inserted;
+    QList<qint64> kept;
     for (void* record : records) {
         bool updated = false;
         if (type.id(record) > 0) {
-            const bool ran = update.bindAll(updateValues(record, memo, now)) && update.exec();
+            const bool ran = updateBinding.bind(update, static_cast<const void*>(record)) &&
+                             update.bindInteger(stamps + 1, type.id(record)) && update.exec();
             update.reset();
             if (!ran)
                 return batchFailure(update);
             updated = m_connection.changes() > 0;
         }
-        if (updated)
+        if (updated) {
+            kept.append(type.id(record));
             continue;
-        const bool ran = insert.bindAll(insertValues(record, memo, now)) && insert.exec();
+        }
+        const bool ran =
+            insertBinding.bind(insert, static_cast<const void*>(record)) && insert.exec();
         insert.reset();
         if (!ran)
             return batchFailure(insert);
         inserted.append({record, m_connection.lastInsertRowId()});
+        kept.append(inserted.last().second);
     }
+    if (alone && !removeOthers(type, kept))
+        return databaseFailure();
     if (!m_connection.commit())
         return databaseFailure();
     for (const auto& [record, id] : inserted)
         type.setId(record, int(id));
     return {};
+}
+
+// The ids are the table's own integers, written into the statement as numbers.
+bool RecordMapper::removeOthers(const RecordType& type, const QList<qint64>& kept)
+{
+    QStringList ids;
+    ids.reserve(kept.size());
+    for (qint64 id : kept)
+        ids.append(QString::number(id));
+    return m_connection.execute(
+        QStringLiteral("DELETE FROM %1 WHERE %2 NOT IN (%3);")
+            .arg(q(type.tableName()), q(QStringLiteral("id")), ids.join(QLatin1Char(','))));
 }
 
 Status RecordMapper::batchFailure(const SqlStatement& statement)
@@ -422,20 +466,10 @@ Status RecordMapper::replaceAll(const RecordType& type, const QList<void*>& reco
     if (!m_connection.begin() ||
         !m_connection.execute(QStringLiteral("DELETE FROM %1;").arg(q(type.tableName()))))
         return databaseFailure();
-    QStringList names;
-    QStringList values;
-    for (const RecordField& field : type.columns()) {
-        names.append(q(field.column));
-        values.append(QLatin1Char('@') + field.name);
-    }
-    names << q(CREATED_AT) << q(UPDATED_AT) << q(MARKED_FOR_DELETION);
-    const int stamps = int(values.size()) + 1;
-    values << placeholders(stamps, 3);
-    SqlStatement insert = m_connection.prepare(
-        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
-            .arg(q(type.tableName()), names.join(QLatin1Char(',')), values.join(QLatin1Char(','))));
+    SqlStatement insert = m_connection.prepare(boundInsertSql(type));
     if (!insert.isValid())
         return databaseFailure();
+    const int stamps = firstStamp(type);
     const SqlRecordBinding binding(insert, type);
     const qint64 now = Clock::current().nowMs();
     if (!insert.bindInteger(stamps, now) || !insert.bindInteger(stamps + 1, now) ||

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "RecordType.h"
+#include "StatementCache.h"
 
 #include <functional>
 #include <QList>
@@ -49,6 +50,9 @@ public:
     // Saves every record as save() does, in list order, in one transaction: a failure rolls
     // the whole batch back (the table keeps its previous rows and new records keep id 0).
     Status saveAll(const QList<void*>& records, const RecordType& type);
+    // saveAll, and every row of the table that is not one of the records deleted in the same
+    // transaction: the table then holds exactly the records, with the ids they had.
+    Status saveAllAlone(const QList<void*>& records, const RecordType& type);
     // Fills record from the row of that id; found tells whether there was one.
     Status find(const RecordType& type, int id, void* record, bool* found);
     // Every row not marked for deletion, in ascending id order; next() gives the record to fill.
@@ -75,28 +79,22 @@ private:
     Status ready(const RecordType& type);
     Status databaseFailure();
     Status run(const QString& sql, const QVariantList& values);
-    // A record's column values in bound form. A nested value equal to the one of the record
-    // before keeps that one's stored text, so a batch of rows that share a value (the same
-    // customer on many lines) writes it out once.
-    class ColumnMemo {
-    public:
-        explicit ColumnMemo(const RecordType& type);
-        QVariantList values(const void* record);
-        const RecordType& type() const { return m_type; }
-
-    private:
-        const RecordType& m_type;
-        const QList<RecordField> m_columns;
-        QList<QPair<QVariant, QVariant>> m_last;
-    };
-
+    // A record's column values in bound form, in column order.
+    static QVariantList columnValues(const void* record, const RecordType& type);
     static QString insertSql(const RecordType& type);
+    // The batch statements: each field as "@<field>" (bound by SqlRecordBinding), then the
+    // numbered stamps from firstStamp on (created, updated, marked for deletion; an update's
+    // updated stamp and then the id).
+    static int firstStamp(const RecordType& type);
+    static QString boundInsertSql(const RecordType& type);
+    static QString boundUpdateSql(const RecordType& type);
     static QVariantList insertValues(const void* record, const RecordType& type, qint64 now);
-    static QVariantList insertValues(const void* record, ColumnMemo& memo, qint64 now);
     static QString updateSql(const RecordType& type);
     static QVariantList updateValues(const void* record, const RecordType& type, qint64 now);
-    static QVariantList updateValues(const void* record, ColumnMemo& memo, qint64 now);
     Status batchFailure(const SqlStatement& statement);
+    Status saveBatch(const QList<void*>& records, const RecordType& type, bool alone);
+    // Inside an open transaction: deletes every row whose id is not kept.
+    bool removeOthers(const RecordType& type, const QList<qint64>& kept);
     Status insert(void* record, const RecordType& type, qint64 now);
     Status update(void* record, const RecordType& type, qint64 now, bool* updated);
     Status readRows(const RecordType& type, const QString& where, const QVariantList& values,
@@ -104,4 +102,8 @@ private:
 
     SqlConnection& m_connection;
     QSet<QString> m_readyTables;
+    // A bag saves all its lines on every change: its statements are parsed once, one cache
+    // for each kind, as both are used together.
+    StatementCache m_batchUpdates;
+    StatementCache m_batchInserts;
 };

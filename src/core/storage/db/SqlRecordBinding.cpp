@@ -1,6 +1,7 @@
 #include "SqlRecordBinding.h"
 
 #include "RecordMapper.h"
+#include "Records.h"
 #include "SqlStatement.h"
 
 #include <QMetaObject>
@@ -31,20 +32,33 @@ SqlRecordBinding::SqlRecordBinding(SqlStatement& statement, const RecordType& ty
         const bool direct = isScalarOrText(field.kind) && field.readsMember();
         m_positions.append({&field, position, direct});
     }
+    m_last.resize(m_positions.size());
 }
 
 bool SqlRecordBinding::bind(SqlStatement& statement, const void* record) const
 {
-    for (const Slot& slot : m_positions) {
+    for (qsizetype slot = 0; slot < m_positions.size(); ++slot) {
         if (!bindSlot(statement, slot, record))
             return false;
     }
     return true;
 }
 
-bool SqlRecordBinding::bindSlot(SqlStatement& statement, const Slot& slot, const void* record) const
+const QString& SqlRecordBinding::storedText(qsizetype slot, const void* record) const
 {
+    const QVariant value = m_positions.at(slot).field->read(record);
+    Remembered& last = m_last[slot];
+    if (!last.value.isValid() || !(last.value == value))
+        last = {value, Records::toStoredText(value)};
+    return last.text;
+}
+
+bool SqlRecordBinding::bindSlot(SqlStatement& statement, qsizetype at, const void* record) const
+{
+    const Slot& slot = m_positions.at(at);
     const RecordField& field = *slot.field;
+    if (!slot.direct && RecordMapper::isStoredAsText(field.kind))
+        return statement.bindText(slot.position, storedText(at, record));
     if (!slot.direct)
         return statement.bind(slot.position, RecordMapper::columnValue(field, record));
     switch (field.kind) {

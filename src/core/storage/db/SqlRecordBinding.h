@@ -3,6 +3,8 @@
 #include "RecordType.h"
 
 #include <QList>
+#include <QString>
+#include <QVariant>
 
 class SqlStatement;
 
@@ -19,6 +21,8 @@ class SqlStatement;
 //     db.commit();
 //
 // Nested records, lists and maps are bound as their stored text (RecordMapper::columnValue).
+// A nested value equal to the one of the row bound before keeps that one's stored text, so
+// rows that share a value (the same customer on many bag lines) write it out once.
 class SqlRecordBinding {
 public:
     // Fields whose parameter the statement lacks are left out (the id of an insert).
@@ -43,7 +47,15 @@ private:
         // accessor, with no QVariant on the way; other kinds go through the field's QVariant.
         bool direct;
     };
-    bool bindSlot(SqlStatement& statement, const Slot& slot, const void* record) const;
+    bool bindSlot(SqlStatement& statement, qsizetype slot, const void* record) const;
+    const QString& storedText(qsizetype slot, const void* record) const;
 
     QList<Slot> m_positions;
+    // Per slot, the nested value last bound and its stored text; a binding serves one
+    // statement, on one thread.
+    struct Remembered {
+        QVariant value;
+        QString text;
+    };
+    mutable QList<Remembered> m_last;
 };

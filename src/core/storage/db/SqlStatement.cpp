@@ -3,6 +3,24 @@
 #include <QDateTime>
 #include <sqlite3.h>
 
+namespace {
+// Most bound texts are ASCII: those are copied into the position's buffer, which keeps its room
+// from row to row, so a batch encodes them without allocating. False, with the buffer's
+// contents undefined, at the first other character.
+bool copyAscii(const QString& text, QByteArray& out)
+{
+    out.resize(text.size());
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    char* at = out.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (in[i] >= 0x80)
+            return false;
+        at[i] = char(in[i]);
+    }
+    return true;
+}
+} // namespace
+
 SqlStatement::SqlStatement(sqlite3* db, sqlite3_stmt* statement)
     : m_db(db)
     , m_statement(statement)
@@ -117,7 +135,8 @@ int SqlStatement::textResult(int position, const QString& text)
     if (m_texts.size() < parameterCount())
         m_texts.resize(parameterCount());
     QByteArray& utf8 = m_texts[position - 1];
-    utf8 = text.toUtf8();
+    if (!copyAscii(text, utf8))
+        utf8 = text.toUtf8();
     return sqlite3_bind_text(m_statement, position, utf8.constData(), int(utf8.size()),
                              SQLITE_STATIC);
 }

@@ -197,7 +197,8 @@ MobileView {
                 width: parent.width
                 visible: text !== ""
                 styleName: "text18HelveticaBold"
-                wrapMode: Text.WordWrap
+                // A word longer than the line breaks rather than running off the screen.
+                wrapMode: Text.Wrap
                 text: rule.nameLine
             }
 
@@ -220,6 +221,7 @@ MobileView {
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
+                    wrapMode: Text.Wrap
                     text: rule.cityLine
                 }
                 BexaLabel {
@@ -227,6 +229,7 @@ MobileView {
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
+                    wrapMode: Text.Wrap
                     text: rule.postalLine
                 }
                 // Laid out for the country; nothing fills it.
@@ -241,6 +244,7 @@ MobileView {
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
+                    wrapMode: Text.Wrap
                     text: rule.mobileLine
                 }
                 BexaLabel {
@@ -248,6 +252,7 @@ MobileView {
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
+                    wrapMode: Text.Wrap
                     text: rule.dayLine
                 }
                 BexaLabel {
@@ -255,6 +260,7 @@ MobileView {
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
+                    wrapMode: Text.Wrap
                     text: rule.emailLine
                 }
             }

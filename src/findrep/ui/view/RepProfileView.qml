@@ -113,10 +113,15 @@ MobileView {
                 height: view.photoShown ? width : 0
                 visible: view.photoShown
 
+                // A picture smaller than the area (the default picture) keeps its own size.
                 Image {
                     id: photo
                     objectName: "photo"
-                    anchors.fill: parent
+                    readonly property bool small: implicitWidth * view.scaleFactor < parent.width
+                                                  && implicitHeight * view.scaleFactor < parent.height
+                    anchors.centerIn: parent
+                    width: small ? implicitWidth * view.scaleFactor : parent.width
+                    height: small ? implicitHeight * view.scaleFactor : parent.height
                     fillMode: Image.PreserveAspectCrop
                     asynchronous: true
                     smooth: true

@@ -3,8 +3,8 @@ import Bexa.Shell
 import Bexa.Controls
 import Bexa.Forms
 
-// The address list item: the row that shows the choice (or the prompt) in a white frame, red
-// while its error shows, then the error line; in market IN also the "other" city inputs (city
+// The address list item: the error line, then the row that shows the choice (or the prompt)
+// in a white frame, red while its error shows; in market IN also the "other" city inputs (city
 // item) and the "other" postal code input with the delivery message (hidden postal item). A tap
 // on an enabled row asks the form for the pick list.
 Column {
@@ -103,6 +103,13 @@ Column {
         textFormat: Text.PlainText
     }
 
+    // Above the rows, where every other form item shows its message.
+    ErrorLine {
+        objectName: "lblError"
+        visible: item.rule.errorShown
+        text: item.rule.errorText
+    }
+
     ValueRow {
         objectName: "itemHolder"
         visible: item.rule.mainRowShown
@@ -114,12 +121,6 @@ Column {
     ValueRow {
         objectName: "itemHolderZipcode"
         visible: item.rule.postalRowShown
-    }
-
-    ErrorLine {
-        objectName: "lblError"
-        visible: item.rule.errorShown
-        text: item.rule.errorText
     }
 
     Column {

@@ -54,7 +54,9 @@ Item {
         anchors.left: parent.left
         anchors.leftMargin: 15 * row.scaleFactor
         y: (2.5 * row.scaleFactor + row.height - height) / 2
-        width: row.width / 2
+        // Up to the badge, or the arrow without one.
+        anchors.right: badge.visible ? badge.left : arrow.left
+        anchors.rightMargin: 10 * row.scaleFactor
         elide: Text.ElideRight
         styleName: "text15HelveticaBold"
         // Explicit, so right-to-left layouts align it to the leading edge too.
@@ -76,6 +78,7 @@ Item {
     }
 
     Image {
+        id: arrow
         objectName: "arrow"
         anchors.right: parent.right
         anchors.rightMargin: 15 * row.scaleFactor

@@ -52,7 +52,7 @@ private Q_SLOTS:
     void chain_data();
     void chain();
     void fullOrderingChainReadsNoData();
-    void maidenLaunchSavesTheListLater();
+    void maidenLaunchSavesTheListAtTheEndAndLater();
     void failedDataRequestStopsTheChainAndFreesTheQueue();
     void coverCompletedOfflineStopsTheChain();
 
@@ -463,20 +463,31 @@ void tst_BrochureList::fullOrderingChainReadsNoData()
              QStringLiteral("app-storage:/images/b/small/cover-s.jpg"));
 }
 
-// On a maiden launch the list is saved 3000 ms after the chain ended, as it is then.
-void tst_BrochureList::maidenLaunchSavesTheListLater()
+// On a maiden launch the list replaces the stored rows when the chain ends, before the list
+// counts as loaded, and is saved again 3000 ms later, as it is then.
+void tst_BrochureList::maidenLaunchSavesTheListAtTheEndAndLater()
 {
+    QList<BrochureVO> earlier{BrochureVO()};
+    earlier[0].brochureID = QStringLiteral("old");
+    QVERIFY(h->local->saveBatch(earlier));
     h->config->isMaidenLaunch = true;
     h->serveList({listEntry("a", 16, 3, "1")});
+    QStringList storedAtTheEnd;
+    h->bus->on(BrochureModelEvents::BROCHURE_LOAD_COMPLETE, h->model, [&] {
+        for (const BrochureVO& row : h->local->getAllItems<BrochureVO>())
+            storedAtTheEnd << row.brochureID + ":" + row.title;
+    });
     QVERIFY(h->loadServed());
+    QCOMPARE(h->local->getAllItems<BrochureVO>().size(), 1);
     h->model->brochuresCollection[0]->isSmallCoverDownloaded = 1;
     h->model->coverIndex = 0;
     h->model->loadCovers();
     QVERIFY(h->recorder->contains(BrochureModelEvents::BROCHURE_LOAD_COMPLETE));
+    QCOMPARE(storedAtTheEnd, QStringList{"a:Brochure a"});
     QCOMPARE(h->config->settings()->isBrochureReady, QStringLiteral("1"));
     h->model->brochuresCollection[0]->title = QStringLiteral("changed within the delay");
     h->time->advance(BrochureModel::DELAYED_SAVE_MS - 1);
-    QVERIFY(h->local->getAllItems<BrochureVO>().isEmpty());
+    QCOMPARE(h->local->getAllItems<BrochureVO>().value(0).title, QStringLiteral("Brochure a"));
     h->time->advance(1);
     const QList<BrochureVO> stored = h->local->getAllItems<BrochureVO>();
     QCOMPARE(stored.size(), 1);

@@ -312,7 +312,9 @@ void tst_BrochureSync::syncRunsThroughTheSyncManager()
     h->context->get<SyncManager>()->loadBrochure();
     QVERIFY(QTest::qWaitFor([&] { return h->neighbours->jobs.size() == 1; }));
     QCOMPARE(held.heldIds(), (QStringList{"b0", "b1", "n3"}));
-    QCOMPARE(held.storedIds(), (QStringList{"b0", "b1"}));
+    // Until the chain's end the stored list stays the old one, whole.
+    QCOMPARE(held.storedIds(), (QStringList{"b0", "b1", "b2"}));
+    QCOMPARE(held.productRows("b2"), 1);
     QCOMPARE(h->syncModel->totalDownloadedFull, 1);
     QCOMPARE(h->neighbours->jobs.last().brochureID, QStringLiteral("b1"));
     h->completeCover();
@@ -337,6 +339,8 @@ void tst_BrochureSync::syncRunsThroughTheSyncManager()
                         event.dataMap().value("total").toString();
     QCOMPARE(progress, (QStringList{"1/1", "2/1", "3/1"}));
     QCOMPARE(held.productRows("n3"), 1);
+    QCOMPARE(held.storedIds(), (QStringList{"b0", "b1", "n3"}));
+    QCOMPARE(held.productRows("b2"), 0);
     QVERIFY(!h->recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC));
     h->time->advance(SyncManager::FINISH_DELAY_MS - 1);
     QVERIFY(!h->recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC));

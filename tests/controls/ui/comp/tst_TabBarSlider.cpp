@@ -1,4 +1,5 @@
 #include "AnimationSpeed.h"
+#include "AppConstants.h"
 #include "FakeTime.h"
 #include "QuickSettle.h"
 #include "TabBarSliderLogic.h"
@@ -24,6 +25,8 @@ private Q_SLOTS:
     void cleanup();
     void selectionBeforeCreationIsShown200msAfterIt();
     void tapOnAnotherTabGlidesItToTheCentre();
+    void selectedTabAtAnEndLeavesNoEmptyBand_data();
+    void selectedTabAtAnEndLeavesNoEmptyBand();
     void sameIndexAgainIsShownWithoutClick();
     void tapOnTheSelectedTabRaisesNothing();
     void recordThenTextKeepsTheRecordsKey();
@@ -31,6 +34,8 @@ private Q_SLOTS:
     void indicesOutsideTheListRaiseNothingHarmful();
     void oneAndTwoTabsShareTheStripWithoutScrolling_data();
     void oneAndTwoTabsShareTheStripWithoutScrolling();
+    void twoTabsShowLongCaptionsWhole_data();
+    void twoTabsShowLongCaptionsWhole();
     void itemInView_data();
     void itemInView();
 
@@ -58,6 +63,7 @@ void tst_TabBarSlider::init()
 
 void tst_TabBarSlider::cleanup()
 {
+    AppConstants::setIS_RTL(false);
     m_view.reset();
     m_strip = nullptr;
     AnimationSpeed::setFactor(m_speed);
@@ -158,6 +164,34 @@ void tst_TabBarSlider::tapOnAnotherTabGlidesItToTheCentre()
     QCOMPARE(tabCentre.x(), m_strip->width() / 2);
     QCOMPARE(clicked.count(), 1);
     QCOMPARE(shown.count(), 1);
+}
+
+void tst_TabBarSlider::selectedTabAtAnEndLeavesNoEmptyBand_data()
+{
+    QTest::addColumn<int>("tabCount");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("three tabs, the first") << 3 << 0;
+    QTest::newRow("six tabs, the first") << 6 << 0;
+    QTest::newRow("six tabs, the last") << 6 << 5;
+}
+
+// A tab at either end glides as near the centre as the strip goes: the strip's first tab starts
+// at its leading edge, its last ends at its trailing edge, with no empty band beside them.
+void tst_TabBarSlider::selectedTabAtAnEndLeavesNoEmptyBand()
+{
+    QFETCH(int, tabCount);
+    QFETCH(int, selected);
+    QVariantList tabs;
+    for (int i = 1; i <= tabCount; ++i)
+        tabs.append(longCaption.arg(i));
+    QVERIFY(createStrip(tabs, selected));
+    m_time->advance(200 + TabBarSliderLogic::FRAME_MS + m_strip->property("glideDuration").toInt());
+    auto* glide = m_strip->property("glide").value<QObject*>();
+    QVERIFY(!glide->property("running").toBool());
+    const QQuickItem* first = tab(0);
+    const QQuickItem* last = tab(tabCount - 1);
+    QVERIFY(first->mapToItem(m_strip, QPointF(0, 0)).x() <= 0.5);
+    QVERIFY(last->mapToItem(m_strip, QPointF(last->width(), 0)).x() >= m_strip->width() - 0.5);
 }
 
 void tst_TabBarSlider::sameIndexAgainIsShownWithoutClick()
@@ -275,6 +309,35 @@ void tst_TabBarSlider::oneAndTwoTabsShareTheStripWithoutScrolling()
     QCOMPARE(indicator->y() + indicator->height(), m_strip->height() - 5);
     if (tabs.size() == 2)
         QCOMPARE(caption->width(), tabWidth * 0.8);
+}
+
+void tst_TabBarSlider::twoTabsShowLongCaptionsWhole_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("rtl");
+    QTest::newRow("products panel, UK") << "Products on This Page (12)" << false;
+    QTest::newRow("products panel, FR")
+        << QString::fromUtf8("Produits de cette page (12)") << false;
+    QTest::newRow("products panel, AE") << QString::fromUtf8("المنتجات في هذه الصفحة (12)") << true;
+}
+
+// A caption too long for its line in a strip of two takes a second line inside the band, as
+// the selected tab and as the other.
+void tst_TabBarSlider::twoTabsShowLongCaptionsWhole()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, rtl);
+    AppConstants::setIS_RTL(rtl);
+    QVERIFY(createStrip({caption, caption}, 0));
+    m_time->advance(200);
+    const QQuickItem* band = findItemNamed(m_strip, "band");
+    for (int index : {0, 1}) {
+        const auto* label = tab(index)->property("label").value<QQuickItem*>();
+        QVERIFY(!label->property("truncated").toBool());
+        QCOMPARE(label->property("text").toString(), caption);
+        const QRectF drawn = label->mapRectToItem(band, label->boundingRect());
+        QVERIFY(drawn.top() >= 0 && drawn.bottom() <= band->height());
+    }
 }
 
 void tst_TabBarSlider::itemInView_data()

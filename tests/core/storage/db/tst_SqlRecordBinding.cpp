@@ -40,6 +40,7 @@ private Q_SLOTS:
     void cleanup();
     void rowsHoldEachRecordsValues();
     void fieldsWithoutParameterAreLeftOut();
+    void eachRowKeepsItsOwnTextsAndNestedValues();
 
 private:
     QVariantMap readRow(int id);
@@ -130,4 +131,35 @@ void tst_SqlRecordBinding::fieldsWithoutParameterAreLeftOut()
 }
 
 QTEST_GUILESS_MAIN(tst_SqlRecordBinding)
+// Rows bound one after the other through one binding: a text of other characters between
+// ASCII ones, and nested values that repeat, change and come back, each stored as its own.
+void tst_SqlRecordBinding::eachRowKeepsItsOwnTextsAndNestedValues()
+{
+    const QList<BoundShadeVO> ruby{BoundShadeVO{QStringLiteral("Ruby")}};
+    const QList<BoundShadeVO> coral{BoundShadeVO{QStringLiteral("Coral")}};
+    const QString loneSurrogate = QStringLiteral("a") + QChar(0xD800);
+    const QList<std::pair<QString, QList<BoundShadeVO>>> rows{
+        {QStringLiteral("plain ascii"), ruby},
+        {QStringLiteral("Crème ✓"), ruby},
+        {QStringLiteral("ok"), coral},
+        {loneSurrogate, {}},
+        {QStringLiteral("plain again"), ruby}};
+    SqlStatement insert = m_db->prepare(SQLUtils::getParameteriesInsertQuery<BoundItemVO>());
+    const SqlRecordBinding binding(insert, RecordType::of<BoundItemVO>());
+    for (const auto& [note, shades] : rows) {
+        BoundItemVO record;
+        record.note = note;
+        record.shades = shades;
+        QVERIFY2(binding.bind(insert, record), qPrintable(insert.lastError()));
+        QVERIFY(insert.exec());
+        insert.reset();
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        const QVariantMap row = readRow(i + 1);
+        QCOMPARE(row.value("note").toString(), QString::fromUtf8(rows.at(i).first.toUtf8()));
+        QCOMPARE(row.value("shades").toString(),
+                 Records::toStoredText(QVariant::fromValue(rows.at(i).second)));
+    }
+}
+
 #include "tst_SqlRecordBinding.moc"

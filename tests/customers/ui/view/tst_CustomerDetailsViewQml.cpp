@@ -16,6 +16,7 @@
 #include "PopOverViewEvent.h"
 #include "RepScreenLockEvent.h"
 #include "ScreenRegistry.h"
+#include "TextsInWindow.h"
 #include "ViewEvent.h"
 #include "ViewNavigator.h"
 
@@ -89,6 +90,8 @@ private Q_SLOTS:
 
     void lines_data();
     void lines();
+    void longTextsWrapInsideTheScreen_data();
+    void longTextsWrapInsideTheScreen();
     void contactBar_data();
     void contactBar();
     void icons_data();
@@ -288,6 +291,37 @@ void tst_CustomerDetailsViewQml::lines()
     QVERIFY(!shown("lblDayPhone"));
     QVERIFY(!shown("lblEmail"));
     QVERIFY(!shown("lblCountry"));
+}
+
+void tst_CustomerDetailsViewQml::longTextsWrapInsideTheScreen_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+// A name, a city, a postal code or an e-mail too long for one line, with or without blanks,
+// wraps inside the screen instead of running off its edge.
+void tst_CustomerDetailsViewQml::longTextsWrapInsideTheScreen()
+{
+    QFETCH(bool, rtl);
+    AppConstants::setIS_RTL(rtl);
+    CustomerDetailsVO customer;
+    customer.displayName =
+        QStringLiteral("Maximiliana-Alexandrovna Wolfeschlegelsteinhausenbergerdorff");
+    customer.custTyp = QStringLiteral("AN");
+    customer.emailAddrTxt =
+        QStringLiteral("maximiliana.alexandrovna.wolfeschlegelstein@example.com");
+    customer.addressVO.setCityNm(
+        QStringLiteral("Llanfairpwllgwyngyllgogerychwyrndrobwllllantysiliogogogoch"));
+    customer.addressVO.setPstlCd(QStringLiteral("SW1A-1AA-SW1A-1AA-SW1A-1AA-SW1A-1AA-SW1A-1AA"));
+    QVERIFY(open(customer));
+    for (const char* name : {"lblName", "lblCity", "lblPostalCode", "lblEmail"}) {
+        QVERIFY2(shown(name), name);
+        QVERIFY2(part(name)->property("lineCount").toInt() > 1, name);
+    }
+    const QStringList cut = textsCutOrOutside(m_screen);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 void tst_CustomerDetailsViewQml::contactBar_data()

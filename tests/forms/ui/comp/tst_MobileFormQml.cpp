@@ -115,6 +115,15 @@ struct Screen {
     QQuickItem* root = nullptr;
 };
 
+// The first level of the packaged addresses, as a list item.
+FieldItemVO provinceField()
+{
+    FieldItemVO province = field("prvnc", "list");
+    province.attribute_name = "PRVNC";
+    province.hierarchy_level = "1";
+    return province;
+}
+
 bool show(Screen& screen, FormStage& stage, const QByteArray& qml, QSize size)
 {
     screen.view.engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -132,6 +141,15 @@ bool show(Screen& screen, FormStage& stage, const QByteArray& qml, QSize size)
     return QTest::qWaitForWindowExposed(&screen.view);
 }
 
+// The overlay screen's form in market RO, over the packaged provinces.
+bool showAddressForm(FormStage& stage, Screen& screen)
+{
+    if (!stage.isReady())
+        return false;
+    stage.setMarket("RO");
+    return stage.loadAddresses(PROVINCES) && show(screen, stage, OVERLAY_SCREEN, {360, 1000});
+}
+
 // Photographed once the screen is still.
 bool save(QQuickView& view, const QString& name)
 {
@@ -146,6 +164,7 @@ private Q_SLOTS:
     void publicProfileFormShowsItsItems();
     void separatorsAndDropDownsShowTheirParts();
     void newKindsShowTheirLooksAndTheListPicks();
+    void requiredMessageStandsAboveEveryKind();
     void checkItemLaysOutFromTheLeadingEdge_data();
     void checkItemLaysOutFromTheLeadingEdge();
 };
@@ -245,15 +264,10 @@ void tst_MobileFormQml::separatorsAndDropDownsShowTheirParts()
 void tst_MobileFormQml::newKindsShowTheirLooksAndTheListPicks()
 {
     FormStage stage(true);
-    QVERIFY(stage.isReady());
-    stage.setMarket("RO");
-    QVERIFY(stage.loadAddresses(PROVINCES));
     Screen screen;
-    QVERIFY(show(screen, stage, OVERLAY_SCREEN, {360, 1000}));
+    QVERIFY(showAddressForm(stage, screen));
     auto* engine = find(screen.root, "form")->property("engine").value<MobileFormEngine*>();
-    FieldItemVO province = field("prvnc", "list");
-    province.attribute_name = "PRVNC";
-    province.hierarchy_level = "1";
+    const FieldItemVO province = provinceField();
     FieldItemVO terms = field("terms", "checkboxhtml");
     terms.label = "I accept the <a href='https://example.test/terms'>terms</a>";
     QSignalSpy built(engine, &MobileFormEngine::formCreationComplete);
@@ -314,6 +328,36 @@ void tst_MobileFormQml::newKindsShowTheirLooksAndTheListPicks()
     stage.bus().dispatch(ViewEvent(ViewEvent::IMAGE_CROPPED, QVariant::fromValue(crop)));
     QTRY_VERIFY_WITH_TIMEOUT(photo->imageShown(), 5000);
     QCOMPARE(photo->bitmapdata().size(), QSize(120, 120));
+}
+
+// Every kind shows its message in one place: above the field it names.
+void tst_MobileFormQml::requiredMessageStandsAboveEveryKind()
+{
+    FormStage stage(true);
+    Screen screen;
+    QVERIFY(showAddressForm(stage, screen));
+    auto* engine = find(screen.root, "form")->property("engine").value<MobileFormEngine*>();
+    const FieldItemVO province = provinceField();
+    QList<FieldItemVO> fields{field("lastNm", "text"), province, field("note", "textarea"),
+                              field("brthDt", "date")};
+    QSignalSpy built(engine, &MobileFormEngine::formCreationComplete);
+    engine->setDataProvider(fields);
+    QVERIFY(built.wait(2000));
+    for (const FieldItemVO& each : fields)
+        engine->item(each.name)->showError(QStringLiteral("Required field."));
+    for (const FieldItemVO& each : fields) {
+        QQuickItem* item = find(screen.root, QStringLiteral("formItem_") + each.name);
+        QQuickItem* error = find(item, "lblError");
+        QTRY_VERIFY2(error && error->isVisible(), qPrintable(each.name));
+        QVERIFY(waitUntilSettled(&screen.view));
+        const qreal errorBottom = error->mapToItem(item, QPointF(0, error->height())).y();
+        for (const QQuickItem* child : error->parentItem()->childItems()) {
+            if (child == error || !child->isVisible() || child->height() <= 0)
+                continue;
+            QVERIFY2(child->mapToItem(item, QPointF(0, 0)).y() >= errorBottom - 0.5,
+                     qPrintable(each.name + " " + child->objectName()));
+        }
+    }
 }
 
 void tst_MobileFormQml::checkItemLaysOutFromTheLeadingEdge_data()

@@ -13,6 +13,7 @@
 #include "PricingDetailsEvent.h"
 #include "QuickSettle.h"
 #include "Screenshots.h"
+#include "StyleSheet.h"
 #include "TextsInWindow.h"
 #include "Utils.h"
 #include "ViewNavigator.h"
@@ -45,6 +46,7 @@ private:
     void tapRow(int index);
     void shoot(const QString& name);
     void verifyTextsWhole();
+    void verifyHeaderAndMeterClear();
 
     std::unique_ptr<DemoAppRun> m_run;
     QPointingDevice* m_touch = nullptr;
@@ -84,6 +86,31 @@ void tst_OrderSummaryViewQml::verifyTextsWhole()
     QVERIFY(waitUntilSettled(m_run->running->window));
     const QStringList cut = textsCutOrOutside(m_run->running->navigator()->activeView());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+// The title stays clear of the back button and the bag; the meter's first line stands 25 units
+// below the last total line.
+void tst_OrderSummaryViewQml::verifyHeaderAndMeterClear()
+{
+    const auto drawn = [](const QQuickItem* item) {
+        const qreal left = item->property("contentWidth").isValid()
+                               ? (item->width() - item->property("contentWidth").toReal()) / 2
+                               : 0;
+        return item->mapRectToScene(QRectF(left, 0, item->width() - 2 * left, item->height()));
+    };
+    const QRectF title = drawn(part("title"));
+    QVERIFY(!part("title")->property("truncated").toBool());
+    for (const char* name : {"backButton", "bagIconHolder"}) {
+        const QQuickItem* other = part(name);
+        QVERIFY2(!title.intersects(other->mapRectToScene(other->boundingRect())), name);
+    }
+    const QQuickItem* lastTotal = part("commissionLine");
+    const QQuickItem* meterLine = part("summaryLabel");
+    QVERIFY(lastTotal && lastTotal->isVisible() && meterLine && meterLine->isVisible());
+    const qreal gap = meterLine->mapToScene(QPointF(0, 0)).y() -
+                      lastTotal->mapToScene(QPointF(0, lastTotal->height())).y();
+    QVERIFY2(gap >= 25 * StyleSheet::instance()->scaleFactor() - 0.5,
+             qPrintable(QString::number(gap)));
 }
 
 void tst_OrderSummaryViewQml::openSummary(const QString& market, bool firstLogin,
@@ -156,6 +183,7 @@ void tst_OrderSummaryViewQml::stepRowsOpenTheirStepsAndComeBack()
     QVERIFY(part("dynamicDiscountMeter"));
     shoot("OrderSummaryView_" + market + ".png");
     verifyTextsWhole();
+    verifyHeaderAndMeterClear();
 
     // Each row opens its step outside the flow; the steps that add lines hand back
     // bckFrmChkOut, and the summary then shows its step list.

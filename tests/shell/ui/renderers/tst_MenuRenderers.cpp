@@ -23,6 +23,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void badgeFollowsTheCounters();
+    void labelTakesTheRowUpToItsBadgeOrArrow_data();
+    void labelTakesTheRowUpToItsBadgeOrArrow();
     void iconRowByType_data();
     void iconRowByType();
     void arrowsFollowTheDirection();
@@ -122,6 +124,44 @@ void tst_MenuRenderers::badgeFollowsTheCounters()
     // A missing entry leaves the row as it was.
     row->setProperty("entry", QVariant());
     QCOMPARE(part(row, "label")->property("text").toString(), QStringLiteral("Other"));
+}
+
+void tst_MenuRenderers::labelTakesTheRowUpToItsBadgeOrArrow_data()
+{
+    QTest::addColumn<QVariantMap>("entry");
+    QTest::addColumn<bool>("rtl");
+    QTest::newRow("FR order history")
+        << QVariantMap{{"Label", "Historique des commandes"}} << false;
+    QTest::newRow("FR longest label, with a badge")
+        << QVariantMap{{"Label", "Recrutement sur le terrain"},
+                       {"Type", "OrderDashBoardView"},
+                       {"isNotification", true}}
+        << false;
+    QTest::newRow("AE order history")
+        << QVariantMap{{"Label", QString::fromUtf8("سجل الطلبات السابقة")}} << true;
+}
+
+// The label is drawn whole in a row of the panel's width, clear of the badge and the arrow.
+void tst_MenuRenderers::labelTakesTheRowUpToItsBadgeOrArrow()
+{
+    QFETCH(QVariantMap, entry);
+    QFETCH(bool, rtl);
+    AppConstants::setIS_RTL(rtl);
+    AppConstants::setORDER_COUNTER(4);
+    QQuickItem* row = makeRow("MenuPanelLabelRenderer");
+    QVERIFY(row);
+    // The panel is the stage's width less 47 units.
+    row->setWidth(313);
+    give(row, entry);
+    const QQuickItem* label = part(row, "label");
+    QVERIFY(!label->property("truncated").toBool());
+    const QRectF drawn = label->mapRectToItem(row, label->boundingRect());
+    QVERIFY(drawn.left() >= 0 && drawn.right() <= row->width());
+    for (const char* name : {"badge", "arrow"}) {
+        const QQuickItem* other = part(row, name);
+        if (other->isVisible())
+            QVERIFY2(!drawn.intersects(other->mapRectToItem(row, other->boundingRect())), name);
+    }
 }
 
 void tst_MenuRenderers::iconRowByType_data()

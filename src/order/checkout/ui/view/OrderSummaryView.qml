@@ -77,6 +77,7 @@ MobileView {
         height: 50 * view.scaleFactor
 
         IconButton {
+            id: backButton
             objectName: "backButton"
             anchors.left: parent.left
             anchors.verticalCenter: parent.verticalCenter
@@ -84,14 +85,23 @@ MobileView {
             rtlRequested: true
             onClicked: pm.back()
         }
+        // Centred between the back button and the bag, shrinking a title too long for the room.
         Text {
             id: title
             objectName: "title"
+            readonly property real side: Math.max(backButton.width, bagIcon.width + 5 * view.scaleFactor)
+                                         + 5 * view.scaleFactor
             anchors.centerIn: parent
+            width: Math.max(0, parent.width - 2 * side)
+            horizontalAlignment: Text.AlignHCenter
             textFormat: Text.PlainText
             font.pixelSize: 18 * view.scaleFactor
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12 * view.scaleFactor
+            elide: Text.ElideRight
         }
         Loader {
+            id: bagIcon
             objectName: "bagIconHolder"
             anchors.right: parent.right
             anchors.rightMargin: 5 * view.scaleFactor
@@ -183,6 +193,12 @@ MobileView {
                 }
             }
             // At most one meter: a new display builds a new one in place of the old.
+            // The meter stands 25 below the last total line.
+            Item {
+                width: parent.width
+                height: 25 * view.scaleFactor - 2 * body.spacing
+                visible: pm.meter.model === 1 || pm.meter.model === 2
+            }
             Repeater {
                 objectName: "meterHolder"
                 model: pm.meter.model === 1 || pm.meter.model === 2 ? [pm.meterSerial] : [] /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap

@@ -144,6 +144,12 @@ MobileView {
                     delegate: TotalLine {}
                 }
             }
+            // The meter stands 25 below the last total line.
+            Item {
+                width: parent.width
+                height: 25 * view.scaleFactor
+                visible: pm.meter.model === 1 || pm.meter.model === 2
+            }
             Repeater {
                 objectName: "meterHolder"
                 model: pm.meter.model === 1 || pm.meter.model === 2 ? [pm.meterSerial] : [] /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap

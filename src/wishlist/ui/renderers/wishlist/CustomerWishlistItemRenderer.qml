@@ -185,7 +185,7 @@ Item {
             objectName: "nameLabel"
             width: parent.width
             horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             styleName: "text14HelveticaBold"
             textFormat: Text.PlainText
             text: row.record.productName || ""
@@ -194,7 +194,7 @@ Item {
             objectName: "descriptionLabel"
             width: parent.width
             horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             styleName: "text12HelveticaNormal"
             textFormat: Text.PlainText
             text: row.record.productDesc || ""

@@ -111,7 +111,13 @@ Item {
             objectName: "groupTitle"
             anchors.left: parent.left
             anchors.leftMargin: group.margin
+            // Clear of the expand icon at the band's end, whichever shows.
+            anchors.right: parent.right
+            anchors.rightMargin: 2 * group.margin + 16 * group.scaleFactor
             anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignLeft
+            maximumLineCount: 1
+            elide: Text.ElideRight
             styleName: "text14HelveticaBold"
             textFormat: Text.PlainText
         }

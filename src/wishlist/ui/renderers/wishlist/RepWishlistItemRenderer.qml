@@ -265,7 +265,7 @@ Item {
             objectName: "nameLabel"
             width: parent.width
             horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             styleName: "text14HelveticaBold"
             textFormat: Text.PlainText
             text: row.record.productName || ""
@@ -274,7 +274,7 @@ Item {
             objectName: "customerLabel"
             width: parent.width
             horizontalAlignment: Text.AlignLeft
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             styleName: "text12HelveticaNormal"
             textFormat: Text.PlainText
             text: row.selectedCustomerName

@@ -176,6 +176,8 @@ private Q_SLOTS:
 
     void groupSubtotalAndRelays();
     void groupExpandAndCollapse();
+    void longNamesStayInsideTheRow_data();
+    void longNamesStayInsideTheRow();
     void groupOperationsOfTheList();
 
     void screenshots_data();
@@ -760,6 +762,39 @@ void tst_RepWishlistComponents::groupSubtotalAndRelays()
     QCOMPARE(
         f->h.recorder->last(WishlistEvent::UPDATE_WISHLIST_ITEM).data().toMap().value("groupIndex"),
         QVariant(0));
+}
+
+void tst_RepWishlistComponents::longNamesStayInsideTheRow_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+// A product name longer than the row wraps inside it, breaking a word too long for a line; a
+// customer's name too long for the group's band ends in an ellipsis before the band's icon.
+void tst_RepWishlistComponents::longNamesStayInsideTheRow()
+{
+    QFETCH(bool, rtl);
+    AppConstants::setIS_RTL(rtl);
+    const QString longWord = QStringLiteral("Wolfeschlegelsteinhausenbergerdorff");
+    m_groups << new RepWishlistGroupEntry(longWord + " " + longWord,
+                                          {bagLine("111", {{"productName", longWord + longWord}})});
+    QVERIFY(show(GROUPS));
+    QQuickItem* group = row("groups", 0);
+    const QQuickItem* name = part("nameLabel", row("groupList", 0, group));
+    QVERIFY(name->property("lineCount").toInt() > 1);
+    QVERIFY(name->property("contentWidth").toReal() <= name->width() + 0.5);
+    const QRectF nameRect = name->mapRectToScene(name->boundingRect());
+    QVERIFY(nameRect.left() >= -0.5 && nameRect.right() <= m_view->width() + 0.5);
+
+    const QQuickItem* title = part("groupTitle", group);
+    const QQuickItem* icon = part("expandedIcon", group);
+    QVERIFY(title->property("truncated").toBool());
+    const QRectF titleRect = title->mapRectToScene(title->boundingRect());
+    const QRectF iconRect = icon->mapRectToScene(icon->boundingRect());
+    QVERIFY(!titleRect.intersects(iconRect));
+    QVERIFY(titleRect.left() >= -0.5 && titleRect.right() <= m_view->width() + 0.5);
 }
 
 void tst_RepWishlistComponents::groupExpandAndCollapse()
