@@ -148,7 +148,7 @@ MobileView {
             Item {
                 width: parent.width
                 height: 25 * view.scaleFactor
-                visible: pm.meter.model === 1 || pm.meter.model === 2
+                visible: pm.meter.model === 1 || pm.meter.model === 2 /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
             }
             Repeater {
                 objectName: "meterHolder"
