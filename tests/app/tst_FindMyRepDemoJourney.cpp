@@ -5,6 +5,7 @@
 #include "DemoRepMap.h"
 #include "FakeWebViewFactory.h"
 #include "JourneyEnd.h"
+#include "MirroredScreens.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
@@ -127,6 +128,7 @@ void tst_FindMyRepDemoJourney::findMyRepresentative()
     QVERIFY(!separator("seperator_1"));
     shoot("FindMyRepView");
     verifyTextsWhole();
+    verifyMirrored(market, "findMyRepView", m_app->navigator()->activeView());
     tap("findButton");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepResultView"), 15000);
     const QVariantMap data = navigator->activeViewData().toMap();
@@ -151,6 +153,7 @@ void tst_FindMyRepDemoJourney::findMyRepresentative()
     QCOMPARE(drawn.values(), (QStringList{"header", "Ada Lovelace"}));
     shootJourneyEnd(m_app->window, "FindMyRepByEmail", market);
     verifyTextsWhole();
+    verifyMirrored(market, "repResultView", m_app->navigator()->activeView());
 }
 
 void tst_FindMyRepDemoJourney::searchOnTheMap()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AppConstants.h"
 #include "BrochureModel.h"
 #include "BrochureViewRule.h"
 #include "QuickSettle.h"
@@ -48,25 +47,24 @@ inline QQuickItem* open(RunningApp& running, const std::function<void()>& onShel
     if (!list)
         return nullptr;
     const int selected = list->property("selectedIndex").toInt();
-    if (AppConstants::IS_RTL()) {
-        // The mirrored shelf keeps its cover row beside the window: its model opens the
-        // brochure as the browse-online choice does.
-        const QVariant browseOnline = QVariantMap{{"progressiveDownload", true}};
-        QMetaObject::invokeMethod(shelf->property("presentationModel").value<QObject*>(),
-                                  "openBrochure", Q_ARG(int, selected),
-                                  Q_ARG(QVariant, browseOnline), Q_ARG(bool, true));
-    } else {
-        QQuickItem* cover =
-            named(named(shelf, "campaignRow_" + QString::number(selected)), "coverPageContainer");
-        tap(running, cover);
-        QQuickItem* holder = named(running.window->contentItem(), "contentHolder");
-        [&] {
-            QVERIFY(holder);
-            QTRY_VERIFY_WITH_TIMEOUT(
-                holder->y() + holder->height() <= running.window->height() + 0.5, 5000);
-        }();
-        tap(running, named(running.window->contentItem(), "browseOnlineGroup"));
-    }
+    QQuickItem* cover =
+        named(named(shelf, "campaignRow_" + QString::number(selected)), "coverPageContainer");
+    [&] {
+        QVERIFY(cover);
+        // The selected cover stands in the middle, right to left as left to right.
+        QTRY_COMPARE(qRound(cover->mapToScene(QPointF(cover->width() / 2, 0)).x()),
+                     qRound(running.window->width() / 2.0));
+    }();
+    if (QTest::currentTestFailed())
+        return nullptr;
+    tap(running, cover);
+    QQuickItem* holder = named(running.window->contentItem(), "contentHolder");
+    [&] {
+        QVERIFY(holder);
+        QTRY_VERIFY_WITH_TIMEOUT(holder->y() + holder->height() <= running.window->height() + 0.5,
+                                 5000);
+    }();
+    tap(running, named(running.window->contentItem(), "browseOnlineGroup"));
     [&] {
         QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("BrochureView"),
                                   10000);

@@ -21,7 +21,8 @@ namespace mirrored_screens {
 
 // Components the app keeps left to right in every market: printed pages and their
 // panel, number pads and PIN boxes, rows and strips drawn as their pictures are, the launch
-// screen, the date wheels.
+// screen, the date wheels, a form field a market keeps left to right (an e-mail address) with
+// its prompt and its optional mark.
 inline const QStringList& keptLeftToRight()
 {
     static const QStringList files{
@@ -45,6 +46,7 @@ inline const QStringList& keptLeftToRight()
         QStringLiteral("MobileMenu"),
         QStringLiteral("TabBarSlider"),
         QStringLiteral("IconButtonWithLabel"),
+        QStringLiteral("MobileFormItem"),
     };
     return files;
 }
@@ -158,6 +160,21 @@ inline QString typeOf(const QQuickItem* item)
     return QString::fromLatin1(item->metaObject()->className()).remove(runNumber);
 }
 
+// The component that turns the item's mirroring off: its own type, or the file that declares
+// it where that is the one the app keeps left to right.
+inline QString keeperOf(const QQuickItem* item)
+{
+    const QString type = componentOf(item);
+    QQmlContext* context = qmlContext(item);
+    const QString file =
+        context ? context->baseUrl().fileName().remove(QLatin1String(".qml")) : QString();
+    const bool fileKeeps =
+        keptLeftToRight().contains(file) || fieldsReadFromTheRight().contains(file);
+    const bool typeKeeps =
+        keptLeftToRight().contains(type) || fieldsReadFromTheRight().contains(type);
+    return fileKeeps && !typeKeeps ? file : type;
+}
+
 // Walks the tree below item; keptBy is the component of the nearest item above that
 // turns the window's mirroring off, empty while the items follow the window.
 inline void collect(const QQuickItem* item, const QString& path, bool parentMirrored,
@@ -167,7 +184,7 @@ inline void collect(const QQuickItem* item, const QString& path, bool parentMirr
         return;
     const bool isMirrored = mirrored(item, parentMirrored);
     if (keptBy.isEmpty() && parentMirrored && !isMirrored)
-        keptBy = componentOf(item);
+        keptBy = keeperOf(item);
     if (drawsSomething(item)) {
         const QVariant text = item->property("text");
         const QString what = text.isValid() ? text.toString() : typeOf(item);

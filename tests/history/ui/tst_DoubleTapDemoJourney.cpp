@@ -1,14 +1,25 @@
 #include "AlertManager.h"
+#include "BaseService.h"
 #include "BusRecorder.h"
+#include "ComponentEvents.h"
+#include "CustomerDetailsModel.h"
 #include "DemoSignIn.h"
 #include "DoubleTap.h"
 #include "FakeWebViewFactory.h"
 #include "InAppBrowserEvent.h"
 #include "LoadingManager.h"
+#include "MobileDropdownRule.h"
+#include "MobileFormEngine.h"
+#include "MobileFormItemBase.h"
+#include "MyOrdersEvents.h"
+#include "OrderItemVO.h"
 #include "PaymentDemo.h"
+#include "PopOverView.h"
 #include "ViewConstants.h"
 
+#include <algorithm>
 #include <memory>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 
@@ -21,11 +32,23 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void signIn();
+    void changePassword();
     void quickPay();
     void makePayment();
+    void addCustomer();
+    void acceptCustomerOrder();
+    void rejectCustomerOrder();
+    void savedOrderLineSave();
 
 private:
     QQuickItem* waitForPart(const QString& name);
+    // The market's sign-in screen with the demonstration account typed in.
+    void typeSignIn(const QString& market);
+    QQuickItem* inWindow(const QString& name);
+    // The page's control scrolled into sight, where a finger can reach it.
+    void scrollTo(QQuickItem* item, const QString& page);
+    // The customer's waiting order opened from the dashboard's tile, once its validation is in.
+    QObject* openCustomerOrder(const QString& customer);
 
     std::unique_ptr<PaymentDemo> m_demo;
     std::unique_ptr<BusRecorder> m_sent;
@@ -55,11 +78,10 @@ QQuickItem* tst_DoubleTapDemoJourney::waitForPart(const QString& name)
     return item;
 }
 
-// Sign in: one request, and the PIN screen as after one tap.
-void tst_DoubleTapDemoJourney::signIn()
+void tst_DoubleTapDemoJourney::typeSignIn(const QString& market)
 {
     RunningApp& app = m_demo->app();
-    chooseDemoMarket(app, "FR");
+    chooseDemoMarket(app, market);
     if (QTest::currentTestFailed())
         return;
     demo_sign_in::tap(app, "footerButton");
@@ -68,11 +90,45 @@ void tst_DoubleTapDemoJourney::signIn()
     QVERIFY(waitUntilSettled(app.window));
     demo_sign_in::type(app, m_demo->part("accountField"), "demo");
     demo_sign_in::type(app, m_demo->part("passwordField"), "secret");
+}
+
+// Sign in: one request, and the PIN screen as after one tap.
+void tst_DoubleTapDemoJourney::signIn()
+{
+    RunningApp& app = m_demo->app();
+    typeSignIn("FR");
+    if (QTest::currentTestFailed())
+        return;
     doubleTapItem(app.window, m_demo->part("loginButton"));
     QTRY_COMPARE_WITH_TIMEOUT(m_demo->navigator()->activeViewClass(), QStringLiteral("RepLockView"),
                               30000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
     QCOMPARE(requestsTo(*m_sent, "login"), 1);
+    QVERIFY(!AlertManager::isOpen());
+}
+
+// A first sign-in's new password: changed once, and its confirmation waits for Continue.
+void tst_DoubleTapDemoJourney::changePassword()
+{
+    RunningApp& app = m_demo->app();
+    typeSignIn("AE");
+    if (QTest::currentTestFailed())
+        return;
+    demo_sign_in::tap(app, "loginButton");
+    QTRY_VERIFY_WITH_TIMEOUT(m_demo->part("formItem_reEnterNewPassword"), 20000);
+    QVERIFY(waitUntilSettled(app.window));
+    for (const QString name : {"newPassword", "reEnterNewPassword"})
+        demo_sign_in::type(
+            app, const_cast<QQuickItem*>(findItemNamed(m_demo->part("formItem_" + name), "txt")),
+            "fresh-42");
+    m_sent->clear();
+    doubleTapItem(app.window, waitForPart("chngPwdButton"));
+    QQuickItem* next = waitForPart("continueButton");
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QVERIFY(waitUntilSettled(app.window));
+    QVERIFY(next->isVisible());
+    QCOMPARE(m_demo->navigator()->activeView()->objectName(), QStringLiteral("changePasswordView"));
+    QCOMPARE(requestsTo(*m_sent, "changePassword"), 1);
     QVERIFY(!AlertManager::isOpen());
 }
 
@@ -127,6 +183,219 @@ void tst_DoubleTapDemoJourney::makePayment()
     QVERIFY(waitUntilSettled(m_demo->app().window));
     QCOMPARE(requestsTo(*m_sent, "makePayment"), 1);
     QCOMPARE(m_sent->count(InAppBrowserEvent::OPEN_BROWSER), 1);
+}
+
+QQuickItem* tst_DoubleTapDemoJourney::inWindow(const QString& name)
+{
+    return const_cast<QQuickItem*>(findItemNamed(m_demo->app().window->contentItem(), name));
+}
+
+void tst_DoubleTapDemoJourney::scrollTo(QQuickItem* item, const QString& page)
+{
+    QQuickItem* flick = item;
+    while (flick && flick->objectName() != page)
+        flick = flick->parentItem();
+    QVERIFY(flick);
+    auto* content = flick->property("contentItem").value<QQuickItem*>();
+    const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
+    const qreal most = qMax(0.0, flick->property("contentHeight").toReal() - flick->height());
+    flick->setProperty("contentY", qBound(0.0, y - 100, most));
+    QVERIFY(waitUntilSettled(m_demo->app().window));
+}
+
+// Save on the representative's new-customer form: one customer stored, the form closed on the
+// customer list, as after one tap.
+void tst_DoubleTapDemoJourney::addCustomer()
+{
+    m_demo->signIn("UK", false);
+    if (QTest::currentTestFailed())
+        return;
+    auto* customers = m_demo->app().context->get<CustomerDetailsModel>();
+    QTRY_VERIFY_WITH_TIMEOUT(customers->customerGroupList().size() > 10, 10000);
+    m_demo->pick(ViewConstants::CUSTOMERLIST_VIEW);
+    QTRY_COMPARE_WITH_TIMEOUT(m_demo->navigator()->activeViewClass(),
+                              ViewConstants::CUSTOMERLIST_VIEW, 10000);
+    m_demo->tap(QStringLiteral("addTouch"));
+    QPointer<PopOverView> form;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (form = qobject_cast<PopOverView*>(inWindow("addCustomerPopOverView"))) && form->isOpen() &&
+            form->y() == 0 && findItemNamed(form, "formItem_frstNm"),
+        10000);
+    auto* engine = findItemNamed(form, "mobileForm")->property("engine").value<MobileFormEngine*>();
+    QVERIFY(engine);
+    const QList<std::pair<QString, QString>> fields{{"frstNm", "Nora"},
+                                                    {"lastNm", "Quinn"},
+                                                    {"custAddrTxt", "1 Park Row"},
+                                                    {"cityNm", "Leeds"},
+                                                    {"cntyCd", "West Yorkshire"},
+                                                    {"pstlCd", "LS1 5AB"},
+                                                    {"emailAddrTxt", "nora.quinn@example.com"}};
+    for (const auto& [name, text] : fields) {
+        QVERIFY2(engine->item(name), qPrintable(name));
+        engine->item(name)->setText(text);
+    }
+    // The header's Save, on the screen however far the form is scrolled.
+    QQuickItem* save = const_cast<QQuickItem*>(findItemNamed(form, "saveButton"));
+    QVERIFY(save && save->isEnabled());
+    const qsizetype before = customers->customerList().size();
+
+    m_sent->clear();
+    doubleTapItem(m_demo->app().window, save);
+    QTRY_VERIFY_WITH_TIMEOUT(!form || !form->isOpen(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QVERIFY(waitUntilSettled(m_demo->app().window));
+    QCOMPARE(m_demo->navigator()->activeViewClass(), ViewConstants::CUSTOMERLIST_VIEW);
+    QCOMPARE(requestsTo(*m_sent, "CustProfile"), 1);
+    const QList<CustomerVO>& book = customers->customerList();
+    QCOMPARE(book.size(), before + 1);
+    QCOMPARE(std::count_if(book.cbegin(), book.cend(),
+                           [](const CustomerVO& c) { return c.frstNm == "Nora"; }),
+             1);
+    QVERIFY(!AlertManager::isOpen());
+}
+
+QObject* tst_DoubleTapDemoJourney::openCustomerOrder(const QString& customer)
+{
+    QObject* pm = nullptr;
+    [&] {
+        m_demo->signIn("UK", false);
+        if (QTest::currentTestFailed())
+            return;
+        m_demo->tap(QStringLiteral("customerPendingOrdersInfo"));
+        QTRY_COMPARE_WITH_TIMEOUT(m_demo->navigator()->activeViewClass(),
+                                  QStringLiteral("CustomersPendingOrderView"), 10000);
+        QQuickItem* row = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (int i = 0; !row && m_demo->part("orderRow" + QString::number(i)); ++i) {
+                    QQuickItem* candidate = m_demo->part("orderRow" + QString::number(i));
+                    if (findItemNamed(candidate, "titleLabel")
+                            ->property("text")
+                            .toString()
+                            .contains(customer))
+                        row = candidate;
+                }
+                return row != nullptr;
+            }(),
+            10000);
+        m_demo->tapItem(row);
+        QTRY_COMPARE_WITH_TIMEOUT(m_demo->navigator()->activeViewClass(),
+                                  QStringLiteral("CustomersPendingOrderDetailView"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(m_demo->navigator()->activeView(), 10000);
+        pm = m_demo->navigator()->activeView()->property("presentationModel").value<QObject*>();
+        QVERIFY(pm);
+        QTRY_VERIFY_WITH_TIMEOUT(pm->property("detailShown").toBool(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+        QVERIFY(waitUntilSettled(m_demo->app().window));
+    }();
+    return QTest::currentTestFailed() ? nullptr : pm;
+}
+
+// Accept on a customer's order: accepted once, and back on the customers' orders.
+void tst_DoubleTapDemoJourney::acceptCustomerOrder()
+{
+    QObject* pm = openCustomerOrder(QStringLiteral("Tom Reyes"));
+    QVERIFY(pm);
+    QQuickItem* accept = waitForPart("acceptBtn");
+    QTRY_VERIFY(accept->isEnabled());
+    scrollTo(accept, QStringLiteral("detailPage"));
+    m_sent->clear();
+    doubleTapItem(m_demo->app().window, accept);
+    QTRY_COMPARE_WITH_TIMEOUT(m_demo->navigator()->activeViewClass(),
+                              QStringLiteral("CustomersPendingOrderView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QVERIFY(waitUntilSettled(m_demo->app().window));
+    QCOMPARE(m_demo->navigator()->activeViewClass(), QStringLiteral("CustomersPendingOrderView"));
+    QCOMPARE(requestsTo(*m_sent, "acceptCustOrder"), 1);
+    QVERIFY(!AlertManager::isOpen());
+}
+
+// Reject on a customer's order opens the reason panel and leaves it up; its Reject sends one
+// refusal and ends back on the customers' orders.
+void tst_DoubleTapDemoJourney::rejectCustomerOrder()
+{
+    QObject* pm = openCustomerOrder(QStringLiteral("Tom Reyes"));
+    QVERIFY(pm);
+    QQuickItem* reject = waitForPart("rejectBtn");
+    scrollTo(reject, QStringLiteral("detailPage"));
+    const QQuickItem* panel = m_demo->part("boxReject");
+    doubleTapItem(m_demo->app().window, reject,
+                  [pm] { return pm->property("rejectPanelOpen").toBool(); });
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->property("sliding").toBool(), 10000);
+    QVERIFY(waitUntilSettled(m_demo->app().window));
+    QVERIFY(pm->property("rejectPanelOpen").toBool());
+    QVERIFY(panel->isVisible() && panel->y() + panel->height() <= m_demo->app().window->height());
+
+    const QVariantList reasons = pm->property("reasons").toList();
+    int reason = 0;
+    while (reason < reasons.size() &&
+           reasons.at(reason).toMap().value("localAttributeCode").toString() == "0")
+        ++reason;
+    QVERIFY(reason < reasons.size());
+    waitForPart("lstRejectReason")
+        ->property("rule")
+        .value<MobileDropdownRule*>()
+        ->pick(reason, reasons.at(reason));
+    QQuickItem* confirm = waitForPart("btnReject");
+    QTRY_VERIFY(confirm->isEnabled());
+    m_sent->clear();
+    doubleTapItem(m_demo->app().window, confirm);
+    QTRY_COMPARE_WITH_TIMEOUT(m_demo->navigator()->activeViewClass(),
+                              QStringLiteral("CustomersPendingOrderView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QVERIFY(waitUntilSettled(m_demo->app().window));
+    QCOMPARE(m_demo->navigator()->activeViewClass(), QStringLiteral("CustomersPendingOrderView"));
+    QCOMPARE(requestsTo(*m_sent, "rejectCustOrder"), 1);
+    QVERIFY(!AlertManager::isOpen());
+}
+
+// Save on a saved order's line editor: the line sent once, the editor closed on the order.
+void tst_DoubleTapDemoJourney::savedOrderLineSave()
+{
+    m_demo->signIn("FR", false);
+    if (QTest::currentTestFailed())
+        return;
+    m_demo->tap(QStringLiteral("repPendingOrdersInfo"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_demo->navigator()->activeViewClass(),
+                              QStringLiteral("MyOrdersView"), 10000);
+    // The saved order's row reports its tap as its swipe rule does.
+    QQuickItem* order = waitForPart("myOrdersListItemRenderer");
+    QVERIFY(waitUntilSettled(m_demo->app().window));
+    ComponentEvents::raise(order, Event(MyOrdersEvents::ITEM_CLICK, order->property("index")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_demo->navigator()->activeViewClass(),
+                              QStringLiteral("MyOrderDetailView"), 10000);
+    const auto editableRow = [this]() -> QQuickItem* {
+        const QQuickItem* column = m_demo->part("linesColumn");
+        for (QQuickItem* row : column ? column->childItems() : QList<QQuickItem*>()) {
+            const QQuickItem* edit = findItemNamed(row, "editButton");
+            if (row->property("lineData").canConvert<OrderItemVO>() && edit && edit->isVisible())
+                return row;
+        }
+        return nullptr;
+    };
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((row = editableRow()), 10000);
+    const OrderItemVO line = row->property("lineData").value<OrderItemVO>();
+    m_demo->tapItem(const_cast<QQuickItem*>(findItemNamed(row, "editButton")));
+    const auto editor = [this] {
+        QQuickItem* found = inWindow("orderItemEditPopOverView");
+        return found && found->isVisible() ? found : nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(editor() && editor()->property("built").toBool(), 10000);
+    auto* box = const_cast<QQuickItem*>(findItemNamed(editor(), "qtyBox"));
+    QVERIFY(box);
+    box->setProperty("displayText", QString::number(line.qty + 1));
+    const QQuickItem* save = findItemNamed(editor(), "footerSave");
+    QTRY_VERIFY(save->isEnabled());
+    m_sent->clear();
+    doubleTapItem(m_demo->app().window, save);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen() && !BaseService::isServiceConnecting(),
+                             10000);
+    QVERIFY(waitUntilSettled(m_demo->app().window));
+    QCOMPARE(m_demo->navigator()->activeViewClass(), QStringLiteral("MyOrderDetailView"));
+    QCOMPARE(requestsTo(*m_sent, "mergeRepOrder"), 1);
+    QVERIFY(!AlertManager::isOpen());
 }
 
 QTEST_MAIN(tst_DoubleTapDemoJourney)

@@ -5,6 +5,7 @@
 #include "InAppBrowserEvent.h"
 #include "JourneyEnd.h"
 #include "LoadingManager.h"
+#include "MirroredScreens.h"
 #include "Money.h"
 #include "PaymentDemo.h"
 #include "Utils.h"
@@ -81,6 +82,7 @@ void tst_QuickPayDemo::quickPayFromTheMenu()
     QCOMPARE(pm->property("selected").toString(), QString("amount due"));
     m_demo->shoot("QuickPayView", market);
     m_demo->verifyTextsWhole(navigator->activeView());
+    verifyMirrored(market, "quickPayView", navigator->activeView());
 
     // The PIN as the pop-over's pad hands it on.
     QMetaObject::invokeMethod(pm, "keepPin", Q_ARG(QString, "2580"));
@@ -93,6 +95,7 @@ void tst_QuickPayDemo::quickPayFromTheMenu()
     QTRY_VERIFY(card && card->isVisible() && card->y() < sheet->height());
     m_demo->shoot("QuickPaySheet", market);
     m_demo->verifyTextsWhole(card);
+    verifyMirrored(market, "quickPaySheet", card);
     m_demo->tap("agreeButton");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(),
                               QStringLiteral("QuickPaymentConfirmation"), 10000);
@@ -100,6 +103,7 @@ void tst_QuickPayDemo::quickPayFromTheMenu()
     QTRY_VERIFY(message && message->property("text").toString().contains("42"));
     shootJourneyEnd(m_demo->app().window, "QuickPay", market);
     m_demo->verifyTextsWhole(navigator->activeView());
+    verifyMirrored(market, "quickPaymentConfirmation", navigator->activeView());
 }
 
 void tst_QuickPayDemo::paymentPageFromTheMenu_data()
@@ -123,6 +127,7 @@ void tst_QuickPayDemo::paymentPageFromTheMenu()
     QVERIFY(!pm->property("otherSelected").toBool());
     m_demo->shoot("PaymentView", market);
     m_demo->verifyTextsWhole(navigator->activeView());
+    verifyMirrored(market, "paymentView", navigator->activeView());
     m_demo->tap("submitButton");
     QTRY_VERIFY(pm->property("sheetVisible").toBool());
     QQuickItem* sheet =
@@ -132,6 +137,7 @@ void tst_QuickPayDemo::paymentPageFromTheMenu()
     QTRY_VERIFY(card && card->isVisible() && card->y() < sheet->height());
     m_demo->shoot("PaymentSheet", market);
     m_demo->verifyTextsWhole(card);
+    verifyMirrored(market, "paymentSheet", card);
     m_demo->tap("agreeButton");
     QTRY_VERIFY_WITH_TIMEOUT(recorder.contains(InAppBrowserEvent::OPEN_BROWSER), 10000);
     const QString page =

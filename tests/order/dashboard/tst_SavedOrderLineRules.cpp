@@ -269,6 +269,9 @@ void tst_SavedOrderLineRules::rowTexts()
     row = OrderLineRowRule::rowOf(line, properties);
     QCOMPARE(row.value("pageText").toString(), QString("P.7"));
     QVERIFY(!row.value("personalUseShown").toBool());
+    // A quick-added line of no page.
+    line.pageNumber = -1;
+    QCOMPARE(OrderLineRowRule::rowOf(line, ROW).value("pageText").toString(), QString());
     QVERIFY(OrderLineRowRule::rowOf(QVariant(), ROW).isEmpty());
 }
 
@@ -437,7 +440,8 @@ void tst_SavedOrderLineRules::editTexts()
     setup.texts = {{"txtPage", "P."}, {"itemPrefix", "Item #"}};
     rule->setUp(setup);
     QVariantMap texts = rule->texts();
-    QCOMPARE(texts.value("pageText").toString(), QString("P. 5"));
+    // The printed page, as the line's row shows it.
+    QCOMPARE(texts.value("pageText").toString(), QString("P. 4"));
     QCOMPARE(texts.value("itemText").toString(), QString("Item #LD1"));
     QCOMPARE(texts.value("priceText").toString(), QString());
     setup.line.pageNumber = 0;

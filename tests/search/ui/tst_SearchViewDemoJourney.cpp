@@ -4,6 +4,7 @@
 #include "BusRecorder.h"
 #include "GlobalEvents.h"
 #include "GlobalViewManager.h"
+#include "MirroredScreens.h"
 #include "MobileDropdownRule.h"
 #include "NativeLocalDataModel.h"
 #include "PersistenceModel.h"
@@ -152,6 +153,7 @@ void tst_SearchViewDemoJourney::searchFromTheMenu()
         const QStringList cut = textsCutOrOutside(search);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
+    verifyMirrored(market, "searchView", search);
 
     // A tap expands the row; the back key does nothing while the pop-over is open.
     QTest::mouseClick(running->window, Qt::LeftButton, {},
@@ -165,6 +167,7 @@ void tst_SearchViewDemoJourney::searchFromTheMenu()
         const QStringList cut = textsCutOrOutside(search);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
+    verifyMirrored(market, "searchViewExpanded", search);
     QVERIFY(views->handleBackKey());
     QVERIFY(search && search->isOpen());
 

@@ -2,8 +2,8 @@ import QtQuick
 import Bexa.Shell
 import Bexa.Controls
 
-// The customer list's add button: the plus icon, then its label (at most 50 wide) placed the
-// icon's width plus 13 from its start. The owner sets the label and listens for clicked on the
+// The customer list's add button: the plus icon, then its label (at most 50 wide) 13 after the
+// icon, both from the reading edge. The owner sets the label and listens for clicked on the
 // whole button.
 Item {
     id: button
@@ -14,12 +14,13 @@ Item {
 
     signal clicked()
 
-    width: addLabel.x + addLabel.width
+    width: btnPlus.width + 13 * scaleFactor + addLabel.width
     height: parent ? parent.height : 48 * scaleFactor
 
     IconButton {
         id: btnPlus
         objectName: "btnPlus"
+        anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
         height: button.height
         styleName: "iconAddCustomerButton"
@@ -28,7 +29,8 @@ Item {
     BexaLabel {
         id: addLabel
         objectName: "addLabel"
-        x: btnPlus.width + 13 * button.scaleFactor
+        anchors.left: btnPlus.right
+        anchors.leftMargin: 13 * button.scaleFactor
         anchors.verticalCenter: parent.verticalCenter
         width: Math.min(implicitWidth, 50 * button.scaleFactor)
         elide: Text.ElideRight

@@ -62,7 +62,12 @@ Item {
             addButton.visible = true
             searchBox.width = Qt.binding(() => AppConstants.appWidth
                                          - (40 * scaleFactor + addButton.width))
-            searchBox.x = Qt.binding(() => 25 * scaleFactor + addButton.width)
+            // After the add button from the reading edge.
+            searchBox.x = Qt.binding(() => {
+                const start = 25 * scaleFactor + addButton.width
+                return topBar.LayoutMirroring.enabled ? topBar.width - start - searchBox.width
+                                                      : start
+            })
         }
         topBar.visible = true
     }
@@ -119,7 +124,8 @@ Item {
 
         AddButton {
             id: addButton
-            x: 10 * component.scaleFactor
+            anchors.left: parent.left
+            anchors.leftMargin: 10 * component.scaleFactor
             height: parent.height
         }
 

@@ -192,8 +192,11 @@ MobileView {
                 }
             }
 
+            // Set, so that right to left a name or address in Latin letters still starts at the
+            // reading edge.
             BexaLabel {
                 objectName: "lblName"
+                horizontalAlignment: Text.AlignLeft
                 width: parent.width
                 visible: text !== ""
                 styleName: "text18HelveticaBold"
@@ -209,6 +212,7 @@ MobileView {
 
                 BexaLabel {
                     objectName: "lblAddress"
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
@@ -218,6 +222,7 @@ MobileView {
                 }
                 BexaLabel {
                     objectName: "lblCity"
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
@@ -226,6 +231,7 @@ MobileView {
                 }
                 BexaLabel {
                     objectName: "lblPostalCode"
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
@@ -235,12 +241,14 @@ MobileView {
                 // Laid out for the country; nothing fills it.
                 BexaLabel {
                     objectName: "lblCountry"
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
                 }
                 BexaLabel {
                     objectName: "lblMobile"
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
@@ -249,6 +257,7 @@ MobileView {
                 }
                 BexaLabel {
                     objectName: "lblDayPhone"
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"
@@ -257,6 +266,7 @@ MobileView {
                 }
                 BexaLabel {
                     objectName: "lblEmail"
+                    horizontalAlignment: Text.AlignLeft
                     width: parent.width
                     visible: text !== ""
                     styleName: "text14HelveticaNormal"

@@ -99,13 +99,16 @@ MobileView {
                     anchors.fill: parent
                     onClicked: pm.openCustomerDetails()
                 }
+                // Anchored, so that right to left the texts start at the right edge.
                 Column {
                     id: orderTexts
-                    x: view.margin
+                    anchors.left: parent.left
+                    anchors.leftMargin: view.margin
                     y: view.margin
                     width: parent.width - 3 * view.margin - arrow.width
                     spacing: 4 * view.scaleFactor
                     Row {
+                        anchors.left: parent.left
                         spacing: view.margin / 2
                         BexaLabel {
                             objectName: "customerName"
@@ -126,12 +129,14 @@ MobileView {
                     }
                     BexaLabel {
                         objectName: "orderNumber"
+                        anchors.left: parent.left
                         horizontalAlignment: Text.AlignLeft
                         textFormat: Text.PlainText
                         styleName: "text14HelveticaNormal"
                         text: view.box.orderNumber || ""
                     }
                     Row {
+                        anchors.left: parent.left
                         spacing: view.margin / 2
                         BexaLabel {
                             objectName: "totalLabel"
@@ -216,6 +221,7 @@ MobileView {
                     spacing: view.margin
 
                     Row {
+                        anchors.left: parent.left
                         spacing: view.margin / 2
                         BexaLabel {
                             objectName: "acceptTotalLabel"

@@ -252,6 +252,8 @@ MobileView {
             LinkButton {
                 objectName: "privacyLink"
                 width: 160 * view.scaleFactor
+                // At the start edge of the column: the right one right to left.
+                anchors.left: parent.left
                 height: 30 * view.scaleFactor
                 themeColor: "black"
                 iconType: "arrow_icon_next"

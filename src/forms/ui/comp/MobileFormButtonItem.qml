@@ -153,8 +153,11 @@ Item {
         BexaLabel {
             id: lblCamera
             objectName: "lblCamera"
-            x: 10 * item.scaleFactor
+            // From the reading edge, whatever the words' script.
+            anchors.left: parent.left
+            anchors.leftMargin: 10 * item.scaleFactor
             anchors.verticalCenter: parent.verticalCenter
+            horizontalAlignment: Text.AlignLeft
             width: parent.width - 60 * item.scaleFactor
             visible: !item.rule.imageShown
             styleName: "text15TimesItalic"

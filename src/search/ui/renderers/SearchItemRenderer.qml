@@ -173,7 +173,9 @@ Item {
 
     Item {
         id: imageBox
-        x: 10 * row.scaleFactor
+        // Anchored, so that right to left the row is laid out from the right edge.
+        anchors.left: parent.left
+        anchors.leftMargin: 10 * row.scaleFactor
         y: 10 * row.scaleFactor
         width: 60 * row.scaleFactor
         height: 56 * row.scaleFactor
@@ -223,13 +225,15 @@ Item {
 
     Column {
         id: texts
-        x: imageBox.x + imageBox.width + 10 * row.scaleFactor
+        anchors.left: imageBox.right
+        anchors.leftMargin: 10 * row.scaleFactor
         y: 10 * row.scaleFactor
         spacing: 2 * row.scaleFactor
 
         BexaLabel {
             id: numberLabel
             objectName: "numberLabel"
+            anchors.left: parent.left
             styleName: "text12HelveticaNormal"
             textFormat: Text.PlainText
             text: row.shown.number || ""
@@ -237,6 +241,8 @@ Item {
         BexaLabel {
             id: nameLabel
             objectName: "nameLabel"
+            anchors.left: parent.left
+            horizontalAlignment: Text.AlignLeft
             width: row.width * 0.55
             wrapMode: Text.WordWrap
             maximumLineCount: 2
@@ -248,6 +254,7 @@ Item {
         BexaLabel {
             id: priceLabel
             objectName: "priceLabel"
+            anchors.left: parent.left
             visible: row.showPrice
             styleName: "text12HelveticaNormal"
             textFormat: Text.PlainText
@@ -259,7 +266,8 @@ Item {
         objectName: "plusIcon"
         visible: !row.expanded
         anchors.verticalCenter: parent.verticalCenter
-        x: parent.width - width - 12 * row.scaleFactor
+        anchors.right: parent.right
+        anchors.rightMargin: 12 * row.scaleFactor
         width: 22 * row.scaleFactor
         height: width
         fillMode: Image.PreserveAspectFit
@@ -303,6 +311,7 @@ Item {
                 visible: row.fullOrdering
                 width: parent.width * 0.55
                 height: 34 * row.scaleFactor
+                anchors.left: parent.left
                 anchors.bottom: parent.bottom
                 labelField: "ordTypLbl"
                 selectedIndex: -1
@@ -315,8 +324,10 @@ Item {
                 id: qtyBox
                 objectName: "qtyBox"
                 anchors.bottom: parent.bottom
-                x: row.fullOrdering ? brochureInput.width + 10 * row.scaleFactor : 0
-                width: row.fullOrdering ? parent.width - x : parent.width * 0.5
+                anchors.left: row.fullOrdering ? brochureInput.right : parent.left
+                anchors.leftMargin: row.fullOrdering ? 10 * row.scaleFactor : 0
+                width: row.fullOrdering ? parent.width - brochureInput.width - 10 * row.scaleFactor
+                                        : parent.width * 0.5
                 height: 34 * row.scaleFactor
                 labelPlacement: "left"
                 displayLabel: row.txtQty

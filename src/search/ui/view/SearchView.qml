@@ -198,7 +198,8 @@ PopOverView {
         IconButton {
             id: backButton
             objectName: "backButton"
-            x: 5 * view.scaleFactor
+            anchors.left: parent.left
+            anchors.leftMargin: 5 * view.scaleFactor
             anchors.verticalCenter: parent.verticalCenter
             width: 40 * view.scaleFactor
             height: width
@@ -210,9 +211,10 @@ PopOverView {
         SearchInputBox {
             id: searchInputBox
             objectName: "searchInputBox"
-            x: backButton.x + backButton.width + 5 * view.scaleFactor
+            anchors.left: backButton.right
+            anchors.leftMargin: 5 * view.scaleFactor
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - x - 10 * view.scaleFactor
+            width: parent.width - backButton.width - 20 * view.scaleFactor
             height: 30 * view.scaleFactor
         }
     }

@@ -11,6 +11,7 @@
 #include "LanguageResourceVO.h"
 #include "LoginModel.h"
 #include "MenuPanel.h"
+#include "MirroredScreens.h"
 #include "NetworkManager.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
@@ -134,6 +135,8 @@ void tst_SettingsDemoJourney::customerResetsToTheMarketChoice()
     pickSettingsFromTheMenu("CustomerSettingsView");
     if (QTest::currentTestFailed())
         return;
+    QVERIFY(waitUntilSettled(m_app->window));
+    verifyMirrored(market, "customerSettingsView", m_app->navigator()->activeView());
     // Each section's button stands at the leading edge of its texts, the right one right to left.
     for (const QString section : {"countrySection", "loginSection"}) {
         const QQuickItem* label =

@@ -11,6 +11,7 @@
 #include "LanguageModel.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
+#include "MirroredScreens.h"
 #include "PersistenceModel.h"
 #include "PopOverView.h"
 #include "QuickSettle.h"
@@ -77,6 +78,7 @@ void tst_HelpDemoJourney::customerReachesHelpTermsAndSharing()
         window->grabWindow().save(screenshotPath("HelpAndPrivacyView_demo_" + market + ".png")));
     const QStringList cut = textsCutOrOutside(help);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    verifyMirrored(market, "helpAndPrivacyView", help);
 
     auto* terms = const_cast<QQuickItem*>(findItemNamed(help, "termsButton"));
     QVERIFY(terms && terms->isVisible());

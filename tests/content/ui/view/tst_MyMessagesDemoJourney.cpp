@@ -8,6 +8,7 @@
 #include "LoginModel.h"
 #include "MenuEntry.h"
 #include "MenuPanel.h"
+#include "MirroredScreens.h"
 #include "MyMessagesModel.h"
 #include "PersistenceModel.h"
 #include "QuickSettle.h"
@@ -109,6 +110,7 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
     QVERIFY(window->grabWindow().save(screenshotPath("MyMessagesView_demo_" + market + ".png")));
     QStringList cut = textsCutOrOutside(screen);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    verifyMirrored(market, "myMessagesView", screen);
     // A message in Latin letters starts at the reading edge of its row, right to left as well.
     const QQuickItem* message = findItemNamed(screen, QStringLiteral("messageText"));
     QVERIFY(message);

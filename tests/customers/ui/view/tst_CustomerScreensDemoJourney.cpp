@@ -8,9 +8,12 @@
 #include "CustomersPendingOrderViewRule.h"
 #include "CustPendingOrderModel.h"
 #include "DemoMarket.h"
+#include "DemoMenu.h"
 #include "DemoSignIn.h"
+#include "LoadingManager.h"
 #include "LocalPushService.h"
 #include "MenuPanel.h"
+#include "MirroredScreens.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
@@ -20,6 +23,22 @@
 #include <memory>
 #include <QQuickItem>
 #include <QTest>
+
+namespace {
+// The customer row's name label that reads text, below root.
+QQuickItem* labelOf(QQuickItem* root, const QString& text)
+{
+    if (!root)
+        return nullptr;
+    if (root->objectName() == QLatin1String("labelName") && root->property("text") == text)
+        return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = labelOf(child, text))
+            return found;
+    }
+    return nullptr;
+}
+} // namespace
 
 // The whole app in demonstration mode without a network, the demo representative of a
 // full-ordering market signed in on the packaged answers: the menu opens the customer list, and
@@ -32,10 +51,15 @@ private Q_SLOTS:
 
     void menuOpensTheCustomerList();
     void pushMessageOpensTheCustomersOrders();
+    void screensMirrorRightToLeft_data();
+    void screensMirrorRightToLeft();
 
 private:
     void signIn(const QString& market, bool firstLogin);
     QQuickItem* activeScreen(const QString& objectName) const;
+    // Waits for the screen on top, settled, and compares its drawing with UK's.
+    void lookAt(const QString& market, const QString& objectName);
+    void tap(QQuickItem* item);
 
     std::unique_ptr<ConnectedApp> m_running;
     RunningApp* m_app = nullptr;
@@ -146,6 +170,68 @@ void tst_CustomerScreensDemoJourney::pushMessageOpensTheCustomersOrders()
         const QStringList cut = textsCutOrOutside(screen);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
+}
+
+void tst_CustomerScreensDemoJourney::lookAt(const QString& market, const QString& objectName)
+{
+    QQuickItem* screen = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((screen = activeScreen(objectName)), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QVERIFY(waitUntilSettled(m_app->window));
+    verifyMirrored(market, objectName, screen);
+}
+
+void tst_CustomerScreensDemoJourney::tap(QQuickItem* item)
+{
+    QVERIFY(item && item->isVisible());
+    QVERIFY(waitUntilSettled(m_app->window));
+    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(item));
+}
+
+// UK first: each AE screen is compared with its UK drawing.
+void tst_CustomerScreensDemoJourney::screensMirrorRightToLeft_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::newRow("UK") << "UK" << false;
+    QTest::newRow("AE") << "AE" << true;
+}
+
+// The customers' orders, one order, the customer list and a customer's details, drawn right to
+// left as the mirror of left to right.
+void tst_CustomerScreensDemoJourney::screensMirrorRightToLeft()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    signIn(market, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem* tile = nullptr;
+    QTRY_VERIFY((tile = const_cast<QQuickItem*>(findItemNamed(m_app->navigator()->activeView(),
+                                                              "customerPendingOrdersInfo"))));
+    tap(tile);
+    lookAt(market, "customersPendingOrderView");
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY((row = const_cast<QQuickItem*>(
+                     findItemNamed(activeScreen("customersPendingOrderView"), "orderRow0"))));
+    tap(row);
+    lookAt(market, "customersPendingOrderDetailView");
+    if (QTest::currentTestFailed())
+        return;
+
+    MenuPanel* menu = m_app->app->menuPanel();
+    QVERIFY(menu);
+    QTRY_VERIFY_WITH_TIMEOUT(menuRowOf(menu, "CustomerListView") >= 0, 10000);
+    menu->pick(menuRowOf(menu, "CustomerListView"));
+    lookAt(market, "customerListView");
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem* name = nullptr;
+    QTRY_VERIFY((name = labelOf(activeScreen("customerListView"), "Adam Ray")));
+    tap(name);
+    lookAt(market, "customerDetailsView");
 }
 
 QTEST_MAIN(tst_CustomerScreensDemoJourney)

@@ -253,8 +253,12 @@ void tst_SavedOrderLineQml::popOverShowsItsRule()
     setup.line = lineOf("GRN", true);
     setup.line.prsnlInd = "Y";
     setup.line.greyedOut = "Y";
+    setup.line.pageNumber = 3;
     setup.showPersonalUse = true;
-    setup.texts = {{"txtSave", "[Save]"}, {"txtCancel", "[Cancel]"}, {"itemPrefix", "[Item #]"}};
+    setup.texts = {{"txtSave", "[Save]"},
+                   {"txtCancel", "[Cancel]"},
+                   {"itemPrefix", "[Item #]"},
+                   {"txtPage", "[P.]"}};
     rule.setUp(setup);
     const QByteArray qml = R"(
 import QtQuick
@@ -276,6 +280,8 @@ Item {
     QVERIFY(waitUntilSettled(m_view.get()));
     QVERIFY(part("footer")->isVisible());
     QCOMPARE(part("itemNumber")->property("text").toString(), QString("[Item #]10101"));
+    // The printed page, the one the line's row shows.
+    QCOMPARE(part("pageLabel")->property("text").toString(), QString("[P.] 3"));
     QCOMPARE(part("qtyBox")->property("displayText").toString(), QString("2"));
     QVERIFY(!part("footerSave")->isEnabled());
     QVERIFY(part("personalUse")->isVisible());

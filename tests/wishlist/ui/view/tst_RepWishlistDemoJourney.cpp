@@ -10,6 +10,7 @@
 #include "FullRepOrderingVO.h"
 #include "JourneyEnd.h"
 #include "LoadingManager.h"
+#include "MirroredScreens.h"
 #include "PersistenceModel.h"
 #include "PopOverView.h"
 #include "RunningApp.h"
@@ -192,6 +193,7 @@ void tst_RepWishlistDemoJourney::signInSortEditAndSend()
     QVERIFY(m_running->window->grabWindow().save(
         screenshotPath("demo_RepWishlistView_" + market + ".png")));
     verifyTextsWhole(m_running->window, navigator->activeView());
+    verifyMirrored(market, "repWishlistView", navigator->activeView());
 
     press(findIn(first(), "editButton"));
     auto* popup = qobject_cast<PopOverView*>(
@@ -200,6 +202,7 @@ void tst_RepWishlistDemoJourney::signInSortEditAndSend()
     QTRY_VERIFY_WITH_TIMEOUT(popup->property("activated").toBool(), 5000);
     QTRY_COMPARE(popup->y(), 0.0);
     verifyTextsWhole(m_running->window, popup);
+    verifyMirrored(market, "wishlistEditItemPopup", popup);
     findIn(popup, "quantityField")->setProperty("displayText", "2");
     QTRY_VERIFY(findIn(popup, "saveItemButton")->isEnabled());
     press(findIn(popup, "saveItemButton"));
@@ -217,6 +220,7 @@ void tst_RepWishlistDemoJourney::signInSortEditAndSend()
     QVERIFY(m_running->window->grabWindow().save(
         screenshotPath("demo_RepWishlistSubmit_" + market + ".png")));
     verifyTextsWhole(m_running->window, footer);
+    verifyMirrored(market, "repWishlistFooter", footer);
     press(findIn(footer, "submitButton"));
     QTRY_VERIFY_WITH_TIMEOUT(
         m_running->navigator()->activeView()->property("pinPopOver").value<QObject*>(), 5000);
@@ -229,6 +233,9 @@ void tst_RepWishlistDemoJourney::signInSortEditAndSend()
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyOrdersView"), 15000);
     QCOMPARE(bag->wishlistItems()->count(), 0);
     shootJourneyEnd(m_running->window, "RepBagSubmitted", market);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QVERIFY(waitUntilSettled(m_running->window));
+    verifyMirrored(market, "myOrdersView", navigator->activeView());
     QVERIFY(m_recorder->contains(WishlistModelEvent::MERGE_REP_ORDER_SUCCESS));
 }
 

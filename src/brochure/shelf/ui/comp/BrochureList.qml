@@ -52,7 +52,14 @@ Flickable {
             selectedItem = brochure
     }
 
-    function itemIndicesInView() {
+    // The place of a row from the left: right to left, the row lays the first brochure out at
+    // its right end. The same turn maps a place back to its row.
+    function slotOf(index) {
+        return coverList.LayoutMirroring.enabled ? dataProvider.length - 1 - index : index
+    }
+
+    // The places from the left whose tiles are in view, in order.
+    function slotsInView() {
         const shown = []
         for (let i = 0; i < repeater.count; ++i) {
             const left = content.x + i * pitch - contentX
@@ -63,7 +70,8 @@ Flickable {
     }
 
     function getItemInView() {
-        return CoverRowRules.getItemInView(itemIndicesInView(), dataProvider.length, contentX > 0)
+        return slotOf(CoverRowRules.getItemInView(slotsInView(), dataProvider.length,
+                                                  contentX > 0))
     }
 
     function animateList(index) {
@@ -72,7 +80,7 @@ Flickable {
     }
 
     function scrollTo(index) {
-        contentX = Math.max(0, Math.min(index, dataProvider.length - 1) * pitch)
+        contentX = Math.max(0, slotOf(Math.min(index, dataProvider.length - 1)) * pitch)
     }
 
     clip: false

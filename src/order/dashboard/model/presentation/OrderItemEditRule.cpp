@@ -134,8 +134,9 @@ QVariantMap OrderItemEditRule::texts() const
     const auto given = [this](const char* key) {
         return m_setup.texts.value(QLatin1String(key)).toString();
     };
+    // An order line carries the printed page, which its row shows as it is.
     const QString page = line.pageNumber > 0
-                             ? given("txtPage") + u' ' + QString::number(line.pageNumber + 1)
+                             ? given("txtPage") + u' ' + QString::number(line.pageNumber)
                              : QString();
     const QString price =
         m_setup.showBrochurePrice

@@ -104,8 +104,11 @@ Item {
             anchors.leftMargin: 50 * row.scaleFactor
             y: 10 * row.scaleFactor
             width: row.width - 90 * row.scaleFactor
+            // Set, so that right to left a date or a name in Latin letters starts at the
+            // reading edge too.
             Text {
                 objectName: "title"
+                horizontalAlignment: Text.AlignLeft
                 width: parent.width
                 textFormat: Text.PlainText
                 font.bold: true
@@ -114,6 +117,7 @@ Item {
             }
             Text {
                 objectName: "customerName"
+                horizontalAlignment: Text.AlignLeft
                 width: parent.width
                 visible: text !== ""
                 textFormat: Text.PlainText
@@ -121,6 +125,7 @@ Item {
             }
             Text {
                 objectName: "deadline"
+                horizontalAlignment: Text.AlignLeft
                 width: parent.width
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
@@ -129,6 +134,7 @@ Item {
             }
             Text {
                 objectName: "price"
+                horizontalAlignment: Text.AlignLeft
                 width: parent.width
                 visible: row.shown.priceShown === true
                 textFormat: Text.PlainText
@@ -136,6 +142,7 @@ Item {
             }
             Text {
                 objectName: "availability"
+                horizontalAlignment: Text.AlignLeft
                 width: parent.width
                 visible: text !== ""
                 wrapMode: Text.WordWrap

@@ -140,7 +140,7 @@ QVariantMap OrderLineRowRule::rowOf(const OrderItemVO& line, const QVariantMap& 
          pictureOf(line, properties.value(QStringLiteral("showProductImage")).toInt(),
                    text("productImageUrl"))},
         {QStringLiteral("pageText"),
-         line.pageNumber != 0 ? text("pgTxt") + QString::number(line.pageNumber) : QString()},
+         line.pageNumber > 0 ? text("pgTxt") + QString::number(line.pageNumber) : QString()},
     };
     QStringList labels;
     QStringList amounts;

@@ -167,6 +167,8 @@ Item {
         LinkButton {
             id: privacyLink
             objectName: "privacyLink"
+            // At the start edge of the column: the right one right to left.
+            anchors.left: parent.left
             themeColor: "black"
             iconType: "arrow_icon_next"
             Component.onCompleted: isRTL(true)

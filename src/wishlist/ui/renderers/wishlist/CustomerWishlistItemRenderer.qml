@@ -152,7 +152,9 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             styleName: "text12HelveticaNormal"
-            text: row.owner ? row.owner.txtPage + " " + ((row.record.pageNumber || 0) + 1) : ""
+            // Counted from 0; a line of no page (-1) names none.
+            text: row.owner && row.record.pageNumber !== undefined && row.record.pageNumber > -1
+                  ? row.owner.txtPage + " " + (row.record.pageNumber + 1) : ""
         }
     }
 

@@ -260,8 +260,8 @@ void tst_CustomerWishlistComponents::press(const QQuickItem* item)
 
 void tst_CustomerWishlistComponents::rowTexts()
 {
-    QVERIFY(
-        show(ROWS, {bagLine("12345", {{"pageNumber", 0}}), bagLine("777", {{"pageNumber", 4}})}));
+    QVERIFY(show(ROWS, {bagLine("12345", {{"pageNumber", 0}}), bagLine("777", {{"pageNumber", 4}}),
+                        bagLine("888", {{"pageNumber", -1}})}));
     QQuickItem* first = row("priced", 0);
     QVERIFY(first);
     QCOMPARE(textOf(findItemNamed(first, "pageLabel")), QString("[P.] 1"));
@@ -275,6 +275,8 @@ void tst_CustomerWishlistComponents::rowTexts()
     QVERIFY(!findItemNamed(first, "veil")->isVisible());
     QVERIFY(findItemNamed(first, "editButton")->isVisible());
     QCOMPARE(textOf(findItemNamed(row("priced", 1), "pageLabel")), QString("[P.] 5"));
+    // A line of no page (a product not in a brochure) names none.
+    QCOMPARE(textOf(findItemNamed(row("priced", 2), "pageLabel")), QString());
 }
 
 void tst_CustomerWishlistComponents::availability_data()
