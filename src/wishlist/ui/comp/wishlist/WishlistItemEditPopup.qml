@@ -176,11 +176,14 @@ PopOverView {
                     }
                     BexaLabel {
                         objectName: "pageLabel"
-                        visible: (popup.fields.pageNumber === undefined ? 0 : popup.fields.pageNumber) + 1 > 0
+                        // A line of no page (none given, or -1) names none, as its bag row does.
+                        readonly property bool hasPage: typeof popup.fields.pageNumber === "number"
+                                                        && popup.fields.pageNumber > -1
+                        visible: hasPage
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         styleName: "text12HelveticaNormal"
-                        text: popup.txtPage + " " + ((popup.fields.pageNumber || 0) + 1)
+                        text: hasPage ? popup.txtPage + " " + (popup.fields.pageNumber + 1) : ""
                     }
                 }
 

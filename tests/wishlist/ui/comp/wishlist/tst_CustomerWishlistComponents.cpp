@@ -175,11 +175,13 @@ private Q_SLOTS:
     void footerSubmitPress();
     void footerWithoutTotals();
     void representativeLayout();
+    void editorPage_data();
+    void editorPage();
     void screenshots_data();
     void screenshots();
 
 private:
-    QQuickItem* openRepPopup();
+    QQuickItem* openRepPopup(int pageNumber = -1);
     bool show(const QByteArray& page, const QList<WishlistItemPtr>& lines = {},
               int rowsHeight = 640);
     QQuickItem* part(const QString& owner, const QString& name = {}) const;
@@ -642,7 +644,7 @@ void tst_CustomerWishlistComponents::footerWithoutTotals()
     QVERIFY(!part("footer", "estimateGroup")->isVisible());
 }
 
-QQuickItem* tst_CustomerWishlistComponents::openRepPopup()
+QQuickItem* tst_CustomerWishlistComponents::openRepPopup(int pageNumber)
 {
     FullRepOrderingVO ordering;
     ordering.enableAgrmntIndOnSubmit = 1;
@@ -650,7 +652,7 @@ QQuickItem* tst_CustomerWishlistComponents::openRepPopup()
     CustomerDetailsVO customer;
     customer.displayName = "Ann Lee";
     if (!show(POPUP, {bagLine("12345", {{"customerDetailsVO", QVariant::fromValue(customer)},
-                                        {"pageNumber", -1}})}))
+                                        {"pageNumber", pageNumber}})}))
         return nullptr;
     QQuickItem* popup = part("repPopup");
     QMetaObject::invokeMethod(popup, "open");
@@ -688,6 +690,35 @@ void tst_CustomerWishlistComponents::representativeLayout()
     QTest::mouseRelease(m_view.get(), Qt::LeftButton, {},
                         sceneCentre(part("repPopup", "cancelItemButton")));
     QCOMPARE(f->h.recorder->count(WishlistEvent::UPDATE_WISHLIST_ITEM), 0);
+}
+
+void tst_CustomerWishlistComponents::editorPage_data()
+{
+    QTest::addColumn<int>("pageNumber");
+    QTest::addColumn<bool>("pageGiven");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("first page") << 0 << true << "[Pg.] 1";
+    QTest::newRow("fifth page") << 4 << true << "[Pg.] 5";
+    QTest::newRow("no page (-1)") << -1 << true << "";
+    QTest::newRow("page not given") << 0 << false << "";
+}
+
+// The line editor names the line's page as its bag row does, and no page where the row names
+// none.
+void tst_CustomerWishlistComponents::editorPage()
+{
+    QFETCH(int, pageNumber);
+    QFETCH(bool, pageGiven);
+    QFETCH(QString, shown);
+    QQuickItem* popup = openRepPopup(pageNumber);
+    QVERIFY(popup);
+    if (!pageGiven) {
+        QVariantMap fields = popup->property("fields").toMap();
+        fields.remove("pageNumber");
+        popup->setProperty("fields", fields);
+    }
+    QQuickItem* label = part("repPopup", "pageLabel");
+    QCOMPARE(label->isVisible() ? textOf(label) : QString(), shown);
 }
 
 void tst_CustomerWishlistComponents::screenshots_data()
