@@ -204,6 +204,10 @@ void ScreenLock::showLaunchWorkingScreen()
 {
     ControllerState& shared = state();
     AppConfigModel& config = *shared.config;
+    // The menu's first working row goes first: the screen pushed below marks its own row on
+    // entry, which must not be overridden.
+    shared.bus->raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
+    shared.bus->raise(GlobalEvents::UPDATE_MENU_INDEX, FIRST_WORKING_ROW);
     if (shared.isWebOrdering()) {
         if (config.checkForOptIn()) {
             config.isOutagePending = true;
@@ -215,8 +219,6 @@ void ScreenLock::showLaunchWorkingScreen()
         pushView(AppConstants::supportFullRepOrd ? QStringLiteral("OrderDashboardView")
                                                  : QStringLiteral("BrochureListView"));
     }
-    shared.bus->raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
-    shared.bus->raise(GlobalEvents::UPDATE_MENU_INDEX, FIRST_WORKING_ROW);
     shared.isLockAddedOnLaunch = false;
 }
 

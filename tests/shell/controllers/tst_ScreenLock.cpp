@@ -324,7 +324,11 @@ void tst_ScreenLock::unlockingTheLaunchLockShowsTheWorkingScreen()
     m_harness->bus->dispatch(RepScreenLockEvent(RepScreenLockEvent::UNLOCK_PIN, "1234"));
     QCOMPARE(m_harness->app->viewNavigator()->activeViewClass(),
              QStringLiteral("BrochureListView"));
-    QCOMPARE(m_harness->recorder->last(GlobalEvents::UPDATE_MENU_INDEX).data().toInt(), 1);
+    // The first working row comes first; the representative's brochure list then marks its own.
+    const QList<Event> rows = m_harness->recorder->events(GlobalEvents::UPDATE_MENU_INDEX);
+    QVERIFY(!rows.isEmpty());
+    QCOMPARE(rows.first().data().toInt(), 1);
+    QCOMPARE(rows.last().data().toInt(), 2);
     QVERIFY(!m_harness->controller->state().isLockAddedOnLaunch);
 }
 

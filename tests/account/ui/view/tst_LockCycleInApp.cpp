@@ -218,7 +218,9 @@ void tst_LockCycleInApp::launchLockThenTheInterval()
     QVERIFY(runUntil([&] { return !lock().isLockUp(); }));
     QVERIFY(runUntil(
         [&] { return navigator->activeViewClass() == QLatin1String("BrochureListView"); }));
-    QCOMPARE(m_recorder->last(GlobalEvents::UPDATE_MENU_INDEX).data().toInt(), 1);
+    // The brochure list marks its own row after the lock's first working row.
+    QCOMPARE(m_recorder->events(GlobalEvents::UPDATE_MENU_INDEX).first().data().toInt(), 1);
+    QCOMPARE(m_recorder->last(GlobalEvents::UPDATE_MENU_INDEX).data().toInt(), 2);
 
     // One second short of the interval: no lock.
     leaveFor(INTERVAL_MS - SECOND_MS);

@@ -1,0 +1,132 @@
+#include "AppConstants.h"
+#include "ApplicationController.h"
+#include "BexaMobileApp.h"
+#include "DemoAppRun.h"
+#include "DemoSignIn.h"
+#include "GlobalViewManager.h"
+#include "LoadingManager.h"
+#include "MenuEntry.h"
+#include "MenuPanel.h"
+#include "PersistenceModel.h"
+#include "PopOverView.h"
+#include "QuickSettle.h"
+#include "ScreenLock.h"
+#include "ViewNavigator.h"
+
+#include <memory>
+#include <QPointer>
+#include <QQuickItem>
+#include <QTest>
+
+// A right-to-left market in the running app: the first run, where the direction is chosen on
+// the launch screen, and the start after it, where the stored direction is read first, draw
+// the same mirrored screens.
+class tst_RightToLeftDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { m_touch = QTest::createTouchDevice(); }
+    void cleanup() { m_run.reset(); }
+    void firstRunHeaderIsMirrored();
+    void restartMenuDrawsItsPromptAndTheShownScreen();
+
+private:
+    void signInAE();
+    QQuickItem* openMenu();
+    void restart();
+
+    std::unique_ptr<DemoAppRun> m_run;
+    QPointingDevice* m_touch = nullptr;
+};
+
+void tst_RightToLeftDemoJourney::signInAE()
+{
+    m_run = std::make_unique<DemoAppRun>();
+    QVERIFY(m_run->started());
+    signInDemoRepresentativeIn(*m_run->running, m_touch, "AE", true);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 60000);
+    QVERIFY(waitUntilSettled(m_run->running->window));
+}
+
+QQuickItem* tst_RightToLeftDemoJourney::openMenu()
+{
+    RunningApp& app = *m_run->running;
+    auto* shell = app.context->get<GlobalViewManager>();
+    demo_sign_in::tap(app, "menuButton");
+    [&] {
+        QTRY_VERIFY_WITH_TIMEOUT(shell->isMenuOpen(), 10000);
+        QVERIFY(waitUntilSettled(app.window));
+    }();
+    return app.app->menuPanel();
+}
+
+// The app started again on the same storage: the screen lock, lifted by the PIN set at sign-in.
+void tst_RightToLeftDemoJourney::restart()
+{
+    m_run->running.reset();
+    AppConstants::resetState();
+    PersistenceModel::unload();
+    m_run->running = std::make_unique<RunningApp>();
+    RunningApp& app = *m_run->running;
+    QVERIFY(app.window);
+    QPointer<PopOverView> lock;
+    ScreenLock& screenLock = app.context->get<ApplicationController>()->part<ScreenLock>();
+    QTRY_VERIFY_WITH_TIMEOUT((lock = screenLock.lockOverlay()) && lock->isOpen(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app.window->findChild<QQuickItem*>("launchSplash"), 20000);
+    QVERIFY(waitUntilSettled(app.window));
+    tapPinKeys(app.window, m_touch, lock.data(), QStringLiteral("2580"));
+    QTRY_VERIFY_WITH_TIMEOUT(!lock, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 60000);
+    QVERIFY(waitUntilSettled(app.window));
+}
+
+void tst_RightToLeftDemoJourney::firstRunHeaderIsMirrored()
+{
+    signInAE();
+    if (QTest::currentTestFailed())
+        return;
+    RunningApp& app = *m_run->running;
+    const QQuickItem* button = demo_sign_in::part(app, "menuButton");
+    QVERIFY(button);
+    QVERIFY2(sceneCentre(button).x() > app.window->width() / 2,
+             qPrintable(QString::number(sceneCentre(button).x())));
+    QQuickItem* menu = openMenu();
+    QVERIFY(menu);
+    const QQuickItem* icon = findItemNamed(menu, "searchIcon");
+    QVERIFY(icon);
+    QVERIFY(sceneCentre(icon).x() > menu->mapToScene({menu->width() / 2, 0}).x());
+}
+
+void tst_RightToLeftDemoJourney::restartMenuDrawsItsPromptAndTheShownScreen()
+{
+    signInAE();
+    if (QTest::currentTestFailed())
+        return;
+    restart();
+    if (QTest::currentTestFailed())
+        return;
+    RunningApp& app = *m_run->running;
+    const QString shown = app.navigator()->activeViewClass();
+    const QQuickItem* button = demo_sign_in::part(app, "menuButton");
+    QVERIFY(button);
+    QVERIFY(sceneCentre(button).x() > app.window->width() / 2);
+    auto* menu = qobject_cast<MenuPanel*>(openMenu());
+    QVERIFY(menu);
+
+    const QQuickItem* field = findItemNamed(menu, "searchField");
+    QVERIFY(field);
+    const QQuickItem* prompt = findItemNamed(field, "promptLabel");
+    QVERIFY(prompt);
+    QVERIFY(!prompt->property("text").toString().isEmpty());
+    QVERIFY(prompt->isVisible());
+    QVERIFY(prompt->opacity() > 0);
+    QVERIFY(prompt->width() > 0);
+
+    // The menu names the dashboard with its own spelling of the screen's class.
+    QCOMPARE(menu->entryAt(menu->highlightIndex()).value(MenuEntry::VIEW).toString().toLower(),
+             shown.toLower());
+}
+
+QTEST_MAIN(tst_RightToLeftDemoJourney)
+#include "tst_RightToLeftDemoJourney.moc"
