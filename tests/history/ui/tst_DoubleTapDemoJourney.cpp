@@ -35,6 +35,7 @@ private Q_SLOTS:
     void changePassword();
     void quickPay();
     void makePayment();
+    void addCustomer_data();
     void addCustomer();
     void acceptCustomerOrder();
     void rejectCustomerOrder();
@@ -196,17 +197,34 @@ void tst_DoubleTapDemoJourney::scrollTo(QQuickItem* item, const QString& page)
     while (flick && flick->objectName() != page)
         flick = flick->parentItem();
     QVERIFY(flick);
+    // Measured once laid out: a form still placing its fields has not grown to its height.
+    QVERIFY(waitUntilSettled(m_demo->app().window));
     auto* content = flick->property("contentItem").value<QQuickItem*>();
     const qreal y = item->mapToItem(content, QPointF(0, 0)).y();
     const qreal most = qMax(0.0, flick->property("contentHeight").toReal() - flick->height());
     flick->setProperty("contentY", qBound(0.0, y - 100, most));
     QVERIFY(waitUntilSettled(m_demo->app().window));
+    // A tap off the scrolled area would reach nothing and pass for a control that does nothing.
+    const QRectF shown = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height()));
+    QVERIFY2(shown.contains(sceneCentre(item)), qPrintable(item->objectName() + " not in sight"));
+}
+
+void tst_DoubleTapDemoJourney::addCustomer_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("atTheEnd");
+    // The header's Save, on the screen however far the form is scrolled.
+    QTest::newRow("header Save") << "saveButton" << false;
+    // The Save at the form's end, reached by scrolling down to it.
+    QTest::newRow("bottom Save") << "addButton" << true;
 }
 
 // Save on the representative's new-customer form: one customer stored, the form closed on the
 // customer list, as after one tap.
 void tst_DoubleTapDemoJourney::addCustomer()
 {
+    QFETCH(QString, button);
+    QFETCH(bool, atTheEnd);
     m_demo->signIn("UK", false);
     if (QTest::currentTestFailed())
         return;
@@ -234,9 +252,10 @@ void tst_DoubleTapDemoJourney::addCustomer()
         QVERIFY2(engine->item(name), qPrintable(name));
         engine->item(name)->setText(text);
     }
-    // The header's Save, on the screen however far the form is scrolled.
-    QQuickItem* save = const_cast<QQuickItem*>(findItemNamed(form, "saveButton"));
+    QQuickItem* save = const_cast<QQuickItem*>(findItemNamed(form, button));
     QVERIFY(save && save->isEnabled());
+    if (atTheEnd)
+        scrollTo(save, "flick");
     const qsizetype before = customers->customerList().size();
 
     m_sent->clear();

@@ -52,6 +52,6 @@ Column {
         Component.onCompleted: isRTL(true)
         onClicked: if (!controls.previousOnTouchDown) controls.previousTapped()
         // Acted on once the press has been taken in, not while the button is still updating.
-        onDownChanged: if (down && controls.previousOnTouchDown) Qt.callLater(controls.previousTapped)
+        onDownChanged: if (down && controls.previousOnTouchDown) Qt.callLater(controls.previousTapped) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
     }
 }

@@ -35,7 +35,7 @@ HeaderNavigation {
         // Acted on once the press has been taken in, not while the button is still updating.
         onDownChanged: {
             if (down)
-                Qt.callLater(header.backTapped)
+                Qt.callLater(header.backTapped) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
         }
     }
     Loader {

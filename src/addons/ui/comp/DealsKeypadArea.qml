@@ -23,7 +23,7 @@ Item {
     function opened() {
         const row = room.row
         room.row = null
-        touchedBox = row ? row.quantityBox : null
+        touchedBox = row ? row.quantityBox : null /* qmllint disable type */ // row is the offers feature's variations group that opened the keypad; this area stays free of that import
         if (row && keypad.jumpsToRow(row.scrollPos)) {
             area.contentY = keypad.rowJump(row.scrollPos, area.contentHeight)
             return
@@ -55,7 +55,7 @@ Item {
         event: NumberKeyPadEvents.KEYBOARD_ACTIVATE
         onReceived: {
             keypad.keypadShown = true
-            Qt.callLater(room.opened)
+            Qt.callLater(room.opened) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
         }
     }
     BusListener {

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bexa.Core
 import Bexa.Configuration
@@ -98,6 +99,7 @@ Item {
                     { caption: "dec_total_price", value: overlay.totalPrice, name: "totalPrice" }
                 ]
                 delegate: Row {
+                    id: entry
                     required property var modelData
                     spacing: overlay.pad
                     BexaLabel {
@@ -105,13 +107,13 @@ Item {
                         styleName: "text14HelveticaNormal"
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
-                        text: overlay.text(modelData.caption)
+                        text: overlay.text(entry.modelData.caption)
                     }
                     BexaLabel {
-                        objectName: modelData.name + "Value"
+                        objectName: entry.modelData.name + "Value"
                         styleName: "text14HelveticaBold"
                         textFormat: Text.PlainText
-                        text: modelData.value
+                        text: entry.modelData.value
                     }
                 }
             }

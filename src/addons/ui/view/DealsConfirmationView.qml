@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bexa.Core
 import Bexa.Configuration
@@ -100,6 +101,7 @@ MobileView {
                     { caption: "dec_total_price", value: rule.totalPrice, name: "totalPrice" }
                 ] : []
                 delegate: Row {
+                    id: total
                     required property var modelData
                     spacing: view.gap
                     BexaLabel {
@@ -107,13 +109,13 @@ MobileView {
                         styleName: "text14HelveticaNormal"
                         slanted: true
                         textFormat: Text.PlainText
-                        text: Texts[modelData.caption]
+                        text: Texts[total.modelData.caption]
                     }
                     BexaLabel {
-                        objectName: modelData.name + "Value"
+                        objectName: total.modelData.name + "Value"
                         styleName: "text14HelveticaBold"
                         textFormat: Text.PlainText
-                        text: modelData.value
+                        text: total.modelData.value
                     }
                 }
             }
@@ -123,6 +125,7 @@ MobileView {
                     { name: "quantityBox", heading: "des_view_page_body_quantity", lines: rule.quantityLines }
                 ]
                 delegate: Rectangle {
+                    id: box
                     required property var modelData
                     objectName: modelData.name
                     visible: modelData.lines.length > 0
@@ -140,10 +143,10 @@ MobileView {
                             styleName: "text14HelveticaBold"
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
-                            text: Texts[modelData.heading]
+                            text: Texts[box.modelData.heading]
                         }
                         Repeater {
-                            model: modelData.lines
+                            model: box.modelData.lines
                             delegate: BexaLabel {
                                 required property string modelData
                                 width: boxColumn.width

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bexa.Core
 import Bexa.Configuration
@@ -66,7 +67,7 @@ PopOverView {
         if (group === rows.children[0])
             return
         group.destroy()
-        Qt.callLater(recount)
+        Qt.callLater(recount) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
     }
     function recount() {
         pm.countRows(rowStates())
@@ -202,7 +203,7 @@ PopOverView {
                     id: rows
                     objectName: "variationRows"
                     width: parent.width
-                    onChildrenChanged: Qt.callLater(popOver.recount)
+                    onChildrenChanged: Qt.callLater(popOver.recount) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
                 }
                 BexaLabel {
                     objectName: "addMoreLink"

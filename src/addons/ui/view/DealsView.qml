@@ -113,7 +113,7 @@ MobileView {
         id: tabBar
         objectName: "dealsTabBar"
         anchors.top: header.bottom
-        dataProvider: pm.tabs
+        dataProvider: pm.tabs /* qmllint disable type */ // the engine converts the list of texts to a list of values; Qt 6.4's qmllint does not
         onShowTabView: pm.tabAnnounced(tabBar.selectedIndex)
     }
 
@@ -167,7 +167,11 @@ MobileView {
             pm.pullReleased()
         }
 
+        // The rows load this file's components and reach its ids across them. ComponentBehavior:
+        // Bound would say so, but Qt 6.4's Loader refuses bound components.
+        // qmllint disable unqualified
         delegate: Loader {
+            id: dealRowHolder
             required property var modelData
             required property int index
             objectName: "dealRow" + index
@@ -177,17 +181,18 @@ MobileView {
             Component {
                 id: dealRow
                 DealsItemRenderer {
-                    rowData: modelData
-                    onItemClicked: view.openDeal(index)
+                    rowData: dealRowHolder.modelData
+                    onItemClicked: view.openDeal(dealRowHolder.index)
                 }
             }
             Component {
                 id: noDataRow
                 NoDataItemRenderer {
-                    rowData: modelData
+                    rowData: dealRowHolder.modelData
                     screenHeight: view.height
                 }
             }
         }
+        // qmllint enable unqualified
     }
 }

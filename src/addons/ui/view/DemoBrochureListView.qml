@@ -25,10 +25,10 @@ MobileView {
     readonly property alias controls: controls
     readonly property real scaleFactor: StyleSheet.scaleFactor
     readonly property url carouselUrl: "qrc:/qt/qml/Bexa/Brochure/Shelf/ui/comp/BrochureListContainer.qml"
-    readonly property Item carousel: carouselHolder.item
+    readonly property Item carousel: carouselHolder.item as Item
 
     function selectedIndex() {
-        return carousel && carousel.campaignList ? carousel.campaignList.selectedIndex : -1
+        return carousel && carousel.campaignList ? carousel.campaignList.selectedIndex : -1 /* qmllint disable type */ // the carousel is loaded by its address, so this demonstration screen does not import the brochure feature
     }
 
     function fill() {

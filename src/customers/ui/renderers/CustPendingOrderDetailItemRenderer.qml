@@ -40,7 +40,7 @@ Item {
             "availableTxt": row.availableTxt, "restockingSoonTxt": row.restockingSoonTxt,
             "limitedStockTxt": row.limitedStockTxt, "mustRemovePAIGrey": row.mustRemovePAIGrey,
             "mustRemovePAIRed": row.mustRemovePAIRed })
-        if (shown.lineText === undefined)
+        if (shown.lineText === undefined) /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
             return
         if (shown.statusColor !== "")
             row.statusColor = shown.statusColor
@@ -92,7 +92,7 @@ Item {
             mipmap: true
             asynchronous: true
             source: row.rowData.imageSource || ""
-            visible: source.toString() !== ""
+            visible: source.toString() !== "" /* qmllint disable type */ // a url reaches JS as an object with toString(); Qt 6.4 looks it up as a property of QUrl
         }
 
         MouseArea {

@@ -27,7 +27,7 @@ Item {
         const shown = CustPendingOrderRowRule.rowOf(row.order, {
             "newTxt": row.newTxt, "campaignText": row.campaignText,
             "channelText": row.channelText, "dateformat": row.dateformat })
-        if (shown.title !== undefined)
+        if (shown.title !== undefined) /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
             row.rowData = shown
     }
 

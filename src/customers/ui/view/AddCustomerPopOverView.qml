@@ -134,7 +134,7 @@ PopOverView {
         function onKeyboardRectangleChanged() {
             if (view.rememberedHeight <= 0)
                 return
-            const keyboard = Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+            const keyboard = Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0 /* qmllint disable type */ // Qt.inputMethod is the QInputMethod; Qt 6.4's type data gives it as QObject
             view.height = view.rememberedHeight - keyboard
         }
     }

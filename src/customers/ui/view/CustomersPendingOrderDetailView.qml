@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bexa.Core
 import Bexa.Contracts
@@ -181,6 +182,8 @@ MobileView {
                     id: lineRows
                     model: pm.lines
                     delegate: CustPendingOrderDetailItemRenderer {
+                        required property int index
+                        required property var modelData
                         objectName: "lineRow" + index
                         width: lineList.width
                         itemVO: modelData

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bexa.Core
 import Bexa.Contracts
@@ -135,7 +136,7 @@ MobileView {
             width: parent.width
             clip: true
             boundsBehavior: Flickable.DragOverBounds
-            model: viewRule.orders
+            model: viewRule.orders /* qmllint disable type */ // RecordListModel has no QML registration in Bexa.Core yet; a view takes it as its model all the same
             currentIndex: -1
 
             onDraggingChanged: dragging ? viewRule.pullBegan() : viewRule.pullEnded()

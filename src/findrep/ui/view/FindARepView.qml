@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bexa.Core
 import Bexa.Contracts
@@ -27,7 +28,7 @@ MobileView {
     readonly property string backView: navData && navData.backView ? String(navData.backView) : ""
     // The height the screen entered the display with; the soft keyboard takes its height off it.
     property real storedHeight: 0
-    property real keyboardHeight: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+    property real keyboardHeight: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0 /* qmllint disable type */ // Qt.inputMethod is the QInputMethod; Qt 6.4's type data gives it as QObject
 
     function fixedFields() {
         return {
@@ -39,7 +40,7 @@ MobileView {
     }
 
     function find() {
-        Qt.inputMethod.hide()
+        Qt.inputMethod.hide() /* qmllint disable type */ // Qt.inputMethod is the QInputMethod; Qt 6.4's type data gives it as QObject
         if (pm.formShown)
             pm.findByFormTapped(form.validateAll(), form.formData)
         else
@@ -159,7 +160,7 @@ MobileView {
                 height: 44 * view.scaleFactor
                 label: Texts.find_rep_no_results_find_near
                 onClicked: {
-                    Qt.inputMethod.hide()
+                    Qt.inputMethod.hide() /* qmllint disable type */ // Qt.inputMethod is the QInputMethod; Qt 6.4's type data gives it as QObject
                     pm.currentLocationTapped()
                 }
             }
@@ -222,7 +223,7 @@ MobileView {
                     prompt: Texts.find_rep_no_results_postal
                 }
                 Repeater {
-                    model: pm.levels
+                    model: pm.levels /* qmllint disable type */ // Qt 6.4's qmllint has no type for a C++ list of objects; QML reads it as a list
                     delegate: MobileFormListItem {
                         required property var modelData
                         required property int index

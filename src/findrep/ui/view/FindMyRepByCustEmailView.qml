@@ -135,7 +135,7 @@ MobileView {
                 height: 44 * view.scaleFactor
                 label: Texts.rso_btn_continue
                 onClicked: {
-                    Qt.inputMethod.hide()
+                    Qt.inputMethod.hide() /* qmllint disable type */ // Qt.inputMethod is the QInputMethod; Qt 6.4's type data gives it as QObject
                     pm.continueTapped(emailField.txt.text, view.record)
                 }
             }

@@ -26,14 +26,14 @@ MobileView {
     readonly property string backView: navData && navData.backView ? String(navData.backView) : ""
     // The height the screen entered the display with; the soft keyboard takes its height off it.
     property real storedHeight: 0
-    property real keyboardHeight: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0
+    property real keyboardHeight: Qt.inputMethod.visible ? Qt.inputMethod.keyboardRectangle.height : 0 /* qmllint disable type */ // Qt.inputMethod is the QInputMethod; Qt 6.4's type data gives it as QObject
 
     function valueOf(field) {
         return field.visible ? field.txt.text : ""
     }
 
     function find() {
-        Qt.inputMethod.hide()
+        Qt.inputMethod.hide() /* qmllint disable type */ // Qt.inputMethod is the QInputMethod; Qt 6.4's type data gives it as QObject
         if (pm.formShown) {
             pm.findByFormTapped(form.validateAll(), form.formData)
             return

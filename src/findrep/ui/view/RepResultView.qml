@@ -108,6 +108,9 @@ MobileView {
         clip: true
         reuseItems: true
 
+        // The rows load this file's components and reach its ids across them. ComponentBehavior:
+        // Bound would say so, but Qt 6.4's Loader refuses bound components.
+        // qmllint disable unqualified
         delegate: Loader {
             id: rowLoader
             required property var modelData
@@ -135,6 +138,7 @@ MobileView {
                 }
             }
         }
+        // qmllint enable unqualified
     }
 
     Rectangle {

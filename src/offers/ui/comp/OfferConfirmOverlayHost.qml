@@ -23,7 +23,7 @@ Item {
 
     function slideUp() {
         overlay.visibilty = true
-        overlay.showCustomerList = flow ? flow.showCustomerList : true
+        overlay.showCustomerList = flow ? flow.showCustomerList : true /* qmllint disable type */ // flow is one of the two offer flows (add or variations), which share these members without a common base
         slideTo(shownY)
     }
     function slideDown() {
@@ -51,15 +51,15 @@ Item {
         parent: host.stage ? host.stage : host
         z: 1000
         y: host.hiddenY
-        showCustomerList: host.flow ? host.flow.showCustomerList : true
+        showCustomerList: host.flow ? host.flow.showCustomerList : true /* qmllint disable type */ // flow is one of the two offer flows (add or variations), which share these members without a common base
         confirm.label: Texts.chk_offr_btn_confirm_add
-        confirm.enabled: host.flow ? host.flow.addEnabled : false
+        confirm.enabled: host.flow ? host.flow.addEnabled : false /* qmllint disable type */ // flow is one of the two offer flows (add or variations), which share these members without a common base
         cancel.label: Texts.global_button_cancel
         onCloseModal: host.slideDown()
         onShowModal: host.showAtOnce()
         onAddToOrder: {
             if (host.flow)
-                host.flow.overlayConfirmed()
+                host.flow.overlayConfirmed() /* qmllint disable type */ // flow is one of the two offer flows (add or variations), which share these members without a common base
         }
     }
 

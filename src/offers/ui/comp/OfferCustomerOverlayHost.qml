@@ -58,13 +58,13 @@ Item {
         z: 1000
         y: host.hiddenY
         confirm.label: Texts.chk_offr_btn_confirm_add
-        confirm.enabled: host.flow ? host.flow.addEnabled : false
+        confirm.enabled: host.flow ? host.flow.addEnabled : false /* qmllint disable type */ // flow is one of the two offer flows (add or variations), which share these members without a common base
         cancel.label: Texts.global_button_cancel
         onCloseModal: host.slideDown()
         onShowModal: host.showAtOnce()
         onAddToOrder: {
             if (host.flow)
-                host.flow.customerConfirmed()
+                host.flow.customerConfirmed() /* qmllint disable type */ // flow is one of the two offer flows (add or variations), which share these members without a common base
         }
     }
 

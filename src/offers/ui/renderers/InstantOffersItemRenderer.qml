@@ -33,7 +33,7 @@ Item {
 
     function refresh() {
         const listed = rule.apply(row.record || {})
-        if (row.record && listed.isAvailable !== row.record.isAvailable)
+        if (row.record && listed.isAvailable !== row.record.isAvailable) /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
             row.record.isAvailable = listed.isAvailable
     }
 

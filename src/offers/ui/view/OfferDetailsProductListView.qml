@@ -88,7 +88,7 @@ PopOverView {
 
     BusListener {
         event: NumberKeyPadEvents.KEYBOARD_ACTIVATE
-        onReceived: Qt.callLater(view.keypadOpened)
+        onReceived: Qt.callLater(view.keypadOpened) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
     }
     BusListener {
         event: NumberKeyPadEvents.KEYBOARD_DEACTIVATE
@@ -148,11 +148,11 @@ PopOverView {
                 required property var modelData
                 required property int index
                 entry: modelData
-                flow: view.flow
+                flow: view.flow /* qmllint disable unqualified */ // an id of this file; under ComponentBehavior: Bound a row's binding meets view.flow as null and the pop-over breaks
                 maxQtyErrorText: Texts.chk_offr_max_qty
                 productQuantity: Texts.brochure_product_list_quantity
-                maxQnty: view.flow.prodLimit
-                onKeypadOpened: view.selectedRow = index
+                maxQnty: view.flow.prodLimit /* qmllint disable unqualified */ // an id of this file; under ComponentBehavior: Bound a row's binding meets view.flow as null and the pop-over breaks
+                onKeypadOpened: view.selectedRow = index /* qmllint disable unqualified */ // an id of this file; under ComponentBehavior: Bound a row's binding meets view.flow as null and the pop-over breaks
             }
         }
 

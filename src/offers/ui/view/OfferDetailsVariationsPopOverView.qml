@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bexa.Core
 import Bexa.Contracts
@@ -41,7 +42,7 @@ PopOverView {
     property bool tornDown: false
     property bool keypadShown: false
     // The row whose number pad opened last.
-    property Item keypadRow: null
+    property VariationsGroup keypadRow: null
 
     signal showNotification()
 
@@ -148,7 +149,7 @@ PopOverView {
         event: NumberKeyPadEvents.KEYBOARD_ACTIVATE
         onReceived: {
             view.keypadShown = true
-            Qt.callLater(view.keypadOpened)
+            Qt.callLater(view.keypadOpened) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
         }
     }
     BusListener {

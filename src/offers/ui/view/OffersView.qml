@@ -37,7 +37,7 @@ MobileView {
 
     function openDetails(offer) {
         const details = pm.detailsFor(offer)
-        if (!details.view)
+        if (!details.view) /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
             return
         dropPopOver()
         if (details.view === "OfferDetailsVariationsPopOverView") {
@@ -266,7 +266,11 @@ MobileView {
                 pm.pullReleased()
             }
 
+            // The rows load this file's components and reach its ids across them. ComponentBehavior:
+            // Bound would say so, but Qt 6.4's Loader refuses bound components.
+            // qmllint disable unqualified
             delegate: Loader {
+                id: offerRow
                 required property var modelData
                 required property int index
                 readonly property int rowIndex: index
@@ -278,7 +282,7 @@ MobileView {
                 Component {
                     id: plainRow
                     OffersItemRenderer {
-                        record: modelData
+                        record: offerRow.modelData
                         seeDetails: Texts.chk_offr_see_details
                         txtCampaign: Texts.brochure_label_campaign
                     }
@@ -286,7 +290,7 @@ MobileView {
                 Component {
                     id: partialRow
                     PartQualOffrItemRenderer {
-                        record: modelData
+                        record: offerRow.modelData
                         seeDetails: Texts.chk_offr_see_details
                         txtCampaign: Texts.brochure_label_campaign
                         mustBuyText: Texts.chk_offr_forced_offer_lbl
@@ -295,7 +299,7 @@ MobileView {
                 Component {
                     id: instantRow
                     InstantOffersItemRenderer {
-                        record: modelData
+                        record: offerRow.modelData
                         seeDetails: Texts.chk_offr_see_details
                         txtCampaign: Texts.brochure_label_campaign
                         soldOut: Texts.io_ltdq_sold_out
@@ -308,6 +312,7 @@ MobileView {
                     }
                 }
             }
+            // qmllint enable unqualified
         }
     }
 

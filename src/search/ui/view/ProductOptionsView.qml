@@ -129,7 +129,7 @@ MobileView {
                         textFormat: Text.PlainText
                         font.bold: true
                         font.pixelSize: 14 * view.scaleFactor
-                        text: Texts.line_item_number + choice.fields.lineNr
+                        text: Texts.line_item_number + choice.fields.lineNr /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
                     }
                     Text {
                         objectName: "lineCampaign"
@@ -147,7 +147,7 @@ MobileView {
                         elide: Text.ElideRight
                         textFormat: Text.PlainText
                         font.pixelSize: 12 * view.scaleFactor
-                        text: choice.fields.lineNrDesc
+                        text: choice.fields.lineNrDesc /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
                     }
                     Row {
                         anchors.left: parent.left
@@ -248,7 +248,7 @@ MobileView {
                             height: width
                             fillMode: Image.PreserveAspectFit
                             asynchronous: true
-                            source: SubstituteLineRule.safeSource(choice.fields.substituteImagePath)
+                            source: SubstituteLineRule.safeSource(choice.fields.substituteImagePath) /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
                         }
                         Column {
                             id: substituteTexts
@@ -263,7 +263,7 @@ MobileView {
                                 textFormat: Text.PlainText
                                 font.bold: true
                                 font.pixelSize: 14 * view.scaleFactor
-                                text: Texts.line_item_number + choice.fields.substituteLineNr
+                                text: Texts.line_item_number + choice.fields.substituteLineNr /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
                             }
                             Text {
                                 objectName: "substituteCampaign"
@@ -279,7 +279,7 @@ MobileView {
                                 horizontalAlignment: Text.AlignLeft
                                 textFormat: Text.PlainText
                                 font.pixelSize: 12 * view.scaleFactor
-                                text: choice.fields.substituteLineNrDesc
+                                text: choice.fields.substituteLineNrDesc /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
                             }
                             Row {
                                 anchors.left: parent.left

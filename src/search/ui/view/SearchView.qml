@@ -57,7 +57,7 @@ PopOverView {
 
     function enterStep() {
         const text = searchInputBox.formItem.txt.text
-        const asked = searchModel.enterSearch(text, StyleSheet.image("downloadPlaceHolder").toString(),
+        const asked = searchModel.enterSearch(text, StyleSheet.image("downloadPlaceHolder").toString(), /* qmllint disable type */ // a url reaches JS as an object with toString(); Qt 6.4 looks it up as a property of QUrl
                                      StyleSheet.image("thumbDownloadBg").toString())
         if (!asked) {
             searchInputBox.formItem.txt.text = ""
@@ -81,7 +81,7 @@ PopOverView {
     }
 
     function rowItem(index) {
-        const holder = resultList.itemAtIndex(index)
+        const holder = resultList.itemAtIndex(index) as Loader
         return holder ? holder.item : null
     }
 
@@ -228,7 +228,7 @@ PopOverView {
         clip: true
         visible: false
         currentIndex: -1
-        model: searchModel.rows
+        model: searchModel.rows /* qmllint disable type */ // RecordListModel has no QML registration in Bexa.Core yet; a view takes it as its model all the same
 
         delegate: Loader {
             id: holder
@@ -244,7 +244,7 @@ PopOverView {
             sourceComponent: itemType === "header" ? headerRow
                            : itemType === "footer" ? seeNextRow : productRow
             onWatchedChanged: {
-                if (item && item.fill)
+                if (item && item.fill) /* qmllint disable type */ // the loaded row is one of three components; only the product row has fill()
                     item.fill()
             }
 
@@ -253,11 +253,11 @@ PopOverView {
                 SearchHeaderRenderer {
                     txtCampaign: Texts.brochure_search_page_hdr_campaign
                     txtTotal: Texts.brochure_search_page_hdr_total
-                    campaignNumber: holder.campaignNumber
-                    totalItems: holder.totalItems
+                    campaignNumber: holder.campaignNumber /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+                    totalItems: holder.totalItems /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
                     MouseArea {
                         anchors.fill: parent
-                        onClicked: resultList.currentIndex = holder.index
+                        onClicked: resultList.currentIndex = holder.index /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
                     }
                 }
             }
@@ -269,7 +269,7 @@ PopOverView {
                     // is not made current: the rows it brings go in ahead of it and the list
                     // would hand the selection to the first of them.
                     onTapped: {
-                        resultList.currentIndex = -1
+                        resultList.currentIndex = -1 /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
                         searchModel.showNext(holder.index)
                     }
                 }
@@ -277,21 +277,21 @@ PopOverView {
             Component {
                 id: productRow
                 SearchItemRenderer {
-                    pm: searchModel
-                    index: holder.index
-                    itemType: holder.itemType
+                    pm: searchModel /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+                    index: holder.index /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+                    itemType: holder.itemType /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
                     txtAdd: Texts.brochure_product_list_add
                     txtQty: Texts.wishlist_item_detail_qauntity
                     txtPage: Texts.wishlist_item_abbr_p
                     maxQtyErrorText: Texts.chk_offr_max_qty
                     prsnlIndLabel: Texts.prsnl_ind_lbl
-                    isRep: searchModel.isRepUser
-                    fromQuickOrder: searchModel.pickerMode
-                    defaultOrdTypeIndex: searchModel.defaultOrdTypeIndex
-                    isEnablePrsnlIndicator: searchModel.personalUseShown
-                    showPrice: searchModel.priceShown
-                    fullOrdering: searchModel.fullOrderingRep
-                    selected: resultList.currentIndex === holder.index
+                    isRep: searchModel.isRepUser /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+                    fromQuickOrder: searchModel.pickerMode /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+                    defaultOrdTypeIndex: searchModel.defaultOrdTypeIndex /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+                    isEnablePrsnlIndicator: searchModel.personalUseShown /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+                    showPrice: searchModel.priceShown /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+                    fullOrdering: searchModel.fullOrderingRep /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+                    selected: resultList.currentIndex === holder.index /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
                     onTapped: index => {
                         if (resultList.currentIndex === index) {
                             resultList.currentIndex = -1

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bexa.Core
 import Bexa.Contracts
@@ -103,7 +104,7 @@ Column {
     // The form's last item is the pick list of points: its code is the point's delivery id,
     // its shown text the point's name.
     function takePickList(data) {
-        const items = form.engine.items
+        const items = form.engine.items /* qmllint disable type */ // Qt 6.4's qmllint has no type for a C++ list of objects; QML reads it as a list
         if (!items || items.length === 0 || !data.addr)
             return
         const last = items[items.length - 1]

@@ -27,7 +27,7 @@ MobileView {
         view.forceActiveFocus()
         if (!mobileForm.validateAll())
             return
-        const group = mobileForm.formData.addr || {}
+        const group = mobileForm.formData.addr || {} /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
         pm.getGeolocationInfo(group.addrCityNm ? String(group.addrCityNm) : "",
                               group.addrZipCd ? String(group.addrZipCd) : "")
     }

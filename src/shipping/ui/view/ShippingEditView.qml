@@ -94,7 +94,7 @@ PopOverView {
         const setup = pm.pickUpSetup()
         const scroller = scrollerFor("pickUp")
         const group = pickUpComponent.createObject(scroller.contentItem, {
-            enablePupCntrLoc: setup.enablePupCntrLoc,
+            enablePupCntrLoc: setup.enablePupCntrLoc, /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
             enablePUPByGeoCode: setup.enablePUPByGeoCode,
             enableDropDownForPUP: setup.enableDropDownForPUP,
             isCodRep: setup.isCodRep,
@@ -339,9 +339,9 @@ PopOverView {
 
         sourceComponent: TabBarSlider {
             objectName: "shippingEditTabBar"
-            dataProvider: pm.tabList()
+            dataProvider: pm.tabList() /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
             selectedIndex: 0
-            onShowTabView: view.onClickTabSlider()
+            onShowTabView: view.onClickTabSlider() /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
         }
     }
 

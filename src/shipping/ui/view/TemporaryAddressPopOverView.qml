@@ -23,7 +23,7 @@ PopOverView {
     property bool activated: false
     readonly property real scaleFactor: StyleSheet.scaleFactor
     readonly property alias mobileForm: mobileForm
-    readonly property real spacerHeight: (Qt.inputMethod.visible ? 300 : 25) * scaleFactor
+    readonly property real spacerHeight: (Qt.inputMethod.visible ? 300 : 25) * scaleFactor /* qmllint disable type */ // Qt.inputMethod is the QInputMethod; Qt 6.4's type data gives it as QObject
 
     // The entered address (a DeliveryAddressVO), for the opener.
     signal tempAddressSelected(var address)

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bexa.Core
 import Bexa.Contracts
@@ -54,7 +55,7 @@ MobileView {
 
     function bagIsEmpty() {
         const bag = pm.wishlistCollection
-        return !bag || bag.count === 0
+        return !bag || bag.count === 0 /* qmllint disable type */ // the presentation model hands the wishlist's models over as QObject; the object behind has this member
     }
 
     function refreshTotals() {
@@ -303,7 +304,7 @@ MobileView {
     Component.onCompleted: {
         if (bagIsEmpty())
             viewPageName = "Orders:ItemsListEmpty"
-        viewData = { productData: pm.wishlistModel ? pm.wishlistModel.getProductIds() : "" }
+        viewData = { productData: pm.wishlistModel ? pm.wishlistModel.getProductIds() : "" } /* qmllint disable type */ // the presentation model hands the wishlist's models over as QObject; the object behind has this member
         pm.showBusy()
     }
 
@@ -459,7 +460,7 @@ MobileView {
             // Acted on once the press has been taken in: the pop tears this button down.
             onDownChanged: {
                 if (down)
-                    Qt.callLater(pm.back, false)
+                    Qt.callLater(pm.back, false) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
             }
         }
         IconButton {
@@ -528,12 +529,12 @@ MobileView {
                                                            : null
             delegate: RepWishlistItemRenderer {
                 fullOrdering: rule.fullOrdering
-                mustRemovePAIGrey: rule.rowSettings.mustRemovePAIGrey === true
-                mustRemovePAIRed: rule.rowSettings.mustRemovePAIRed === true
-                showProductImage: rule.rowSettings.showProductImage || 0
-                productImageUrl: rule.rowSettings.productImageUrl || ""
-                showPersonalUse: rule.rowSettings.showPersonalUse === true
-                personalUseText: rule.rowSettings.personalUseText || ""
+                mustRemovePAIGrey: rule.rowSettings.mustRemovePAIGrey === true /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
+                mustRemovePAIRed: rule.rowSettings.mustRemovePAIRed === true /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
+                showProductImage: rule.rowSettings.showProductImage || 0 /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
+                productImageUrl: rule.rowSettings.productImageUrl || "" /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
+                showPersonalUse: rule.rowSettings.showPersonalUse === true /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
+                personalUseText: rule.rowSettings.personalUseText || "" /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
             }
             onEditWishlistItem: (data) => view.editItem(data)
             onDeleteWishlistItem: (line) => view.deleteItem(line)
@@ -648,8 +649,8 @@ MobileView {
             termsLinkLabelText: Texts.settings_edit_terms_condition
             privacyText: Texts.global_privacy
             // After the press has been handled: closing the box takes the button away.
-            onSubmit: Qt.callLater(view.submitWishlist)
-            onContinueShopping: Qt.callLater(view.showBrochureList)
+            onSubmit: Qt.callLater(view.submitWishlist) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
+            onContinueShopping: Qt.callLater(view.showBrochureList) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
         }
     }
     NumberAnimation {

@@ -43,7 +43,7 @@ MobileView {
 
     function bagIsEmpty() {
         const bag = pm.wishlistCollection
-        return !bag || bag.count === 0
+        return !bag || bag.count === 0 /* qmllint disable type */ // the presentation model hands the wishlist's models over as QObject; the object behind has this member
     }
 
     function refreshTotal() {
@@ -186,7 +186,7 @@ MobileView {
     }
 
     function keyboardChanged() {
-        if (Qt.inputMethod.visible && Qt.inputMethod.keyboardRectangle.height > 0)
+        if (Qt.inputMethod.visible && Qt.inputMethod.keyboardRectangle.height > 0) /* qmllint disable type */ // Qt.inputMethod is the QInputMethod; Qt 6.4's type data gives it as QObject
             view.height = fullHeight - Qt.inputMethod.keyboardRectangle.height
         else
             restoreHeight()
@@ -200,7 +200,7 @@ MobileView {
     Component.onCompleted: {
         if (bagIsEmpty())
             viewPageName = "Wishlist:CustomerEmptyWishlistLanding"
-        viewData = { productData: pm.wishlistModel ? pm.wishlistModel.getProductIdsForWishlist() : "" }
+        viewData = { productData: pm.wishlistModel ? pm.wishlistModel.getProductIdsForWishlist() : "" } /* qmllint disable type */ // the presentation model hands the wishlist's models over as QObject; the object behind has this member
         closeKeyboardOnTap = pm.isIOS()
         pm.showBusy()
     }
@@ -430,7 +430,7 @@ MobileView {
             // Acted on once the press has been taken in: the pop tears this button down.
             onDownChanged: {
                 if (down)
-                    Qt.callLater(pm.back, view.shopWithMe)
+                    Qt.callLater(pm.back, view.shopWithMe) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
             }
         }
         // Shown once the bag is confirmed, in the back icon's place.

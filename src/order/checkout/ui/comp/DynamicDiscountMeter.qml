@@ -110,7 +110,7 @@ Item {
                         styleName: "text12HelveticaNormal"
                         text: modelData
                     }
-                    onItemAdded: Qt.callLater(meter.relayout)
+                    onItemAdded: Qt.callLater(meter.relayout) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
                 }
             }
             StyleableBitmapImage {

@@ -62,7 +62,7 @@ MobileView {
 
     OrderSummaryViewPM {
         id: pm
-        onSummaryChanged: Qt.callLater(view.stepListLaidOut)
+        onSummaryChanged: Qt.callLater(view.stepListLaidOut) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
     }
 
     Rectangle {
@@ -128,7 +128,7 @@ MobileView {
         contentHeight: body.height + 20 * view.scaleFactor
         clip: true
         visible: pm.displayed
-        onContentHeightChanged: Qt.callLater(view.scrollToSteps)
+        onContentHeightChanged: Qt.callLater(view.scrollToSteps) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
         onMovementStarted: view.stepScrollPending = false
 
         Column {
@@ -197,16 +197,16 @@ MobileView {
             Item {
                 width: parent.width
                 height: 25 * view.scaleFactor - 2 * body.spacing
-                visible: pm.meter.model === 1 || pm.meter.model === 2
+                visible: pm.meter.model === 1 || pm.meter.model === 2 /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
             }
             Repeater {
                 objectName: "meterHolder"
-                model: pm.meter.model === 1 || pm.meter.model === 2 ? [pm.meterSerial] : []
+                model: pm.meter.model === 1 || pm.meter.model === 2 ? [pm.meterSerial] : [] /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
                 delegate: Loader {
-                    width: body.width
-                    sourceComponent: pm.meter.model === 1 ? levelMeter : percentMeter
+                    width: body.width /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+                    sourceComponent: pm.meter.model === 1 ? levelMeter : percentMeter /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
                     onLoaded: {
-                        item.dataProvider = pm.meter.data
+                        item.dataProvider = pm.meter.data /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
                         item.nextSalesTargetMessage = pm.meter.nextSalesTargetMessage
                         item.qualifyingTotalMessage = pm.meter.qualifyingTotalMessage
                         item.marketConfigMessage = pm.meter.marketConfigMessage
@@ -245,18 +245,18 @@ MobileView {
                     id: stepList
                     objectName: "stepList"
                     width: parent.width
-                    onPositioningComplete: Qt.callLater(view.stepListLaidOut)
+                    onPositioningComplete: Qt.callLater(view.stepListLaidOut) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
                     Repeater {
                         model: pm.rows
                         delegate: OrderSummaryItemRenderer {
                             required property var modelData
                             required property int index
                             objectName: "stepRow_" + (modelData.view || "")
-                            width: stepList.width
+                            width: stepList.width /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
                             rowData: modelData
-                            selected: pm.selectedIndex === index
+                            selected: pm.selectedIndex === index /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
                             onTapped: {
-                                pm.selectRow(index)
+                                pm.selectRow(index) /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
                                 Qt.callLater(view.stepListLaidOut)
                             }
                         }
@@ -275,7 +275,7 @@ MobileView {
                     label: view.summary.continueLabel || ""
                     onClicked: {
                         pm.continueFlow()
-                        Qt.callLater(view.stepListLaidOut)
+                        Qt.callLater(view.stepListLaidOut) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
                     }
                 }
             }

@@ -148,16 +148,16 @@ MobileView {
             Item {
                 width: parent.width
                 height: 25 * view.scaleFactor
-                visible: pm.meter.model === 1 || pm.meter.model === 2
+                visible: pm.meter.model === 1 || pm.meter.model === 2 /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
             }
             Repeater {
                 objectName: "meterHolder"
-                model: pm.meter.model === 1 || pm.meter.model === 2 ? [pm.meterSerial] : []
+                model: pm.meter.model === 1 || pm.meter.model === 2 ? [pm.meterSerial] : [] /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
                 delegate: Loader {
-                    width: body.width
-                    sourceComponent: pm.meter.model === 1 ? levelMeter : percentMeter
+                    width: body.width /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+                    sourceComponent: pm.meter.model === 1 ? levelMeter : percentMeter /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
                     onLoaded: {
-                        item.dataProvider = pm.meter.data
+                        item.dataProvider = pm.meter.data /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
                         item.nextSalesTargetMessage = pm.meter.nextSalesTargetMessage
                         item.qualifyingTotalMessage = pm.meter.qualifyingTotalMessage
                         item.marketConfigMessage = pm.meter.marketConfigMessage
@@ -208,8 +208,8 @@ MobileView {
                     model: pm.lines
                     delegate: PricingDetailsItemRenderer {
                         required property var modelData
-                        width: lineList.width
-                        lineStyles: priceLineStyles
+                        width: lineList.width /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+                        lineStyles: priceLineStyles /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
                         rowData: modelData
                     }
                 }

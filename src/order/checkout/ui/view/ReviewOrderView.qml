@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bexa.Core
 import Bexa.Contracts
@@ -28,7 +29,7 @@ MobileView {
     readonly property real scaleFactor: StyleSheet.scaleFactor
     readonly property url bagIconUrl: "qrc:/qt/qml/Bexa/Wishlist/ui/comp/wishlist/IconWithDetail.qml"
     readonly property var review: pm.review
-    property Item certification: null
+    property PrsnlIndCertComp certification: null
 
     function stepListLaidOut() {
         if (pm.displayed)
@@ -56,7 +57,7 @@ MobileView {
 
     OrderReviewViewPM {
         id: pm
-        onReviewChanged: Qt.callLater(view.stepListLaidOut)
+        onReviewChanged: Qt.callLater(view.stepListLaidOut) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
     }
 
     Component {
@@ -267,7 +268,7 @@ MobileView {
                 id: stepList
                 objectName: "stepList"
                 width: parent.width
-                onPositioningComplete: Qt.callLater(view.stepListLaidOut)
+                onPositioningComplete: Qt.callLater(view.stepListLaidOut) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
                 Repeater {
                     model: pm.rows
                     delegate: OrderSummaryItemRenderer {
@@ -279,7 +280,7 @@ MobileView {
                         selected: pm.selectedIndex === index
                         onTapped: {
                             pm.selectRow(index)
-                            Qt.callLater(view.stepListLaidOut)
+                            Qt.callLater(view.stepListLaidOut) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
                         }
                     }
                 }

@@ -33,7 +33,7 @@ Column {
     }
 
     // The activation that made the panel has returned by the time the rule runs.
-    Component.onCompleted: Qt.callLater(applyStartRule)
+    Component.onCompleted: Qt.callLater(applyStartRule) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
 
     OrderDashboardPresentationModel {
         id: pm
@@ -84,7 +84,7 @@ Column {
             anchors.left: parent.left
             anchors.leftMargin: 10 * panel.scaleFactor
             textFormat: Text.PlainText
-            text: pm.texts.odb_rso_header
+            text: pm.texts.odb_rso_header /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
         }
         MouseArea {
             anchors.fill: parent
@@ -105,7 +105,7 @@ Column {
             horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             font.bold: true
-            text: pm.texts.odb_acct_summary_header
+            text: pm.texts.odb_acct_summary_header /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
         }
         Text {
             objectName: "campaignLine"
@@ -123,13 +123,13 @@ Column {
                 width: summaryFigures.cellWidth
                 visible: panel.summary.creditShown === true
                 value: panel.summary.creditText
-                caption: pm.texts.odb_credit_limit
+                caption: pm.texts.odb_credit_limit /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
             }
             DashboardFigure {
                 objectName: "currentBalance"
                 width: summaryFigures.cellWidth
                 value: panel.summary.balanceText
-                caption: pm.texts.odb_current_bal
+                caption: pm.texts.odb_current_bal /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
                 note: panel.summary.penaltyNote
             }
             DashboardFigure {
@@ -137,7 +137,7 @@ Column {
                 width: summaryFigures.cellWidth
                 visible: panel.summary.penaltyShown === true
                 value: panel.summary.penaltyText
-                caption: pm.texts.odb_penalty
+                caption: pm.texts.odb_penalty /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
             }
         }
     }
@@ -147,23 +147,23 @@ Column {
         active: pm.customerOrdersOn
         width: panel.width
         sourceComponent: CustomerPendingOrdersInfo {
-            width: panel.width
-            pcoTxt: pm.texts.odb_cust_pending_orders
-            ordersTxt: pm.texts.odb_num_of_cpo
-            newCustTxt: pm.texts.odb_new_customers
-            recentTxt: pm.texts.odb_most_recent
-            totalOrders: panel.figures.customerTotal || 0
-            newCustomers: panel.figures.newCustomers || 0
-            mostRecent: panel.figures.mostRecent || ""
-            onClicked: panel.showPendingOrders()
+            width: panel.width /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+            pcoTxt: pm.texts.odb_cust_pending_orders /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+            ordersTxt: pm.texts.odb_num_of_cpo /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+            newCustTxt: pm.texts.odb_new_customers /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+            recentTxt: pm.texts.odb_most_recent /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+            totalOrders: panel.figures.customerTotal || 0 /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+            newCustomers: panel.figures.newCustomers || 0 /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+            mostRecent: panel.figures.mostRecent || "" /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+            onClicked: panel.showPendingOrders() /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
         }
     }
 
     RepPendingOrdersInfo {
         width: panel.width
-        myOrderTxt: pm.texts.odb_rep_pending_orders
-        orderTxt: pm.texts.odb_num_of_rpo
-        totalTxt: pm.texts.odb_total_order_amount
+        myOrderTxt: pm.texts.odb_rep_pending_orders /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
+        orderTxt: pm.texts.odb_num_of_rpo /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
+        totalTxt: pm.texts.odb_total_order_amount /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
         totalOrders: panel.figures.repTotal || 0
         totalAmount: panel.figures.totalAmount || ""
         campaignEndShown: panel.figures.campaignEndShown === true

@@ -26,9 +26,9 @@ Rectangle {
     property var settings: ({})
 
     // The label styles, shared by the rows of a list; a row without them makes its own.
-    property Item labelStyles: null
-    readonly property Item styles: labelStyles ? labelStyles : ownStyles
-    property Item ownStyles: null
+    property OrderLineLabelStyles labelStyles: null
+    readonly property OrderLineLabelStyles styles: labelStyles ? labelStyles : ownStyles
+    property OrderLineLabelStyles ownStyles: null
     readonly property real scaleFactor: StyleSheet.scaleFactor
     readonly property alias parts: parts
     readonly property alias editButton: editButton
@@ -164,12 +164,12 @@ Rectangle {
             sourceComponent: Text {
                 objectName: "personalUseLabel"
                 horizontalAlignment: Text.AlignLeft
-                width: texts.width
+                width: texts.width /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
-                color: row.styles.smallColor
-                font: row.styles.smallFont
-                text: parts.personalUseText
+                color: row.styles.smallColor /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+                font: row.styles.smallFont /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+                text: parts.personalUseText /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
             }
         }
         // The price pairs, one per line: labels at the leading side, amounts at the trailing
@@ -200,23 +200,23 @@ Rectangle {
             visible: active
             width: texts.width
             sourceComponent: Row {
-                width: texts.width
-                spacing: 4 * row.scaleFactor
+                width: texts.width /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
+                spacing: 4 * row.scaleFactor /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
                 Image {
                     objectName: "invalidIcon"
-                    width: 14 * row.scaleFactor
+                    width: 14 * row.scaleFactor /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
                     height: width
-                    source: row.styles.invalidIcon
+                    source: row.styles.invalidIcon /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
                 }
                 Text {
                     objectName: "validationText"
                     horizontalAlignment: Text.AlignLeft
-                    width: texts.width - 20 * row.scaleFactor
+                    width: texts.width - 20 * row.scaleFactor /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
                     wrapMode: Text.WordWrap
                     textFormat: Text.PlainText
-                    font: row.styles.smallFont
+                    font: row.styles.smallFont /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
                     color: "#F30129"
-                    text: parts.validationText
+                    text: parts.validationText /* qmllint disable unqualified */ // an id of this file; ComponentBehavior: Bound would say so, but Qt 6.4's Loader refuses the bound components this file loads
                 }
             }
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bexa.Core
 import Bexa.Contracts
@@ -131,27 +132,28 @@ MobileView {
                     objectName: "orderText"
                     textFormat: Text.PlainText
                     styleName: "text16HelveticaBold"
-                    text: pm.header.orderText || ""
+                    text: pm.header.orderText || "" /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
                 }
                 BexaLabel {
                     objectName: "orderType"
                     textFormat: Text.PlainText
                     styleName: "text14HelveticaNormal"
-                    text: pm.header.orderType || ""
+                    text: pm.header.orderType || "" /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
                 }
                 BexaLabel {
                     objectName: "deadline"
                     textFormat: Text.PlainText
                     styleName: "text14HelveticaNormal"
-                    text: pm.header.deadline || ""
+                    text: pm.header.deadline || "" /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
                 }
                 Repeater {
                     model: [
-                        { name: "products", label: pm.header.productsLabel, value: pm.header.products, shown: true },
+                        { name: "products", label: pm.header.productsLabel, value: pm.header.products, shown: true }, /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
                         { name: "units", label: pm.header.unitsLabel, value: pm.header.units, shown: true },
                         { name: "price", label: pm.header.priceLabel, value: pm.header.price, shown: pm.header.priceShown === true }
                     ]
                     delegate: Item {
+                        id: pair
                         required property var modelData
                         objectName: modelData.name + "Pair"
                         visible: modelData.shown
@@ -162,14 +164,14 @@ MobileView {
                             anchors.left: parent.left
                             textFormat: Text.PlainText
                             styleName: "text14HelveticaNormal"
-                            text: modelData.label || ""
+                            text: pair.modelData.label || ""
                         }
                         BexaLabel {
                             objectName: "value"
                             anchors.right: parent.right
                             textFormat: Text.PlainText
                             styleName: "text14HelveticaBold"
-                            text: modelData.value || ""
+                            text: pair.modelData.value || ""
                         }
                     }
                 }
@@ -249,7 +251,7 @@ MobileView {
                 objectName: "continueButton"
                 x: 10 * view.scaleFactor
                 width: parent.width - 20 * view.scaleFactor
-                label: pm.header.continueText || ""
+                label: pm.header.continueText || "" /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
                 enabled: pm.continueEnabled
                 opacity: enabled ? 1 : 0.5
                 onClicked: pm.continueToCheckout()

@@ -153,7 +153,7 @@ PopOverView {
                         return
                     popOver.rule.setQuantityText(qtyBox.numberField.displayText)
                     if (popOver.rule.keypadClosed())
-                        Qt.callLater(popOver.keepOpeningQuantity)
+                        Qt.callLater(popOver.keepOpeningQuantity) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
                 }
             }
             MobileFormCheckItem {

@@ -40,7 +40,7 @@ BexaListView {
         if (index < 0 || index >= count)
             return
         const row = itemAtIndex(index)
-        if (!row || row.rowKind !== kind)
+        if (!row || row.rowKind !== kind) /* qmllint disable type */ // the row is whichever renderer its kind chose; each of them declares rowKind
             return
         row.showRecord()
     }
@@ -57,7 +57,7 @@ BexaListView {
 
     function groupRow(groupIndex) {
         const row = groupIndex >= 0 && groupIndex < count ? itemAtIndex(groupIndex) : null
-        return row && row.rowKind === "group" ? row : null
+        return row && row.rowKind === "group" ? row : null /* qmllint disable type */ // the row is whichever renderer its kind chose; each of them declares rowKind
     }
 
     function updateRepGroupRenderer(record, index, groupIndex) {
@@ -90,7 +90,7 @@ BexaListView {
 
     function updateItemRendererCustomer(data, index) {
         const row = index >= 0 && index < count ? itemAtIndex(index) : null
-        if (!row || row.rowKind !== "rep" || !data || !data.customerDetailsVO)
+        if (!row || row.rowKind !== "rep" || !data || !data.customerDetailsVO) /* qmllint disable type */ // the row is whichever renderer its kind chose; each of them declares rowKind
             return
         row.selectedCustomerName = data.customerDetailsVO.displayName
         row.customerVO = data.customerDetailsVO

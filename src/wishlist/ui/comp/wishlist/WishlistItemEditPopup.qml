@@ -69,7 +69,7 @@ PopOverView {
         if (!activated || closing || !pm.saveEnabled)
             return
         const data = pm.save()
-        if (data.VO === undefined)
+        if (data.VO === undefined) /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
             return
         closing = true
         ComponentEvents.raise(popup, WishlistEvent.UPDATE_WISHLIST_ITEM, data)
@@ -269,7 +269,7 @@ PopOverView {
                         pm.keypadClosed()
                         if (quantityField.displayText !== pm.quantityText)
                             quantityField.displayText = pm.quantityText
-                        Qt.callLater(popup.keypadClosed)
+                        Qt.callLater(popup.keypadClosed) /* qmllint disable type */ // Qt.callLater is a method; Qt 6.4's type data lists it as a value
                     }
                 }
             }
