@@ -123,6 +123,11 @@ void tst_RightToLeftDemoJourney::firstRunHeaderIsMirrored()
     const QQuickItem* icon = findItemNamed(menu, "searchIcon");
     QVERIFY(icon);
     QVERIFY(sceneCentre(icon).x() > menu->mapToScene({menu->width() / 2, 0}).x());
+    // The prompt starts clear of the icon beside it.
+    const QQuickItem* prompt = findItemNamed(findItemNamed(menu, "searchField"), "promptLabel");
+    QVERIFY(prompt);
+    QVERIFY2(sceneRect(icon).left() - sceneRect(prompt).right() >= 5,
+             qPrintable(QString::number(sceneRect(icon).left() - sceneRect(prompt).right())));
 }
 
 void tst_RightToLeftDemoJourney::restartMenuDrawsItsPromptAndTheShownScreen()
