@@ -14,8 +14,10 @@
 #include "ViewNavigator.h"
 
 #include <memory>
+#include <QImage>
 #include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 // A right-to-left market in the running app: the first run, where the direction is chosen on
@@ -37,6 +39,31 @@ private:
     std::unique_ptr<DemoAppRun> m_run;
     QPointingDevice* m_touch = nullptr;
 };
+
+namespace {
+QRectF sceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The pixels of item's area in the drawn window darker than mid grey, outside the area of
+// other: text drawn on the white field, beside the field's icon.
+int darkPixelsIn(QQuickWindow* window, const QQuickItem* item, const QQuickItem* other)
+{
+    const QImage drawn = window->grabWindow();
+    const qreal ratio = window->effectiveDevicePixelRatio();
+    const QRectF area = sceneRect(item);
+    const QRectF skipped = sceneRect(other);
+    const QRect pixels =
+        QRectF(area.topLeft() * ratio, area.size() * ratio).toRect() & drawn.rect();
+    int dark = 0;
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x)
+            dark += !skipped.contains(QPointF(x, y) / ratio) && qGray(drawn.pixel(x, y)) < 128;
+    }
+    return dark;
+}
+} // namespace
 
 void tst_RightToLeftDemoJourney::signInAE()
 {
@@ -96,6 +123,11 @@ void tst_RightToLeftDemoJourney::firstRunHeaderIsMirrored()
     const QQuickItem* icon = findItemNamed(menu, "searchIcon");
     QVERIFY(icon);
     QVERIFY(sceneCentre(icon).x() > menu->mapToScene({menu->width() / 2, 0}).x());
+    // The prompt starts clear of the icon beside it.
+    const QQuickItem* prompt = findItemNamed(findItemNamed(menu, "searchField"), "promptLabel");
+    QVERIFY(prompt);
+    QVERIFY2(sceneRect(icon).left() - sceneRect(prompt).right() >= 5,
+             qPrintable(QString::number(sceneRect(icon).left() - sceneRect(prompt).right())));
 }
 
 void tst_RightToLeftDemoJourney::restartMenuDrawsItsPromptAndTheShownScreen()
@@ -122,6 +154,9 @@ void tst_RightToLeftDemoJourney::restartMenuDrawsItsPromptAndTheShownScreen()
     QVERIFY(prompt->isVisible());
     QVERIFY(prompt->opacity() > 0);
     QVERIFY(prompt->width() > 0);
+    const QQuickItem* icon = findItemNamed(menu, "searchIcon");
+    QVERIFY(icon);
+    QVERIFY2(darkPixelsIn(app.window, prompt, icon) > 20, "the prompt draws nothing");
 
     // The menu names the dashboard with its own spelling of the screen's class.
     QCOMPARE(menu->entryAt(menu->highlightIndex()).value(MenuEntry::VIEW).toString().toLower(),

@@ -196,7 +196,8 @@ void MobileFormItemRule::hideSalesNameGrp()
 void MobileFormItemRule::setPromptFontFamily(const QString& font)
 {
     m_promptFontGiven = true;
-    m_promptFontFamily.clear();
+    // Right to left keeps its upright face: the italic one draws no Arabic.
+    m_promptFontFamily = QStringLiteral("times_normal");
     if (!AppConstants::IS_RTL()) {
         if (isMarket(QStringLiteral("TH"), QStringLiteral("th")))
             m_promptFontFamily = Utils::getThaiFontReplacement(font);

@@ -124,9 +124,11 @@ MenuPanel {
                             txt.borderVisible = false
                             txt.fontSize = 14 * panel.s
                             txt.returnKeyType = Qt.EnterKeySearch
-                            txt.leftPadding = (AppConstants.isRtl ? 35 : 25) * panel.s
-                            if (AppConstants.isRtl)
-                                txt.horizontalAlignment = Text.AlignRight
+                            // Bound, not read once: on a first run the direction is chosen
+                            // after the menu is built.
+                            txt.leftPadding = Qt.binding(() => (AppConstants.isRtl ? 35 : 25) * panel.s)
+                            txt.horizontalAlignment = Qt.binding(
+                                () => AppConstants.isRtl ? Text.AlignRight : Text.AlignLeft)
                             setPromptColor("#000000")
                             // The regular Helvetica face, by the font registry's name for it.
                             setPromptFontFamily("Helvetica")
