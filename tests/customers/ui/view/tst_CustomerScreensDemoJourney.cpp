@@ -60,6 +60,9 @@ private:
     // Waits for the screen on top, settled, and compares its drawing with UK's.
     void lookAt(const QString& market, const QString& objectName);
     void tap(QQuickItem* item);
+    // The mirror check leaves form fields to their own layout, so the search prompt is asked
+    // itself: its words start at the reading edge of the search box.
+    void verifySearchPromptAtReadingEdge(bool rightToLeft);
 
     std::unique_ptr<ConnectedApp> m_running;
     RunningApp* m_app = nullptr;
@@ -188,6 +191,22 @@ void tst_CustomerScreensDemoJourney::tap(QQuickItem* item)
     QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(item));
 }
 
+void tst_CustomerScreensDemoJourney::verifySearchPromptAtReadingEdge(bool rightToLeft)
+{
+    const QQuickItem* box = findItemNamed(activeScreen("customerListView"), "searchBox");
+    const QQuickItem* prompt = box ? findItemNamed(box, "promptLabel") : nullptr;
+    QVERIFY(prompt && prompt->isVisible());
+    const QRectF words = mirrored_screens::inkOf(prompt);
+    const QRectF field = box->mapRectToScene(QRectF(0, 0, box->width(), box->height()));
+    QVERIFY2(rightToLeft ? words.center().x() > field.center().x()
+                         : words.center().x() < field.center().x(),
+             qPrintable(QStringLiteral("prompt at %1-%2 of the box %3-%4")
+                            .arg(words.left())
+                            .arg(words.right())
+                            .arg(field.left())
+                            .arg(field.right())));
+}
+
 // UK first: each AE screen is compared with its UK drawing.
 void tst_CustomerScreensDemoJourney::screensMirrorRightToLeft_data()
 {
@@ -226,6 +245,9 @@ void tst_CustomerScreensDemoJourney::screensMirrorRightToLeft()
     QTRY_VERIFY_WITH_TIMEOUT(menuRowOf(menu, "CustomerListView") >= 0, 10000);
     menu->pick(menuRowOf(menu, "CustomerListView"));
     lookAt(market, "customerListView");
+    if (QTest::currentTestFailed())
+        return;
+    verifySearchPromptAtReadingEdge(market == "AE");
     if (QTest::currentTestFailed())
         return;
     QQuickItem* name = nullptr;
