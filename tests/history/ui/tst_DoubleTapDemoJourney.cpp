@@ -169,6 +169,8 @@ void tst_DoubleTapDemoJourney::makePayment()
     m_demo->pick(ViewConstants::MAKE_A_PAYMENT);
     QTRY_COMPARE_WITH_TIMEOUT(m_demo->navigator()->activeViewClass(), QStringLiteral("PaymentView"),
                               10000);
+    // The class is named as the push starts; the view itself is there once it has been made.
+    QTRY_VERIFY_WITH_TIMEOUT(m_demo->navigator()->activeView(), 10000);
     QObject* pm =
         m_demo->navigator()->activeView()->property("presentationModel").value<QObject*>();
     QVERIFY(pm);
