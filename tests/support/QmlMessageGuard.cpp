@@ -21,11 +21,12 @@ struct Allowed {
 const QList<Allowed>& allowed()
 {
     static const QList<Allowed> list = {
-        {QRegularExpression(QStringLiteral("QML (QQuick)?Image: (Connection refused|Error "
+        {QRegularExpression(QStringLiteral("QML (QQuick)?Image\\*?: (Connection refused|Error "
                                            "transferring |Host .* not found|Cannot open: file:///|"
                                            "Error decoding: file:///)")),
          "a picture from the network or from storage can fail to load; Qt's Image prints that "
-         "and the app shows its fallback on the Error status"},
+         "(naming an Image with properties of its own 'QQuickImage*') and the app shows its "
+         "fallback on the Error status"},
     };
     return list;
 }
