@@ -15,9 +15,9 @@
 namespace {
 const QString IMAGES_FOLDER = QStringLiteral("images");
 // The database's own companions, which belong to the file they sit next to.
-const QString JOURNAL_SUFFIX = QStringLiteral("-journal");
-const QString WAL_SUFFIX = QStringLiteral("-wal");
-const QString SHM_SUFFIX = QStringLiteral("-shm");
+// A database file and the files SQLite keeps beside it.
+const QStringList FILE_PARTS = {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"),
+                                QStringLiteral("-shm")};
 } // namespace
 
 void LocalDatabases::wire(Context& context)
@@ -51,7 +51,7 @@ bool LocalDatabases::startOverWithoutKey()
                               "the encrypted database starts empty"));
     const QString file = m_encrypted->filePath();
     const QString aside = freeAsideName(file);
-    for (const QString& part : {QString(), JOURNAL_SUFFIX, WAL_SUFFIX, SHM_SUFFIX}) {
+    for (const QString& part : FILE_PARTS) {
         if (QFile::exists(file + part) && !QFile::rename(file + part, aside + part))
             return false;
     }
@@ -63,7 +63,7 @@ bool LocalDatabases::startOverWithoutKey()
 QString LocalDatabases::freeAsideName(const QString& file)
 {
     const auto taken = [](const QString& name) {
-        for (const QString& part : {QString(), JOURNAL_SUFFIX, WAL_SUFFIX, SHM_SUFFIX}) {
+        for (const QString& part : FILE_PARTS) {
             if (QFile::exists(name + part))
                 return true;
         }
