@@ -99,7 +99,10 @@ QString RecordType::storageError() const
 int RecordType::id(const void* record) const
 {
     const RecordField* field = idField();
-    return field ? field->read(record).toInt() : 0;
+    if (!field)
+        return 0;
+    // Asked for every row a batch saves: read with no QVariant when the class allows it.
+    return field->readsMember() ? field->readMember<int>(record) : field->read(record).toInt();
 }
 
 void RecordType::setId(void* record, int id) const

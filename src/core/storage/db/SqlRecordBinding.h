@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Money.h"
 #include "RecordType.h"
 
 #include <QList>
@@ -21,8 +22,8 @@ class SqlStatement;
 //     db.commit();
 //
 // Nested records, lists and maps are bound as their stored text (RecordMapper::columnValue).
-// A nested value equal to the one of the row bound before keeps that one's stored text, so
-// rows that share a value (the same customer on many bag lines) write it out once.
+// A nested value or amount equal to the one of the row bound before keeps that one's stored
+// text, so rows that share a value (the same customer on many bag lines) write it out once.
 class SqlRecordBinding {
 public:
     // Fields whose parameter the statement lacks are left out (the id of an insert).
@@ -40,22 +41,40 @@ public:
     int size() const { return int(m_positions.size()); }
 
 private:
+    using Accessor = decltype(QMetaObject::Data::static_metacall);
     struct Slot {
         const RecordField* field;
         int position;
-        // Scalars and texts are read straight from the member by the class's generated
-        // accessor, with no QVariant on the way; other kinds go through the field's QVariant.
-        bool direct;
+        // The class's generated accessor and the property's index in it, when it has one:
+        // scalars, texts, amounts and nested records are then read from the member with no
+        // QVariant made on the way; other kinds go through the field's QVariant.
+        Accessor accessor;
+        int index;
     };
     bool bindSlot(SqlStatement& statement, qsizetype slot, const void* record) const;
+    bool bindDirect(SqlStatement& statement, qsizetype slot, const void* record) const;
     const QString& storedText(qsizetype slot, const void* record) const;
+    const QString& moneyText(qsizetype slot, const void* record) const;
+    // Reads the member into `out`, which holds a value of the field's type.
+    void readInto(const Slot& slot, const void* record, void* out) const;
+    template <class T>
+    T read(const Slot& slot, const void* record) const
+    {
+        T value{};
+        readInto(slot, record, &value);
+        return value;
+    }
 
     QList<Slot> m_positions;
-    // Per slot, the nested value last bound and its stored text; a binding serves one
-    // statement, on one thread.
+    // Per slot, the value last bound and its stored text (nested values and amounts), and a
+    // value of the field's type the next row is read into; a binding serves one statement,
+    // on one thread.
     struct Remembered {
         QVariant value;
         QString text;
+        QVariant next;
+        Money amount;
+        bool hasAmount = false;
     };
     mutable QList<Remembered> m_last;
 };

@@ -37,6 +37,7 @@ SqlStatement::SqlStatement(SqlStatement&& other) noexcept
     , m_error(std::move(other.m_error))
     , m_positions(std::move(other.m_positions))
     , m_texts(std::move(other.m_texts))
+    , m_boundTexts(std::move(other.m_boundTexts))
 {}
 
 SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept
@@ -48,6 +49,7 @@ SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept
         m_error = std::move(other.m_error);
         m_positions = std::move(other.m_positions);
         m_texts = std::move(other.m_texts);
+        m_boundTexts = std::move(other.m_boundTexts);
     }
     return *this;
 }
@@ -70,6 +72,7 @@ bool SqlStatement::bind(int position, const QVariant& value)
     int rc = SQLITE_OK;
     const int type = value.metaType().id();
     if (!value.isValid() || value.isNull()) {
+        forgetText(position);
         rc = sqlite3_bind_null(m_statement, position);
     } else if (type == QMetaType::Bool) {
         rc = sqlite3_bind_int(m_statement, position, value.toBool() ? 1 : 0);
@@ -95,6 +98,8 @@ bool SqlStatement::bind(int position, const QVariant& value)
                       .arg(QString::fromLatin1(value.metaType().name()));
         return false;
     }
+    if (type != QMetaType::QString)
+        forgetText(position);
     return bound(rc, position);
 }
 
@@ -103,10 +108,17 @@ bool SqlStatement::bound(int rc, int position)
     return rc == SQLITE_OK || fail(QStringLiteral("bind %1").arg(position));
 }
 
+void SqlStatement::forgetText(int position)
+{
+    if (position >= 1 && position <= m_boundTexts.size())
+        m_boundTexts[position - 1] = QString();
+}
+
 bool SqlStatement::bindInteger(int position, qint64 value)
 {
     if (!m_statement)
         return fail(QStringLiteral("statement not prepared"));
+    forgetText(position);
     return bound(sqlite3_bind_int64(m_statement, position, value), position);
 }
 
@@ -114,6 +126,7 @@ bool SqlStatement::bindReal(int position, double value)
 {
     if (!m_statement)
         return fail(QStringLiteral("statement not prepared"));
+    forgetText(position);
     return bound(sqlite3_bind_double(m_statement, position, value), position);
 }
 
@@ -126,19 +139,27 @@ bool SqlStatement::bindText(int position, const QString& text)
 
 int SqlStatement::textResult(int position, const QString& text)
 {
-    if (text.isNull())
-        return sqlite3_bind_null(m_statement, position);
-    if (position < 1 || position > parameterCount())
-        return sqlite3_bind_null(m_statement, position); // the library's own range error
+    const int count = parameterCount();
+    if (text.isNull() || position < 1 || position > count) {
+        forgetText(position);
+        return sqlite3_bind_null(m_statement, position); // out of range: the library's own error
+    }
     // The statement reads the bytes in place until they are bound anew, cleared or finalized,
     // so each position keeps its own; the bulk loads' text columns copy nothing twice.
-    if (m_texts.size() < parameterCount())
-        m_texts.resize(parameterCount());
+    if (m_texts.size() < count) {
+        m_texts.resize(count);
+        m_boundTexts.resize(count);
+    }
+    QString& held = m_boundTexts[position - 1];
+    if (!held.isNull() && held == text)
+        return SQLITE_OK;
     QByteArray& utf8 = m_texts[position - 1];
     if (!copyAscii(text, utf8))
         utf8 = text.toUtf8();
-    return sqlite3_bind_text(m_statement, position, utf8.constData(), int(utf8.size()),
-                             SQLITE_STATIC);
+    const int rc =
+        sqlite3_bind_text(m_statement, position, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
+    held = rc == SQLITE_OK ? text : QString();
+    return rc;
 }
 
 int SqlStatement::parameterPosition(const QString& name)
@@ -226,6 +247,7 @@ void SqlStatement::clearBindings()
 {
     if (m_statement)
         sqlite3_clear_bindings(m_statement);
+    m_boundTexts.fill(QString());
 }
 
 int SqlStatement::columnCount() const

@@ -81,6 +81,8 @@ private:
     bool fail(const QString& what);
     int textResult(int position, const QString& text);
     bool bound(int rc, int position);
+    // The position now holds a value other than a text of ours.
+    void forgetText(int position);
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_statement = nullptr;
@@ -88,4 +90,7 @@ private:
     QHash<QString, int> m_positions;
     // The UTF-8 bytes of each bound text, alive as long as the statement may read them.
     QList<QByteArray> m_texts;
+    // The text each position's bytes were made from; null where the position holds another
+    // value. Rows of a batch often repeat a column's text, which then needs no new binding.
+    QList<QString> m_boundTexts;
 };

@@ -14,6 +14,8 @@ private slots:
     void boundValuesAreStoredLiterally_data();
     void boundValuesAreStoredLiterally();
     void bindsEveryValueKind();
+    void aPositionHoldsWhatWasBoundLast_data();
+    void aPositionHoldsWhatWasBoundLast();
     void namedParametersInEveryForm();
     void refusesASecondStatement();
     void failedQueryDiffersFromEmptyResult();
@@ -96,6 +98,54 @@ void tst_SqlConnection::bindsEveryValueKind()
     }
     QVERIFY(!m_db->execute(QStringLiteral("INSERT INTO t (v) VALUES (@v);"),
                            {{QStringLiteral("v"), QVariant::fromValue(QPointF(1, 2))}}));
+}
+
+// One statement run once per value bound to its one position, as a batch runs it: a text that
+// comes back after another value (or after the bindings were cleared) is stored again.
+void tst_SqlConnection::aPositionHoldsWhatWasBoundLast_data()
+{
+    const QVariant text = QStringLiteral("Ruby");
+    const QVariant clear; // the bindings cleared instead of a value bound
+    QTest::addColumn<QVariantList>("bound");
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("same text twice") << QVariantList{text, QVariant(QStringLiteral("Ruby"))}
+                                     << QStringList{"text Ruby", "text Ruby"};
+    QTest::newRow("integer between")
+        << QVariantList{text, 7, text} << QStringList{"text Ruby", "integer 7", "text Ruby"};
+    QTest::newRow("real between") << QVariantList{text, 2.5, text}
+                                  << QStringList{"text Ruby", "real 2.5", "text Ruby"};
+    QTest::newRow("null text between") << QVariantList{text, QVariant(QString()), text}
+                                       << QStringList{"text Ruby", "null ", "text Ruby"};
+    QTest::newRow("empty text between") << QVariantList{text, QVariant(QString("")), text}
+                                        << QStringList{"text Ruby", "text ", "text Ruby"};
+    QTest::newRow("cleared between")
+        << QVariantList{text, clear, text} << QStringList{"text Ruby", "null ", "text Ruby"};
+    QTest::newRow("other characters")
+        << QVariantList{QStringLiteral("Crème"), QStringLiteral("Crème"), QStringLiteral("Creme")}
+        << QStringList{"text Crème", "text Crème", "text Creme"};
+}
+
+void tst_SqlConnection::aPositionHoldsWhatWasBoundLast()
+{
+    QFETCH(QVariantList, bound);
+    QFETCH(QStringList, stored);
+    SqlStatement insert = m_db->prepare(QStringLiteral("INSERT INTO t (v) VALUES (?1);"));
+    QVERIFY(insert.isValid());
+    for (const QVariant& value : bound) {
+        if (value.isValid())
+            QVERIFY2(insert.bind(1, value), qPrintable(insert.lastError()));
+        else
+            insert.clearBindings();
+        QVERIFY(insert.exec());
+        insert.reset();
+    }
+    const SqlResult read =
+        m_db->query(QStringLiteral("SELECT typeof(v) || ' ' || ifnull(v, '') AS r FROM t "
+                                   "ORDER BY id;"));
+    QStringList rows;
+    for (const QVariant& row : read.data)
+        rows.append(row.toMap().value(QStringLiteral("r")).toString());
+    QCOMPARE(rows, stored);
 }
 
 void tst_SqlConnection::namedParametersInEveryForm()

@@ -1,3 +1,4 @@
+#include "Money.h"
 #include "Records.h"
 #include "SqlConnection.h"
 #include "SqlRecordBinding.h"
@@ -22,6 +23,8 @@ struct BoundItemVO : StoredRecord {
     Q_PROPERTY(bool isNew MEMBER isNew)
     Q_PROPERTY(QString note MEMBER note)
     Q_PROPERTY(QList<BoundShadeVO> shades MEMBER shades)
+    Q_PROPERTY(BoundShadeVO mainShade MEMBER mainShade)
+    Q_PROPERTY(Money amount MEMBER amount)
 public:
     QString lineNr;
     double price = 0;
@@ -29,6 +32,8 @@ public:
     bool isNew = false;
     QString note;
     QList<BoundShadeVO> shades;
+    BoundShadeVO mainShade;
+    Money amount;
     bool operator==(const BoundItemVO&) const = default;
 };
 
@@ -132,33 +137,48 @@ void tst_SqlRecordBinding::fieldsWithoutParameterAreLeftOut()
 
 QTEST_GUILESS_MAIN(tst_SqlRecordBinding)
 // Rows bound one after the other through one binding: a text of other characters between
-// ASCII ones, and nested values that repeat, change and come back, each stored as its own.
+// ASCII ones, and nested values and amounts that repeat, change and come back, each stored as
+// its own.
 void tst_SqlRecordBinding::eachRowKeepsItsOwnTextsAndNestedValues()
 {
     const QList<BoundShadeVO> ruby{BoundShadeVO{QStringLiteral("Ruby")}};
     const QList<BoundShadeVO> coral{BoundShadeVO{QStringLiteral("Coral")}};
+    const Money price = Money::fromDecimalText(u"12.99");
+    const Money none = Money::fromDecimalText(u"not a number");
     const QString loneSurrogate = QStringLiteral("a") + QChar(0xD800);
-    const QList<std::pair<QString, QList<BoundShadeVO>>> rows{
-        {QStringLiteral("plain ascii"), ruby},
-        {QStringLiteral("Crème ✓"), ruby},
-        {QStringLiteral("ok"), coral},
-        {loneSurrogate, {}},
-        {QStringLiteral("plain again"), ruby}};
+    struct Row {
+        QString note;
+        QList<BoundShadeVO> shades;
+        Money amount;
+    };
+    const QList<Row> rows{{QStringLiteral("plain ascii"), ruby, price},
+                          {QStringLiteral("Crème ✓"), ruby, price},
+                          {QStringLiteral("ok"), coral, none},
+                          {loneSurrogate, {}, Money::fromDecimalText(u"0.5")},
+                          {QStringLiteral("plain again"), ruby, price},
+                          {QStringLiteral("plain again"), ruby, none}};
     SqlStatement insert = m_db->prepare(SQLUtils::getParameteriesInsertQuery<BoundItemVO>());
     const SqlRecordBinding binding(insert, RecordType::of<BoundItemVO>());
-    for (const auto& [note, shades] : rows) {
+    for (const Row& row : rows) {
         BoundItemVO record;
-        record.note = note;
-        record.shades = shades;
+        record.note = row.note;
+        record.shades = row.shades;
+        record.mainShade = row.shades.value(0);
+        record.amount = row.amount;
         QVERIFY2(binding.bind(insert, record), qPrintable(insert.lastError()));
         QVERIFY(insert.exec());
         insert.reset();
     }
     for (int i = 0; i < rows.size(); ++i) {
-        const QVariantMap row = readRow(i + 1);
-        QCOMPARE(row.value("note").toString(), QString::fromUtf8(rows.at(i).first.toUtf8()));
-        QCOMPARE(row.value("shades").toString(),
-                 Records::toStoredText(QVariant::fromValue(rows.at(i).second)));
+        const QVariantMap stored = readRow(i + 1);
+        const Row& row = rows.at(i);
+        QCOMPARE(stored.value("note").toString(), QString::fromUtf8(row.note.toUtf8()));
+        QCOMPARE(stored.value("shades").toString(),
+                 Records::toStoredText(QVariant::fromValue(row.shades)));
+        QCOMPARE(stored.value("mainShade").toString(),
+                 Records::toStoredText(QVariant::fromValue(row.shades.value(0))));
+        QCOMPARE(stored.value("amount").isValid(), row.amount.isValid());
+        QCOMPARE(stored.value("amount").toString(), row.amount.toText());
     }
 }
 
