@@ -62,19 +62,23 @@ std::optional<FixedDateText::Reading> FixedDateText::read(QStringView text)
 
 bool FixedDateText::writeUtc(const QDateTime& utc, char* out)
 {
-    const QDate day = utc.date();
-    if (day.year() < 1 || day.year() > 9999)
+    // One calendar conversion for all three parts: each of year(), month() and day() makes its own.
+    int year = 0;
+    int month = 0;
+    int dayOfMonth = 0;
+    utc.date().getDate(&year, &month, &dayOfMonth);
+    if (year < 1 || year > 9999)
         return false;
     const QTime time = utc.time();
     const auto put = [out](int at, int value, int digits) {
         for (int i = at + digits - 1; i >= at; --i, value /= 10)
             out[i] = char('0' + value % 10);
     };
-    put(0, day.year(), 4);
+    put(0, year, 4);
     out[4] = '-';
-    put(5, day.month(), 2);
+    put(5, month, 2);
     out[7] = '-';
-    put(8, day.day(), 2);
+    put(8, dayOfMonth, 2);
     out[10] = 'T';
     put(11, time.hour(), 2);
     out[13] = ':';
