@@ -197,6 +197,12 @@ private:
         QString name;
         QByteArray key; // the quoted name and ':'
         int field = -1;
+        // For a text the class's generated accessor reads: the accessor, the property's
+        // index in it and the fresh record's text, so a record's many empty texts are told
+        // apart with no look-up.
+        decltype(QMetaObject::Data::static_metacall) accessor = nullptr;
+        int index = -1;
+        QString fresh;
     };
 
     // A shared copy: the table may grow (and move) while a nested record is written.
@@ -206,10 +212,19 @@ private:
         const auto found = known.constFind(&type);
         if (found != known.constEnd())
             return *found;
-        QList<Member> members{{TYPE_TAG, {}, -1}};
+        QList<Member> members{{TYPE_TAG, {}, -1, nullptr, -1, {}}};
         for (qsizetype i = 0; i < type.fields().size(); ++i) {
-            if (type.fields().at(i).stored)
-                members.append({type.fields().at(i).name, {}, int(i)});
+            const RecordField& field = type.fields().at(i);
+            if (!field.stored)
+                continue;
+            Member member{field.name, {}, int(i), nullptr, -1, {}};
+            const bool freshText = field.defaultValue.metaType() == QMetaType::fromType<QString>();
+            if (field.kind == FieldKind::Text && field.readsMember() && freshText) {
+                member.accessor = field.property.enclosingMetaObject()->d.static_metacall;
+                member.index = field.property.relativePropertyIndex();
+                member.fresh = field.defaultValue.toString();
+            }
+            members.append(member);
         }
         std::sort(members.begin(), members.end(),
                   [](const Member& a, const Member& b) { return a.name < b.name; });
@@ -226,17 +241,19 @@ private:
     {
         m_out.append('{');
         bool first = true;
-        for (const Member& member : membersOf(type)) {
+        // Const, so walking the shared copy does not detach it: a copy per record written.
+        const QList<Member> members = membersOf(type);
+        for (const Member& member : members) {
             if (member.field < 0) {
                 appendKey(member, first);
                 writeText(type.className());
                 continue;
             }
-            const RecordField& field = type.fields().at(member.field);
-            if (field.kind == FieldKind::Text && field.readsMember()) {
-                writeTextMember(member, first, field, record);
+            if (member.accessor) {
+                writeTextMember(member, first, record);
                 continue;
             }
+            const RecordField& field = type.fields().at(member.field);
             const QVariant value = field.read(record);
             if (field.holdsDefault(value))
                 continue;
@@ -247,11 +264,14 @@ private:
     }
 
     // Texts, most of a record, are read without a QVariant around them.
-    void writeTextMember(const Member& member, bool& first, const RecordField& field,
-                         const void* record)
+    void writeTextMember(const Member& member, bool& first, const void* record)
     {
-        const QString text = field.readMember<QString>(record);
-        if (field.holdsDefaultText(text))
+        QString text;
+        int status = -1;
+        void* argv[] = {&text, nullptr, &status};
+        member.accessor(static_cast<QObject*>(const_cast<void*>(record)), QMetaObject::ReadProperty,
+                        member.index, argv);
+        if (text.isNull() == member.fresh.isNull() && text == member.fresh)
             return;
         appendKey(member, first);
         writeText(text);
