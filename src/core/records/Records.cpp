@@ -241,7 +241,8 @@ private:
     {
         m_out.append('{');
         bool first = true;
-        // Const, so walking the shared copy does not detach it: a copy per record written.
+        // Walked const: a non-const walk detaches the shared copy, copying the whole table for
+        // every record written.
         const QList<Member> members = membersOf(type);
         for (const Member& member : members) {
             if (member.field < 0) {
