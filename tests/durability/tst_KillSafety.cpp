@@ -18,6 +18,7 @@
 #include "PersistenceModel.h"
 #include "PinAttemptLimit.h"
 #include "RecordType.h"
+#include "Scheduler.h"
 #include "Settings.h"
 #include "SqlConnection.h"
 #include "StoredRecord.h"
@@ -301,7 +302,12 @@ int runBrochures(Progress& progress)
     if (!QTest::qWaitFor([&complete] { return complete; }, WAIT_MS))
         return fail("load", QStringLiteral("the list never loaded"));
     progress.report("complete");
-    QTest::qWait(BrochureModel::DELAYED_SAVE_MS + 500);
+    // A first load saves the list again once its delay is over; a sync schedules no such save.
+    const auto saved = [&world] {
+        return !Scheduler::current().isPending(world.brochures->timeID);
+    };
+    if (!QTest::qWaitFor(saved, WAIT_MS))
+        return fail("save", QStringLiteral("the delayed save never ran"));
     progress.report("saved");
     return 0;
 }
