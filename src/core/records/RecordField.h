@@ -36,25 +36,30 @@ struct RecordField {
     // The value a fresh record holds, for scalar and text fields; invalid for other kinds.
     QVariant defaultValue;
 
+    // The class's generated accessor and the property's index in it; null when the class has
+    // none. Set with the property, read by readMember for every row a batch stores.
+    decltype(QMetaObject::Data::static_metacall) accessor = nullptr;
+    int accessorIndex = -1;
+
     QVariant read(const void* record) const { return property.readOnGadget(record); }
     // Whether readMember can read the member: the class has a generated accessor.
-    bool readsMember() const
-    {
-        const QMetaObject* owner = property.enclosingMetaObject();
-        return owner && owner->d.static_metacall;
-    }
+    bool readsMember() const { return accessor != nullptr; }
     // The member behind a property of type T, read through the class's generated accessor as
     // QMetaProperty::readOnGadget reads it, minus the QVariant around the value.
     template <class T>
     T readMember(const void* record) const
     {
         T value{};
-        int status = -1;
-        void* argv[] = {&value, nullptr, &status};
-        property.enclosingMetaObject()->d.static_metacall(
-            static_cast<QObject*>(const_cast<void*>(record)), QMetaObject::ReadProperty,
-            property.relativePropertyIndex(), argv);
+        readMemberInto(record, &value);
         return value;
+    }
+    // The same into `out`, a value of the field's type.
+    void readMemberInto(const void* record, void* out) const
+    {
+        int status = -1;
+        void* argv[] = {out, nullptr, &status};
+        accessor(static_cast<QObject*>(const_cast<void*>(record)), QMetaObject::ReadProperty,
+                 accessorIndex, argv);
     }
     // Also writes a value that differs from the current one only as a null text differs
     // from "" (at any depth), which moc's MEMBER setter would take for equal and skip.

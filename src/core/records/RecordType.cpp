@@ -44,6 +44,11 @@ RecordType::RecordType(QMetaType type)
         field.elementType = field.kind == FieldKind::List ? elementTypeOf(field.type) : QMetaType();
         field.stored = property.isStored();
         field.property = property;
+        if (const QMetaObject* owner = property.enclosingMetaObject();
+            owner && owner->d.static_metacall) {
+            field.accessor = owner->d.static_metacall;
+            field.accessorIndex = property.relativePropertyIndex();
+        }
         if (fresh.isValid() && hasScalarDefault(field.kind))
             field.defaultValue = property.readOnGadget(fresh.constData());
         if (field.name == QLatin1String("id") && field.kind == FieldKind::Integer)

@@ -197,11 +197,9 @@ private:
         QString name;
         QByteArray key; // the quoted name and ':'
         int field = -1;
-        // For a text the class's generated accessor reads: the accessor, the property's
-        // index in it and the fresh record's text, so a record's many empty texts are told
-        // apart with no look-up.
-        decltype(QMetaObject::Data::static_metacall) accessor = nullptr;
-        int index = -1;
+        // A text read straight from the member, and the fresh record's text: a record's many
+        // empty texts are told apart with no look-up.
+        bool text = false;
         QString fresh;
     };
 
@@ -212,16 +210,15 @@ private:
         const auto found = known.constFind(&type);
         if (found != known.constEnd())
             return *found;
-        QList<Member> members{{TYPE_TAG, {}, -1, nullptr, -1, {}}};
+        QList<Member> members{{TYPE_TAG, {}, -1, false, {}}};
         for (qsizetype i = 0; i < type.fields().size(); ++i) {
             const RecordField& field = type.fields().at(i);
             if (!field.stored)
                 continue;
-            Member member{field.name, {}, int(i), nullptr, -1, {}};
+            Member member{field.name, {}, int(i), false, {}};
             const bool freshText = field.defaultValue.metaType() == QMetaType::fromType<QString>();
             if (field.kind == FieldKind::Text && field.readsMember() && freshText) {
-                member.accessor = field.property.enclosingMetaObject()->d.static_metacall;
-                member.index = field.property.relativePropertyIndex();
+                member.text = true;
                 member.fresh = field.defaultValue.toString();
             }
             members.append(member);
@@ -250,11 +247,11 @@ private:
                 writeText(type.className());
                 continue;
             }
-            if (member.accessor) {
-                writeTextMember(member, first, record);
+            const RecordField& field = type.fields().at(member.field);
+            if (member.text) {
+                writeTextMember(member, first, field, record);
                 continue;
             }
-            const RecordField& field = type.fields().at(member.field);
             const QVariant value = field.read(record);
             if (field.holdsDefault(value))
                 continue;
@@ -265,13 +262,10 @@ private:
     }
 
     // Texts, most of a record, are read without a QVariant around them.
-    void writeTextMember(const Member& member, bool& first, const void* record)
+    void writeTextMember(const Member& member, bool& first, const RecordField& field,
+                         const void* record)
     {
-        QString text;
-        int status = -1;
-        void* argv[] = {&text, nullptr, &status};
-        member.accessor(static_cast<QObject*>(const_cast<void*>(record)), QMetaObject::ReadProperty,
-                        member.index, argv);
+        const QString text = field.readMember<QString>(record);
         if (text.isNull() == member.fresh.isNull() && text == member.fresh)
             return;
         appendKey(member, first);

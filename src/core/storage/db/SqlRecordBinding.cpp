@@ -31,12 +31,7 @@ SqlRecordBinding::SqlRecordBinding(SqlStatement& statement, const RecordType& ty
         const int position = field.stored ? statement.parameterPosition(field.name) : 0;
         if (position <= 0)
             continue;
-        Slot slot{&field, position, nullptr, -1};
-        if (readsDirectly(field.kind) && field.readsMember()) {
-            slot.accessor = field.property.enclosingMetaObject()->d.static_metacall;
-            slot.index = field.property.relativePropertyIndex();
-        }
-        m_positions.append(slot);
+        m_positions.append({&field, position, readsDirectly(field.kind) && field.readsMember()});
     }
     m_last.resize(m_positions.size());
 }
@@ -50,20 +45,11 @@ bool SqlRecordBinding::bind(SqlStatement& statement, const void* record) const
     return true;
 }
 
-// As QMetaProperty::readOnGadget reads a property, into a value of ours.
-void SqlRecordBinding::readInto(const Slot& slot, const void* record, void* out) const
-{
-    int status = -1;
-    void* argv[] = {out, nullptr, &status};
-    slot.accessor(static_cast<QObject*>(const_cast<void*>(record)), QMetaObject::ReadProperty,
-                  slot.index, argv);
-}
-
 const QString& SqlRecordBinding::storedText(qsizetype at, const void* record) const
 {
     const Slot& slot = m_positions.at(at);
     Remembered& last = m_last[at];
-    if (!slot.accessor) {
+    if (!slot.direct) {
         const QVariant value = slot.field->read(record);
         if (!last.value.isValid() || !(last.value == value)) {
             last.value = value;
@@ -74,7 +60,7 @@ const QString& SqlRecordBinding::storedText(qsizetype at, const void* record) co
     // The next row's value goes into a value kept for it, so no row allocates one.
     if (!last.next.isValid())
         last.next = QVariant(slot.field->type);
-    readInto(slot, record, last.next.data());
+    slot.field->readMemberInto(record, last.next.data());
     if (!last.value.isValid() || !(last.value == last.next)) {
         std::swap(last.value, last.next);
         last.text = Records::toStoredText(last.value);
@@ -85,10 +71,9 @@ const QString& SqlRecordBinding::storedText(qsizetype at, const void* record) co
 const QString& SqlRecordBinding::moneyText(qsizetype at, const void* record) const
 {
     Remembered& last = m_last[at];
-    const Money amount = read<Money>(m_positions.at(at), record);
-    if (!last.hasAmount || !(last.amount == amount)) {
+    const Money amount = m_positions.at(at).field->readMember<Money>(record);
+    if (!last.amount || !(*last.amount == amount)) {
         last.amount = amount;
-        last.hasAmount = true;
         last.text = amount.toText();
     }
     return last.text;
@@ -98,7 +83,7 @@ bool SqlRecordBinding::bindSlot(SqlStatement& statement, qsizetype at, const voi
 {
     const Slot& slot = m_positions.at(at);
     const RecordField& field = *slot.field;
-    if (slot.accessor)
+    if (slot.direct)
         return bindDirect(statement, at, record);
     if (RecordMapper::isStoredAsText(field.kind))
         return statement.bindText(slot.position, storedText(at, record));
@@ -108,20 +93,21 @@ bool SqlRecordBinding::bindSlot(SqlStatement& statement, qsizetype at, const voi
 bool SqlRecordBinding::bindDirect(SqlStatement& statement, qsizetype at, const void* record) const
 {
     const Slot& slot = m_positions.at(at);
-    switch (slot.field->kind) {
+    const RecordField& field = *slot.field;
+    switch (field.kind) {
     case FieldKind::Integer:
-        return statement.bindInteger(slot.position, read<int>(slot, record));
+        return statement.bindInteger(slot.position, field.readMember<int>(record));
     case FieldKind::UnsignedInteger:
-        return statement.bindInteger(slot.position, read<uint>(slot, record));
+        return statement.bindInteger(slot.position, field.readMember<uint>(record));
     case FieldKind::Real:
-        return statement.bindReal(slot.position, read<double>(slot, record));
+        return statement.bindReal(slot.position, field.readMember<double>(record));
     case FieldKind::Flag:
-        return statement.bindInteger(slot.position, read<bool>(slot, record) ? 1 : 0);
+        return statement.bindInteger(slot.position, field.readMember<bool>(record) ? 1 : 0);
     case FieldKind::Money:
         return statement.bindText(slot.position, moneyText(at, record));
     case FieldKind::Record:
         return statement.bindText(slot.position, storedText(at, record));
     default:
-        return statement.bindText(slot.position, read<QString>(slot, record));
+        return statement.bindText(slot.position, field.readMember<QString>(record));
     }
 }

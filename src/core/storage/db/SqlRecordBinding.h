@@ -3,6 +3,7 @@
 #include "Money.h"
 #include "RecordType.h"
 
+#include <optional>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -41,29 +42,18 @@ public:
     int size() const { return int(m_positions.size()); }
 
 private:
-    using Accessor = decltype(QMetaObject::Data::static_metacall);
     struct Slot {
         const RecordField* field;
         int position;
-        // The class's generated accessor and the property's index in it, when it has one:
-        // scalars, texts, amounts and nested records are then read from the member with no
-        // QVariant made on the way; other kinds go through the field's QVariant.
-        Accessor accessor;
-        int index;
+        // Scalars, texts, amounts and nested records are read straight from the member by the
+        // class's generated accessor, with no QVariant on the way; other kinds go through the
+        // field's QVariant.
+        bool direct;
     };
     bool bindSlot(SqlStatement& statement, qsizetype slot, const void* record) const;
     bool bindDirect(SqlStatement& statement, qsizetype slot, const void* record) const;
     const QString& storedText(qsizetype slot, const void* record) const;
     const QString& moneyText(qsizetype slot, const void* record) const;
-    // Reads the member into `out`, which holds a value of the field's type.
-    void readInto(const Slot& slot, const void* record, void* out) const;
-    template <class T>
-    T read(const Slot& slot, const void* record) const
-    {
-        T value{};
-        readInto(slot, record, &value);
-        return value;
-    }
 
     QList<Slot> m_positions;
     // Per slot, the value last bound and its stored text (nested values and amounts), and a
@@ -73,8 +63,7 @@ private:
         QVariant value;
         QString text;
         QVariant next;
-        Money amount;
-        bool hasAmount = false;
+        std::optional<Money> amount;
     };
     mutable QList<Remembered> m_last;
 };

@@ -37,7 +37,6 @@ SqlStatement::SqlStatement(SqlStatement&& other) noexcept
     , m_error(std::move(other.m_error))
     , m_positions(std::move(other.m_positions))
     , m_texts(std::move(other.m_texts))
-    , m_boundTexts(std::move(other.m_boundTexts))
 {}
 
 SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept
@@ -49,7 +48,6 @@ SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept
         m_error = std::move(other.m_error);
         m_positions = std::move(other.m_positions);
         m_texts = std::move(other.m_texts);
-        m_boundTexts = std::move(other.m_boundTexts);
     }
     return *this;
 }
@@ -110,8 +108,8 @@ bool SqlStatement::bound(int rc, int position)
 
 void SqlStatement::forgetText(int position)
 {
-    if (position >= 1 && position <= m_boundTexts.size())
-        m_boundTexts[position - 1] = QString();
+    if (position >= 1 && position <= m_texts.size())
+        m_texts[position - 1].text = QString();
 }
 
 bool SqlStatement::bindInteger(int position, qint64 value)
@@ -146,19 +144,17 @@ int SqlStatement::textResult(int position, const QString& text)
     }
     // The statement reads the bytes in place until they are bound anew, cleared or finalized,
     // so each position keeps its own; the bulk loads' text columns copy nothing twice.
-    if (m_texts.size() < count) {
+    if (m_texts.size() < count)
         m_texts.resize(count);
-        m_boundTexts.resize(count);
-    }
-    QString& held = m_boundTexts[position - 1];
-    if (!held.isNull() && held == text)
+    BoundText& held = m_texts[position - 1];
+    if (!held.text.isNull() && held.text == text)
         return SQLITE_OK;
-    QByteArray& utf8 = m_texts[position - 1];
+    QByteArray& utf8 = held.utf8;
     if (!copyAscii(text, utf8))
         utf8 = text.toUtf8();
     const int rc =
         sqlite3_bind_text(m_statement, position, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
-    held = rc == SQLITE_OK ? text : QString();
+    held.text = rc == SQLITE_OK ? text : QString();
     return rc;
 }
 
@@ -247,7 +243,8 @@ void SqlStatement::clearBindings()
 {
     if (m_statement)
         sqlite3_clear_bindings(m_statement);
-    m_boundTexts.fill(QString());
+    for (BoundText& held : m_texts)
+        held.text = QString();
 }
 
 int SqlStatement::columnCount() const

@@ -88,9 +88,12 @@ private:
     sqlite3_stmt* m_statement = nullptr;
     QString m_error;
     QHash<QString, int> m_positions;
-    // The UTF-8 bytes of each bound text, alive as long as the statement may read them.
-    QList<QByteArray> m_texts;
-    // The text each position's bytes were made from; null where the position holds another
-    // value. Rows of a batch often repeat a column's text, which then needs no new binding.
-    QList<QString> m_boundTexts;
+    // Per position, the UTF-8 bytes of the bound text, alive as long as the statement may read
+    // them, and the text they were made from (null once the position holds another value): rows
+    // of a batch often repeat a column's text, which then needs no new binding.
+    struct BoundText {
+        QByteArray utf8;
+        QString text;
+    };
+    QList<BoundText> m_texts;
 };
