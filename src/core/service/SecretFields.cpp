@@ -35,11 +35,10 @@ bool queryHoldsSecret(const QString& query)
 }
 } // namespace
 
-bool SecretFields::isSecretName(const QString& name)
+bool SecretFields::isSecretName(QStringView name)
 {
-    return name.contains(QLatin1String("password"), Qt::CaseInsensitive) ||
-           name == QLatin1String("token") || name == QLatin1String("pin") ||
-           name.endsWith(QLatin1String("Pin"));
+    return name.contains(QLatin1StringView("password"), Qt::CaseInsensitive) || name == u"token" ||
+           name == u"pin" || name.endsWith(u"Pin");
 }
 
 bool SecretFields::carriedBy(const ServiceRequest& request)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 struct ServiceRequest;
 
@@ -10,6 +11,6 @@ struct ServiceRequest;
 // crosses a network only over https.
 class SecretFields {
 public:
-    static bool isSecretName(const QString& name);
+    static bool isSecretName(QStringView name);
     static bool carriedBy(const ServiceRequest& request);
 };

@@ -2,6 +2,9 @@
 
 #include "SecretFields.h"
 
+#include <algorithm>
+#include <iterator>
+#include <QHash>
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
@@ -20,14 +23,13 @@ bool endsBareValue(QChar c)
 
 // One pass over JSON-like text. Containers are tracked so that a list held by a credential
 // member has all its plain values masked; an object inside such a list is judged by its own
-// member names.
+// member names. The copy is the text itself until a value is replaced: most answers hold no
+// credential, and their copy costs nothing.
 class JsonTextMasker {
 public:
     explicit JsonTextMasker(const QString& text)
         : m_text(text)
-    {
-        m_out.reserve(text.size());
-    }
+    {}
 
     QString run()
     {
@@ -40,10 +42,13 @@ public:
             else if (c == u'}' || c == u']')
                 close();
             else if (c == u',' || c == u':' || isSpace(c))
-                copyChar();
+                ++m_at;
             else
                 bareValue();
         }
+        if (!m_replaced)
+            return m_text;
+        m_out += QStringView(m_text).mid(m_copied);
         return m_out;
     }
 
@@ -53,19 +58,34 @@ private:
         bool masked = false;
     };
 
+    // What a member name asks of its value.
+    struct Verdict {
+        bool mask = false;
+        bool length = false;
+    };
+
     bool maskingValues() const
     {
         return m_maskNext || (!m_stack.empty() && m_stack.back().isList && m_stack.back().masked);
     }
 
-    void copyChar() { m_out += m_text.at(m_at++); }
+    // The text from start to m_at shows as with instead.
+    void replace(qsizetype start, const QString& with)
+    {
+        if (!m_replaced)
+            m_out.reserve(m_text.size());
+        m_replaced = true;
+        m_out += QStringView(m_text).mid(m_copied, start - m_copied);
+        m_out += with;
+        m_copied = m_at;
+    }
 
     void open(bool isList)
     {
         m_stack.push_back({isList, isList && maskingValues()});
         m_maskNext = false;
         m_lengthNext = false;
-        copyChar();
+        ++m_at;
     }
 
     void close()
@@ -74,34 +94,67 @@ private:
             m_stack.pop_back();
         m_maskNext = false;
         m_lengthNext = false;
-        copyChar();
+        ++m_at;
     }
 
     void string()
     {
         const qsizetype start = m_at;
-        QString value;
-        ++m_at;
-        while (m_at < m_text.size() && m_text.at(m_at) != u'"') {
-            if (m_text.at(m_at) == u'\\' && m_at + 1 < m_text.size())
-                value += unescape();
-            else
-                value += m_text.at(m_at++);
-        }
-        m_at = qMin(m_at + 1, m_text.size());
-        const QStringView raw = QStringView(m_text).mid(start, m_at - start);
+        QString unescaped;
+        const QStringView value = stringValue(&unescaped);
         if (isFollowedByColon()) {
-            m_out += raw;
-            m_maskNext = LogMasker::isCredentialName(value);
-            m_lengthNext = LogMasker::isBulkName(value);
+            const Verdict verdict = unescaped.isNull() ? verdictOf(value) : judge(value);
+            m_maskNext = verdict.mask;
+            m_lengthNext = verdict.length;
             return;
         }
         if (m_lengthNext)
-            m_out += u'"' + LogMasker::lengthText(value) + u'"';
-        else
-            m_out += maskingValues() ? u'"' + LogMasker::maskText(value) + u'"' : raw.toString();
+            replace(start, u'"' + LogMasker::lengthText(value) + u'"');
+        else if (maskingValues())
+            replace(start, u'"' + LogMasker::maskText(value.toString()) + u'"');
         m_maskNext = false;
         m_lengthNext = false;
+    }
+
+    static Verdict judge(QStringView name)
+    {
+        return {LogMasker::isCredentialName(name), LogMasker::isBulkName(name)};
+    }
+
+    // Names repeat in every entry of a list: each is judged once.
+    Verdict verdictOf(QStringView name)
+    {
+        const auto known = m_verdicts.constFind(name);
+        if (known != m_verdicts.cend())
+            return known.value();
+        const Verdict verdict = judge(name);
+        m_verdicts.insert(name, verdict);
+        return verdict;
+    }
+
+    // The characters of the string at m_at, which ends past its closing quote. Most strings
+    // hold no escape: they are read where they stand, and unescaped stays null.
+    QStringView stringValue(QString* unescaped)
+    {
+        const qsizetype first = m_at + 1;
+        const QStringView text(m_text);
+        qsizetype end = text.indexOf(u'"', first);
+        if (end < 0)
+            end = text.size();
+        if (first >= end || !text.sliced(first, end - first).contains(u'\\')) {
+            m_at = qMin(end + 1, text.size());
+            return text.mid(first, end - first);
+        }
+        *unescaped = QStringLiteral("");
+        ++m_at;
+        while (m_at < m_text.size() && m_text.at(m_at) != u'"') {
+            if (m_text.at(m_at) == u'\\' && m_at + 1 < m_text.size())
+                *unescaped += unescape();
+            else
+                *unescaped += m_text.at(m_at++);
+        }
+        m_at = qMin(m_at + 1, m_text.size());
+        return *unescaped;
     }
 
     QString unescape()
@@ -131,12 +184,12 @@ private:
         while (m_at < m_text.size() && !endsBareValue(m_text.at(m_at)))
             ++m_at;
         if (m_at == start) {
-            copyChar();
+            ++m_at;
             return;
         }
-        const QString token = m_text.mid(start, m_at - start);
-        const bool mask = maskingValues() && token != QLatin1String("null");
-        m_out += mask ? u'"' + LogMasker::maskText(token) + u'"' : token;
+        const QStringView token = QStringView(m_text).mid(start, m_at - start);
+        if (maskingValues() && token != u"null")
+            replace(start, u'"' + LogMasker::maskText(token.toString()) + u'"');
         m_maskNext = false;
         m_lengthNext = false;
     }
@@ -144,9 +197,14 @@ private:
     const QString& m_text;
     QString m_out;
     qsizetype m_at = 0;
+    // The text before this has its place in m_out.
+    qsizetype m_copied = 0;
+    bool m_replaced = false;
     bool m_maskNext = false;
     bool m_lengthNext = false;
     std::vector<Container> m_stack;
+    // Keyed by views into the text, which outlives the pass.
+    QHash<QStringView, Verdict> m_verdicts;
 };
 
 QVariant maskAll(const QVariant& value)
@@ -165,28 +223,29 @@ QVariant maskAll(const QVariant& value)
 }
 } // namespace
 
-bool LogMasker::isCredentialName(const QString& name)
+bool LogMasker::isCredentialName(QStringView name)
 {
-    return SecretFields::isSecretName(name) || name == QLatin1String("devcToknTxt") ||
-           isServiceKeyName(name);
+    return SecretFields::isSecretName(name) || name == u"devcToknTxt" || isServiceKeyName(name);
 }
 
-bool LogMasker::isServiceKeyName(const QString& name)
+bool LogMasker::isServiceKeyName(QStringView name)
 {
-    for (const char* keyName :
-         {"key", "apikey", "api_key", "devKey", "cfgDevKey", "googleApiKey", "googleMapKey"}) {
-        if (name.compare(QLatin1String(keyName), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    static constexpr QLatin1StringView KEY_NAMES[] = {
+        QLatin1StringView("key"),         QLatin1StringView("apikey"),
+        QLatin1StringView("api_key"),     QLatin1StringView("devKey"),
+        QLatin1StringView("cfgDevKey"),   QLatin1StringView("googleApiKey"),
+        QLatin1StringView("googleMapKey")};
+    return std::any_of(std::begin(KEY_NAMES), std::end(KEY_NAMES), [name](QLatin1StringView key) {
+        return name.size() == key.size() && name.compare(key, Qt::CaseInsensitive) == 0;
+    });
 }
 
-bool LogMasker::isBulkName(const QString& name)
+bool LogMasker::isBulkName(QStringView name)
 {
-    return name == QLatin1String("logFile") || name == QLatin1String("binaryAttachment");
+    return name == u"logFile" || name == u"binaryAttachment";
 }
 
-QString LogMasker::lengthText(const QString& value)
+QString LogMasker::lengthText(QStringView value)
 {
     return QStringLiteral("(%1 characters)").arg(value.size());
 }

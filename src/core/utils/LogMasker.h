@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QVariant>
 
 // Makes the logging copy of a request or answer: the value of every credential member shows as
@@ -12,16 +13,16 @@ public:
     // A member is a credential when it carries a user's secret (SecretFields::isSecretName: a
     // password, a PIN or the session token), is "devcToknTxt" (the push token names the
     // device), or names an outside service's key (isServiceKeyName).
-    static bool isCredentialName(const QString& name);
+    static bool isCredentialName(QStringView name);
     // "key", "apikey" or "api_key" (the geocoding service's key), "devKey" or "cfgDevKey" (the
     // gateway's keys), "googleApiKey" or "googleMapKey" (the maps key), in any letter case.
-    static bool isServiceKeyName(const QString& name);
+    static bool isServiceKeyName(QStringView name);
     // A member whose value is bulk data that no log should copy ("logFile": a database archive,
     // "binaryAttachment": a photo);
     // its text value shows as its length instead.
-    static bool isBulkName(const QString& name);
+    static bool isBulkName(QStringView name);
     // "(<n> characters)".
-    static QString lengthText(const QString& value);
+    static QString lengthText(QStringView value);
 
     // JSON text, masked in place so the copy reads as what went over the wire. Text that is not
     // JSON (an error page) is scanned the same way for "name": value pairs.

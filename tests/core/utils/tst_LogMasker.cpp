@@ -86,6 +86,16 @@ void tst_LogMasker::masksJsonText_data()
     QTest::newRow("request and settings keys")
         << R"({"profile":{"devKey":"dk-12","acctNr":"7"},"googleApiKey":"AIza"})"
         << R"({"profile":{"devKey":"********","acctNr":"7"},"googleApiKey":"********"})";
+    QTest::newRow("names judged alike in every entry")
+        << R"({"l":[{"token":"a","n":"b"},{"token":"c","n":"token"}],"token":1})"
+        << R"({"l":[{"token":"********","n":"b"},{"token":"********","n":"token"}],)"
+           R"("token":"********"})";
+    QTest::newRow("escaped name")
+        << R"({"to\u006ben":"abc","token2":"x","t\u006fken":"y"})"
+        << R"({"to\u006ben":"********","token2":"x","t\u006fken":"********"})";
+    QTest::newRow("bulk and secret values together")
+        << R"({"token":"a","logFile":"abcdef","x":"y","logFile":"a\"b"})"
+        << R"x({"token":"********","logFile":"(6 characters)","x":"y","logFile":"(3 characters)"})x";
     QTest::newRow("empty") << ""
                            << "";
 }
