@@ -1,15 +1,15 @@
-// An in-box answer of 1,000 messages read as the in-box model reads it (JSON parse, UTC texts
-// to local dates, records, newest first) and stored whole under "messageCollection", against a
-// bare QJsonDocument parse of the same answer plus one atomic file write of the same bytes.
-// Prints both medians and their ratio.
+// An in-box answer of 1,000 messages read as the in-box model reads it (through the gateway's
+// reading of the answer, UTC texts to dates, records, newest first) and stored whole under
+// "messageCollection", against a bare QJsonDocument parse of the same answer plus one atomic
+// file write of the same bytes. Prints both medians and their ratio.
 
 #include "AppStorage.h"
 #include "Context.h"
 #include "EventBus.h"
-#include "GatewayAnswer.h"
 #include "MyMessagesModel.h"
 #include "PersistenceModel.h"
 #include "RatioReporter.h"
+#include "ServiceResult.h"
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
@@ -21,7 +21,7 @@
 
 namespace {
 struct InboxProbe : MyMessagesModel {
-    using MyMessagesModel::onAnswer;
+    using MyMessagesModel::onResult;
 };
 
 const QByteArray& answer()
@@ -61,12 +61,14 @@ void BM_InboxAnswerReadAndStored(benchmark::State& state)
     context.start();
     const QByteArray& body = answer();
     for (auto _ : state) {
-        GatewayAnswer read;
-        read.call = GatewayCall(MyMessagesModel::LIST_CALL, QString(), QString());
-        read.body = QJsonDocument::fromJson(body).object();
-        read.envelope = read.body.value(QStringLiteral("messageResp")).toObject();
-        read.success = true;
-        model->onAnswer(read);
+        // The call goes nowhere (no address here); the answer comes as the transport hands it.
+        model->getMessageList();
+        ServiceResult result;
+        result.request = model->currentRequest();
+        result.status = 200;
+        result.body = body;
+        model->onResult(result);
+        QCoreApplication::processEvents();
         if (model->messageCollection().size() != 1000)
             state.SkipWithError("the answer was not read whole");
     }

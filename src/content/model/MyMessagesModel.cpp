@@ -11,6 +11,7 @@
 #include "ISyncRun.h"
 #include "ISyncState.h"
 #include "JsonTextWriter.h"
+#include "JsonTreeValue.h"
 #include "MyMessageJsonText.h"
 #include "MyMessagesModelEvent.h"
 #include "OutageModelEvent.h"
@@ -47,8 +48,14 @@ QString textOf(const QJsonValue& value)
     return value.toVariant().toString();
 }
 
+QString textOf(const JsonTreeValue& value)
+{
+    return value.isString() ? value.toString() : textOf(value.toJsonValue());
+}
+
 // A number, or the number a text spells; anything else counts as 0.
-int wholeNumberOf(const QJsonValue& value)
+template <class Value>
+int wholeNumberOf(const Value& value)
 {
     if (value.isDouble()) {
         const double number = value.toDouble();
@@ -67,18 +74,59 @@ int flagOf(const QJsonValue& value)
     return value.isBool() ? int(value.toBool()) : wholeNumberOf(value);
 }
 
-double idOf(const QJsonValue& value)
+template <class Value>
+double idOf(const Value& value)
 {
     return value.isDouble() ? value.toDouble() : value.toString().toDouble();
 }
 
-QDateTime requiredDate(const QJsonObject& entry, QLatin1StringView key)
+template <class Entry>
+QDateTime requiredDate(const Entry& entry, QStringView key)
 {
     const QDateTime date = Utils::getUtcDateTime(entry.value(key).toString());
     if (!date.isValid())
-        throw std::runtime_error("A message has no readable " +
-                                 std::string(key.data(), key.size()));
+        throw std::runtime_error("A message has no readable " + key.toString().toStdString());
     return date;
+}
+
+// A list of one entry that carries errors instead of a message.
+template <class List>
+bool failsAlone(const List& entries)
+{
+    return entries.size() == 1 &&
+           (*entries.begin()).toObject().value(u"errors").toArray().size() > 0;
+}
+
+// Kept entries, newest first; an entry without a readable sending time fails the answer, one
+// without an end date keeps it absent. Dates stay in UTC, as stored ones come back; screens
+// show them in local time.
+template <class List>
+QList<MyMessagePtr> messagesFrom(const List& entries)
+{
+    QList<MyMessagePtr> messages;
+    messages.reserve(entries.size());
+    for (const auto& item : entries) {
+        const auto entry = item.toObject();
+        if (!entry.value(u"success").toBool())
+            continue;
+        auto message = std::make_shared<MyMessageVO>();
+        message->success = 1;
+        message->fromUserDetlTxt = textOf(entry.value(u"fromUserDetlTxt"));
+        message->sbjctTxt = textOf(entry.value(u"sbjctTxt"));
+        message->msgId = idOf(entry.value(u"msgId"));
+        message->fromDt = requiredDate(entry, u"fromDt");
+        message->msgVwdInd = wholeNumberOf(entry.value(u"msgVwdInd"));
+        message->msgTxt = textOf(entry.value(u"msgTxt"));
+        message->toDt = Utils::getUtcDateTime(entry.value(u"toDt").toString());
+        message->metaDataTxt = textOf(entry.value(u"metaDataTxt"));
+        message->priorityNr = wholeNumberOf(entry.value(u"priorityNr"));
+        message->msgType = textOf(entry.value(u"msgTyp"));
+        messages.append(std::move(message));
+    }
+    std::stable_sort(
+        messages.begin(), messages.end(),
+        [](const MyMessagePtr& a, const MyMessagePtr& b) { return a->fromDt > b->fromDt; });
+    return messages;
 }
 } // namespace
 
@@ -104,6 +152,7 @@ void MyMessagesModel::getMessageList()
 {
     call(GatewayCall(LIST_CALL, AppConstants::GET_MSG_LIST, QStringLiteral("messageReq"))
              .answeredAs(QStringLiteral("messageResp"))
+             .readingFromTree(QStringLiteral("msgList"))
              .withFields(userFields())
              .withErrorCode(QStringLiteral("047")));
 }
@@ -148,11 +197,16 @@ void MyMessagesModel::readList(const GatewayAnswer& answer)
     if (!m_lastUpdated.isValid())
         m_lastUpdated = Clock::current().now();
     emptyHeldList();
-    const QJsonArray entries = answer.value(QStringLiteral("msgList")).toArray();
-    const bool oneFailedEntry =
-        entries.size() == 1 &&
-        !entries.first().toObject().value(QStringLiteral("errors")).toArray().isEmpty();
-    if (entries.isEmpty() || oneFailedEntry) {
+    if (answer.tree)
+        readEntries(answer.treeMember.toArray());
+    else
+        readEntries(answer.value(QStringLiteral("msgList")).toArray());
+}
+
+template <class List>
+void MyMessagesModel::readEntries(const List& entries)
+{
+    if (entries.size() == 0 || failsAlone(entries)) {
         bus()->raise(MyMessagesModelEvent::GET_MESSAGE_LIST_FAILURE);
         return;
     }
@@ -160,37 +214,6 @@ void MyMessagesModel::readList(const GatewayAnswer& answer)
     m_messages = messagesFrom(entries);
     bus()->raise(MyMessagesModelEvent::GET_MESSAGE_LIST_SUCCESS);
     saveData();
-}
-
-// Kept entries, newest first; an entry without a readable sending time fails the answer, one
-// without an end date keeps it absent. Dates stay in UTC, as stored ones come back; screens
-// show them in local time.
-QList<MyMessagePtr> MyMessagesModel::messagesFrom(const QJsonArray& entries) const
-{
-    QList<MyMessagePtr> messages;
-    messages.reserve(entries.size());
-    for (const QJsonValue& item : entries) {
-        const QJsonObject entry = item.toObject();
-        if (!entry.value(QLatin1StringView("success")).toBool())
-            continue;
-        auto message = std::make_shared<MyMessageVO>();
-        message->success = 1;
-        message->fromUserDetlTxt = textOf(entry.value(QLatin1StringView("fromUserDetlTxt")));
-        message->sbjctTxt = textOf(entry.value(QLatin1StringView("sbjctTxt")));
-        message->msgId = idOf(entry.value(QLatin1StringView("msgId")));
-        message->fromDt = requiredDate(entry, QLatin1StringView("fromDt"));
-        message->msgVwdInd = wholeNumberOf(entry.value(QLatin1StringView("msgVwdInd")));
-        message->msgTxt = textOf(entry.value(QLatin1StringView("msgTxt")));
-        message->toDt = Utils::getUtcDateTime(entry.value(QLatin1StringView("toDt")).toString());
-        message->metaDataTxt = textOf(entry.value(QLatin1StringView("metaDataTxt")));
-        message->priorityNr = wholeNumberOf(entry.value(QLatin1StringView("priorityNr")));
-        message->msgType = textOf(entry.value(QLatin1StringView("msgTyp")));
-        messages.append(std::move(message));
-    }
-    std::stable_sort(
-        messages.begin(), messages.end(),
-        [](const MyMessagePtr& a, const MyMessagePtr& b) { return a->fromDt > b->fromDt; });
-    return messages;
 }
 
 void MyMessagesModel::refuseList(const GatewayAnswer& answer)

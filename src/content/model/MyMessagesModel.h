@@ -74,7 +74,8 @@ private:
     void readUpdate(const GatewayAnswer& answer);
     void refuseList(const GatewayAnswer& answer);
     void refuseUpdate(const GatewayAnswer& answer);
-    QList<MyMessagePtr> messagesFrom(const QJsonArray& entries) const;
+    template <class List>
+    void readEntries(const List& entries);
     QList<MyMessagePtr> updatesFrom(const QJsonArray& entries, bool deleting) const;
     void applyUpdates(bool deleting);
     bool marketCountsAsOutage(const GatewayAnswer& answer, const QString& code) const;

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "GatewayCall.h"
+#include "JsonTreeValue.h"
 #include "ServiceResult.h"
 
+#include <memory>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -27,6 +29,12 @@ struct GatewayAnswer {
     QString token;
     // The call was re-sent after a token renewal.
     bool afterRenewal = false;
+    // Of a call reading a member from the tree: the parsed answer, held while the answer is,
+    // and that member of the envelope (Undefined when absent), which `envelope` leaves out.
+    // Null when the tree turned the answer away and QJsonDocument read it; the member is then
+    // in `envelope` as with any other call.
+    std::shared_ptr<const JsonTree> tree;
+    JsonTreeValue treeMember;
 
     QJsonValue value(const QString& key) const { return envelope.value(key); }
 };

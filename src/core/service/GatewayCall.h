@@ -69,6 +69,10 @@ struct GatewayCall {
     // A gateway fault "400" raises INVALID_DATA_FORMAT with its message, not ON_RESULT_ERROR.
     bool faultIsInvalidData = false;
     Reading reading = Reading::Envelope;
+    // An envelope member (a long list) the model reads from the parsed text itself instead of
+    // from `envelope`, which then leaves it out: copying it into JSON objects first would take
+    // longer than reading it. Empty reads every member into `envelope`.
+    QString treeMember;
     // Sent by GET with the call's own fields as the query values, without an envelope.
     bool byGetRequest = false;
     // The envelope holds the call's own fields alone, none of the common ones.
@@ -99,6 +103,7 @@ struct GatewayCall {
         return faultIsInvalidData = invalid, *this;
     }
     GatewayCall& readAsText() { return reading = Reading::Text, *this; }
+    GatewayCall& readingFromTree(const QString& member) { return treeMember = member, *this; }
     GatewayCall& byGet() { return byGetRequest = true, *this; }
     GatewayCall& withOwnFieldsOnly() { return ownFieldsOnly = true, *this; }
     GatewayCall& parsedBy(const QString& step) { return parseStep = step, *this; }

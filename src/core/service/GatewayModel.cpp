@@ -12,6 +12,7 @@
 #include "ITokenRenewal.h"
 #include "IUserSession.h"
 #include "JsConv.h"
+#include "JsonTree.h"
 #include "PackagedRecord.h"
 #include "Utils.h"
 
@@ -45,6 +46,35 @@ bool findEnvelope(const QJsonObject& body, const QString& name, QJsonObject* env
         }
     }
     return false;
+}
+
+// The answer as the call reads it from the tree: every member in `body` but the call's tree
+// member of its envelope, which stays in the tree. False when the tree turns the bytes away.
+bool readFromTree(const GatewayCall& call, const QByteArray& bytes, GatewayAnswer* answer)
+{
+    auto tree = std::make_shared<JsonTree>();
+    if (!tree->read(bytes) || !tree->root().isObject())
+        return false;
+    QJsonObject body;
+    for (const JsonTreeValue member : tree->root().members()) {
+        const QString key = QString::fromUtf8(member.keyBytes());
+        if (key != call.answerName || !member.isObject()) {
+            body.insert(key, member.toJsonValue());
+            continue;
+        }
+        QJsonObject envelope;
+        for (const JsonTreeValue field : member.members()) {
+            const QString name = QString::fromUtf8(field.keyBytes());
+            if (name == call.treeMember)
+                answer->treeMember = field;
+            else
+                envelope.insert(name, field.toJsonValue());
+        }
+        body.insert(key, envelope);
+    }
+    answer->body = body;
+    answer->tree = std::move(tree);
+    return true;
 }
 
 void readResultFields(GatewayAnswer* answer)
@@ -228,22 +258,36 @@ QString GatewayModel::functionName(const GatewayCall& call)
     return call.parseStep.isEmpty() ? ON_RESULT : call.parseStep;
 }
 
-void GatewayModel::readAnswer(const PendingCall& pending, const ServiceResult& result)
+// Read by the tree when the call takes a member from it and the tree takes the bytes; by
+// QJsonDocument otherwise, which also words a syntax error.
+bool GatewayModel::parseAnswer(const PendingCall& pending, const ServiceResult& result,
+                               GatewayAnswer* answer)
 {
+    const GatewayCall& call = pending.call;
+    const bool byTree = !call.treeMember.isEmpty() && !call.answerName.isEmpty();
+    if (byTree && readFromTree(call, result.body, answer))
+        return true;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(result.body, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         const bool syntax = error.error != QJsonParseError::NoError;
-        reportParseFailure(functionName(pending.call),
+        reportParseFailure(functionName(call),
                            syntax ? error.errorString()
                                   : QStringLiteral("The answer is not a JSON object"),
                            QString::number(int(error.error)));
-        return;
+        return false;
     }
+    answer->body = document.object();
+    return true;
+}
+
+void GatewayModel::readAnswer(const PendingCall& pending, const ServiceResult& result)
+{
     GatewayAnswer answer;
+    if (!parseAnswer(pending, result, &answer))
+        return;
     answer.call = pending.call;
     answer.result = result;
-    answer.body = document.object();
     answer.afterRenewal = pending.afterRenewal;
     answer.isFault = answer.body.value(FAULT).isObject();
     if (answer.isFault) {

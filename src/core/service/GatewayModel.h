@@ -164,6 +164,8 @@ private:
 
     quint64 send(const PendingCall& pending);
     void readAnswer(const PendingCall& pending, const ServiceResult& result);
+    bool parseAnswer(const PendingCall& pending, const ServiceResult& result,
+                     GatewayAnswer* answer);
     void readDocument(const PendingCall& pending, const ServiceResult& result);
     static QString functionName(const GatewayCall& call);
     bool awaitToken(const PendingCall& pending);

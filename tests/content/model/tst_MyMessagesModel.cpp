@@ -13,6 +13,7 @@
 #include "MyMessagesModelEvent.h"
 #include "OutageModelEvent.h"
 #include "PersistenceModel.h"
+#include "Records.h"
 #include "ServiceURLModel.h"
 #include "Settings.h"
 #include "TempAppStorage.h"
@@ -85,6 +86,7 @@ private Q_SLOTS:
     void listAnswers_data();
     void listAnswers();
     void datesAreReadAsUtcAndSortedNewestFirst();
+    void eitherReaderGivesTheSameMessages();
     void tokenAndLastUpdated();
     void updateAnswers_data();
     void updateAnswers();
@@ -299,6 +301,36 @@ void tst_MyMessagesModel::datesAreReadAsUtcAndSortedNewestFirst()
     QCOMPARE(held.at(0)->success, 1);
     m_model->updateUnreadMessages();
     QCOMPARE(AppConstants::MESSAGE_COUNTER().toInt(), 2);
+}
+
+// An answer the quick reader turns away (a number past 15 digits) is read by QJsonDocument:
+// the messages and what is stored are the same either way, whatever the members' types.
+void tst_MyMessagesModel::eitherReaderGivesTheSameMessages()
+{
+    const QList<QByteArray> entries{
+        QByteArray(
+            R"({"success":true,"msgId":11,"fromDt":"2026-03-04T10:00:00","msgVwdInd":1,)"
+            R"("sbjctTxt":"caf\u00e9 \"quoted\" ✓ 😀","metaDataTxt":{"msgType":"x","n":[1,2]}})"),
+        QByteArray(R"({"success":true,"msgId":"12","fromDt":"2026-03-05T09:00:00","msgVwdInd":"1",)"
+                   R"("priorityNr":"3","fromUserDetlTxt":5,"msgTyp":null,"msgTxt":true})"),
+        entry(13, "2026-03-04T12:00:00", 0, false)};
+    QVERIFY(load(listAnswer(entries)));
+    const QList<MyMessagePtr> quick = m_model->messageCollection();
+    const QVariant quickStored = PersistenceModel::getValue(MyMessagesModel::STORAGE_KEY);
+    QVERIFY(load(listAnswer(entries, R"(,"checkNr":12345678901234567890)")));
+    const QList<MyMessagePtr> document = m_model->messageCollection();
+
+    QCOMPARE(inboxEvents().count(MyMessagesModelEvent::GET_MESSAGE_LIST_SUCCESS), 2);
+    QCOMPARE(document.size(), 2);
+    QCOMPARE(quick.size(), document.size());
+    for (qsizetype i = 0; i < quick.size(); ++i)
+        QCOMPARE(Records::toMap(*quick.at(i)), Records::toMap(*document.at(i)));
+    QCOMPARE(quick.at(1)->sbjctTxt, QString::fromUtf8("caf\u00e9 \"quoted\" ✓ 😀"));
+    QCOMPARE(quick.at(1)->metaDataTxt, R"({"msgType":"x","n":[1,2]})");
+    QCOMPARE(quick.at(0)->msgId, 12.0);
+    QCOMPARE(quick.at(0)->fromUserDetlTxt, "5");
+    QCOMPARE(quick.at(0)->msgTxt, "true");
+    QCOMPARE(PersistenceModel::getValue(MyMessagesModel::STORAGE_KEY), quickStored);
 }
 
 void tst_MyMessagesModel::tokenAndLastUpdated()

@@ -87,6 +87,8 @@ public:
     bool reportsDataNotFound = false;
     bool readsEveryAnswer = false;
     bool leavesOutEmptyCredentials = false;
+    // The envelope member read from the tree, when set.
+    QString treeMember;
     // Each answer's arrival, before it is read, and each re-send, as "action" entries.
     QStringList arrivals;
     QStringList resends;
@@ -112,6 +114,8 @@ public:
             profile.withoutTokenRenewal();
         profile.readsEveryAnswer = readsEveryAnswer;
         profile.leavesOutEmptyCredentials = leavesOutEmptyCredentials;
+        if (!treeMember.isEmpty())
+            profile.readingFromTree(treeMember);
         call(profile);
     }
     void loadPublic(const QString& action)
@@ -186,6 +190,8 @@ private Q_SLOTS:
     void transportFailureRecordsCodeAndRetryTarget();
     void unusableAnswerReportsResultError_data();
     void unusableAnswerReportsResultError();
+    void treeMemberReadsAsTheDocumentWould_data();
+    void treeMemberReadsAsTheDocumentWould();
     void refusals_data();
     void refusals();
     void callOptionsAndHooks();
@@ -459,6 +465,7 @@ void tst_GatewayModel::transportFailureRecordsCodeAndRetryTarget()
 
 void tst_GatewayModel::unusableAnswerReportsResultError_data()
 {
+    QTest::addColumn<QString>("treeMember");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("throwInParse");
     QTest::addColumn<QString>("functionName");
@@ -466,28 +473,35 @@ void tst_GatewayModel::unusableAnswerReportsResultError_data()
     QTest::addColumn<QString>("desc");
     QTest::addColumn<QString>("errCode");
 
-    QTest::newRow("not JSON") << QByteArray("Service down") << false << "onResult"
-                              << ""
-                              << ""
-                              << "";
-    QTest::newRow("no answer object")
-        << QByteArray(R"({"auth":{"success":true}})") << false << "onResult"
-        << ""
-        << "The answer has no \"profile\""
-        << "0";
-    QTest::newRow("gateway fault")
-        << QByteArray(R"({"QVSFault":{"code":"500","msg":"boom"}})") << false << "onResult"
-        << ""
-        << "boom"
-        << "500";
-    QTest::newRow("parse step fails") << OK << true << "parseProfile"
-                                      << "parseProfile"
-                                      << "profile has no data"
-                                      << "0";
+    // Each answer, also from a call that reads a member from the tree: the outcome is the same.
+    for (const QString& member : {QString(), QString("data")}) {
+        const char* prefix = member.isEmpty() ? "" : "tree: ";
+        QTest::addRow("%snot JSON", prefix)
+            << member << QByteArray("Service down") << false << "onResult"
+            << ""
+            << ""
+            << "";
+        QTest::addRow("%sno answer object", prefix)
+            << member << QByteArray(R"({"auth":{"success":true}})") << false << "onResult"
+            << ""
+            << "The answer has no \"profile\""
+            << "0";
+        QTest::addRow("%sgateway fault", prefix)
+            << member << QByteArray(R"({"QVSFault":{"code":"500","msg":"boom"}})") << false
+            << "onResult"
+            << ""
+            << "boom"
+            << "500";
+        QTest::addRow("%sparse step fails", prefix) << member << OK << true << "parseProfile"
+                                                    << "parseProfile"
+                                                    << "profile has no data"
+                                                    << "0";
+    }
 }
 
 void tst_GatewayModel::unusableAnswerReportsResultError()
 {
+    QFETCH(QString, treeMember);
     QFETCH(QByteArray, body);
     QFETCH(bool, throwInParse);
     QFETCH(QString, functionName);
@@ -496,6 +510,7 @@ void tst_GatewayModel::unusableAnswerReportsResultError()
     QFETCH(QString, errCode);
     startContext();
     m_model->throwInParse = throwInParse;
+    m_model->treeMember = treeMember;
     m_gateway->serve("/getRepInfo", FakeGateway::Response::text(body, 500));
     AppConstants::API_ERROR_CODE = "001";
     m_model->load();
@@ -523,6 +538,58 @@ void tst_GatewayModel::unusableAnswerReportsResultError()
     QVERIFY2(log.contains("Last Action : " + lastAction + "\nRESPONSE\n" +
                           m_model->lastEventData() + "\n"),
              qPrintable(log));
+}
+
+void tst_GatewayModel::treeMemberReadsAsTheDocumentWould_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("byTree");
+
+    QTest::newRow("list among result fields")
+        << QByteArray(R"({"profile":{"success":true,"code":"0","token":"T9","errors":[],)"
+                      R"("data":[{"a":1,"t":"caf\u00e9 \"x\""},{"a":2}],"n":"x"},"more":{"k":1}})")
+        << true;
+    QTest::newRow("member absent") << QByteArray(OK).replace("\"data\"", "\"info\"") << true;
+    QTest::newRow("member an object") << OK << true;
+    QTest::newRow("refused with errors")
+        << QByteArray(R"({"profile":{"success":false,"code":"10","errors":[{"errCd":"1"}],)"
+                      R"("data":[1]}})")
+        << true;
+    // Read by QJsonDocument instead: the whole list stays in the envelope.
+    QTest::newRow("number past 15 digits")
+        << QByteArray(R"({"profile":{"success":true,"id":12345678901234567,"data":[1]}})") << false;
+    QTest::newRow("duplicate key")
+        << QByteArray(R"({"profile":{"success":true,"data":[1],"data":[2]}})") << false;
+}
+
+void tst_GatewayModel::treeMemberReadsAsTheDocumentWould()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, byTree);
+    startContext();
+    m_model->treeMember = "data";
+    m_model->readsEveryAnswer = m_other->readsEveryAnswer = true;
+    serveAnswers("getRepInfo", {body});
+    serveAnswers("GetCustomerDetails", {body});
+    m_model->load();
+    m_other->load();
+    QTRY_COMPARE(m_model->answers.size() + m_other->answers.size(), 2);
+
+    const GatewayAnswer& tree = m_model->answers.first();
+    const GatewayAnswer& document = m_other->answers.first();
+    QCOMPARE(bool(tree.tree), byTree);
+    QCOMPARE(tree.success, document.success);
+    QCOMPARE(tree.code, document.code);
+    QCOMPARE(tree.errors, document.errors);
+    QCOMPARE(tree.token, document.token);
+    const QJsonValue member = byTree ? tree.treeMember.toJsonValue() : tree.value("data");
+    QCOMPARE(member, document.value("data"));
+    QVERIFY(!byTree || !tree.envelope.contains("data"));
+    QJsonObject rest = document.envelope;
+    if (byTree)
+        rest.remove("data");
+    QCOMPARE(tree.envelope, rest);
+    QCOMPARE(tree.body.value("more"), document.body.value("more"));
 }
 
 void tst_GatewayModel::refusals_data()
