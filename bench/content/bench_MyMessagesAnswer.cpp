@@ -13,9 +13,7 @@
 
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
-#include <QJsonArray>
 #include <QJsonDocument>
-#include <QJsonObject>
 #include <QSaveFile>
 #include <QTemporaryDir>
 
@@ -24,31 +22,32 @@ struct InboxProbe : MyMessagesModel {
     using MyMessagesModel::onResult;
 };
 
+// Written out as the gateway writes its answer (and the packaged one): each message's members
+// in the order the in-box reads them.
 const QByteArray& answer()
 {
     static const QByteArray body = [] {
-        QJsonArray entries;
+        QByteArray entries;
         for (int i = 0; i < 1000; ++i) {
             const QDateTime sent = QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC)
                                        .addSecs(qint64(i) * 7919 % (300 * 86400));
-            entries.append(QJsonObject{
-                {"success", true},
-                {"fromUserDetlTxt", "Bexa Customer Care"},
-                {"sbjctTxt", QStringLiteral("Subject %1").arg(i)},
-                {"msgId", 1000 + i},
-                {"fromDt", sent.toString(Qt::ISODate).chopped(1)},
-                {"msgVwdInd", i % 3 == 0 ? 0 : 1},
-                {"msgTxt", QStringLiteral("Message %1: your order was accepted and is on its way "
-                                          "to your customer.")
-                               .arg(i)},
-                {"toDt", "2027-06-30T00:00:00"},
-                {"metaDataTxt", i % 5 == 0 ? R"({"msgType":"custOrderAccepted"})" : ""},
-                {"priorityNr", i % 4},
-                {"msgTyp", "INFO"}});
+            const QString entry =
+                QStringLiteral(
+                    R"({"success":true,"fromUserDetlTxt":"Bexa Customer Care",)"
+                    R"("sbjctTxt":"Subject %1","msgId":%2,"fromDt":"%3","msgVwdInd":%4,)"
+                    R"("msgTxt":"Message %1: your order was accepted and is on its way to your )"
+                    R"(customer.","toDt":"2027-06-30T00:00:00","metaDataTxt":"%5",)"
+                    R"("priorityNr":%6,"msgTyp":"INFO"})")
+                    .arg(i)
+                    .arg(1000 + i)
+                    .arg(sent.toString(Qt::ISODate).chopped(1))
+                    .arg(i % 3 == 0 ? 0 : 1)
+                    .arg(i % 5 == 0 ? QStringLiteral(R"({\"msgType\":\"custOrderAccepted\"})")
+                                    : QString())
+                    .arg(i % 4);
+            entries += (i == 0 ? "" : ",") + entry.toUtf8();
         }
-        const QJsonObject root{
-            {"messageResp", QJsonObject{{"success", true}, {"msgList", entries}}}};
-        return QJsonDocument(root).toJson(QJsonDocument::Compact);
+        return R"({"messageResp":{"success":true,"msgList":[)" + entries + "]}}";
     }();
     return body;
 }

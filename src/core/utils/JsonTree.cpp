@@ -216,15 +216,23 @@ bool JsonTree::indexKeys(quint32 object)
     return true;
 }
 
-quint32 JsonTree::find(quint32 object, QByteArrayView key) const
+quint32 JsonTree::find(quint32 object, QByteArrayView key, quint32* after) const
 {
     const Node& node = m_nodes[object];
     if (node.table == npos) {
-        for (quint32 i = object + 1; i < node.end; i = m_nodes[i].end) {
-            if (sameKey(keyOf(m_nodes[i]), key))
-                return i;
-        }
-        return npos;
+        const quint32 first = object + 1;
+        const quint32 start = *after > object && *after < node.end ? *after : first;
+        const auto scan = [&](quint32 from, quint32 to) {
+            for (quint32 i = from; i < to; i = m_nodes[i].end) {
+                if (sameKey(keyOf(m_nodes[i]), key)) {
+                    *after = m_nodes[i].end;
+                    return i;
+                }
+            }
+            return npos;
+        };
+        const quint32 found = scan(start, node.end);
+        return found != npos ? found : scan(first, start);
     }
     const quint32 mask = node.tableSize - 1;
     for (quint32 slot = hashOf(key) & mask;; slot = (slot + 1) & mask) {

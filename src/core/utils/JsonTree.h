@@ -68,7 +68,9 @@ private:
     {
         return QByteArrayView(node.key, node.keyLength);
     }
-    quint32 find(quint32 object, QByteArrayView key) const;
+    // A small object is searched from *after on, then from its start; *after becomes the
+    // member after the one found.
+    quint32 find(quint32 object, QByteArrayView key, quint32* after) const;
     bool indexKeys(quint32 object);
 
     // Holds the decoded texts the nodes point into.

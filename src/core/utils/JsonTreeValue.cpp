@@ -80,10 +80,11 @@ JsonTreeValue JsonTreeValue::value(QStringView key) const
             narrow[i] = char(key[i].unicode());
         }
         if (ascii)
-            return JsonTreeValue(m_json, m_json->find(m_index, QByteArrayView(narrow, key.size())));
+            return JsonTreeValue(
+                m_json, m_json->find(m_index, QByteArrayView(narrow, key.size()), &m_after));
     }
     const QByteArray encoded = key.toUtf8();
-    return JsonTreeValue(m_json, m_json->find(m_index, encoded));
+    return JsonTreeValue(m_json, m_json->find(m_index, encoded, &m_after));
 }
 
 QByteArrayView JsonTreeValue::keyBytes() const

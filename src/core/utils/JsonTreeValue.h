@@ -98,4 +98,7 @@ private:
 
     const JsonTree* m_json = nullptr;
     quint32 m_index = npos;
+    // Where the next member lookup starts: members are mostly read in the order they were
+    // written, and each is then found at once. A value is read by one thread at a time.
+    mutable quint32 m_after = npos;
 };

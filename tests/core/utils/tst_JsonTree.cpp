@@ -15,6 +15,8 @@ private slots:
     void leavesWhatIsInDoubt_data();
     void leavesWhatIsInDoubt();
     void looksUpKeysOfLargeObjects();
+    void findsSmallObjectMembersInAnyOrder_data();
+    void findsSmallObjectMembersInAnyOrder();
 };
 
 void tst_JsonTree::readsAsTheDocumentDoes_data()
@@ -131,6 +133,33 @@ void tst_JsonTree::looksUpKeysOfLargeObjects()
         QCOMPARE(json.root().value(QStringLiteral("key%1").arg(i)).toDouble(), double(i));
     QVERIFY(json.root().value(u"key300").isUndefined());
     QVERIFY(json.root().value(u"key").isUndefined());
+}
+
+void tst_JsonTree::findsSmallObjectMembersInAnyOrder_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("in the written order") << QStringList{"a", "b", "n", "c", "d"};
+    QTest::newRow("backwards") << QStringList{"d", "c", "n", "b", "a"};
+    QTest::newRow("absent ones between") << QStringList{"b", "x", "c", "", "a", "z", "d"};
+    QTest::newRow("each twice") << QStringList{"c", "c", "a", "a", "d", "d", "n", "b", "b"};
+    QTest::newRow("nested key asked of the outer object") << QStringList{"n", "inner", "d", "a"};
+}
+
+// Each lookup on the same value starts where the last one ended: whatever the order, each key
+// is found and no other, and a key of a nested object is not one of the outer object.
+void tst_JsonTree::findsSmallObjectMembersInAnyOrder()
+{
+    QFETCH(QStringList, keys);
+    const QByteArray text = R"({"a":1,"b":2,"n":{"inner":9,"c":8},"c":3,"d":4})";
+    JsonTree json;
+    QVERIFY(json.read(text));
+    const QJsonObject expected = QJsonDocument::fromJson(text).object();
+    const JsonTreeValue root = json.root();
+    const JsonTreeValue inner = root.value(u"n");
+    for (const QString& key : keys) {
+        QCOMPARE(root.value(key).toJsonValue(), expected.value(key));
+        QCOMPARE(inner.value(key).toJsonValue(), expected.value("n").toObject().value(key));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_JsonTree)
