@@ -219,20 +219,24 @@ bool JsonTree::indexKeys(quint32 object)
 quint32 JsonTree::find(quint32 object, QByteArrayView key, quint32* after) const
 {
     const Node& node = m_nodes[object];
+    const quint32 first = object + 1;
+    const quint32 start = *after > object && *after < node.end ? *after : first;
+    const auto found = [&](quint32 member) {
+        *after = m_nodes[member].end;
+        return member;
+    };
+    if (start != first && sameKey(keyOf(m_nodes[start]), key))
+        return found(start);
     if (node.table == npos) {
-        const quint32 first = object + 1;
-        const quint32 start = *after > object && *after < node.end ? *after : first;
-        const auto scan = [&](quint32 from, quint32 to) {
-            for (quint32 i = from; i < to; i = m_nodes[i].end) {
-                if (sameKey(keyOf(m_nodes[i]), key)) {
-                    *after = m_nodes[i].end;
-                    return i;
-                }
-            }
-            return npos;
-        };
-        const quint32 found = scan(start, node.end);
-        return found != npos ? found : scan(first, start);
+        for (quint32 i = start; i < node.end; i = m_nodes[i].end) {
+            if (sameKey(keyOf(m_nodes[i]), key))
+                return found(i);
+        }
+        for (quint32 i = first; i < start; i = m_nodes[i].end) {
+            if (sameKey(keyOf(m_nodes[i]), key))
+                return found(i);
+        }
+        return npos;
     }
     const quint32 mask = node.tableSize - 1;
     for (quint32 slot = hashOf(key) & mask;; slot = (slot + 1) & mask) {
@@ -240,6 +244,6 @@ quint32 JsonTree::find(quint32 object, QByteArrayView key, quint32* after) const
         if (entry == 0)
             return npos;
         if (sameKey(keyOf(m_nodes[entry - 1]), key))
-            return entry - 1;
+            return found(entry - 1);
     }
 }

@@ -68,8 +68,9 @@ private:
     {
         return QByteArrayView(node.key, node.keyLength);
     }
-    // A small object is searched from *after on, then from its start; *after becomes the
-    // member after the one found.
+    // The member at *after is tried first, a small object is then searched from there on and
+    // from its start, a large one by its key table; *after becomes the member after the one
+    // found.
     quint32 find(quint32 object, QByteArrayView key, quint32* after) const;
     bool indexKeys(quint32 object);
 

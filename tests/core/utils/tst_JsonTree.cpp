@@ -129,8 +129,11 @@ void tst_JsonTree::looksUpKeysOfLargeObjects()
     const QByteArray text = QJsonDocument(object).toJson();
     JsonTree json;
     QVERIFY(json.read(text));
+    const JsonTreeValue root = json.root();
     for (int i = 0; i < 300; ++i)
-        QCOMPARE(json.root().value(QStringLiteral("key%1").arg(i)).toDouble(), double(i));
+        QCOMPARE(root.value(QStringLiteral("key%1").arg(i)).toDouble(), double(i));
+    for (int i = 299; i >= 0; i -= 7)
+        QCOMPARE(root.value(QStringLiteral("key%1").arg(i)).toDouble(), double(i));
     QVERIFY(json.root().value(u"key300").isUndefined());
     QVERIFY(json.root().value(u"key").isUndefined());
 }
