@@ -138,10 +138,11 @@ private:
     {
         const qsizetype first = m_at + 1;
         const QStringView text(m_text);
-        qsizetype end = text.indexOf(u'"', first);
-        if (end < 0)
-            end = text.size();
-        if (first >= end || !text.sliced(first, end - first).contains(u'\\')) {
+        const char16_t* chars = text.utf16();
+        qsizetype end = first;
+        while (end < text.size() && chars[end] != u'"' && chars[end] != u'\\')
+            ++end;
+        if (end == text.size() || chars[end] == u'"') {
             m_at = qMin(end + 1, text.size());
             return text.mid(first, end - first);
         }
