@@ -1,6 +1,7 @@
 #include "PushPayloadReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
@@ -17,12 +18,15 @@ std::optional<QJsonObject> readObject(const QByteArray& text)
     return document.object();
 }
 
+// A whole number that fits a qint64; a larger one is no whole number here (converting it would
+// be undefined).
 bool isInteger(const QJsonValue& value)
 {
     if (!value.isDouble())
         return false;
+    constexpr double LIMIT = 9223372036854775808.0; // 2^63
     const double number = value.toDouble();
-    return number == static_cast<double>(static_cast<qint64>(number));
+    return number >= -LIMIT && number < LIMIT && number == std::trunc(number);
 }
 } // namespace
 

@@ -553,18 +553,19 @@ void tst_PushController::handOff()
 }
 
 // Only whole campaign numbers, line numbers of text and quantities from 1 to 999 reach the bag,
-// at most 100 of them.
+// at most 100 of them; a number too large for a whole number is none.
 void tst_PushController::handOffDropsInvalidProducts()
 {
-    QJsonArray products{product(3, "11111", 1), product(3.5, "2", 1), product(3, "", 1),
-                        product(3, 12345, 1),   product(3, "3", 0),   product(3, "4", 1000),
-                        product(3, "5", "2"),   QJsonValue("6"),      product(3, "77777", 999)};
+    QJsonArray products{product(3, "11111", 1), product(3.5, "2", 1),   product(3, "", 1),
+                        product(3, 12345, 1),   product(3, "3", 0),     product(3, "4", 1000),
+                        product(3, "5", "2"),   QJsonValue("6"),        product(3, "77777", 999),
+                        product(1e300, "8", 1), product(3, "9", -1e300)};
     for (int i = 0; i < 100; ++i)
         products.append(product(4, QString::number(i), 1));
     m_rig->invoke({handOffUrl({{"mrktCd", "UK"}, {"mrktLanCd", "en"}, {"products", products}})});
     QCOMPARE(m_rig->items->calls.size(), 1);
     const QJsonArray added = m_rig->items->calls.at(0).second;
-    QCOMPARE(added.size(), 2 + 91);
+    QCOMPARE(added.size(), 2 + 89);
     QCOMPARE(added.at(0).toObject().value("prodLineNum").toString(), QStringLiteral("11111"));
     QCOMPARE(added.at(1).toObject().value("prodLineNum").toString(), QStringLiteral("77777"));
 }
