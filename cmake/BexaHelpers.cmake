@@ -52,6 +52,30 @@ function(bexa_refresh_automoc target files)
     endif()
 endfunction()
 
+# Every include names its header's path from the source root (or from the generated root), so
+# a target's only include roots are those two. Qt's type registration is the exception it can't
+# avoid: its generated source includes each registered header by its bare name (and Qt adds the
+# target's folder for it), so that one generated file alone gets the folders of the headers.
+set(BEXA_GENERATED_ROOT ${CMAKE_BINARY_DIR}/generated)
+function(bexa_use_source_root target headers)
+    get_target_property(dirs ${target} INCLUDE_DIRECTORIES)
+    if(dirs)
+        list(REMOVE_ITEM dirs ${CMAKE_CURRENT_SOURCE_DIR})
+        set_target_properties(${target} PROPERTIES INCLUDE_DIRECTORIES "${dirs}")
+    endif()
+    target_include_directories(${target} PUBLIC ${BEXA_SOURCE_ROOT} ${BEXA_GENERATED_ROOT})
+    set(header_dirs ${CMAKE_CURRENT_SOURCE_DIR})
+    foreach(file IN LISTS headers)
+        get_filename_component(folder ${file} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+        get_filename_component(folder ${folder} DIRECTORY)
+        list(APPEND header_dirs ${folder})
+    endforeach()
+    list(REMOVE_DUPLICATES header_dirs)
+    string(TOLOWER "${target}_qmltyperegistrations.cpp" registrations)
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${registrations}
+        TARGET_DIRECTORY ${target} PROPERTIES INCLUDE_DIRECTORIES "${header_dirs}")
+endfunction()
+
 # bexa_add_feature(<target> URI <uri> [DEPENDS <feature targets>] [LIBS <other libraries>])
 function(bexa_add_feature target)
     cmake_parse_arguments(F "" "URI" "DEPENDS;LIBS;QML_DEPENDS" ${ARGN})
@@ -102,14 +126,8 @@ function(bexa_add_feature target)
     set_property(GLOBAL PROPERTY BEXA_URI_${target} ${F_URI})
     set_property(GLOBAL APPEND PROPERTY BEXA_FEATURES ${target})
 
-    # Names are unique across the tree, so every folder holding a header is an include root.
-    set(include_dirs ${dir})
-    foreach(file IN LISTS sources)
-        get_filename_component(sub ${dir}/${file} DIRECTORY)
-        list(APPEND include_dirs ${sub})
-    endforeach()
-    list(REMOVE_DUPLICATES include_dirs)
-    target_include_directories(${target} PUBLIC ${include_dirs})
+    # Includes name a header by its path from the source root; see bexa_use_source_root.
+    bexa_use_source_root(${target} "${sources}")
 
     bexa_feature_link_list(features ${F_DEPENDS})
     target_link_libraries(${target} PUBLIC
@@ -128,8 +146,8 @@ function(bexa_add_tests)
         get_filename_component(name ${test_source} NAME_WE)
         add_executable(${name} ${test_source} $<TARGET_OBJECTS:bexa_qml_guard_arm>)
         target_link_libraries(${name} PRIVATE ${linked})
-        # A feature's shared test harness lives at the root of its test folder.
-        target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+        # A feature's shared test harness is named by its path from the tests' root.
+        target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
         target_compile_definitions(${name} PRIVATE
             BEXA_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data"
             BEXA_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
