@@ -1,9 +1,9 @@
 #include "DemoPosition.h"
 
-#include "AppConfigModel.h"
-#include "AppConfigVO.h"
-#include "Assets.h"
-#include "ConfigurationFileReader.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "configuration/utils/ConfigurationFileReader.h"
+#include "core/storage/Assets.h"
 
 #include <QDomDocument>
 #include <QFile>

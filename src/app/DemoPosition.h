@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SystemController.h"
+#include "core/controllers/SystemController.h"
 
 // The device position of the demonstration mode: a packaged fix replayed through Qt's NMEA
 // source, so the searches near the device run offline. A build whose settings file sends

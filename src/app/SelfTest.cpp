@@ -1,13 +1,12 @@
 #include "SelfTest.h"
 
-#include "BexaMobileApp.h"
-#include "EventConstants.h"
-#include "GlobalViewManager.h"
-#include "MobileView.h"
-#include "ScreenRegistry.h"
-#include "ViewNavigator.h"
+#include "contracts/EventConstants.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/view/MobileView.h"
+#include "shell/ui/view/ScreenRegistry.h"
+#include "shell/ui/view/ViewNavigator.h"
 
-#include <functional>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDebug>
@@ -21,6 +20,8 @@
 #include <QQmlError>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <functional>
 
 namespace {
 constexpr int revealTimeoutMs = 10000;

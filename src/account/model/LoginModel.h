@@ -1,16 +1,17 @@
 #pragma once
 
-#include "EventKey.h"
-#include "GatewayModel.h"
+#include "account/model/vo/LoginResponseVO.h"
+#include "core/events/EventKey.h"
+#include "core/service/GatewayModel.h"
+#include "core/service/ITokenRenewal.h"
+#include "core/service/RenewalWaitList.h"
 #include "ILoginModel.h"
-#include "ITokenRenewal.h"
-#include "LoginResponseVO.h"
-#include "RenewalWaitList.h"
 
-#include <optional>
 #include <QJsonObject>
 #include <QString>
 #include <QVariantMap>
+
+#include <optional>
 
 class AppConfigModel;
 class EncryptedLocalDataModel;

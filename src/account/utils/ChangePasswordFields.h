@@ -1,12 +1,13 @@
 #pragma once
 
-#include "FieldItemVO.h"
+#include "configuration/model/vo/FieldItemVO.h"
 
-#include <functional>
 #include <QList>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <functional>
 
 // The three fields of the first-login password change form (new password, the same again,
 // an optional hint) and where the form shows a refusal.

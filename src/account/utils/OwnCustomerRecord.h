@@ -1,13 +1,14 @@
 #pragma once
 
-#include "CustomerVO.h"
-#include "FieldItemVO.h"
-#include "RepProfileVO.h"
+#include "configuration/model/vo/FieldItemVO.h"
+#include "customers/model/vo/CustomerVO.h"
+#include "profile/model/vo/RepProfileVO.h"
 
-#include <functional>
 #include <QList>
 #include <QString>
 #include <QVariantList>
+
+#include <functional>
 
 // The customer record of the representative's own customer entry, built from the profile by
 // the market's customer field list: account, type "AN", e-mail and a "HOME" address, then

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EventKey.h"
+#include "core/events/EventKey.h"
 #include "PinPadRule.h"
 
 #include <QPointer>

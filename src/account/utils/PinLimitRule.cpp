@@ -1,13 +1,13 @@
 #include "PinLimitRule.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "EventBus.h"
-#include "LoadingManager.h"
-#include "LockDecision.h"
-#include "RepScreenLockEvent.h"
-#include "ViewConstants.h"
-#include "ViewEvent.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/EventBus.h"
+#include "core/managers/LoadingManager.h"
+#include "shell/consts/ViewConstants.h"
+#include "shell/controllers/LockDecision.h"
+#include "shell/events/RepScreenLockEvent.h"
+#include "shell/events/ViewEvent.h"
 
 PinLimitRule::PinLimitRule(QObject* parent)
     : PinKeypadRule(parent)

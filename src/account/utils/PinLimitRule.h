@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PinAttemptLimit.h"
+#include "configuration/utils/PinAttemptLimit.h"
 #include "PinKeypadRule.h"
 
 #include <QString>

@@ -1,10 +1,10 @@
 #include "SettingsRules.h"
 
-#include "AppConfigVO.h"
-#include "AppConstants.h"
-#include "AppStorage.h"
-#include "Assets.h"
-#include "Utils.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/storage/AppStorage.h"
+#include "core/storage/Assets.h"
+#include "core/utils/Utils.h"
 
 #include <QUrl>
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "PushPreferencesVO.h"
+#include "push/model/vo/PushPreferencesVO.h"
 
-#include <optional>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 struct AppConfigVO;
 

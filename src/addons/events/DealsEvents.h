@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The deals screen's and its pop-overs' events. Three type strings are shared with other
 // classes (DealsModelEvent, the bag's WishlistModelEvent) and are other events.

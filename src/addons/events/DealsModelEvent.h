@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Outcomes of the deals fetch and of a deal purchase. SUBMIT_DEALS_SUCCESS carries the submit
 // summary {failArray, totalProducts, totalUnits}, SUBMIT_DEALS_FAILURE the text to show.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Quantities of the variation rows and of the detail pop-overs that stack them. The data is one
 // value: a total as a number, or one field's text. The raiser sets bubbling. QUANTITY_CHANGE

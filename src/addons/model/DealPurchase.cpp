@@ -1,6 +1,6 @@
 #include "DealPurchase.h"
 
-#include "Records.h"
+#include "core/records/Records.h"
 
 #include <algorithm>
 

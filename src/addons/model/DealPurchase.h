@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DealsVO.h"
-#include "Money.h"
+#include "addons/model/vo/DealsVO.h"
+#include "core/utils/Money.h"
 
 #include <QList>
 #include <QVariantList>

@@ -1,20 +1,21 @@
 #include "DealsModel.h"
 
-#include "AppConstants.h"
-#include "Context.h"
-#include "CounterModel.h"
-#include "DealsModelEvent.h"
-#include "EventBus.h"
-#include "FullRepOrderingVO.h"
-#include "GlobalEvents.h"
-#include "ISyncRun.h"
-#include "JsConv.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "RecordRegistry.h"
-#include "SyncStepNames.h"
+#include "addons/events/DealsModelEvent.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/records/JsConv.h"
+#include "core/records/RecordRegistry.h"
+#include "launch/constants/SyncStepNames.h"
+#include "launch/model/ISyncRun.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/model/CounterModel.h"
 
 #include <QJsonArray>
+
 #include <stdexcept>
 
 namespace {

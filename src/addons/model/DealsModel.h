@@ -1,14 +1,15 @@
 #pragma once
 
-#include "DealsVO.h"
-#include "GatewayModel.h"
+#include "addons/model/vo/DealsVO.h"
+#include "core/service/GatewayModel.h"
 #include "IDealsModel.h"
-#include "ISyncStepProvider.h"
+#include "launch/model/ISyncStepProvider.h"
 
-#include <optional>
 #include <QJsonObject>
 #include <QList>
 #include <QVariantList>
+
+#include <optional>
 
 class CounterModel;
 class LanguageModel;

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "DealsVO.h"
-#include "IStoredData.h"
+#include "addons/model/vo/DealsVO.h"
+#include "core/model/IStoredData.h"
 
-#include <optional>
 #include <QList>
 #include <QVariantList>
+
+#include <optional>
 
 // The deals of the day, as the deals screens, the sync and the application controller use
 // them. Outcomes arrive as DealsModelEvent.

@@ -1,7 +1,7 @@
 #include "DealsImageSource.h"
 
-#include "AppConfigModel.h"
-#include "Assets.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/storage/Assets.h"
 
 #include <QRegularExpression>
 #include <QUrl>

@@ -1,22 +1,23 @@
 #include "OmnitureController.h"
 
-#include "AnalyticsExtension.h"
-#include "ANEController.h"
-#include "AppConfigModel.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "NetworkManager.h"
-#include "OmnitureClickTable.h"
-#include "OmnitureConfigModel.h"
-#include "OmnitureConstants.h"
-#include "OmnitureEvent.h"
-#include "OmnitureHitData.h"
-#include "OmnitureHitTexts.h"
-#include "OmniturePageTable.h"
-#include "OmnitureTracker.h"
+#include "analytics/managers/OmnitureTracker.h"
+#include "analytics/model/OmnitureConfigModel.h"
+#include "analytics/utils/OmnitureClickTable.h"
+#include "analytics/utils/OmnitureHitData.h"
+#include "analytics/utils/OmnitureHitTexts.h"
+#include "analytics/utils/OmniturePageTable.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/context/Context.h"
+#include "core/controllers/ANEController.h"
+#include "core/events/EventBus.h"
+#include "core/managers/NetworkManager.h"
+#include "platform/analytics/AnalyticsExtension.h"
+#include "shell/consts/OmnitureConstants.h"
+#include "shell/events/OmnitureEvent.h"
+
+#include <QUuid>
 
 #include <exception>
-#include <QUuid>
 #include <stdexcept>
 
 using OC = OmnitureConstants;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bean.h"
-#include "IOmnitureController.h"
+#include "analytics/model/IOmnitureController.h"
+#include "core/context/Bean.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "OmnitureTracker.h"
 
-#include "EventBus.h"
-#include "OmnitureEvent.h"
+#include "core/events/EventBus.h"
+#include "shell/events/OmnitureEvent.h"
 
 // An empty data object is a hit without data: the handlers that need data drop it.
 void OmnitureTracker::track(const QString& section, const QString& view, const QString& action,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bean.h"
-#include "IPageLoadTracker.h"
+#include "core/context/Bean.h"
+#include "shell/managers/IPageLoadTracker.h"
 
 #include <QPointer>
 

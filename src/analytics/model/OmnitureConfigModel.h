@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bean.h"
+#include "core/context/Bean.h"
 
 #include <QList>
 #include <QString>

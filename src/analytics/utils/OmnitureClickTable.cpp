@@ -1,12 +1,13 @@
 #include "OmnitureClickTable.h"
 
-#include "OmnitureConfigModel.h"
-#include "OmnitureConstants.h"
+#include "analytics/model/OmnitureConfigModel.h"
 #include "OmnitureHitData.h"
+#include "shell/consts/OmnitureConstants.h"
 
-#include <functional>
 #include <QList>
 #include <QStringList>
+
+#include <functional>
 
 using OC = OmnitureConstants;
 using D = OmnitureHitData;

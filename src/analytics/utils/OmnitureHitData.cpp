@@ -1,6 +1,6 @@
 #include "OmnitureHitData.h"
 
-#include "OmnitureConstants.h"
+#include "shell/consts/OmnitureConstants.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 #include "OmnitureHitTexts.h"
 
-#include "OmnitureConfigModel.h"
+#include "analytics/model/OmnitureConfigModel.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Answers of the field appointment model; its types read as those of the self appointment, the
 // class keeps the two flows apart.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Outcomes for the field appointment step screen. Its type strings read as those of the self
 // appointment; the class keeps the two screens apart.

@@ -1,7 +1,7 @@
 #include "AppointmentFlowRule.h"
 
 #include "AppointmentRules.h"
-#include "Utils.h"
+#include "core/utils/Utils.h"
 
 namespace {
 const QStringList DROPPED_KEYS{QStringLiteral("steps"), QStringLiteral("step"),

@@ -1,9 +1,9 @@
 #include "AppointmentModel.h"
 
 #include "AppointmentRules.h"
-#include "Context.h"
-#include "IErrorTexts.h"
-#include "LanguageModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/context/Context.h"
+#include "core/service/IErrorTexts.h"
 
 void AppointmentModel::wire(Context& context)
 {

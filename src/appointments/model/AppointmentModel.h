@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FieldItemVO.h"
-#include "GatewayModel.h"
+#include "configuration/model/vo/FieldItemVO.h"
+#include "core/service/GatewayModel.h"
 
 #include <QList>
 #include <QString>

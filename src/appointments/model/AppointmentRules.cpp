@@ -1,7 +1,7 @@
 #include "AppointmentRules.h"
 
-#include "IErrorTexts.h"
-#include "JsConv.h"
+#include "core/records/JsConv.h"
+#include "core/service/IErrorTexts.h"
 
 namespace {
 const QStringList AGREEMENT_KEYS{QStringLiteral("prvcyAgrmntInd"), QStringLiteral("agrmntInd")};

@@ -1,14 +1,14 @@
 #include "FieldAppointmentModel.h"
 
-#include "AppConstants.h"
 #include "AppointmentRules.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FieldAppointmentModelEvent.h"
-#include "IErrorTexts.h"
-#include "IRepProfileSource.h"
-#include "IUserSession.h"
-#include "LanguageModel.h"
+#include "appointments/events/FieldAppointmentModelEvent.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/IRepProfileSource.h"
+#include "core/service/IErrorTexts.h"
+#include "core/service/IUserSession.h"
 
 using AR = AppointmentRules;
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "AppointmentModel.h"
-#include "EventKey.h"
-#include "FieldItemVO.h"
+#include "configuration/model/vo/FieldItemVO.h"
+#include "core/events/EventKey.h"
 #include "IFieldAppointmentModel.h"
 
 #include <QJsonObject>

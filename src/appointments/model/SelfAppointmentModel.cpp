@@ -1,17 +1,17 @@
 #include "SelfAppointmentModel.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
 #include "AppointmentRules.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "IErrorTexts.h"
-#include "IServiceDirectory.h"
-#include "IUserSession.h"
-#include "JsConv.h"
-#include "LanguageModel.h"
-#include "SelfAppointmentModelEvent.h"
-#include "Utils.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/records/JsConv.h"
+#include "core/service/IErrorTexts.h"
+#include "core/service/IServiceDirectory.h"
+#include "core/service/IUserSession.h"
+#include "core/utils/Utils.h"
+#include "forms/events/SelfAppointmentModelEvent.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "AppointmentModel.h"
-#include "EventKey.h"
-#include "FieldItemVO.h"
-#include "IDeliveryModeLookup.h"
+#include "configuration/model/vo/FieldItemVO.h"
+#include "core/events/EventKey.h"
+#include "forms/model/IDeliveryModeLookup.h"
 #include "ISelfAppointmentModel.h"
 
 #include <QImage>

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "Money.h"
+#include "core/utils/Money.h"
 
-#include <functional>
 #include <QString>
 #include <QVariantMap>
+
+#include <functional>
 
 // What a result screen of the appointments shows for an outcome record: the confirmation when
 // the record has no errCd, else the row of its code (header, body with its placeholders filled,

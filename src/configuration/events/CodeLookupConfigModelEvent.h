@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The code lookups of a load are stored; the start-up chain and the sync go on from here.
 class CodeLookupConfigModelEvent : public Event {

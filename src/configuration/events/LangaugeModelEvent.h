@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The market's texts are in place: the answer to a translations request has been handled.
 // The class name keeps the spelling the start-up and sync chains subscribe under.

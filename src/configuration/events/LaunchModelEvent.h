@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Outcomes of the first-run launch chain. Defined here rather than with the launch screens
 // because the configuration models raise one of them: a start-up load of the single-brand app

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The service map of the user's market is ready (built from the list, or restored).
 class ServiceURLModelEvent : public Event {

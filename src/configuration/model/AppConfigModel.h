@@ -1,20 +1,21 @@
 #pragma once
 
-#include "AppConfigVO.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "configuration/model/vo/OrderTypeVO.h"
+#include "configuration/model/vo/UserVO.h"
+#include "configuration/utils/FieldListParser.h"
+#include "core/model/IRemoteLogSettings.h"
+#include "core/service/GatewayModel.h"
+#include "core/service/IRetryRegistry.h"
+#include "core/service/IServiceDirectory.h"
+#include "core/service/IUserSession.h"
 #include "CrossScreenState.h"
-#include "FieldListParser.h"
-#include "GatewayModel.h"
-#include "IRemoteLogSettings.h"
-#include "IRetryRegistry.h"
-#include "IServiceDirectory.h"
-#include "IUserSession.h"
-#include "OrderTypeVO.h"
-#include "UserVO.h"
 
-#include <optional>
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
+
+#include <optional>
 
 class EncryptedLocalDataModel;
 class IItemCatalogueState;

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "CodeLookupConfigVO.h"
-#include "GatewayModel.h"
+#include "configuration/model/vo/CodeLookupConfigVO.h"
+#include "core/service/GatewayModel.h"
 
-#include <optional>
 #include <QDomElement>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <optional>
 
 class AppConfigModel;
 class ISyncState;

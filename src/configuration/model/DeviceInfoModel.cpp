@@ -1,15 +1,15 @@
 #include "DeviceInfoModel.h"
 
 #include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "Context.h"
-#include "ErrorConstants.h"
-#include "EventBus.h"
-#include "IRepProfileSource.h"
-#include "ISavedCustomer.h"
-#include "IServiceDirectory.h"
-#include "LocalDataModel.h"
-#include "Utils.h"
+#include "core/constants/AppConstants.h"
+#include "core/constants/ErrorConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/IRepProfileSource.h"
+#include "core/model/ISavedCustomer.h"
+#include "core/model/LocalDataModel.h"
+#include "core/service/IServiceDirectory.h"
+#include "core/utils/Utils.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

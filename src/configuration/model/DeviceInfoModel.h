@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DeviceInfoVO.h"
-#include "EventKey.h"
-#include "GatewayModel.h"
+#include "configuration/model/vo/DeviceInfoVO.h"
+#include "core/events/EventKey.h"
+#include "core/service/GatewayModel.h"
 
 #include <QString>
 

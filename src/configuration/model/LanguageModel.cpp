@@ -1,16 +1,16 @@
 #include "LanguageModel.h"
 
 #include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "Context.h"
-#include "EventBus.h"
+#include "configuration/events/LangaugeModelEvent.h"
+#include "configuration/events/LaunchModelEvent.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/managers/LoadingManager.h"
+#include "core/model/PersistenceModel.h"
+#include "core/records/JsConv.h"
 #include "ISyncState.h"
-#include "JsConv.h"
-#include "LangaugeModelEvent.h"
-#include "LaunchModelEvent.h"
-#include "LoadingManager.h"
-#include "PersistenceModel.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

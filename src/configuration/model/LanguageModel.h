@@ -1,11 +1,12 @@
 #pragma once
 
-#include "GatewayModel.h"
-#include "IErrorTexts.h"
-#include "LanguageResourceVO.h"
+#include "configuration/model/vo/LanguageResourceVO.h"
+#include "core/service/GatewayModel.h"
+#include "core/service/IErrorTexts.h"
+
+#include <QString>
 
 #include <optional>
-#include <QString>
 
 class AppConfigModel;
 class ISyncState;

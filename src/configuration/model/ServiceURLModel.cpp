@@ -1,14 +1,14 @@
 #include "ServiceURLModel.h"
 
 #include "AppConfigModel.h"
-#include "AppErrorEvent.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "LocalDataModel.h"
-#include "RecordRegistry.h"
-#include "RecordType.h"
-#include "ServiceListReader.h"
-#include "ServiceURLModelEvent.h"
+#include "configuration/events/ServiceURLModelEvent.h"
+#include "configuration/utils/ServiceListReader.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/records/RecordRegistry.h"
+#include "core/records/RecordType.h"
 
 namespace {
 // The infos live in an untyped map column; their class must be known before a row is read.

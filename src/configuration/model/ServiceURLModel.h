@@ -1,13 +1,14 @@
 #pragma once
 
-#include "BaseService.h"
-#include "ServiceInfoVO.h"
-#include "ServiceVO.h"
+#include "configuration/model/vo/ServiceInfoVO.h"
+#include "configuration/model/vo/ServiceVO.h"
+#include "core/service/BaseService.h"
 
-#include <optional>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
+
+#include <optional>
 
 class AppConfigModel;
 class EventBus;

@@ -1,6 +1,6 @@
-#include "Texts.h"
+#include "configuration/model/Texts.h"
 
-#include "Context.h"
+#include "core/context/Context.h"
 #include "LanguageModel.h"
 
 Texts::Texts(const LanguageModel* model, QObject* parent)

@@ -1,12 +1,12 @@
 #include "AppConfigParser.h"
 
-#include "AppConstants.h"
+#include "core/constants/AppConstants.h"
+#include "core/records/JsConv.h"
+#include "core/records/JsConvRules.h"
+#include "core/records/Records.h"
+#include "core/utils/JsonTree.h"
+#include "core/utils/Utils.h"
 #include "FieldListParser.h"
-#include "JsConv.h"
-#include "JsConvRules.h"
-#include "JsonTree.h"
-#include "Records.h"
-#include "Utils.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "AppConfigVO.h"
+#include "configuration/model/vo/AppConfigVO.h"
 
-#include <optional>
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // Reads the answer of "getAppConfig" ({"getAppConfigResp": {"appConfig": {...}}}) into the
 // market settings record, with every key's read mode: some keys are taken on every load, some

@@ -1,17 +1,18 @@
 #include "AppConfigRules.h"
 
-#include "AppConfigVO.h"
-#include "Clock.h"
-#include "FullRepOrderingVO.h"
-#include "JsConv.h"
-#include "Utils.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/records/JsConv.h"
+#include "core/time/Clock.h"
+#include "core/utils/Utils.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QJsonValue>
 
 namespace {
 QString textOf(const QVariant& value)

@@ -1,7 +1,7 @@
 #include "AppConfigStore.h"
 
-#include "LocalDataModel.h"
-#include "RecordRegistry.h"
+#include "core/model/LocalDataModel.h"
+#include "core/records/RecordRegistry.h"
 
 namespace {
 // The block lives in an untyped column; its class must be known before a row is read back.

@@ -1,13 +1,14 @@
 #include "CodeLookupAnswerReader.h"
 
-#include "JsConv.h"
+#include "core/records/JsConv.h"
 
-#include <algorithm>
-#include <cmath>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 const QString ATTRIBUTE = QStringLiteral("attributePhysicalName");

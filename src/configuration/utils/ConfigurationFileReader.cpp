@@ -1,7 +1,7 @@
 #include "ConfigurationFileReader.h"
 
-#include "RecordType.h"
-#include "Utils.h"
+#include "core/records/RecordType.h"
+#include "core/utils/Utils.h"
 
 #include <QDomDocument>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppConfigVO.h"
+#include "configuration/model/vo/AppConfigVO.h"
 
 #include <QString>
 

@@ -1,12 +1,13 @@
 #include "FieldListParser.h"
 
-#include "JsConvRules.h"
-#include "JsonTree.h"
+#include "core/records/JsConvRules.h"
+#include "core/utils/JsonTree.h"
 
-#include <cstring>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <cstring>
 
 namespace {
 // The script runtime's `value == true`: true, and anything that reads as the number 1.

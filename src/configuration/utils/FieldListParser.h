@@ -1,12 +1,13 @@
 #pragma once
 
-#include "FieldItemVO.h"
-#include "JsonTreeValue.h"
+#include "configuration/model/vo/FieldItemVO.h"
+#include "core/utils/JsonTreeValue.h"
 
-#include <optional>
 #include <QJsonValue>
 #include <QList>
 #include <QStringList>
+
+#include <optional>
 
 // Turns a field list of the market settings (a JSON list of entry objects with snake_case
 // keys) into form field descriptions, in the order of the list.

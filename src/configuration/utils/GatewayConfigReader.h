@@ -1,12 +1,13 @@
 #pragma once
 
-#include <optional>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
+
+#include <optional>
 
 // Reads the gateway configuration file: per version, the code lookups to ask the gateway for,
 // the representative status codes that allow access, and the remote log's report levels, each

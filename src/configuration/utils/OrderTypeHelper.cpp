@@ -1,13 +1,14 @@
 #include "OrderTypeHelper.h"
 
-#include "JsConv.h"
-#include "Utils.h"
+#include "core/records/JsConv.h"
+#include "core/utils/Utils.h"
+
+#include <QJsonValue>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <QJsonValue>
-#include <QSet>
 
 namespace {
 double numberOf(const QVariant& item, const QString& field)

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "OrderTypeVO.h"
+#include "configuration/model/vo/OrderTypeVO.h"
 
-#include <optional>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+
+#include <optional>
 
 // The decisions over the market's order type list that the order features share. Records
 // passed as QVariant may be maps or records (Q_GADGET) with the named fields; numbers given as

@@ -1,9 +1,9 @@
 #include "PinAttemptLimit.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "FullRepOrderingVO.h"
-#include "PersistenceModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/model/PersistenceModel.h"
 
 int PinAttemptLimit::limit(const AppConfigModel& config)
 {

@@ -1,7 +1,7 @@
 #include "ServiceListReader.h"
 
-#include "RecordType.h"
-#include "ServiceInfoVO.h"
+#include "configuration/model/vo/ServiceInfoVO.h"
+#include "core/records/RecordType.h"
 
 #include <QDomDocument>
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "AppConfigVO.h"
-#include "ServiceVO.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "configuration/model/vo/ServiceVO.h"
 
-#include <optional>
 #include <QDomElement>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 class QDomDocument;
 

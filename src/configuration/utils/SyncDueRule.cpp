@@ -1,7 +1,7 @@
 #include "SyncDueRule.h"
 
-#include "Clock.h"
-#include "Utils.h"
+#include "core/time/Clock.h"
+#include "core/utils/Utils.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 #include "ShareController.h"
 
-#include "AppConfigModel.h"
-#include "AppEvent.h"
-#include "Context.h"
-#include "EventBus.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/utils/Utils.h"
 #include "FacebookManager.h"
-#include "ShareEvent.h"
-#include "Utils.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/ShareEvent.h"
 #include "VKManager.h"
 
 #include <QVariantMap>

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "Bean.h"
+#include "core/context/Bean.h"
 
-#include <memory>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class AppConfigModel;
 class Event;

@@ -1,7 +1,7 @@
 #include "SocialShareManager.h"
 
-#include "EventBus.h"
-#include "ShareEvent.h"
+#include "core/events/EventBus.h"
+#include "shell/events/ShareEvent.h"
 
 #include <QUrl>
 #include <QVariantMap>

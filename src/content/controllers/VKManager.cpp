@@ -1,6 +1,6 @@
 #include "VKManager.h"
 
-#include "AppConstants.h"
+#include "core/constants/AppConstants.h"
 
 VKManager::VKManager(const QString& mediaURL, EventBus* bus)
     : SocialShareManager(AppConstants::VK_SHARE_URL(), mediaURL, bus)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Outcomes of the in-box model's two calls; raised without data.
 class MyMessagesModelEvent : public Event {

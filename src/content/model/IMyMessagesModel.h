@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IStoredData.h"
+#include "core/model/IStoredData.h"
 
 // The representative's messages, as the shell and the push routing reach them.
 class IMyMessagesModel : public IStoredData {

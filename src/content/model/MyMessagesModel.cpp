@@ -1,30 +1,31 @@
 #include "MyMessagesModel.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "Clock.h"
-#include "Context.h"
-#include "CounterModel.h"
-#include "ErrorConstants.h"
-#include "EventBus.h"
-#include "FullRepOrderingVO.h"
-#include "ISyncRun.h"
-#include "ISyncState.h"
-#include "JsonTextWriter.h"
-#include "JsonTreeValue.h"
-#include "MyMessageJsonText.h"
-#include "MyMessagesModelEvent.h"
-#include "OutageModelEvent.h"
-#include "PersistenceModel.h"
-#include "Records.h"
-#include "SharedRecords.h"
-#include "SyncStepNames.h"
-#include "Utils.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/ISyncState.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "content/events/MyMessagesModelEvent.h"
+#include "content/model/vo/MyMessageJsonText.h"
+#include "core/constants/AppConstants.h"
+#include "core/constants/ErrorConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/PersistenceModel.h"
+#include "core/records/Records.h"
+#include "core/records/SharedRecords.h"
+#include "core/time/Clock.h"
+#include "core/utils/JsonTextWriter.h"
+#include "core/utils/JsonTreeValue.h"
+#include "core/utils/Utils.h"
+#include "launch/constants/SyncStepNames.h"
+#include "launch/events/OutageModelEvent.h"
+#include "launch/model/ISyncRun.h"
+#include "shell/model/CounterModel.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <algorithm>
 #include <limits>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <stdexcept>
 
 namespace {

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GatewayModel.h"
+#include "content/model/vo/MyMessageVO.h"
+#include "core/service/GatewayModel.h"
 #include "IMyMessagesModel.h"
-#include "ISyncStepProvider.h"
-#include "MyMessageVO.h"
+#include "launch/model/ISyncStepProvider.h"
 
-#include <memory>
-#include <optional>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QList>
 #include <QVariantList>
+
+#include <memory>
+#include <optional>
 
 class AppConfigModel;
 class CounterModel;

@@ -1,9 +1,9 @@
 #include "ZantModel.h"
 
-#include "AppEvent.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "ITokenRenewal.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/service/ITokenRenewal.h"
+#include "shell/events/AppEvent.h"
 
 void ZantModel::wire(Context& context)
 {

@@ -1,12 +1,13 @@
 #include "ZantPageRules.h"
 
-#include "Assets.h"
+#include "core/storage/Assets.h"
 
-#include <cmath>
 #include <QCryptographicHash>
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QUrl>
+
+#include <cmath>
 
 QString ZantPageRules::passwordDigest(const QString& userId, const QDate& localDate,
                                       const QString& secret)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // A tap on a button of the contact bar, with the button's contact text as data; raised on the
 // bar itself (its contactNavigatorEvent signal), never on the bus. The telecom types name the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // What a key-pad label tells its owner: the text changed, or the done key closed the key pad.
 // Raised on the label itself (its updateInput and commitInput signals), never on the bus.

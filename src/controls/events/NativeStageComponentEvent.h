@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The web view container stood a still image in for its page (FREEZE) or showed the live page
 // again (DEFREEZE). Raised on the container only: it neither bubbles nor can be cancelled, and

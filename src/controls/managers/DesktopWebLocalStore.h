@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scheduler.h"
+#include "core/time/Scheduler.h"
 #include "WebLocalStore.h"
 
 // The desktop's web engine keeps its page data in its own profile, which is always there:

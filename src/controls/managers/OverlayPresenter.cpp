@@ -1,11 +1,11 @@
 #include "OverlayPresenter.h"
 
-#include "AlertManager.h"
-#include "BusyLoader.h"
-#include "LoadingManager.h"
-#include "OverlayHost.h"
-#include "SyncLoader.h"
-#include "TestPopupView.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/BusyLoader.h"
+#include "core/managers/LoadingManager.h"
+#include "core/managers/SyncLoader.h"
+#include "core/managers/TestPopupView.h"
+#include "shell/ui/comp/OverlayHost.h"
 
 #include <QDebug>
 #include <QGuiApplication>

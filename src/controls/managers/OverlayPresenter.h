@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bean.h"
-#include "IBusyOverlay.h"
+#include "core/context/Bean.h"
+#include "shell/managers/IBusyOverlay.h"
 
 #include <QHash>
 #include <QPointer>

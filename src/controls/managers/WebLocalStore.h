@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <QObject>
+
+#include <functional>
 
 // The embedded web view's local file store, which a page that keeps data of its own needs
 // before it loads: prepare() asks for it and ready() follows once, unless cancel() came first.

@@ -1,6 +1,6 @@
 #include "BadgeRules.h"
 
-#include "AppConstants.h"
+#include "core/constants/AppConstants.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "BexaLabelRule.h"
 
-#include "AppConstants.h"
-#include "Utils.h"
+#include "core/constants/AppConstants.h"
+#include "core/utils/Utils.h"
 
 BexaLabelRule::Choice BexaLabelRule::choose(const QString& styleName, const QString& marketCode,
                                             const QString& languageCode, bool rightToLeft)

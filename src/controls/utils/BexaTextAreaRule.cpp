@@ -1,8 +1,8 @@
 #include "BexaTextAreaRule.h"
 
-#include "AppConstants.h"
-#include "FontRegistry.h"
-#include "Utils.h"
+#include "core/constants/AppConstants.h"
+#include "core/utils/Utils.h"
+#include "shell/utils/FontRegistry.h"
 
 namespace {
 const QString times = QStringLiteral("Times");

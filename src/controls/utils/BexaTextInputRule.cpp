@@ -1,8 +1,8 @@
 #include "BexaTextInputRule.h"
 
-#include "AppConstants.h"
-#include "StyleSheet.h"
-#include "Utils.h"
+#include "core/constants/AppConstants.h"
+#include "core/utils/Utils.h"
+#include "shell/utils/StyleSheet.h"
 
 #include <cmath>
 

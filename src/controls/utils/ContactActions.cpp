@@ -1,15 +1,15 @@
 #include "ContactActions.h"
 
-#include "ANEController.h"
-#include "AppUtils.h"
 #include "ContactLinks.h"
-#include "ContactNavigatorEvent.h"
-#include "Context.h"
-#include "DeviceFeatures.h"
-#include "IPageLoadTracker.h"
-#include "Settings.h"
-#include "UrlOpener.h"
-#include "Utils.h"
+#include "controls/events/ContactNavigatorEvent.h"
+#include "core/config/Settings.h"
+#include "core/context/Context.h"
+#include "core/controllers/ANEController.h"
+#include "core/utils/AppUtils.h"
+#include "core/utils/Utils.h"
+#include "platform/device/DeviceFeatures.h"
+#include "platform/links/UrlOpener.h"
+#include "shell/managers/IPageLoadTracker.h"
 
 #include <QVariantMap>
 

@@ -1,6 +1,6 @@
 #include "ContactLinks.h"
 
-#include "ContactNavigatorEvent.h"
+#include "controls/events/ContactNavigatorEvent.h"
 
 #include <QVariantMap>
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <QDate>
 #include <QVariant>
+
+#include <optional>
 
 // Date arithmetic of the age window of the date controls. Dates are built the way a calendar
 // with an out-of-range day does it: the day after 31 January is 1 February, and 29 February

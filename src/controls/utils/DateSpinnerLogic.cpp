@@ -1,10 +1,11 @@
 #include "DateSpinnerLogic.h"
 
-#include "Clock.h"
+#include "core/time/Clock.h"
 #include "DateBounds.h"
 
-#include <algorithm>
 #include <QLocale>
+
+#include <algorithm>
 
 namespace {
 QLocale localeFor(const QString& localeId)

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <QDate>
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 // The rules of the date spinner's three wheels: their order and the month names follow the
 // locale (en-GB: day, month, year), and the date shown is always kept between the earliest and

@@ -1,13 +1,14 @@
 #include "DropDownRowRule.h"
 
-#include "AppConstants.h"
-#include "AppUtils.h"
-#include "Utils.h"
+#include "core/constants/AppConstants.h"
+#include "core/utils/AppUtils.h"
+#include "core/utils/Utils.h"
 
-#include <optional>
 #include <QJSValue>
 #include <QMetaProperty>
 #include <QQmlEngine>
+
+#include <optional>
 
 DropDownRowRule* DropDownRowRule::create(QQmlEngine*, QJSEngine*)
 {

@@ -1,10 +1,10 @@
 #include "LabelInputController.h"
 
-#include "Bus.h"
-#include "EventBus.h"
-#include "NumberKeyPadEvents.h"
+#include "controls/events/NumberKeyPadEvents.h"
+#include "core/events/Bus.h"
+#include "core/events/EventBus.h"
 #include "NumberKeyPadLogic.h"
-#include "OverlayHost.h"
+#include "shell/ui/comp/OverlayHost.h"
 
 #include <QDebug>
 #include <QQmlComponent>

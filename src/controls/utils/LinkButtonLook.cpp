@@ -1,6 +1,6 @@
 #include "LinkButtonLook.h"
 
-#include "StyleSheet.h"
+#include "shell/utils/StyleSheet.h"
 
 QColor LinkButtonLook::themeColor(const QString& theme, bool pressed)
 {

@@ -1,9 +1,9 @@
 #include "MenuBadge.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
 #include "BadgeRules.h"
-#include "Context.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
 
 namespace {
 // The user record and market settings of the app the badge is shown in; none outside one.

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 // The rules of the two-button Yes/No choice: Yes, No or neither. A tap chooses a side, or
 // un-chooses the chosen side unless a choice is required, and reports it with "onChange".

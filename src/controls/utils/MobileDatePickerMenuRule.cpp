@@ -1,6 +1,6 @@
 #include "MobileDatePickerMenuRule.h"
 
-#include "AppConstants.h"
+#include "core/constants/AppConstants.h"
 #include "MobileMenuRule.h"
 
 MobileDatePickerMenuRule::MobileDatePickerMenuRule(QObject* parent)

@@ -1,6 +1,6 @@
 #include "MobileDatePickerRule.h"
 
-#include "Utils.h"
+#include "core/utils/Utils.h"
 
 MobileDatePickerRule::MobileDatePickerRule(QObject* parent)
     : PickerFieldRule(DEFAULT_LABEL_STYLE, parent)

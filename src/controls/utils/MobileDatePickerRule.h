@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controls/events/MobileDateTimeControlEvent.h"
 #include "MobileDatePickerMenuRule.h"
-#include "MobileDateTimeControlEvent.h"
 #include "PickerFieldRule.h"
 
 #include <QDateTime>

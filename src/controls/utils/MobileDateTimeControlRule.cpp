@@ -1,10 +1,10 @@
 #include "MobileDateTimeControlRule.h"
 
-#include "Clock.h"
-#include "Context.h"
+#include "core/context/Context.h"
+#include "core/service/IUserSession.h"
+#include "core/time/Clock.h"
+#include "core/utils/Utils.h"
 #include "DateBounds.h"
-#include "IUserSession.h"
-#include "Utils.h"
 
 MobileDateTimeControlRule::MobileDateTimeControlRule(QObject* parent)
     : QObject(parent)

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controls/events/MobileDateTimeControlEvent.h"
 #include "DateSpinnerLogic.h"
-#include "MobileDateTimeControlEvent.h"
 
 #include <QDateTime>
 #include <QObject>

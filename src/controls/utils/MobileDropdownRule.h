@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MobileDropdownEvent.h"
+#include "controls/events/MobileDropdownEvent.h"
 #include "MobileMenuRule.h"
 #include "PickerFieldRule.h"
 

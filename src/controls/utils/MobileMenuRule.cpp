@@ -1,13 +1,14 @@
 #include "MobileMenuRule.h"
 
-#include "AppConstants.h"
+#include "core/constants/AppConstants.h"
 #include "DropDownRowRule.h"
-#include "OverlayHost.h"
+#include "shell/ui/comp/OverlayHost.h"
 
-#include <algorithm>
 #include <QJSValue>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <algorithm>
 
 MobileMenuRule::MobileMenuRule(QObject* parent)
     : QObject(parent)

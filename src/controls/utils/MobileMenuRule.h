@@ -1,13 +1,14 @@
 #pragma once
 
-#include "MobileDropdownEvent.h"
+#include "controls/events/MobileDropdownEvent.h"
 
-#include <optional>
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <QVariant>
 #include <QVariantList>
+
+#include <optional>
 
 class QQuickItem;
 

@@ -1,6 +1,6 @@
 #include "NumberKeyPadLogic.h"
 
-#include "AppConstants.h"
+#include "core/constants/AppConstants.h"
 
 #include <QCoreApplication>
 #include <QEvent>

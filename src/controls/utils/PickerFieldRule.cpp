@@ -1,6 +1,6 @@
 #include "PickerFieldRule.h"
 
-#include "AppConstants.h"
+#include "core/constants/AppConstants.h"
 
 PickerFieldRule::PickerFieldRule(const QString& defaultLabelStyle, QObject* parent)
     : QObject(parent)

@@ -1,7 +1,7 @@
 #include "PopViewHeaderRule.h"
 
-#include "Context.h"
-#include "NetworkManager.h"
+#include "core/context/Context.h"
+#include "core/managers/NetworkManager.h"
 
 PopViewHeaderRule::PopViewHeaderRule(QObject* parent)
     : QObject(parent)

@@ -1,13 +1,14 @@
 #include "ScriptBridge.h"
 
-#include "NativeWebView.h"
-#include "Utils.h"
+#include "core/utils/Utils.h"
+#include "platform/web/NativeWebView.h"
 
-#include <algorithm>
 #include <QDebug>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 ScriptBridge::ScriptBridge(QObject* parent)
     : QObject(parent)

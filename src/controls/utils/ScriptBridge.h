@@ -1,9 +1,7 @@
 #pragma once
 
-#include "NativeWebView.h"
+#include "platform/web/NativeWebView.h"
 
-#include <functional>
-#include <optional>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonValue>
@@ -12,6 +10,9 @@
 #include <QPointer>
 #include <QString>
 #include <QUrl>
+
+#include <functional>
+#include <optional>
 
 // The one way pages inside the app talk to it, and it to them.
 //

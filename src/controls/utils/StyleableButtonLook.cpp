@@ -1,6 +1,6 @@
 #include "StyleableButtonLook.h"
 
-#include "StyleSheet.h"
+#include "shell/utils/StyleSheet.h"
 
 QColor StyleableButtonLook::fill(const Colors& colors, bool enabled, bool pressed)
 {

@@ -1,9 +1,9 @@
 #include "TextInputPattern.h"
 
-#include "AppErrorEvent.h"
-#include "Bus.h"
-#include "EventBus.h"
-#include "ViewEvent.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/Bus.h"
+#include "core/events/EventBus.h"
+#include "shell/events/ViewEvent.h"
 
 #include <QDebug>
 

@@ -1,10 +1,11 @@
 #include "Settings.h"
 
-#include <optional>
 #include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <optional>
 
 namespace {
 std::optional<QVariantMap> loaded;

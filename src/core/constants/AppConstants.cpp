@@ -1,6 +1,6 @@
 #include "AppConstants.h"
 
-#include "Settings.h"
+#include "core/config/Settings.h"
 
 #include <QJSEngine>
 #include <QQmlEngine>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // A presentation model's request to be torn down; data carries the instance (QObject*).
 class BeanEvent : public Event {

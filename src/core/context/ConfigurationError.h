@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+
 #include <stdexcept>
 
 // A required bean or source is missing: the container is configured wrongly, which no user

@@ -1,8 +1,8 @@
 #include "Context.h"
 
 #include "BeanEvent.h"
-#include "Bus.h"
-#include "EventBus.h"
+#include "core/events/Bus.h"
+#include "core/events/EventBus.h"
 #include "PresentationModel.h"
 
 #include <QQmlEngine>

@@ -3,12 +3,13 @@
 #include "Bean.h"
 #include "ConfigurationError.h"
 
-#include <memory>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <memory>
 #include <typeinfo>
 #include <vector>
 

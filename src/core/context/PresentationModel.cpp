@@ -2,7 +2,7 @@
 
 #include "BeanEvent.h"
 #include "Context.h"
-#include "EventBus.h"
+#include "core/events/EventBus.h"
 
 #include <QDebug>
 

@@ -1,13 +1,13 @@
 #include "ANEController.h"
 
-#include "AppStorage.h"
-#include "DesktopAnalyticsExtension.h"
-#include "DesktopDeviceFeatures.h"
-#include "DesktopNativeImageLoader.h"
-#include "HttpCall.h"
-#include "LocalPushExtension.h"
-#include "Settings.h"
-#include "Utils.h"
+#include "core/config/Settings.h"
+#include "core/service/HttpCall.h"
+#include "core/storage/AppStorage.h"
+#include "core/utils/Utils.h"
+#include "platform/analytics/DesktopAnalyticsExtension.h"
+#include "platform/device/DesktopDeviceFeatures.h"
+#include "platform/images/DesktopNativeImageLoader.h"
+#include "platform/push/LocalPushExtension.h"
 
 ANEController::ANEController() = default;
 ANEController::~ANEController() = default;

@@ -1,6 +1,6 @@
 #include "DevicePositionWait.h"
 
-#include "JsConv.h"
+#include "core/records/JsConv.h"
 
 DevicePositionWait::Start DevicePositionWait::start(QGeoPositionInfoSource* source)
 {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "Bean.h"
+#include "core/context/Bean.h"
 
-#include <functional>
 #include <QGeoPositionInfoSource>
 #include <QPointer>
+
+#include <functional>
 
 // Keeps the app's one device-location source. It is created at set-up when the device has a
 // location service and is not listened to until a model needs a position.

@@ -1,6 +1,6 @@
 #include "Event.h"
 
-#include "LogMasker.h"
+#include "core/utils/LogMasker.h"
 
 #include <QJsonDocument>
 #include <QJsonValue>

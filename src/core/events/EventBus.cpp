@@ -2,8 +2,9 @@
 
 #include "AppErrorEvent.h"
 
-#include <exception>
 #include <QDebug>
+
+#include <exception>
 
 EventBus::EventBus(QObject* parent)
     : QObject(parent)

@@ -2,11 +2,12 @@
 
 #include "Event.h"
 
-#include <functional>
-#include <memory>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+
+#include <functional>
+#include <memory>
 #include <vector>
 
 // The one application event bus. Dispatch is synchronous, in subscription order, over a snapshot

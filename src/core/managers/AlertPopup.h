@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AlertPopupEvent.h"
+#include "core/events/AlertPopupEvent.h"
 #include "WeakHandler.h"
 
 #include <QHash>

@@ -3,13 +3,14 @@
 #include "ILoader.h"
 #include "TestPopupView.h"
 
-#include <functional>
-#include <optional>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <QVariant>
+
+#include <functional>
+#include <optional>
 #include <utility>
 
 class QQmlEngine;

@@ -1,10 +1,10 @@
 #include "NetworkManager.h"
 
-#include "Context.h"
-#include "EventBus.h"
-#include "NetworkEvent.h"
-#include "Scheduler.h"
-#include "Settings.h"
+#include "core/config/Settings.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/events/NetworkEvent.h"
+#include "core/time/Scheduler.h"
 #include "SystemNetworkChangeNotifier.h"
 
 #include <QNetworkAccessManager>

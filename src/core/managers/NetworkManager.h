@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Bean.h"
-#include "NetworkChangeNotifier.h"
-#include "Scheduler.h"
+#include "core/context/Bean.h"
+#include "core/time/Scheduler.h"
+#include "platform/network/NetworkChangeNotifier.h"
+
+#include <QPointer>
 
 #include <memory>
-#include <QPointer>
 
 class EventBus;
 class QNetworkAccessManager;

@@ -1,7 +1,7 @@
 #include "SystemNetworkChangeNotifier.h"
 
-#include "Scheduler.h"
-#include "Settings.h"
+#include "core/config/Settings.h"
+#include "core/time/Scheduler.h"
 
 #include <QNetworkInformation>
 #include <QNetworkInterface>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NetworkChangeNotifier.h"
+#include "platform/network/NetworkChangeNotifier.h"
 
 #include <QString>
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <QObject>
 #include <QPointer>
+
+#include <functional>
 #include <type_traits>
 #include <utility>
 

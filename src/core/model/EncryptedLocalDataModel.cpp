@@ -1,9 +1,9 @@
 #include "EncryptedLocalDataModel.h"
 
-#include "ANEController.h"
-#include "AppConstants.h"
-#include "DeviceFeatures.h"
-#include "Utils.h"
+#include "core/constants/AppConstants.h"
+#include "core/controllers/ANEController.h"
+#include "core/utils/Utils.h"
+#include "platform/device/DeviceFeatures.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>

@@ -1,8 +1,8 @@
 #include "ErrorModel.h"
 
-#include "AppErrorEvent.h"
-#include "Context.h"
-#include "EventBus.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
 #include "LocalDataModel.h"
 
 void ErrorModel::wire(Context& context)

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "BaseService.h"
-#include "ErrorCodeVO.h"
+#include "core/model/vo/ErrorCodeVO.h"
+#include "core/service/BaseService.h"
+
+#include <QString>
 
 #include <optional>
-#include <QString>
 
 class EventBus;
 class LocalDataModel;

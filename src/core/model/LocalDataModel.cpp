@@ -1,7 +1,7 @@
 #include "LocalDataModel.h"
 
-#include "AppConstants.h"
-#include "AppStorage.h"
+#include "core/constants/AppConstants.h"
+#include "core/storage/AppStorage.h"
 
 QString LocalDataModel::fileName() const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BaseService.h"
-#include "EventBus.h"
+#include "core/events/EventBus.h"
+#include "core/service/BaseService.h"
 
 #include <QPointer>
 #include <QString>

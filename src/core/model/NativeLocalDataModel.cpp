@@ -1,7 +1,7 @@
 #include "NativeLocalDataModel.h"
 
-#include "AppConstants.h"
-#include "AppStorage.h"
+#include "core/constants/AppConstants.h"
+#include "core/storage/AppStorage.h"
 
 #include <QDir>
 #include <QLoggingCategory>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bean.h"
-#include "SqlConnection.h"
+#include "core/context/Bean.h"
+#include "core/storage/db/SqlConnection.h"
 
 #include <QString>
 #include <QVariantMap>

@@ -1,10 +1,9 @@
 #include "PersistenceModel.h"
 
-#include "AppStorage.h"
-#include "JsonTextWriter.h"
-#include "Utils.h"
+#include "core/storage/AppStorage.h"
+#include "core/utils/JsonTextWriter.h"
+#include "core/utils/Utils.h"
 
-#include <optional>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -12,6 +11,8 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QSaveFile>
+
+#include <optional>
 
 namespace {
 // The copy in memory and the file it belongs to: when app storage moves (a test's fresh root),

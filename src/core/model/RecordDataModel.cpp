@@ -1,7 +1,7 @@
 #include "RecordDataModel.h"
 
-#include "AppConstants.h"
-#include "AppStorage.h"
+#include "core/constants/AppConstants.h"
+#include "core/storage/AppStorage.h"
 
 #include <QDir>
 #include <QLoggingCategory>

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "Bean.h"
-#include "RecordMapper.h"
-#include "RecordType.h"
-#include "SqlConnection.h"
+#include "core/context/Bean.h"
+#include "core/records/RecordType.h"
+#include "core/storage/db/RecordMapper.h"
+#include "core/storage/db/SqlConnection.h"
 
-#include <memory>
-#include <optional>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+
+#include <memory>
+#include <optional>
 
 // A local database that keeps records, one table per record class (see RecordMapper), with
 // the operations every owner of stored records uses:

@@ -1,6 +1,6 @@
 #include "RecordListModel.h"
 
-#include "SharedRecords.h"
+#include "core/records/SharedRecords.h"
 
 #include <QMetaProperty>
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <QAbstractListModel>
 #include <QList>
 #include <QMetaObject>
 #include <QVariantMap>
+
+#include <memory>
 
 // The one list model for records: rows are shared records of one record type, roles are the
 // type's fields by name. It holds the records themselves, not copies, so an owner that changes

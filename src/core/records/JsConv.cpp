@@ -2,13 +2,14 @@
 
 #include "JsConvRules.h"
 
-#include <cmath>
-#include <limits>
-#include <optional>
 #include <QJsonArray>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
+
+#include <cmath>
+#include <limits>
+#include <optional>
 
 namespace {
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();

@@ -2,9 +2,10 @@
 
 #include "JsConv.h"
 
+#include <QStringList>
+
 #include <cmath>
 #include <limits>
-#include <QStringList>
 
 // The rules of JsConv for any value with the accessors of QJsonValue (a QJsonValue, an element
 // read in place, or a value of another JSON tree), so every reader converts alike.

@@ -1,8 +1,9 @@
 #include "RecordRegistry.h"
 
-#include <memory>
 #include <QHash>
 #include <QMutex>
+
+#include <memory>
 
 namespace {
 struct Registry {

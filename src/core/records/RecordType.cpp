@@ -1,6 +1,6 @@
 #include "RecordType.h"
 
-#include "Money.h"
+#include "core/utils/Money.h"
 #include "RecordRegistry.h"
 
 #include <QDateTime>

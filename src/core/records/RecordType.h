@@ -8,6 +8,7 @@
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
+
 #include <type_traits>
 
 // The meta-description of a record class, read once from its Q_GADGET declaration: class and

@@ -1,18 +1,19 @@
 #include "Records.h"
 
-#include "FixedDateText.h"
+#include "core/utils/FixedDateText.h"
+#include "core/utils/Money.h"
 #include "JsConv.h"
-#include "Money.h"
 #include "RecordRegistry.h"
 
-#include <algorithm>
-#include <cmath>
 #include <QDateTime>
 #include <QHash>
 #include <QJsonDocument>
 #include <QSequentialIterable>
 #include <QStringList>
 #include <QVariantHash>
+
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {

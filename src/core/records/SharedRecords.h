@@ -1,7 +1,8 @@
 #pragma once
 
-#include <memory>
 #include <QObject>
+
+#include <memory>
 
 // Records held by shared pointer tell their observers of a change through this one hub: the
 // writer changes the record with update(), and every list that shows the record draws it anew.

@@ -1,18 +1,17 @@
 #include "BaseService.h"
 
-#include "Assets.h"
-#include "Clock.h"
+#include "core/config/Settings.h"
+#include "core/events/LogEvent.h"
+#include "core/model/LogModel.h"
+#include "core/storage/Assets.h"
+#include "core/time/Clock.h"
+#include "core/time/Scheduler.h"
+#include "core/utils/LogMasker.h"
+#include "core/utils/Utils.h"
 #include "HttpTransport.h"
-#include "LogEvent.h"
-#include "LogMasker.h"
-#include "LogModel.h"
 #include "PackagedFill.h"
-#include "Scheduler.h"
 #include "SecretFields.h"
-#include "Settings.h"
-#include "Utils.h"
 
-#include <exception>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,6 +21,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QUrl>
+
+#include <exception>
 
 namespace {
 int callsInFlight = 0;

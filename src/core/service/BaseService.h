@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Bean.h"
+#include "core/context/Bean.h"
 #include "ServiceFailure.h"
 #include "ServiceRequest.h"
 #include "ServiceResult.h"

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "core/utils/JsonTreeValue.h"
 #include "GatewayCall.h"
-#include "JsonTreeValue.h"
 #include "ServiceResult.h"
 
-#include <memory>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+
+#include <memory>
 
 // A gateway answer read by the convention: the envelope named for the call (or the top-level
 // QVSFault), its result fields, and the call it answers.

@@ -1,28 +1,29 @@
 #include "GatewayModel.h"
 
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "BoundedXml.h"
-#include "Context.h"
-#include "ErrorConstants.h"
-#include "EventBus.h"
+#include "core/constants/AppConstants.h"
+#include "core/constants/ErrorConstants.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/records/JsConv.h"
+#include "core/utils/BoundedXml.h"
+#include "core/utils/JsonTree.h"
+#include "core/utils/Utils.h"
 #include "IErrorTexts.h"
 #include "IRetryRegistry.h"
 #include "IServiceDirectory.h"
 #include "ITokenRenewal.h"
 #include "IUserSession.h"
-#include "JsConv.h"
-#include "JsonTree.h"
 #include "PackagedRecord.h"
-#include "Utils.h"
 
-#include <algorithm>
-#include <exception>
 #include <QDebug>
 #include <QDomDocument>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QScopedValueRollback>
+
+#include <algorithm>
+#include <exception>
 
 namespace {
 const QString FAULT = QStringLiteral("QVSFault");

@@ -1,6 +1,6 @@
 #include "HttpCall.h"
 
-#include "Settings.h"
+#include "core/config/Settings.h"
 
 #include <QNetworkReply>
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "Scheduler.h"
+#include "core/time/Scheduler.h"
 
-#include <functional>
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+
+#include <functional>
 
 class QNetworkReply;
 

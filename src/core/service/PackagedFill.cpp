@@ -1,6 +1,6 @@
 #include "PackagedFill.h"
 
-#include "JsConv.h"
+#include "core/records/JsConv.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

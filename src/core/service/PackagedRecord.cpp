@@ -1,8 +1,8 @@
 #include "PackagedRecord.h"
 
-#include "AppConstants.h"
-#include "AppStorage.h"
-#include "Assets.h"
+#include "core/constants/AppConstants.h"
+#include "core/storage/AppStorage.h"
+#include "core/storage/Assets.h"
 
 #include <QHash>
 #include <QSet>

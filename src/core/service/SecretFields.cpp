@@ -2,12 +2,13 @@
 
 #include "ServiceRequest.h"
 
-#include <algorithm>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <algorithm>
 
 namespace {
 bool holdsSecret(const QJsonValue& value)

@@ -1,6 +1,6 @@
 #include "ServiceRequest.h"
 
-#include "LogMasker.h"
+#include "core/utils/LogMasker.h"
 
 QVariantMap ServiceRequest::toLogObject() const
 {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <functional>
 #include <QObject>
+
+#include <functional>
 
 // Every delay and repeating timer of the app goes through here, bound to an owner: when the
 // owner is destroyed its pending work is dropped, so a reset or a closed screen cancels it.

@@ -1,9 +1,9 @@
 #include "AppUtils.h"
 
-#include "ANEController.h"
-#include "AppConstants.h"
-#include "DeviceFeatures.h"
-#include "PlatformInfo.h"
+#include "core/constants/AppConstants.h"
+#include "core/controllers/ANEController.h"
+#include "platform/device/DeviceFeatures.h"
+#include "platform/system/PlatformInfo.h"
 #include "Utils.h"
 
 namespace {

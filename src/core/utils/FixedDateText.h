@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <QDateTime>
 #include <QStringView>
+
+#include <optional>
 
 // The one date form services send and the store writes, "2026-03-04T10:00:00" with an optional
 // three-digit fraction and an optional "Z", read and written without the general parser's and

@@ -1,13 +1,14 @@
 #include "FolderCopy.h"
 
-#include "AppConstants.h"
-#include "AppStorage.h"
-#include "Settings.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/storage/AppStorage.h"
 
-#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 bool isLeftOut(const QString& name, const QStringList& leftOut)

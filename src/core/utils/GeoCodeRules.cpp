@@ -1,11 +1,12 @@
 #include "GeoCodeRules.h"
 
-#include "Assets.h"
-#include "JsConv.h"
+#include "core/records/JsConv.h"
+#include "core/storage/Assets.h"
 
 #include <QJsonArray>
 #include <QStringList>
 #include <QUrl>
+
 #include <stdexcept>
 
 namespace {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <QJsonObject>
 #include <QString>
 #include <QVariantMap>
+
+#include <optional>
 
 // The two-step geocoding that the representative search and the branch locator share: the
 // gateway's "getGeoCode" prepares the geocoding request and answers its address, which is then

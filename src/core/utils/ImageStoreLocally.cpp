@@ -1,10 +1,10 @@
 #include "ImageStoreLocally.h"
 
-#include "AppStorage.h"
-#include "DownloadedFile.h"
-#include "HttpCall.h"
-#include "Scheduler.h"
-#include "Settings.h"
+#include "core/config/Settings.h"
+#include "core/service/HttpCall.h"
+#include "core/storage/AppStorage.h"
+#include "core/time/Scheduler.h"
+#include "platform/images/DownloadedFile.h"
 
 #include <QNetworkReply>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ImageStoreEvent.h"
+#include "core/events/ImageStoreEvent.h"
 
 #include <QNetworkAccessManager>
 #include <QObject>

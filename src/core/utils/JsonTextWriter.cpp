@@ -2,10 +2,11 @@
 
 #include "FixedDateText.h"
 
+#include <QStringView>
+
 #include <charconv>
 #include <cmath>
 #include <iterator>
-#include <QStringView>
 
 namespace {
 // Integral doubles up to 2^53 are written as integers, as a JSON reader keeps them.

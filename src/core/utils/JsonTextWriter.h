@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QLatin1StringView>
 #include <QString>
+
 #include <string>
 
 // Writes compact JSON text straight into bytes, for long lists that would otherwise be built as

@@ -1,7 +1,8 @@
 #include "JsonTree.h"
 
-#include <cstring>
 #include <simdjson.h>
+
+#include <cstring>
 
 namespace {
 // Deeper nesting is left to the full parser.

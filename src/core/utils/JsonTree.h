@@ -2,10 +2,11 @@
 
 #include "JsonTreeValue.h"
 
-#include <memory>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QJsonValue>
+
+#include <memory>
 #include <vector>
 
 namespace simdjson::dom {

@@ -1,7 +1,7 @@
 #include "JsonTreeValue.h"
 
+#include "core/records/Records.h"
 #include "JsonTree.h"
-#include "Records.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

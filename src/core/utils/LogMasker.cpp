@@ -1,13 +1,14 @@
 #include "LogMasker.h"
 
-#include "SecretFields.h"
+#include "core/service/SecretFields.h"
 
-#include <algorithm>
-#include <iterator>
 #include <QHash>
 #include <QUrl>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <algorithm>
+#include <iterator>
 #include <vector>
 
 namespace {

@@ -1,6 +1,6 @@
 #include "Money.h"
 
-#include "JsConv.h"
+#include "core/records/JsConv.h"
 #include "Utils.h"
 
 #include <cmath>

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 #include <QtQml/qqmlregistration.h>
+
 #include <type_traits>
 
 // moc cannot read the standard library's concepts.

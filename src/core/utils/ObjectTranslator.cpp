@@ -1,6 +1,6 @@
 #include "ObjectTranslator.h"
 
-#include "RecordType.h"
+#include "core/records/RecordType.h"
 
 namespace {
 QVariant valueFor(const RecordField& field, const QVariant& value)

@@ -1,10 +1,11 @@
 #include "PrintfFormatter.h"
 
-#include "JsConv.h"
+#include "core/records/JsConv.h"
 #include "Money.h"
 
-#include <cmath>
 #include <QJsonValue>
+
+#include <cmath>
 
 namespace {
 const QString conversionLetters = QStringLiteral("diouxXfFcs%");

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <QString>
 #include <QVariantList>
+
+#include <functional>
 
 class Money;
 

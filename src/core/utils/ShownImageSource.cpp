@@ -1,6 +1,6 @@
 #include "ShownImageSource.h"
 
-#include "AppStorage.h"
+#include "core/storage/AppStorage.h"
 
 #include <QUrl>
 

@@ -1,26 +1,24 @@
 #include "Utils.h"
 
 #include "AccentTable.h"
-#include "AppConstants.h"
-#include "AppStorage.h"
 #include "Base64Lines.h"
-#include "Clock.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/model/PersistenceModel.h"
+#include "core/records/JsConv.h"
+#include "core/records/Records.h"
+#include "core/records/RecordType.h"
+#include "core/storage/AppStorage.h"
+#include "core/time/Clock.h"
 #include "FixedDateText.h"
-#include "JsConv.h"
 #include "LetterDateFormatter.h"
 #include "LocaleDateFormatter.h"
-#include "MailComposer.h"
 #include "Money.h"
-#include "PersistenceModel.h"
-#include "PlatformInfo.h"
+#include "platform/mail/MailComposer.h"
+#include "platform/system/PlatformInfo.h"
 #include "PrintfFormatter.h"
-#include "Records.h"
-#include "RecordType.h"
-#include "Settings.h"
 #include "XORcipher.h"
 
-#include <algorithm>
-#include <cmath>
 #include <QBuffer>
 #include <QCollator>
 #include <QDebug>
@@ -33,9 +31,13 @@
 #include <QSaveFile>
 #include <QSequentialIterable>
 #include <QUrl>
-#include <stdexcept>
+
 #include <unicode/ucurr.h>
 #include <zlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 // Debug log.
 

@@ -1,7 +1,7 @@
 #include "XORcipher.h"
 
 #include "Base64Lines.h"
-#include "Settings.h"
+#include "core/config/Settings.h"
 
 #include <QDebug>
 

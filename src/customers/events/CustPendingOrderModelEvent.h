@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Results of the customers' pending order model, and the notices of the order detail screen
 // and its line rows. UPDATE_VIEW and UPDATE_ITEM share their strings with other classes'

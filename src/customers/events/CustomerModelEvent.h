@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Outcomes of the customer models: the profile saves and deletes, the customer list and the
 // customer validation; data as each type says. A copy keeps type and data.

@@ -1,26 +1,27 @@
 #include "CustPendingOrderModel.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "Clock.h"
-#include "Context.h"
-#include "CounterModel.h"
-#include "ErrorConstants.h"
-#include "EventBus.h"
-#include "FullRepOrderingVO.h"
-#include "GlobalEvents.h"
-#include "IBrochureProductInfo.h"
-#include "ISyncRun.h"
-#include "JsConv.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "RecordRegistry.h"
-#include "SyncStepNames.h"
-#include "Utils.h"
+#include "brochure/catalogue/model/IBrochureProductInfo.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/constants/ErrorConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/records/JsConv.h"
+#include "core/records/RecordRegistry.h"
+#include "core/time/Clock.h"
+#include "core/utils/Utils.h"
+#include "launch/constants/SyncStepNames.h"
+#include "launch/model/ISyncRun.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/model/CounterModel.h"
 
-#include <cmath>
 #include <QJsonArray>
 #include <QLoggingCategory>
+
+#include <cmath>
 #include <stdexcept>
 
 Q_LOGGING_CATEGORY(lcCustPendingOrders, "bexa.customers.pendingorders")

@@ -1,21 +1,22 @@
 #pragma once
 
-#include "CustPendingOrderDetailVO.h"
-#include "CustPendingOrderItemVO.h"
-#include "CustPendingOrderModelEvent.h"
+#include "configuration/model/vo/OrderTypeVO.h"
+#include "core/service/GatewayModel.h"
+#include "customers/events/CustPendingOrderModelEvent.h"
+#include "customers/model/vo/CustPendingOrderDetailVO.h"
+#include "customers/model/vo/CustPendingOrderItemVO.h"
+#include "customers/model/vo/CustPendingOrderVO.h"
 #include "CustPendingOrderStore.h"
-#include "CustPendingOrderVO.h"
-#include "GatewayModel.h"
 #include "ICustPendingOrderModel.h"
-#include "ISyncStepProvider.h"
-#include "OrderTypeVO.h"
+#include "launch/model/ISyncStepProvider.h"
 
-#include <limits>
-#include <memory>
 #include <QJsonObject>
 #include <QList>
 #include <QStringList>
 #include <QVariant>
+
+#include <limits>
+#include <memory>
 
 class AppConfigModel;
 class CounterModel;

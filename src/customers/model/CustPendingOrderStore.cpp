@@ -1,7 +1,7 @@
 #include "CustPendingOrderStore.h"
 
-#include "LocalDataModel.h"
-#include "SqlConnection.h"
+#include "core/model/LocalDataModel.h"
+#include "core/storage/db/SqlConnection.h"
 
 namespace {
 const QString TABLE = QStringLiteral("CustPendingOrderVO_Tbl");

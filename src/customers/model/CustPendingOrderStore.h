@@ -1,9 +1,10 @@
 #pragma once
 
-#include "CustPendingOrderVO.h"
+#include "customers/model/vo/CustPendingOrderVO.h"
+
+#include <QList>
 
 #include <optional>
-#include <QList>
 
 class LocalDataModel;
 

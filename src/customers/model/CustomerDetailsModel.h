@@ -1,16 +1,17 @@
 #pragma once
 
-#include "CustomerDetailsVO.h"
+#include "core/service/GatewayModel.h"
 #include "CustomerEntryList.h"
-#include "CustomerVO.h"
-#include "GatewayModel.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
+#include "customers/model/vo/CustomerVO.h"
 #include "ICustomerDetailsModel.h"
 #include "ISelectedCustomer.h"
-#include "ISyncStepProvider.h"
+#include "launch/model/ISyncStepProvider.h"
 
-#include <optional>
 #include <QJsonObject>
 #include <QList>
+
+#include <optional>
 
 class AppConfigModel;
 class EncryptedLocalDataModel;

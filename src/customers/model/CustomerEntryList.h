@@ -1,11 +1,12 @@
 #pragma once
 
-#include "CustomerDetailsVO.h"
-#include "CustomerVO.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
+#include "customers/model/vo/CustomerVO.h"
 
-#include <optional>
 #include <QList>
 #include <QString>
+
+#include <optional>
 #include <vector>
 
 // The rows of a customer list over the records it was built from. It keeps those records as a

@@ -1,15 +1,16 @@
 #include "CustomerListBuilder.h"
 
-#include "CollationKeys.h"
-#include "JsConv.h"
+#include "core/records/JsConv.h"
+#include "customers/utils/CollationKeys.h"
+
+#include <QJsonObject>
+#include <QLocale>
+#include <QStringBuilder>
 
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
 #include <optional>
-#include <QJsonObject>
-#include <QLocale>
-#include <QStringBuilder>
 #include <stdexcept>
 #include <vector>
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "CustomerDetailsVO.h"
 #include "CustomerEntryList.h"
-#include "CustomerVO.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
+#include "customers/model/vo/CustomerVO.h"
 
-#include <functional>
 #include <QJsonArray>
 #include <QList>
 #include <QString>
+
+#include <functional>
 #include <vector>
 
 // The customer list's pure steps: reading the customers of a list answer, deriving one entry

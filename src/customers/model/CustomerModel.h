@@ -1,19 +1,20 @@
 #pragma once
 
-#include "CustomerDetailsVO.h"
-#include "CustomerVO.h"
-#include "EventKey.h"
-#include "GatewayModel.h"
+#include "core/events/EventKey.h"
+#include "core/model/ISavedCustomer.h"
+#include "core/service/GatewayModel.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
+#include "customers/model/vo/CustomerVO.h"
 #include "ICustomerModel.h"
-#include "ICustomerUpSync.h"
-#include "ISavedCustomer.h"
+#include "launch/model/ICustomerUpSync.h"
 
-#include <optional>
 #include <QHash>
 #include <QJsonArray>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+
+#include <optional>
 
 class AppConfigModel;
 class CustomerDetailsModel;

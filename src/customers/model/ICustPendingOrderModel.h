@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IStoredData.h"
+#include "core/model/IStoredData.h"
 
 // The customers' pending orders.
 class ICustPendingOrderModel : public IStoredData {

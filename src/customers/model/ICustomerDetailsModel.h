@@ -1,12 +1,13 @@
 #pragma once
 
-#include "CustomerDetailsVO.h"
-#include "CustomerVO.h"
-#include "IStoredData.h"
+#include "core/model/IStoredData.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
+#include "customers/model/vo/CustomerVO.h"
 
-#include <optional>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 // The customer list, as the application controller loads it and reads the chosen customer.
 class ICustomerDetailsModel : public IStoredData {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CustomerVO.h"
-#include "IStoredData.h"
+#include "core/model/IStoredData.h"
+#include "customers/model/vo/CustomerVO.h"
 
 // The customers added on the device.
 class ICustomerModel : public IStoredData {

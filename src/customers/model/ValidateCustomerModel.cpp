@@ -1,16 +1,16 @@
 #include "ValidateCustomerModel.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "Context.h"
-#include "ErrorConstants.h"
-#include "EventBus.h"
-#include "IRepProfileModel.h"
-#include "ISyncRun.h"
-#include "JsConv.h"
-#include "Records.h"
-#include "SyncStepNames.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/constants/ErrorConstants.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/records/JsConv.h"
+#include "core/records/Records.h"
+#include "launch/constants/SyncStepNames.h"
+#include "launch/model/ISyncRun.h"
+#include "profile/model/IRepProfileModel.h"
 
 #include <QJsonArray>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CustomerModelEvent.h"
-#include "GatewayModel.h"
-#include "ISyncStepProvider.h"
-#include "RepProfileVO.h"
+#include "core/service/GatewayModel.h"
+#include "customers/events/CustomerModelEvent.h"
+#include "launch/model/ISyncStepProvider.h"
+#include "profile/model/vo/RepProfileVO.h"
 
 #include <QHash>
 #include <QJsonObject>

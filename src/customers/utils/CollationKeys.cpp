@@ -1,8 +1,10 @@
 #include "CollationKeys.h"
 
-#include <cstring>
 #include <QLocale>
+
 #include <unicode/ucol.h>
+
+#include <cstring>
 
 namespace {
 QCollator qtCollator(const QLocale& locale)

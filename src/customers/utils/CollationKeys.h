@@ -1,10 +1,11 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
 #include <QCollator>
 #include <QString>
 #include <QStringView>
+
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 struct UCollator;

@@ -1,6 +1,6 @@
 #include "CustPendingOrderDetailRule.h"
 
-#include "JsConv.h"
+#include "core/records/JsConv.h"
 
 #include <algorithm>
 #include <cmath>

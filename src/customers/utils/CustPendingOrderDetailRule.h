@@ -1,17 +1,18 @@
 #pragma once
 
-#include "CustomerDetailsVO.h"
-#include "CustPendingOrderDetailVO.h"
-#include "CustPendingOrderVO.h"
-#include "OrderTypeVO.h"
+#include "configuration/model/vo/OrderTypeVO.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
+#include "customers/model/vo/CustPendingOrderDetailVO.h"
+#include "customers/model/vo/CustPendingOrderVO.h"
 
-#include <functional>
-#include <optional>
 #include <QList>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <functional>
+#include <optional>
 
 // The rules of the customer pending order detail: which lines block the acceptance, which
 // validation entry belongs to an order type, how its results change the lines, the order of

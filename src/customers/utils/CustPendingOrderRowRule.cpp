@@ -1,8 +1,8 @@
 #include "CustPendingOrderRowRule.h"
 
-#include "CustPendingOrderVO.h"
-#include "JsConv.h"
-#include "Utils.h"
+#include "core/records/JsConv.h"
+#include "core/utils/Utils.h"
+#include "customers/model/vo/CustPendingOrderVO.h"
 
 QVariantMap CustPendingOrderRowRule::rowOf(const QVariant& value, const QVariantMap& texts)
 {

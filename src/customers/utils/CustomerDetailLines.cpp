@@ -1,6 +1,6 @@
 #include "CustomerDetailLines.h"
 
-#include "ContactNavigatorEvent.h"
+#include "controls/events/ContactNavigatorEvent.h"
 
 #include <QStringList>
 #include <QVariantMap>

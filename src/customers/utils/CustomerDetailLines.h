@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CustomerDetailsVO.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
 
 #include <QString>
 #include <QVariantList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Outcomes of the representative search, of geocoding and the device position, and of the
 // look-up of a customer's representatives.

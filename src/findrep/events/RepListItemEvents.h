@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Event.h"
-#include "RepListItemEventVo.h"
+#include "core/events/Event.h"
+#include "findrep/model/vo/RepListItemEventVo.h"
 
 // A tap on a row of the representative result list, travelling up to the list's screen with
 // the row's item. Bubbles unless told otherwise, cannot be cancelled; a copy keeps the type,

@@ -1,20 +1,21 @@
 #include "FindMyRepProfileModel.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FindRepModelEvent.h"
-#include "JsConv.h"
-#include "Records.h"
-#include "RepProfileRows.h"
-#include "Utils.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/records/JsConv.h"
+#include "core/records/Records.h"
+#include "core/utils/Utils.h"
+#include "findrep/events/FindRepModelEvent.h"
+#include "findrep/utils/RepProfileRows.h"
 
-#include <exception>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <exception>
 #include <stdexcept>
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GatewayModel.h"
+#include "core/service/GatewayModel.h"
 #include "IFindMyRepProfileModel.h"
-#include "RepProfileVO.h"
+#include "profile/model/vo/RepProfileVO.h"
 
 #include <QList>
 #include <QString>

@@ -1,33 +1,34 @@
 #include "FindRepModel.h"
 
-#include "AddressCSVModel.h"
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "Assets.h"
-#include "Context.h"
-#include "DevicePositionWait.h"
-#include "EventBus.h"
-#include "FindRepModelEvent.h"
-#include "GeoCodeRules.h"
-#include "IServiceDirectory.h"
-#include "ISyncRun.h"
-#include "JsConv.h"
-#include "LanguageModel.h"
-#include "OutageModelEvent.h"
-#include "Records.h"
-#include "SyncStepNames.h"
-#include "SystemController.h"
-#include "UserVO.h"
-#include "Utils.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/UserVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/controllers/DevicePositionWait.h"
+#include "core/controllers/SystemController.h"
+#include "core/events/EventBus.h"
+#include "core/records/JsConv.h"
+#include "core/records/Records.h"
+#include "core/service/IServiceDirectory.h"
+#include "core/storage/Assets.h"
+#include "core/utils/GeoCodeRules.h"
+#include "core/utils/Utils.h"
+#include "findrep/events/FindRepModelEvent.h"
+#include "forms/model/AddressCSVModel.h"
+#include "launch/constants/SyncStepNames.h"
+#include "launch/events/OutageModelEvent.h"
+#include "launch/model/ISyncRun.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonParseError>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonParseError>
-#include <QUrl>
 
 namespace {
 const QString ENVELOPE = QStringLiteral("findRepSocialProfile");

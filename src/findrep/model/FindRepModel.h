@@ -1,14 +1,13 @@
 #pragma once
 
-#include "GatewayModel.h"
+#include "core/service/GatewayModel.h"
+#include "core/time/Scheduler.h"
+#include "findrep/utils/RepDistanceRings.h"
+#include "findrep/utils/RepProfileRows.h"
 #include "IFindRepModel.h"
-#include "ISyncStepProvider.h"
-#include "RepDistanceRings.h"
-#include "RepProfileRows.h"
-#include "RepProfileVO.h"
-#include "Scheduler.h"
+#include "launch/model/ISyncStepProvider.h"
+#include "profile/model/vo/RepProfileVO.h"
 
-#include <optional>
 #include <QGeoPositionInfo>
 #include <QGeoPositionInfoSource>
 #include <QList>
@@ -16,6 +15,8 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+
+#include <optional>
 
 class AddressCSVModel;
 class DevicePositionWait;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RepProfileVO.h"
+#include "profile/model/vo/RepProfileVO.h"
 
 #include <QList>
 #include <QString>

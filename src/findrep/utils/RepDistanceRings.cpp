@@ -1,8 +1,8 @@
 #include "RepDistanceRings.h"
 
-#include "JsConv.h"
+#include "core/records/JsConv.h"
+#include "core/utils/Utils.h"
 #include "RepProfileRows.h"
-#include "Utils.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #include "RepPhotoSource.h"
 
-#include "Assets.h"
+#include "core/storage/Assets.h"
 
 #include <QUrl>
 

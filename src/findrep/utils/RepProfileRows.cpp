@@ -1,6 +1,6 @@
 #include "RepProfileRows.h"
 
-#include "JsConv.h"
+#include "core/records/JsConv.h"
 
 #include <QJsonArray>
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "RepProfileVO.h"
+#include "profile/model/vo/RepProfileVO.h"
 
-#include <functional>
 #include <QJsonObject>
 #include <QString>
+
+#include <functional>
 
 // Records from the profile entries of a "findRepSocialProfile" answer. A search row also takes
 // the text-message permission, the recommendation and, with an address, the distance as sent

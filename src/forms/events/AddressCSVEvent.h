@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Outcomes of a load of the market's address reference data. The model never sets data.
 class AddressCSVEvent : public Event {

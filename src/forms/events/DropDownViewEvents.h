@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The pick list's events. A pick raises SELECT_ITEM (an address list) or SELECT_ITEM_AREA_CODE
 // (an area-code list) on the bus with {lbl, code, classReferenceId, selectedIndex, vo}, then

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // A yes/no control changed by the user: which control (itemName) and its new state (selected).
 // It travels up from the control to whoever contains it; no bus handler exists for it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Notices of the form's text items. Always bubbling and never cancelable, so an item's notice
 // reaches the bus; a copy keeps type and data.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Outcomes of a load of the market's telephone area codes. The model never sets data.
 class PhoneCSVEvent : public Event {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Answers of the self-appointment model. Defined here rather than with the appointments because
 // the forms' sales leader field and address lists wait for them; the appointments add their own

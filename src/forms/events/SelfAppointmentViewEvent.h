@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Requests of the self-appointment screens. Defined here rather than with the appointments
 // because the forms' sales leader field raises them; the appointments add their own types.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The shipping model's results and the shipping screens' choices. Defined here, below the
 // shipping, because the forms' pick-up levels handle two of them.

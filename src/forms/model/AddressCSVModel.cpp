@@ -1,14 +1,14 @@
 #include "AddressCSVModel.h"
 
-#include "AddressCSVEvent.h"
-#include "AppConfigModel.h"
-#include "Context.h"
-#include "EventBus.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/PersistenceModel.h"
+#include "core/records/Records.h"
+#include "core/utils/Utils.h"
+#include "forms/events/AddressCSVEvent.h"
+#include "forms/utils/ReferenceFile.h"
 #include "IPendingOrderSelection.h"
-#include "PersistenceModel.h"
-#include "Records.h"
-#include "ReferenceFile.h"
-#include "Utils.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "AddressCSVTable.h"
-#include "BaseService.h"
-#include "CSVAddressVO.h"
-#include "EventKey.h"
-#include "ReferenceFile.h"
+#include "core/events/EventKey.h"
+#include "core/service/BaseService.h"
+#include "forms/model/vo/CSVAddressVO.h"
+#include "forms/utils/AddressCSVTable.h"
+#include "forms/utils/ReferenceFile.h"
 
 #include <QList>
 #include <QString>

@@ -1,26 +1,27 @@
 #include "AddressCascade.h"
 
 #include "AddressCSVModel.h"
-#include "AppConfigModel.h"
-#include "DropDownViewEvents.h"
-#include "EventBus.h"
-#include "FormTexts.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/events/EventBus.h"
+#include "core/managers/LoadingManager.h"
+#include "core/records/Records.h"
+#include "core/utils/Utils.h"
+#include "forms/events/DropDownViewEvents.h"
+#include "forms/events/ShippingAddressEvent.h"
+#include "forms/utils/FormTexts.h"
 #include "IPickUpPointSource.h"
-#include "LanguageModel.h"
-#include "LoadingManager.h"
 #include "MobileFormListItemRule.h"
 #include "PhoneCSVModel.h"
-#include "PopOverViewEvent.h"
-#include "Records.h"
-#include "ShippingAddressEvent.h"
-#include "Utils.h"
+#include "shell/events/PopOverViewEvent.h"
 
-#include <algorithm>
 #include <QCollator>
 #include <QDebug>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+
+#include <algorithm>
 
 namespace {
 const QString TRUE_TEXT = QStringLiteral("true");

@@ -1,10 +1,8 @@
 #pragma once
 
-#include "AddressFilterVO.h"
-#include "FormItemSetup.h"
+#include "forms/model/vo/AddressFilterVO.h"
+#include "forms/utils/FormItemSetup.h"
 
-#include <functional>
-#include <optional>
 #include <QHash>
 #include <QList>
 #include <QMap>
@@ -14,6 +12,9 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
+
+#include <functional>
+#include <optional>
 
 class AddressCSVModel;
 class AppConfigModel;

@@ -1,7 +1,7 @@
 #include "HtmlContentCompRule.h"
 
-#include "Context.h"
-#include "InAppLinkOpener.h"
+#include "core/context/Context.h"
+#include "forms/utils/InAppLinkOpener.h"
 
 HtmlContentCompRule::HtmlContentCompRule(QObject* parent)
     : MobileFormItemBase(parent)

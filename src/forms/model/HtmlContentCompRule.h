@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HtmlLinkIndex.h"
+#include "forms/utils/HtmlLinkIndex.h"
 #include "MobileFormItemBase.h"
 
 #include <QColor>

@@ -1,11 +1,11 @@
 #include "MobileFormButtonItemRule.h"
 
-#include "AlertManager.h"
-#include "AppConfigModel.h"
-#include "EventBus.h"
-#include "FormTexts.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/events/EventBus.h"
+#include "core/managers/AlertManager.h"
+#include "forms/utils/FormTexts.h"
 #include "ICameraManager.h"
-#include "LanguageModel.h"
 #include "PhotoCaptureFlowRule.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "MobileFormDatePickerItemRule.h"
 
-#include "LenientDate.h"
-#include "Utils.h"
+#include "core/utils/Utils.h"
+#include "forms/utils/LenientDate.h"
 
 MobileFormDatePickerItemRule::MobileFormDatePickerItemRule(QObject* parent)
     : MobileFormItemBase(parent)

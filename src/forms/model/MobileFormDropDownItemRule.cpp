@@ -1,9 +1,10 @@
 #include "MobileFormDropDownItemRule.h"
 
-#include "Utils.h"
+#include "core/utils/Utils.h"
+
+#include <QVariantMap>
 
 #include <cmath>
-#include <QVariantMap>
 
 namespace {
 const QString APPOINTMENT_SOURCE = QStringLiteral("APPTSRCECD");

@@ -2,26 +2,27 @@
 
 #include "AddressCascade.h"
 #include "AddressCSVModel.h"
-#include "AlertManager.h"
-#include "AppConfigModel.h"
-#include "CodeLookupConfigModel.h"
-#include "Context.h"
-#include "FieldRecordReader.h"
-#include "FormDataRules.h"
-#include "FormItemKinds.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/CodeLookupConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/LanguageResourceVO.h"
+#include "core/context/Context.h"
+#include "core/managers/AlertManager.h"
+#include "forms/utils/FieldRecordReader.h"
+#include "forms/utils/FormDataRules.h"
+#include "forms/utils/FormItemKinds.h"
+#include "forms/utils/MarketFormRules.h"
 #include "ICameraManager.h"
 #include "IDeliveryModeLookup.h"
 #include "IPickUpPointSource.h"
-#include "LanguageModel.h"
-#include "LanguageResourceVO.h"
-#include "MarketFormRules.h"
 #include "MobileFormItemBase.h"
 #include "MobileFormListItemRule.h"
 #include "PhoneCSVModel.h"
 
+#include <QSet>
+
 #include <algorithm>
 #include <cmath>
-#include <QSet>
 
 namespace {
 const QString AREA_CODE_ATTRIBUTE = QStringLiteral("AREA_CD");

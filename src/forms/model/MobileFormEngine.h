@@ -1,11 +1,10 @@
 #pragma once
 
-#include "Context.h"
-#include "FieldItemVO.h"
-#include "FormItemFactory.h"
-#include "PresentationModel.h"
+#include "configuration/model/vo/FieldItemVO.h"
+#include "core/context/Context.h"
+#include "core/context/PresentationModel.h"
+#include "forms/utils/FormItemFactory.h"
 
-#include <optional>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -13,6 +12,8 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <optional>
 
 class AddressCascade;
 class AddressCSVModel;

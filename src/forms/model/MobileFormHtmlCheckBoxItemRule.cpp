@@ -1,7 +1,7 @@
 #include "MobileFormHtmlCheckBoxItemRule.h"
 
-#include "Context.h"
-#include "InAppLinkOpener.h"
+#include "core/context/Context.h"
+#include "forms/utils/InAppLinkOpener.h"
 
 MobileFormHtmlCheckBoxItemRule::MobileFormHtmlCheckBoxItemRule(QObject* parent)
     : MobileFormCheckItemRule(parent)

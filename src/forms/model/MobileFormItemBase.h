@@ -2,10 +2,11 @@
 
 #include "IMobileFormItem.h"
 
-#include <optional>
 #include <QObject>
 #include <QString>
 #include <QUrl>
+
+#include <optional>
 
 // The state every item kind shares: the contract's values (name, record, previous value,
 // validity) and the members the form engine sets on each item (grouping flag, required-field

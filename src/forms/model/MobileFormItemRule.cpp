@@ -1,13 +1,13 @@
 #include "MobileFormItemRule.h"
 
-#include "AppConstants.h"
-#include "EventBus.h"
-#include "FormDateValidator.h"
-#include "LoadingManager.h"
-#include "MobileFormEvent.h"
-#include "SelfAppointmentModelEvent.h"
-#include "SelfAppointmentViewEvent.h"
-#include "Utils.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/EventBus.h"
+#include "core/managers/LoadingManager.h"
+#include "core/utils/Utils.h"
+#include "forms/events/MobileFormEvent.h"
+#include "forms/events/SelfAppointmentModelEvent.h"
+#include "forms/events/SelfAppointmentViewEvent.h"
+#include "forms/utils/FormDateValidator.h"
 
 namespace {
 bool isMarket(const QString& market, const QString& language)

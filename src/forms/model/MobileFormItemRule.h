@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ClientPattern.h"
-#include "EventBus.h"
+#include "core/events/EventBus.h"
+#include "forms/utils/ClientPattern.h"
 #include "MobileFormItemBase.h"
 
 #include <QPointer>

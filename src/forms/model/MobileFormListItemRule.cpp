@@ -1,12 +1,12 @@
 #include "MobileFormListItemRule.h"
 
-#include "AppConfigModel.h"
-#include "EventBus.h"
-#include "FormTexts.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/events/EventBus.h"
+#include "core/managers/LoadingManager.h"
+#include "forms/events/SelfAppointmentModelEvent.h"
+#include "forms/utils/FormTexts.h"
 #include "IDeliveryModeLookup.h"
-#include "LanguageModel.h"
-#include "LoadingManager.h"
-#include "SelfAppointmentModelEvent.h"
 
 namespace {
 const QString REQUIRED_KEY = QStringLiteral("error_10101");

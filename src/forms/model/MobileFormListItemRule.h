@@ -2,9 +2,10 @@
 
 #include "MobileFormItemBase.h"
 
-#include <optional>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 class AppConfigModel;
 class EventBus;

@@ -1,7 +1,7 @@
 #include "MobileFormTextAreaItemRule.h"
 
-#include "AppConstants.h"
-#include "Utils.h"
+#include "core/constants/AppConstants.h"
+#include "core/utils/Utils.h"
 
 namespace {
 // The cases in which the text area edits through the native field, where a tap on the item

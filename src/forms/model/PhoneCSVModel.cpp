@@ -1,11 +1,11 @@
 #include "PhoneCSVModel.h"
 
-#include "AppConfigModel.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "PersistenceModel.h"
-#include "PhoneCSVEvent.h"
-#include "ReferenceFile.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/PersistenceModel.h"
+#include "forms/events/PhoneCSVEvent.h"
+#include "forms/utils/ReferenceFile.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BaseService.h"
-#include "EventKey.h"
-#include "ReferenceFile.h"
+#include "core/events/EventKey.h"
+#include "core/service/BaseService.h"
+#include "forms/utils/ReferenceFile.h"
 
 #include <QString>
 #include <QVariant>

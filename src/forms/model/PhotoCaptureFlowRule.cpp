@@ -1,8 +1,8 @@
 #include "PhotoCaptureFlowRule.h"
 
-#include "EventBus.h"
+#include "core/events/EventBus.h"
 #include "ICameraManager.h"
-#include "ViewEvent.h"
+#include "shell/events/ViewEvent.h"
 
 namespace {
 // The host whose sheet was shown last; cleared when it goes.

@@ -1,6 +1,6 @@
 #include "ClientPattern.h"
 
-#include "Utils.h"
+#include "core/utils/Utils.h"
 
 #include <QDebug>
 

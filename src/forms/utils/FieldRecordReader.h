@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FieldItemVO.h"
+#include "configuration/model/vo/FieldItemVO.h"
 
 #include <QList>
 #include <QVariant>

@@ -1,6 +1,6 @@
 #include "FormDataRules.h"
 
-#include "JsConv.h"
+#include "core/records/JsConv.h"
 
 #include <cmath>
 

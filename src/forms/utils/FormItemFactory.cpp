@@ -1,7 +1,7 @@
 #include "FormItemFactory.h"
 
 #include "FormItemKinds.h"
-#include "MobileFormItemBase.h"
+#include "forms/model/MobileFormItemBase.h"
 
 const FormItemFactory& FormItemFactory::standard()
 {

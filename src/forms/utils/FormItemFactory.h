@@ -2,11 +2,12 @@
 
 #include "FormItemSetup.h"
 
-#include <functional>
 #include <QHash>
 #include <QObject>
 #include <QString>
 #include <QUrl>
+
+#include <functional>
 
 class MobileFormItemBase;
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "FieldItemVO.h"
+#include "configuration/model/vo/FieldItemVO.h"
 
-#include <functional>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <functional>
 
 struct AppConfigVO;
 class AddressCascade;

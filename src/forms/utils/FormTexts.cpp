@@ -1,7 +1,7 @@
 #include "FormTexts.h"
 
-#include "LanguageModel.h"
-#include "LanguageResourceVO.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/LanguageResourceVO.h"
 
 QString FormTexts::text(const LanguageModel* language, const QString& key)
 {

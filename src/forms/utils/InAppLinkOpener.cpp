@@ -1,8 +1,8 @@
 #include "InAppLinkOpener.h"
 
-#include "EventBus.h"
-#include "InAppBrowserEvent.h"
-#include "Utils.h"
+#include "core/events/EventBus.h"
+#include "core/utils/Utils.h"
+#include "shell/events/InAppBrowserEvent.h"
 
 #include <QDebug>
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <QDate>
 #include <QString>
+
+#include <optional>
 
 // The lenient reader of date texts that forms are filled with: year-month-day with or without
 // leading zeros, optionally followed by "T" or a blank and a time ("1980-05-21T00:00:00",

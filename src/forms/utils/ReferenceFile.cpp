@@ -1,10 +1,10 @@
 #include "ReferenceFile.h"
 
-#include "Assets.h"
+#include "core/config/Settings.h"
+#include "core/service/HttpTransport.h"
+#include "core/storage/Assets.h"
+#include "core/time/Scheduler.h"
 #include "GzipText.h"
-#include "HttpTransport.h"
-#include "Scheduler.h"
-#include "Settings.h"
 
 #include <QNetworkRequest>
 #include <QUrl>

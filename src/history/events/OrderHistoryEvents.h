@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // A tap on an order history row, carried from the row to its screen with the row's record:
 // ITEM_CLICK for the row, SHOW_PAYMENT_SCREEN for its payment link. Never on the app's bus.

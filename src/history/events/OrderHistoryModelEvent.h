@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Outcomes of the order history list and detail loads; raised without data.
 class OrderHistoryModelEvent : public Event {

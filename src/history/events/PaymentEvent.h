@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Outcome of registering a payment: PAYMENT_SUCCESS {transAmt, bexaTransId, isArcc} (each
 // only when the answer had it), PAYMENT_FAILURE {errorCode, errorMsg}.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Outcome of a quick payment: QUICK_PAYMENT_SUCCESS (no data), QUICK_PAYMENT_FAILURE
 // {errorCode, errorMsg} (the service's code as text, "" when none, and the text to show).

@@ -1,23 +1,24 @@
 #include "OrderHistoryModel.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FullRepOrderingVO.h"
-#include "JsConv.h"
-#include "LocalDataModel.h"
-#include "OrderHistoryModelEvent.h"
-#include "OutageModelEvent.h"
-#include "Records.h"
-#include "Utils.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/records/JsConv.h"
+#include "core/records/Records.h"
+#include "core/utils/Utils.h"
+#include "history/events/OrderHistoryModelEvent.h"
+#include "launch/events/OutageModelEvent.h"
+
+#include <QJsonArray>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <QJsonArray>
-#include <QSet>
 #include <stdexcept>
 
 namespace {

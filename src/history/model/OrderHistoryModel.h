@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GatewayModel.h"
+#include "core/service/GatewayModel.h"
+#include "history/model/vo/OrderHistoryDetailVO.h"
+#include "history/model/vo/OrderHistoryVO.h"
 #include "IOrderHistoryList.h"
 #include "IOrderHistoryModel.h"
-#include "OrderHistoryDetailVO.h"
-#include "OrderHistoryVO.h"
 
-#include <optional>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
 #include <QStringList>
+
+#include <optional>
 
 class AppConfigModel;
 class LocalDataModel;

@@ -1,12 +1,12 @@
 #include "PaymentModel.h"
 
-#include "AppConstants.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "JsConv.h"
-#include "LanguageModel.h"
-#include "PaymentEvent.h"
-#include "Utils.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/records/JsConv.h"
+#include "core/utils/Utils.h"
+#include "history/events/PaymentEvent.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

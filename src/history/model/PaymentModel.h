@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GatewayModel.h"
+#include "core/service/GatewayModel.h"
 #include "IPaymentModel.h"
 
 class LanguageModel;

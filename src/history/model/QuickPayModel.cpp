@@ -1,15 +1,15 @@
 #include "QuickPayModel.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "JsConv.h"
-#include "LanguageModel.h"
-#include "Money.h"
-#include "OutageModelEvent.h"
-#include "QuickPayEvent.h"
-#include "Utils.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/records/JsConv.h"
+#include "core/utils/Money.h"
+#include "core/utils/Utils.h"
+#include "history/events/QuickPayEvent.h"
+#include "launch/events/OutageModelEvent.h"
 
 #include <QJsonArray>
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "GatewayModel.h"
+#include "core/service/GatewayModel.h"
 #include "IQuickPayModel.h"
 
-#include <optional>
 #include <QJsonObject>
 #include <QVariantMap>
+
+#include <optional>
 
 class AppConfigModel;
 class LanguageModel;

@@ -1,13 +1,13 @@
 #include "PaymentPageAddress.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "Assets.h"
-#include "EventBus.h"
-#include "FullRepOrderingVO.h"
-#include "InAppBrowserEvent.h"
-#include "JsConv.h"
-#include "Utils.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/EventBus.h"
+#include "core/records/JsConv.h"
+#include "core/storage/Assets.h"
+#include "core/utils/Utils.h"
+#include "shell/events/InAppBrowserEvent.h"
 
 #include <QList>
 #include <QPair>

@@ -1,6 +1,6 @@
 #include "TypedAmountRule.h"
 
-#include "Utils.h"
+#include "core/utils/Utils.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The upgrade model's answers during an upgrade start: whether the market settings could be
 // asked, and what became of the failure report.

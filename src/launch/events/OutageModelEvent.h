@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The system status check and the outage screen. CHECK_OUTAGE asks the application controller
 // for a check: with {model} on behalf of a model that held back its failure handling, with

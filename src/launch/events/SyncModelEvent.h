@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The start and end of a sync, and the customer up-sync that runs beside it. Two text fields
 // besides the type: key (the caller's tag of a customer up-sync, or a stamp's field name) and

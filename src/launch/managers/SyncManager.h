@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Bean.h"
-#include "ISyncManager.h"
-#include "ISyncRun.h"
-#include "PopOverView.h"
-#include "SyncStep.h"
+#include "core/context/Bean.h"
+#include "launch/model/ISyncManager.h"
+#include "launch/model/ISyncRun.h"
+#include "launch/model/vo/SyncStep.h"
+#include "shell/ui/view/PopOverView.h"
 
 #include <QList>
 #include <QPointer>

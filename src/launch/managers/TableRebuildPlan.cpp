@@ -1,13 +1,15 @@
 #include "TableRebuildPlan.h"
 
-#include "RecordMapper.h"
-#include "SqlConnection.h"
+#include "core/storage/db/RecordMapper.h"
+#include "core/storage/db/SqlConnection.h"
 
-#include <cmath>
 #include <QDateTime>
 #include <QHash>
 #include <QLocale>
+
 #include <sqlite3.h>
+
+#include <cmath>
 
 namespace {
 struct OldColumn {

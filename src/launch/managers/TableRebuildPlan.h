@@ -1,11 +1,12 @@
 #pragma once
 
-#include "RecordType.h"
+#include "core/records/RecordType.h"
 
-#include <optional>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <optional>
 
 class SqlConnection;
 

@@ -1,27 +1,28 @@
 #include "UpdateManager.h"
 
-#include "AppConfigVO.h"
-#include "AppConstants.h"
-#include "AppEvent.h"
-#include "AppStorage.h"
-#include "AppUpgradeEvents.h"
-#include "AppUpgradeModel.h"
-#include "Context.h"
-#include "CustomerVO.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "FolderCopy.h"
-#include "LocalDataModel.h"
-#include "NativeLocalDataModel.h"
-#include "RecordRegistry.h"
-#include "ServiceVO.h"
-#include "SqlConnection.h"
-#include "UserVO.h"
-#include "Utils.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "configuration/model/vo/ServiceVO.h"
+#include "configuration/model/vo/UserVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/records/RecordRegistry.h"
+#include "core/storage/AppStorage.h"
+#include "core/storage/db/SqlConnection.h"
+#include "core/utils/FolderCopy.h"
+#include "core/utils/Utils.h"
+#include "customers/model/vo/CustomerVO.h"
+#include "launch/events/AppUpgradeEvents.h"
+#include "launch/model/AppUpgradeModel.h"
+#include "shell/events/AppEvent.h"
+
+#include <QDir>
 
 #include <cmath>
 #include <exception>
-#include <QDir>
 #include <stdexcept>
 #include <utility>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Bean.h"
-#include "EventKey.h"
-#include "IUpdateManager.h"
-#include "RecordType.h"
-#include "Scheduler.h"
+#include "core/context/Bean.h"
+#include "core/events/EventKey.h"
+#include "core/records/RecordType.h"
+#include "core/time/Scheduler.h"
+#include "launch/model/IUpdateManager.h"
 #include "TableRebuildPlan.h"
 
 #include <QList>

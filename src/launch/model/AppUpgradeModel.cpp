@@ -1,20 +1,20 @@
 #include "AppUpgradeModel.h"
 
-#include "AppConstants.h"
-#include "AppStorage.h"
-#include "AppUpgradeEvents.h"
-#include "BoundedXml.h"
-#include "Clock.h"
-#include "Context.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "IErrorTexts.h"
-#include "JsConv.h"
-#include "LocalDataModel.h"
-#include "Records.h"
-#include "Settings.h"
-#include "SqlConnection.h"
-#include "Utils.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/records/JsConv.h"
+#include "core/records/Records.h"
+#include "core/service/IErrorTexts.h"
+#include "core/storage/AppStorage.h"
+#include "core/storage/db/SqlConnection.h"
+#include "core/time/Clock.h"
+#include "core/utils/BoundedXml.h"
+#include "core/utils/Utils.h"
+#include "launch/events/AppUpgradeEvents.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -27,9 +27,10 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QSaveFile>
+#include <QUrl>
+
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
-#include <QUrl>
 #include <zlib.h>
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BaseService.h"
-#include "EventKey.h"
+#include "core/events/EventKey.h"
+#include "core/service/BaseService.h"
 #include "IAppUpgradeModel.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IStoredData.h"
-#include "MarketVO.h"
+#include "core/model/IStoredData.h"
+#include "launch/model/vo/MarketVO.h"
 
 #include <QList>
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "OutageVO.h"
+#include "launch/model/vo/OutageVO.h"
+
+#include <QVariantMap>
 
 #include <optional>
-#include <QVariantMap>
 
 class BaseService;
 

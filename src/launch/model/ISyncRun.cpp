@@ -1,8 +1,8 @@
 #include "ISyncRun.h"
 
-#include "AppConfigVO.h"
-#include "AppConstants.h"
-#include "FullRepOrderingVO.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
 
 namespace {
 const QString YES = QStringLiteral("1");

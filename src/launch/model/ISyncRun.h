@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SyncStep.h"
+#include "launch/model/vo/SyncStep.h"
 
 #include <QString>
 

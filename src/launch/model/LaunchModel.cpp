@@ -1,22 +1,23 @@
 #include "LaunchModel.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "IServiceDirectory.h"
-#include "JsConv.h"
-#include "LaunchModelEvent.h"
-#include "LocalDataModel.h"
-#include "Records.h"
+#include "configuration/events/LaunchModelEvent.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/records/JsConv.h"
+#include "core/records/Records.h"
+#include "core/service/IServiceDirectory.h"
 
-#include <algorithm>
 #include <QCollator>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QLocale>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace {

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "GatewayModel.h"
+#include "core/service/GatewayModel.h"
 #include "ILaunchModel.h"
-#include "MarketVO.h"
+#include "launch/model/vo/MarketVO.h"
 
-#include <optional>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 class AppConfigModel;
 class LocalDataModel;

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GatewayModel.h"
+#include "core/service/GatewayModel.h"
 #include "IOutageModel.h"
-#include "OutageVO.h"
+#include "launch/model/vo/OutageVO.h"
 
-#include <optional>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+
+#include <optional>
 
 class AppConfigModel;
 class LanguageModel;

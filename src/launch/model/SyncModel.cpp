@@ -1,8 +1,8 @@
 #include "SyncModel.h"
 
-#include "Context.h"
-#include "LocalDataModel.h"
-#include "RecordType.h"
+#include "core/context/Context.h"
+#include "core/model/LocalDataModel.h"
+#include "core/records/RecordType.h"
 
 void SyncModel::wire(Context& context)
 {

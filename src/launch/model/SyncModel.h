@@ -1,10 +1,10 @@
 #pragma once
 
-#include "BaseService.h"
+#include "configuration/model/ISyncState.h"
+#include "core/service/BaseService.h"
 #include "ICustomerSyncMark.h"
 #include "ISyncModel.h"
-#include "ISyncState.h"
-#include "LastUpdateVO.h"
+#include "launch/model/vo/LastUpdateVO.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "ChainProgress.h"
 
-#include "EventBus.h"
-#include "LoaderProgressEvent.h"
+#include "core/events/EventBus.h"
+#include "launch/events/LoaderProgressEvent.h"
 
 void ChainProgress::restart(int total)
 {

@@ -1,8 +1,8 @@
 #include "PopOverFactory.h"
 
-#include "OverlayHost.h"
-#include "PopOverView.h"
-#include "ScreenRegistry.h"
+#include "shell/ui/comp/OverlayHost.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shell/ui/view/ScreenRegistry.h"
 
 #include <QDebug>
 #include <QGuiApplication>

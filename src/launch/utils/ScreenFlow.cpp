@@ -1,7 +1,7 @@
 #include "ScreenFlow.h"
 
-#include "Context.h"
-#include "GlobalViewManager.h"
+#include "core/context/Context.h"
+#include "shell/managers/GlobalViewManager.h"
 
 void ScreenFlow::wire(Context& context)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ViewNavigator.h"
+#include "shell/ui/view/ViewNavigator.h"
 
 #include <QPointer>
 #include <QString>

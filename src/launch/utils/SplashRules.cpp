@@ -1,8 +1,8 @@
 #include "SplashRules.h"
 
-#include "AppConfigVO.h"
-#include "FullRepOrderingVO.h"
-#include "Utils.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/utils/Utils.h"
 
 bool SplashRules::isDue(const AppConfigVO* settings, const QDateTime& now)
 {

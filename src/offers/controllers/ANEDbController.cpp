@@ -1,16 +1,16 @@
 #include "ANEDbController.h"
 
-#include "ANEDatabaseEvent.h"
 #include "BexaANEDBSingleton.h"
-#include "Context.h"
-#include "ErrorConstants.h"
-#include "EventBus.h"
-#include "ITokenRenewal.h"
-#include "NativeDbLoader.h"
-#include "NativeLocalDataModel.h"
-#include "OffersModel.h"
-#include "OffersModelEvent.h"
-#include "RepItemVO.h"
+#include "core/constants/ErrorConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/service/ITokenRenewal.h"
+#include "offers/events/ANEDatabaseEvent.h"
+#include "offers/model/OffersModel.h"
+#include "offers/model/vo/RepItemVO.h"
+#include "platform/database/NativeDbLoader.h"
+#include "shell/events/OffersModelEvent.h"
 
 #include <QLoggingCategory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bean.h"
-#include "Event.h"
+#include "core/context/Bean.h"
+#include "core/events/Event.h"
 
 #include <QString>
 

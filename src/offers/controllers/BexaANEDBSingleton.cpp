@@ -1,7 +1,7 @@
 #include "BexaANEDBSingleton.h"
 
-#include "RepItemRow.h"
-#include "SqlNativeDbLoader.h"
+#include "core/storage/db/SqlNativeDbLoader.h"
+#include "offers/model/RepItemRow.h"
 
 BexaANEDBSingleton::BexaANEDBSingleton()
     : m_builtLoader(RepItemRow::nativeLoader())

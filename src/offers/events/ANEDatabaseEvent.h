@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Hands a catalogue load to the native database extension's controller, which downloads the
 // answer and writes RepItemVO_Tbl itself: {url: the address of "getItemdata", request: the JSON

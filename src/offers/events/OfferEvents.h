@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The offers screens' events: the presentation model's list events, the offer rows' taps and
 // the item rows' quantity changes. Bubbles unless the raiser says otherwise. QUANTITY_CHANGE

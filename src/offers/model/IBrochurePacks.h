@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BrochurePackVO.h"
+#include "addons/model/vo/BrochurePackVO.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IStoredData.h"
+#include "core/model/IStoredData.h"
 
 // The representative's item data, as the application controller follows its load.
 class IOffersModel : public IStoredData {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <QString>
 #include <QVariantMap>
+
+#include <optional>
 
 // The representative item catalogue as the bag reads it to refresh a catalogue line.
 // Implemented by the offers model; without one, no line is refreshed from the catalogue.

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "RepItemVO.h"
+#include "offers/model/vo/RepItemVO.h"
+
+#include <QString>
 
 #include <optional>
-#include <QString>
 
 // The two catalogue look-ups of a typed line number, as quick add runs them. Both see only
 // for-sale items and find nothing while the native database is closed. Implemented by the

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "RepItemVO.h"
+#include "offers/model/vo/RepItemVO.h"
+
+#include <QVariantMap>
 
 #include <functional>
-#include <QVariantMap>
 
 class SqlStatement;
 

@@ -1,8 +1,8 @@
 #include "OfferQuery.h"
 
-#include "LocalDataModel.h"
-#include "OfferItemVO.h"
-#include "Records.h"
+#include "core/model/LocalDataModel.h"
+#include "core/records/Records.h"
+#include "offers/model/vo/OfferItemVO.h"
 
 namespace {
 const QString ITEMS = QStringLiteral("offerItems");

@@ -1,9 +1,10 @@
 #include "OfferReader.h"
 
-#include "OfferConstants.h"
-#include "OfferValues.h"
+#include "offers/constants/OfferConstants.h"
+#include "offers/utils/OfferValues.h"
 
 #include <QJsonArray>
+
 #include <stdexcept>
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BrochurePackVO.h"
-#include "OfferVO.h"
+#include "addons/model/vo/BrochurePackVO.h"
+#include "offers/model/vo/OfferVO.h"
 
 #include <QJsonObject>
 

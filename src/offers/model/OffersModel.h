@@ -1,24 +1,25 @@
 #pragma once
 
-#include "BrochurePackVO.h"
-#include "GatewayModel.h"
+#include "addons/model/vo/BrochurePackVO.h"
+#include "configuration/model/IItemCatalogueState.h"
+#include "core/service/GatewayModel.h"
 #include "IBrochurePacks.h"
-#include "IItemCatalogueState.h"
 #include "IOfferLists.h"
 #include "IOfferMerge.h"
 #include "IOffersModel.h"
 #include "IRepItemLookup.h"
 #include "IRepItemQuickLookup.h"
 #include "IRepItemRecords.h"
-#include "ISyncStepProvider.h"
-#include "OffersModelEvent.h"
-#include "OfferVO.h"
+#include "launch/model/ISyncStepProvider.h"
+#include "offers/model/vo/OfferVO.h"
 #include "RepItemColumns.h"
 #include "RepItemTable.h"
+#include "shell/events/OffersModelEvent.h"
+
+#include <QStringList>
 
 #include <functional>
 #include <optional>
-#include <QStringList>
 
 class AppConfigModel;
 class IOffersProfile;

@@ -1,12 +1,13 @@
 #include "RepItemColumns.h"
 
-#include "RecordType.h"
-#include "SqlStatement.h"
+#include "core/records/RecordType.h"
+#include "core/storage/db/SqlStatement.h"
+
+#include <QDateTime>
+#include <QHash>
 
 #include <algorithm>
 #include <limits>
-#include <QDateTime>
-#include <QHash>
 
 namespace {
 using Member = RepItemColumns::Member;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "RepItemVO.h"
+#include "offers/model/vo/RepItemVO.h"
 
-#include <functional>
 #include <QList>
 #include <QVariant>
+
+#include <functional>
 
 class SqlStatement;
 struct RecordField;

@@ -1,10 +1,10 @@
 #include "RepItemRow.h"
 
-#include "JsConv.h"
-#include "OfferValues.h"
-#include "RecordType.h"
-#include "RepItemVO.h"
-#include "SqlNativeDbLoader.h"
+#include "core/records/JsConv.h"
+#include "core/records/RecordType.h"
+#include "core/storage/db/SqlNativeDbLoader.h"
+#include "offers/model/vo/RepItemVO.h"
+#include "offers/utils/OfferValues.h"
 
 #include <QJsonArray>
 

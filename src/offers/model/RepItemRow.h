@@ -1,10 +1,11 @@
 #pragma once
 
-#include <memory>
 #include <QJsonObject>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <memory>
 
 class SqlNativeDbLoader;
 

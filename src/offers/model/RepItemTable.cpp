@@ -1,11 +1,11 @@
 #include "RepItemTable.h"
 
-#include "NativeLocalDataModel.h"
-#include "RecordType.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/records/RecordType.h"
+#include "core/storage/db/SqlConnection.h"
+#include "core/storage/db/SQLUtils.h"
 #include "RepItemColumns.h"
 #include "RepItemRow.h"
-#include "SqlConnection.h"
-#include "SQLUtils.h"
 
 #include <QRegularExpression>
 

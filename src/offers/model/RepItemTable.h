@@ -1,12 +1,13 @@
 #pragma once
 
-#include "RepItemVO.h"
-#include "StatementCache.h"
+#include "core/storage/db/StatementCache.h"
+#include "offers/model/vo/RepItemVO.h"
 
-#include <optional>
 #include <QJsonArray>
 #include <QString>
 #include <QVariantMap>
+
+#include <optional>
 
 class NativeLocalDataModel;
 

@@ -1,8 +1,9 @@
 #include "CampaignRange.h"
 
-#include <algorithm>
 #include <QStringList>
 #include <QVariantMap>
+
+#include <algorithm>
 
 namespace {
 constexpr int YEAR_DIGITS = 4;

@@ -1,7 +1,7 @@
 #include "OfferValues.h"
 
-#include "JsConv.h"
-#include "Utils.h"
+#include "core/records/JsConv.h"
+#include "core/utils/Utils.h"
 
 #include <stdexcept>
 

@@ -1,8 +1,8 @@
 #include "DesktopDeviceFeatures.h"
 
 #include "KeychainKeyStore.h"
-#include "MailComposer.h"
-#include "UrlOpener.h"
+#include "platform/links/UrlOpener.h"
+#include "platform/mail/MailComposer.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,11 +1,12 @@
 #include "KeychainKeyStore.h"
 
-#include <functional>
 #include <QCryptographicHash>
 #include <QDebug>
 #include <QEventLoop>
 #include <QTimer>
 #include <QUuid>
+
+#include <functional>
 
 namespace {
 const QString SERVICE_PREFIX = QStringLiteral("bexa-mobile-");

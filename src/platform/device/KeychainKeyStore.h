@@ -3,6 +3,7 @@
 #include "KeyStore.h"
 
 #include <QString>
+
 #include <qt6keychain/keychain.h>
 
 // Values kept by the session's secret service (QtKeychain) under one service name per install;

@@ -2,9 +2,10 @@
 
 #include "KeyStore.h"
 
-#include <optional>
 #include <QJsonObject>
 #include <QString>
+
+#include <optional>
 
 // The desktop has no secure key store: values are kept in the clear in one JSON file that only
 // the user may read or write (mode 0600). Entries are grouped by access group; "" is the app's

@@ -1,12 +1,13 @@
 #include "DownloadedFile.h"
 
-#include <cstdio>
 #include <QDir>
 #include <QFileInfo>
 #include <QNetworkReply>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTimer>
+
+#include <cstdio>
 
 bool DownloadedFile::isFetchable(const QUrl& url)
 {

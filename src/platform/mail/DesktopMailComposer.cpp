@@ -1,6 +1,6 @@
 #include "DesktopMailComposer.h"
 
-#include "UrlOpener.h"
+#include "platform/links/UrlOpener.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "LocalPushService.h"
 
-#include "AppInvocations.h"
 #include "LocalPushExtension.h"
+#include "platform/system/AppInvocations.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
+
+#include <functional>
 
 class AppInvocations;
 class LocalPushExtension;

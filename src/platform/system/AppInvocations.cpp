@@ -1,11 +1,12 @@
 #include "AppInvocations.h"
 
-#include <memory>
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
+
+#include <memory>
 #include <utility>
 
 namespace {

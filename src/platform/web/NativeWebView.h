@@ -1,10 +1,11 @@
 #pragma once
 
-#include <functional>
 #include <QImage>
 #include <QObject>
 #include <QRect>
 #include <QString>
+
+#include <functional>
 
 class QQmlEngine;
 class QQuickItem;

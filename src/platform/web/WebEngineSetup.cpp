@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QQuickWindow>
 #include <QtGlobal>
+
 #include <unistd.h>
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Events of the public profile screens. Two type strings equal those of
 // SocialProfileModelEvent; delivery by class keeps the screen's handler and the model's

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Outcomes of the public profile's load and save. The public profile screen raises events of
 // its own class with two of these type strings; delivery by class keeps them apart.

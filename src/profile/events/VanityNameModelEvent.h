@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Outcomes of the vanity name check and of the profile photo upload.
 class VanityNameModelEvent : public Event {

@@ -1,14 +1,14 @@
 #include "CameraManager.h"
 
-#include "ANEController.h"
-#include "AppConstants.h"
-#include "AppStorage.h"
-#include "Context.h"
-#include "DesktopDeviceCamera.h"
-#include "DeviceFeatures.h"
-#include "EventBus.h"
-#include "Utils.h"
-#include "ViewEvent.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/controllers/ANEController.h"
+#include "core/events/EventBus.h"
+#include "core/storage/AppStorage.h"
+#include "core/utils/Utils.h"
+#include "platform/camera/DesktopDeviceCamera.h"
+#include "platform/device/DeviceFeatures.h"
+#include "shell/events/ViewEvent.h"
 
 #include <QDir>
 #include <QFile>

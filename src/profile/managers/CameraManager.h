@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bean.h"
-#include "ICameraManager.h"
+#include "core/context/Bean.h"
+#include "forms/model/ICameraManager.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CampaignsVO.h"
-#include "OrderTypeVO.h"
+#include "configuration/model/vo/OrderTypeVO.h"
+#include "profile/model/vo/CampaignsVO.h"
 
 #include <QList>
 #include <QString>

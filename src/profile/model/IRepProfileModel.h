@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IStoredData.h"
-#include "RepProfileVO.h"
+#include "core/model/IStoredData.h"
+#include "profile/model/vo/RepProfileVO.h"
 
 // The signed-in representative's profile record, as other features read and replace it.
 class IRepProfileModel : public IStoredData {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "GatewayModel.h"
+#include "core/model/IRepProfileSource.h"
+#include "core/service/GatewayModel.h"
 #include "IBrochureProfile.h"
 #include "IOffersProfile.h"
 #include "IOrderingBlock.h"
 #include "IRepProfileModel.h"
-#include "IRepProfileSource.h"
 #include "IRepPublicProfile.h"
-#include "ISyncStepProvider.h"
-#include "IWebOrderingRep.h"
-#include "RepProfileVO.h"
+#include "launch/model/ISyncStepProvider.h"
+#include "launch/model/IWebOrderingRep.h"
+#include "profile/model/vo/RepProfileVO.h"
 
 #include <QJsonObject>
 #include <QString>

@@ -1,30 +1,31 @@
 #include "SocialProfileRepModel.h"
 
-#include "AddressCSVModel.h"
-#include "AppConfigModel.h"
-#include "AppConfigVO.h"
-#include "AppErrorEvent.h"
-#include "AppStorage.h"
-#include "Clock.h"
-#include "Context.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "ImageStoreLocally.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/ISyncState.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/records/JsConv.h"
+#include "core/records/Records.h"
+#include "core/service/IUserSession.h"
+#include "core/storage/AppStorage.h"
+#include "core/time/Clock.h"
+#include "core/utils/ImageStoreLocally.h"
+#include "core/utils/Utils.h"
+#include "forms/model/AddressCSVModel.h"
 #include "IRepProfileModel.h"
-#include "ISyncState.h"
-#include "IUserSession.h"
-#include "JsConv.h"
-#include "OutageModelEvent.h"
-#include "Records.h"
-#include "SocialProfileModelEvent.h"
-#include "SyncStepNames.h"
-#include "Utils.h"
+#include "launch/constants/SyncStepNames.h"
+#include "launch/events/OutageModelEvent.h"
+#include "profile/events/SocialProfileModelEvent.h"
 
-#include <algorithm>
-#include <cmath>
 #include <QDir>
 #include <QJsonArray>
 #include <QUrl>
+
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace {

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GatewayModel.h"
-#include "IPublicProfileSource.h"
+#include "configuration/model/IPublicProfileSource.h"
+#include "core/service/GatewayModel.h"
 #include "ISocialProfileRepModel.h"
-#include "ISyncStepProvider.h"
-#include "SocialProfileRepVO.h"
+#include "launch/model/ISyncStepProvider.h"
+#include "profile/model/vo/SocialProfileRepVO.h"
 
-#include <limits>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <limits>
 
 class AddressCSVModel;
 class AppConfigModel;

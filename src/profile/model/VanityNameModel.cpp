@@ -1,24 +1,25 @@
 #include "VanityNameModel.h"
 
-#include "AppConfigModel.h"
-#include "AppConfigVO.h"
-#include "AppStorage.h"
-#include "Clock.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "IErrorTexts.h"
-#include "IUserSession.h"
-#include "JsConv.h"
-#include "OutageModelEvent.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/records/JsConv.h"
+#include "core/service/IErrorTexts.h"
+#include "core/service/IUserSession.h"
+#include "core/storage/AppStorage.h"
+#include "core/time/Clock.h"
+#include "core/utils/Utils.h"
+#include "launch/events/OutageModelEvent.h"
+#include "profile/events/VanityNameModelEvent.h"
 #include "SocialProfileRepModel.h"
-#include "Utils.h"
-#include "VanityNameModelEvent.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QSaveFile>
 #include <QUrl>
+
 #include <stdexcept>
 #include <utility>
 

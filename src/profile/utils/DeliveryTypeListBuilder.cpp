@@ -1,11 +1,12 @@
 #include "DeliveryTypeListBuilder.h"
 
-#include "JsConv.h"
+#include "core/records/JsConv.h"
+#include "core/utils/Utils.h"
 #include "ProfileJson.h"
-#include "Utils.h"
+
+#include <QStringList>
 
 #include <algorithm>
-#include <QStringList>
 
 namespace {
 const QString REGULAR = QStringLiteral("REG");

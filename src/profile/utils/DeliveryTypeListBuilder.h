@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeliveryTypeVO.h"
+#include "configuration/model/vo/DeliveryTypeVO.h"
 
 #include <QJsonArray>
 #include <QList>

@@ -1,13 +1,14 @@
 #include "OrderTypeListBuilder.h"
 
-#include "JsConv.h"
+#include "core/records/JsConv.h"
+#include "core/utils/Utils.h"
 #include "ProfileJson.h"
-#include "Utils.h"
+
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <QSet>
 
 namespace {
 const QString CAMPAIGN_NUM = QStringLiteral("campaignNum");

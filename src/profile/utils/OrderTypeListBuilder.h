@@ -1,14 +1,15 @@
 #pragma once
 
-#include "OrderTypeVO.h"
+#include "configuration/model/vo/OrderTypeVO.h"
 
-#include <functional>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <functional>
 
 // The order types of the current campaigns, built from the profile answer's order
 // opportunities, with the campaigns whose items they take and the campaigns they order in.

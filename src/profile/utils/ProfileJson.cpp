@@ -1,7 +1,7 @@
 #include "ProfileJson.h"
 
-#include "JsConv.h"
-#include "Utils.h"
+#include "core/records/JsConv.h"
+#include "core/utils/Utils.h"
 
 std::runtime_error ProfileJson::wrongForm(const QString& key)
 {

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
+
 #include <stdexcept>
 
 // Reading the profile answer's values with their form checked: a value of the wrong form ends

@@ -1,7 +1,7 @@
 #include "ProfileSaveRule.h"
 
-#include "AppConfigVO.h"
-#include "Utils.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "core/utils/Utils.h"
 
 #include <QMetaProperty>
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "SocialProfileAddressVO.h"
+#include "profile/model/vo/SocialProfileAddressVO.h"
 
-#include <functional>
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+
+#include <functional>
 
 class AppConfigVO;
 

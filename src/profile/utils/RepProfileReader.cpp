@@ -1,6 +1,6 @@
 #include "RepProfileReader.h"
 
-#include "JsConv.h"
+#include "core/records/JsConv.h"
 #include "ProfileJson.h"
 
 #include <QVariantMap>

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "RepProfileVO.h"
+#include "profile/model/vo/RepProfileVO.h"
 
-#include <functional>
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
+
+#include <functional>
 
 // The representative profile record filled from the profile answer's data, one step of the
 // reading at a time: each step copies the keys the answer holds and leaves the other fields as

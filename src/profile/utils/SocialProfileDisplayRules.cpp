@@ -1,6 +1,6 @@
 #include "SocialProfileDisplayRules.h"
 
-#include "Utils.h"
+#include "core/utils/Utils.h"
 
 #include <QVariantMap>
 

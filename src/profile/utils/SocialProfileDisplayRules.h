@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FieldItemVO.h"
-#include "SocialProfileRepVO.h"
+#include "configuration/model/vo/FieldItemVO.h"
+#include "profile/model/vo/SocialProfileRepVO.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Bean.h"
-#include "IPushAppState.h"
-#include "IPushController.h"
+#include "core/context/Bean.h"
+#include "push/model/IPushAppState.h"
+#include "push/model/IPushController.h"
 
 #include <QJsonObject>
 #include <QPointer>

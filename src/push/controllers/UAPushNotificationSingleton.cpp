@@ -1,7 +1,7 @@
 #include "UAPushNotificationSingleton.h"
 
-#include "ANEController.h"
-#include "PushExtension.h"
+#include "core/controllers/ANEController.h"
+#include "platform/push/PushExtension.h"
 
 UAPushNotificationSingleton* UAPushNotificationSingleton::getInstance()
 {

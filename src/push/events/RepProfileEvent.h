@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The outcome of a fetch of another representative's profile. Data {repProfile: the record
 // (a RepProfileVO, invalid when there is none), callFrom: the asker's text}.

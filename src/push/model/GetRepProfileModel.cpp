@@ -1,17 +1,18 @@
 #include "GetRepProfileModel.h"
 
-#include "AppConstants.h"
-#include "Context.h"
-#include "ErrorConstants.h"
-#include "EventBus.h"
-#include "IPageLoadTracker.h"
-#include "IUserSession.h"
-#include "JsConv.h"
-#include "RepProfileEvent.h"
-#include "Utils.h"
+#include "core/constants/AppConstants.h"
+#include "core/constants/ErrorConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/records/JsConv.h"
+#include "core/service/IUserSession.h"
+#include "core/utils/Utils.h"
+#include "push/events/RepProfileEvent.h"
+#include "shell/managers/IPageLoadTracker.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
+
 #include <stdexcept>
 
 namespace {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "EventKey.h"
-#include "GatewayModel.h"
-#include "RepProfileVO.h"
+#include "core/events/EventKey.h"
+#include "core/service/GatewayModel.h"
+#include "profile/model/vo/RepProfileVO.h"
+
+#include <QString>
 
 #include <optional>
-#include <QString>
 
 class IPageLoadTracker;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PushPreferencesVO.h"
+#include "push/model/vo/PushPreferencesVO.h"
 
 #include <optional>
 

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "GatewayModel.h"
+#include "core/service/GatewayModel.h"
 #include "IPushServiceModel.h"
-#include "PushPreferencesVO.h"
+#include "push/model/vo/PushPreferencesVO.h"
+
+#include <QString>
 
 #include <optional>
-#include <QString>
 
 class AppConfigModel;
 class Event;

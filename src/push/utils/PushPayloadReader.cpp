@@ -1,10 +1,11 @@
 #include "PushPayloadReader.h"
 
-#include <algorithm>
-#include <cmath>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QUrl>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 const QString MARKER = QStringLiteral("={");

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
+
+#include <optional>
 
 // Reads what other programs hand the app through its invoke: the text of a push message opened
 // on Android and the sibling app's hand-off URL. Both come from outside the app, so each is

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The out-of-stock step of the checkout: the availability check of the pending order, the
 // merges of the representative's decisions, and the tap on an out-of-stock row.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Events of the product search: its pop-over, its result rows, its presentation model and the
 // quick add screens that take a picked product. data as each type says; they bubble, so a row

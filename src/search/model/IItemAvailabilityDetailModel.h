@@ -1,12 +1,13 @@
 #pragma once
 
-#include "RepPendingOrderVO.h"
-#include "SubstituteItemVO.h"
-#include "SubstituteProductDetailsVO.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
+#include "search/model/vo/SubstituteItemVO.h"
+#include "search/model/vo/SubstituteProductDetailsVO.h"
 
-#include <optional>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The out-of-stock step of the representative's checkout: which lines of the pending order
 // under review are out of stock, and the decision for each (delete, keep until restocked,

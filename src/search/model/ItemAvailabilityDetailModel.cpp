@@ -1,16 +1,16 @@
 #include "ItemAvailabilityDetailModel.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "IBrochureProductInfo.h"
-#include "IPendingOrderMergeState.h"
-#include "IPricingDetailModel.h"
-#include "ItemAvailabilityDetailsEvent.h"
-#include "JsConv.h"
-#include "LanguageModel.h"
-#include "Records.h"
+#include "brochure/catalogue/model/IBrochureProductInfo.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/records/JsConv.h"
+#include "core/records/Records.h"
+#include "order/model/model/IPendingOrderMergeState.h"
+#include "order/model/model/IPricingDetailModel.h"
+#include "search/events/ItemAvailabilityDetailsEvent.h"
 
 #include <QJsonArray>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventKey.h"
-#include "GatewayModel.h"
+#include "core/events/EventKey.h"
+#include "core/service/GatewayModel.h"
 #include "IItemAvailabilityDetailModel.h"
 
 #include <QHash>

@@ -1,7 +1,8 @@
 #include "KeywordPattern.h"
 
-#include <cstring>
 #include <sqlite3.h>
+
+#include <cstring>
 
 namespace {
 char lowerAscii(char c)

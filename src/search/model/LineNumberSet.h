@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cstdint>
 #include <QStringList>
+
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_set>

@@ -1,6 +1,6 @@
 #include "SearchProductStore.h"
 
-#include "IBrochureSearch.h"
+#include "brochure/catalogue/model/IBrochureSearch.h"
 
 namespace {
 bool isListed(const ProductVO& product, const SearchRowProduct::Key& key)

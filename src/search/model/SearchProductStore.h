@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SearchRowProduct.h"
+#include "search/model/vo/SearchRowProduct.h"
 
 #include <optional>
 

@@ -1,17 +1,19 @@
 #include "SearchQueries.h"
 
 #include "CampaignTally.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/storage/db/SqlConnection.h"
+#include "core/storage/db/SqlStatement.h"
 #include "KeywordPattern.h"
-#include "NativeLocalDataModel.h"
-#include "RepItemVO.h"
-#include "SearchRowProduct.h"
-#include "SqlConnection.h"
-#include "SqlStatement.h"
+#include "offers/model/vo/RepItemVO.h"
+#include "search/model/vo/SearchRowProduct.h"
 
-#include <algorithm>
 #include <QDateTime>
 #include <QDebug>
+
 #include <sqlite3.h>
+
+#include <algorithm>
 #include <string_view>
 #include <utility>
 #include <vector>

@@ -1,16 +1,17 @@
 #pragma once
 
+#include "core/storage/db/SqlStatement.h"
+#include "core/storage/db/StatementCache.h"
 #include "LineNumberSet.h"
-#include "SqlStatement.h"
-#include "StatementCache.h"
 
-#include <functional>
-#include <optional>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <functional>
+#include <optional>
 
 class NativeLocalDataModel;
 

@@ -1,6 +1,6 @@
 #include "OmnitureConstants.h"
 
-#include "Settings.h"
+#include "core/config/Settings.h"
 
 QString& OmnitureConstants::OMNITURE_SUITE_ID()
 {

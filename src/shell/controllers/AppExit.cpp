@@ -1,9 +1,9 @@
 #include "AppExit.h"
 
-#include "AlertManager.h"
-#include "ANEController.h"
-#include "DeviceFeatures.h"
-#include "Utils.h"
+#include "core/controllers/ANEController.h"
+#include "core/managers/AlertManager.h"
+#include "core/utils/Utils.h"
+#include "platform/device/DeviceFeatures.h"
 
 #include <QCoreApplication>
 

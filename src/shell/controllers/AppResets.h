@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ControllerPart.h"
-#include "Scheduler.h"
+#include "core/time/Scheduler.h"
 
 class Event;
 class LocalDataReset;

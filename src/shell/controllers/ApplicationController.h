@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Bean.h"
-#include "ConfigurationError.h"
 #include "ControllerPart.h"
 #include "ControllerState.h"
+#include "core/context/Bean.h"
+#include "core/context/ConfigurationError.h"
 
 #include <typeinfo>
 #include <vector>

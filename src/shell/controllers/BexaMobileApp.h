@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Bean.h"
-#include "EventKey.h"
-#include "MenuPanel.h"
+#include "core/context/Bean.h"
+#include "core/events/EventKey.h"
+#include "shell/ui/comp/MenuPanel.h"
 
 #include <QPointer>
 #include <QQuickItem>

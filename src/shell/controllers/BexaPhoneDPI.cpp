@@ -1,7 +1,7 @@
 #include "BexaPhoneDPI.h"
 
-#include "Settings.h"
-#include "Utils.h"
+#include "core/config/Settings.h"
+#include "core/utils/Utils.h"
 
 bool BexaPhoneDPI::isDesktop(const QString& osText)
 {

@@ -1,8 +1,8 @@
 #include "ControllerOverlays.h"
 
 #include "BexaMobileApp.h"
-#include "PopOverView.h"
-#include "ScreenRegistry.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shell/ui/view/ScreenRegistry.h"
 
 #include <QDebug>
 #include <QQmlComponent>

@@ -1,11 +1,11 @@
 #include "ControllerState.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "IRepProfileModel.h"
-#include "ISyncState.h"
-#include "LanguageModel.h"
-#include "NetworkManager.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/ISyncState.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/NetworkManager.h"
+#include "profile/model/IRepProfileModel.h"
 
 bool ControllerState::isOnline() const
 {

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "Context.h"
+#include "core/context/Context.h"
 
-#include <functional>
-#include <optional>
 #include <QPointer>
 #include <QString>
 #include <QtGlobal>
+
+#include <functional>
+#include <optional>
 
 class AppConfigModel;
 class BexaMobileApp;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ControllerPart.h"
-#include "LogModel.h"
-#include "Scheduler.h"
+#include "core/model/LogModel.h"
+#include "core/time/Scheduler.h"
 
 #include <QList>
 #include <QVariantMap>

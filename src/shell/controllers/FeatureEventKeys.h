@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventKey.h"
-#include "OmnitureEvent.h"
+#include "core/events/EventKey.h"
+#include "shell/events/OmnitureEvent.h"
 
 #include <QString>
 

@@ -1,17 +1,17 @@
 #include "FirstScreen.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
+#include "analytics/model/IOmnitureController.h"
 #include "BexaMobileApp.h"
+#include "configuration/model/AppConfigModel.h"
 #include "ControllerState.h"
-#include "EventBus.h"
-#include "GlobalEvents.h"
-#include "IAppUpgradeModel.h"
-#include "IOmnitureController.h"
-#include "IUpdateManager.h"
-#include "LoadingManager.h"
-#include "LogModel.h"
-#include "ViewNavigator.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/EventBus.h"
+#include "core/managers/LoadingManager.h"
+#include "core/model/LogModel.h"
+#include "launch/model/IAppUpgradeModel.h"
+#include "launch/model/IUpdateManager.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/ui/view/ViewNavigator.h"
 
 namespace {
 const QString LAUNCH_VIEW = QStringLiteral("LaunchView");

@@ -1,10 +1,10 @@
 #include "GlimraHandOff.h"
 
-#include "ANEController.h"
-#include "AppConfigModel.h"
+#include "configuration/model/AppConfigModel.h"
 #include "ControllerState.h"
-#include "DeviceFeatures.h"
-#include "Utils.h"
+#include "core/controllers/ANEController.h"
+#include "core/utils/Utils.h"
+#include "platform/device/DeviceFeatures.h"
 
 void GlimraHandOff::updateGlimraInfo()
 {

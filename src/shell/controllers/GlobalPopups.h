@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ControllerPart.h"
-#include "PopOverView.h"
+#include "shell/ui/view/PopOverView.h"
 
 #include <QPointer>
 

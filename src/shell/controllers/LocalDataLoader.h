@@ -2,9 +2,10 @@
 
 #include "ControllerPart.h"
 
-#include <functional>
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 class AppConfigModel;
 class CodeLookupConfigModel;

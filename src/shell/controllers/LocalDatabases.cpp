@@ -1,14 +1,14 @@
 #include "LocalDatabases.h"
 
-#include "AppConstants.h"
-#include "Context.h"
 #include "ControllerState.h"
-#include "EncryptedLocalDataModel.h"
-#include "LocalDataModel.h"
-#include "NativeLocalDataModel.h"
-#include "PersistenceModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "core/utils/Utils.h"
 #include "SetupFailure.h"
-#include "Utils.h"
 
 #include <QFile>
 

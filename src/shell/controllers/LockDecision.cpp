@@ -1,8 +1,8 @@
 #include "LockDecision.h"
 
-#include "AppConfigVO.h"
-#include "AppConstants.h"
-#include "UserVO.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "configuration/model/vo/UserVO.h"
+#include "core/constants/AppConstants.h"
 
 #include <cmath>
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <QString>
 #include <QtGlobal>
+
+#include <optional>
 
 struct AppConfigVO;
 struct UserVO;

@@ -1,16 +1,16 @@
 #include "OptInPopOver.h"
 
-#include "AppConfigModel.h"
-#include "AppEvent.h"
 #include "BexaMobileApp.h"
+#include "configuration/model/AppConfigModel.h"
 #include "ControllerOverlays.h"
 #include "ControllerState.h"
-#include "EventBus.h"
-#include "ISocialProfileRepModel.h"
-#include "JsConv.h"
-#include "PopOverView.h"
-#include "Scheduler.h"
-#include "ViewNavigator.h"
+#include "core/events/EventBus.h"
+#include "core/records/JsConv.h"
+#include "core/time/Scheduler.h"
+#include "profile/model/ISocialProfileRepModel.h"
+#include "shell/events/AppEvent.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shell/ui/view/ViewNavigator.h"
 
 namespace {
 const QString OPT_IN_VIEW = QStringLiteral("RepOptInView");

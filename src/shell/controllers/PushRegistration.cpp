@@ -1,10 +1,10 @@
 #include "PushRegistration.h"
 
-#include "AppConfigModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
 #include "ControllerState.h"
-#include "EventBus.h"
-#include "FullRepOrderingVO.h"
-#include "PushEvent.h"
+#include "core/events/EventBus.h"
+#include "shell/events/PushEvent.h"
 
 namespace {
 const QString PUSH_YES = QStringLiteral("Y");

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ControllerPart.h"
-#include "PopOverView.h"
-#include "Scheduler.h"
+#include "core/time/Scheduler.h"
+#include "shell/ui/view/PopOverView.h"
 
 #include <QPointer>
 

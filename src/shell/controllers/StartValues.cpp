@@ -1,9 +1,9 @@
 #include "StartValues.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
+#include "configuration/model/AppConfigModel.h"
 #include "ControllerState.h"
-#include "PersistenceModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/model/PersistenceModel.h"
 
 namespace {
 const QString IS_RESETUP_PIN = QStringLiteral("isResetupPinAfterMaxPinAttempt");

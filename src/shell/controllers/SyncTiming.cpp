@@ -1,13 +1,13 @@
 #include "SyncTiming.h"
 
-#include "AppConfigModel.h"
-#include "AppEvent.h"
+#include "brochure/catalogue/model/IBrochureModel.h"
+#include "configuration/model/AppConfigModel.h"
 #include "ControllerState.h"
-#include "EventBus.h"
-#include "IBrochureModel.h"
-#include "ISyncManager.h"
-#include "ISyncModel.h"
-#include "WishlistEvent.h"
+#include "core/events/EventBus.h"
+#include "launch/model/ISyncManager.h"
+#include "launch/model/ISyncModel.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/WishlistEvent.h"
 
 void SyncTiming::subscribe(EventBus& bus)
 {

@@ -1,19 +1,19 @@
 #include "UpgradeFlow.h"
 
-#include "AppConfigModel.h"
-#include "AppEvent.h"
 #include "ApplicationController.h"
-#include "AppUpgradeEvents.h"
-#include "AppUtils.h"
+#include "configuration/model/AppConfigModel.h"
 #include "ControllerState.h"
-#include "EventBus.h"
-#include "IAppUpgradeModel.h"
-#include "IUpdateManager.h"
-#include "LoadingManager.h"
+#include "core/events/EventBus.h"
+#include "core/managers/LoadingManager.h"
+#include "core/utils/AppUtils.h"
+#include "core/utils/Utils.h"
+#include "launch/events/AppUpgradeEvents.h"
+#include "launch/model/IAppUpgradeModel.h"
+#include "launch/model/IUpdateManager.h"
 #include "LocalDatabases.h"
 #include "LocalDataLoader.h"
+#include "shell/events/AppEvent.h"
 #include "StartValues.h"
-#include "Utils.h"
 
 #include <exception>
 

@@ -1,6 +1,6 @@
 #include "VersionRule.h"
 
-#include "Utils.h"
+#include "core/utils/Utils.h"
 
 bool VersionRule::mustWipe(const QString& stored, const QString& running)
 {

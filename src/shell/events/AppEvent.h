@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Lifecycle, set-up, resets and global pop-ups. A copy always bubbles and is never cancelable.
 class AppEvent : public Event {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The application object's own signals, raised on the bus so that any bean handles them like
 // every other event: initialize (the container has started), application complete (the display

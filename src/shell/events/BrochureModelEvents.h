@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Outcomes of the brochure catalogue. Defined with the shell rather than with the catalogue
 // because the application controller marks the app as started when the brochure list is in.

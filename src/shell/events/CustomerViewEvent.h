@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The events of the customer screens: a type and a data object, bubbling by default, so what
 // a list row raises on itself reaches the list's owners and then the bus. A copy keeps type,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Menu, search pop-over and PIN pop-over requests to the navigation manager.
 class GlobalEvents : public Event {

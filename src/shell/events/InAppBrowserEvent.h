@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // How any screen or component opens a web page inside the app: OPEN_BROWSER carries the page's
 // address and the browser's heading, page name, section, footer and dashboard flags (all

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The slide-out menu panel's own signals.
 class MenuChangeEvents : public Event {

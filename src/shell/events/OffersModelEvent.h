@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Every outcome of the offers model: offer lists, brochure packs, the representative item
 // catalogue and the merge into a pending order. Defined with the shell rather than with the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // One analytics hit on its way to the analytics controller: its type is the action given to the
 // tracker, with the hit's section, view key and optional data. Bubbling, not cancelable; a copy

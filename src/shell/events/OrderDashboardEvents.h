@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Requests to the order dashboard. Defined with the shell rather than with the dashboard
 // because the application controller asks for a refresh once the item catalogue is in.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The overlay event: raised by an overlay on itself and on the bus. It carries only its type;
 // a copy keeps the type and bubbles.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Push registration, preferences and the app-icon badge. Defined with the shell rather than with
 // the push handling because the shell raises them: the controller registers and unregisters the

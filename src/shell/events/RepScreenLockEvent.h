@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The PIN pads' announcements: a PIN entered on the lock, a new PIN confirmed, the current PIN
 // entered before a change, a PIN asked before a guarded step, a new PIN set after too many wrong

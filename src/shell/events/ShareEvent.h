@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Sharing: the social share browser on an address (data {shareURL}), served by the application
 // controller, the market's share page for a brochure (data {url}) and an e-mail.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Results that presentation models hand to their screens, and screen-to-screen requests.
 class ViewEvent : public Event {

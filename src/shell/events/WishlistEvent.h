@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // What the screens, rows and other features ask of the bag (add, edit, delete, open, fetch a
 // line's image, validate) and the bag's count changes. Defined with the shell because the

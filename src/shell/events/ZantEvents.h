@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The web ordering view's events. Defined with the shell rather than with the web content
 // because the application controller tells the open web ordering view that its sync ended.

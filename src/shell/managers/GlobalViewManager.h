@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Bean.h"
-#include "Context.h"
-#include "MenuPanel.h"
-#include "PopOverView.h"
-#include "Scheduler.h"
-#include "ViewNavigator.h"
+#include "core/context/Bean.h"
+#include "core/context/Context.h"
+#include "core/time/Scheduler.h"
+#include "shell/ui/comp/MenuPanel.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shell/ui/view/ViewNavigator.h"
 
 #include <QPointer>
 #include <QVariant>

@@ -1,9 +1,9 @@
 #include "MenuContents.h"
 
-#include "AppConfigVO.h"
-#include "FullRepOrderingVO.h"
-#include "UserVO.h"
-#include "ViewConstants.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "configuration/model/vo/UserVO.h"
+#include "shell/consts/ViewConstants.h"
 
 namespace {
 using VC = ViewConstants;

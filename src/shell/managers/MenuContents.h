@@ -1,10 +1,11 @@
 #pragma once
 
-#include "MenuEntry.h"
+#include "shell/model/vo/MenuEntry.h"
 
-#include <functional>
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 struct AppConfigVO;
 struct UserVO;

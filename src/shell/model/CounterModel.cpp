@@ -1,10 +1,10 @@
 #include "CounterModel.h"
 
-#include "AppConstants.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "LocalDataModel.h"
-#include "PushEvent.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "shell/events/PushEvent.h"
 
 namespace {
 // The first three live counts are unset until something counts them; unset is 0.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BaseService.h"
-#include "CounterVO.h"
+#include "core/service/BaseService.h"
+#include "shell/model/vo/CounterVO.h"
 
 #include <QList>
 

@@ -1,7 +1,8 @@
 #include "AnimationSpeed.h"
 
-#include <cmath>
 #include <QJSEngine>
+
+#include <cmath>
 
 namespace {
 double readEnvironment()

@@ -2,10 +2,11 @@
 
 #include "ComponentEvents.h"
 
-#include <memory>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+
+#include <memory>
 #include <vector>
 
 // The listeners attached to one component, held as its child so they end with it.

@@ -1,8 +1,8 @@
 #include "ComponentEvents.h"
 
-#include "Bus.h"
 #include "ComponentEventListeners.h"
-#include "EventBus.h"
+#include "core/events/Bus.h"
+#include "core/events/EventBus.h"
 
 #include <QJSValue>
 #include <QPointer>

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
-#include <functional>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <QVariant>
+
+#include <functional>
 
 class QQmlEngine;
 class QJSEngine;

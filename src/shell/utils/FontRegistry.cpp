@@ -1,9 +1,10 @@
 #include "FontRegistry.h"
 
-#include <cmath>
 #include <QDebug>
 #include <QFontDatabase>
 #include <QHash>
+
+#include <cmath>
 
 namespace {
 const QString defaultFamily = QStringLiteral("DejaVu Sans");

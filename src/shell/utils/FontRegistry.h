@@ -1,9 +1,10 @@
 #pragma once
 
-#include <optional>
 #include <QFont>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The one place that maps the font names of the text styles ("Helvetica", "Times") and the
 // embedded font names that labels set ("thai_garuda_bold", "sylfaen_regular") to the free

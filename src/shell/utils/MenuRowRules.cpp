@@ -1,13 +1,14 @@
 #include "MenuRowRules.h"
 
-#include "AppConstants.h"
-#include "Assets.h"
-#include "MenuEntry.h"
-#include "ViewConstants.h"
+#include "core/constants/AppConstants.h"
+#include "core/storage/Assets.h"
+#include "shell/consts/ViewConstants.h"
+#include "shell/model/vo/MenuEntry.h"
 
-#include <climits>
 #include <QHash>
 #include <QQmlEngine>
+
+#include <climits>
 
 namespace {
 using VC = ViewConstants;

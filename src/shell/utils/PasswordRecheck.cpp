@@ -1,7 +1,7 @@
 #include "PasswordRecheck.h"
 
-#include "EventBus.h"
-#include "InAppBrowserEvent.h"
+#include "core/events/EventBus.h"
+#include "shell/events/InAppBrowserEvent.h"
 
 PasswordReentryPopup::Texts PasswordRecheck::texts(const TextOf& text)
 {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "PasswordReentryPopup.h"
+#include "core/managers/PasswordReentryPopup.h"
+
+#include <QString>
 
 #include <functional>
-#include <QString>
 
 class EventBus;
 

@@ -1,7 +1,7 @@
 #include "StyleSheet.h"
 
-#include "AppConstants.h"
-#include "Assets.h"
+#include "core/constants/AppConstants.h"
+#include "core/storage/Assets.h"
 #include "FontRegistry.h"
 
 #include <QDebug>

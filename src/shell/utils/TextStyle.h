@@ -1,7 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <QString>
+
+#include <optional>
 
 // A text style named from the word "text", a size, a family and a variant, such as
 // "text15HelveticaNormal" or "text16TimesItalicBold". The size is in 160-dpi pixels.

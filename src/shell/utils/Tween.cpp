@@ -1,7 +1,7 @@
 #include "Tween.h"
 
 #include "AnimationSpeed.h"
-#include "Clock.h"
+#include "core/time/Clock.h"
 
 #include <cmath>
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "Scheduler.h"
+#include "core/time/Scheduler.h"
 
-#include <functional>
-#include <limits>
 #include <QEasingCurve>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <limits>
 
 // A value animation driven by the app's Scheduler and Clock rather than the render loop, so
 // virtual time in tests moves it exactly: the last value is applied at start + duration, never

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // A tap on a branch result row, carried from the row to its screen with the row's
 // BranchDetailVO. Never on the app's bus.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The branch locator model's outcomes. Several type texts equal those of FindRepModelEvent;
 // delivery by class keeps the two searches apart.

@@ -1,22 +1,23 @@
 #include "BranchLocatorModel.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "BranchLocatorEvent.h"
-#include "Context.h"
-#include "DevicePositionWait.h"
-#include "EventBus.h"
-#include "GeoCodeRules.h"
-#include "IServiceDirectory.h"
-#include "JsConv.h"
-#include "Records.h"
-#include "SystemController.h"
-#include "UserVO.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/UserVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/controllers/DevicePositionWait.h"
+#include "core/controllers/SystemController.h"
+#include "core/events/EventBus.h"
+#include "core/records/JsConv.h"
+#include "core/records/Records.h"
+#include "core/service/IServiceDirectory.h"
+#include "core/utils/GeoCodeRules.h"
+#include "shipping/events/BranchLocatorEvent.h"
 
-#include <cmath>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+
+#include <cmath>
 
 namespace {
 const QString ANSWER = QStringLiteral("branchLocatorRes");

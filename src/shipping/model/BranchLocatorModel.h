@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BranchDetailVO.h"
-#include "Event.h"
-#include "GatewayModel.h"
+#include "core/events/Event.h"
+#include "core/service/GatewayModel.h"
+#include "shipping/model/vo/BranchDetailVO.h"
 
 #include <QList>
 #include <QString>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "AppConstants.h"
-#include "DeliveryAddressVO.h"
-#include "IStoredData.h"
-#include "ShippingAddressVO.h"
-#include "ShippingDetailsVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/model/IStoredData.h"
+#include "shipping/model/vo/DeliveryAddressVO.h"
+#include "shipping/model/vo/ShippingAddressVO.h"
+#include "shipping/model/vo/ShippingDetailsVO.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,25 +1,26 @@
 #include "ShippingAddressModel.h"
 
-#include "AppConfigModel.h"
-#include "AppConfigVO.h"
-#include "BeautyCenterAddressVO.h"
-#include "CodeLookupConfigModel.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "IPendingOrderMergeState.h"
-#include "IRepProfileModel.h"
-#include "ISelectedOrderShipping.h"
-#include "JsConv.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "OutageModelEvent.h"
-#include "PupVO.h"
-#include "RecordRegistry.h"
-#include "Records.h"
-#include "Utils.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/CodeLookupConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/records/JsConv.h"
+#include "core/records/RecordRegistry.h"
+#include "core/records/Records.h"
+#include "core/utils/Utils.h"
+#include "launch/events/OutageModelEvent.h"
+#include "order/model/model/IPendingOrderMergeState.h"
+#include "order/model/model/ISelectedOrderShipping.h"
+#include "profile/model/IRepProfileModel.h"
+#include "shipping/model/vo/BeautyCenterAddressVO.h"
+#include "shipping/model/vo/PupVO.h"
+
+#include <QHash>
 
 #include <cmath>
-#include <QHash>
 #include <stdexcept>
 
 namespace {

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "GatewayModel.h"
-#include "IPickUpPointSource.h"
+#include "core/service/GatewayModel.h"
+#include "forms/events/ShippingAddressEvent.h"
+#include "forms/model/IPickUpPointSource.h"
 #include "IShippingAddressModel.h"
-#include "PickupAddressVO.h"
-#include "RepPendingOrderVO.h"
-#include "ShippingAddressEvent.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
+#include "shipping/model/vo/PickupAddressVO.h"
 
-#include <optional>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
+
+#include <optional>
 
 class AppConfigModel;
 class CodeLookupConfigModel;

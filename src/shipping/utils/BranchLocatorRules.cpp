@@ -1,11 +1,12 @@
 #include "BranchLocatorRules.h"
 
-#include "JsConv.h"
-#include "Utils.h"
+#include "core/records/JsConv.h"
+#include "core/utils/Utils.h"
+
+#include <QUrlQuery>
 
 #include <algorithm>
 #include <cmath>
-#include <QUrlQuery>
 
 namespace {
 // Markets whose postal codes the geocoding service does not match.

@@ -1,10 +1,11 @@
 #include "ShippingEditRules.h"
 
-#include "Records.h"
-#include "Utils.h"
+#include "core/records/Records.h"
+#include "core/utils/Utils.h"
+
+#include <QSet>
 
 #include <cmath>
-#include <QSet>
 
 namespace {
 const QString RO = QStringLiteral("RO");

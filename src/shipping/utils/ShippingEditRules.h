@@ -1,18 +1,19 @@
 #pragma once
 
-#include "AddressFilterVO.h"
-#include "BeautyCenterAddressVO.h"
-#include "DeliveryAddressVO.h"
-#include "FieldItemVO.h"
-#include "PickupAddressVO.h"
+#include "configuration/model/vo/FieldItemVO.h"
+#include "forms/model/vo/AddressFilterVO.h"
+#include "shipping/model/vo/BeautyCenterAddressVO.h"
+#include "shipping/model/vo/DeliveryAddressVO.h"
+#include "shipping/model/vo/PickupAddressVO.h"
 
-#include <optional>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <optional>
 
 // The rules of the delivery-choice pop-over that need no screen: its tabs, the saved addresses
 // a market lists, the temporary address form's fields, how a pick-up point or a beauty centre

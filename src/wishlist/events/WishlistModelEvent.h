@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The outcomes of the bag's services and of the bag's presentation model, back to the bag
 // screens; data as each type says. Delivery goes by class: a handler of one of these types

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BaseService.h"
-#include "ICustQuickAddModel.h"
+#include "core/service/BaseService.h"
+#include "search/model/ICustQuickAddModel.h"
 
 // What the customer's quick add keeps beyond its screen: the position, in the brochure list,
 // of the brochure chosen there, which the product search opened from quick add searches. It

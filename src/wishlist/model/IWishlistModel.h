@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IStoredData.h"
+#include "core/model/IStoredData.h"
 
 #include <QVariant>
 

@@ -1,18 +1,19 @@
 #include "RepOrderModel.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "Clock.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "IRepProfileModel.h"
-#include "LanguageModel.h"
-#include "Scheduler.h"
-#include "Settings.h"
-#include "WishlistModelEvent.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/time/Clock.h"
+#include "core/time/Scheduler.h"
+#include "profile/model/IRepProfileModel.h"
+#include "wishlist/events/WishlistModelEvent.h"
 
 #include <QJsonArray>
 #include <QLoggingCategory>
+
 #include <stdexcept>
 
 Q_LOGGING_CATEGORY(lcRepOrder, "bexa.wishlist.reporder")

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GatewayModel.h"
+#include "core/service/GatewayModel.h"
+#include "wishlist/model/vo/WishlistItemVO.h"
 #include "WishlistGroups.h"
-#include "WishlistItemVO.h"
 
 #include <QList>
 #include <QString>

@@ -1,30 +1,31 @@
 #include "WishlistModel.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "Clock.h"
-#include "CodeLookupConfigModel.h"
-#include "Context.h"
-#include "ErrorConstants.h"
-#include "EventBus.h"
-#include "IBrochureProductLookup.h"
-#include "IPageLoadTracker.h"
-#include "IRepItemLookup.h"
-#include "IRepProfileModel.h"
-#include "IServiceDirectory.h"
-#include "JsConv.h"
-#include "LocalDataModel.h"
-#include "RecordListModel.h"
-#include "Records.h"
-#include "SharedRecords.h"
-#include "WishlistEvent.h"
-#include "WishlistModelEvent.h"
+#include "brochure/catalogue/model/IBrochureProductLookup.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/CodeLookupConfigModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/constants/ErrorConstants.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/RecordListModel.h"
+#include "core/records/JsConv.h"
+#include "core/records/Records.h"
+#include "core/records/SharedRecords.h"
+#include "core/service/IServiceDirectory.h"
+#include "core/time/Clock.h"
+#include "offers/model/IRepItemLookup.h"
+#include "profile/model/IRepProfileModel.h"
+#include "shell/events/WishlistEvent.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "wishlist/events/WishlistModelEvent.h"
 #include "WishlistRequests.h"
 
-#include <exception>
 #include <QJsonArray>
 #include <QJsonDocument>
+
+#include <exception>
 
 namespace {
 const QString VALIDATE_ENVELOPE = QStringLiteral("validateitem");

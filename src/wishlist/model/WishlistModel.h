@@ -1,20 +1,21 @@
 #pragma once
 
-#include "EventKey.h"
-#include "GatewayModel.h"
+#include "configuration/model/vo/OrderTypeVO.h"
+#include "core/events/EventKey.h"
+#include "core/model/RecordListModel.h"
+#include "core/service/GatewayModel.h"
 #include "IWishlistBrochureUpdate.h"
 #include "IWishlistModel.h"
-#include "IWishlistRefresh.h"
-#include "OrderTypeVO.h"
-#include "RecordListModel.h"
+#include "launch/model/IWishlistRefresh.h"
+#include "wishlist/model/vo/WishlistItemVO.h"
 #include "WishlistGroups.h"
-#include "WishlistItemVO.h"
 
-#include <optional>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
 #include <QVariantList>
+
+#include <optional>
 
 class AppConfigModel;
 class CodeLookupConfigModel;

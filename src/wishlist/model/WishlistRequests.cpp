@@ -1,7 +1,8 @@
 #include "WishlistRequests.h"
 
-#include <functional>
 #include <QStringList>
+
+#include <functional>
 
 namespace {
 constexpr int FULL_YEAR_LENGTH = 4;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WishlistItemVO.h"
+#include "wishlist/model/vo/WishlistItemVO.h"
 
 #include <QDateTime>
 #include <QList>

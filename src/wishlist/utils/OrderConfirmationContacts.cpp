@@ -1,7 +1,7 @@
 #include "OrderConfirmationContacts.h"
 
-#include "ContactNavigatorEvent.h"
-#include "UrlOpener.h"
+#include "controls/events/ContactNavigatorEvent.h"
+#include "platform/links/UrlOpener.h"
 
 #include <QLoggingCategory>
 #include <QVariantMap>

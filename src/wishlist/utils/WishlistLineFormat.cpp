@@ -1,7 +1,7 @@
 #include "WishlistLineFormat.h"
 
-#include "AppStorage.h"
-#include "Utils.h"
+#include "core/storage/AppStorage.h"
+#include "core/utils/Utils.h"
 
 #include <QDir>
 #include <QFileInfo>

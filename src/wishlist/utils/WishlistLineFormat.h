@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Money.h"
+#include "core/utils/Money.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
 #include "CustomerSettingsPresentationModel.h"
 
-#include "AppConfigModel.h"
-#include "FullRepOrderingVO.h"
-#include "IPushServiceModel.h"
-#include "ViewConstants.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "push/model/IPushServiceModel.h"
+#include "shell/consts/ViewConstants.h"
 
 namespace {
 const QString REP_PROFILE_VIEW = QStringLiteral("RepProfileView");

@@ -1,8 +1,8 @@
 #include "PinPopOverModel.h"
 
-#include "Context.h"
-#include "IPageLoadTracker.h"
-#include "LoadingManager.h"
+#include "core/context/Context.h"
+#include "core/managers/LoadingManager.h"
+#include "shell/managers/IPageLoadTracker.h"
 
 void PinPopOverModel::wire(Context& context)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PresentationModel.h"
-#include "ViewNavigator.h"
+#include "core/context/PresentationModel.h"
+#include "shell/ui/view/ViewNavigator.h"
 
 #include <QPointer>
 #include <QString>

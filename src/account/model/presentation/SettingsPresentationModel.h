@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PresentationModel.h"
-#include "SettingsRules.h"
+#include "account/utils/SettingsRules.h"
+#include "core/context/PresentationModel.h"
 
 #include <QPointer>
 #include <QString>

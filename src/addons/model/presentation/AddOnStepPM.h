@@ -1,14 +1,15 @@
 #pragma once
 
-#include "OfferWishlistItemVO.h"
-#include "PresentationModel.h"
-#include "RepPendingOrderVO.h"
+#include "core/context/PresentationModel.h"
+#include "offers/model/vo/OfferWishlistItemVO.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
 
-#include <functional>
-#include <optional>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+
+#include <functional>
+#include <optional>
 
 class AppConfigModel;
 class ICheckoutOrder;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BrochurePackVO.h"
-#include "OfferWishlistItemVO.h"
+#include "addons/model/vo/BrochurePackVO.h"
+#include "offers/model/vo/OfferWishlistItemVO.h"
 
 #include <QList>
 #include <QString>

@@ -1,14 +1,14 @@
 #include "DealsConfirmationRule.h"
 
-#include "AppConfigModel.h"
-#include "Clock.h"
-#include "GlobalViewManager.h"
-#include "IPageLoadTracker.h"
-#include "LanguageModel.h"
-#include "LetterDateFormatter.h"
-#include "Money.h"
-#include "Utils.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/time/Clock.h"
+#include "core/utils/LetterDateFormatter.h"
+#include "core/utils/Money.h"
+#include "core/utils/Utils.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "shell/ui/view/ViewNavigator.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DealPurchase.h"
-#include "PresentationModel.h"
+#include "addons/model/DealPurchase.h"
+#include "core/context/PresentationModel.h"
 
 #include <QString>
 #include <QStringList>

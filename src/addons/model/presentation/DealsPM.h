@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DealsVO.h"
-#include "PresentationModel.h"
-#include "Scheduler.h"
+#include "addons/model/vo/DealsVO.h"
+#include "core/context/PresentationModel.h"
+#include "core/time/Scheduler.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "DemoItemsStep.h"
 
-#include "Records.h"
+#include "core/records/Records.h"
 
 #include <QVariantList>
 

@@ -1,15 +1,15 @@
 #include "DemoOfferDetailPresentationModel.h"
 
-#include "AlertManager.h"
+#include "addons/events/DemoItemsViewEvents.h"
+#include "core/events/EventBus.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "core/records/Records.h"
+#include "core/utils/Money.h"
+#include "core/utils/Utils.h"
 #include "DemoItemsStep.h"
-#include "DemoItemsViewEvents.h"
-#include "EventBus.h"
-#include "LoadingManager.h"
-#include "Money.h"
-#include "OffersModelEvent.h"
-#include "ProdTypeLimitVO.h"
-#include "Records.h"
-#include "Utils.h"
+#include "order/model/model/vo/ProdTypeLimitVO.h"
+#include "shell/events/OffersModelEvent.h"
 
 #include <QPointer>
 #include <QVariantList>

@@ -1,15 +1,15 @@
 #include "RepOnlyMaterialsPM.h"
 
-#include "AlertManager.h"
-#include "EventBus.h"
-#include "FullRepOrderingVO.h"
-#include "LoadingManager.h"
-#include "Money.h"
-#include "NativeLocalDataModel.h"
-#include "OffersModelEvent.h"
-#include "ProdTypeLimitVO.h"
-#include "RepPendingOrderDetailVO.h"
-#include "Utils.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/events/EventBus.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/utils/Money.h"
+#include "core/utils/Utils.h"
+#include "order/model/model/vo/ProdTypeLimitVO.h"
+#include "order/model/model/vo/RepPendingOrderDetailVO.h"
+#include "shell/events/OffersModelEvent.h"
 
 #include <QPointer>
 

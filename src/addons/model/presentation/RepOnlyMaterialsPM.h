@@ -1,8 +1,8 @@
 #pragma once
 
 #include "AddOnStepPM.h"
+#include "core/time/Scheduler.h"
 #include "SalesToolsStep.h"
-#include "Scheduler.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QVariantList>

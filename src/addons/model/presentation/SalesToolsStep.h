@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OfferWishlistItemVO.h"
+#include "offers/model/vo/OfferWishlistItemVO.h"
 
 #include <QList>
 #include <QString>

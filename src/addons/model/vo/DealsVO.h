@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/records/StoredRecord.h"
+#include "core/utils/Money.h"
 #include "DealsVariantsVO.h"
-#include "Money.h"
-#include "StoredRecord.h"
 
 #include <QList>
 #include <QString>

@@ -1,12 +1,12 @@
 #include "AppointmentIntroPM.h"
 
-#include "AppConfigModel.h"
-#include "AppointmentOutcome.h"
-#include "Context.h"
-#include "GlobalViewManager.h"
-#include "LanguageModel.h"
-#include "Scheduler.h"
-#include "ViewNavigator.h"
+#include "appointments/utils/AppointmentOutcome.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/context/Context.h"
+#include "core/time/Scheduler.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/view/ViewNavigator.h"
 
 void AppointmentIntroPM::wire(Context& context)
 {

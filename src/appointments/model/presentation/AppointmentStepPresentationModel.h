@@ -1,19 +1,20 @@
 #pragma once
 
-#include "AppointmentFlowRule.h"
-#include "Event.h"
-#include "EventKey.h"
-#include "FieldItemVO.h"
-#include "MobileFormEngine.h"
-#include "PresentationModel.h"
+#include "appointments/model/AppointmentFlowRule.h"
+#include "configuration/model/vo/FieldItemVO.h"
+#include "core/context/PresentationModel.h"
+#include "core/events/Event.h"
+#include "core/events/EventKey.h"
+#include "forms/model/MobileFormEngine.h"
 
-#include <functional>
-#include <optional>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+
+#include <functional>
+#include <optional>
 
 class AppConfigModel;
 class AppointmentModel;

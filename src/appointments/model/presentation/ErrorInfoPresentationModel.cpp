@@ -1,16 +1,16 @@
 #include "ErrorInfoPresentationModel.h"
 
-#include "AppConfigModel.h"
-#include "AppointmentOutcome.h"
-#include "Context.h"
-#include "FullRepOrderingVO.h"
-#include "GlobalViewManager.h"
-#include "IFieldAppointmentModel.h"
-#include "ISelfAppointmentModel.h"
-#include "LanguageModel.h"
-#include "Scheduler.h"
-#include "Utils.h"
-#include "ViewNavigator.h"
+#include "appointments/model/IFieldAppointmentModel.h"
+#include "appointments/model/ISelfAppointmentModel.h"
+#include "appointments/utils/AppointmentOutcome.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/context/Context.h"
+#include "core/time/Scheduler.h"
+#include "core/utils/Utils.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/view/ViewNavigator.h"
 
 namespace {
 const QString CONFIRMATION_BODY = QStringLiteral(

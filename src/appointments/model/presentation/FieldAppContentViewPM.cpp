@@ -1,6 +1,6 @@
 #include "FieldAppContentViewPM.h"
 
-#include "AppConfigModel.h"
+#include "configuration/model/AppConfigModel.h"
 
 AppointmentIntroPM::Keys FieldAppContentViewPM::keys() const
 {

@@ -1,11 +1,11 @@
 #include "FieldAppointmentPresentationModel.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "FieldAppointmentModel.h"
-#include "FieldAppointmentModelEvent.h"
-#include "FieldAppointmentViewEvent.h"
-#include "GlobalEvents.h"
+#include "appointments/events/FieldAppointmentModelEvent.h"
+#include "appointments/events/FieldAppointmentViewEvent.h"
+#include "appointments/model/FieldAppointmentModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/constants/AppConstants.h"
+#include "shell/events/GlobalEvents.h"
 
 using Model = FieldAppointmentModelEvent;
 using View = FieldAppointmentViewEvent;

@@ -1,6 +1,6 @@
 #include "SelfAppContentViewPM.h"
 
-#include "AppConfigModel.h"
+#include "configuration/model/AppConfigModel.h"
 
 AppointmentIntroPM::Keys SelfAppContentViewPM::keys() const
 {

@@ -1,13 +1,13 @@
 #include "SelfAppointmentPresentationModel.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "EventBus.h"
-#include "LoadingManager.h"
-#include "MobileFormEngine.h"
-#include "SelfAppointmentModel.h"
-#include "SelfAppointmentModelEvent.h"
-#include "SelfAppointmentViewEvent.h"
+#include "appointments/model/SelfAppointmentModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/EventBus.h"
+#include "core/managers/LoadingManager.h"
+#include "forms/events/SelfAppointmentModelEvent.h"
+#include "forms/events/SelfAppointmentViewEvent.h"
+#include "forms/model/MobileFormEngine.h"
 
 using Model = SelfAppointmentModelEvent;
 using View = SelfAppointmentViewEvent;

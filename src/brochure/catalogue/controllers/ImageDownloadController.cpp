@@ -1,9 +1,9 @@
 #include "ImageDownloadController.h"
 
-#include "ANEController.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "NativeImageLoader.h"
+#include "core/context/Context.h"
+#include "core/controllers/ANEController.h"
+#include "core/events/EventBus.h"
+#include "platform/images/NativeImageLoader.h"
 
 void ImageDownloadController::wire(Context& context)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bean.h"
-#include "NativeImageLoadEvent.h"
+#include "brochure/catalogue/events/NativeImageLoadEvent.h"
+#include "core/context/Bean.h"
 
 #include <optional>
 

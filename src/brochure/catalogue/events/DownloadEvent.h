@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DownloadProgressVO.h"
-#include "Event.h"
+#include "brochure/catalogue/model/vo/DownloadProgressVO.h"
+#include "core/events/Event.h"
 
 // The notices of the brochure image downloaders, one DownloadProgressVO each.
 class DownloadEvent : public Event {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The outcome of one file download into app storage. data() is the request record
 // {url, localFolderName, localFileName, data}, or nothing when no request was made or the file

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // One image saved by the device's native image extension: the request and its outcome.
 // localPath is an absolute folder path ending in "/".

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DownloadProgressVO.h"
-#include "Event.h"
+#include "brochure/catalogue/model/vo/DownloadProgressVO.h"
+#include "core/events/Event.h"
 
 // The result of one single-spread download job. A class of its own: handlers of the file
 // downloader's events never see it.

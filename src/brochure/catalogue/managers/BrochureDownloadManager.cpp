@@ -1,15 +1,15 @@
 #include "BrochureDownloadManager.h"
 
-#include "AppConfigModel.h"
-#include "AppStorage.h"
-#include "Assets.h"
+#include "brochure/catalogue/events/DownloadEvent.h"
+#include "brochure/catalogue/events/NativeImageLoadEvent.h"
 #include "BrochureImagePath.h"
-#include "Clock.h"
-#include "Context.h"
-#include "DownloadEvent.h"
-#include "EventBus.h"
-#include "NativeImageLoadEvent.h"
-#include "Utils.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/storage/AppStorage.h"
+#include "core/storage/Assets.h"
+#include "core/time/Clock.h"
+#include "core/utils/Utils.h"
 
 #include <QFileInfo>
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "Bean.h"
+#include "brochure/catalogue/model/IBrochureImageDownloader.h"
+#include "brochure/catalogue/model/vo/DownloadManagerVO.h"
 #include "BrochureImageFetch.h"
-#include "DownloadManagerVO.h"
-#include "IBrochureImageDownloader.h"
-#include "Scheduler.h"
+#include "core/context/Bean.h"
+#include "core/time/Scheduler.h"
+
+#include <QPointer>
 
 #include <optional>
-#include <QPointer>
 
 class AppConfigModel;
 class Event;

@@ -1,12 +1,12 @@
 #include "BrochureImageFetch.h"
 
-#include "AppConfigModel.h"
-#include "AppStorage.h"
-#include "Assets.h"
-#include "DownloadedFile.h"
-#include "HttpTransport.h"
-#include "Scheduler.h"
-#include "Settings.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/config/Settings.h"
+#include "core/service/HttpTransport.h"
+#include "core/storage/AppStorage.h"
+#include "core/storage/Assets.h"
+#include "core/time/Scheduler.h"
+#include "platform/images/DownloadedFile.h"
 
 #include <QFileInfo>
 #include <QNetworkRequest>

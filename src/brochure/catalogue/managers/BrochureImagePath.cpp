@@ -1,6 +1,6 @@
 #include "BrochureImagePath.h"
 
-#include "AppStorage.h"
+#include "core/storage/AppStorage.h"
 
 #include <QFileInfo>
 #include <QStringList>

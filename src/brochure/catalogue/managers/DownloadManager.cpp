@@ -1,11 +1,11 @@
 #include "DownloadManager.h"
 
-#include "AppConfigModel.h"
-#include "AppStorage.h"
+#include "brochure/catalogue/events/DownloadEvent.h"
 #include "BrochureImagePath.h"
-#include "Context.h"
-#include "DownloadEvent.h"
-#include "EventBus.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/storage/AppStorage.h"
 
 namespace {
 const QString SMALL_SIZE = QStringLiteral("small");

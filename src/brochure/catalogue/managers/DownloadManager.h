@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Bean.h"
+#include "brochure/catalogue/model/vo/DownloadManagerVO.h"
+#include "brochure/catalogue/model/vo/DownloadProgressVO.h"
 #include "BrochureImageFetch.h"
-#include "DownloadManagerVO.h"
-#include "DownloadProgressVO.h"
-#include "EventKey.h"
+#include "core/context/Bean.h"
+#include "core/events/EventKey.h"
 
 #include <QList>
 #include <QPointer>

@@ -1,19 +1,20 @@
 #include "ImageDownloadManager.h"
 
-#include "AppConfigModel.h"
-#include "AppStorage.h"
+#include "brochure/catalogue/events/ImageDownloadEvent.h"
+#include "brochure/catalogue/model/vo/MediaVO.h"
 #include "BrochureImagePath.h"
-#include "Context.h"
-#include "EventBus.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/records/SharedRecords.h"
+#include "core/storage/AppStorage.h"
 #include "ImageDownloader.h"
-#include "ImageDownloadEvent.h"
-#include "MediaVO.h"
-#include "SharedRecords.h"
 
-#include <memory>
 #include <QFile>
 #include <QFileInfo>
 #include <QMetaProperty>
+
+#include <memory>
 
 void ImageDownloadManager::wire(Context& context)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bean.h"
-#include "IImageDownloadManager.h"
+#include "brochure/catalogue/model/IImageDownloadManager.h"
+#include "core/context/Bean.h"
 
 #include <QString>
 #include <QVariant>

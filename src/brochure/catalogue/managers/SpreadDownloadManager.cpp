@@ -1,11 +1,11 @@
 #include "SpreadDownloadManager.h"
 
-#include "AppConfigModel.h"
-#include "AppStorage.h"
+#include "brochure/catalogue/events/SpreadDownloadEvent.h"
 #include "BrochureImagePath.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "SpreadDownloadEvent.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/storage/AppStorage.h"
 
 void SpreadDownloadManager::wire(Context& context)
 {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Bean.h"
+#include "brochure/catalogue/model/ISpreadDownloadManager.h"
+#include "brochure/catalogue/model/vo/SpreadDMVO.h"
 #include "BrochureImageFetch.h"
-#include "ISpreadDownloadManager.h"
-#include "SpreadDMVO.h"
+#include "core/context/Bean.h"
 
 #include <QList>
 #include <QPointer>

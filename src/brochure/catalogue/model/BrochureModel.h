@@ -1,28 +1,24 @@
 #pragma once
 
-#include "BrochureModelEventVO.h"
+#include "brochure/catalogue/model/vo/BrochureModelEventVO.h"
+#include "brochure/catalogue/model/vo/BrochureVO.h"
+#include "brochure/catalogue/model/vo/DownloadBrochureVO.h"
+#include "brochure/catalogue/model/vo/DownloadProgressVO.h"
 #include "BrochureProductTable.h"
-#include "BrochureVO.h"
-#include "DownloadBrochureVO.h"
-#include "DownloadProgressVO.h"
-#include "GatewayModel.h"
+#include "core/service/GatewayModel.h"
+#include "core/time/Scheduler.h"
 #include "IBrochureModel.h"
 #include "IBrochureReading.h"
 #include "IBrochureShelf.h"
 #include "IDemoBrochures.h"
 #include "IGlimraItems.h"
-#include "ISyncBrochures.h"
 #include "IViewedBrochure.h"
-#include "ProdTypeLimitVO.h"
-#include "RepItemVO.h"
-#include "Scheduler.h"
-#include "SearchedProductVO.h"
-#include "WishlistItemVO.h"
+#include "launch/model/ISyncBrochures.h"
+#include "offers/model/vo/RepItemVO.h"
+#include "order/model/model/vo/ProdTypeLimitVO.h"
+#include "search/model/vo/SearchedProductVO.h"
+#include "wishlist/model/vo/WishlistItemVO.h"
 
-#include <functional>
-#include <map>
-#include <memory>
-#include <optional>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -31,6 +27,11 @@
 #include <QSharedPointer>
 #include <QString>
 #include <QVariantList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
 #include <utility>
 
 class AppConfigModel;

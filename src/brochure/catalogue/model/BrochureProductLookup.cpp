@@ -1,7 +1,7 @@
 #include "BrochureProductLookup.h"
 
 #include "BrochureModel.h"
-#include "Context.h"
+#include "core/context/Context.h"
 
 void BrochureProductLookup::wire(Context& context)
 {

@@ -1,16 +1,17 @@
 #include "BrochureProductTable.h"
 
-#include "JsConv.h"
-#include "NativeLocalDataModel.h"
-#include "Records.h"
-#include "SqlConnection.h"
-#include "SQLUtils.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/records/JsConv.h"
+#include "core/records/Records.h"
+#include "core/storage/db/SqlConnection.h"
+#include "core/storage/db/SQLUtils.h"
 
-#include <optional>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QLoggingCategory>
+
+#include <optional>
 
 Q_LOGGING_CATEGORY(lcProductTable, "bexa.brochure.products")
 

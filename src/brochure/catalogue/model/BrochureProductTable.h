@@ -1,17 +1,18 @@
 #pragma once
 
-#include "ProductVO.h"
-#include "RecordColumns.h"
-#include "SearchRowProduct.h"
-#include "SqlStatement.h"
-#include "StatementCache.h"
+#include "brochure/catalogue/model/vo/ProductVO.h"
+#include "core/storage/db/RecordColumns.h"
+#include "core/storage/db/SqlStatement.h"
+#include "core/storage/db/StatementCache.h"
+#include "search/model/vo/SearchRowProduct.h"
 
-#include <map>
-#include <optional>
 #include <QList>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <map>
+#include <optional>
 #include <utility>
 
 class NativeLocalDataModel;

@@ -2,7 +2,7 @@
 
 #include "BrochureModel.h"
 #include "BrochureProductTable.h"
-#include "Context.h"
+#include "core/context/Context.h"
 
 void BrochureSearchRows::wire(Context& context)
 {

@@ -1,19 +1,20 @@
 #include "BrochureSyncModel.h"
 
-#include "AppConfigModel.h"
 #include "BrochureModel.h"
 #include "BrochureProductTable.h"
-#include "Context.h"
-#include "JsConv.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "NativeLocalDataModel.h"
-#include "SqlConnection.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/context/Context.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/records/JsConv.h"
+#include "core/storage/db/SqlConnection.h"
 
-#include <algorithm>
 #include <QJsonValue>
 #include <QLoggingCategory>
 #include <QSet>
+
+#include <algorithm>
 
 Q_LOGGING_CATEGORY(lcBrochureSync, "bexa.brochure.sync")
 

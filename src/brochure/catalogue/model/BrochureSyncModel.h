@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bean.h"
-#include "BrochureVO.h"
+#include "brochure/catalogue/model/vo/BrochureVO.h"
+#include "core/context/Bean.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

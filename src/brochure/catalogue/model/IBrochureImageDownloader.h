@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DownloadManagerVO.h"
+#include "brochure/catalogue/model/vo/DownloadManagerVO.h"
 
 // The spread image downloader as the brochure model drives it: one job at a time, its notices
 // coming as DownloadEvent on the bus.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "IStoredData.h"
+#include "core/model/IStoredData.h"
 
 // The brochure list, as the application controller loads, resets and resumes it.
 class IBrochureModel : public IStoredData {

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+
 #include <utility>
 
 // The brochure data of one product as the customers' order lines show it. Implemented by the

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "BrochureVO.h"
-#include "ProductVO.h"
-#include "SpreadVO.h"
+#include "brochure/catalogue/model/vo/BrochureVO.h"
+#include "brochure/catalogue/model/vo/ProductVO.h"
+#include "brochure/catalogue/model/vo/SpreadVO.h"
+
+#include <QString>
 
 #include <optional>
-#include <QString>
 
 // The stored brochure data as the bag reads it to refresh its lines' texts, prices and images.
 // Implemented by the brochure model; without one, no line is refreshed from brochures.

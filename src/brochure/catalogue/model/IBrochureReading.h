@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SpreadVO.h"
+#include "brochure/catalogue/model/vo/SpreadVO.h"
 
 #include <QList>
 #include <QString>

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "BrochureVO.h"
-#include "ProductVO.h"
-#include "RepItemVO.h"
-#include "SearchedProductVO.h"
-#include "SpreadVO.h"
+#include "brochure/catalogue/model/vo/BrochureVO.h"
+#include "brochure/catalogue/model/vo/ProductVO.h"
+#include "brochure/catalogue/model/vo/SpreadVO.h"
+#include "offers/model/vo/RepItemVO.h"
+#include "search/model/vo/SearchedProductVO.h"
 
-#include <memory>
-#include <optional>
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
 #include <QVariantMap>
+
+#include <memory>
+#include <optional>
 
 // The brochure model as the product search uses it: the held brochures and the one chosen for
 // a product picker, the row builders, the look-ups a row needs and the hand-over to the bag.

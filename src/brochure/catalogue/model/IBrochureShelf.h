@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BrochureVO.h"
-#include "DownloadBrochureVO.h"
+#include "brochure/catalogue/model/vo/BrochureVO.h"
+#include "brochure/catalogue/model/vo/DownloadBrochureVO.h"
 
 #include <QList>
 #include <QSharedPointer>

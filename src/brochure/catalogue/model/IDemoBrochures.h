@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BrochureVO.h"
+#include "brochure/catalogue/model/vo/BrochureVO.h"
 
 #include <QList>
 #include <QSharedPointer>

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "BrochureVO.h"
-#include "ProductVO.h"
-#include "SpreadVO.h"
+#include "brochure/catalogue/model/vo/BrochureVO.h"
+#include "brochure/catalogue/model/vo/ProductVO.h"
+#include "brochure/catalogue/model/vo/SpreadVO.h"
 
-#include <optional>
 #include <QList>
 #include <QSharedPointer>
 #include <QString>
+
+#include <optional>
 
 // The brochure model as quick add reads and writes it: the held brochures, the shared
 // selections (selectedBrochure, searchedProduct, selectedCampaignNumber) and the product and

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BrochureVO.h"
-#include "DownloadProgressVO.h"
-#include "MediaVO.h"
+#include "brochure/catalogue/model/vo/BrochureVO.h"
+#include "brochure/catalogue/model/vo/DownloadProgressVO.h"
+#include "brochure/catalogue/model/vo/MediaVO.h"
 
 #include <QSharedPointer>
 

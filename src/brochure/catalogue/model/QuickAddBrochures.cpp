@@ -1,7 +1,7 @@
 #include "QuickAddBrochures.h"
 
 #include "BrochureModel.h"
-#include "Context.h"
+#include "core/context/Context.h"
 
 void QuickAddBrochures::wire(Context& context)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The brochure extras bar's one event: a tap on the bar asks for the brochure's extras panel.
 // Plain, without data, bubbling to the bar's holders.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // What a multimedia list tells its owner: a tapped item (data: the item, a shared MediaVO
 // handle), and the detail pop-over's request to check the favourite marks again (data true).

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IStoredData.h"
-#include "MediaVO.h"
+#include "brochure/catalogue/model/vo/MediaVO.h"
+#include "core/model/IStoredData.h"
 
 #include <memory>
 

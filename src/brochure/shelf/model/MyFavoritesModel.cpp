@@ -1,14 +1,15 @@
 #include "MyFavoritesModel.h"
 
-#include "Context.h"
-#include "EventBus.h"
-#include "ImageDownloadEvent.h"
-#include "LocalDataModel.h"
-#include "RecordListModel.h"
-#include "SharedRecords.h"
+#include "brochure/catalogue/events/ImageDownloadEvent.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/RecordListModel.h"
+#include "core/records/SharedRecords.h"
+
+#include <QVariantMap>
 
 #include <optional>
-#include <QVariantMap>
 
 namespace {
 // The favourite a finished picture download was for, with the stored picture's address: the

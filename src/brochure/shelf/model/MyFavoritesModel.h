@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BaseService.h"
+#include "core/service/BaseService.h"
 #include "IMyFavoritesModel.h"
 
 #include <QPointer>

@@ -3,6 +3,7 @@
 #include "CarouselRules.h"
 
 #include <QList>
+
 #include <utility>
 
 namespace {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <optional>
 #include <QString>
 #include <QVariantMap>
+
+#include <optional>
 
 // The links a brochure is shared with, and the analytics of its shares. The brochure link
 // fills the market's template: the first occurrence of each placeholder, in a fixed order,

@@ -1,6 +1,6 @@
 #include "CoverRowRules.h"
 
-#include "AppConstants.h"
+#include "core/constants/AppConstants.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 #include "MultimediaRules.h"
 
-#include "AppConfigModel.h"
-#include "AppStorage.h"
-#include "Assets.h"
-#include "BrochureImagePath.h"
-#include "BrochureVO.h"
-#include "Settings.h"
-#include "Utils.h"
+#include "brochure/catalogue/managers/BrochureImagePath.h"
+#include "brochure/catalogue/model/vo/BrochureVO.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/config/Settings.h"
+#include "core/storage/AppStorage.h"
+#include "core/storage/Assets.h"
+#include "core/utils/Utils.h"
 
 #include <QFileInfo>
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "MediaVO.h"
+#include "brochure/catalogue/model/vo/MediaVO.h"
 
-#include <functional>
-#include <memory>
 #include <QList>
 #include <QString>
 #include <QUrl>
 #include <QVariantMap>
+
+#include <functional>
+#include <memory>
 
 class AppConfigModel;
 struct BrochureVO;

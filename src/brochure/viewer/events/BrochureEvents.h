@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // What the brochure viewer's and shelf's components tell each other: taps, download and view
 // requests, images that arrived, scroll locks. Always bubbles (listeners on the raiser and its

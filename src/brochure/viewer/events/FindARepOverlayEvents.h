@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // The find-a-representative bar's one event: a tap on the bar. Plain, without data, bubbling
 // to the bar's holders; the holder decides what follows.

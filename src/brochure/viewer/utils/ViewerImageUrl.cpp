@@ -1,6 +1,6 @@
 #include "ViewerImageUrl.h"
 
-#include "AppStorage.h"
+#include "core/storage/AppStorage.h"
 
 QUrl ViewerImageUrl::of(const QString& address)
 {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/config/Settings.h"
+#include "core/records/StoredRecord.h"
 #include "DeliveryTypeVO.h"
 #include "FieldItemVO.h"
 #include "FullRepOrderingVO.h"
 #include "OrderTypeVO.h"
-#include "Settings.h"
-#include "StoredRecord.h"
 
 #include <QDateTime>
 #include <QList>

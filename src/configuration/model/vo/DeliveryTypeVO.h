@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StoredRecord.h"
+#include "core/records/StoredRecord.h"
 
 // One delivery type of the representative ("REG" is the regular delivery). Kept inside the
 // market settings row (deliveryTypeList).

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/records/StoredRecord.h"
 #include "FieldItemVO.h"
-#include "StoredRecord.h"
 
 #include <QList>
 #include <QVariant>

@@ -1,6 +1,6 @@
 #include "LanguageResourceVO.h"
 
-#include "Settings.h"
+#include "core/config/Settings.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "StoredRecord.h"
+#include "core/records/StoredRecord.h"
 
-#include <limits>
 #include <QDateTime>
 #include <QStringList>
 #include <QVariantList>
+
+#include <limits>
 
 // One order type a representative may order in one campaign, with its deadline and delivery
 // window. Kept only inside the market settings row (orderTypeList), never in a table of its own.

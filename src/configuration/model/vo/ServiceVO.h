@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StoredRecord.h"
+#include "core/records/StoredRecord.h"
 
 #include <QString>
 #include <QVariantMap>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PresentationModel.h"
+#include "core/context/PresentationModel.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>

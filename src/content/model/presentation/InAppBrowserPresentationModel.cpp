@@ -1,7 +1,7 @@
 #include "InAppBrowserPresentationModel.h"
 
-#include "AppStorage.h"
-#include "Assets.h"
+#include "core/storage/AppStorage.h"
+#include "core/storage/Assets.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "NativeWebView.h"
-#include "PresentationModel.h"
-#include "ScriptBridge.h"
-#include "WebLocalStore.h"
+#include "controls/managers/WebLocalStore.h"
+#include "controls/utils/ScriptBridge.h"
+#include "core/context/PresentationModel.h"
+#include "platform/web/NativeWebView.h"
 
 #include <QPointer>
 #include <QString>

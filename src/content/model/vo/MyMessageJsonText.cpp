@@ -1,6 +1,6 @@
 #include "MyMessageJsonText.h"
 
-#include "JsonTextWriter.h"
+#include "core/utils/JsonTextWriter.h"
 
 namespace {
 struct Field {

@@ -2,8 +2,9 @@
 
 #include "MyMessageVO.h"
 
-#include <memory>
 #include <QList>
+
+#include <memory>
 
 class JsonTextWriter;
 

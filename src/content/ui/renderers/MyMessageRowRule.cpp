@@ -1,7 +1,7 @@
 #include "MyMessageRowRule.h"
 
-#include "Clock.h"
-#include "MyMessagesListState.h"
+#include "content/model/presentation/MyMessagesListState.h"
+#include "core/time/Clock.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #include "MyMessagesViewRule.h"
 
-#include "LoadingManager.h"
-#include "MyMessagesModel.h"
+#include "content/model/MyMessagesModel.h"
+#include "core/managers/LoadingManager.h"
 
 #include <algorithm>
 #include <utility>

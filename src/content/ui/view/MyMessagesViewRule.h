@@ -1,17 +1,18 @@
 #pragma once
 
-#include "MyMessagesListState.h"
-#include "MyMessagesPresentationModel.h"
-#include "MyMessageVO.h"
-#include "RecordListModel.h"
-#include "Scheduler.h"
+#include "content/model/presentation/MyMessagesListState.h"
+#include "content/model/presentation/MyMessagesPresentationModel.h"
+#include "content/model/vo/MyMessageVO.h"
+#include "core/model/RecordListModel.h"
+#include "core/time/Scheduler.h"
 
-#include <memory>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <QVariant>
+
+#include <memory>
 
 using MyMessagePtr = std::shared_ptr<MyMessageVO>;
 

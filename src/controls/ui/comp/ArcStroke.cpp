@@ -1,6 +1,6 @@
 #include "ArcStroke.h"
 
-#include "ArcGeometry.h"
+#include "controls/utils/ArcGeometry.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArcGeometry.h"
+#include "controls/utils/ArcGeometry.h"
 
 #include <QColor>
 #include <QList>

@@ -1,12 +1,13 @@
 #include "CachedImage.h"
 
-#include "DownloadedFile.h"
-#include "HttpCall.h"
-#include "ImageCache.h"
+#include "core/service/HttpCall.h"
+#include "core/utils/ImageCache.h"
+#include "platform/images/DownloadedFile.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
+
 #include <utility>
 
 CachedImage::CachedImage(QQuickItem* parent)

@@ -1,6 +1,6 @@
 #include "DashedLine.h"
 
-#include "DashedLineGeometry.h"
+#include "controls/utils/DashedLineGeometry.h"
 
 #include <QPainter>
 

@@ -1,12 +1,13 @@
 #include "StageWebViewContainer.h"
 
-#include "NativeWebView.h"
+#include "platform/web/NativeWebView.h"
 #include "StageStillImage.h"
 
-#include <cmath>
 #include <QDebug>
 #include <QQmlEngine>
 #include <QQuickWindow>
+
+#include <cmath>
 
 namespace {
 QRect stageRect(const QRectF& rect)

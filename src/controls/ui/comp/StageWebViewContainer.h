@@ -1,9 +1,9 @@
 #pragma once
 
+#include "controls/consts/StageWebViewModus.h"
+#include "controls/events/NativeStageComponentEvent.h"
 #include "IStageWebViewContainer.h"
-#include "NativeStageComponentEvent.h"
-#include "NativeWebView.h"
-#include "StageWebViewModus.h"
+#include "platform/web/NativeWebView.h"
 
 #include <QImage>
 #include <QMetaObject>

@@ -1,7 +1,7 @@
 #include "RecordColumns.h"
 
-#include "JsConv.h"
-#include "Records.h"
+#include "core/records/JsConv.h"
+#include "core/records/Records.h"
 #include "SqlStatement.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "RecordMapper.h"
 
-#include "Clock.h"
-#include "Money.h"
-#include "Records.h"
+#include "core/records/Records.h"
+#include "core/time/Clock.h"
+#include "core/utils/Money.h"
 #include "SqlConnection.h"
 #include "SqlRecordBinding.h"
 

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "RecordType.h"
+#include "core/records/RecordType.h"
 #include "StatementCache.h"
 
-#include <functional>
 #include <QList>
 #include <QPair>
 #include <QSet>
 #include <QString>
 #include <QVariant>
+
+#include <functional>
 
 class SqlConnection;
 class SqlStatement;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordType.h"
+#include "core/records/RecordType.h"
 
 #include <QMetaType>
 #include <QString>

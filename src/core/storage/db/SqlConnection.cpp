@@ -1,8 +1,9 @@
 #include "SqlConnection.h"
 
-#include "Settings.h"
+#include "core/config/Settings.h"
 
 #include <QFile>
+
 #include <sqlite3.h>
 
 namespace {

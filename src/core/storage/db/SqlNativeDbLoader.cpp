@@ -1,23 +1,24 @@
 #include "SqlNativeDbLoader.h"
 
-#include "Assets.h"
-#include "DownloadedFile.h"
-#include "HttpCall.h"
-#include "JsConv.h"
-#include "Records.h"
-#include "Scheduler.h"
-#include "Settings.h"
+#include "core/config/Settings.h"
+#include "core/records/JsConv.h"
+#include "core/records/Records.h"
+#include "core/service/HttpCall.h"
+#include "core/storage/Assets.h"
+#include "core/time/Scheduler.h"
+#include "platform/images/DownloadedFile.h"
 #include "SqlConnection.h"
 #include "SqlRecordBinding.h"
 #include "SQLUtils.h"
 
-#include <memory>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringList>
 #include <QThread>
+
+#include <memory>
 
 namespace {
 struct Outcome {

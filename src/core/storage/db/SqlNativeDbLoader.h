@@ -1,13 +1,14 @@
 #pragma once
 
-#include "NativeDbLoader.h"
-#include "RecordType.h"
+#include "core/records/RecordType.h"
+#include "platform/database/NativeDbLoader.h"
 
-#include <functional>
 #include <QJsonObject>
 #include <QList>
 #include <QNetworkAccessManager>
 #include <QVariantMap>
+
+#include <functional>
 
 class QNetworkReply;
 class QThread;

@@ -1,7 +1,7 @@
 #include "SqlRecordBinding.h"
 
+#include "core/records/Records.h"
 #include "RecordMapper.h"
-#include "Records.h"
 #include "SqlStatement.h"
 
 #include <QMetaObject>

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "Money.h"
-#include "RecordType.h"
+#include "core/records/RecordType.h"
+#include "core/utils/Money.h"
 
-#include <optional>
 #include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <optional>
 
 class SqlStatement;
 

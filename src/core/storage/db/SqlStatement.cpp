@@ -1,6 +1,7 @@
 #include "SqlStatement.h"
 
 #include <QDateTime>
+
 #include <sqlite3.h>
 
 namespace {

@@ -2,8 +2,9 @@
 
 #include "SqlStatement.h"
 
-#include <map>
 #include <QString>
+
+#include <map>
 
 class SqlConnection;
 

@@ -1,20 +1,21 @@
 #pragma once
 
-#include "CustomerDetailsVO.h"
-#include "CustPendingOrderDetailVO.h"
-#include "CustPendingOrderItemVO.h"
-#include "CustPendingOrderVO.h"
-#include "OrderTypeVO.h"
-#include "PresentationModel.h"
+#include "configuration/model/vo/OrderTypeVO.h"
+#include "core/context/PresentationModel.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
+#include "customers/model/vo/CustPendingOrderDetailVO.h"
+#include "customers/model/vo/CustPendingOrderItemVO.h"
+#include "customers/model/vo/CustPendingOrderVO.h"
 
-#include <exception>
-#include <optional>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <exception>
+#include <optional>
 
 class AppConfigModel;
 class CodeLookupConfigModel;

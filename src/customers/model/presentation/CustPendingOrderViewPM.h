@@ -1,10 +1,11 @@
 #pragma once
 
-#include "PresentationModel.h"
+#include "core/context/PresentationModel.h"
 
-#include <limits>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
+
+#include <limits>
 
 class AppConfigModel;
 class CounterModel;

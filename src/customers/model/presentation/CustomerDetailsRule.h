@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CustomerDetailsVO.h"
-#include "FullRepOrderingVO.h"
-#include "PopOverView.h"
-#include "PresentationModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/context/PresentationModel.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
+#include "shell/ui/view/PopOverView.h"
 
 #include <QPointer>
 #include <QQuickItem>

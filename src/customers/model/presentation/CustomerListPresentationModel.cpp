@@ -1,23 +1,24 @@
 #include "CustomerListPresentationModel.h"
 
-#include "AlertManager.h"
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "CustomerDetailsModel.h"
-#include "CustomerModelEvent.h"
-#include "CustomerViewEvent.h"
-#include "EventBus.h"
-#include "FullRepOrderingVO.h"
-#include "ILoginModel.h"
-#include "LanguageModel.h"
-#include "LoadingManager.h"
-#include "NetworkManager.h"
-#include "RecordListModel.h"
-#include "StringConstants.h"
-#include "ViewEvent.h"
+#include "account/model/ILoginModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/EventBus.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "core/managers/NetworkManager.h"
+#include "core/model/RecordListModel.h"
+#include "customers/constants/StringConstants.h"
+#include "customers/events/CustomerModelEvent.h"
+#include "customers/model/CustomerDetailsModel.h"
+#include "shell/events/CustomerViewEvent.h"
+#include "shell/events/ViewEvent.h"
+
+#include <QPointer>
 
 #include <memory>
-#include <QPointer>
 
 namespace {
 const QString OWN_ENTRY_ID = QStringLiteral("0");

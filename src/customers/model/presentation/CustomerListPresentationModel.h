@@ -1,15 +1,16 @@
 #pragma once
 
-#include "CustomerDetailsVO.h"
-#include "EventKey.h"
-#include "PresentationModel.h"
-#include "RecordListModel.h"
+#include "core/context/PresentationModel.h"
+#include "core/events/EventKey.h"
+#include "core/model/RecordListModel.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
 
-#include <optional>
 #include <QList>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <QVariant>
+
+#include <optional>
 
 class AppConfigModel;
 class CustomerDetailsModel;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "StoredRecord.h"
+#include "core/records/StoredRecord.h"
 
 #include <QSharedData>
 #include <QSharedDataPointer>
 #include <QString>
+
 #include <utility>
 
 // A customer's address, stored with its customer. Copies share the texts until one of them is

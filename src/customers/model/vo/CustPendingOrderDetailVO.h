@@ -1,14 +1,15 @@
 #pragma once
 
+#include "core/records/Records.h"
+#include "core/records/StoredRecord.h"
+#include "core/utils/Money.h"
 #include "CustPendingOrderItemVO.h"
-#include "Money.h"
-#include "Records.h"
-#include "StoredRecord.h"
 
-#include <limits>
 #include <QDateTime>
 #include <QList>
 #include <QString>
+
+#include <limits>
 
 // The detail of one customer's pending order: the customer's contact data and the lines. Kept
 // only inside the orderDetail of its list row.

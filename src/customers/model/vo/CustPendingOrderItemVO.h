@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Money.h"
-#include "Records.h"
-#include "StoredRecord.h"
+#include "core/records/Records.h"
+#include "core/records/StoredRecord.h"
+#include "core/utils/Money.h"
+
+#include <QString>
 
 #include <limits>
-#include <QString>
 
 // One line of a customer's pending order. It has no table of its own: the lines live, stored
 // whole, in the orderItems of their detail.

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "Money.h"
-#include "Records.h"
-#include "StoredRecord.h"
+#include "core/records/Records.h"
+#include "core/records/StoredRecord.h"
+#include "core/utils/Money.h"
 
-#include <limits>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+
+#include <limits>
 
 // One order a customer sent the representative: a row of "CustPendingOrderVO_Tbl" in the plain
 // database. orderDetail holds the CustPendingOrderDetailVO once a detail was attached (null

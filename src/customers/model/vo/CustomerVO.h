@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AddressVO.h"
-#include "StoredRecord.h"
+#include "core/records/StoredRecord.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
 #include "CustomerListRule.h"
 
-#include "AppConstants.h"
-#include "Context.h"
-#include "CustomerDetailsModel.h"
-#include "CustomerDetailsVO.h"
+#include "controls/utils/PullToRefresh.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/model/RecordListModel.h"
+#include "core/time/Scheduler.h"
 #include "CustomerRowFilter.h"
-#include "PullToRefresh.h"
-#include "RecordListModel.h"
-#include "Scheduler.h"
+#include "customers/model/CustomerDetailsModel.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
 
 CustomerListRule::CustomerListRule(QObject* parent)
     : QObject(parent)

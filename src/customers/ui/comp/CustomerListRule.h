@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RecordListModel.h"
+#include "core/model/RecordListModel.h"
 
 #include <QAbstractItemModel>
 #include <QObject>

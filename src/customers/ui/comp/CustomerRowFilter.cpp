@@ -1,7 +1,7 @@
 #include "CustomerRowFilter.h"
 
-#include "CustomerDetailsVO.h"
-#include "RecordListModel.h"
+#include "core/model/RecordListModel.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
 
 void CustomerRowFilter::setSearchText(const QString& text)
 {

@@ -1,13 +1,13 @@
 #include "CustPendingOrderDetailItemRule.h"
 
-#include "AlertManager.h"
-#include "AppStorage.h"
-#include "ComponentEvents.h"
-#include "CustPendingOrderItemVO.h"
-#include "CustPendingOrderModelEvent.h"
-#include "InAppBrowserEvent.h"
-#include "JsConv.h"
-#include "Utils.h"
+#include "core/managers/AlertManager.h"
+#include "core/records/JsConv.h"
+#include "core/storage/AppStorage.h"
+#include "core/utils/Utils.h"
+#include "customers/events/CustPendingOrderModelEvent.h"
+#include "customers/model/vo/CustPendingOrderItemVO.h"
+#include "shell/events/InAppBrowserEvent.h"
+#include "shell/utils/ComponentEvents.h"
 
 #include <QFileInfo>
 #include <QUrl>

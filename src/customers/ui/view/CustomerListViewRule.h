@@ -1,15 +1,16 @@
 #pragma once
 
-#include "CustomerDetailsVO.h"
-#include "PopOverView.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
+#include "shell/ui/view/PopOverView.h"
 
-#include <optional>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <QVariant>
+
+#include <optional>
 
 class CustomerListPresentationModel;
 class RecordListModel;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CustPendingOrderVO.h"
-#include "PullToRefresh.h"
+#include "controls/utils/PullToRefresh.h"
+#include "customers/model/vo/CustPendingOrderVO.h"
 
 #include <QObject>
 #include <QPointer>

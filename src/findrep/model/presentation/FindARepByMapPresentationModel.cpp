@@ -1,28 +1,29 @@
 #include "FindARepByMapPresentationModel.h"
 
-#include "AppConfigModel.h"
-#include "AppErrorEvent.h"
-#include "AppEvent.h"
-#include "Assets.h"
-#include "EventBus.h"
-#include "FindRepModel.h"
-#include "FindRepModelEvent.h"
-#include "GlobalViewManager.h"
-#include "ILaunchModel.h"
-#include "InAppBrowserEvent.h"
-#include "ISyncState.h"
-#include "LanguageModel.h"
-#include "LoadingManager.h"
-#include "NetworkManager.h"
-#include "OmnitureConstants.h"
-#include "Utils.h"
-#include "ViewEvent.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/ISyncState.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/managers/LoadingManager.h"
+#include "core/managers/NetworkManager.h"
+#include "core/storage/Assets.h"
+#include "core/utils/Utils.h"
+#include "findrep/events/FindRepModelEvent.h"
+#include "findrep/model/FindRepModel.h"
+#include "launch/model/ILaunchModel.h"
+#include "shell/consts/OmnitureConstants.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/InAppBrowserEvent.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/view/ViewNavigator.h"
 
-#include <cmath>
 #include <QDebug>
 #include <QJsonObject>
 #include <QUrl>
+
+#include <cmath>
 
 namespace {
 const QString LOCATION_ADDRESS = QStringLiteral("locationAddress");

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "MarketVO.h"
-#include "NativeWebView.h"
+#include "controls/managers/WebLocalStore.h"
+#include "controls/utils/ScriptBridge.h"
+#include "launch/model/vo/MarketVO.h"
+#include "platform/web/NativeWebView.h"
 #include "RepSearchPresentationModel.h"
-#include "ScriptBridge.h"
-#include "WebLocalStore.h"
 
-#include <optional>
 #include <QJsonArray>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <QVariantList>
+
+#include <optional>
 
 class AppConfigModel;
 class ILaunchModel;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EventKey.h"
-#include "PresentationModel.h"
-#include "Scheduler.h"
+#include "core/context/PresentationModel.h"
+#include "core/events/EventKey.h"
+#include "core/time/Scheduler.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,11 +1,11 @@
 #include "FindMyRepByCustEmailPM.h"
 
-#include "EventBus.h"
-#include "FindRepModel.h"
-#include "LoadingManager.h"
-#include "OmnitureConstants.h"
-#include "Utils.h"
-#include "ViewEvent.h"
+#include "core/events/EventBus.h"
+#include "core/managers/LoadingManager.h"
+#include "core/utils/Utils.h"
+#include "findrep/model/FindRepModel.h"
+#include "shell/consts/OmnitureConstants.h"
+#include "shell/events/ViewEvent.h"
 
 #include <utility>
 

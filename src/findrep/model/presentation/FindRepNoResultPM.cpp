@@ -1,10 +1,10 @@
 #include "FindRepNoResultPM.h"
 
-#include "GlobalViewManager.h"
-#include "LanguageModel.h"
-#include "OmnitureConstants.h"
-#include "UrlOpener.h"
-#include "ViewNavigator.h"
+#include "configuration/model/LanguageModel.h"
+#include "platform/links/UrlOpener.h"
+#include "shell/consts/OmnitureConstants.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/view/ViewNavigator.h"
 
 namespace {
 const QString PAGE_NAME = QStringLiteral("FindARep:Search:No Reps Found");

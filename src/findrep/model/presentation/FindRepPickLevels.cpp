@@ -1,20 +1,21 @@
 #include "FindRepPickLevels.h"
 
-#include "AddressCSVModel.h"
-#include "AppConfigVO.h"
-#include "DropDownViewEvents.h"
-#include "EventBus.h"
-#include "MobileFormListItemRule.h"
-#include "PopOverViewEvent.h"
-#include "Records.h"
-#include "Utils.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "core/events/EventBus.h"
+#include "core/records/Records.h"
+#include "core/utils/Utils.h"
+#include "forms/events/DropDownViewEvents.h"
+#include "forms/model/AddressCSVModel.h"
+#include "forms/model/MobileFormListItemRule.h"
+#include "shell/events/PopOverViewEvent.h"
 
-#include <algorithm>
-#include <exception>
 #include <QDebug>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+
+#include <algorithm>
+#include <exception>
 
 namespace {
 const QString LIST_INPUT = QStringLiteral("list");

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <functional>
-#include <optional>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
 
 class AddressCSVModel;
 class AppConfigVO;

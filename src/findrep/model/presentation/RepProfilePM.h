@@ -1,14 +1,15 @@
 #pragma once
 
-#include "PresentationModel.h"
-#include "RepProfileVO.h"
+#include "core/context/PresentationModel.h"
+#include "profile/model/vo/RepProfileVO.h"
 
-#include <optional>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <optional>
 
 class AppConfigModel;
 struct UserVO;

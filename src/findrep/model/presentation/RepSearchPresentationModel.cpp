@@ -1,15 +1,15 @@
 #include "RepSearchPresentationModel.h"
 
-#include "AlertManager.h"
-#include "EventBus.h"
-#include "FindRepModel.h"
-#include "FindRepModelEvent.h"
-#include "GlobalViewManager.h"
-#include "ISyncState.h"
-#include "LanguageModel.h"
-#include "LoadingManager.h"
-#include "NetworkManager.h"
-#include "ViewNavigator.h"
+#include "configuration/model/ISyncState.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/events/EventBus.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "core/managers/NetworkManager.h"
+#include "findrep/events/FindRepModelEvent.h"
+#include "findrep/model/FindRepModel.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/view/ViewNavigator.h"
 
 void RepSearchPresentationModel::wire(Context& context)
 {

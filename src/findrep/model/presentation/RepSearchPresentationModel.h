@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EventKey.h"
-#include "FindRepModel.h"
-#include "PresentationModel.h"
+#include "core/context/PresentationModel.h"
+#include "core/events/EventKey.h"
+#include "findrep/model/FindRepModel.h"
 
 #include <QPointer>
 #include <QString>

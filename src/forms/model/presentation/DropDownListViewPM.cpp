@@ -1,12 +1,12 @@
 #include "DropDownListViewPM.h"
 
-#include "Context.h"
-#include "DropDownViewEvents.h"
-#include "EventBus.h"
-#include "FormTexts.h"
-#include "LanguageModel.h"
-#include "Records.h"
-#include "Utils.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/records/Records.h"
+#include "core/utils/Utils.h"
+#include "forms/events/DropDownViewEvents.h"
+#include "forms/utils/FormTexts.h"
 
 namespace {
 const QString AT = QStringLiteral("@");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AppConstants.h"
-#include "PresentationModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/PresentationModel.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "TopLayer.h"
 
-#include "OverlayHost.h"
+#include "shell/ui/comp/OverlayHost.h"
 
 #include <QQuickItem>
 

@@ -1,10 +1,10 @@
 #include "AccountNoticePresentationModel.h"
 
-#include "AppConfigModel.h"
-#include "FullRepOrderingVO.h"
-#include "LanguageModel.h"
-#include "UrlOpener.h"
-#include "Utils.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/utils/Utils.h"
+#include "platform/links/UrlOpener.h"
 
 namespace {
 const QString TEL = QStringLiteral("tel");

@@ -1,9 +1,9 @@
 #include "NoZuvaRivPresentationModel.h"
 
-#include "GlobalViewManager.h"
-#include "IRepProfileModel.h"
-#include "LanguageModel.h"
-#include "ViewNavigator.h"
+#include "configuration/model/LanguageModel.h"
+#include "profile/model/IRepProfileModel.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/view/ViewNavigator.h"
 
 void NoZuvaRivPresentationModel::wire(Context& context)
 {

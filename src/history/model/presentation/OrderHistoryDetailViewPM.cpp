@@ -1,25 +1,26 @@
 #include "OrderHistoryDetailViewPM.h"
 
-#include "AppConfigModel.h"
-#include "EventBus.h"
-#include "FullRepOrderingVO.h"
-#include "GlobalViewManager.h"
-#include "InAppBrowserEvent.h"
-#include "IPageLoadTracker.h"
-#include "JsConv.h"
-#include "LanguageModel.h"
-#include "LoadingManager.h"
-#include "OrderHistoryModel.h"
-#include "OrderHistoryModelEvent.h"
-#include "Records.h"
-#include "UrlOpener.h"
-#include "Utils.h"
-#include "ViewEvent.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/events/EventBus.h"
+#include "core/managers/LoadingManager.h"
+#include "core/records/JsConv.h"
+#include "core/records/Records.h"
+#include "core/utils/Utils.h"
+#include "history/events/OrderHistoryModelEvent.h"
+#include "history/model/OrderHistoryModel.h"
+#include "platform/links/UrlOpener.h"
+#include "shell/events/InAppBrowserEvent.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "shell/ui/view/ViewNavigator.h"
 
-#include <cmath>
 #include <QDate>
 #include <QUrl>
+
+#include <cmath>
 
 namespace {
 const QString SECTION = QStringLiteral("Orders");

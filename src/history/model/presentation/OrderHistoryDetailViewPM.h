@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Money.h"
-#include "OrderHistoryProductItemVO.h"
-#include "PresentationModel.h"
+#include "core/context/PresentationModel.h"
+#include "core/utils/Money.h"
+#include "history/model/vo/OrderHistoryProductItemVO.h"
 
 #include <QPointer>
 #include <QString>

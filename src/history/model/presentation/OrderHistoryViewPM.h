@@ -1,8 +1,8 @@
 #pragma once
 
-#include "OrderHistoryRowRule.h"
-#include "OrderHistoryVO.h"
-#include "PresentationModel.h"
+#include "core/context/PresentationModel.h"
+#include "history/model/vo/OrderHistoryVO.h"
+#include "history/ui/renderers/OrderHistoryRowRule.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Money.h"
-#include "PresentationModel.h"
+#include "core/context/PresentationModel.h"
+#include "core/utils/Money.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "Money.h"
+#include "core/records/StoredRecord.h"
+#include "core/utils/Money.h"
 #include "OrderHistoryProductItemVO.h"
-#include "StoredRecord.h"
 
-#include <limits>
 #include <QDateTime>
 #include <QList>
 #include <QString>
+
+#include <limits>
 
 // The detail of one past order. Its lines are stored whole in its custProdDetl column.
 struct OrderHistoryDetailVO : StoredRecord {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "Money.h"
-#include "StoredRecord.h"
+#include "core/records/StoredRecord.h"
+#include "core/utils/Money.h"
+
+#include <QString>
 
 #include <limits>
-#include <QString>
 
 // One line of a past order. Kept inside its detail record (custProdDetl), never in rows of
 // its own table.

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "Money.h"
-#include "StoredRecord.h"
+#include "core/records/StoredRecord.h"
+#include "core/utils/Money.h"
+
+#include <QString>
 
 #include <limits>
-#include <QString>
 
 // One past order of the representative, as the order history list shows it. A text without a
 // value (no member in the answer) is a null QString; a number without one is NaN, an amount

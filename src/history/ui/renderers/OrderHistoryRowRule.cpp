@@ -1,10 +1,11 @@
 #include "OrderHistoryRowRule.h"
 
-#include "JsConv.h"
-#include "Utils.h"
+#include "core/records/JsConv.h"
+#include "core/utils/Utils.h"
+
+#include <QDate>
 
 #include <cmath>
-#include <QDate>
 
 namespace {
 QString numberText(double number)

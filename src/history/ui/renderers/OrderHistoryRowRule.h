@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrderHistoryVO.h"
+#include "history/model/vo/OrderHistoryVO.h"
 
 #include <QString>
 #include <QVariantMap>

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "ChainProgress.h"
-#include "EventKey.h"
+#include "core/events/EventKey.h"
+#include "launch/utils/ChainProgress.h"
 
-#include <memory>
-#include <optional>
 #include <QList>
 #include <QObject>
 #include <QVariantMap>
+
+#include <memory>
+#include <optional>
 
 class AddressCSVModel;
 class AppConfigModel;

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "Context.h"
+#include "core/context/Context.h"
+#include "core/context/PresentationModel.h"
+#include "launch/model/vo/MarketVO.h"
+#include "launch/utils/ScreenFlow.h"
 #include "LaunchLoadChain.h"
-#include "MarketVO.h"
-#include "PresentationModel.h"
-#include "ScreenFlow.h"
 
-#include <optional>
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <optional>
 
 class IOutageModel;
 class IPushController;

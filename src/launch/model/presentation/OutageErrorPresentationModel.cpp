@@ -1,13 +1,13 @@
 #include "OutageErrorPresentationModel.h"
 
-#include "AppConfigModel.h"
-#include "AppExit.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "LanguageModel.h"
-#include "OutageModel.h"
-#include "OutageModelEvent.h"
-#include "OutageVO.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "launch/events/OutageModelEvent.h"
+#include "launch/model/OutageModel.h"
+#include "launch/model/vo/OutageVO.h"
+#include "shell/controllers/AppExit.h"
 
 namespace {
 const QString FULL = QStringLiteral("full");

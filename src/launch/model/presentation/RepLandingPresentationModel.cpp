@@ -1,14 +1,14 @@
 #include "RepLandingPresentationModel.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppStorage.h"
-#include "Context.h"
-#include "FullRepOrderingVO.h"
-#include "IPageLoadTracker.h"
-#include "PersistenceModel.h"
-#include "Scheduler.h"
-#include "SplashRules.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/model/PersistenceModel.h"
+#include "core/storage/AppStorage.h"
+#include "core/time/Scheduler.h"
+#include "launch/utils/SplashRules.h"
+#include "shell/managers/IPageLoadTracker.h"
 
 void RepLandingPresentationModel::wire(Context& context)
 {

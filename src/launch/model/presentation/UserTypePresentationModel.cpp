@@ -1,13 +1,13 @@
 #include "UserTypePresentationModel.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FullRepOrderingVO.h"
-#include "IPageLoadTracker.h"
-#include "SyncModel.h"
-#include "ViewEvent.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "launch/model/SyncModel.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/managers/IPageLoadTracker.h"
 
 namespace {
 const QString LAUNCH_VIEW = QStringLiteral("LaunchView");

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Context.h"
-#include "PresentationModel.h"
-#include "ScreenFlow.h"
+#include "core/context/Context.h"
+#include "core/context/PresentationModel.h"
+#include "launch/utils/ScreenFlow.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>

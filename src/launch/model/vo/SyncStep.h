@@ -1,11 +1,12 @@
 #pragma once
 
-#include "EventKey.h"
+#include "core/events/EventKey.h"
 
-#include <functional>
 #include <QFlags>
 #include <QList>
 #include <QString>
+
+#include <functional>
 
 class Event;
 class ISyncRun;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/context/PresentationModel.h"
 #include "OfferDetailEntry.h"
-#include "OfferOverlayState.h"
+#include "offers/model/vo/OfferWishlistItemVO.h"
+#include "offers/ui/comp/OfferOverlayState.h"
 #include "OffersPresentationModel.h"
-#include "OfferWishlistItemVO.h"
-#include "PresentationModel.h"
 
 #include <QList>
 #include <QObject>

@@ -1,8 +1,8 @@
 #include "OfferAddPrompts.h"
 
-#include "AlertManager.h"
-#include "IPageLoadTracker.h"
-#include "LanguageModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/managers/AlertManager.h"
+#include "shell/managers/IPageLoadTracker.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "OfferWishlistItemVO.h"
+#include "offers/model/vo/OfferWishlistItemVO.h"
 
-#include <functional>
 #include <QList>
 #include <QObject>
 #include <QString>
+
+#include <functional>
 
 class IPageLoadTracker;
 class LanguageModel;

@@ -1,7 +1,7 @@
 #include "OfferDetailEntry.h"
 
-#include "Records.h"
-#include "Utils.h"
+#include "core/records/Records.h"
+#include "core/utils/Utils.h"
 
 #include <QUrl>
 

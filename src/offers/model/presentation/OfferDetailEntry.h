@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OfferItemVO.h"
+#include "offers/model/vo/OfferItemVO.h"
 
 #include <QObject>
 #include <QString>

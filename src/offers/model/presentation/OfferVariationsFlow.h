@@ -1,10 +1,10 @@
 #pragma once
 
-#include "OfferOverlayState.h"
+#include "core/context/PresentationModel.h"
+#include "offers/model/vo/OfferWishlistItemVO.h"
+#include "offers/ui/comp/OfferOverlayState.h"
+#include "offers/ui/comp/VariationsGroupRule.h"
 #include "OffersPresentationModel.h"
-#include "OfferWishlistItemVO.h"
-#include "PresentationModel.h"
-#include "VariationsGroupRule.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OfferWishlistItemVO.h"
-#include "PresentationModel.h"
+#include "core/context/PresentationModel.h"
+#include "offers/model/vo/OfferWishlistItemVO.h"
 
 #include <QList>
 #include <QObject>

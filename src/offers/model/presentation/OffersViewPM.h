@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/context/PresentationModel.h"
+#include "core/time/Scheduler.h"
 #include "OffersPresentationModel.h"
-#include "PresentationModel.h"
-#include "Scheduler.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Money.h"
-#include "StoredRecord.h"
+#include "core/records/StoredRecord.h"
+#include "core/utils/Money.h"
 
 #include <QList>
 #include <QString>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Money.h"
+#include "core/records/StoredRecord.h"
+#include "core/utils/Money.h"
 #include "OfferItemVO.h"
-#include "StoredRecord.h"
 
 #include <QDateTime>
 #include <QList>

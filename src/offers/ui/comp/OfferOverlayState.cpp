@@ -1,15 +1,15 @@
 #include "OfferOverlayState.h"
 
-#include "AppConfigModel.h"
-#include "BexaMobileApp.h"
-#include "ControllerOverlays.h"
-#include "CustomerDetailsVO.h"
-#include "CustomerViewEvent.h"
-#include "EventBus.h"
-#include "ICustomerDetailsModel.h"
-#include "PopOverView.h"
-#include "PopOverViewEvent.h"
-#include "StringConstants.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/events/EventBus.h"
+#include "customers/constants/StringConstants.h"
+#include "customers/model/ICustomerDetailsModel.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/controllers/ControllerOverlays.h"
+#include "shell/events/CustomerViewEvent.h"
+#include "shell/events/PopOverViewEvent.h"
+#include "shell/ui/view/PopOverView.h"
 
 namespace {
 const QString PICKER = QStringLiteral("CustomerListPopOverView");

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "OrderTypeVO.h"
-#include "PresentationModel.h"
+#include "configuration/model/vo/OrderTypeVO.h"
+#include "core/context/PresentationModel.h"
 
-#include <optional>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <QVariant>
+
+#include <optional>
 
 class AppConfigModel;
 class BexaMobileApp;

@@ -1,8 +1,8 @@
 #include "VariationsGroupRule.h"
 
-#include "DemoItemsViewEvents.h"
-#include "EventBus.h"
-#include "LanguageModel.h"
+#include "addons/events/DemoItemsViewEvents.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/events/EventBus.h"
 
 void VariationsGroupRule::wire(Context& context)
 {

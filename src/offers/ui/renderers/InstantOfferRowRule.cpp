@@ -1,9 +1,9 @@
 #include "InstantOfferRowRule.h"
 
-#include "Clock.h"
-#include "Money.h"
+#include "core/time/Clock.h"
+#include "core/utils/Money.h"
+#include "core/utils/Utils.h"
 #include "OfferRowText.h"
-#include "Utils.h"
 
 namespace {
 constexpr qint64 MINUTE_MS = 60 * 1000;

@@ -1,6 +1,6 @@
 #include "OfferRowText.h"
 
-#include "Money.h"
+#include "core/utils/Money.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // What the saved order rows tell their list and screen. The rows raise them on the screen's
 // own list, never on the bus, so the strings shared with other classes do not cross.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Line actions of a saved order. The rows raise edit and delete, which bubble to the bus and
 // reach the detail screen; the line edit pop-over raises update and customer list on itself,

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Bean.h"
-#include "IQuickAddModel.h"
-#include "QuickAddVO.h"
+#include "core/context/Bean.h"
+#include "order/dashboard/model/vo/QuickAddVO.h"
+#include "search/model/IQuickAddModel.h"
 
 // The representative's quick add state that outlives its screen: the position chosen in the
 // screen's first drop-down, which the search pop-over opened from quick add reads. A service

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // A pending order that cannot be opened because it was returned; data {message}.
 class OrderReturnErrorEvent : public Event {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Outcomes of the pricing and offers requests of the pricing model.
 class PricingDetailsEvent : public Event {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Outcomes of the product-type limits load.
 class ProdTypeLimitModelEvent : public Event {

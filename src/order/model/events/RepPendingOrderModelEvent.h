@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 // Results of the pending order model and of the order totals. Three type strings are also those
 // of other classes' events; the bus delivers by class and type, so they stay apart.

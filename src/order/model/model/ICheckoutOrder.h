@@ -1,10 +1,11 @@
 #pragma once
 
-#include "RepPendingOrderDetailVO.h"
-#include "RepPendingOrderVO.h"
+#include "order/model/model/vo/RepPendingOrderDetailVO.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
+
+#include <QVariantMap>
 
 #include <optional>
-#include <QVariantMap>
 
 // The pending order on its way through the checkout, as the checkout's screens read it: the
 // selected order with its visited marks, the current detail record with the add-on counts, the

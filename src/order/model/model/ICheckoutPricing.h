@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PricingDetailsVO.h"
-#include "RepPendingOrderVO.h"
+#include "order/model/model/vo/PricingDetailsVO.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
 
 // The held pricing of the order in checkout and the qualified offers request, as the
 // checkout's screens read them.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RepPendingOrderVO.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
 
 // Sets a closed order back to new so that it can be edited again: the order becomes the
 // selected pending order, then its status is asked to change. The outcome arrives as

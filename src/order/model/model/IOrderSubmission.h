@@ -1,11 +1,12 @@
 #pragma once
 
-#include "RepPendingOrderVO.h"
-#include "RepSubmitOrderResponseVO.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
+#include "order/model/model/vo/RepSubmitOrderResponseVO.h"
 
-#include <optional>
 #include <QList>
 #include <QString>
+
+#include <optional>
 
 // The placing of the selected pending order (or of a multiple selection), as the checkout's
 // last screens reach it: the submission, the pending-order list it is checked against, and

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RepPendingOrderVO.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
 
 #include <optional>
 

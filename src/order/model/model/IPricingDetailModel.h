@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RepPendingOrderVO.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
 
 // The pricing of the selected pending order, as far as changes to the order mark it stale.
 class IPricingDetailModel {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ProdTypeLimitVO.h"
+#include "order/model/model/vo/ProdTypeLimitVO.h"
 
 #include <QString>
 

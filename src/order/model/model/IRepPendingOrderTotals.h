@@ -1,9 +1,10 @@
 #pragma once
 
-#include "RepPendingOrderVO.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
+
+#include <QVariantMap>
 
 #include <optional>
-#include <QVariantMap>
 
 // The representative's pending orders as another list reloads them and applies their totals
 // one order at a time (the customers' pending order list after an acceptance).

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "OrderItemVO.h"
-#include "RepPendingOrderDetailVO.h"
-#include "RepPendingOrderVO.h"
+#include "order/model/model/vo/OrderItemVO.h"
+#include "order/model/model/vo/RepPendingOrderDetailVO.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
+
+#include <QVariantMap>
 
 #include <optional>
-#include <QVariantMap>
 
 // The selected pending order as the saved order detail screen shows and changes it: its detail
 // load, line merges and deletions, and the order totals a sync brings. Implemented by the

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "RepPendingOrderDetailVO.h"
-#include "RepPendingOrderVO.h"
+#include "order/model/model/vo/RepPendingOrderDetailVO.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
 
-#include <memory>
 #include <QList>
 #include <QVariant>
+
+#include <memory>
 
 // The representative's pending orders as the order dashboard and the saved orders list read
 // them and carry a multiple selection into the checkout. The list holds shared records, so a

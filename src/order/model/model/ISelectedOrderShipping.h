@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ShippingAddressVO.h"
+#include "shipping/model/vo/ShippingAddressVO.h"
 
 // Lets the shipping replace the delivery record of the pending order on its way through the
 // checkout. Without a selected order nothing changes.

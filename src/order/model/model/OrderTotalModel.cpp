@@ -1,10 +1,10 @@
 #include "OrderTotalModel.h"
 
-#include "AppConstants.h"
-#include "EventBus.h"
-#include "IServiceDirectory.h"
-#include "JsConv.h"
-#include "RepPendingOrderModelEvent.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/EventBus.h"
+#include "core/records/JsConv.h"
+#include "core/service/IServiceDirectory.h"
+#include "order/model/events/RepPendingOrderModelEvent.h"
 
 #include <stdexcept>
 

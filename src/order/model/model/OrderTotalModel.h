@@ -1,8 +1,8 @@
 #pragma once
 
-#include "GatewayModel.h"
+#include "core/service/GatewayModel.h"
 #include "IOrderTotalModel.h"
-#include "RepPendingOrderVO.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
 
 // The totals of one pending order ("calcOrder" in its plain single-order form). It keeps no
 // totals: the answer goes out whole as REP_ORDER_TOTAL_LOADED, a refusal as

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "GatewayModel.h"
+#include "core/service/GatewayModel.h"
 #include "ICheckoutPricing.h"
 #include "IPricingDetailModel.h"
-#include "PricingDetailsVO.h"
-#include "RepPendingOrderVO.h"
+#include "order/model/model/vo/PricingDetailsVO.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
 
 #include <optional>
 

@@ -1,16 +1,16 @@
 #include "ProdTypeLimitModel.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "CodeLookupConfigModel.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "IRepProfileModel.h"
-#include "ISyncRun.h"
-#include "JsConv.h"
-#include "LocalDataModel.h"
-#include "SyncStepNames.h"
-#include "Utils.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/CodeLookupConfigModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/records/JsConv.h"
+#include "core/utils/Utils.h"
+#include "launch/constants/SyncStepNames.h"
+#include "launch/model/ISyncRun.h"
+#include "profile/model/IRepProfileModel.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "GatewayModel.h"
+#include "core/service/GatewayModel.h"
 #include "IProdTypeLimitModel.h"
-#include "ISyncStepProvider.h"
-#include "ProdTypeLimitModelEvent.h"
-#include "ProdTypeLimitVO.h"
+#include "launch/model/ISyncStepProvider.h"
+#include "order/model/events/ProdTypeLimitModelEvent.h"
+#include "order/model/model/vo/ProdTypeLimitVO.h"
 
 #include <QList>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "GatewayModel.h"
+#include "core/service/GatewayModel.h"
+#include "core/utils/Money.h"
 #include "IBrochurePackBooking.h"
 #include "ICheckoutOrder.h"
 #include "IDemoItemCount.h"
@@ -13,20 +14,20 @@
 #include "ISavedOrderDetail.h"
 #include "ISavedOrders.h"
 #include "ISelectedOrderShipping.h"
-#include "ISyncStepProvider.h"
-#include "Money.h"
-#include "OrderItemVO.h"
-#include "RepPendingOrderDetailVO.h"
-#include "RepPendingOrderModelEvent.h"
-#include "RepPendingOrderVO.h"
-#include "RepSubmitOrderResponseVO.h"
+#include "launch/model/ISyncStepProvider.h"
+#include "order/model/events/RepPendingOrderModelEvent.h"
+#include "order/model/model/vo/OrderItemVO.h"
+#include "order/model/model/vo/RepPendingOrderDetailVO.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
+#include "order/model/model/vo/RepSubmitOrderResponseVO.h"
 
-#include <memory>
 #include <QJsonObject>
 #include <QList>
 #include <QSet>
 #include <QVariant>
 #include <QVariantMap>
+
+#include <memory>
 
 class AppConfigModel;
 struct FullRepOrderingVO;

@@ -1,7 +1,7 @@
 #include "OrderLineProductInfo.h"
 
-#include "IBrochureProductLookup.h"
-#include "JsConv.h"
+#include "brochure/catalogue/model/IBrochureProductLookup.h"
+#include "core/records/JsConv.h"
 
 std::optional<OrderLineProductInfo> OrderLineProductInfo::find(const IBrochureProductLookup* lookup,
                                                                const QString& lineNr,

@@ -1,15 +1,15 @@
 #include "RepOptInPresentationModel.h"
 
-#include "AlertManager.h"
-#include "AppConfigModel.h"
-#include "AppEvent.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "InAppBrowserEvent.h"
-#include "IPageLoadTracker.h"
-#include "LanguageModel.h"
-#include "LoadingManager.h"
-#include "NetworkManager.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "core/managers/NetworkManager.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/InAppBrowserEvent.h"
+#include "shell/managers/IPageLoadTracker.h"
 
 void RepOptInPresentationModel::wire(Context& context)
 {

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "Event.h"
-#include "MobileFormEngine.h"
-#include "MobileFormItemBase.h"
-#include "PresentationModel.h"
+#include "core/context/PresentationModel.h"
+#include "core/events/Event.h"
+#include "forms/model/MobileFormEngine.h"
+#include "forms/model/MobileFormItemBase.h"
 
-#include <optional>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <QVariantMap>
+
+#include <optional>
 
 class AppConfigModel;
 class IFindRepModel;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "PhotoCaptureFlowRule.h"
-#include "PresentationModel.h"
-#include "Scheduler.h"
-#include "SocialProfileDisplayRules.h"
+#include "core/context/PresentationModel.h"
+#include "core/time/Scheduler.h"
+#include "forms/model/PhotoCaptureFlowRule.h"
+#include "profile/utils/SocialProfileDisplayRules.h"
 
 #include <QImage>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CampaignsVO.h"
-#include "Money.h"
+#include "core/records/StoredRecord.h"
+#include "core/utils/Money.h"
 #include "RepProfileAddressVO.h"
-#include "StoredRecord.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/records/StoredRecord.h"
 #include "SocialProfileAddressVO.h"
-#include "StoredRecord.h"
 
 #include <QString>
 

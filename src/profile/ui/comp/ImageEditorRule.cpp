@@ -1,11 +1,12 @@
 #include "ImageEditorRule.h"
 
-#include "ICameraManager.h"
-#include "Utils.h"
+#include "core/utils/Utils.h"
+#include "forms/model/ICameraManager.h"
 
-#include <cmath>
 #include <QPainter>
 #include <QUrl>
+
+#include <cmath>
 
 void ImageEditorRule::wire(Context& context)
 {

@@ -1,7 +1,7 @@
 #include "SharePhotoOptionsRule.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/constants/AppConstants.h"
 
 void SharePhotoOptionsRule::wire(Context& context)
 {

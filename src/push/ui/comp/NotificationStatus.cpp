@@ -1,6 +1,6 @@
 #include "NotificationStatus.h"
 
-#include "OverlayHost.h"
+#include "shell/ui/comp/OverlayHost.h"
 
 #include <QDebug>
 #include <QQmlComponent>

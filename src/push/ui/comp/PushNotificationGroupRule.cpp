@@ -1,8 +1,8 @@
 #include "PushNotificationGroupRule.h"
 
-#include "PushConstants.h"
-#include "PushPreferencesVO.h"
-#include "Records.h"
+#include "core/records/Records.h"
+#include "push/constants/PushConstants.h"
+#include "push/model/vo/PushPreferencesVO.h"
 
 namespace {
 QString valueOf(bool on)

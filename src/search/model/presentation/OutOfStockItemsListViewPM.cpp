@@ -1,11 +1,11 @@
 #include "OutOfStockItemsListViewPM.h"
 
-#include "AppConfigModel.h"
-#include "GlobalViewManager.h"
-#include "IItemAvailabilityDetailModel.h"
-#include "LanguageModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "search/model/IItemAvailabilityDetailModel.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/view/ViewNavigator.h"
 #include "SubstituteLineRule.h"
-#include "ViewNavigator.h"
 
 using M = OutOfStockItemsListViewPM;
 

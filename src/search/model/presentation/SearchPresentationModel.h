@@ -1,17 +1,14 @@
 #pragma once
 
-#include "BrochureVO.h"
-#include "OrderTypeVO.h"
-#include "PresentationModel.h"
-#include "ProductVO.h"
-#include "RecordListModel.h"
-#include "RepItemVO.h"
-#include "SearchedProductVO.h"
-#include "SearchQueries.h"
+#include "brochure/catalogue/model/vo/BrochureVO.h"
+#include "brochure/catalogue/model/vo/ProductVO.h"
+#include "configuration/model/vo/OrderTypeVO.h"
+#include "core/context/PresentationModel.h"
+#include "core/model/RecordListModel.h"
+#include "offers/model/vo/RepItemVO.h"
+#include "search/model/SearchQueries.h"
+#include "search/model/vo/SearchedProductVO.h"
 
-#include <map>
-#include <memory>
-#include <optional>
 #include <QList>
 #include <QPointer>
 #include <QSharedPointer>
@@ -22,6 +19,10 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <map>
+#include <memory>
+#include <optional>
 
 class AppConfigModel;
 class BexaMobileApp;

@@ -1,9 +1,9 @@
 #include "SubstituteChoice.h"
 
-#include "IItemAvailabilityDetailModel.h"
-#include "Records.h"
+#include "core/records/Records.h"
+#include "core/utils/Utils.h"
+#include "search/model/IItemAvailabilityDetailModel.h"
 #include "SubstituteLineRule.h"
-#include "Utils.h"
 
 using I = IItemAvailabilityDetailModel;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Money.h"
-#include "SubstituteItemVO.h"
+#include "core/utils/Money.h"
+#include "search/model/vo/SubstituteItemVO.h"
 
 #include <QObject>
 #include <QString>

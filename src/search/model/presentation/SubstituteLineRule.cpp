@@ -1,10 +1,10 @@
 #include "SubstituteLineRule.h"
 
-#include "AppConfigModel.h"
-#include "FullRepOrderingVO.h"
-#include "LanguageModel.h"
-#include "Records.h"
-#include "ShownImageSource.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/records/Records.h"
+#include "core/utils/ShownImageSource.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SubstituteItemVO.h"
+#include "search/model/vo/SubstituteItemVO.h"
 
 #include <QObject>
 

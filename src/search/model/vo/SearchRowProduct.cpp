@@ -1,6 +1,6 @@
 #include "SearchRowProduct.h"
 
-#include "SqlStatement.h"
+#include "core/storage/db/SqlStatement.h"
 
 #include <utility>
 

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "ProductVO.h"
+#include "brochure/catalogue/model/vo/ProductVO.h"
 
-#include <memory>
-#include <optional>
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
 #include <QString>
 #include <QVariant>
+
+#include <memory>
+#include <optional>
 #include <type_traits>
 
 class SqlStatement;

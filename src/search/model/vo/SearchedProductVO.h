@@ -1,17 +1,18 @@
 #pragma once
 
-#include "CustomerDetailsVO.h"
-#include "OrderTypeVO.h"
-#include "Records.h"
+#include "configuration/model/vo/OrderTypeVO.h"
+#include "core/records/Records.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
 #include "SearchRowExtras.h"
 #include "SearchRowProduct.h"
 
-#include <memory>
 #include <QList>
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+
+#include <memory>
 
 // One row of the product search results: a brochure product with its brochure and spread, or
 // a line of the representative's item catalogue, with what the row shows and what a bag line

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "StoredRecord.h"
+#include "core/records/StoredRecord.h"
 
 // The five new-item counts as stored, the one row of "CounterVO_Tbl", so that the badges
 // survive a restart.

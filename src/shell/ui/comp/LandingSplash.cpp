@@ -1,9 +1,9 @@
 #include "LandingSplash.h"
 
-#include "AppEvent.h"
-#include "EventBus.h"
-#include "StyleSheet.h"
-#include "Tween.h"
+#include "core/events/EventBus.h"
+#include "shell/events/AppEvent.h"
+#include "shell/utils/StyleSheet.h"
+#include "shell/utils/Tween.h"
 
 #include <cmath>
 

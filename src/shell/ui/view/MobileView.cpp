@@ -1,9 +1,9 @@
 #include "MobileView.h"
 
-#include "AppConstants.h"
-#include "Context.h"
-#include "KeyboardCloser.h"
-#include "PresentationModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/context/PresentationModel.h"
+#include "shell/utils/KeyboardCloser.h"
 
 #include <QQuickWindow>
 

@@ -1,23 +1,24 @@
 #include "PopOverView.h"
 
-#include "AppConstants.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "IBusyOverlay.h"
-#include "IPageLoadTracker.h"
-#include "KeyboardCloser.h"
-#include "OverlayHost.h"
-#include "PopOverViewEvent.h"
-#include "PresentationModel.h"
-#include "Tween.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/context/PresentationModel.h"
+#include "core/events/EventBus.h"
+#include "shell/events/PopOverViewEvent.h"
+#include "shell/managers/IBusyOverlay.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "shell/ui/comp/OverlayHost.h"
+#include "shell/utils/KeyboardCloser.h"
+#include "shell/utils/Tween.h"
 
-#include <cmath>
 #include <QDebug>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QRegularExpression>
+
+#include <cmath>
 
 namespace {
 const QUrl backgroundUrl(QStringLiteral("qrc:/qt/qml/Bexa/Shell/ui/comp/PopOverBackground.qml"));

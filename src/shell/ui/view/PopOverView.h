@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Scheduler.h"
+#include "core/time/Scheduler.h"
 
 #include <QPointer>
 #include <QQuickItem>

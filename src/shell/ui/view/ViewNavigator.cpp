@@ -3,8 +3,9 @@
 #include "MobileView.h"
 #include "ScreenRegistry.h"
 
-#include <algorithm>
 #include <QQuickItem>
+
+#include <algorithm>
 #include <utility>
 
 ViewNavigator::ViewNavigator(QObject* parent)

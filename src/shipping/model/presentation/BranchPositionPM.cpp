@@ -1,15 +1,15 @@
 #include "BranchPositionPM.h"
 
-#include "AlertManager.h"
-#include "BranchLocatorEvent.h"
-#include "BranchLocatorModel.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "GlobalViewManager.h"
-#include "LanguageModel.h"
-#include "LoadingManager.h"
-#include "NetworkManager.h"
-#include "ViewNavigator.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "core/managers/NetworkManager.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "shipping/events/BranchLocatorEvent.h"
+#include "shipping/model/BranchLocatorModel.h"
 
 void BranchPositionPM::wire(Context& context)
 {

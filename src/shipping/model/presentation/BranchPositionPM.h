@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PresentationModel.h"
-#include "Scheduler.h"
+#include "core/context/PresentationModel.h"
+#include "core/time/Scheduler.h"
 
 #include <QString>
 

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "DeliveryAddressVO.h"
-#include "PresentationModel.h"
+#include "core/context/PresentationModel.h"
+#include "shipping/model/vo/DeliveryAddressVO.h"
 
-#include <optional>
 #include <QString>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <optional>
 
 class AppConfigModel;
 class CodeLookupConfigModel;

@@ -1,27 +1,28 @@
 #include "ShippingCenterMapOverViewPM.h"
 
-#include "AlertManager.h"
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "Assets.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "IPendingOrderMergeState.h"
-#include "IShippingAddressModel.h"
-#include "LanguageModel.h"
-#include "LoadingManager.h"
-#include "NativeWebView.h"
-#include "NetworkManager.h"
-#include "Records.h"
-#include "ScriptBridge.h"
-#include "ShippingAddressEvent.h"
-#include "Utils.h"
-#include "WebLocalStore.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "controls/managers/WebLocalStore.h"
+#include "controls/utils/ScriptBridge.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "core/managers/NetworkManager.h"
+#include "core/records/Records.h"
+#include "core/storage/Assets.h"
+#include "core/utils/Utils.h"
+#include "forms/events/ShippingAddressEvent.h"
+#include "order/model/model/IPendingOrderMergeState.h"
+#include "platform/web/NativeWebView.h"
+#include "shipping/model/IShippingAddressModel.h"
 
-#include <cmath>
 #include <QDebug>
 #include <QJsonArray>
 #include <QUrl>
+
+#include <cmath>
 
 namespace {
 const QString ON_MAP_READY = QStringLiteral("onMapReady");

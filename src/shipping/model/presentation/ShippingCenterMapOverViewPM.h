@@ -1,20 +1,21 @@
 #pragma once
 
-#include "DeliveryAddressVO.h"
-#include "NativeWebView.h"
-#include "PickupAddressVO.h"
-#include "PresentationModel.h"
-#include "Scheduler.h"
-#include "ScriptBridge.h"
-#include "WebLocalStore.h"
+#include "controls/managers/WebLocalStore.h"
+#include "controls/utils/ScriptBridge.h"
+#include "core/context/PresentationModel.h"
+#include "core/time/Scheduler.h"
+#include "platform/web/NativeWebView.h"
+#include "shipping/model/vo/DeliveryAddressVO.h"
+#include "shipping/model/vo/PickupAddressVO.h"
 
-#include <optional>
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <QVariant>
+
+#include <optional>
 
 class AppConfigModel;
 class IPendingOrderMergeState;

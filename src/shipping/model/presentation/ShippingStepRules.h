@@ -1,12 +1,11 @@
 #pragma once
 
-#include "DeliveryAddressVO.h"
-#include "OrderTypeVO.h"
-#include "PresentationModel.h"
-#include "ShippingAddressVO.h"
+#include "configuration/model/vo/OrderTypeVO.h"
+#include "core/context/PresentationModel.h"
+#include "shipping/model/vo/DeliveryAddressVO.h"
+#include "shipping/model/vo/ShippingAddressVO.h"
 #include "ShippingViewPM.h"
 
-#include <optional>
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -14,6 +13,8 @@
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <optional>
 
 class Event;
 class GlobalViewManager;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "Records.h"
-#include "StoredRecord.h"
+#include "core/records/Records.h"
+#include "core/records/StoredRecord.h"
+
+#include <QString>
 
 #include <limits>
-#include <QString>
 
 // One branch office of the branch locator's last search. Never stored: the results live in the
 // branch locator model until the next search replaces them.

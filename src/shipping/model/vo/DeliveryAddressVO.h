@@ -1,10 +1,11 @@
 #pragma once
 
-#include "Records.h"
-#include "StoredRecord.h"
+#include "core/records/Records.h"
+#include "core/records/StoredRecord.h"
+
+#include <QString>
 
 #include <limits>
-#include <QString>
 
 // One delivery address, and the common form into which pick-up points and beauty centres are
 // turned before they are sent or held as the chosen address. Declared under its own table

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "Records.h"
-#include "StoredRecord.h"
+#include "core/records/Records.h"
+#include "core/records/StoredRecord.h"
+
+#include <QString>
 
 #include <limits>
-#include <QString>
 
 // One pick-up point, as a delivery-address answer or a pick-up search gives it.
 struct PickupAddressVO : StoredRecord {

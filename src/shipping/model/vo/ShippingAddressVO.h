@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/records/StoredRecord.h"
 #include "DeliveryAddressVO.h"
-#include "StoredRecord.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Money.h"
+#include "core/utils/Money.h"
 
-#include <limits>
 #include <QMetaType>
 #include <QObject>
 #include <QString>
+
+#include <limits>
 
 // The delivery details the review screen shows; held in memory only, never stored.
 struct ShippingDetailsVO {

@@ -1,28 +1,29 @@
 #include "CustQuickAddViewPM.h"
 
-#include "AppConfigModel.h"
-#include "Context.h"
-#include "CustomerDetailsVO.h"
-#include "CustQuickAddModel.h"
-#include "EventBus.h"
-#include "FullRepOrderingVO.h"
-#include "GlobalViewManager.h"
-#include "IPageLoadTracker.h"
-#include "IQuickAddBrochures.h"
-#include "JsConv.h"
-#include "LanguageModel.h"
-#include "RecordListModel.h"
-#include "Records.h"
-#include "SearchedProductVO.h"
-#include "SearchEvents.h"
-#include "ViewEvent.h"
-#include "ViewNavigator.h"
-#include "WishlistEvent.h"
-#include "WishlistItemVO.h"
-#include "WishlistModel.h"
+#include "brochure/catalogue/model/IQuickAddBrochures.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/RecordListModel.h"
+#include "core/records/JsConv.h"
+#include "core/records/Records.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
+#include "search/events/SearchEvents.h"
+#include "search/model/vo/SearchedProductVO.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/events/WishlistEvent.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "wishlist/model/CustQuickAddModel.h"
+#include "wishlist/model/vo/WishlistItemVO.h"
+#include "wishlist/model/WishlistModel.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
-#include <QRegularExpression>
 
 namespace {
 QString decimalText(double number)

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "BrochureVO.h"
-#include "PresentationModel.h"
-#include "ProductVO.h"
+#include "brochure/catalogue/model/vo/BrochureVO.h"
+#include "brochure/catalogue/model/vo/ProductVO.h"
+#include "core/context/PresentationModel.h"
 
-#include <optional>
 #include <QSharedPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <optional>
 
 class AppConfigModel;
 class CustQuickAddModel;

@@ -1,11 +1,11 @@
 #include "IconWithDetailPM.h"
 
-#include "Context.h"
-#include "EventBus.h"
-#include "IWishlistModel.h"
-#include "Tween.h"
-#include "ViewEvent.h"
-#include "WishlistEvent.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/events/WishlistEvent.h"
+#include "shell/utils/Tween.h"
+#include "wishlist/model/IWishlistModel.h"
 
 namespace {
 Tween* wobbleStep(IconWithDetailPM* owner, double to, int ms)

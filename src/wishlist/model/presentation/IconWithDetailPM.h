@@ -1,9 +1,10 @@
 #pragma once
 
-#include "PresentationModel.h"
+#include "core/context/PresentationModel.h"
+
+#include <QtQml/qqmlregistration.h>
 
 #include <array>
-#include <QtQml/qqmlregistration.h>
 
 class IWishlistModel;
 class Tween;

@@ -1,8 +1,8 @@
 #include "OrderOutcomePM.h"
 
-#include "Context.h"
-#include "GlobalViewManager.h"
-#include "ViewNavigator.h"
+#include "core/context/Context.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/view/ViewNavigator.h"
 
 void OrderOutcomePM::wire(Context& context)
 {

@@ -1,6 +1,6 @@
 #include "RepWishlistGroupEntry.h"
 
-#include "RecordListModel.h"
+#include "core/model/RecordListModel.h"
 
 RepWishlistGroupEntry::RepWishlistGroupEntry(QObject* parent)
     : QObject(parent)

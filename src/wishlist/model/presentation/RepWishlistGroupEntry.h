@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Money.h"
-#include "WishlistItemVO.h"
+#include "core/utils/Money.h"
+#include "wishlist/model/vo/WishlistItemVO.h"
 
 #include <QList>
 #include <QObject>

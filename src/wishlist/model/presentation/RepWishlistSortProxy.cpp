@@ -1,7 +1,7 @@
 #include "RepWishlistSortProxy.h"
 
-#include "RecordListModel.h"
-#include "WishlistGroups.h"
+#include "core/model/RecordListModel.h"
+#include "wishlist/model/WishlistGroups.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PopOverView.h"
-#include "PresentationModel.h"
+#include "core/context/PresentationModel.h"
+#include "shell/ui/view/PopOverView.h"
 #include "WishlistViewPresentationModel.h"
 
 #include <QPointer>

@@ -1,15 +1,15 @@
 #include "WishlistItemEditPopupPM.h"
 
-#include "AlertManager.h"
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FullRepOrderingVO.h"
-#include "GlobalEvents.h"
-#include "IBrochureProfile.h"
-#include "IPendingOrderTypes.h"
-#include "Records.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/managers/AlertManager.h"
+#include "core/records/Records.h"
+#include "order/model/model/IPendingOrderTypes.h"
+#include "profile/model/IBrochureProfile.h"
+#include "shell/events/GlobalEvents.h"
 
 #include <QLoggingCategory>
 #include <QPointer>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CustomerDetailsVO.h"
-#include "OrderTypeVO.h"
-#include "PresentationModel.h"
-#include "WishlistItemVO.h"
+#include "configuration/model/vo/OrderTypeVO.h"
+#include "core/context/PresentationModel.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
+#include "wishlist/model/vo/WishlistItemVO.h"
 
 #include <QList>
 #include <QString>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Money.h"
-#include "PresentationModel.h"
-#include "RepProfileVO.h"
+#include "core/context/PresentationModel.h"
+#include "core/utils/Money.h"
+#include "profile/model/vo/RepProfileVO.h"
 #include "RepWishlistSortProxy.h"
-#include "WishlistGroups.h"
-#include "WishlistItemVO.h"
+#include "wishlist/model/vo/WishlistItemVO.h"
+#include "wishlist/model/WishlistGroups.h"
 
 #include <QList>
 #include <QObject>

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "CustomerDetailsVO.h"
-#include "Money.h"
-#include "StoredRecord.h"
+#include "core/records/StoredRecord.h"
+#include "core/utils/Money.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
+
+#include <QString>
 
 #include <memory>
-#include <QString>
 
 // One bag line: a product (line number and campaign) with its quantity, what is shown for it,
 // the customer it is for, its order type under full representative ordering and the result of

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/records/StoredRecord.h"
 #include "SpreadVO.h"
-#include "StoredRecord.h"
 
 #include <QList>
 #include <QString>

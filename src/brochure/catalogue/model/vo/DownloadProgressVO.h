@@ -2,9 +2,10 @@
 
 #include "SpreadVO.h"
 
-#include <cmath>
 #include <QString>
 #include <QVariant>
+
+#include <cmath>
 
 // The notice about one spread of a download job, and the result of a single-spread download.
 // Local paths are app-storage addresses, "" for an image that is not stored.

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "StoredRecord.h"
+#include "core/records/StoredRecord.h"
+
+#include <QString>
 
 #include <cmath>
 #include <limits>
-#include <QString>
 
 // One multimedia item of a spread (a video or a picture with its marker on the spread). Kept
 // inside its brochure's row; favourites are also rows of "MediaVO_Tbl". The reals without a

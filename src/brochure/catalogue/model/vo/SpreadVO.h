@@ -1,8 +1,8 @@
 #pragma once
 
+#include "core/records/StoredRecord.h"
 #include "MediaVO.h"
 #include "ProductVO.h"
-#include "StoredRecord.h"
 
 #include <QList>
 #include <QString>

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "BrochureShareRules.h"
-#include "PopOverView.h"
-#include "PresentationModel.h"
+#include "brochure/shelf/utils/BrochureShareRules.h"
+#include "core/context/PresentationModel.h"
+#include "shell/ui/view/PopOverView.h"
 
-#include <optional>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <QVariantMap>
+
+#include <optional>
 
 class BexaMobileApp;
 class IPageLoadTracker;

@@ -1,10 +1,10 @@
 #include "BrochureExtrasPM.h"
 
-#include "AppConfigModel.h"
-#include "BrochureVO.h"
-#include "IViewedBrochure.h"
-#include "LanguageModel.h"
-#include "Utils.h"
+#include "brochure/catalogue/model/IViewedBrochure.h"
+#include "brochure/catalogue/model/vo/BrochureVO.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/utils/Utils.h"
 
 BrochureExtrasPM::BrochureExtrasPM(QObject* parent)
     : PresentationModel(parent)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MultimediaRules.h"
-#include "PresentationModel.h"
-#include "RecordListModel.h"
-#include "Scheduler.h"
+#include "brochure/shelf/utils/MultimediaRules.h"
+#include "core/context/PresentationModel.h"
+#include "core/model/RecordListModel.h"
+#include "core/time/Scheduler.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QVariantList>

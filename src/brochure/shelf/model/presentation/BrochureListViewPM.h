@@ -1,7 +1,7 @@
 #pragma once
 
-#include "IBrochureShelf.h"
-#include "PresentationModel.h"
+#include "brochure/catalogue/model/IBrochureShelf.h"
+#include "core/context/PresentationModel.h"
 
 #include <QtQml/qqmlregistration.h>
 #include <QVariantList>

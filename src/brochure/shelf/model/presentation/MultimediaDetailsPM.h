@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MultimediaRules.h"
-#include "PresentationModel.h"
-#include "Scheduler.h"
+#include "brochure/shelf/utils/MultimediaRules.h"
+#include "core/context/PresentationModel.h"
+#include "core/time/Scheduler.h"
 
 #include <QPointer>
 #include <QRectF>

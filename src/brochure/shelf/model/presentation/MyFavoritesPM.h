@@ -1,8 +1,8 @@
 #pragma once
 
-#include "MultimediaRules.h"
-#include "PresentationModel.h"
-#include "RecordListModel.h"
+#include "brochure/shelf/utils/MultimediaRules.h"
+#include "core/context/PresentationModel.h"
+#include "core/model/RecordListModel.h"
 
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>

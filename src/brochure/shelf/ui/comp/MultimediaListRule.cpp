@@ -1,9 +1,9 @@
 #include "MultimediaListRule.h"
 
-#include "ComponentEvents.h"
-#include "MediaVO.h"
-#include "MultimediaListEvent.h"
-#include "RecordListModel.h"
+#include "brochure/catalogue/model/vo/MediaVO.h"
+#include "brochure/shelf/events/MultimediaListEvent.h"
+#include "core/model/RecordListModel.h"
+#include "shell/utils/ComponentEvents.h"
 
 void MultimediaListRule::itemClick(int index)
 {

@@ -1,16 +1,16 @@
 #include "MultimediaRowRule.h"
 
-#include "AppStorage.h"
-#include "Assets.h"
-#include "ComponentEvents.h"
-#include "Context.h"
-#include "IImageDownloadManager.h"
-#include "IPageLoadTracker.h"
-#include "MultimediaRules.h"
-#include "RecordListModel.h"
-#include "SharedRecords.h"
-#include "ShareEvent.h"
-#include "ViewEvent.h"
+#include "brochure/catalogue/model/IImageDownloadManager.h"
+#include "brochure/shelf/utils/MultimediaRules.h"
+#include "core/context/Context.h"
+#include "core/model/RecordListModel.h"
+#include "core/records/SharedRecords.h"
+#include "core/storage/AppStorage.h"
+#include "core/storage/Assets.h"
+#include "shell/events/ShareEvent.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "shell/utils/ComponentEvents.h"
 
 #include <cmath>
 

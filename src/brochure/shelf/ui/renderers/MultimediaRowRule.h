@@ -1,16 +1,17 @@
 #pragma once
 
-#include "MediaVO.h"
-#include "RecordListModel.h"
-#include "Scheduler.h"
-#include "Tween.h"
+#include "brochure/catalogue/model/vo/MediaVO.h"
+#include "core/model/RecordListModel.h"
+#include "core/time/Scheduler.h"
+#include "shell/utils/Tween.h"
 
-#include <memory>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <QUrl>
 #include <QVariantMap>
+
+#include <memory>
 
 // The rules of one multimedia row: its slide geometry, its swipe-to-reveal gesture machine and
 // its three buttons. The row's QML feeds it presses, moves, releases and the pointer leaving

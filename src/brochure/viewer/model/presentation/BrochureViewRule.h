@@ -1,17 +1,18 @@
 #pragma once
 
+#include "brochure/catalogue/model/vo/SpreadVO.h"
 #include "BrochureViewerPM.h"
+#include "core/context/PresentationModel.h"
+#include "core/model/RecordListModel.h"
+#include "core/time/Scheduler.h"
 #include "MediaShare.h"
-#include "PresentationModel.h"
-#include "RecordListModel.h"
-#include "Scheduler.h"
-#include "SpreadVO.h"
 
-#include <memory>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <memory>
 
 class AppConfigModel;
 class BexaMobileApp;

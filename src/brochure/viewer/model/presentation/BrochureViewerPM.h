@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EventBus.h"
-#include "OfferWishlistItemVO.h"
-#include "PresentationModel.h"
+#include "core/context/PresentationModel.h"
+#include "core/events/EventBus.h"
+#include "offers/model/vo/OfferWishlistItemVO.h"
 
 #include <QList>
 #include <QPointer>

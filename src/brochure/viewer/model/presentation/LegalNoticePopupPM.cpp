@@ -1,9 +1,9 @@
 #include "LegalNoticePopupPM.h"
 
-#include "AppEvent.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "IViewedBrochure.h"
+#include "brochure/catalogue/model/IViewedBrochure.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "shell/events/AppEvent.h"
 
 #include <QTextDocumentFragment>
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "EventKey.h"
-#include "MediaVO.h"
+#include "brochure/catalogue/model/vo/MediaVO.h"
+#include "core/events/EventKey.h"
+
+#include <QString>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
-#include <QString>
-#include <QVariant>
 
 class Context;
 class IImageDownloadManager;

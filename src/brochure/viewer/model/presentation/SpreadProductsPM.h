@@ -1,18 +1,19 @@
 #pragma once
 
+#include "brochure/catalogue/model/vo/MediaVO.h"
+#include "brochure/catalogue/model/vo/ProductVO.h"
+#include "brochure/catalogue/model/vo/SpreadVO.h"
+#include "brochure/viewer/ui/comp/brochure/SpreadProductListSettings.h"
+#include "core/context/PresentationModel.h"
+#include "core/model/RecordListModel.h"
 #include "MediaShare.h"
-#include "MediaVO.h"
-#include "PresentationModel.h"
-#include "ProductVO.h"
-#include "RecordListModel.h"
-#include "SpreadProductListSettings.h"
-#include "SpreadVO.h"
 
-#include <memory>
 #include <QPointer>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <QVariantMap>
+
+#include <memory>
 
 class AppConfigModel;
 class Event;

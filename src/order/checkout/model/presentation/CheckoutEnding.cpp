@@ -1,17 +1,17 @@
 #include "CheckoutEnding.h"
 
-#include "AlertManager.h"
-#include "EventBus.h"
-#include "GlobalViewManager.h"
-#include "ICheckoutOrder.h"
-#include "LoadingManager.h"
-#include "NetworkManager.h"
+#include "core/context/PresentationModel.h"
+#include "core/events/EventBus.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "core/managers/NetworkManager.h"
+#include "order/model/events/PricingDetailsEvent.h"
+#include "order/model/model/ICheckoutOrder.h"
 #include "OrderPlacement.h"
-#include "PresentationModel.h"
-#include "PricingDetailsEvent.h"
-#include "ViewConstants.h"
-#include "ViewEvent.h"
-#include "ViewNavigator.h"
+#include "shell/consts/ViewConstants.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/view/ViewNavigator.h"
 
 #include <QPointer>
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <QString>
 #include <QVariant>
+
+#include <functional>
 
 class EventBus;
 class GlobalViewManager;

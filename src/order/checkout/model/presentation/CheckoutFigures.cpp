@@ -1,16 +1,17 @@
 #include "CheckoutFigures.h"
 
-#include "AppConfigModel.h"
-#include "FullRepOrderingVO.h"
-#include "IShippingAddressModel.h"
-#include "PricingDetailsVO.h"
-#include "RepPendingOrderDetailVO.h"
-#include "RepPendingOrderVO.h"
-#include "ShippingAddressVO.h"
-#include "Utils.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/utils/Utils.h"
+#include "order/model/model/vo/PricingDetailsVO.h"
+#include "order/model/model/vo/RepPendingOrderDetailVO.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
+#include "shipping/model/IShippingAddressModel.h"
+#include "shipping/model/vo/ShippingAddressVO.h"
+
+#include <QJsonValue>
 
 #include <cmath>
-#include <QJsonValue>
 
 namespace {
 const FullRepOrderingVO* orderingOf(const AppConfigModel* config)

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "Money.h"
+#include "core/utils/Money.h"
 
-#include <functional>
 #include <QString>
 #include <QVariantMap>
+
+#include <functional>
 
 class AppConfigModel;
 class IShippingAddressModel;

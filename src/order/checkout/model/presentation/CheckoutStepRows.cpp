@@ -1,11 +1,11 @@
 #include "CheckoutStepRows.h"
 
-#include "AppConstants.h"
-#include "FullRepOrderingVO.h"
-#include "JsConv.h"
-#include "RepPendingOrderDetailVO.h"
-#include "RepPendingOrderVO.h"
-#include "Utils.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/records/JsConv.h"
+#include "core/utils/Utils.h"
+#include "order/model/model/vo/RepPendingOrderDetailVO.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
 
 #include <cmath>
 

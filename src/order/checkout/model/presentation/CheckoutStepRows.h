@@ -1,11 +1,12 @@
 #pragma once
 
-#include "CheckoutStepRowVO.h"
+#include "order/checkout/model/vo/CheckoutStepRowVO.h"
 
-#include <functional>
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+
+#include <functional>
 
 struct FullRepOrderingVO;
 struct RepPendingOrderDetailVO;

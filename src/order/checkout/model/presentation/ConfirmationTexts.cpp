@@ -1,13 +1,14 @@
 #include "ConfirmationTexts.h"
 
-#include "AppConfigModel.h"
 #include "CheckoutFigures.h"
-#include "JsConv.h"
-#include "PricingDetailsVO.h"
-#include "Utils.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/records/JsConv.h"
+#include "core/utils/Utils.h"
+#include "order/model/model/vo/PricingDetailsVO.h"
+
+#include <QStringList>
 
 #include <cmath>
-#include <QStringList>
 
 namespace {
 const QString CAMPAIGN = QStringLiteral("{cmpgnNr}");

@@ -1,30 +1,31 @@
 #include "OrderConfirmationViewPM.h"
 
-#include "AppConfigModel.h"
-#include "AppConstants.h"
 #include "CheckoutEnding.h"
 #include "CheckoutFigures.h"
-#include "CodeLookupConfigModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/CodeLookupConfigModel.h"
+#include "configuration/model/LanguageModel.h"
 #include "ConfirmationTexts.h"
-#include "EventBus.h"
-#include "GlobalEvents.h"
-#include "GlobalViewManager.h"
-#include "ICheckoutPricing.h"
-#include "IOrderHistoryList.h"
-#include "IOrderSubmission.h"
-#include "IShippingAddressModel.h"
-#include "JsConv.h"
-#include "LanguageModel.h"
-#include "LoadingManager.h"
-#include "RepPendingOrderDetailVO.h"
-#include "RepSubmitOrderResponseVO.h"
-#include "ShippingAddressEvent.h"
-#include "UrlOpener.h"
-#include "Utils.h"
-#include "ViewEvent.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/EventBus.h"
+#include "core/managers/LoadingManager.h"
+#include "core/records/JsConv.h"
+#include "core/utils/Utils.h"
+#include "forms/events/ShippingAddressEvent.h"
+#include "history/model/IOrderHistoryList.h"
+#include "order/model/model/ICheckoutPricing.h"
+#include "order/model/model/IOrderSubmission.h"
+#include "order/model/model/vo/RepPendingOrderDetailVO.h"
+#include "order/model/model/vo/RepSubmitOrderResponseVO.h"
+#include "platform/links/UrlOpener.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shipping/model/IShippingAddressModel.h"
+
+#include <QUrl>
 
 #include <cmath>
-#include <QUrl>
 
 using M = OrderConfirmationViewPM;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "PresentationModel.h"
-#include "RepPendingOrderVO.h"
+#include "core/context/PresentationModel.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

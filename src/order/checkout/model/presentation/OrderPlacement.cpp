@@ -1,12 +1,12 @@
 #include "OrderPlacement.h"
 
-#include "AppDataEvent.h"
-#include "AppErrorEvent.h"
-#include "EventBus.h"
-#include "ICheckoutOrder.h"
-#include "IOrderSubmission.h"
-#include "LoadingManager.h"
-#include "RepPendingOrderModelEvent.h"
+#include "core/events/AppDataEvent.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/managers/LoadingManager.h"
+#include "order/model/events/RepPendingOrderModelEvent.h"
+#include "order/model/model/ICheckoutOrder.h"
+#include "order/model/model/IOrderSubmission.h"
 
 #include <algorithm>
 

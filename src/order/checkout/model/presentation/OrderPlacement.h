@@ -1,12 +1,13 @@
 #pragma once
 
-#include "RepPendingOrderVO.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
 
-#include <functional>
-#include <optional>
 #include <QList>
 #include <QObject>
 #include <QVariantMap>
+
+#include <functional>
+#include <optional>
 
 class Event;
 class EventBus;

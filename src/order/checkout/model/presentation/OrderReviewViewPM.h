@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CheckoutStepRows.h"
-#include "CheckoutStepRowVO.h"
+#include "core/context/PresentationModel.h"
+#include "order/checkout/model/vo/CheckoutStepRowVO.h"
 #include "OrderPlacement.h"
-#include "PresentationModel.h"
 
 #include <QList>
 #include <QObject>

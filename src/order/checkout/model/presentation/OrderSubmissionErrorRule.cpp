@@ -1,11 +1,11 @@
 #include "OrderSubmissionErrorRule.h"
 
 #include "CheckoutEnding.h"
-#include "GlobalViewManager.h"
-#include "IOrderSubmission.h"
-#include "JsConv.h"
-#include "LanguageModel.h"
-#include "ViewConstants.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/records/JsConv.h"
+#include "order/model/model/IOrderSubmission.h"
+#include "shell/consts/ViewConstants.h"
+#include "shell/managers/GlobalViewManager.h"
 
 #include <cmath>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "CheckoutStepRows.h"
-#include "CheckoutStepRowVO.h"
-#include "Money.h"
-#include "PresentationModel.h"
+#include "core/context/PresentationModel.h"
+#include "core/utils/Money.h"
+#include "order/checkout/model/vo/CheckoutStepRowVO.h"
 
 #include <QList>
 #include <QObject>

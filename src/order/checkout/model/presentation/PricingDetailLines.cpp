@@ -1,11 +1,12 @@
 #include "PricingDetailLines.h"
 
-#include "JsConv.h"
-#include "Utils.h"
+#include "core/records/JsConv.h"
+#include "core/utils/Utils.h"
+
+#include <QCollator>
 
 #include <algorithm>
 #include <cmath>
-#include <QCollator>
 
 namespace {
 const QString FSC_MARKER = QStringLiteral("<PRODUCT_FSC>");

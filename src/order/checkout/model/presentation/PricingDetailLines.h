@@ -1,12 +1,13 @@
 #pragma once
 
-#include "OrderItemVO.h"
+#include "order/model/model/vo/OrderItemVO.h"
 
-#include <functional>
 #include <QList>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <functional>
 
 // The priced lines of the pricing details screen: the four sorts of its sort list and the
 // texts and picture of each row. Sorts compare plain text and keep the answer's order among

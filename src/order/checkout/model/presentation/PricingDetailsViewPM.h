@@ -1,8 +1,8 @@
 #pragma once
 
-#include "OrderItemVO.h"
+#include "core/context/PresentationModel.h"
+#include "order/model/model/vo/OrderItemVO.h"
 #include "OrderPlacement.h"
-#include "PresentationModel.h"
 #include "PricingDetailLines.h"
 
 #include <QList>

@@ -1,12 +1,13 @@
 #include "DiscountMeterGeometry.h"
 
-#include "JsConv.h"
-#include "Utils.h"
+#include "core/records/JsConv.h"
+#include "core/utils/Utils.h"
+
+#include <QJSValue>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
-#include <QJSValue>
-#include <QRegularExpression>
 
 using G = DiscountMeterGeometry;
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <optional>
 #include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 #include <QVariant>
 #include <QVariantMap>
+
+#include <optional>
 
 // The rules of the two discount meters, apart from their look: which parts the level meter
 // shows, its fill, marks and arrow; the percentage scale of the dynamic meter with its gaps,

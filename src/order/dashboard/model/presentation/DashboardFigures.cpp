@@ -1,8 +1,8 @@
 #include "DashboardFigures.h"
 
-#include "LocalDataModel.h"
-#include "RepProfileVO.h"
-#include "Utils.h"
+#include "core/model/LocalDataModel.h"
+#include "core/utils/Utils.h"
+#include "profile/model/vo/RepProfileVO.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "Money.h"
+#include "core/utils/Money.h"
 
-#include <functional>
 #include <QDateTime>
 #include <QList>
 #include <QPair>
 #include <QString>
+
+#include <functional>
 
 class LocalDataModel;
 struct RepProfileVO;

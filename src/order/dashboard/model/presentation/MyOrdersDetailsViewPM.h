@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OrderItemVO.h"
-#include "PresentationModel.h"
+#include "core/context/PresentationModel.h"
+#include "order/model/model/vo/OrderItemVO.h"
 
 #include <QList>
 #include <QObject>

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "PresentationModel.h"
+#include "core/context/PresentationModel.h"
 
-#include <memory>
 #include <QList>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <memory>
 
 class AppConfigModel;
 class GlobalViewManager;

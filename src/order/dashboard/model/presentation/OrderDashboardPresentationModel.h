@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/context/PresentationModel.h"
 #include "DashboardFigures.h"
-#include "PresentationModel.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>

@@ -1,9 +1,9 @@
 #include "OrderItemEditRule.h"
 
-#include "CustomerDetailsVO.h"
-#include "Money.h"
-#include "OrderLineRowRule.h"
-#include "Utils.h"
+#include "core/utils/Money.h"
+#include "core/utils/Utils.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
+#include "order/dashboard/ui/renderers/OrderLineRowRule.h"
 
 namespace {
 // At most three digits are typed; anything else reads as no quantity.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrderItemVO.h"
+#include "order/model/model/vo/OrderItemVO.h"
 
 #include <QObject>
 #include <QString>

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "BrochureVO.h"
-#include "OrderTypeVO.h"
-#include "PresentationModel.h"
-#include "ProductVO.h"
-#include "RepItemVO.h"
+#include "brochure/catalogue/model/vo/BrochureVO.h"
+#include "brochure/catalogue/model/vo/ProductVO.h"
+#include "configuration/model/vo/OrderTypeVO.h"
+#include "core/context/PresentationModel.h"
+#include "offers/model/vo/RepItemVO.h"
 
-#include <optional>
 #include <QPointer>
 #include <QSharedPointer>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <optional>
 
 class AppConfigModel;
 class BexaMobileApp;

@@ -1,6 +1,6 @@
 #include "SavedOrderDetailRule.h"
 
-#include "FullRepOrderingVO.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #include "SavedOrderRowText.h"
 
-#include "Clock.h"
+#include "core/time/Clock.h"
 #include "DashboardFigures.h"
-#include "RepPendingOrderVO.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
 
 namespace {
 constexpr quint32 NOT_YET_OPEN = 0;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "RepPendingOrderDetailVO.h"
-#include "RepPendingOrderVO.h"
+#include "order/model/model/vo/RepPendingOrderDetailVO.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
+
+#include <QList>
 
 #include <memory>
-#include <QList>
 
 // Which saved orders can be ticked, select all, and how ticked orders are carried together
 // into the checkout as one order of their top campaign.

@@ -1,16 +1,16 @@
 #include "StartAOrderViewPM.h"
 
-#include "AppConfigModel.h"
-#include "GlobalViewManager.h"
-#include "IPageLoadTracker.h"
-#include "IPendingOrderMergeState.h"
-#include "IPendingOrderTypes.h"
-#include "IRepProfileModel.h"
-#include "JsConv.h"
-#include "LanguageModel.h"
-#include "RepProfileVO.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/records/JsConv.h"
+#include "order/model/model/IPendingOrderMergeState.h"
+#include "order/model/model/IPendingOrderTypes.h"
+#include "profile/model/IRepProfileModel.h"
+#include "profile/model/vo/RepProfileVO.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "shell/ui/view/ViewNavigator.h"
 #include "StartOrderRule.h"
-#include "ViewNavigator.h"
 
 using M = StartAOrderViewPM;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OrderTypeVO.h"
-#include "PresentationModel.h"
+#include "configuration/model/vo/OrderTypeVO.h"
+#include "core/context/PresentationModel.h"
 
 #include <QList>
 #include <QObject>

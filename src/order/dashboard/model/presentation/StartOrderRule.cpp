@@ -1,10 +1,11 @@
 #include "StartOrderRule.h"
 
-#include "JsConv.h"
-#include "Utils.h"
+#include "core/records/JsConv.h"
+#include "core/utils/Utils.h"
+
+#include <QSet>
 
 #include <algorithm>
-#include <QSet>
 
 namespace {
 QString numberText(double value)

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "OrderTypeVO.h"
+#include "configuration/model/vo/OrderTypeVO.h"
 
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+
 #include <utility>
 
 // The rules of starting an order over the market's order-type list: one campaign entry per

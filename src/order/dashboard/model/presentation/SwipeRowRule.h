@@ -1,11 +1,12 @@
 #pragma once
 
-#include "Scheduler.h"
+#include "core/time/Scheduler.h"
 
-#include <optional>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 class MyOrdersListState;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BrochureVO.h"
-#include "CustomerDetailsVO.h"
+#include "brochure/catalogue/model/vo/BrochureVO.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
 
 #include <QMetaType>
 #include <QString>

@@ -1,8 +1,8 @@
 #include "OrderLineRowParts.h"
 
-#include "OrderItemVO.h"
+#include "order/model/model/vo/OrderItemVO.h"
 #include "OrderLineRowRule.h"
-#include "StyleSheet.h"
+#include "shell/utils/StyleSheet.h"
 
 OrderLineRowParts::OrderLineRowParts(QObject* parent)
     : QObject(parent)

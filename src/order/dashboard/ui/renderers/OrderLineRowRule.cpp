@@ -1,9 +1,9 @@
 #include "OrderLineRowRule.h"
 
-#include "Money.h"
-#include "OrderItemVO.h"
-#include "ShownImageSource.h"
-#include "Utils.h"
+#include "core/utils/Money.h"
+#include "core/utils/ShownImageSource.h"
+#include "core/utils/Utils.h"
+#include "order/model/model/vo/OrderItemVO.h"
 
 #include <cmath>
 

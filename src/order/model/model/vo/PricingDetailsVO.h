@@ -1,14 +1,15 @@
 #pragma once
 
-#include "Money.h"
+#include "core/records/Records.h"
+#include "core/records/StoredRecord.h"
+#include "core/utils/Money.h"
 #include "OrderItemVO.h"
-#include "Records.h"
-#include "StoredRecord.h"
 
-#include <limits>
 #include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <limits>
 
 // The priced totals of one pending order or of a selection of orders, with the priced lines.
 struct PricingDetailsVO : StoredRecord {

@@ -1,15 +1,16 @@
 #pragma once
 
-#include "Money.h"
+#include "core/records/Records.h"
+#include "core/records/StoredRecord.h"
+#include "core/utils/Money.h"
 #include "OrderItemVO.h"
-#include "Records.h"
-#include "StoredRecord.h"
 
-#include <limits>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QVariant>
+
+#include <limits>
 
 // The detail of a pending order: its lines with their totals and the counts the checkout's
 // add-on steps read. Kept only inside its order's row.

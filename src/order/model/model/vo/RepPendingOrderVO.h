@@ -1,15 +1,16 @@
 #pragma once
 
-#include "Money.h"
-#include "Records.h"
-#include "StoredRecord.h"
+#include "core/records/Records.h"
+#include "core/records/StoredRecord.h"
+#include "core/utils/Money.h"
 
-#include <limits>
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
 #include <QVariantMap>
+
+#include <limits>
 
 // A pending order of the representative: one row of "RepPendingOrderVO_Tbl", with its detail
 // (a RepPendingOrderDetailVO), a priced detail (a PricingDetailsVO) and its address (a

@@ -1,12 +1,12 @@
 #include "SpreadPageLogic.h"
 
-#include "AppConstants.h"
-#include "BrochureEvents.h"
-#include "ComponentEvents.h"
-#include "Records.h"
-#include "SpreadVO.h"
-#include "Tween.h"
-#include "Utils.h"
+#include "brochure/catalogue/model/vo/SpreadVO.h"
+#include "brochure/viewer/events/BrochureEvents.h"
+#include "core/constants/AppConstants.h"
+#include "core/records/Records.h"
+#include "core/utils/Utils.h"
+#include "shell/utils/ComponentEvents.h"
+#include "shell/utils/Tween.h"
 
 namespace {
 const QString COVER = QStringLiteral("cover");

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EventKey.h"
-#include "Scheduler.h"
+#include "core/events/EventKey.h"
+#include "core/time/Scheduler.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "OrderTypeVO.h"
+#include "configuration/model/vo/OrderTypeVO.h"
 
 #include <QList>
 #include <QObject>

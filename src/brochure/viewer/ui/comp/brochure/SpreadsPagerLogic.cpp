@@ -1,13 +1,14 @@
 #include "SpreadsPagerLogic.h"
 
-#include "BrochureEvents.h"
-#include "ComponentEvents.h"
-#include "RecordListModel.h"
-#include "Records.h"
-#include "SharedRecords.h"
+#include "brochure/viewer/events/BrochureEvents.h"
+#include "core/model/RecordListModel.h"
+#include "core/records/Records.h"
+#include "core/records/SharedRecords.h"
+#include "shell/utils/ComponentEvents.h"
+
+#include <QPointF>
 
 #include <cmath>
-#include <QPointF>
 
 namespace {
 QPointF pointOf(const QVariant& value)

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "EventKey.h"
-#include "RecordListModel.h"
-#include "Scheduler.h"
-#include "SpreadVO.h"
+#include "brochure/catalogue/model/vo/SpreadVO.h"
+#include "core/events/EventKey.h"
+#include "core/model/RecordListModel.h"
+#include "core/time/Scheduler.h"
 
-#include <memory>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <QVariantMap>
+
+#include <memory>
 
 // The rules of the spread pager's strip. It never holds the whole brochure: a window of three
 // page objects (six while a jump's old pages are still shown) at the positions of a table of

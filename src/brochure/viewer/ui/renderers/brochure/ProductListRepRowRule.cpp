@@ -1,11 +1,11 @@
 #include "ProductListRepRowRule.h"
 
-#include "AppConstants.h"
-#include "BrochureEvents.h"
-#include "GlobalEvents.h"
-#include "Records.h"
-#include "SpreadProductListSettings.h"
-#include "ViewEvent.h"
+#include "brochure/viewer/events/BrochureEvents.h"
+#include "brochure/viewer/ui/comp/brochure/SpreadProductListSettings.h"
+#include "core/constants/AppConstants.h"
+#include "core/records/Records.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/events/ViewEvent.h"
 
 namespace {
 const QString YES = QStringLiteral("Y");

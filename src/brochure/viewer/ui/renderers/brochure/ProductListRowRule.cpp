@@ -1,10 +1,10 @@
 #include "ProductListRowRule.h"
 
-#include "BrochureEvents.h"
-#include "ComponentEvents.h"
-#include "Records.h"
-#include "SpreadProductListSettings.h"
-#include "Utils.h"
+#include "brochure/viewer/events/BrochureEvents.h"
+#include "brochure/viewer/ui/comp/brochure/SpreadProductListSettings.h"
+#include "core/records/Records.h"
+#include "core/utils/Utils.h"
+#include "shell/utils/ComponentEvents.h"
 
 void ProductListRowRule::setList(SpreadProductListSettings* list)
 {

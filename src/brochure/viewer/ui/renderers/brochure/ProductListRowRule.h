@@ -1,12 +1,13 @@
 #pragma once
 
-#include "ProductVO.h"
+#include "brochure/catalogue/model/vo/ProductVO.h"
 
-#include <optional>
 #include <QObject>
 #include <QPointer>
 #include <QtQml/qqmlregistration.h>
 #include <QVariantMap>
+
+#include <optional>
 
 struct EventKey;
 class SpreadProductListSettings;
