@@ -1,17 +1,18 @@
 #pragma once
 
-#include "AppStorage.h"
-#include "Context.h"
-#include "EventBus.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/service/GatewayAnswer.h"
+#include "core/service/GatewayCall.h"
+#include "core/service/ServiceResult.h"
+#include "core/storage/AppStorage.h"
 #include "FuzzSupport.h"
-#include "GatewayAnswer.h"
-#include "GatewayCall.h"
-#include "ServiceResult.h"
+
+#include <QCoreApplication>
+#include <QEvent>
 
 #include <exception>
 #include <memory>
-#include <QCoreApplication>
-#include <QEvent>
 
 // Models that read their answer inside the gateway layer, set up once per run in a scratch
 // app storage: a harness adds its beans, starts the context and hands each input over as a

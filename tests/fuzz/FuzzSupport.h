@@ -1,16 +1,17 @@
 #pragma once
 
-#include "BoundedXml.h"
+#include "core/utils/BoundedXml.h"
 
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 // What every harness shares: the input as bytes, cut into parts, and a check that stops the
 // run loudly, so that a broken promise of a parser counts as a finding like a crash does.

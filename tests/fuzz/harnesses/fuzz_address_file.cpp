@@ -1,12 +1,12 @@
 // The address reference file, packed or not, as a download: read into the model of a market
 // that picks the top level by province (UK), by state (IN) or by order type (PL), then every
 // level asked for under the codes the file itself holds.
-#include "AddressCSVModel.h"
-#include "AddressCSVTable.h"
-#include "AppConfigModel.h"
-#include "FuzzModelStage.h"
-#include "Records.h"
-#include "ReferenceFile.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/records/Records.h"
+#include "forms/model/AddressCSVModel.h"
+#include "forms/utils/AddressCSVTable.h"
+#include "forms/utils/ReferenceFile.h"
+#include "fuzz/FuzzModelStage.h"
 
 namespace {
 struct Stage {

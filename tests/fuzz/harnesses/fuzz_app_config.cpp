@@ -1,7 +1,7 @@
 // The market settings answer ("getAppConfig"): read into a fresh record and over a record held
 // before, inside and outside a sync. A failed load must hand back the record it was given.
-#include "AppConfigParser.h"
-#include "FuzzSupport.h"
+#include "configuration/utils/AppConfigParser.h"
+#include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,9 +1,9 @@
 // The market settings answer read both ways: whenever the flat reading takes a body, its result
 // must be the full JSON document reading's, field by field (a null text apart from ""), with the
 // same failure and key at fault; read into a fresh record and over one that holds a block.
-#include "AppConfigParser.h"
-#include "FuzzSupport.h"
-#include "StrictCompare.h"
+#include "configuration/utils/AppConfigParser.h"
+#include "fuzz/FuzzSupport.h"
+#include "support/StrictCompare.h"
 
 namespace {
 void requireSame(const AppConfigParser::Result& flat, const AppConfigParser::Result& full)

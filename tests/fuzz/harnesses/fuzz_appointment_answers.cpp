@@ -1,10 +1,10 @@
 // The appointment services' answers ("selfAppointment", "selfApptGetRepInfo",
 // "getDeliveryMode", "fieldAppointment"), as the two appointment models read them.
-#include "AppConfigModel.h"
-#include "FieldAppointmentModel.h"
-#include "FuzzModelStage.h"
-#include "LanguageModel.h"
-#include "SelfAppointmentModel.h"
+#include "appointments/model/FieldAppointmentModel.h"
+#include "appointments/model/SelfAppointmentModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "fuzz/FuzzModelStage.h"
 
 #include <QJsonDocument>
 

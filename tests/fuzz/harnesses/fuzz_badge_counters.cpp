@@ -1,7 +1,7 @@
 // The badge counters as they come from answers and the stored row (any whole numbers) and the
 // label text: a total is never shown below 1, and no text is longer than the overflow text.
-#include "BadgeRules.h"
-#include "FuzzSupport.h"
+#include "controls/utils/BadgeRules.h"
+#include "fuzz/FuzzSupport.h"
 
 #include <cstring>
 

@@ -1,8 +1,8 @@
 // The branch locator's answers: the branch search ("branchLocatorRes") and the geocoding result,
 // as BranchLocatorModel reads them.
-#include "AppConfigModel.h"
-#include "BranchLocatorModel.h"
-#include "FuzzModelStage.h"
+#include "configuration/model/AppConfigModel.h"
+#include "fuzz/FuzzModelStage.h"
+#include "shipping/model/BranchLocatorModel.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,11 +1,11 @@
 // The brochure list and brochure data answers ("getBrochureList", "getBrochureData"), as the
 // brochure model reads them, product table included. The first byte picks the service.
-#include "AppConfigModel.h"
-#include "BrochureModel.h"
-#include "FuzzModelStage.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "NativeLocalDataModel.h"
+#include "brochure/catalogue/model/BrochureModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "fuzz/FuzzModelStage.h"
 
 namespace {
 struct BrochureProbe : BrochureModel {

@@ -1,12 +1,12 @@
 // The brochure list a sync merges into the held brochures, and the products a sibling app hands
 // over, as the brochure models read them. The first byte picks: "h" a hand-over, else a merge.
-#include "AppConfigModel.h"
-#include "BrochureModel.h"
-#include "BrochureSyncModel.h"
-#include "FuzzModelStage.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "NativeLocalDataModel.h"
+#include "brochure/catalogue/model/BrochureModel.h"
+#include "brochure/catalogue/model/BrochureSyncModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "fuzz/FuzzModelStage.h"
 
 #include <QJsonDocument>
 

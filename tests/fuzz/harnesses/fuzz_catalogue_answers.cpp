@@ -2,11 +2,11 @@
 // the plain database, the catalogue lines into RepItemVO_Tbl of the native database, then the
 // look-ups over whatever was written.
 
-#include "AppConfigModel.h"
-#include "FuzzModelStage.h"
-#include "LocalDataModel.h"
-#include "NativeLocalDataModel.h"
-#include "OffersModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "fuzz/FuzzModelStage.h"
+#include "offers/model/OffersModel.h"
 
 #include <QJsonDocument>
 

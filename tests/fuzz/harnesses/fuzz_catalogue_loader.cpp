@@ -1,10 +1,10 @@
 // The item catalogue answer as the native loader writes it: the statements it runs on the
 // answer's lines, in a file the app keeps closed meanwhile. A finished job leaves exactly the
 // answer's lines; a failed one leaves the table of the job before.
-#include "FuzzSupport.h"
-#include "RepItemRow.h"
-#include "SqlConnection.h"
-#include "SqlNativeDbLoader.h"
+#include "core/storage/db/SqlConnection.h"
+#include "core/storage/db/SqlNativeDbLoader.h"
+#include "fuzz/FuzzSupport.h"
+#include "offers/model/RepItemRow.h"
 
 #include <QEventLoop>
 #include <QFile>

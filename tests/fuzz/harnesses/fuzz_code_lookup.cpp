@@ -1,6 +1,6 @@
 // The "codelookup" answer: every list under its lookup key, sorted by sequence.
-#include "CodeLookupAnswerReader.h"
-#include "FuzzSupport.h"
+#include "configuration/utils/CodeLookupAnswerReader.h"
+#include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -2,11 +2,11 @@
 // "getPAI", "acceptCustOrder", "rejectCustOrder", "deleteCustOrderItem") as the customers'
 // pending order model reads them: each input is read under every action in turn, and the
 // detail read last goes through the validation request.
-#include "AppConfigModel.h"
-#include "CustPendingOrderModel.h"
-#include "FuzzModelStage.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/model/LocalDataModel.h"
+#include "customers/model/CustPendingOrderModel.h"
+#include "fuzz/FuzzModelStage.h"
 
 #include <QJsonDocument>
 

@@ -2,13 +2,14 @@
 // screen applies them: the entry of each order type is looked up and its items applied to a
 // detail of three lines. Whatever the answer holds, the lines stay the same lines, only ever
 // made valid, and only a malformed answer is refused (by an exception the screen reports).
-#include "CustPendingOrderDetailRule.h"
-#include "FuzzSupport.h"
+#include "customers/utils/CustPendingOrderDetailRule.h"
+#include "fuzz/FuzzSupport.h"
 
-#include <cstdlib>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {

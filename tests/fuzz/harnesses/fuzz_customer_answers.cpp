@@ -2,13 +2,13 @@
 // "getCustomerAttribute"), as the customer list model and the customer model read them: each
 // input is read as the list answer (parsed, grouped and stored), as the answer to each kind of
 // profile save, to both forms of the delete and to the form field load.
-#include "AppConfigModel.h"
-#include "CustomerDetailsModel.h"
-#include "CustomerModel.h"
-#include "EncryptedLocalDataModel.h"
-#include "FuzzModelStage.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "customers/model/CustomerDetailsModel.h"
+#include "customers/model/CustomerModel.h"
+#include "fuzz/FuzzModelStage.h"
 
 #include <QJsonDocument>
 

@@ -1,12 +1,12 @@
 // The representative look-up answer ("custProfileValidate"), as the validation model reads it:
 // each input is read as the answer to a look-up and, when it lists representatives, taken by
 // the sync step as the customer's representative.
-#include "AppConfigModel.h"
-#include "FuzzModelStage.h"
-#include "JsConv.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "ValidateCustomerModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/records/JsConv.h"
+#include "customers/model/ValidateCustomerModel.h"
+#include "fuzz/FuzzModelStage.h"
 
 #include <QJsonDocument>
 

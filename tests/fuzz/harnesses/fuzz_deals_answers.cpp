@@ -1,12 +1,12 @@
 // The deals answers ("getDeals", "submitDeals") as the deals model reads them: each input is
 // read as a fetch and as a purchase, as a success and as a refusal, over a real plain database
 // that keeps the deals of the previous input.
-#include "AppConfigModel.h"
-#include "DealsModel.h"
-#include "FuzzModelStage.h"
-#include "GatewayAnswer.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
+#include "addons/model/DealsModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/service/GatewayAnswer.h"
+#include "fuzz/FuzzModelStage.h"
 
 #include <QJsonDocument>
 

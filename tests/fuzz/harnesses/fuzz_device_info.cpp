@@ -1,8 +1,8 @@
 // The device report's answer ("deviceInfoResp"), read only for the market's outage signal.
-#include "AppConfigModel.h"
-#include "DeviceInfoModel.h"
-#include "FuzzModelStage.h"
-#include "LocalDataModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/DeviceInfoModel.h"
+#include "core/model/LocalDataModel.h"
+#include "fuzz/FuzzModelStage.h"
 
 namespace {
 struct DeviceInfoProbe : DeviceInfoModel {

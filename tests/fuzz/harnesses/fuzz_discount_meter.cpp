@@ -1,12 +1,13 @@
 // The discount object of a pricing answer as the meters read it: the first line holds the
 // dynamic meter's two limits, the rest the object's JSON. Whatever arrives, the parts stay
 // inside the bar, no value is NaN or infinite and no scale label index runs past the last.
-#include "DiscountMeterGeometry.h"
-#include "FuzzSupport.h"
+#include "fuzz/FuzzSupport.h"
+#include "order/checkout/ui/comp/DiscountMeterGeometry.h"
+
+#include <QJsonDocument>
 
 #include <cmath>
 #include <cstdlib>
-#include <QJsonDocument>
 
 namespace {
 void require(bool condition)

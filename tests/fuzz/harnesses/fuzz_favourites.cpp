@@ -1,11 +1,11 @@
 // The favourites as they come from a brochure's multimedia items (a JSON array of them): each
 // is added, the list is read back from the store, and each is removed again. One favourite is
 // one brochure, spread and media id, listed and stored once; after the removals none is left.
-#include "FuzzModelStage.h"
-#include "LocalDataModel.h"
-#include "MyFavoritesModel.h"
-#include "RecordListModel.h"
-#include "Records.h"
+#include "brochure/shelf/model/MyFavoritesModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/RecordListModel.h"
+#include "core/records/Records.h"
+#include "fuzz/FuzzModelStage.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

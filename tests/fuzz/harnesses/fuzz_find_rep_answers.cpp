@@ -1,12 +1,12 @@
 // The representative search's answers ("findRepSocialProfile" as a search, as the
 // account-number look-up and as the walk over a customer's representatives) and the two
 // geocoding answers, as FindRepModel and FindMyRepProfileModel read them.
-#include "AddressCSVModel.h"
-#include "AppConfigModel.h"
-#include "FindMyRepProfileModel.h"
-#include "FindRepModel.h"
-#include "FuzzModelStage.h"
-#include "LanguageModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "findrep/model/FindMyRepProfileModel.h"
+#include "findrep/model/FindRepModel.h"
+#include "forms/model/AddressCSVModel.h"
+#include "fuzz/FuzzModelStage.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

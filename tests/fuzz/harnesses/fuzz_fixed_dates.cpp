@@ -2,13 +2,14 @@
 // it reads must be what the general readers give: the service reader for the same text in its
 // slashed form, Qt's ISO reader for a text with the zone mark. A stored date written back must
 // read as the same instant.
-#include "FixedDateText.h"
-#include "FuzzSupport.h"
-#include "Records.h"
-#include "Utils.h"
+#include "core/records/Records.h"
+#include "core/utils/FixedDateText.h"
+#include "core/utils/Utils.h"
+#include "fuzz/FuzzSupport.h"
+
+#include <QJsonValue>
 
 #include <cstdlib>
-#include <QJsonValue>
 
 namespace {
 QString slashed(QString text)

@@ -2,8 +2,8 @@
 // rule and the lookups to ask for, for the market and version the input names first.
 //
 // Input: "<version>\n<market>\n<XML>".
-#include "FuzzSupport.h"
-#include "GatewayConfigReader.h"
+#include "configuration/utils/GatewayConfigReader.h"
+#include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -3,16 +3,17 @@
 // quick tree where it takes the bytes), and must give the same list as when read from
 // QJsonDocument's objects; then as a list answer, a read confirmation and a delete
 // confirmation. The list then held must read back whole from the stored file.
-#include "AppConfigModel.h"
-#include "FuzzModelStage.h"
-#include "JsonTextWriter.h"
-#include "LocalDataModel.h"
-#include "MyMessageJsonText.h"
-#include "MyMessagesModel.h"
-#include "PersistenceModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "content/model/MyMessagesModel.h"
+#include "content/model/vo/MyMessageJsonText.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "core/utils/JsonTextWriter.h"
+#include "fuzz/FuzzModelStage.h"
+
+#include <QJsonDocument>
 
 #include <cstdlib>
-#include <QJsonDocument>
 
 namespace {
 struct InboxProbe : MyMessagesModel {

@@ -2,9 +2,9 @@
 // expression) and the character restriction, each against a typed text.
 //
 // Input: "<pattern>\n<text>".
-#include "ClientPattern.h"
-#include "FuzzSupport.h"
-#include "RestrictValidator.h"
+#include "controls/utils/RestrictValidator.h"
+#include "forms/utils/ClientPattern.h"
+#include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -1,9 +1,9 @@
 // The JSON tree reader: any text it takes, QJsonDocument takes too (as the one value of a list)
 // and reads to the same value, integers staying integers; every key of an object it takes is
 // found again by lookup.
-#include "FuzzSupport.h"
-#include "JsonTree.h"
-#include "StrictCompare.h"
+#include "core/utils/JsonTree.h"
+#include "fuzz/FuzzSupport.h"
+#include "support/StrictCompare.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

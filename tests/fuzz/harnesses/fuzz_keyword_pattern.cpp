@@ -1,7 +1,7 @@
 // A search keyword's LIKE pattern over any text: "<pattern>\n<text>". Its answer must be the
 // database's own LIKE answer for the same pattern and text, NULs included.
-#include "FuzzSupport.h"
-#include "KeywordPattern.h"
+#include "fuzz/FuzzSupport.h"
+#include "search/model/KeywordPattern.h"
 
 #include <sqlite3.h>
 

@@ -1,8 +1,8 @@
 // What a second start ("bexa --push", or arguments) sends over the local socket: each input is
 // read as one whole message, and what it yields is read on as the app reads it.
-#include "AppInvocations.h"
-#include "FuzzSupport.h"
-#include "PushPayloadReader.h"
+#include "fuzz/FuzzSupport.h"
+#include "platform/system/AppInvocations.h"
+#include "push/utils/PushPayloadReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

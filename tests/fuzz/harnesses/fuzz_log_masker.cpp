@@ -1,7 +1,7 @@
 // The log masker over any answer or request text: as JSON (or text scanned for pairs), as a
 // query and as an address, and its parsed value as a record built in memory.
-#include "FuzzSupport.h"
-#include "LogMasker.h"
+#include "core/utils/LogMasker.h"
+#include "fuzz/FuzzSupport.h"
 
 #include <QJsonDocument>
 

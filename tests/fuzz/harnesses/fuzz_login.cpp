@@ -1,11 +1,11 @@
 // The answers of the sign-in service "login" and of "changePassword", as the login model reads
 // them for each of its four calls.
-#include "AppConfigModel.h"
-#include "EncryptedLocalDataModel.h"
-#include "FuzzModelStage.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "LoginModel.h"
+#include "account/model/LoginModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "fuzz/FuzzModelStage.h"
 
 namespace {
 struct LoginProbe : LoginModel {

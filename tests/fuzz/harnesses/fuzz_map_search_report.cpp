@@ -1,7 +1,7 @@
 // The map search's reading of the page's position report: any JSON the bridge may pass on as
 // the call's arguments.
-#include "FindARepByMapPresentationModel.h"
-#include "FuzzSupport.h"
+#include "findrep/model/presentation/FindARepByMapPresentationModel.h"
+#include "fuzz/FuzzSupport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

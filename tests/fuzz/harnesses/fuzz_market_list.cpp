@@ -1,10 +1,10 @@
 // The market list answer ("getMarketsList"), as the launch model reads and stores it.
-#include "AppConfigModel.h"
-#include "EncryptedLocalDataModel.h"
-#include "FuzzModelStage.h"
-#include "LaunchModel.h"
-#include "LocalDataModel.h"
-#include "SyncModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "fuzz/FuzzModelStage.h"
+#include "launch/model/LaunchModel.h"
+#include "launch/model/SyncModel.h"
 
 namespace {
 struct LaunchProbe : LaunchModel {

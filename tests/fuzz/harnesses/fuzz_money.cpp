@@ -1,8 +1,8 @@
 // Amounts from outside: the first line is the market's format (decimal point, thousands
 // separator, decimals, one a line), the rest the text a user typed; the same bytes are also
 // read as a gateway's decimal text. Whatever is accepted must format and read back exactly.
-#include "FuzzSupport.h"
-#include "Money.h"
+#include "core/utils/Money.h"
+#include "fuzz/FuzzSupport.h"
 
 #include <cstdlib>
 

@@ -2,12 +2,12 @@
 // "getClearanceOffers", "mergeRepOrder"), as the offers model reads them: each input is read
 // under every action in turn, so later answers work on the offers the first ones held, and the
 // stored offers are then listed.
-#include "AppConfigModel.h"
-#include "FuzzModelStage.h"
-#include "IOffersProfile.h"
-#include "LocalDataModel.h"
-#include "OffersModel.h"
-#include "RepPendingOrderModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/model/LocalDataModel.h"
+#include "fuzz/FuzzModelStage.h"
+#include "offers/model/OffersModel.h"
+#include "order/model/model/RepPendingOrderModel.h"
+#include "profile/model/IOffersProfile.h"
 
 #include <QJsonDocument>
 

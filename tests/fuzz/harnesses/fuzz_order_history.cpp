@@ -1,15 +1,15 @@
 // The order history answers ("getOrders", "getOrderDetail") and the payment answers
 // ("makePayment", "quickPay"), as their models read them: each input is read as each of them, as a
 // success and as a refusal, in a US and a UK market, with every address and deadline rule on.
-#include "AppConfigModel.h"
-#include "FullRepOrderingVO.h"
-#include "FuzzModelStage.h"
-#include "GatewayAnswer.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "OrderHistoryModel.h"
-#include "PaymentModel.h"
-#include "QuickPayModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/model/LocalDataModel.h"
+#include "core/service/GatewayAnswer.h"
+#include "fuzz/FuzzModelStage.h"
+#include "history/model/OrderHistoryModel.h"
+#include "history/model/PaymentModel.h"
+#include "history/model/QuickPayModel.h"
 
 #include <QJsonDocument>
 

@@ -1,9 +1,9 @@
 // The system status answer ("getSystemStatus"), as the outage model reads it.
-#include "AppConfigModel.h"
-#include "FuzzModelStage.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "OutageModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/model/LocalDataModel.h"
+#include "fuzz/FuzzModelStage.h"
+#include "launch/model/OutageModel.h"
 
 namespace {
 struct OutageProbe : OutageModel {

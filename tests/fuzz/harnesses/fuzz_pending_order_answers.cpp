@@ -4,14 +4,14 @@
 // totals, pricing and limits models read them: each input is read under every action in turn,
 // then applied as a total to the selected order and to the first list entry, and as a merge
 // answer to the selected order.
-#include "AppConfigModel.h"
-#include "CodeLookupConfigModel.h"
-#include "FuzzModelStage.h"
-#include "LocalDataModel.h"
-#include "OrderTotalModel.h"
-#include "PricingDetailModel.h"
-#include "ProdTypeLimitModel.h"
-#include "RepPendingOrderModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/CodeLookupConfigModel.h"
+#include "core/model/LocalDataModel.h"
+#include "fuzz/FuzzModelStage.h"
+#include "order/model/model/OrderTotalModel.h"
+#include "order/model/model/PricingDetailModel.h"
+#include "order/model/model/ProdTypeLimitModel.h"
+#include "order/model/model/RepPendingOrderModel.h"
 
 #include <QJsonDocument>
 

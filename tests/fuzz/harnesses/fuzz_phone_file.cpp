@@ -1,7 +1,7 @@
 // The phone area code reference file, packed or not, as a download: its pairs, in code order.
-#include "FuzzSupport.h"
-#include "PhoneCSVModel.h"
-#include "ReferenceFile.h"
+#include "forms/model/PhoneCSVModel.h"
+#include "forms/utils/ReferenceFile.h"
+#include "fuzz/FuzzSupport.h"
 
 #include <QVariantMap>
 

@@ -1,7 +1,7 @@
 // The printf-style formatter with a format the server sends: the pattern, then arguments one
 // a line (texts, read as numbers where a conversion wants one).
-#include "FuzzSupport.h"
-#include "PrintfFormatter.h"
+#include "core/utils/PrintfFormatter.h"
+#include "fuzz/FuzzSupport.h"
 
 #include <QVariantList>
 

@@ -1,10 +1,10 @@
 // The push preferences answers ("mergeMobileUserPrfrncs") and the profile fetch answers
 // ("getRepInfo") as their models read them: each input goes to both.
-#include "AppConfigModel.h"
-#include "FuzzModelStage.h"
-#include "GetRepProfileModel.h"
-#include "LocalDataModel.h"
-#include "PushServiceModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/model/LocalDataModel.h"
+#include "fuzz/FuzzModelStage.h"
+#include "push/model/GetRepProfileModel.h"
+#include "push/model/PushServiceModel.h"
 
 #include <QJsonDocument>
 

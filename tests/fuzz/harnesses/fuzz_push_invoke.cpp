@@ -1,7 +1,7 @@
 // What other programs hand the app through its invoke: each input is read as an Android
 // push-message text and as a sibling-app hand-off URL.
-#include "FuzzSupport.h"
-#include "PushPayloadReader.h"
+#include "fuzz/FuzzSupport.h"
+#include "push/utils/PushPayloadReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -2,11 +2,11 @@
 // catalogue lines are loaded as the offers model loads them, then both quick add look-ups run
 // for the campaign of the answer's first line; whatever they find is of that campaign, and the
 // exact look-up finds only the typed text itself.
-#include "AppConfigModel.h"
-#include "FuzzModelStage.h"
-#include "LocalDataModel.h"
-#include "NativeLocalDataModel.h"
-#include "OffersModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "fuzz/FuzzModelStage.h"
+#include "offers/model/OffersModel.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,11 +1,11 @@
 // The JSON-to-record mapping every answer goes through, over records with texts, numbers,
 // flags, dates, lists and nested records; then the mapped records written back out, and the
 // stored text form read back.
-#include "AppConfigVO.h"
-#include "FuzzSupport.h"
-#include "MarketVO.h"
-#include "OutageVO.h"
-#include "Records.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "core/records/Records.h"
+#include "fuzz/FuzzSupport.h"
+#include "launch/model/vo/MarketVO.h"
+#include "launch/model/vo/OutageVO.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,14 +1,14 @@
 // The representative profile answer ("getRepInfo"), as the profile model reads it: each input is
 // read as the answer to the private and to the public request, and its data as a profile that
 // another feature hands over.
-#include "AppConfigModel.h"
-#include "CodeLookupConfigModel.h"
-#include "EncryptedLocalDataModel.h"
-#include "FullRepOrderingVO.h"
-#include "FuzzModelStage.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "RepProfileModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/CodeLookupConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "fuzz/FuzzModelStage.h"
+#include "profile/model/RepProfileModel.h"
 
 #include <QJsonDocument>
 

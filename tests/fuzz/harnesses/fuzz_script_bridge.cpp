@@ -1,7 +1,7 @@
 // The script bridge over any address a page may navigate to: read as a call, and handled by a
 // bridge with one registered function, from the page's own origin.
-#include "FuzzSupport.h"
-#include "ScriptBridge.h"
+#include "controls/utils/ScriptBridge.h"
+#include "fuzz/FuzzSupport.h"
 
 #include <QJsonArray>
 

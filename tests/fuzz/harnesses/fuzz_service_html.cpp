@@ -1,7 +1,7 @@
 // Service HTML before it reaches a rich-text item: every link the index made resolves to its
 // own entry, and none of the shown text is a link of the page itself.
-#include "FuzzSupport.h"
-#include "HtmlLinkIndex.h"
+#include "forms/utils/HtmlLinkIndex.h"
+#include "fuzz/FuzzSupport.h"
 
 #include <QGuiApplication>
 

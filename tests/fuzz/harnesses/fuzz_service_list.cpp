@@ -2,9 +2,9 @@
 // and the service map of a market, for the markets and versions the input names first.
 //
 // Input: "<version>\n<market>\n<XML>".
-#include "AppConfigVO.h"
-#include "FuzzSupport.h"
-#include "ServiceListReader.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "configuration/utils/ServiceListReader.h"
+#include "fuzz/FuzzSupport.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

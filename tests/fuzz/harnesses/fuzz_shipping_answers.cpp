@@ -1,12 +1,12 @@
 // The shipping model's answers ("getDlvryAddr", "updateDeliveryInfo", "getPUPAddr",
 // "getShippingDetails", "mergeRepOrderPymtOptn"): each input is read under every action in
 // turn, in a market with its own rules and one without, then the record is saved and read back.
-#include "AppConfigModel.h"
-#include "CodeLookupConfigModel.h"
-#include "FuzzModelStage.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "ShippingAddressModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/CodeLookupConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/model/LocalDataModel.h"
+#include "fuzz/FuzzModelStage.h"
+#include "shipping/model/ShippingAddressModel.h"
 
 #include <QJsonDocument>
 

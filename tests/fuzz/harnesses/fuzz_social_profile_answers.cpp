@@ -3,15 +3,15 @@
 // the save's answer (its profile entry also as the values the save sent) and as the answer to a
 // vanity check and to a photo upload. After each input the model forgets the profile, so no
 // photo copy stays under way.
-#include "AppConfigModel.h"
-#include "EncryptedLocalDataModel.h"
-#include "FuzzModelStage.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "RepProfileModel.h"
-#include "SocialProfileRepEditModel.h"
-#include "SocialProfileRepModel.h"
-#include "VanityNameModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "fuzz/FuzzModelStage.h"
+#include "profile/model/RepProfileModel.h"
+#include "profile/model/SocialProfileRepEditModel.h"
+#include "profile/model/SocialProfileRepModel.h"
+#include "profile/model/VanityNameModel.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

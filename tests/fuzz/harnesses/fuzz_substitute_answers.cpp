@@ -1,10 +1,10 @@
 // The out-of-stock step's answers ("getSubstituteProducts" and the substitution merge through
 // "mergeRepOrder") as the availability model reads them: each input is read as an availability
 // answer, then its first line is merged and the input read as that merge's answer.
-#include "AppConfigModel.h"
-#include "FuzzModelStage.h"
-#include "ItemAvailabilityDetailModel.h"
-#include "LanguageModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "fuzz/FuzzModelStage.h"
+#include "search/model/ItemAvailabilityDetailModel.h"
 
 #include <QJsonDocument>
 

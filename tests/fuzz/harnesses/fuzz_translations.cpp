@@ -1,9 +1,9 @@
 // The translations answer ("getMarketTranslations"), as the language model reads it: a table
 // that cannot be read keeps the texts in place.
-#include "AppConfigModel.h"
-#include "FuzzModelStage.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/model/LocalDataModel.h"
+#include "fuzz/FuzzModelStage.h"
 
 namespace {
 struct LanguageProbe : LanguageModel {

@@ -1,10 +1,10 @@
 // What the upgrade failure report reads from outside, in the order an upgrade start reads it:
 // "<settings file XML>\n<market settings answer>\n<report answer>", each handed over as the
 // answer to the model's own request.
-#include "AppUpgradeModel.h"
-#include "EncryptedLocalDataModel.h"
-#include "FuzzModelStage.h"
-#include "LocalDataModel.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "fuzz/FuzzModelStage.h"
+#include "launch/model/AppUpgradeModel.h"
 
 namespace {
 struct UpgradeProbe : AppUpgradeModel {

@@ -1,11 +1,11 @@
 // The bag's service answers ("validateItems", "getRepInfo", "custProfileValidate",
 // "SubmitCustomerOrder"), read under each call the bag model sends, and the answer text a
 // representative's submission hands back to the model.
-#include "AppConfigModel.h"
-#include "CodeLookupConfigModel.h"
-#include "FuzzModelStage.h"
-#include "JsConv.h"
-#include "WishlistModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/CodeLookupConfigModel.h"
+#include "core/records/JsConv.h"
+#include "fuzz/FuzzModelStage.h"
+#include "wishlist/model/WishlistModel.h"
 
 #include <QJsonDocument>
 
