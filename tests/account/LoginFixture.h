@@ -1,25 +1,26 @@
 #pragma once
 
-#include "AppConfigModel.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeTime.h"
-#include "GatewayModel.h"
-#include "IServiceDirectory.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "LoginModel.h"
-#include "LogModel.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "account/model/LoginModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/LogModel.h"
+#include "core/service/GatewayModel.h"
+#include "core/service/IServiceDirectory.h"
+#include "core/utils/Utils.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakeTime.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QFile>
 #include <QJsonObject>
 #include <QTest>
+
+#include <memory>
 
 // The service map of the test: every id on the fake gateway, keys and versions by id.
 class FakeDirectory : public Bean, public IServiceDirectory {

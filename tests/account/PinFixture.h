@@ -1,29 +1,30 @@
 #pragma once
 
-#include "AlertManager.h"
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "Bean.h"
-#include "Beans.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "FakeTime.h"
-#include "ILoginModel.h"
-#include "IPageLoadTracker.h"
-#include "IPublicProfileSource.h"
-#include "ISocialProfileRepModel.h"
-#include "LocalDataModel.h"
-#include "LogModel.h"
-#include "PersistenceModel.h"
-#include "TempAppStorage.h"
+#include "account/model/ILoginModel.h"
+#include "app/Beans.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/IPublicProfileSource.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Bean.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/managers/AlertManager.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/LogModel.h"
+#include "core/model/PersistenceModel.h"
+#include "profile/model/ISocialProfileRepModel.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "support/BusRecorder.h"
+#include "support/FakeTime.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QList>
 #include <QStringList>
 #include <QTest>
 #include <QVariantMap>
+
+#include <memory>
 
 // An element of the open password dialog, or null.
 inline AlertElement* pinDialogElement(AlertElement::Kind kind)

@@ -1,36 +1,37 @@
 #pragma once
 
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "BusRecorder.h"
-#include "FakeGateway.h"
-#include "FakeTime.h"
-#include "IPushServiceModel.h"
-#include "LoadingManager.h"
-#include "LocalDataModel.h"
-#include "MobileView.h"
-#include "NetworkManager.h"
-#include "OmnitureEvent.h"
-#include "PersistenceModel.h"
-#include "PushConstants.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "ServiceURLModel.h"
-#include "ServiceVO.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "ViewNavigator.h"
-#include "VirtualRun.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/ServiceURLModel.h"
+#include "configuration/model/vo/ServiceVO.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/managers/LoadingManager.h"
+#include "core/managers/NetworkManager.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "push/constants/PushConstants.h"
+#include "push/model/IPushServiceModel.h"
+#include "shell/events/OmnitureEvent.h"
+#include "shell/ui/view/MobileView.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakeTime.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/TempAppStorage.h"
+#include "support/VirtualRun.h"
 
-#include <functional>
-#include <memory>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 // The running app on virtual time with a settings screen on top: its parts found by name,
 // tapped where they are on screen (scrolled into view first), the stored push preferences, and

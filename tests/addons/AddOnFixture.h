@@ -1,10 +1,10 @@
 #pragma once
 
-#include "../offers/OfferAddFixture.h"
-#include "AlertPopup.h"
-#include "GlobalViewManager.h"
-#include "RepPendingOrderDetailVO.h"
-#include "ViewNavigator.h"
+#include "core/managers/AlertPopup.h"
+#include "offers/OfferAddFixture.h"
+#include "order/model/model/vo/RepPendingOrderDetailVO.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/view/ViewNavigator.h"
 
 #include <memory>
 

@@ -1,30 +1,31 @@
 #pragma once
 
-#include "AppConfigModel.h"
-#include "BaseService.h"
-#include "Bean.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "CounterModel.h"
-#include "DealsModel.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeNetworkChangeNotifier.h"
-#include "FakeTime.h"
-#include "FakeTokenRenewer.h"
-#include "IPageLoadTracker.h"
-#include "IProdTypeLimitModel.h"
-#include "IServiceDirectory.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "NetworkEvent.h"
-#include "NetworkManager.h"
-#include "PersistenceModel.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
+#include "addons/model/DealsModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/config/Settings.h"
+#include "core/context/Bean.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/events/NetworkEvent.h"
+#include "core/managers/NetworkManager.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "core/service/BaseService.h"
+#include "core/service/IServiceDirectory.h"
+#include "order/model/model/IProdTypeLimitModel.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "shell/model/CounterModel.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakeNetworkChangeNotifier.h"
+#include "support/FakeTime.h"
+#include "support/FakeTokenRenewer.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 // The deals' world: a loopback gateway answering "/getDeals" and "/submitDeals", a real plain
 // database in a scratch app storage, the real settings and text table, a token renewal the

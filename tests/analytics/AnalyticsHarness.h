@@ -1,25 +1,26 @@
 #pragma once
 
-#include "AppConfigModel.h"
-#include "AppErrorEvent.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeAnalyticsExtension.h"
-#include "FakeGateway.h"
-#include "FakeNetworkChangeNotifier.h"
-#include "NetworkEvent.h"
-#include "NetworkManager.h"
-#include "OmnitureConfigModel.h"
-#include "OmnitureConstants.h"
-#include "OmnitureController.h"
-#include "OmnitureTracker.h"
-#include "PersistenceModel.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
+#include "analytics/controllers/OmnitureController.h"
+#include "analytics/managers/OmnitureTracker.h"
+#include "analytics/model/OmnitureConfigModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/config/Settings.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/events/NetworkEvent.h"
+#include "core/managers/NetworkManager.h"
+#include "core/model/PersistenceModel.h"
+#include "shell/consts/OmnitureConstants.h"
+#include "support/BusRecorder.h"
+#include "support/FakeAnalyticsExtension.h"
+#include "support/FakeGateway.h"
+#include "support/FakeNetworkChangeNotifier.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 // The analytics beans with the user record and the reachability monitor they read, the bus
 // handed to the tracker, and the extension replaced by a recording fake. Online means the

@@ -1,4 +1,4 @@
-#include "DemoPosition.h"
+#include "app/DemoPosition.h"
 
 #include <QGeoPositionInfo>
 #include <QNmeaPositionInfoSource>

@@ -1,24 +1,25 @@
-#include "AlertManager.h"
-#include "AppConfigModel.h"
-#include "BexaMobileApp.h"
-#include "DemoMarket.h"
-#include "DemoRepMap.h"
-#include "FakeWebViewFactory.h"
-#include "JourneyEnd.h"
-#include "MirroredScreens.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
-#include "ViewEvent.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/managers/AlertManager.h"
+#include "core/model/PersistenceModel.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/DemoMarket.h"
+#include "support/DemoRepMap.h"
+#include "support/FakeWebViewFactory.h"
+#include "support/JourneyEnd.h"
+#include "support/MirroredScreens.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QMap>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 // A visitor on the packaged answers only: finds a known representative on the
 // find-my-representative screen, and in the UK searches on the packaged map page (its calls

@@ -1,20 +1,21 @@
-#include "AlertManager.h"
-#include "AppConfigModel.h"
-#include "BexaMobileApp.h"
-#include "DemoFindRepForm.h"
-#include "DemoMarket.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
-#include "ViewEvent.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/managers/AlertManager.h"
+#include "core/model/PersistenceModel.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/DemoFindRepForm.h"
+#include "support/DemoMarket.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 // A visitor finds a representative on the packaged answers only, in a market that searches by
 // address: the form, the result list, the profile and shop with me, into the brochure list; or,

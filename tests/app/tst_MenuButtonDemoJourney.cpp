@@ -1,17 +1,18 @@
-#include "BexaMobileApp.h"
-#include "DemoAppRun.h"
-#include "DemoMarket.h"
-#include "DemoSignIn.h"
-#include "GlobalViewManager.h"
-#include "LanguageModel.h"
-#include "LoadingManager.h"
-#include "MenuPanel.h"
-#include "QuickSettle.h"
-#include "ViewNavigator.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/managers/LoadingManager.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/comp/MenuPanel.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/DemoAppRun.h"
+#include "support/DemoMarket.h"
+#include "support/DemoSignIn.h"
+#include "support/QuickSettle.h"
 
-#include <memory>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 // The slide-out menu opens by the header's menu button on the screen each kind of user lands
 // on, in the running app: the brochure shelf for a customer, the order dashboard for a

@@ -1,20 +1,21 @@
-#include "AppConfigModel.h"
-#include "AppConfigParser.h"
-#include "Assets.h"
-#include "ConfirmationTexts.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FieldListParser.h"
-#include "RepPendingOrderVO.h"
-#include "SavedOrderRowText.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/utils/AppConfigParser.h"
+#include "configuration/utils/FieldListParser.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/storage/Assets.h"
+#include "order/checkout/model/presentation/ConfirmationTexts.h"
+#include "order/dashboard/model/presentation/SavedOrderRowText.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
 
-#include <memory>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+
+#include <memory>
 
 // The words the demonstration shows in a market that is not English come in the market's
 // language: the labels and pattern messages of its packaged forms, its code labels, brochure

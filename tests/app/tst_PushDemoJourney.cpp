@@ -1,24 +1,25 @@
-#include "AppConstants.h"
-#include "AppInvocations.h"
-#include "BexaMobileApp.h"
-#include "DemoMarket.h"
-#include "DemoRepMap.h"
-#include "DemoSignIn.h"
-#include "FakeAnalyticsExtension.h"
-#include "FakeWebViewFactory.h"
-#include "JourneyEnd.h"
-#include "LocalPushService.h"
-#include "MyMessagesModel.h"
-#include "PersistenceModel.h"
-#include "PushController.h"
-#include "RunningApp.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
-#include "ViewNavigator.h"
+#include "content/model/MyMessagesModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/model/PersistenceModel.h"
+#include "platform/push/LocalPushService.h"
+#include "platform/system/AppInvocations.h"
+#include "push/controllers/PushController.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/DemoMarket.h"
+#include "support/DemoRepMap.h"
+#include "support/DemoSignIn.h"
+#include "support/FakeAnalyticsExtension.h"
+#include "support/FakeWebViewFactory.h"
+#include "support/JourneyEnd.h"
+#include "support/RunningApp.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 const QVariantMap ACCEPTED{{"msgType", "custOrderAccepted"}, {"msgId", "42"}};

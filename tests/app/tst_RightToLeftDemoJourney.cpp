@@ -1,24 +1,25 @@
-#include "AppConstants.h"
-#include "ApplicationController.h"
-#include "BexaMobileApp.h"
-#include "DemoAppRun.h"
-#include "DemoSignIn.h"
-#include "GlobalViewManager.h"
-#include "LoadingManager.h"
-#include "MenuEntry.h"
-#include "MenuPanel.h"
-#include "PersistenceModel.h"
-#include "PopOverView.h"
-#include "QuickSettle.h"
-#include "ScreenLock.h"
-#include "ViewNavigator.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/LoadingManager.h"
+#include "core/model/PersistenceModel.h"
+#include "shell/controllers/ApplicationController.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/controllers/ScreenLock.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/model/vo/MenuEntry.h"
+#include "shell/ui/comp/MenuPanel.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/DemoAppRun.h"
+#include "support/DemoSignIn.h"
+#include "support/QuickSettle.h"
 
-#include <memory>
 #include <QImage>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <memory>
 
 // A right-to-left market in the running app: the first run, where the direction is chosen on
 // the launch screen, and the start after it, where the stored direction is read first, draw

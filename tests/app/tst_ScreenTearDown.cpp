@@ -1,18 +1,19 @@
-#include "DemoAppRun.h"
-#include "DemoMarket.h"
-#include "DemoSignIn.h"
-#include "EventBus.h"
-#include "MobileView.h"
-#include "PresentationModel.h"
-#include "QuickSettle.h"
-#include "ViewEvent.h"
-#include "ViewNavigator.h"
+#include "core/context/PresentationModel.h"
+#include "core/events/EventBus.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/ui/view/MobileView.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/DemoAppRun.h"
+#include "support/DemoMarket.h"
+#include "support/DemoSignIn.h"
+#include "support/QuickSettle.h"
 
-#include <memory>
 #include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 // A screen until it is gone: its presentation models and, at its tear-down, the ones that had

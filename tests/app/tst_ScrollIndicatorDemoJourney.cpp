@@ -1,21 +1,22 @@
-#include "AlertManager.h"
-#include "DemoMarket.h"
-#include "DemoMenu.h"
-#include "DemoSignIn.h"
-#include "GlobalEvents.h"
-#include "MenuEntry.h"
-#include "MenuPanel.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "TempAppStorage.h"
-#include "ViewNavigator.h"
+#include "core/managers/AlertManager.h"
+#include "core/model/PersistenceModel.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/model/vo/MenuEntry.h"
+#include "shell/ui/comp/MenuPanel.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/DemoMarket.h"
+#include "support/DemoMenu.h"
+#include "support/DemoSignIn.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 QQuickItem* scrollBarOf(const QQuickItem* list)

@@ -1,27 +1,28 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppInvocations.h"
-#include "BexaMobileApp.h"
-#include "DemoMarket.h"
-#include "DemoSignIn.h"
-#include "FakeUrlOpener.h"
-#include "MenuEntry.h"
-#include "MenuPanel.h"
-#include "PersistenceModel.h"
-#include "PushController.h"
-#include "RunningApp.h"
-#include "TempAppStorage.h"
-#include "ViewConstants.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/model/PersistenceModel.h"
+#include "platform/system/AppInvocations.h"
+#include "push/controllers/PushController.h"
+#include "shell/consts/ViewConstants.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/model/vo/MenuEntry.h"
+#include "shell/ui/comp/MenuPanel.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/DemoMarket.h"
+#include "support/DemoSignIn.h"
+#include "support/FakeUrlOpener.h"
+#include "support/RunningApp.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 // How the sibling app opens this one: its scheme and the percent-encoded hand-off object.

@@ -1,20 +1,21 @@
 #pragma once
 
-#include "AppConfigModel.h"
-#include "Bean.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "IErrorTexts.h"
-#include "IRepProfileSource.h"
-#include "IServiceDirectory.h"
-#include "IUserSession.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/context/Bean.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/IRepProfileSource.h"
+#include "core/service/IErrorTexts.h"
+#include "core/service/IServiceDirectory.h"
+#include "core/service/IUserSession.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
 
-#include <memory>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <memory>
 
 // The configuration's side of the appointment services: addresses on the fake gateway, a
 // session of the market the test picks, error texts by code and the representative's account

@@ -1,37 +1,38 @@
 #pragma once
 
-#include "AppConfigModel.h"
-#include "Bean.h"
-#include "BrochureModel.h"
-#include "BrochureProductLookup.h"
-#include "BrochureSyncModel.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "DownloadEvent.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeNetworkChangeNotifier.h"
-#include "FakeTime.h"
-#include "IBrochureImageDownloader.h"
-#include "IBrochureProfile.h"
-#include "IProdTypeLimitModel.h"
-#include "IServiceDirectory.h"
-#include "ISyncState.h"
-#include "IUserSession.h"
-#include "IWishlistBrochureUpdate.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "NativeLocalDataModel.h"
-#include "NetworkManager.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
+#include "brochure/catalogue/events/DownloadEvent.h"
+#include "brochure/catalogue/model/BrochureModel.h"
+#include "brochure/catalogue/model/BrochureProductLookup.h"
+#include "brochure/catalogue/model/BrochureSyncModel.h"
+#include "brochure/catalogue/model/IBrochureImageDownloader.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/ISyncState.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/config/Settings.h"
+#include "core/context/Bean.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/managers/NetworkManager.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/service/IServiceDirectory.h"
+#include "core/service/IUserSession.h"
+#include "order/model/model/IProdTypeLimitModel.h"
+#include "profile/model/IBrochureProfile.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakeNetworkChangeNotifier.h"
+#include "support/FakeTime.h"
+#include "support/TempAppStorage.h"
+#include "wishlist/model/IWishlistBrochureUpdate.h"
 
-#include <functional>
-#include <memory>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 // The neighbours of the brochure model, as its tests drive them: service addresses on the
 // fake gateway, a session, the profile, the sync state, the product-type limits, the bag and

@@ -1,17 +1,18 @@
 #pragma once
 
-#include "BrochureModel.h"
-#include "BrochureViewRule.h"
-#include "QuickSettle.h"
-#include "RecordListModel.h"
-#include "RunningApp.h"
-#include "SpreadVO.h"
-#include "ViewNavigator.h"
+#include "brochure/catalogue/model/BrochureModel.h"
+#include "brochure/catalogue/model/vo/SpreadVO.h"
+#include "brochure/viewer/model/presentation/BrochureViewRule.h"
+#include "core/model/RecordListModel.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
 
-#include <functional>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <functional>
 
 // The demonstration app's brochure viewer, reached from the shelf as a customer does it.
 namespace DemoViewer {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BrochureEvents.h"
-#include "ComponentEvents.h"
+#include "brochure/viewer/events/BrochureEvents.h"
+#include "shell/utils/ComponentEvents.h"
 
 #include <QList>
 #include <QObject>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "BrochureModel.h"
-#include "LocalDataModel.h"
-#include "NativeLocalDataModel.h"
-#include "RepItemVO.h"
-#include "SqlConnection.h"
-#include "SQLUtils.h"
+#include "brochure/catalogue/model/BrochureModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/storage/db/SqlConnection.h"
+#include "core/storage/db/SQLUtils.h"
+#include "offers/model/vo/RepItemVO.h"
 
 #include <QTest>
 

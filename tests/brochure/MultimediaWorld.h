@@ -1,29 +1,30 @@
 #pragma once
 
-#include "AppConfigModel.h"
-#include "AppStorage.h"
-#include "Bean.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeTime.h"
-#include "ImageDownloadManager.h"
-#include "IPageLoadTracker.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "MyFavoritesModel.h"
+#include "brochure/catalogue/managers/ImageDownloadManager.h"
+#include "brochure/shelf/model/MyFavoritesModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/config/Settings.h"
+#include "core/context/Bean.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/RecordListModel.h"
+#include "core/storage/AppStorage.h"
 #include "PanelNeighbours.h"
-#include "RecordListModel.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakeTime.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+
+#include <memory>
 
 // The analytics calls, as {section, view, action, data}.
 class RecordingTracker : public Bean, public IPageLoadTracker {

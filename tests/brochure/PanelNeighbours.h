@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Bean.h"
-#include "IBrochureProfile.h"
-#include "IPendingOrderTypes.h"
-#include "IViewedBrochure.h"
+#include "brochure/catalogue/model/IViewedBrochure.h"
+#include "core/context/Bean.h"
+#include "order/model/model/IPendingOrderTypes.h"
+#include "profile/model/IBrochureProfile.h"
 
 // The viewed brochure, the profile's order types and the pending orders, as the panel reads
 // them; recording what it asked.

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "RecordListModel.h"
-#include "SpreadVO.h"
+#include "brochure/catalogue/model/vo/SpreadVO.h"
+#include "core/model/RecordListModel.h"
+
+#include <QStringList>
 
 #include <memory>
-#include <QStringList>
 
 // A viewer's shared spread list of the given types ("" for a two-page spread), in order, each
 // item with its sequenceIndex and a spreadID of its own.

@@ -1,18 +1,17 @@
 #pragma once
 
-#include "AppConstants.h"
-#include "AppStorage.h"
-#include "BrochureEvents.h"
-#include "ComponentEvents.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeTime.h"
-#include "QuickSettle.h"
-#include "RecordListModel.h"
-#include "SpreadVO.h"
-#include "TempAppStorage.h"
+#include "brochure/catalogue/model/vo/SpreadVO.h"
+#include "brochure/viewer/events/BrochureEvents.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/RecordListModel.h"
+#include "core/storage/AppStorage.h"
+#include "shell/utils/ComponentEvents.h"
+#include "support/FakeTime.h"
+#include "support/QuickSettle.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -22,6 +21,8 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <memory>
 
 // An offscreen window for the viewer's components on virtual time, with generated spreads
 // written into a temporary app storage: each page a colour of its own with its page number and

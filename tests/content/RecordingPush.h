@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bean.h"
-#include "IPushController.h"
+#include "core/context/Bean.h"
+#include "push/model/IPushController.h"
 
 #include <QList>
 #include <QVariantMap>

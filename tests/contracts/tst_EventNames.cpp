@@ -1,8 +1,8 @@
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "EventConstants.h"
-#include "ViewEvent.h"
+#include "contracts/EventConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "shell/events/ViewEvent.h"
+#include "support/BusRecorder.h"
 
 #include <QDirIterator>
 #include <QFile>

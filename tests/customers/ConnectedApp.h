@@ -1,10 +1,10 @@
 #pragma once
 
-#include "FakeGateway.h"
-#include "PersistenceModel.h"
-#include "RunningApp.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
+#include "core/config/Settings.h"
+#include "core/model/PersistenceModel.h"
+#include "support/FakeGateway.h"
+#include "support/RunningApp.h"
+#include "support/TempAppStorage.h"
 
 #include <memory>
 

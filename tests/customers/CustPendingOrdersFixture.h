@@ -1,28 +1,29 @@
 #pragma once
 
-#include "AppConfigModel.h"
-#include "AppConfigVO.h"
-#include "AppConstants.h"
-#include "BaseService.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "CustPendingOrderModel.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeTime.h"
-#include "FakeTokenRenewer.h"
-#include "FullRepOrderingVO.h"
-#include "IBrochureProductInfo.h"
-#include "IServiceDirectory.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
+#include "brochure/catalogue/model/IBrochureProductInfo.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/service/BaseService.h"
+#include "core/service/IServiceDirectory.h"
+#include "customers/model/CustPendingOrderModel.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakeTime.h"
+#include "support/FakeTokenRenewer.h"
+#include "support/TempAppStorage.h"
 
-#include <functional>
 #include <QHash>
 #include <QTest>
+
+#include <functional>
 
 // The services at "/<id>" of a loopback gateway, and brochure products by "lineNr/campaign".
 class CustOrderNeighbours : public Bean, public IServiceDirectory, public IBrochureProductInfo {

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "AppConfigModel.h"
-#include "CustomerDetailsModel.h"
-#include "DemoMarket.h"
-#include "LoginModel.h"
-#include "PersistenceModel.h"
-#include "RunningApp.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
+#include "account/model/LoginModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/config/Settings.h"
+#include "core/model/PersistenceModel.h"
+#include "customers/model/CustomerDetailsModel.h"
+#include "support/DemoMarket.h"
+#include "support/RunningApp.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 // The app in demonstration mode on a temporary storage, the network reported up by a loopback
 // probe: the demo representative signed in on the packaged answer of the market, and the

@@ -1,35 +1,36 @@
 #pragma once
 
-#include "AppConfigModel.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "CustomerDetailsModel.h"
-#include "CustomerModel.h"
-#include "DeviceInfoModel.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeNetworkChangeNotifier.h"
-#include "FakeTime.h"
-#include "FakeTokenRenewer.h"
-#include "ICustomerSyncMark.h"
-#include "IPageLoadTracker.h"
-#include "IServiceDirectory.h"
-#include "ISyncModel.h"
-#include "ISyncState.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "NetworkManager.h"
-#include "RepProfileModel.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "ValidateCustomerModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/DeviceInfoModel.h"
+#include "configuration/model/ISyncState.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/config/Settings.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/managers/NetworkManager.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/service/IServiceDirectory.h"
+#include "customers/model/CustomerDetailsModel.h"
+#include "customers/model/CustomerModel.h"
+#include "customers/model/ValidateCustomerModel.h"
+#include "launch/model/ICustomerSyncMark.h"
+#include "launch/model/ISyncModel.h"
+#include "profile/model/RepProfileModel.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakeNetworkChangeNotifier.h"
+#include "support/FakeTime.h"
+#include "support/FakeTokenRenewer.h"
+#include "support/TempAppStorage.h"
 
-#include <functional>
-#include <memory>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 // The gateway's addresses and versions, the sync marks and the analytics records, as the
 // customer models read and write them.

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "CustomerDetailsVO.h"
-#include "CustomerListRule.h"
-#include "RecordListModel.h"
+#include "core/model/RecordListModel.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
+#include "customers/ui/comp/CustomerListRule.h"
 
-#include <memory>
 #include <QList>
 #include <QStringList>
+
+#include <memory>
 
 // Rows of the customer lists for the tests: "[A]" a heading, "Name|type|id" a customer.
 inline CustomerDetailsVO customerRow(const QString& shape)

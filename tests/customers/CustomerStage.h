@@ -1,19 +1,20 @@
 #pragma once
 
-#include "AlertManager.h"
-#include "AppConstants.h"
-#include "Context.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
 #include "CustomerFixture.h"
-#include "LoadingManager.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
 
-#include <memory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <memory>
 
 // A phone-sized offscreen window over the customer models of a CustomerFixture: a root
 // mirrored in right-to-left markets and the overlay host above it, so customer components and

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "Bean.h"
-#include "IOrderTotalModel.h"
-#include "IRepPendingOrderTotals.h"
-#include "RepPendingOrderVO.h"
+#include "core/context/Bean.h"
+#include "order/model/model/IOrderTotalModel.h"
+#include "order/model/model/IRepPendingOrderTotals.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
 
-#include <optional>
 #include <QList>
 #include <QStringList>
 #include <QVariantMap>
+
+#include <optional>
 #include <utility>
 
 // The representative's own orders: loads answered by the test, totals stored by position.

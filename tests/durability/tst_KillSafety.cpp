@@ -5,29 +5,26 @@
 // Steps that write two stores (the PIN attempt count with its flag; a brochure list's rows with
 // the mark that it loaded and the marks of the checkout's lists) must leave, at the next start,
 // the state before or after the step in both, never one of each.
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppStorage.h"
 #include "BrochureKillWorld.h"
-#include "BrochureModelEvents.h"
-#include "Context.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "LocalDataModel.h"
-#include "NativeLocalDataModel.h"
-#include "PersistenceModel.h"
-#include "PinAttemptLimit.h"
-#include "RecordType.h"
-#include "Scheduler.h"
-#include "Settings.h"
-#include "SqlConnection.h"
-#include "StoredRecord.h"
-#include "TableRebuildPlan.h"
-#include "TempAppStorage.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/utils/PinAttemptLimit.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "core/records/RecordType.h"
+#include "core/records/StoredRecord.h"
+#include "core/storage/AppStorage.h"
+#include "core/storage/db/SqlConnection.h"
+#include "core/time/Scheduler.h"
+#include "launch/managers/TableRebuildPlan.h"
+#include "shell/events/BrochureModelEvents.h"
+#include "support/TempAppStorage.h"
 
-#include <chrono>
-#include <cstdio>
-#include <memory>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -40,6 +37,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
 #include <thread>
 
 // The record the writer saves; serial is the loop's count, payload big enough to span pages.

@@ -1,32 +1,33 @@
 #pragma once
 
-#include "AddressCSVModel.h"
-#include "AppConfigModel.h"
-#include "Bean.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/ISyncState.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/context/Bean.h"
+#include "core/context/Context.h"
+#include "core/controllers/SystemController.h"
+#include "core/events/EventBus.h"
+#include "core/model/PersistenceModel.h"
+#include "core/service/IServiceDirectory.h"
+#include "core/service/IUserSession.h"
 #include "FakePositionSource.h"
-#include "FindMyRepProfileModel.h"
-#include "FindRepModel.h"
-#include "IPageLoadTracker.h"
-#include "IServiceDirectory.h"
-#include "ISyncState.h"
-#include "IUserSession.h"
-#include "LanguageModel.h"
-#include "PersistenceModel.h"
-#include "SystemController.h"
-#include "TempAppStorage.h"
+#include "findrep/model/FindMyRepProfileModel.h"
+#include "findrep/model/FindRepModel.h"
+#include "forms/model/AddressCSVModel.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/TempAppStorage.h"
 
-#include <functional>
-#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
 
 // The configuration's side of the search services: addresses on the fake gateway (or the
 // packaged answers), device keys and versions by service, and the session of the user record.

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "AppDataEvent.h"
-#include "Bean.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "IBrochureModel.h"
-#include "IRepProfileModel.h"
-#include "IRepPublicProfile.h"
-#include "ISyncBrochures.h"
-#include "IZantModel.h"
-#include "Records.h"
+#include "brochure/catalogue/model/IBrochureModel.h"
+#include "content/model/IZantModel.h"
+#include "core/context/Bean.h"
+#include "core/context/Context.h"
+#include "core/events/AppDataEvent.h"
+#include "core/events/EventBus.h"
+#include "core/records/Records.h"
+#include "launch/model/ISyncBrochures.h"
+#include "profile/model/IRepProfileModel.h"
+#include "profile/model/IRepPublicProfile.h"
 
 #include <QStringList>
 

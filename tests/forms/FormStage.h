@@ -1,30 +1,31 @@
 #pragma once
 
-#include "AddressCSVEvent.h"
-#include "AddressCSVModel.h"
-#include "AppConfigModel.h"
-#include "AppConfigParser.h"
-#include "BusRecorder.h"
-#include "CodeLookupAnswerReader.h"
-#include "CodeLookupConfigModel.h"
-#include "CodeLookupConfigVO.h"
-#include "Context.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "MobileFormEngine.h"
-#include "MobileFormItemBase.h"
-#include "PersistenceModel.h"
-#include "TempAppStorage.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/CodeLookupConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/CodeLookupConfigVO.h"
+#include "configuration/utils/AppConfigParser.h"
+#include "configuration/utils/CodeLookupAnswerReader.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "forms/events/AddressCSVEvent.h"
+#include "forms/model/AddressCSVModel.h"
+#include "forms/model/MobileFormEngine.h"
+#include "forms/model/MobileFormItemBase.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/TempAppStorage.h"
 
-#include <functional>
-#include <memory>
 #include <QCoreApplication>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 // The services a form is placed among, as at a start of the app: the market settings and the
 // code lookups of the fixtures in tests/forms/data, the default texts, a fresh app storage;

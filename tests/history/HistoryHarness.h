@@ -1,23 +1,24 @@
 #pragma once
 
-#include "AppConfigModel.h"
-#include "BaseService.h"
-#include "Bean.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeTime.h"
-#include "FakeTokenRenewer.h"
-#include "FullRepOrderingVO.h"
-#include "IServiceDirectory.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "PersistenceModel.h"
-#include "TempAppStorage.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/context/Bean.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "core/service/BaseService.h"
+#include "core/service/IServiceDirectory.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakeTime.h"
+#include "support/FakeTokenRenewer.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 // The order history models' world: a loopback gateway answering every service id at
 // "/<id>", a real plain database in a scratch app storage, the real settings holder and text

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Bean.h"
-#include "IPaymentModel.h"
-#include "IQuickPayModel.h"
-#include "IRepProfileModel.h"
-#include "Money.h"
+#include "core/context/Bean.h"
+#include "core/utils/Money.h"
+#include "history/model/IPaymentModel.h"
+#include "history/model/IQuickPayModel.h"
+#include "profile/model/IRepProfileModel.h"
 
 #include <QList>
 #include <QPair>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Assets.h"
-#include "FakeGateway.h"
+#include "core/storage/Assets.h"
+#include "support/FakeGateway.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

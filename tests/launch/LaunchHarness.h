@@ -1,35 +1,36 @@
 #pragma once
 
-#include "AlertManager.h"
-#include "AppConfigModel.h"
-#include "Assets.h"
-#include "Bean.h"
-#include "Beans.h"
-#include "BexaMobileApp.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeTime.h"
-#include "IPageLoadTracker.h"
-#include "LaunchModel.h"
-#include "LaunchPresentationModel.h"
-#include "LoaderProgressEvent.h"
-#include "LoadingManager.h"
-#include "LocalDataModel.h"
-#include "LogModel.h"
-#include "NativeLocalDataModel.h"
-#include "PersistenceModel.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "ViewNavigator.h"
+#include "app/Beans.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/config/Settings.h"
+#include "core/context/Bean.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/LogModel.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "core/storage/Assets.h"
+#include "launch/events/LoaderProgressEvent.h"
+#include "launch/model/LaunchModel.h"
+#include "launch/model/presentation/LaunchPresentationModel.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakeTime.h"
+#include "support/TempAppStorage.h"
 
-#include <functional>
-#include <memory>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 // Records the analytics calls the screens make.
 class FakeTracker : public Bean, public IPageLoadTracker {

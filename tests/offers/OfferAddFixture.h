@@ -1,17 +1,17 @@
 #pragma once
 
-#include "AlertManager.h"
-#include "AppConstants.h"
-#include "FakeNetworkChangeNotifier.h"
-#include "IPageLoadTracker.h"
-#include "LanguageModel.h"
-#include "LoadingManager.h"
-#include "NetworkEvent.h"
-#include "NetworkManager.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/OrderTypeVO.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/NetworkEvent.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "core/managers/NetworkManager.h"
 #include "OffersFixture.h"
-#include "OrderTypeVO.h"
-#include "ProdTypeLimitModel.h"
-#include "Settings.h"
+#include "order/model/model/ProdTypeLimitModel.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "support/FakeNetworkChangeNotifier.h"
 
 #include <memory>
 

@@ -1,31 +1,32 @@
 #pragma once
 
-#include "AppConfigModel.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeTime.h"
-#include "FakeTokenRenewer.h"
-#include "FullRepOrderingVO.h"
-#include "IOffersProfile.h"
-#include "IServiceDirectory.h"
-#include "ISyncState.h"
-#include "LocalDataModel.h"
-#include "NativeLocalDataModel.h"
-#include "OffersModel.h"
-#include "PersistenceModel.h"
-#include "PricingDetailModel.h"
-#include "RepPendingOrderModel.h"
-#include "TempAppStorage.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/ISyncState.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "core/service/IServiceDirectory.h"
+#include "offers/model/OffersModel.h"
+#include "order/model/model/PricingDetailModel.h"
+#include "order/model/model/RepPendingOrderModel.h"
+#include "profile/model/IOffersProfile.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakeTime.h"
+#include "support/FakeTokenRenewer.h"
+#include "support/TempAppStorage.h"
 
-#include <functional>
-#include <memory>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 // The offers model on a loopback gateway, real plain and native database files in temporary
 // app storage, virtual time, and fakes for the profile and the token renewal.

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Bean.h"
-#include "IBrochureProductLookup.h"
+#include "brochure/catalogue/model/IBrochureProductLookup.h"
+#include "core/context/Bean.h"
 
 // One stored brochure product: line "2" of campaign 3, on page 7 of brochure "B1", spread "S1"
 // with a downloaded small image. Every other line is in no brochure.

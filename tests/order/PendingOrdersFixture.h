@@ -1,28 +1,29 @@
 #pragma once
 
-#include "AppConfigModel.h"
-#include "AppConfigVO.h"
-#include "AppConstants.h"
-#include "BusRecorder.h"
-#include "CodeLookupConfigModel.h"
-#include "Context.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeTime.h"
-#include "FakeTokenRenewer.h"
-#include "FullRepOrderingVO.h"
-#include "IServiceDirectory.h"
-#include "ISyncState.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "TempAppStorage.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/CodeLookupConfigModel.h"
+#include "configuration/model/ISyncState.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/service/IServiceDirectory.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakeTime.h"
+#include "support/FakeTokenRenewer.h"
+#include "support/TempAppStorage.h"
 
-#include <functional>
-#include <memory>
 #include <QHash>
 #include <QSet>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 // The services as the gateway serves them, each with the private version a test gives it.
 class FakeOrderSources : public Bean, public IServiceDirectory, public ISyncState {

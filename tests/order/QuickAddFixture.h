@@ -1,19 +1,19 @@
 #pragma once
 
-#include "CatalogueHarness.h"
-#include "CustomerDetailsVO.h"
-#include "HeldBrochures.h"
-#include "IPageLoadTracker.h"
-#include "IPendingOrderTypes.h"
-#include "IRepItemQuickLookup.h"
-#include "IRepProfileModel.h"
-#include "ISelectedCustomer.h"
-#include "IWishlistModel.h"
-#include "QuickAddBrochures.h"
-#include "QuickAddModel.h"
-#include "QuickAddViewPM.h"
-#include "RepItemTable.h"
-#include "RepProfileVO.h"
+#include "brochure/catalogue/model/QuickAddBrochures.h"
+#include "brochure/CatalogueHarness.h"
+#include "brochure/HeldBrochures.h"
+#include "customers/model/ISelectedCustomer.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
+#include "offers/model/IRepItemQuickLookup.h"
+#include "offers/model/RepItemTable.h"
+#include "order/dashboard/model/presentation/QuickAddViewPM.h"
+#include "order/dashboard/model/QuickAddModel.h"
+#include "order/model/model/IPendingOrderTypes.h"
+#include "profile/model/IRepProfileModel.h"
+#include "profile/model/vo/RepProfileVO.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "wishlist/model/IWishlistModel.h"
 
 #include <memory>
 

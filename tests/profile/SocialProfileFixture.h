@@ -1,38 +1,39 @@
 #pragma once
 
-#include "AddressCSVModel.h"
-#include "AppConfigModel.h"
-#include "AppConfigVO.h"
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "BaseService.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeTime.h"
-#include "FakeTokenRenewer.h"
-#include "IServiceDirectory.h"
-#include "ISyncState.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "OutageModelEvent.h"
-#include "RepProfileModel.h"
-#include "SocialProfileModelEvent.h"
-#include "SocialProfileRepEditModel.h"
-#include "SocialProfileRepModel.h"
-#include "TempAppStorage.h"
-#include "UserVO.h"
-#include "Utils.h"
-#include "VanityNameModel.h"
-#include "VanityNameModelEvent.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/ISyncState.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "configuration/model/vo/UserVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/service/BaseService.h"
+#include "core/service/IServiceDirectory.h"
+#include "core/utils/Utils.h"
+#include "forms/model/AddressCSVModel.h"
+#include "launch/events/OutageModelEvent.h"
+#include "profile/events/SocialProfileModelEvent.h"
+#include "profile/events/VanityNameModelEvent.h"
+#include "profile/model/RepProfileModel.h"
+#include "profile/model/SocialProfileRepEditModel.h"
+#include "profile/model/SocialProfileRepModel.h"
+#include "profile/model/VanityNameModel.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakeTime.h"
+#include "support/FakeTokenRenewer.h"
+#include "support/TempAppStorage.h"
 
-#include <functional>
-#include <memory>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 // The service list and the sync state, as the public profile's models ask for them.
 class ProfileSources : public Bean, public IServiceDirectory, public ISyncState {

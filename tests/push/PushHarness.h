@@ -1,22 +1,23 @@
 #pragma once
 
-#include "AppConfigModel.h"
-#include "BaseService.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakePlatformInfo.h"
-#include "FakeTime.h"
-#include "IServiceDirectory.h"
-#include "LocalDataModel.h"
-#include "PersistenceModel.h"
-#include "ServiceURLModel.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/ServiceURLModel.h"
+#include "core/config/Settings.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "core/service/BaseService.h"
+#include "core/service/IServiceDirectory.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakePlatformInfo.h"
+#include "support/FakeTime.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 // The service directory of the push tests: every service on the fake gateway.
 class PushTestDirectory : public Bean, public IServiceDirectory {

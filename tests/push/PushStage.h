@@ -1,20 +1,21 @@
 #pragma once
 
-#include "AppConstants.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeTime.h"
-#include "OverlayHost.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "shell/ui/comp/OverlayHost.h"
+#include "support/BusRecorder.h"
+#include "support/FakeTime.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
 
-#include <memory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <memory>
 
 // A phone-sized offscreen window on virtual time laid out as the app is: content standing for
 // the app's screens, mirrored in right-to-left markets, and the overlay host above it.

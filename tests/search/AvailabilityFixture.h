@@ -1,29 +1,30 @@
 #pragma once
 
-#include "AppConfigModel.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeNetworkChangeNotifier.h"
-#include "FakeTokenRenewer.h"
-#include "FullRepOrderingVO.h"
-#include "IBrochureProductInfo.h"
-#include "IPendingOrderMergeState.h"
-#include "IPricingDetailModel.h"
-#include "IServiceDirectory.h"
-#include "ItemAvailabilityDetailModel.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "NetworkManager.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
+#include "brochure/catalogue/model/IBrochureProductInfo.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/config/Settings.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/managers/NetworkManager.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/service/IServiceDirectory.h"
+#include "order/model/model/IPendingOrderMergeState.h"
+#include "order/model/model/IPricingDetailModel.h"
+#include "search/model/ItemAvailabilityDetailModel.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakeNetworkChangeNotifier.h"
+#include "support/FakeTokenRenewer.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <memory>
 
 // What the availability model reads beside the configuration: the gateway's addresses, the
 // pending order under review and the brochure pictures of lines.

@@ -1,24 +1,25 @@
 #pragma once
 
-#include "BrochureProductTable.h"
-#include "BrochureSearchRows.h"
-#include "CatalogueHarness.h"
-#include "CustomerDetailsStub.h"
-#include "CustQuickAddModel.h"
-#include "HeldBrochures.h"
-#include "IOffersProfile.h"
-#include "IPageLoadTracker.h"
-#include "IPendingOrderTypes.h"
-#include "IRepItemRecords.h"
-#include "ISpreadDownloadManager.h"
-#include "QuickAddModel.h"
-#include "RepItemColumns.h"
-#include "RepItemTable.h"
-#include "SearchPresentationModel.h"
-#include "SpreadDMVO.h"
+#include "brochure/catalogue/model/BrochureProductTable.h"
+#include "brochure/catalogue/model/BrochureSearchRows.h"
+#include "brochure/catalogue/model/ISpreadDownloadManager.h"
+#include "brochure/catalogue/model/vo/SpreadDMVO.h"
+#include "brochure/CatalogueHarness.h"
+#include "brochure/HeldBrochures.h"
+#include "offers/model/IRepItemRecords.h"
+#include "offers/model/RepItemColumns.h"
+#include "offers/model/RepItemTable.h"
+#include "order/dashboard/model/QuickAddModel.h"
+#include "order/model/model/IPendingOrderTypes.h"
+#include "profile/model/IOffersProfile.h"
+#include "search/model/presentation/SearchPresentationModel.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "support/CustomerDetailsStub.h"
+#include "wishlist/model/CustQuickAddModel.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 // What the search reads beside the brochure model: the catalogue's row converter, the
 // representative's segmented lines, the pending orders, the chosen customer, the spread

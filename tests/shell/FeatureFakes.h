@@ -1,36 +1,37 @@
 #pragma once
 
-#include "Bean.h"
-#include "Context.h"
-#include "CustomerDetailsStub.h"
-#include "IAppUpgradeModel.h"
-#include "IBrochureModel.h"
-#include "ICustomerModel.h"
-#include "ICustPendingOrderModel.h"
-#include "IDealsModel.h"
-#include "IFieldAppointmentModel.h"
-#include "ILaunchModel.h"
-#include "ILoginModel.h"
-#include "IMyFavoritesModel.h"
-#include "IMyMessagesModel.h"
-#include "IOffersModel.h"
-#include "IOrderHistoryModel.h"
-#include "IPushController.h"
-#include "IRepPendingOrderModel.h"
-#include "IRepProfileModel.h"
-#include "IShippingAddressModel.h"
-#include "ISocialProfileRepModel.h"
-#include "ISyncManager.h"
-#include "ISyncModel.h"
-#include "IUpdateManager.h"
-#include "IWishlistModel.h"
-#include "IWishlistRefresh.h"
+#include "account/model/ILoginModel.h"
+#include "addons/model/IDealsModel.h"
+#include "appointments/model/IFieldAppointmentModel.h"
+#include "brochure/catalogue/model/IBrochureModel.h"
+#include "brochure/shelf/model/IMyFavoritesModel.h"
+#include "content/model/IMyMessagesModel.h"
+#include "core/context/Bean.h"
+#include "core/context/Context.h"
+#include "customers/model/ICustomerModel.h"
+#include "customers/model/ICustPendingOrderModel.h"
+#include "history/model/IOrderHistoryModel.h"
+#include "launch/model/IAppUpgradeModel.h"
+#include "launch/model/ILaunchModel.h"
+#include "launch/model/ISyncManager.h"
+#include "launch/model/ISyncModel.h"
+#include "launch/model/IUpdateManager.h"
+#include "launch/model/IWishlistRefresh.h"
+#include "offers/model/IOffersModel.h"
+#include "order/model/model/IRepPendingOrderModel.h"
+#include "profile/model/IRepProfileModel.h"
+#include "profile/model/ISocialProfileRepModel.h"
+#include "push/model/IPushController.h"
+#include "shipping/model/IShippingAddressModel.h"
+#include "support/CustomerDetailsStub.h"
+#include "wishlist/model/IWishlistModel.h"
 
-#include <functional>
-#include <memory>
 #include <QHash>
 #include <QStringList>
 #include <QVariant>
+
+#include <functional>
+#include <memory>
 
 // Recording fakes of the interfaces through which the shell reaches the features above it.
 // Each writes every operation asked of it to a shared log as "beanId.operation" (no log: none

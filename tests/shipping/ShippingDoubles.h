@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Bean.h"
-#include "DeliveryAddressVO.h"
-#include "IPendingOrderMergeState.h"
-#include "IShippingAddressModel.h"
-#include "PickupAddressVO.h"
-#include "RepPendingOrderVO.h"
+#include "core/context/Bean.h"
+#include "order/model/model/IPendingOrderMergeState.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
+#include "shipping/model/IShippingAddressModel.h"
+#include "shipping/model/vo/DeliveryAddressVO.h"
+#include "shipping/model/vo/PickupAddressVO.h"
 
 #include <QList>
 #include <QString>

@@ -1,24 +1,25 @@
 #pragma once
 
-#include "../findrep/FakePositionSource.h"
-#include "AppConstants.h"
-#include "BaseService.h"
-#include "Bean.h"
-#include "ControllerHarness.h"
-#include "FindRepModel.h"
-#include "FullRepOrderingVO.h"
-#include "IPageLoadTracker.h"
-#include "IServiceDirectory.h"
-#include "RepPendingOrderModel.h"
-#include "RepProfileModel.h"
-#include "ShippingAddressModel.h"
-#include "SystemController.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Bean.h"
+#include "core/controllers/SystemController.h"
+#include "core/service/BaseService.h"
+#include "core/service/IServiceDirectory.h"
+#include "findrep/FakePositionSource.h"
+#include "findrep/model/FindRepModel.h"
+#include "order/model/model/RepPendingOrderModel.h"
+#include "profile/model/RepProfileModel.h"
+#include "shell/controllers/ControllerHarness.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "shipping/model/ShippingAddressModel.h"
 
-#include <functional>
-#include <memory>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <functional>
+#include <memory>
 
 // Every service at "/<id>" of the harness's loopback gateway.
 class ShippingEditDirectory : public Bean, public IServiceDirectory {

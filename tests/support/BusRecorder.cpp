@@ -1,6 +1,6 @@
 #include "BusRecorder.h"
 
-#include "EventBus.h"
+#include "core/events/EventBus.h"
 
 BusRecorder::BusRecorder(EventBus& bus, QObject* parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Event.h"
+#include "core/events/Event.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ICustomerDetailsModel.h"
+#include "customers/model/ICustomerDetailsModel.h"
 
 #include <optional>
 

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "AlertManager.h"
-#include "AppConstants.h"
-#include "PersistenceModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
+#include "core/model/PersistenceModel.h"
 #include "RunningApp.h"
 #include "TempAppStorage.h"
 
-#include <memory>
 #include <QCoreApplication>
+
+#include <memory>
 
 // The real app from its first start on fresh storage, as shipped: demonstration mode reads as
 // online with no network and answers every call from the packaged files. One per test function.

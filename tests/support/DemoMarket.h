@@ -1,9 +1,9 @@
 #pragma once
 
-#include "MobileDropdownRule.h"
+#include "controls/utils/MobileDropdownRule.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
-#include "ViewNavigator.h"
+#include "shell/ui/view/ViewNavigator.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

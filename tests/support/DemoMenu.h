@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MenuEntry.h"
-#include "MenuPanel.h"
+#include "shell/model/vo/MenuEntry.h"
+#include "shell/ui/comp/MenuPanel.h"
 
 #include <QString>
 #include <QVariantList>

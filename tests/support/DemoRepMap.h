@@ -1,12 +1,12 @@
 #pragma once
 
-#include "AppConfigModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "controls/utils/ScriptBridge.h"
 #include "DemoSignIn.h"
 #include "FakeWebViewFactory.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
-#include "ScriptBridge.h"
-#include "ViewNavigator.h"
+#include "shell/ui/view/ViewNavigator.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "AppConfigModel.h"
-#include "AppEvent.h"
+#include "configuration/model/AppConfigModel.h"
 #include "DemoMarket.h"
-#include "PopOverView.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
-#include "ViewNavigator.h"
+#include "shell/events/AppEvent.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shell/ui/view/ViewNavigator.h"
 
-#include <functional>
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <functional>
 
 namespace demo_sign_in {
 inline QQuickItem* part(RunningApp& running, const QString& name)

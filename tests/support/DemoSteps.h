@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/managers/LoadingManager.h"
 #include "DemoSignIn.h"
-#include "LoadingManager.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
 #include "Screenshots.h"
-#include "ViewNavigator.h"
+#include "shell/ui/view/ViewNavigator.h"
 
 #include <QQuickItem>
 #include <QTest>

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "BusRecorder.h"
-#include "LogEvent.h"
+#include "core/events/LogEvent.h"
 #include "QuickSettle.h"
 
-#include <functional>
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <functional>
 
 // A quick double tap as a finger makes it: two taps on one spot, 120 ms apart by the events' own
 // clock, so the test does not depend on how fast the machine runs. What the first tap set off is

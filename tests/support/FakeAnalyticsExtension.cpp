@@ -1,6 +1,6 @@
 #include "FakeAnalyticsExtension.h"
 
-#include "ANEController.h"
+#include "core/controllers/ANEController.h"
 
 FakeAnalyticsExtension::FakeAnalyticsExtension()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AnalyticsExtension.h"
+#include "platform/analytics/AnalyticsExtension.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "FakeDeviceFeatures.h"
 
-#include "ANEController.h"
+#include "core/controllers/ANEController.h"
 
 FakeDeviceFeatures::FakeDeviceFeatures()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DeviceFeatures.h"
+#include "platform/device/DeviceFeatures.h"
 
 #include <QMap>
 #include <QSet>

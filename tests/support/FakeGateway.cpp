@@ -1,12 +1,14 @@
 #include "FakeGateway.h"
 
-#include <memory>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTcpSocket>
 #include <QTimer>
+
 #include <zlib.h>
+
+#include <memory>
 
 namespace {
 QByteArray reason(int status)

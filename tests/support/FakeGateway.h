@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <QByteArray>
 #include <QHash>
 #include <QJsonDocument>
@@ -10,6 +9,8 @@
 #include <QTcpServer>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <functional>
 
 class QTcpSocket;
 

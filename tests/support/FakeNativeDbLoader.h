@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NativeDbLoader.h"
+#include "platform/database/NativeDbLoader.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #include "FakeNativeImageLoader.h"
 
-#include "ANEController.h"
+#include "core/controllers/ANEController.h"
 
 FakeNativeImageLoader::FakeNativeImageLoader()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NativeImageLoader.h"
+#include "platform/images/NativeImageLoader.h"
 
 #include <QList>
 

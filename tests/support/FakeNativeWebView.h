@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NativeWebView.h"
+#include "platform/web/NativeWebView.h"
 
 #include <QColor>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NetworkChangeNotifier.h"
+#include "platform/network/NetworkChangeNotifier.h"
 
 // Network change notices on demand, for tests of whatever follows reachability.
 class FakeNetworkChangeNotifier : public NetworkChangeNotifier {

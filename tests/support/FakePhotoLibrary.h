@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PhotoLibrary.h"
+#include "platform/photos/PhotoLibrary.h"
 
 #include <QList>
 

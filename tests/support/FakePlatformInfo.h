@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlatformInfo.h"
+#include "platform/system/PlatformInfo.h"
 
 // An operating system and package of the test's choosing; installs itself as the app's
 // platform info while it lives.

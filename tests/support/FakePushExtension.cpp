@@ -1,6 +1,6 @@
 #include "FakePushExtension.h"
 
-#include "ANEController.h"
+#include "core/controllers/ANEController.h"
 
 FakePushExtension::FakePushExtension()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PushExtension.h"
+#include "platform/push/PushExtension.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "FakeSecretService.h"
 
-#include "KeychainKeyStore.h"
+#include "platform/device/KeychainKeyStore.h"
 
 namespace {
 QString entryName(const QString& key, const QString& group)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "KeyStoreChoice.h"
+#include "platform/device/KeyStoreChoice.h"
 
 #include <QMap>
 #include <QString>

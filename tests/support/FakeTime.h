@@ -1,12 +1,13 @@
 #pragma once
 
-#include "Clock.h"
-#include "Scheduler.h"
+#include "core/time/Clock.h"
+#include "core/time/Scheduler.h"
 
-#include <map>
 #include <QDateTime>
 #include <QObject>
 #include <QPointer>
+
+#include <map>
 
 // Virtual time for tests: installs itself as the app's clock and scheduler while it lives, and
 // moves only when advance() is called, running due work in time order.

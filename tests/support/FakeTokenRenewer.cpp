@@ -1,7 +1,7 @@
 #include "FakeTokenRenewer.h"
 
-#include "Context.h"
-#include "IUserSession.h"
+#include "core/context/Context.h"
+#include "core/service/IUserSession.h"
 
 void FakeTokenRenewer::wire(Context& context)
 {

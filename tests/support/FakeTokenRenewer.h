@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Bean.h"
-#include "ITokenRenewal.h"
-#include "RenewalWaitList.h"
+#include "core/context/Bean.h"
+#include "core/service/ITokenRenewal.h"
+#include "core/service/RenewalWaitList.h"
 
 #include <QString>
 

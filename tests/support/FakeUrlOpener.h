@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UrlOpener.h"
+#include "platform/links/UrlOpener.h"
 
 #include <QList>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "WebLocalStore.h"
+#include "controls/managers/WebLocalStore.h"
 
 // A web view store that is ready only when the test says so (reportReady), and then only if
 // it was asked for and not cancelled since.

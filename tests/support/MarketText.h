@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LanguageModel.h"
+#include "configuration/model/LanguageModel.h"
 #include "RunningApp.h"
 
 // The text the running app's market gives a key, as its screens show it.

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
+
+#include <memory>
 
 // A right-to-left frame of the given size under host, laid out as the app lays out
 // right-to-left markets: items placed inside it inherit the mirroring.

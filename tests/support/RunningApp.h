@@ -1,17 +1,18 @@
 #pragma once
 
-#include "Beans.h"
-#include "BexaMobileApp.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "LogModel.h"
+#include "app/Beans.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LogModel.h"
 #include "QmlMessageGuard.h"
-#include "ViewNavigator.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/ui/view/ViewNavigator.h"
 
-#include <memory>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <memory>
 
 // The whole app as its composition root starts it, in the window of Main.qml (offscreen in
 // the tests); window is null when the frame failed to load.

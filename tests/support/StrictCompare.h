@@ -1,10 +1,11 @@
 #pragma once
 
-#include "Records.h"
+#include "core/records/Records.h"
 
-#include <cmath>
 #include <QStringList>
 #include <QVariant>
+
+#include <cmath>
 
 // Where two values first differ, more strictly than QVariant's ==: a null text apart from "",
 // an integer apart from a real of the same value, NaN the same as NaN, records field by field

@@ -1,8 +1,8 @@
 #include "TempAppStorage.h"
 
-#include "AppConstants.h"
-#include "AppStorage.h"
-#include "Settings.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/storage/AppStorage.h"
 
 #include <QList>
 

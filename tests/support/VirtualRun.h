@@ -2,11 +2,12 @@
 
 #include "FakeTime.h"
 
-#include <functional>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QEvent>
+
+#include <functional>
 
 // Runs the event loop until done() holds, moving virtual time speed times faster than real time,
 // so an app's delays pass quickly while a call still has real seconds to be answered. False

@@ -1,34 +1,35 @@
 #pragma once
 
-#include "AppConfigModel.h"
-#include "BaseService.h"
-#include "Bean.h"
-#include "BusRecorder.h"
-#include "CodeLookupConfigModel.h"
-#include "CodeLookupConfigVO.h"
-#include "Context.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeTime.h"
-#include "FakeTokenRenewer.h"
-#include "IBrochureProductLookup.h"
-#include "IPageLoadTracker.h"
-#include "IRepItemLookup.h"
-#include "IRepProfileModel.h"
-#include "IServiceDirectory.h"
-#include "LocalDataModel.h"
-#include "PersistenceModel.h"
-#include "RepOrderModel.h"
-#include "TempAppStorage.h"
-#include "WishlistModel.h"
+#include "brochure/catalogue/model/IBrochureProductLookup.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/CodeLookupConfigModel.h"
+#include "configuration/model/vo/CodeLookupConfigVO.h"
+#include "core/context/Bean.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "core/service/BaseService.h"
+#include "core/service/IServiceDirectory.h"
+#include "offers/model/IRepItemLookup.h"
+#include "profile/model/IRepProfileModel.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakeTime.h"
+#include "support/FakeTokenRenewer.h"
+#include "support/TempAppStorage.h"
+#include "wishlist/model/RepOrderModel.h"
+#include "wishlist/model/WishlistModel.h"
 
-#include <functional>
-#include <memory>
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 // What the bag reads of its neighbours: service addresses on the fake gateway (or the packaged
 // answers), the representative's campaign, brochure and catalogue data, and the page loads it

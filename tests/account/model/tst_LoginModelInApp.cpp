@@ -1,20 +1,21 @@
-#include "ApplicationController.h"
-#include "Beans.h"
-#include "Context.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "FakeTime.h"
-#include "ILoginModel.h"
-#include "ITokenRenewal.h"
-#include "LocalDataLoader.h"
-#include "LocalDataModel.h"
-#include "LocalDataReset.h"
-#include "LoginModel.h"
-#include "TempAppStorage.h"
-#include "UserVO.h"
+#include "account/model/ILoginModel.h"
+#include "account/model/LoginModel.h"
+#include "app/Beans.h"
+#include "configuration/model/vo/UserVO.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/service/ITokenRenewal.h"
+#include "shell/controllers/ApplicationController.h"
+#include "shell/controllers/LocalDataLoader.h"
+#include "shell/controllers/LocalDataReset.h"
+#include "support/FakeTime.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 // The login model as the app's bean list makes it: the token renewal and the login interface
 // of every other bean, loaded at start-up and emptied by the full reset only.

@@ -1,8 +1,8 @@
-#include "AppConstants.h"
-#include "AppDataEvent.h"
-#include "AppErrorEvent.h"
-#include "LoginFixture.h"
-#include "Settings.h"
+#include "account/LoginFixture.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppDataEvent.h"
+#include "core/events/AppErrorEvent.h"
 
 namespace {
 using Response = FakeGateway::Response;

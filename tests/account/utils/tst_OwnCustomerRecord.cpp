@@ -1,4 +1,4 @@
-#include "OwnCustomerRecord.h"
+#include "account/utils/OwnCustomerRecord.h"
 
 #include <QTest>
 

@@ -1,12 +1,12 @@
-#include "AlertManager.h"
-#include "AppDataEvent.h"
-#include "GlobalEvents.h"
-#include "LoadingManager.h"
-#include "PageNavigationEvents.h"
-#include "PinFixture.h"
-#include "PinKeypadRule.h"
-#include "RepScreenLockEvent.h"
-#include "ViewConstants.h"
+#include "account/PinFixture.h"
+#include "account/utils/PinKeypadRule.h"
+#include "core/events/AppDataEvent.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "shell/consts/ViewConstants.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/events/PageNavigationEvents.h"
+#include "shell/events/RepScreenLockEvent.h"
 
 #include <QPointer>
 

@@ -1,11 +1,11 @@
-#include "AppDataEvent.h"
-#include "FullRepOrderingVO.h"
-#include "LoadingManager.h"
-#include "PinFixture.h"
-#include "PinLimitRule.h"
-#include "RepScreenLockEvent.h"
-#include "ViewConstants.h"
-#include "ViewEvent.h"
+#include "account/PinFixture.h"
+#include "account/utils/PinLimitRule.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/events/AppDataEvent.h"
+#include "core/managers/LoadingManager.h"
+#include "shell/consts/ViewConstants.h"
+#include "shell/events/RepScreenLockEvent.h"
+#include "shell/events/ViewEvent.h"
 
 namespace {
 // What the pad raised, in order: "type" or "type digits".

@@ -1,4 +1,4 @@
-#include "DealPurchase.h"
+#include "addons/model/DealPurchase.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "DealsHarness.h"
-#include "DealsModelEvent.h"
-#include "LanguageResourceVO.h"
+#include "addons/DealsHarness.h"
+#include "addons/events/DealsModelEvent.h"
+#include "configuration/model/vo/LanguageResourceVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,23 +1,24 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AppConfigModel.h"
-#include "DemoAppRun.h"
-#include "DemoMarket.h"
-#include "DemoSignIn.h"
-#include "DemoSteps.h"
-#include "FullRepOrderingVO.h"
-#include "ICheckoutOrder.h"
-#include "LoadingManager.h"
-#include "MarketText.h"
-#include "QuickSettle.h"
-#include "RepPendingOrderDetailVO.h"
-#include "Screenshots.h"
-#include "TextsInWindow.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/managers/LoadingManager.h"
+#include "order/model/model/ICheckoutOrder.h"
+#include "order/model/model/vo/RepPendingOrderDetailVO.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/DemoAppRun.h"
+#include "support/DemoMarket.h"
+#include "support/DemoSignIn.h"
+#include "support/DemoSteps.h"
+#include "support/MarketText.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 // The checkout's add-on steps in the running app on the packaged answers, from the app's
 // start: the demonstration representative walks from the order summary through every step the

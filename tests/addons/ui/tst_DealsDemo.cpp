@@ -1,31 +1,32 @@
-#include "AlertManager.h"
-#include "AppConstants.h"
-#include "BexaMobileApp.h"
-#include "BusRecorder.h"
-#include "DealsModelEvent.h"
-#include "DemoMarket.h"
-#include "DemoMenu.h"
-#include "DemoSignIn.h"
-#include "GlobalEvents.h"
-#include "JourneyEnd.h"
-#include "MarketText.h"
-#include "MenuEntry.h"
-#include "MenuPanel.h"
-#include "Money.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
-#include "Utils.h"
-#include "ViewConstants.h"
-#include "ViewNavigator.h"
+#include "addons/events/DealsModelEvent.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
+#include "core/model/PersistenceModel.h"
+#include "core/utils/Money.h"
+#include "core/utils/Utils.h"
+#include "shell/consts/ViewConstants.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/model/vo/MenuEntry.h"
+#include "shell/ui/comp/MenuPanel.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/BusRecorder.h"
+#include "support/DemoMarket.h"
+#include "support/DemoMenu.h"
+#include "support/DemoSignIn.h"
+#include "support/JourneyEnd.h"
+#include "support/MarketText.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 QQuickItem* named(const QQuickItem* root, const QString& name)

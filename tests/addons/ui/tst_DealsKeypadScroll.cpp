@@ -1,4 +1,4 @@
-#include "DealsKeypadScroll.h"
+#include "addons/ui/comp/DealsKeypadScroll.h"
 
 #include <QTest>
 

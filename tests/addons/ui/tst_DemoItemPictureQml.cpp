@@ -1,13 +1,14 @@
-#include "../../offers/OffersFixture.h"
-#include "QuickSettle.h"
+#include "offers/OffersFixture.h"
+#include "support/QuickSettle.h"
 
-#include <memory>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 const QByteArray PAGE = R"(

@@ -1,5 +1,5 @@
-#include "AnalyticsHarness.h"
-#include "OmnitureEvent.h"
+#include "analytics/AnalyticsHarness.h"
+#include "shell/events/OmnitureEvent.h"
 
 #include <QTest>
 

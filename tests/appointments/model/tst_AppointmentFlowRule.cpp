@@ -1,4 +1,4 @@
-#include "AppointmentFlowRule.h"
+#include "appointments/model/AppointmentFlowRule.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "AppointmentHarness.h"
-#include "FakeTokenRenewer.h"
-#include "FieldAppointmentModel.h"
-#include "FieldAppointmentModelEvent.h"
+#include "appointments/AppointmentHarness.h"
+#include "appointments/events/FieldAppointmentModelEvent.h"
+#include "appointments/model/FieldAppointmentModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "support/FakeTokenRenewer.h"
 
 #include <QJsonArray>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "AppointmentHarness.h"
-#include "LogMasker.h"
-#include "SelfAppointmentModel.h"
-#include "SelfAppointmentModelEvent.h"
-#include "Settings.h"
+#include "appointments/AppointmentHarness.h"
+#include "appointments/model/SelfAppointmentModel.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/utils/LogMasker.h"
+#include "forms/events/SelfAppointmentModelEvent.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,17 +1,16 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "MirroredFrame.h"
-#include "MobileView.h"
-#include "ScreenRegistry.h"
-#include "Screenshots.h"
-#include "TempAppStorage.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "shell/ui/view/MobileView.h"
+#include "shell/ui/view/ScreenRegistry.h"
+#include "support/FakeGateway.h"
+#include "support/MirroredFrame.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QBuffer>
 #include <QPointer>
 #include <QQmlComponent>
@@ -19,6 +18,8 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 QByteArray png(int width, int height)

@@ -1,21 +1,20 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppointmentOutcome.h"
-#include "Bean.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FullRepOrderingVO.h"
-#include "IFieldAppointmentModel.h"
-#include "ISelfAppointmentModel.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "MirroredFrame.h"
-#include "MobileView.h"
-#include "ScreenRegistry.h"
-#include "Screenshots.h"
-#include "TempAppStorage.h"
+#include "appointments/model/IFieldAppointmentModel.h"
+#include "appointments/model/ISelfAppointmentModel.h"
+#include "appointments/utils/AppointmentOutcome.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Bean.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "shell/ui/view/MobileView.h"
+#include "shell/ui/view/ScreenRegistry.h"
+#include "support/MirroredFrame.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -23,6 +22,8 @@
 #include <QQuickView>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 // Both appointment models as the result screens reach them.

@@ -1,20 +1,21 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AppointmentModel.h"
-#include "BexaMobileApp.h"
-#include "FakeAnalyticsExtension.h"
-#include "FakeGateway.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "ViewNavigator.h"
+#include "appointments/model/AppointmentModel.h"
+#include "core/config/Settings.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/model/PersistenceModel.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/FakeAnalyticsExtension.h"
+#include "support/FakeGateway.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <memory>
 
 // The two result screens on the running app's own view stack, pushed as the forms push them
 // with an outcome record: back returns to the screen beneath and keeps the saved steps, Home

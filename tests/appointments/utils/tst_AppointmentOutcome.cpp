@@ -1,4 +1,4 @@
-#include "AppointmentOutcome.h"
+#include "appointments/utils/AppointmentOutcome.h"
 
 #include <QTest>
 

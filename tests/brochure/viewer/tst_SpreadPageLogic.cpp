@@ -1,7 +1,7 @@
-#include "FakeTime.h"
-#include "HeardEvents.h"
-#include "SpreadPageLogic.h"
-#include "SpreadVO.h"
+#include "brochure/catalogue/model/vo/SpreadVO.h"
+#include "brochure/HeardEvents.h"
+#include "brochure/viewer/ui/comp/brochure/SpreadPageLogic.h"
+#include "support/FakeTime.h"
 
 #include <QSignalSpy>
 #include <QTest>

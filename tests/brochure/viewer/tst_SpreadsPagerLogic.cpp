@@ -1,7 +1,7 @@
-#include "FakeTime.h"
-#include "HeardEvents.h"
-#include "SpreadListFixture.h"
-#include "SpreadsPagerLogic.h"
+#include "brochure/HeardEvents.h"
+#include "brochure/SpreadListFixture.h"
+#include "brochure/viewer/ui/comp/brochure/SpreadsPagerLogic.h"
+#include "support/FakeTime.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,23 +1,24 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeNetworkChangeNotifier.h"
-#include "FakeTime.h"
-#include "IItemCatalogueState.h"
-#include "IPublicProfileSource.h"
-#include "IRemoteLogSettings.h"
-#include "IRepProfileSource.h"
-#include "NetworkManager.h"
-#include "PersistenceModel.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/IItemCatalogueState.h"
+#include "configuration/model/IPublicProfileSource.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/managers/NetworkManager.h"
+#include "core/model/IRemoteLogSettings.h"
+#include "core/model/IRepProfileSource.h"
+#include "core/model/PersistenceModel.h"
+#include "support/FakeGateway.h"
+#include "support/FakeNetworkChangeNotifier.h"
+#include "support/FakeTime.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 // The profile, public profile and offers features as the configuration holder sees them.

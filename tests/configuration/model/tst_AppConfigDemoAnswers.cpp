@@ -1,9 +1,9 @@
-#include "AppConfigModel.h"
-#include "Assets.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "LanguageResourceVO.h"
-#include "Settings.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/LanguageResourceVO.h"
+#include "core/config/Settings.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/storage/Assets.h"
 
 #include <QFile>
 #include <QJsonArray>

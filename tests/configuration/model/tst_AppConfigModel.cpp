@@ -1,30 +1,31 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppDataEvent.h"
-#include "AppErrorEvent.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FullRepOrderingVO.h"
-#include "ISyncState.h"
-#include "LaunchModelEvent.h"
-#include "LocalDataModel.h"
-#include "Records.h"
-#include "ServiceURLModel.h"
-#include "ServiceURLModelEvent.h"
-#include "ServiceVO.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "configuration/events/LaunchModelEvent.h"
+#include "configuration/events/ServiceURLModelEvent.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/ISyncState.h"
+#include "configuration/model/ServiceURLModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "configuration/model/vo/ServiceVO.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/AppDataEvent.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/records/Records.h"
+#include "core/utils/Utils.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 class FakeSyncState : public Bean, public ISyncState {

@@ -1,25 +1,26 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppDataEvent.h"
-#include "AppErrorEvent.h"
-#include "Assets.h"
-#include "BusRecorder.h"
-#include "CodeLookupConfigModel.h"
-#include "CodeLookupConfigModelEvent.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FullRepOrderingVO.h"
-#include "IServiceDirectory.h"
-#include "LocalDataModel.h"
-#include "ServiceURLModel.h"
-#include "TempAppStorage.h"
+#include "configuration/events/CodeLookupConfigModelEvent.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/CodeLookupConfigModel.h"
+#include "configuration/model/ServiceURLModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/AppDataEvent.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/service/IServiceDirectory.h"
+#include "core/storage/Assets.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 // Every service id at "/<id>" of the fake gateway.

@@ -1,22 +1,23 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "DeviceInfoModel.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakePlatformInfo.h"
-#include "IRepProfileSource.h"
-#include "ISavedCustomer.h"
-#include "IServiceDirectory.h"
-#include "LocalDataModel.h"
-#include "ServiceURLModel.h"
-#include "TempAppStorage.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/DeviceInfoModel.h"
+#include "configuration/model/ServiceURLModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/model/IRepProfileSource.h"
+#include "core/model/ISavedCustomer.h"
+#include "core/model/LocalDataModel.h"
+#include "core/service/IServiceDirectory.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakePlatformInfo.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QJsonObject>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 // The service map, the representative profile and the saved customer of the test.

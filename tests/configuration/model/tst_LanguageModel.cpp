@@ -1,30 +1,31 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "Assets.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "GatewayModel.h"
-#include "IErrorTexts.h"
-#include "IServiceDirectory.h"
-#include "ISyncState.h"
-#include "IUserSession.h"
-#include "LangaugeModelEvent.h"
-#include "LanguageModel.h"
-#include "LaunchModelEvent.h"
-#include "LoadingManager.h"
-#include "PersistenceModel.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "configuration/events/LangaugeModelEvent.h"
+#include "configuration/events/LaunchModelEvent.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/ISyncState.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/managers/LoadingManager.h"
+#include "core/model/PersistenceModel.h"
+#include "core/service/GatewayModel.h"
+#include "core/service/IErrorTexts.h"
+#include "core/service/IServiceDirectory.h"
+#include "core/service/IUserSession.h"
+#include "core/storage/Assets.h"
+#include "core/utils/Utils.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 const QString PATH = "/getMarketTranslations";

@@ -1,15 +1,13 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "Assets.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "JsConv.h"
-#include "Money.h"
-#include "PackagedFill.h"
-#include "PackagedRecord.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/records/JsConv.h"
+#include "core/service/PackagedFill.h"
+#include "core/service/PackagedRecord.h"
+#include "core/storage/Assets.h"
+#include "core/utils/Money.h"
 
-#include <algorithm>
-#include <memory>
 #include <QDirIterator>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +15,9 @@
 #include <QMap>
 #include <QSet>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
 #include <utility>
 
 // The demonstration representative's packaged answers tell one story: every record a packaged

@@ -1,18 +1,19 @@
-#include "AppConfigModel.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "LanguageModel.h"
-#include "LanguageResourceVO.h"
-#include "PersistenceModel.h"
-#include "TempAppStorage.h"
-#include "Texts.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/Texts.h"
+#include "configuration/model/vo/LanguageResourceVO.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/PersistenceModel.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QMetaProperty>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 const QByteArray SCREEN = R"(

@@ -1,20 +1,21 @@
-#include "AppConfigModel.h"
-#include "AppErrorEvent.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "LocalDataModel.h"
-#include "PersistenceModel.h"
-#include "Records.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "core/records/Records.h"
+#include "core/utils/Utils.h"
+#include "support/BusRecorder.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 const QString PASSWORD = "Pw-8x!secret";

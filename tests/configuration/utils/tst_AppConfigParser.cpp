@@ -1,14 +1,15 @@
-#include "AppConfigParser.h"
-#include "AppConstants.h"
-#include "Assets.h"
-#include "FieldListParser.h"
-#include "RecordType.h"
-#include "StrictCompare.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "configuration/utils/AppConfigParser.h"
+#include "configuration/utils/FieldListParser.h"
+#include "core/constants/AppConstants.h"
+#include "core/records/RecordType.h"
+#include "core/storage/Assets.h"
+#include "core/utils/Utils.h"
+#include "support/StrictCompare.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <cmath>
-#include <QTest>
 
 using Failure = AppConfigParser::Failure;
 Q_DECLARE_METATYPE(AppConfigParser::Failure)

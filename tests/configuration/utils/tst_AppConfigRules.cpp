@@ -1,8 +1,8 @@
-#include "AppConfigRules.h"
-#include "AppConfigVO.h"
-#include "FakeTime.h"
-#include "FieldItemVO.h"
-#include "FullRepOrderingVO.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "configuration/model/vo/FieldItemVO.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "configuration/utils/AppConfigRules.h"
+#include "support/FakeTime.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

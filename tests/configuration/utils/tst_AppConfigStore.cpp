@@ -1,9 +1,9 @@
-#include "AppConfigParser.h"
-#include "AppConfigStore.h"
-#include "Assets.h"
-#include "LocalDataModel.h"
-#include "RecordType.h"
-#include "TempAppStorage.h"
+#include "configuration/utils/AppConfigParser.h"
+#include "configuration/utils/AppConfigStore.h"
+#include "core/model/LocalDataModel.h"
+#include "core/records/RecordType.h"
+#include "core/storage/Assets.h"
+#include "support/TempAppStorage.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "AppConfigParser.h"
-#include "FieldListParser.h"
+#include "configuration/utils/AppConfigParser.h"
+#include "configuration/utils/FieldListParser.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

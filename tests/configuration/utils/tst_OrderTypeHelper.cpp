@@ -1,4 +1,4 @@
-#include "OrderTypeHelper.h"
+#include "configuration/utils/OrderTypeHelper.h"
 
 #include <QTest>
 

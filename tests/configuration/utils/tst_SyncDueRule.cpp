@@ -1,5 +1,5 @@
-#include "FakeTime.h"
-#include "SyncDueRule.h"
+#include "configuration/utils/SyncDueRule.h"
+#include "support/FakeTime.h"
 
 #include <QTest>
 

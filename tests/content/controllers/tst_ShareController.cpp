@@ -1,19 +1,20 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppEvent.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "LocalDataModel.h"
-#include "Settings.h"
-#include "ShareController.h"
-#include "ShareEvent.h"
-#include "TempAppStorage.h"
+#include "configuration/model/AppConfigModel.h"
+#include "content/controllers/ShareController.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/ShareEvent.h"
+#include "support/BusRecorder.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QTest>
 #include <QUrl>
 #include <QUrlQuery>
+
+#include <memory>
 
 // Share requests of the features as the controller hands them on: the market's share page with
 // the whole shared address, and the app-wide mail request per platform.

@@ -1,6 +1,6 @@
-#include "JsonTextWriter.h"
-#include "MyMessageJsonText.h"
-#include "Records.h"
+#include "content/model/vo/MyMessageJsonText.h"
+#include "core/records/Records.h"
+#include "core/utils/JsonTextWriter.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,28 +1,29 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeTime.h"
-#include "IServiceDirectory.h"
-#include "ISyncState.h"
-#include "LocalDataModel.h"
-#include "MyMessagesModel.h"
-#include "MyMessagesModelEvent.h"
-#include "OutageModelEvent.h"
-#include "PersistenceModel.h"
-#include "Records.h"
-#include "ServiceURLModel.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/ISyncState.h"
+#include "configuration/model/ServiceURLModel.h"
+#include "content/events/MyMessagesModelEvent.h"
+#include "content/model/MyMessagesModel.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "core/records/Records.h"
+#include "core/service/IServiceDirectory.h"
+#include "launch/events/OutageModelEvent.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakeTime.h"
+#include "support/TempAppStorage.h"
 
-#include <ctime>
-#include <memory>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTest>
+
+#include <ctime>
+#include <memory>
 
 namespace {
 class FakeSources : public Bean, public IServiceDirectory, public ISyncState {

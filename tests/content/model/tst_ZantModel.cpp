@@ -1,9 +1,9 @@
-#include "AppEvent.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeTokenRenewer.h"
-#include "ZantModel.h"
+#include "content/model/ZantModel.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "shell/events/AppEvent.h"
+#include "support/BusRecorder.h"
+#include "support/FakeTokenRenewer.h"
 
 #include <QSignalSpy>
 #include <QTest>

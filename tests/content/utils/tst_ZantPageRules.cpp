@@ -1,4 +1,4 @@
-#include "ZantPageRules.h"
+#include "content/utils/ZantPageRules.h"
 
 #include <QRegularExpression>
 #include <QTest>

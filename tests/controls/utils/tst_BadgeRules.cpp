@@ -1,10 +1,11 @@
-#include "AppConstants.h"
-#include "BadgeRules.h"
-#include "MenuBadge.h"
-#include "TempAppStorage.h"
+#include "controls/utils/BadgeRules.h"
+#include "controls/utils/MenuBadge.h"
+#include "core/constants/AppConstants.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <limits>
-#include <QTest>
 
 // The menu badge: its text for a total, the one total rule, and the badge's life on recounts.
 class tst_BadgeRules : public QObject {

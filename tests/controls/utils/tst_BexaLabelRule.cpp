@@ -1,6 +1,6 @@
-#include "AppConstants.h"
-#include "BexaLabelRule.h"
-#include "TempAppStorage.h"
+#include "controls/utils/BexaLabelRule.h"
+#include "core/constants/AppConstants.h"
+#include "support/TempAppStorage.h"
 
 #include <QSignalSpy>
 #include <QTest>

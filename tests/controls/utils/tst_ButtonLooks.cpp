@@ -1,6 +1,6 @@
-#include "LinkButtonLook.h"
-#include "StyleableButtonLook.h"
-#include "StyleSheet.h"
+#include "controls/utils/LinkButtonLook.h"
+#include "controls/utils/StyleableButtonLook.h"
+#include "shell/utils/StyleSheet.h"
 
 #include <QJsonDocument>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "DashedLineGeometry.h"
+#include "controls/utils/DashedLineGeometry.h"
 
 #include <QTest>
 

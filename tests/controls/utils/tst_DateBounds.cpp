@@ -1,7 +1,7 @@
-#include "DateBounds.h"
-#include "DateSpinnerLogic.h"
-#include "FakeTime.h"
-#include "MobileDateTimeControlRule.h"
+#include "controls/utils/DateBounds.h"
+#include "controls/utils/DateSpinnerLogic.h"
+#include "controls/utils/MobileDateTimeControlRule.h"
+#include "support/FakeTime.h"
 
 #include <QSignalSpy>
 #include <QTest>

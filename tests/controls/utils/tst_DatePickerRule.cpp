@@ -1,8 +1,8 @@
-#include "AppConstants.h"
-#include "FakeTime.h"
-#include "MobileDatePickerMenuRule.h"
-#include "MobileDatePickerRule.h"
-#include "MobileDateTimeControlRule.h"
+#include "controls/utils/MobileDatePickerMenuRule.h"
+#include "controls/utils/MobileDatePickerRule.h"
+#include "controls/utils/MobileDateTimeControlRule.h"
+#include "core/constants/AppConstants.h"
+#include "support/FakeTime.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,10 +1,10 @@
-#include "AppConstants.h"
-#include "AppUtils.h"
-#include "DropDownRowRule.h"
-#include "MobileDropdownEvent.h"
-#include "MobileDropdownRule.h"
-#include "MobileMenuRule.h"
-#include "TempAppStorage.h"
+#include "controls/events/MobileDropdownEvent.h"
+#include "controls/utils/DropDownRowRule.h"
+#include "controls/utils/MobileDropdownRule.h"
+#include "controls/utils/MobileMenuRule.h"
+#include "core/constants/AppConstants.h"
+#include "core/utils/AppUtils.h"
+#include "support/TempAppStorage.h"
 
 #include <QSignalSpy>
 #include <QTest>

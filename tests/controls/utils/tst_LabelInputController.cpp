@@ -1,11 +1,11 @@
-#include "AppConstants.h"
-#include "BusRecorder.h"
-#include "EventBus.h"
-#include "LabelInputController.h"
-#include "LabelInputEvents.h"
-#include "NumberKeyPadEvents.h"
-#include "NumberKeyPadLogic.h"
-#include "TempAppStorage.h"
+#include "controls/events/LabelInputEvents.h"
+#include "controls/events/NumberKeyPadEvents.h"
+#include "controls/utils/LabelInputController.h"
+#include "controls/utils/NumberKeyPadLogic.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/EventBus.h"
+#include "support/BusRecorder.h"
+#include "support/TempAppStorage.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "AppConstants.h"
-#include "NumberKeyPadLogic.h"
-#include "TempAppStorage.h"
+#include "controls/utils/NumberKeyPadLogic.h"
+#include "core/constants/AppConstants.h"
+#include "support/TempAppStorage.h"
 
 #include <QKeyEvent>
 #include <QSignalSpy>

@@ -1,5 +1,5 @@
-#include "FakeNativeWebView.h"
-#include "ScriptBridge.h"
+#include "controls/utils/ScriptBridge.h"
+#include "support/FakeNativeWebView.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

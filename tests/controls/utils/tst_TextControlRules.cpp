@@ -1,5 +1,5 @@
-#include "BexaTextAreaRule.h"
-#include "Utils.h"
+#include "controls/utils/BexaTextAreaRule.h"
+#include "core/utils/Utils.h"
 
 #include <QTest>
 

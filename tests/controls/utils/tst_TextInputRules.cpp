@@ -1,10 +1,10 @@
-#include "AppErrorEvent.h"
-#include "BexaTextInputRule.h"
-#include "BusRecorder.h"
-#include "EventBus.h"
-#include "RestrictValidator.h"
-#include "TextInputPattern.h"
-#include "ViewEvent.h"
+#include "controls/utils/BexaTextInputRule.h"
+#include "controls/utils/RestrictValidator.h"
+#include "controls/utils/TextInputPattern.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "shell/events/ViewEvent.h"
+#include "support/BusRecorder.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "AppErrorEvent.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "PresentationModel.h"
+#include "core/context/Context.h"
+#include "core/context/PresentationModel.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

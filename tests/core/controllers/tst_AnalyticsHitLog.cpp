@@ -1,8 +1,8 @@
-#include "AnalyticsExtension.h"
-#include "ANEController.h"
-#include "AppStorage.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
+#include "core/config/Settings.h"
+#include "core/controllers/ANEController.h"
+#include "core/storage/AppStorage.h"
+#include "platform/analytics/AnalyticsExtension.h"
+#include "support/TempAppStorage.h"
 
 #include <QFile>
 #include <QJsonDocument>

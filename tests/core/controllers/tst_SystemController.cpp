@@ -1,4 +1,4 @@
-#include "SystemController.h"
+#include "core/controllers/SystemController.h"
 
 #include <QGeoPositionInfoSource>
 #include <QTest>

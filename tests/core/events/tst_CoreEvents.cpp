@@ -1,8 +1,8 @@
-#include "AlertPopupEvent.h"
-#include "AppDataEvent.h"
-#include "AppErrorEvent.h"
-#include "LogEvent.h"
-#include "NetworkEvent.h"
+#include "core/events/AlertPopupEvent.h"
+#include "core/events/AppDataEvent.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/LogEvent.h"
+#include "core/events/NetworkEvent.h"
 
 #include <QTest>
 

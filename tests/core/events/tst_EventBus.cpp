@@ -1,8 +1,9 @@
-#include "AppErrorEvent.h"
-#include "BusRecorder.h"
-#include "EventBus.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "support/BusRecorder.h"
 
 #include <QTest>
+
 #include <stdexcept>
 
 namespace {

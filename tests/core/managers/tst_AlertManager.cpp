@@ -1,6 +1,6 @@
-#include "AlertManager.h"
-#include "LoadingManager.h"
-#include "PasswordReentryPopup.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "core/managers/PasswordReentryPopup.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,12 +1,13 @@
-#include "BusyLoader.h"
-#include "LoadingManager.h"
-#include "SyncLoader.h"
+#include "core/managers/BusyLoader.h"
+#include "core/managers/LoadingManager.h"
+#include "core/managers/SyncLoader.h"
 
-#include <memory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 void reset()

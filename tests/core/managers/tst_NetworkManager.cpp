@@ -1,16 +1,17 @@
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeNetworkChangeNotifier.h"
-#include "FakeTime.h"
-#include "NetworkEvent.h"
-#include "NetworkManager.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
+#include "core/config/Settings.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/events/NetworkEvent.h"
+#include "core/managers/NetworkManager.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakeNetworkChangeNotifier.h"
+#include "support/FakeTime.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <optional>
-#include <QTest>
 
 namespace {
 const QStringList reachable{QStringLiteral("NetworkEvent.network_connection_status"),

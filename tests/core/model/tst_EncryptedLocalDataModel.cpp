@@ -1,10 +1,10 @@
-#include "AppConstants.h"
-#include "EncryptedLocalDataModel.h"
-#include "FakeDeviceFeatures.h"
-#include "Settings.h"
-#include "SqlConnection.h"
-#include "StoredRecord.h"
-#include "TempAppStorage.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/records/StoredRecord.h"
+#include "core/storage/db/SqlConnection.h"
+#include "support/FakeDeviceFeatures.h"
+#include "support/TempAppStorage.h"
 
 #include <QDir>
 #include <QFile>

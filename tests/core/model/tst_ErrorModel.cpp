@@ -1,13 +1,14 @@
-#include "AppErrorEvent.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "ErrorModel.h"
-#include "EventBus.h"
-#include "LocalDataModel.h"
-#include "TempAppStorage.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/model/ErrorModel.h"
+#include "core/model/LocalDataModel.h"
+#include "support/BusRecorder.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 class tst_ErrorModel : public QObject {
     Q_OBJECT

@@ -1,9 +1,9 @@
-#include "AppConstants.h"
-#include "FakeTime.h"
-#include "LocalDataModel.h"
-#include "Records.h"
-#include "StoredRecord.h"
-#include "TempAppStorage.h"
+#include "core/constants/AppConstants.h"
+#include "core/model/LocalDataModel.h"
+#include "core/records/Records.h"
+#include "core/records/StoredRecord.h"
+#include "support/FakeTime.h"
+#include "support/TempAppStorage.h"
 
 #include <QFile>
 #include <QFileInfo>

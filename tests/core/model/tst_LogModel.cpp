@@ -1,31 +1,32 @@
-#include "AppConstants.h"
-#include "BaseService.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeNetworkChangeNotifier.h"
-#include "FakePlatformInfo.h"
-#include "IRemoteLogSettings.h"
-#include "IRepProfileSource.h"
-#include "ISavedCustomer.h"
-#include "IServiceDirectory.h"
-#include "IUserSession.h"
-#include "LogEvent.h"
-#include "LogModel.h"
-#include "NetworkEvent.h"
-#include "NetworkManager.h"
-#include "PersistenceModel.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/events/LogEvent.h"
+#include "core/events/NetworkEvent.h"
+#include "core/managers/NetworkManager.h"
+#include "core/model/IRemoteLogSettings.h"
+#include "core/model/IRepProfileSource.h"
+#include "core/model/ISavedCustomer.h"
+#include "core/model/LogModel.h"
+#include "core/model/PersistenceModel.h"
+#include "core/service/BaseService.h"
+#include "core/service/IServiceDirectory.h"
+#include "core/service/IUserSession.h"
+#include "core/utils/Utils.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakeNetworkChangeNotifier.h"
+#include "support/FakePlatformInfo.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 // The configuration, profile and customer features as the remote log sees them.

@@ -1,7 +1,7 @@
-#include "NativeLocalDataModel.h"
-#include "SQLUtils.h"
-#include "StoredRecord.h"
-#include "TempAppStorage.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/records/StoredRecord.h"
+#include "core/storage/db/SQLUtils.h"
+#include "support/TempAppStorage.h"
 
 #include <QDateTime>
 #include <QFile>

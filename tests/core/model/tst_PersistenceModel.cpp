@@ -1,8 +1,8 @@
-#include "JsonTextWriter.h"
-#include "PersistenceModel.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "core/config/Settings.h"
+#include "core/model/PersistenceModel.h"
+#include "core/utils/JsonTextWriter.h"
+#include "core/utils/Utils.h"
+#include "support/TempAppStorage.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QTest>
+
 #include <unistd.h>
 
 namespace {

@@ -1,5 +1,5 @@
-#include "RecordListModel.h"
-#include "SharedRecords.h"
+#include "core/model/RecordListModel.h"
+#include "core/records/SharedRecords.h"
 
 #include <QSignalSpy>
 #include <QTest>

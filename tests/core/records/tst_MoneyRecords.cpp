@@ -1,8 +1,8 @@
-#include "EncryptedLocalDataModel.h"
-#include "Money.h"
-#include "Records.h"
-#include "StoredRecord.h"
-#include "TempAppStorage.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/records/Records.h"
+#include "core/records/StoredRecord.h"
+#include "core/utils/Money.h"
+#include "support/TempAppStorage.h"
 
 #include <QJsonDocument>
 #include <QTest>

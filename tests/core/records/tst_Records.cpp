@@ -1,15 +1,16 @@
-#include "JsConv.h"
-#include "Money.h"
-#include "RecordRegistry.h"
-#include "Records.h"
-#include "StoredRecord.h"
+#include "core/records/JsConv.h"
+#include "core/records/RecordRegistry.h"
+#include "core/records/Records.h"
+#include "core/records/StoredRecord.h"
+#include "core/utils/Money.h"
 
-#include <cmath>
-#include <limits>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
+
+#include <cmath>
+#include <limits>
 
 // The example of how a record is declared: value type, defaults in member initialisers,
 // nested records and lists stored whole, a table and a column named unlike the class and field.

@@ -1,21 +1,22 @@
-#include "BaseService.h"
-#include "BusRecorder.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeTime.h"
-#include "LogEvent.h"
-#include "LogModel.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "core/config/Settings.h"
+#include "core/events/EventBus.h"
+#include "core/events/LogEvent.h"
+#include "core/model/LogModel.h"
+#include "core/service/BaseService.h"
+#include "core/utils/Utils.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakeTime.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QFile>
 #include <QJsonObject>
 #include <QNetworkReply>
 #include <QSslKey>
 #include <QSslServer>
 #include <QTest>
+
+#include <memory>
 #include <stdexcept>
 
 namespace {

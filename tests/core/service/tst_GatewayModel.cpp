@@ -1,26 +1,27 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeTime.h"
-#include "FakeTokenRenewer.h"
-#include "GatewayModel.h"
-#include "IErrorTexts.h"
-#include "IRetryRegistry.h"
-#include "IServiceDirectory.h"
-#include "IUserSession.h"
-#include "LogModel.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/model/LogModel.h"
+#include "core/service/GatewayModel.h"
+#include "core/service/IErrorTexts.h"
+#include "core/service/IRetryRegistry.h"
+#include "core/service/IServiceDirectory.h"
+#include "core/service/IUserSession.h"
+#include "core/utils/Utils.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakeTime.h"
+#include "support/FakeTokenRenewer.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QFile>
 #include <QJsonObject>
 #include <QPointer>
 #include <QTest>
+
+#include <memory>
 #include <stdexcept>
 
 namespace {

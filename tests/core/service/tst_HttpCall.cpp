@@ -1,12 +1,13 @@
-#include "FakeGateway.h"
-#include "FakeTime.h"
-#include "HttpCall.h"
-#include "HttpTransport.h"
-#include "Settings.h"
+#include "core/config/Settings.h"
+#include "core/service/HttpCall.h"
+#include "core/service/HttpTransport.h"
+#include "support/FakeGateway.h"
+#include "support/FakeTime.h"
 
-#include <optional>
 #include <QNetworkReply>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 // A finished transfer as Qt reports it, without a socket: the order in which a broken

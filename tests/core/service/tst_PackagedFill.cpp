@@ -1,4 +1,4 @@
-#include "PackagedFill.h"
+#include "core/service/PackagedFill.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

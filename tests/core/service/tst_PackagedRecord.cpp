@@ -1,4 +1,4 @@
-#include "PackagedRecord.h"
+#include "core/service/PackagedRecord.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "AppStorage.h"
-#include "LocalDataModel.h"
-#include "PersistenceModel.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "core/storage/AppStorage.h"
+#include "core/utils/Utils.h"
+#include "support/TempAppStorage.h"
 
 #include <QDir>
 #include <QFileInfo>

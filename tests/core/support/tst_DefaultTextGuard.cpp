@@ -1,10 +1,11 @@
-#include "DefaultTextGuard.h"
+#include "support/DefaultTextGuard.h"
 
-#include <memory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 // The check a demonstration journey's end is held to: a bracketed default text drawn anywhere,
 // alone or inside a longer text, is found; words, bare brackets and hidden texts are not.

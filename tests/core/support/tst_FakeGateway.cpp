@@ -1,4 +1,4 @@
-#include "FakeGateway.h"
+#include "support/FakeGateway.h"
 
 #include <QJsonObject>
 #include <QNetworkAccessManager>

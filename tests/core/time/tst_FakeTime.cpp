@@ -1,6 +1,6 @@
-#include "Clock.h"
-#include "FakeTime.h"
-#include "Scheduler.h"
+#include "core/time/Clock.h"
+#include "core/time/Scheduler.h"
+#include "support/FakeTime.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "PrintfFormatter.h"
-#include "Utils.h"
+#include "core/utils/PrintfFormatter.h"
+#include "core/utils/Utils.h"
 
 #include <QTest>
 

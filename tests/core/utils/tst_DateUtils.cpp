@@ -1,9 +1,10 @@
-#include "FakeTime.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "core/utils/Utils.h"
+#include "support/FakeTime.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <ctime>
-#include <QTest>
 
 namespace {
 QDateTime local(int y, int m, int d, int h = 0, int min = 0, int s = 0)

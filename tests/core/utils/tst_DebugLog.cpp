@@ -1,13 +1,14 @@
-#include "DesktopMailComposer.h"
-#include "FakeUrlOpener.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
-#include "XORcipher.h"
+#include "core/utils/Utils.h"
+#include "core/utils/XORcipher.h"
+#include "platform/mail/DesktopMailComposer.h"
+#include "support/FakeUrlOpener.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QFile>
 #include <QTest>
 #include <QUrlQuery>
+
+#include <memory>
 
 namespace {
 QByteArray readFile(const QString& path)

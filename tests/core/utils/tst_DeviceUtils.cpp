@@ -1,13 +1,13 @@
-#include "ANEController.h"
-#include "AppUtils.h"
-#include "DesktopDeviceFeatures.h"
-#include "FakeDeviceFeatures.h"
-#include "FakePlatformInfo.h"
-#include "NativeImageLoader.h"
-#include "PersistenceModel.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "core/config/Settings.h"
+#include "core/controllers/ANEController.h"
+#include "core/model/PersistenceModel.h"
+#include "core/utils/AppUtils.h"
+#include "core/utils/Utils.h"
+#include "platform/device/DesktopDeviceFeatures.h"
+#include "platform/images/NativeImageLoader.h"
+#include "support/FakeDeviceFeatures.h"
+#include "support/FakePlatformInfo.h"
+#include "support/TempAppStorage.h"
 
 #include <QTest>
 

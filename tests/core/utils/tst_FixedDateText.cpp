@@ -1,9 +1,10 @@
-#include "Records.h"
-#include "Utils.h"
+#include "core/records/Records.h"
+#include "core/utils/Utils.h"
 
-#include <ctime>
 #include <QJsonValue>
 #include <QTest>
+
+#include <ctime>
 
 namespace {
 QDateTime utc(int y, int m, int d, int h = 0, int min = 0, int s = 0, int ms = 0)

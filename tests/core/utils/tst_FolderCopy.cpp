@@ -1,12 +1,13 @@
-#include "FolderCopy.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "TempHome.h"
+#include "core/config/Settings.h"
+#include "core/utils/FolderCopy.h"
+#include "support/TempAppStorage.h"
+#include "support/TempHome.h"
 
-#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <memory>
 
 // The folder copies out of app storage on real files: nested folders, files replaced, and the
 // developer's copy into the user's folder only with the developer setting.

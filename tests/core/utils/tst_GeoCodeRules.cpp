@@ -1,4 +1,4 @@
-#include "GeoCodeRules.h"
+#include "core/utils/GeoCodeRules.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "ImageCache.h"
+#include "core/utils/ImageCache.h"
 
 #include <QTest>
 

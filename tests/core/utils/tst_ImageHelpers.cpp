@@ -1,14 +1,16 @@
-#include "AppStorage.h"
-#include "AppUtils.h"
-#include "Base64Lines.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "core/storage/AppStorage.h"
+#include "core/utils/AppUtils.h"
+#include "core/utils/Base64Lines.h"
+#include "core/utils/Utils.h"
+#include "support/TempAppStorage.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
-#include <stdexcept>
+
 #include <zlib.h>
+
+#include <stdexcept>
 
 namespace {
 QByteArray inflate(const QByteArray& compressed, qsizetype expectedSize)

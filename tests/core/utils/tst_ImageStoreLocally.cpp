@@ -1,8 +1,8 @@
-#include "AppStorage.h"
-#include "FakeGateway.h"
-#include "ImageStoreLocally.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
+#include "core/config/Settings.h"
+#include "core/storage/AppStorage.h"
+#include "core/utils/ImageStoreLocally.h"
+#include "support/FakeGateway.h"
+#include "support/TempAppStorage.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,11 +1,12 @@
-#include "JsonTextWriter.h"
-#include "Records.h"
+#include "core/records/Records.h"
+#include "core/utils/JsonTextWriter.h"
 
-#include <functional>
-#include <limits>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
+
+#include <functional>
+#include <limits>
 
 namespace {
 using Steps = std::function<void(JsonTextWriter&)>;

@@ -1,6 +1,6 @@
-#include "JsonTree.h"
-#include "Records.h"
-#include "StrictCompare.h"
+#include "core/records/Records.h"
+#include "core/utils/JsonTree.h"
+#include "support/StrictCompare.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

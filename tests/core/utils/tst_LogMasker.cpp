@@ -1,4 +1,4 @@
-#include "LogMasker.h"
+#include "core/utils/LogMasker.h"
 
 #include <QTest>
 

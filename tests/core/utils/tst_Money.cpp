@@ -1,7 +1,6 @@
-#include "Money.h"
-#include "Utils.h"
+#include "core/utils/Money.h"
+#include "core/utils/Utils.h"
 
-#include <limits>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -9,6 +8,8 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QTest>
+
+#include <limits>
 
 Q_DECLARE_METATYPE(Money::Error)
 

@@ -1,10 +1,11 @@
-#include "AppUtils.h"
-#include "ObjectTranslator.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "core/utils/AppUtils.h"
+#include "core/utils/ObjectTranslator.h"
+#include "core/utils/Utils.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <cmath>
-#include <QTest>
 
 // A record with plain fields and accessor properties, as the record classes declare them.
 struct SampleAddressVO {

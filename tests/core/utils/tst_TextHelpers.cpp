@@ -1,10 +1,11 @@
-#include "AccentTable.h"
-#include "AppConstants.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "core/constants/AppConstants.h"
+#include "core/utils/AccentTable.h"
+#include "core/utils/Utils.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <algorithm>
-#include <QTest>
 
 // Accent folding, trimming, replacing, camel case, locale names and currency codes, and the
 // style and font substitutions of right-to-left and Thai markets.

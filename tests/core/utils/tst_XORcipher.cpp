@@ -1,5 +1,5 @@
-#include "Base64Lines.h"
-#include "XORcipher.h"
+#include "core/utils/Base64Lines.h"
+#include "core/utils/XORcipher.h"
 
 #include <QTest>
 

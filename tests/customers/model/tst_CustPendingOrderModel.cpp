@@ -1,13 +1,14 @@
-#include "AppErrorEvent.h"
-#include "CustPendingOrdersFixture.h"
-#include "OrderTypeVO.h"
-#include "Records.h"
-#include "WishlistModelEvent.h"
+#include "configuration/model/vo/OrderTypeVO.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/records/Records.h"
+#include "customers/CustPendingOrdersFixture.h"
+#include "wishlist/events/WishlistModelEvent.h"
 
-#include <cmath>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <cmath>
 
 namespace {
 using Fixture = CustPendingOrdersFixture<>;

@@ -1,9 +1,9 @@
-#include "AppConstants.h"
-#include "AppDataEvent.h"
-#include "AppErrorEvent.h"
-#include "CustomerFixture.h"
-#include "CustomerModelEvent.h"
-#include "ViewEvent.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppDataEvent.h"
+#include "core/events/AppErrorEvent.h"
+#include "customers/CustomerFixture.h"
+#include "customers/events/CustomerModelEvent.h"
+#include "shell/events/ViewEvent.h"
 
 #include <QJsonArray>
 

@@ -1,10 +1,11 @@
-#include "CustomerListBuilder.h"
+#include "customers/model/CustomerListBuilder.h"
 
-#include <algorithm>
-#include <functional>
 #include <QCollator>
 #include <QLocale>
 #include <QTest>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 using Change = std::function<void(QList<CustomerVO>*)>;

@@ -1,9 +1,9 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "CustomerFixture.h"
-#include "CustomerModelEvent.h"
-#include "LogModel.h"
-#include "SyncModelEvent.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/model/LogModel.h"
+#include "customers/CustomerFixture.h"
+#include "customers/events/CustomerModelEvent.h"
+#include "launch/events/SyncModelEvent.h"
 
 #include <QJsonArray>
 

@@ -1,10 +1,10 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "CustomerFixture.h"
-#include "CustomerModelEvent.h"
-#include "RepProfileVO.h"
-#include "Settings.h"
-#include "ValidateCustomerModel.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "customers/CustomerFixture.h"
+#include "customers/events/CustomerModelEvent.h"
+#include "customers/model/ValidateCustomerModel.h"
+#include "profile/model/vo/RepProfileVO.h"
 
 #include <QJsonArray>
 #include <QTest>

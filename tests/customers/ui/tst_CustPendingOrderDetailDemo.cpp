@@ -1,21 +1,22 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "CustPendingOrderModel.h"
-#include "DemoMarket.h"
-#include "LoadingManager.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "RepProfileModel.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/managers/LoadingManager.h"
+#include "core/model/PersistenceModel.h"
+#include "customers/model/CustPendingOrderModel.h"
+#include "profile/model/RepProfileModel.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/DemoMarket.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 namespace {
 QQuickItem* partOf(QQuickItem* screen, const QString& name)

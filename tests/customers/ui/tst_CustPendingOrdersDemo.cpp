@@ -1,16 +1,17 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "CustPendingOrderModel.h"
-#include "MobileDropdownRule.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "SyncManager.h"
-#include "TempAppStorage.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "controls/utils/MobileDropdownRule.h"
+#include "core/constants/AppConstants.h"
+#include "core/model/PersistenceModel.h"
+#include "customers/model/CustPendingOrderModel.h"
+#include "launch/managers/SyncManager.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 namespace {
 // From the first start to the screen after the launch screen, market picked and Continue tapped.

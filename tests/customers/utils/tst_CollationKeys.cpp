@@ -1,4 +1,4 @@
-#include "CollationKeys.h"
+#include "customers/utils/CollationKeys.h"
 
 #include <QCollator>
 #include <QLocale>

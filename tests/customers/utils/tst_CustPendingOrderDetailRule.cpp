@@ -1,4 +1,4 @@
-#include "CustPendingOrderDetailRule.h"
+#include "customers/utils/CustPendingOrderDetailRule.h"
 
 #include <QTest>
 

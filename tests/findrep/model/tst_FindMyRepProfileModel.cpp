@@ -1,6 +1,6 @@
-#include "AppErrorEvent.h"
-#include "FindRepHarness.h"
-#include "FindRepModelEvent.h"
+#include "core/events/AppErrorEvent.h"
+#include "findrep/events/FindRepModelEvent.h"
+#include "findrep/FindRepHarness.h"
 
 #include <QJsonArray>
 #include <QSet>

@@ -1,11 +1,11 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "FakeTime.h"
-#include "FindRepHarness.h"
-#include "FindRepModelEvent.h"
-#include "OutageModelEvent.h"
-#include "Records.h"
-#include "Utils.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/records/Records.h"
+#include "core/utils/Utils.h"
+#include "findrep/events/FindRepModelEvent.h"
+#include "findrep/FindRepHarness.h"
+#include "launch/events/OutageModelEvent.h"
+#include "support/FakeTime.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

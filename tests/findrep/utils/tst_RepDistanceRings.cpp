@@ -1,10 +1,11 @@
-#include "RepDistanceRings.h"
+#include "findrep/utils/RepDistanceRings.h"
 
-#include <cmath>
-#include <numeric>
 #include <QJsonArray>
 #include <QSet>
 #include <QTest>
+
+#include <cmath>
+#include <numeric>
 
 namespace {
 const QString UNIT = "[kms.]";

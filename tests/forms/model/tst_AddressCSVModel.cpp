@@ -1,21 +1,22 @@
-#include "AddressCSVEvent.h"
-#include "AddressCSVModel.h"
-#include "AppConfigModel.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "IPendingOrderSelection.h"
-#include "LocalDataModel.h"
-#include "LogEvent.h"
-#include "LogModel.h"
-#include "PersistenceModel.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/config/Settings.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/events/LogEvent.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/LogModel.h"
+#include "core/model/PersistenceModel.h"
+#include "forms/events/AddressCSVEvent.h"
+#include "forms/model/AddressCSVModel.h"
+#include "forms/model/IPendingOrderSelection.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 namespace {
 const QByteArray HEADER = "PRVNC_CD,PRVNC_TXT,SB_PRVNC_CD,SB_PRVNC_TXT,NGHBRHD_CD,NGHBRHD_TXT,"

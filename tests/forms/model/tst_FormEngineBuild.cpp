@@ -1,8 +1,8 @@
-#include "../FormStage.h"
-#include "MobileFormDropDownItemRule.h"
-#include "MobileFormItemLabelRule.h"
-#include "MobileFormItemRule.h"
-#include "MobileFormToggleItemRule.h"
+#include "forms/FormStage.h"
+#include "forms/model/MobileFormDropDownItemRule.h"
+#include "forms/model/MobileFormItemLabelRule.h"
+#include "forms/model/MobileFormItemRule.h"
+#include "forms/model/MobileFormToggleItemRule.h"
 
 // Building forms from the field lists of the market settings: order, groups and separators,
 // the kind chosen per field, the fill, the market rules, and each form's own copy of the

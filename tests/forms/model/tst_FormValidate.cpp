@@ -1,9 +1,9 @@
-#include "../FormStage.h"
-#include "AlertManager.h"
-#include "FormItemKinds.h"
-#include "MobileFormCheckItemRule.h"
-#include "MobileFormDropDownItemRule.h"
-#include "MobileFormItemRule.h"
+#include "core/managers/AlertManager.h"
+#include "forms/FormStage.h"
+#include "forms/model/MobileFormCheckItemRule.h"
+#include "forms/model/MobileFormDropDownItemRule.h"
+#include "forms/model/MobileFormItemRule.h"
+#include "forms/utils/FormItemKinds.h"
 
 namespace {
 FieldItemVO field(const QString& name, int group = 0, const QString& type = "base",

@@ -1,7 +1,7 @@
-#include "../FormStage.h"
-#include "AlertManager.h"
-#include "FieldListParser.h"
-#include "MobileFormItemRule.h"
+#include "configuration/utils/FieldListParser.h"
+#include "core/managers/AlertManager.h"
+#include "forms/FormStage.h"
+#include "forms/model/MobileFormItemRule.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,19 +1,20 @@
-#include "AppConfigModel.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "LocalDataModel.h"
-#include "LogEvent.h"
-#include "LogModel.h"
-#include "PersistenceModel.h"
-#include "PhoneCSVEvent.h"
-#include "PhoneCSVModel.h"
-#include "TempAppStorage.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/events/LogEvent.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/LogModel.h"
+#include "core/model/PersistenceModel.h"
+#include "forms/events/PhoneCSVEvent.h"
+#include "forms/model/PhoneCSVModel.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 namespace {
 // Codes out of order, a line without a label and one without a code.

@@ -1,23 +1,24 @@
-#include "AppConstants.h"
-#include "AppStorage.h"
-#include "BusRecorder.h"
-#include "CameraManager.h"
-#include "Context.h"
-#include "DeviceCamera.h"
-#include "EventBus.h"
-#include "FakeDeviceFeatures.h"
-#include "FakePlatformInfo.h"
-#include "FakeTime.h"
-#include "PhotoCaptureFlowRule.h"
-#include "TempAppStorage.h"
-#include "ViewEvent.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/storage/AppStorage.h"
+#include "forms/model/PhotoCaptureFlowRule.h"
+#include "platform/camera/DeviceCamera.h"
+#include "profile/managers/CameraManager.h"
+#include "shell/events/ViewEvent.h"
+#include "support/BusRecorder.h"
+#include "support/FakeDeviceFeatures.h"
+#include "support/FakePlatformInfo.h"
+#include "support/FakeTime.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 // The device's camera and library: records the requests; a test hands over the picture or the

@@ -1,15 +1,16 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "HistoryHarness.h"
-#include "JsConv.h"
-#include "OrderHistoryModel.h"
-#include "OrderHistoryModelEvent.h"
-#include "OutageModelEvent.h"
-#include "Records.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/records/JsConv.h"
+#include "core/records/Records.h"
+#include "history/events/OrderHistoryModelEvent.h"
+#include "history/HistoryHarness.h"
+#include "history/model/OrderHistoryModel.h"
+#include "launch/events/OutageModelEvent.h"
 
-#include <ctime>
 #include <QJsonArray>
 #include <QJsonObject>
+
+#include <ctime>
 
 namespace {
 QByteArray list(const QByteArray& beans, const QByteArray& extra = "")

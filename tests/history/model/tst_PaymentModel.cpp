@@ -1,8 +1,8 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "HistoryHarness.h"
-#include "PaymentEvent.h"
-#include "PaymentModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "history/events/PaymentEvent.h"
+#include "history/HistoryHarness.h"
+#include "history/model/PaymentModel.h"
 
 #include <QJsonObject>
 

@@ -1,13 +1,13 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "HistoryHarness.h"
-#include "LogEvent.h"
-#include "LogModel.h"
-#include "Money.h"
-#include "OutageModelEvent.h"
-#include "QuickPayEvent.h"
-#include "QuickPayModel.h"
-#include "Utils.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/LogEvent.h"
+#include "core/model/LogModel.h"
+#include "core/utils/Money.h"
+#include "core/utils/Utils.h"
+#include "history/events/QuickPayEvent.h"
+#include "history/HistoryHarness.h"
+#include "history/model/QuickPayModel.h"
+#include "launch/events/OutageModelEvent.h"
 
 #include <QFile>
 #include <QJsonDocument>

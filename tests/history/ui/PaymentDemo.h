@@ -1,19 +1,19 @@
 #pragma once
 
-#include "AssetsCopy.h"
-#include "BexaMobileApp.h"
-#include "DemoAppRun.h"
-#include "DemoMarket.h"
-#include "DemoMenu.h"
-#include "DemoSignIn.h"
-#include "GlobalEvents.h"
-#include "LoadingManager.h"
-#include "MenuEntry.h"
-#include "MenuPanel.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
-#include "TextsInWindow.h"
-#include "ViewNavigator.h"
+#include "core/managers/LoadingManager.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/model/vo/MenuEntry.h"
+#include "shell/ui/comp/MenuPanel.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/AssetsCopy.h"
+#include "support/DemoAppRun.h"
+#include "support/DemoMarket.h"
+#include "support/DemoMenu.h"
+#include "support/DemoSignIn.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
+#include "support/TextsInWindow.h"
 
 #include <QPointingDevice>
 #include <QQuickItem>

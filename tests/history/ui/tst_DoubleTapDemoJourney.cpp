@@ -1,27 +1,28 @@
-#include "AlertManager.h"
-#include "BaseService.h"
-#include "BusRecorder.h"
-#include "ComponentEvents.h"
-#include "CustomerDetailsModel.h"
-#include "DemoSignIn.h"
-#include "DoubleTap.h"
-#include "FakeWebViewFactory.h"
-#include "InAppBrowserEvent.h"
-#include "LoadingManager.h"
-#include "MobileDropdownRule.h"
-#include "MobileFormEngine.h"
-#include "MobileFormItemBase.h"
-#include "MyOrdersEvents.h"
-#include "OrderItemVO.h"
+#include "controls/utils/MobileDropdownRule.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "core/service/BaseService.h"
+#include "customers/model/CustomerDetailsModel.h"
+#include "forms/model/MobileFormEngine.h"
+#include "forms/model/MobileFormItemBase.h"
+#include "order/dashboard/events/MyOrdersEvents.h"
+#include "order/model/model/vo/OrderItemVO.h"
 #include "PaymentDemo.h"
-#include "PopOverView.h"
-#include "ViewConstants.h"
+#include "shell/consts/ViewConstants.h"
+#include "shell/events/InAppBrowserEvent.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shell/utils/ComponentEvents.h"
+#include "support/BusRecorder.h"
+#include "support/DemoSignIn.h"
+#include "support/DoubleTap.h"
+#include "support/FakeWebViewFactory.h"
 
-#include <algorithm>
-#include <memory>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
 
 // The controls that send something, each tapped twice quickly in the running app on the
 // packaged answers: each sends once and ends where one tap ends, and the second tap never acts

@@ -1,20 +1,21 @@
-#include "AppConfigModel.h"
-#include "BusRecorder.h"
-#include "FakeWebViewFactory.h"
-#include "InAppBrowserEvent.h"
-#include "MobileDropdownRule.h"
-#include "OrderHistoryModel.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
+#include "configuration/model/AppConfigModel.h"
+#include "controls/utils/MobileDropdownRule.h"
+#include "core/model/PersistenceModel.h"
+#include "history/model/OrderHistoryModel.h"
+#include "shell/events/InAppBrowserEvent.h"
+#include "support/BusRecorder.h"
+#include "support/FakeWebViewFactory.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 // The whole app in demonstration mode from its start, without a network: the UK market is
 // chosen, the packaged load chain runs, and the demo representative then opens the order

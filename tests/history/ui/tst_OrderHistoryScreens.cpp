@@ -1,33 +1,34 @@
-#include "AlertManager.h"
-#include "AppConstants.h"
-#include "CodeLookupConfigModel.h"
-#include "CounterModel.h"
-#include "CounterVO.h"
-#include "GlobalEvents.h"
-#include "GlobalViewManager.h"
-#include "HistoryHarness.h"
-#include "InAppBrowserEvent.h"
-#include "IOrderReopening.h"
-#include "LoadingManager.h"
-#include "MobileView.h"
-#include "OrderHistoryModel.h"
-#include "PaymentModel.h"
-#include "QuickSettle.h"
-#include "RepPendingOrderModelEvent.h"
-#include "Scheduler.h"
-#include "ScreenRegistry.h"
-#include "Screenshots.h"
-#include "Settings.h"
-#include "Utils.h"
-#include "ViewNavigator.h"
+#include "configuration/model/CodeLookupConfigModel.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "core/time/Scheduler.h"
+#include "core/utils/Utils.h"
+#include "history/HistoryHarness.h"
+#include "history/model/OrderHistoryModel.h"
+#include "history/model/PaymentModel.h"
+#include "order/model/events/RepPendingOrderModelEvent.h"
+#include "order/model/model/IOrderReopening.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/events/InAppBrowserEvent.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/model/CounterModel.h"
+#include "shell/model/vo/CounterVO.h"
+#include "shell/ui/view/MobileView.h"
+#include "shell/ui/view/ScreenRegistry.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
 
-#include <ctime>
 #include <QJsonObject>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
+
+#include <ctime>
 
 namespace {
 // The reopening of a closed order as the history screen asks for it: the order it selects and

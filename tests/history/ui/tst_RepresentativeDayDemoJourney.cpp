@@ -1,17 +1,18 @@
-#include "AppConfigModel.h"
-#include "AssetsCopy.h"
-#include "FingerPull.h"
-#include "FullRepOrderingVO.h"
-#include "GlobalViewManager.h"
-#include "JourneyEnd.h"
-#include "LoadingManager.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/managers/LoadingManager.h"
 #include "PaymentDemo.h"
-#include "ViewConstants.h"
+#include "shell/consts/ViewConstants.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "support/AssetsCopy.h"
+#include "support/FingerPull.h"
+#include "support/JourneyEnd.h"
 
-#include <memory>
 #include <QColor>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 const QString SAVED_ORDERS = QStringLiteral("json/getRepPendingOrders.json");

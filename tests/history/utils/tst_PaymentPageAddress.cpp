@@ -1,8 +1,8 @@
-#include "AppConfigModel.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FullRepOrderingVO.h"
-#include "PaymentPageAddress.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "history/utils/PaymentPageAddress.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "TypedAmountRule.h"
-#include "Utils.h"
+#include "core/utils/Utils.h"
+#include "history/utils/TypedAmountRule.h"
 
 #include <QTest>
 

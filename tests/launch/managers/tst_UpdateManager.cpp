@@ -1,24 +1,23 @@
-#include "AppEvent.h"
-#include "AppUpgradeEvents.h"
-#include "AppUpgradeModel.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "CustomerVO.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakePlatformInfo.h"
-#include "FakeTime.h"
-#include "LocalDataModel.h"
-#include "NativeLocalDataModel.h"
-#include "PersistenceModel.h"
-#include "SqlConnection.h"
-#include "StoredRecord.h"
-#include "TempAppStorage.h"
-#include "UpdateManager.h"
-#include "Utils.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "core/records/StoredRecord.h"
+#include "core/storage/db/SqlConnection.h"
+#include "core/utils/Utils.h"
+#include "customers/model/vo/CustomerVO.h"
+#include "launch/events/AppUpgradeEvents.h"
+#include "launch/managers/UpdateManager.h"
+#include "launch/model/AppUpgradeModel.h"
+#include "shell/events/AppEvent.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakePlatformInfo.h"
+#include "support/FakeTime.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
@@ -26,6 +25,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 // Record layouts of the previous version (V1) and of the running one (V2), stored by the
 // project's own mapper in the tables the migration keeps.

@@ -1,22 +1,21 @@
-#include "AppConstants.h"
-#include "AppUpgradeEvents.h"
-#include "AppUpgradeModel.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakePlatformInfo.h"
-#include "LocalDataModel.h"
-#include "PersistenceModel.h"
-#include "ServiceInfoVO.h"
-#include "ServiceVO.h"
-#include "Settings.h"
-#include "StoredRecord.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "configuration/model/vo/ServiceInfoVO.h"
+#include "configuration/model/vo/ServiceVO.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "core/records/StoredRecord.h"
+#include "core/utils/Utils.h"
+#include "launch/events/AppUpgradeEvents.h"
+#include "launch/model/AppUpgradeModel.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakePlatformInfo.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -25,6 +24,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 // The stored rows the report is made from, as the mapper writes them.
 struct ReportUserVO : StoredRecord {

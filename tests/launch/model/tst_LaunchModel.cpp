@@ -1,24 +1,25 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EncryptedLocalDataModel.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "LaunchModel.h"
-#include "LaunchModelEvent.h"
-#include "LocalDataModel.h"
-#include "SyncModel.h"
-#include "TempAppStorage.h"
+#include "configuration/events/LaunchModelEvent.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "launch/model/LaunchModel.h"
+#include "launch/model/SyncModel.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/TempAppStorage.h"
 
-#include <algorithm>
-#include <memory>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QTest>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 QJsonObject language(const QString& market, const QString& code, const QString& name,

@@ -1,24 +1,25 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "AppEvent.h"
-#include "BaseService.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeTime.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "OutageModel.h"
-#include "OutageModelEvent.h"
-#include "TempAppStorage.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/service/BaseService.h"
+#include "launch/events/OutageModelEvent.h"
+#include "launch/model/OutageModel.h"
+#include "shell/events/AppEvent.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/FakeTime.h"
+#include "support/TempAppStorage.h"
 
-#include <functional>
-#include <memory>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 namespace {
 // A model that handed itself to a check and goes on when told.

@@ -1,15 +1,16 @@
-#include "Context.h"
-#include "EventBus.h"
-#include "ISyncState.h"
-#include "LoaderProgressEvent.h"
-#include "LocalDataModel.h"
-#include "SyncModel.h"
-#include "SyncModelEvent.h"
-#include "TempAppStorage.h"
+#include "configuration/model/ISyncState.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "launch/events/LoaderProgressEvent.h"
+#include "launch/events/SyncModelEvent.h"
+#include "launch/model/SyncModel.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 class tst_SyncModel : public QObject {
     Q_OBJECT

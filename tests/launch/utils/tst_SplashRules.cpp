@@ -1,10 +1,11 @@
-#include "AppConfigVO.h"
-#include "FullRepOrderingVO.h"
-#include "SplashRules.h"
-#include "Utils.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/utils/Utils.h"
+#include "launch/utils/SplashRules.h"
+
+#include <QTest>
 
 #include <optional>
-#include <QTest>
 
 // When the landing splash is due, which stored image is reused and where the image comes from.
 class tst_SplashRules : public QObject {

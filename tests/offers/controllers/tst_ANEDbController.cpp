@@ -1,18 +1,19 @@
-#include "ANEDatabaseEvent.h"
-#include "ANEDbController.h"
-#include "BexaANEDBSingleton.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeNativeDbLoader.h"
-#include "ITokenRenewal.h"
-#include "NativeLocalDataModel.h"
-#include "OffersModelEvent.h"
-#include "RepItemVO.h"
-#include "TempAppStorage.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/service/ITokenRenewal.h"
+#include "offers/controllers/ANEDbController.h"
+#include "offers/controllers/BexaANEDBSingleton.h"
+#include "offers/events/ANEDatabaseEvent.h"
+#include "offers/model/vo/RepItemVO.h"
+#include "shell/events/OffersModelEvent.h"
+#include "support/BusRecorder.h"
+#include "support/FakeNativeDbLoader.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 namespace {
 class RecordingRenewal : public Bean, public ITokenRenewal {

@@ -1,10 +1,10 @@
-#include "ANEDatabaseEvent.h"
-#include "ANEDbController.h"
-#include "BexaANEDBSingleton.h"
-#include "OffersFixture.h"
-#include "OffersModelEvent.h"
-#include "RepItemTable.h"
-#include "Settings.h"
+#include "core/config/Settings.h"
+#include "offers/controllers/ANEDbController.h"
+#include "offers/controllers/BexaANEDBSingleton.h"
+#include "offers/events/ANEDatabaseEvent.h"
+#include "offers/model/RepItemTable.h"
+#include "offers/OffersFixture.h"
+#include "shell/events/OffersModelEvent.h"
 
 #include <QJsonArray>
 

@@ -1,7 +1,7 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "OffersFixture.h"
-#include "Settings.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "offers/OffersFixture.h"
 
 namespace {
 QJsonObject brochure(const QString& campaign, const QString& year, const QStringList& lines)

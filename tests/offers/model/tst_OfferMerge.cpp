@@ -1,8 +1,8 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "OffersFixture.h"
-#include "OrderTypeVO.h"
-#include "Settings.h"
+#include "configuration/model/vo/OrderTypeVO.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "offers/OffersFixture.h"
 
 using Response = FakeGateway::Response;
 Q_DECLARE_METATYPE(FakeGateway::Response)

@@ -1,6 +1,6 @@
-#include "AppErrorEvent.h"
-#include "OffersFixture.h"
-#include "Settings.h"
+#include "core/config/Settings.h"
+#include "core/events/AppErrorEvent.h"
+#include "offers/OffersFixture.h"
 
 #include <ctime>
 

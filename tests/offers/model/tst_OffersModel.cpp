@@ -1,9 +1,9 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "OfferConstants.h"
-#include "OffersFixture.h"
-#include "Records.h"
-#include "Settings.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/records/Records.h"
+#include "offers/constants/OfferConstants.h"
+#include "offers/OffersFixture.h"
 
 #include <cmath>
 #include <ctime>

@@ -1,17 +1,18 @@
-#include "ANEDatabaseEvent.h"
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "OffersFixture.h"
-#include "OutageModelEvent.h"
-#include "Records.h"
-#include "RecordType.h"
-#include "RepItemRow.h"
-#include "Settings.h"
-#include "SqlConnection.h"
-#include "SqlNativeDbLoader.h"
-#include "SqlStatement.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/records/Records.h"
+#include "core/records/RecordType.h"
+#include "core/storage/db/SqlConnection.h"
+#include "core/storage/db/SqlNativeDbLoader.h"
+#include "core/storage/db/SqlStatement.h"
+#include "launch/events/OutageModelEvent.h"
+#include "offers/events/ANEDatabaseEvent.h"
+#include "offers/model/RepItemRow.h"
+#include "offers/OffersFixture.h"
 
 #include <QSignalSpy>
+
 #include <sqlite3.h>
 
 namespace {

@@ -1,15 +1,14 @@
-#include "AppConstants.h"
-#include "BusRecorder.h"
-#include "DemoItemsViewEvents.h"
-#include "LanguageModel.h"
-#include "OfferEvents.h"
-#include "OffersFixture.h"
-#include "OffersModelEvent.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
-#include "Utils.h"
+#include "addons/events/DemoItemsViewEvents.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/utils/Utils.h"
+#include "offers/events/OfferEvents.h"
+#include "offers/OffersFixture.h"
+#include "shell/events/OffersModelEvent.h"
+#include "support/BusRecorder.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
 
-#include <memory>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -17,6 +16,8 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 // The three offer rows, a variations group and both overlays on one page, mirrored in

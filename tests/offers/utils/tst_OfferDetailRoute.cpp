@@ -1,4 +1,4 @@
-#include "OfferDetailRoute.h"
+#include "offers/utils/OfferDetailRoute.h"
 
 #include <QTest>
 

@@ -1,19 +1,20 @@
 #pragma once
 
-#include "FakeBrochureProducts.h"
-#include "GlobalViewManager.h"
-#include "IBrochureProfile.h"
-#include "IOffersProfile.h"
-#include "IPageLoadTracker.h"
-#include "PendingOrdersFixture.h"
-#include "PricingDetailModel.h"
-#include "RepPendingOrderModel.h"
-#include "ViewNavigator.h"
+#include "order/FakeBrochureProducts.h"
+#include "order/model/model/PricingDetailModel.h"
+#include "order/model/model/RepPendingOrderModel.h"
+#include "order/PendingOrdersFixture.h"
+#include "profile/model/IBrochureProfile.h"
+#include "profile/model/IOffersProfile.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "shell/ui/view/ViewNavigator.h"
 
-#include <memory>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <memory>
 
 // The checkout's screens against the real pending order and pricing models, a gateway on
 // loopback, a headless view stack and a recording tracker.

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "CheckoutFixture.h"
-#include "FakeNetworkChangeNotifier.h"
-#include "IItemAvailabilityDetailModel.h"
-#include "IOrderHistoryList.h"
-#include "IOrderTotalModel.h"
-#include "IShippingAddressModel.h"
-#include "NetworkManager.h"
-#include "Settings.h"
+#include "core/config/Settings.h"
+#include "core/managers/NetworkManager.h"
+#include "history/model/IOrderHistoryList.h"
+#include "order/model/model/IOrderTotalModel.h"
+#include "search/model/IItemAvailabilityDetailModel.h"
+#include "shipping/model/IShippingAddressModel.h"
+#include "support/FakeNetworkChangeNotifier.h"
 
 // The out-of-stock step as the review and pricing screens reach it: records the checks asked
 // and holds the answer a test gives.

@@ -1,7 +1,7 @@
-#include "AppConstants.h"
-#include "CheckoutStepRows.h"
-#include "FullRepOrderingVO.h"
-#include "LanguageResourceVO.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "configuration/model/vo/LanguageResourceVO.h"
+#include "core/constants/AppConstants.h"
+#include "order/checkout/model/presentation/CheckoutStepRows.h"
 
 #include <QTest>
 

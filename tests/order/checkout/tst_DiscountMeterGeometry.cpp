@@ -1,7 +1,8 @@
-#include "DiscountMeterGeometry.h"
+#include "order/checkout/ui/comp/DiscountMeterGeometry.h"
+
+#include <QTest>
 
 #include <limits>
-#include <QTest>
 
 // The discount meters' rules: the level meter's bar, fill, marks and arrow from the thresholds
 // and percentages of the discount object; the percentage meter's scale, gaps and fill; the

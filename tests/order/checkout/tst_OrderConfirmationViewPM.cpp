@@ -1,9 +1,9 @@
-#include "ConfirmationTexts.h"
-#include "GlobalEvents.h"
-#include "OrderConfirmationViewPM.h"
+#include "core/utils/Utils.h"
+#include "order/checkout/model/presentation/ConfirmationTexts.h"
+#include "order/checkout/model/presentation/OrderConfirmationViewPM.h"
+#include "platform/links/UrlOpener.h"
 #include "ReviewFixture.h"
-#include "UrlOpener.h"
-#include "Utils.h"
+#include "shell/events/GlobalEvents.h"
 
 // The confirmation's model against the real pending order and pricing models, with what a
 // submission and a pricing through the loopback gateway leave: the header's rules, the

@@ -1,11 +1,11 @@
-#include "AppConstants.h"
-#include "AppDataEvent.h"
-#include "AppErrorEvent.h"
 #include "CheckoutFixture.h"
-#include "LoadingManager.h"
-#include "OrderPlacement.h"
-#include "RepPendingOrderModelEvent.h"
-#include "Settings.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppDataEvent.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/managers/LoadingManager.h"
+#include "order/checkout/model/presentation/OrderPlacement.h"
+#include "order/model/events/RepPendingOrderModelEvent.h"
 
 #include <QSignalSpy>
 

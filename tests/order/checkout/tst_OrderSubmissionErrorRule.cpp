@@ -1,7 +1,7 @@
 #include "CheckoutFixture.h"
-#include "LangaugeModelEvent.h"
-#include "LanguageModel.h"
-#include "OrderSubmissionErrorRule.h"
+#include "configuration/events/LangaugeModelEvent.h"
+#include "configuration/model/LanguageModel.h"
+#include "order/checkout/model/presentation/OrderSubmissionErrorRule.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "PricingDetailLines.h"
-#include "Utils.h"
+#include "core/utils/Utils.h"
+#include "order/checkout/model/presentation/PricingDetailLines.h"
 
 #include <QTest>
 

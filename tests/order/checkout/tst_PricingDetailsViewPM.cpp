@@ -1,9 +1,9 @@
-#include "AlertManager.h"
-#include "LoadingManager.h"
-#include "PricingDetailsViewPM.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "core/utils/Utils.h"
+#include "order/checkout/model/presentation/PricingDetailsViewPM.h"
 #include "ReviewFixture.h"
-#include "Utils.h"
-#include "ViewEvent.h"
+#include "shell/events/ViewEvent.h"
 
 #include <QSignalSpy>
 

@@ -1,8 +1,8 @@
-#include "DashboardFigures.h"
-#include "DashboardStartRule.h"
-#include "OverdueRoute.h"
-#include "RepProfileVO.h"
-#include "Utils.h"
+#include "core/utils/Utils.h"
+#include "order/dashboard/model/presentation/DashboardFigures.h"
+#include "order/dashboard/model/presentation/DashboardStartRule.h"
+#include "order/dashboard/model/presentation/OverdueRoute.h"
+#include "profile/model/vo/RepProfileVO.h"
 
 #include <QtTest>
 

@@ -1,13 +1,13 @@
-#include "AlertManager.h"
-#include "AppConstants.h"
-#include "CustomerViewEvent.h"
-#include "FullRepOrderingVO.h"
-#include "QuickAddFixture.h"
-#include "SearchedProductVO.h"
-#include "SearchEvents.h"
-#include "ViewEvent.h"
-#include "WishlistEvent.h"
-#include "WishlistItemVO.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
+#include "order/QuickAddFixture.h"
+#include "search/events/SearchEvents.h"
+#include "search/model/vo/SearchedProductVO.h"
+#include "shell/events/CustomerViewEvent.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/events/WishlistEvent.h"
+#include "wishlist/model/vo/WishlistItemVO.h"
 
 #include <QTest>
 

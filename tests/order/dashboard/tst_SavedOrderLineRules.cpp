@@ -1,9 +1,9 @@
-#include "FullRepOrderingVO.h"
-#include "OrderItemEditRule.h"
-#include "OrderLineRowRule.h"
-#include "SavedOrderDetailRule.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/utils/Utils.h"
+#include "order/dashboard/model/presentation/OrderItemEditRule.h"
+#include "order/dashboard/model/presentation/SavedOrderDetailRule.h"
+#include "order/dashboard/ui/renderers/OrderLineRowRule.h"
+#include "support/TempAppStorage.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "RepPendingOrderVO.h"
-#include "SavedOrderRowText.h"
-#include "Utils.h"
+#include "core/utils/Utils.h"
+#include "order/dashboard/model/presentation/SavedOrderRowText.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "SavedOrdersRule.h"
+#include "order/dashboard/model/presentation/SavedOrdersRule.h"
 
 #include <QtTest>
 

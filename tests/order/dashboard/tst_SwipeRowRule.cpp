@@ -1,6 +1,6 @@
-#include "FakeTime.h"
-#include "MyOrdersListState.h"
-#include "SwipeRowRule.h"
+#include "order/dashboard/model/presentation/MyOrdersListState.h"
+#include "order/dashboard/model/presentation/SwipeRowRule.h"
+#include "support/FakeTime.h"
 
 #include <QSignalSpy>
 #include <QtTest>

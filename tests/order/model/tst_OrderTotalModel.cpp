@@ -1,8 +1,8 @@
-#include "AppErrorEvent.h"
-#include "OrderTotalModel.h"
-#include "PendingOrdersFixture.h"
-#include "RepPendingOrderModel.h"
-#include "Settings.h"
+#include "core/config/Settings.h"
+#include "core/events/AppErrorEvent.h"
+#include "order/model/model/OrderTotalModel.h"
+#include "order/model/model/RepPendingOrderModel.h"
+#include "order/PendingOrdersFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,11 +1,11 @@
-#include "AppConstants.h"
-#include "FakeBrochureProducts.h"
-#include "IBrochureProfile.h"
-#include "PendingOrdersFixture.h"
-#include "PricingDetailModel.h"
-#include "PricingDetailsEvent.h"
-#include "RepPendingOrderModel.h"
-#include "Settings.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "order/FakeBrochureProducts.h"
+#include "order/model/events/PricingDetailsEvent.h"
+#include "order/model/model/PricingDetailModel.h"
+#include "order/model/model/RepPendingOrderModel.h"
+#include "order/PendingOrdersFixture.h"
+#include "profile/model/IBrochureProfile.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,8 +1,8 @@
-#include "AppConstants.h"
-#include "IRepProfileModel.h"
-#include "PendingOrdersFixture.h"
-#include "ProdTypeLimitModel.h"
-#include "Settings.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "order/model/model/ProdTypeLimitModel.h"
+#include "order/PendingOrdersFixture.h"
+#include "profile/model/IRepProfileModel.h"
 
 #include <QJsonObject>
 

@@ -1,4 +1,4 @@
-#include "DesktopAnalyticsExtension.h"
+#include "platform/analytics/DesktopAnalyticsExtension.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "DesktopDeviceFeatures.h"
-#include "FakeSecretService.h"
-#include "FakeUrlOpener.h"
-#include "MailComposer.h"
-#include "PlainFileKeyStore.h"
+#include "platform/device/DesktopDeviceFeatures.h"
+#include "platform/device/PlainFileKeyStore.h"
+#include "platform/mail/MailComposer.h"
+#include "support/FakeSecretService.h"
+#include "support/FakeUrlOpener.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "DesktopDeviceFeatures.h"
-#include "FakeSecretService.h"
-#include "KeychainKeyStore.h"
-#include "KeyStoreChoice.h"
-#include "PlainFileKeyStore.h"
+#include "platform/device/DesktopDeviceFeatures.h"
+#include "platform/device/KeychainKeyStore.h"
+#include "platform/device/KeyStoreChoice.h"
+#include "platform/device/PlainFileKeyStore.h"
+#include "support/FakeSecretService.h"
 
 #include <QDir>
 #include <QFile>

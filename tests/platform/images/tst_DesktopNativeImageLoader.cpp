@@ -1,5 +1,5 @@
-#include "DesktopNativeImageLoader.h"
-#include "FakeGateway.h"
+#include "platform/images/DesktopNativeImageLoader.h"
+#include "support/FakeGateway.h"
 
 #include <QDir>
 #include <QFile>

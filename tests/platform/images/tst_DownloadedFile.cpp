@@ -1,4 +1,4 @@
-#include "DownloadedFile.h"
+#include "platform/images/DownloadedFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "FakeUrlOpener.h"
+#include "support/FakeUrlOpener.h"
 
 #include <QTemporaryFile>
 #include <QTest>

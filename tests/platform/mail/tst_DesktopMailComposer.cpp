@@ -1,5 +1,5 @@
-#include "DesktopMailComposer.h"
-#include "FakeUrlOpener.h"
+#include "platform/mail/DesktopMailComposer.h"
+#include "support/FakeUrlOpener.h"
 
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "DesktopPhotoLibrary.h"
+#include "platform/photos/DesktopPhotoLibrary.h"
 
 #include <QDir>
 #include <QSignalSpy>

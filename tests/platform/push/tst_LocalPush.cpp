@@ -1,6 +1,6 @@
-#include "AppInvocations.h"
-#include "LocalPushExtension.h"
-#include "LocalPushService.h"
+#include "platform/push/LocalPushExtension.h"
+#include "platform/push/LocalPushService.h"
+#include "platform/system/AppInvocations.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

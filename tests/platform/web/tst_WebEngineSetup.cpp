@@ -1,4 +1,4 @@
-#include "WebEngineSetup.h"
+#include "platform/web/WebEngineSetup.h"
 
 #include <QCoreApplication>
 #include <QQuickWindow>

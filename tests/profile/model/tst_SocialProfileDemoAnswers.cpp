@@ -1,22 +1,23 @@
-#include "AppConfigModel.h"
-#include "BusRecorder.h"
-#include "DemoMarket.h"
-#include "FakeGateway.h"
-#include "LoginModel.h"
-#include "PersistenceModel.h"
-#include "RunningApp.h"
-#include "SocialProfileModelEvent.h"
-#include "SocialProfileRepEditModel.h"
-#include "SocialProfileRepModel.h"
-#include "TempAppStorage.h"
-#include "VanityNameModel.h"
-#include "VanityNameModelEvent.h"
+#include "account/model/LoginModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/model/PersistenceModel.h"
+#include "profile/events/SocialProfileModelEvent.h"
+#include "profile/events/VanityNameModelEvent.h"
+#include "profile/model/SocialProfileRepEditModel.h"
+#include "profile/model/SocialProfileRepModel.h"
+#include "profile/model/VanityNameModel.h"
+#include "support/BusRecorder.h"
+#include "support/DemoMarket.h"
+#include "support/FakeGateway.h"
+#include "support/RunningApp.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QFile>
 #include <QImage>
 #include <QTest>
 #include <QUrl>
+
+#include <memory>
 
 // Demonstration mode without a network: the signed-in representative's public profile loads,
 // saves, checks a vanity name and takes a new photo from the packaged answers.

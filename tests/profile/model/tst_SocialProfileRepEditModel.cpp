@@ -1,4 +1,4 @@
-#include "SocialProfileFixture.h"
+#include "profile/SocialProfileFixture.h"
 
 namespace {
 QByteArray answer(const QByteArray& body)

@@ -1,6 +1,6 @@
-#include "AppStorage.h"
-#include "PersistenceModel.h"
-#include "SocialProfileFixture.h"
+#include "core/model/PersistenceModel.h"
+#include "core/storage/AppStorage.h"
+#include "profile/SocialProfileFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
-#include "AppStorage.h"
-#include "SocialProfileFixture.h"
+#include "core/storage/AppStorage.h"
+#include "profile/SocialProfileFixture.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,24 +1,25 @@
-#include "CameraManager.h"
-#include "DemoMarket.h"
-#include "DemoSignIn.h"
-#include "DeviceCamera.h"
-#include "GlobalEvents.h"
-#include "GlobalViewManager.h"
-#include "MenuPanel.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "SocialProfileRepModel.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
+#include "core/model/PersistenceModel.h"
+#include "platform/camera/DeviceCamera.h"
+#include "profile/managers/CameraManager.h"
+#include "profile/model/SocialProfileRepModel.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/comp/MenuPanel.h"
+#include "support/DemoMarket.h"
+#include "support/DemoSignIn.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QImage>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 // The device's library: a test hands over the picture.

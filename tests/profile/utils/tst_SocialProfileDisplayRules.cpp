@@ -1,4 +1,4 @@
-#include "SocialProfileDisplayRules.h"
+#include "profile/utils/SocialProfileDisplayRules.h"
 
 #include <QTest>
 

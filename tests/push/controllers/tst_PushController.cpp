@@ -1,24 +1,25 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AppEvent.h"
-#include "ApplicationEvent.h"
-#include "GlobalEvents.h"
-#include "IPushAppState.h"
-#include "LoadingManager.h"
-#include "NotificationStatus.h"
-#include "PushConstants.h"
-#include "PushEvent.h"
-#include "PushPayloadReader.h"
+#include "core/config/Settings.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/managers/LoadingManager.h"
+#include "push/constants/PushConstants.h"
+#include "push/events/RepProfileEvent.h"
+#include "push/model/IPushAppState.h"
+#include "push/PushStage.h"
+#include "push/ui/comp/NotificationStatus.h"
+#include "push/utils/PushPayloadReader.h"
 #include "PushRig.h"
-#include "PushStage.h"
-#include "RepProfileEvent.h"
-#include "Settings.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/ApplicationEvent.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/events/PushEvent.h"
 
-#include <memory>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <memory>
 
 using Payload = QVariantMap;
 

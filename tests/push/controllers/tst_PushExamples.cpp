@@ -1,5 +1,5 @@
-#include "PushConstants.h"
-#include "PushController.h"
+#include "push/constants/PushConstants.h"
+#include "push/controllers/PushController.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "FakeTokenRenewer.h"
-#include "GetRepProfileModel.h"
-#include "IPageLoadTracker.h"
-#include "PushHarness.h"
-#include "RepProfileEvent.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "push/events/RepProfileEvent.h"
+#include "push/model/GetRepProfileModel.h"
+#include "push/PushHarness.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "support/FakeTokenRenewer.h"
 
 #include <QJsonObject>
 

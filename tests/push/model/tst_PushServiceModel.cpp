@@ -1,13 +1,13 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "FullRepOrderingVO.h"
-#include "LogModel.h"
-#include "OutageModelEvent.h"
-#include "PushConstants.h"
-#include "PushEvent.h"
-#include "PushHarness.h"
-#include "PushServiceModel.h"
-#include "Records.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/model/LogModel.h"
+#include "core/records/Records.h"
+#include "launch/events/OutageModelEvent.h"
+#include "push/constants/PushConstants.h"
+#include "push/model/PushServiceModel.h"
+#include "push/PushHarness.h"
+#include "shell/events/PushEvent.h"
 
 #include <QJsonObject>
 

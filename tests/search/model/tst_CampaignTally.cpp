@@ -1,4 +1,4 @@
-#include "CampaignTally.h"
+#include "search/model/CampaignTally.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "AvailabilityFixture.h"
-#include "ItemAvailabilityDetailsEvent.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "search/AvailabilityFixture.h"
+#include "search/events/ItemAvailabilityDetailsEvent.h"
 
 #include <QJsonArray>
 #include <QTest>

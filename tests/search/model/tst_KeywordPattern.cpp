@@ -1,8 +1,9 @@
-#include "KeywordPattern.h"
+#include "search/model/KeywordPattern.h"
 
 #include <QByteArray>
 #include <QRandomGenerator>
 #include <QTest>
+
 #include <sqlite3.h>
 
 // The database's own LIKE, as a search statement would test the pattern and the text.

@@ -1,4 +1,4 @@
-#include "LineNumberSet.h"
+#include "search/model/LineNumberSet.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "SearchAddRule.h"
+#include "search/model/presentation/SearchAddRule.h"
 
 #include <QTest>
 

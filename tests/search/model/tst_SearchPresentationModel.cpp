@@ -1,18 +1,19 @@
-#include "AlertManager.h"
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "DownloadProgressVO.h"
-#include "FullRepOrderingVO.h"
-#include "GlobalEvents.h"
-#include "SearchEvents.h"
-#include "SearchFixture.h"
-#include "SpreadDownloadEvent.h"
-#include "ViewEvent.h"
-#include "WishlistEvent.h"
-#include "WishlistItemVO.h"
+#include "brochure/catalogue/events/SpreadDownloadEvent.h"
+#include "brochure/catalogue/model/vo/DownloadProgressVO.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/managers/AlertManager.h"
+#include "search/events/SearchEvents.h"
+#include "search/SearchFixture.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/events/WishlistEvent.h"
+#include "wishlist/model/vo/WishlistItemVO.h"
 
 #include <QSignalSpy>
 #include <QTest>
+
 #include <sqlite3.h>
 
 namespace {

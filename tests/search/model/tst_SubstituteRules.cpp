@@ -1,7 +1,7 @@
-#include "IItemAvailabilityDetailModel.h"
-#include "SubstituteChoice.h"
-#include "SubstituteLineRule.h"
-#include "Utils.h"
+#include "core/utils/Utils.h"
+#include "search/model/IItemAvailabilityDetailModel.h"
+#include "search/model/presentation/SubstituteChoice.h"
+#include "search/model/presentation/SubstituteLineRule.h"
 
 #include <QTest>
 

@@ -1,18 +1,19 @@
 #pragma once
 
-#include "DemoAppRun.h"
-#include "DemoMarket.h"
-#include "DemoSignIn.h"
-#include "IItemAvailabilityDetailModel.h"
-#include "IPendingOrderMergeState.h"
-#include "ISavedOrderDetail.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
-#include "ViewNavigator.h"
+#include "order/model/model/IPendingOrderMergeState.h"
+#include "order/model/model/ISavedOrderDetail.h"
+#include "search/model/IItemAvailabilityDetailModel.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/DemoAppRun.h"
+#include "support/DemoMarket.h"
+#include "support/DemoSignIn.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
 
-#include <memory>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 // The out-of-stock step in the running app on the packaged answers, signed in as the
 // demonstration representative and entered as the review screen enters it: the availability

@@ -1,14 +1,15 @@
-#include "AppConfigModel.h"
-#include "ComponentEvents.h"
-#include "FullRepOrderingVO.h"
-#include "MarketText.h"
-#include "MyOrdersEvents.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/utils/Utils.h"
+#include "order/dashboard/events/MyOrdersEvents.h"
 #include "OutOfStockStage.h"
-#include "SubstituteItemVO.h"
-#include "Utils.h"
+#include "search/model/vo/SubstituteItemVO.h"
+#include "shell/utils/ComponentEvents.h"
+#include "support/MarketText.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 // The out-of-stock list in the running app: its rows by the market's settings, the way to a
 // line's options and back, and a fresh step for another saved order.

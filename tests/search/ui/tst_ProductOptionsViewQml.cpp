@@ -1,14 +1,15 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "IPricingDetailModel.h"
-#include "ItemAvailabilityDetailsEvent.h"
-#include "LoadingManager.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/managers/LoadingManager.h"
+#include "core/utils/Utils.h"
+#include "order/model/model/IPricingDetailModel.h"
 #include "OutOfStockStage.h"
-#include "SubstituteChoice.h"
-#include "Utils.h"
+#include "search/events/ItemAvailabilityDetailsEvent.h"
+#include "search/model/presentation/SubstituteChoice.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 namespace {
 using E = ItemAvailabilityDetailsEvent;

@@ -1,13 +1,12 @@
-#include "AppConstants.h"
-#include "AppStorage.h"
-#include "InAppBrowserEvent.h"
-#include "QuickSettle.h"
-#include "SearchEvents.h"
-#include "SearchFixture.h"
-#include "Utils.h"
-#include "ViewEvent.h"
+#include "core/constants/AppConstants.h"
+#include "core/storage/AppStorage.h"
+#include "core/utils/Utils.h"
+#include "search/events/SearchEvents.h"
+#include "search/SearchFixture.h"
+#include "shell/events/InAppBrowserEvent.h"
+#include "shell/events/ViewEvent.h"
+#include "support/QuickSettle.h"
 
-#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +15,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 using Row = SearchedProductVO::Row;

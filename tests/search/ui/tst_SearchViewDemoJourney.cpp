@@ -1,28 +1,29 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "BrochureModel.h"
-#include "BusRecorder.h"
-#include "GlobalEvents.h"
-#include "GlobalViewManager.h"
-#include "MirroredScreens.h"
-#include "MobileDropdownRule.h"
-#include "NativeLocalDataModel.h"
-#include "PersistenceModel.h"
-#include "PopOverView.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "SearchEvents.h"
-#include "SearchPresentationModel.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
+#include "brochure/catalogue/model/BrochureModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "controls/utils/MobileDropdownRule.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "search/events/SearchEvents.h"
+#include "search/model/presentation/SearchPresentationModel.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/view/PopOverView.h"
+#include "support/BusRecorder.h"
+#include "support/MirroredScreens.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QColor>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 QQuickItem* named(QObject* root, const char* name)

@@ -1,5 +1,5 @@
-#include "OmnitureConstants.h"
-#include "Settings.h"
+#include "core/config/Settings.h"
+#include "shell/consts/OmnitureConstants.h"
 
 #include <QTest>
 

@@ -1,41 +1,42 @@
 #pragma once
 
-#include "AlertManager.h"
-#include "AppConfigModel.h"
-#include "AppConfigStore.h"
-#include "ApplicationController.h"
-#include "ApplicationEvent.h"
-#include "BexaMobileApp.h"
-#include "BusRecorder.h"
-#include "CodeLookupConfigModel.h"
-#include "Context.h"
-#include "CounterModel.h"
-#include "EncryptedLocalDataModel.h"
-#include "ErrorModel.h"
-#include "EventBus.h"
-#include "FakeDeviceFeatures.h"
-#include "FakeGateway.h"
-#include "FakeNetworkChangeNotifier.h"
-#include "FakePlatformInfo.h"
-#include "FakeTime.h"
-#include "LanguageModel.h"
-#include "LoadingManager.h"
-#include "LocalDataModel.h"
-#include "LogModel.h"
-#include "NativeLocalDataModel.h"
-#include "NetworkEvent.h"
-#include "NetworkManager.h"
-#include "PersistenceModel.h"
-#include "ServiceURLModel.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/CodeLookupConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/ServiceURLModel.h"
+#include "configuration/utils/AppConfigStore.h"
+#include "core/config/Settings.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/events/NetworkEvent.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "core/managers/NetworkManager.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/ErrorModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/LogModel.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "core/utils/Utils.h"
+#include "shell/controllers/ApplicationController.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/events/ApplicationEvent.h"
+#include "shell/model/CounterModel.h"
+#include "support/BusRecorder.h"
+#include "support/FakeDeviceFeatures.h"
+#include "support/FakeGateway.h"
+#include "support/FakeNetworkChangeNotifier.h"
+#include "support/FakePlatformInfo.h"
+#include "support/FakeTime.h"
+#include "support/TempAppStorage.h"
 
-#include <functional>
-#include <memory>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 // The application controller with the beans of the shell and below that it works with, in a
 // fresh app storage, on virtual time and without a display. Beans of the features above the

@@ -1,12 +1,12 @@
-#include "AppConstants.h"
-#include "BaseService.h"
+#include "configuration/model/ISyncState.h"
 #include "ControllerHarness.h"
-#include "IOutageModel.h"
-#include "ISyncManager.h"
-#include "ISyncState.h"
-#include "OutageCheck.h"
-#include "PopOverView.h"
-#include "ScreenLock.h"
+#include "core/constants/AppConstants.h"
+#include "core/service/BaseService.h"
+#include "launch/model/IOutageModel.h"
+#include "launch/model/ISyncManager.h"
+#include "shell/controllers/OutageCheck.h"
+#include "shell/controllers/ScreenLock.h"
+#include "shell/ui/view/PopOverView.h"
 
 #include <QQmlEngine>
 #include <QQuickView>

@@ -1,22 +1,23 @@
-#include "AppConfigModel.h"
-#include "ApplicationEvent.h"
-#include "BexaMobileApp.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeAnalyticsExtension.h"
-#include "FakeTime.h"
-#include "OmnitureConfigModel.h"
-#include "OmnitureConstants.h"
-#include "OmnitureController.h"
-#include "OmnitureTracker.h"
-#include "PersistenceModel.h"
-#include "PushController.h"
-#include "PushEvent.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
+#include "analytics/controllers/OmnitureController.h"
+#include "analytics/managers/OmnitureTracker.h"
+#include "analytics/model/OmnitureConfigModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/config/Settings.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/PersistenceModel.h"
+#include "push/controllers/PushController.h"
+#include "shell/consts/OmnitureConstants.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/events/ApplicationEvent.h"
+#include "shell/events/PushEvent.h"
+#include "support/FakeAnalyticsExtension.h"
+#include "support/FakeTime.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 using OC = OmnitureConstants;
 

@@ -1,4 +1,4 @@
-#include "BexaPhoneDPI.h"
+#include "shell/controllers/BexaPhoneDPI.h"
 
 #include <QTest>
 

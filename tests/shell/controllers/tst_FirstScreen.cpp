@@ -1,13 +1,13 @@
-#include "AppConstants.h"
-#include "AppEvent.h"
+#include "analytics/controllers/OmnitureController.h"
+#include "analytics/managers/OmnitureTracker.h"
+#include "analytics/model/OmnitureConfigModel.h"
 #include "ControllerHarness.h"
-#include "FeatureFakes.h"
-#include "FirstScreen.h"
-#include "GlobalEvents.h"
-#include "OmnitureConfigModel.h"
-#include "OmnitureController.h"
-#include "OmnitureTracker.h"
-#include "ViewNavigator.h"
+#include "core/constants/AppConstants.h"
+#include "shell/controllers/FirstScreen.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/FeatureFakes.h"
+#include "shell/ui/view/ViewNavigator.h"
 
 #include <QTest>
 

@@ -3,18 +3,18 @@
 // quick-pay PIN (sent to the log service, then queued while the service cannot be reached),
 // none of those values is found in any file under app storage, the debug log and the key/value
 // store holding the remote log queue included.
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
+#include "configuration/model/ServiceURLModel.h"
+#include "configuration/model/vo/ServiceVO.h"
 #include "ControllerHarness.h"
-#include "EncryptedLocalDataModel.h"
-#include "ErrorAlerts.h"
-#include "LocalDataModel.h"
-#include "LogEvent.h"
-#include "LogModel.h"
-#include "RepScreenLockEvent.h"
-#include "ServiceURLModel.h"
-#include "ServiceVO.h"
-#include "Utils.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/LogEvent.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/LogModel.h"
+#include "core/utils/Utils.h"
+#include "shell/controllers/ErrorAlerts.h"
+#include "shell/events/RepScreenLockEvent.h"
 
 #include <QDirIterator>
 #include <QFile>

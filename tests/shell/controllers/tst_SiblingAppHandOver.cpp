@@ -1,9 +1,9 @@
-#include "AppConstants.h"
-#include "BrochureModel.h"
+#include "brochure/catalogue/model/BrochureModel.h"
 #include "ControllerHarness.h"
-#include "FeatureFakes.h"
-#include "ViewNavigator.h"
-#include "WishlistEvent.h"
+#include "core/constants/AppConstants.h"
+#include "shell/events/WishlistEvent.h"
+#include "shell/FeatureFakes.h"
+#include "shell/ui/view/ViewNavigator.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

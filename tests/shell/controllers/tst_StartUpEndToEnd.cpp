@@ -1,23 +1,24 @@
-#include "AppConstants.h"
-#include "Beans.h"
-#include "BexaMobileApp.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "LogModel.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "ViewNavigator.h"
+#include "app/Beans.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LogModel.h"
+#include "core/model/PersistenceModel.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/FakeGateway.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <memory>
 
 // The whole app as the composition root starts it, on a clean app storage in demonstration
 // mode: from the application signals through the set-up sequence, the packaged configuration

@@ -1,11 +1,11 @@
-#include "AppEvent.h"
-#include "FeatureEventKeys.h"
-#include "GlobalEvents.h"
-#include "MenuChangeEvents.h"
-#include "OmnitureConstants.h"
-#include "OmnitureEvent.h"
-#include "PageNavigationEvents.h"
-#include "ViewEvent.h"
+#include "shell/consts/OmnitureConstants.h"
+#include "shell/controllers/FeatureEventKeys.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/events/MenuChangeEvents.h"
+#include "shell/events/OmnitureEvent.h"
+#include "shell/events/PageNavigationEvents.h"
+#include "shell/events/ViewEvent.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "CustomerViewEvent.h"
-#include "EventBus.h"
-#include "SelfAppointmentViewEvent.h"
-#include "WishlistEvent.h"
+#include "core/events/EventBus.h"
+#include "forms/events/SelfAppointmentViewEvent.h"
+#include "shell/events/CustomerViewEvent.h"
+#include "shell/events/WishlistEvent.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "AppConfigVO.h"
-#include "FullRepOrderingVO.h"
-#include "MenuContents.h"
-#include "UserVO.h"
-#include "ViewConstants.h"
+#include "configuration/model/vo/AppConfigVO.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "configuration/model/vo/UserVO.h"
+#include "shell/consts/ViewConstants.h"
+#include "shell/managers/MenuContents.h"
 
 #include <QTest>
 

@@ -1,15 +1,16 @@
-#include "AppConstants.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "CounterModel.h"
-#include "CounterVO.h"
-#include "EventBus.h"
-#include "LocalDataModel.h"
-#include "PushEvent.h"
-#include "TempAppStorage.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "shell/events/PushEvent.h"
+#include "shell/model/CounterModel.h"
+#include "shell/model/vo/CounterVO.h"
+#include "support/BusRecorder.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 // The badge counts kept in their one stored row: saved, restored and wiped.
 class tst_CounterModel : public QObject {

@@ -1,10 +1,10 @@
-#include "AlertManager.h"
-#include "DemoAppRun.h"
-#include "DemoMarket.h"
-#include "DemoSignIn.h"
-#include "GlobalViewManager.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
+#include "core/managers/AlertManager.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "support/DemoAppRun.h"
+#include "support/DemoMarket.h"
+#include "support/DemoSignIn.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
 
 #include <QQmlComponent>
 #include <QQmlContext>

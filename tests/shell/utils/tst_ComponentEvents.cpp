@@ -1,7 +1,7 @@
-#include "BrochureEvents.h"
-#include "Bus.h"
-#include "ComponentEvents.h"
-#include "EventBus.h"
+#include "brochure/viewer/events/BrochureEvents.h"
+#include "core/events/Bus.h"
+#include "core/events/EventBus.h"
+#include "shell/utils/ComponentEvents.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

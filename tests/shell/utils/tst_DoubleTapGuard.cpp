@@ -1,6 +1,5 @@
-#include "DoubleTapGuard.h"
+#include "shell/utils/DoubleTapGuard.h"
 
-#include <memory>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPointingDevice>
@@ -9,6 +8,8 @@
 #include <QStyleHints>
 #include <QTest>
 #include <QTouchEvent>
+
+#include <memory>
 
 namespace {
 // Counts the taps that reach it, by mouse or by finger.

@@ -1,5 +1,5 @@
-#include "AppConstants.h"
-#include "MenuRowRules.h"
+#include "core/constants/AppConstants.h"
+#include "shell/utils/MenuRowRules.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "RepLoginLinkLook.h"
+#include "shell/utils/RepLoginLinkLook.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "AppConstants.h"
-#include "Assets.h"
-#include "StyleSheet.h"
-#include "TempAppStorage.h"
-#include "TextStyle.h"
+#include "core/constants/AppConstants.h"
+#include "core/storage/Assets.h"
+#include "shell/utils/StyleSheet.h"
+#include "shell/utils/TextStyle.h"
+#include "support/TempAppStorage.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>

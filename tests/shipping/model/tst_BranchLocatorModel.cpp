@@ -1,12 +1,13 @@
-#include "../../findrep/FindRepHarness.h"
-#include "AppErrorEvent.h"
-#include "BranchLocatorEvent.h"
-#include "BranchLocatorModel.h"
-#include "FakeTime.h"
+#include "core/events/AppErrorEvent.h"
+#include "findrep/FindRepHarness.h"
+#include "shipping/events/BranchLocatorEvent.h"
+#include "shipping/model/BranchLocatorModel.h"
+#include "support/FakeTime.h"
 
-#include <cmath>
 #include <QJsonArray>
 #include <QTest>
+
+#include <cmath>
 
 using E = BranchLocatorEvent;
 

@@ -1,22 +1,23 @@
-#include "../../order/PendingOrdersFixture.h"
-#include "AppErrorEvent.h"
-#include "BeautyCenterAddressVO.h"
-#include "IPickUpPointSource.h"
-#include "OutageModelEvent.h"
-#include "PickupAddressVO.h"
-#include "PupVO.h"
-#include "Records.h"
-#include "RecordType.h"
-#include "RepPendingOrderModel.h"
-#include "RepProfileModel.h"
-#include "Settings.h"
-#include "ShippingAddressModel.h"
-#include "Utils.h"
+#include "core/config/Settings.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/records/Records.h"
+#include "core/records/RecordType.h"
+#include "core/utils/Utils.h"
+#include "forms/model/IPickUpPointSource.h"
+#include "launch/events/OutageModelEvent.h"
+#include "order/model/model/RepPendingOrderModel.h"
+#include "order/PendingOrdersFixture.h"
+#include "profile/model/RepProfileModel.h"
+#include "shipping/model/ShippingAddressModel.h"
+#include "shipping/model/vo/BeautyCenterAddressVO.h"
+#include "shipping/model/vo/PickupAddressVO.h"
+#include "shipping/model/vo/PupVO.h"
 
-#include <cmath>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <cmath>
 
 namespace {
 using Response = FakeGateway::Response;

@@ -1,15 +1,15 @@
 // The form's settings and lookups are the forms' own fixtures.
 #undef BEXA_TEST_DATA_DIR
 #define BEXA_TEST_DATA_DIR BEXA_SOURCE_DIR "/tests/forms/data"
-#include "../../forms/FormStage.h"
-#include "AddressCascade.h"
-#include "DropDownViewEvents.h"
-#include "MobileFormListItemRule.h"
-#include "PickupAddressVO.h"
-#include "PopOverViewEvent.h"
-#include "RepPendingOrderModel.h"
-#include "ShippingAddressEvent.h"
-#include "ShippingAddressModel.h"
+#include "forms/events/DropDownViewEvents.h"
+#include "forms/events/ShippingAddressEvent.h"
+#include "forms/FormStage.h"
+#include "forms/model/AddressCascade.h"
+#include "forms/model/MobileFormListItemRule.h"
+#include "order/model/model/RepPendingOrderModel.h"
+#include "shell/events/PopOverViewEvent.h"
+#include "shipping/model/ShippingAddressModel.h"
+#include "shipping/model/vo/PickupAddressVO.h"
 
 #include <QPointer>
 

@@ -1,22 +1,23 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AppConstants.h"
-#include "DemoMarket.h"
-#include "DemoRepMap.h"
-#include "DemoSignIn.h"
-#include "FakeUrlOpener.h"
-#include "FakeWebViewFactory.h"
-#include "JourneyEnd.h"
-#include "MenuPanel.h"
-#include "PersistenceModel.h"
-#include "RunningApp.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "ViewNavigator.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/model/PersistenceModel.h"
+#include "shell/ui/comp/MenuPanel.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/DemoMarket.h"
+#include "support/DemoRepMap.h"
+#include "support/DemoSignIn.h"
+#include "support/FakeUrlOpener.h"
+#include "support/FakeWebViewFactory.h"
+#include "support/JourneyEnd.h"
+#include "support/RunningApp.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QTest>
 #include <QUrlQuery>
+
+#include <memory>
 
 // A customer in demonstration mode, from the app's first start: the branch locator from the
 // menu, a search by city and one by the device's (replayed) position, a branch's detail and the

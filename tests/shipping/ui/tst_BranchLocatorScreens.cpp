@@ -1,27 +1,28 @@
-#include "../../findrep/FakePositionSource.h"
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AppConstants.h"
-#include "AppEvent.h"
-#include "BranchLocatorModel.h"
-#include "ControllerHarness.h"
-#include "FakeUrlOpener.h"
-#include "FakeWebViewFactory.h"
-#include "GlobalViewManager.h"
-#include "InAppBrowserEvent.h"
-#include "MobileView.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
-#include "Settings.h"
-#include "SystemController.h"
-#include "ViewEvent.h"
-#include "ViewNavigator.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/controllers/SystemController.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "findrep/FakePositionSource.h"
+#include "shell/controllers/ControllerHarness.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/InAppBrowserEvent.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/view/MobileView.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "shipping/model/BranchLocatorModel.h"
+#include "support/FakeUrlOpener.h"
+#include "support/FakeWebViewFactory.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
 
-#include <functional>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 #include <QUrlQuery>
+
+#include <functional>
 
 // The four branch screens in the app's frame, offscreen, on the packaged answers of
 // demonstration mode and a fake device position.

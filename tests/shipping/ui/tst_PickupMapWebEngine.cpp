@@ -1,11 +1,11 @@
-#include "../ShippingDoubles.h"
-#include "ControllerHarness.h"
-#include "ControllerOverlays.h"
-#include "NativeWebView.h"
-#include "PopOverView.h"
-#include "ScriptBridge.h"
-#include "ShippingCenterMapOverViewPM.h"
-#include "WebEngineSetup.h"
+#include "controls/utils/ScriptBridge.h"
+#include "platform/web/NativeWebView.h"
+#include "platform/web/WebEngineSetup.h"
+#include "shell/controllers/ControllerHarness.h"
+#include "shell/controllers/ControllerOverlays.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shipping/model/presentation/ShippingCenterMapOverViewPM.h"
+#include "shipping/ShippingDoubles.h"
 
 #include <QGuiApplication>
 #include <QPointer>

@@ -1,18 +1,17 @@
-#include "../ShippingDoubles.h"
-#include "AlertManager.h"
-#include "AppConstants.h"
-#include "ControllerHarness.h"
-#include "ControllerOverlays.h"
-#include "FakeWebLocalStoreFactory.h"
-#include "FakeWebViewFactory.h"
-#include "PopOverView.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
-#include "ScriptBridge.h"
-#include "ShippingAddressEvent.h"
-#include "ShippingCenterMapOverViewPM.h"
+#include "controls/utils/ScriptBridge.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
+#include "forms/events/ShippingAddressEvent.h"
+#include "shell/controllers/ControllerHarness.h"
+#include "shell/controllers/ControllerOverlays.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shipping/model/presentation/ShippingCenterMapOverViewPM.h"
+#include "shipping/ShippingDoubles.h"
+#include "support/FakeWebLocalStoreFactory.h"
+#include "support/FakeWebViewFactory.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
 
-#include <cmath>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +19,8 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 const QString MAP_PAGE = QStringLiteral("https://maps.example.com/pup/map.html");

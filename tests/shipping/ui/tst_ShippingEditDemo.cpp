@@ -1,32 +1,33 @@
-#include "AlertManager.h"
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "BeautyCenterAddressVO.h"
-#include "BexaMobileApp.h"
-#include "BusRecorder.h"
-#include "ControllerOverlays.h"
-#include "DemoMarket.h"
-#include "DemoSignIn.h"
-#include "FindRepModelEvent.h"
-#include "LanguageModel.h"
-#include "PersistenceModel.h"
-#include "PopOverView.h"
-#include "QuickSettle.h"
-#include "Records.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "ShippingAddressEvent.h"
-#include "ShippingAddressModel.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
-#include "ViewEvent.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
+#include "core/model/PersistenceModel.h"
+#include "core/records/Records.h"
+#include "findrep/events/FindRepModelEvent.h"
+#include "forms/events/ShippingAddressEvent.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/controllers/ControllerOverlays.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shipping/model/ShippingAddressModel.h"
+#include "shipping/model/vo/BeautyCenterAddressVO.h"
+#include "support/BusRecorder.h"
+#include "support/DemoMarket.h"
+#include "support/DemoSignIn.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QPointer>
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 // The demonstration representative, signed in on the packaged answers only, changes the
 // delivery of the order on each tab of the delivery-choice pop-over: a saved address, a

@@ -1,20 +1,21 @@
-#include "AppConfigModel.h"
-#include "BusRecorder.h"
-#include "DemoAppRun.h"
-#include "DemoMarket.h"
-#include "DemoSignIn.h"
-#include "LoadingManager.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
-#include "ShippingAddressEvent.h"
-#include "ShippingStepRules.h"
-#include "TextsInWindow.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/managers/LoadingManager.h"
+#include "forms/events/ShippingAddressEvent.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "shipping/model/presentation/ShippingStepRules.h"
+#include "support/BusRecorder.h"
+#include "support/DemoAppRun.h"
+#include "support/DemoMarket.h"
+#include "support/DemoSignIn.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 // The delivery step in the running app on the packaged answers, from the app's start: the
 // demonstration representative adds the saved orders to the checkout, the step is pushed as the

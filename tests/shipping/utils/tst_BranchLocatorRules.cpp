@@ -1,8 +1,9 @@
-#include "BranchLocatorRules.h"
+#include "shipping/utils/BranchLocatorRules.h"
 
-#include <cmath>
 #include <QTest>
 #include <QUrlQuery>
+
+#include <cmath>
 
 // What the branch screens word and where their links lead.
 class tst_BranchLocatorRules : public QObject {

@@ -1,8 +1,9 @@
-#include "Records.h"
-#include "ShippingEditRules.h"
+#include "core/records/Records.h"
+#include "shipping/utils/ShippingEditRules.h"
+
+#include <QTest>
 
 #include <cmath>
-#include <QTest>
 
 namespace {
 using Rules = ShippingEditRules;

@@ -1,4 +1,4 @@
-#include "QmlMessageGuard.h"
+#include "support/QmlMessageGuard.h"
 
 // Linked into every test program, so a test that drives Qt Quick without the shared settle
 // helpers is watched too.

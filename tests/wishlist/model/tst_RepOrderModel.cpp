@@ -1,9 +1,9 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "OrderTypeVO.h"
-#include "Settings.h"
-#include "WishlistHarness.h"
-#include "WishlistModelEvent.h"
+#include "configuration/model/vo/OrderTypeVO.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "wishlist/events/WishlistModelEvent.h"
+#include "wishlist/WishlistHarness.h"
 
 using Event_ = WishlistModelEvent;
 

@@ -1,12 +1,12 @@
-#include "AppConstants.h"
-#include "AppDataEvent.h"
-#include "AppErrorEvent.h"
-#include "FindRepModelEvent.h"
-#include "OrderTypeVO.h"
-#include "Settings.h"
-#include "ViewEvent.h"
-#include "WishlistModelEvent.h"
-#include "WishlistViewFixture.h"
+#include "configuration/model/vo/OrderTypeVO.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppDataEvent.h"
+#include "core/events/AppErrorEvent.h"
+#include "findrep/events/FindRepModelEvent.h"
+#include "shell/events/ViewEvent.h"
+#include "wishlist/events/WishlistModelEvent.h"
+#include "wishlist/WishlistViewFixture.h"
 
 using Event_ = WishlistModelEvent;
 using Response = FakeGateway::Response;

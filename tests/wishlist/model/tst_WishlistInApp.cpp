@@ -1,12 +1,12 @@
-#include "BusRecorder.h"
-#include "LocalDataModel.h"
-#include "PersistenceModel.h"
-#include "RunningApp.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "WishlistEvent.h"
-#include "WishlistItemVO.h"
-#include "WishlistModel.h"
+#include "core/config/Settings.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "shell/events/WishlistEvent.h"
+#include "support/BusRecorder.h"
+#include "support/RunningApp.h"
+#include "support/TempAppStorage.h"
+#include "wishlist/model/vo/WishlistItemVO.h"
+#include "wishlist/model/WishlistModel.h"
 
 #include <QTest>
 

@@ -1,13 +1,14 @@
-#include "EventBus.h"
-#include "LocalDataModel.h"
-#include "PersistenceModel.h"
-#include "TempAppStorage.h"
-#include "ViewEvent.h"
-#include "WishlistItemVO.h"
-#include "WishlistModelEvent.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "shell/events/ViewEvent.h"
+#include "support/TempAppStorage.h"
+#include "wishlist/events/WishlistModelEvent.h"
+#include "wishlist/model/vo/WishlistItemVO.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 class tst_WishlistItemVO : public QObject {
     Q_OBJECT

@@ -1,10 +1,11 @@
-#include "AppConstants.h"
-#include "RecordListModel.h"
-#include "WishlistEvent.h"
-#include "WishlistHarness.h"
+#include "core/constants/AppConstants.h"
+#include "core/model/RecordListModel.h"
+#include "shell/events/WishlistEvent.h"
+#include "wishlist/WishlistHarness.h"
+
+#include <QSignalSpy>
 
 #include <ctime>
-#include <QSignalSpy>
 
 namespace {
 struct Line {

@@ -1,10 +1,11 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "WishlistHarness.h"
-#include "WishlistModelEvent.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "wishlist/events/WishlistModelEvent.h"
+#include "wishlist/WishlistHarness.h"
+
+#include <QJsonArray>
 
 #include <functional>
-#include <QJsonArray>
 
 using Event_ = WishlistModelEvent;
 

@@ -1,11 +1,11 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "FullRepOrderingVO.h"
-#include "OrderTypeVO.h"
-#include "Settings.h"
-#include "Utils.h"
-#include "WishlistHarness.h"
-#include "WishlistModelEvent.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "configuration/model/vo/OrderTypeVO.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/utils/Utils.h"
+#include "wishlist/events/WishlistModelEvent.h"
+#include "wishlist/WishlistHarness.h"
 
 #include <QFile>
 #include <QJsonArray>

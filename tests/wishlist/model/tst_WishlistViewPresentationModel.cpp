@@ -1,11 +1,11 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "DownloadProgressVO.h"
-#include "OrderTypeVO.h"
-#include "SpreadDownloadEvent.h"
-#include "WishlistEvent.h"
-#include "WishlistModelEvent.h"
-#include "WishlistViewFixture.h"
+#include "brochure/catalogue/events/SpreadDownloadEvent.h"
+#include "brochure/catalogue/model/vo/DownloadProgressVO.h"
+#include "configuration/model/vo/OrderTypeVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "shell/events/WishlistEvent.h"
+#include "wishlist/events/WishlistModelEvent.h"
+#include "wishlist/WishlistViewFixture.h"
 
 using Event_ = WishlistModelEvent;
 

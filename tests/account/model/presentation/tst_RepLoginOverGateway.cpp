@@ -1,10 +1,10 @@
-#include "AppConstants.h"
-#include "AppDataEvent.h"
-#include "LoadingManager.h"
-#include "LoginFixture.h"
-#include "PageNavigationEvents.h"
-#include "RepLoginPresentationModel.h"
-#include "ViewEvent.h"
+#include "account/LoginFixture.h"
+#include "account/model/presentation/RepLoginPresentationModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppDataEvent.h"
+#include "core/managers/LoadingManager.h"
+#include "shell/events/PageNavigationEvents.h"
+#include "shell/events/ViewEvent.h"
 
 namespace {
 using Response = FakeGateway::Response;

@@ -1,24 +1,25 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppDataEvent.h"
-#include "BaseService.h"
-#include "BusRecorder.h"
-#include "FakeGateway.h"
-#include "MobileFormEngine.h"
-#include "MobileView.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "ViewEvent.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppDataEvent.h"
+#include "core/model/PersistenceModel.h"
+#include "core/service/BaseService.h"
+#include "forms/model/MobileFormEngine.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/ui/view/MobileView.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <memory>
 
 // The first-login password change screen in the app's real frame, with the packaged answers:
 // the form it builds, what it refuses to send, the confirmed state and the service's refusals.

@@ -1,8 +1,8 @@
-#include "AppEvent.h"
-#include "FullRepOrderingVO.h"
-#include "PushEvent.h"
-#include "Screenshots.h"
-#include "SettingsScreenFixture.h"
+#include "account/SettingsScreenFixture.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/PushEvent.h"
+#include "support/Screenshots.h"
 
 // The customer's settings screen in the app's real frame on virtual time, driven by clicks:
 // the push block's rule, the representative row, the representative sign-in and the reset with

@@ -1,23 +1,24 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "ApplicationController.h"
-#include "DemoMarket.h"
-#include "LoginModel.h"
-#include "PersistenceModel.h"
-#include "PopOverView.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "ScreenLock.h"
-#include "Screenshots.h"
-#include "TempAppStorage.h"
-#include "ViewNavigator.h"
+#include "account/model/LoginModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/model/PersistenceModel.h"
+#include "shell/controllers/ApplicationController.h"
+#include "shell/controllers/ScreenLock.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/DemoMarket.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QPointer>
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <memory>
 
 // Demonstration mode without a network: a representative signs in with the packaged answer,
 // sets a PIN, and the app started again opens on the screen lock, which the PIN lifts.

@@ -1,34 +1,35 @@
-#include "AlertManager.h"
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppEvent.h"
-#include "ApplicationController.h"
-#include "BusRecorder.h"
-#include "ControllerOverlays.h"
-#include "FakeGateway.h"
-#include "FullRepOrderingVO.h"
-#include "GlobalEvents.h"
-#include "GlobalViewManager.h"
-#include "PasswordReentryPopup.h"
-#include "PersistenceModel.h"
-#include "PinFixture.h"
-#include "PopOverView.h"
-#include "QuickSettle.h"
-#include "RepScreenLockEvent.h"
-#include "RunningApp.h"
-#include "ScreenLock.h"
-#include "Screenshots.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "ViewEvent.h"
-#include "ViewNavigator.h"
+#include "account/PinFixture.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/PasswordReentryPopup.h"
+#include "core/model/PersistenceModel.h"
+#include "shell/controllers/ApplicationController.h"
+#include "shell/controllers/ControllerOverlays.h"
+#include "shell/controllers/ScreenLock.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/events/RepScreenLockEvent.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QPointer>
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <memory>
 
 // The three PIN pop-overs in the app's real frame, driven by touches on their keys: the lock
 // put up by the controller, the validation pop-over opened by the navigation hub, and the

@@ -1,21 +1,22 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "FakeGateway.h"
-#include "MobileView.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/model/PersistenceModel.h"
+#include "shell/ui/view/MobileView.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/FakeGateway.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QPointer>
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <memory>
 
 // The PIN set-up screen in the app's real frame, driven by touches on its keys: the set-up
 // journey to the first screen, the PIN change from the settings, the masked boxes, and the

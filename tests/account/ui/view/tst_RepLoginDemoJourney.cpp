@@ -1,19 +1,20 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "BusRecorder.h"
-#include "DemoMarket.h"
-#include "DemoSignIn.h"
-#include "JourneyEnd.h"
-#include "LoaderProgressEvent.h"
-#include "PersistenceModel.h"
-#include "RunningApp.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/model/PersistenceModel.h"
+#include "launch/events/LoaderProgressEvent.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/BusRecorder.h"
+#include "support/DemoMarket.h"
+#include "support/DemoSignIn.h"
+#include "support/JourneyEnd.h"
+#include "support/RunningApp.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QPointingDevice>
 #include <QTest>
+
+#include <memory>
 
 // Demonstration mode from the app's first start, with the packaged answers only: a
 // representative picks the sign-in on the user-type screen, signs in, the load chain runs to

@@ -1,31 +1,32 @@
-#include "AlertManager.h"
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppDataEvent.h"
-#include "BusRecorder.h"
-#include "FakeGateway.h"
-#include "ICustPendingOrderModel.h"
-#include "IPendingOrderMergeState.h"
-#include "ISocialProfileRepModel.h"
-#include "LoaderProgressEvent.h"
-#include "LoadingManager.h"
-#include "MobileView.h"
-#include "NetworkManager.h"
-#include "OmnitureEvent.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "ViewEvent.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppDataEvent.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "core/managers/NetworkManager.h"
+#include "core/model/PersistenceModel.h"
+#include "customers/model/ICustPendingOrderModel.h"
+#include "launch/events/LoaderProgressEvent.h"
+#include "order/model/model/IPendingOrderMergeState.h"
+#include "profile/model/ISocialProfileRepModel.h"
+#include "shell/events/OmnitureEvent.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/ui/view/MobileView.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QtNumeric>
+
+#include <memory>
 
 // The representative login screen in the app's real frame: its looks (plain, signed out, after
 // a refused renewal), the password limit, the Enter key, the back button's rules, the screens

@@ -1,25 +1,26 @@
-#include "AppConfigModel.h"
-#include "AppEvent.h"
-#include "FullRepOrderingVO.h"
-#include "GlobalEvents.h"
-#include "GlobalViewManager.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "PopOverView.h"
-#include "PushEvent.h"
-#include "RepProfileModel.h"
-#include "RepScreenLockEvent.h"
-#include "Screenshots.h"
-#include "SelfAppointmentModel.h"
-#include "SettingsScreenFixture.h"
-#include "SocialProfileRepModel.h"
-#include "TempHome.h"
-#include "ViewEvent.h"
+#include "account/SettingsScreenFixture.h"
+#include "appointments/model/SelfAppointmentModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/model/LocalDataModel.h"
+#include "profile/model/RepProfileModel.h"
+#include "profile/model/SocialProfileRepModel.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/events/PushEvent.h"
+#include "shell/events/RepScreenLockEvent.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/view/PopOverView.h"
+#include "support/Screenshots.h"
+#include "support/TempHome.h"
 
-#include <optional>
 #include <QImage>
 #include <QPointingDevice>
 #include <QTemporaryDir>
+
+#include <optional>
 
 // The representative's settings screen in the app's real frame on virtual time, driven by
 // clicks and touches: the PIN section and its lock switch through the validation pop-over and

@@ -1,31 +1,32 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppEvent.h"
-#include "BusRecorder.h"
-#include "DemoMarket.h"
-#include "GlobalViewManager.h"
-#include "JourneyEnd.h"
-#include "LanguageModel.h"
-#include "LanguageResourceVO.h"
-#include "LoginModel.h"
-#include "MenuPanel.h"
-#include "MirroredScreens.h"
-#include "NetworkManager.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "SyncModelEvent.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
-#include "ViewConstants.h"
-#include "ViewNavigator.h"
+#include "account/model/LoginModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/LanguageResourceVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/managers/NetworkManager.h"
+#include "core/model/PersistenceModel.h"
+#include "launch/events/SyncModelEvent.h"
+#include "shell/consts/ViewConstants.h"
+#include "shell/events/AppEvent.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/comp/MenuPanel.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/BusRecorder.h"
+#include "support/DemoMarket.h"
+#include "support/JourneyEnd.h"
+#include "support/MirroredScreens.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <memory>
 
 // Demonstration mode without a network: a customer opens the settings from the menu and
 // resets the app back to the market and language choice; a representative signed in with the

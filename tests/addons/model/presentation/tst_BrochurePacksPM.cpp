@@ -1,6 +1,6 @@
-#include "AddOnFixture.h"
-#include "BrochurePacksPM.h"
-#include "OffersModelEvent.h"
+#include "addons/AddOnFixture.h"
+#include "addons/model/presentation/BrochurePacksPM.h"
+#include "shell/events/OffersModelEvent.h"
 
 #include <QJsonArray>
 #include <QSignalSpy>

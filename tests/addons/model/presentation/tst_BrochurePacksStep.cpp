@@ -1,4 +1,4 @@
-#include "BrochurePacksStep.h"
+#include "addons/model/presentation/BrochurePacksStep.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "DealsConfirmationRule.h"
-#include "DealsHarness.h"
-#include "GlobalViewManager.h"
+#include "addons/DealsHarness.h"
+#include "addons/model/presentation/DealsConfirmationRule.h"
+#include "shell/managers/GlobalViewManager.h"
 
 namespace {
 QVariantMap refused(const QString& attribute, const QString& status)

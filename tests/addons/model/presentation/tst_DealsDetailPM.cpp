@@ -1,12 +1,12 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AppDataEvent.h"
-#include "AppErrorEvent.h"
-#include "DealsDetailPM.h"
-#include "DealsEvents.h"
-#include "DealsHarness.h"
-#include "DealsModelEvent.h"
-#include "LoadingManager.h"
+#include "addons/DealsHarness.h"
+#include "addons/events/DealsEvents.h"
+#include "addons/events/DealsModelEvent.h"
+#include "addons/model/presentation/DealsDetailPM.h"
+#include "core/events/AppDataEvent.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/managers/LoadingManager.h"
 
 namespace {
 DealsVO dealWith(const QStringList& attributes)

@@ -1,12 +1,12 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AppConstants.h"
-#include "DealsEvents.h"
-#include "DealsHarness.h"
-#include "DealsModelEvent.h"
-#include "DealsPM.h"
-#include "GlobalEvents.h"
-#include "LoadingManager.h"
+#include "addons/DealsHarness.h"
+#include "addons/events/DealsEvents.h"
+#include "addons/events/DealsModelEvent.h"
+#include "addons/model/presentation/DealsPM.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/managers/LoadingManager.h"
+#include "shell/events/GlobalEvents.h"
 
 #include <QSignalSpy>
 

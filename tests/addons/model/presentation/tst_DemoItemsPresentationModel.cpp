@@ -1,10 +1,10 @@
-#include "AddOnFixture.h"
-#include "BrochureModelEvents.h"
-#include "DemoItemsPresentationModel.h"
-#include "DemoItemsViewEvents.h"
-#include "DemoOfferDetailPresentationModel.h"
-#include "OffersModelEvent.h"
-#include "Utils.h"
+#include "addons/AddOnFixture.h"
+#include "addons/events/DemoItemsViewEvents.h"
+#include "addons/model/presentation/DemoItemsPresentationModel.h"
+#include "addons/model/presentation/DemoOfferDetailPresentationModel.h"
+#include "core/utils/Utils.h"
+#include "shell/events/BrochureModelEvents.h"
+#include "shell/events/OffersModelEvent.h"
 
 #include <QSignalSpy>
 

@@ -1,4 +1,4 @@
-#include "DemoItemsStep.h"
+#include "addons/model/presentation/DemoItemsStep.h"
 
 #include <QTest>
 #include <QVariantList>

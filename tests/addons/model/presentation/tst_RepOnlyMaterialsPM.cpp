@@ -1,6 +1,6 @@
-#include "AddOnFixture.h"
-#include "RepItemTable.h"
-#include "RepOnlyMaterialsPM.h"
+#include "addons/AddOnFixture.h"
+#include "addons/model/presentation/RepOnlyMaterialsPM.h"
+#include "offers/model/RepItemTable.h"
 
 #include <QSignalSpy>
 

@@ -1,4 +1,4 @@
-#include "SalesToolsStep.h"
+#include "addons/model/presentation/SalesToolsStep.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeNativeImageLoader.h"
-#include "ImageDownloadController.h"
-#include "NativeImageLoadEvent.h"
+#include "brochure/catalogue/controllers/ImageDownloadController.h"
+#include "brochure/catalogue/events/NativeImageLoadEvent.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "support/BusRecorder.h"
+#include "support/FakeNativeImageLoader.h"
 
 #include <QTest>
 

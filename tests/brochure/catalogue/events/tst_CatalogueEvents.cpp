@@ -1,9 +1,9 @@
-#include "BrochureModelEvents.h"
-#include "BrochureModelEventVO.h"
-#include "DownloadEvent.h"
-#include "ImageDownloadEvent.h"
-#include "NativeImageLoadEvent.h"
-#include "SpreadDownloadEvent.h"
+#include "brochure/catalogue/events/DownloadEvent.h"
+#include "brochure/catalogue/events/ImageDownloadEvent.h"
+#include "brochure/catalogue/events/NativeImageLoadEvent.h"
+#include "brochure/catalogue/events/SpreadDownloadEvent.h"
+#include "brochure/catalogue/model/vo/BrochureModelEventVO.h"
+#include "shell/events/BrochureModelEvents.h"
 
 #include <QSet>
 #include <QTest>

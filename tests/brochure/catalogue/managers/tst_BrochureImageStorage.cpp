@@ -1,14 +1,15 @@
-#include "AppStorage.h"
-#include "BrochureImageFetch.h"
-#include "BrochureImagePath.h"
-#include "FakeGateway.h"
-#include "TempAppStorage.h"
+#include "brochure/catalogue/managers/BrochureImageFetch.h"
+#include "brochure/catalogue/managers/BrochureImagePath.h"
+#include "core/storage/AppStorage.h"
+#include "support/FakeGateway.h"
+#include "support/TempAppStorage.h"
 
-#include <optional>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 QByteArray contentsOf(const QString& path)

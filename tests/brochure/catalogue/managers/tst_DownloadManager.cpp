@@ -1,11 +1,11 @@
-#include "AppStorage.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "DownloadEvent.h"
-#include "DownloadManager.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "TempAppStorage.h"
+#include "brochure/catalogue/events/DownloadEvent.h"
+#include "brochure/catalogue/managers/DownloadManager.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/storage/AppStorage.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/TempAppStorage.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
-#include "AppStorage.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "ImageDownloadEvent.h"
-#include "ImageDownloadManager.h"
-#include "MediaVO.h"
-#include "TempAppStorage.h"
+#include "brochure/catalogue/events/ImageDownloadEvent.h"
+#include "brochure/catalogue/managers/ImageDownloadManager.h"
+#include "brochure/catalogue/model/vo/MediaVO.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/storage/AppStorage.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/TempAppStorage.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "AppStorage.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "SpreadDownloadEvent.h"
-#include "SpreadDownloadManager.h"
-#include "TempAppStorage.h"
+#include "brochure/catalogue/events/SpreadDownloadEvent.h"
+#include "brochure/catalogue/managers/SpreadDownloadManager.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/storage/AppStorage.h"
+#include "support/BusRecorder.h"
+#include "support/FakeGateway.h"
+#include "support/TempAppStorage.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "BrochureModelEvents.h"
-#include "CatalogueHarness.h"
-#include "LoaderProgressEvent.h"
-#include "SqlConnection.h"
+#include "brochure/CatalogueHarness.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/storage/db/SqlConnection.h"
+#include "launch/events/LoaderProgressEvent.h"
+#include "shell/events/BrochureModelEvents.h"
 
 #include <QBuffer>
 #include <QImage>

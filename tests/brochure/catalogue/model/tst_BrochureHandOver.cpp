@@ -1,8 +1,8 @@
-#include "AppConstants.h"
-#include "CatalogueHarness.h"
-#include "HeldBrochures.h"
-#include "WishlistEvent.h"
-#include "WishlistItemVO.h"
+#include "brochure/CatalogueHarness.h"
+#include "brochure/HeldBrochures.h"
+#include "core/constants/AppConstants.h"
+#include "shell/events/WishlistEvent.h"
+#include "wishlist/model/vo/WishlistItemVO.h"
 
 #include <QTest>
 

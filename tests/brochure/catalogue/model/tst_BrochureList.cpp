@@ -1,10 +1,10 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "AppEvent.h"
-#include "BrochureModelEvents.h"
-#include "CatalogueHarness.h"
-#include "LoaderProgressEvent.h"
-#include "PersistenceModel.h"
+#include "brochure/CatalogueHarness.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/model/PersistenceModel.h"
+#include "launch/events/LoaderProgressEvent.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/BrochureModelEvents.h"
 
 #include <QTest>
 

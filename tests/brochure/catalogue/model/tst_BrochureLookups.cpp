@@ -1,11 +1,11 @@
-#include "BrochureProductTable.h"
-#include "CatalogueHarness.h"
-#include "IBrochureProductInfo.h"
-#include "IPendingOrderMergeState.h"
-#include "Records.h"
-#include "RepItemVO.h"
-#include "SqlConnection.h"
-#include "SQLUtils.h"
+#include "brochure/catalogue/model/BrochureProductTable.h"
+#include "brochure/catalogue/model/IBrochureProductInfo.h"
+#include "brochure/CatalogueHarness.h"
+#include "core/records/Records.h"
+#include "core/storage/db/SqlConnection.h"
+#include "core/storage/db/SQLUtils.h"
+#include "offers/model/vo/RepItemVO.h"
+#include "order/model/model/IPendingOrderMergeState.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "AppConstants.h"
-#include "BrochureModelEvents.h"
-#include "CatalogueHarness.h"
-#include "NetworkEvent.h"
-#include "SpreadDownloadEvent.h"
-#include "Utils.h"
+#include "brochure/catalogue/events/SpreadDownloadEvent.h"
+#include "brochure/CatalogueHarness.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/NetworkEvent.h"
+#include "core/utils/Utils.h"
+#include "shell/events/BrochureModelEvents.h"
 
 #include <QFile>
 #include <QTest>

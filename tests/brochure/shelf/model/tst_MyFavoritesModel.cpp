@@ -1,14 +1,15 @@
-#include "Context.h"
-#include "EventBus.h"
-#include "ImageDownloadEvent.h"
-#include "LocalDataModel.h"
-#include "MyFavoritesModel.h"
-#include "RecordListModel.h"
-#include "TempAppStorage.h"
+#include "brochure/catalogue/events/ImageDownloadEvent.h"
+#include "brochure/shelf/model/MyFavoritesModel.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/RecordListModel.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 using Media = IMyFavoritesModel::Media;

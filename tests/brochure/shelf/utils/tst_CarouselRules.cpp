@@ -1,4 +1,4 @@
-#include "CarouselRules.h"
+#include "brochure/shelf/utils/CarouselRules.h"
 
 #include <QTest>
 

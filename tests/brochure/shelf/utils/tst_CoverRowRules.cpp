@@ -1,4 +1,4 @@
-#include "CoverRowRules.h"
+#include "brochure/shelf/utils/CoverRowRules.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "DownloadOptionsRules.h"
+#include "brochure/shelf/utils/DownloadOptionsRules.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
-#include "BrochureVO.h"
-#include "MultimediaRules.h"
-#include "Settings.h"
+#include "brochure/catalogue/model/vo/BrochureVO.h"
+#include "brochure/shelf/utils/MultimediaRules.h"
+#include "core/config/Settings.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "BrochureEvents.h"
+#include "brochure/viewer/events/BrochureEvents.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,12 +1,13 @@
-#include "BusRecorder.h"
-#include "FindARepOverlayEvents.h"
-#include "HeardEvents.h"
-#include "MediaVO.h"
-#include "Screenshots.h"
-#include "ViewerStage.h"
+#include "brochure/catalogue/model/vo/MediaVO.h"
+#include "brochure/HeardEvents.h"
+#include "brochure/viewer/events/FindARepOverlayEvents.h"
+#include "brochure/ViewerStage.h"
+#include "support/BusRecorder.h"
+#include "support/Screenshots.h"
+
+#include <QPointingDevice>
 
 #include <cmath>
-#include <QPointingDevice>
 
 namespace {
 const QByteArray viewerScene = "SpreadsViewer { objectName: \"viewer\" }";

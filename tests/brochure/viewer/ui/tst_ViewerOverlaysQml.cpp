@@ -1,17 +1,18 @@
-#include "AnimationSpeed.h"
-#include "AppConstants.h"
-#include "AppEvent.h"
-#include "BusRecorder.h"
-#include "HeardEvents.h"
-#include "PanelNeighbours.h"
-#include "PopOverViewEvent.h"
-#include "Records.h"
-#include "Screenshots.h"
-#include "ViewerStage.h"
+#include "brochure/HeardEvents.h"
+#include "brochure/PanelNeighbours.h"
+#include "brochure/ViewerStage.h"
+#include "core/constants/AppConstants.h"
+#include "core/records/Records.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/PopOverViewEvent.h"
+#include "shell/utils/AnimationSpeed.h"
+#include "support/BusRecorder.h"
+#include "support/Screenshots.h"
 
-#include <cmath>
 #include <QQmlProperty>
 #include <QScopeGuard>
+
+#include <cmath>
 
 namespace {
 const QByteArray carouselScene =

@@ -1,5 +1,5 @@
-#include "Screenshots.h"
-#include "ViewerStage.h"
+#include "brochure/ViewerStage.h"
+#include "support/Screenshots.h"
 
 namespace {
 int countNamed(const QQuickItem* root, const QString& name)

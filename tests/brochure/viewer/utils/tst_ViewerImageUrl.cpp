@@ -1,6 +1,6 @@
-#include "AppStorage.h"
-#include "TempAppStorage.h"
-#include "ViewerImageUrl.h"
+#include "brochure/viewer/utils/ViewerImageUrl.h"
+#include "core/storage/AppStorage.h"
+#include "support/TempAppStorage.h"
 
 #include <QTest>
 

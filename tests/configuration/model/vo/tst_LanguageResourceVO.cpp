@@ -1,6 +1,6 @@
-#include "LanguageResourceVO.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
+#include "configuration/model/vo/LanguageResourceVO.h"
+#include "core/config/Settings.h"
+#include "support/TempAppStorage.h"
 
 #include <QSet>
 #include <QTest>

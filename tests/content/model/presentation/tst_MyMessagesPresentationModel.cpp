@@ -1,18 +1,19 @@
-#include "AppConfigModel.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "LocalDataModel.h"
-#include "MyMessagesModel.h"
-#include "MyMessagesModelEvent.h"
-#include "MyMessagesPresentationModel.h"
-#include "OutageModelEvent.h"
-#include "RecordingPush.h"
-#include "TempAppStorage.h"
-#include "ViewEvent.h"
+#include "configuration/model/AppConfigModel.h"
+#include "content/events/MyMessagesModelEvent.h"
+#include "content/model/MyMessagesModel.h"
+#include "content/model/presentation/MyMessagesPresentationModel.h"
+#include "content/RecordingPush.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "launch/events/OutageModelEvent.h"
+#include "shell/events/ViewEvent.h"
+#include "support/BusRecorder.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 class tst_MyMessagesPresentationModel : public QObject {
     Q_OBJECT

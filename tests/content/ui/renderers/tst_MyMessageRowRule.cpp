@@ -1,11 +1,12 @@
-#include "FakeTime.h"
-#include "MyMessageRowRule.h"
-#include "MyMessagesListState.h"
+#include "content/model/presentation/MyMessagesListState.h"
+#include "content/ui/renderers/MyMessageRowRule.h"
+#include "support/FakeTime.h"
+
+#include <QSignalSpy>
+#include <QTest>
 
 #include <ctime>
 #include <memory>
-#include <QSignalSpy>
-#include <QTest>
 
 namespace {
 const MyMessageRowRule::AgeTexts TEXTS{"[Today]", "[Day Ago]", "[Days Ago]", "[AM]", "[PM]"};

@@ -1,20 +1,19 @@
-#include "AppConstants.h"
-#include "AppEvent.h"
-#include "AppStorage.h"
-#include "ControllerHarness.h"
-#include "FakeWebViewFactory.h"
-#include "GlobalPopups.h"
-#include "InAppBrowserEvent.h"
-#include "InAppBrowserPresentationModel.h"
-#include "IPageLoadTracker.h"
-#include "PopOverView.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
-#include "ShareEvent.h"
-#include "ViewNavigator.h"
-#include "ZantEvents.h"
+#include "content/model/presentation/InAppBrowserPresentationModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/storage/AppStorage.h"
+#include "shell/controllers/ControllerHarness.h"
+#include "shell/controllers/GlobalPopups.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/InAppBrowserEvent.h"
+#include "shell/events/ShareEvent.h"
+#include "shell/events/ZantEvents.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/FakeWebViewFactory.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
 
-#include <algorithm>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +21,8 @@
 #include <QQuickItem>
 #include <QTest>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 class RecordingTracker : public Bean, public IPageLoadTracker {

@@ -1,10 +1,10 @@
-#include "AppEvent.h"
-#include "ControllerHarness.h"
-#include "GlobalPopups.h"
-#include "InAppBrowserEvent.h"
-#include "PopOverView.h"
-#include "StageWebViewContainer.h"
-#include "WebEngineSetup.h"
+#include "controls/ui/comp/StageWebViewContainer.h"
+#include "platform/web/WebEngineSetup.h"
+#include "shell/controllers/ControllerHarness.h"
+#include "shell/controllers/GlobalPopups.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/InAppBrowserEvent.h"
+#include "shell/ui/view/PopOverView.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>

@@ -1,32 +1,33 @@
-#include "AppConfigModel.h"
-#include "ApplicationController.h"
-#include "BexaMobileApp.h"
-#include "DemoMarket.h"
-#include "DemoMenu.h"
-#include "FakeWebViewFactory.h"
-#include "GlobalEvents.h"
-#include "GlobalPopups.h"
-#include "InAppBrowserEvent.h"
-#include "JourneyEnd.h"
-#include "LanguageModel.h"
-#include "MenuEntry.h"
-#include "MenuPanel.h"
-#include "MirroredScreens.h"
-#include "PersistenceModel.h"
-#include "PopOverView.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
-#include "ViewConstants.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/model/PersistenceModel.h"
+#include "shell/consts/ViewConstants.h"
+#include "shell/controllers/ApplicationController.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/controllers/GlobalPopups.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/events/InAppBrowserEvent.h"
+#include "shell/model/vo/MenuEntry.h"
+#include "shell/ui/comp/MenuPanel.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/DemoMarket.h"
+#include "support/DemoMenu.h"
+#include "support/FakeWebViewFactory.h"
+#include "support/JourneyEnd.h"
+#include "support/MirroredScreens.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
 #include <QUrl>
+
+#include <memory>
 
 // Help, terms and sharing in demonstration mode from the app's start, without a network: a
 // customer opens the help screen from the menu, its terms show the packaged text in the in-app

@@ -1,28 +1,29 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "BexaMobileApp.h"
-#include "DemoMarket.h"
-#include "GlobalEvents.h"
-#include "JourneyEnd.h"
-#include "LoadingManager.h"
-#include "LoginModel.h"
-#include "MenuEntry.h"
-#include "MenuPanel.h"
-#include "MirroredScreens.h"
-#include "MyMessagesModel.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
-#include "ViewConstants.h"
-#include "ViewNavigator.h"
+#include "account/model/LoginModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "content/model/MyMessagesModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/LoadingManager.h"
+#include "core/model/PersistenceModel.h"
+#include "shell/consts/ViewConstants.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/model/vo/MenuEntry.h"
+#include "shell/ui/comp/MenuPanel.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/DemoMarket.h"
+#include "support/JourneyEnd.h"
+#include "support/MirroredScreens.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <memory>
 
 // The in-box in demonstration mode from the app's start, without a network: a market with an
 // in-box chosen, a representative signed in with the packaged answer, the menu's first row,

@@ -1,12 +1,12 @@
-#include "AppConfigModel.h"
-#include "DemoAppRun.h"
-#include "DemoFindRepForm.h"
-#include "DemoMarket.h"
-#include "FakeWebViewFactory.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
-#include "ViewEvent.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/DemoAppRun.h"
+#include "support/DemoFindRepForm.h"
+#include "support/DemoMarket.h"
+#include "support/FakeWebViewFactory.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

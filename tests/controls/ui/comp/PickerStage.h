@@ -1,17 +1,18 @@
 #pragma once
 
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeTime.h"
-#include "QuickSettle.h"
-#include "TempAppStorage.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "support/FakeTime.h"
+#include "support/QuickSettle.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <memory>
 
 // A phone-sized offscreen window for the picker controls: the app's context (optionally with
 // beans added before it starts), virtual time for the slides, and the overlay host on top of

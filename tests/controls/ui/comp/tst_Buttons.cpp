@@ -1,8 +1,8 @@
-#include "../skins/OverlayStage.h"
-#include "AppConfigModel.h"
-#include "GlobalEvents.h"
-#include "StyleSheet.h"
-#include "TintedBitmapImage.h"
+#include "configuration/model/AppConfigModel.h"
+#include "controls/ui/comp/TintedBitmapImage.h"
+#include "controls/ui/skins/OverlayStage.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/utils/StyleSheet.h"
 
 #include <QColor>
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "CachedImage.h"
-#include "FakeGateway.h"
-#include "Settings.h"
+#include "controls/ui/comp/CachedImage.h"
+#include "core/config/Settings.h"
+#include "support/FakeGateway.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "AppConstants.h"
-#include "QuickSettle.h"
-#include "TempAppStorage.h"
+#include "core/constants/AppConstants.h"
+#include "support/QuickSettle.h"
+#include "support/TempAppStorage.h"
 
 #include <QFont>
 #include <QImage>

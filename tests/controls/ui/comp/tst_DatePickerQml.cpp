@@ -1,6 +1,6 @@
-#include "AnimationSpeed.h"
-#include "AppConstants.h"
+#include "core/constants/AppConstants.h"
 #include "PickerStage.h"
+#include "shell/utils/AnimationSpeed.h"
 
 #include <QSignalSpy>
 

@@ -1,13 +1,14 @@
-#include "QuickSettle.h"
-#include "StyleSheet.h"
-#include "TempAppStorage.h"
+#include "shell/utils/StyleSheet.h"
+#include "support/QuickSettle.h"
+#include "support/TempAppStorage.h"
 
-#include <cmath>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <cmath>
 
 // The highlight track slider and its skins: the highlight reaches the thumb's centre, takes the
 // accent colour, hides on request, and the disabled and scaled looks.

@@ -1,9 +1,9 @@
-#include "AppConstants.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
-#include "TempAppStorage.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "AppConstants.h"
-#include "MobileMenuRule.h"
+#include "controls/utils/MobileMenuRule.h"
+#include "core/constants/AppConstants.h"
 #include "PickerStage.h"
 
 #include <QKeyEvent>

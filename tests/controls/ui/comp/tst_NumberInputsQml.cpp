@@ -1,11 +1,11 @@
-#include "AppConstants.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "NumberKeyPadEvents.h"
-#include "QuickSettle.h"
-#include "StyleSheet.h"
-#include "TempAppStorage.h"
+#include "controls/events/NumberKeyPadEvents.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "shell/utils/StyleSheet.h"
+#include "support/BusRecorder.h"
+#include "support/QuickSettle.h"
+#include "support/TempAppStorage.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

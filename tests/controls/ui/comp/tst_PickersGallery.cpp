@@ -1,6 +1,6 @@
-#include "AppConstants.h"
+#include "core/constants/AppConstants.h"
 #include "PickerStage.h"
-#include "Screenshots.h"
+#include "support/Screenshots.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "AppConstants.h"
-#include "FakeGateway.h"
-#include "FakeNetworkChangeNotifier.h"
-#include "NetworkManager.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/NetworkManager.h"
 #include "PickerStage.h"
-#include "Settings.h"
-#include "StyleSheet.h"
+#include "shell/utils/StyleSheet.h"
+#include "support/FakeGateway.h"
+#include "support/FakeNetworkChangeNotifier.h"
 
 #include <QImage>
 #include <QSignalSpy>

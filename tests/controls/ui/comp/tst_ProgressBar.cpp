@@ -1,15 +1,16 @@
-#include "ArcGeometry.h"
-#include "QuickSettle.h"
-#include "StyleSheet.h"
-#include "TempAppStorage.h"
+#include "controls/utils/ArcGeometry.h"
+#include "shell/utils/StyleSheet.h"
+#include "support/QuickSettle.h"
+#include "support/TempAppStorage.h"
 
-#include <cmath>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <cmath>
 
 namespace {
 // Where a path point lies on its circle, in degrees clockwise from the right.

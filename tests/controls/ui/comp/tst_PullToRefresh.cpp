@@ -1,5 +1,5 @@
-#include "PullToRefresh.h"
-#include "TempAppStorage.h"
+#include "controls/utils/PullToRefresh.h"
+#include "support/TempAppStorage.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

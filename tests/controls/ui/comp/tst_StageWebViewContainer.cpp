@@ -1,13 +1,14 @@
-#include "FakeWebViewFactory.h"
-#include "NativeStageComponentEvent.h"
-#include "StageStillImage.h"
-#include "StageWebViewContainer.h"
-#include "StageWebViewModus.h"
+#include "controls/consts/StageWebViewModus.h"
+#include "controls/events/NativeStageComponentEvent.h"
+#include "controls/ui/comp/StageStillImage.h"
+#include "controls/ui/comp/StageWebViewContainer.h"
+#include "support/FakeWebViewFactory.h"
 
-#include <memory>
 #include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 // The container on an offscreen stage, with the fake view it made and its raised events.

@@ -1,9 +1,9 @@
-#include "AnimationSpeed.h"
-#include "AppConstants.h"
-#include "FakeTime.h"
-#include "QuickSettle.h"
-#include "TabBarSliderLogic.h"
-#include "TempAppStorage.h"
+#include "controls/utils/TabBarSliderLogic.h"
+#include "core/constants/AppConstants.h"
+#include "shell/utils/AnimationSpeed.h"
+#include "support/FakeTime.h"
+#include "support/QuickSettle.h"
+#include "support/TempAppStorage.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,4 +1,4 @@
-#include "AppConstants.h"
+#include "core/constants/AppConstants.h"
 #include "PickerStage.h"
 
 #include <QFont>

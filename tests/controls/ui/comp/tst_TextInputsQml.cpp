@@ -1,12 +1,12 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "QuickSettle.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "ViewEvent.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "shell/events/ViewEvent.h"
+#include "support/BusRecorder.h"
+#include "support/QuickSettle.h"
+#include "support/TempAppStorage.h"
 
 #include <QClipboard>
 #include <QFont>

@@ -1,7 +1,7 @@
-#include "AnimationSpeed.h"
-#include "MobileButtonToggleRule.h"
+#include "controls/utils/MobileButtonToggleRule.h"
 #include "PickerStage.h"
-#include "StyleSheet.h"
+#include "shell/utils/AnimationSpeed.h"
+#include "shell/utils/StyleSheet.h"
 
 #include <QScopeGuard>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
-#include "FakeGateway.h"
-#include "NativeWebView.h"
-#include "StageWebViewContainer.h"
-#include "WebEngineSetup.h"
+#include "controls/ui/comp/StageWebViewContainer.h"
+#include "platform/web/NativeWebView.h"
+#include "platform/web/WebEngineSetup.h"
+#include "support/FakeGateway.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>

@@ -1,23 +1,24 @@
 #pragma once
 
-#include "AlertManager.h"
-#include "AppConstants.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "LoadingManager.h"
-#include "OverlayHost.h"
-#include "OverlayPresenter.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
-#include "TempAppStorage.h"
+#include "controls/managers/OverlayPresenter.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "shell/ui/comp/OverlayHost.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <memory>
 
 // A phone-sized offscreen window laid out as the app is: some content standing for the app,
 // the overlay host above it, mirrored in right-to-left markets, and the presenter drawing the

@@ -1,6 +1,6 @@
-#include "SkinMetrics.h"
-#include "StyleSheet.h"
-#include "TempAppStorage.h"
+#include "controls/utils/SkinMetrics.h"
+#include "shell/utils/StyleSheet.h"
+#include "support/TempAppStorage.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,8 +1,8 @@
-#include "BusyLoader.h"
-#include "LoaderProgressEvent.h"
+#include "core/managers/BusyLoader.h"
+#include "core/managers/PasswordReentryPopup.h"
+#include "launch/events/LoaderProgressEvent.h"
 #include "OverlayStage.h"
-#include "PasswordReentryPopup.h"
-#include "StyleSheet.h"
+#include "shell/utils/StyleSheet.h"
 
 #include <QQuickItem>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "SqlConnection.h"
-#include "SQLUtils.h"
-#include "StoredRecord.h"
-#include "TempAppStorage.h"
+#include "core/records/StoredRecord.h"
+#include "core/storage/db/SqlConnection.h"
+#include "core/storage/db/SQLUtils.h"
+#include "support/TempAppStorage.h"
 
 #include <QDateTime>
 #include <QTest>

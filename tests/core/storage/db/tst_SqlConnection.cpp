@@ -1,5 +1,5 @@
-#include "SqlConnection.h"
-#include "TempAppStorage.h"
+#include "core/storage/db/SqlConnection.h"
+#include "support/TempAppStorage.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

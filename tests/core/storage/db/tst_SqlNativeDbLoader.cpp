@@ -1,9 +1,9 @@
-#include "FakeGateway.h"
-#include "Settings.h"
-#include "SqlConnection.h"
-#include "SqlNativeDbLoader.h"
-#include "StoredRecord.h"
-#include "TempAppStorage.h"
+#include "core/config/Settings.h"
+#include "core/records/StoredRecord.h"
+#include "core/storage/db/SqlConnection.h"
+#include "core/storage/db/SqlNativeDbLoader.h"
+#include "support/FakeGateway.h"
+#include "support/TempAppStorage.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "Money.h"
-#include "Records.h"
-#include "SqlConnection.h"
-#include "SqlRecordBinding.h"
-#include "SQLUtils.h"
-#include "StoredRecord.h"
+#include "core/records/Records.h"
+#include "core/records/StoredRecord.h"
+#include "core/storage/db/SqlConnection.h"
+#include "core/storage/db/SqlRecordBinding.h"
+#include "core/storage/db/SQLUtils.h"
+#include "core/utils/Money.h"
 
 #include <QTest>
 

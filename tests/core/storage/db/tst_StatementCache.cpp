@@ -1,9 +1,10 @@
-#include "SqlConnection.h"
-#include "StatementCache.h"
-#include "TempAppStorage.h"
+#include "core/storage/db/SqlConnection.h"
+#include "core/storage/db/StatementCache.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 class tst_StatementCache : public QObject {
     Q_OBJECT

@@ -1,15 +1,16 @@
-#include "AlertManager.h"
-#include "AppConstants.h"
-#include "CustomerFixture.h"
-#include "CustomerListPresentationModel.h"
-#include "CustomerModelEvent.h"
-#include "CustomerRows.h"
-#include "CustomerViewEvent.h"
-#include "StringConstants.h"
-#include "ViewEvent.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
+#include "customers/constants/StringConstants.h"
+#include "customers/CustomerFixture.h"
+#include "customers/CustomerRows.h"
+#include "customers/events/CustomerModelEvent.h"
+#include "customers/model/presentation/CustomerListPresentationModel.h"
+#include "shell/events/CustomerViewEvent.h"
+#include "shell/events/ViewEvent.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 namespace {
 const QString LIST = QStringLiteral("/GetCustomerDetails");

@@ -1,6 +1,6 @@
 // A customer's address shares its texts between copies: a change made through one copy must
 // never show in another, every field must reach its own text, and equality must stay by value.
-#include "AddressVO.h"
+#include "customers/model/vo/AddressVO.h"
 
 #include <QMetaProperty>
 #include <QtTest>

@@ -1,14 +1,15 @@
-#include "ComponentEvents.h"
-#include "CustomerListRule.h"
-#include "CustomerRows.h"
-#include "CustomerStage.h"
-#include "CustomerViewEvent.h"
+#include "customers/CustomerRows.h"
+#include "customers/CustomerStage.h"
+#include "customers/ui/comp/CustomerListRule.h"
+#include "shell/events/CustomerViewEvent.h"
+#include "shell/utils/ComponentEvents.h"
 
-#include <memory>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 const QString LIST = QStringLiteral("/GetCustomerDetails");

@@ -1,16 +1,15 @@
-#include "AlertManager.h"
-#include "AppConstants.h"
-#include "AppStorage.h"
-#include "ComponentEvents.h"
-#include "CustPendingOrderItemVO.h"
-#include "CustPendingOrderModelEvent.h"
-#include "InAppBrowserEvent.h"
-#include "MirroredFrame.h"
-#include "QuickSettle.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
+#include "core/storage/AppStorage.h"
+#include "core/utils/Utils.h"
+#include "customers/events/CustPendingOrderModelEvent.h"
+#include "customers/model/vo/CustPendingOrderItemVO.h"
+#include "shell/events/InAppBrowserEvent.h"
+#include "shell/utils/ComponentEvents.h"
+#include "support/MirroredFrame.h"
+#include "support/QuickSettle.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QQmlComponent>
@@ -19,6 +18,8 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 // The lines list of the detail screen: one row per line, given the screen's texts and flags.

@@ -1,16 +1,17 @@
-#include "AppConstants.h"
-#include "CustPendingOrderVO.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
-#include "Utils.h"
+#include "core/constants/AppConstants.h"
+#include "core/utils/Utils.h"
+#include "customers/model/vo/CustPendingOrderVO.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
 
-#include <memory>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 // A list of rows as the customers' pending orders screen gives them their texts, mirrored in

@@ -1,25 +1,26 @@
-#include "AddCustomerPresentationModel.h"
-#include "AlertManager.h"
-#include "AlertPopupEvent.h"
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "AppEvent.h"
-#include "CustomerModelEvent.h"
-#include "CustomerStage.h"
-#include "CustomerViewEvent.h"
-#include "FieldItemVO.h"
-#include "GlobalEvents.h"
-#include "LoadingManager.h"
-#include "PopOverView.h"
-#include "PopOverViewEvent.h"
-#include "PushEvent.h"
-#include "SyncModelEvent.h"
-#include "WishlistModelEvent.h"
+#include "configuration/model/vo/FieldItemVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AlertPopupEvent.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "customers/CustomerStage.h"
+#include "customers/events/CustomerModelEvent.h"
+#include "customers/model/presentation/AddCustomerPresentationModel.h"
+#include "launch/events/SyncModelEvent.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/CustomerViewEvent.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/events/PopOverViewEvent.h"
+#include "shell/events/PushEvent.h"
+#include "shell/ui/view/PopOverView.h"
+#include "wishlist/events/WishlistModelEvent.h"
 
-#include <memory>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 const QString SAVE_PATH = QStringLiteral("/CustProfile");

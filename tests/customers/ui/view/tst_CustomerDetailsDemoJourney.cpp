@@ -1,22 +1,23 @@
-#include "AddCustomerPresentationModel.h"
-#include "AppConstants.h"
-#include "CustomerDemo.h"
-#include "CustomerListPresentationModel.h"
-#include "CustomerModel.h"
-#include "MobileFormEngine.h"
-#include "MobileFormItemBase.h"
-#include "MobileFormItemRule.h"
-#include "PopOverView.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
-#include "TextsInWindow.h"
-#include "ViewNavigator.h"
+#include "core/constants/AppConstants.h"
+#include "customers/CustomerDemo.h"
+#include "customers/model/CustomerModel.h"
+#include "customers/model/presentation/AddCustomerPresentationModel.h"
+#include "customers/model/presentation/CustomerListPresentationModel.h"
+#include "forms/model/MobileFormEngine.h"
+#include "forms/model/MobileFormItemBase.h"
+#include "forms/model/MobileFormItemRule.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSet>
 #include <QTest>
+
+#include <memory>
 
 // Demonstration mode without a network: the demo representative signs in on the packaged
 // answer, picks a packaged customer of the book as the customer list does (the customer

@@ -1,29 +1,30 @@
-#include "AlertManager.h"
-#include "AlertPopupEvent.h"
-#include "AppConstants.h"
-#include "AppDataEvent.h"
-#include "CustomerDetailsRule.h"
-#include "CustomerStage.h"
-#include "FullRepOrderingVO.h"
-#include "GlobalViewManager.h"
-#include "ILoginModel.h"
-#include "LoadingManager.h"
-#include "MobileView.h"
-#include "OverlayHost.h"
-#include "OverlayPresenter.h"
-#include "PasswordReentryPopup.h"
-#include "PopOverView.h"
-#include "PopOverViewEvent.h"
-#include "RepScreenLockEvent.h"
-#include "ScreenRegistry.h"
-#include "TextsInWindow.h"
-#include "ViewEvent.h"
-#include "ViewNavigator.h"
+#include "account/model/ILoginModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "controls/managers/OverlayPresenter.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AlertPopupEvent.h"
+#include "core/events/AppDataEvent.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "core/managers/PasswordReentryPopup.h"
+#include "customers/CustomerStage.h"
+#include "customers/model/presentation/CustomerDetailsRule.h"
+#include "shell/events/PopOverViewEvent.h"
+#include "shell/events/RepScreenLockEvent.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/comp/OverlayHost.h"
+#include "shell/ui/view/MobileView.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shell/ui/view/ScreenRegistry.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 const QString DELETE_PATH = QStringLiteral("/deleteCustomer");

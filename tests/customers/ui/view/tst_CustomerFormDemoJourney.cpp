@@ -1,14 +1,15 @@
-#include "AddressCSVModel.h"
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "CodeLookupConfigModel.h"
-#include "CSVAddressVO.h"
-#include "DemoAppRun.h"
-#include "DemoMarket.h"
-#include "Records.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/CodeLookupConfigModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/records/Records.h"
+#include "forms/model/AddressCSVModel.h"
+#include "forms/model/vo/CSVAddressVO.h"
+#include "support/DemoAppRun.h"
+#include "support/DemoMarket.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 // The profile form a new customer fills before the bag is sent, in each demonstration market
 // from the app's start: every pick list of its field list that is not a code lookup or an area

@@ -1,20 +1,21 @@
-#include "AnimationSpeed.h"
-#include "AppConstants.h"
-#include "CustomerListRule.h"
-#include "CustomerRows.h"
-#include "CustomerStage.h"
-#include "CustomerViewEvent.h"
-#include "PopOverView.h"
-#include "PopOverViewEvent.h"
-#include "ScreenRegistry.h"
-#include "StringConstants.h"
+#include "core/constants/AppConstants.h"
+#include "customers/constants/StringConstants.h"
+#include "customers/CustomerRows.h"
+#include "customers/CustomerStage.h"
+#include "customers/ui/comp/CustomerListRule.h"
+#include "shell/events/CustomerViewEvent.h"
+#include "shell/events/PopOverViewEvent.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shell/ui/view/ScreenRegistry.h"
+#include "shell/utils/AnimationSpeed.h"
 
-#include <memory>
 #include <QPointer>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 CustomerVO customer(const QString& first, const QString& last, const QString& custId)

@@ -1,23 +1,24 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "BusRecorder.h"
-#include "ConnectedApp.h"
-#include "CustomerDetailsModel.h"
-#include "CustomerListRule.h"
-#include "CustomerRows.h"
-#include "CustomerVO.h"
-#include "FullRepOrderingVO.h"
-#include "GlobalEvents.h"
-#include "PopOverView.h"
-#include "PopOverViewEvent.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "customers/ConnectedApp.h"
+#include "customers/CustomerRows.h"
+#include "customers/model/CustomerDetailsModel.h"
+#include "customers/model/vo/CustomerVO.h"
+#include "customers/ui/comp/CustomerListRule.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/events/PopOverViewEvent.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/BusRecorder.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
 
-#include <memory>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 CustomerVO customer(const QString& first, const QString& last, const QString& custId,

@@ -1,27 +1,28 @@
-#include "AppConfigModel.h"
-#include "BusRecorder.h"
-#include "ControllerOverlays.h"
-#include "CustomerDemo.h"
-#include "CustomerDetailsModel.h"
-#include "CustomerListRule.h"
-#include "CustomerRows.h"
-#include "CustomerViewEvent.h"
-#include "DemoMarket.h"
-#include "FakeGateway.h"
-#include "LoginModel.h"
-#include "PersistenceModel.h"
-#include "PopOverView.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "Settings.h"
-#include "StringConstants.h"
-#include "TempAppStorage.h"
+#include "account/model/LoginModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/config/Settings.h"
+#include "core/model/PersistenceModel.h"
+#include "customers/constants/StringConstants.h"
+#include "customers/CustomerDemo.h"
+#include "customers/CustomerRows.h"
+#include "customers/model/CustomerDetailsModel.h"
+#include "customers/ui/comp/CustomerListRule.h"
+#include "shell/controllers/ControllerOverlays.h"
+#include "shell/events/CustomerViewEvent.h"
+#include "shell/ui/view/PopOverView.h"
+#include "support/BusRecorder.h"
+#include "support/DemoMarket.h"
+#include "support/FakeGateway.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 // Demonstration mode without a network: the demo representative signs in with the packaged
 // answer, the packaged customer book loads, and the customer picker opened by name, as the

@@ -1,28 +1,29 @@
-#include "AppConstants.h"
-#include "AppInvocations.h"
-#include "BexaMobileApp.h"
-#include "ConnectedApp.h"
-#include "CustomerDetailsModel.h"
-#include "CustomerListRule.h"
-#include "CustomerRows.h"
-#include "CustomersPendingOrderViewRule.h"
-#include "CustPendingOrderModel.h"
-#include "DemoMarket.h"
-#include "DemoMenu.h"
-#include "DemoSignIn.h"
-#include "LoadingManager.h"
-#include "LocalPushService.h"
-#include "MenuPanel.h"
-#include "MirroredScreens.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "TextsInWindow.h"
-#include "ViewNavigator.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/LoadingManager.h"
+#include "customers/ConnectedApp.h"
+#include "customers/CustomerRows.h"
+#include "customers/model/CustomerDetailsModel.h"
+#include "customers/model/CustPendingOrderModel.h"
+#include "customers/ui/comp/CustomerListRule.h"
+#include "customers/ui/view/CustomersPendingOrderViewRule.h"
+#include "platform/push/LocalPushService.h"
+#include "platform/system/AppInvocations.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/ui/comp/MenuPanel.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/DemoMarket.h"
+#include "support/DemoMenu.h"
+#include "support/DemoSignIn.h"
+#include "support/MirroredScreens.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 // The customer row's name label that reads text, below root.

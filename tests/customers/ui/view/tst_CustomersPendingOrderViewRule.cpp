@@ -1,29 +1,30 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AppEvent.h"
-#include "CounterModel.h"
-#include "CustomersPendingOrderViewRule.h"
-#include "CustomerStage.h"
-#include "CustPendingOrdersFixture.h"
-#include "CustPendingOrderViewPM.h"
-#include "FakeNetworkChangeNotifier.h"
-#include "GlobalEvents.h"
-#include "GlobalViewManager.h"
-#include "IOrderingBlock.h"
-#include "LoadingManager.h"
-#include "NetworkEvent.h"
-#include "NetworkManager.h"
-#include "RecordListModel.h"
-#include "RepOrderFakes.h"
-#include "Screenshots.h"
-#include "ViewEvent.h"
-#include "ViewNavigator.h"
+#include "core/events/NetworkEvent.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/managers/LoadingManager.h"
+#include "core/managers/NetworkManager.h"
+#include "core/model/RecordListModel.h"
+#include "customers/CustomerStage.h"
+#include "customers/CustPendingOrdersFixture.h"
+#include "customers/model/presentation/CustPendingOrderViewPM.h"
+#include "customers/RepOrderFakes.h"
+#include "customers/ui/view/CustomersPendingOrderViewRule.h"
+#include "profile/model/IOrderingBlock.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/model/CounterModel.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/FakeNetworkChangeNotifier.h"
+#include "support/Screenshots.h"
 
-#include <memory>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QQmlEngine>
+
+#include <memory>
 
 namespace {
 class FakeOrderingBlock : public Bean, public IOrderingBlock {

@@ -1,18 +1,19 @@
-#include "AppConstants.h"
-#include "ControllerHarness.h"
-#include "CustomerDetailsModel.h"
-#include "CustomerFixture.h"
-#include "ErrorAlerts.h"
-#include "FakeTokenRenewer.h"
-#include "LanguageResourceVO.h"
-#include "OverlayPresenter.h"
-#include "QuickSettle.h"
-#include "ViewNavigator.h"
+#include "configuration/model/vo/LanguageResourceVO.h"
+#include "controls/managers/OverlayPresenter.h"
+#include "core/constants/AppConstants.h"
+#include "customers/CustomerFixture.h"
+#include "customers/model/CustomerDetailsModel.h"
+#include "shell/controllers/ControllerHarness.h"
+#include "shell/controllers/ErrorAlerts.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/FakeTokenRenewer.h"
+#include "support/QuickSettle.h"
 
-#include <memory>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 const QString LIST = QStringLiteral("/GetCustomerDetails");

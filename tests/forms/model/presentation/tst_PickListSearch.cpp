@@ -1,13 +1,14 @@
-#include "BusRecorder.h"
-#include "Context.h"
-#include "DropDownListViewPM.h"
-#include "DropDownViewEvents.h"
-#include "EventBus.h"
-#include "TempAppStorage.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "forms/events/DropDownViewEvents.h"
+#include "forms/model/presentation/DropDownListViewPM.h"
+#include "support/BusRecorder.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 const QString LABEL = QStringLiteral("CITY_TXT");

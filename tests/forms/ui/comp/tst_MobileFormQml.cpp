@@ -1,13 +1,13 @@
-#include "../../FormStage.h"
-#include "AddressCascade.h"
-#include "AppConstants.h"
-#include "DropDownViewEvents.h"
-#include "MobileFormButtonItemRule.h"
-#include "MobileFormCheckItemRule.h"
-#include "MobileFormListItemRule.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
-#include "ViewEvent.h"
+#include "core/constants/AppConstants.h"
+#include "forms/events/DropDownViewEvents.h"
+#include "forms/FormStage.h"
+#include "forms/model/AddressCascade.h"
+#include "forms/model/MobileFormButtonItemRule.h"
+#include "forms/model/MobileFormCheckItemRule.h"
+#include "forms/model/MobileFormListItemRule.h"
+#include "shell/events/ViewEvent.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
 
 #include <QDir>
 #include <QImage>

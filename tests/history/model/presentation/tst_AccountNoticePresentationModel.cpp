@@ -1,15 +1,16 @@
-#include "AccountNoticePresentationModel.h"
-#include "AppConfigModel.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeUrlOpener.h"
-#include "FullRepOrderingVO.h"
-#include "LanguageModel.h"
-#include "PersistenceModel.h"
-#include "TempAppStorage.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/PersistenceModel.h"
+#include "history/model/presentation/AccountNoticePresentationModel.h"
+#include "support/FakeUrlOpener.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 // The account notice's buttons against the real settings holder and text table; addresses
 // reach the recording URL opener.

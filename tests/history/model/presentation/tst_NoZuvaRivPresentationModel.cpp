@@ -1,4 +1,4 @@
-#include "NoZuvaRivPresentationModel.h"
+#include "history/model/presentation/NoZuvaRivPresentationModel.h"
 
 #include <QTest>
 

@@ -1,21 +1,22 @@
-#include "AlertManager.h"
-#include "AppConfigModel.h"
-#include "AppDataEvent.h"
-#include "AppErrorEvent.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "InAppBrowserEvent.h"
-#include "LanguageModel.h"
-#include "PaymentEvent.h"
-#include "PaymentPresentationModel.h"
-#include "PaymentStubs.h"
-#include "PersistenceModel.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/context/Context.h"
+#include "core/events/AppDataEvent.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/managers/AlertManager.h"
+#include "core/model/PersistenceModel.h"
+#include "core/utils/Utils.h"
+#include "history/events/PaymentEvent.h"
+#include "history/model/presentation/PaymentPresentationModel.h"
+#include "history/PaymentStubs.h"
+#include "shell/events/InAppBrowserEvent.h"
+#include "support/BusRecorder.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 // The make-a-payment screen's rules against stubs of the profile and the payment service.
 class tst_PaymentPresentationModel : public QObject {

@@ -1,28 +1,29 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AppConstants.h"
-#include "AppDataEvent.h"
-#include "AppErrorEvent.h"
-#include "BalanceStampText.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "IQuickPayModel.h"
-#include "IRepProfileModel.h"
-#include "LanguageModel.h"
-#include "Money.h"
-#include "PaymentStubs.h"
-#include "PersistenceModel.h"
-#include "QuickPayEvent.h"
-#include "RepScreenLockEvent.h"
-#include "QuickPayPresentationModel.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
-#include "ViewEvent.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/AppDataEvent.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/events/EventBus.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/model/PersistenceModel.h"
+#include "core/utils/Money.h"
+#include "core/utils/Utils.h"
+#include "history/events/QuickPayEvent.h"
+#include "history/model/IQuickPayModel.h"
+#include "history/model/presentation/QuickPayPresentationModel.h"
+#include "history/PaymentStubs.h"
+#include "history/utils/BalanceStampText.h"
+#include "profile/model/IRepProfileModel.h"
+#include "shell/events/RepScreenLockEvent.h"
+#include "shell/events/ViewEvent.h"
+#include "support/BusRecorder.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QJsonValue>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 Money money(const char* text)

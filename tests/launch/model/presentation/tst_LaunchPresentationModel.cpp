@@ -1,26 +1,27 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppUpgradeModel.h"
-#include "Bean.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FullRepOrderingVO.h"
-#include "GlobalViewManager.h"
-#include "IPageLoadTracker.h"
-#include "IPushController.h"
-#include "LaunchModel.h"
-#include "LaunchPresentationModel.h"
-#include "LoadingManager.h"
-#include "PersistenceModel.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "TempHome.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Bean.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/managers/LoadingManager.h"
+#include "core/model/PersistenceModel.h"
+#include "launch/model/AppUpgradeModel.h"
+#include "launch/model/LaunchModel.h"
+#include "launch/model/presentation/LaunchPresentationModel.h"
+#include "push/model/IPushController.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/TempAppStorage.h"
+#include "support/TempHome.h"
 
-#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 // The push side's hand-off state as the launch screen reads it.

@@ -1,20 +1,21 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "Bean.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FullRepOrderingVO.h"
-#include "GlobalViewManager.h"
-#include "IPageLoadTracker.h"
-#include "SyncModel.h"
-#include "TempAppStorage.h"
-#include "UserTypePresentationModel.h"
-#include "ViewEvent.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Bean.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "launch/model/presentation/UserTypePresentationModel.h"
+#include "launch/model/SyncModel.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/BusRecorder.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 namespace {
 class ClickRecorder : public Bean, public IPageLoadTracker {

@@ -1,21 +1,22 @@
-#include "AppConstants.h"
-#include "BexaMobileApp.h"
-#include "BrochureModel.h"
-#include "MobileDropdownRule.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
-#include "ViewNavigator.h"
+#include "brochure/catalogue/model/BrochureModel.h"
+#include "controls/utils/MobileDropdownRule.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/model/PersistenceModel.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <memory>
 
 // A customer's first run in demonstration mode, from a clean app storage and with no network
 // at all: a market chosen, the user-type screen passed over, and the brochure list of the

@@ -1,22 +1,23 @@
-#include "BexaMobileApp.h"
-#include "FakeAnalyticsExtension.h"
-#include "FakeGateway.h"
-#include "MobileDropdownRule.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
-#include "ViewNavigator.h"
+#include "controls/utils/MobileDropdownRule.h"
+#include "core/config/Settings.h"
+#include "core/model/PersistenceModel.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/FakeAnalyticsExtension.h"
+#include "support/FakeGateway.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QDir>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <memory>
 
 // A first run of the whole app in demonstration mode, on a clean app storage and without a
 // network: the market and language screen, a market chosen, Continue, the packaged load chain

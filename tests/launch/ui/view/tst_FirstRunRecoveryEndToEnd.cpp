@@ -1,24 +1,25 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "BexaMobileApp.h"
-#include "FakeGateway.h"
-#include "FakeTime.h"
-#include "FirstRunGateway.h"
-#include "LiveAssets.h"
-#include "MobileDropdownRule.h"
-#include "PersistenceModel.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "ViewNavigator.h"
-#include "VirtualRun.h"
+#include "controls/utils/MobileDropdownRule.h"
+#include "core/config/Settings.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/model/PersistenceModel.h"
+#include "launch/FirstRunGateway.h"
+#include "launch/LiveAssets.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/FakeGateway.h"
+#include "support/FakeTime.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
+#include "support/VirtualRun.h"
 
-#include <functional>
-#include <memory>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 namespace {
 // Virtual time runs this many times faster than real time, so the app's delays (the launch

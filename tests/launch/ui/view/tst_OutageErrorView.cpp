@@ -1,23 +1,22 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "BaseService.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeDeviceFeatures.h"
-#include "FakeGateway.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "OutageModel.h"
-#include "OutageModelEvent.h"
-#include "PopOverView.h"
-#include "QuickSettle.h"
-#include "ScreenRegistry.h"
-#include "Screenshots.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/service/BaseService.h"
+#include "launch/events/OutageModelEvent.h"
+#include "launch/model/OutageModel.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shell/ui/view/ScreenRegistry.h"
+#include "support/BusRecorder.h"
+#include "support/FakeDeviceFeatures.h"
+#include "support/FakeGateway.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -27,6 +26,8 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 QByteArray answer(const QJsonObject& response)

@@ -1,22 +1,23 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AppConstants.h"
-#include "BaseService.h"
-#include "BeanEvent.h"
-#include "DemoItemsViewEvents.h"
-#include "LoadingManager.h"
-#include "OfferAddFixture.h"
-#include "OfferAddFlow.h"
-#include "OfferDetailEntry.h"
-#include "OfferEvents.h"
-#include "OfferOverlayState.h"
-#include "OffersModelEvent.h"
-#include "OffersPresentationModel.h"
-#include "RepPendingOrderModelEvent.h"
-#include "Settings.h"
+#include "addons/events/DemoItemsViewEvents.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/BeanEvent.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/managers/LoadingManager.h"
+#include "core/service/BaseService.h"
+#include "offers/events/OfferEvents.h"
+#include "offers/model/presentation/OfferAddFlow.h"
+#include "offers/model/presentation/OfferDetailEntry.h"
+#include "offers/model/presentation/OffersPresentationModel.h"
+#include "offers/OfferAddFixture.h"
+#include "offers/ui/comp/OfferOverlayState.h"
+#include "order/model/events/RepPendingOrderModelEvent.h"
+#include "shell/events/OffersModelEvent.h"
+
+#include <QSignalSpy>
 
 #include <memory>
-#include <QSignalSpy>
 
 using Response = FakeGateway::Response;
 Q_DECLARE_METATYPE(FakeGateway::Response)

@@ -1,19 +1,20 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "BaseService.h"
-#include "DemoItemsViewEvents.h"
-#include "LoadingManager.h"
-#include "OfferAddFixture.h"
-#include "OfferEvents.h"
-#include "OfferOverlayState.h"
-#include "OffersModelEvent.h"
-#include "OffersPresentationModel.h"
-#include "OfferVariationsFlow.h"
-#include "Settings.h"
-#include "VariationsGroupRule.h"
+#include "addons/events/DemoItemsViewEvents.h"
+#include "core/config/Settings.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/managers/LoadingManager.h"
+#include "core/service/BaseService.h"
+#include "offers/events/OfferEvents.h"
+#include "offers/model/presentation/OffersPresentationModel.h"
+#include "offers/model/presentation/OfferVariationsFlow.h"
+#include "offers/OfferAddFixture.h"
+#include "offers/ui/comp/OfferOverlayState.h"
+#include "offers/ui/comp/VariationsGroupRule.h"
+#include "shell/events/OffersModelEvent.h"
+
+#include <QSignalSpy>
 
 #include <memory>
-#include <QSignalSpy>
 
 using Response = FakeGateway::Response;
 Q_DECLARE_METATYPE(FakeGateway::Response)

@@ -1,21 +1,22 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AppConstants.h"
-#include "BaseService.h"
-#include "DemoItemsViewEvents.h"
-#include "GlobalEvents.h"
-#include "IRepProfileModel.h"
-#include "LoadingManager.h"
-#include "OfferAddFixture.h"
-#include "OfferDetailRoute.h"
-#include "OfferEvents.h"
-#include "OffersPresentationModel.h"
-#include "OffersViewPM.h"
-#include "TabBarSliderLogic.h"
-#include "ViewEvent.h"
+#include "addons/events/DemoItemsViewEvents.h"
+#include "controls/utils/TabBarSliderLogic.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/managers/LoadingManager.h"
+#include "core/service/BaseService.h"
+#include "offers/events/OfferEvents.h"
+#include "offers/model/presentation/OffersPresentationModel.h"
+#include "offers/model/presentation/OffersViewPM.h"
+#include "offers/OfferAddFixture.h"
+#include "offers/utils/OfferDetailRoute.h"
+#include "profile/model/IRepProfileModel.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/events/ViewEvent.h"
+
+#include <QSignalSpy>
 
 #include <memory>
-#include <QSignalSpy>
 
 namespace {
 using Tabs = TabBarSliderLogic;

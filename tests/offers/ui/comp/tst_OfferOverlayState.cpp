@@ -1,7 +1,7 @@
-#include "CustomerDetailsStub.h"
-#include "CustomerViewEvent.h"
-#include "OfferOverlayState.h"
-#include "OffersFixture.h"
+#include "offers/OffersFixture.h"
+#include "offers/ui/comp/OfferOverlayState.h"
+#include "shell/events/CustomerViewEvent.h"
+#include "support/CustomerDetailsStub.h"
 
 #include <QSignalSpy>
 

@@ -1,10 +1,10 @@
-#include "BusRecorder.h"
-#include "Context.h"
-#include "DemoItemsViewEvents.h"
-#include "EventBus.h"
-#include "LanguageModel.h"
-#include "OfferEvents.h"
-#include "VariationsGroupRule.h"
+#include "addons/events/DemoItemsViewEvents.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "offers/events/OfferEvents.h"
+#include "offers/ui/comp/VariationsGroupRule.h"
+#include "support/BusRecorder.h"
 
 #include <QSignalSpy>
 #include <QTest>

@@ -1,7 +1,7 @@
-#include "FakeTime.h"
-#include "InstantOfferRowRule.h"
-#include "Money.h"
-#include "Utils.h"
+#include "core/utils/Money.h"
+#include "core/utils/Utils.h"
+#include "offers/ui/renderers/InstantOfferRowRule.h"
+#include "support/FakeTime.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
-#include "AppConstants.h"
-#include "NumberKeyPadEvents.h"
-#include "OfferAddFixture.h"
-#include "PopOverView.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
-#include "Utils.h"
+#include "controls/events/NumberKeyPadEvents.h"
+#include "core/constants/AppConstants.h"
+#include "core/utils/Utils.h"
+#include "offers/OfferAddFixture.h"
+#include "shell/ui/view/PopOverView.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
 
 #include <QPointer>
 #include <QQmlComponent>

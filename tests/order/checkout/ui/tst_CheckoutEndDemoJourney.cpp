@@ -1,27 +1,28 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AppConfigModel.h"
-#include "BusRecorder.h"
-#include "DemoAppRun.h"
-#include "DemoMarket.h"
-#include "DemoSignIn.h"
-#include "DemoSteps.h"
-#include "DoubleTap.h"
-#include "FullRepOrderingVO.h"
-#include "JourneyEnd.h"
-#include "LoadingManager.h"
-#include "MarketText.h"
-#include "MirroredScreens.h"
-#include "QuickSettle.h"
-#include "RepPendingOrderModel.h"
-#include "Screenshots.h"
-#include "TextsInWindow.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/managers/LoadingManager.h"
+#include "order/model/model/RepPendingOrderModel.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/BusRecorder.h"
+#include "support/DemoAppRun.h"
+#include "support/DemoMarket.h"
+#include "support/DemoSignIn.h"
+#include "support/DemoSteps.h"
+#include "support/DoubleTap.h"
+#include "support/JourneyEnd.h"
+#include "support/MarketText.h"
+#include "support/MirroredScreens.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QColor>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 // The end of the checkout in the running app on the packaged answers, from the app's start:
 // the demonstration representative opens the summary of the saved orders, walks the add-on

@@ -1,26 +1,27 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "BusRecorder.h"
-#include "DemoAppRun.h"
-#include "DemoMarket.h"
-#include "DemoSignIn.h"
-#include "DemoSteps.h"
-#include "FullRepOrderingVO.h"
-#include "ICheckoutOrder.h"
-#include "IPricingDetailModel.h"
-#include "LoadingManager.h"
-#include "MarketText.h"
-#include "PricingDetailsEvent.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
-#include "StyleSheet.h"
-#include "TextsInWindow.h"
-#include "Utils.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/LoadingManager.h"
+#include "core/utils/Utils.h"
+#include "order/model/events/PricingDetailsEvent.h"
+#include "order/model/model/ICheckoutOrder.h"
+#include "order/model/model/IPricingDetailModel.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "shell/utils/StyleSheet.h"
+#include "support/BusRecorder.h"
+#include "support/DemoAppRun.h"
+#include "support/DemoMarket.h"
+#include "support/DemoSignIn.h"
+#include "support/DemoSteps.h"
+#include "support/MarketText.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 // The order summary in the running app on the packaged answers, from the app's start: the
 // demonstration representative ticks the saved orders and adds them to the checkout; the

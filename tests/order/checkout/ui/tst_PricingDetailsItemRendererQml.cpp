@@ -1,17 +1,18 @@
-#include "Money.h"
-#include "OrderItemVO.h"
-#include "PricingDetailLines.h"
-#include "QuickSettle.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "core/utils/Money.h"
+#include "core/utils/Utils.h"
+#include "order/checkout/model/presentation/PricingDetailLines.h"
+#include "order/model/model/vo/OrderItemVO.h"
+#include "support/QuickSettle.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QFont>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <memory>
 
 // The priced line rows of the pricing details, offscreen in a mirrored list: what a row shows
 // for the market's settings, where the availability and the price values are placed, and that

@@ -1,14 +1,15 @@
-#include "AppErrorEvent.h"
-#include "FakeBrochureProducts.h"
-#include "LoadingManager.h"
-#include "MyOrdersViewPM.h"
-#include "PendingOrdersFixture.h"
-#include "RepPendingOrderModel.h"
-#include "RepPendingOrderModelEvent.h"
-#include "ViewEvent.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/managers/LoadingManager.h"
+#include "order/dashboard/model/presentation/MyOrdersViewPM.h"
+#include "order/FakeBrochureProducts.h"
+#include "order/model/events/RepPendingOrderModelEvent.h"
+#include "order/model/model/RepPendingOrderModel.h"
+#include "order/PendingOrdersFixture.h"
+#include "shell/events/ViewEvent.h"
+
+#include <QJsonObject>
 
 #include <memory>
-#include <QJsonObject>
 
 namespace {
 using Response = FakeGateway::Response;

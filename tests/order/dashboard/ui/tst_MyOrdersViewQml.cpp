@@ -1,24 +1,25 @@
-#include "AppConfigModel.h"
-#include "AssetsCopy.h"
-#include "BaseService.h"
-#include "BusRecorder.h"
-#include "DemoAppRun.h"
-#include "DemoMarket.h"
-#include "DemoSignIn.h"
-#include "FullRepOrderingVO.h"
-#include "IPendingOrderMergeState.h"
-#include "LoadingManager.h"
-#include "MyOrdersListState.h"
-#include "QuickSettle.h"
-#include "RepPendingOrderModelEvent.h"
-#include "RepPendingOrderVO.h"
-#include "Screenshots.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/managers/LoadingManager.h"
+#include "core/service/BaseService.h"
+#include "order/dashboard/model/presentation/MyOrdersListState.h"
+#include "order/model/events/RepPendingOrderModelEvent.h"
+#include "order/model/model/IPendingOrderMergeState.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/AssetsCopy.h"
+#include "support/BusRecorder.h"
+#include "support/DemoAppRun.h"
+#include "support/DemoMarket.h"
+#include "support/DemoSignIn.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
 
-#include <memory>
 #include <QColor>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 const QString SAVED_ORDERS = QStringLiteral("json/getRepPendingOrders.json");

@@ -1,21 +1,22 @@
-#include "AlertManager.h"
-#include "AppConstants.h"
-#include "DemoMarket.h"
-#include "DemoSignIn.h"
-#include "JourneyEnd.h"
-#include "MarketText.h"
-#include "MyOrdersViewPM.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "RepPendingOrderVO.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
+#include "core/model/PersistenceModel.h"
+#include "order/dashboard/model/presentation/MyOrdersViewPM.h"
+#include "order/model/model/vo/RepPendingOrderVO.h"
+#include "support/DemoMarket.h"
+#include "support/DemoSignIn.h"
+#include "support/JourneyEnd.h"
+#include "support/MarketText.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 // Demonstration mode without a network: from the app's start the demo representative signs in
 // and lands on the order dashboard, which counts the app as started and shows the packaged

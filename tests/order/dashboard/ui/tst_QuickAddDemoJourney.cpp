@@ -1,23 +1,24 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "DemoMarket.h"
-#include "DemoRepresentativeRows.h"
-#include "DemoSignIn.h"
-#include "GlobalViewManager.h"
-#include "IWishlistModel.h"
-#include "MenuPanel.h"
-#include "OffersModel.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/model/PersistenceModel.h"
+#include "offers/model/OffersModel.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/comp/MenuPanel.h"
+#include "support/DemoMarket.h"
+#include "support/DemoRepresentativeRows.h"
+#include "support/DemoSignIn.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
+#include "wishlist/model/IWishlistModel.h"
 
-#include <memory>
 #include <QImage>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 // Demonstration mode without a network: the demo representative signs in, the item catalogue
 // loads from the packaged answer through the native loader without the retry alert, and quick

@@ -1,22 +1,23 @@
-#include "AppConstants.h"
-#include "BaseService.h"
-#include "ComponentEvents.h"
-#include "DemoMarket.h"
-#include "DemoSignIn.h"
-#include "LoadingManager.h"
-#include "MyOrdersEvents.h"
-#include "OrderItemVO.h"
-#include "PersistenceModel.h"
-#include "PopOverView.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/LoadingManager.h"
+#include "core/model/PersistenceModel.h"
+#include "core/service/BaseService.h"
+#include "order/dashboard/events/MyOrdersEvents.h"
+#include "order/model/model/vo/OrderItemVO.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shell/utils/ComponentEvents.h"
+#include "support/DemoMarket.h"
+#include "support/DemoSignIn.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 // Where a label's words begin and end on the screen, by its alignment inside its box.

@@ -1,12 +1,11 @@
-#include "ComponentEvents.h"
-#include "OrderItemEditRule.h"
-#include "OrderItemVO.h"
-#include "QuickSettle.h"
-#include "SavedOrderEvents.h"
-#include "TempAppStorage.h"
-#include "Utils.h"
+#include "core/utils/Utils.h"
+#include "order/dashboard/events/SavedOrderEvents.h"
+#include "order/dashboard/model/presentation/OrderItemEditRule.h"
+#include "order/model/model/vo/OrderItemVO.h"
+#include "shell/utils/ComponentEvents.h"
+#include "support/QuickSettle.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
@@ -14,6 +13,8 @@
 #include <QQuickView>
 #include <QTest>
 #include <QtQuickTest/quicktest.h>
+
+#include <memory>
 
 // The saved order line row and the line edit pop-over, offscreen: what a row offers per line,
 // that its controls act on the press itself, that a row given another line shows only that

@@ -1,19 +1,18 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakePlatformInfo.h"
-#include "FakeTime.h"
-#include "ICameraManager.h"
-#include "ImageEditorRule.h"
-#include "LanguageModel.h"
-#include "QuickSettle.h"
-#include "SharePhotoOptionsRule.h"
-#include "TempAppStorage.h"
-#include "ViewEvent.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "forms/model/ICameraManager.h"
+#include "profile/ui/comp/ImageEditorRule.h"
+#include "profile/ui/comp/SharePhotoOptionsRule.h"
+#include "shell/events/ViewEvent.h"
+#include "support/BusRecorder.h"
+#include "support/FakePlatformInfo.h"
+#include "support/FakeTime.h"
+#include "support/QuickSettle.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QImage>
 #include <QPointer>
 #include <QQmlComponent>
@@ -24,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 const QRgb WHITE = 0xFFFFFFFF;

@@ -1,28 +1,29 @@
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppEvent.h"
-#include "ApplicationController.h"
-#include "BusRecorder.h"
-#include "DemoMarket.h"
-#include "DemoSignIn.h"
-#include "GlobalPopups.h"
-#include "MirroredScreens.h"
-#include "OptInPopOver.h"
-#include "PersistenceModel.h"
-#include "PopOverView.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "SocialProfileModelEvent.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
-#include "ViewNavigator.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/model/PersistenceModel.h"
+#include "profile/events/SocialProfileModelEvent.h"
+#include "shell/controllers/ApplicationController.h"
+#include "shell/controllers/GlobalPopups.h"
+#include "shell/controllers/OptInPopOver.h"
+#include "shell/events/AppEvent.h"
+#include "shell/ui/view/PopOverView.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/BusRecorder.h"
+#include "support/DemoMarket.h"
+#include "support/DemoSignIn.h"
+#include "support/MirroredScreens.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
 
-#include <memory>
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <memory>
 
 // Demonstration mode from the app's start: the demo representative signs in and sets a PIN,
 // the opt-in to the representative search follows, and accepting opens the profile editor,

@@ -1,10 +1,10 @@
-#include "ControllerHarness.h"
-#include "ControllerOverlays.h"
-#include "PopOverView.h"
-#include "QuickSettle.h"
-#include "RepAddressOnMapPresentationModel.h"
-#include "ScriptBridge.h"
-#include "WebEngineSetup.h"
+#include "controls/utils/ScriptBridge.h"
+#include "platform/web/WebEngineSetup.h"
+#include "profile/model/presentation/RepAddressOnMapPresentationModel.h"
+#include "shell/controllers/ControllerHarness.h"
+#include "shell/controllers/ControllerOverlays.h"
+#include "shell/ui/view/PopOverView.h"
+#include "support/QuickSettle.h"
 
 #include <QGuiApplication>
 #include <QPointer>

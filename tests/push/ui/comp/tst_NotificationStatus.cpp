@@ -1,5 +1,5 @@
-#include "NotificationStatus.h"
-#include "PushStage.h"
+#include "push/PushStage.h"
+#include "push/ui/comp/NotificationStatus.h"
 
 #include <QPointer>
 #include <QSignalSpy>

@@ -1,8 +1,8 @@
-#include "PushEvent.h"
-#include "PushNotificationGroupRule.h"
-#include "PushPreferencesVO.h"
-#include "PushStage.h"
-#include "Records.h"
+#include "core/records/Records.h"
+#include "push/model/vo/PushPreferencesVO.h"
+#include "push/PushStage.h"
+#include "push/ui/comp/PushNotificationGroupRule.h"
+#include "shell/events/PushEvent.h"
 
 namespace {
 // A small settings screen hosting the group, with the representative screen's default texts.

@@ -1,11 +1,10 @@
-#include "AppConstants.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "ImageCache.h"
-#include "StyleSheet.h"
-#include "TempAppStorage.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/utils/ImageCache.h"
+#include "shell/utils/StyleSheet.h"
+#include "support/TempAppStorage.h"
 
-#include <algorithm>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -13,6 +12,8 @@
 #include <QQuickView>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
 
 // The three menu rows as the list shows them: the badge read from the counters each time a row
 // is given its entry, the icon of its Type, the arrow of the layout direction and the profile

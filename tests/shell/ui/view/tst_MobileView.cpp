@@ -1,7 +1,7 @@
-#include "AppConstants.h"
-#include "MobileView.h"
-#include "QuickSettle.h"
-#include "TempAppStorage.h"
+#include "core/constants/AppConstants.h"
+#include "shell/ui/view/MobileView.h"
+#include "support/QuickSettle.h"
+#include "support/TempAppStorage.h"
 
 #include <QQmlEngine>
 #include <QQuickItem>

@@ -1,4 +1,4 @@
-#include "ScreenRegistry.h"
+#include "shell/ui/view/ScreenRegistry.h"
 
 #include <QRegularExpression>
 #include <QTest>

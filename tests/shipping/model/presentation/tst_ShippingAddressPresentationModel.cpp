@@ -1,11 +1,11 @@
-#include "../../ShippingEditFixture.h"
-#include "AlertManager.h"
-#include "AppErrorEvent.h"
-#include "FindRepModelEvent.h"
-#include "LoadingManager.h"
-#include "ShippingAddressEvent.h"
-#include "ShippingAddressPresentationModel.h"
-#include "ViewEvent.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "findrep/events/FindRepModelEvent.h"
+#include "forms/events/ShippingAddressEvent.h"
+#include "shell/events/ViewEvent.h"
+#include "shipping/model/presentation/ShippingAddressPresentationModel.h"
+#include "shipping/ShippingEditFixture.h"
 
 #include <QTest>
 

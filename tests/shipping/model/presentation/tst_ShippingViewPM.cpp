@@ -1,11 +1,11 @@
-#include "../../ShippingEditFixture.h"
-#include "AlertManager.h"
-#include "CodeLookupConfigModel.h"
-#include "LanguageModel.h"
-#include "LoadingManager.h"
-#include "PersistenceModel.h"
-#include "ShippingViewPM.h"
-#include "ViewEvent.h"
+#include "configuration/model/CodeLookupConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "core/model/PersistenceModel.h"
+#include "shell/events/ViewEvent.h"
+#include "shipping/model/presentation/ShippingViewPM.h"
+#include "shipping/ShippingEditFixture.h"
 
 #include <QTest>
 

@@ -1,19 +1,20 @@
-#include "CatalogueHarness.h"
-#include "CustQuickAddModel.h"
-#include "CustQuickAddViewPM.h"
-#include "FullRepOrderingVO.h"
-#include "HeldBrochures.h"
-#include "IPageLoadTracker.h"
-#include "QuickAddBrochures.h"
-#include "SearchedProductVO.h"
-#include "SearchEvents.h"
-#include "ViewEvent.h"
-#include "WishlistEvent.h"
-#include "WishlistItemVO.h"
-#include "WishlistModel.h"
+#include "brochure/catalogue/model/QuickAddBrochures.h"
+#include "brochure/CatalogueHarness.h"
+#include "brochure/HeldBrochures.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "search/events/SearchEvents.h"
+#include "search/model/vo/SearchedProductVO.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/events/WishlistEvent.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "wishlist/model/CustQuickAddModel.h"
+#include "wishlist/model/presentation/CustQuickAddViewPM.h"
+#include "wishlist/model/vo/WishlistItemVO.h"
+#include "wishlist/model/WishlistModel.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 namespace {
 class PageTracks : public Bean, public IPageLoadTracker {

@@ -1,21 +1,22 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "Bean.h"
-#include "BusRecorder.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FullRepOrderingVO.h"
-#include "GlobalEvents.h"
-#include "IBrochureProfile.h"
-#include "IPendingOrderTypes.h"
-#include "WishlistItemEditPopupPM.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Bean.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "order/model/model/IPendingOrderTypes.h"
+#include "profile/model/IBrochureProfile.h"
+#include "shell/events/GlobalEvents.h"
+#include "support/BusRecorder.h"
+#include "wishlist/model/presentation/WishlistItemEditPopupPM.h"
 
-#include <memory>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 // The representative's order types by campaign key and the pending orders by order type code.

@@ -1,31 +1,32 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "BexaMobileApp.h"
-#include "BusRecorder.h"
-#include "DemoAppRun.h"
-#include "DemoMarket.h"
-#include "DemoRepMap.h"
-#include "DemoSignIn.h"
-#include "DemoViewer.h"
-#include "FakeWebViewFactory.h"
-#include "IWishlistModel.h"
-#include "JourneyEnd.h"
-#include "LoadingManager.h"
-#include "MarketText.h"
-#include "MobileFormEngine.h"
-#include "MobileFormItemBase.h"
-#include "TextsInWindow.h"
-#include "ViewEvent.h"
-#include "ViewNavigator.h"
-#include "WishlistModelEvent.h"
+#include "brochure/DemoViewer.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/managers/LoadingManager.h"
+#include "forms/model/MobileFormEngine.h"
+#include "forms/model/MobileFormItemBase.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/BusRecorder.h"
+#include "support/DemoAppRun.h"
+#include "support/DemoMarket.h"
+#include "support/DemoRepMap.h"
+#include "support/DemoSignIn.h"
+#include "support/FakeWebViewFactory.h"
+#include "support/JourneyEnd.h"
+#include "support/MarketText.h"
+#include "support/TextsInWindow.h"
+#include "wishlist/events/WishlistModelEvent.h"
+#include "wishlist/model/IWishlistModel.h"
 
-#include <functional>
-#include <memory>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 // A new customer on the app as it ships in demonstration mode, with no network: a
 // representative found on the map (in the UK from the bag, in a market that needs one to browse

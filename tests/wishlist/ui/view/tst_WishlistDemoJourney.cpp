@@ -1,26 +1,27 @@
-#include "AlertManager.h"
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "BusRecorder.h"
-#include "DemoMarket.h"
-#include "DemoRepMap.h"
-#include "DemoSignIn.h"
-#include "FakeWebViewFactory.h"
-#include "JourneyEnd.h"
-#include "LoadingManager.h"
-#include "PersistenceModel.h"
-#include "RepProfileVO.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
-#include "ViewNavigator.h"
-#include "WishlistEvent.h"
-#include "WishlistItemVO.h"
-#include "WishlistModelEvent.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
+#include "core/model/PersistenceModel.h"
+#include "profile/model/vo/RepProfileVO.h"
+#include "shell/events/WishlistEvent.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/BusRecorder.h"
+#include "support/DemoMarket.h"
+#include "support/DemoRepMap.h"
+#include "support/DemoSignIn.h"
+#include "support/FakeWebViewFactory.h"
+#include "support/JourneyEnd.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
+#include "wishlist/events/WishlistModelEvent.h"
+#include "wishlist/model/vo/WishlistItemVO.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 namespace {
 // Every text of the settled root is drawn whole inside the window.

@@ -1,23 +1,22 @@
-#include "AppConstants.h"
-#include "AppErrorEvent.h"
-#include "BusRecorder.h"
-#include "FindRepModelEvent.h"
-#include "FullRepOrderingVO.h"
-#include "GlobalEvents.h"
-#include "GlobalViewManager.h"
-#include "MobileView.h"
-#include "QuickSettle.h"
-#include "RepProfileVO.h"
-#include "ScreenRegistry.h"
-#include "Screenshots.h"
-#include "Utils.h"
-#include "ViewEvent.h"
-#include "ViewNavigator.h"
-#include "WishlistEvent.h"
-#include "WishlistModelEvent.h"
-#include "WishlistViewFixture.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/utils/Utils.h"
+#include "findrep/events/FindRepModelEvent.h"
+#include "profile/model/vo/RepProfileVO.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/events/WishlistEvent.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/view/MobileView.h"
+#include "shell/ui/view/ScreenRegistry.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/BusRecorder.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
+#include "wishlist/events/WishlistModelEvent.h"
+#include "wishlist/WishlistViewFixture.h"
 
-#include <memory>
 #include <QPointer>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -25,6 +24,8 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 const QByteArray VALIDATED =

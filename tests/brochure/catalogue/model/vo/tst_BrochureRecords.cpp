@@ -1,12 +1,13 @@
-#include "BrochureVO.h"
-#include "DownloadProgressVO.h"
-#include "FakeTime.h"
-#include "LocalDataModel.h"
-#include "Records.h"
-#include "TempAppStorage.h"
+#include "brochure/catalogue/model/vo/BrochureVO.h"
+#include "brochure/catalogue/model/vo/DownloadProgressVO.h"
+#include "core/model/LocalDataModel.h"
+#include "core/records/Records.h"
+#include "support/FakeTime.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <cmath>
-#include <QTest>
 
 namespace {
 struct SampleCustomerVO {

@@ -1,5 +1,5 @@
-#include "BrochureExtrasPM.h"
-#include "MultimediaWorld.h"
+#include "brochure/MultimediaWorld.h"
+#include "brochure/shelf/model/presentation/BrochureExtrasPM.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
-#include "ImageDownloadEvent.h"
-#include "LoadingManager.h"
-#include "MultimediaWorld.h"
-#include "MyFavoritesPM.h"
-#include "ShareEvent.h"
+#include "brochure/catalogue/events/ImageDownloadEvent.h"
+#include "brochure/MultimediaWorld.h"
+#include "brochure/shelf/model/presentation/MyFavoritesPM.h"
+#include "core/managers/LoadingManager.h"
+#include "shell/events/ShareEvent.h"
 
 #include <QTest>
 

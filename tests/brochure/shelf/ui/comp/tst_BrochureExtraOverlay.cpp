@@ -1,14 +1,15 @@
-#include "Context.h"
-#include "EventBus.h"
-#include "MirroredFrame.h"
-#include "QuickSettle.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "support/MirroredFrame.h"
+#include "support/QuickSettle.h"
 
-#include <memory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <memory>
 
 // The see-all-extras bar offscreen: its label stands at the leading edge and its icon at the
 // trailing edge, in both reading directions.

@@ -1,28 +1,29 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AlertPopupEvent.h"
-#include "AnimationSpeed.h"
-#include "AppConstants.h"
-#include "Bean.h"
-#include "BrochureEvents.h"
-#include "BusRecorder.h"
-#include "ComponentEvents.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeTime.h"
-#include "IPageLoadTracker.h"
-#include "LanguageModel.h"
-#include "QuickSettle.h"
-#include "ShareEvent.h"
-#include "TempAppStorage.h"
+#include "brochure/viewer/events/BrochureEvents.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Bean.h"
+#include "core/context/Context.h"
+#include "core/events/AlertPopupEvent.h"
+#include "core/events/EventBus.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "shell/events/ShareEvent.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "shell/utils/AnimationSpeed.h"
+#include "shell/utils/ComponentEvents.h"
+#include "support/BusRecorder.h"
+#include "support/FakeTime.h"
+#include "support/QuickSettle.h"
+#include "support/TempAppStorage.h"
 
-#include <functional>
-#include <memory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <functional>
+#include <memory>
 
 namespace {
 class RecordingTracker : public Bean, public IPageLoadTracker {

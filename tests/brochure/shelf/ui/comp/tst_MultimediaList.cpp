@@ -1,24 +1,22 @@
-#include "AnimationSpeed.h"
-#include "Bean.h"
-#include "BusRecorder.h"
-#include "ComponentEvents.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FakeTime.h"
-#include "ImageDownloadManager.h"
-#include "IPageLoadTracker.h"
-#include "MediaVO.h"
-#include "MirroredFrame.h"
-#include "MultimediaListEvent.h"
-#include "QuickSettle.h"
-#include "RecordListModel.h"
-#include "Screenshots.h"
-#include "ShareEvent.h"
-#include "TempAppStorage.h"
-#include "ViewEvent.h"
+#include "brochure/catalogue/managers/ImageDownloadManager.h"
+#include "brochure/catalogue/model/vo/MediaVO.h"
+#include "brochure/shelf/events/MultimediaListEvent.h"
+#include "core/context/Bean.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/RecordListModel.h"
+#include "shell/events/ShareEvent.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "shell/utils/AnimationSpeed.h"
+#include "shell/utils/ComponentEvents.h"
+#include "support/BusRecorder.h"
+#include "support/FakeTime.h"
+#include "support/MirroredFrame.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
 
-#include <limits>
-#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QQmlComponent>
@@ -26,6 +24,9 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <limits>
+#include <memory>
 
 namespace {
 using Media = std::shared_ptr<MediaVO>;

@@ -1,15 +1,16 @@
-#include "AnimationSpeed.h"
-#include "ComponentEvents.h"
-#include "FakeTime.h"
-#include "MultimediaRowRule.h"
-#include "MultimediaRules.h"
-#include "TempAppStorage.h"
-#include "ViewEvent.h"
+#include "brochure/shelf/ui/renderers/MultimediaRowRule.h"
+#include "brochure/shelf/utils/MultimediaRules.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/utils/AnimationSpeed.h"
+#include "shell/utils/ComponentEvents.h"
+#include "support/FakeTime.h"
+#include "support/TempAppStorage.h"
+
+#include <QTest>
 
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <QTest>
 
 namespace {
 // The owning list's vertical scrolling, counting the writes.

@@ -1,30 +1,31 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AlertPopupEvent.h"
-#include "AppConstants.h"
-#include "AppEvent.h"
-#include "BexaMobileApp.h"
-#include "BrochureModel.h"
-#include "BusRecorder.h"
-#include "DemoMarket.h"
-#include "FakeGateway.h"
-#include "GlobalEvents.h"
-#include "LoadingManager.h"
-#include "MarketText.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "Settings.h"
-#include "SyncLoader.h"
-#include "TempAppStorage.h"
-#include "ViewEvent.h"
-#include "ViewNavigator.h"
+#include "brochure/catalogue/model/BrochureModel.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/events/AlertPopupEvent.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/managers/LoadingManager.h"
+#include "core/managers/SyncLoader.h"
+#include "core/model/PersistenceModel.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/BusRecorder.h"
+#include "support/DemoMarket.h"
+#include "support/FakeGateway.h"
+#include "support/MarketText.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 QQuickItem* named(const QQuickItem* root, const QString& name)

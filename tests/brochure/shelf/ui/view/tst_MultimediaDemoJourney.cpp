@@ -1,24 +1,25 @@
-#include "AnimationSpeed.h"
-#include "AppConstants.h"
-#include "DemoMarket.h"
-#include "DemoViewer.h"
-#include "FakeNativeWebView.h"
-#include "FakeWebViewFactory.h"
-#include "GlobalEvents.h"
-#include "IMyFavoritesModel.h"
-#include "LoadingManager.h"
-#include "MenuPanel.h"
-#include "PersistenceModel.h"
-#include "RecordListModel.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "Settings.h"
-#include "TempAppStorage.h"
-#include "ViewNavigator.h"
+#include "brochure/DemoViewer.h"
+#include "brochure/shelf/model/IMyFavoritesModel.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/LoadingManager.h"
+#include "core/model/PersistenceModel.h"
+#include "core/model/RecordListModel.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/ui/comp/MenuPanel.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "shell/utils/AnimationSpeed.h"
+#include "support/DemoMarket.h"
+#include "support/FakeNativeWebView.h"
+#include "support/FakeWebViewFactory.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
 
-#include <memory>
 #include <QQuickItem>
 #include <QTest>
+
+#include <memory>
 
 using DemoViewer::named;
 

@@ -1,30 +1,31 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AppConstants.h"
-#include "AppEvent.h"
-#include "BrochureModelEvents.h"
-#include "BrochureViewerPM.h"
-#include "BrochureViewRule.h"
-#include "CatalogueHarness.h"
-#include "CustomerDetailsVO.h"
-#include "FakePlatformInfo.h"
-#include "GlobalViewManager.h"
-#include "IImageDownloadManager.h"
-#include "ImageDownloadEvent.h"
-#include "IOfferMerge.h"
-#include "IPageLoadTracker.h"
-#include "IWishlistModel.h"
-#include "LoadingManager.h"
-#include "MobileView.h"
-#include "ShareEvent.h"
-#include "ViewNavigator.h"
-#include "WishlistEvent.h"
-#include "WishlistItemVO.h"
+#include "brochure/catalogue/events/ImageDownloadEvent.h"
+#include "brochure/catalogue/model/IImageDownloadManager.h"
+#include "brochure/CatalogueHarness.h"
+#include "brochure/viewer/model/presentation/BrochureViewerPM.h"
+#include "brochure/viewer/model/presentation/BrochureViewRule.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/managers/LoadingManager.h"
+#include "customers/model/vo/CustomerDetailsVO.h"
+#include "offers/model/IOfferMerge.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/BrochureModelEvents.h"
+#include "shell/events/ShareEvent.h"
+#include "shell/events/WishlistEvent.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/managers/IPageLoadTracker.h"
+#include "shell/ui/view/MobileView.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/FakePlatformInfo.h"
+#include "wishlist/model/IWishlistModel.h"
+#include "wishlist/model/vo/WishlistItemVO.h"
 
-#include <memory>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 using Brochure = BrochureModel::Brochure;

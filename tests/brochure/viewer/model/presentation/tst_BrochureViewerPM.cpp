@@ -1,25 +1,26 @@
-#include "AlertManager.h"
-#include "AlertPopup.h"
-#include "AppErrorEvent.h"
-#include "AppEvent.h"
-#include "AppStorage.h"
-#include "BrochureEvents.h"
-#include "BrochureModelEvents.h"
-#include "BrochureViewerPM.h"
-#include "CatalogueHarness.h"
-#include "CustomerDetailsModel.h"
-#include "CustomerViewEvent.h"
-#include "GlobalEvents.h"
-#include "IDemoItemCount.h"
-#include "IOfferMerge.h"
-#include "LoadingManager.h"
-#include "OffersModelEvent.h"
-#include "SpreadDownloadEvent.h"
-#include "SpreadDownloadManager.h"
-#include "ViewEvent.h"
+#include "brochure/catalogue/events/SpreadDownloadEvent.h"
+#include "brochure/catalogue/managers/SpreadDownloadManager.h"
+#include "brochure/CatalogueHarness.h"
+#include "brochure/viewer/events/BrochureEvents.h"
+#include "brochure/viewer/model/presentation/BrochureViewerPM.h"
+#include "core/events/AppErrorEvent.h"
+#include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
+#include "core/managers/LoadingManager.h"
+#include "core/storage/AppStorage.h"
+#include "customers/model/CustomerDetailsModel.h"
+#include "offers/model/IOfferMerge.h"
+#include "order/model/model/IDemoItemCount.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/BrochureModelEvents.h"
+#include "shell/events/CustomerViewEvent.h"
+#include "shell/events/GlobalEvents.h"
+#include "shell/events/OffersModelEvent.h"
+#include "shell/events/ViewEvent.h"
+
+#include <QTest>
 
 #include <memory>
-#include <QTest>
 
 namespace {
 using Brochure = BrochureModel::Brochure;

@@ -1,4 +1,4 @@
-#include "SpreadsCarouselRule.h"
+#include "brochure/viewer/ui/comp/brochure/SpreadsCarouselRule.h"
 
 #include <QTest>
 

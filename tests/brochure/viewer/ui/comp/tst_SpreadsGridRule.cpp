@@ -1,4 +1,4 @@
-#include "SpreadsGridRule.h"
+#include "brochure/viewer/ui/comp/brochure/SpreadsGridRule.h"
 
 #include <QTest>
 

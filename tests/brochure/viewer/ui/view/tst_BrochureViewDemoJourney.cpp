@@ -1,32 +1,33 @@
-#include "AppConstants.h"
-#include "BrochureEvents.h"
-#include "BrochureModel.h"
-#include "BrochureViewRule.h"
-#include "BusRecorder.h"
-#include "DemoMarket.h"
-#include "DemoRepresentativeRows.h"
-#include "DemoViewer.h"
-#include "IWishlistModel.h"
-#include "LoadingManager.h"
-#include "PersistenceModel.h"
-#include "QuickSettle.h"
-#include "RecordListModel.h"
-#include "RunningApp.h"
-#include "Screenshots.h"
-#include "Settings.h"
-#include "SpreadVO.h"
-#include "TempAppStorage.h"
-#include "TextsInWindow.h"
-#include "ViewEvent.h"
-#include "ViewNavigator.h"
-#include "WishlistEvent.h"
-#include "WishlistItemVO.h"
+#include "brochure/catalogue/model/BrochureModel.h"
+#include "brochure/catalogue/model/vo/SpreadVO.h"
+#include "brochure/DemoViewer.h"
+#include "brochure/viewer/events/BrochureEvents.h"
+#include "brochure/viewer/model/presentation/BrochureViewRule.h"
+#include "core/config/Settings.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/LoadingManager.h"
+#include "core/model/PersistenceModel.h"
+#include "core/model/RecordListModel.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/events/WishlistEvent.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/BusRecorder.h"
+#include "support/DemoMarket.h"
+#include "support/DemoRepresentativeRows.h"
+#include "support/QuickSettle.h"
+#include "support/RunningApp.h"
+#include "support/Screenshots.h"
+#include "support/TempAppStorage.h"
+#include "support/TextsInWindow.h"
+#include "wishlist/model/IWishlistModel.h"
+#include "wishlist/model/vo/WishlistItemVO.h"
 
-#include <memory>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 QQuickItem* named(const QQuickItem* root, const QString& name)

@@ -1,16 +1,15 @@
-#include "AppConstants.h"
-#include "AppEvent.h"
-#include "AppStorage.h"
-#include "FullRepOrderingVO.h"
-#include "InAppBrowserEvent.h"
-#include "QuickSettle.h"
-#include "Screenshots.h"
-#include "Utils.h"
-#include "WishlistEvent.h"
-#include "WishlistModelEvent.h"
-#include "WishlistViewFixture.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/storage/AppStorage.h"
+#include "core/utils/Utils.h"
+#include "shell/events/AppEvent.h"
+#include "shell/events/InAppBrowserEvent.h"
+#include "shell/events/WishlistEvent.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
+#include "wishlist/events/WishlistModelEvent.h"
+#include "wishlist/WishlistViewFixture.h"
 
-#include <memory>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -21,6 +20,8 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 // Two customer bag lists over the same bag, with and without prices, as the bag screen makes

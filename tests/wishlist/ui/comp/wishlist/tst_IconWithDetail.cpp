@@ -1,16 +1,17 @@
-#include "AnimationSpeed.h"
-#include "QuickSettle.h"
-#include "StyleSheet.h"
-#include "ViewEvent.h"
-#include "WishlistEvent.h"
-#include "WishlistHarness.h"
+#include "shell/events/ViewEvent.h"
+#include "shell/events/WishlistEvent.h"
+#include "shell/utils/AnimationSpeed.h"
+#include "shell/utils/StyleSheet.h"
+#include "support/QuickSettle.h"
+#include "wishlist/WishlistHarness.h"
 
-#include <memory>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
+
+#include <memory>
 
 // The bag icon of the action bars, made by its file name as the screens of other features make
 // it, over a real bag model on a plain database and the fake clock: the badge shows the

@@ -1,12 +1,11 @@
-#include "AppConstants.h"
-#include "FakeUrlOpener.h"
-#include "OrderConfirmationContacts.h"
-#include "QuickSettle.h"
-#include "RepProfileVO.h"
-#include "Screenshots.h"
-#include "WishlistViewFixture.h"
+#include "core/constants/AppConstants.h"
+#include "profile/model/vo/RepProfileVO.h"
+#include "support/FakeUrlOpener.h"
+#include "support/QuickSettle.h"
+#include "support/Screenshots.h"
+#include "wishlist/utils/OrderConfirmationContacts.h"
+#include "wishlist/WishlistViewFixture.h"
 
-#include <memory>
 #include <QFont>
 #include <QQmlComponent>
 #include <QQmlContext>
@@ -15,6 +14,8 @@
 #include <QQuickView>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 const QByteArray PAGE = R"(
