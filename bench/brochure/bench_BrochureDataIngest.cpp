@@ -2,25 +2,26 @@
 // parsed, mapped into spreads and products, and the product rows written in one transaction
 // with one prepared statement. The baseline parses the same bytes and inserts the same rows
 // into the same table with a bare prepare/bind/step loop.
-#include "AppConfigModel.h"
-#include "AppStorage.h"
-#include "BrochureModel.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "NativeLocalDataModel.h"
-#include "RatioReporter.h"
-#include "SqlConnection.h"
-#include "SQLUtils.h"
+#include "brochure/catalogue/model/BrochureModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/storage/AppStorage.h"
+#include "core/storage/db/SqlConnection.h"
+#include "core/storage/db/SQLUtils.h"
+#include "support/RatioReporter.h"
 
-#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 namespace {

@@ -5,25 +5,20 @@
 // fake clock: every spread's fetch starts exactly 500 ms after the notice of the one before.
 // Memory is the heap a finished download holds beyond what was in use before its set-up; it
 // has to grow linearly with the spreads, the same per spread from 30 to 60 as from 60 to 120.
-#include "AppConfigModel.h"
-#include "AppStorage.h"
-#include "BrochureDownloadManager.h"
-#include "BrochureModel.h"
-#include "Clock.h"
-#include "Context.h"
-#include "DownloadEvent.h"
-#include "EventBus.h"
-#include "FakeGateway.h"
-#include "FakeTime.h"
-#include "LocalDataModel.h"
-#include "RatioReporter.h"
-#include "Settings.h"
+#include "brochure/catalogue/events/DownloadEvent.h"
+#include "brochure/catalogue/managers/BrochureDownloadManager.h"
+#include "brochure/catalogue/model/BrochureModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/config/Settings.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/storage/AppStorage.h"
+#include "core/time/Clock.h"
+#include "support/FakeGateway.h"
+#include "support/FakeTime.h"
+#include "support/RatioReporter.h"
 
-#include <algorithm>
-#include <benchmark/benchmark.h>
-#include <cmath>
-#include <malloc.h>
-#include <map>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -31,6 +26,13 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <malloc.h>
+#include <map>
 #include <vector>
 
 namespace {

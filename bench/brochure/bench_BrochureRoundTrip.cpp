@@ -3,19 +3,20 @@
 // serialise of the same tree, a one-blob raw sqlite3 insert, a select and a parse, on the same
 // kind of file in the same folder. Prints the ratio.
 
-#include "AppStorage.h"
-#include "BrochureVO.h"
-#include "LocalDataModel.h"
-#include "RatioReporter.h"
-#include "Records.h"
-#include "SqlConnection.h"
+#include "brochure/catalogue/model/vo/BrochureVO.h"
+#include "core/model/LocalDataModel.h"
+#include "core/records/Records.h"
+#include "core/storage/AppStorage.h"
+#include "core/storage/db/SqlConnection.h"
+#include "support/RatioReporter.h"
 
-#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 namespace {

@@ -6,13 +6,11 @@
 // same paging runs again over the screen's components: the pager with the carousel built over
 // the same list (a hundred thumbnails of small images), which must meet the same goals.
 
-#include "AppStorage.h"
-#include "RatioReporter.h"
-#include "RecordListModel.h"
-#include "SpreadVO.h"
+#include "brochure/catalogue/model/vo/SpreadVO.h"
+#include "core/model/RecordListModel.h"
+#include "core/storage/AppStorage.h"
+#include "support/RatioReporter.h"
 
-#include <algorithm>
-#include <memory>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -24,6 +22,9 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 constexpr int SPREADS = 100;

@@ -2,13 +2,15 @@
 // field list) converted into the settings record, against a bare QJsonDocument parse of the same
 // bytes. Prints both medians and their ratio.
 
-#include "AppConfigParser.h"
-#include "Assets.h"
-#include "RatioReporter.h"
+#include "configuration/utils/AppConfigParser.h"
+#include "core/storage/Assets.h"
+#include "support/RatioReporter.h"
+
+#include <QJsonDocument>
 
 #include <benchmark/benchmark.h>
+
 #include <cstdio>
-#include <QJsonDocument>
 
 namespace {
 const QByteArray& answer()

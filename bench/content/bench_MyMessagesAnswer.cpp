@@ -3,19 +3,20 @@
 // "messageCollection", against a bare QJsonDocument parse of the same answer plus one atomic
 // file write of the same bytes. Prints both medians and their ratio.
 
-#include "AppStorage.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "MyMessagesModel.h"
-#include "PersistenceModel.h"
-#include "RatioReporter.h"
-#include "ServiceResult.h"
+#include "content/model/MyMessagesModel.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/PersistenceModel.h"
+#include "core/service/ServiceResult.h"
+#include "core/storage/AppStorage.h"
+#include "support/RatioReporter.h"
 
-#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QSaveFile>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 namespace {
 struct InboxProbe : MyMessagesModel {

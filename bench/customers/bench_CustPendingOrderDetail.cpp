@@ -5,29 +5,31 @@
 // index serves). The goal is at most two scans. The detail's row is committed without waiting
 // for the disk's sync (later synced commits and checkpoints take it along), yet the disk's
 // writes still show in the wall time; the CPU-time ratio is printed beside the wall-time one.
-#include "AppConfigModel.h"
-#include "AppStorage.h"
-#include "BrochureModel.h"
-#include "BrochureProductLookup.h"
-#include "Context.h"
-#include "CustPendingOrderModel.h"
-#include "EventBus.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "NativeLocalDataModel.h"
-#include "RatioReporter.h"
-#include "SqlConnection.h"
+#include "brochure/catalogue/model/BrochureModel.h"
+#include "brochure/catalogue/model/BrochureProductLookup.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/storage/AppStorage.h"
+#include "core/storage/db/SqlConnection.h"
+#include "customers/model/CustPendingOrderModel.h"
+#include "support/RatioReporter.h"
 
-#include <algorithm>
-#include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
 
 namespace {
 constexpr int SPREADS = 250;

@@ -7,20 +7,22 @@
 // the ratio of each. The grouped list's entries are made on its first read, so the rebuild
 // with that read is also timed against the same bare sort.
 
-#include "AppStorage.h"
-#include "CustomerListBuilder.h"
-#include "EncryptedLocalDataModel.h"
-#include "RatioReporter.h"
-#include "SqlConnection.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/storage/AppStorage.h"
+#include "core/storage/db/SqlConnection.h"
+#include "customers/model/CustomerListBuilder.h"
+#include "support/RatioReporter.h"
 
-#include <algorithm>
-#include <benchmark/benchmark.h>
 #include <QCollator>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <algorithm>
 #include <string>
 #include <vector>
 

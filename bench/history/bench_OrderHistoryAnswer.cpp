@@ -3,23 +3,24 @@
 // previous rows, against a bare QJsonDocument parse of the same answer plus one raw sqlite3
 // transaction inserting the same 500 rows. Prints both medians and their ratio.
 
-#include "AppConfigModel.h"
-#include "AppStorage.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FullRepOrderingVO.h"
-#include "GatewayAnswer.h"
-#include "LocalDataModel.h"
-#include "OrderHistoryModel.h"
-#include "RatioReporter.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/service/GatewayAnswer.h"
+#include "core/storage/AppStorage.h"
+#include "history/model/OrderHistoryModel.h"
+#include "support/RatioReporter.h"
 
-#include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 namespace {

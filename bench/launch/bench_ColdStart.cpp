@@ -5,18 +5,13 @@
 // binary (the modes below are this benchmark's own, the app has no such option), interleaved;
 // prints both medians and the median ratio of the runs.
 
-#include "Beans.h"
-#include "BexaMobileApp.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "Settings.h"
-#include "ViewNavigator.h"
+#include "app/Beans.h"
+#include "core/config/Settings.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "shell/controllers/BexaMobileApp.h"
+#include "shell/ui/view/ViewNavigator.h"
 
-#include <algorithm>
-#include <cstdio>
-#include <ctime>
-#include <functional>
-#include <memory>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -30,6 +25,12 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <memory>
 #include <unistd.h>
 #include <vector>
 

@@ -6,22 +6,24 @@
 // against one full scan of the table. Prints the insert ratio (goal <= 1.3) and the look-up's
 // 95th percentile against the scan's median (goal <= 3).
 
-#include "AppStorage.h"
-#include "NativeLocalDataModel.h"
-#include "RatioReporter.h"
-#include "RepItemRow.h"
-#include "RepItemTable.h"
-#include "SQLUtils.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/storage/AppStorage.h"
+#include "core/storage/db/SQLUtils.h"
+#include "offers/model/RepItemRow.h"
+#include "offers/model/RepItemTable.h"
+#include "support/RatioReporter.h"
 
-#include <algorithm>
-#include <benchmark/benchmark.h>
-#include <chrono>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
-#include <random>
+
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <random>
 #include <string>
 #include <vector>
 

@@ -7,36 +7,38 @@
 // type's campaign. Numbers held by both, by the catalogue only and by neither; line numbers
 // compared as text and as integers. For each it prints the 95th percentile of the keystroke
 // and its ratio to the median of the raw statements. Goal: at most 2.
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppStorage.h"
-#include "BrochureModel.h"
-#include "BrochureProductTable.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FullRepOrderingVO.h"
-#include "IRepItemQuickLookup.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "NativeLocalDataModel.h"
-#include "QuickAddBrochures.h"
-#include "QuickAddModel.h"
-#include "QuickAddViewPM.h"
-#include "RatioReporter.h"
-#include "RepItemTable.h"
-#include "SqlConnection.h"
-#include "SqlStatement.h"
-#include "TimedSamples.h"
+#include "brochure/catalogue/model/BrochureModel.h"
+#include "brochure/catalogue/model/BrochureProductTable.h"
+#include "brochure/catalogue/model/QuickAddBrochures.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/storage/AppStorage.h"
+#include "core/storage/db/SqlConnection.h"
+#include "core/storage/db/SqlStatement.h"
+#include "offers/model/IRepItemQuickLookup.h"
+#include "offers/model/RepItemTable.h"
+#include "order/dashboard/model/presentation/QuickAddViewPM.h"
+#include "order/dashboard/model/QuickAddModel.h"
+#include "support/RatioReporter.h"
+#include "support/TimedSamples.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
-#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <QCoreApplication>
-#include <QTemporaryDir>
-#include <sqlite3.h>
 #include <string>
 #include <vector>
 

@@ -4,19 +4,21 @@
 // number of plain text and image items, made and laid out the same way in the same run. Goal:
 // at most twice the baseline.
 
-#include "Money.h"
-#include "OrderItemVO.h"
-#include "QmlColumnStage.h"
-#include "RatioReporter.h"
+#include "core/utils/Money.h"
+#include "order/model/model/vo/OrderItemVO.h"
+#include "support/QmlColumnStage.h"
+#include "support/RatioReporter.h"
 
-#include <benchmark/benchmark.h>
-#include <cstdio>
-#include <memory>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
 
 namespace {
 constexpr int LINES = 200;

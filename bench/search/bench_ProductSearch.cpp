@@ -7,39 +7,41 @@
 // 95th percentile of search() and its ratio to the median of the scan. Goal: at most 3. It also
 // prints the scan's own 95th percentile against its median (the machine's spread), and the count
 // with the search's own keyword test against the LIKE count (medians).
-#include "AppConfigModel.h"
-#include "AppConstants.h"
-#include "AppStorage.h"
-#include "BrochureModel.h"
-#include "BrochureProductLookup.h"
-#include "BrochureProductTable.h"
-#include "BrochureSearchRows.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "FullRepOrderingVO.h"
-#include "IOffersProfile.h"
-#include "IRepItemRecords.h"
-#include "LanguageModel.h"
-#include "LocalDataModel.h"
-#include "NativeLocalDataModel.h"
-#include "RatioReporter.h"
-#include "RepItemColumns.h"
-#include "RepItemTable.h"
-#include "SearchPresentationModel.h"
-#include "SearchQueries.h"
-#include "SqlConnection.h"
-#include "SqlStatement.h"
-#include "TimedSamples.h"
+#include "brochure/catalogue/model/BrochureModel.h"
+#include "brochure/catalogue/model/BrochureProductLookup.h"
+#include "brochure/catalogue/model/BrochureProductTable.h"
+#include "brochure/catalogue/model/BrochureSearchRows.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/LanguageModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/NativeLocalDataModel.h"
+#include "core/storage/AppStorage.h"
+#include "core/storage/db/SqlConnection.h"
+#include "core/storage/db/SqlStatement.h"
+#include "offers/model/IRepItemRecords.h"
+#include "offers/model/RepItemColumns.h"
+#include "offers/model/RepItemTable.h"
+#include "profile/model/IOffersProfile.h"
+#include "search/model/presentation/SearchPresentationModel.h"
+#include "search/model/SearchQueries.h"
+#include "support/RatioReporter.h"
+#include "support/TimedSamples.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <algorithm>
-#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
-#include <QCoreApplication>
-#include <QTemporaryDir>
-#include <sqlite3.h>
 #include <string>
 #include <vector>
 

@@ -4,17 +4,19 @@
 // writing the same rows into a plain file. Timed: the inserts and their transaction; emptying
 // the table before each pass is not. Prints both medians and the throughput ratio of each.
 
-#include "AppStorage.h"
-#include "EncryptedLocalDataModel.h"
-#include "RatioReporter.h"
-#include "SqlConnection.h"
-#include "SqlRecordBinding.h"
-#include "SQLUtils.h"
-#include "StoredRecord.h"
+#include "core/model/EncryptedLocalDataModel.h"
+#include "core/records/StoredRecord.h"
+#include "core/storage/AppStorage.h"
+#include "core/storage/db/SqlConnection.h"
+#include "core/storage/db/SqlRecordBinding.h"
+#include "core/storage/db/SQLUtils.h"
+#include "support/RatioReporter.h"
+
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <QTemporaryDir>
 #include <sqlite3.h>
+
 #include <string>
 #include <vector>
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <benchmark/benchmark.h>
-#include <memory>
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -9,6 +7,10 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QVariantList>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
 
 // A shown window in which a column of rows is made from QML and laid out, for benchmarks of
 // screens that lay every row out at once, and the baseline column they are measured against.

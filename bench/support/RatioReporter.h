@@ -1,12 +1,14 @@
 #pragma once
 
-#include <algorithm>
+#include <QCoreApplication>
+
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
-#include <QCoreApplication>
 #include <string>
 #include <vector>
 

@@ -4,24 +4,26 @@
 // run for each of the 300 rows with values bound from ready texts, one INSERT. Prints both
 // medians and their ratio.
 
-#include "AppConfigModel.h"
-#include "AppStorage.h"
-#include "Context.h"
-#include "EventBus.h"
-#include "LocalDataModel.h"
-#include "PersistenceModel.h"
-#include "RatioReporter.h"
-#include "RecordListModel.h"
-#include "RecordMapper.h"
-#include "RecordType.h"
-#include "SqlConnection.h"
-#include "WishlistModel.h"
+#include "configuration/model/AppConfigModel.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/model/LocalDataModel.h"
+#include "core/model/PersistenceModel.h"
+#include "core/model/RecordListModel.h"
+#include "core/records/RecordType.h"
+#include "core/storage/AppStorage.h"
+#include "core/storage/db/RecordMapper.h"
+#include "core/storage/db/SqlConnection.h"
+#include "support/RatioReporter.h"
+#include "wishlist/model/WishlistModel.h"
 
-#include <benchmark/benchmark.h>
-#include <memory>
 #include <QCoreApplication>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <memory>
 #include <string>
 #include <vector>
 
