@@ -485,8 +485,8 @@ void tst_Money::formatsLikeTodaysFormatterWhereADoubleIsExact_data()
                          "-0.13 د.إ",        "999.75 د.إ",    "-0.00 د.إ"};
     const QStringList br{"R$ 1.234.567,50", "R$ -1.234,25", "R$ 0,00", "R$ 0,13",
                          "R$ -0,13",        "R$ 999,75",    "R$ -0,00"};
-    const QList<QPair<QString, QStringList>> markets{
-        {"UK", uk}, {"FR", fr}, {"RU", ru}, {"EG", eg}, {"AE", ae}, {"BR", br}};
+    const QList<QPair<QString, QStringList>> markets{{"UK", uk}, {"FR", fr}, {"RU", ru},
+                                                     {"EG", eg}, {"AE", ae}, {"BR", br}};
     for (const auto& [market, expected] : markets) {
         for (qsizetype i = 0; i < amounts.size(); ++i)
             QTest::addRow("%s %s", qPrintable(market), qPrintable(amounts.at(i)))

@@ -79,9 +79,10 @@ void tst_TextHelpers::accentFolding()
 // and omega, glottal stops and clicks, and the signs beside the Latin-1 letters.
 void tst_TextHelpers::lettersWithoutBasicLetterAreNotInTheTable()
 {
-    const QString excluded = QString::fromUtf8("ÐðÞþĸŉŊŋẟỺỻỼỽªµº×÷ƏəƷʒǮǯƩʃȜȝǷƿɑⱭɣƔɩƖʊƱɸɷꞶ"
-                                               "ꞷ"
-                                               "ꝤꝥꝦꝧɁɂʔʕʡʢǀǁǂǃʘ0123456789-_.,");
+    const QString excluded = QString::fromUtf8(
+        "ÐðÞþĸŉŊŋẟỺỻỼỽªµº×÷ƏəƷʒǮǯƩʃȜȝǷƿɑⱭɣƔɩƖʊƱɸɷꞶ"
+        "ꞷ"
+        "ꝤꝥꝦꝧɁɂʔʕʡʢǀǁǂǃʘ0123456789-_.,");
     for (const QChar c : excluded)
         QVERIFY2(!AccentTable::find(c.unicode()),
                  qPrintable(QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0'))));

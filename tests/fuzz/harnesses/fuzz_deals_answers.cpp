@@ -45,8 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     Stage& s = stage();
     const QJsonObject body = QJsonDocument::fromJson(FuzzSupport::bytes(data, size)).object();
-    const GatewayAnswer fetch = FuzzModelStage::envelopeAnswer(body, DealsModel::GET_DEALS,
-                                                               QStringLiteral("getDealsResp"));
+    const GatewayAnswer fetch =
+        FuzzModelStage::envelopeAnswer(body, DealsModel::GET_DEALS, QStringLiteral("getDealsResp"));
     const GatewayAnswer purchase = FuzzModelStage::envelopeAnswer(
         body, DealsModel::SUBMIT_DEALS, QStringLiteral("submitDealsResp"));
     FuzzModelStage::deliver([&] { s.deals->onAnswer(fetch); });
