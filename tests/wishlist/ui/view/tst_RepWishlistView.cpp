@@ -121,6 +121,7 @@ private Q_SLOTS:
     void buildsSortsAndValidatesOnce();
     void sorts_data();
     void sorts();
+    void priceSwitchFollowsTheSettings();
     void removingTheLastLine();
     void fullOrderingInvalidLineKeepsSubmitOff();
     void personalUseNote_data();
@@ -377,6 +378,24 @@ void tst_RepWishlistView::buildsSortsAndValidatesOnce()
     f->h.bus->raise(WishlistEvent::VALIDATE_WISHLIST);
     QVERIFY(f->h.settle(f->h.gateway->requests().size()));
     QCOMPARE(f->h.gateway->requestCount(VALIDATE), 2);
+}
+
+// A sync that reloads the market settings while the bag stays open reaches its price switch.
+void tst_RepWishlistView::priceSwitchFollowsTheSettings()
+{
+    addLine("111", "C1", "Ann");
+    QVERIFY(open());
+    QVERIFY(build());
+    QQuickItem* list = part("userWishlist");
+    QVERIFY(list->property("showPrice").toBool());
+
+    AppConfigVO unpriced = *f->h.appConfig->settings();
+    unpriced.showPrice = "0";
+    f->h.appConfig->setSettings(unpriced);
+    QVERIFY(!list->property("showPrice").toBool());
+    unpriced.showPrice = "1";
+    f->h.appConfig->setSettings(unpriced);
+    QVERIFY(list->property("showPrice").toBool());
 }
 
 void tst_RepWishlistView::sorts_data()
