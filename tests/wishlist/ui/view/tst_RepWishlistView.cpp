@@ -405,8 +405,9 @@ void tst_RepWishlistView::sorts_data()
     QTest::addColumn<QString>("link");
     QTest::newRow("campaign") << 1 << QStringList{"333", "111", "112", "222"} << "ViewBy:Campaign";
     QTest::newRow("product") << 2 << QStringList{"112", "111", "222", "333"} << "ViewBy:Product";
-    // "anna" and "ANNA" are one name; "Bob" comes after both whatever the letter case.
-    QTest::newRow("customer") << 3 << QStringList{"112", "222", "111", "333"} << "ViewBy:Customer";
+    // "anna" and "ANNA" are one name, whose lines keep the bag's order; "Bob" comes after both
+    // whatever the letter case.
+    QTest::newRow("customer") << 3 << QStringList{"222", "112", "111", "333"} << "ViewBy:Customer";
 }
 
 void tst_RepWishlistView::sorts()
