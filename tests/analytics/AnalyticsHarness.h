@@ -65,8 +65,12 @@ public:
         config->userVO().userId = userId;
     }
 
+    void track(const QString& section, const QString& view, const QString& action)
+    {
+        tracker->track(section, view, action);
+    }
     void track(const QString& section, const QString& view, const QString& action,
-               const QVariantMap& data = {})
+               const QVariantMap& data)
     {
         tracker->track(section, view, action, data);
     }

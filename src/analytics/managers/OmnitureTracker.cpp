@@ -3,14 +3,17 @@
 #include "core/events/EventBus.h"
 #include "shell/events/OmnitureEvent.h"
 
-// An empty data object is a hit without data: the handlers that need data drop it.
 void OmnitureTracker::track(const QString& section, const QString& view, const QString& action,
                             const QVariantMap& data)
 {
-    if (!m_dispatcher)
-        return;
-    m_dispatcher->dispatch(
-        OmnitureEvent(action, section, view, data.isEmpty() ? QVariant() : QVariant(data)));
+    if (m_dispatcher)
+        m_dispatcher->dispatch(OmnitureEvent(action, section, view, QVariant(data)));
+}
+
+void OmnitureTracker::track(const QString& section, const QString& view, const QString& action)
+{
+    if (m_dispatcher)
+        m_dispatcher->dispatch(OmnitureEvent(action, section, view));
 }
 
 void OmnitureTracker::setDispatcher(EventBus* bus)

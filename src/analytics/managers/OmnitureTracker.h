@@ -15,8 +15,11 @@ class OmnitureTracker : public Bean, public IPageLoadTracker {
 public:
     using Bean::Bean;
 
+    // The hit carries data, also when it is the empty object.
     void track(const QString& section, const QString& view, const QString& action,
                const QVariantMap& data) override;
+    // A hit without data: clicks, menu clicks and errors need data, so the controller drops it.
+    void track(const QString& section, const QString& view, const QString& action);
 
     void setDispatcher(EventBus* bus);
     EventBus* dispatcher() const;

@@ -104,6 +104,14 @@ void AppConfigModel::onDocument(const GatewayCall& call, const QDomDocument& doc
         parseServiceXML(document);
 }
 
+void AppConfigModel::replaceSettings(const std::optional<AppConfigVO>& next)
+{
+    if (m_settings == next)
+        return;
+    m_settings = next;
+    emit settingsChanged();
+}
+
 void AppConfigModel::onText(const GatewayCall& call, const ServiceResult& result)
 {
     if (call.action == GET_APP_CONFIG)
@@ -115,7 +123,7 @@ void AppConfigModel::initXMLConfig(const QDomDocument& file)
 {
     AppConfigVO next = m_settings.value_or(AppConfigVO());
     const ConfigurationFileReader::Keys keys = ConfigurationFileReader::apply(file, next);
-    m_settings = next;
+    replaceSettings(next);
     AppConstants::setDEVICE_KEY(keys.deviceKey);
     AppConstants::setDEVICE_KEY_DRUX(keys.deviceKeyDrux);
     AppConstants::setSECRET_KEY(keys.secretKey);
@@ -148,7 +156,7 @@ void AppConfigModel::parseServiceXML(const QDomDocument& list)
                            NO_ERROR_NUMBER);
         return;
     }
-    m_settings = next;
+    replaceSettings(next);
     if (m_serviceURLModel)
         m_serviceURLModel->setServiceURLDetails(details.first());
     bus()->raise(AppDataEvent::APP_XML_LOADED);
@@ -168,8 +176,7 @@ void AppConfigModel::initAppConfig(const QByteArray& body)
                            NO_ERROR_NUMBER);
         return;
     }
-    // No field notifies: screens read the settings through their presentation models when built.
-    m_settings = result.settings;
+    replaceSettings(result.settings);
     m_user.maxSearchResults = result.settings.maxSearchResults;
     AppConfigParser::publish(result);
     saveData();
@@ -195,11 +202,12 @@ bool AppConfigModel::getData()
     const std::optional<AppConfigVO> stored = AppConfigStore::read(*m_localModel, &ok);
     if (!stored)
         return ok;
-    m_settings = *stored;
+    AppConfigVO restored = *stored;
+    if (!restored.fullRepOrderingBlock())
+        restored.fullRepOrdering = QVariant::fromValue(FullRepOrderingVO());
+    replaceSettings(restored);
     AppConfigParser::pushFormatting(*m_settings);
     AppConstants::ASPECT_RATIO_SPREAD = m_settings->brochureAspectRatio;
-    if (!m_settings->fullRepOrderingBlock())
-        m_settings->fullRepOrdering = QVariant::fromValue(FullRepOrderingVO());
     if (m_settings->fullRepOrderingBlock()->supportFullRepOrdering == 1 && m_user.isRep == 1)
         AppConstants::supportFullRepOrd = true;
     return true;
@@ -217,7 +225,7 @@ void AppConfigModel::resetModel()
 {
     if (m_localModel)
         m_localModel->deleteAllItems<AppConfigVO>();
-    m_settings = AppConfigVO();
+    replaceSettings(AppConfigVO());
 }
 
 QList<FieldItemVO> AppConfigModel::parseFieldsList(const QJsonValue& fields,
@@ -470,7 +478,7 @@ QString AppConfigModel::getAttributeName(const QVariantList& fields, const QStri
 
 void AppConfigModel::resetSettings()
 {
-    m_settings = AppConfigVO();
+    replaceSettings(AppConfigVO());
     AppConstants::supportFullRepOrd = false;
 }
 

@@ -81,10 +81,11 @@ public:
     parseFieldsList(const QJsonValue& fields,
                     const std::optional<QStringList>& allowedNames = std::nullopt,
                     FieldListParser::Failure* failure = nullptr);
-    // nullptr until the settings file was read or the stored row restored.
+    // nullptr until the settings file was read or the stored row restored. A field written
+    // through the pointer notifies nobody; a whole record goes through setSettings.
     AppConfigVO* settings() { return m_settings ? &*m_settings : nullptr; }
     const AppConfigVO* settings() const { return m_settings ? &*m_settings : nullptr; }
-    void setSettings(const AppConfigVO& settings) { m_settings = settings; }
+    void setSettings(const AppConfigVO& settings) { replaceSettings(settings); }
 
     // ---- User record ---------------------------------------------------------------------
     // The one user record, read and written in place by every feature.
@@ -173,12 +174,18 @@ public:
     QString logUserType() const override;
     int logUserKind() const override { return m_user.isRep; }
 
+Q_SIGNALS:
+    // The settings record changed: a load, a restore, the settings file, the service URL list
+    // or a reset gave it other values. Screens showing a setting read it again.
+    void settingsChanged();
+
 protected:
     void onDocument(const GatewayCall& call, const QDomDocument& document) override;
     void onText(const GatewayCall& call, const ServiceResult& result) override;
     void onCallFailed(const GatewayCall& call, const ServiceFailure& failure) override;
 
 private:
+    void replaceSettings(const std::optional<AppConfigVO>& next);
     void initXMLConfig(const QDomDocument& file);
     void parseServiceXML(const QDomDocument& list);
     void initAppConfig(const QByteArray& body);

@@ -98,6 +98,8 @@ private Q_SLOTS:
 
     void nothingIsSentBeforeTheDispatcher();
     void unknownActionsAndClicksWithoutDataAreDropped();
+    void emptyDataObjectIsData_data();
+    void emptyDataObjectIsData();
 
 private:
     void startRun(bool online = true);
@@ -1178,6 +1180,33 @@ void tst_OmnitureController::unknownActionsAndClicksWithoutDataAreDropped()
     // A page load needs no data.
     m_harness->track("Launch", "LaunchView", OC::TRACK_PAGE_LOAD);
     QCOMPARE(at(m_harness->lastTexts(), PAGE_NAME), QStringLiteral("LaunchView"));
+}
+
+void tst_OmnitureController::emptyDataObjectIsData_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("click") << OC::TRACK_CLICK;
+    QTest::newRow("error") << OC::TRACK_ERROR;
+    QTest::newRow("menu click") << OC::TRACK_GLOBAL_NAV_CLICK;
+    QTest::newRow("page load") << OC::TRACK_PAGE_LOAD;
+}
+
+// The empty object is data: each hit that needs data is sent with it, nothing goes wrong.
+void tst_OmnitureController::emptyDataObjectIsData()
+{
+    QFETCH(QString, action);
+    startRun();
+    bool withData = false;
+    QObject listener;
+    m_harness->bus.on(
+        EventKey{OmnitureEvent::CLASS, action}, &listener,
+        EventBus::Handler([&](const Event& event) { withData = event.data().isValid(); }));
+
+    m_harness->track("Launch", "LaunchView", action, QVariantMap());
+
+    QVERIFY(withData);
+    QCOMPARE(m_harness->analytics.calls.size(), 1);
+    QCOMPARE(m_harness->recorder->count(AppErrorEvent::APP_WARN), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_OmnitureController)

@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonObject>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void restoredSettingsPushTheirValues_data();
     void restoredSettingsPushTheirValues();
     void copyConfigPropertiesTakesKnownKeys();
+    void settingsChangesNotify();
 
 private:
     void startContext();
@@ -752,6 +754,48 @@ void tst_AppConfigModel::copyConfigPropertiesTakesKnownKeys()
     QCOMPARE(copy.fullRepOrderingBlock()->supportFullRepOrdering, 1);
     QCOMPARE(copy.orderTypeList.value(0).ordTyp, QString("REG"));
     QCOMPARE(copy.customerProfileFieldList.value(0).name, QString("emailAddrTxt"));
+}
+
+// A screen left open under a load, a restore or a reset hears that the settings changed, and
+// reads the new values; a load that changes nothing, or fails, says nothing.
+void tst_AppConfigModel::settingsChangesNotify()
+{
+    buildMapFor("AU");
+    QSignalSpy changed(m_config, &AppConfigModel::settingsChanged);
+    QStringList heard;
+    connect(m_config, &AppConfigModel::settingsChanged, this,
+            [&] { heard.append(m_config->settings()->showPrice); });
+    const QByteArray priced(R"({"getAppConfigResp":{"appConfig":{"updatedAt":"2024-01-01",)"
+                            R"("showPrice":"1","showTotals":"1"}}})");
+    const QByteArray unpriced(R"({"getAppConfigResp":{"appConfig":{"updatedAt":"2024-01-01",)"
+                              R"("showPrice":"0","showTotals":"1"}}})");
+    const auto load = [&](const QByteArray& body) {
+        m_gateway->serve("/conf/cfg/getAppConfig", FakeGateway::Response::json(body));
+        m_recorder->clear();
+        m_config->loadConfig();
+        return QTest::qWaitFor([&] { return !m_recorder->events().isEmpty(); });
+    };
+
+    QVERIFY(load(priced));
+    QCOMPARE(m_recorder->count(AppDataEvent::APP_CONFIG_LOADED), 1);
+    QCOMPARE(heard, QStringList{"1"});
+    QVERIFY(load(unpriced));
+    QCOMPARE(heard, (QStringList{"1", "0"}));
+    QCOMPARE(m_config->settings()->showTotals, QString("0"));
+    QVERIFY(load(unpriced));
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(load(R"({"getAppConfigResp":{"appConfig":{"showPrice":"1"}}})"));
+    QCOMPARE(m_recorder->count(AppDataEvent::APP_CONFIG_LOADED), 0);
+    QCOMPARE(changed.count(), 2);
+
+    // After a reset the stored row comes back.
+    m_config->saveData();
+    m_config->resetSettings();
+    QCOMPARE(changed.count(), 3);
+    QCOMPARE(heard.last(), QString(""));
+    QVERIFY(m_config->getData());
+    QCOMPARE(heard.last(), QString("0"));
+    QCOMPARE(changed.count(), 4);
 }
 
 QTEST_GUILESS_MAIN(tst_AppConfigModel)

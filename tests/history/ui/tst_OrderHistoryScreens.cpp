@@ -108,6 +108,8 @@ private Q_SLOTS:
     void sortSelectorShownAboveTheLeastCount_data();
     void sortSelectorShownAboveTheLeastCount();
     void openingSequence();
+    void refreshDelayOfTheMarket_data();
+    void refreshDelayOfTheMarket();
     void backFromTheDetailShowsTheKeptListOnce();
     void openingClearsTheRepresentativeOrderCounter();
     void priceSortAndDateSortAgainOnReopening();
@@ -345,6 +347,42 @@ void tst_OrderHistoryScreens::openingSequence()
     QVERIFY(openHistory(answer));
     QCOMPARE(loads(), 4);
     QCOMPARE(m_model->lastUpdated(), stamp);
+}
+
+void tst_OrderHistoryScreens::refreshDelayOfTheMarket_data()
+{
+    QTest::addColumn<bool>("block");
+    QTest::addColumn<int>("delay");
+    QTest::addColumn<int>("minutesLater");
+    QTest::addColumn<bool>("loads");
+    QTest::newRow("0: every opening loads") << true << 0 << 0 << true;
+    QTest::newRow("5, 4 minutes later") << true << 5 << 4 << false;
+    QTest::newRow("5, 5 minutes later") << true << 5 << 5 << true;
+    QTest::newRow("no ordering block, 9 minutes later") << false << 0 << 9 << false;
+    QTest::newRow("no ordering block, 10 minutes later") << false << 0 << 10 << true;
+}
+
+// The market's delay after the time stamp, told apart from settings that give none.
+void tst_OrderHistoryScreens::refreshDelayOfTheMarket()
+{
+    QFETCH(bool, block);
+    QFETCH(int, delay);
+    QFETCH(int, minutesLater);
+    QFETCH(bool, loads);
+    AppConfigVO* settings = m_world->config->settings();
+    settings->refreshDelay = delay;
+    const QByteArray answer = listOf(rowsOf(2));
+    const auto requests = [&] { return m_world->gateway.requestCount("/getOrders"); };
+    QVERIFY(openHistory(answer));
+    QVERIFY(openHistory(answer));
+    QCOMPARE(requests(), 2);
+    if (!block)
+        settings->fullRepOrdering = QVariant();
+    m_world->time.setNow(m_model->lastUpdated().addSecs(minutesLater * 60));
+
+    QVERIFY(openHistory(answer));
+    QCOMPARE(requests(), loads ? 3 : 2);
+    QCOMPARE(rows().size(), 2);
 }
 
 void tst_OrderHistoryScreens::backFromTheDetailShowsTheKeptListOnce()

@@ -141,9 +141,11 @@ bool OrderHistoryViewPM::loadIsDue()
         m_model->setLastUpdated(Clock::current().now());
         return true;
     }
+    // The market's delay, 0 too (then every opening loads); the load of an ordering block
+    // without the key gave the default already, so only settings without a block need it here.
     const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
-    const int delay =
-        settings && settings->refreshDelay > 0 ? settings->refreshDelay : DEFAULT_REFRESH_MINUTES;
+    const int delay = settings && settings->fullRepOrderingBlock() ? settings->refreshDelay
+                                                                   : DEFAULT_REFRESH_MINUTES;
     return Utils::isRefreshReq(double(m_model->lastUpdated().toMSecsSinceEpoch()), delay);
 }
 

@@ -21,14 +21,6 @@ int compareText(const QString& a, const QString& b)
     const int order = a.compare(b, Qt::CaseInsensitive);
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
 }
-int customerOrder(const WishlistItemVO& a, const WishlistItemVO& b)
-{
-    const int order = WishlistGroups::customerSortFunction(a, b);
-    if (order != 0)
-        return order;
-    const int exact = a.customerDetailsVO.displayName.compare(b.customerDetailsVO.displayName);
-    return exact < 0 ? -1 : (exact > 0 ? 1 : 0);
-}
 } // namespace
 
 RepWishlistSortProxy::RepWishlistSortProxy(RecordListModel* bag, QObject* parent)
@@ -91,6 +83,7 @@ bool RepWishlistSortProxy::lessThan(const QModelIndex& left, const QModelIndex& 
     else if (m_field == PRODUCT)
         order = compareText(a->productName, b->productName);
     else if (m_field == CUSTOMER)
-        order = customerOrder(*a, *b);
+        // Names that differ only in letter case are one name: those lines keep the bag's order.
+        order = WishlistGroups::customerSortFunction(*a, *b);
     return order != 0 ? order < 0 : left.row() < right.row();
 }

@@ -100,6 +100,7 @@ QString numberText(const QVariant& value)
 
 void WishlistViewPresentationModel::wire(Context& context)
 {
+    using Self = WishlistViewPresentationModel;
     m_wishlist = context.get<WishlistModel>();
     m_repOrder = context.get<RepOrderModel>();
     m_appConfig = context.get<AppConfigModel>();
@@ -117,7 +118,10 @@ void WishlistViewPresentationModel::wire(Context& context)
     m_orderTotal = context.get<IOrderTotalModel>();
     m_tracker = context.get<IPageLoadTracker>();
     m_views = context.get<GlobalViewManager>();
+    if (m_appConfig)
+        connect(m_appConfig, &AppConfigModel::settingsChanged, this, &Self::settingsChanged);
     Q_EMIT wired();
+    Q_EMIT settingsChanged();
 }
 
 void WishlistViewPresentationModel::subscribe(EventBus& bus)

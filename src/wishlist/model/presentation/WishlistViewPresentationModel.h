@@ -58,9 +58,10 @@ class WishlistViewPresentationModel : public PresentationModel {
     Q_PROPERTY(QString sortFieldID READ sortFieldID WRITE setSortFieldID NOTIFY repViewChanged)
     Q_PROPERTY(QVariant repProfileVo READ repProfileVo NOTIFY wired)
     Q_PROPERTY(QString customerEmail READ customerEmail NOTIFY wired)
-    Q_PROPERTY(QString showPrice READ showPrice NOTIFY wired)
-    Q_PROPERTY(QString showTotals READ showTotals NOTIFY wired)
-    Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY wired)
+    // Copies of the market settings: read again whenever the settings change under the screen.
+    Q_PROPERTY(QString showPrice READ showPrice NOTIFY settingsChanged)
+    Q_PROPERTY(QString showTotals READ showTotals NOTIFY settingsChanged)
+    Q_PROPERTY(QString currencySymbol READ currencySymbol NOTIFY settingsChanged)
     Q_PROPERTY(bool isFindRepViewFromMenu READ isFindRepViewFromMenu WRITE setIsFindRepViewFromMenu
                    NOTIFY wired)
     Q_PROPERTY(double getTotalPrice READ totalPriceValue NOTIFY wired)
@@ -171,6 +172,7 @@ public:
 
 Q_SIGNALS:
     void wired();
+    void settingsChanged();
     void repViewChanged();
     void submittingChanged();
     void lineRemoved(int row);

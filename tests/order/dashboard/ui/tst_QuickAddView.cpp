@@ -39,6 +39,8 @@ private Q_SLOTS:
     void quantityLimit_data();
     void quantityLimit();
     void formAfterAdd();
+    void controlOrder_data();
+    void controlOrder();
     void lineGoesToTheShownCustomer_data();
     void lineGoesToTheShownCustomer();
     void screenshots_data();
@@ -318,6 +320,50 @@ void tst_QuickAddView::formAfterAdd()
     QCOMPARE(part("errorText")->property("text").toString(), pm()->text("quick_add_error_id"));
     setText("quantityInput", QStringLiteral("2"));
     QVERIFY(!shown("errorText"));
+}
+
+void tst_QuickAddView::controlOrder_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QStringList>("order");
+    QTest::newRow("brochure, nothing found")
+        << false << "" << QStringList{"brochureInput", "searchProductInput", "quantityInput",
+                                      "customerInput", "addButton",          "browseBrochures"};
+    QTest::newRow("full ordering, product found")
+        << true << "123" << QStringList{"brochureInput", "campaignInput",      "searchProductInput",
+                                        "quantityInput", "productDescription", "prsnlIndCheckBox",
+                                        "customerInput", "addButton",          "browseBrochures"};
+}
+
+// The quantity stands right under the line number; the found product, its personal-use box
+// and the customer come after it.
+void tst_QuickAddView::controlOrder()
+{
+    QFETCH(bool, full);
+    QFETCH(QString, number);
+    QVERIFY(f->addItems({QuickAddFixture::item("123", "Velvet")}));
+    FullRepOrderingVO block;
+    block.enableAgrmntIndOnSubmit = 1;
+    f->h->config->settings()->fullRepOrdering = QVariant::fromValue(block);
+    if (full)
+        fullOrdering();
+    QVERIFY(open(1));
+    if (!number.isEmpty())
+        setText("searchProductInput", number);
+    QVERIFY(waitUntilSettled(m_view.get()));
+
+    QList<const QQuickItem*> shownControls;
+    for (const QQuickItem* child : part("form")->childItems()) {
+        if (child->isVisible() && !child->objectName().isEmpty())
+            shownControls.append(child);
+    }
+    std::stable_sort(shownControls.begin(), shownControls.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->y() < b->y(); });
+    QStringList order;
+    for (const QQuickItem* control : shownControls)
+        order.append(control->objectName());
+    QTEST(order, "order");
 }
 
 void tst_QuickAddView::lineGoesToTheShownCustomer_data()

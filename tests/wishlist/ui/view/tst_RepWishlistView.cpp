@@ -121,6 +121,7 @@ private Q_SLOTS:
     void buildsSortsAndValidatesOnce();
     void sorts_data();
     void sorts();
+    void priceSwitchFollowsTheSettings();
     void removingTheLastLine();
     void fullOrderingInvalidLineKeepsSubmitOff();
     void personalUseNote_data();
@@ -379,6 +380,24 @@ void tst_RepWishlistView::buildsSortsAndValidatesOnce()
     QCOMPARE(f->h.gateway->requestCount(VALIDATE), 2);
 }
 
+// A sync that reloads the market settings while the bag stays open reaches its price switch.
+void tst_RepWishlistView::priceSwitchFollowsTheSettings()
+{
+    addLine("111", "C1", "Ann");
+    QVERIFY(open());
+    QVERIFY(build());
+    QQuickItem* list = part("userWishlist");
+    QVERIFY(list->property("showPrice").toBool());
+
+    AppConfigVO unpriced = *f->h.appConfig->settings();
+    unpriced.showPrice = "0";
+    f->h.appConfig->setSettings(unpriced);
+    QVERIFY(!list->property("showPrice").toBool());
+    unpriced.showPrice = "1";
+    f->h.appConfig->setSettings(unpriced);
+    QVERIFY(list->property("showPrice").toBool());
+}
+
 void tst_RepWishlistView::sorts_data()
 {
     QTest::addColumn<int>("choice");
@@ -386,8 +405,9 @@ void tst_RepWishlistView::sorts_data()
     QTest::addColumn<QString>("link");
     QTest::newRow("campaign") << 1 << QStringList{"333", "111", "112", "222"} << "ViewBy:Campaign";
     QTest::newRow("product") << 2 << QStringList{"112", "111", "222", "333"} << "ViewBy:Product";
-    // "anna" and "ANNA" are one name; "Bob" comes after both whatever the letter case.
-    QTest::newRow("customer") << 3 << QStringList{"112", "222", "111", "333"} << "ViewBy:Customer";
+    // "anna" and "ANNA" are one name, whose lines keep the bag's order; "Bob" comes after both
+    // whatever the letter case.
+    QTest::newRow("customer") << 3 << QStringList{"222", "112", "111", "333"} << "ViewBy:Customer";
 }
 
 void tst_RepWishlistView::sorts()

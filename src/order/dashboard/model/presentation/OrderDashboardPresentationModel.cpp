@@ -39,11 +39,11 @@ void OrderDashboardPresentationModel::wire(Context& context)
     m_sync = context.get<ISyncState>();
     m_language = context.get<LanguageModel>();
     m_views = context.get<GlobalViewManager>();
-    if (m_language)
-        connect(m_language, &LanguageModel::tableChanged, this,
-                &OrderDashboardPresentationModel::textsChanged);
+    // The panel is built once: a later text table or profile changes neither its texts nor
+    // its summary, only what a redraw shows.
+    m_texts = shownTexts();
+    m_summary = shownSummary();
     emit wired();
-    emit textsChanged();
 }
 
 void OrderDashboardPresentationModel::subscribe(EventBus& bus)
@@ -63,7 +63,7 @@ QString OrderDashboardPresentationModel::text(const QString& key) const
     return m_language ? m_language->languageResourceVO().text(key) : key;
 }
 
-QVariantMap OrderDashboardPresentationModel::texts() const
+QVariantMap OrderDashboardPresentationModel::shownTexts() const
 {
     static const QStringList keys = {
         QStringLiteral("odb_rso_header"),   QStringLiteral("odb_acct_summary_header"),
@@ -179,7 +179,7 @@ void OrderDashboardPresentationModel::onRepOrdersAnswered()
     bus()->raise(ViewEvent::UPDATE_DASHBOARD_DATA);
 }
 
-QVariantMap OrderDashboardPresentationModel::summary() const
+QVariantMap OrderDashboardPresentationModel::shownSummary() const
 {
     const RepProfileVO profile = m_profile ? m_profile->repProfile() : RepProfileVO();
     const DashboardFigures::Summary shown = DashboardFigures::summary(

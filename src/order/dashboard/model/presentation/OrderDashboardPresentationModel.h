@@ -26,10 +26,10 @@ class OrderDashboardPresentationModel : public PresentationModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool customerOrdersOn READ customerOrdersOn NOTIFY wired)
-    // The panel's own texts by key, and the account summary: both change once the model is
-    // wired and whenever the text table changes, so the panel never shows a key.
-    Q_PROPERTY(QVariantMap texts READ texts NOTIFY textsChanged)
-    Q_PROPERTY(QVariantMap summary READ summary NOTIFY textsChanged)
+    // The panel's own texts by key, and the account summary with the overdue band's text: taken
+    // once, when the model is wired with its panel, and kept for the panel's life.
+    Q_PROPERTY(QVariantMap texts READ texts NOTIFY wired)
+    Q_PROPERTY(QVariantMap summary READ summary NOTIFY wired)
 public:
     static inline const QString STORED_ITEM_FAIL = QStringLiteral("isRepItemLoadAndParseFail");
 
@@ -46,8 +46,8 @@ public:
     // Starts the load the start rule picks; true when the panel is to redraw at once.
     Q_INVOKABLE bool applyStartRule();
 
-    QVariantMap texts() const;
-    QVariantMap summary() const;
+    QVariantMap texts() const { return m_texts; }
+    QVariantMap summary() const { return m_summary; }
     // What a redraw shows: overdue band, and the two tiles' values.
     Q_INVOKABLE QVariantMap figures() const;
     Q_INVOKABLE QString text(const QString& key) const;
@@ -65,9 +65,10 @@ public:
 
 Q_SIGNALS:
     void wired();
-    void textsChanged();
 
 private:
+    QVariantMap shownTexts() const;
+    QVariantMap shownSummary() const;
     void onCustomerOrdersAnswered();
     void onRepOrdersAnswered();
     bool syncing() const;
@@ -84,4 +85,6 @@ private:
     ISyncState* m_sync = nullptr;
     LanguageModel* m_language = nullptr;
     GlobalViewManager* m_views = nullptr;
+    QVariantMap m_texts;
+    QVariantMap m_summary;
 };

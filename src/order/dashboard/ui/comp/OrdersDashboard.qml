@@ -3,9 +3,10 @@ import Bexa.Core
 import Bexa.Shell
 import Bexa.Order.Dashboard
 
-// The dashboard panel: overdue band, account summary, and the two order tiles. The summary and
-// the texts are taken once the model is wired, and again only when the text table changes; a
-// redraw changes the band's visibility and the tiles. Its four taps are plain signals that only its screen hears.
+// The dashboard panel: overdue band, account summary, and the two order tiles. The summary, the
+// band's text and the texts are taken once, when the panel's model is wired; a redraw changes
+// only the band's visibility and the tiles. Its four taps are plain signals that only its
+// screen hears.
 Column {
     id: panel
     objectName: "ordersDashboard"

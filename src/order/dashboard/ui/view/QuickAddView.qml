@@ -8,8 +8,8 @@ import Bexa.Forms
 import Bexa.Order.Dashboard
 
 // The representative's quick add: order type and item campaign (full ordering) or brochure,
-// a line number with its search link, the found product, the personal-use box, the customer,
-// the quantity and Add. The presentation model resolves numbers and runs the checks; a look-up
+// a line number with its search link, the quantity, the found product, the personal-use box,
+// the customer and Add. The presentation model resolves numbers and runs the checks; a look-up
 // runs inside each write of the number field, so its description events have run after it.
 MobileView {
     id: view
@@ -294,6 +294,14 @@ MobileView {
                 }
                 onIconClick: Bus.raise(GlobalEvents.OPEN_SEARCH_FROM_QUICK_ORDER)
             }
+            LabelledTextInput {
+                id: quantityInput
+                objectName: "quantityInput"
+                width: parent.width * 0.5
+                height: 40 * view.scaleFactor
+                displayLabel: Texts.quick_add_quantity
+                onTextChange: pm.quantity = parseInt(displayText === "" ? "0" : displayText)
+            }
             BexaLabel {
                 id: productDescription
                 objectName: "productDescription"
@@ -327,14 +335,6 @@ MobileView {
                     pm.openCustomerPicker()
                     view.forceActiveFocus()
                 }
-            }
-            LabelledTextInput {
-                id: quantityInput
-                objectName: "quantityInput"
-                width: parent.width * 0.5
-                height: 40 * view.scaleFactor
-                displayLabel: Texts.quick_add_quantity
-                onTextChange: pm.quantity = parseInt(displayText === "" ? "0" : displayText)
             }
             StyleableButton {
                 id: addButton

@@ -48,7 +48,7 @@ Item {
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: picture.bottom
         anchors.topMargin: 15 * panel.scaleFactor
-        width: Math.max(picture.width, 220 * panel.scaleFactor)
+        width: picture.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText

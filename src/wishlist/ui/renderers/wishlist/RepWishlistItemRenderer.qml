@@ -66,9 +66,12 @@ Item {
         if (productImageMode)
             return WishlistLineFormat.productImageUrl(productImageUrl, record.fSC, 240)
         const small = record.itemImagePath || ""
-        if (small === "" && (record.itemImageActualPath || "") !== "")
+        const remote = record.itemImageActualPath || ""
+        if (remote === "")
+            return ""
+        if (small === "")
             return StyleSheet.image("downloadPlaceHolder")
-        return small !== "" ? WishlistLineFormat.pictureSource(small) : ""
+        return WishlistLineFormat.pictureSource(small)
     }
 
     width: owner ? owner.width : 0

@@ -168,6 +168,7 @@ private Q_SLOTS:
     void refreshChangesOnlyABuiltCustomerRow_data();
     void refreshChangesOnlyABuiltCustomerRow();
     void headerAndEmptyPanelReadTheirValuesOnce();
+    void emptyMessageAsWideAsItsPicture();
     void footerWithoutRep();
     void footerWithRep();
     void footerChecksTheHostsAddress_data();
@@ -504,6 +505,23 @@ void tst_CustomerWishlistComponents::headerAndEmptyPanelReadTheirValuesOnce()
     QSignalSpy browse(part("customerEmpty"), SIGNAL(browseProducts()));
     tap(part("customerEmpty", "browseLink"));
     QCOMPARE(browse.count(), 1);
+}
+
+// Under the picture, the message keeps to the picture's width, its lines centred.
+void tst_CustomerWishlistComponents::emptyMessageAsWideAsItsPicture()
+{
+    QVERIFY(show(PANELS));
+    for (const char* panel : {"customerEmpty", "repEmpty"}) {
+        const QQuickItem* picture = part(panel, "emptyPicture");
+        const QQuickItem* message = part(panel, "emptyMessage");
+        QVERIFY(picture && message);
+        const QRectF pictureRect = picture->mapRectToScene(QRectF(0, 0, picture->width(), 1));
+        const QRectF messageRect = message->mapRectToScene(QRectF(0, 0, message->width(), 1));
+        QCOMPARE(messageRect.left(), pictureRect.left());
+        QCOMPARE(messageRect.width(), pictureRect.width());
+        QVERIFY(message->property("lineCount").toInt() > 1);
+        QCOMPARE(message->property("effectiveHorizontalAlignment").toInt(), int(Qt::AlignHCenter));
+    }
 }
 
 void tst_CustomerWishlistComponents::footerWithoutRep()

@@ -4,10 +4,12 @@
 #include "shell/events/AppEvent.h"
 #include "shell/events/InAppBrowserEvent.h"
 #include "shell/events/WishlistEvent.h"
+#include "shell/utils/StyleSheet.h"
 #include "support/QuickSettle.h"
 #include "support/Screenshots.h"
 #include "wishlist/events/WishlistModelEvent.h"
 #include "wishlist/model/presentation/RepWishlistGroupEntry.h"
+#include "wishlist/utils/WishlistLineFormat.h"
 #include "wishlist/WishlistViewFixture.h"
 
 #include <QDir>
@@ -160,6 +162,8 @@ private Q_SLOTS:
     void availability();
     void personalUseNote_data();
     void personalUseNote();
+    void spreadPicture_data();
+    void spreadPicture();
     void productImageMode_data();
     void productImageMode();
     void pictureTap_data();
@@ -447,6 +451,44 @@ void tst_RepWishlistComponents::personalUseNote()
     QCOMPARE(note->isVisible(), shown);
     if (shown)
         QCOMPARE(textOf(note), QString("[This product will be for personal use.]"));
+}
+
+void tst_RepWishlistComponents::spreadPicture_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("remote");
+    QTest::addColumn<QString>("shown");
+    const QString stored = "app-storage:/images/B1/small/s3.jpg";
+    QTest::newRow("stored") << stored << "http://x/s.jpg"
+                            << "stored";
+    QTest::newRow("still to download") << ""
+                                       << "http://x/s.jpg"
+                                       << "placeholder";
+    QTest::newRow("stored, no remote address") << stored << ""
+                                               << "";
+    QTest::newRow("neither") << ""
+                             << ""
+                             << "";
+}
+
+// The line's spread picture: the stored small picture only while the line still has its
+// remote address, the download placeholder while only that is known, else none.
+void tst_RepWishlistComponents::spreadPicture()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, remote);
+    QFETCH(QString, shown);
+    QVERIFY(show(ROWS, {bagLine("123", {{"itemImagePath", stored},
+                                        {"itemImageActualPath", remote},
+                                        {"largeImagePath", ""}})}));
+    const QString address = row("rows", 0)->property("pictureAddress").toString();
+
+    if (shown == "stored")
+        QCOMPARE(address, WishlistLineFormat::pictureSource(stored));
+    else if (shown == "placeholder")
+        QCOMPARE(address, StyleSheet::instance()->image("downloadPlaceHolder").toString());
+    else
+        QCOMPARE(address, QString());
 }
 
 void tst_RepWishlistComponents::productImageMode_data()
