@@ -78,9 +78,13 @@ void BexaMobileApp::subscribe(EventBus& bus)
     bus.on(AppEvent::LAUNCH_FINISH, this, &BexaMobileApp::showApp);
 }
 
+// The density class is the toolkit's for the whole run: the style sheet's scale and the
+// utilities' class and scale factor come from the one reading.
 void BexaMobileApp::setUp()
 {
-    StyleSheet::instance()->setDensityClass(BexaPhoneDPI::runtimeDPI());
+    const int densityClass = BexaPhoneDPI::runtimeDPI();
+    AppUtils::setRuntimeDPI(densityClass);
+    StyleSheet::instance()->setDensityClass(densityClass);
 }
 
 void BexaMobileApp::attachDisplay(QQuickItem* root)

@@ -162,17 +162,12 @@ void ErrorAlerts::showAlertByKind(Kind kind, const Event* event, const QString& 
     const QString retry = state().text(QStringLiteral("global_button_retry"));
     const AlertListener retryLast(this, [this] { retryLastCall(); });
     switch (kind) {
-    case NetworkFailure: {
-        if (!isRetry(event)) {
+    case NetworkFailure:
+        if (isRetry(event))
+            showRetryAlert(text);
+        else
             AlertManager::showAlert(text, title);
-            return;
-        }
-        // Before the first screen the alert is all there is: Retry is the only way on.
-        const bool screenShown = hasActiveScreen();
-        AlertManager::showAlert(text, title, retry, retryLast, screenShown, {}, false,
-                                AlertManager::DEFAULT_AUX_BUTTON_LABEL, {}, !screenShown);
         return;
-    }
     case StartupFailure: {
         const AlertListener close([] { AppExit::closeApp(); });
         const AlertListener reload(this, [this] {
@@ -220,9 +215,9 @@ void ErrorAlerts::showSetupErrorAlert(const QString& title, const QString& retry
                             false, {}, false, AlertManager::DEFAULT_AUX_BUTTON_LABEL, {}, true);
 }
 
-// An answer that could not be read names its call's code, as a broken transfer does, and where
-// the call can be retried offers only that: a modal alert without close icon, so the user is
-// never left on a screen that waits for the answer.
+// An answer that could not be read names its call's code, as a broken transfer does, and
+// offers the call's Retry where it has one. The same answer may come back on every try, so
+// only before the first screen is Retry the one way on.
 void ErrorAlerts::showUnreadableAnswerAlert(const QVariantMap& record)
 {
     const QString unexpected = state().text(QStringLiteral("error_unexpected"));
@@ -233,13 +228,21 @@ void ErrorAlerts::showUnreadableAnswerAlert(const QVariantMap& record)
         return;
     }
     const QString text = unexpected + QStringLiteral("{A") + code + u'}';
-    if (!record.value(IS_RETRY).toBool()) {
+    if (record.value(IS_RETRY).toBool())
+        showRetryAlert(text);
+    else
         AlertManager::showAlert(text, title);
-        return;
-    }
-    AlertManager::showAlert(text, title, state().text(QStringLiteral("global_button_retry")),
-                            AlertListener(this, [this] { retryLastCall(); }), false, {}, false,
-                            AlertManager::DEFAULT_AUX_BUTTON_LABEL, {}, true);
+}
+
+// Before the first screen the alert is all there is: Retry is the only way on, without close
+// icon, tap outside or back key. Over a screen the user can always leave it.
+void ErrorAlerts::showRetryAlert(const QString& text)
+{
+    const bool screenShown = hasActiveScreen();
+    AlertManager::showAlert(text, state().text(QStringLiteral("global_title_error")),
+                            state().text(QStringLiteral("global_button_retry")),
+                            AlertListener(this, [this] { retryLastCall(); }), screenShown, {},
+                            false, AlertManager::DEFAULT_AUX_BUTTON_LABEL, {}, !screenShown);
 }
 
 // During an upgrade a failed call is retried as a whole sync; nothing else of the routine runs.

@@ -55,6 +55,7 @@ private:
     void log(Kind kind, const Event* event, bool online, const LogModel::FailureContext& at);
     void showAlertByKind(Kind kind, const Event* event, const QString& text, QString& code);
     void showUnreadableAnswerAlert(const QVariantMap& record);
+    void showRetryAlert(const QString& text);
     void showSetupErrorAlert(const QString& title, const QString& retryLabel);
     void showUpgradeErrorAlert(const QString& text);
     void retryLastCall();

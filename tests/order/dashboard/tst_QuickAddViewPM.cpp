@@ -229,7 +229,8 @@ void tst_QuickAddViewPM::catalogueAndBrochureBothHoldTheNumber()
     QCOMPARE(line.campaignID, QStringLiteral("3"));
     QCOMPARE(line.campaignYear, QStringLiteral("2016"));
     QCOMPARE(line.spreadID, QStringLiteral("b1-s1"));
-    QCOMPARE(line.pageNumber, 2);
+    // The product's printed page 2, counted from 0 as every bag line counts it.
+    QCOMPARE(line.pageNumber, 1);
     QCOMPARE(line.itemImagePath, QStringLiteral("app-storage:/images/b1/small/s1-s.jpg"));
     QCOMPARE(line.itemImageActualPath, QStringLiteral("http://img/b1/s1-s.jpg"));
     QCOMPARE(line.largeImagePath, QStringLiteral("app-storage:/images/b1/large/s1-l.jpg"));
@@ -312,7 +313,7 @@ void tst_QuickAddViewPM::withoutFullOrderingTheChosenBrochureIsSearched()
     // Rows of full ordering keep their defaults.
     QCOMPARE(line.orderType, QString());
     QCOMPARE(line.prodTyp, QString());
-    QCOMPARE(line.pageNumber, 2);
+    QCOMPARE(line.pageNumber, 1);
 }
 
 void tst_QuickAddViewPM::addEnabled_data()

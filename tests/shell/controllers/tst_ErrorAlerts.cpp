@@ -29,11 +29,30 @@ public:
     int calls = 0;
 };
 
+// A model whose every try meets the same unreadable answer (a proxy's page, say).
+class UnreadableEveryTime : public QObject {
+    Q_OBJECT
+public:
+    Q_INVOKABLE void loadProfile()
+    {
+        ++calls;
+        bus->dispatch(AppErrorEvent(AppErrorEvent::ON_RESULT_ERROR, answer));
+    }
+    EventBus* bus = nullptr;
+    QVariantMap answer;
+    int calls = 0;
+};
+
 QString text(const QString& key)
 {
     return LanguageResourceVO::defaultText(key);
 }
+
+// How the user tries to leave an open alert.
+enum class LeaveBy { CloseIcon, TapOutside, BackKey };
 } // namespace
+
+Q_DECLARE_METATYPE(LeaveBy)
 
 // The error events on virtual time: one alert per burst of failures with its code, Retry where
 // asked, the log record sent or queued, analytics, and the alerts shown at once.
@@ -45,6 +64,9 @@ private Q_SLOTS:
     void failureAlert_data();
     void failureAlert();
     void retryBeforeTheFirstScreenIsTheOnlyWayOn();
+    void unreadableAnswerAlertCanBeLeft_data();
+    void unreadableAnswerAlertCanBeLeft();
+    void retryMeetingTheSameAnswerCanStillBeLeft();
     void failuresWithinTheDelayGiveOneAlert_data();
     void failuresWithinTheDelayGiveOneAlert();
     void aWarningNeverSwallowsTheFailureAlert();
@@ -160,9 +182,9 @@ void tst_ErrorAlerts::failureAlert_data()
     step.insert(AppErrorEvent::API_ERROR_CODE, QStringLiteral("003"));
     step.insert(QStringLiteral("isRetry"), true);
     QTest::newRow("unreadable answer of a call with Retry")
-        << true << result << step << true << unexpected + "{A003}" << true << false << "C001" << 0;
+        << true << result << step << true << unexpected + "{A003}" << true << true << "C001" << 0;
     QTest::newRow("offline unreadable answer of a call with Retry")
-        << false << result << step << true << unexpected + "{A003}" << true << false << "C001" << 1;
+        << false << result << step << true << unexpected + "{A003}" << true << true << "C001" << 1;
 }
 
 void tst_ErrorAlerts::failureAlert()
@@ -229,6 +251,115 @@ void tst_ErrorAlerts::retryBeforeTheFirstScreenIsTheOnlyWayOn()
     QVERIFY(popup->isModal());
     AlertManager::press(popup, AlertPopupEvent::ALERT_BTN_CLICK);
     QCOMPARE(m_target.calls, 1);
+}
+
+void tst_ErrorAlerts::unreadableAnswerAlertCanBeLeft_data()
+{
+    QTest::addColumn<bool>("online");
+    QTest::addColumn<QVariantMap>("data");
+    QTest::addColumn<bool>("overAScreen");
+    QTest::addColumn<LeaveBy>("way");
+    QTest::addColumn<bool>("left");
+
+    const QVariantMap fault{{QStringLiteral("errCode"), QStringLiteral("1")},
+                            {QStringLiteral("desc"), QStringLiteral("<html>proxy</html>")}};
+    QVariantMap coded = fault;
+    coded.insert(AppErrorEvent::API_ERROR_CODE, QStringLiteral("015"));
+    QVariantMap retry = coded;
+    retry.insert(QStringLiteral("isRetry"), true);
+    QVariantMap lookup = fault;
+    lookup.insert(QStringLiteral("currentAction"), CodeLookupConfigModel::GET_CODE_LOOKUP);
+    lookup.insert(QStringLiteral("isRetry"), true);
+
+    const QList<std::pair<const char*, LeaveBy>> ways{{"close icon", LeaveBy::CloseIcon},
+                                                      {"tap outside", LeaveBy::TapOutside},
+                                                      {"back key", LeaveBy::BackKey}};
+    for (const bool online : {true, false}) {
+        const char* network = online ? "online" : "offline";
+        for (const auto& [name, way] : ways) {
+            QTest::addRow("no code, %s, %s", network, name)
+                << online << fault << true << way << true;
+            QTest::addRow("has a code, %s, %s", network, name)
+                << online << coded << true << way << true;
+            QTest::addRow("offers Retry, %s, %s", network, name)
+                << online << retry << true << way << true;
+            QTest::addRow("offers Retry before the first screen, %s, %s", network, name)
+                << online << retry << false << way << false;
+            // The code look-up's Retry alert has no close icon, but a tap or the back key
+            // leaves it.
+            QTest::addRow("code look-up, %s, %s", network, name)
+                << online << lookup << true << way << (way != LeaveBy::CloseIcon);
+        }
+    }
+}
+
+void tst_ErrorAlerts::unreadableAnswerAlertCanBeLeft()
+{
+    QFETCH(bool, online);
+    QFETCH(QVariantMap, data);
+    QFETCH(bool, overAScreen);
+    QFETCH(LeaveBy, way);
+    QFETCH(bool, left);
+
+    start(online);
+    if (overAScreen)
+        m_harness->app->viewNavigator()->pushView(QStringLiteral("RepLoginView"));
+    m_harness->bus->dispatch(AppErrorEvent(AppErrorEvent::ON_RESULT_ERROR, data));
+    advance(ErrorAlerts::ERROR_DELAY_MS);
+    AlertPopup* popup = AlertManager::alertPopup();
+    QVERIFY(popup);
+
+    switch (way) {
+    case LeaveBy::CloseIcon:
+        QCOMPARE(popup->showCloseButton(), left);
+        if (popup->showCloseButton())
+            AlertManager::press(popup, AlertPopupEvent::ALERT_CLOSE_BTN_CLICK);
+        break;
+    case LeaveBy::TapOutside:
+        AlertManager::tapOutside(popup);
+        break;
+    case LeaveBy::BackKey:
+        QVERIFY(AlertManager::handleBackKey());
+        break;
+    }
+    QCOMPARE(AlertManager::isOpen(), !left);
+    QCOMPARE(m_target.calls, 0);
+}
+
+// Over a screen, a Retry that meets the same unreadable answer brings the alert back, and the
+// user can still close it and stay on the screen.
+void tst_ErrorAlerts::retryMeetingTheSameAnswerCanStillBeLeft()
+{
+    start(true);
+    m_harness->app->viewNavigator()->pushView(QStringLiteral("RepLoginView"));
+    UnreadableEveryTime profile;
+    profile.bus = m_harness->bus.get();
+    profile.answer = {{QStringLiteral("errCode"), QStringLiteral("1")},
+                      {QStringLiteral("desc"), QStringLiteral("<html>proxy</html>")},
+                      {AppErrorEvent::API_ERROR_CODE, QStringLiteral("015")},
+                      {QStringLiteral("isRetry"), true}};
+    m_harness->config->setRetryTarget(&profile, QStringLiteral("loadProfile"));
+    m_harness->bus->dispatch(AppErrorEvent(AppErrorEvent::ON_RESULT_ERROR, profile.answer));
+
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        advance(ErrorAlerts::ERROR_DELAY_MS);
+        AlertPopup* popup = AlertManager::alertPopup();
+        QVERIFY(popup);
+        QCOMPARE(popup->message().trimmed(), text("error_unexpected") + QStringLiteral("{A015}"));
+        QVERIFY(popup->showCloseButton());
+        QVERIFY(!popup->isModal());
+        QVERIFY(!LoadingManager::isOpen());
+        AlertManager::press(popup, AlertPopupEvent::ALERT_BTN_CLICK);
+        QCOMPARE(profile.calls, attempt);
+        QVERIFY(LoadingManager::isOpen());
+    }
+    advance(ErrorAlerts::ERROR_DELAY_MS);
+    QVERIFY(AlertManager::isOpen());
+    AlertManager::press(AlertManager::alertPopup(), AlertPopupEvent::ALERT_CLOSE_BTN_CLICK);
+    QVERIFY(!AlertManager::isOpen());
+    QVERIFY(!LoadingManager::isOpen());
+    QCOMPARE(profile.calls, 2);
+    QCOMPARE(m_harness->app->viewNavigator()->activeViewClass(), QStringLiteral("RepLoginView"));
 }
 
 void tst_ErrorAlerts::failuresWithinTheDelayGiveOneAlert_data()

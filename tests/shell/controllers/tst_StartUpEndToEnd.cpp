@@ -1,12 +1,17 @@
 #include "app/Beans.h"
+#include "controls/utils/DropDownRowRule.h"
 #include "core/config/Settings.h"
 #include "core/constants/AppConstants.h"
 #include "core/context/Context.h"
 #include "core/events/EventBus.h"
 #include "core/model/LogModel.h"
 #include "core/model/PersistenceModel.h"
+#include "core/utils/AppUtils.h"
+#include "core/utils/Utils.h"
+#include "launch/utils/SplashRules.h"
 #include "shell/controllers/BexaMobileApp.h"
 #include "shell/ui/view/ViewNavigator.h"
+#include "shell/utils/StyleSheet.h"
 #include "support/FakeGateway.h"
 #include "support/QuickSettle.h"
 #include "support/Screenshots.h"
@@ -28,6 +33,8 @@ class tst_StartUpEndToEnd : public QObject {
 private Q_SLOTS:
     void singletonIdsOfTheBeanList_data();
     void singletonIdsOfTheBeanList();
+    void screenDensityReachesEveryReader_data();
+    void screenDensityReachesEveryReader();
     void cleanInstallReachesTheLaunchScreen();
 };
 
@@ -65,6 +72,70 @@ void tst_StartUpEndToEnd::singletonIdsOfTheBeanList()
     const Bean* bean = context.byId(id);
     QVERIFY(bean);
     QCOMPARE(QString::fromLatin1(bean->metaObject()->className()), className);
+}
+
+// The screen's density class, read once as the container starts, is the one the style sheet,
+// the utilities and their readers (the landing splash address, drop-down rows, the upgrade
+// watchdog's scale) all use.
+void tst_StartUpEndToEnd::screenDensityReachesEveryReader_data()
+{
+    QTest::addColumn<double>("dpi");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("densityClass");
+    QTest::addColumn<double>("styleScale");
+    QTest::addColumn<double>("deviceScale");
+    QTest::addColumn<int>("dropDownRow");
+
+    QTest::newRow("160 dpi phone") << 160.0 << 360 << 160 << 1.0 << 1.0 << 50;
+    QTest::newRow("160 dpi tablet") << 160.0 << 600 << 320 << 2.0 << 2.0 << 100;
+    QTest::newRow("240 dpi phone") << 240.0 << 480 << 240 << 1.5 << 1.2 << 75;
+    QTest::newRow("264 dpi wide tablet") << 264.0 << 1536 << 480 << 3.0 << 3.0 << 150;
+    QTest::newRow("320 dpi phone") << 320.0 << 720 << 320 << 2.0 << 2.0 << 100;
+    QTest::newRow("480 dpi phone") << 480.0 << 1080 << 480 << 3.0 << 3.0 << 150;
+}
+
+void tst_StartUpEndToEnd::screenDensityReachesEveryReader()
+{
+    QFETCH(double, dpi);
+    QFETCH(int, width);
+    QFETCH(int, densityClass);
+    QFETCH(double, styleScale);
+    QFETCH(double, deviceScale);
+    QFETCH(int, dropDownRow);
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    Settings::setOverride(QStringLiteral("networkProbeUrl"),
+                          QStringLiteral("http://127.0.0.1:9/p"));
+    Settings::setOverride(QStringLiteral("osText"), QStringLiteral("Linux 3.4.0-perf"));
+    Settings::setOverride(QStringLiteral("screenDpi"), dpi);
+    Settings::setOverride(QStringLiteral("screenWidthPx"), width);
+    // What an earlier run left must not stand in for this start's reading.
+    AppUtils::setRuntimeDPI(0);
+    StyleSheet::instance()->setDensityClass(160);
+
+    EventBus bus;
+    auto context = std::make_unique<Context>(bus);
+    Beans::populate(*context);
+    context->add<BexaMobileApp>(QStringLiteral("bexaMobileApp"));
+    context->start();
+
+    QCOMPARE(StyleSheet::instance()->densityClass(), densityClass);
+    QCOMPARE(StyleSheet::instance()->scaleFactor(), styleScale);
+    QCOMPARE(AppUtils::applicationDPI(), densityClass);
+    QCOMPARE(AppUtils::getDeviceScaleFactor(), deviceScale);
+    QCOMPARE(DropDownRowRule::minimumRowHeight(), dropDownRow);
+    QCOMPARE(SplashRules::imageUrl(QStringLiteral("https://img.example/splash"),
+                                   Utils::getDeviceType(), AppUtils::applicationDPI(), width, 640,
+                                   QStringLiteral("en")),
+             QStringLiteral("https://img.example/splash/android_replanding_%1_en.jpg")
+                 .arg(densityClass));
+
+    LogModel::dispatcher = nullptr;
+    context.reset();
+    PersistenceModel::unload();
+    Settings::clearOverrides();
+    AppUtils::setRuntimeDPI(0);
+    StyleSheet::instance()->setDensityClass(160);
 }
 
 void tst_StartUpEndToEnd::cleanInstallReachesTheLaunchScreen()

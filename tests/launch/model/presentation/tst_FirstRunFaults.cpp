@@ -168,7 +168,8 @@ void tst_FirstRunFaults::everyStepRecoversFromEveryFault_data()
                 add(ok, true, false, transport ? "continue" : "goes on");
                 break;
             case Step::MarketSettings:
-                add(retry, transport, false, "retry");
+                // Over the market and language screen the alert can always be closed.
+                add(retry, true, false, "retry");
                 break;
             }
         }

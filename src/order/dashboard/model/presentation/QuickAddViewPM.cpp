@@ -402,7 +402,7 @@ void QuickAddViewPM::fillBrochureData(WishlistItemVO& line, const Brochure& broc
     line.campaignID = decimalText(brochure->campaignNumber);
     line.campaignYear = getFullCmpgnYear(decimalText(brochure->campaignYear));
     line.spreadID = product.spreadID;
-    line.pageNumber = product.pageNumber;
+    line.pageNumber = WishlistItemVO::pageOfPrinted(product.pageNumber);
     const SpreadVO spread =
         m_brochures->getSpreadByIdInBrochure(brochure->brochureID, product.spreadID);
     line.itemImagePath = spread.smallImagePathLocal;
