@@ -19,6 +19,12 @@ QPointer<QObject>& sessionProfile()
     return profile;
 }
 
+QList<DesktopNativeWebView*>& liveViews()
+{
+    static QList<DesktopNativeWebView*> views;
+    return views;
+}
+
 QObject* profileFor(QQmlEngine* engine)
 {
     QPointer<QObject>& profile = sessionProfile();
@@ -36,12 +42,31 @@ QObject* profileFor(QQmlEngine* engine)
 void DesktopNativeWebView::clearCookies()
 {
     sessionProfile() = nullptr;
+    for (DesktopNativeWebView* view : std::as_const(liveViews()))
+        view->dropPage();
 }
 
 DesktopNativeWebView::DesktopNativeWebView(QQmlEngine* engine, QObject* parent)
     : NativeWebView(parent)
     , m_engine(engine)
-{}
+{
+    liveViews().append(this);
+}
+
+DesktopNativeWebView::~DesktopNativeWebView()
+{
+    liveViews().removeOne(this);
+}
+
+// The next use makes a new page, in the session's profile of that time.
+void DesktopNativeWebView::dropPage()
+{
+    if (!m_page)
+        return;
+    m_page->setVisible(false);
+    m_page->deleteLater();
+    m_page = nullptr;
+}
 
 QQuickItem* DesktopNativeWebView::page()
 {
@@ -187,11 +212,7 @@ bool DesktopNativeWebView::drawViewPortToImage(QImage& image)
 void DesktopNativeWebView::dispose()
 {
     m_stage = nullptr;
-    if (m_page) {
-        m_page->setVisible(false);
-        m_page->deleteLater();
-    }
-    m_page = nullptr;
+    dropPage();
     m_unavailable = true;
 }
 
