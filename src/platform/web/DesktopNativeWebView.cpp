@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRandomGenerator>
 #include <QUrl>
 
 namespace {
@@ -17,6 +18,15 @@ QPointer<QObject>& sessionProfile()
 {
     static QPointer<QObject> profile;
     return profile;
+}
+
+// The secret that marks a page's own calls: 128 bits from the system's generator.
+QString newCallKey()
+{
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(words), sizeof(words)).toHex());
 }
 
 QList<DesktopNativeWebView*>& liveViews()
@@ -82,6 +92,7 @@ QQuickItem* DesktopNativeWebView::page()
     if (created) {
         if (QObject* profile = profileFor(m_engine))
             created->setProperty("profile", QVariant::fromValue(profile));
+        created->setProperty("callKey", newCallKey());
         component.completeCreate();
     }
     m_page = qobject_cast<QQuickItem*>(created);
