@@ -51,13 +51,14 @@ WebEngineView {
     Component.onCompleted: {
         if (page.callKey.length === 0)
             return
-        page.userScripts.collection = [{
+        const scripts = [{
             name: "bexaPageCalls",
             worldId: WebEngineScript.ApplicationWorld,
             injectionPoint: WebEngineScript.DocumentCreation,
             runsOnSubFrames: false,
             sourceCode: page.callListener()
         }]
+        page.userScripts.collection = scripts /* qmllint disable type */ // Qt 6.4's type data lacks the script collection's type
     }
 
     onJavaScriptConsoleMessage: (level, message, lineNumber, sourceID) => {
