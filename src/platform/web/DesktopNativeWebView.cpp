@@ -29,10 +29,11 @@ QString newCallKey()
         QByteArray(reinterpret_cast<const char*>(words), sizeof(words)).toHex());
 }
 
+// Never destroyed: a view that outlives the program's static objects still leaves the list.
 QList<DesktopNativeWebView*>& liveViews()
 {
-    static QList<DesktopNativeWebView*> views;
-    return views;
+    static auto* views = new QList<DesktopNativeWebView*>;
+    return *views;
 }
 
 QObject* profileFor(QQmlEngine* engine)
