@@ -9,8 +9,9 @@ import QtWebEngine
 // not taken from navigations at all: a script in the main frame's own world, which the page's
 // scripts cannot reach, hears the main document's navigations, cancels the calls among them and
 // passes them on as console messages that start with callKey, a secret of this page that only
-// that world knows. A frame's navigations never reach that script. What still arrives as a
-// navigation or load of such an address is stopped and dropped.
+// that world knows. The engine tells a document only of the navigations that it, or a document
+// of its own origin, starts: another origin's frame never reaches that script. What still
+// arrives as a navigation or load of such an address is stopped and dropped.
 WebEngineView {
     id: page
 
