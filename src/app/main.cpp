@@ -12,7 +12,6 @@
 #include "shell/controllers/BexaMobileApp.h"
 
 #include <QCommandLineParser>
-#include <QCryptographicHash>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -31,15 +30,6 @@ QQuickItem* applicationRoot(QQmlApplicationEngine& engine)
     auto* window = roots.isEmpty() ? nullptr : qobject_cast<QQuickWindow*>(roots.constFirst());
     return window ? window->findChild<QQuickItem*>(QStringLiteral("applicationRoot")) : nullptr;
 }
-// One running app per user and app storage; a second start hands its arguments over.
-QString invocationServer()
-{
-    const QByteArray storage = AppStorage::root().toUtf8();
-    return QStringLiteral("BexaMobile-") +
-           QString::fromLatin1(
-               QCryptographicHash::hash(storage, QCryptographicHash::Sha256).toHex().left(16));
-}
-
 // bexa --push message.json: the message's payload keys, with the banner text in "aps"."alert".
 int sendPush(AppInvocations& invocations, const QString& path)
 {
@@ -84,7 +74,8 @@ int main(int argc, char* argv[])
     parser.addOption(push);
     parser.process(app);
 
-    AppInvocations invocations(invocationServer());
+    // One running app per user and app storage; a second start hands its arguments over.
+    AppInvocations invocations(AppInvocations::serverNameFor(AppStorage::root()));
     if (parser.isSet(push))
         return sendPush(invocations, parser.value(push));
     if (!parser.isSet(selfTest) && invocations.forwardToRunning(parser.positionalArguments()))

@@ -82,7 +82,8 @@ void AppConfigModel::loadServiceXML()
                      .at(url)
                      .withErrorCode(QStringLiteral("001"))
                      .offeringRetry()
-                     .parsedBy(PARSE_SERVICE_XML));
+                     .parsedBy(PARSE_SERVICE_XML)
+                     .asList());
 }
 
 void AppConfigModel::loadConfig()

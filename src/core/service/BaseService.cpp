@@ -114,9 +114,10 @@ ServiceRequest BaseService::newRequest(ServiceRequest::Kind kind, const QString&
 }
 
 quint64 BaseService::read(const QString& url, const QVariant& values, const QString& method,
-                          int idleTimeoutMs)
+                          int idleTimeoutMs, ServiceRequest::Limit limit)
 {
     ServiceRequest request = newRequest(ServiceRequest::Kind::Read, url, method);
+    request.limit = limit;
     request.contentType = QString::fromLatin1(JSON_TYPE);
     request.headers = {{"Content-Type", JSON_TYPE}};
     request.idleTimeoutMs = idleTimeoutMs;
@@ -143,9 +144,11 @@ quint64 BaseService::write(const QString& url, const QVariant& body)
     return send(std::move(request));
 }
 
-quint64 BaseService::loadXML(const QString& url)
+quint64 BaseService::loadXML(const QString& url, ServiceRequest::Limit limit)
 {
-    return send(newRequest(ServiceRequest::Kind::LoadXml, url, GET));
+    ServiceRequest request = newRequest(ServiceRequest::Kind::LoadXml, url, GET);
+    request.limit = limit;
+    return send(std::move(request));
 }
 
 void BaseService::logRequest(const ServiceRequest& request)
@@ -240,7 +243,9 @@ void BaseService::sendHttp(const ServiceRequest& request)
             else
                 finishWithFailure(failure(request, QNetworkReply::NetworkError(outcome.errorID),
                                           outcome.errorText));
-        });
+        },
+        request.limit == ServiceRequest::Limit::List ? HttpCall::Kind::List
+                                                     : HttpCall::Kind::Answer);
 }
 
 // Packaged answers arrive like gateway answers: later, on the event loop.

@@ -29,11 +29,13 @@ public:
     // idleTimeoutMs -1 takes the setting "httpIdleTimeoutMs". Returns the id of the request
     // that the outcome will carry.
     quint64 read(const QString& url, const QVariant& values = {}, const QString& method = POST,
-                 int idleTimeoutMs = -1);
+                 int idleTimeoutMs = -1,
+                 ServiceRequest::Limit limit = ServiceRequest::Limit::Answer);
     // PUT of body as JSON; neither logged nor announced.
     quint64 write(const QString& url, const QVariant& body = {});
     // A plain GET of an XML file, or a packaged file by its "assets/" path.
-    quint64 loadXML(const QString& url);
+    quint64 loadXML(const QString& url,
+                    ServiceRequest::Limit limit = ServiceRequest::Limit::Answer);
 
     // Token renewal calls this once a new token is stored for this model.
     virtual void refreshToken() {}

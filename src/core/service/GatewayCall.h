@@ -75,6 +75,8 @@ struct GatewayCall {
     QString treeMember;
     // Sent by GET with the call's own fields as the query values, without an envelope.
     bool byGetRequest = false;
+    // The service or market list: held to the lists' smaller size limit ("maxListBytes").
+    bool isList = false;
     // The envelope holds the call's own fields alone, none of the common ones.
     bool ownFieldsOnly = false;
     // The model's parsing step for this answer ("parseServiceXML"): the last action while the
@@ -105,6 +107,7 @@ struct GatewayCall {
     GatewayCall& readAsText() { return reading = Reading::Text, *this; }
     GatewayCall& readingFromTree(const QString& member) { return treeMember = member, *this; }
     GatewayCall& byGet() { return byGetRequest = true, *this; }
+    GatewayCall& asList() { return isList = true, *this; }
     GatewayCall& withOwnFieldsOnly() { return ownFieldsOnly = true, *this; }
     GatewayCall& parsedBy(const QString& step) { return parseStep = step, *this; }
     GatewayCall& taggedAs(quint64 mark) { return tag = mark, *this; }

@@ -7,6 +7,8 @@
 namespace {
 // Several times the largest real answer (the item catalogue) and file (a brochure's pages).
 constexpr qint64 DEFAULT_MAX_ANSWER_BYTES = 32LL * 1024 * 1024;
+// Some thirty times the service list, the larger of the two lists.
+constexpr qint64 DEFAULT_MAX_LIST_BYTES = 1024 * 1024;
 constexpr qint64 DEFAULT_MAX_DOWNLOAD_BYTES = 200LL * 1024 * 1024;
 // Twice the idle time-out for an answer; a brochure's pages over a slow mobile line; a picture.
 constexpr int DEFAULT_ANSWER_DEADLINE_MS = 120000;
@@ -47,10 +49,17 @@ bool isBrokenSuccess(int status, QNetworkReply::NetworkError error)
 
 qint64 HttpCall::maxBytes(Kind kind)
 {
-    const bool answer = kind == Kind::Answer;
-    return Settings::value(answer ? QStringLiteral("maxAnswerBytes")
-                                  : QStringLiteral("maxDownloadBytes"),
-                           answer ? DEFAULT_MAX_ANSWER_BYTES : DEFAULT_MAX_DOWNLOAD_BYTES)
+    switch (kind) {
+    case Kind::Answer:
+        return Settings::value(QStringLiteral("maxAnswerBytes"), DEFAULT_MAX_ANSWER_BYTES)
+            .toLongLong();
+    case Kind::List:
+        return Settings::value(QStringLiteral("maxListBytes"), DEFAULT_MAX_LIST_BYTES).toLongLong();
+    case Kind::Download:
+    case Kind::Picture:
+        break;
+    }
+    return Settings::value(QStringLiteral("maxDownloadBytes"), DEFAULT_MAX_DOWNLOAD_BYTES)
         .toLongLong();
 }
 
@@ -58,6 +67,7 @@ int HttpCall::deadlineMs(Kind kind)
 {
     switch (kind) {
     case Kind::Answer:
+    case Kind::List:
         return Settings::integer(QStringLiteral("answerDeadlineMs"), DEFAULT_ANSWER_DEADLINE_MS);
     case Kind::Download:
         return Settings::integer(QStringLiteral("downloadDeadlineMs"),

@@ -28,9 +28,11 @@ public:
     };
     using Done = std::function<void(const Outcome&)>;
     // Which limits hold: the settings "maxAnswerBytes" and "answerDeadlineMs" for service
-    // answers, "maxDownloadBytes" and "downloadDeadlineMs" for files fetched, and
-    // "maxDownloadBytes" and "pictureDeadlineMs" for pictures.
-    enum class Kind { Answer, Download, Picture };
+    // answers, "maxListBytes" and "answerDeadlineMs" for the service and market lists (read
+    // whole on the main thread, before anything else can be shown), "maxDownloadBytes" and
+    // "downloadDeadlineMs" for files fetched, and "maxDownloadBytes" and "pictureDeadlineMs"
+    // for pictures.
+    enum class Kind { Answer, List, Download, Picture };
     static qint64 maxBytes(Kind kind);
     // How long a transfer of the kind may take from its start to its last byte.
     static int deadlineMs(Kind kind);

@@ -22,6 +22,10 @@ struct ServiceRequest {
     QString query;
     // -1: the setting "httpIdleTimeoutMs".
     int idleTimeoutMs = -1;
+    // Which size limit holds for the answer: the service and market lists have their own,
+    // smaller one (HttpCall::Kind::List).
+    enum class Limit { Answer, List };
+    Limit limit = Limit::Answer;
     // The model's current action when the call was sent.
     QString action;
     // The body text (for a GET the query) with credential values masked.

@@ -32,12 +32,12 @@ void closeContents(const QString& folder)
     }
 }
 
-// A root made by an older version may still be open to others, and so may the files it holds
-// (0644): they are closed once, before the root, so a start cut short closes them the next time.
+// Files an older version or another program left open (0644) are closed whatever the root's
+// own mode: a database's new -wal and -shm files take the database file's mode. The contents go
+// before the root, so a start cut short closes them the next time.
 void makeOwnerOnly(const QString& folder)
 {
-    if (QFileInfo(folder).permissions() & OTHERS)
-        closeContents(folder);
+    closeContents(folder);
     QFile::setPermissions(folder,
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }

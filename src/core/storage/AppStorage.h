@@ -28,7 +28,7 @@ public:
 
     // From now on every file and folder this process creates is its user's only (0600 / 0700 on
     // a desktop, whose other users and programs could otherwise read the app's data), and so is
-    // the root; a root an older version left open has its files and folders closed too. Called
+    // the root; files and folders already in it that others could reach are closed too. Called
     // once, first thing in main.
     static void keepFilesPrivate();
 

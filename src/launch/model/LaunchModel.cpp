@@ -120,7 +120,8 @@ void LaunchModel::loadCountryList()
              .withFields(fields)
              .withErrorCode(ERROR_CODE)
              .offeringRetry()
-             .readAsText());
+             .readAsText()
+             .asList());
 }
 
 // The service URL list's "getMarketList" address; in demonstration mode the packaged answer.

@@ -1,12 +1,16 @@
 #include "AppInvocations.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocalSocket>
+#include <QStandardPaths>
 
 #include <memory>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <utility>
 
 namespace {
@@ -14,7 +18,28 @@ constexpr int CONNECT_TIMEOUT_MS = 500;
 const QString ARGUMENTS = QStringLiteral("arguments");
 const QString PUSH = QStringLiteral("push");
 const QString ALERT = QStringLiteral("alert");
+
+// Whether the process listening at the other end runs as this process's user.
+bool isOwnUsers(const QLocalSocket& socket)
+{
+    ucred peer{};
+    socklen_t size = sizeof(peer);
+    return getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == geteuid();
+}
 } // namespace
+
+QString AppInvocations::serverNameFor(const QString& storageRoot)
+{
+    const QString name = QStringLiteral("BexaMobile-") +
+                         QString::fromLatin1(QCryptographicHash::hash(storageRoot.toUtf8(),
+                                                                      QCryptographicHash::Sha256)
+                                                 .toHex()
+                                                 .left(16));
+    // Qt hands out the runtime folder only when it is the user's and closed to others.
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+}
 
 AppInvocations::AppInvocations(const QString& serverName, QObject* parent)
     : QObject(parent)
@@ -30,6 +55,12 @@ bool AppInvocations::send(const QVariantMap& message)
     socket.connectToServer(m_serverName);
     if (!socket.waitForConnected(CONNECT_TIMEOUT_MS))
         return false;
+    if (!isOwnUsers(socket)) {
+        qWarning().noquote() << "App invocations: another user listens on" << m_serverName
+                             << "- nothing sent";
+        socket.abort();
+        return false;
+    }
     socket.write(bytes);
     socket.waitForBytesWritten(CONNECT_TIMEOUT_MS);
     socket.disconnectFromServer();
@@ -55,7 +86,7 @@ void AppInvocations::listen()
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(m_serverName)) {
-        // A server left by a crashed run blocks the name.
+        // A server left by a crashed run, or another user's, blocks the name.
         QLocalServer::removeServer(m_serverName);
         if (!m_server->listen(m_serverName))
             qWarning().noquote() << "App invocations: cannot listen on" << m_serverName;

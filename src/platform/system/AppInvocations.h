@@ -10,11 +10,16 @@
 // Where other programs open the app with arguments. On the desktop these are the start's
 // non-option arguments, delivered once the app is ready for them, and those a second start
 // forwards over a local socket that only the same user may open; the second start then exits.
-// The socket also carries opened push messages for the desktop's push stand-in.
+// The socket also carries opened push messages for the desktop's push stand-in. Nothing is sent
+// to a socket that another user listens on: a start finding one goes on as the running app.
 class AppInvocations : public QObject {
     Q_OBJECT
 public:
     static constexpr int MAX_MESSAGE = 64 * 1024;
+
+    // The socket of the app running on storageRoot: in the user's runtime folder, which only
+    // the user may enter, or in the temporary folder when the user has none.
+    static QString serverNameFor(const QString& storageRoot);
 
     explicit AppInvocations(const QString& serverName, QObject* parent = nullptr);
 

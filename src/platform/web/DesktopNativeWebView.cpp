@@ -6,6 +6,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRandomGenerator>
 #include <QUrl>
 
 namespace {
@@ -17,6 +18,22 @@ QPointer<QObject>& sessionProfile()
 {
     static QPointer<QObject> profile;
     return profile;
+}
+
+// The secret that marks a page's own calls: 128 bits from the system's generator.
+QString newCallKey()
+{
+    quint32 words[4];
+    QRandomGenerator::system()->fillRange(words);
+    return QString::fromLatin1(
+        QByteArray(reinterpret_cast<const char*>(words), sizeof(words)).toHex());
+}
+
+// Never destroyed: a view that outlives the program's static objects still leaves the list.
+QList<DesktopNativeWebView*>& liveViews()
+{
+    static auto* views = new QList<DesktopNativeWebView*>;
+    return *views;
 }
 
 QObject* profileFor(QQmlEngine* engine)
@@ -36,12 +53,31 @@ QObject* profileFor(QQmlEngine* engine)
 void DesktopNativeWebView::clearCookies()
 {
     sessionProfile() = nullptr;
+    for (DesktopNativeWebView* view : std::as_const(liveViews()))
+        view->dropPage();
 }
 
 DesktopNativeWebView::DesktopNativeWebView(QQmlEngine* engine, QObject* parent)
     : NativeWebView(parent)
     , m_engine(engine)
-{}
+{
+    liveViews().append(this);
+}
+
+DesktopNativeWebView::~DesktopNativeWebView()
+{
+    liveViews().removeOne(this);
+}
+
+// The next use makes a new page, in the session's profile of that time.
+void DesktopNativeWebView::dropPage()
+{
+    if (!m_page)
+        return;
+    m_page->setVisible(false);
+    m_page->deleteLater();
+    m_page = nullptr;
+}
 
 QQuickItem* DesktopNativeWebView::page()
 {
@@ -57,6 +93,7 @@ QQuickItem* DesktopNativeWebView::page()
     if (created) {
         if (QObject* profile = profileFor(m_engine))
             created->setProperty("profile", QVariant::fromValue(profile));
+        created->setProperty("callKey", newCallKey());
         component.completeCreate();
     }
     m_page = qobject_cast<QQuickItem*>(created);
@@ -187,11 +224,7 @@ bool DesktopNativeWebView::drawViewPortToImage(QImage& image)
 void DesktopNativeWebView::dispose()
 {
     m_stage = nullptr;
-    if (m_page) {
-        m_page->setVisible(false);
-        m_page->deleteLater();
-    }
-    m_page = nullptr;
+    dropPage();
     m_unavailable = true;
 }
 

@@ -15,10 +15,12 @@ class DesktopNativeWebView : public NativeWebView {
     Q_OBJECT
 public:
     explicit DesktopNativeWebView(QQmlEngine* engine, QObject* parent = nullptr);
+    ~DesktopNativeWebView() override;
 
-    // Ends the session: pages made from now on get a new profile, without the old one's
-    // cookies. The web engine keeps no way to empty a profile's cookie store from QML, so the old
-    // profile stays with its engine, unused, until the engine goes.
+    // Ends the session: every view, those that exist included, loads its next page with a new
+    // profile, without the old one's cookies. The web engine keeps no way to empty a profile's
+    // cookie store from QML, so the pages of the old profile are dropped (their history and
+    // contents with them) and the profile stays with its engine, unused, until the engine goes.
     static void clearCookies();
 
     void loadURL(const QString& url) override;
@@ -55,6 +57,7 @@ private:
     void call(const char* method);
     void place();
     void applyJavaScriptSetting();
+    void dropPage();
 
     QPointer<QQmlEngine> m_engine;
     QPointer<QQuickItem> m_page;

@@ -75,6 +75,7 @@ Q_SIGNALS:
     void locationChange(const QString& location);
     // The page asked for an address of the app's own schemes ("tuoba:", "about:" + "[SWVData]"),
     // which was not loaded: a call from the page for the script bridge, still escaped. Only the
-    // page's own (main) frame calls; what frames inside it ask for is dropped.
+    // page's own (main) frame calls; what frames inside it ask for is dropped, even when it
+    // navigates the main frame.
     void pageCall(const QString& address);
 };

@@ -14,6 +14,7 @@
 #include "core/model/EncryptedLocalDataModel.h"
 #include "core/model/LocalDataModel.h"
 #include "core/records/Records.h"
+#include "core/service/HttpCall.h"
 #include "core/utils/Utils.h"
 #include "support/BusRecorder.h"
 #include "support/FakeGateway.h"
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void unsupportedLists_data();
     void unsupportedLists();
     void marketWithoutMappingKeepsTheStoredMap();
+    void serviceListPastItsOwnLimit_data();
+    void serviceListPastItsOwnLimit();
     void transportFailures_data();
     void transportFailures();
     void answerThatNeverEndsIsTheStepsTimeOut_data();
@@ -468,6 +471,9 @@ void tst_AppConfigModel::unsupportedLists()
     serveList();
     if (!body.isEmpty())
         m_gateway->serve("/serviceURL.xml", FakeGateway::Response::text(body, status, "text/xml"));
+    // The reading's own guards are what these rows show, behind the lists' size limit.
+    if (body.size() > HttpCall::maxBytes(HttpCall::Kind::List))
+        Settings::setOverride("maxListBytes", body.size());
     loadSettingsFile();
     m_config->settings()->serviceURLVersion = version;
     const AppConfigVO before = *m_config->settings();
@@ -503,6 +509,36 @@ void tst_AppConfigModel::marketWithoutMappingKeepsTheStoredMap()
     const QList<ServiceVO> rows = m_local->getAllItems<ServiceVO>();
     QCOMPARE(rows.size(), 1);
     QVERIFY(rows.first() == stored);
+}
+
+void tst_AppConfigModel::serviceListPastItsOwnLimit_data()
+{
+    QTest::addColumn<int>("extra");
+    QTest::newRow("at the lists' limit") << 0;
+    QTest::newRow("one byte past it") << 1;
+}
+
+// The list is read whole on the main thread, so it is held to the lists' limit, far below that
+// of other answers: one past it is the list's transport failure, and nothing is taken from it.
+void tst_AppConfigModel::serviceListPastItsOwnLimit()
+{
+    QFETCH(int, extra);
+    const qint64 limit = HttpCall::maxBytes(HttpCall::Kind::List);
+    QVERIFY(limit * 8 <= HttpCall::maxBytes(HttpCall::Kind::Answer));
+    QByteArray list = readFile(BEXA_TEST_DATA_DIR "/serviceList.xml");
+    list.replace("@GATEWAY@", gateway().toUtf8());
+    list.append(QByteArray(limit + extra - list.size(), ' '));
+    m_gateway->serve("/serviceURL.xml", FakeGateway::Response::text(list, 200, "text/xml"));
+
+    m_config->loadXMLConfig();
+    if (extra == 0) {
+        QTRY_COMPARE(m_recorder->count(AppDataEvent::APP_XML_LOADED), 1);
+        return;
+    }
+    QTRY_COMPARE(m_recorder->events().size(), 1);
+    QCOMPARE(m_recorder->events().first().type(), QString("networkFailure"));
+    QCOMPARE(AppConstants::API_ERROR_CODE, QString("001"));
+    QCOMPARE(m_config->methodName(), QString("loadServiceXML"));
 }
 
 void tst_AppConfigModel::transportFailures_data()

@@ -128,6 +128,7 @@ void tst_HttpCall::answerThatNeverEndsMeetsItsDeadline_data()
     QTest::addColumn<HttpCall::Kind>("kind");
     QTest::addColumn<QString>("setting");
     QTest::newRow("service answer") << HttpCall::Kind::Answer << "answerDeadlineMs";
+    QTest::newRow("service or market list") << HttpCall::Kind::List << "answerDeadlineMs";
     QTest::newRow("download") << HttpCall::Kind::Download << "downloadDeadlineMs";
     QTest::newRow("picture") << HttpCall::Kind::Picture << "pictureDeadlineMs";
 }

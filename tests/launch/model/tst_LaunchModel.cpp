@@ -6,6 +6,7 @@
 #include "core/events/EventBus.h"
 #include "core/model/EncryptedLocalDataModel.h"
 #include "core/model/LocalDataModel.h"
+#include "core/service/HttpCall.h"
 #include "launch/model/LaunchModel.h"
 #include "launch/model/SyncModel.h"
 #include "support/BusRecorder.h"
@@ -99,6 +100,8 @@ private Q_SLOTS:
     void preselection_data();
     void preselection();
     void closedConnectionAsksForRetry();
+    void listPastItsOwnLimitAsksForRetry_data();
+    void listPastItsOwnLimitAsksForRetry();
     void unreadableAnswers_data();
     void unreadableAnswers();
     void demonstrationModeReadsThePackagedList();
@@ -306,6 +309,37 @@ void tst_LaunchModel::closedConnectionAsksForRetry()
     QVERIFY(!m_recorder->contains(LaunchModelEvent::MARKET_LIST_LOADED));
     QVERIFY(!m_launch->hasMarketList());
     QVERIFY(m_recorder->last(AppErrorEvent::NETWORK_FAILURE_RETRY).data().isNull());
+}
+
+void tst_LaunchModel::listPastItsOwnLimitAsksForRetry_data()
+{
+    QTest::addColumn<int>("extra");
+    QTest::newRow("at the lists' limit") << 0;
+    QTest::newRow("one byte past it") << 1;
+}
+
+// The list is read whole on the main thread: it is held to the lists' limit, far below that of
+// other answers, and one past it is a transport failure that keeps the list shown before.
+void tst_LaunchModel::listPastItsOwnLimitAsksForRetry()
+{
+    QFETCH(int, extra);
+    const qint64 limit = HttpCall::maxBytes(HttpCall::Kind::List);
+    QVERIFY(limit * 8 <= HttpCall::maxBytes(HttpCall::Kind::Answer));
+    load(answer(QJsonArray{region(QJsonArray{country("Polska", language("PL", "pl", "Polski"))})}));
+    QCOMPARE(names(m_launch->marketList()), QStringList{"Polska"});
+    QByteArray body = twoRegions();
+    body.append(QByteArray(limit + extra - body.size(), ' '));
+    m_gateway->serve("/markets", FakeGateway::Response::json(body));
+    m_recorder->clear();
+    m_launch->loadCountryList();
+    if (extra == 0) {
+        QTRY_COMPARE(m_recorder->count(LaunchModelEvent::MARKET_LIST_LOADED), 1);
+        QCOMPARE(names(m_launch->marketList()).size(), 3);
+        return;
+    }
+    QTRY_COMPARE(m_recorder->count(AppErrorEvent::NETWORK_FAILURE_RETRY), 1);
+    QVERIFY(!m_recorder->contains(LaunchModelEvent::MARKET_LIST_LOADED));
+    QCOMPARE(names(m_launch->marketList()), QStringList{"Polska"});
 }
 
 void tst_LaunchModel::unreadableAnswers_data()

@@ -9,6 +9,55 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+constexpr uid_t NOBODY = 65534;
+constexpr int SQUATTER_WAIT_MS = 20000;
+
+// Another user's process listening at path, forked from this one: it binds while it may still
+// write the folder, then takes the other user's identity and listens, so that user is the peer
+// of every connection. It takes up to connections connections, one after the other, writes to
+// report the number of bytes they brought (-1: no connection came), and ends.
+pid_t squat(const QString& path, int connections, int report)
+{
+    const QByteArray file = QFile::encodeName(path);
+    const pid_t child = fork();
+    if (child != 0)
+        return child;
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    qstrncpy(address.sun_path, file.constData(), sizeof(address.sun_path));
+    if (bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+        setgid(NOBODY) != 0 || setuid(NOBODY) != 0 || listen(listener, 4) != 0)
+        _exit(1);
+    (void)write(report, "L", 1);
+    int received = -1;
+    pollfd waiting{listener, POLLIN, 0};
+    for (int taken = 0; taken < connections && poll(&waiting, 1, SQUATTER_WAIT_MS) == 1; ++taken) {
+        const int connection = accept(listener, nullptr, nullptr);
+        received = std::max(received, 0);
+        char buffer[4096];
+        pollfd reading{connection, POLLIN, 0};
+        while (poll(&reading, 1, SQUATTER_WAIT_MS) == 1) {
+            const ssize_t got = read(connection, buffer, sizeof(buffer));
+            if (got <= 0)
+                break;
+            received += int(got);
+        }
+        close(connection);
+    }
+    (void)write(report, &received, sizeof(received));
+    _exit(0);
+}
+} // namespace
+
 // The desktop's push stand-in and the invocation source: the kept token, registration on the
 // next turn, messages in each profile's form, and the local channel between two starts.
 class tst_LocalPush : public QObject {
@@ -21,6 +70,8 @@ private Q_SLOTS:
     void secondStartHandsItsArgumentsOver();
     void oversizedMessageIsDropped();
     void receiverDropsAnOversizedMessage();
+    void socketLiesInTheUsersRuntimeFolder();
+    void anotherUsersListenerGetsNothing();
 
 private:
     QTemporaryDir m_dir;
@@ -153,6 +204,64 @@ void tst_LocalPush::receiverDropsAnOversizedMessage()
     QTRY_COMPARE(invoked.count(), 1);
     QCOMPARE(invoked.at(0).at(0).toList(), QVariantList{"small"});
     QCOMPARE(pushed.count(), 0);
+}
+
+void tst_LocalPush::socketLiesInTheUsersRuntimeFolder()
+{
+    const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
+    QTemporaryDir runtime;
+    QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                      QFileDevice::ExeOwner));
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+    const QString first = AppInvocations::serverNameFor("/storage/one");
+    const QString second = AppInvocations::serverNameFor("/storage/two");
+    qputenv("XDG_RUNTIME_DIR", before);
+    QVERIFY2(first.startsWith(runtime.path() + '/'), qPrintable(first));
+    QVERIFY(second.startsWith(runtime.path() + '/'));
+    QVERIFY(first != second);
+
+    AppInvocations running(first);
+    QVERIFY(!running.forwardToRunning({}));
+    QSignalSpy invoked(&running, &AppInvocations::invoked);
+    AppInvocations later(first);
+    QVERIFY(later.forwardToRunning({"vodazedivi://later"}));
+    QTRY_COMPARE(invoked.count(), 1);
+}
+
+// A start finds another user listening at its socket's name: it sends that listener nothing,
+// neither the arguments nor a push message, and becomes the running app itself.
+void tst_LocalPush::anotherUsersListenerGetsNothing()
+{
+    if (geteuid() != 0)
+        QSKIP("Only the superuser can listen as another user here");
+    QTemporaryDir dir;
+    const QString name = dir.filePath("squatted");
+    int report[2];
+    QVERIFY(pipe(report) == 0);
+    const pid_t squatter = squat(name, 2, report[1]);
+    QVERIFY(squatter > 0);
+    char listening = 0;
+    QCOMPARE(read(report[0], &listening, 1), ssize_t(1));
+    QCOMPARE(listening, 'L');
+
+    AppInvocations start(name);
+    QVERIFY(!start.sendPush({{"msgType", "repNewCampStart"}}, "New campaign"));
+    QVERIFY(!start.forwardToRunning({"vodazedivi://secret"}));
+    int received = -2;
+    QCOMPARE(read(report[0], &received, sizeof(received)), ssize_t(sizeof(received)));
+    int status = 0;
+    QCOMPARE(waitpid(squatter, &status, 0), squatter);
+    close(report[0]);
+    close(report[1]);
+    QCOMPARE(received, 0);
+
+    QSignalSpy invoked(&start, &AppInvocations::invoked);
+    start.deliverStartArguments();
+    QCOMPARE(invoked.count(), 1);
+    QCOMPARE(invoked.at(0).at(0).toList(), QVariantList{"vodazedivi://secret"});
+    AppInvocations later(name);
+    QVERIFY(later.forwardToRunning({"vodazedivi://later"}));
+    QTRY_COMPARE(invoked.count(), 2);
 }
 
 QTEST_GUILESS_MAIN(tst_LocalPush)

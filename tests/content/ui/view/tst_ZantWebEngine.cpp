@@ -90,6 +90,7 @@ class tst_ZantWebEngine : public QObject {
 private Q_SLOTS:
     void formPostAndPageCalls_data();
     void formPostAndPageCalls();
+    void callsFromAFrameInsideThePageAreDropped_data();
     void callsFromAFrameInsideThePageAreDropped();
     void packagedPageButtonCallsTheApp_data();
     void packagedPageButtonCallsTheApp();
@@ -175,28 +176,46 @@ void tst_ZantWebEngine::formPostAndPageCalls()
     QCOMPARE(other.requestCount("/elsewhere"), 1);
 }
 
-// The service's page holds a frame of its own origin with a link that calls for the settings.
-// The link is tapped; the frame then loads another page, by which time the call has been
-// judged: the settings never open.
+void tst_ZantWebEngine::callsFromAFrameInsideThePageAreDropped_data()
+{
+    QTest::addColumn<bool>("otherOrigin");
+    QTest::addColumn<QByteArray>("target");
+    QTest::newRow("a frame of the page's origin") << false << QByteArray();
+    // Its tap arrives as the main frame's navigation, from the main page's address.
+    QTest::newRow("another origin's frame, target _top") << true << QByteArray("_top");
+}
+
+// The service's page holds a frame with a link that calls for the settings (the full reset's
+// command is as near). The link is tapped; the frame then loads another page, by which time the
+// call has been judged: the settings never open.
 void tst_ZantWebEngine::callsFromAFrameInsideThePageAreDropped()
 {
+    QFETCH(bool, otherOrigin);
+    QFETCH(QByteArray, target);
     ControllerHarness harness;
+    FakeGateway other;
+    QVERIFY(other.start());
+    FakeGateway& frameHost = otherOrigin ? other : harness.gateway;
     const QByteArray settingsCall =
         QByteArray(R"({"method":"openAppView","arguments":["settings"]})").toBase64();
-    harness.gateway.serve(
-        "/frame", FakeGateway::Response::text(
-                      "<html><body style=\"margin:0\"><a id=\"go\" "
-                      "style=\"display:block;width:300px;height:150px\" "
-                      "onclick=\"setTimeout(function () { location.href = '/after'; }, 100)\" "
-                      "href=\"tuoba:[SWVData]" +
-                          settingsCall + "\">settings</a></body></html>",
-                      200, "text/html"));
-    harness.gateway.serve("/after", FakeGateway::Response::text("<html></html>", 200, "text/html"));
+    const QByteArray targetAttribute =
+        target.isEmpty() ? QByteArray() : "target=\"" + target + "\" ";
+    frameHost.serve("/frame", FakeGateway::Response::text(
+                                  "<html><body style=\"margin:0\"><a id=\"go\" " + targetAttribute +
+                                      "style=\"display:block;width:300px;height:150px\" "
+                                      "onclick=\"setTimeout(function () { location.href = "
+                                      "'/after'; }, 100)\" "
+                                      "href=\"tuoba:[SWVData]" +
+                                      settingsCall + "\">settings</a></body></html>",
+                                  200, "text/html"));
+    frameHost.serve("/after", FakeGateway::Response::text("<html></html>", 200, "text/html"));
     harness.gateway.serve("/rep",
                           FakeGateway::Response::text(
                               "<html><head><title>Landing</title></head><body style=\"margin:0\">"
-                              "<iframe src=\"/frame\" style=\"border:0;width:300px;height:150px\" "
-                              "onload=\"document.title='Framed'\"></iframe></body></html>",
+                              "<iframe src=\"" +
+                                  frameHost.url("/frame").toString().toLatin1() +
+                                  "\" style=\"border:0;width:300px;height:150px\" "
+                                  "onload=\"document.title='Framed'\"></iframe></body></html>",
                               200, "text/html"));
     std::unique_ptr<QQuickView> view = showFrame(harness);
     QVERIFY(view);
@@ -222,7 +241,7 @@ void tst_ZantWebEngine::callsFromAFrameInsideThePageAreDropped()
 
     const QRect port = page->stageWebView()->viewPort();
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, port.topLeft() + QPoint(40, 40));
-    if (!QTest::qWaitFor([&harness] { return harness.gateway.requestCount("/after") > 0; }, 30000))
+    if (!QTest::qWaitFor([&frameHost] { return frameHost.requestCount("/after") > 0; }, 30000))
         QSKIP("Qt WebEngine took no tap on the framed link here");
     QCoreApplication::processEvents();
     QCOMPARE(navigator->activeViewClass(), QStringLiteral("ZantInAppView"));

@@ -92,7 +92,8 @@ void tst_WebViewSmoke::localPageLoadsInTheRealWebView()
     container->dispose();
 }
 
-// A site's cookie reaches the next page of the session, and no page after the session ended.
+// A site's cookie reaches the next page of the session, and no page after the session ended,
+// neither in a new view nor in those that showed the session's pages.
 void tst_WebViewSmoke::cookiesEndWithTheSession()
 {
     FakeGateway site;
@@ -126,8 +127,10 @@ void tst_WebViewSmoke::cookiesEndWithTheSession()
     QVERIFY(open("b", "/page"));
     QCOMPARE(site.requestsTo("/page").constLast().header("cookie"), QByteArray("session=S1"));
     NativeWebView::clearCookies();
-    QVERIFY(open("c", "/page"));
-    QCOMPARE(site.requestsTo("/page").constLast().header("cookie"), QByteArray());
+    for (const char* name : {"c", "a", "b"}) {
+        QVERIFY2(open(name, "/page"), name);
+        QCOMPARE(site.requestsTo("/page").constLast().header("cookie"), QByteArray());
+    }
 }
 
 int main(int argc, char* argv[])
