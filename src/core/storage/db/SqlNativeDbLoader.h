@@ -2,10 +2,10 @@
 
 #include "core/records/RecordType.h"
 #include "platform/database/NativeDbLoader.h"
+#include "platform/network/GuardedNetworkAccess.h"
 
 #include <QJsonObject>
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QVariantMap>
 
 #include <functional>
@@ -53,7 +53,7 @@ private:
 
     const RecordType& m_rowType;
     RowMapper m_mapper;
-    QNetworkAccessManager m_network;
+    GuardedNetworkAccess m_network;
     QList<Job> m_jobs;
     bool m_running = false;
     QThread* m_worker = nullptr;
