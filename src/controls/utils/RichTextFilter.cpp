@@ -144,6 +144,8 @@ struct Tag {
     bool closing = false;
     bool selfClosing = false;
     QHash<QString, QString> attributes;
+    // Whether its ">" came; a tag the text ends in is dropped.
+    bool finished = false;
     // Just past the ">", or the end of the text for a tag never finished.
     qsizetype end = 0;
 };
@@ -192,6 +194,7 @@ private:
             const QChar c = m_in[m_at];
             if (c == QLatin1Char('>')) {
                 ++m_at;
+                tag.finished = true;
                 return;
             }
             if (c == QLatin1Char('/')) {
@@ -300,7 +303,9 @@ private:
             skipPast(QStringLiteral("-->"), m_at + 4);
             return;
         }
-        if (rest.startsWith(QLatin1String("<!")) || rest.startsWith(QLatin1String("<?"))) {
+        // "</" without a name, like a declaration, is markup that shows nothing.
+        if (rest.startsWith(QLatin1String("<!")) || rest.startsWith(QLatin1String("<?")) ||
+            (rest.startsWith(QLatin1String("</")) && !(rest.size() > 2 && isAsciiAlnum(rest[2])))) {
             skipPast(QStringLiteral(">"), m_at + 2);
             return;
         }
@@ -311,6 +316,8 @@ private:
             return;
         }
         m_at = tag->end;
+        if (!tag->finished)
+            return;
         if (tag->closing)
             closing(tag->name);
         else
