@@ -19,6 +19,8 @@ class QThread;
 // dropped, created with the columns of the row record type (id first) and filled, so a failed
 // job leaves the old table as it was. A gateway fault { "QVSFault": { code } } fails with its code.
 // A packaged url ("assets/json/x.json") is read from the app's assets instead of the network.
+// The request carries the session token, so it follows SendRule like every sender: to plain
+// http on another machine it is never sent, and the job fails.
 class SqlNativeDbLoader : public NativeDbLoader {
     Q_OBJECT
 public:
