@@ -111,6 +111,9 @@ void tst_RichTextFromServices::hostileHtmlIsShownInTimeAndFetchesNothing_data()
     QTest::newRow("a script") << "a<script>document.write('<img src=" + remote + ">')</script>b"
                               << "ab";
     QTest::newRow("a megabyte of text") << repeated(QStringLiteral("word "), 200000) << "";
+    QTest::newRow("one long word") << repeated(QStringLiteral("x"), 1 << 20) << "";
+    QTest::newRow("lists at the depth cap, over and over")
+        << repeated(nested("<ul><li>", "i", "</li></ul>", 8), 2000) << "";
 }
 
 void tst_RichTextFromServices::hostileHtmlIsShownInTimeAndFetchesNothing()
