@@ -15,11 +15,15 @@
 #include "support/FakeGateway.h"
 #include "support/TempAppStorage.h"
 
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -79,6 +83,7 @@ private slots:
     void everySenderKeepsSecretsOffPlainHttp();
     void webPagesGivenTheTokenOpenOnlyWhereItStaysPrivate_data();
     void webPagesGivenTheTokenOpenOnlyWhereItStaysPrivate();
+    void noSenderHasANetworkAccessOfItsOwn();
 
 private:
     // Runs the sender once to its end; the body or the address carries the secret when asked.
@@ -248,6 +253,27 @@ void tst_NetworkSenders::webPagesGivenTheTokenOpenOnlyWhereItStaysPrivate()
                                 ? ZantPageRules::pageAddress(url)
                                 : PaymentPageAddress::build(url, account, {}, false);
     QCOMPARE(!address.isEmpty(), opened);
+}
+
+// The senders above are all there are: none makes an unguarded network access.
+void tst_NetworkSenders::noSenderHasANetworkAccessOfItsOwn()
+{
+    const QRegularExpression unguarded(
+        QStringLiteral(R"((new\s+QNetworkAccessManager\b|\bQNetworkAccessManager\s+\w+\s*[;{(]))"));
+    const QDir sources(QStringLiteral(BEXA_SOURCE_DIR "/src"));
+    QDirIterator files(sources.path(), {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
+                       QDir::Files, QDirIterator::Subdirectories);
+    QStringList found;
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (path.contains(QLatin1String("/platform/network/")))
+            continue;
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        if (unguarded.match(QString::fromUtf8(file.readAll())).hasMatch())
+            found << sources.relativeFilePath(path);
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1String(", "))));
 }
 
 QTEST_MAIN(tst_NetworkSenders)
