@@ -78,7 +78,7 @@ Item {
                 x: 20 * page.scaleFactor
                 width: parent.width - 40 * page.scaleFactor
                 styleName: "text16HelveticaNormal"
-                text: page.presentationModel.body
+                html: page.presentationModel.body
             }
         }
     }

@@ -3,8 +3,8 @@
 #include "core/service/HttpCall.h"
 #include "core/utils/ImageCache.h"
 #include "platform/images/DownloadedFile.h"
+#include "platform/network/GuardedNetworkAccess.h"
 
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
 
@@ -56,7 +56,7 @@ void CachedImage::load()
     m_status = Loading;
     emit statusChanged();
     if (!m_network)
-        m_network = new QNetworkAccessManager(this);
+        m_network = new GuardedNetworkAccess(this);
     QNetworkRequest request(m_source);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
