@@ -143,9 +143,8 @@ QImage PageDrawer::cover(const QJsonObject& brochure, int colour) const
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QRectF panel(40, 40, WIDTH / 2 - 80, HEIGHT - 80);
-    painter.setPen(QPen(Qt::white, 3));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(panel);
+    // The lower corners stay bare: the viewer puts its legal notice icon there.
+    painter.fillRect(QRectF(panel.left() + 120, 178, panel.width() - 240, 3), Qt::white);
     drawText(painter, panel.adjusted(30, 40, -30, 0), QStringLiteral("bexa"), 64, true, Qt::white,
              Qt::AlignHCenter | Qt::AlignTop);
     drawText(painter, panel.adjusted(30, 160, -30, 0),

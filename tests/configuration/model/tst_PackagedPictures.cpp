@@ -58,7 +58,8 @@ QMap<QString, QJsonObject> packagedAnswers()
     return answers;
 }
 
-template <typename Visit> void eachMember(const QJsonValue& value, Visit&& visit)
+template <typename Visit>
+void eachMember(const QJsonValue& value, Visit&& visit)
 {
     if (value.isArray()) {
         for (const QJsonValue& entry : value.toArray())
@@ -131,9 +132,12 @@ QStringList expanded(const QString& address, const QString& file, const QSet<QSt
         return {address};
     for (const QJsonValue& brochure : brochuresOf(marketOf(file))) {
         addresses << QString(address)
-                         .replace(QStringLiteral("{{campaignYear}}"), JsConv::toText(brochure["campaignYear"]))
-                         .replace(QStringLiteral("{{campaignNum}}"), JsConv::toText(brochure["campaignNum"]))
-                         .replace(QStringLiteral("{{brochureNum}}"), JsConv::toText(brochure["brochureNum"]));
+                         .replace(QStringLiteral("{{campaignYear}}"),
+                                  JsConv::toText(brochure["campaignYear"]))
+                         .replace(QStringLiteral("{{campaignNum}}"),
+                                  JsConv::toText(brochure["campaignNum"]))
+                         .replace(QStringLiteral("{{brochureNum}}"),
+                                  JsConv::toText(brochure["brochureNum"]));
     }
     return addresses;
 }
@@ -199,8 +203,9 @@ void tst_PackagedPictures::eachHotSpotShowsItsProduct_data()
         QVERIFY(spreads.size() > 3);
         for (const QJsonValue& spread : spreads) {
             for (const QJsonValue& product : spread["products"].toArray()) {
-                const QRectF spot(product["productXLoc"].toDouble(), product["productYLoc"].toDouble(),
-                                  product["width"].toDouble(), product["height"].toDouble());
+                const QRectF spot(product["productXLoc"].toDouble(),
+                                  product["productYLoc"].toDouble(), product["width"].toDouble(),
+                                  product["height"].toDouble());
                 QTest::newRow(qPrintable(market + " " + product["id"].toString()))
                     << spread["images"]["large"]["url"].toString() << spot;
             }
