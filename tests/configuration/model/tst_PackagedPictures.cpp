@@ -5,6 +5,7 @@
 #include "core/records/JsConv.h"
 #include "core/storage/Assets.h"
 #include "core/utils/ShownImageSource.h"
+#include "core/utils/Utils.h"
 
 #include <QDirIterator>
 #include <QImage>
@@ -160,6 +161,13 @@ void tst_PackagedPictures::everyNamedPictureLoads_data()
     for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer) {
         eachMember(answer.value(), [&](const QString& key, const QJsonValue& value) {
             const QString text = value.toString();
+            // A video's thumbnail is named by the video's address.
+            if (key == u"mediaUrl" && !namesPicture(text)) {
+                if (const QString thumbnail = Utils::getVideoThumbnail(text, true);
+                    !thumbnail.isEmpty())
+                    named.insert(thumbnail, answer.key() + " video " + text);
+                return;
+            }
             if (!value.isString() || !(namesPicture(text) || text.contains(u"<PRODUCT_FSC>")))
                 return;
             for (const QString& address : expanded(text, answer.key(), numbers))
