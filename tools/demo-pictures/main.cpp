@@ -27,8 +27,9 @@ QSet<QString> g_written;
 
 void save(const QImage& image, const QString& packaged)
 {
-    if (!packaged.startsWith(u"assets/"))
-        throw std::runtime_error("not a packaged path: " + packaged.toStdString());
+    // Only below assets/images: a picture address of the answers never writes elsewhere.
+    if (!packaged.startsWith(u"assets/images/") || QDir::cleanPath(packaged) != packaged)
+        throw std::runtime_error("not a packaged picture path: " + packaged.toStdString());
     const QString path = g_assets + packaged.mid(6);
     QDir().mkpath(QFileInfo(path).path());
     // Highest compression: the pictures are committed and packaged into the app.
