@@ -963,6 +963,17 @@ QString Utils::getYouTubeThumbnail(const QString& link)
            QStringLiteral("/default.jpg");
 }
 
+QString Utils::getVideoThumbnail(const QString& link, bool demonstration)
+{
+    if (!demonstration)
+        return getYouTubeThumbnail(link);
+    const QString id = getYouTubeVideoID(link);
+    if (id.isEmpty())
+        return {};
+    return Settings::string(QStringLiteral("videoThumbnailDemoBaseUrl")) + QLatin1Char('/') +
+           AppStorage::safeName(id) + QStringLiteral(".png");
+}
+
 bool Utils::isLocalImage(const QString& path)
 {
     return !path.isEmpty() && path.contains(AppStorage::ADDRESS_SCHEME);

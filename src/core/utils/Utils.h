@@ -193,6 +193,9 @@ public:
     // The id after the one "v=" of a link, up to any further parameter; "" otherwise.
     static QString getYouTubeVideoID(const QString& link);
     static QString getYouTubeThumbnail(const QString& link);
+    // A video's thumbnail: the video site's, or in demonstration mode the packaged picture
+    // named by the video's id ("videoThumbnailDemoBaseUrl"/<id>.png); "" without an id.
+    static QString getVideoThumbnail(const QString& link, bool demonstration);
 
     static bool isLocalImage(const QString& path);
     static QString getLargeImage(const QString& address);

@@ -159,6 +159,15 @@ QStringList disagreements(const Seen& seen, const QString& what)
     }
     return found;
 }
+// The market whose own answer a packaged path is ("markets/getBrochureData_FR.json" is FR's),
+// or "" for an answer all markets share.
+QString marketOf(const QString& path)
+{
+    const QString folder = QStringLiteral("assets/json/markets/");
+    return path.startsWith(folder) ? path.mid(folder.size()).section(u'_', 1, 1).section(u'.', 0, 0)
+                                   : QString();
+}
+
 void addRows(const QJsonArray& records, const QString& key)
 {
     for (const QJsonValue& record : records)
@@ -443,16 +452,23 @@ void tst_PackagedAnswersAgree::messageUpdateNamesTheMessage()
     QCOMPARE(updated.first()["msgVwdInd"].toString(), QString("Y"));
 }
 
+// A market's own answers name its products in its language: a product number has one name
+// among the answers all markets share and one among each market's own, and one price in all.
 void tst_PackagedAnswersAgree::aProductNumberHasOneNameAndPrice()
 {
     const QMap<QString, QJsonObject> answers = packagedAnswers();
     QVERIFY(answers.size() > 50);
-    Seen names;
+    QMap<QString, Seen> names;
     Seen prices;
     for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer)
-        collect(answer.value(), answer.key(), &names, &prices);
-    QVERIFY(names.contains("1042") && prices.contains("40404"));
-    const QStringList found = disagreements(names, "named") + disagreements(prices, "priced");
+        collect(answer.value(), answer.key(), &names[marketOf(answer.key())], &prices);
+    QVERIFY(names[""].contains("1042") && prices.contains("40404"));
+    QVERIFY(names["FR"].contains("1042") && names["AE"].contains("1042"));
+    QCOMPARE(names["FR"]["1042"].firstKey(), QString("Lait corps scintillant"));
+    QStringList found = disagreements(prices, "priced");
+    for (auto market = names.cbegin(); market != names.cend(); ++market)
+        found += disagreements(
+            market.value(), "named" + (market.key().isEmpty() ? QString() : " in " + market.key()));
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
@@ -461,6 +477,9 @@ void tst_PackagedAnswersAgree::aBrochureHasOneCover_data()
     QTest::addColumn<QString>("market");
     QTest::newRow("UK") << "UK";
     QTest::newRow("AE, its own list") << "AE";
+    QTest::newRow("FR, its own list") << "FR";
+    QTest::newRow("EG, its own pages") << "EG";
+    QTest::newRow("RU, its own pages") << "RU";
 }
 
 // The viewer's cover and back are the spreads of those types in the brochure's data, which

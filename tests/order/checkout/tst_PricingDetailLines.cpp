@@ -111,6 +111,9 @@ void tst_PricingDetailLines::picture_data()
         << 1 << "https://img.example/<PRODUCT_FSC>.png" << 4711.0 << "assets/p1.png";
     QTest::newRow("no product code") << 1 << both << -1.0 << "assets/p1.png";
     QTest::newRow("setting off") << 0 << both << 4711.0 << "assets/p1.png";
+    QTest::newRow("packaged template, as the demonstration's")
+        << 1 << "assets/images/products/<PRODUCT_FSC>_<WIDTH>.png" << 400000.0
+        << "qrc:/assets/images/products/400000_240.png";
 }
 
 void tst_PricingDetailLines::picture()

@@ -228,6 +228,12 @@ void tst_SavedOrderLineRules::rowPicture_data()
                                   << "";
     QTest::newRow("template of another scheme")
         << 1 << "file:///<PRODUCT_FSC>/<WIDTH>" << 5.0 << spread << "";
+    // The demonstration's settings name the packaged product pictures.
+    QTest::newRow("packaged template")
+        << 1 << "assets/images/products/<PRODUCT_FSC>_<WIDTH>.png" << 400000.0 << spread
+        << "qrc:/assets/images/products/400000_240.png";
+    QTest::newRow("packaged template leaving the package")
+        << 1 << "assets/../<PRODUCT_FSC>_<WIDTH>.png" << 400000.0 << spread << "";
 }
 
 void tst_SavedOrderLineRules::rowPicture()
