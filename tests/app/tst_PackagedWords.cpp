@@ -465,15 +465,16 @@ void tst_PackagedWords::labelsBeforeANumberLeaveItApart_data()
     addTableRows();
 }
 
-// The screens write an item's line number and the order's confirmation number straight after
-// their label: the label ends in a space or in a sign that numbers ("Item #1007", "n°1007").
+// The screens write an item's line number, the order's confirmation number and the in-box's
+// unread count straight after their label: the label ends in a space or in a sign that numbers
+// ("Item #1007", "n°1007", "My Messages (3)").
 void tst_PackagedWords::labelsBeforeANumberLeaveItApart()
 {
     QFETCH(QString, market);
     QFETCH(QString, language);
     const QJsonObject texts = translations(market, language);
     static const QString numberSigns = QStringLiteral(" #\u2116\u00B0\u00BA");
-    for (const char* key : {"line_item_number", "oc_ord_conf_num"}) {
+    for (const char* key : {"line_item_number", "oc_ord_conf_num", "mi_page_title"}) {
         const QString label = texts.value(QLatin1String(key)).toString();
         QVERIFY2(!label.isEmpty(), key);
         QVERIFY2(numberSigns.contains(label.back()), qPrintable(label + QLatin1Char('|')));
