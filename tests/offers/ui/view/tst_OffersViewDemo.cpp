@@ -20,6 +20,7 @@
 #include "support/DemoSignIn.h"
 #include "support/FingerPull.h"
 #include "support/MarketText.h"
+#include "support/MixedNumbers.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
 #include "support/Screenshots.h"
@@ -203,6 +204,9 @@ void tst_OffersViewDemo::menuToBandThenStepToDelivery()
     {
         const QStringList cut = textsCutOrOutside(popOver);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+        // The price in Egypt's English: Latin digits and marks.
+        const QStringList mixed = textsMixingNumberingSystems(popOver);
+        QVERIFY2(mixed.isEmpty(), qPrintable(mixed.join(u'\n')));
     }
     tap(part("addButton"));
     QQuickItem* overlay = part("confirmOfferOverlay");
