@@ -5,9 +5,12 @@
 #include <QQuickItem>
 #include <QStringList>
 
+#include <algorithm>
+
 // A number a user reads in one numbering system: Latin digits with the Latin decimal and
 // grouping marks, or Arabic-Indic digits with the Arabic ones ("750.00" or "٧٥٠٫٠٠", never
-// "750٫00").
+// "750٫00"); and, in a left-to-right app, an amount with an Arabic currency sign laid left to
+// right, so the sign stands on the same side alone as inside a sentence.
 namespace mixed_numbers {
 
 inline bool isLatinDigit(QChar c)
@@ -57,4 +60,22 @@ inline QStringList textsMixingNumberingSystems(const QQuickItem* root)
             mixed.append(shown);
     }
     return mixed;
+}
+
+// The visible texts below root with Latin digits and Arabic letters that a text item lays out
+// right to left (their first strong character is Arabic).
+inline QStringList amountsLaidRightToLeft(const QQuickItem* root)
+{
+    QStringList turned;
+    if (!root)
+        return turned;
+    QList<const QQuickItem*> texts;
+    texts_in_window::collect(root, texts);
+    for (const QQuickItem* text : texts) {
+        const QString shown = text->property("text").toString();
+        const bool digits = std::any_of(shown.cbegin(), shown.cend(), mixed_numbers::isLatinDigit);
+        if (digits && texts_in_window::hasArabic(shown) && shown.isRightToLeft())
+            turned.append(shown);
+    }
+    return turned;
 }

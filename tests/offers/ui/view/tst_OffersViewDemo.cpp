@@ -204,9 +204,11 @@ void tst_OffersViewDemo::menuToBandThenStepToDelivery()
     {
         const QStringList cut = textsCutOrOutside(popOver);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
-        // The price in Egypt's English: Latin digits and marks.
+        // The price in Egypt's English: Latin digits and marks, laid left to right.
         const QStringList mixed = textsMixingNumberingSystems(popOver);
         QVERIFY2(mixed.isEmpty(), qPrintable(mixed.join(u'\n')));
+        const QStringList turned = amountsLaidRightToLeft(popOver);
+        QVERIFY2(turned.isEmpty(), qPrintable(turned.join(u'\n')));
     }
     tap(part("addButton"));
     QQuickItem* overlay = part("confirmOfferOverlay");
