@@ -11,6 +11,7 @@
 #include "support/DemoMarket.h"
 #include "support/DemoSignIn.h"
 #include "support/QuickSettle.h"
+#include "support/TextsInWindow.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -199,6 +200,9 @@ void tst_MarketLanguageDemoJourney::firstScreensSpeakTheLanguage()
         QVERIFY(waitUntilSettled(app.window));
         const QStringList faults = languageFaults(root, own, english, isEnglish);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n"))));
+        // Longer words of a language still fit their boxes.
+        const QStringList cut = textsCutOrOutside(root);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
     };
     check(navigator->activeView());
     if (QTest::currentTestFailed())
