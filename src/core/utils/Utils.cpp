@@ -528,6 +528,13 @@ QString Utils::formatSprintFResult(const QString& text)
     return applySeparators(text, currencySymbol.size());
 }
 
+QString Utils::withColon(const QString& caption)
+{
+    if (caption.trimmed().endsWith(u':'))
+        return caption;
+    return caption + u':';
+}
+
 QString Utils::applyThousandSeparator(const QString& text, const QString& separator)
 {
     QString result;

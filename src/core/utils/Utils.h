@@ -121,6 +121,9 @@ public:
     static QString formatSprintFResult(const QString& text);
     // A separator every three digits from the right in each run of digits.
     static QString applyThousandSeparator(const QString& text, const QString& separator);
+    // A caption and the colon a value follows it with; a caption a market's table already ends
+    // with a colon ("Qty:", "Qté :") keeps its own.
+    static QString withColon(const QString& caption);
     // "en" and "uk" give "en-GB".
     static QString getAppLocale(const QString& languageCode, const QString& marketCode);
     // The ISO 4217 code of the locale's currency, "" for a locale the locale data lacks.

@@ -380,6 +380,16 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview()
         return;
     QTRY_VERIFY(part("headerSentence") &&
                 !part("headerSentence")->property("text").toString().isEmpty());
+    // The confirmation number stands apart from its caption ("Order Confirmation #DEMO-1").
+    const auto* orders = m_run->running->context->get<RepPendingOrderModel>();
+    QVERIFY(orders && orders->repSubmitOrderResponseVO);
+    const QString number = orders->repSubmitOrderResponseVO->ordCnfrmtnNbr;
+    const QString titleLine = part("titleLine")->property("text").toString();
+    QVERIFY2(!number.isEmpty() && titleLine.endsWith(number) && titleLine.size() > number.size(),
+             qPrintable(titleLine));
+    QVERIFY2(QStringLiteral(" #\u2116\u00B0\u00BA")
+                 .contains(titleLine.at(titleLine.size() - number.size() - 1)),
+             qPrintable(titleLine));
     QVERIFY(!part("headerSentence")->property("text").toString().contains("{"));
     verifyBagIcon(true);
     // The continue link reads clearly on the light grey page.
