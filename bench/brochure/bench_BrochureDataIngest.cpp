@@ -12,6 +12,7 @@
 #include "core/storage/AppStorage.h"
 #include "core/storage/db/SqlConnection.h"
 #include "core/storage/db/SQLUtils.h"
+#include "support/DiskSyncs.h"
 #include "support/RatioReporter.h"
 
 #include <QCoreApplication>
@@ -98,6 +99,7 @@ void BM_BrochureDataIngest(benchmark::State& state)
         state.SkipWithError("no database");
         return;
     }
+    DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         model->resetModel();
         IngestProbe::DataRequest request;
@@ -132,6 +134,7 @@ void BM_RawParseAndInsert(benchmark::State& state)
         "CREATE INDEX Raw_campaign ON Raw_Tbl (campaignNumber);"
         "CREATE INDEX Raw_campaign_product ON Raw_Tbl (campaignNumber, productID);"
         "CREATE INDEX Raw_product ON Raw_Tbl (productID);";
+    const DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         sqlite3_exec(handle, "DROP TABLE IF EXISTS Raw_Tbl;", nullptr, nullptr, nullptr);
         sqlite3_exec(handle, create.constData(), nullptr, nullptr, nullptr);
@@ -195,8 +198,14 @@ void BM_RawParseAndInsert(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_BrochureDataIngest)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawParseAndInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrochureDataIngest)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawParseAndInsert)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)
@@ -204,7 +213,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     RatioReporter reporter;
     reporter.run(argc, argv);
-    reporter.printTimeRatio("brochure data step / bare parse + raw insert loop",
-                            "BM_BrochureDataIngest", "BM_RawParseAndInsert", "ms", 1.5);
+    reporter.printIngestRatios("brochure data step / bare parse + raw insert loop",
+                               "BM_BrochureDataIngest", "BM_RawParseAndInsert", "ms", 1.3);
     return 0;
 }

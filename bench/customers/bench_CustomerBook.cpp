@@ -11,6 +11,7 @@
 #include "core/storage/AppStorage.h"
 #include "core/storage/db/SqlConnection.h"
 #include "customers/model/CustomerListBuilder.h"
+#include "support/DiskSyncs.h"
 #include "support/RatioReporter.h"
 
 #include <QCollator>
@@ -115,6 +116,7 @@ void BM_StoreList(benchmark::State& state)
         return;
     }
     QList<CustomerVO> list = customers(STORED);
+    const DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         if (!model.replaceAllItems(list))
             state.SkipWithError("store failed");
@@ -168,6 +170,7 @@ void BM_RawInsertLoop(benchmark::State& state)
     sqlite3_exec(handle, (create + ");").c_str(), nullptr, nullptr, nullptr);
     insertSql += ");";
     const std::vector<RawRow> rows = rawRows();
+    const DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         sqlite3_exec(handle, "BEGIN;", nullptr, nullptr, nullptr);
         sqlite3_exec(handle, "DELETE FROM RawCustomer;", nullptr, nullptr, nullptr);
@@ -193,8 +196,8 @@ void BM_RawInsertLoop(benchmark::State& state)
 BENCHMARK(BM_Rebuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildAndFirstRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareCollatorSort)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StoreList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawInsertLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreList)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawInsertLoop)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)
@@ -206,8 +209,8 @@ int main(int argc, char** argv)
                                 "BM_Rebuild", "BM_BareCollatorSort", "ms");
     reporter.printTimeRatio("5,000 customers, rebuild and first read vs bare collator sort",
                             "BM_RebuildAndFirstRead", "BM_BareCollatorSort", "ms");
-    const bool store = reporter.printTimeRatio(
+    const bool store = reporter.printIngestRatios(
         "2,000 customers, list store in the encrypted file vs raw insert loop", "BM_StoreList",
-        "BM_RawInsertLoop", "ms", 1.5);
+        "BM_RawInsertLoop", "ms", 1.3);
     return rebuild && store ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include "core/service/GatewayAnswer.h"
 #include "core/storage/AppStorage.h"
 #include "history/model/OrderHistoryModel.h"
+#include "support/DiskSyncs.h"
 #include "support/RatioReporter.h"
 
 #include <QCoreApplication>
@@ -99,6 +100,7 @@ void BM_OrderHistoryReadBuiltAndStored(benchmark::State& state)
     config->setSettings(marketSettings());
     config->userVO().marketCode = QStringLiteral("UK");
     const QByteArray& body = answer();
+    const DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         GatewayAnswer read;
         read.call = GatewayCall(OrderHistoryModel::GET_ORDERS_HISTORY_LIST, QString(), QString());
@@ -136,6 +138,7 @@ void BM_BareParseAndRawInsert(benchmark::State& state)
                       "ordTypeLabel, ordTrkgNr, makePayment, transAmt) VALUES "
                       "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
     const QByteArray& body = answer();
+    const DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         const QJsonDocument document = QJsonDocument::fromJson(body);
         const QJsonArray beans = document.object()
@@ -185,8 +188,14 @@ void BM_BareParseAndRawInsert(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * ORDERS);
 }
 
-BENCHMARK(BM_OrderHistoryReadBuiltAndStored)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareParseAndRawInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrderHistoryReadBuiltAndStored)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareParseAndRawInsert)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -197,10 +206,11 @@ int main(int argc, char** argv)
     AppStorage::setRoot(storage.path());
     RatioReporter reporter;
     reporter.run(argc, argv);
-    return reporter.printTimeRatio("order history answer of 500 orders read, built and stored vs "
-                                   "bare QJsonDocument parse plus one raw sqlite3 transaction",
-                                   "BM_OrderHistoryReadBuiltAndStored", "BM_BareParseAndRawInsert",
-                                   "ms")
+    return reporter.printIngestRatios("order history answer of 500 orders read, built and stored "
+                                      "vs bare QJsonDocument parse plus one raw sqlite3 "
+                                      "transaction",
+                                      "BM_OrderHistoryReadBuiltAndStored",
+                                      "BM_BareParseAndRawInsert", "ms", 1.3)
                ? 0
                : 1;
 }

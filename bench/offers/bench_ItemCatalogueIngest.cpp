@@ -11,6 +11,7 @@
 #include "core/storage/db/SQLUtils.h"
 #include "offers/model/RepItemRow.h"
 #include "offers/model/RepItemTable.h"
+#include "support/DiskSyncs.h"
 #include "support/RatioReporter.h"
 
 #include <QJsonArray>
@@ -146,6 +147,7 @@ void BM_AnswerParse(benchmark::State& state)
 void BM_CatalogueReload(benchmark::State& state)
 {
     RepItemTable table(&native());
+    const DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         if (!table.reload(parsedRows()))
             state.SkipWithError(qPrintable(table.lastError()));
@@ -179,6 +181,7 @@ void BM_RawReload(benchmark::State& state)
     const std::string index = RepItemVO::CREATE_INDEX.toStdString();
     const QByteArray sql = SQLUtils::getParameteriesInsertQuery<RepItemVO>().toUtf8();
     const std::vector<std::vector<RawValue>>& rows = rawRows();
+    const DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         sqlite3_exec(handle, "BEGIN;", nullptr, nullptr, nullptr);
         sqlite3_exec(handle, "DROP TABLE IF EXISTS RepItemVO_Tbl;", nullptr, nullptr, nullptr);
@@ -250,8 +253,11 @@ void BM_FullScan(benchmark::State& state)
 }
 
 BENCHMARK(BM_AnswerParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CatalogueReload)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawReload)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueReload)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawReload)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertedLookup)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullScan)->Unit(benchmark::kMillisecond);
 
@@ -268,9 +274,9 @@ int main(int argc, char** argv)
 {
     RatioReporter reporter;
     reporter.run(argc, argv);
-    const bool ingest = reporter.printTimeRatio(
-        "25,000 lines, reload (prepared insert, one transaction) vs raw loop (goal <= 1.3)",
-        "BM_CatalogueReload", "BM_RawReload", "ms");
+    const bool ingest = reporter.printIngestRatios(
+        "25,000 lines, reload (prepared insert, one transaction) vs raw loop", "BM_CatalogueReload",
+        "BM_RawReload", "ms", 1.3);
     reporter.printTimeRatio("25,000 lines, answer parse vs raw loop (for reference)",
                             "BM_AnswerParse", "BM_RawReload", "ms");
     const double p95 = percentile95(lookupTimes());
