@@ -1,7 +1,8 @@
 // The data of one brochure of 120 spreads and 2,400 products, as the brochure model reads it:
 // parsed, mapped into spreads and products, and the product rows written in one transaction
 // with one prepared statement. The baseline parses the same bytes and inserts the same rows
-// into the same table with a bare prepare/bind/step loop.
+// into the same table with a bare prepare/bind/step loop. Both drop the table first, as the
+// model's reset does, then make it with its indexes and write the rows in one transaction.
 #include "brochure/catalogue/model/BrochureModel.h"
 #include "configuration/model/AppConfigModel.h"
 #include "configuration/model/LanguageModel.h"
@@ -137,6 +138,7 @@ void BM_RawParseAndInsert(benchmark::State& state)
     const DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         sqlite3_exec(handle, "DROP TABLE IF EXISTS Raw_Tbl;", nullptr, nullptr, nullptr);
+        sqlite3_exec(handle, "BEGIN;", nullptr, nullptr, nullptr);
         sqlite3_exec(handle, create.constData(), nullptr, nullptr, nullptr);
         sqlite3_exec(handle, indexes, nullptr, nullptr, nullptr);
         const QJsonDocument document = QJsonDocument::fromJson(answer());
@@ -153,7 +155,6 @@ void BM_RawParseAndInsert(benchmark::State& state)
                            "subProducts,categories) VALUES "
                            "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);",
                            -1, &insert, nullptr);
-        sqlite3_exec(handle, "BEGIN;", nullptr, nullptr, nullptr);
         for (const QJsonValue& spread : spreads) {
             const QByteArray spreadId = spread["id"].toString().toUtf8();
             for (const QJsonValue& product : spread["products"].toArray()) {

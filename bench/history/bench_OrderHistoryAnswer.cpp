@@ -1,7 +1,8 @@
 // An order history answer of 500 orders read as the order history model reads it (JSON parse,
 // records with the deadline look-up over the market's order types) and stored in place of the
 // previous rows, against a bare QJsonDocument parse of the same answer plus one raw sqlite3
-// transaction inserting the same 500 rows. Prints both medians and their ratio.
+// transaction inserting the same 500 rows into a file kept as the app keeps its own. Prints
+// the CPU time and disk syncs of each and their ratios.
 
 #include "configuration/model/AppConfigModel.h"
 #include "configuration/model/vo/FullRepOrderingVO.h"
@@ -124,6 +125,9 @@ void BM_BareParseAndRawInsert(benchmark::State& state)
         state.SkipWithError("the baseline database does not open");
         return;
     }
+    // The same durability as the app's database: a write-ahead log synced at every commit.
+    sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;", nullptr, nullptr,
+                 nullptr);
     sqlite3_exec(db,
                  "CREATE TABLE IF NOT EXISTS orders (id INTEGER PRIMARY KEY, ordNr TEXT, "
                  "ordCmpgnNr REAL, ordCmpgnYr REAL, tevarOrdValue TEXT, ordMgmtIpDt TEXT, "
