@@ -1,7 +1,7 @@
 // An in-box answer of 1,000 messages read as the in-box model reads it (through the gateway's
 // reading of the answer, UTC texts to dates, records, newest first) and stored whole under
 // "messageCollection", against a bare QJsonDocument parse of the same answer plus one atomic
-// file write of the same bytes. Prints both medians and their ratio.
+// file write of the same bytes. Prints the CPU time and disk syncs of each and their ratios.
 
 #include "content/model/MyMessagesModel.h"
 #include "core/context/Context.h"

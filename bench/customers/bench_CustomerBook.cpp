@@ -4,8 +4,9 @@
 // the table and save every customer with its address, in one transaction) of 2,000 customers
 // into the encrypted database, against a raw sqlite3 prepare/bind/step loop writing the same
 // rows (the address as JSON) into the same file in one transaction. Prints both medians and
-// the ratio of each. The grouped list's entries are made on its first read, so the rebuild
-// with that read is also timed against the same bare sort.
+// the ratio of each, for the store the CPU time and disk syncs of each and their ratios. The
+// grouped list's entries are made on its first read, so the rebuild with that read is also timed
+// against the same bare sort.
 
 #include "core/model/EncryptedLocalDataModel.h"
 #include "core/storage/AppStorage.h"

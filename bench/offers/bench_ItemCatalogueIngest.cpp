@@ -3,8 +3,9 @@
 // insert for every line, one transaction), against a raw sqlite3 loop that drops, creates and
 // writes the same rows in one transaction from values already in native form. Look-up: the
 // converted line-number look-up (one campaign of the table, line numbers compared as integers)
-// against one full scan of the table. Prints the insert ratio (goal <= 1.3) and the look-up's
-// 95th percentile against the scan's median (goal <= 3).
+// against one full scan of the table. Prints the reload's CPU time and disk syncs against the
+// raw loop's (goal <= 1.3, no more syncs) and the look-up's 95th percentile against the scan's
+// median (goal <= 3).
 
 #include "core/model/NativeLocalDataModel.h"
 #include "core/storage/AppStorage.h"

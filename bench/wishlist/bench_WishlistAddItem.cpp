@@ -1,8 +1,8 @@
 // A customer's tap on "add" with a stored bag of 300 lines: WishlistModel::addItem of a new
 // line, which puts it on top and stores the whole bag (300 rows updated, one inserted), against
 // raw sqlite3 doing the same in one transaction on the same connection: one prepared UPDATE
-// run for each of the 300 rows with values bound from ready texts, one INSERT. Prints both
-// medians and their ratio.
+// run for each of the 300 rows with values bound from ready texts, one INSERT. Prints the CPU
+// time and disk syncs of each and their ratios.
 
 #include "configuration/model/AppConfigModel.h"
 #include "core/context/Context.h"
