@@ -3,6 +3,8 @@
 #include "core/managers/AlertManager.h"
 #include "core/managers/AlertPopup.h"
 #include "core/managers/LoadingManager.h"
+#include "core/utils/Money.h"
+#include "core/utils/Utils.h"
 #include "order/model/model/RepPendingOrderModel.h"
 #include "shell/ui/view/ViewNavigator.h"
 #include "support/BusRecorder.h"
@@ -164,6 +166,13 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     for (const char* standIn : {"will appear here", "apparaîtra ici", "سيظهر هنا"})
         QVERIFY2(!description->property("text").toString().contains(QString::fromUtf8(standIn)),
                  qPrintable(description->property("text").toString()));
+    // The qualifying total the meter names is the order's total price beside it.
+    const QString total = pm()->property("summary").toMap().value("price").toString();
+    const QQuickItem* qualifying = part("currentLevelLabel");
+    QVERIFY(qualifying && qualifying->isVisible());
+    QVERIFY2(!total.isEmpty() && total != Utils::getLocaleCurrency(Money()), qPrintable(total));
+    QCOMPARE(qualifying->property("text").toString(),
+             marketText(app, "dmc_qualifying_disc_total").replace("{lvlCur}", total));
     verifyTextsWhole();
     scrollToEnd();
     verifyTextsWhole();
