@@ -65,6 +65,9 @@ private:
     void openPricingDetails();
     void decideOutOfStockLines();
     void verifyBagIcon(bool shown);
+    // Each tab of the offers step that lists the market's offers, chosen in turn, has offers
+    // to see (the partially qualified tab lists what the order's pricing names).
+    void verifyEveryOffersTabLists();
     void verifyTextsWhole(const QString& strip = QString());
 
     std::unique_ptr<DemoAppRun> m_run;
@@ -131,6 +134,29 @@ void tst_CheckoutEndDemoJourney::scrollToEnd()
 
 // From the app's start through the chain a user walks: the saved orders, the summary and its
 // Continue, every add-on step the market switches on, and the delivery step's Continue.
+void tst_CheckoutEndDemoJourney::verifyEveryOffersTabLists()
+{
+    QObject* offers = pm();
+    QVERIFY(offers);
+    const QVariantList tabs = offers->property("tabs").toList();
+    QVERIFY(!tabs.isEmpty());
+    for (int i = 0; i < tabs.size(); ++i) {
+        const QString key = tabs[i].toMap().value("key").toString();
+        if (key == QLatin1String("partially_qualified_offers"))
+            continue;
+        QMetaObject::invokeMethod(offers, "tabAnnounced", Q_ARG(int, i));
+        QTRY_COMPARE(offers->property("selectedKey").toString(), key);
+        QTRY_VERIFY(offers->property("listShown").toBool() && !LoadingManager::isOpen());
+        QVERIFY2(!offers->property("rows").toList().isEmpty() &&
+                     !offers->property("emptyShown").toBool(),
+                 qPrintable(m_market + " " + key));
+    }
+    QMetaObject::invokeMethod(offers, "tabAnnounced", Q_ARG(int, 0));
+    QTRY_COMPARE(offers->property("selectedKey").toString(),
+                 tabs.first().toMap().value("key").toString());
+    QTRY_VERIFY(!LoadingManager::isOpen());
+}
+
 void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLogin)
 {
     RunningApp& app = *m_run->running;
@@ -193,6 +219,7 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     waitFor("OffersView");
     QTRY_VERIFY_WITH_TIMEOUT(part("offersTabBar") && part("offersTabBar")->isVisible(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    verifyEveryOffersTabLists();
     demo_sign_in::tap(app, "continueButton");
     waitFor("RepOnlyMaterialsView");
     verifyTextsWhole("salesToolsTabBar");
