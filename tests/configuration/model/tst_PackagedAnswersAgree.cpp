@@ -7,6 +7,7 @@
 #include "core/service/PackagedRecord.h"
 #include "core/storage/Assets.h"
 #include "core/utils/Money.h"
+#include "support/FakeTime.h"
 
 #include <QDirIterator>
 #include <QJsonArray>
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void messageUpdateNamesTheMessage();
     void aProductNumberHasOneNameAndPrice();
     void linesAndOrdersAddUp();
+    void pastDatesLieBeforeNow_data();
+    void pastDatesLieBeforeNow();
     void aBrochureHasOneCover_data();
     void aBrochureHasOneCover();
 
@@ -208,6 +211,49 @@ void checkSums(const QJsonValue& value, const QString& file, int* lines, QString
     }
     for (const QJsonValue& member : object)
         checkSums(member, file, lines, found);
+}
+
+// Members whose dates tell of something done: an order placed or received, a status reached, a
+// balance taken, a message sent, a record saved.
+const QSet<QString> PAST_DATES{"ordDate",
+                               "orderDt",
+                               "currentDtTime",
+                               "dateRecieved",
+                               "ordMgmtIpDt",
+                               "ordStusDt",
+                               "fromDt",
+                               "timeStamp",
+                               "updatedAt",
+                               "createdAt",
+                               "addressDataFileLastUpdate"};
+
+// Every such date, at any depth, that lies after now.
+void checkPast(const QJsonValue& value, const QString& file, const QDateTime& now, int* dates,
+               QStringList* found)
+{
+    if (value.isArray()) {
+        for (const QJsonValue& entry : value.toArray())
+            checkPast(entry, file, now, dates, found);
+        return;
+    }
+    if (!value.isObject())
+        return;
+    const QJsonObject object = value.toObject();
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        if (!PAST_DATES.contains(member.key()) || !member.value().isString()) {
+            checkPast(member.value(), file, now, dates, found);
+            continue;
+        }
+        const QString text = member.value().toString();
+        QDateTime when = QDateTime::fromString(text, Qt::ISODate);
+        if (!when.isValid())
+            when = QDate::fromString(text.left(10), Qt::ISODate).startOfDay();
+        if (!when.isValid())
+            continue;
+        ++*dates;
+        if (when > now)
+            found->append(file + " " + member.key() + " " + text);
+    }
 }
 
 void addRows(const QJsonArray& records, const QString& key)
@@ -522,6 +568,36 @@ void tst_PackagedAnswersAgree::linesAndOrdersAddUp()
     for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer)
         checkSums(answer.value(), answer.key(), &lines, &found);
     QVERIFY(lines > 20);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void tst_PackagedAnswersAgree::pastDatesLieBeforeNow_data()
+{
+    QTest::addColumn<int>("yearsOn");
+    QTest::newRow("the day the app runs") << 0;
+    QTest::newRow("a year on") << 1;
+    QTest::newRow("five years on") << 5;
+}
+
+// Whatever the day the app runs, the packaged answers tell of nothing done after it.
+void tst_PackagedAnswersAgree::pastDatesLieBeforeNow()
+{
+    QFETCH(int, yearsOn);
+    FakeTime time(QDateTime::currentDateTime().addYears(yearsOn));
+    const QDateTime now = time.now().toLocalTime();
+    int dates = 0;
+    QStringList found;
+    const QString root = Assets::location(QStringLiteral("assets/json"));
+    for (QDirIterator it(root, {QStringLiteral("*.json")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = QStringLiteral("assets/json") + it.next().mid(root.size());
+        QByteArray contents;
+        QVERIFY(Assets::read(path, &contents));
+        const QJsonDocument answer = QJsonDocument::fromJson(PackagedFill::fill(contents, "{}"));
+        checkPast(answer.object(), path, now, &dates, &found);
+    }
+    QVERIFY(dates > 30);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 

@@ -417,6 +417,11 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview()
     QTRY_VERIFY(part("headerSentence") &&
                 !part("headerSentence")->property("text").toString().isEmpty());
     QVERIFY(!part("headerSentence")->property("text").toString().contains("{"));
+    // The order is placed on the day the journey runs, whichever day that is.
+    const std::optional<RepSubmitOrderResponseVO> placed =
+        m_run->running->context->get<RepPendingOrderModel>()->submitOrderResponse();
+    QVERIFY(placed);
+    QCOMPARE(placed->orderDt.date(), QDate::currentDate());
     verifyBagIcon(true);
     // The continue link reads clearly on the light grey page.
     const QQuickItem* continueLabel = findItemNamed(part("continueLink"), "label");
