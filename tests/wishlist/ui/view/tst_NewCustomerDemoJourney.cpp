@@ -17,6 +17,7 @@
 #include "support/FakeWebViewFactory.h"
 #include "support/JourneyEnd.h"
 #include "support/MarketText.h"
+#include "support/MirroredScreens.h"
 #include "support/TextsInWindow.h"
 #include "wishlist/events/WishlistModelEvent.h"
 #include "wishlist/model/IWishlistModel.h"
@@ -50,6 +51,7 @@ private:
     void verifyRowsDrawn(QQuickItem* pickList);
 
     RunningApp* m_app = nullptr;
+    QString m_market;
 };
 
 namespace {
@@ -178,6 +180,7 @@ void tst_NewCustomerDemoJourney::verifyRowsDrawn(QQuickItem* pickList)
 {
     QQuickItem* list = const_cast<QQuickItem*>(findItemNamed(pickList, "list"));
     QVERIFY(waitUntilSettled(m_app->window));
+    verifyMirrored(m_market, QStringLiteral("dropDownListView"), pickList);
     const QStringList before = drawnRowLabels(list);
     QVERIFY(before.size() > 1);
     for (const QString& label : before)
@@ -286,6 +289,7 @@ void tst_NewCustomerDemoJourney::findsARepresentativeAndSubmitsTheBag()
 {
     QFETCH(QString, market);
     QFETCH(bool, representativeFirst);
+    m_market = market;
     FakeWebViewFactory webViews;
     DemoAppRun run;
     QVERIFY(run.started());
