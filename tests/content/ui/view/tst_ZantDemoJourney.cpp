@@ -26,7 +26,7 @@ QString buttonCall(const QString& command)
 
 // The web ordering market of demonstration mode from the app's start: a customer who chooses a
 // representative lands on the web ordering view with the packaged customer page, and its
-// buttons lead to help and to the settings and back to the same page.
+// buttons lead to help and to the settings and, with one Back, to the same page.
 class tst_ZantDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -82,8 +82,9 @@ void tst_ZantDemoJourney::customerShopsOnTheServicePages()
     FakeNativeWebView* web = webViews.last();
     const QString acctNr = app.context->get<AppConfigModel>()->userVO().acctNr;
     QVERIFY(!acctNr.isEmpty());
-    const QString page = "qrc:/assets/web/zantService.html?customerUser=true&client=mobile&acctNr=" +
-                         QString::fromLatin1(QUrl::toPercentEncoding(acctNr));
+    const QString page =
+        "qrc:/assets/web/zantService.html?customerUser=true&client=mobile&acctNr=" +
+        QString::fromLatin1(QUrl::toPercentEncoding(acctNr));
     QCOMPARE(web->calls(), QStringList{"loadURL " + page});
     QVERIFY(waitUntilSettled(app.window));
     QVERIFY(app.window->grabWindow().save(screenshotPath("ZantInAppView_demo_BR.png")));
@@ -92,6 +93,9 @@ void tst_ZantDemoJourney::customerShopsOnTheServicePages()
                                                      {"settings", "CustomerSettingsView"}};
     for (const auto& [command, screen] : buttons) {
         web->setLocation(page);
+        // A page's button may reach the app twice for one tap: one screen opens, and one Back
+        // returns to the page.
+        web->callApp(buttonCall(command));
         web->callApp(buttonCall(command));
         QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), screen, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(navigator->activeView() && navigator->activeView() != zant, 10000);
