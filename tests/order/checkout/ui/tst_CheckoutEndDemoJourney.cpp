@@ -406,6 +406,8 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview()
     QTRY_COMPARE(m_run->running->navigator()->activeViewClass(),
                  QStringLiteral("OrderHistoryView"));
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    // Its rows are compared too, chevrons and all.
+    QTRY_VERIFY_WITH_TIMEOUT(part("orderRow0"), 10000);
     verifyTextsWhole();
 }
 
