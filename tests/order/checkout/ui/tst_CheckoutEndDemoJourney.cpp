@@ -186,6 +186,8 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
     demo_sign_in::tap(app, "continueButton");
     waitFor("RepOnlyMaterialsView");
+    // The rows are compared too.
+    QTRY_VERIFY_WITH_TIMEOUT(part("salesToolRow0"), 10000);
     verifyTextsWhole("salesToolsTabBar");
     setQuantity("salesToolRow0", "1");
     QTRY_COMPARE(part("actionButton")->property("label").toString(),
