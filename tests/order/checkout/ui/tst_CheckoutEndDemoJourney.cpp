@@ -184,6 +184,7 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     waitFor("OffersView");
     QTRY_VERIFY_WITH_TIMEOUT(part("offersTabBar") && part("offersTabBar")->isVisible(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    verifyTextsWhole("offersTabBar");
     demo_sign_in::tap(app, "continueButton");
     waitFor("RepOnlyMaterialsView");
     // The rows are compared too.
