@@ -30,7 +30,9 @@ Item {
                 id: backButton
                 objectName: "backButton"
                 styleName: "backButton"
-                x: 20 * page.scaleFactor
+                // Anchored, so that right to left it stands at the right.
+                anchors.left: parent.left
+                anchors.leftMargin: 20 * page.scaleFactor
                 Component.onCompleted: isRTL(true)
                 onClicked: page.presentationModel.back()
             }

@@ -219,9 +219,12 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     waitFor("OffersView");
     QTRY_VERIFY_WITH_TIMEOUT(part("offersTabBar") && part("offersTabBar")->isVisible(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    verifyTextsWhole("offersTabBar");
     verifyEveryOffersTabLists();
     demo_sign_in::tap(app, "continueButton");
     waitFor("RepOnlyMaterialsView");
+    // The rows are compared too.
+    QTRY_VERIFY_WITH_TIMEOUT(part("salesToolRow0"), 10000);
     verifyTextsWhole("salesToolsTabBar");
     setQuantity("salesToolRow0", "1");
     QTRY_COMPARE(part("actionButton")->property("label").toString(),
@@ -457,6 +460,8 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview()
     QTRY_COMPARE(m_run->running->navigator()->activeViewClass(),
                  QStringLiteral("OrderHistoryView"));
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    // Its rows are compared too, chevrons and all.
+    QTRY_VERIFY_WITH_TIMEOUT(part("orderRow0"), 10000);
     verifyTextsWhole();
 }
 
