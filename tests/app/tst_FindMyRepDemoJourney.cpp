@@ -165,6 +165,11 @@ void tst_FindMyRepDemoJourney::searchOnTheMap()
     ViewNavigator* navigator = m_app->navigator();
     m_app->bus.raise(ViewEvent::FIND_A_REP);
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepView"), 10000);
+    // No map is on this screen yet: its words lead to the map rather than ask to move it.
+    QTRY_VERIFY(part("subHeader"));
+    QCOMPARE(part("subHeader")->property("text").toString(),
+             QString("Use your current location, or search on the map to find Representatives "
+                     "near you."));
     tap("findButton");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepByMapView"), 10000);
     tapDemoRepMap(*m_webViews);
