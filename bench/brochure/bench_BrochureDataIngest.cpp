@@ -1,7 +1,8 @@
 // The data of one brochure of 120 spreads and 2,400 products, as the brochure model reads it:
 // parsed, mapped into spreads and products, and the product rows written in one transaction
 // with one prepared statement. The baseline parses the same bytes and inserts the same rows
-// into the same table with a bare prepare/bind/step loop.
+// into the same table with a bare prepare/bind/step loop. Both drop the table first, as the
+// model's reset does, then make it with its indexes and write the rows in one transaction.
 #include "brochure/catalogue/model/BrochureModel.h"
 #include "configuration/model/AppConfigModel.h"
 #include "configuration/model/LanguageModel.h"
@@ -12,6 +13,7 @@
 #include "core/storage/AppStorage.h"
 #include "core/storage/db/SqlConnection.h"
 #include "core/storage/db/SQLUtils.h"
+#include "support/DiskSyncs.h"
 #include "support/RatioReporter.h"
 
 #include <QCoreApplication>
@@ -98,6 +100,7 @@ void BM_BrochureDataIngest(benchmark::State& state)
         state.SkipWithError("no database");
         return;
     }
+    DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         model->resetModel();
         IngestProbe::DataRequest request;
@@ -132,8 +135,10 @@ void BM_RawParseAndInsert(benchmark::State& state)
         "CREATE INDEX Raw_campaign ON Raw_Tbl (campaignNumber);"
         "CREATE INDEX Raw_campaign_product ON Raw_Tbl (campaignNumber, productID);"
         "CREATE INDEX Raw_product ON Raw_Tbl (productID);";
+    const DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         sqlite3_exec(handle, "DROP TABLE IF EXISTS Raw_Tbl;", nullptr, nullptr, nullptr);
+        sqlite3_exec(handle, "BEGIN;", nullptr, nullptr, nullptr);
         sqlite3_exec(handle, create.constData(), nullptr, nullptr, nullptr);
         sqlite3_exec(handle, indexes, nullptr, nullptr, nullptr);
         const QJsonDocument document = QJsonDocument::fromJson(answer());
@@ -150,7 +155,6 @@ void BM_RawParseAndInsert(benchmark::State& state)
                            "subProducts,categories) VALUES "
                            "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);",
                            -1, &insert, nullptr);
-        sqlite3_exec(handle, "BEGIN;", nullptr, nullptr, nullptr);
         for (const QJsonValue& spread : spreads) {
             const QByteArray spreadId = spread["id"].toString().toUtf8();
             for (const QJsonValue& product : spread["products"].toArray()) {
@@ -195,8 +199,14 @@ void BM_RawParseAndInsert(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_BrochureDataIngest)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawParseAndInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrochureDataIngest)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawParseAndInsert)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)
@@ -204,7 +214,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     RatioReporter reporter;
     reporter.run(argc, argv);
-    reporter.printTimeRatio("brochure data step / bare parse + raw insert loop",
-                            "BM_BrochureDataIngest", "BM_RawParseAndInsert", "ms", 1.5);
+    reporter.printIngestRatios("brochure data step / bare parse + raw insert loop",
+                               "BM_BrochureDataIngest", "BM_RawParseAndInsert", "ms", 1.3);
     return 0;
 }

@@ -1,7 +1,7 @@
 // An in-box answer of 1,000 messages read as the in-box model reads it (through the gateway's
 // reading of the answer, UTC texts to dates, records, newest first) and stored whole under
 // "messageCollection", against a bare QJsonDocument parse of the same answer plus one atomic
-// file write of the same bytes. Prints both medians and their ratio.
+// file write of the same bytes. Prints the CPU time and disk syncs of each and their ratios.
 
 #include "content/model/MyMessagesModel.h"
 #include "core/context/Context.h"
@@ -9,6 +9,7 @@
 #include "core/model/PersistenceModel.h"
 #include "core/service/ServiceResult.h"
 #include "core/storage/AppStorage.h"
+#include "support/DiskSyncs.h"
 #include "support/RatioReporter.h"
 
 #include <QCoreApplication>
@@ -60,6 +61,7 @@ void BM_InboxAnswerReadAndStored(benchmark::State& state)
     auto* model = context.add<InboxProbe>(QStringLiteral("myMessagesModel"));
     context.start();
     const QByteArray& body = answer();
+    const DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         // The call goes nowhere (no address here); the answer comes as the transport hands it.
         model->getMessageList();
@@ -79,6 +81,7 @@ void BM_BareParseAndWrite(benchmark::State& state)
 {
     const QByteArray& body = answer();
     const QString path = PersistenceModel::filePath() + QStringLiteral(".baseline");
+    const DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         QJsonDocument document = QJsonDocument::fromJson(body);
         benchmark::DoNotOptimize(document);
@@ -89,8 +92,14 @@ void BM_BareParseAndWrite(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * body.size());
 }
 
-BENCHMARK(BM_InboxAnswerReadAndStored)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareParseAndWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InboxAnswerReadAndStored)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareParseAndWrite)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -101,9 +110,10 @@ int main(int argc, char** argv)
     AppStorage::setRoot(storage.path());
     RatioReporter reporter;
     reporter.run(argc, argv);
-    return reporter.printTimeRatio("in-box answer of 1,000 messages read and stored vs bare "
-                                   "QJsonDocument parse plus one atomic write",
-                                   "BM_InboxAnswerReadAndStored", "BM_BareParseAndWrite", "ms", 1.5)
+    return reporter.printIngestRatios("in-box answer of 1,000 messages read and stored vs bare "
+                                      "QJsonDocument parse plus one atomic write",
+                                      "BM_InboxAnswerReadAndStored", "BM_BareParseAndWrite", "ms",
+                                      1.3)
                ? 0
                : 1;
 }

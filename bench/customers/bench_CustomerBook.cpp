@@ -4,13 +4,15 @@
 // the table and save every customer with its address, in one transaction) of 2,000 customers
 // into the encrypted database, against a raw sqlite3 prepare/bind/step loop writing the same
 // rows (the address as JSON) into the same file in one transaction. Prints both medians and
-// the ratio of each. The grouped list's entries are made on its first read, so the rebuild
-// with that read is also timed against the same bare sort.
+// the ratio of each, for the store the CPU time and disk syncs of each and their ratios. The
+// grouped list's entries are made on its first read, so the rebuild with that read is also timed
+// against the same bare sort.
 
 #include "core/model/EncryptedLocalDataModel.h"
 #include "core/storage/AppStorage.h"
 #include "core/storage/db/SqlConnection.h"
 #include "customers/model/CustomerListBuilder.h"
+#include "support/DiskSyncs.h"
 #include "support/RatioReporter.h"
 
 #include <QCollator>
@@ -115,6 +117,7 @@ void BM_StoreList(benchmark::State& state)
         return;
     }
     QList<CustomerVO> list = customers(STORED);
+    const DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         if (!model.replaceAllItems(list))
             state.SkipWithError("store failed");
@@ -168,6 +171,7 @@ void BM_RawInsertLoop(benchmark::State& state)
     sqlite3_exec(handle, (create + ");").c_str(), nullptr, nullptr, nullptr);
     insertSql += ");";
     const std::vector<RawRow> rows = rawRows();
+    const DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         sqlite3_exec(handle, "BEGIN;", nullptr, nullptr, nullptr);
         sqlite3_exec(handle, "DELETE FROM RawCustomer;", nullptr, nullptr, nullptr);
@@ -193,8 +197,8 @@ void BM_RawInsertLoop(benchmark::State& state)
 BENCHMARK(BM_Rebuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildAndFirstRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareCollatorSort)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StoreList)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawInsertLoop)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StoreList)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawInsertLoop)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)
@@ -206,8 +210,8 @@ int main(int argc, char** argv)
                                 "BM_Rebuild", "BM_BareCollatorSort", "ms");
     reporter.printTimeRatio("5,000 customers, rebuild and first read vs bare collator sort",
                             "BM_RebuildAndFirstRead", "BM_BareCollatorSort", "ms");
-    const bool store = reporter.printTimeRatio(
+    const bool store = reporter.printIngestRatios(
         "2,000 customers, list store in the encrypted file vs raw insert loop", "BM_StoreList",
-        "BM_RawInsertLoop", "ms", 1.5);
+        "BM_RawInsertLoop", "ms", 1.3);
     return rebuild && store ? 0 : 1;
 }

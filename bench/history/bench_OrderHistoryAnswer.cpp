@@ -1,7 +1,8 @@
 // An order history answer of 500 orders read as the order history model reads it (JSON parse,
 // records with the deadline look-up over the market's order types) and stored in place of the
 // previous rows, against a bare QJsonDocument parse of the same answer plus one raw sqlite3
-// transaction inserting the same 500 rows. Prints both medians and their ratio.
+// transaction inserting the same 500 rows into a file kept as the app keeps its own. Prints
+// the CPU time and disk syncs of each and their ratios.
 
 #include "configuration/model/AppConfigModel.h"
 #include "configuration/model/vo/FullRepOrderingVO.h"
@@ -11,6 +12,7 @@
 #include "core/service/GatewayAnswer.h"
 #include "core/storage/AppStorage.h"
 #include "history/model/OrderHistoryModel.h"
+#include "support/DiskSyncs.h"
 #include "support/RatioReporter.h"
 
 #include <QCoreApplication>
@@ -99,6 +101,7 @@ void BM_OrderHistoryReadBuiltAndStored(benchmark::State& state)
     config->setSettings(marketSettings());
     config->userVO().marketCode = QStringLiteral("UK");
     const QByteArray& body = answer();
+    const DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         GatewayAnswer read;
         read.call = GatewayCall(OrderHistoryModel::GET_ORDERS_HISTORY_LIST, QString(), QString());
@@ -122,6 +125,9 @@ void BM_BareParseAndRawInsert(benchmark::State& state)
         state.SkipWithError("the baseline database does not open");
         return;
     }
+    // The same durability as the app's database: a write-ahead log synced at every commit.
+    sqlite3_exec(db, "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL;", nullptr, nullptr,
+                 nullptr);
     sqlite3_exec(db,
                  "CREATE TABLE IF NOT EXISTS orders (id INTEGER PRIMARY KEY, ordNr TEXT, "
                  "ordCmpgnNr REAL, ordCmpgnYr REAL, tevarOrdValue TEXT, ordMgmtIpDt TEXT, "
@@ -136,6 +142,7 @@ void BM_BareParseAndRawInsert(benchmark::State& state)
                       "ordTypeLabel, ordTrkgNr, makePayment, transAmt) VALUES "
                       "(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?);";
     const QByteArray& body = answer();
+    const DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         const QJsonDocument document = QJsonDocument::fromJson(body);
         const QJsonArray beans = document.object()
@@ -185,8 +192,14 @@ void BM_BareParseAndRawInsert(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * ORDERS);
 }
 
-BENCHMARK(BM_OrderHistoryReadBuiltAndStored)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_BareParseAndRawInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OrderHistoryReadBuiltAndStored)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareParseAndRawInsert)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -197,10 +210,11 @@ int main(int argc, char** argv)
     AppStorage::setRoot(storage.path());
     RatioReporter reporter;
     reporter.run(argc, argv);
-    return reporter.printTimeRatio("order history answer of 500 orders read, built and stored vs "
-                                   "bare QJsonDocument parse plus one raw sqlite3 transaction",
-                                   "BM_OrderHistoryReadBuiltAndStored", "BM_BareParseAndRawInsert",
-                                   "ms")
+    return reporter.printIngestRatios("order history answer of 500 orders read, built and stored "
+                                      "vs bare QJsonDocument parse plus one raw sqlite3 "
+                                      "transaction",
+                                      "BM_OrderHistoryReadBuiltAndStored",
+                                      "BM_BareParseAndRawInsert", "ms", 1.3)
                ? 0
                : 1;
 }

@@ -3,14 +3,16 @@
 // insert for every line, one transaction), against a raw sqlite3 loop that drops, creates and
 // writes the same rows in one transaction from values already in native form. Look-up: the
 // converted line-number look-up (one campaign of the table, line numbers compared as integers)
-// against one full scan of the table. Prints the insert ratio (goal <= 1.3) and the look-up's
-// 95th percentile against the scan's median (goal <= 3).
+// against one full scan of the table. Prints the reload's CPU time and disk syncs against the
+// raw loop's (goal <= 1.3, no more syncs) and the look-up's 95th percentile against the scan's
+// median (goal <= 3).
 
 #include "core/model/NativeLocalDataModel.h"
 #include "core/storage/AppStorage.h"
 #include "core/storage/db/SQLUtils.h"
 #include "offers/model/RepItemRow.h"
 #include "offers/model/RepItemTable.h"
+#include "support/DiskSyncs.h"
 #include "support/RatioReporter.h"
 
 #include <QJsonArray>
@@ -146,6 +148,7 @@ void BM_AnswerParse(benchmark::State& state)
 void BM_CatalogueReload(benchmark::State& state)
 {
     RepItemTable table(&native());
+    const DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         if (!table.reload(parsedRows()))
             state.SkipWithError(qPrintable(table.lastError()));
@@ -179,6 +182,7 @@ void BM_RawReload(benchmark::State& state)
     const std::string index = RepItemVO::CREATE_INDEX.toStdString();
     const QByteArray sql = SQLUtils::getParameteriesInsertQuery<RepItemVO>().toUtf8();
     const std::vector<std::vector<RawValue>>& rows = rawRows();
+    const DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         sqlite3_exec(handle, "BEGIN;", nullptr, nullptr, nullptr);
         sqlite3_exec(handle, "DROP TABLE IF EXISTS RepItemVO_Tbl;", nullptr, nullptr, nullptr);
@@ -250,8 +254,11 @@ void BM_FullScan(benchmark::State& state)
 }
 
 BENCHMARK(BM_AnswerParse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CatalogueReload)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawReload)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatalogueReload)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawReload)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertedLookup)->UseManualTime()->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FullScan)->Unit(benchmark::kMillisecond);
 
@@ -268,9 +275,9 @@ int main(int argc, char** argv)
 {
     RatioReporter reporter;
     reporter.run(argc, argv);
-    const bool ingest = reporter.printTimeRatio(
-        "25,000 lines, reload (prepared insert, one transaction) vs raw loop (goal <= 1.3)",
-        "BM_CatalogueReload", "BM_RawReload", "ms");
+    const bool ingest = reporter.printIngestRatios(
+        "25,000 lines, reload (prepared insert, one transaction) vs raw loop", "BM_CatalogueReload",
+        "BM_RawReload", "ms", 1.3);
     reporter.printTimeRatio("25,000 lines, answer parse vs raw loop (for reference)",
                             "BM_AnswerParse", "BM_RawReload", "ms");
     const double p95 = percentile95(lookupTimes());

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -46,23 +47,20 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
+            if (run.run_type != Run::RT_Iteration || run.error_occurred)
+                continue;
+            const std::string& name = run.run_name.function_name;
+            m_times[name].push_back(run.GetAdjustedRealTime());
+            m_cpuTimes[name].push_back(run.GetAdjustedCPUTime());
+            const auto syncs = run.counters.find("syncs");
+            if (syncs != run.counters.end())
+                m_syncs[name].push_back(syncs->second.value);
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
     // The median time per iteration of that benchmark (in its own unit), 0 when it never ran.
-    double median(const std::string& benchmark) const
-    {
-        const auto found = m_times.find(benchmark);
-        if (found == m_times.end() || found->second.empty())
-            return 0;
-        std::vector<double> times = found->second;
-        std::sort(times.begin(), times.end());
-        const size_t middle = times.size() / 2;
-        return times.size() % 2 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
-    }
+    double median(const std::string& benchmark) const { return medianOf(m_times, benchmark); }
     size_t repetitions(const std::string& benchmark) const
     {
         const auto found = m_times.find(benchmark);
@@ -98,7 +96,53 @@ public:
         return true;
     }
 
+    // The line of an ingest path that ends in a wait for the disk, whose wall time moves with
+    // the disk more than with the work: the process CPU time per iteration against the
+    // baseline's, with its goal; the disk syncs per iteration against the baseline's, goal no
+    // more; and the wall-clock ratio for reference. The syncs are judged in whole syncs per
+    // iteration: a write-ahead log's checkpoint adds its syncs to one commit in many, a fraction
+    // that follows the pages written rather than the commits made. Both benchmarks measure
+    // process CPU time and count their syncs (support/DiskSyncs.h). False when a figure is
+    // missing.
+    bool printIngestRatios(const char* label, const std::string& subject,
+                           const std::string& baseline, const char* unit, double cpuGoal) const
+    {
+        const double cpu = medianOf(m_cpuTimes, subject);
+        const double cpuBase = medianOf(m_cpuTimes, baseline);
+        if (!bothRan(label, cpu, cpuBase, subject, baseline))
+            return false;
+        if (!m_syncs.count(subject) || !m_syncs.count(baseline)) {
+            std::printf("%s: no ratio, the syncs of %s or %s were not counted\n", label,
+                        subject.c_str(), baseline.c_str());
+            return false;
+        }
+        const double syncs = medianOf(m_syncs, subject);
+        const double syncsBase = medianOf(m_syncs, baseline);
+        const double wall = median(subject);
+        const double wallBase = median(baseline);
+        std::printf("%s: CPU %.1f %s vs baseline %.1f %s, ratio %.2f x, goal <= %.1f: %s; "
+                    "syncs %.2f vs baseline %.2f, goal no more: %s; wall %.1f %s vs %.1f %s, "
+                    "%.2f x for reference (median of %zu)\n",
+                    label, cpu, unit, cpuBase, unit, cpu / cpuBase, cpuGoal,
+                    cpu / cpuBase <= cpuGoal ? "met" : "missed", syncs, syncsBase,
+                    std::lround(syncs) <= std::lround(syncsBase) ? "met" : "missed", wall, unit,
+                    wallBase, unit, wallBase > 0 ? wall / wallBase : 0.0, repetitions(subject));
+        return true;
+    }
+
 private:
+    using Samples = std::map<std::string, std::vector<double>>;
+
+    static double medianOf(const Samples& samples, const std::string& benchmark)
+    {
+        const auto found = samples.find(benchmark);
+        if (found == samples.end() || found->second.empty())
+            return 0;
+        std::vector<double> values = found->second;
+        std::sort(values.begin(), values.end());
+        const size_t middle = values.size() / 2;
+        return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    }
     // Says so when a ratio cannot be had, which fails the short run among the tests.
     static bool bothRan(const char* label, double s, double b, const std::string& subject,
                         const std::string& baseline)
@@ -118,7 +162,9 @@ private:
         return false;
     }
 
-    std::map<std::string, std::vector<double>> m_times;
+    Samples m_times;
+    Samples m_cpuTimes;
+    Samples m_syncs;
     int m_argc = 0;
     std::unique_ptr<QCoreApplication> m_application;
 };

@@ -1,8 +1,8 @@
 // A customer's tap on "add" with a stored bag of 300 lines: WishlistModel::addItem of a new
 // line, which puts it on top and stores the whole bag (300 rows updated, one inserted), against
 // raw sqlite3 doing the same in one transaction on the same connection: one prepared UPDATE
-// run for each of the 300 rows with values bound from ready texts, one INSERT. Prints both
-// medians and their ratio.
+// run for each of the 300 rows with values bound from ready texts, one INSERT. Prints the CPU
+// time and disk syncs of each and their ratios.
 
 #include "configuration/model/AppConfigModel.h"
 #include "core/context/Context.h"
@@ -14,6 +14,7 @@
 #include "core/storage/AppStorage.h"
 #include "core/storage/db/RecordMapper.h"
 #include "core/storage/db/SqlConnection.h"
+#include "support/DiskSyncs.h"
 #include "support/RatioReporter.h"
 #include "wishlist/model/WishlistModel.h"
 
@@ -78,16 +79,17 @@ void BM_AddItemToStoredBag(benchmark::State& state)
 {
     Bag bag;
     int next = 0;
+    DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         auto line = std::make_shared<WishlistItemVO>(bagLine(BAG_SIZE + next++));
         line->productID = QStringLiteral("new");
         bag.model->addItem(line);
-        state.PauseTiming();
+        syncs.pause();
         if (bag.model->items().size() != BAG_SIZE + 1 || line->id <= 0)
             state.SkipWithError("the line was not added and stored");
         bag.model->deleteItem(line);
         bag.model->wishlistItems()->removeAt(0);
-        state.ResumeTiming();
+        syncs.resume();
     }
 }
 
@@ -151,6 +153,7 @@ void BM_RawUpdateAllAndInsert(benchmark::State& state)
         sqlite3_step(insert);
         sqlite3_reset(insert);
     }
+    DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         sqlite3_exec(handle, "BEGIN;", nullptr, nullptr, nullptr);
         for (int i = 0; i < BAG_SIZE; ++i) {
@@ -164,18 +167,24 @@ void BM_RawUpdateAllAndInsert(benchmark::State& state)
         sqlite3_reset(insert);
         if (sqlite3_exec(handle, "COMMIT;", nullptr, nullptr, nullptr) != SQLITE_OK)
             state.SkipWithError("the baseline transaction failed");
-        state.PauseTiming();
+        syncs.pause();
         const std::string remove = "DELETE FROM " + BASELINE_TABLE.toStdString() + " WHERE id = " +
                                    std::to_string(sqlite3_last_insert_rowid(handle)) + ";";
         sqlite3_exec(handle, remove.c_str(), nullptr, nullptr, nullptr);
-        state.ResumeTiming();
+        syncs.resume();
     }
     sqlite3_finalize(insert);
     sqlite3_finalize(update);
 }
 
-BENCHMARK(BM_AddItemToStoredBag)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawUpdateAllAndInsert)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AddItemToStoredBag)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawUpdateAllAndInsert)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
@@ -187,9 +196,10 @@ int main(int argc, char** argv)
     PersistenceModel::unload();
     RatioReporter reporter;
     reporter.run(argc, argv);
-    return reporter.printTimeRatio("addItem of a new line into a stored bag of 300 lines vs raw "
-                                   "sqlite3 updating 300 rows and inserting one in one transaction",
-                                   "BM_AddItemToStoredBag", "BM_RawUpdateAllAndInsert", "ms", 1.5)
+    return reporter.printIngestRatios(
+               "addItem of a new line into a stored bag of 300 lines vs raw sqlite3 updating 300 "
+               "rows and inserting one in one transaction",
+               "BM_AddItemToStoredBag", "BM_RawUpdateAllAndInsert", "ms", 1.3)
                ? 0
                : 1;
 }

@@ -4,6 +4,7 @@
 #include "core/events/EventBus.h"
 #include "core/storage/AppStorage.h"
 #include "core/utils/Utils.h"
+#include "platform/network/GuardedNetworkAccessFactory.h"
 #include "platform/push/LocalPushExtension.h"
 #include "platform/push/LocalPushService.h"
 #include "platform/system/AppInvocations.h"
@@ -87,7 +88,10 @@ int main(int argc, char* argv[])
     BexaMobileApp* application = context.add<BexaMobileApp>(QStringLiteral("bexaMobileApp"));
     context.start();
 
+    // Declared first: the engine must not outlive the factory of its network access.
+    GuardedNetworkAccessFactory networkAccess;
     QQmlApplicationEngine engine;
+    engine.setNetworkAccessManagerFactory(&networkAccess);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
     context.attach(&engine);
 

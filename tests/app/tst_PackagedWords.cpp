@@ -3,6 +3,7 @@
 #include "configuration/utils/FieldListParser.h"
 #include "core/context/Context.h"
 #include "core/events/EventBus.h"
+#include "core/managers/AlertManager.h"
 #include "core/storage/Assets.h"
 #include "order/checkout/model/presentation/ConfirmationTexts.h"
 #include "order/dashboard/model/presentation/SavedOrderRowText.h"
@@ -34,6 +35,14 @@ private Q_SLOTS:
     void receivedSentenceNamesTheCampaignOnce();
     void quickPayTitlesFollowThePayment_data();
     void quickPayTitlesFollowThePayment();
+    void countsNeedNoWordToAgreeWith_data();
+    void countsNeedNoWordToAgreeWith();
+    void okButtonsReadAsTheAlertsOwn_data();
+    void okButtonsReadAsTheAlertsOwn();
+    void bagTextsNameTheBag_data();
+    void bagTextsNameTheBag();
+    void labelsBeforeANumberLeaveItApart_data();
+    void labelsBeforeANumberLeaveItApart();
 };
 
 namespace {
@@ -160,6 +169,10 @@ void addLanguageRows()
                         << "fr";
     QTest::newRow("AE") << "AE"
                         << "ar";
+    QTest::newRow("RU") << "RU"
+                        << "ru";
+    QTest::newRow("BR") << "BR"
+                        << "pt";
 }
 
 void addTableRows()
@@ -185,18 +198,36 @@ QStringList english(const QStringList& words, const QSet<QString>& englishWords)
 
 void tst_PackagedWords::formWordsAreTheMarketsOwn_data()
 {
-    addLanguageRows();
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    // How many words the market's forms show at least: RU asks only for the applicant's name.
+    QTest::addColumn<int>("least");
+    // Words the language writes as English does.
+    QTest::addColumn<QStringList>("sameInBoth");
+    QTest::newRow("FR") << "FR"
+                        << "fr" << 20 << QStringList{};
+    QTest::newRow("AE") << "AE"
+                        << "ar" << 20 << QStringList{};
+    QTest::newRow("RU") << "RU"
+                        << "ru" << 4 << QStringList{};
+    QTest::newRow("BR") << "BR"
+                        << "pt" << 20 << QStringList{"E-mail"};
 }
 
 void tst_PackagedWords::formWordsAreTheMarketsOwn()
 {
     QFETCH(QString, market);
     QFETCH(QString, language);
+    QFETCH(int, least);
+    QFETCH(QStringList, sameInBoth);
     const QStringList uk = formWords(QStringLiteral("UK"), QStringLiteral("en"));
     const QStringList own = formWords(market, language);
     QVERIFY(uk.size() > 20);
-    QVERIFY(own.size() > 20);
-    const QStringList found = english(own, QSet<QString>(uk.cbegin(), uk.cend()));
+    QVERIFY(own.size() >= least);
+    QSet<QString> englishWords(uk.cbegin(), uk.cend());
+    for (const QString& shared : sameInBoth)
+        englishWords.remove(shared);
+    const QStringList found = english(own, englishWords);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));
 }
 
@@ -210,6 +241,10 @@ void tst_PackagedWords::listWordsAreTheMarketsOwn_data()
                         << "fr" << QStringList{"Active", "Bronze", "Express", "Standard"};
     QTest::newRow("AE") << "AE"
                         << "ar" << QStringList{};
+    QTest::newRow("RU") << "RU"
+                        << "ru" << QStringList{};
+    QTest::newRow("BR") << "BR"
+                        << "pt" << QStringList{"Bronze"};
 }
 
 void tst_PackagedWords::listWordsAreTheMarketsOwn()
@@ -278,6 +313,12 @@ void tst_PackagedWords::receivedSentenceNamesTheCampaignOnce_data()
     QTest::newRow("EG ar") << "EG"
                            << "ar"
                            << "حملة";
+    QTest::newRow("RU") << "RU"
+                        << "ru"
+                        << "кампани";
+    QTest::newRow("BR") << "BR"
+                        << "pt"
+                        << "campanha";
 }
 
 // The campaign placeholder of the confirmation and order history header takes the campaign
@@ -310,6 +351,10 @@ void tst_PackagedWords::quickPayTitlesFollowThePayment_data()
                         << "ar" << QStringList{"التسجيل", "تعديل"};
     QTest::newRow("EG ar") << "EG"
                            << "ar" << QStringList{"التسجيل", "تعديل"};
+    QTest::newRow("RU") << "RU"
+                        << "ru" << QStringList{"Подключ", "Измен"};
+    QTest::newRow("BR") << "BR"
+                        << "pt" << QStringList{"Cadastr", "Alter"};
 }
 
 // After a payment the confirmation's title, and during it the payment PIN pad's header, speak
@@ -325,6 +370,114 @@ void tst_PackagedWords::quickPayTitlesFollowThePayment()
         QVERIFY2(!title.isEmpty(), key);
         for (const QString& wrong : wrongWords)
             QVERIFY2(!title.contains(wrong, Qt::CaseInsensitive), qPrintable(title));
+    }
+}
+
+void tst_PackagedWords::countsNeedNoWordToAgreeWith_data()
+{
+    addTableRows();
+}
+
+// The sentences around a count the checkout and its bands show: the count may be 0, 1 or many,
+// so no word after it has to agree with it ("1 items", "add 0 more").
+void tst_PackagedWords::countsNeedNoWordToAgreeWith()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    const QJsonObject texts = translations(market, language);
+    static const QRegularExpression countThenWord(QStringLiteral("\\{\\w+\\}\\s*\\p{L}"),
+                                                  QRegularExpression::UseUnicodePropertiesOption);
+    for (const char* key : {"chk_items_added", "osr_sales_tools_added", "osr_demo_items_added",
+                            "osr_brochure_packs_added", "osr_fqo_items_added",
+                            "osr_pq_offers_subhdr", "osr_brochure_packs_must_add"}) {
+        const QString text = texts.value(QLatin1String(key)).toString();
+        QVERIFY2(text.contains(u'{'), key);
+        QVERIFY2(!countThenWord.match(text).hasMatch(), qPrintable(text));
+    }
+}
+
+void tst_PackagedWords::okButtonsReadAsTheAlertsOwn_data()
+{
+    addTableRows();
+}
+
+// An alert given no label says the built-in "Ok": the table's OK buttons, where they write the
+// same word, write it the same way.
+void tst_PackagedWords::okButtonsReadAsTheAlertsOwn()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    const QJsonObject texts = translations(market, language);
+    for (const char* key : {"global_button_ok", "mdqr_btn_err_confirm", "mdso_btn_ok",
+                            "mdsb_err_cta_create_vanitynm", "mdse_no_eml_acct_error_ok"}) {
+        const QString label = texts.value(QLatin1String(key)).toString();
+        QVERIFY2(!label.isEmpty(), key);
+        const bool sameWord =
+            label.compare(AlertManager::DEFAULT_BUTTON_LABEL, Qt::CaseInsensitive) == 0 ||
+            label == QStringLiteral("ОК");
+        if (sameWord)
+            QCOMPARE(label, AlertManager::DEFAULT_BUTTON_LABEL);
+    }
+}
+
+void tst_PackagedWords::bagTextsNameTheBag_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("bag");
+    QTest::newRow("UK") << "UK"
+                        << "en"
+                        << "shopping bag";
+    QTest::newRow("FR") << "FR"
+                        << "fr"
+                        << "panier";
+    QTest::newRow("AE") << "AE"
+                        << "ar"
+                        << "حقيبة التسوق";
+    QTest::newRow("EG ar") << "EG"
+                           << "ar"
+                           << "حقيبة التسوق";
+    QTest::newRow("RU") << "RU"
+                        << "ru"
+                        << "корзин";
+    QTest::newRow("BR") << "BR"
+                        << "pt"
+                        << "sacola";
+}
+
+// The customer's bag is one thing under one name: its title, the question before a line leaves
+// it and the empty bag's line.
+void tst_PackagedWords::bagTextsNameTheBag()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QFETCH(QString, bag);
+    const QJsonObject texts = translations(market, language);
+    for (const char* key :
+         {"wishlist_header", "wishlist_remove_item_message", "wishlist_empty_wishlist_copy"}) {
+        const QString text = texts.value(QLatin1String(key)).toString();
+        QVERIFY2(text.contains(bag, Qt::CaseInsensitive), qPrintable(text));
+    }
+}
+
+void tst_PackagedWords::labelsBeforeANumberLeaveItApart_data()
+{
+    addTableRows();
+}
+
+// The screens write an item's line number, the order's confirmation number and the in-box's
+// unread count straight after their label: the label ends in a space or in a sign that numbers
+// ("Item #1007", "n°1007", "My Messages (3)").
+void tst_PackagedWords::labelsBeforeANumberLeaveItApart()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    const QJsonObject texts = translations(market, language);
+    static const QString numberSigns = QStringLiteral(" #\u2116\u00B0\u00BA");
+    for (const char* key : {"line_item_number", "oc_ord_conf_num", "mi_page_title"}) {
+        const QString label = texts.value(QLatin1String(key)).toString();
+        QVERIFY2(!label.isEmpty(), key);
+        QVERIFY2(numberSigns.contains(label.back()), qPrintable(label + QLatin1Char('|')));
     }
 }
 

@@ -96,14 +96,18 @@ inline QString componentOf(const QQuickItem* item)
     return context ? context->baseUrl().fileName().remove(QLatin1String(".qml")) : QString();
 }
 
-// +1 for a picture of an arrow to the right, -1 to the left, as drawn (its own mirror flag and
-// any flipping transform of its ancestors count).
+// +1 for a picture or a chevron of an arrow to the right, -1 to the left (a back button's among
+// them), as drawn (its own mirror flag and any flipping transform of its ancestors count).
 inline int pointingOf(const QQuickItem* item)
 {
     static const QRegularExpression right(QStringLiteral("arrow_next|row_arrow_right"));
-    static const QRegularExpression left(QStringLiteral("arrow_prev|row_arrow_left"));
+    static const QRegularExpression left(
+        QStringLiteral("arrow_prev|row_arrow_left|/back_(white_)?(up|down)\\."));
     const QString source = item->property("source").toUrl().toString();
-    int pointing = source.contains(right) ? 1 : source.contains(left) ? -1 : 0;
+    const QString text = item->property("text").toString();
+    int pointing = source.contains(right) || text == QStringLiteral("\u203A")  ? 1
+                   : source.contains(left) || text == QStringLiteral("\u2039") ? -1
+                                                                               : 0;
     if (pointing == 0)
         return 0;
     if (item->property("mirror").toBool())

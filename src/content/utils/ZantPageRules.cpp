@@ -1,9 +1,9 @@
 #include "ZantPageRules.h"
 
 #include "core/storage/Assets.h"
+#include "platform/network/SendRule.h"
 
 #include <QCryptographicHash>
-#include <QHostAddress>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -71,13 +71,10 @@ QString ZantPageRules::pageAddress(const QString& configured)
     const QUrl url(configured, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
         return {};
-    // Plain http only where nothing leaves the device.
-    const bool loopback =
-        QHostAddress(url.host()).isLoopback() || url.host() == QLatin1String("localhost");
-    if (url.scheme() == QLatin1String("https") ||
-        (url.scheme() == QLatin1String("http") && loopback))
-        return configured;
-    return {};
+    // The page is given the session token: plain http only where nothing leaves the device.
+    const bool web =
+        url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http");
+    return web && SendRule::staysPrivate(url) ? configured : QString();
 }
 
 ZantPageRules::Command ZantPageRules::command(const QString& text, bool isRep)

@@ -5,9 +5,9 @@
 #include "core/events/EventBus.h"
 #include "core/events/NetworkEvent.h"
 #include "core/time/Scheduler.h"
+#include "platform/network/GuardedNetworkAccess.h"
 #include "SystemNetworkChangeNotifier.h"
 
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
@@ -35,7 +35,7 @@ void NetworkManager::setUp()
 {
     if (!m_notifier)
         m_notifier = std::make_unique<SystemNetworkChangeNotifier>();
-    m_http = new QNetworkAccessManager(this);
+    m_http = new GuardedNetworkAccess(this);
     connect(m_notifier.get(), &NetworkChangeNotifier::networkChanged, this,
             &NetworkManager::onNetworkChanged);
     m_notifier->start();

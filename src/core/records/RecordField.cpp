@@ -66,10 +66,32 @@ bool equalButDistinct(const QVariant& current, const QVariant& value, FieldKind 
 
 bool RecordField::write(void* record, const QVariant& value) const
 {
+    if (kind == FieldKind::Text && readsMember() && property.isWritable() &&
+        value.metaType() == type)
+        return writeText(record, *static_cast<const QString*>(value.constData()));
     if ((kind == FieldKind::Text || kind == FieldKind::Record) &&
         equalButDistinct(read(record), value, kind))
         property.writeOnGadget(record, differentFrom(value, kind));
     return property.writeOnGadget(record, value);
+}
+
+// A record read from an answer sets every text: the member is read and written through the
+// class's generated accessor, without a QVariant of the current value.
+bool RecordField::writeText(void* record, const QString& text) const
+{
+    const QString current = readMember<QString>(record);
+    if (current == text && current.isNull() != text.isNull())
+        writeMember(record, text + QChar(0x1));
+    writeMember(record, text);
+    return true;
+}
+
+void RecordField::writeMember(void* record, const QString& text) const
+{
+    int status = -1;
+    int flags = 0;
+    void* argv[] = {const_cast<QString*>(&text), nullptr, &status, &flags};
+    accessor(static_cast<QObject*>(record), QMetaObject::WriteProperty, accessorIndex, argv);
 }
 
 bool RecordField::holdsDefault(const QVariant& value) const

@@ -68,4 +68,8 @@ struct RecordField {
     bool holdsDefault(const QVariant& value) const;
     // The same for a Text field's value read as it is.
     bool holdsDefaultText(const QString& text) const;
+
+private:
+    bool writeText(void* record, const QString& text) const;
+    void writeMember(void* record, const QString& text) const;
 };

@@ -10,9 +10,9 @@
 #include "core/utils/Utils.h"
 #include "HttpTransport.h"
 #include "PackagedFill.h"
+#include "platform/network/SendRule.h"
 #include "SecretFields.h"
 
-#include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -168,12 +168,7 @@ void BaseService::announceRequest(const ServiceRequest& request)
 
 bool BaseService::keepsSessionPrivate(const QString& url)
 {
-    const QUrl address(url);
-    if (address.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) != 0)
-        return true;
-    const QString host = address.host();
-    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
-           QHostAddress(host).isLoopback();
+    return SendRule::staysPrivate(QUrl(url));
 }
 
 quint64 BaseService::refuse(const QString& url, const QString& why)
@@ -212,8 +207,7 @@ quint64 BaseService::send(ServiceRequest request)
         sendHttp(request);
     else if (scheme == QLatin1String("http") && !keepsSessionPrivate(request.url) &&
              SecretFields::carriedBy(request))
-        notSent(request, QStringLiteral("a call with a password, a PIN or the session token "
-                                        "goes only to https addresses"));
+        notSent(request, SendRule::REFUSAL);
     else if (scheme == QLatin1String("http"))
         sendHttp(request);
     else if (!scheme.isEmpty())

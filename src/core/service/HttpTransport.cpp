@@ -1,7 +1,8 @@
 #include "HttpTransport.h"
 
+#include "platform/network/GuardedNetworkAccess.h"
+
 #include <QCoreApplication>
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
 
@@ -9,7 +10,7 @@ QNetworkAccessManager& HttpTransport::manager()
 {
     static QPointer<QNetworkAccessManager> shared;
     if (!shared)
-        shared = new QNetworkAccessManager(QCoreApplication::instance());
+        shared = new GuardedNetworkAccess(QCoreApplication::instance());
     return *shared;
 }
 

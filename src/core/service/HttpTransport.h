@@ -6,7 +6,7 @@ class QNetworkAccessManager;
 class QNetworkRequest;
 
 // The app's one HTTP connection pool. TLS verification stays as Qt sets it: certificate errors
-// end the call.
+// end the call. It is a GuardedNetworkAccess: a request that breaks SendRule is refused.
 class HttpTransport {
 public:
     static QNetworkAccessManager& manager();

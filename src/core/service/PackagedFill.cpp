@@ -1,6 +1,7 @@
 #include "PackagedFill.h"
 
 #include "core/records/JsConv.h"
+#include "core/time/Clock.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,9 +35,26 @@ QString valueOf(const QJsonValue& value, const QString& name)
     return {};
 }
 
-QString filledText(const QString& text, const QJsonValue& request)
+// The days counted from today, the local day the app runs on.
+QString filledDays(const QString& text)
+{
+    static const QRegularExpression day(QStringLiteral("\\{\\{today(?:([+-]\\d{1,5}))?\\}\\}"));
+    const QDate today = Clock::current().now().toLocalTime().date();
+    QString result;
+    qsizetype from = 0;
+    for (auto it = day.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        result += text.mid(from, match.capturedStart() - from);
+        result += today.addDays(match.captured(1).toInt()).toString(Qt::ISODate);
+        from = match.capturedEnd();
+    }
+    return result + text.mid(from);
+}
+
+QString filledText(const QString& dated, const QJsonValue& request)
 {
     static const QRegularExpression placeholder(QStringLiteral("\\{\\{(\\w+)\\}\\}"));
+    const QString text = filledDays(dated);
     QString result;
     qsizetype from = 0;
     for (auto it = placeholder.globalMatch(text); it.hasNext();) {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/events/ImageStoreEvent.h"
+#include "platform/network/GuardedNetworkAccess.h"
 
-#include <QNetworkAccessManager>
 #include <QObject>
 
 // Downloads one image into a file in app storage: directly in its root, or in a folder of the
@@ -34,7 +34,7 @@ private:
     void finish(QNetworkReply* reply);
     void failLater();
 
-    QNetworkAccessManager m_loader;
+    GuardedNetworkAccess m_loader;
     QString m_folder;
     QString m_fileName;
 };

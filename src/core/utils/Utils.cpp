@@ -528,6 +528,13 @@ QString Utils::formatSprintFResult(const QString& text)
     return applySeparators(text, currencySymbol.size());
 }
 
+QString Utils::withColon(const QString& caption)
+{
+    if (caption.trimmed().endsWith(u':'))
+        return caption;
+    return caption + u':';
+}
+
 QString Utils::applyThousandSeparator(const QString& text, const QString& separator)
 {
     QString result;
@@ -961,6 +968,17 @@ QString Utils::getYouTubeThumbnail(const QString& link)
         return {};
     return Settings::string(QStringLiteral("videoThumbnailBaseUrl")) + QStringLiteral("/vi/") + id +
            QStringLiteral("/default.jpg");
+}
+
+QString Utils::getVideoThumbnail(const QString& link, bool demonstration)
+{
+    if (!demonstration)
+        return getYouTubeThumbnail(link);
+    const QString id = getYouTubeVideoID(link);
+    if (id.isEmpty())
+        return {};
+    return Settings::string(QStringLiteral("videoThumbnailDemoBaseUrl")) + QLatin1Char('/') +
+           AppStorage::safeName(id) + QStringLiteral(".png");
 }
 
 bool Utils::isLocalImage(const QString& path)

@@ -121,6 +121,9 @@ public:
     static QString formatSprintFResult(const QString& text);
     // A separator every three digits from the right in each run of digits.
     static QString applyThousandSeparator(const QString& text, const QString& separator);
+    // A caption and the colon a value follows it with; a caption a market's table already ends
+    // with a colon ("Qty:", "Qté :") keeps its own.
+    static QString withColon(const QString& caption);
     // "en" and "uk" give "en-GB".
     static QString getAppLocale(const QString& languageCode, const QString& marketCode);
     // The ISO 4217 code of the locale's currency, "" for a locale the locale data lacks.
@@ -193,6 +196,9 @@ public:
     // The id after the one "v=" of a link, up to any further parameter; "" otherwise.
     static QString getYouTubeVideoID(const QString& link);
     static QString getYouTubeThumbnail(const QString& link);
+    // A video's thumbnail: the video site's, or in demonstration mode the packaged picture
+    // named by the video's id ("videoThumbnailDemoBaseUrl"/<id>.png); "" without an id.
+    static QString getVideoThumbnail(const QString& link, bool demonstration);
 
     static bool isLocalImage(const QString& path);
     static QString getLargeImage(const QString& address);

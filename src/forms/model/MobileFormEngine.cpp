@@ -307,6 +307,7 @@ bool MobileFormEngine::validateAll()
     m_data = {};
     bool valid = true;
     bool otherAddressValid = true;
+    QSet<int> groupsWithData;
     for (MobileFormItemBase* child : std::as_const(m_items)) {
         otherAddressValid = checkOtherAddress(*child) && otherAddressValid;
         child->validate();
@@ -319,6 +320,7 @@ bool MobileFormEngine::validateAll()
         if ((value.isEmpty() && before.isEmpty()) || !record)
             continue;
         m_groupWithData = record->field_group;
+        groupsWithData.insert(m_groupWithData);
         if (m_sendOnlyUpdatedData && value == before)
             continue;
         FormDataRules::putValue(m_data, *record, value);
@@ -326,18 +328,21 @@ bool MobileFormEngine::validateAll()
     if (m_splitCombineSocialPhoneField == QLatin1String("1"))
         FormDataRules::joinPhone(m_data, previous);
     if (!valid)
-        markErrorsOfGroupWithData();
+        markErrors(groupsWithData.isEmpty() ? QSet<int>{m_groupWithData} : groupsWithData);
     Q_EMIT dataChanged();
     return valid && otherAddressValid;
 }
 
-void MobileFormEngine::markErrorsOfGroupWithData()
+// A value that fails its pattern is marked wherever it is; an empty required field only in a
+// group that holds values, as a form of alternative groups (name or e-mail) asks for one group.
+void MobileFormEngine::markErrors(const QSet<int>& groupsWithData)
 {
     for (MobileFormItemBase* child : std::as_const(m_items)) {
         const FieldItemVO* record = child->getItem();
         const QString formType = child->formType();
-        if (!record || record->field_group != m_groupWithData || child->getValid() ||
-            record->input_type == TYPE_LIST_IN)
+        if (!record || child->getValid() || record->input_type == TYPE_LIST_IN)
+            continue;
+        if (child->getText().isEmpty() && !groupsWithData.contains(record->field_group))
             continue;
         if (formType.isNull() || formType == QLatin1String("text"))
             child->showError({});

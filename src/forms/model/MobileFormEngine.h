@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 #include <QVariant>
@@ -142,7 +143,7 @@ private:
     QString chooseKind(FieldItemVO& record) const;
     std::optional<QVariantList> lookupRows(const FieldItemVO& record) const;
     bool checkOtherAddress(const MobileFormItemBase& child);
-    void markErrorsOfGroupWithData();
+    void markErrors(const QSet<int>& groupsWithData);
     void splitPhoneOnce();
     QString text(const QString& key) const;
     QString marketCode() const;

@@ -247,8 +247,7 @@ void MobileFormItemRule::check(CheckMode mode)
     } else if (m_isDate) {
         dateValidator();
     } else if (!m_pattern.accepts(text())) {
-        setValid(false);
-        m_patternFailed = true;
+        patternFailed();
     } else {
         setValid(true);
         setErrorDisplay(false, false);
@@ -258,6 +257,16 @@ void MobileFormItemRule::check(CheckMode mode)
                                         QVariant::fromValue(static_cast<QObject*>(this))));
 }
 
+// The display is left as it is, but a line still shown from an earlier check now says what is
+// wrong with the value instead of asking for one.
+void MobileFormItemRule::patternFailed()
+{
+    setValid(false);
+    m_patternFailed = true;
+    m_errorText = m_record ? m_record->mbl_regex_error : errorMsg();
+    Q_EMIT displayChanged();
+}
+
 bool MobileFormItemRule::checkOptional()
 {
     if (m_isDate && !text().isEmpty()) {
@@ -265,8 +274,7 @@ bool MobileFormItemRule::checkOptional()
         return false;
     }
     if (!text().isEmpty() && !m_pattern.accepts(text())) {
-        setValid(false);
-        m_patternFailed = true;
+        patternFailed();
         return false;
     }
     hideError();

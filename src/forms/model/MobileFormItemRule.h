@@ -125,6 +125,7 @@ private:
 
     void check(CheckMode mode);
     // Steps for a field that is not required; true when the check ends there.
+    void patternFailed();
     bool checkOptional();
     void askSalesLeader();
     void onSalesLeaderFound(const Event& event);

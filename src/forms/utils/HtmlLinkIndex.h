@@ -5,9 +5,9 @@
 #include <QString>
 
 // The simple HTML of a prompt made ready for a rich-text view whose taps report only a link's
-// address: every link ("a" element with an href) gets the address "link:N" in the shown HTML,
-// and N names its real address and its visible text. Links take the idle link look (colour,
-// underline).
+// address: the text passes RichTextFilter, every link ("a" element with an href) gets the
+// address "link:N" in the shown HTML, and N names its real address and its visible text. Links
+// take the idle link look (colour, underline).
 //
 //     HtmlLinkIndex index = HtmlLinkIndex::build("Read <a href='https://x.test/t'>terms</a>");
 //     view.setHtml(index.html());          // shows "Read terms"

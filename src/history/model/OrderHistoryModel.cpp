@@ -290,6 +290,7 @@ void OrderHistoryModel::readList(const GatewayAnswer& answer)
     const QJsonValue beans = block.value(QStringLiteral("orderTrackingBean"));
     if (!beans.isArray())
         throw std::runtime_error("orderTrackingBean is not a list");
+    m_deadlineTexts.clear();
     for (const QJsonValue& bean : beans.toArray()) {
         if (!bean.isObject())
             throw std::runtime_error("An order of orderTrackingBean is not an object");
@@ -364,12 +365,18 @@ QString OrderHistoryModel::deadlineOf(const QJsonObject& bean) const
                              : JsConv::toText(bean.value(QStringLiteral("ordTyp")));
     const double campaign = numberOf(bean.value(QStringLiteral("ordCmpgnNr")));
     const double year = numberOf(bean.value(QStringLiteral("ordCmpgnYr")));
-    for (const OrderTypeVO& entry : market->orderTypeList) {
+    const QList<OrderTypeVO>& entries = market->orderTypeList;
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const OrderTypeVO& entry = entries.at(i);
         if (entry.ordTyp != type || entry.cmpgnNr != campaign || entry.cmpgnYrNr != year)
             continue;
-        return entry.onlnOrdSbmsnDt.isValid()
-                   ? entry.onlnOrdSbmsnDt.toLocalTime().toString(Qt::ISODate)
-                   : QStringLiteral("");
+        auto made = m_deadlineTexts.constFind(i);
+        if (made == m_deadlineTexts.constEnd())
+            made = m_deadlineTexts.insert(
+                i, entry.onlnOrdSbmsnDt.isValid()
+                       ? entry.onlnOrdSbmsnDt.toLocalTime().toString(Qt::ISODate)
+                       : QStringLiteral(""));
+        return *made;
     }
     return QStringLiteral("");
 }

@@ -7,6 +7,7 @@
 #include "IOrderHistoryModel.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QStringList>
@@ -92,4 +93,7 @@ private:
     double m_totalUnits = 0;
     // The answer that waits for the outage check's verdict.
     std::optional<GatewayAnswer> m_heldForOutage;
+    // The deadline texts of one list, by the index of their order type entry: hundreds of
+    // orders share a few campaigns, and a local date-time text is dear to make.
+    mutable QHash<qsizetype, QString> m_deadlineTexts;
 };

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 namespace {
 int significantDigits(const Money& amount)
 {
@@ -12,6 +14,11 @@ int significantDigits(const Money& amount)
     while (digits.startsWith(QLatin1Char('0')))
         digits.remove(0, 1);
     return int(digits.size());
+}
+
+bool onlyDigits(QStringView text)
+{
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 } // namespace
 
@@ -30,7 +37,33 @@ Money TypedAmountRule::read(QStringView text, const Money::Format& format)
     return amount;
 }
 
+// Rounding half away from zero to some decimals looks at the next digit alone: the digits
+// after it are dropped before reading, so that any number of them is taken.
+Money TypedAmountRule::readRounded(QStringView text, const Money::Format& format)
+{
+    const QString point = format.decPoint.isEmpty() ? QStringLiteral(".") : format.decPoint;
+    QStringView typed = text.trimmed();
+    const qsizetype at = typed.indexOf(point);
+    const qsizetype kept = at + point.size() + format.decimals + 1;
+    if (at >= 0 && typed.size() > kept && onlyDigits(typed.mid(kept)))
+        typed.truncate(kept);
+    Money::Format wider = format;
+    wider.decimals = format.decimals + 1;
+    const Money amount = read(typed, wider);
+    return amount.isValid() ? amount.rounded(format.decimals) : amount;
+}
+
+Money TypedAmountRule::readRounded(QStringView text)
+{
+    return readRounded(text, fieldFormat());
+}
+
 Money TypedAmountRule::read(QStringView text)
+{
+    return read(text, fieldFormat());
+}
+
+Money::Format TypedAmountRule::fieldFormat()
 {
     Money::Format format = Money::Format::market();
     // The field takes digits and "." only: its point is "." in every market, and a market that
@@ -40,5 +73,5 @@ Money TypedAmountRule::read(QStringView text)
     // A currency format without a precision shows two decimals.
     if (Utils::currencyDecimals() < 0)
         format.decimals = 2;
-    return read(text, format);
+    return format;
 }

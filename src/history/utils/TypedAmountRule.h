@@ -16,4 +16,12 @@ public:
     // With "." as the point and no grouping, as the field takes them, and the decimals the
     // market's currency format shows (2 when it names none).
     static Money read(QStringView text);
+    // As read, but an amount with more decimals than the currency shows is rounded half away
+    // from zero to them ("12.555" is 12.56), so the confirmation shows what is then sent.
+    static Money readRounded(QStringView text, const Money::Format& format);
+    static Money readRounded(QStringView text);
+
+private:
+    // The field's own format in the market: "." as the point, no grouping.
+    static Money::Format fieldFormat();
 };

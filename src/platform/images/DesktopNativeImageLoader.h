@@ -1,8 +1,7 @@
 #pragma once
 
 #include "NativeImageLoader.h"
-
-#include <QNetworkAccessManager>
+#include "platform/network/GuardedNetworkAccess.h"
 
 // Saves images with the desktop's own HTTP stack, one request at a time or many at once.
 class DesktopNativeImageLoader : public NativeImageLoader {
@@ -19,7 +18,7 @@ public:
 private:
     void finishLater(const QString& status);
 
-    QNetworkAccessManager m_network;
+    GuardedNetworkAccess m_network;
     int m_transferTimeoutMs = 0;
     qint64 m_maxBytes = 0;
     int m_deadlineMs = 0;

@@ -242,11 +242,33 @@ void GlobalViewManager::onUpdateMenuIndex(const QVariant& data)
     const int position = data.toInt(&isNumber);
     if (!isNumber || !m_menuPanel)
         return;
+    // A screen's fixed position misses its row when the market's settings add or leave out
+    // rows above it: the row that opens the screen on top wins.
+    const int own = position >= 0 ? rowOfActiveScreen() : -1;
+    if (own >= 0) {
+        m_menuPanel->setSelectedIndex(own);
+        return;
+    }
     const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
     const FullRepOrderingVO* block = settings ? settings->fullRepOrderingBlock() : nullptr;
     const int allowInbox = block ? block->allowInbox : FullRepOrderingVO().allowInbox;
     m_menuPanel->setSelectedIndex(
         MenuContents::indexForPosition(position, userIsRep(), allowInbox));
+}
+
+int GlobalViewManager::rowOfActiveScreen() const
+{
+    const QString shown = m_navigator ? m_navigator->activeViewClass() : QString();
+    if (shown.isEmpty() || !m_menuPanel)
+        return -1;
+    const QVariantList rows = m_menuPanel->dataProvider();
+    for (int i = 0; i < rows.size(); ++i) {
+        // The menu spells some classes its own way ("OrderDashBoardView").
+        const QString view = rows.at(i).toMap().value(MenuEntry::VIEW).toString();
+        if (view.compare(shown, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
 }
 
 void GlobalViewManager::onResetMenuPanel()

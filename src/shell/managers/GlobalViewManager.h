@@ -119,6 +119,8 @@ private:
     void pickQuickPay();
 
     void onUpdateMenuIndex(const QVariant& data);
+    // The menu row that opens the screen on top, as the menu's contents lay it out; -1 if none.
+    int rowOfActiveScreen() const;
     void onResetMenuPanel();
     void onOpenSearchFromMenu(const QVariant& data);
     void onOpenSearchFromQuickOrder();

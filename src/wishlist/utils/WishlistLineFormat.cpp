@@ -1,6 +1,8 @@
 #include "WishlistLineFormat.h"
 
 #include "core/storage/AppStorage.h"
+#include "core/storage/Assets.h"
+#include "core/utils/ShownImageSource.h"
 #include "core/utils/Utils.h"
 
 #include <QDir>
@@ -67,6 +69,8 @@ QString WishlistLineFormat::productImageUrl(const QString& urlTemplate, int fSC,
     const QString address =
         replacedOnce(replacedOnce(urlTemplate, FSC_PLACEHOLDER, QString::number(fSC)),
                      WIDTH_PLACEHOLDER, QString::number(width));
+    if (Assets::isPackagedPath(address))
+        return ShownImageSource::of(address);
     const QUrl url(address);
     if (!url.isValid() || url.scheme() != QLatin1String("https") || url.host().isEmpty()) {
         qCWarning(lcWishlistPicture) << "not using a product picture template that is not https";

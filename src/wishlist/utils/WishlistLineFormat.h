@@ -32,7 +32,8 @@ public:
     Q_INVOKABLE static QString largePictureUrl(const QString& path);
     // A product picture's address from the market's template: the first "<PRODUCT_FSC>" takes
     // the line's number and the first "<WIDTH>" the width. The template is a setting, so only
-    // an https address with a host, holding both placeholders, is used; otherwise "" (and a
+    // an https address with a host, holding both placeholders, is used, or a packaged path (as
+    // the demonstration's settings name it) as the packaged file's URL; otherwise "" (and a
     // line number of -1 means the line has no picture of its own).
     Q_INVOKABLE static QString productImageUrl(const QString& urlTemplate, int fSC, int width);
 };

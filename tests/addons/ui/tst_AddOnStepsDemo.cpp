@@ -16,8 +16,10 @@
 #include "support/TextsInWindow.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // The checkout's add-on steps in the running app on the packaged answers, from the app's
@@ -36,6 +38,7 @@ private Q_SLOTS:
 
 private:
     void openSummary(const QString& market, bool firstLogin);
+    void scrollSummaryToItsEnd();
     QQuickItem* part(const QString& name) const;
     QObject* pm() const;
     void waitFor(const QString& viewClass) { demo_steps::waitFor(*m_run->running, viewClass); }
@@ -116,6 +119,24 @@ void tst_AddOnStepsDemo::openSummary(const QString& market, bool firstLogin)
     QTRY_VERIFY(part("continueButton") && part("continueButton")->isVisible());
 }
 
+// The summary's height is known only once its rows are laid out and their pictures loaded: the
+// end is read then, and Continue is tapped only where the window shows it.
+void tst_AddOnStepsDemo::scrollSummaryToItsEnd()
+{
+    QQuickWindow* window = m_run->running->window;
+    QQuickItem* content = part("content");
+    QVERIFY(content);
+    QVERIFY(waitUntilSettled(window));
+    const double end = content->property("contentHeight").toDouble() - content->height();
+    content->setProperty("contentY", std::max(0.0, end));
+    QVERIFY(waitUntilSettled(window));
+    const QPoint centre = sceneCentre(part("continueButton"));
+    QVERIFY2(QRect(QPoint(), window->size()).contains(centre),
+             qPrintable(QStringLiteral("Continue is drawn outside the window at %1, %2")
+                            .arg(centre.x())
+                            .arg(centre.y())));
+}
+
 void tst_AddOnStepsDemo::walkTheSteps_data()
 {
     QTest::addColumn<QString>("market");
@@ -133,9 +154,9 @@ void tst_AddOnStepsDemo::walkTheSteps()
         return;
     RunningApp& app = *m_run->running;
     ViewNavigator* navigator = app.navigator();
-    QQuickItem* content = part("content");
-    content->setProperty("contentY",
-                         content->property("contentHeight").toDouble() - content->height());
+    scrollSummaryToItsEnd();
+    if (QTest::currentTestFailed())
+        return;
     demo_sign_in::tap(app, "continueButton");
 
     // Brochure packs: two packs reach the market's minimum of two.

@@ -8,6 +8,8 @@
 #include "shell/ui/view/ScreenRegistry.h"
 #include "support/FakeGateway.h"
 #include "support/MirroredFrame.h"
+#include "support/MirroredScreens.h"
+#include "support/QuickSettle.h"
 #include "support/Screenshots.h"
 #include "support/TempAppStorage.h"
 
@@ -45,6 +47,8 @@ private Q_SLOTS:
     void imageArea();
     void screenshots_data();
     void screenshots();
+    void drawnMirroredRightToLeft_data();
+    void drawnMirroredRightToLeft();
 
 private:
     bool open(const QString& viewClass, const QString& image, bool mirrored = false);
@@ -195,6 +199,40 @@ void tst_AppointmentIntroPages::screenshots()
     const QImage shot = m_view->grabWindow();
     QVERIFY(!shot.isNull());
     QVERIFY(shot.save(screenshotPath(viewClass + (rtl ? "_AE" : "_UK") + ".png")));
+}
+
+void tst_AppointmentIntroPages::drawnMirroredRightToLeft_data()
+{
+    QTest::addColumn<QString>("viewClass");
+    QTest::newRow("self-appointment") << QStringLiteral("SelfApptContentView");
+    QTest::newRow("field appointment") << QStringLiteral("FieldApptContentView");
+}
+
+// Whatever the page draws at one side left to right, the back button among them, it draws at
+// the other right to left.
+void tst_AppointmentIntroPages::drawnMirroredRightToLeft()
+{
+    QFETCH(QString, viewClass);
+    const auto drawn = [this](bool rtl, const QString& viewClass) {
+        mirrored_screens::Drawing drawing;
+        AppConstants::setIS_RTL(rtl);
+        if (!open(viewClass, "/wide.png", rtl))
+            return drawing;
+        QTest::qWaitFor([this] {
+            return part("imageArea")->height() > 0 && !part("imageSpinner")->isVisible();
+        });
+        if (waitUntilSettled(m_view.get()))
+            drawing = mirrored_screens::draw(m_screen);
+        delete m_screen;
+        m_mirror.reset();
+        return drawing;
+    };
+    const mirrored_screens::Drawing uk = drawn(false, viewClass);
+    QVERIFY(!uk.isEmpty());
+    const mirrored_screens::Drawing ae = drawn(true, viewClass);
+    QVERIFY(!ae.isEmpty());
+    const QStringList faults = mirrored_screens::notMirrored(uk, ae, 360);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
 }
 
 QTEST_MAIN(tst_AppointmentIntroPages)

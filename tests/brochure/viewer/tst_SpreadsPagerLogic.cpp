@@ -49,6 +49,7 @@ private Q_SLOTS:
     void windowFor();
     void openingCreatesTheWindowAndScrollsLater_data();
     void openingCreatesTheWindowAndScrollsLater();
+    void aDragBeforeTheRelayoutScrollKeepsItsPosition();
     void emptyListShowsNothingAndIgnoresTapsAndJumps();
     void swipingBackFromTheEndReachesTheCover();
     void landscapeForwardFromTheCover();
@@ -176,6 +177,29 @@ void tst_SpreadsPagerLogic::openingCreatesTheWindowAndScrollsLater()
     time.advance(1);
     QCOMPARE(scrolls.size(), 1);
     QCOMPARE(scrolls.at(0).at(0).toDouble(), scroll);
+}
+
+// On a busy machine the finger may go down before the scroll that follows the opening: the
+// drag moves the view into the next spread, and that scroll must not yank the strip there.
+void tst_SpreadsPagerLogic::aDragBeforeTheRelayoutScrollKeepsItsPosition()
+{
+    FakeTime time;
+    auto items = spreadList(tenSpreadTypes());
+    SpreadsPagerLogic pager;
+    pager.setDataProvider(items.get());
+    QSignalSpy scrolls(&pager, &SpreadsPagerLogic::scrollRequested);
+    pager.open(0, W, H);
+    pager.dragStarted();
+    pager.scrollChanged(W / 5);
+    QCOMPARE(pager.indexInView(), 1);
+    time.advance(SpreadsPagerLogic::RELAYOUT_SCROLL_MS);
+    QCOMPARE(scrolls.size(), 0);
+
+    // A later relayout scrolls again.
+    pager.changeLayout();
+    time.advance(SpreadsPagerLogic::RELAYOUT_SCROLL_MS);
+    QCOMPARE(scrolls.size(), 1);
+    QCOMPARE(scrolls.at(0).at(0).toDouble(), W);
 }
 
 void tst_SpreadsPagerLogic::emptyListShowsNothingAndIgnoresTapsAndJumps()

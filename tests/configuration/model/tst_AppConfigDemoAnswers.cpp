@@ -66,9 +66,10 @@ void tst_AppConfigDemoAnswers::packagedAnswer_data()
                                          << "FR"
                                          << "fr"
                                          << "assets/json/markets/getMarketTranslations_FR_fr.json";
+    // Egypt's English has settings of its own (its numbers' marks); its Arabic has the market's.
     QTest::newRow("market") << "getAppConfig"
                             << "EG"
-                            << "en"
+                            << "ar"
                             << "assets/json/markets/getAppConfig_EG.json";
     QTest::newRow("shared") << "getAppConfig"
                             << "UK"

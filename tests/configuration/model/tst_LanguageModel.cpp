@@ -545,12 +545,17 @@ void tst_LanguageModel::packagedAnswersLoad_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("okButton");
+    // Latin scripts write the button as the alerts' own built-in label does.
     QTest::newRow("default, English") << "assets/json/getMarketTranslations.json"
-                                      << "OK";
+                                      << "Ok";
     QTest::newRow("French") << "assets/json/markets/getMarketTranslations_FR_fr.json"
-                            << "OK";
+                            << "Ok";
     QTest::newRow("Arabic") << "assets/json/markets/getMarketTranslations_AE_ar.json"
                             << "حسناً";
+    QTest::newRow("Russian") << "assets/json/markets/getMarketTranslations_RU_ru.json"
+                             << "Ok";
+    QTest::newRow("Portuguese") << "assets/json/markets/getMarketTranslations_BR_pt.json"
+                                << "Ok";
 }
 
 // The demonstration answers: what an installed app without a gateway shows.

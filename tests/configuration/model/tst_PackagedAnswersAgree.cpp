@@ -7,6 +7,7 @@
 #include "core/service/PackagedRecord.h"
 #include "core/storage/Assets.h"
 #include "core/utils/Money.h"
+#include "support/FakeTime.h"
 
 #include <QDirIterator>
 #include <QJsonArray>
@@ -45,6 +46,9 @@ private Q_SLOTS:
     void messageUpdateNamesTheMessage_data();
     void messageUpdateNamesTheMessage();
     void aProductNumberHasOneNameAndPrice();
+    void linesAndOrdersAddUp();
+    void pastDatesLieBeforeNow_data();
+    void pastDatesLieBeforeNow();
     void aBrochureHasOneCover_data();
     void aBrochureHasOneCover();
 
@@ -159,6 +163,108 @@ QStringList disagreements(const Seen& seen, const QString& what)
     }
     return found;
 }
+// The market whose own answer a packaged path is ("markets/getBrochureData_FR.json" is FR's),
+// or "" for an answer all markets share.
+QString marketOf(const QString& path)
+{
+    const QString folder = QStringLiteral("assets/json/markets/");
+    return path.startsWith(folder) ? path.mid(folder.size()).section(u'_', 1, 1).section(u'.', 0, 0)
+                                   : QString();
+}
+
+// The first of the members that the object holds a value for.
+QString memberOf(const QJsonObject& object, std::initializer_list<const char*> names)
+{
+    for (const char* name : names) {
+        const QJsonValue value = object.value(QLatin1String(name));
+        if (value.isDouble() || (value.isString() && !value.toString().isEmpty()))
+            return QLatin1String(name);
+    }
+    return {};
+}
+
+// Every line, at any depth, whose total is not its price times its quantity, and every order
+// whose total is not the sum of its lines' totals.
+void checkSums(const QJsonValue& value, const QString& file, int* lines, QStringList* found)
+{
+    if (value.isArray()) {
+        for (const QJsonValue& entry : value.toArray())
+            checkSums(entry, file, lines, found);
+        return;
+    }
+    if (!value.isObject())
+        return;
+    const QJsonObject object = value.toObject();
+    const QString price = memberOf(object, {"brchrPrcAmt", "itemPrice", "brchrUnitPrc"});
+    const QString total = memberOf(object, {"itemTotalPrice", "totalItemPrice", "brchrTotalPrc"});
+    if (object.contains("qty") && !price.isEmpty() && !total.isEmpty()) {
+        ++*lines;
+        if (amount(object[price]) * object["qty"].toInt() != amount(object[total]))
+            found->append(file + " #" + JsConv::toText(object["lineNr"]) + ": " + total + " " +
+                          JsConv::toText(object[total]) + " for " + JsConv::toText(object["qty"]) +
+                          " x " + JsConv::toText(object[price]));
+    }
+    const QJsonArray items = object["items"].toArray();
+    for (const auto& [order, line] :
+         {std::pair{"ordPrice", "itemTotalPrice"}, {"brchrPrc", "brchrTotalPrc"}}) {
+        if (!object.contains(QLatin1String(order)) || items.isEmpty())
+            continue;
+        Money sum;
+        for (const QJsonValue& item : items)
+            sum += amount(item[QLatin1String(line)]);
+        if (sum != amount(object[QLatin1String(order)]))
+            found->append(file + " order " + JsConv::toText(object["ordId"]) +
+                          JsConv::toText(object["orderId"]) + ": " + order + " " +
+                          JsConv::toText(object[QLatin1String(order)]) + ", its lines " +
+                          sum.toText());
+    }
+    for (const QJsonValue& member : object)
+        checkSums(member, file, lines, found);
+}
+
+// Members whose dates tell of something done: an order placed or received, a status reached, a
+// balance taken, a message sent, a record saved.
+const QSet<QString> PAST_DATES{"ordDate",
+                               "orderDt",
+                               "currentDtTime",
+                               "dateRecieved",
+                               "ordMgmtIpDt",
+                               "ordStusDt",
+                               "fromDt",
+                               "timeStamp",
+                               "updatedAt",
+                               "createdAt",
+                               "addressDataFileLastUpdate"};
+
+// Every such date, at any depth, that lies after now.
+void checkPast(const QJsonValue& value, const QString& file, const QDateTime& now, int* dates,
+               QStringList* found)
+{
+    if (value.isArray()) {
+        for (const QJsonValue& entry : value.toArray())
+            checkPast(entry, file, now, dates, found);
+        return;
+    }
+    if (!value.isObject())
+        return;
+    const QJsonObject object = value.toObject();
+    for (auto member = object.begin(); member != object.end(); ++member) {
+        if (!PAST_DATES.contains(member.key()) || !member.value().isString()) {
+            checkPast(member.value(), file, now, dates, found);
+            continue;
+        }
+        const QString text = member.value().toString();
+        QDateTime when = QDateTime::fromString(text, Qt::ISODate);
+        if (!when.isValid())
+            when = QDate::fromString(text.left(10), Qt::ISODate).startOfDay();
+        if (!when.isValid())
+            continue;
+        ++*dates;
+        if (when > now)
+            found->append(file + " " + member.key() + " " + text);
+    }
+}
+
 void addRows(const QJsonArray& records, const QString& key)
 {
     for (const QJsonValue& record : records)
@@ -190,7 +296,10 @@ QJsonObject tst_PackagedAnswersAgree::answer(const QString& serviceId,
     const QString resolved = m_config->getServiceURL(serviceId);
     if (!Assets::read(PackagedRecord::answerFor(resolved, serviceId, request), &contents))
         return {};
-    const QJsonObject body = QJsonDocument::fromJson(contents).object();
+    // As the gateway is asked: the request's fields inside the service's envelope.
+    const QByteArray asked =
+        QJsonDocument(QJsonObject{{serviceId, QJsonObject::fromVariantMap(request)}}).toJson();
+    const QJsonObject body = QJsonDocument::fromJson(PackagedFill::fill(contents, asked)).object();
     return body.isEmpty() ? QJsonObject() : body.begin().value().toObject();
 }
 
@@ -393,14 +502,15 @@ void tst_PackagedAnswersAgree::paymentOfThePlainAmount_data()
 {
     QTest::addColumn<QJsonObject>("order");
     QTest::newRow("the balance on the payment page") << QJsonObject();
+    QTest::newRow("an other amount") << QJsonObject{{"transAmt", "12.56"}};
     for (const QJsonValue& listed : list("getOrders", {"orderTrackingBean"})) {
         if (listed["makePayment"].toBool())
             QTest::newRow(qPrintable(listed["ordTrkgNr"].toString())) << listed.toObject();
     }
 }
 
-// The payment page pays the balance, a history row its own amount else its order's value: the
-// packaged payment confirms what was paid.
+// The payment page pays the balance or an other amount, a history row its own amount else its
+// order's value: the packaged payment confirms what was paid.
 void tst_PackagedAnswersAgree::paymentOfThePlainAmount()
 {
     QFETCH(QJsonObject, order);
@@ -410,7 +520,8 @@ void tst_PackagedAnswersAgree::paymentOfThePlainAmount()
                        : own.isEmpty() ? amount(order.value("ordValue"))
                                        : amount(own);
     QVERIFY(paid > Money());
-    QCOMPARE(amount(answer("makePayment")["transAmt"]), paid);
+    const QJsonObject confirmed = answer("makePayment", {{"transAmt", paid.toJson().toDouble()}});
+    QCOMPARE(amount(confirmed["transAmt"]), paid);
 }
 
 void tst_PackagedAnswersAgree::messageUpdateNamesTheMessage_data()
@@ -443,16 +554,66 @@ void tst_PackagedAnswersAgree::messageUpdateNamesTheMessage()
     QCOMPARE(updated.first()["msgVwdInd"].toString(), QString("Y"));
 }
 
+// A market's own answers name its products in its language: a product number has one name
+// among the answers all markets share and one among each market's own, and one price in all.
 void tst_PackagedAnswersAgree::aProductNumberHasOneNameAndPrice()
 {
     const QMap<QString, QJsonObject> answers = packagedAnswers();
     QVERIFY(answers.size() > 50);
-    Seen names;
+    QMap<QString, Seen> names;
     Seen prices;
     for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer)
-        collect(answer.value(), answer.key(), &names, &prices);
-    QVERIFY(names.contains("1042") && prices.contains("40404"));
-    const QStringList found = disagreements(names, "named") + disagreements(prices, "priced");
+        collect(answer.value(), answer.key(), &names[marketOf(answer.key())], &prices);
+    QVERIFY(names[""].contains("1042") && prices.contains("40404"));
+    QVERIFY(names["FR"].contains("1042") && names["AE"].contains("1042"));
+    QCOMPARE(names["FR"]["1042"].firstKey(), QString("Lait corps scintillant"));
+    QStringList found = disagreements(prices, "priced");
+    for (auto market = names.cbegin(); market != names.cend(); ++market)
+        found += disagreements(
+            market.value(), "named" + (market.key().isEmpty() ? QString() : " in " + market.key()));
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+// Wherever a packaged answer prices a line, its total is its price times its quantity, and an
+// order's total is the sum of its lines.
+void tst_PackagedAnswersAgree::linesAndOrdersAddUp()
+{
+    const QMap<QString, QJsonObject> answers = packagedAnswers();
+    int lines = 0;
+    QStringList found;
+    for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer)
+        checkSums(answer.value(), answer.key(), &lines, &found);
+    QVERIFY(lines > 20);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void tst_PackagedAnswersAgree::pastDatesLieBeforeNow_data()
+{
+    QTest::addColumn<int>("yearsOn");
+    QTest::newRow("the day the app runs") << 0;
+    QTest::newRow("a year on") << 1;
+    QTest::newRow("five years on") << 5;
+}
+
+// Whatever the day the app runs, the packaged answers tell of nothing done after it.
+void tst_PackagedAnswersAgree::pastDatesLieBeforeNow()
+{
+    QFETCH(int, yearsOn);
+    FakeTime time(QDateTime::currentDateTime().addYears(yearsOn));
+    const QDateTime now = time.now().toLocalTime();
+    int dates = 0;
+    QStringList found;
+    const QString root = Assets::location(QStringLiteral("assets/json"));
+    for (QDirIterator it(root, {QStringLiteral("*.json")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = QStringLiteral("assets/json") + it.next().mid(root.size());
+        QByteArray contents;
+        QVERIFY(Assets::read(path, &contents));
+        const QJsonDocument answer = QJsonDocument::fromJson(PackagedFill::fill(contents, "{}"));
+        checkPast(answer.object(), path, now, &dates, &found);
+    }
+    QVERIFY(dates > 30);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
@@ -461,6 +622,9 @@ void tst_PackagedAnswersAgree::aBrochureHasOneCover_data()
     QTest::addColumn<QString>("market");
     QTest::newRow("UK") << "UK";
     QTest::newRow("AE, its own list") << "AE";
+    QTest::newRow("FR, its own list") << "FR";
+    QTest::newRow("EG, its own pages") << "EG";
+    QTest::newRow("RU, its own pages") << "RU";
 }
 
 // The viewer's cover and back are the spreads of those types in the brochure's data, which

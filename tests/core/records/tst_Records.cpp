@@ -152,6 +152,8 @@ private slots:
     void typingRule_data();
     void typingRule();
     void nullTextDiffersFromEmpty();
+    void textWriteKeepsNullApartFromEmpty_data();
+    void textWriteKeepsNullApartFromEmpty();
     void absentKeysKeepDefaultsAndNullCountsAsPresent();
     void nestedJsonIsReadTyped();
     void toMapGivesPlainValues();
@@ -286,6 +288,30 @@ void tst_Records::typingRule()
     const TypedVO record = Records::fromJson<TypedVO>(QJsonObject{{field, jsonValue(json)}});
     const QVariant actual = RecordType::of<TypedVO>().field(field)->read(&record);
     QCOMPARE(actual, expected);
+}
+
+void tst_Records::textWriteKeepsNullApartFromEmpty_data()
+{
+    QTest::addColumn<QString>("held");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("empty over null") << QString() << QStringLiteral("");
+    QTest::newRow("null over empty") << QStringLiteral("") << QString();
+    QTest::newRow("null over a text") << QStringLiteral("a") << QString();
+    QTest::newRow("the same text") << QStringLiteral("a") << QStringLiteral("a");
+    QTest::newRow("null over null") << QString() << QString();
+}
+
+// A setter that skips an equal value would take null and "" for the same text.
+void tst_Records::textWriteKeepsNullApartFromEmpty()
+{
+    QFETCH(QString, held);
+    QFETCH(QString, written);
+    TypedVO record;
+    record.text = held;
+    const RecordField* field = RecordType::of<TypedVO>().field(QStringLiteral("text"));
+    QVERIFY(field->write(&record, QVariant(written)));
+    QCOMPARE(record.text, written);
+    QCOMPARE(record.text.isNull(), written.isNull());
 }
 
 void tst_Records::nullTextDiffersFromEmpty()

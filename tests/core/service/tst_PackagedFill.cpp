@@ -1,11 +1,13 @@
 #include "core/service/PackagedFill.h"
+#include "support/FakeTime.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
 #include <QTest>
 
-// "{{name}}" in a packaged answer's text is the request's value of name, else a key of its own.
+// "{{name}}" in a packaged answer's text is the request's value of name, else a key of its own;
+// "{{today}}" with or without a count of days is that day from the day the app runs.
 class tst_PackagedFill : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -15,6 +17,8 @@ private Q_SLOTS:
     void fillsPlaceholdersInsideATextEach();
     void otherAnswersAreLeftAsTheyAre_data();
     void otherAnswersAreLeftAsTheyAre();
+    void daysCountFromToday_data();
+    void daysCountFromToday();
 };
 
 namespace {
@@ -88,6 +92,42 @@ void tst_PackagedFill::otherAnswersAreLeftAsTheyAre()
     QCOMPARE(QJsonDocument::fromJson(filled), QJsonDocument::fromJson(answer));
     if (!answer.contains("{{"))
         QCOMPARE(filled, answer);
+}
+
+void tst_PackagedFill::daysCountFromToday_data()
+{
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("filled");
+    const QDateTime midYear(QDate(2027, 6, 15), QTime(12, 0));
+    QTest::newRow("today") << midYear << "{{today}}"
+                           << "2027-06-15";
+    QTest::newRow("days before, the time kept") << midYear << "{{today-5}}T09:15:00"
+                                                << "2027-06-10T09:15:00";
+    QTest::newRow("days after, into the next year")
+        << QDateTime(QDate(2027, 12, 30), QTime(12, 0)) << "{{today+3}}"
+        << "2028-01-02";
+    QTest::newRow("two in one text, beside an echo")
+        << midYear << "{{today-1}} to {{today+1}} for {{custId}}"
+        << "2027-06-14 to 2027-06-16 for X";
+    QTest::newRow("a count that is not a number stays a name") << midYear << "{{todayx}}"
+                                                               << "";
+}
+
+void tst_PackagedFill::daysCountFromToday()
+{
+    QFETCH(QDateTime, now);
+    QFETCH(QString, text);
+    QFETCH(QString, filled);
+    FakeTime time(now);
+    const QJsonObject answer{{"a", text}};
+    const QString result = QJsonDocument::fromJson(PackagedFill::fill(
+        QJsonDocument(answer).toJson(), R"({"custId":"X"})"))["a"]
+                               .toString();
+    if (filled.isEmpty())
+        QVERIFY2(result.startsWith("DEMO-"), qPrintable(result));
+    else
+        QCOMPARE(result, filled);
 }
 
 QTEST_GUILESS_MAIN(tst_PackagedFill)

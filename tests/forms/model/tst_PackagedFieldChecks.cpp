@@ -82,6 +82,27 @@ QString goodInput(const QString& name)
     return {};
 }
 
+// A customer as a user fills the whole form in, down to the comment of its last group.
+const QVariantMap FILLED_CUSTOMER{{"frstNm", "Ann"},
+                                  {"lastNm", "Lee"},
+                                  {"custAddrTxt", "1 High Street"},
+                                  {"cityNm", "London"},
+                                  {"pstlCd", "N1 1AA"},
+                                  {"mobilePhonNr", "7700900123"},
+                                  {"emailAddrTxt", "ann.lee@example.com"},
+                                  {"custCmntTxt", "Likes roses"}};
+
+void typeInto(MobileFormEngine* form, const QVariantMap& entries)
+{
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry) {
+        QObject* item = form->item(entry.key());
+        QVERIFY2(item, qPrintable(entry.key()));
+        const char* method = qobject_cast<MobileFormItemRule*>(item) ? "typed" : "edited";
+        QVERIFY2(QMetaObject::invokeMethod(item, method, Q_ARG(QString, entry.value().toString())),
+                 qPrintable(entry.key()));
+    }
+}
+
 QString shown(const QString& input)
 {
     return input.size() > 20 ? QString::number(input.size()) + QStringLiteral(" characters")
@@ -100,6 +121,8 @@ private Q_SLOTS:
 
     void badEntriesAreRefusedWithTheFieldsError_data();
     void badEntriesAreRefusedWithTheFieldsError();
+    void refusedSaveMarksEachFieldWithItsOwnMessage_data();
+    void refusedSaveMarksEachFieldWithItsOwnMessage();
     void packagedProfileLoadsUnedited();
 
 private:
@@ -169,6 +192,80 @@ void tst_PackagedFieldChecks::badEntriesAreRefusedWithTheFieldsError()
         item->typed(QString());
     }
     QVERIFY(checked > 0);
+}
+
+void tst_PackagedFieldChecks::refusedSaveMarksEachFieldWithItsOwnMessage_data()
+{
+    QTest::addColumn<QList<FieldItemVO>>("fields");
+    // What a first refused save held, before the entries of the second one.
+    QTest::addColumn<QVariantMap>("firstSave");
+    // Changes to the fully filled customer.
+    QTest::addColumn<QVariantMap>("typed");
+    // The field that must show a message, and the message; every other text field shows none.
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("message");
+
+    const AppConfigParser::Result uk =
+        AppConfigParser::parse(packaged("getAppConfig.json"), nullptr, false);
+    QVERIFY(uk.ok());
+    const QString required = QStringLiteral("[Required field.]");
+    const QString letters = QStringLiteral("Enter up to 40 letters");
+    for (const auto& [form, fields] :
+         {std::pair{QStringLiteral("customer form"), uk.settings.customerProfileFieldList},
+          std::pair{QStringLiteral("customer attribute answer"), customerAttributeFields()}}) {
+        const auto row = [&](const char* what) {
+            QTestData& data = QTest::addRow("%s: %s", qPrintable(form), what);
+            data << fields;
+            return &data;
+        };
+        *row("e-mail against its pattern")
+            << QVariantMap() << QVariantMap{{"emailAddrTxt", "abc"}} << "emailAddrTxt"
+            << "Enter an e-mail address such as name@example.com";
+        *row("mobile with letters")
+            << QVariantMap() << QVariantMap{{"mobilePhonNr", "07ab700900123"}} << "mobilePhonNr"
+            << "Enter 6 to 11 digits";
+        *row("a last name too long")
+            << QVariantMap() << QVariantMap{{"lastNm", QString(51, QLatin1Char('a'))}} << "lastNm"
+            << letters;
+        *row("a last name too long after it was asked for")
+            << QVariantMap{{"frstNm", "Ann"}}
+            << QVariantMap{{"lastNm", QString(51, QLatin1Char('a'))}} << "lastNm" << letters;
+        *row("a required last name left empty")
+            << QVariantMap() << QVariantMap{{"lastNm", ""}} << "lastNm" << required;
+        *row("a required city left empty")
+            << QVariantMap() << QVariantMap{{"cityNm", ""}} << "cityNm" << required;
+    }
+}
+
+// A refused save of the customer form, which both Add Customer and Create Profile show, marks
+// the field that is wrong, whichever group it lies in, with its own message.
+void tst_PackagedFieldChecks::refusedSaveMarksEachFieldWithItsOwnMessage()
+{
+    QFETCH(QList<FieldItemVO>, fields);
+    QFETCH(QVariantMap, firstSave);
+    QFETCH(QVariantMap, typed);
+    QFETCH(QString, field);
+    QFETCH(QString, message);
+    MobileFormEngine* form = m_stage->build(fields);
+    if (!firstSave.isEmpty()) {
+        typeInto(form, firstSave);
+        QVERIFY(!form->validateAll());
+    }
+    QVariantMap entries = FILLED_CUSTOMER;
+    entries.insert(typed);
+    typeInto(form, entries);
+    QVERIFY(!form->validateAll());
+    for (const FieldItemVO& record : fields) {
+        auto* item = FormStage::item<MobileFormItemRule>(form, record.name);
+        if (!item || record.input_type != QLatin1String("text"))
+            continue;
+        if (record.name == field) {
+            QVERIFY2(item->errorShown(), qPrintable(field));
+            QCOMPARE(item->errorText(), message);
+        } else {
+            QVERIFY2(!item->errorShown(), qPrintable(record.name + ": " + item->errorText()));
+        }
+    }
 }
 
 // The stored public profile, loaded into its packaged form, counts as unchanged: leaving the

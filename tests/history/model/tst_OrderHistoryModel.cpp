@@ -52,6 +52,7 @@ private Q_SLOTS:
     void listRequestEnvelope();
     void listAnswers_data();
     void listAnswers();
+    void aLaterListReadsAMovedDeadline();
     void refusalsKeepTheHeldList_data();
     void refusalsKeepTheHeldList();
     void outageCheckReadsTheKeptAnswerOn();
@@ -180,6 +181,13 @@ void tst_OrderHistoryModel::listAnswers_data()
     QTest::newRow("order without value, with its type's deadline")
         << list(R"({"ordNr":"5","ordCmpgnNr":3,"ordCmpgnYr":"2026","ordTyp":"SUP"})") << "UK" << 0
         << 0 << loaded << 1 << QStringList{"5,-1,2026-02-20T08:30:00,SUP"};
+    QTest::newRow("orders of two types, each with its own deadline")
+        << list(R"({"ordNr":"5","ordCmpgnNr":3,"ordCmpgnYr":2026,"ordTyp":"SUP","ordValue":1},)"
+                R"({"ordNr":"6","ordCmpgnNr":3,"ordCmpgnYr":2026,"ordTyp":"REG","ordValue":1},)"
+                R"({"ordNr":"7","ordCmpgnNr":3,"ordCmpgnYr":2026,"ordTyp":"SUP","ordValue":1})")
+        << "UK" << 0 << 0 << loaded << 3
+        << QStringList{"5,1,2026-02-20T08:30:00,SUP", "6,1,2026-03-01T12:00:00,REG",
+                       "7,1,2026-02-20T08:30:00,SUP"};
     QTest::newRow("type without a campaign entry, and without a date")
         << list(
                R"({"ordNr":"5","ordCmpgnNr":4,"ordCmpgnYr":2026,"ordTyp":"SUP","ordValue":"12.50"},)"
@@ -249,6 +257,20 @@ void tst_OrderHistoryModel::listAnswers()
     for (const OrderHistoryVO& order : m_model->orderHistoryList())
         got.append(describe(order));
     QCOMPARE(got, orders);
+}
+
+void tst_OrderHistoryModel::aLaterListReadsAMovedDeadline()
+{
+    const QByteArray answer =
+        list(R"({"ordNr":"5","ordCmpgnNr":3,"ordCmpgnYr":2026,"ordTyp":"SUP","ordValue":1})");
+    QVERIFY(load(answer));
+    QCOMPARE(describe(m_model->orderHistoryList().value(0)),
+             QStringLiteral("5,1,2026-02-20T08:30:00,SUP"));
+    m_world->config->settings()->orderTypeList[1].onlnOrdSbmsnDt =
+        QDateTime(QDate(2026, 2, 27), QTime(18, 0));
+    QVERIFY(load(answer));
+    QCOMPARE(describe(m_model->orderHistoryList().value(0)),
+             QStringLiteral("5,1,2026-02-27T18:00:00,SUP"));
 }
 
 void tst_OrderHistoryModel::refusalsKeepTheHeldList_data()

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void availability_data();
     void availability();
     void missingTotalsPrintAsZero();
+    void quantityCaptionTakesOneColon_data();
+    void quantityCaptionTakesOneColon();
 };
 
 void tst_PricingDetailLines::sorts_data()
@@ -111,6 +113,9 @@ void tst_PricingDetailLines::picture_data()
         << 1 << "https://img.example/<PRODUCT_FSC>.png" << 4711.0 << "assets/p1.png";
     QTest::newRow("no product code") << 1 << both << -1.0 << "assets/p1.png";
     QTest::newRow("setting off") << 0 << both << 4711.0 << "assets/p1.png";
+    QTest::newRow("packaged template, as the demonstration's")
+        << 1 << "assets/images/products/<PRODUCT_FSC>_<WIDTH>.png" << 400000.0
+        << "qrc:/assets/images/products/400000_240.png";
 }
 
 void tst_PricingDetailLines::picture()
@@ -206,6 +211,30 @@ void tst_PricingDetailLines::missingTotalsPrintAsZero()
     QCOMPARE(prices.at(0).toMap().value("value").toString(), QString("£0.00"));
     QCOMPARE(prices.at(1).toMap().value("value").toString(), QString("£3.50"));
     QCOMPARE(prices.at(2).toMap().value("value").toString(), QString("£0.00"));
+}
+
+void tst_PricingDetailLines::quantityCaptionTakesOneColon_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("built-in default") << "[Qty:]"
+                                      << "[Qty:]:2";
+    QTest::newRow("packaged English, its own colon") << "Qty:"
+                                                     << "Qty:2";
+    QTest::newRow("packaged French, a blank before its colon") << "Qté :"
+                                                               << "Qté :2";
+}
+
+// The packaged tables write the quantity caption with its colon: the line adds none of its own.
+void tst_PricingDetailLines::quantityCaptionTakesOneColon()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    PricingDetailLines::RowSettings settings;
+    settings.qtyTxt = caption;
+    OrderItemVO item;
+    item.qty = 2;
+    QCOMPARE(PricingDetailLines::row(item, settings).value("quantity").toString(), shown);
 }
 
 QTEST_GUILESS_MAIN(tst_PricingDetailLines)

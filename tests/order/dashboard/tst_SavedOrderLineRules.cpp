@@ -60,6 +60,8 @@ private Q_SLOTS:
     void rowPicture_data();
     void rowPicture();
     void rowTexts();
+    void quantityCaptionTakesOneColon_data();
+    void quantityCaptionTakesOneColon();
     void editSaveRule_data();
     void editSaveRule();
     void editCustomerPick_data();
@@ -228,6 +230,12 @@ void tst_SavedOrderLineRules::rowPicture_data()
                                   << "";
     QTest::newRow("template of another scheme")
         << 1 << "file:///<PRODUCT_FSC>/<WIDTH>" << 5.0 << spread << "";
+    // The demonstration's settings name the packaged product pictures.
+    QTest::newRow("packaged template")
+        << 1 << "assets/images/products/<PRODUCT_FSC>_<WIDTH>.png" << 400000.0 << spread
+        << "qrc:/assets/images/products/400000_240.png";
+    QTest::newRow("packaged template leaving the package")
+        << 1 << "assets/../<PRODUCT_FSC>_<WIDTH>.png" << 400000.0 << spread << "";
 }
 
 void tst_SavedOrderLineRules::rowPicture()
@@ -242,6 +250,29 @@ void tst_SavedOrderLineRules::rowPicture()
     line.itemFscNumber = fsc;
     line.imagePath = imagePath;
     QCOMPARE(OrderLineRowRule::pictureOf(line, show, templateUrl), picture);
+}
+
+void tst_SavedOrderLineRules::quantityCaptionTakesOneColon_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("bare caption") << "Qty"
+                                  << "Qty:";
+    QTest::newRow("packaged English, its own colon") << "Qty:"
+                                                     << "Qty:";
+    QTest::newRow("packaged French, a blank before its colon") << "Qté :"
+                                                               << "Qté :";
+}
+
+// The packaged tables write the quantity caption with its colon: the row adds none of its own.
+void tst_SavedOrderLineRules::quantityCaptionTakesOneColon()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    QVariantMap settings = ROW;
+    settings.insert("qtyTxt", caption);
+    const QVariantMap row = OrderLineRowRule::rowOf(lineOf("1"), settings);
+    QCOMPARE(row.value("quantityLabel").toString(), shown);
 }
 
 void tst_SavedOrderLineRules::rowTexts()

@@ -86,13 +86,26 @@ private Q_SLOTS:
 void tst_SearchViewDemoJourney::searchFromTheMenu_data()
 {
     QTest::addColumn<QString>("market");
-    QTest::newRow("UK") << "UK";
-    QTest::newRow("AE") << "AE";
+    // A word of the product's name in the market's brochures, as typed, and as found.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("found");
+    QTest::newRow("UK") << "UK"
+                        << "velvet "
+                        << "velvet"
+                        << "Velvet";
+    QTest::newRow("AE") << "AE"
+                        << "مخملي "
+                        << "مخملي"
+                        << "مخملي";
 }
 
 void tst_SearchViewDemoJourney::searchFromTheMenu()
 {
     QFETCH(QString, market);
+    QFETCH(QString, typed);
+    QFETCH(QString, word);
+    QFETCH(QString, found);
     TempAppStorage storage;
     PersistenceModel::unload();
     auto running = std::make_unique<RunningApp>();
@@ -121,7 +134,7 @@ void tst_SearchViewDemoJourney::searchFromTheMenu()
     config->userVO().maxSearchResults = 2;
     BusRecorder recorder(running->bus);
     auto* views = running->context->get<GlobalViewManager>();
-    running->bus.raise(GlobalEvents::OPEN_SEARCH_FROM_MENU, QStringLiteral("velvet "));
+    running->bus.raise(GlobalEvents::OPEN_SEARCH_FROM_MENU, typed);
     QPointer<PopOverView> search = views->searchPopOver();
     QVERIFY(search);
     QCOMPARE(search->viewPageName(), QStringLiteral("Brochures:Search"));
@@ -131,15 +144,15 @@ void tst_SearchViewDemoJourney::searchFromTheMenu()
     QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 20000);
     QVERIFY(waitUntilSettled(running->window));
     // One search, after the slide-in, of the trimmed text.
-    QCOMPARE(boxText(search)->property("text").toString(), QStringLiteral("velvet "));
-    QVERIFY(pm->convertedSearchKeywordsLikeQuery() == "%velvet%");
+    QCOMPARE(boxText(search)->property("text").toString(), typed);
+    QCOMPARE(pm->convertedSearchKeywordsLikeQuery(), "%" + word + "%");
     const int rows = pm->rows()->count();
     QVERIFY(rows >= 2);
     QCOMPARE(pm->rows()->get(0).value("itemType").toString(), SearchedProductVO::ITEM_HEADER);
     QCOMPARE(pm->rows()->get(1).value("itemType").toString(), SearchedProductVO::ITEM_FIRST_ITEM);
     QQuickItem* first = rowAt(list, 1);
     QVERIFY(first);
-    QVERIFY(named(first, "nameLabel")->property("text").toString().contains("Velvet"));
+    QVERIFY(named(first, "nameLabel")->property("text").toString().contains(found));
     // The campaign header's white words stand out from its band.
     QQuickItem* header = rowAt(list, 0);
     QVERIFY(header);

@@ -112,6 +112,17 @@ QString RepLockPresentationModel::pinErrorText() const
     return text(editFlow() ? QStringLiteral("pin_error_valid") : QStringLiteral("pin_error_match"));
 }
 
+bool RepLockPresentationModel::cancellable() const
+{
+    return editFlow() || m_openFrom == ViewConstants::SETTINGS_VIEW;
+}
+
+QString RepLockPresentationModel::barTitle() const
+{
+    return text(editFlow() ? QStringLiteral("change_pin")
+                           : QStringLiteral("settings_create_pin_bar_header"));
+}
+
 void RepLockPresentationModel::back()
 {
     if (m_config)

@@ -39,6 +39,8 @@ class RepLockPresentationModel : public PresentationModel {
     Q_PROPERTY(int editPinCliked READ editPinCliked NOTIFY configured)
     Q_PROPERTY(QString openFrom READ openFrom NOTIFY configured)
     Q_PROPERTY(bool editFlow READ editFlow NOTIFY configured)
+    Q_PROPERTY(bool cancellable READ cancellable NOTIFY configured)
+    Q_PROPERTY(QString barTitle READ barTitle NOTIFY configured)
     Q_PROPERTY(QString pageName READ pageName NOTIFY configured)
     Q_PROPERTY(QString section READ section NOTIFY configured)
     Q_PROPERTY(QVariantMap pageData READ pageData NOTIFY configured)
@@ -64,6 +66,9 @@ public:
     int editPinCliked() const;
     QString openFrom() const { return m_openFrom; }
     bool editFlow() const { return editPinCliked() == 1; }
+    // A set-up the settings screen asked for can be left without a PIN, as the edit flow can.
+    bool cancellable() const;
+    QString barTitle() const;
     QString pageName() const { return m_pageName; }
     QString section() const { return m_section; }
     QVariantMap pageData() const { return m_pageData; }

@@ -17,7 +17,7 @@ MobileView {
     viewPageName: pm.pageName
     viewSection: pm.section
     viewData: pm.pageData
-    actionBarVisible: pm.editFlow
+    actionBarVisible: pm.cancellable
     isBackActive: pm.backKeyActive
 
     readonly property alias presentationModel: pm
@@ -62,8 +62,8 @@ MobileView {
         id: header
         objectName: "editHeader"
         anchors.top: parent.top
-        visible: pm.editFlow
-        lblViewTitle.text: Texts.change_pin
+        visible: pm.cancellable
+        lblViewTitle.text: pm.barTitle
 
         Component.onCompleted: backButton.parent = navBar
 
@@ -78,7 +78,7 @@ MobileView {
 
     RepScreenLockNew {
         id: keypad
-        anchors.top: pm.editFlow ? header.bottom : parent.top
+        anchors.top: pm.cancellable ? header.bottom : parent.top
         anchors.topMargin: 20 * view.scaleFactor
         anchors.left: parent.left
         anchors.right: parent.right

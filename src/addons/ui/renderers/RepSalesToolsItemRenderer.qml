@@ -29,6 +29,8 @@ Rectangle {
     height: Math.max(texts.height, box.height) + 2 * gap
     color: "#F1F1F1"
 
+    // Aligned to the left on purpose: an alignment set on the labels turns with a right-to-left
+    // layout, where Latin item names would otherwise stay at the left.
     Column {
         id: texts
         anchors.left: parent.left
@@ -41,6 +43,7 @@ Rectangle {
         BexaLabel {
             objectName: "lineLabel"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             styleName: "text14HelveticaBold"
             text: row.record.lineNr || ""
@@ -48,6 +51,7 @@ Rectangle {
         BexaLabel {
             objectName: "descriptionLabel"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             styleName: "text12HelveticaNormal"
             wrapMode: Text.Wrap
@@ -58,6 +62,7 @@ Rectangle {
         BexaLabel {
             objectName: "priceLabel"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             styleName: "text12HelveticaBold"
             text: row.priceText

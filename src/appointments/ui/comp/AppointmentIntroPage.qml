@@ -30,7 +30,9 @@ Item {
                 id: backButton
                 objectName: "backButton"
                 styleName: "backButton"
-                x: 20 * page.scaleFactor
+                // Anchored, so that right to left it stands at the right.
+                anchors.left: parent.left
+                anchors.leftMargin: 20 * page.scaleFactor
                 Component.onCompleted: isRTL(true)
                 onClicked: page.presentationModel.back()
             }
@@ -78,7 +80,7 @@ Item {
                 x: 20 * page.scaleFactor
                 width: parent.width - 40 * page.scaleFactor
                 styleName: "text16HelveticaNormal"
-                text: page.presentationModel.body
+                html: page.presentationModel.body
             }
         }
     }

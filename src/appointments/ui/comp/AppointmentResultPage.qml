@@ -54,7 +54,7 @@ Item {
                 objectName: "richText"
                 width: parent.width
                 styleName: "text16HelveticaNormal"
-                text: page.presentationModel.body
+                html: page.presentationModel.body
             }
         }
     }

@@ -53,15 +53,24 @@ bool BrochureProductTable::begin(bool updateMode, const QString& brochureIdToCle
     SqlConnection* db = m_database ? m_database->sqlc() : nullptr;
     if (!db)
         return false;
-    if (!updateMode && !createTable())
+    // The table and its indexes are made in the rows' own transaction: one commit, so one wait
+    // for the disk, per brochure written.
+    if (!db->begin()) {
+        qCWarning(lcProductTable).noquote() << "cannot write product rows:" << db->lastError();
         return false;
+    }
+    if (!updateMode && !createTable()) {
+        db->rollback();
+        return false;
+    }
     SqlStatement statement =
         db->prepare(updateMode ? SQLUtils::getParameteriesUpdateQuery<ProductVO>()
                                : SQLUtils::getParameteriesInsertQuery<ProductVO>());
     // Both statements take one parameter per column, numbered in column order.
     const int columns = int(RecordType::of<ProductVO>().columns().size());
-    if (!statement.isValid() || statement.parameterCount() != columns || !db->begin()) {
+    if (!statement.isValid() || statement.parameterCount() != columns) {
         qCWarning(lcProductTable).noquote() << "cannot write product rows:" << db->lastError();
+        db->rollback();
         return false;
     }
     if (!updateMode && !brochureIdToClear.isEmpty())

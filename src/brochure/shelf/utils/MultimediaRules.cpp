@@ -3,7 +3,6 @@
 #include "brochure/catalogue/managers/BrochureImagePath.h"
 #include "brochure/catalogue/model/vo/BrochureVO.h"
 #include "configuration/model/AppConfigModel.h"
-#include "core/config/Settings.h"
 #include "core/storage/AppStorage.h"
 #include "core/storage/Assets.h"
 #include "core/utils/Utils.h"
@@ -126,13 +125,7 @@ QVariantMap MultimediaRules::mailData(const MediaVO& media, const TextOf& text)
 
 QString MultimediaRules::videoThumbnail(const QString& mediaUrl, bool demonstration)
 {
-    if (!demonstration)
-        return Utils::getYouTubeThumbnail(mediaUrl);
-    const QString id = Utils::getYouTubeVideoID(mediaUrl);
-    if (id.isEmpty())
-        return {};
-    return Settings::string(QStringLiteral("videoThumbnailDemoBaseUrl")) + QLatin1Char('/') +
-           AppStorage::safeName(id) + QStringLiteral(".png");
+    return Utils::getVideoThumbnail(mediaUrl, demonstration);
 }
 
 QString MultimediaRules::downloadSource(const MediaVO& media, bool demonstration)

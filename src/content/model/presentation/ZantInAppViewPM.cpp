@@ -226,10 +226,14 @@ void ZantInAppViewPM::openAppView(const QString& command)
     }
 }
 
+// A page may send one command twice: the screen it asks for, already on top, is not pushed
+// again, so that one Back returns to the page.
 void ZantInAppViewPM::pushView(const QString& viewClass, const QVariant& data)
 {
-    if (m_views && m_views->viewNavigator())
-        m_views->viewNavigator()->pushView(viewClass, data);
+    ViewNavigator* stack = m_views ? m_views->viewNavigator() : nullptr;
+    if (!stack || stack->activeViewClass() == viewClass)
+        return;
+    stack->pushView(viewClass, data);
 }
 
 void ZantInAppViewPM::share()

@@ -1,4 +1,5 @@
 import QtQuick
+import Bexa.Core
 import Bexa.Shell
 import Bexa.Controls
 
@@ -32,7 +33,8 @@ Item {
             objectName: "arrow"
             anchors.verticalCenter: parent.verticalCenter
             styleName: "text16HelveticaBold"
-            text: "\u203A"
+            // The chevron points on in reading order.
+            text: AppConstants.isRtl ? "\u2039" : "\u203A"
         }
     }
 

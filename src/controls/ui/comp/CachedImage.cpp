@@ -1,10 +1,11 @@
 #include "CachedImage.h"
 
 #include "core/service/HttpCall.h"
+#include "core/storage/Assets.h"
 #include "core/utils/ImageCache.h"
 #include "platform/images/DownloadedFile.h"
+#include "platform/network/GuardedNetworkAccess.h"
 
-#include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
 
@@ -47,7 +48,13 @@ void CachedImage::load()
         finish(cached);
         return;
     }
-    // Pictures come from the web only, never from files or other schemes.
+    // A packaged path names a picture of the app's own package (the demonstration's answers
+    // name theirs so); it is read from there, never from another file.
+    if (m_source.isRelative() && Assets::isPackagedPath(key)) {
+        finish(QImage(Assets::location(key)));
+        return;
+    }
+    // Other pictures come from the web only, never from files or other schemes.
     const QString scheme = m_source.scheme().toLower();
     if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
         finish(QImage());
@@ -56,7 +63,7 @@ void CachedImage::load()
     m_status = Loading;
     emit statusChanged();
     if (!m_network)
-        m_network = new QNetworkAccessManager(this);
+        m_network = new GuardedNetworkAccess(this);
     QNetworkRequest request(m_source);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);

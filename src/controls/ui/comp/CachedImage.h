@@ -13,7 +13,7 @@ class QNetworkReply;
 // picture shown before comes from memory; drawn scaled to the item's size. A picture that
 // cannot be fetched or decoded, that has no area, is larger than the download limit
 // ("maxDownloadBytes") or has not arrived whole by the picture deadline ("pictureDeadlineMs"),
-// ends in Error.
+// ends in Error. A packaged path ("assets/images/offers/1001_s.png") is read from the package.
 class CachedImage : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT

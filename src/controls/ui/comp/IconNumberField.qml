@@ -93,6 +93,8 @@ Item {
         id: numberField
         objectName: "numberField"
         verticalAlignment: Text.AlignVCenter
+        // Set, so that right to left the digits start at the right.
+        horizontalAlignment: Text.AlignLeft
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         anchors.topMargin: box.g / 2

@@ -58,6 +58,8 @@ Item {
         anchors.rightMargin: 38 * control.scaleFactor + separator.width + rule.gap * control.scaleFactor
         anchors.verticalCenter: parent.verticalCenter
         styleName: rule.labelStyleName !== "" ? rule.labelStyleName : "text15TimesItalic"
+        // Set, so that a right-to-left layout starts Latin names at the right too.
+        horizontalAlignment: Text.AlignLeft
         text: rule.shownText
         maximumLineCount: 1
         elide: Text.ElideRight

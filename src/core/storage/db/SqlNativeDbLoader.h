@@ -2,10 +2,10 @@
 
 #include "core/records/RecordType.h"
 #include "platform/database/NativeDbLoader.h"
+#include "platform/network/GuardedNetworkAccess.h"
 
 #include <QJsonObject>
 #include <QList>
-#include <QNetworkAccessManager>
 #include <QVariantMap>
 
 #include <functional>
@@ -19,6 +19,8 @@ class QThread;
 // dropped, created with the columns of the row record type (id first) and filled, so a failed
 // job leaves the old table as it was. A gateway fault { "QVSFault": { code } } fails with its code.
 // A packaged url ("assets/json/x.json") is read from the app's assets instead of the network.
+// The request carries the session token, so it follows SendRule like every sender: to plain
+// http on another machine it is never sent, and the job fails.
 class SqlNativeDbLoader : public NativeDbLoader {
     Q_OBJECT
 public:
@@ -53,7 +55,7 @@ private:
 
     const RecordType& m_rowType;
     RowMapper m_mapper;
-    QNetworkAccessManager m_network;
+    GuardedNetworkAccess m_network;
     QList<Job> m_jobs;
     bool m_running = false;
     QThread* m_worker = nullptr;

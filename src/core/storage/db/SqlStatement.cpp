@@ -110,7 +110,7 @@ bool SqlStatement::bound(int rc, int position)
 void SqlStatement::forgetText(int position)
 {
     if (position >= 1 && position <= m_texts.size())
-        m_texts[position - 1].text = QString();
+        m_texts[position - 1].forget();
 }
 
 bool SqlStatement::bindInteger(int position, qint64 value)
@@ -148,15 +148,35 @@ int SqlStatement::textResult(int position, const QString& text)
     if (m_texts.size() < count)
         m_texts.resize(count);
     BoundText& held = m_texts[position - 1];
-    if (!held.text.isNull() && held.text == text)
+    if (held.holds(text))
         return SQLITE_OK;
+    held.forget();
     QByteArray& utf8 = held.utf8;
-    if (!copyAscii(text, utf8))
+    const bool ascii = copyAscii(text, utf8);
+    if (!ascii)
         utf8 = text.toUtf8();
     const int rc =
         sqlite3_bind_text(m_statement, position, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
-    held.text = rc == SQLITE_OK ? text : QString();
+    if (rc != SQLITE_OK)
+        return rc;
+    held.ascii = ascii;
+    if (!ascii)
+        held.text = text;
     return rc;
+}
+
+bool SqlStatement::BoundText::holds(const QString& other) const
+{
+    if (ascii)
+        return QLatin1StringView(utf8.constData(), utf8.size()) == other;
+    return !text.isNull() && text == other;
+}
+
+void SqlStatement::BoundText::forget()
+{
+    ascii = false;
+    if (!text.isNull())
+        text = QString();
 }
 
 int SqlStatement::parameterPosition(const QString& name)
@@ -245,7 +265,7 @@ void SqlStatement::clearBindings()
     if (m_statement)
         sqlite3_clear_bindings(m_statement);
     for (BoundText& held : m_texts)
-        held.text = QString();
+        held.forget();
 }
 
 int SqlStatement::columnCount() const

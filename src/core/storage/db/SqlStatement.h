@@ -91,9 +91,14 @@ private:
     // Per position, the UTF-8 bytes of the bound text, alive as long as the statement may read
     // them, and the text they were made from (null once the position holds another value): rows
     // of a batch often repeat a column's text, which then needs no new binding.
+    // The bytes bound at a position. An ASCII text is known again by those bytes alone; only
+    // another text is kept as well, since a copy costs two atomic reference counts per value.
     struct BoundText {
         QByteArray utf8;
+        bool ascii = false;
         QString text;
+        bool holds(const QString& other) const;
+        void forget();
     };
     QList<BoundText> m_texts;
 };

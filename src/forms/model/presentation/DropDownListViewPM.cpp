@@ -33,6 +33,7 @@ void DropDownListViewPM::wire(Context& context)
 {
     m_language = context.get<LanguageModel>();
     m_noResultText = FormTexts::text(m_language, NO_RESULT_KEY);
+    Q_EMIT noResultTextChanged();
 }
 
 void DropDownListViewPM::subscribe(EventBus& bus)

@@ -30,7 +30,7 @@ class DropDownListViewPM : public PresentationModel {
     Q_PROPERTY(QVariantList shownList READ shownList NOTIFY rowsChanged)
     Q_PROPERTY(bool listShown READ listShown NOTIFY rowsChanged)
     Q_PROPERTY(bool noResultShown READ noResultShown NOTIFY rowsChanged)
-    Q_PROPERTY(QString noResultText READ noResultText CONSTANT)
+    Q_PROPERTY(QString noResultText READ noResultText NOTIFY noResultTextChanged)
     Q_PROPERTY(int searchHeight READ searchHeight CONSTANT)
 public:
     static inline const QString TYPE_ADDRESS = QStringLiteral("address");
@@ -73,6 +73,8 @@ public:
 Q_SIGNALS:
     void settingsChanged();
     void rowsChanged();
+    // The text is read once the model is wired, after the screen has bound to it.
+    void noResultTextChanged();
     // Some pick list was used: take the focus away and slide out.
     void closeRequested();
 

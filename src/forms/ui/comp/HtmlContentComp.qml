@@ -22,7 +22,7 @@ Item {
         objectName: "textMessaging"
         width: parent.width
         styleName: "text14HelveticaNormal"
-        text: item.rule.promptHtml
+        html: item.rule.promptHtml
         onLinkActivated: link => item.rule.linkTapped(link)
     }
 }

@@ -65,7 +65,7 @@ Item {
             anchors.rightMargin: 8 * item.scaleFactor
             anchors.verticalCenter: parent.verticalCenter
             styleName: "text14HelveticaNormal"
-            text: item.rule.promptHtml
+            html: item.rule.promptHtml
             onLinkActivated: link => item.rule.linkTapped(link)
         }
     }

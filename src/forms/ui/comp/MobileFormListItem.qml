@@ -1,4 +1,5 @@
 import QtQuick
+import Bexa.Core
 import Bexa.Shell
 import Bexa.Controls
 import Bexa.Forms
@@ -63,7 +64,8 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             styleName: "text15HelveticaNormal"
             color: "#8C8C8C"
-            text: "\u203A"
+            // The chevron points on in reading order.
+            text: AppConstants.isRtl ? "\u2039" : "\u203A"
         }
         MouseArea {
             objectName: "rowTouch"

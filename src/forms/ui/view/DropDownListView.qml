@@ -69,6 +69,7 @@ PopOverView {
             height: parent.height
             width: Math.max(icon.implicitWidth, 40 * view.scaleFactor)
             styleName: "iconBackWhiteButton"
+            Component.onCompleted: isRTL(true)
             onClicked: view.closeList()
         }
 

@@ -112,11 +112,13 @@ void PaymentPresentationModel::chooseOther()
     emit changed();
 }
 
-// An amount that is not above zero, or not a number, is not accepted: nothing happens.
+// An amount that is not above zero, or not a number, is not accepted: nothing happens. One
+// with more decimals than the currency shows is rounded to them, so the sheet shows the amount
+// that is sent.
 void PaymentPresentationModel::submit(const QString& otherText)
 {
     if (m_otherSelected)
-        m_amountToPay = TypedAmountRule::read(otherText);
+        m_amountToPay = TypedAmountRule::readRounded(otherText);
     if (!aboveZero(m_amountToPay))
         return;
     m_sheetText = BalanceStampText::replacedFirst(text(QStringLiteral("pg_confirmation_body")),

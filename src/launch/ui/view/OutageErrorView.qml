@@ -67,7 +67,7 @@ PopOverView {
                 width: parent.width
                 horizontalAlignment: TextEdit.AlignHCenter
                 styleName: "text16HelveticaNormal"
-                text: pm.message
+                html: pm.message
             }
 
             BexaRichText {
@@ -76,8 +76,8 @@ PopOverView {
                 width: parent.width
                 horizontalAlignment: TextEdit.AlignHCenter
                 styleName: "text14HelveticaNormal"
-                visible: text !== ""
-                text: pm.redirectText
+                visible: html !== ""
+                html: pm.redirectText
             }
         }
     }

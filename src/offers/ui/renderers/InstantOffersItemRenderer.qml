@@ -29,7 +29,8 @@ Item {
     readonly property real imageSide: 60 * scaleFactor
     readonly property string imageUrl: record && record.offrSmImgPathTxt
                                        ? String(record.offrSmImgPathTxt) : ""
-    readonly property bool hasImage: /^https?:\/\//i.test(imageUrl)
+    // A web address, or a packaged picture as the demonstration's answers name them.
+    readonly property bool hasImage: /^(https?:\/\/|assets\/images\/)/i.test(imageUrl)
 
     function refresh() {
         const listed = rule.apply(row.record || {})

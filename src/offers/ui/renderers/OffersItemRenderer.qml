@@ -24,7 +24,8 @@ Item {
     readonly property real imageSide: 60 * scaleFactor
     readonly property string imageUrl: record && record.offrSmImgPathTxt
                                        ? String(record.offrSmImgPathTxt) : ""
-    readonly property bool hasImage: /^https?:\/\//i.test(imageUrl)
+    // A web address, or a packaged picture as the demonstration's answers name them.
+    readonly property bool hasImage: /^(https?:\/\/|assets\/images\/)/i.test(imageUrl)
     readonly property string heading: "(" + txtCampaign + Math.trunc(Number(
                                           record && record.strtCmpgnNr || 0)) + ") - "
                                       + (record && record.offrTitlTxt ? record.offrTitlTxt : "")

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void setUpLeadsToTheFirstScreen();
     void changeFromSettings();
     void backButtonPushesTheSettings();
+    void setUpFromTheSettingsCanBeLeftWithoutAPin();
     void screenshots_data();
     void screenshots();
 
@@ -211,6 +212,28 @@ void tst_RepLockViewQml::backButtonPushesTheSettings()
                               QStringLiteral("RepSettingsView"), 10000);
     QCOMPARE(m_app->navigator()->length(), length + 1);
     QCOMPARE(m_config->editPinCliked, 0);
+}
+
+// The PIN the settings screen asks for (its create-PIN box or its switch) is not forced: the
+// bar's back button leaves the set-up for the settings with no PIN stored.
+void tst_RepLockViewQml::setUpFromTheSettingsCanBeLeftWithoutAPin()
+{
+    m_config->settings()->isSkipPin = 1;
+    m_config->settings()->enableDisablePin = 0;
+    openScreen({{"openFrom", "SettingsView"}});
+    QCOMPARE(textOf("header"), QStringLiteral("[Create Your Pin]"));
+    QVERIFY(!part("skipPinLink")->isVisible());
+    QVERIFY(part("editHeader")->isVisible());
+    QCOMPARE(textOf("lblViewTitle"), QStringLiteral("[Create PIN]"));
+    touchKeys("12");
+    const int length = m_app->navigator()->length();
+    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(part("backButton")));
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(),
+                              QStringLiteral("RepSettingsView"), 10000);
+    QCOMPARE(m_app->navigator()->length(), length + 1);
+    QCOMPARE(m_config->userVO().pin, -1);
+    QCOMPARE(m_config->settings()->isSkipPin, 1);
+    QCOMPARE(m_config->settings()->enableDisablePin, 0);
 }
 
 void tst_RepLockViewQml::screenshots_data()

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QTest>
 
+#include <sqlite3.h>
+
 namespace {
 using Brochure = BrochureModel::Brochure;
 
@@ -53,6 +55,8 @@ private Q_SLOTS:
     void dataWithoutSpreadsFinishes();
     void dataWithoutNameKeepsTheListedName();
     void nullSpreadEndsItsOwnTransaction();
+    void oneCommitPerBrochureRead_data();
+    void oneCommitPerBrochureRead();
     void overlappingRequestsReadIntoTheirOwnBrochure();
     void aspectRatio_data();
     void aspectRatio();
@@ -344,6 +348,37 @@ void tst_BrochureData::nullSpreadEndsItsOwnTransaction()
     QVERIFY(!h->native->sqlc()->inTransaction());
     QCOMPARE(rows().size(), 4);
     QCOMPARE(c->pagesCollection.size(), 3);
+}
+
+void tst_BrochureData::oneCommitPerBrochureRead_data()
+{
+    QTest::addColumn<bool>("tableDropped");
+    QTest::newRow("table made anew") << true;
+    QTest::newRow("table kept") << false;
+}
+
+// Each commit waits for the disk: a brochure's rows, with the table and its indexes made when
+// missing, are one commit.
+void tst_BrochureData::oneCommitPerBrochureRead()
+{
+    QFETCH(bool, tableDropped);
+    const Brochure b = listed({listEntry("b", 16, 3, "1")}, "b");
+    QVERIFY(readData(b, threeSpreads()));
+    if (tableDropped)
+        QVERIFY(h->native->sqlc()->execute("DROP TABLE ProductVO_Tbl;"));
+    int commits = 0;
+    sqlite3_commit_hook(
+        h->native->sqlc()->handle(),
+        [](void* counted) {
+            ++*static_cast<int*>(counted);
+            return 0;
+        },
+        &commits);
+    const bool read = readData(b, threeSpreads());
+    sqlite3_commit_hook(h->native->sqlc()->handle(), nullptr, nullptr);
+    QVERIFY(read);
+    QCOMPARE(rows().size(), 3);
+    QCOMPARE(commits, 1);
 }
 
 void tst_BrochureData::overlappingRequestsReadIntoTheirOwnBrochure()

@@ -28,6 +28,8 @@ class tst_SpreadsViewerQml : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void dragsPageAndSettleOnViewWidths();
+    void aReleasedSwipeGlidesOnlyToTheNextPage_data();
+    void aReleasedSwipeGlidesOnlyToTheNextPage();
     void doubleTapZoomsAndBlocksPagingUntilTheNext();
     void twoFingerPinchZooms();
     void portraitZoomMasksTheHalfUnderTheTap();
@@ -67,6 +69,35 @@ void tst_SpreadsViewerQml::dragsPageAndSettleOnViewWidths()
     QCOMPARE(contentX(stage), 1080.0);
     QVERIFY(stage.page(1) && stage.page(2) && stage.page(3));
     QVERIFY(!stage.page(0));
+}
+
+void tst_SpreadsViewerQml::aReleasedSwipeGlidesOnlyToTheNextPage_data()
+{
+    QTest::addColumn<double>("dx");
+    QTest::addColumn<double>("settled");
+    QTest::newRow("forward") << -200.0 << 2160.0;
+    QTest::newRow("back") << 200.0 << 1440.0;
+}
+
+// A swipe released while the finger still moves would flick on from the page the strip glides
+// to, however busy the machine: the strip never flicks and stops on the next page.
+void tst_SpreadsViewerQml::aReleasedSwipeGlidesOnlyToTheNextPage()
+{
+    QFETCH(double, dx);
+    QFETCH(double, settled);
+    ViewerStage stage;
+    QVERIFY(stage.show(viewerScene, {360, 640}));
+    auto spreads = ViewerStage::brochure(ViewerStage::tenSpreads());
+    stage.open(spreads.get(), 3);
+    QQuickItem* strip = stage.find(QStringLiteral("spreadsViewerList"));
+    QVERIFY(waitUntilSettled(stage.view()));
+    QCOMPARE(contentX(stage), 1800.0);
+
+    stage.drag(dx);
+    QVERIFY(!strip->property("flicking").toBool());
+    QTRY_VERIFY(!strip->property("moving").toBool());
+    QVERIFY(waitUntilSettled(stage.view()));
+    QCOMPARE(contentX(stage), settled);
 }
 
 void tst_SpreadsViewerQml::doubleTapZoomsAndBlocksPagingUntilTheNext()

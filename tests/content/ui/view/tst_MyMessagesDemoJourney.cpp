@@ -103,6 +103,11 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
     QMetaObject::invokeMethod(rule, "rowTapped", Q_ARG(int, 2));
     QTRY_COMPARE_WITH_TIMEOUT(rule->property("unreadCount").toInt(), 2, 10000);
     QCOMPARE(held.at(2)->msgVwdInd, 1);
+    // The title's unread count stands apart from its word: "My Messages (2)".
+    const QQuickItem* title = findItemNamed(screen, QStringLiteral("lblViewTitle"));
+    QVERIFY(title);
+    QTRY_VERIFY2(title->property("text").toString().endsWith(QStringLiteral(" (2)")),
+                 qPrintable(title->property("text").toString()));
     for (const MyMessagePtr& message : held) {
         if (message->msgId == 42 || message->msgId == 43)
             QCOMPARE(message->msgVwdInd, 0);

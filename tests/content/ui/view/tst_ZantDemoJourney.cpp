@@ -26,7 +26,7 @@ QString buttonCall(const QString& command)
 
 // The web ordering market of demonstration mode from the app's start: a customer who chooses a
 // representative lands on the web ordering view with the packaged customer page, and its
-// buttons lead to help and to the settings and back to the same page.
+// buttons lead to help and to the settings and, with one Back, to the same page.
 class tst_ZantDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -93,6 +93,9 @@ void tst_ZantDemoJourney::customerShopsOnTheServicePages()
                                                      {"settings", "CustomerSettingsView"}};
     for (const auto& [command, screen] : buttons) {
         web->setLocation(page);
+        // A page's button may reach the app twice for one tap: one screen opens, and one Back
+        // returns to the page.
+        web->callApp(buttonCall(command));
         web->callApp(buttonCall(command));
         QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), screen, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(navigator->activeView() && navigator->activeView() != zant, 10000);

@@ -8,6 +8,7 @@
 
 #include <QQmlComponent>
 #include <QQmlEngine>
+#include <QQmlNetworkAccessManagerFactory>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTest>
@@ -34,6 +35,8 @@ public:
 
     Context& context() { return *m_context; }
     FakeTime& time() { return *m_time; }
+    // What the next show's engine fetches with; it must outlive the stage.
+    void setNetworkAccess(QQmlNetworkAccessManagerFactory* factory) { m_networkAccess = factory; }
 
     // Shows content (QML items, imports included by the caller) under an overlay host.
     bool show(const QByteArray& imports, const QByteArray& content, QSize size = {360, 640})
@@ -41,6 +44,8 @@ public:
         if (!m_context->isStarted())
             m_context->start();
         m_view = std::make_unique<QQuickView>();
+        if (m_networkAccess)
+            m_view->engine()->setNetworkAccessManagerFactory(m_networkAccess);
         m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
         m_context->attach(m_view->engine());
         const QByteArray qml = "import QtQuick\nimport Bexa.Core\nimport Bexa.Shell\n" + imports +
@@ -103,4 +108,5 @@ private:
     std::unique_ptr<EventBus> m_bus;
     std::unique_ptr<Context> m_context;
     std::unique_ptr<QQuickView> m_view;
+    QQmlNetworkAccessManagerFactory* m_networkAccess = nullptr;
 };

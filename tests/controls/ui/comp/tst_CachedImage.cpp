@@ -27,6 +27,8 @@ private Q_SLOTS:
     void pictureWithinTheDownloadLimit_data();
     void pictureWithinTheDownloadLimit();
     void pictureThatNeverEndsFailsAtItsDeadline();
+    void packagedPicture_data();
+    void packagedPicture();
 };
 
 void tst_CachedImage::pictureWithinTheDownloadLimit_data()
@@ -74,6 +76,28 @@ void tst_CachedImage::pictureThatNeverEndsFailsAtItsDeadline()
     picture.setSource(gateway.url("/pictures/endless.png"));
     QTRY_VERIFY(picture.status() != CachedImage::Loading);
     QCOMPARE(int(picture.status()), int(CachedImage::Error));
+}
+
+void tst_CachedImage::packagedPicture_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("status");
+    QTest::newRow("packaged") << "assets/images/offers/1001_s.png" << int(CachedImage::Ready);
+    QTest::newRow("missing from the package")
+        << "assets/images/offers/none.png" << int(CachedImage::Error);
+    QTest::newRow("leaving the package") << "assets/../CMakeLists.txt" << int(CachedImage::Error);
+    QTest::newRow("another file") << "/etc/hostname" << int(CachedImage::Error);
+}
+
+// A packaged path is drawn from the package at once; no other path is read.
+void tst_CachedImage::packagedPicture()
+{
+    QFETCH(QString, source);
+    QFETCH(int, status);
+    CachedImage picture;
+    picture.setSource(QUrl(source));
+    QCOMPARE(int(picture.status()), status);
+    QCOMPARE(picture.sourceWidth() > 0, status == CachedImage::Ready);
 }
 
 QTEST_MAIN(tst_CachedImage)

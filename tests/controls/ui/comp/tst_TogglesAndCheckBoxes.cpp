@@ -54,6 +54,8 @@ private Q_SLOTS:
     void checkBoxTickFollowsSelection();
     void circularBoxTakesTapsOnItsRowText();
     void stickerShowsItsImage();
+    void stickerStandsAtTheReadingEdge_data();
+    void stickerStandsAtTheReadingEdge();
 
 private:
     bool showControls(PickerStage& stage) { return stage.show("import Bexa.Controls", controls); }
@@ -316,6 +318,43 @@ void tst_TogglesAndCheckBoxes::stickerShowsItsImage()
     auto* label = given->property("labelText").value<QQuickItem*>();
     QCOMPARE(label->property("text").toString(), QStringLiteral("I agree"));
     QCOMPARE(label->property("styleName").toString(), QStringLiteral("text12HelveticaNormal"));
+}
+
+void tst_TogglesAndCheckBoxes::stickerStandsAtTheReadingEdge_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+// The indicator comes before its text in reading order: at its left left to right, at its
+// right right to left, before and after the picture changes.
+void tst_TogglesAndCheckBoxes::stickerStandsAtTheReadingEdge()
+{
+    QFETCH(bool, rightToLeft);
+    PickerStage stage;
+    const QByteArray mirroring = rightToLeft ? "true" : "false";
+    QVERIFY(stage.show("import Bexa.Controls", "Item { width: 300; height: 60; "
+                                               "LayoutMirroring.enabled: " +
+                                                   mirroring +
+                                                   "; LayoutMirroring.childrenInherit: true\n"
+                                                   "CheckBoxWithTextSticker { objectName: "
+                                                   "\"sticker\"; x: 10; y: 10 } }"));
+    QQuickItem* control = stage.find("sticker");
+    QMetaObject::invokeMethod(control, "setStikerText", Q_ARG(QVariant, QStringLiteral("I agree")));
+    auto* sticker = control->property("sticker").value<QQuickItem*>();
+    auto* label = control->property("labelText").value<QQuickItem*>();
+    const auto verifyOrder = [&] {
+        QVERIFY(waitUntilSettled(stage.view()));
+        const qreal stickerX = sticker->mapToScene(QPointF(sticker->width() / 2, 0)).x();
+        const qreal labelX = label->mapToScene(QPointF(label->width() / 2, 0)).x();
+        QVERIFY2(
+            rightToLeft ? stickerX > labelX : stickerX < labelX,
+            qPrintable(QStringLiteral("indicator at %1, text at %2").arg(stickerX).arg(labelX)));
+    };
+    verifyOrder();
+    QMetaObject::invokeMethod(control, "setStikerImage", Q_ARG(QVariant, selectedIndicator));
+    verifyOrder();
 }
 
 QTEST_MAIN(tst_TogglesAndCheckBoxes)

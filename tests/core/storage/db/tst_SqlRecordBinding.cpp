@@ -137,7 +137,8 @@ void tst_SqlRecordBinding::fieldsWithoutParameterAreLeftOut()
 
 QTEST_GUILESS_MAIN(tst_SqlRecordBinding)
 // Rows bound one after the other through one binding: a text of other characters between
-// ASCII ones, and nested values and amounts that repeat, change and come back, each stored as
+// ASCII ones, an ASCII text and one as long with an accent, either way and repeated, and nested
+// values and amounts that repeat, change and come back, each stored as
 // its own.
 void tst_SqlRecordBinding::eachRowKeepsItsOwnTextsAndNestedValues()
 {
@@ -156,7 +157,11 @@ void tst_SqlRecordBinding::eachRowKeepsItsOwnTextsAndNestedValues()
                           {QStringLiteral("ok"), coral, none},
                           {loneSurrogate, {}, Money::fromDecimalText(u"0.5")},
                           {QStringLiteral("plain again"), ruby, price},
-                          {QStringLiteral("plain again"), ruby, none}};
+                          {QStringLiteral("plain again"), ruby, none},
+                          {QStringLiteral("Creme"), ruby, price},
+                          {QStringLiteral("Crème"), ruby, price},
+                          {QStringLiteral("Crème"), coral, price},
+                          {QStringLiteral("Creme"), coral, price}};
     SqlStatement insert = m_db->prepare(SQLUtils::getParameteriesInsertQuery<BoundItemVO>());
     const SqlRecordBinding binding(insert, RecordType::of<BoundItemVO>());
     for (const Row& row : rows) {

@@ -1,4 +1,5 @@
 #include "configuration/model/vo/FieldItemVO.h"
+#include "configuration/utils/AppConfigParser.h"
 #include "core/constants/AppConstants.h"
 #include "core/events/AlertPopupEvent.h"
 #include "core/events/AppErrorEvent.h"
@@ -16,6 +17,7 @@
 #include "shell/ui/view/PopOverView.h"
 #include "wishlist/events/WishlistModelEvent.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
@@ -61,6 +63,16 @@ CustomerVO customer(const QString& first, const QString& custId, int inSync)
     return record;
 }
 
+// The customer form of the UK as its packaged market settings give it.
+QList<FieldItemVO> packagedCustomerFields()
+{
+    QFile file(QStringLiteral(BEXA_SOURCE_DIR "/assets/json/getAppConfig.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const AppConfigParser::Result result = AppConfigParser::parse(file.readAll(), nullptr, false);
+    return result.ok() ? result.settings.customerProfileFieldList : QList<FieldItemVO>();
+}
+
 FakeGateway::Response saved(const QString& custId)
 {
     return FakeGateway::Response::json(R"({"custProfile":{"success":true,"custId":")" +
@@ -93,6 +105,8 @@ private Q_SLOTS:
     void saveErrorsAreSplitByField_data();
     void saveErrorsAreSplitByField();
     void invalidFormSendsNothing();
+    void refusedSaveMarksTheFieldWithItsMessage_data();
+    void refusedSaveMarksTheFieldWithItsMessage();
     void cancel_data();
     void cancel();
     void cancelInTheReentryDropsTheRefusedCustomer();
@@ -619,6 +633,80 @@ void tst_AddCustomerPopOverViewQml::invalidFormSendsNothing()
     QCOMPARE(hit.value("viewPageName").toString(), QStringLiteral("CustomerList:AddCustomer"));
     QCOMPARE(hit.value("errorURL").toString(),
              QStringLiteral("[The customer could not be saved.]"));
+}
+
+void tst_AddCustomerPopOverViewQml::refusedSaveMarksTheFieldWithItsMessage_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    for (const auto& [mode, form] :
+         {std::pair{"add", "Add Customer"}, std::pair{"wishlist", "Create Profile"}}) {
+        const auto row = [&](const char* what) {
+            QTestData& data = QTest::addRow("%s: %s", form, what);
+            data << QString(mode);
+            return &data;
+        };
+        *row("e-mail") << "emailAddrTxt"
+                       << "abc"
+                       << "Enter an e-mail address such as name@example.com";
+        *row("mobile") << "mobilePhonNr"
+                       << "07ab700900123"
+                       << "Enter 6 to 11 digits";
+        *row("last name too long")
+            << "lastNm" << QString(51, QLatin1Char('a')) << "Enter up to 40 letters";
+        *row("last name left empty") << "lastNm" << QString() << "[Required field.]";
+    }
+}
+
+// The whole packaged form filled in, down to its last group, but for one field: the refused
+// save marks that field, and no other, with its own message.
+void tst_AddCustomerPopOverViewQml::refusedSaveMarksTheFieldWithItsMessage()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    AppConfigVO settings;
+    settings.customerProfileFieldList = packagedCustomerFields();
+    QVERIFY(!settings.customerProfileFieldList.isEmpty());
+    m_f->config->setSettings(settings);
+    QVERIFY(openIn(mode));
+    QMap<QString, QString> entries{{"frstNm", "Ann"},
+                                   {"lastNm", "Lee"},
+                                   {"custAddrTxt", "1 High Street"},
+                                   {"cityNm", "London"},
+                                   {"pstlCd", "N1 1AA"},
+                                   {"mobilePhonNr", "7700900123"},
+                                   {"emailAddrTxt", "ann.lee@example.com"}};
+    entries.insert(field, typed);
+    for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
+        type(entry.key(), entry.value());
+    QQuickItem* comment = m_stage->find(QStringLiteral("formItem_custCmntTxt"), m_popOver);
+    QVERIFY(comment);
+    auto* commentRule =
+        comment->property("item").value<QObject*>()->property("rule").value<QObject*>();
+    QVERIFY(QMetaObject::invokeMethod(commentRule, "edited", Q_ARG(QString, "Likes roses")));
+
+    // The form is longer than the screen: scrolled to its end, where the button is.
+    QQuickItem* flick = part(QStringLiteral("flick"));
+    flick->setProperty("contentY",
+                       qMax(0.0, flick->property("contentHeight").toReal() - flick->height()));
+    QVERIFY(waitUntilSettled(m_stage->view()));
+    if (mode == "wishlist")
+        m_stage->tap(part(QStringLiteral("termsCheck")));
+    QTRY_VERIFY(part(QStringLiteral("addButton"))->isEnabled());
+    m_stage->tap(part(QStringLiteral("addButton")));
+    QTRY_VERIFY(part(QStringLiteral("lblGlobalError"))->isVisible());
+    m_f->time().advance(500);
+
+    QTRY_COMPARE(fieldError(field), message);
+    for (const QString& other : entries.keys()) {
+        if (other != field)
+            QVERIFY2(fieldError(other).isEmpty(), qPrintable(other + ": " + fieldError(other)));
+    }
+    QCOMPARE(m_f->gateway->requestCount(SAVE_PATH), 0);
 }
 
 void tst_AddCustomerPopOverViewQml::cancel_data()

@@ -9,6 +9,8 @@
 #include "platform/push/LocalPushService.h"
 #include "platform/system/AppInvocations.h"
 #include "shell/controllers/BexaMobileApp.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/model/vo/MenuEntry.h"
 #include "shell/ui/comp/MenuPanel.h"
 #include "shell/ui/view/ViewNavigator.h"
 #include "support/DemoMarket.h"
@@ -54,6 +56,8 @@ private Q_SLOTS:
     void pushMessageOpensTheCustomersOrders();
     void screensMirrorRightToLeft_data();
     void screensMirrorRightToLeft();
+    void menuOpensAtTheTopOnTheScreensRow_data();
+    void menuOpensAtTheTopOnTheScreensRow();
 
 private:
     void signIn(const QString& market, bool firstLogin);
@@ -61,6 +65,9 @@ private:
     // Waits for the screen on top, settled, and compares its drawing with UK's.
     void lookAt(const QString& market, const QString& objectName);
     void tap(QQuickItem* item);
+    // Opens the menu from the screen on top and checks it shows its first row and highlights
+    // the screen's own row.
+    void verifyMenuOpensOnTheScreen();
     // The mirror check leaves form fields to their own layout, so the search prompt is asked
     // itself: its words start at the reading edge of the search box.
     void verifySearchPromptAtReadingEdge(bool rightToLeft);
@@ -255,6 +262,55 @@ void tst_CustomerScreensDemoJourney::screensMirrorRightToLeft()
     QTRY_VERIFY((name = labelOf(activeScreen("customerListView"), "Adam Ray")));
     tap(name);
     lookAt(market, "customerDetailsView");
+}
+
+void tst_CustomerScreensDemoJourney::verifyMenuOpensOnTheScreen()
+{
+    auto* shell = m_app->context->get<GlobalViewManager>();
+    MenuPanel* menu = m_app->app->menuPanel();
+    QVERIFY(shell && menu);
+    const QString shown = m_app->navigator()->activeViewClass();
+    demo_sign_in::tap(*m_app, QStringLiteral("menuButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(shell->isMenuOpen(), 10000);
+    QVERIFY(waitUntilSettled(m_app->window));
+    const QQuickItem* list = findItemNamed(menu, QStringLiteral("menuList"));
+    QVERIFY(list);
+    QCOMPARE(list->property("contentY").toDouble(), list->property("originY").toDouble());
+    // The menu names some screens with its own spelling of the class.
+    QCOMPARE(menu->entryAt(menu->highlightIndex()).value(MenuEntry::VIEW).toString().toLower(),
+             shown.toLower());
+}
+
+void tst_CustomerScreensDemoJourney::menuOpensAtTheTopOnTheScreensRow_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::newRow("UK") << "UK" << false;
+    QTest::newRow("FR") << "FR" << false;
+    QTest::newRow("AE") << "AE" << true;
+}
+
+// The representative's menu opens showing its first row, on the first screen after the
+// sign-in and again from the customer list, and highlights the row of the screen below it.
+void tst_CustomerScreensDemoJourney::menuOpensAtTheTopOnTheScreensRow()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    // A phone's window, shorter than the representative's menu.
+    m_app->window->resize(360, 640);
+    signIn(market, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    verifyMenuOpensOnTheScreen();
+    if (QTest::currentTestFailed())
+        return;
+    MenuPanel* menu = m_app->app->menuPanel();
+    QTRY_VERIFY_WITH_TIMEOUT(menuRowOf(menu, "CustomerListView") >= 0, 10000);
+    menu->pick(menuRowOf(menu, "CustomerListView"));
+    QTRY_VERIFY_WITH_TIMEOUT(activeScreen("customerListView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->context->get<GlobalViewManager>()->isMenuOpen(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    verifyMenuOpensOnTheScreen();
 }
 
 QTEST_MAIN(tst_CustomerScreensDemoJourney)

@@ -118,7 +118,9 @@ void tst_PaymentPresentationModel::submit_data()
     QTest::newRow("other chosen, nothing typed") << true << "" << QVariant();
     QTest::newRow("trailing point") << true << "5." << QVariant(5.0);
     QTest::newRow("two points") << true << "1.2.3" << QVariant();
-    QTest::newRow("more decimals than shown") << true << "10.005" << QVariant();
+    QTest::newRow("more decimals than shown, rounded up") << true << "12.555" << QVariant(12.56);
+    QTest::newRow("more decimals than shown, rounded down") << true << "10.00499" << QVariant(10.0);
+    QTest::newRow("rounded to nothing") << true << "0.004" << QVariant();
     QTest::newRow("zero") << true << "0" << QVariant();
 }
 
@@ -133,6 +135,11 @@ void tst_PaymentPresentationModel::submit()
     model->submit(typed);
     QCOMPARE(model->sheetVisible(), sent.isValid());
     QVERIFY(!AlertManager::isOpen());
+    // The sheet shows the amount that agreeing sends.
+    if (sent.isValid())
+        QVERIFY2(model->sheetText().contains(
+                     Utils::getLocaleCurrency(Money::fromNumber(sent.toDouble()))),
+                 qPrintable(model->sheetText()));
     model->agree();
     QCOMPARE(m_payment->sent.size(), sent.isValid() ? 1 : 0);
     if (sent.isValid())

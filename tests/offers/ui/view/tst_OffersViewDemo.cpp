@@ -20,6 +20,7 @@
 #include "support/DemoSignIn.h"
 #include "support/FingerPull.h"
 #include "support/MarketText.h"
+#include "support/MixedNumbers.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
 #include "support/Screenshots.h"
@@ -30,6 +31,7 @@
 #include <QFont>
 #include <QPointingDevice>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -194,13 +196,19 @@ void tst_OffersViewDemo::menuToBandThenStepToDelivery()
     QTRY_VERIFY_WITH_TIMEOUT(part("addButton") && part("addButton")->isVisible(), 10000);
     QQuickItem* box = nullptr;
     QTRY_VERIFY((box = const_cast<QQuickItem*>(findItemNamed(popOver, "quantityBox"))));
-    box->setProperty("displayText", "2");
+    // One shade: the band's count sentence must read for a count of one too.
+    box->setProperty("displayText", "1");
     QTRY_VERIFY(part("addButton")->isEnabled());
     QVERIFY(waitUntilSettled(m_app->window));
     QVERIFY(m_app->window->grabWindow().save(screenshotPath("demo_OfferVariations_EG.png")));
     {
         const QStringList cut = textsCutOrOutside(popOver);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+        // The price in Egypt's English: Latin digits and marks, laid left to right.
+        const QStringList mixed = textsMixingNumberingSystems(popOver);
+        QVERIFY2(mixed.isEmpty(), qPrintable(mixed.join(u'\n')));
+        const QStringList turned = amountsLaidRightToLeft(popOver);
+        QVERIFY2(turned.isEmpty(), qPrintable(turned.join(u'\n')));
     }
     tap(part("addButton"));
     QQuickItem* overlay = part("confirmOfferOverlay");
@@ -209,8 +217,12 @@ void tst_OffersViewDemo::menuToBandThenStepToDelivery()
     tap(const_cast<QQuickItem*>(findItemNamed(overlay, "confirmButton")));
     QTRY_VERIFY_WITH_TIMEOUT(part("notificationBand") && part("notificationBand")->isVisible(),
                              15000);
-    QCOMPARE(part("notificationText")->property("text").toString(),
-             marketText(*m_app, "chk_items_added").replace("{itemsAdded}", "2"));
+    const QString band = part("notificationText")->property("text").toString();
+    QCOMPARE(band, marketText(*m_app, "chk_items_added").replace("{itemsAdded}", "1"));
+    // No word after the count has to agree with it ("1 items").
+    static const QRegularExpression countThenWord(QStringLiteral("\\d\\s*\\p{L}"),
+                                                  QRegularExpression::UseUnicodePropertiesOption);
+    QVERIFY2(!countThenWord.match(band).hasMatch(), qPrintable(band));
     QVERIFY(m_app->window->grabWindow().save(screenshotPath("demo_OffersBand_EG.png")));
     QTRY_VERIFY_WITH_TIMEOUT(!part("notificationBand")->isVisible(), 10000);
 

@@ -3,6 +3,8 @@
 #include "core/managers/AlertManager.h"
 #include "core/managers/AlertPopup.h"
 #include "core/managers/LoadingManager.h"
+#include "core/utils/Money.h"
+#include "core/utils/Utils.h"
 #include "order/model/model/RepPendingOrderModel.h"
 #include "shell/ui/view/ViewNavigator.h"
 #include "support/BusRecorder.h"
@@ -63,6 +65,9 @@ private:
     void openPricingDetails();
     void decideOutOfStockLines();
     void verifyBagIcon(bool shown);
+    // Each tab of the offers step that lists the market's offers, chosen in turn, has offers
+    // to see (the partially qualified tab lists what the order's pricing names).
+    void verifyEveryOffersTabLists();
     void verifyTextsWhole(const QString& strip = QString());
 
     std::unique_ptr<DemoAppRun> m_run;
@@ -129,6 +134,29 @@ void tst_CheckoutEndDemoJourney::scrollToEnd()
 
 // From the app's start through the chain a user walks: the saved orders, the summary and its
 // Continue, every add-on step the market switches on, and the delivery step's Continue.
+void tst_CheckoutEndDemoJourney::verifyEveryOffersTabLists()
+{
+    QObject* offers = pm();
+    QVERIFY(offers);
+    const QVariantList tabs = offers->property("tabs").toList();
+    QVERIFY(!tabs.isEmpty());
+    for (int i = 0; i < tabs.size(); ++i) {
+        const QString key = tabs[i].toMap().value("key").toString();
+        if (key == QLatin1String("partially_qualified_offers"))
+            continue;
+        QMetaObject::invokeMethod(offers, "tabAnnounced", Q_ARG(int, i));
+        QTRY_COMPARE(offers->property("selectedKey").toString(), key);
+        QTRY_VERIFY(offers->property("listShown").toBool() && !LoadingManager::isOpen());
+        QVERIFY2(!offers->property("rows").toList().isEmpty() &&
+                     !offers->property("emptyShown").toBool(),
+                 qPrintable(m_market + " " + key));
+    }
+    QMetaObject::invokeMethod(offers, "tabAnnounced", Q_ARG(int, 0));
+    QTRY_COMPARE(offers->property("selectedKey").toString(),
+                 tabs.first().toMap().value("key").toString());
+    QTRY_VERIFY(!LoadingManager::isOpen());
+}
+
 void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLogin)
 {
     RunningApp& app = *m_run->running;
@@ -164,6 +192,13 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     for (const char* standIn : {"will appear here", "apparaîtra ici", "سيظهر هنا"})
         QVERIFY2(!description->property("text").toString().contains(QString::fromUtf8(standIn)),
                  qPrintable(description->property("text").toString()));
+    // The qualifying total the meter names is the order's total price beside it.
+    const QString total = pm()->property("summary").toMap().value("price").toString();
+    const QQuickItem* qualifying = part("currentLevelLabel");
+    QVERIFY(qualifying && qualifying->isVisible());
+    QVERIFY2(!total.isEmpty() && total != Utils::getLocaleCurrency(Money()), qPrintable(total));
+    QCOMPARE(qualifying->property("text").toString(),
+             marketText(app, "dmc_qualifying_disc_total").replace("{lvlCur}", total));
     verifyTextsWhole();
     scrollToEnd();
     verifyTextsWhole();
@@ -184,8 +219,12 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     waitFor("OffersView");
     QTRY_VERIFY_WITH_TIMEOUT(part("offersTabBar") && part("offersTabBar")->isVisible(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    verifyTextsWhole("offersTabBar");
+    verifyEveryOffersTabLists();
     demo_sign_in::tap(app, "continueButton");
     waitFor("RepOnlyMaterialsView");
+    // The rows are compared too.
+    QTRY_VERIFY_WITH_TIMEOUT(part("salesToolRow0"), 10000);
     verifyTextsWhole("salesToolsTabBar");
     setQuantity("salesToolRow0", "1");
     QTRY_COMPARE(part("actionButton")->property("label").toString(),
@@ -380,7 +419,22 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview()
         return;
     QTRY_VERIFY(part("headerSentence") &&
                 !part("headerSentence")->property("text").toString().isEmpty());
+    // The confirmation number stands apart from its caption ("Order Confirmation #DEMO-1").
+    const auto* orders = m_run->running->context->get<RepPendingOrderModel>();
+    QVERIFY(orders && orders->repSubmitOrderResponseVO);
+    const QString number = orders->repSubmitOrderResponseVO->ordCnfrmtnNbr;
+    const QString titleLine = part("titleLine")->property("text").toString();
+    QVERIFY2(!number.isEmpty() && titleLine.endsWith(number) && titleLine.size() > number.size(),
+             qPrintable(titleLine));
+    QVERIFY2(QStringLiteral(" #\u2116\u00B0\u00BA")
+                 .contains(titleLine.at(titleLine.size() - number.size() - 1)),
+             qPrintable(titleLine));
     QVERIFY(!part("headerSentence")->property("text").toString().contains("{"));
+    // The order is placed on the day the journey runs, whichever day that is.
+    const std::optional<RepSubmitOrderResponseVO> placed =
+        m_run->running->context->get<RepPendingOrderModel>()->submitOrderResponse();
+    QVERIFY(placed);
+    QCOMPARE(placed->orderDt.date(), QDate::currentDate());
     verifyBagIcon(true);
     // The continue link reads clearly on the light grey page.
     const QQuickItem* continueLabel = findItemNamed(part("continueLink"), "label");
@@ -406,6 +460,8 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview()
     QTRY_COMPARE(m_run->running->navigator()->activeViewClass(),
                  QStringLiteral("OrderHistoryView"));
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    // Its rows are compared too, chevrons and all.
+    QTRY_VERIFY_WITH_TIMEOUT(part("orderRow0"), 10000);
     verifyTextsWhole();
 }
 

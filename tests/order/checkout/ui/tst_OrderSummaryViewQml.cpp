@@ -4,7 +4,6 @@
 #include "core/managers/LoadingManager.h"
 #include "core/utils/Utils.h"
 #include "order/model/events/PricingDetailsEvent.h"
-#include "order/model/model/ICheckoutOrder.h"
 #include "order/model/model/IPricingDetailModel.h"
 #include "shell/ui/view/ViewNavigator.h"
 #include "shell/utils/StyleSheet.h"
@@ -271,13 +270,12 @@ void tst_OrderSummaryViewQml::meters()
     if (model == 2) {
         // 20% to 40% in steps of 5; 25% fills half way between 25% and 30%.
         QCOMPARE(findItemNamed(shown, "percentGroup")->childItems().size(), 6);
-        // The order's brochure total in the currency format, its own currency sign the only one.
-        const RepPendingOrderDetailVO* detail =
-            m_run->running->context->get<ICheckoutOrder>()->repPODetailVO();
-        QVERIFY(detail);
+        // The priced order's brochure total in the currency format, its own currency sign the
+        // only one: the total the price line shows.
+        const QString total = pm()->property("summary").toMap().value("price").toString();
+        QVERIFY(!total.isEmpty() && total != Utils::getLocaleCurrency(Money()));
         QCOMPARE(qualifying->property("text").toString(),
-                 marketText(*m_run->running, "dmc_qualifying_total")
-                     .replace("{lvlCur}", Utils::getLocaleCurrency(detail->totalPrice)));
+                 marketText(*m_run->running, "dmc_qualifying_total").replace("{lvlCur}", total));
         return;
     }
     // A third of the way to the second level: 42.5 of 150.

@@ -12,6 +12,7 @@
 #include "shell/ui/view/ScreenRegistry.h"
 #include "shell/ui/view/ViewNavigator.h"
 #include "support/MirroredFrame.h"
+#include "support/MirroredScreens.h"
 #include "support/QuickSettle.h"
 #include "support/Screenshots.h"
 #include "wishlist/model/vo/WishlistItemVO.h"
@@ -430,6 +431,9 @@ void tst_QuickAddView::screenshots()
     const QImage image = m_view->grabWindow();
     QVERIFY(!image.isNull());
     QVERIFY(image.save(screenshotPath(rtl ? "quick-add-AE.png" : "quick-add-UK.png")));
+    // Right to left, the mirror of the left-to-right drawing.
+    verifyMirrored(rtl ? QStringLiteral("AE") : QStringLiteral("UK"),
+                   QStringLiteral("quickAddView"), m_screen);
 }
 
 QTEST_MAIN(tst_QuickAddView)

@@ -64,7 +64,8 @@ private Q_SLOTS:
     void addByNumberFromTheMenu();
 
 private:
-    void pickFromTheSearch();
+    // Picks the first product the search finds for a word of its name.
+    void pickFromTheSearch(const QString& word);
     QQuickItem* part(const QString& name) { return demo_sign_in::part(*m_running, name); }
     QString text(const QString& key) const
     {
@@ -114,14 +115,16 @@ void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu_data()
     QTest::addColumn<QString>("market");
     QTest::addColumn<QString>("landsOn");
     QTest::addColumn<bool>("fromTheMenu");
+    // A word of a product's name in the market's brochures.
+    QTest::addColumn<QString>("word");
 
     // The UK customer browses from the start and opens quick order from the menu.
     QTest::newRow("UK") << "UK"
-                        << "UserTypeSelfApptView" << true;
+                        << "UserTypeSelfApptView" << true << "velvet";
     // A right-to-left market whose customers need a representative before browsing: the
     // brochures are asked for and the screen is pushed as the menu pushes it.
     QTest::newRow("AE") << "AE"
-                        << "UserTypeView" << false;
+                        << "UserTypeView" << false << "مخملي";
 }
 
 void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu()
@@ -129,6 +132,7 @@ void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu()
     QFETCH(QString, market);
     QFETCH(QString, landsOn);
     QFETCH(bool, fromTheMenu);
+    QFETCH(QString, word);
     chooseDemoMarket(*m_running, market, landsOn);
     if (QTest::currentTestFailed())
         return;
@@ -206,7 +210,7 @@ void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu()
     shoot("error", market);
     verifyTextsWhole();
 
-    pickFromTheSearch();
+    pickFromTheSearch(word);
     if (QTest::currentTestFailed())
         return;
 
@@ -218,7 +222,7 @@ void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu()
 
 // The search icon opens the product search as a picker; a tapped product fills the number
 // field and the description.
-void tst_CustomerQuickAddDemoJourney::pickFromTheSearch()
+void tst_CustomerQuickAddDemoJourney::pickFromTheSearch(const QString& word)
 {
     auto* icon = part("searchProductInput")->findChild<QQuickItem*>("icon");
     QVERIFY(icon && icon->isVisible());
@@ -234,7 +238,7 @@ void tst_CustomerQuickAddDemoJourney::pickFromTheSearch()
         .value<QObject*>()
         ->property("txt")
         .value<QObject*>()
-        ->setProperty("text", "velvet");
+        ->setProperty("text", word);
     QMetaObject::invokeMethod(search, "enterStep");
     auto* list = search->findChild<QQuickItem*>("resultList");
     QTRY_VERIFY_WITH_TIMEOUT(list->isVisible() && pm->rows()->count() > 0, 20000);

@@ -17,6 +17,7 @@
 #include "support/FakeWebViewFactory.h"
 #include "support/JourneyEnd.h"
 #include "support/MarketText.h"
+#include "support/MirroredScreens.h"
 #include "support/TextsInWindow.h"
 #include "wishlist/events/WishlistModelEvent.h"
 #include "wishlist/model/IWishlistModel.h"
@@ -50,6 +51,7 @@ private:
     void verifyRowsDrawn(QQuickItem* pickList);
 
     RunningApp* m_app = nullptr;
+    QString m_market;
 };
 
 namespace {
@@ -171,12 +173,14 @@ QStringList drawnRowLabels(const QQuickItem* list)
 }
 } // namespace
 
-// The pick list shows a label on every row, and a search typed in its box and sent with Enter
-// leaves the rows that begin with it.
+// The pick list shows a label on every row; a search typed in its box and sent with Enter that
+// matches no row shows the no-result message in place of the rows, and one that does leaves
+// the rows that begin with it.
 void tst_NewCustomerDemoJourney::verifyRowsDrawn(QQuickItem* pickList)
 {
     QQuickItem* list = const_cast<QQuickItem*>(findItemNamed(pickList, "list"));
     QVERIFY(waitUntilSettled(m_app->window));
+    verifyMirrored(m_market, QStringLiteral("dropDownListView"), pickList);
     const QStringList before = drawnRowLabels(list);
     QVERIFY(before.size() > 1);
     for (const QString& label : before)
@@ -190,13 +194,28 @@ void tst_NewCustomerDemoJourney::verifyRowsDrawn(QQuickItem* pickList)
     }
     QQuickItem* input = textInputOf(const_cast<QQuickItem*>(findItemNamed(pickList, "searchBox")));
     QVERIFY(input);
-    input->forceActiveFocus();
-    for (const QChar letter : prefix)
-        QTest::sendKeyEvent(QTest::Click, m_app->window, Qt::Key_unknown, QString(letter),
-                            Qt::NoModifier);
-    QTRY_COMPARE(input->property("text").toString(), prefix);
-    QTest::keyClick(m_app->window, Qt::Key_Return);
+    const auto search = [this, input](const QString& text) {
+        input->setProperty("text", QString());
+        input->forceActiveFocus();
+        for (const QChar letter : text)
+            QTest::sendKeyEvent(QTest::Click, m_app->window, Qt::Key_unknown, QString(letter),
+                                Qt::NoModifier);
+        QTRY_COMPARE(input->property("text").toString(), text);
+        QTest::keyClick(m_app->window, Qt::Key_Return);
+    };
+    const QQuickItem* message = findItemNamed(pickList, "noResultMessage");
+    QVERIFY(message);
+    search(QStringLiteral("qxz"));
+    QTRY_VERIFY(message->isVisible());
+    QVERIFY(!list->isVisible());
+    QCOMPARE(message->property("text").toString(),
+             marketText(*m_app, QStringLiteral("brochure_search_no_results")));
+    const QStringList cut = textsCutOrOutside(pickList);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+
+    search(prefix);
     QTRY_COMPARE(drawnRowLabels(list), wanted);
+    QVERIFY(!message->isVisible());
 }
 
 // The profile form the first submission opens, filled as a customer does: the names and the
@@ -270,6 +289,7 @@ void tst_NewCustomerDemoJourney::findsARepresentativeAndSubmitsTheBag()
 {
     QFETCH(QString, market);
     QFETCH(bool, representativeFirst);
+    m_market = market;
     FakeWebViewFactory webViews;
     DemoAppRun run;
     QVERIFY(run.started());

@@ -1,6 +1,7 @@
 #include "configuration/model/AppConfigModel.h"
 #include "core/constants/AppConstants.h"
 #include "core/managers/AlertManager.h"
+#include "core/managers/AlertPopup.h"
 #include "core/managers/LoadingManager.h"
 #include "core/model/PersistenceModel.h"
 #include "profile/model/vo/RepProfileVO.h"
@@ -12,6 +13,7 @@
 #include "support/DemoSignIn.h"
 #include "support/FakeWebViewFactory.h"
 #include "support/JourneyEnd.h"
+#include "support/MarketText.h"
 #include "support/RunningApp.h"
 #include "support/Screenshots.h"
 #include "support/TempAppStorage.h"
@@ -79,6 +81,17 @@ void tst_WishlistDemoJourney::addedLineIsShownAndValidated()
     QVERIFY(!findItemNamed(row, "veil")->isVisible());
     QVERIFY(!AlertManager::isOpen());
     verifyTextsWhole(running->window, running->navigator()->activeView());
+
+    // The remove question names the bag by the screen's own title word.
+    const QString bag = marketText(*running, QStringLiteral("wishlist_header"));
+    QVERIFY(!bag.isEmpty());
+    QVERIFY(waitUntilSettled(running->window));
+    const QQuickItem* remove = findItemNamed(row, "removeButton");
+    QVERIFY(remove);
+    QTest::mouseClick(running->window, Qt::LeftButton, {}, sceneCentre(remove));
+    QTRY_VERIFY(AlertManager::isOpen() && AlertManager::alertPopup());
+    const QString question = AlertManager::alertPopup()->message();
+    QVERIFY2(question.contains(bag, Qt::CaseInsensitive), qPrintable(question));
 
     AlertManager::closeAlert();
     running.reset();

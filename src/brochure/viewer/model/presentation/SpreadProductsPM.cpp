@@ -130,9 +130,12 @@ void SpreadProductsPM::fill()
         if (product.isSelected == 1)
             hotSpotIndex = i;
     }
+    // In the demonstration a video's thumbnail is packaged, as the shelf's extras show it.
+    const AppConfigVO* mode = m_appConfig ? m_appConfig->settings() : nullptr;
+    const bool demonstration = !mode || mode->serviceMode != AppConfigModel::SERVICE_MODE_LIVE;
     for (MediaVO& item : media) {
         if (item.mediaType == AppConstants::MEDIA_TYPE_VIDEO)
-            item.thumbnailURL = Utils::getYouTubeThumbnail(item.mediaUrl);
+            item.thumbnailURL = Utils::getVideoThumbnail(item.mediaUrl, demonstration);
     }
     m_settings->showCustList = isRep();
     m_settings->txtAdd = text(QStringLiteral("brochure_product_list_add"));

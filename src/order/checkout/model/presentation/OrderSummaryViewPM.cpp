@@ -311,7 +311,7 @@ void M::display()
     m_meter.clear();
     const bool meterAsked = block->enableDiscountMeter != 0 && !m_priceError && pricing;
     if (meterAsked && DiscountMeterGeometry::hasData(pricing->discount))
-        createDiscountMeter(pricing->discount, detail);
+        createDiscountMeter(pricing->discount, pricing->brchrPrc);
     const int warning = m_config->settings()->enableBrocPackWarning;
     const CheckoutStepRows::Marks marks = CheckoutStepRows::Marks::of(order ? &*order : nullptr);
     m_rows = CheckoutStepRows::rows(*block, warning, CheckoutStepRows::Counts::of(detail), marks,
@@ -322,11 +322,12 @@ void M::display()
         loadPartQlfOffers();
 }
 
-void M::createDiscountMeter(const QVariant& discount, const RepPendingOrderDetailVO* detail)
+// The qualifying total is the priced order's total, the one the total price row shows: the
+// detail record read here is not always the one the pricing answer was written to.
+void M::createDiscountMeter(const QVariant& discount, const Money& orderTotal)
 {
-    m_meter =
-        CheckoutFigures::discountMeter(*ordering(), discount, detail ? detail->totalPrice : Money(),
-                                       [this](const QString& key) { return text(key); });
+    m_meter = CheckoutFigures::discountMeter(*ordering(), discount, orderTotal,
+                                             [this](const QString& key) { return text(key); });
     if (!m_meter.isEmpty())
         ++m_meterSerial;
 }

@@ -97,7 +97,7 @@ private:
     void onTotal(const Event& event, bool hideBusy);
     void onResultError(const Event& event);
     void raiseDisplay();
-    void createDiscountMeter(const QVariant& discount, const RepPendingOrderDetailVO* detail);
+    void createDiscountMeter(const QVariant& discount, const Money& orderTotal);
     void fillTotals(const PricingDetailsVO* pricing, const RepPendingOrderDetailVO* detail);
     Money serviceFee(const PricingDetailsVO& pricing) const;
     QString deadlineText(const RepPendingOrderDetailVO* detail) const;

@@ -1,6 +1,8 @@
 #include "PricingDetailLines.h"
 
 #include "core/records/JsConv.h"
+#include "core/storage/Assets.h"
+#include "core/utils/ShownImageSource.h"
 #include "core/utils/Utils.h"
 
 #include <QCollator>
@@ -118,7 +120,8 @@ QString PricingDetailLines::picture(const OrderItemVO& line, const RowSettings& 
     filled.replace(filled.indexOf(FSC_MARKER), FSC_MARKER.size(),
                    JsConv::numberToText(line.itemFscNumber));
     filled.replace(filled.indexOf(WIDTH_MARKER), WIDTH_MARKER.size(), PICTURE_WIDTH);
-    return filled;
+    // A packaged picture (the demonstration's) is shown from the package.
+    return Assets::isPackagedPath(filled) ? ShownImageSource::of(filled) : filled;
 }
 
 QVariantList PricingDetailLines::prices(const OrderItemVO& line, const RowSettings& settings)
@@ -142,8 +145,7 @@ QVariantMap PricingDetailLines::row(const OrderItemVO& line, const RowSettings& 
         {QStringLiteral("lineNumber"), settings.itemTxt + line.lineNr},
         {QStringLiteral("campaign"), settings.brochureLabelCampaign + u' ' + line.itemCampaignNr},
         {QStringLiteral("name"), line.lineNrDesc},
-        {QStringLiteral("quantity"),
-         settings.qtyTxt + QStringLiteral(":") + QString::number(line.qty)},
+        {QStringLiteral("quantity"), Utils::withColon(settings.qtyTxt) + QString::number(line.qty)},
         {QStringLiteral("prices"), prices(line, settings)},
         {QStringLiteral("picture"), picture(line, settings)},
         {QStringLiteral("page"),

@@ -220,8 +220,7 @@ void M::showPricing()
     m_meter.clear();
     if (block->enableDiscountMeter != 0 && pricing &&
         (block->discountMeterModel == 1 || DiscountMeterGeometry::hasData(pricing->discount))) {
-        m_meter = CheckoutFigures::discountMeter(*block, pricing->discount,
-                                                 detail ? detail->totalPrice : Money(),
+        m_meter = CheckoutFigures::discountMeter(*block, pricing->discount, pricing->brchrPrc,
                                                  [this](const QString& key) { return text(key); });
         if (!m_meter.isEmpty())
             ++m_meterSerial;

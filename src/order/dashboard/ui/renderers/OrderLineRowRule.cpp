@@ -125,7 +125,7 @@ QVariantMap OrderLineRowRule::rowOf(const OrderItemVO& line, const QVariantMap& 
         {QStringLiteral("campaignText"), text("brochureNumText") + u' ' + line.itemCampaignNr},
         {QStringLiteral("description"), line.lineNrDesc},
         {QStringLiteral("customerText"), line.frstNm + u' ' + line.lastNm},
-        {QStringLiteral("quantityLabel"), text("qtyTxt") + u':'},
+        {QStringLiteral("quantityLabel"), Utils::withColon(text("qtyTxt"))},
         {QStringLiteral("quantityText"), QString::number(line.qty)},
         {QStringLiteral("statusText"), availability ? text(availability->textProperty) : QString()},
         {QStringLiteral("statusColor"),

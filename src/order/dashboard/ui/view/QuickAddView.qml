@@ -297,6 +297,8 @@ MobileView {
             LabelledTextInput {
                 id: quantityInput
                 objectName: "quantityInput"
+                // Anchored, so that right to left it stands at the right.
+                anchors.left: parent.left
                 width: parent.width * 0.5
                 height: 40 * view.scaleFactor
                 displayLabel: Texts.quick_add_quantity
@@ -306,6 +308,8 @@ MobileView {
                 id: productDescription
                 objectName: "productDescription"
                 width: parent.width
+                // Set, so that it turns with a right-to-left layout: names are in Latin letters.
+                horizontalAlignment: Text.AlignLeft
                 visible: view.described
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText

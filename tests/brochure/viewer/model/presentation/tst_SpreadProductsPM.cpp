@@ -93,6 +93,8 @@ private Q_SLOTS:
     void tabLabels();
     void fill_data();
     void fill();
+    void videoThumbnailInEachMode_data();
+    void videoThumbnailInEachMode();
     void tabSwitchNamesThePage();
     void footer_data();
     void footer();
@@ -299,11 +301,33 @@ void tst_SpreadProductsPM::fill()
         QCOMPARE(row.value("customerName").toString(), QStringLiteral("Default One"));
         QCOMPARE(row.value("customerID").toString(), QStringLiteral("C1"));
     }
-    QCOMPARE(m_pm->multimedia()->get(0).value("thumbnailURL").toString(),
-             m_gateway->url("/vi/abcdefghijk/default.jpg").toString());
     QCOMPARE(m_pm->listSettings()->txtAdd, QStringLiteral("[Add]"));
     QVERIFY(m_pm->listSettings()->showPrice);
     QVERIFY(m_pm->showExtrasButton());
+}
+
+void tst_SpreadProductsPM::videoThumbnailInEachMode_data()
+{
+    QTest::addColumn<QString>("serviceMode");
+    QTest::addColumn<QString>("thumbnail");
+    // Offline the demonstration shows the packaged thumbnail, as the shelf's extras do.
+    QTest::newRow("demonstration") << ""
+                                   << "assets/images/shelf/video/abcdefghijk.png";
+    QTest::newRow("live") << AppConfigModel::SERVICE_MODE_LIVE << "/vi/abcdefghijk/default.jpg";
+}
+
+void tst_SpreadProductsPM::videoThumbnailInEachMode()
+{
+    QFETCH(QString, serviceMode);
+    QFETCH(QString, thumbnail);
+    m_config->settings()->serviceMode = serviceMode;
+    m_pm->productsData =
+        tapData("portraitLeft", "spread", {product("p0", 5, 1)},
+                {media("m1", "video", "https://www.youtube.com/watch?v=abcdefghijk", 5)});
+    m_pm->fill();
+    const QString expected =
+        thumbnail.startsWith(u'/') ? m_gateway->url(thumbnail).toString() : thumbnail;
+    QCOMPARE(m_pm->multimedia()->get(0).value("thumbnailURL").toString(), expected);
 }
 
 void tst_SpreadProductsPM::tabSwitchNamesThePage()

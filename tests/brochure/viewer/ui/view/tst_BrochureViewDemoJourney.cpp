@@ -25,6 +25,7 @@
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -45,16 +46,34 @@ QQuickItem* call(QQuickItem* item, const char* function, int argument)
     return answer.value<QQuickItem*>();
 }
 
-bool plainColour(const QImage& picture)
+bool plainColour(const QImage& picture, const QRect& area)
 {
-    const QRgb first = picture.pixel(0, 0);
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
+    const QRgb first = picture.pixel(area.topLeft());
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
             if (picture.pixel(x, y) != first)
                 return false;
         }
     }
     return true;
+}
+
+// A page is a picture, not a colour field: it holds many colours (drawings, shaded text).
+bool drawnPage(const QImage& picture)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 3) {
+        for (int x = 0; x < picture.width(); x += 3)
+            colours.insert(picture.pixel(x, y));
+    }
+    return colours.size() > 50;
+}
+
+// The picture a page of the viewer's strip shows, as its file.
+QImage pagePicture(QQuickItem* page)
+{
+    const QObject* picture = page ? page->property("picture").value<QObject*>() : nullptr;
+    return picture ? QImage(picture->property("source").toUrl().toLocalFile()) : QImage();
 }
 
 QQuickItem* itemProperty(const QObject* object, const char* name)
@@ -212,11 +231,16 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
         QVERIFY(cover);
         QTRY_COMPARE_WITH_TIMEOUT(cover->property("status").toInt(), 1, 10000);
         QVERIFY(!cover->property("source").toUrl().isEmpty());
-        // The legal icon sits on the cover's lower corner: the packaged cover prints no page
-        // number there for it to hide.
+        // The cover is a drawn page; the legal icon sits on its lower corner, where the
+        // packaged cover prints nothing for it to hide.
         const QImage picture(cover->property("source").toUrl().toLocalFile());
         QVERIFY2(!picture.isNull(), qPrintable(cover->property("source").toString()));
-        QVERIFY(plainColour(picture));
+        QVERIFY(drawnPage(picture));
+        const QSize corner(picture.width() / 8, picture.height() / 12);
+        const int bottom = picture.height() - corner.height();
+        QVERIFY(plainColour(picture, QRect(QPoint(0, bottom), corner)));
+        QVERIFY(
+            plainColour(picture, QRect(QPoint(picture.width() - corner.width(), bottom), corner)));
         shot("cover");
         const QStringList cut = textsCutOrOutside(screen);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
@@ -242,6 +266,8 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     QTRY_COMPARE(strip->property("indexInView").toInt(), 2);
     QTRY_VERIFY(!carousel->property("isOpen").toBool());
     QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(2)->isDownloaded == 1, 20000);
+    // The spread in view shows its products, drawn from the packaged pages.
+    QTRY_VERIFY_WITH_TIMEOUT(drawnPage(pagePicture(call(strip, "pageAt", 2))), 10000);
     shot("inner-spread");
 
     // The grid, from the carousel, jumps to the first inner spread.

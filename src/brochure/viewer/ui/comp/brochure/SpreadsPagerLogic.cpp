@@ -446,6 +446,9 @@ void SpreadsPagerLogic::scrollLater(int ms, Scheduler::Handle& handle)
 {
     Scheduler::current().cancel(handle);
     handle = Scheduler::current().after(ms, this, [this] {
+        // A drag begun since the relayout owns the position: the strip stays under the finger.
+        if (m_hPositionChanged)
+            return;
         if (m_indexInView < m_positions.size())
             Q_EMIT scrollRequested(m_positions.at(m_indexInView));
     });

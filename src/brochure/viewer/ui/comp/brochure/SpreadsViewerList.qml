@@ -77,6 +77,12 @@ Flickable { /* qmllint disable alias */ // the dataProvider alias is a RecordLis
         }
         settleDrag()
     }
+    // A release while the finger still moves starts a flick after the drag has ended, which
+    // would carry the strip on past the page it glides to: the glide alone moves it.
+    onFlickStarted: {
+        cancelFlick()
+        settle.restart()
+    }
     onContentXChanged: logic.scrollChanged(contentX)
 
     NumberAnimation {

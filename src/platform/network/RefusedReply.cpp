@@ -1,0 +1,21 @@
+#include "RefusedReply.h"
+
+RefusedReply::RefusedReply(const QNetworkRequest& request,
+                           QNetworkAccessManager::Operation operation, const QString& why,
+                           QObject* parent)
+    : QNetworkReply(parent)
+{
+    setRequest(request);
+    setUrl(request.url());
+    setOperation(operation);
+    setError(QNetworkReply::ContentAccessDenied, why);
+    open(QIODevice::ReadOnly);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            setFinished(true);
+            Q_EMIT errorOccurred(QNetworkReply::ContentAccessDenied);
+            Q_EMIT finished();
+        },
+        Qt::QueuedConnection);
+}

@@ -1,0 +1,250 @@
+#include "configuration/model/AppConfigModel.h"
+#include "core/constants/AppConstants.h"
+#include "core/context/Context.h"
+#include "core/events/EventBus.h"
+#include "core/records/JsConv.h"
+#include "core/storage/Assets.h"
+#include "core/utils/ShownImageSource.h"
+#include "core/utils/Utils.h"
+
+#include <QDirIterator>
+#include <QImage>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+// The demonstration shows pictures, not placeholders: every picture a packaged answer names,
+// in every market, is a packaged file that loads where the screens look for it, and each
+// product's hot-spot on its spread shows the product.
+class tst_PackagedPictures : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void everyNamedPictureLoads_data();
+    void everyNamedPictureLoads();
+    void eachHotSpotShowsItsProduct_data();
+    void eachHotSpotShowsItsProduct();
+};
+
+namespace {
+const QStringList MARKETS{"UK", "BR", "FR", "AE", "EG", "RU"};
+// The widths the screens ask the product picture template for.
+const QStringList PRODUCT_WIDTHS{"240", "700"};
+
+QJsonObject readJson(const QString& path)
+{
+    QByteArray contents;
+    return Assets::read(path, &contents) ? QJsonDocument::fromJson(contents).object()
+                                         : QJsonObject();
+}
+
+// Every packaged JSON answer by its packaged path.
+QMap<QString, QJsonObject> packagedAnswers()
+{
+    QMap<QString, QJsonObject> answers;
+    const QString root = Assets::location(QStringLiteral("assets/json"));
+    for (QDirIterator it(root, {QStringLiteral("*.json")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();) {
+        const QString path = QStringLiteral("assets/json") + it.next().mid(root.size());
+        answers.insert(path, readJson(path));
+    }
+    return answers;
+}
+
+template <typename Visit>
+void eachMember(const QJsonValue& value, Visit&& visit)
+{
+    if (value.isArray()) {
+        for (const QJsonValue& entry : value.toArray())
+            eachMember(entry, visit);
+        return;
+    }
+    if (!value.isObject())
+        return;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        visit(it.key(), it.value());
+        eachMember(it.value(), visit);
+    }
+}
+
+// A value names a picture when it ends in a picture's file type; web pages, documents and
+// services do not.
+bool namesPicture(const QString& text)
+{
+    static const QRegularExpression picture(QStringLiteral("\\.(png|jpe?g|gif|svg|webp)$"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return picture.match(QUrl(text).path()).hasMatch() || picture.match(text).hasMatch();
+}
+
+QSet<QString> productPictureNumbers(const QMap<QString, QJsonObject>& answers)
+{
+    QSet<QString> numbers;
+    for (const QJsonObject& answer : answers) {
+        eachMember(answer, [&](const QString& key, const QJsonValue& value) {
+            if (key == u"itemFscNr" || key == u"itemFscNumber" || key == u"fSC")
+                numbers.insert(JsConv::toText(value));
+        });
+    }
+    numbers.remove(QString());
+    return numbers;
+}
+
+// The brochure list the market's shelf shows; its brochures fill the brochure data's
+// placeholders.
+QJsonArray brochuresOf(const QString& market)
+{
+    const QString own = "assets/json/markets/getBrochureList_" + market + ".json";
+    const QString path = Assets::exists(own) ? own : "assets/json/getBrochureList.json";
+    const QJsonObject list = readJson(path);
+    return list["getBrochureListResp"]["brochureList"].toArray();
+}
+
+QString marketOf(const QString& path)
+{
+    const QString folder = QStringLiteral("assets/json/markets/");
+    return path.startsWith(folder) ? path.mid(folder.size()).section(u'_', 1, 1).section(u'.', 0, 0)
+                                   : QStringLiteral("UK");
+}
+
+// The addresses a named picture stands for: the template of product pictures for each
+// product's picture number and width, a brochure's placeholders for each of its brochures.
+QStringList expanded(const QString& address, const QString& file, const QSet<QString>& numbers)
+{
+    QStringList addresses;
+    if (address.contains(u"<PRODUCT_FSC>")) {
+        for (const QString& number : numbers) {
+            for (const QString& width : PRODUCT_WIDTHS)
+                addresses << QString(address)
+                                 .replace(QStringLiteral("<PRODUCT_FSC>"), number)
+                                 .replace(QStringLiteral("<WIDTH>"), width);
+        }
+        return addresses;
+    }
+    if (!address.contains(u"{{"))
+        return {address};
+    for (const QJsonValue& brochure : brochuresOf(marketOf(file))) {
+        addresses << QString(address)
+                         .replace(QStringLiteral("{{campaignYear}}"),
+                                  JsConv::toText(brochure["campaignYear"]))
+                         .replace(QStringLiteral("{{campaignNum}}"),
+                                  JsConv::toText(brochure["campaignNum"]))
+                         .replace(QStringLiteral("{{brochureNum}}"),
+                                  JsConv::toText(brochure["brochureNum"]));
+    }
+    return addresses;
+}
+
+QColor at(const QImage& image, qreal x, qreal y)
+{
+    return image.pixelColor(qBound(0, int(x), image.width() - 1),
+                            qBound(0, int(y), image.height() - 1));
+}
+} // namespace
+
+void tst_PackagedPictures::everyNamedPictureLoads_data()
+{
+    QTest::addColumn<QString>("address");
+    const QMap<QString, QJsonObject> answers = packagedAnswers();
+    QVERIFY(answers.size() > 50);
+    const QSet<QString> numbers = productPictureNumbers(answers);
+    QVERIFY(numbers.size() > 10);
+    QMap<QString, QString> named;
+    for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer) {
+        eachMember(answer.value(), [&](const QString& key, const QJsonValue& value) {
+            const QString text = value.toString();
+            // A video's thumbnail is named by the video's address.
+            if (key == u"mediaUrl" && !namesPicture(text)) {
+                if (const QString thumbnail = Utils::getVideoThumbnail(text, true);
+                    !thumbnail.isEmpty())
+                    named.insert(thumbnail, answer.key() + " video " + text);
+                return;
+            }
+            if (!value.isString() || !(namesPicture(text) || text.contains(u"<PRODUCT_FSC>")))
+                return;
+            for (const QString& address : expanded(text, answer.key(), numbers))
+                named.insert(address, answer.key() + " " + key);
+        });
+    }
+    QVERIFY(named.size() > 100);
+    for (auto it = named.cbegin(); it != named.cend(); ++it)
+        QTest::newRow(qPrintable(it.key() + " (" + it.value() + ")")) << it.key();
+}
+
+// A picture a screen shows goes through the screens' rule for outside pictures; in the
+// demonstration it is a packaged file.
+void tst_PackagedPictures::everyNamedPictureLoads()
+{
+    QFETCH(QString, address);
+    QVERIFY2(Assets::isPackagedPath(address), "named by a web address, so offline it is missing");
+    const QUrl shown(ShownImageSource::of(address));
+    QVERIFY(shown.isValid() && !shown.isEmpty());
+    const QString file = shown.scheme() == u"qrc" ? ":" + shown.path() : shown.toLocalFile();
+    QCOMPARE(file, Assets::location(address));
+    QImageReader reader(file);
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QVERIFY(image.width() > 8 && image.height() > 8);
+}
+
+void tst_PackagedPictures::eachHotSpotShowsItsProduct_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QRectF>("spot");
+    for (const QString& market : MARKETS) {
+        EventBus bus;
+        Context context(bus);
+        auto* config = context.add<AppConfigModel>("appConfigModel");
+        context.start();
+        config->setSettings(AppConfigVO());
+        config->userVO().marketCode = market;
+        const QJsonObject data = readJson(config->getServiceURL(AppConstants::GET_BROCHURE_DATA));
+        const QJsonArray spreads = data["getBrochureDataResp"]["brochureData"]["spreads"].toArray();
+        QVERIFY(spreads.size() > 3);
+        for (const QJsonValue& spread : spreads) {
+            for (const QJsonValue& product : spread["products"].toArray()) {
+                const QRectF spot(product["productXLoc"].toDouble(),
+                                  product["productYLoc"].toDouble(), product["width"].toDouble(),
+                                  product["height"].toDouble());
+                QTest::newRow(qPrintable(market + " " + product["id"].toString()))
+                    << spread["images"]["large"]["url"].toString() << spot;
+            }
+        }
+    }
+}
+
+// The page behind a hot-spot is a flat field; the product drawn there (its picture, name and
+// price) covers most of the spot with other colours.
+void tst_PackagedPictures::eachHotSpotShowsItsProduct()
+{
+    QFETCH(QString, picture);
+    QFETCH(QRectF, spot);
+    const QImage image(Assets::location(picture));
+    QVERIFY2(!image.isNull(), qPrintable(picture));
+    QVERIFY(QRectF(image.rect()).contains(spot));
+    const QColor page = at(image, spot.left() - 6, spot.center().y());
+    int same = 0;
+    QSet<QRgb> colours;
+    const int steps = 40;
+    for (int i = 1; i < steps; ++i) {
+        for (int j = 1; j < steps; ++j) {
+            const QColor c = at(image, spot.left() + spot.width() * i / steps,
+                                spot.top() + spot.height() * j / steps);
+            same += c == page;
+            colours.insert(c.rgb());
+        }
+    }
+    QVERIFY2(same < (steps - 1) * (steps - 1) / 10, "the spot shows the page's background");
+    QVERIFY2(colours.size() >= 4, "the spot holds no drawing");
+}
+
+QTEST_MAIN(tst_PackagedPictures)
+#include "tst_PackagedPictures.moc"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+// One demonstration market's packaged answers that its pictures are drawn from, found as the
+// demonstration finds them: the market's own answer, else the one all markets share.
+class Market {
+public:
+    Market(const QString& assets, const QString& code);
+
+    QString code() const { return m_code; }
+    QJsonArray spreads() const { return m_spreads; }
+    QJsonArray brochures() const { return m_brochures; }
+    // The price as the market's settings write it ("6,99 €").
+    QString price(double amount) const;
+    QString campaignWord() const { return m_campaignWord; }
+
+    static QJsonObject read(const QString& path);
+
+private:
+    QString answer(const QString& serviceId, const QString& language = {}) const;
+
+    QString m_assets;
+    QString m_code;
+    QJsonArray m_spreads;
+    QJsonArray m_brochures;
+    QString m_format;
+    QString m_decimalPoint;
+    QString m_campaignWord;
+};

@@ -1,0 +1,187 @@
+#include "PageDrawer.h"
+
+#include "Market.h"
+#include "ProductArt.h"
+
+#include <QFont>
+#include <QJsonArray>
+#include <QPainter>
+#include <QStringList>
+#include <QTextDocument>
+#include <QTextOption>
+
+#include <array>
+
+namespace {
+const QString FACE = QStringLiteral("DejaVu Sans");
+const std::array<QColor, 8> TINTS{QColor(0xFC, 0xE4, 0xEC), QColor(0xE3, 0xF2, 0xFD),
+                                  QColor(0xE8, 0xF5, 0xE9), QColor(0xFF, 0xF3, 0xE0),
+                                  QColor(0xF3, 0xE5, 0xF5), QColor(0xE0, 0xF7, 0xFA),
+                                  QColor(0xFB, 0xE9, 0xE7), QColor(0xF1, 0xF8, 0xE9)};
+const std::array<QColor, 8> INKS{QColor(0xAD, 0x14, 0x57), QColor(0x15, 0x65, 0xC0),
+                                 QColor(0x2E, 0x7D, 0x32), QColor(0xEF, 0x6C, 0x00),
+                                 QColor(0x6A, 0x1B, 0x9A), QColor(0x00, 0x83, 0x8F),
+                                 QColor(0xD8, 0x43, 0x15), QColor(0x55, 0x8B, 0x2F)};
+
+QString unescaped(QString text)
+{
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&apos;"), QLatin1String("'"));
+    return text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+}
+
+QString languageOf(const QString& market)
+{
+    if (market == u"AE" || market == u"EG")
+        return QStringLiteral("ar");
+    if (market == u"FR" || market == u"RU")
+        return market.toLower();
+    return QStringLiteral("en");
+}
+
+QImage canvas(int width, const QColor& fill)
+{
+    QImage image(width, PageDrawer::HEIGHT, QImage::Format_RGB32);
+    image.fill(fill);
+    return image;
+}
+} // namespace
+
+PageDrawer::PageDrawer(const Market& market, const QHash<QString, QString>& englishNames)
+    : m_market(market)
+    , m_englishNames(englishNames)
+{}
+
+bool PageDrawer::rightToLeft() const
+{
+    return languageOf(m_market.code()) == u"ar";
+}
+
+QString PageDrawer::headline(int page) const
+{
+    static const QHash<QString, QStringList> lines{
+        {"en",
+         {"New this season", "Colour that lasts", "Care for every day", "Gifts she will love"}},
+        {"fr",
+         {"Nouveautés de la saison", "Une couleur qui dure", "Le soin au quotidien",
+          "Des cadeaux qu'elle aimera"}},
+        {"ar", {"جديد هذا الموسم", "ألوان تدوم", "عناية كل يوم", "هدايا ستحبها"}},
+        {"ru",
+         {"Новинки сезона", "Стойкий цвет", "Уход каждый день", "Подарки, которые она полюбит"}},
+    };
+    const QStringList& texts = lines[languageOf(m_market.code())];
+    return texts.at((page - 1) % texts.size());
+}
+
+void PageDrawer::drawText(QPainter& painter, const QRectF& box, const QString& text, int pixels,
+                          bool bold, const QColor& colour, Qt::Alignment align) const
+{
+    // Qt's text layout shapes Arabic and orders mixed directions; the alignment is mirrored
+    // for a right-to-left market.
+    QFont font(FACE);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    painter.setFont(font);
+    painter.setPen(colour);
+    QTextOption option(align);
+    option.setWrapMode(QTextOption::WordWrap);
+    option.setTextDirection(rightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    painter.drawText(box, text, option);
+}
+
+void PageDrawer::drawProduct(QPainter& painter, const QJsonObject& product) const
+{
+    const QRectF spot(product[u"productXLoc"].toDouble(), product[u"productYLoc"].toDouble(),
+                      product[u"width"].toDouble(), product[u"height"].toDouble());
+    const QString number = product[u"productId"].toString();
+    painter.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 2));
+    painter.setBrush(Qt::white);
+    painter.drawRoundedRect(spot.adjusted(1, 1, -1, -1), 14, 14);
+    const QRectF art(spot.left() + 10, spot.top() + 10, spot.width() - 20, spot.height() * 0.58);
+    ProductArt(number, m_englishNames.value(number)).draw(painter, art);
+    // The text option's direction mirrors a leading alignment for a right-to-left market.
+    const Qt::Alignment side = Qt::AlignLeft;
+    const QRectF words(spot.left() + 14, art.bottom() + 6, spot.width() - 28,
+                       spot.bottom() - art.bottom() - 12);
+    drawText(painter, words, unescaped(product[u"name"].toString()), 20, false,
+             QColor(0x21, 0x21, 0x21), side | Qt::AlignTop);
+    drawText(painter, words, m_market.price(product[u"price"].toString().toDouble()), 24, true,
+             QColor(0xAD, 0x14, 0x57), side | Qt::AlignBottom);
+}
+
+QImage PageDrawer::spread(const QJsonObject& spread, int index) const
+{
+    const QColor tint = TINTS[index % TINTS.size()];
+    const QColor ink = INKS[index % INKS.size()];
+    QImage image = canvas(WIDTH, tint);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(QRectF(WIDTH / 2, 0, WIDTH / 2, HEIGHT), tint.lighter(103));
+    painter.fillRect(QRectF(WIDTH / 2 - 1, 0, 2, HEIGHT), tint.darker(112));
+    // Odd page numbers on the left half, even ones on the right, as the viewer counts them.
+    for (int half = 0; half < 2; ++half) {
+        const int page = index * 2 - 1 + half;
+        const QRectF top(half * WIDTH / 2 + 40, 40, WIDTH / 2 - 80, 120);
+        drawText(painter, top, headline(page), 46, true, ink, Qt::AlignLeft | Qt::AlignTop);
+        const QRectF foot(half * WIDTH / 2 + 30, HEIGHT - 60, WIDTH / 2 - 60, 40);
+        drawText(painter, foot, QString::number(page), 26, true, ink,
+                 (half == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute |
+                     Qt::AlignVCenter);
+    }
+    for (const auto& product : spread[u"products"].toArray())
+        drawProduct(painter, product.toObject());
+    return image;
+}
+
+QImage PageDrawer::cover(const QJsonObject& brochure, int colour) const
+{
+    const QColor ink = INKS[colour % INKS.size()];
+    QImage image = canvas(WIDTH / 2, ink);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF panel(40, 40, WIDTH / 2 - 80, HEIGHT - 80);
+    // The lower corners stay bare: the viewer puts its legal notice icon there.
+    painter.fillRect(QRectF(panel.left() + 120, 178, panel.width() - 240, 3), Qt::white);
+    drawText(painter, panel.adjusted(30, 40, -30, 0), QStringLiteral("bexa"), 64, true, Qt::white,
+             Qt::AlignHCenter | Qt::AlignTop);
+    drawText(painter, panel.adjusted(30, 160, -30, 0),
+             unescaped(brochure[u"brochureName"].toString()), 58, true, Qt::white,
+             Qt::AlignHCenter | Qt::AlignTop);
+    const QString campaign = m_market.campaignWord() + " " +
+                             QString::number(brochure[u"campaignNum"].toInt()) + "/" +
+                             QString::number(2000 + brochure[u"campaignYear"].toInt());
+    drawText(painter, panel.adjusted(30, 330, -30, 0), campaign, 34, false, Qt::white,
+             Qt::AlignHCenter | Qt::AlignTop);
+    // The first products of the brochure stand on its cover, drawn as on their pages.
+    int slot = 0;
+    for (const auto& spread : m_market.spreads()) {
+        for (const auto& product : spread[u"products"].toArray()) {
+            if (slot == 3)
+                break;
+            const QString number = product[u"productId"].toString();
+            ProductArt(number, m_englishNames.value(number))
+                .draw(painter, QRectF(90 + slot * 180, HEIGHT - 380, 160, 260));
+            ++slot;
+        }
+    }
+    return image;
+}
+
+QImage PageDrawer::back(const QJsonObject& brochure, int colour) const
+{
+    const QColor ink = INKS[colour % INKS.size()];
+    QImage image = canvas(WIDTH / 2, TINTS[colour % TINTS.size()]);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.fillRect(QRectF(0, HEIGHT - 200, WIDTH / 2, 200), ink);
+    drawText(painter, QRectF(60, 120, WIDTH / 2 - 120, 300),
+             unescaped(brochure[u"brochureMarketingText"].toString()), 42, true, ink,
+             Qt::AlignHCenter | Qt::AlignTop);
+    drawText(painter, QRectF(60, HEIGHT - 170, WIDTH / 2 - 120, 140), QStringLiteral("bexa"), 60,
+             true, Qt::white, Qt::AlignCenter);
+    return image;
+}

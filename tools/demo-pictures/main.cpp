@@ -1,0 +1,210 @@
+// Draws the demonstration's packaged pictures from its packaged answers: each market's
+// brochure pages, every product's pictures, and the other pictures the answers name.
+// Usage: bexa_demo_pictures <assets folder>
+#include "Market.h"
+#include "PageDrawer.h"
+#include "PlainPictures.h"
+#include "ProductArt.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QPainter>
+#include <QSet>
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace {
+const QStringList MARKETS{"UK", "BR", "FR", "AE", "EG", "RU"};
+const QList<int> PRODUCT_WIDTHS{240, 700};
+const QSize SPREAD_SMALL(116, 79);
+
+QString g_assets;
+QSet<QString> g_written;
+
+void save(const QImage& image, const QString& packaged)
+{
+    // Only below assets/images: a picture address of the answers never writes elsewhere.
+    if (!packaged.startsWith(u"assets/images/") || QDir::cleanPath(packaged) != packaged)
+        throw std::runtime_error("not a packaged picture path: " + packaged.toStdString());
+    const QString path = g_assets + packaged.mid(6);
+    QDir().mkpath(QFileInfo(path).path());
+    // Highest compression: the pictures are committed and packaged into the app.
+    if (!image.save(path, "PNG", 0))
+        throw std::runtime_error("cannot write " + path.toStdString());
+    g_written.insert(packaged);
+}
+
+void saveBoth(const QImage& large, const QJsonValue& urls, QSize small)
+{
+    save(large, urls[u"large"].toString());
+    save(large.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
+         urls[u"small"].toString());
+}
+
+// The packaged answers; with shared, only those all markets share.
+QList<QJsonObject> answers(bool shared)
+{
+    QList<QJsonObject> answers;
+    QStringList paths;
+    const auto below = shared ? QDirIterator::NoIteratorFlags : QDirIterator::Subdirectories;
+    for (QDirIterator it(g_assets + "/json", {"*.json"}, QDir::Files, below); it.hasNext();)
+        paths << it.next();
+    paths.sort();
+    for (const QString& path : paths)
+        answers << Market::read(path);
+    return answers;
+}
+
+QString textOf(const QJsonValue& value)
+{
+    return value.isDouble() ? QString::number(value.toDouble(), 'f', 0) : value.toString();
+}
+
+// Calls visit for every object at any depth of the answers.
+template <typename Visit>
+void eachObject(const QJsonValue& value, Visit&& visit)
+{
+    if (value.isArray()) {
+        for (const QJsonValue& entry : value.toArray())
+            eachObject(entry, visit);
+        return;
+    }
+    if (!value.isObject())
+        return;
+    visit(value.toObject());
+    for (const QJsonValue& member : value.toObject())
+        eachObject(member, visit);
+}
+
+QString nameOf(const QJsonObject& object)
+{
+    for (const char* key : {"lineNrNm", "name", "offrNm", "offrDescTxt"}) {
+        if (const QString name = object[QLatin1String(key)].toString(); !name.isEmpty())
+            return name;
+    }
+    return object[u"lclLineNrLang"][0][u"lineNrNm"].toString();
+}
+
+QString numberOf(const QJsonObject& object)
+{
+    return textOf(object.contains("lineNr") ? object[u"lineNr"] : object[u"productId"]);
+}
+
+// The names all markets share choose the drawings; the markets' own are in their languages.
+QHash<QString, QString> englishNames()
+{
+    QHash<QString, QString> names;
+    for (const QJsonObject& answer : answers(true)) {
+        eachObject(answer, [&](const QJsonObject& object) {
+            const QString number = numberOf(object);
+            const QString name = nameOf(object);
+            if (!number.isEmpty() && !name.isEmpty())
+                names.insert(number, name);
+        });
+    }
+    return names;
+}
+
+int colourOf(const QString& path)
+{
+    int sum = 0;
+    for (QChar c : QFileInfo(path).baseName())
+        sum += c.unicode();
+    return sum;
+}
+
+void drawMarket(const QString& code, const QHash<QString, QString>& names)
+{
+    const Market market(g_assets, code);
+    const PageDrawer drawer(market, names);
+    int index = 0;
+    for (const auto& value : market.spreads()) {
+        const QJsonObject spread = value.toObject();
+        if (spread[u"type"].toString() != u"inner")
+            continue;
+        const QJsonObject urls{{"large", spread[u"images"][u"large"][u"url"]},
+                               {"small", spread[u"images"][u"small"][u"url"]}};
+        saveBoth(drawer.spread(spread, ++index), urls, SPREAD_SMALL);
+    }
+    const QSize halfSmall(SPREAD_SMALL.width() / 2, SPREAD_SMALL.height());
+    for (const auto& value : market.brochures()) {
+        const QJsonObject brochure = value.toObject();
+        const int colour = colourOf(brochure[u"coverPage"][u"large"].toString());
+        saveBoth(drawer.cover(brochure, colour), brochure[u"coverPage"], halfSmall);
+        saveBoth(drawer.back(brochure, colour), brochure[u"backPage"], halfSmall);
+    }
+}
+
+// Every product number with a picture number (its FSC) in the answers gets its pictures at
+// the widths the screens ask for: "assets/images/products/<FSC>_<width>.png".
+void drawProducts(const QList<QJsonObject>& answers, const QHash<QString, QString>& names)
+{
+    QMap<QString, QString> numbers;
+    for (const QJsonObject& answer : answers) {
+        eachObject(answer, [&](const QJsonObject& object) {
+            for (const char* key : {"itemFscNr", "itemFscNumber", "fSC"}) {
+                const QString fsc = textOf(object[QLatin1String(key)]);
+                if (!fsc.isEmpty() && !numberOf(object).isEmpty())
+                    numbers.insert(fsc, numberOf(object));
+            }
+        });
+    }
+    for (auto it = numbers.cbegin(); it != numbers.cend(); ++it) {
+        for (int width : PRODUCT_WIDTHS) {
+            QImage image(width, width, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            ProductArt(it.value(), names.value(it.value()))
+                .draw(painter, QRectF(width * 0.1, width * 0.08, width * 0.8, width * 0.84));
+            painter.end();
+            save(image,
+                 QStringLiteral("assets/images/products/%1_%2.png").arg(it.key()).arg(width));
+        }
+    }
+}
+// The other packaged pictures the answers name, each drawn from the record naming it.
+void drawNamedPictures(const QList<QJsonObject>& answers, const QHash<QString, QString>& names)
+{
+    const PlainPictures pictures(names);
+    for (const QJsonObject& answer : answers) {
+        eachObject(answer, [&](const QJsonObject& object) {
+            for (auto it = object.begin(); it != object.end(); ++it) {
+                const QString path = it.value().toString();
+                if (!path.startsWith(u"assets/images/") || !path.endsWith(u".png"))
+                    continue;
+                const QImage image = pictures.forField(it.key(), object);
+                if (!image.isNull())
+                    save(image, path);
+            }
+        });
+    }
+}
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: bexa_demo_pictures <assets folder>\n", stderr);
+        return 2;
+    }
+    g_assets = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    try {
+        const QHash<QString, QString> names = englishNames();
+        for (const QString& code : MARKETS)
+            drawMarket(code, names);
+        const QList<QJsonObject> all = answers(false);
+        drawProducts(all, names);
+        drawNamedPictures(all, names);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "bexa_demo_pictures: %s\n", failure.what());
+        return 1;
+    }
+    std::printf("%lld pictures written\n", qlonglong(g_written.size()));
+    return 0;
+}
