@@ -31,6 +31,8 @@ private Q_SLOTS:
     void cleanup();
     void findMyRepresentative_data();
     void findMyRepresentative();
+    void findMyRepresentativeByPhone_data();
+    void findMyRepresentativeByPhone();
     void searchOnTheMap();
 
 private:
@@ -38,6 +40,7 @@ private:
     void tap(const QString& name);
     void shoot(const QString& name);
     void verifyTextsWhole();
+    QStringList drawnResultRows() const;
 
     std::unique_ptr<FakeWebViewFactory> m_webViews;
     std::unique_ptr<TempAppStorage> m_storage;
@@ -157,6 +160,65 @@ void tst_FindMyRepDemoJourney::findMyRepresentative()
     verifyMirrored(market, "repResultView", m_app->navigator()->activeView());
 }
 
+// The result list as drawn, top to bottom: each header row's text, each representative's name.
+QStringList tst_FindMyRepDemoJourney::drawnResultRows() const
+{
+    QMap<qreal, QString> drawn;
+    for (QQuickItem* item :
+         part("resultList")->property("contentItem").value<QQuickItem*>()->childItems()) {
+        for (QQuickItem* child : item->childItems()) {
+            if (!item->isVisible() || !child->isVisible())
+                continue;
+            const qreal y = child->mapToScene(QPointF()).y();
+            if (child->objectName() == "repResultHeader")
+                drawn.insert(y, findItemNamed(child, "headerLabel")->property("text").toString());
+            if (child->objectName() == "repResultItem")
+                drawn.insert(y, findItemNamed(child, "nameLabel")->property("text").toString());
+        }
+    }
+    return drawn.values();
+}
+
+void tst_FindMyRepDemoJourney::findMyRepresentativeByPhone_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::newRow("UK") << "UK";
+    QTest::newRow("AE, right to left") << "AE";
+}
+
+// A search by phone number is around no place: its representatives stand under one header.
+void tst_FindMyRepDemoJourney::findMyRepresentativeByPhone()
+{
+    QFETCH(QString, market);
+    chooseDemoMarket(*m_app, market);
+    if (QTest::currentTestFailed())
+        return;
+    ViewNavigator* navigator = m_app->navigator();
+    m_app->bus.raise(ViewEvent::SHOW_MY_REP);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindMyRepView"), 10000);
+    QTRY_VERIFY(part("findMyRepForm") && part("findMyRepForm")->isVisible());
+    QObject* engine = part("findMyRepForm")->property("engine").value<QObject*>();
+    QVERIFY(engine);
+    QObject* phone = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(QMetaObject::invokeMethod(engine, "itemByName",
+                                                       Q_RETURN_ARG(QObject*, phone),
+                                                       Q_ARG(QString, "phoneNr")) &&
+                                 phone,
+                             10000);
+    phone->setProperty("text", "02079460003");
+    tap("findButton");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepResultView"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("repResultItem"), 10000);
+    QVERIFY(waitUntilSettled(m_app->window));
+    const QStringList rows = drawnResultRows();
+    const QString title = part("lblViewTitle")->property("text").toString();
+    QVERIFY(title.contains("7"));
+    QCOMPARE(rows.count(title), 1);
+    QCOMPARE(rows.constFirst(), title);
+    QCOMPARE(rows.size(), 8);
+    verifyMirrored(market, "repResultView", m_app->navigator()->activeView());
+}
+
 void tst_FindMyRepDemoJourney::searchOnTheMap()
 {
     chooseDemoMarket(*m_app, "UK", "UserTypeSelfApptView");
@@ -165,6 +227,11 @@ void tst_FindMyRepDemoJourney::searchOnTheMap()
     ViewNavigator* navigator = m_app->navigator();
     m_app->bus.raise(ViewEvent::FIND_A_REP);
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepView"), 10000);
+    // No map is on this screen yet: its words lead to the map rather than ask to move it.
+    QTRY_VERIFY(part("subHeader"));
+    QCOMPARE(part("subHeader")->property("text").toString(),
+             QString("Use your current location, or search on the map to find Representatives "
+                     "near you."));
     tap("findButton");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepByMapView"), 10000);
     tapDemoRepMap(*m_webViews);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QFontInfo>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
@@ -52,4 +53,21 @@ inline QStringList textsCutOrOutside(const QQuickItem* root)
             cut.append(QStringLiteral("slanted Arabic: ") + what);
     }
     return cut;
+}
+
+// The typefaces of the visible texts below root, each once, sorted: a screen whose plain texts
+// and styled labels are drawn in different faces shows two.
+inline QStringList textFaces(const QQuickItem* root)
+{
+    QList<const QQuickItem*> texts;
+    if (root)
+        texts_in_window::collect(root, texts);
+    QStringList faces;
+    for (const QQuickItem* text : texts) {
+        const QString face = QFontInfo(text->property("font").value<QFont>()).family();
+        if (!faces.contains(face))
+            faces.append(face);
+    }
+    faces.sort();
+    return faces;
 }

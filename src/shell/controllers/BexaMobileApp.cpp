@@ -85,6 +85,18 @@ void BexaMobileApp::setUp()
     const int densityClass = BexaPhoneDPI::runtimeDPI();
     AppUtils::setRuntimeDPI(densityClass);
     StyleSheet::instance()->setDensityClass(densityClass);
+    usePlainTextFace();
+}
+
+// A text that names no style draws in the application font: give that font the styled texts'
+// face, so that every screen shows one typeface.
+void BexaMobileApp::usePlainTextFace()
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return;
+    QFont plain = QGuiApplication::font();
+    plain.setFamily(StyleSheet::instance()->font(QString(), QString()).family());
+    QGuiApplication::setFont(plain);
 }
 
 void BexaMobileApp::attachDisplay(QQuickItem* root)

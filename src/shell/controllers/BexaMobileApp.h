@@ -92,6 +92,7 @@ private:
     QQuickItem* createItem(const QString& qmlFile, QQuickItem* parent,
                            const QVariantMap& properties = {});
     void publishSize();
+    static void usePlainTextFace();
     void removeLaunchSplashWhenDue();
     void finishReveal();
     void onApplicationComplete();

@@ -26,7 +26,8 @@ void tst_PackagedRecord::initTestCase()
     for (const QString& name :
          {"json/calcOrder.json", "json/calcOrder_11.json", "json/markets/calcOrder_AE.json",
           "json/markets/calcOrder_AE_12.json", "json/getDeals.json", "json/getDeals_11.json",
-          "json/updateMsg.json", "json/updateMsg_42.json"}) {
+          "json/updateMsg.json", "json/updateMsg_42.json", "json/findRepSocialProfile.json",
+          "json/findRepSocialProfile_byFields.json", "json/findRepSocialProfile_ada.json"}) {
         QFile file(m_assets.filePath(name));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
@@ -81,6 +82,26 @@ void tst_PackagedRecord::answerFor_data()
         << market << "calcOrder" << QVariantMap{{"orderId", 11}} << market;
     QTest::newRow("a record that leaves the folder")
         << shared << "calcOrder" << QVariantMap{{"orderId", "../json/calcOrder_11"}} << shared;
+    const QString search = "assets/json/findRepSocialProfile.json";
+    const QString byFields = "assets/json/findRepSocialProfile_byFields.json";
+    const QVariantMap position{{"latitude", 51.5}, {"longitude", -0.1}, {"distance", 50}};
+    QTest::newRow("a search around a position")
+        << search << "findRepSocialProfile"
+        << QVariantMap{{"findRepSocialProfile", QVariantMap{{"geoLoc", position}}}} << search;
+    QTest::newRow("a search around a postal code")
+        << search << "findRepSocialProfile" << QVariantMap{{"addrZipCd", "SW1A 1AA"}} << search;
+    QTest::newRow("a search by phone, around no place")
+        << search << "findRepSocialProfile"
+        << QVariantMap{{"findRepSocialProfile", QVariantMap{{"phoneNr", "02079460003"},
+                                                            {"emailAddrTxt", ""},
+                                                            {"addrZipCd", ""},
+                                                            {"geoLoc", QVariantMap{}}}}}
+        << byFields;
+    QTest::newRow("a search by an address with its own answer")
+        << search << "findRepSocialProfile" << QVariantMap{{"emailAddrTxt", "ada"}}
+        << "assets/json/findRepSocialProfile_ada.json";
+    QTest::newRow("a search by an address without its own answer")
+        << search << "findRepSocialProfile" << QVariantMap{{"emailAddrTxt", "bea"}} << byFields;
     QTest::newRow("a gateway address")
         << "https://gateway.example.com/calcOrder"
         << "calcOrder" << QVariantMap{{"orderId", 11}} << "https://gateway.example.com/calcOrder";

@@ -42,10 +42,13 @@ private Q_SLOTS:
     void initTestCase();
     void menuRowOpensTheProfileAndShowsTheNewPhoto_data();
     void menuRowOpensTheProfileAndShowsTheNewPhoto();
+    void phoneLineIsTheEditorsNumber_data();
+    void phoneLineIsTheEditorsNumber();
 
 private:
     QQuickItem* find(const QString& name) const;
     void tap(const QString& name);
+    void openProfileFromTheMenu();
 
     std::unique_ptr<RunningApp> m_running;
     QPointingDevice* m_touch = nullptr;
@@ -75,6 +78,66 @@ void tst_SocialProfileDemo::tap(const QString& name)
     QTRY_VERIFY(QRect(QPoint(0, 0), m_running->window->size()).contains(sceneCentre(find(name))));
     QVERIFY(waitUntilSettled(m_running->window));
     QTest::mouseClick(m_running->window, Qt::LeftButton, {}, sceneCentre(find(name)));
+}
+
+// The representative's menu, its first row the profile.
+void tst_SocialProfileDemo::openProfileFromTheMenu()
+{
+    m_running->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
+    MenuPanel* menu = m_running->app->menuPanel();
+    QVERIFY(menu);
+    QTRY_VERIFY_WITH_TIMEOUT(!menu->dataProvider().isEmpty() &&
+                                 menu->dataProvider().first().toMap().value("view") == "RepView",
+                             20000);
+    menu->pick(0);
+    QTRY_COMPARE_WITH_TIMEOUT(m_running->navigator()->activeViewClass(),
+                              QStringLiteral("SocialProfileRepView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        find("nameLabel") && !find("nameLabel")->property("text").toString().trimmed().isEmpty(),
+        10000);
+}
+
+void tst_SocialProfileDemo::phoneLineIsTheEditorsNumber_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::newRow("UK") << "UK" << false;
+    QTest::newRow("AE, right to left, first login") << "AE" << true;
+}
+
+// The profile shows the whole number that its editor holds, area code included.
+void tst_SocialProfileDemo::phoneLineIsTheEditorsNumber()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    m_running = std::make_unique<RunningApp>();
+    QVERIFY(m_running->window);
+    chooseDemoMarket(*m_running, market);
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_running, m_touch, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    openProfileFromTheMenu();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY(find("phoneLabel") && find("phoneLabel")->isVisible());
+    const QString shown = find("phoneLabel")->property("text").toString();
+    tap("editButton");
+    QTRY_VERIFY_WITH_TIMEOUT(find("profileForm") && find("profileForm")->isVisible(), 10000);
+    QObject* engine = find("profileForm")->property("engine").value<QObject*>();
+    QVERIFY(engine);
+    const auto typed = [engine](const QString& name) {
+        QObject* item = nullptr;
+        QMetaObject::invokeMethod(engine, "itemByName", Q_RETURN_ARG(QObject*, item),
+                                  Q_ARG(QString, name));
+        return item ? item->property("text").toString() : QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(!typed("phoneNr").isEmpty(), 10000);
+    QCOMPARE(shown, typed("stdPhoneCd") + typed("phoneNr"));
+    m_running.reset();
 }
 
 void tst_SocialProfileDemo::menuRowOpensTheProfileAndShowsTheNewPhoto()

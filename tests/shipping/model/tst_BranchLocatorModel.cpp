@@ -347,7 +347,8 @@ void tst_BranchLocatorModel::oneSubscriptionAtATime()
     QCOMPARE(outcome(), QStringList{"geo_location_success"});
 }
 
-// Demonstration mode: a typed city and the packaged position both end in the packaged branches.
+// Demonstration mode: a typed city and the packaged position both end in the packaged branches,
+// every one of them with its position and distance.
 void tst_BranchLocatorModel::packagedAnswersWalkBothSearches()
 {
     qunsetenv("BEXA_ASSETS_DIR");
@@ -359,7 +360,9 @@ void tst_BranchLocatorModel::packagedAnswersWalkBothSearches()
     m->getBranchList(m->latitude(), m->longitude());
     QTRY_COMPARE(outcome(), QStringList({"geo_location_success", "branch_list_loaded"}));
     QVERIFY(m->branchList().size() >= 3);
-    QVERIFY(m->latLongList().size() < m->branchList().size());
+    QCOMPARE(m->latLongList().size(), m->branchList().size());
+    for (const BranchDetailVO& entry : m->branchList())
+        QVERIFY2(std::isfinite(entry.distance), qPrintable(entry.branchNm));
     bool withoutProvince = false;
     for (const BranchDetailVO& entry : m->branchList())
         withoutProvince = withoutProvince || entry.addrPrvncNm.isEmpty();

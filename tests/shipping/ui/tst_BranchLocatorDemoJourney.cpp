@@ -14,9 +14,11 @@
 #include "support/RunningApp.h"
 #include "support/TempAppStorage.h"
 
+#include <QQuickItem>
 #include <QTest>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <memory>
 
 // A customer in demonstration mode, from the app's first start: the branch locator from the
@@ -33,6 +35,7 @@ private Q_SLOTS:
 private:
     bool shows(const QString& objectName) const;
     QQuickItem* part(const QString& name) const;
+    QStringList shownDistanceLines() const;
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<FakeUrlOpener> m_opener;
@@ -79,20 +82,50 @@ QQuickItem* tst_BranchLocatorDemoJourney::part(const QString& name) const
     return const_cast<QQuickItem*>(findItemNamed(m_app->navigator()->activeView(), name));
 }
 
+// The distance line of each result row, top to bottom; a hidden line counts as empty.
+QStringList tst_BranchLocatorDemoJourney::shownDistanceLines() const
+{
+    const QQuickItem* list = part(QStringLiteral("branchList"));
+    const auto* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
+    if (!content)
+        return {};
+    QList<QQuickItem*> rows;
+    for (QQuickItem* item : content->childItems()) {
+        if (item->objectName() == QLatin1String("branchRow") && item->isVisible())
+            rows.append(item);
+    }
+    std::sort(rows.begin(), rows.end(),
+              [](const QQuickItem* a, const QQuickItem* b) { return a->y() < b->y(); });
+    QStringList lines;
+    for (const QQuickItem* row : rows) {
+        const QQuickItem* label = findItemNamed(row, QStringLiteral("distanceLabel"));
+        lines.append(label && label->isVisible() ? label->property("text").toString() : QString());
+    }
+    return lines;
+}
+
 void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections_data()
 {
     QTest::addColumn<QString>("market");
     QTest::addColumn<bool>("representativeFirst");
-    QTest::newRow("FR") << "FR" << false;
-    QTest::newRow("UK, from the self-appointment start") << "UK" << false;
+    // Every packaged branch has a distance, worded as a phrase of the market's language.
+    QTest::addColumn<QStringList>("distanceLines");
+    QTest::newRow("FR") << "FR" << false
+                        << QStringList{"3 km de distance", "4 km de distance", "6 km de distance"};
+    QTest::newRow("UK, from the self-appointment start")
+        << "UK" << false << QStringList{"3 km away", "4 km away", "6 km away"};
     // AE customers find a representative before they browse.
-    QTest::newRow("AE, right to left") << "AE" << true;
+    QTest::newRow("AE, right to left")
+        << "AE" << true
+        << QStringList{QString::fromUtf8("3 كم من هنا"), QString::fromUtf8("4 كم من هنا"),
+                       QString::fromUtf8("6 كم من هنا")};
 }
 
 void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections()
 {
     QFETCH(QString, market);
     QFETCH(bool, representativeFirst);
+    QFETCH(QStringList, distanceLines);
     chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
         return;
@@ -144,6 +177,7 @@ void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections()
     QVERIFY(QMetaObject::invokeMethod(part("currentLocationButton"), "clicked"));
     QVERIFY(shows("branchSearchResultView"));
     QCOMPARE(part("searchLabel")->property("text").toString(), QString());
+    QTRY_COMPARE(shownDistanceLines(), distanceLines);
 
     QQuickItem* row = nullptr;
     QTRY_VERIFY((row = part("branchRow")));

@@ -12,11 +12,15 @@
 #include "shell/ui/view/MobileView.h"
 #include "shell/ui/view/ViewNavigator.h"
 #include "shipping/model/BranchLocatorModel.h"
+#include "support/AssetsCopy.h"
 #include "support/FakeUrlOpener.h"
 #include "support/FakeWebViewFactory.h"
 #include "support/QuickSettle.h"
 #include "support/Screenshots.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
@@ -25,10 +29,12 @@
 #include <functional>
 
 // The four branch screens in the app's frame, offscreen, on the packaged answers of
-// demonstration mode and a fake device position.
+// demonstration mode, whose last branch here comes without a position, and a fake device
+// position.
 class tst_BranchLocatorScreens : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -62,6 +68,7 @@ private:
         return m_harness->language->languageResourceVO().text(key);
     }
 
+    std::unique_ptr<AssetsCopy> m_assets;
     std::unique_ptr<ControllerHarness> m_harness;
     std::unique_ptr<QQuickView> m_view;
     std::unique_ptr<FakeUrlOpener> m_opener;
@@ -70,6 +77,25 @@ private:
     BranchLocatorModel* m_model = nullptr;
     FakePositionSource* m_position = nullptr;
 };
+
+// The packaged branch answer with the last branch's position and distance taken out.
+void tst_BranchLocatorScreens::initTestCase()
+{
+    m_assets = std::make_unique<AssetsCopy>(QStringLiteral(BEXA_SOURCE_DIR));
+    QVERIFY(m_assets->ready());
+    QFile packaged(QStringLiteral(BEXA_SOURCE_DIR "/assets/json/getBranchLocator.json"));
+    QVERIFY(packaged.open(QIODevice::ReadOnly));
+    QJsonObject root = QJsonDocument::fromJson(packaged.readAll()).object();
+    QJsonObject answer = root.value("branchLocatorRes").toObject();
+    QJsonArray branches = answer.value("branchList").toArray();
+    QCOMPARE(branches.size(), 3);
+    QJsonObject last = branches.at(2).toObject();
+    last.remove("geoLoc");
+    branches.replace(2, last);
+    answer.insert("branchList", branches);
+    root.insert("branchLocatorRes", answer);
+    QVERIFY(m_assets->write("json/getBranchLocator.json", QJsonDocument(root).toJson()));
+}
 
 void tst_BranchLocatorScreens::init()
 {

@@ -92,6 +92,7 @@ Column {
         SettingsFieldBox {
             objectName: "changePinBox"
             width: parent.width
+            label: Texts.change_pin
             onTapped: Bus.raise(ViewEvent.SHOW_PINVIEW)
         }
     }

@@ -201,15 +201,18 @@ PopOverView {
                         width: 80 * view.scaleFactor
                         height: 80 * view.scaleFactor
                         CachedImage {
+                            id: offerPicture
                             objectName: "offerImage"
                             anchors.fill: parent
+                            // A picture that cannot be loaded gives way to the placeholder.
                             visible: !!view.offer.offrSmImgPathTxt
+                                     && status !== CachedImage.Error
                             source: view.offer.offrSmImgPathTxt || ""
                         }
                         GraphicBitmapImage {
                             objectName: "placeholderImage"
                             anchors.fill: parent
-                            visible: !view.offer.offrSmImgPathTxt
+                            visible: !offerPicture.visible
                             style: "downloadPlaceHolderSmall"
                         }
                     }

@@ -182,6 +182,12 @@ void tst_RepSettingsViewQml::pinSection()
     QCOMPARE(m_f->part("pinSwitch")->property("selected").toBool(), switchOn);
     QCOMPARE(m_f->shown("resetPinPart"), changePart);
     QCOMPARE(m_f->shown("changePinBox"), changePart);
+    if (!changePart)
+        return;
+    // The box says what a tap on it does.
+    const QQuickItem* label = findItemNamed(m_f->part("changePinBox"), QStringLiteral("boxLabel"));
+    QVERIFY(label && label->isVisible());
+    QCOMPARE(label->property("text").toString(), QStringLiteral("[Change PIN]"));
 }
 
 void tst_RepSettingsViewQml::switchOffAsksForThePin_data()

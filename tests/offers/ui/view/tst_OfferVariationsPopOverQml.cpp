@@ -48,6 +48,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void offerBlockAndFirstRow();
+    void failedPictureShowsThePlaceholder_data();
+    void failedPictureShowsThePlaceholder();
     void linkTurnsGreyAtTwentyRows();
     void keypadScrollsToTheRow();
     void checkoutAddClosesWithTheBand();
@@ -175,6 +177,23 @@ void tst_OfferVariationsPopOverQml::offerBlockAndFirstRow()
     QCOMPARE(findItemNamed(dropDown, "displayLabel")->property("text").toString(), first);
     // Nothing typed yet: add is off.
     QVERIFY(!part("addButton")->isEnabled());
+}
+
+void tst_OfferVariationsPopOverQml::failedPictureShowsThePlaceholder_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("web address that refuses") << "http://127.0.0.1:9/offer.jpg";
+    QTest::newRow("not a web address") << "assets/images/none.jpg";
+}
+
+// The offer's picture, once it cannot be loaded, ends in the placeholder rather than a blank.
+void tst_OfferVariationsPopOverQml::failedPictureShowsThePlaceholder()
+{
+    QFETCH(QString, address);
+    QVERIFY(open(false, address));
+    QTRY_VERIFY(part("addButton") && part("addButton")->isVisible());
+    QTRY_VERIFY(part("placeholderImage")->isVisible());
+    QVERIFY(!part("offerImage")->isVisible());
 }
 
 void tst_OfferVariationsPopOverQml::linkTurnsGreyAtTwentyRows()

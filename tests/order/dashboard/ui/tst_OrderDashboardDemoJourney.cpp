@@ -215,6 +215,9 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
     chooseDemoMarket(*m_running, market, userTypeScreen);
     if (QTest::currentTestFailed())
         return;
+    // The screens before sign-in set the app's one typeface; the representative's keep it.
+    const QStringList faces = textFaces(m_running->navigator()->activeView());
+    QCOMPARE(faces.size(), 1);
     signInDemoRepresentative(*m_running, m_touch, firstLogin, signInEntry);
     if (QTest::currentTestFailed())
         return;
@@ -242,6 +245,7 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
     verifyLayout(find("ordersDashboard"), AppConstants::IS_RTL());
+    QCOMPARE(textFaces(navigator->activeView()), faces);
 
     tap("repPendingOrdersInfo");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyOrdersView"), 10000);
@@ -254,6 +258,7 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
         const QStringList cut = textsCutOrOutside(navigator->activeView());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
+    QCOMPARE(textFaces(navigator->activeView()), faces);
     lockedOrdersSayWhy();
     if (QTest::currentTestFailed())
         return;
