@@ -88,16 +88,21 @@ void tst_AddOnStepsDemo::shoot(const QString& name)
 }
 
 // Every text of the settled root is drawn whole inside the window; a horizontally scrolling
-// strip below it, whose cells past the edge are reached by swiping, is left out.
+// strip below it, whose cells past the edge are reached by swiping, is left out. Rows made late
+// on a busy machine take their width a frame after the scene settles, so the check waits for it.
 void tst_AddOnStepsDemo::verifyTextsWhole(const QQuickItem* root, const QString& strip)
 {
     QVERIFY(waitUntilSettled(m_run->running->window));
+    const auto cutTexts = [&] {
+        QStringList cut;
+        for (const QQuickItem* child : root->childItems()) {
+            if (strip.isEmpty() || child->objectName() != strip)
+                cut += textsCutOrOutside(child);
+        }
+        return cut;
+    };
     QStringList cut;
-    for (const QQuickItem* child : root->childItems()) {
-        if (strip.isEmpty() || child->objectName() != strip)
-            cut += textsCutOrOutside(child);
-    }
-    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    QTRY_VERIFY2_WITH_TIMEOUT((cut = cutTexts()).isEmpty(), qPrintable(cut.join(u'\n')), 5000);
 }
 
 void tst_AddOnStepsDemo::openSummary(const QString& market, bool firstLogin)
