@@ -10,6 +10,10 @@ QString languageOf(const QString& market)
 {
     if (market == u"AE" || market == u"EG")
         return QStringLiteral("ar");
+    if (market == u"RU")
+        return QStringLiteral("ru");
+    if (market == u"BR")
+        return QStringLiteral("pt");
     return market == u"FR" ? QStringLiteral("fr") : QString();
 }
 } // namespace
