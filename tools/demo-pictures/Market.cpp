@@ -1,20 +1,20 @@
 #include "Market.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 
 #include <stdexcept>
 
 namespace {
-QString languageOf(const QString& market)
+// The language of the market's own packaged text table ("" when it reads the default table), so
+// a market given a table of its own draws its words with no list here to keep up.
+QString languageOf(const QString& assets, const QString& market)
 {
-    if (market == u"AE" || market == u"EG")
-        return QStringLiteral("ar");
-    if (market == u"RU")
-        return QStringLiteral("ru");
-    if (market == u"BR")
-        return QStringLiteral("pt");
-    return market == u"FR" ? QStringLiteral("fr") : QString();
+    const QString prefix = "getMarketTranslations_" + market + "_";
+    const QStringList tables =
+        QDir(assets + "/json/markets").entryList({prefix + "*.json"}, QDir::Files, QDir::Name);
+    return tables.isEmpty() ? QString() : tables.first().mid(prefix.size()).section(u'.', 0, 0);
 }
 } // namespace
 
@@ -30,7 +30,7 @@ Market::Market(const QString& assets, const QString& code)
     const QJsonValue settings = config[u"getAppConfigResp"][u"appConfig"];
     m_format = settings[u"currencyFormat"].toString();
     m_decimalPoint = settings[u"decPoint"].toString();
-    const QString language = languageOf(code);
+    const QString language = languageOf(assets, code);
     const QJsonObject texts = read(answer("getMarketTranslations", language));
     m_campaignWord =
         texts[u"getMarketTranslationsResp"][u"translations"][u"brochures_footer"].toString();
