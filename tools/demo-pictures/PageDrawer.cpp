@@ -30,15 +30,6 @@ QString unescaped(QString text)
     return text.replace(QLatin1String("&amp;"), QLatin1String("&"));
 }
 
-QString languageOf(const QString& market)
-{
-    if (market == u"AE" || market == u"EG")
-        return QStringLiteral("ar");
-    if (market == u"FR" || market == u"RU")
-        return market.toLower();
-    return QStringLiteral("en");
-}
-
 QImage canvas(int width, const QColor& fill)
 {
     QImage image(width, PageDrawer::HEIGHT, QImage::Format_RGB32);
@@ -54,7 +45,7 @@ PageDrawer::PageDrawer(const Market& market, const QHash<QString, QString>& engl
 
 bool PageDrawer::rightToLeft() const
 {
-    return languageOf(m_market.code()) == u"ar";
+    return m_market.language() == u"ar";
 }
 
 QString PageDrawer::headline(int page) const
@@ -69,7 +60,9 @@ QString PageDrawer::headline(int page) const
         {"ru",
          {"Новинки сезона", "Стойкий цвет", "Уход каждый день", "Подарки, которые она полюбит"}},
     };
-    const QStringList& texts = lines[languageOf(m_market.code())];
+    // A language without headlines of its own reads the English ones.
+    const QStringList& texts = lines.contains(m_market.language()) ? lines[m_market.language()]
+                                                                   : lines[QStringLiteral("en")];
     return texts.at((page - 1) % texts.size());
 }
 

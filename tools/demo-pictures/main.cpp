@@ -6,36 +6,52 @@
 #include "PlainPictures.h"
 #include "ProductArt.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QPainter>
-#include <QSet>
 
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 
 namespace {
-const QStringList MARKETS{"UK", "BR", "FR", "AE", "EG", "RU"};
 const QList<int> PRODUCT_WIDTHS{240, 700};
 const QSize SPREAD_SMALL(116, 79);
 
 QString g_assets;
-QSet<QString> g_written;
+QHash<QString, QByteArray> g_written;
+
+QByteArray fingerprint(const QImage& image)
+{
+    const QImage pixels = image.convertToFormat(QImage::Format_RGB32);
+    return QCryptographicHash::hash(QByteArrayView(pixels.constBits(), pixels.sizeInBytes()),
+                                    QCryptographicHash::Sha1);
+}
 
 void save(const QImage& image, const QString& packaged)
 {
     // Only below assets/images: a picture address of the answers never writes elsewhere.
     if (!packaged.startsWith(u"assets/images/") || QDir::cleanPath(packaged) != packaged)
         throw std::runtime_error("not a packaged picture path: " + packaged.toStdString());
+    // Two markets or languages naming one picture must draw it alike, else one of them would
+    // show the other's words.
+    const QByteArray drawn = fingerprint(image);
+    if (const auto earlier = g_written.constFind(packaged); earlier != g_written.cend()) {
+        if (*earlier != drawn)
+            throw std::runtime_error("drawn differently by two answers: " + packaged.toStdString());
+        return;
+    }
     const QString path = g_assets + packaged.mid(6);
     QDir().mkpath(QFileInfo(path).path());
     // Highest compression: the pictures are committed and packaged into the app.
     if (!image.save(path, "PNG", 0))
         throw std::runtime_error("cannot write " + path.toStdString());
-    g_written.insert(packaged);
+    g_written.insert(packaged, drawn);
 }
 
 void saveBoth(const QImage& large, const QJsonValue& urls, QSize small)
@@ -117,9 +133,28 @@ int colourOf(const QString& path)
     return sum;
 }
 
-void drawMarket(const QString& code, const QHash<QString, QString>& names)
+// Every market and language the packaged market list offers, as market code and language code.
+QList<std::pair<QString, QString>> marketLanguages()
 {
-    const Market market(g_assets, code);
+    QList<std::pair<QString, QString>> pairs;
+    const QJsonObject list = Market::read(g_assets + "/json/getMarketsList.json");
+    for (const QJsonValue& region : list[u"getMarketsListResp"][u"regions"].toArray()) {
+        for (const QJsonValue& country : region[u"countries"].toArray()) {
+            const QJsonValue languages = country[u"languages"];
+            const QJsonArray entries =
+                languages.isArray() ? languages.toArray() : QJsonArray{languages};
+            for (const QJsonValue& entry : entries)
+                pairs.append({entry[u"mrktCd"].toString(), entry[u"langCd"].toString()});
+        }
+    }
+    if (pairs.isEmpty())
+        throw std::runtime_error("the packaged market list names no market");
+    return pairs;
+}
+
+void drawMarket(const QString& code, const QString& language, const QHash<QString, QString>& names)
+{
+    const Market market(g_assets, code, language);
     const PageDrawer drawer(market, names);
     int index = 0;
     for (const auto& value : market.spreads()) {
@@ -196,8 +231,8 @@ int main(int argc, char* argv[])
     g_assets = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     try {
         const QHash<QString, QString> names = englishNames();
-        for (const QString& code : MARKETS)
-            drawMarket(code, names);
+        for (const auto& [code, language] : marketLanguages())
+            drawMarket(code, language, names);
         const QList<QJsonObject> all = answers(false);
         drawProducts(all, names);
         drawNamedPictures(all, names);

@@ -51,6 +51,8 @@ private Q_SLOTS:
     void pastDatesLieBeforeNow();
     void aBrochureHasOneCover_data();
     void aBrochureHasOneCover();
+    void productsNamedInTheLanguage_data();
+    void productsNamedInTheLanguage();
 
 private:
     QJsonObject answer(const QString& serviceId, const QVariantMap& request = {}) const;
@@ -165,10 +167,11 @@ QStringList disagreements(const Seen& seen, const QString& what)
 }
 // The market whose own answer a packaged path is ("markets/getBrochureData_FR.json" is FR's),
 // or "" for an answer all markets share.
+// "EG" of a market's own answer, "EG_en" of its answer for one of its languages.
 QString marketOf(const QString& path)
 {
     const QString folder = QStringLiteral("assets/json/markets/");
-    return path.startsWith(folder) ? path.mid(folder.size()).section(u'_', 1, 1).section(u'.', 0, 0)
+    return path.startsWith(folder) ? path.mid(folder.size()).section(u'.', 0, 0).section(u'_', 1)
                                    : QString();
 }
 
@@ -555,7 +558,8 @@ void tst_PackagedAnswersAgree::messageUpdateNamesTheMessage()
 }
 
 // A market's own answers name its products in its language: a product number has one name
-// among the answers all markets share and one among each market's own, and one price in all.
+// among the answers all markets share and one among each market's own for each of its
+// languages, and one price in all.
 void tst_PackagedAnswersAgree::aProductNumberHasOneNameAndPrice()
 {
     const QMap<QString, QJsonObject> answers = packagedAnswers();
@@ -620,11 +624,19 @@ void tst_PackagedAnswersAgree::pastDatesLieBeforeNow()
 void tst_PackagedAnswersAgree::aBrochureHasOneCover_data()
 {
     QTest::addColumn<QString>("market");
-    QTest::newRow("UK") << "UK";
-    QTest::newRow("AE, its own list") << "AE";
-    QTest::newRow("FR, its own list") << "FR";
-    QTest::newRow("EG, its own pages") << "EG";
-    QTest::newRow("RU, its own pages") << "RU";
+    QTest::addColumn<QString>("language");
+    QTest::newRow("UK") << "UK"
+                        << "en";
+    QTest::newRow("AE, its own list") << "AE"
+                                      << "ar";
+    QTest::newRow("FR, its own list") << "FR"
+                                      << "fr";
+    QTest::newRow("EG in Arabic, its own list") << "EG"
+                                                << "ar";
+    QTest::newRow("EG in English, a list of its language") << "EG"
+                                                           << "en";
+    QTest::newRow("RU, its own pages") << "RU"
+                                       << "ru";
 }
 
 // The viewer's cover and back are the spreads of those types in the brochure's data, which
@@ -632,7 +644,9 @@ void tst_PackagedAnswersAgree::aBrochureHasOneCover_data()
 void tst_PackagedAnswersAgree::aBrochureHasOneCover()
 {
     QFETCH(QString, market);
+    QFETCH(QString, language);
     m_config->userVO().marketCode = market;
+    m_config->userVO().langCode = language;
     QByteArray contents;
     QVERIFY(Assets::read(m_config->getServiceURL("getBrochureList"), &contents));
     const QJsonArray brochures =
@@ -669,6 +683,48 @@ void tst_PackagedAnswersAgree::aBrochureHasOneCover()
     }
     // The shelf tells its brochures apart by their covers.
     QVERIFY(covers.size() > 3);
+}
+
+void tst_PackagedAnswersAgree::productsNamedInTheLanguage_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("script");
+    QTest::newRow("UK") << "UK"
+                        << "en" << int(QChar::Script_Latin);
+    QTest::newRow("FR") << "FR"
+                        << "fr" << int(QChar::Script_Latin);
+    QTest::newRow("AE") << "AE"
+                        << "ar" << int(QChar::Script_Arabic);
+    QTest::newRow("EG in Arabic") << "EG"
+                                  << "ar" << int(QChar::Script_Arabic);
+    QTest::newRow("EG in English") << "EG"
+                                   << "en" << int(QChar::Script_Latin);
+    QTest::newRow("RU") << "RU"
+                        << "ru" << int(QChar::Script_Cyrillic);
+}
+
+// The brochure data the demonstration reads for a market and language names every product in
+// that language, so a market of two languages shows each its own names.
+void tst_PackagedAnswersAgree::productsNamedInTheLanguage()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QFETCH(int, script);
+    m_config->userVO().marketCode = market;
+    m_config->userVO().langCode = language;
+    const QJsonArray spreads =
+        answer(AppConstants::GET_BROCHURE_DATA).value(u"brochureData")[u"spreads"].toArray();
+    int named = 0;
+    for (const QJsonValue& spread : spreads) {
+        for (const QJsonValue& product : spread[u"products"].toArray()) {
+            const QString name = product["name"].toString();
+            QVERIFY2(!name.isEmpty() && name.front().script() == QChar::Script(script),
+                     qPrintable(product["productId"].toString() + ": " + name));
+            ++named;
+        }
+    }
+    QVERIFY(named > 20);
 }
 
 QTEST_GUILESS_MAIN(tst_PackagedAnswersAgree)
