@@ -8,6 +8,7 @@
 #include "core/managers/LoadingManager.h"
 #include "core/model/PersistenceModel.h"
 #include "core/model/RecordListModel.h"
+#include "core/storage/Assets.h"
 #include "shell/events/ViewEvent.h"
 #include "shell/events/WishlistEvent.h"
 #include "shell/ui/view/ViewNavigator.h"
@@ -23,6 +24,8 @@
 #include "wishlist/model/vo/WishlistItemVO.h"
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -94,6 +97,8 @@ private Q_SLOTS:
     void customerReadsAndAdds();
     void representativeOrderTypes_data();
     void representativeOrderTypes();
+    void representativesBagLineShowsTheProduct_data();
+    void representativesBagLineShowsTheProduct();
     void initTestCase() { m_touch = QTest::createTouchDevice(); }
     void cleanupTestCase();
 
@@ -104,6 +109,9 @@ private:
     void shot(const QString& name);
     void swipe(QQuickItem* item, int towards);
     void openProductsPanel(QQuickItem* screen, QQuickItem*& panel, QQuickItem*& row);
+    // Signed in as the row's representative, the viewer open at its first inner spread and the
+    // first product row of its panel expanded.
+    void expandFirstRepresentativeRow(QQuickItem*& screen, QQuickItem*& row);
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<RunningApp> m_running;
@@ -369,14 +377,8 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     QTRY_COMPARE(named(again, "spreadsViewerList")->property("indexInView").toInt(), 1);
 }
 
-void tst_BrochureViewDemoJourney::representativeOrderTypes_data()
-{
-    addDemoRepresentativeRows({"UK", "FR"});
-}
-
-// A signed-in representative orders from the packaged brochures in full ordering: the product
-// row's order-type drop-down offers the order types of the brochure's campaign.
-void tst_BrochureViewDemoJourney::representativeOrderTypes()
+void tst_BrochureViewDemoJourney::expandFirstRepresentativeRow(QQuickItem*& screen,
+                                                               QQuickItem*& row)
 {
     QFETCH(QString, market);
     m_market = market;
@@ -390,7 +392,7 @@ void tst_BrochureViewDemoJourney::representativeOrderTypes()
     if (QTest::currentTestFailed())
         return;
     QVERIFY(AppConstants::supportFullRepOrd);
-    QQuickItem* screen = openViewer();
+    screen = openViewer();
     if (QTest::currentTestFailed())
         return;
     QVERIFY(screen);
@@ -405,7 +407,6 @@ void tst_BrochureViewDemoJourney::representativeOrderTypes()
     QTRY_VERIFY(!pages->property("settling").toBool());
     QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(1)->isDownloaded == 1, 20000);
     QQuickItem* panel = nullptr;
-    QQuickItem* row = nullptr;
     openProductsPanel(screen, panel, row);
     if (QTest::currentTestFailed())
         return;
@@ -414,12 +415,73 @@ void tst_BrochureViewDemoJourney::representativeOrderTypes()
     tap(named(row, "itemLabel"));
     QTRY_VERIFY(row->property("expanded").toBool());
     QTRY_COMPARE(row->height(), row->property("targetHeight").toDouble());
+}
+
+void tst_BrochureViewDemoJourney::representativeOrderTypes_data()
+{
+    addDemoRepresentativeRows({"UK", "FR"});
+}
+
+// A signed-in representative orders from the packaged brochures in full ordering: the product
+// row's order-type drop-down offers the order types of the brochure's campaign.
+void tst_BrochureViewDemoJourney::representativeOrderTypes()
+{
+    QQuickItem* screen = nullptr;
+    QQuickItem* row = nullptr;
+    expandFirstRepresentativeRow(screen, row);
+    if (QTest::currentTestFailed())
+        return;
     QQuickItem* dropDown = named(row, "orderTypeDropDown");
     QVERIFY(dropDown && dropDown->isVisible());
     QVERIFY(!dropDown->property("dataProvider").toList().isEmpty());
     const QString shown = named(dropDown, "displayLabel")->property("text").toString();
     QVERIFY2(!shown.trimmed().isEmpty(), "the drop-down shows no order type");
     shot("representative-order-type");
+}
+
+void tst_BrochureViewDemoJourney::representativesBagLineShowsTheProduct_data()
+{
+    addDemoRepresentativeRows({"UK", "AE"});
+}
+
+// A product the representative adds from the panel keeps its picture number in the bag, whose
+// row then shows the product's own picture, the one the item catalogue names for that line.
+void tst_BrochureViewDemoJourney::representativesBagLineShowsTheProduct()
+{
+    QQuickItem* screen = nullptr;
+    QQuickItem* row = nullptr;
+    expandFirstRepresentativeRow(screen, row);
+    if (QTest::currentTestFailed())
+        return;
+    BusRecorder recorder(m_running->bus);
+    tap(named(row, "addButton"));
+    QTRY_COMPARE(recorder.count(WishlistEvent::ADD_WISHLIST_ITEM), 1);
+    const WishlistItemVO added =
+        recorder.last(WishlistEvent::ADD_WISHLIST_ITEM).data().value<WishlistItemVO>();
+    QByteArray catalogue;
+    QVERIFY(Assets::read(QStringLiteral("assets/json/getItemdata.json"), &catalogue));
+    QSet<int> numbers;
+    for (const QJsonValue& item :
+         QJsonDocument::fromJson(catalogue)[u"lclLineNrResp"][u"lclLineNr"].toArray()) {
+        if (item[u"lineNr"].toString() == added.productID)
+            numbers.insert(item[u"itemFscNr"].toInt());
+    }
+    QVERIFY2(numbers.contains(added.fSC),
+             qPrintable(added.productID + " has picture number " + QString::number(added.fSC)));
+
+    ViewNavigator* navigator = m_running->navigator();
+    m_running->bus.raise(WishlistEvent::SHOW_VIEW);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("RepWishlistView"),
+                              10000);
+    const QQuickItem* picture = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (picture = named(named(navigator->activeView(), "repWishlistItemRenderer"), "picture")),
+        10000);
+    const QString expected = QStringLiteral("assets/images/products/%1_240.png").arg(added.fSC);
+    QTRY_VERIFY2(picture->property("source").toUrl().toString().endsWith(expected),
+                 qPrintable(picture->property("source").toString()));
+    QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1, 10000);
+    shot("representative-bag-line");
 }
 
 QTEST_MAIN(tst_BrochureViewDemoJourney)
