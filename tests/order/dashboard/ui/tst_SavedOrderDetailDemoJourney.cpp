@@ -131,6 +131,22 @@ void tst_SavedOrderDetailDemoJourney::savedOrderDetail()
     QTRY_VERIFY_WITH_TIMEOUT(find("linesColumn") && find("linesColumn")->isVisible(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(find("linesColumn")->childItems().size() >= 7, 10000);
     QVERIFY(!find("continueButton")->isEnabled());
+    // Each line shows its own product's picture, by the picture number the saved order gives it.
+    int lines = 0;
+    for (QQuickItem* row : find("linesColumn")->childItems()) {
+        const QVariant line = row->property("lineData");
+        if (!line.canConvert<OrderItemVO>())
+            continue;
+        const qint64 number = qint64(line.value<OrderItemVO>().itemFscNumber);
+        const QQuickItem* picture = findItemNamed(row, "productImage");
+        QVERIFY(picture);
+        const QString source = picture->property("source").toUrl().toString();
+        QVERIFY2(source.endsWith(QStringLiteral("assets/images/products/%1_240.png").arg(number)),
+                 qPrintable(line.value<OrderItemVO>().lineNr + ": " + source));
+        QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1, 10000);
+        ++lines;
+    }
+    QVERIFY(lines > 0);
     shoot("demo_MyOrderDetailView_" + market + ".png");
     {
         const QStringList cut = textsCutOrOutside(navigator->activeView());
