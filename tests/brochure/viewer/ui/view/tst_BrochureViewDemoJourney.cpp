@@ -99,6 +99,8 @@ private Q_SLOTS:
     void representativeOrderTypes();
     void representativesBagLineShowsTheProduct_data();
     void representativesBagLineShowsTheProduct();
+    void pagesAndNamesFollowTheLanguage_data();
+    void pagesAndNamesFollowTheLanguage();
     void initTestCase() { m_touch = QTest::createTouchDevice(); }
     void cleanupTestCase();
 
@@ -482,6 +484,65 @@ void tst_BrochureViewDemoJourney::representativesBagLineShowsTheProduct()
                  qPrintable(picture->property("source").toString()));
     QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1, 10000);
     shot("representative-bag-line");
+}
+
+void tst_BrochureViewDemoJourney::pagesAndNamesFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("pages");
+    QTest::addColumn<int>("script");
+    QTest::newRow("EG in Arabic") << "ar"
+                                  << "brochures/EG/" << int(QChar::Script_Arabic);
+    QTest::newRow("EG in English") << "en"
+                                   << "brochures/EG_en/" << int(QChar::Script_Latin);
+}
+
+// A market of two languages reads the brochure of the language chosen: its pages and the
+// products panel's names are in that language.
+void tst_BrochureViewDemoJourney::pagesAndNamesFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, pages);
+    QFETCH(int, script);
+    m_market = "EG-" + language;
+    m_running.reset();
+    m_storage = std::make_unique<TempAppStorage>();
+    PersistenceModel::unload();
+    m_running = std::make_unique<RunningApp>();
+    QVERIFY(m_running->window);
+    m_running->window->resize(360, 640);
+    // Egypt's demonstration is for representatives only: its start opens the sign-in.
+    chooseDemoMarket(*m_running, "EG", "RepLoginView", language);
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_running, m_touch, false);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem* screen = openViewer();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(screen);
+    auto* rule = screen->findChild<BrochureViewRule*>();
+    QVERIFY(rule);
+    QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->count() > 1, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(0)->isDownloaded == 1, 20000);
+    QQuickItem* strip = named(screen, "spreadsViewerList");
+    QTRY_VERIFY(call(strip, "pageAt", 0));
+    swipe(strip, 1);
+    QTRY_COMPARE_WITH_TIMEOUT(strip->property("indexInView").toInt(), 1, 5000);
+    QTRY_VERIFY(!strip->property("settling").toBool());
+    QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(1)->isDownloaded == 1, 20000);
+    const QString address = rule->spreads()->recordAt<SpreadVO>(1)->mediumImagePath;
+    QVERIFY2(address.contains(pages), qPrintable(address));
+    QTRY_VERIFY_WITH_TIMEOUT(drawnPage(pagePicture(call(strip, "pageAt", 1))), 10000);
+    QQuickItem* panel = nullptr;
+    QQuickItem* row = nullptr;
+    openProductsPanel(screen, panel, row);
+    if (QTest::currentTestFailed())
+        return;
+    const QString name = named(row, "nameLabel")->property("text").toString();
+    QVERIFY2(!name.isEmpty() && name.front().script() == QChar::Script(script), qPrintable(name));
+    shot("products-panel");
 }
 
 QTEST_MAIN(tst_BrochureViewDemoJourney)
