@@ -8,11 +8,11 @@
 #include "core/managers/LoadingManager.h"
 #include "core/model/PersistenceModel.h"
 #include "core/model/RecordListModel.h"
-#include "core/storage/Assets.h"
 #include "shell/events/ViewEvent.h"
 #include "shell/events/WishlistEvent.h"
 #include "shell/ui/view/ViewNavigator.h"
 #include "support/BusRecorder.h"
+#include "support/CataloguePictureNumbers.h"
 #include "support/DemoMarket.h"
 #include "support/DemoRepresentativeRows.h"
 #include "support/QuickSettle.h"
@@ -24,8 +24,6 @@
 #include "wishlist/model/vo/WishlistItemVO.h"
 
 #include <QImage>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
@@ -460,15 +458,7 @@ void tst_BrochureViewDemoJourney::representativesBagLineShowsTheProduct()
     QTRY_COMPARE(recorder.count(WishlistEvent::ADD_WISHLIST_ITEM), 1);
     const WishlistItemVO added =
         recorder.last(WishlistEvent::ADD_WISHLIST_ITEM).data().value<WishlistItemVO>();
-    QByteArray catalogue;
-    QVERIFY(Assets::read(QStringLiteral("assets/json/getItemdata.json"), &catalogue));
-    QSet<int> numbers;
-    for (const QJsonValue& item :
-         QJsonDocument::fromJson(catalogue)[u"lclLineNrResp"][u"lclLineNr"].toArray()) {
-        if (item[u"lineNr"].toString() == added.productID)
-            numbers.insert(item[u"itemFscNr"].toInt());
-    }
-    QVERIFY2(numbers.contains(added.fSC),
+    QVERIFY2(cataloguePictureNumbers(added.productID).contains(added.fSC),
              qPrintable(added.productID + " has picture number " + QString::number(added.fSC)));
 
     ViewNavigator* navigator = m_running->navigator();
