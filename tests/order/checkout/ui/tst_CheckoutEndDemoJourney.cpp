@@ -22,6 +22,7 @@
 
 #include <QColor>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -484,6 +485,19 @@ void tst_CheckoutEndDemoJourney::placeFromThePricingDetails()
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY(part("lineList") && !part("lineList")->childItems().isEmpty());
+    // Each priced line shows its product's own picture, named by the line's picture number.
+    const QRegularExpression productPicture(
+        QStringLiteral("assets/images/products/\\d+_240\\.png$"));
+    for (const QQuickItem* row : part("lineList")->childItems()) {
+        const QQuickItem* picture = findItemNamed(row, QStringLiteral("picture"));
+        if (!picture)
+            continue;
+        const QString source = picture->property("source").toUrl().toString();
+        QVERIFY2(productPicture.match(source).hasMatch(),
+                 qPrintable(row->property("rowData").toMap().value("lineNumber").toString() + ": " +
+                            source));
+        QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1, 10000);
+    }
     verifyBagIcon(false);
     shoot("PricingDetailsView_FR.png");
     verifyTextsWhole();
