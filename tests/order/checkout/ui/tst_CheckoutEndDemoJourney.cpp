@@ -282,6 +282,13 @@ void tst_CheckoutEndDemoJourney::decideOutOfStockLines()
                                        Q_ARG(int, 0)),
              row),
             10000);
+        // The line not available shows its product's own picture.
+        const QQuickItem* picture = findItemNamed(row, QStringLiteral("productImage"));
+        QVERIFY(picture);
+        QVERIFY2(picture->property("source").toUrl().toString().contains(
+                     QStringLiteral("assets/images/products/")),
+                 qPrintable(picture->property("source").toString()));
+        QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1, 10000);
         QVERIFY(waitUntilSettled(app.window));
         QTest::mouseClick(app.window, Qt::LeftButton, {}, sceneCentre(row));
         waitFor("ProductOptionsView");
