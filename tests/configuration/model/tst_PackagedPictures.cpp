@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <memory>
+#include <utility>
 
 // The demonstration shows pictures, not placeholders: every picture a packaged answer names,
 // in every market, is a packaged file that loads where the screens look for it, and each
@@ -34,7 +35,6 @@ private Q_SLOTS:
 };
 
 namespace {
-const QStringList MARKETS{"UK", "BR", "FR", "AE", "EG", "RU"};
 // The widths the screens ask the product picture template for.
 const QStringList PRODUCT_WIDTHS{"240", "700"};
 
@@ -43,6 +43,23 @@ QJsonObject readJson(const QString& path)
     QByteArray contents;
     return Assets::read(path, &contents) ? QJsonDocument::fromJson(contents).object()
                                          : QJsonObject();
+}
+
+// Every market and language of the packaged market list, as market code and language code.
+QList<std::pair<QString, QString>> marketLanguages()
+{
+    QList<std::pair<QString, QString>> pairs;
+    const QJsonObject list = readJson(QStringLiteral("assets/json/getMarketsList.json"));
+    for (const QJsonValue& region : list["getMarketsListResp"]["regions"].toArray()) {
+        for (const QJsonValue& country : region["countries"].toArray()) {
+            const QJsonValue languages = country["languages"];
+            const QJsonArray entries =
+                languages.isArray() ? languages.toArray() : QJsonArray{languages};
+            for (const QJsonValue& entry : entries)
+                pairs.append({entry["mrktCd"].toString(), entry["langCd"].toString()});
+        }
+    }
+    return pairs;
 }
 
 // Every packaged JSON answer by its packaged path.
@@ -199,13 +216,16 @@ void tst_PackagedPictures::eachHotSpotShowsItsProduct_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QRectF>("spot");
-    for (const QString& market : MARKETS) {
+    const QList<std::pair<QString, QString>> markets = marketLanguages();
+    QVERIFY(markets.size() > 6);
+    for (const auto& [market, language] : markets) {
         EventBus bus;
         Context context(bus);
         auto* config = context.add<AppConfigModel>("appConfigModel");
         context.start();
         config->setSettings(AppConfigVO());
         config->userVO().marketCode = market;
+        config->userVO().langCode = language;
         const QJsonObject data = readJson(config->getServiceURL(AppConstants::GET_BROCHURE_DATA));
         const QJsonArray spreads = data["getBrochureDataResp"]["brochureData"]["spreads"].toArray();
         QVERIFY(spreads.size() > 3);
@@ -214,7 +234,7 @@ void tst_PackagedPictures::eachHotSpotShowsItsProduct_data()
                 const QRectF spot(product["productXLoc"].toDouble(),
                                   product["productYLoc"].toDouble(), product["width"].toDouble(),
                                   product["height"].toDouble());
-                QTest::newRow(qPrintable(market + " " + product["id"].toString()))
+                QTest::newRow(qPrintable(market + " " + language + " " + product["id"].toString()))
                     << spread["images"]["large"]["url"].toString() << spot;
             }
         }
