@@ -56,7 +56,7 @@ QString ZantPageRules::customerAddress(const QString& base, const QString& acctN
            QString::fromLatin1(QUrl::toPercentEncoding(acctNr));
 }
 
-QString ZantPageRules::pageAddress(const QString& configured)
+QString ZantPageRules::pageAddress(const QString& configured, const QString& language)
 {
     // A query or fragment goes with the packaged page's local address.
     const qsizetype cut = configured.indexOf(QRegularExpression(QStringLiteral("[?#]")));
@@ -66,7 +66,7 @@ QString ZantPageRules::pageAddress(const QString& configured)
         const QString local = packaged.startsWith(QLatin1Char(':'))
                                   ? QStringLiteral("qrc") + packaged
                                   : QUrl::fromLocalFile(packaged).toString();
-        return local + (cut < 0 ? QString() : configured.mid(cut));
+        return local + packagedQuery(cut < 0 ? QString() : configured.mid(cut), language);
     }
     const QUrl url(configured, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty())
@@ -75,6 +75,17 @@ QString ZantPageRules::pageAddress(const QString& configured)
     const bool web =
         url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http");
     return web && SendRule::staysPrivate(url) ? configured : QString();
+}
+
+QString ZantPageRules::packagedQuery(const QString& rest, const QString& language)
+{
+    if (language.isEmpty())
+        return rest;
+    const QString member =
+        QStringLiteral("lang=") + QString::fromLatin1(QUrl::toPercentEncoding(language));
+    if (rest.startsWith(QLatin1Char('?')))
+        return QLatin1Char('?') + member + QLatin1Char('&') + rest.mid(1);
+    return QLatin1Char('?') + member + rest;
 }
 
 ZantPageRules::Command ZantPageRules::command(const QString& text, bool isRep)

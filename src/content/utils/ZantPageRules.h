@@ -39,7 +39,9 @@ public:
     static QString customerAddress(const QString& base, const QString& acctNr);
     // The address a configured page is opened at: a packaged page as a local address, an https
     // address (or http on the loopback interface) as it is, anything else "" (never opened).
-    static QString pageAddress(const QString& configured);
+    // A packaged page has no service behind it to know the market's language, so it is handed
+    // language (when given) as the first member "lang" of its query.
+    static QString pageAddress(const QString& configured, const QString& language = QString());
     static Command command(const QString& text, bool isRep);
     // Whether a sign-in token stamped at tokenDate is due for renewal at now: its age in whole
     // seconds (rounded) has reached waitMinutes. A wait of 0 or less never renews, since every
@@ -48,4 +50,6 @@ public:
 
 private:
     static QString attribute(const QString& value);
+    // rest (a query and fragment, or "") with "lang=language" put first in its query.
+    static QString packagedQuery(const QString& rest, const QString& language);
 };

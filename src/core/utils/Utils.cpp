@@ -415,9 +415,29 @@ QVariantList Utils::sortOnDate(const QVariantList& list, const QString& field)
 // Text and currency.
 
 namespace {
+constexpr char16_t ARABIC_DECIMAL_MARK = 0x066B;
+constexpr char16_t ARABIC_GROUPING_MARK = 0x066C;
+
+// A market that marks its decimals or groups with the Arabic signs writes its amounts in
+// Arabic-Indic digits: Latin digits between Arabic marks read as neither numbering system.
+bool writesArabicIndicDigits()
+{
+    return Utils::decPoint == QStringView(&ARABIC_DECIMAL_MARK, 1) ||
+           Utils::thousandSeparator == QStringView(&ARABIC_GROUPING_MARK, 1);
+}
+
+QString arabicIndic(QString text)
+{
+    for (QChar& c : text) {
+        if (c >= u'0' && c <= u'9')
+            c = QChar(char16_t(0x0660 + (c.unicode() - u'0')));
+    }
+    return text;
+}
+
 // The market's decimal point and grouping applied to a formatted amount whose first headSize
 // characters are not part of the number.
-QString applySeparators(const QString& text, qsizetype headSize)
+QString groupedAmount(const QString& text, qsizetype headSize)
 {
     if (Utils::decPoint.isEmpty())
         return text;
@@ -433,6 +453,13 @@ QString applySeparators(const QString& text, qsizetype headSize)
     if (number.size() > 3)
         number = Utils::applyThousandSeparator(number, Utils::thousandSeparator);
     return head + number + (parts.size() > 1 ? Utils::decPoint + parts.at(1) : QString());
+}
+
+// The amount in the market's marks, and its digits in the numbering system they belong to.
+QString applySeparators(const QString& text, qsizetype headSize)
+{
+    const QString grouped = groupedAmount(text, headSize);
+    return writesArabicIndicDigits() ? arabicIndic(grouped) : grouped;
 }
 
 // The amount (a text or a Money) in the market's currency format.

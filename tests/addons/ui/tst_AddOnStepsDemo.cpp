@@ -184,7 +184,19 @@ void tst_AddOnStepsDemo::walkTheSteps()
     QTRY_VERIFY_WITH_TIMEOUT(pm()->property("brochures").toList().size() == 1, 10000);
     QVERIFY(!part("emptyText")->isVisible());
     verifyTextsWhole(navigator->activeView());
+    // The demo brochure shows its stored cover, not the broken picture, and a tap opens it.
+    QQuickItem* cover = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((cover = part("brochureImage")) && cover->isVisible() &&
+                                 cover->property("status").toInt() == 1,
+                             10000);
     shoot("DemoBrochureListView_" + market + ".png");
+    demo_sign_in::tap(app, "coverPageContainer");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("BrochureView"), 10000);
+    QCOMPARE(navigator->activeViewData().toMap().value("isDemoBrochureView").toBool(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    navigator->popView();
+    waitFor("DemoBrochureListView");
+    QTRY_VERIFY_WITH_TIMEOUT(part("actionButton") && part("actionButton")->isVisible(), 10000);
     demo_sign_in::tap(app, "actionButton");
 
     waitFor("OffersView");

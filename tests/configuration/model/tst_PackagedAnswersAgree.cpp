@@ -53,6 +53,7 @@ private Q_SLOTS:
     void aBrochureHasOneCover();
     void productsNamedInTheLanguage_data();
     void productsNamedInTheLanguage();
+    void pricedOffersAreTheRepresentativesOwn();
 
 private:
     QJsonObject answer(const QString& serviceId, const QVariantMap& request = {}) const;
@@ -725,6 +726,47 @@ void tst_PackagedAnswersAgree::productsNamedInTheLanguage()
         }
     }
     QVERIFY(named > 20);
+}
+
+// The checkout's partially qualified offers are the brochure offers the pricing names among
+// those the signed-in representative's account type is given: every offer a packaged pricing
+// names is such an offer for every demonstration representative.
+void tst_PackagedAnswersAgree::pricedOffersAreTheRepresentativesOwn()
+{
+    const QMap<QString, QJsonObject> answers = packagedAnswers();
+    QSet<QString> accountTypes;
+    QMap<QString, QSet<QString>> brochureOffers;
+    for (auto it = answers.begin(); it != answers.end(); ++it) {
+        const QString file = it.key().section(u'/', -1);
+        if (file.startsWith(QLatin1String("getRepInfo")))
+            accountTypes.insert(it.value()["profile"]["data"]["acctTyp"].toString());
+        if (!file.startsWith(QLatin1String("getPromotions")))
+            continue;
+        for (const QJsonValue offer : it.value()["getOffersResp"]["offers"].toArray()) {
+            if (offer["offrSctnId"].toString() == QLatin1String("0"))
+                brochureOffers[offer["tsActTyp"].toString()].insert(text(offer["offrId"]));
+        }
+    }
+    accountTypes.remove(QString());
+    QVERIFY(!accountTypes.isEmpty());
+    int named = 0;
+    QStringList strangers;
+    for (auto it = answers.begin(); it != answers.end(); ++it) {
+        if (!it.key().section(u'/', -1).startsWith(QLatin1String("calcOrder")))
+            continue;
+        const QJsonArray offers =
+            it.value()["order"]["partiallyQualifiedOffersBean"]["offers"].toArray();
+        for (const QJsonValue entry : offers) {
+            ++named;
+            const QString id = text(entry["offerId"]);
+            for (const QString& type : std::as_const(accountTypes)) {
+                if (!brochureOffers.value(type).contains(id))
+                    strangers.append(it.key() + ": " + id + " for " + type);
+            }
+        }
+    }
+    QVERIFY(named > 0);
+    QVERIFY2(strangers.isEmpty(), qPrintable(strangers.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(tst_PackagedAnswersAgree)

@@ -173,35 +173,62 @@ void tst_ZantPageRules::customerAddress()
 void tst_ZantPageRules::pageAddress_data()
 {
     QTest::addColumn<QString>("configured");
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("opened");
 
     QTest::newRow("https") << "https://order.example/rep/?a=1"
+                           << ""
                            << "https://order.example/rep/?a=1";
+    // The service knows its market's language: its address is used as stored.
+    QTest::newRow("https in a language") << "https://order.example/rep/?a=1"
+                                         << "pt"
+                                         << "https://order.example/rep/?a=1";
     QTest::newRow("http refused") << "http://order.example/rep/"
+                                  << ""
                                   << "";
     QTest::newRow("loopback http") << "http://127.0.0.1:8080/rep"
+                                   << ""
                                    << "http://127.0.0.1:8080/rep";
     QTest::newRow("script refused") << "javascript:alert(1)"
+                                    << ""
                                     << "";
     QTest::newRow("file refused") << "file:///etc/passwd"
+                                  << ""
                                   << "";
     QTest::newRow("packaged page") << "assets/web/zantService.html"
+                                   << ""
                                    << "qrc:/assets/web/zantService.html";
     QTest::newRow("packaged page with a query") << "assets/web/zantService.html?client=x"
+                                                << ""
                                                 << "qrc:/assets/web/zantService.html?client=x";
+    QTest::newRow("packaged page in a language") << "assets/web/zantService.html"
+                                                 << "pt"
+                                                 << "qrc:/assets/web/zantService.html?lang=pt";
+    QTest::newRow("packaged page with a query, in a language")
+        << "assets/web/zantService.html?client=x#top"
+        << "pt"
+        << "qrc:/assets/web/zantService.html?lang=pt&client=x#top";
+    QTest::newRow("packaged page with a fragment, in a language")
+        << "assets/web/zantService.html#top"
+        << "ar"
+        << "qrc:/assets/web/zantService.html?lang=ar#top";
     QTest::newRow("missing packaged page") << "assets/web/none.html"
+                                           << "pt"
                                            << "";
     QTest::newRow("leaving the package") << "assets/../etc/passwd"
+                                         << ""
                                          << "";
     QTest::newRow("empty") << ""
+                           << "pt"
                            << "";
 }
 
 void tst_ZantPageRules::pageAddress()
 {
     QFETCH(QString, configured);
+    QFETCH(QString, language);
     QFETCH(QString, opened);
-    QCOMPARE(ZantPageRules::pageAddress(configured), opened);
+    QCOMPARE(ZantPageRules::pageAddress(configured, language), opened);
 }
 
 void tst_ZantPageRules::commands_data()

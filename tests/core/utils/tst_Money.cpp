@@ -479,14 +479,20 @@ void tst_Money::formatsLikeTodaysFormatterWhereADoubleIsExact_data()
                          "-0,13 €",        "999,75 €",    "-0,00 €"};
     const QStringList ru{"1 234 567,50 ₽", "-1 234,25 ₽", "0,00 ₽", "0,13 ₽",
                          "-0,13 ₽",        "999,75 ₽",    "-0,00 ₽"};
-    const QStringList eg{"1٬234٬567٫50 ج.م.", "-1٬234٫25 ج.م.", "0٫00 ج.م.", "0٫13 ج.م.",
-                         "-0٫13 ج.م.",        "999٫75 ج.م.",    "-0٫00 ج.م."};
+    // Egypt in Arabic marks its amounts with the Arabic signs, so its digits are Arabic-Indic
+    // too; in English it has Latin marks and digits.
+    const QStringList eg{"١٬٢٣٤٬٥٦٧٫٥٠ ج.م.", "-١٬٢٣٤٫٢٥ ج.م.", "٠٫٠٠ ج.م.", "٠٫١٣ ج.م.",
+                         "-٠٫١٣ ج.م.",        "٩٩٩٫٧٥ ج.م.",    "-٠٫٠٠ ج.م."};
+    const QStringList egEnglish{
+        "\u200e1,234,567.50 ج.م.", "\u200e-1,234.25 ج.م.", "\u200e0.00 ج.م.", "\u200e0.13 ج.م.",
+        "\u200e-0.13 ج.م.",        "\u200e999.75 ج.م.",    "\u200e-0.00 ج.م."};
     const QStringList ae{"1,234,567.50 د.إ", "-1,234.25 د.إ", "0.00 د.إ", "0.13 د.إ",
                          "-0.13 د.إ",        "999.75 د.إ",    "-0.00 د.إ"};
     const QStringList br{"R$ 1.234.567,50", "R$ -1.234,25", "R$ 0,00", "R$ 0,13",
                          "R$ -0,13",        "R$ 999,75",    "R$ -0,00"};
-    const QList<QPair<QString, QStringList>> markets{{"UK", uk}, {"FR", fr}, {"RU", ru},
-                                                     {"EG", eg}, {"AE", ae}, {"BR", br}};
+    const QList<QPair<QString, QStringList>> markets{{"UK", uk}, {"FR", fr},           {"RU", ru},
+                                                     {"EG", eg}, {"EG_en", egEnglish}, {"AE", ae},
+                                                     {"BR", br}};
     for (const auto& [market, expected] : markets) {
         for (qsizetype i = 0; i < amounts.size(); ++i)
             QTest::addRow("%s %s", qPrintable(market), qPrintable(amounts.at(i)))
@@ -529,8 +535,8 @@ void tst_Money::formatsExactlyWhereADoubleWasNot_data()
                                   << "12 345,67 ₽";
     QTest::newRow("EG 8.325") << "EG"
                               << "8.325"
-                              << "8٫33 ج.م."
-                              << "8٫32 ج.م.";
+                              << "٨٫٣٣ ج.م."
+                              << "٨٫٣٢ ج.م.";
     QTest::newRow("AE -0.285") << "AE"
                                << "-0.285"
                                << "-0.29 د.إ"

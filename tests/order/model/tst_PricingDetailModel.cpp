@@ -64,6 +64,8 @@ private Q_SLOTS:
     void pricingTransportFailureRecordsItsCode();
     void offersAnswers_data();
     void offersAnswers();
+    void pricingRenewsTheOfferLists_data();
+    void pricingRenewsTheOfferLists();
     void unreadableOffersClearThePricedMark_data();
     void unreadableOffersClearThePricedMark();
     void expiredTokenResendsBothActions_data();
@@ -356,6 +358,45 @@ void tst_PricingDetailModel::offersAnswers()
     QCOMPARE(m_selected->partiallyQualifiedOffers.size(), partial);
     QCOMPARE(m_selected->fullyQualifiedOffers.size(), loaded ? 1 : 0);
     QVERIFY(m_model->isDirty());
+}
+
+void tst_PricingDetailModel::pricingRenewsTheOfferLists_data()
+{
+    QTest::addColumn<int>("orvanta");
+    QTest::addColumn<QByteArray>("offers");
+    QTest::addColumn<int>("partial");
+    QTest::addColumn<int>("full");
+    const QByteArray beans =
+        R"("partiallyQualifiedOffersBean":{"offers":[{"offerId":"1002","buyOrGet":"1"},)"
+        R"({"offerId":"1003","buyOrGet":"0"}]},"fullyQualifiedOffersBean":{"offerId":["F1"]},)";
+    QTest::newRow("market without the Orvanta programme") << 0 << beans << 2 << 1;
+    QTest::newRow("market with the Orvanta programme") << 1 << beans << 2 << 1;
+    // The order's former lists stay when the answer names none.
+    QTest::newRow("answer without offers") << 0 << QByteArray() << 1 << 0;
+}
+
+// The offers step lists the order's partially qualified offers from its last pricing.
+void tst_PricingDetailModel::pricingRenewsTheOfferLists()
+{
+    QFETCH(int, orvanta);
+    QFETCH(QByteArray, offers);
+    QFETCH(int, partial);
+    QFETCH(int, full);
+    f->block().enableOrvantaMarket = orvanta;
+    m_selected->partiallyQualifiedOffers = {QVariantMap{{"offerId", "9"}, {"buyOrGet", "0"}}};
+    m_orders->setSelectedRepPendingOrderVO(m_selected);
+    f->gateway.serve("/calcOrder",
+                     Response::json(orderAnswer(R"("success":true,"orderId":11,)" + offers +
+                                                R"("brchrPrc":"42.50",)" + TWO_LINES)));
+
+    m_model->loadPricingDetails(*m_selected);
+    QVERIFY(f->settle(1));
+
+    QCOMPARE(f->outcome(), QStringList{"pricing_details_loaded"});
+    QCOMPARE(m_selected->partiallyQualifiedOffers.size(), partial);
+    QCOMPARE(m_selected->fullyQualifiedOffers.size(), full);
+    // Only the offers request marks the offers as fetched.
+    QVERIFY(!m_model->isPartQflOffersLoaded());
 }
 
 // The confirmation shows the held pricing only while the last answer was read.

@@ -467,19 +467,25 @@ void tst_RepPendingOrderModel::supersededListAnswerIsDropped()
 
 void tst_RepPendingOrderModel::reloadRule_data()
 {
+    QTest::addColumn<bool>("block");
     QTest::addColumn<int>("refreshDelay");
     QTest::addColumn<int>("elapsedMs");
     QTest::addColumn<bool>("dirty");
     QTest::addColumn<bool>("required");
-    QTest::newRow("599.4 s of 10 minutes") << 10 << 599400 << false << false;
-    QTest::newRow("599.5 s of 10 minutes") << 10 << 599500 << false << true;
-    QTest::newRow("without the setting, 10 minutes") << 0 << 599400 << false << false;
-    QTest::newRow("dirty") << 10 << 0 << true << true;
-    QTest::newRow("2 minutes") << 2 << 120000 << false << true;
+    QTest::newRow("599.4 s of 10 minutes") << true << 10 << 599400 << false << false;
+    QTest::newRow("599.5 s of 10 minutes") << true << 10 << 599500 << false << true;
+    // The market's 0 is a delay too: every look reloads.
+    QTest::newRow("0 minutes") << true << 0 << 0 << false << true;
+    // Only settings without an ordering block lack the delay; they wait 10 minutes.
+    QTest::newRow("no ordering block, 599.4 s") << false << 0 << 599400 << false << false;
+    QTest::newRow("no ordering block, 599.5 s") << false << 0 << 599500 << false << true;
+    QTest::newRow("dirty") << true << 10 << 0 << true << true;
+    QTest::newRow("2 minutes") << true << 2 << 120000 << false << true;
 }
 
 void tst_RepPendingOrderModel::reloadRule()
 {
+    QFETCH(bool, block);
     QFETCH(int, refreshDelay);
     QFETCH(int, elapsedMs);
     QFETCH(bool, dirty);
@@ -489,6 +495,8 @@ void tst_RepPendingOrderModel::reloadRule()
     f->gateway.serve("/getRepPendingOrders", Response::json(TWO_ORDERS));
     m_model->loadRepPendingOrdList();
     QVERIFY(f->settle(1));
+    if (!block)
+        f->config->settings()->fullRepOrdering = QVariant();
     m_model->setDirty(dirty);
     f->time.advance(elapsedMs);
     QCOMPARE(m_model->isAPICallReq(), required);

@@ -362,13 +362,17 @@ void tst_WishlistViewPresentationModel::downloads()
     done.imageLocalPath = "large.jpg";
     done.spreadIndex = 3;
     f->h.bus->dispatch(SpreadDownloadEvent(SpreadDownloadEvent::DOWNLOAD_COMPLETE, done));
+    // A failed picture keeps the line's paths, and its row is handed the line again, so that
+    // its spinner ends on the placeholder.
     QCOMPARE(item->itemImagePath, QString());
+    QCOMPARE(f->h.recorder->count(Event_::UPDATE_VIEW), 1);
+    QCOMPARE(f->h.recorder->last(Event_::UPDATE_VIEW).dataMap().value("index"), QVariant(3));
     done.isSmallImageSuccess = true;
     WishlistItemPtr deleted = line("999");
     done.itemData = QVariant::fromValue(deleted);
     f->h.bus->dispatch(SpreadDownloadEvent(SpreadDownloadEvent::DOWNLOAD_COMPLETE, done));
     QCOMPARE(deleted->itemImagePath, QString());
-    QVERIFY(!f->h.recorder->contains(Event_::UPDATE_VIEW));
+    QCOMPARE(f->h.recorder->count(Event_::UPDATE_VIEW), 1);
     done.itemData = QVariant::fromValue(item);
     f->h.bus->dispatch(SpreadDownloadEvent(SpreadDownloadEvent::DOWNLOAD_COMPLETE, done));
     QCOMPARE(item->itemImagePath, QString("small.jpg"));

@@ -10,6 +10,7 @@
 #include "core/managers/LoadingManager.h"
 #include "core/model/PersistenceModel.h"
 #include "core/records/Records.h"
+#include "core/storage/AppStorage.h"
 #include "core/utils/Money.h"
 #include "core/utils/Utils.h"
 #include "DemoItemsStep.h"
@@ -17,6 +18,8 @@
 #include "order/model/model/IDemoItemCount.h"
 #include "shell/events/BrochureModelEvents.h"
 #include "shell/events/OffersModelEvent.h"
+
+#include <QUrl>
 
 #include <cmath>
 
@@ -30,7 +33,8 @@ QVariantMap asMap(const QVariant& value)
     return record.isEmpty() ? value.toMap() : record;
 }
 
-// The carousel reads every flag, and a converted record leaves out those at 0.
+// The carousel reads every flag, and a converted record leaves out those at 0; it shows the
+// stored cover, and a row with a stored cover opens its brochure without fetching the cover.
 QVariantMap carouselRecord(const BrochureVO& brochure)
 {
     QVariantMap record = Utils::convertVoToObject(QVariant::fromValue(brochure));
@@ -40,6 +44,11 @@ QVariantMap carouselRecord(const BrochureVO& brochure)
         if (!record.contains(key))
             record.insert(key, 0);
     }
+    record.insert(QStringLiteral("coverImagePath"), brochure.coverPage.mediumImagePathLocal);
+    record.insert(QStringLiteral("spreadsLoaded"), !brochure.pagesCollection.isEmpty());
+    const QString path = AppStorage::pathOfAddress(brochure.coverPage.mediumImagePathLocal);
+    record.insert(QStringLiteral("coverSource"),
+                  path.isEmpty() ? QString() : QUrl::fromLocalFile(path).toString());
     return record;
 }
 } // namespace

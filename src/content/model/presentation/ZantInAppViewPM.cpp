@@ -57,6 +57,11 @@ bool ZantInAppViewPM::isRep() const
     return m_config && m_config->userVO().isRep != 0;
 }
 
+QString ZantInAppViewPM::language() const
+{
+    return m_config ? m_config->userVO().langCode : QString();
+}
+
 void ZantInAppViewPM::start()
 {
     if (m_config)
@@ -117,8 +122,8 @@ void ZantInAppViewPM::showFirstPage(bool forced)
 void ZantInAppViewPM::postSignInForm()
 {
     const AppConfigVO* settings = m_config->settings();
-    const QString action =
-        ZantPageRules::pageAddress(settings ? settings->vBrochureRepZantUrl : QString());
+    const QString action = ZantPageRules::pageAddress(
+        settings ? settings->vBrochureRepZantUrl : QString(), language());
     if (action.isEmpty())
         return logLine(QStringLiteral("ZantInAppView: the sign-in address is no https address"));
     // A packaged page (demonstration mode) cannot take a posted form: it is opened as it is.
@@ -137,8 +142,8 @@ void ZantInAppViewPM::postSignInForm()
 void ZantInAppViewPM::openCustomerPage()
 {
     const AppConfigVO* settings = m_config->settings();
-    const QString page =
-        ZantPageRules::pageAddress(settings ? settings->vBrochureCustZantUrl : QString());
+    const QString page = ZantPageRules::pageAddress(
+        settings ? settings->vBrochureCustZantUrl : QString(), language());
     if (page.isEmpty())
         return logLine(QStringLiteral("ZantInAppView: the customer page is no https address"));
     m_bridge->load(ZantPageRules::customerAddress(page, m_config->userVO().acctNr));

@@ -75,6 +75,8 @@ private:
     void share();
     void resetApp();
     bool isRep() const;
+    // The user's language, handed to a packaged page.
+    QString language() const;
     static void logLine(const QString& line);
 
     AppConfigModel* m_config = nullptr;

@@ -279,9 +279,10 @@ void PricingDetailModel::readPricing(const GatewayAnswer& answer)
         if (order.contains(u"discountAmt"))
             record.totalErngs = moneyOf(order, u"discountAmt");
     }
-    const FullRepOrderingVO* block = ordering();
-    if (block && block->enableOrvantaMarket != 0)
-        applyOffers(order);
+    // Every priced answer that names the order's offers renews them, whatever the market: the
+    // offers step lists the partially qualified offers of the last pricing, and re-prices to
+    // refresh them after an add.
+    applyOffers(order);
     if (order.contains(u"discount")) {
         record.discount = order.value(u"discount").toVariant();
         if (RepPendingOrderDetailVO* detail = currentDetail())

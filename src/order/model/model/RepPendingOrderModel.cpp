@@ -229,9 +229,11 @@ bool RepPendingOrderModel::isAPICallReq() const
 {
     if (m_dirty || std::isnan(lastUpdated))
         return true;
+    // The market's delay, 0 too (then every look reloads); the load of an ordering block without
+    // the key gave the default already, so only settings without a block need it here.
     const AppConfigVO* settings = m_config ? m_config->settings() : nullptr;
-    const int minutes =
-        settings && settings->refreshDelay > 0 ? settings->refreshDelay : DEFAULT_REFRESH_MINUTES;
+    const int minutes = settings && settings->fullRepOrderingBlock() ? settings->refreshDelay
+                                                                     : DEFAULT_REFRESH_MINUTES;
     const double seconds = std::round((double(Clock::current().nowMs()) - lastUpdated) / 1000.0);
     return seconds >= minutes * 60.0;
 }

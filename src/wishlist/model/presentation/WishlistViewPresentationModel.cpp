@@ -495,16 +495,18 @@ void WishlistViewPresentationModel::onDownloadImage(const Event& event)
     }
 }
 
+// A failed download hands the row its line unchanged too: the row then drops its spinner and
+// shows the placeholder, and a new tap asks again.
 void WishlistViewPresentationModel::onSpreadDownloadComplete(const Event& event)
 {
     const DownloadProgressVO result = SpreadDownloadEvent(event).downloadProgressVO();
-    if (!result.isSmallImageSuccess)
-        return;
     const WishlistItemPtr line = result.itemData.value<WishlistItemPtr>();
     if (!line || m_wishlist->wishlistItems()->indexOf(line.get()) < 0)
         return;
-    line->itemImagePath = result.smallImageLocalPath;
-    line->largeImagePath = result.imageLocalPath;
+    if (result.isSmallImageSuccess) {
+        line->itemImagePath = result.smallImageLocalPath;
+        line->largeImagePath = result.imageLocalPath;
+    }
     raiseUpdateView(line, result.spreadIndex,
                     isRep() > 0 ? QVariant(result.groupIndex) : QVariant());
 }

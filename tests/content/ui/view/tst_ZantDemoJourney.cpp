@@ -82,8 +82,9 @@ void tst_ZantDemoJourney::customerShopsOnTheServicePages()
     FakeNativeWebView* web = webViews.last();
     const QString acctNr = app.context->get<AppConfigModel>()->userVO().acctNr;
     QVERIFY(!acctNr.isEmpty());
+    // The packaged page is told the market's language, which it has no service to ask.
     const QString page =
-        "qrc:/assets/web/zantService.html?customerUser=true&client=mobile&acctNr=" +
+        "qrc:/assets/web/zantService.html?lang=pt&customerUser=true&client=mobile&acctNr=" +
         QString::fromLatin1(QUrl::toPercentEncoding(acctNr));
     QCOMPARE(web->calls(), QStringList{"loadURL " + page});
     QVERIFY(waitUntilSettled(app.window));

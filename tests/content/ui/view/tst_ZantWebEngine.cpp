@@ -44,7 +44,8 @@ std::unique_ptr<QQuickView> showFrame(ControllerHarness& harness)
 
 // The web ordering view on the packaged service page of demonstration mode, for a customer or
 // a representative; null when it made no web view.
-StageWebViewContainer* openPackagedPage(ControllerHarness& harness, int isRep = 0)
+StageWebViewContainer* openPackagedPage(ControllerHarness& harness, int isRep = 0,
+                                        const QString& language = QString())
 {
     AppConfigVO settings;
     settings.enableZantMarket = 1;
@@ -57,6 +58,7 @@ StageWebViewContainer* openPackagedPage(ControllerHarness& harness, int isRep = 
     harness.config->userVO().isRep = isRep;
     harness.config->userVO().userId = QStringLiteral("rep1");
     harness.config->userVO().acctNr = QStringLiteral("12345");
+    harness.config->userVO().langCode = language;
     ViewNavigator* navigator = harness.app->viewNavigator();
     navigator->setFirstView(QStringLiteral("ZantInAppView"));
     harness.time.advance(1000);
@@ -251,14 +253,30 @@ void tst_ZantWebEngine::callsFromAFrameInsideThePageAreDropped()
 void tst_ZantWebEngine::packagedPageButtonCallsTheApp_data()
 {
     QTest::addColumn<int>("isRep");
-    QTest::newRow("customer") << 0;
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("settingsLabel");
+    QTest::newRow("customer") << 0 << "en"
+                              << "Web ordering"
+                              << "Settings";
     // A packaged page takes no posted form: it is opened as it is.
-    QTest::newRow("representative") << 1;
+    QTest::newRow("representative") << 1 << ""
+                                    << "Web ordering"
+                                    << "Settings";
+    QTest::newRow("customer in Portuguese")
+        << 0 << "pt" << QString::fromUtf8("Pedidos pela internet")
+        << QString::fromUtf8("Configurações");
+    QTest::newRow("representative in Portuguese")
+        << 1 << "pt" << QString::fromUtf8("Pedidos pela internet")
+        << QString::fromUtf8("Configurações");
 }
 
 void tst_ZantWebEngine::packagedPageButtonCallsTheApp()
 {
     QFETCH(int, isRep);
+    QFETCH(QString, language);
+    QFETCH(QString, title);
+    QFETCH(QString, settingsLabel);
     ControllerHarness harness;
     std::unique_ptr<QQuickView> view = showFrame(harness);
     QVERIFY(view);
@@ -266,11 +284,17 @@ void tst_ZantWebEngine::packagedPageButtonCallsTheApp()
     if (!unavailable.isEmpty())
         QSKIP(qPrintable(QStringLiteral("Qt WebEngine cannot run here: ") + unavailable));
     ViewNavigator* navigator = harness.app->viewNavigator();
-    StageWebViewContainer* page = openPackagedPage(harness, isRep);
+    StageWebViewContainer* page = openPackagedPage(harness, isRep, language);
     QVERIFY(page);
-    if (!QTest::qWaitFor([page] { return page->title() == QStringLiteral("Web ordering"); }, 30000))
+    if (!QTest::qWaitFor([page] { return !page->title().isEmpty(); }, 30000))
         QSKIP("Qt WebEngine started but did not show the packaged page within 30 s here");
     QVERIFY(page->location().startsWith("qrc:/assets/web/zantService.html"));
+    // The page reads in the user's language: its title, and the label the page gives a button
+    // (handed back as the title, which is all a page tells the app).
+    QTRY_COMPARE_WITH_TIMEOUT(page->title(), title, 10000);
+    page->stageWebView()->runScript(
+        QStringLiteral("document.title = document.getElementById('settings').textContent"));
+    QTRY_COMPARE_WITH_TIMEOUT(page->title(), settingsLabel, 10000);
     page->stageWebView()->runScript(QStringLiteral("document.getElementById('privacy').click()"));
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("HelpAndPrivacyView"),
                               30000);

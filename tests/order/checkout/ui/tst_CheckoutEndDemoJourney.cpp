@@ -67,8 +67,10 @@ private:
     void decideOutOfStockLines();
     void verifyBagIcon(bool shown);
     // Each tab of the offers step that lists the market's offers, chosen in turn, has offers
-    // to see (the partially qualified tab lists what the order's pricing names).
+    // to see.
     void verifyEveryOffersTabLists();
+    // The partially qualified tab lists every offer the order's pricing names, in its order.
+    void verifyPartiallyQualifiedRows(const QVariantList& rows);
     void verifyTextsWhole(const QString& strip = QString());
 
     std::unique_ptr<DemoAppRun> m_run;
@@ -143,19 +145,34 @@ void tst_CheckoutEndDemoJourney::verifyEveryOffersTabLists()
     QVERIFY(!tabs.isEmpty());
     for (int i = 0; i < tabs.size(); ++i) {
         const QString key = tabs[i].toMap().value("key").toString();
-        if (key == QLatin1String("partially_qualified_offers"))
-            continue;
         QMetaObject::invokeMethod(offers, "tabAnnounced", Q_ARG(int, i));
         QTRY_COMPARE(offers->property("selectedKey").toString(), key);
         QTRY_VERIFY(offers->property("listShown").toBool() && !LoadingManager::isOpen());
         QVERIFY2(!offers->property("rows").toList().isEmpty() &&
                      !offers->property("emptyShown").toBool(),
                  qPrintable(m_market + " " + key));
+        if (key == QLatin1String("partially_qualified_offers"))
+            verifyPartiallyQualifiedRows(offers->property("rows").toList());
     }
     QMetaObject::invokeMethod(offers, "tabAnnounced", Q_ARG(int, 0));
     QTRY_COMPARE(offers->property("selectedKey").toString(),
                  tabs.first().toMap().value("key").toString());
     QTRY_VERIFY(!LoadingManager::isOpen());
+}
+
+void tst_CheckoutEndDemoJourney::verifyPartiallyQualifiedRows(const QVariantList& rows)
+{
+    const std::optional<RepPendingOrderVO> order =
+        m_run->running->context->get<RepPendingOrderModel>()->selectedRepPendingOrderVO();
+    QVERIFY(order);
+    QStringList named;
+    for (const QVariant& entry : order->partiallyQualifiedOffers)
+        named.append(entry.toMap().value("offerId").toString());
+    QStringList listed;
+    for (const QVariant& row : rows)
+        listed.append(row.toMap().value("offrId").toString());
+    QVERIFY2(!named.isEmpty(), qPrintable(m_market));
+    QCOMPARE(listed, named);
 }
 
 void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLogin)

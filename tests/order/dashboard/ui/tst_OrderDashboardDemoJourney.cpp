@@ -1,12 +1,14 @@
 #include "core/constants/AppConstants.h"
 #include "core/managers/AlertManager.h"
 #include "core/model/PersistenceModel.h"
+#include "core/utils/Utils.h"
 #include "order/dashboard/model/presentation/MyOrdersViewPM.h"
 #include "order/model/model/vo/RepPendingOrderVO.h"
 #include "support/DemoMarket.h"
 #include "support/DemoSignIn.h"
 #include "support/JourneyEnd.h"
 #include "support/MarketText.h"
+#include "support/MixedNumbers.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
 #include "support/Screenshots.h"
@@ -16,6 +18,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // Demonstration mode without a network: from the app's start the demo representative signs in
@@ -28,6 +31,8 @@ private Q_SLOTS:
     void initTestCase() { m_touch = QTest::createTouchDevice(); }
     void dashboardAndSavedOrders_data();
     void dashboardAndSavedOrders();
+    void amountsReadInOneNumberingSystem_data();
+    void amountsReadInOneNumberingSystem();
 
 private:
     QQuickItem* find(const QString& name) const
@@ -271,4 +276,72 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
 }
 
 QTEST_MAIN(tst_OrderDashboardDemoJourney)
+void tst_OrderDashboardDemoJourney::amountsReadInOneNumberingSystem_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("userTypeScreen");
+    QTest::addColumn<bool>("arabicIndic");
+    QTest::addColumn<bool>("firstLogin");
+    // Egypt in Arabic marks its amounts with the Arabic signs, so its digits are Arabic-Indic.
+    QTest::newRow("EG ar") << "EG"
+                           << "ar"
+                           << "RepLoginView" << true << false;
+    QTest::newRow("EG en") << "EG"
+                           << "en"
+                           << "RepLoginView" << false << false;
+    QTest::newRow("AE ar") << "AE"
+                           << ""
+                           << "UserTypeView" << false << true;
+    QTest::newRow("UK") << "UK"
+                        << ""
+                        << "UserTypeSelfApptView" << false << false;
+}
+
+// The dashboard's amounts (credit limit, balance, order total) in the market's own numbering
+// system, and no number of the screen mixing two systems.
+void tst_OrderDashboardDemoJourney::amountsReadInOneNumberingSystem()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QFETCH(QString, userTypeScreen);
+    QFETCH(bool, arabicIndic);
+    QFETCH(bool, firstLogin);
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    m_running = std::make_unique<RunningApp>();
+    QVERIFY(m_running->window);
+    chooseDemoMarket(*m_running, market, userTypeScreen, language);
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_running, m_touch, firstLogin,
+                             market == QLatin1String("UK") ? QStringLiteral("repLoginCircle")
+                                                           : QStringLiteral("footerButton"));
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem* saved = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((saved = find("repPendingOrdersInfo")) &&
+                                 saved->property("totalOrders").toInt() == 4,
+                             10000);
+    QVERIFY(waitUntilSettled(m_running->window));
+    QList<const QQuickItem*> texts;
+    texts_in_window::collect(m_running->navigator()->activeView(), texts);
+    QStringList amounts;
+    for (const QQuickItem* text : texts) {
+        const QString shown = text->property("text").toString();
+        if (shown.contains(Utils::currencySymbol.trimmed()) &&
+            std::any_of(shown.begin(), shown.end(), [](QChar c) { return c.isDigit(); }))
+            amounts.append(shown);
+    }
+    QVERIFY2(amounts.size() >= 3, qPrintable(amounts.join(u'\n')));
+    for (const QString& amount : std::as_const(amounts)) {
+        const bool latin = std::any_of(amount.begin(), amount.end(), mixed_numbers::isLatinDigit);
+        const bool arabic = std::any_of(amount.begin(), amount.end(), mixed_numbers::isArabicDigit);
+        QVERIFY2(arabicIndic ? arabic && !latin : latin && !arabic, qPrintable(amount));
+    }
+    const QStringList mixed = textsMixingNumberingSystems(m_running->navigator()->activeView());
+    QVERIFY2(mixed.isEmpty(), qPrintable(mixed.join(u'\n')));
+    m_running.reset();
+}
+
 #include "tst_OrderDashboardDemoJourney.moc"
