@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -49,6 +50,10 @@ private Q_SLOTS:
     void linesAndOrdersAddUp();
     void pastDatesLieBeforeNow_data();
     void pastDatesLieBeforeNow();
+    void futureDatesLieAfterNow_data();
+    void futureDatesLieAfterNow();
+    void aCampaignsDatesAgree_data();
+    void aCampaignsDatesAgree();
     void aBrochureHasOneCover_data();
     void aBrochureHasOneCover();
     void productsNamedInTheLanguage_data();
@@ -101,6 +106,26 @@ QMap<QString, QJsonObject> packagedAnswers()
     return answers;
 }
 
+// The same, filled as the gateway fills them on the day the app runs.
+QMap<QString, QJsonObject> filledAnswers()
+{
+    QMap<QString, QJsonObject> answers = packagedAnswers();
+    for (QJsonObject& answer : answers)
+        answer = QJsonDocument::fromJson(
+                     PackagedFill::fill(QJsonDocument(answer).toJson(QJsonDocument::Compact), "{}"))
+                     .object();
+    return answers;
+}
+
+// The days the packaged story is told on: the day the app runs, and years on.
+void addDaysRun()
+{
+    QTest::addColumn<int>("yearsOn");
+    QTest::newRow("the day the app runs") << 0;
+    QTest::newRow("a year on") << 1;
+    QTest::newRow("five years on") << 5;
+}
+
 // Brochure names come with the entities the brochure reads.
 QString unescaped(QString name)
 {
@@ -129,17 +154,25 @@ QString priceOf(const QJsonObject& product)
     return {};
 }
 
-// Each object that names a product number, at any depth: its name and price where it has them.
-void collect(const QJsonValue& value, const QString& file, Seen* names, Seen* prices)
+// Calls visit with every object at any depth of value, an object before those inside it.
+void eachObject(const QJsonValue& value, const std::function<void(const QJsonObject&)>& visit)
 {
     if (value.isArray()) {
         for (const QJsonValue& entry : value.toArray())
-            collect(entry, file, names, prices);
+            eachObject(entry, visit);
         return;
     }
     if (!value.isObject())
         return;
     const QJsonObject object = value.toObject();
+    visit(object);
+    for (const QJsonValue& member : object)
+        eachObject(member, visit);
+}
+
+// An object that names a product number: its name and price where it has them.
+void collect(const QJsonObject& object, const QString& file, Seen* names, Seen* prices)
+{
     const QJsonValue number =
         object.contains("lineNr") ? object.value("lineNr") : object.value("productId");
     if (number.isString() || number.isDouble()) {
@@ -149,8 +182,6 @@ void collect(const QJsonValue& value, const QString& file, Seen* names, Seen* pr
         if (const QString price = priceOf(object); !price.isEmpty())
             (*prices)[key][price].insert(file);
     }
-    for (const QJsonValue& member : object)
-        collect(member, file, names, prices);
 }
 
 QStringList disagreements(const Seen& seen, const QString& what)
@@ -187,18 +218,10 @@ QString memberOf(const QJsonObject& object, std::initializer_list<const char*> n
     return {};
 }
 
-// Every line, at any depth, whose total is not its price times its quantity, and every order
-// whose total is not the sum of its lines' totals.
-void checkSums(const QJsonValue& value, const QString& file, int* lines, QStringList* found)
+// A line whose total is not its price times its quantity, or an order whose total is not the
+// sum of its lines' totals.
+void checkSums(const QJsonObject& object, const QString& file, int* lines, QStringList* found)
 {
-    if (value.isArray()) {
-        for (const QJsonValue& entry : value.toArray())
-            checkSums(entry, file, lines, found);
-        return;
-    }
-    if (!value.isObject())
-        return;
-    const QJsonObject object = value.toObject();
     const QString price = memberOf(object, {"brchrPrcAmt", "itemPrice", "brchrUnitPrc"});
     const QString total = memberOf(object, {"itemTotalPrice", "totalItemPrice", "brchrTotalPrc"});
     if (object.contains("qty") && !price.isEmpty() && !total.isEmpty()) {
@@ -222,8 +245,6 @@ void checkSums(const QJsonValue& value, const QString& file, int* lines, QString
                           JsConv::toText(object[QLatin1String(order)]) + ", its lines " +
                           sum.toText());
     }
-    for (const QJsonValue& member : object)
-        checkSums(member, file, lines, found);
 }
 
 // Members whose dates tell of something done: an order placed or received, a status reached, a
@@ -240,33 +261,143 @@ const QSet<QString> PAST_DATES{"ordDate",
                                "createdAt",
                                "addressDataFileLastUpdate"};
 
-// Every such date, at any depth, that lies after now.
-void checkPast(const QJsonValue& value, const QString& file, const QDateTime& now, int* dates,
-               QStringList* found)
+// Members whose dates tell of something still to come: a campaign's end, an ordering deadline,
+// a delivery expected, the last day of an offer, a deal or a message, the splash's expiry.
+// (An ordering opportunity's delivery window follows its deadline; see SPANS.)
+const QSet<QString> FUTURE_DATES{
+    "campaignEndDt",   "onlnOrdSbmsnDt", "ordsubdate", "selectedCalendarDate",
+    "deliveryFromDt",  "deliveryToDt",   "offrToDt",   "offrExpDt",
+    "EndDate",         "toDt",           "delivDueDt", "dlvryDt",
+    "splashExpiryDate"};
+
+// Members of one object whose first date never lies after the second.
+const std::pair<const char*, const char*> SPANS[]{{"offrFromDt", "offrToDt"},
+                                                  {"fromDt", "toDt"},
+                                                  {"startDate", "endDate"},
+                                                  {"deliveryFromDt", "deliveryToDt"},
+                                                  {"dlvryFromDt", "dlvryToDt"},
+                                                  {"onlnOrdSbmsnDt", "dlvryFromDt"},
+                                                  {"ordsubdate", "selectedCalendarDate"}};
+
+// A packaged date or date and time; invalid for any other value.
+QDateTime dateOf(const QJsonValue& value)
 {
-    if (value.isArray()) {
-        for (const QJsonValue& entry : value.toArray())
-            checkPast(entry, file, now, dates, found);
-        return;
-    }
-    if (!value.isObject())
-        return;
-    const QJsonObject object = value.toObject();
+    const QString text = value.toString();
+    const QDateTime when = QDateTime::fromString(text, Qt::ISODate);
+    return when.isValid() ? when : QDate::fromString(text.left(10), Qt::ISODate).startOfDay();
+}
+
+// Each date of the object's members named in names that lies on the wrong side of now.
+void checkSide(const QJsonObject& object, const QSet<QString>& names, const QString& file,
+               const QDateTime& now, bool past, int* dates, QStringList* found)
+{
     for (auto member = object.begin(); member != object.end(); ++member) {
-        if (!PAST_DATES.contains(member.key()) || !member.value().isString()) {
-            checkPast(member.value(), file, now, dates, found);
+        const QDateTime when = names.contains(member.key()) ? dateOf(member.value()) : QDateTime();
+        if (!when.isValid())
             continue;
-        }
-        const QString text = member.value().toString();
-        QDateTime when = QDateTime::fromString(text, Qt::ISODate);
-        if (!when.isValid())
-            when = QDate::fromString(text.left(10), Qt::ISODate).startOfDay();
-        if (!when.isValid())
+        // An instant offer packaged as gone ended before the app was first run, and stays gone.
+        if (!past && member.key() == "offrExpDt" && when < QDateTime::currentDateTime())
             continue;
         ++*dates;
-        if (when > now)
-            found->append(file + " " + member.key() + " " + text);
+        if (past ? when > now : when < now)
+            found->append(file + " " + member.key() + " " + member.value().toString());
     }
+}
+
+void checkSpans(const QJsonObject& object, const QString& file, QStringList* found)
+{
+    for (const auto& [first, second] : SPANS) {
+        const QDateTime from = dateOf(object.value(QLatin1String(first)));
+        const QDateTime to = dateOf(object.value(QLatin1String(second)));
+        if (from.isValid() && to.isValid() && from > to)
+            found->append(file + " " + first + " " + from.toString(Qt::ISODate) + " after " +
+                          second + " " + to.toString(Qt::ISODate));
+    }
+}
+
+// A date and the answer that tells it.
+struct Told {
+    QDateTime when;
+    QString where;
+};
+using ToldByCampaign = QMap<QString, QList<Told>>;
+
+// The dates told of each campaign ("2027/1") across the answers: the starts of the offers
+// that begin in it, its end, its ordering deadlines, and the dates its orders were placed.
+struct CampaignDates {
+    ToldByCampaign starts, ends, deadlines, ordered;
+};
+
+QString campaignOf(const QJsonObject& object, const char* number, const char* year)
+{
+    const QString nr = JsConv::toText(object.value(QLatin1String(number)));
+    const QString yr = JsConv::toText(object.value(QLatin1String(year)));
+    return nr.isEmpty() || yr.isEmpty() ? QString() : yr + u'/' + nr;
+}
+
+void collectCampaign(const QJsonObject& object, const QString& file, CampaignDates* told)
+{
+    const auto add = [&file](ToldByCampaign* into, const QString& campaign,
+                             const QJsonValue& value) {
+        if (const QDateTime when = dateOf(value); !campaign.isEmpty() && when.isValid())
+            (*into)[campaign].append({when, file});
+    };
+    add(&told->ends, campaignOf(object, "currSlsCmpgnNr", "currSlsYrNr"), object["campaignEndDt"]);
+    const QString own = campaignOf(object, "cmpgnNr", "cmpgnYrNr");
+    add(&told->starts, own, object["offrFromDt"]);
+    add(&told->deadlines, own, object["onlnOrdSbmsnDt"]);
+    for (const QJsonValue& date : object["calendarDates"].toArray())
+        add(&told->deadlines, own, date["ordsubdate"]);
+    for (const char* placed : {"ordDate", "orderDt"})
+        add(&told->ordered, own, object[QLatin1String(placed)]);
+}
+
+QString describe(const QString& what, const Told& date)
+{
+    return what + " " + date.when.toString(Qt::ISODate) + " in " + date.where;
+}
+
+// A campaign has one end in every answer; no offer starts in it after it closes, its ordering
+// closes by its end, and no order for it was placed after its last deadline.
+QStringList campaignDisagreements(const CampaignDates& told)
+{
+    QStringList found;
+    for (auto campaign = told.ends.cbegin(); campaign != told.ends.cend(); ++campaign) {
+        for (const Told& end : *campaign) {
+            if (end.when != campaign->first().when)
+                found << campaign.key() + ": " + describe("ends", campaign->first()) + ", " +
+                             describe("ends", end);
+        }
+    }
+    QSet<QString> campaigns;
+    for (const ToldByCampaign* dates : {&told.starts, &told.ends, &told.deadlines})
+        campaigns.unite(QSet<QString>(dates->keyBegin(), dates->keyEnd()));
+    for (const QString& campaign : campaigns) {
+        const QList<Told> closes = told.ends.value(campaign) + told.deadlines.value(campaign);
+        for (const Told& start : told.starts.value(campaign)) {
+            for (const Told& close : closes) {
+                if (start.when > close.when)
+                    found << campaign + ": " + describe("starts", start) + " after " +
+                                 describe("closing", close);
+            }
+        }
+        for (const Told& deadline : told.deadlines.value(campaign)) {
+            for (const Told& end : told.ends.value(campaign)) {
+                if (deadline.when > end.when)
+                    found << campaign + ": " + describe("ordering closes", deadline) + " after " +
+                                 describe("its end", end);
+            }
+        }
+        const auto last =
+            std::max_element(closes.cbegin(), closes.cend(),
+                             [](const Told& a, const Told& b) { return a.when < b.when; });
+        for (const Told& order : told.ordered.value(campaign)) {
+            if (last != closes.cend() && order.when > last->when)
+                found << campaign + ": " + describe("ordered", order) + " after " +
+                             describe("closing", *last);
+        }
+    }
+    return found;
 }
 
 void addRows(const QJsonArray& records, const QString& key)
@@ -567,8 +698,12 @@ void tst_PackagedAnswersAgree::aProductNumberHasOneNameAndPrice()
     QVERIFY(answers.size() > 50);
     QMap<QString, Seen> names;
     Seen prices;
-    for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer)
-        collect(answer.value(), answer.key(), &names[marketOf(answer.key())], &prices);
+    for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer) {
+        Seen* named = &names[marketOf(answer.key())];
+        eachObject(answer.value(), [&](const QJsonObject& object) {
+            collect(object, answer.key(), named, &prices);
+        });
+    }
     QVERIFY(names[""].contains("1042") && prices.contains("40404"));
     QVERIFY(names["FR"].contains("1042") && names["AE"].contains("1042"));
     QCOMPARE(names["FR"]["1042"].firstKey(), QString("Lait corps scintillant"));
@@ -586,18 +721,18 @@ void tst_PackagedAnswersAgree::linesAndOrdersAddUp()
     const QMap<QString, QJsonObject> answers = packagedAnswers();
     int lines = 0;
     QStringList found;
-    for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer)
-        checkSums(answer.value(), answer.key(), &lines, &found);
+    for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer) {
+        eachObject(answer.value(), [&](const QJsonObject& object) {
+            checkSums(object, answer.key(), &lines, &found);
+        });
+    }
     QVERIFY(lines > 20);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 void tst_PackagedAnswersAgree::pastDatesLieBeforeNow_data()
 {
-    QTest::addColumn<int>("yearsOn");
-    QTest::newRow("the day the app runs") << 0;
-    QTest::newRow("a year on") << 1;
-    QTest::newRow("five years on") << 5;
+    addDaysRun();
 }
 
 // Whatever the day the app runs, the packaged answers tell of nothing done after it.
@@ -606,19 +741,65 @@ void tst_PackagedAnswersAgree::pastDatesLieBeforeNow()
     QFETCH(int, yearsOn);
     FakeTime time(QDateTime::currentDateTime().addYears(yearsOn));
     const QDateTime now = time.now().toLocalTime();
+    const QMap<QString, QJsonObject> answers = filledAnswers();
     int dates = 0;
     QStringList found;
-    const QString root = Assets::location(QStringLiteral("assets/json"));
-    for (QDirIterator it(root, {QStringLiteral("*.json")}, QDir::Files,
-                         QDirIterator::Subdirectories);
-         it.hasNext();) {
-        const QString path = QStringLiteral("assets/json") + it.next().mid(root.size());
-        QByteArray contents;
-        QVERIFY(Assets::read(path, &contents));
-        const QJsonDocument answer = QJsonDocument::fromJson(PackagedFill::fill(contents, "{}"));
-        checkPast(answer.object(), path, now, &dates, &found);
+    for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer) {
+        eachObject(answer.value(), [&](const QJsonObject& object) {
+            checkSide(object, PAST_DATES, answer.key(), now, true, &dates, &found);
+        });
     }
     QVERIFY(dates > 30);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void tst_PackagedAnswersAgree::futureDatesLieAfterNow_data()
+{
+    addDaysRun();
+}
+
+// Whatever the day the app runs, the campaigns, deadlines, deliveries and offers the packaged
+// answers tell of are still to come, and every span they give starts before it ends.
+void tst_PackagedAnswersAgree::futureDatesLieAfterNow()
+{
+    QFETCH(int, yearsOn);
+    FakeTime time(QDateTime::currentDateTime().addYears(yearsOn));
+    const QDateTime now = time.now().toLocalTime();
+    const QMap<QString, QJsonObject> answers = filledAnswers();
+    int dates = 0;
+    QStringList found;
+    for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer) {
+        eachObject(answer.value(), [&](const QJsonObject& object) {
+            checkSide(object, FUTURE_DATES, answer.key(), now, false, &dates, &found);
+            checkSpans(object, answer.key(), &found);
+        });
+    }
+    QVERIFY(dates > 100);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void tst_PackagedAnswersAgree::aCampaignsDatesAgree_data()
+{
+    addDaysRun();
+}
+
+// A campaign's dates agree across the answers that name it, whatever the day the app runs.
+void tst_PackagedAnswersAgree::aCampaignsDatesAgree()
+{
+    QFETCH(int, yearsOn);
+    FakeTime time(QDateTime::currentDateTime().addYears(yearsOn));
+    const QMap<QString, QJsonObject> answers = filledAnswers();
+    CampaignDates told;
+    for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer) {
+        eachObject(answer.value(), [&](const QJsonObject& object) {
+            collectCampaign(object, answer.key(), &told);
+        });
+    }
+    for (const QString campaign : {"2027/1", "2027/2"})
+        QVERIFY2(!told.deadlines.value(campaign).isEmpty(), qPrintable(campaign));
+    QVERIFY(told.ends.value("2027/1").size() > 3);
+    QVERIFY(!told.starts.value("2027/1").isEmpty() && !told.ordered.value("2027/2").isEmpty());
+    const QStringList found = campaignDisagreements(told);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 

@@ -1,9 +1,11 @@
 #include "configuration/model/AppConfigModel.h"
 #include "core/managers/LoadingManager.h"
+#include "core/time/Clock.h"
 #include "forms/events/ShippingAddressEvent.h"
 #include "shell/ui/view/ViewNavigator.h"
 #include "shipping/model/presentation/ShippingStepRules.h"
 #include "support/BusRecorder.h"
+#include "support/DayClock.h"
 #include "support/DemoAppRun.h"
 #include "support/DemoMarket.h"
 #include "support/DemoSignIn.h"
@@ -36,6 +38,7 @@ private:
     void tap(QQuickItem* item);
 
     std::unique_ptr<DemoAppRun> m_run;
+    std::unique_ptr<DayClock> m_day;
     QPointingDevice* m_touch = nullptr;
 };
 
@@ -50,6 +53,8 @@ void tst_ShippingViewDemo::init()
 void tst_ShippingViewDemo::cleanup()
 {
     m_run.reset();
+    Clock::install(nullptr);
+    m_day.reset();
 }
 
 QQuickItem* tst_ShippingViewDemo::part(const QString& name) const
@@ -80,14 +85,25 @@ void tst_ShippingViewDemo::deliveryStepToTheReview_data()
 {
     QTest::addColumn<QString>("market");
     QTest::addColumn<bool>("firstLogin");
-    QTest::newRow("left to right") << "FR" << false;
-    QTest::newRow("right to left") << "AE" << true;
+    // The day the journey runs on; none is the day it is run.
+    QTest::addColumn<QDate>("day");
+    QTest::newRow("left to right") << "FR" << false << QDate();
+    QTest::newRow("right to left") << "AE" << true << QDate();
+    // The packaged delivery dates count from the day the app runs: the standard delivery's
+    // dates in the longest Arabic month names, from September into October, still fit.
+    QTest::newRow("right to left, delivered in September and October")
+        << "AE" << true << QDate(2027, 9, 15);
 }
 
 void tst_ShippingViewDemo::deliveryStepToTheReview()
 {
     QFETCH(QString, market);
     QFETCH(bool, firstLogin);
+    QFETCH(QDate, day);
+    if (day.isValid()) {
+        m_day = std::make_unique<DayClock>(QDateTime(day, QTime(9, 0)));
+        Clock::install(m_day.get());
+    }
     RunningApp& app = *m_run->running;
     chooseDemoMarket(app, market);
     if (QTest::currentTestFailed())

@@ -3,6 +3,7 @@
 #include "core/managers/AlertManager.h"
 #include "core/managers/AlertPopup.h"
 #include "core/managers/LoadingManager.h"
+#include "core/time/Clock.h"
 #include "core/utils/Money.h"
 #include "core/utils/Utils.h"
 #include "order/model/model/RepPendingOrderModel.h"
@@ -26,6 +27,14 @@
 #include <QTest>
 
 #include <memory>
+
+namespace {
+// The local day by the app's clock, the day the packaged answers count their dates from.
+QDate appDay()
+{
+    return Clock::current().now().toLocalTime().date();
+}
+} // namespace
 
 // The end of the checkout in the running app on the packaged answers, from the app's start:
 // the demonstration representative opens the summary of the saved orders, walks the add-on
@@ -423,6 +432,7 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview()
 {
     QFETCH(QString, market);
     QFETCH(bool, firstLogin);
+    const QDate openedOn = appDay();
     openReview(market, firstLogin);
     if (QTest::currentTestFailed())
         return;
@@ -455,11 +465,13 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview()
                  .contains(titleLine.at(titleLine.size() - number.size() - 1)),
              qPrintable(titleLine));
     QVERIFY(!part("headerSentence")->property("text").toString().contains("{"));
-    // The order is placed on the day the journey runs, whichever day that is.
+    // The order is placed on the app's day the journey runs, whichever day that is (midnight
+    // may pass while it runs).
     const std::optional<RepSubmitOrderResponseVO> placed =
         m_run->running->context->get<RepPendingOrderModel>()->submitOrderResponse();
     QVERIFY(placed);
-    QCOMPARE(placed->orderDt.date(), QDate::currentDate());
+    QVERIFY2(placed->orderDt.date() >= openedOn && placed->orderDt.date() <= appDay(),
+             qPrintable(placed->orderDt.toString(Qt::ISODate)));
     verifyBagIcon(true);
     // The continue link reads clearly on the light grey page.
     const QQuickItem* continueLabel = findItemNamed(part("continueLink"), "label");
