@@ -80,6 +80,20 @@ QQuickItem* itemProperty(const QObject* object, const char* name)
 {
     return object ? object->property(name).value<QQuickItem*>() : nullptr;
 }
+
+QRectF sceneRect(const QQuickItem* item)
+{
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+}
+
+// The strip at rest after a swipe: the finger lifted and the glide to its page over.
+void settle(const QQuickItem* pages)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!pages->property("dragging").toBool() &&
+                                 !pages->property("settling").toBool() &&
+                                 !pages->property("moving").toBool(),
+                             5000);
+}
 } // namespace
 
 // The viewer in demonstration mode from a clean start, without a network: the customer opens a
@@ -220,6 +234,9 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     QVERIFY(rule);
     QVERIFY(rule->spreads()->count() > 2);
     QVERIFY(rule->isProgressiveDownload());
+    const bool rightToLeft = market == QLatin1String("AE");
+    // The finger's way to the next page: leftwards, or rightwards right to left.
+    const int next = rightToLeft ? -1 : 1;
     // The spreads in view come from the packaged images.
     QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(0)->isDownloaded == 1, 20000);
     QTRY_VERIFY(named(screen, "legalIcon") == nullptr || named(screen, "legalIcon")->isVisible());
@@ -244,12 +261,26 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
         shot("cover");
         const QStringList cut = textsCutOrOutside(screen);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
-        swipe(pages, 1);
+        // The pages turn as the market reads: the first spread waits beyond the cover's
+        // trailing edge, a swipe against the reading direction leaves the cover, one with it
+        // brings the first spread.
+        const QRectF coverShown = sceneRect(call(pages, "pageAt", 0));
+        const QRectF firstShown = sceneRect(call(pages, "pageAt", 1));
+        QCOMPARE(coverShown, sceneRect(pages));
+        QVERIFY2(rightToLeft ? firstShown.right() <= coverShown.left()
+                             : firstShown.left() >= coverShown.right(),
+                 qPrintable(QStringLiteral("first spread at %1").arg(firstShown.left())));
+        swipe(pages, -next);
+        settle(pages);
+        QCOMPARE(pages->property("indexInView").toInt(), 0);
+        QCOMPARE(sceneRect(call(pages, "pageAt", 0)), coverShown);
+        swipe(pages, next);
         QTRY_COMPARE_WITH_TIMEOUT(pages->property("indexInView").toInt(), 1, 5000);
-        QTRY_VERIFY(!pages->property("settling").toBool());
-        swipe(pages, -1);
+        settle(pages);
+        QVERIFY(sceneRect(call(pages, "pageAt", 1)).intersects(sceneRect(pages)));
+        swipe(pages, -next);
         QTRY_COMPARE_WITH_TIMEOUT(pages->property("indexInView").toInt(), 0, 5000);
-        QTRY_VERIFY(!pages->property("settling").toBool());
+        settle(pages);
     }
 
     // The next spread, by the carousel.
@@ -260,6 +291,21 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     {
         const QStringList cut = textsCutOrOutside(carousel);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+    // The thumbnails run as the pages do, the first in view, and the slider starts on the same
+    // side.
+    {
+        QQuickItem* cells = named(carousel, "spreadsCarouselList");
+        const QRectF firstCell = sceneRect(call(cells, "cellAt", 0));
+        const QRectF secondCell = sceneRect(call(cells, "cellAt", 1));
+        QVERIFY(rightToLeft ? firstCell.left() > secondCell.right()
+                            : firstCell.right() < secondCell.left());
+        QVERIFY(sceneRect(carousel).contains(firstCell));
+        const QQuickItem* slider = named(carousel, "carouselSlider");
+        const qreal handle = sceneRect(itemProperty(slider, "handle")).center().x();
+        const qreal middle = sceneRect(slider).center().x();
+        QVERIFY2(rightToLeft ? handle > middle : handle < middle,
+                 qPrintable(QStringLiteral("handle at %1").arg(handle)));
     }
     tap(call(named(carousel, "spreadsCarouselList"), "cellAt", 2));
     QQuickItem* strip = named(screen, "spreadsViewerList");
@@ -286,9 +332,29 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     }
     QQuickItem* group = named(grid, "gridGroup");
     QVERIFY(group->childItems().size() >= 2);
+    // The first tile starts the rows at the reading edge, as far from it as left to right.
+    {
+        const QRectF firstTile = sceneRect(group->childItems().at(0));
+        const QRectF whole = sceneRect(grid);
+        const qreal gap =
+            rightToLeft ? whole.right() - firstTile.right() : firstTile.left() - whole.left();
+        const qreal margin =
+            grid->property("sideMargin").toReal() / 2 + group->property("padding").toReal();
+        QVERIFY2(qAbs(gap - margin) < 1, qPrintable(QStringLiteral("%1 from the edge").arg(gap)));
+    }
     tap(group->childItems().at(1));
     QTRY_COMPARE(strip->property("indexInView").toInt(), 1);
     QTRY_VERIFY(itemProperty(screen, "grid") == nullptr);
+    // Right to left a spread opens on its right page; the left page, where the packaged spread
+    // prints its frames, is one swipe on, on the same spread.
+    if (rightToLeft) {
+        // The jump has put its own pages in place and the strip on the spread.
+        QTRY_COMPARE(strip->property("position").toDouble(), 360.0);
+        swipe(strip, next);
+        settle(strip);
+        QCOMPARE(strip->property("indexInView").toInt(), 1);
+        QCOMPARE(strip->property("position").toDouble(), 720.0);
+    }
 
     // A hot-spot opens the products panel; Add puts one line in the bag.
     auto* wishlist = m_running->context->get<IWishlistModel>();
