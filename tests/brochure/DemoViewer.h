@@ -97,8 +97,9 @@ inline bool tapHotSpot(RunningApp& running, QQuickItem* screen)
     // half of a spread is in view is known only in the window.
     const QRectF shown = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
     for (const ProductVO& product : spread->products) {
-        const double x = product.productX / 850 * w + product.productWidth / 896 * w / 2;
-        const double y = product.productY / 596 * h + product.productHeight / 449 * h / 2;
+        // The frame's middle: its size is a whole number of its own units.
+        const double x = product.productX / 850 * w + product.productWidth / 896.0 * w / 2;
+        const double y = product.productY / 596 * h + product.productHeight / 449.0 * h / 2;
         const QPointF at = page->mapToScene({x, y});
         if (at.x() <= shown.left() || at.x() >= shown.right())
             continue;

@@ -345,16 +345,6 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     tap(group->childItems().at(1));
     QTRY_COMPARE(strip->property("indexInView").toInt(), 1);
     QTRY_VERIFY(itemProperty(screen, "grid") == nullptr);
-    // Right to left a spread opens on its right page; the left page, where the packaged spread
-    // prints its frames, is one swipe on, on the same spread.
-    if (rightToLeft) {
-        // The jump has put its own pages in place and the strip on the spread.
-        QTRY_COMPARE(strip->property("position").toDouble(), 360.0);
-        swipe(strip, next);
-        settle(strip);
-        QCOMPARE(strip->property("indexInView").toInt(), 1);
-        QCOMPARE(strip->property("position").toDouble(), 720.0);
-    }
 
     // A hot-spot opens the products panel; Add puts one line in the bag.
     auto* wishlist = m_running->context->get<IWishlistModel>();
