@@ -7,6 +7,7 @@
 #include "support/DemoSignIn.h"
 #include "support/JourneyEnd.h"
 #include "support/MarketText.h"
+#include "support/MirroredScreens.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
 #include "support/Screenshots.h"
@@ -195,11 +196,12 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders_data()
     QTest::addColumn<QString>("signInEntry");
     QTest::newRow("left to right") << "FR" << false << "UserTypeView"
                                    << "footerButton";
-    QTest::newRow("right to left") << "AE" << true << "UserTypeView"
-                                   << "footerButton";
-    // This market starts on the self-appointment user type, its sign-in through the login choice.
+    // This market starts on the self-appointment user type, its sign-in through the login choice;
+    // it draws the screens the right-to-left row is compared with.
     QTest::newRow("self-appointment start") << "UK" << false << "UserTypeSelfApptView"
                                             << "repLoginCircle";
+    QTest::newRow("right to left") << "AE" << true << "UserTypeView"
+                                   << "footerButton";
 }
 
 void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
@@ -245,6 +247,7 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
     verifyLayout(find("ordersDashboard"), AppConstants::IS_RTL());
+    verifyMirrored(market, QStringLiteral("orderDashboardView"), navigator->activeView());
     QCOMPARE(textFaces(navigator->activeView()), faces);
 
     tap("repPendingOrdersInfo");
