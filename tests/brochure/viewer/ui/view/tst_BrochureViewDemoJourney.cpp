@@ -14,6 +14,7 @@
 #include "support/BusRecorder.h"
 #include "support/DemoMarket.h"
 #include "support/DemoRepresentativeRows.h"
+#include "support/MirroredScreens.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
 #include "support/Screenshots.h"
@@ -204,9 +205,10 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds_data()
     QTest::addColumn<QString>("market");
     QTest::addColumn<QString>("userTypeScreen");
     QTest::newRow("left to right") << QStringLiteral("FR") << QStringLiteral("UserTypeView");
-    QTest::newRow("right to left") << QStringLiteral("AE") << QStringLiteral("UserTypeView");
+    // Draws the screens the right-to-left row is compared with.
     QTest::newRow("self-appointment start")
         << QStringLiteral("UK") << QStringLiteral("UserTypeSelfApptView");
+    QTest::newRow("right to left") << QStringLiteral("AE") << QStringLiteral("UserTypeView");
 }
 
 void tst_BrochureViewDemoJourney::customerReadsAndAdds()
@@ -259,6 +261,7 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
         QVERIFY(
             plainColour(picture, QRect(QPoint(picture.width() - corner.width(), bottom), corner)));
         shot("cover");
+        verifyMirrored(market, QStringLiteral("brochureView"), screen);
         const QStringList cut = textsCutOrOutside(screen);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
         // The pages turn as the market reads: the first spread waits beyond the cover's
@@ -288,6 +291,7 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     QQuickItem* carousel = named(screen, "spreadsCarousel");
     QTRY_VERIFY_WITH_TIMEOUT(carousel->property("isOpen").toBool(), 5000);
     shot("carousel");
+    verifyMirrored(market, QStringLiteral("brochureViewCarousel"), screen);
     {
         const QStringList cut = textsCutOrOutside(carousel);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
@@ -326,6 +330,7 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
         grid->property("built").toBool() && !grid->property("building").toBool(), 10000);
     QTRY_COMPARE(grid->y(), 0.0);
     shot("grid");
+    verifyMirrored(market, QStringLiteral("spreadsGridPopup"), grid);
     {
         const QStringList cut = textsCutOrOutside(grid);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
@@ -357,6 +362,7 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
         return;
     QQuickItem* list = named(panel, "spreadProductList");
     shot("products-panel");
+    verifyMirrored(market, QStringLiteral("spreadProducts"), panel);
     // The panel's texts, the find-a-representative bar's among them, fit the narrow window.
     const QStringList cut = textsCutOrOutside(panel);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
