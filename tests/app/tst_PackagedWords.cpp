@@ -43,6 +43,8 @@ private Q_SLOTS:
     void bagTextsNameTheBag();
     void labelsBeforeANumberLeaveItApart_data();
     void labelsBeforeANumberLeaveItApart();
+    void historyStatusesAreTheMarketsOwn_data();
+    void historyStatusesAreTheMarketsOwn();
 };
 
 namespace {
@@ -182,6 +184,42 @@ void addTableRows()
                         << "en";
     QTest::newRow("EG ar") << "EG"
                            << "ar";
+}
+
+// Every market and language the packaged market list offers whose language is not English.
+void addPackagedLanguageRows()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    const QJsonArray regions =
+        packagedAnswer(QStringLiteral("getMarketsList"), QString(), QString())
+            .value(QStringLiteral("regions"))
+            .toArray();
+    int rows = 0;
+    for (const QJsonValue& region : regions) {
+        for (const QJsonValue& country : region[QStringLiteral("countries")].toArray()) {
+            const QJsonValue languages = country[QStringLiteral("languages")];
+            const QJsonArray pairs =
+                languages.isArray() ? languages.toArray() : QJsonArray{languages};
+            for (const QJsonValue& pair : pairs) {
+                const QString market = pair[QStringLiteral("mrktCd")].toString();
+                const QString language = pair[QStringLiteral("langCd")].toString();
+                if (language == QLatin1String("en"))
+                    continue;
+                QTest::newRow(qPrintable(market + u' ' + language)) << market << language;
+                ++rows;
+            }
+        }
+    }
+    if (rows == 0)
+        QTest::newRow("no other language packaged") << QString() << QString();
+}
+
+QJsonArray historyOrders(const QString& market, const QString& language)
+{
+    return packagedAnswer(QStringLiteral("getOrders"), market, language)
+        .value(QStringLiteral("orderTrackingBean"))
+        .toArray();
 }
 
 // The English words a market of another language must not show.
@@ -479,6 +517,41 @@ void tst_PackagedWords::labelsBeforeANumberLeaveItApart()
         QVERIFY2(!label.isEmpty(), key);
         QVERIFY2(numberSigns.contains(label.back()), qPrintable(label + QLatin1Char('|')));
     }
+}
+
+void tst_PackagedWords::historyStatusesAreTheMarketsOwn_data()
+{
+    addPackagedLanguageRows();
+}
+
+// Order History shows each order's shipping status as the answer words it: a market of another
+// language reads it in its own words, on the same orders as the shared history.
+void tst_PackagedWords::historyStatusesAreTheMarketsOwn()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QVERIFY(!market.isEmpty());
+    const QString status = QStringLiteral("shpngStusCdTxt");
+    const QJsonArray uk = historyOrders(QStringLiteral("UK"), QStringLiteral("en"));
+    const QJsonArray own = historyOrders(market, language);
+    QVERIFY(!uk.isEmpty());
+    QCOMPARE(own.size(), uk.size());
+    QSet<QString> englishWords;
+    for (const QJsonValue& order : uk)
+        englishWords.insert(order[status].toString());
+    QStringList found;
+    for (qsizetype i = 0; i < own.size(); ++i) {
+        QJsonObject theirs = own.at(i).toObject();
+        QJsonObject shared = uk.at(i).toObject();
+        const QString text = theirs.take(status).toString();
+        QVERIFY2(!text.trimmed().isEmpty(), qPrintable(theirs[QStringLiteral("ordNr")].toString()));
+        if (englishWords.contains(text))
+            found << text;
+        // Only the words differ: dates, amounts and codes are the shared history's.
+        shared.remove(status);
+        QCOMPARE(theirs, shared);
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));
 }
 
 QTEST_MAIN(tst_PackagedWords)

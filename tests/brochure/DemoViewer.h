@@ -89,20 +89,23 @@ inline bool tapHotSpot(RunningApp& running, QQuickItem* screen)
     const auto spread = rule->spreads()->recordAt<SpreadVO>(index);
     if (!page || !spread)
         return false;
-    const double contentX = strip->property("contentX").toDouble();
     // Frames are measured on one page of a portrait spread, on the whole landscape spread.
     const bool portrait = strip->width() < strip->height();
     const double w = portrait ? page->width() / 2 : page->width();
     const double h = page->height();
+    // Where the strip shows in the window: a right-to-left strip is drawn mirrored, so which
+    // half of a spread is in view is known only in the window.
+    const QRectF shown = strip->mapRectToScene(QRectF(0, 0, strip->width(), strip->height()));
     for (const ProductVO& product : spread->products) {
-        const double x = product.productX / 850 * w + product.productWidth / 896 * w / 2;
-        const double y = product.productY / 596 * h + product.productHeight / 449 * h / 2;
-        const double sceneX = page->x() + x - contentX;
-        if (sceneX <= 0 || sceneX >= strip->width())
+        // The frame's middle: its size is a whole number of its own units.
+        const double x = product.productX / 850 * w + product.productWidth / 896.0 * w / 2;
+        const double y = product.productY / 596 * h + product.productHeight / 449.0 * h / 2;
+        const QPointF at = page->mapToScene({x, y});
+        if (at.x() <= shown.left() || at.x() >= shown.right())
             continue;
         if (!waitUntilSettled(running.window))
             return false;
-        QTest::mouseClick(running.window, Qt::LeftButton, {}, page->mapToScene({x, y}).toPoint());
+        QTest::mouseClick(running.window, Qt::LeftButton, {}, at.toPoint());
         return true;
     }
     return false;

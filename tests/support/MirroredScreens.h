@@ -20,9 +20,9 @@
 namespace mirrored_screens {
 
 // Components the app keeps left to right in every market: printed pages and their
-// panel, number pads and PIN boxes, rows and strips drawn as their pictures are, the launch
-// screen, the date wheels, a form field a market keeps left to right (an e-mail address) with
-// its prompt and its optional mark.
+// panel, the viewer's round up and down arrow, number pads and PIN boxes, rows and strips drawn as
+// their pictures are, the launch screen, the date wheels, a form field a market keeps left to right
+// (an e-mail address) with its prompt and its optional mark.
 inline const QStringList& keptLeftToRight()
 {
     static const QStringList files{
@@ -31,6 +31,7 @@ inline const QStringList& keptLeftToRight()
         QStringLiteral("SpreadProducts"),
         QStringLiteral("MiniDownloadPanel"),
         QStringLiteral("LegalNoticePopup"),
+        QStringLiteral("BottomArrowButton"),
         QStringLiteral("NumberKeyPad"),
         QStringLiteral("PinBoxHolder"),
         QStringLiteral("RepScreenLock"),
@@ -220,8 +221,11 @@ inline qreal anchorOf(const QRectF& box, Edge edge, bool rightToLeft)
     return left ? box.left() : box.right();
 }
 
-// One description per item AE does not draw as the mirror of UK's; empty when all are.
-inline QStringList notMirrored(const Drawing& uk, const Drawing& ae, qreal width)
+// One description per item AE does not draw as the mirror of UK's; empty when all are. Given
+// the window, an item that neither market draws inside it (a panel parked below the screen)
+// is not judged.
+inline QStringList notMirrored(const Drawing& uk, const Drawing& ae, qreal width,
+                               const QRectF& window = QRectF())
 {
     QStringList faults;
     const qreal middle = width / 2;
@@ -232,6 +236,8 @@ inline QStringList notMirrored(const Drawing& uk, const Drawing& ae, qreal width
             continue;
         const Drawn& left = it.value();
         const Drawn& right = found.value();
+        if (window.isValid() && !window.intersects(left.box) && !window.intersects(right.box))
+            continue;
         if (!right.keptBy.isEmpty() && !fieldsReadFromTheRight().contains(right.keptBy)) {
             if (!keptLeftToRight().contains(right.keptBy))
                 faults.append(
@@ -283,7 +289,9 @@ inline void verifyMirrored(const QString& market, const QString& screen, const Q
         return;
     const auto uk = drawnInUk().constFind(screen);
     QVERIFY2(uk != drawnInUk().cend(), qPrintable(screen + " was not drawn in UK first"));
-    const QStringList faults = notMirrored(uk.value(), draw(root), root->window()->width());
+    const QQuickWindow* window = root->window();
+    const QStringList faults = notMirrored(uk.value(), draw(root), window->width(),
+                                           QRectF(0, 0, window->width(), window->height()));
     for (const QString& fault : faults)
         qInfo().noquote() << "not mirrored:" << screen << fault;
     if (!faults.isEmpty())

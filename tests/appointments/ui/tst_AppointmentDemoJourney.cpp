@@ -18,6 +18,7 @@
 #include "support/FakeGateway.h"
 #include "support/JourneyEnd.h"
 #include "support/MarketText.h"
+#include "support/MirroredScreens.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
 #include "support/Screenshots.h"
@@ -149,6 +150,8 @@ void tst_AppointmentDemoJourney::throughTheSteps(const QString& flow, const QStr
         QVERIFY(m_app->window->grabWindow().save(screenshotPath(
             QStringLiteral("%1Appointment_step%2_error_%3.png").arg(flow).arg(step).arg(market))));
         verifyTextsWhole();
+        verifyMirrored(market, QStringLiteral("%1AppointmentStep%2").arg(flow).arg(step),
+                       m_app->navigator()->activeView());
         const QVariantMap values = STEP_VALUES.at(step - 1);
         for (auto entry = values.cbegin(); entry != values.cend(); ++entry) {
             MobileFormItemBase* item = engine->item(entry.key());
@@ -198,6 +201,9 @@ void tst_AppointmentDemoJourney::selfAppointmentFromTheStartScreen()
 
     waitForScreen("ErrorInfoView");
     verifyTextsWhole();
+    QVERIFY(waitUntilSettled(m_app->window));
+    verifyMirrored(market, QStringLiteral("selfAppointmentErrorInfoView"),
+                   m_app->navigator()->activeView());
     const QList<FakeGateway::Request> sent = m_gateway->requestsTo("/selfAppointment");
     QVERIFY2(sent.isEmpty(), "demonstration mode answers from the packaged file");
     auto* model = qobject_cast<AppointmentModel*>(m_app->context->byId("selfAppointmentModel"));
@@ -216,6 +222,8 @@ void tst_AppointmentDemoJourney::fieldAppointmentFromTheMenu_data()
     QTest::addColumn<QString>("account");
 
     QTest::newRow("left to right") << "FR" << false << "40512345";
+    // Draws the screens the right-to-left row is compared with.
+    QTest::newRow("UK") << "UK" << false << "40512345";
     QTest::newRow("right to left, first login") << "AE" << true << "41054321";
 }
 
@@ -229,7 +237,12 @@ void tst_AppointmentDemoJourney::fieldAppointmentFromTheMenu()
     chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
         return;
-    signInDemoRepresentative(*m_app, m_touch, firstLogin);
+    // A market that starts on the self-appointment user type signs in through the login choice.
+    const bool selfAppointmentStart =
+        demoUserTypeScreen(market) == QLatin1String("UserTypeSelfApptView");
+    signInDemoRepresentative(*m_app, m_touch, firstLogin,
+                             selfAppointmentStart ? QStringLiteral("repLoginCircle")
+                                                  : QStringLiteral("footerButton"));
     if (QTest::currentTestFailed())
         return;
     m_app->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
@@ -261,6 +274,9 @@ void tst_AppointmentDemoJourney::fieldAppointmentFromTheMenu()
 
     waitForScreen("FieldAppointmentInfoView");
     verifyTextsWhole();
+    QVERIFY(waitUntilSettled(m_app->window));
+    verifyMirrored(market, QStringLiteral("fieldAppointmentInfoView"),
+                   m_app->navigator()->activeView());
     tap("homeButton");
     waitForScreen("OrderDashboardView");
     QVERIFY(model->modelStepData().isEmpty());

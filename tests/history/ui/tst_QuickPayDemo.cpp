@@ -1,5 +1,6 @@
 #include "configuration/model/AppConfigModel.h"
 #include "core/managers/LoadingManager.h"
+#include "core/storage/Assets.h"
 #include "core/utils/Money.h"
 #include "core/utils/Utils.h"
 #include "PaymentDemo.h"
@@ -11,15 +12,23 @@
 #include "support/JourneyEnd.h"
 #include "support/MirroredScreens.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+
 #include <memory>
 
 // The demonstration representative pays from the menu, on the packaged answers only: by quick
 // pay (the options from the packaged profile, the PIN, the sheet and the confirmation) and
-// through the payment page (the balance, the sheet and the page in the in-app browser).
+// through the payment page (the balance, the sheet and the page in the in-app browser); and
+// reads the order history and an order's detail.
 class tst_QuickPayDemo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void orderHistoryFromTheMenu_data();
+    void orderHistoryFromTheMenu();
     void cleanup();
     void quickPayFromTheMenu_data();
     void quickPayFromTheMenu();
@@ -104,6 +113,75 @@ void tst_QuickPayDemo::quickPayFromTheMenu()
     shootJourneyEnd(m_demo->app().window, "QuickPay", market);
     m_demo->verifyTextsWhole(navigator->activeView());
     verifyMirrored(market, "quickPaymentConfirmation", navigator->activeView());
+}
+
+void tst_QuickPayDemo::orderHistoryFromTheMenu_data()
+{
+    quickPayFromTheMenu_data();
+}
+
+namespace {
+// The shipping statuses of the history answer every market shares, in English.
+QSet<QString> sharedStatuses()
+{
+    QByteArray contents;
+    if (!Assets::read(QStringLiteral("assets/json/getOrders.json"), &contents))
+        return {};
+    QSet<QString> statuses;
+    const QJsonArray orders = QJsonDocument::fromJson(contents)
+                                  .object()
+                                  .value(QStringLiteral("ordertracking"))
+                                  .toObject()
+                                  .value(QStringLiteral("orderTrackingBean"))
+                                  .toArray();
+    for (const QJsonValue& order : orders)
+        statuses.insert(order[QStringLiteral("shpngStusCdTxt")].toString());
+    return statuses;
+}
+} // namespace
+
+// The history's rows give each order's status in the market's words, and the list and an
+// order's detail are drawn mirrored right to left.
+void tst_QuickPayDemo::orderHistoryFromTheMenu()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    signInAndPick(market, firstLogin, ViewConstants::ORDER_HISTORY_VIEW);
+    if (QTest::currentTestFailed())
+        return;
+    ViewNavigator* navigator = m_demo->navigator();
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("OrderHistoryView"),
+                              10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_demo->part("orderRow0"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QStringList statuses;
+    for (int row = 0; const QQuickItem* shown = m_demo->part("orderRow" + QString::number(row));
+         ++row)
+        statuses << findItemNamed(shown, "statusLabel")->property("text").toString();
+    QVERIFY(!statuses.isEmpty());
+    const QSet<QString> english = sharedStatuses();
+    QVERIFY(!english.isEmpty());
+    for (const QString& status : statuses) {
+        QVERIFY(!status.trimmed().isEmpty());
+        if (market != QLatin1String("UK"))
+            QVERIFY2(!english.contains(status), qPrintable(status));
+    }
+    m_demo->shoot("OrderHistoryView", market);
+    m_demo->verifyTextsWhole(navigator->activeView());
+    verifyMirrored(market, "orderHistoryView", navigator->activeView());
+
+    // A delivered order, whose row has no payment link to tap instead.
+    m_demo->tapItem(
+        const_cast<QQuickItem*>(findItemNamed(m_demo->part("orderRow2"), "orderLabel")));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(),
+                              QStringLiteral("OrderHistoryDetailView"), 10000);
+    QObject* detail = navigator->activeView()->property("presentationModel").value<QObject*>();
+    QVERIFY(detail);
+    QTRY_VERIFY_WITH_TIMEOUT(detail->property("page").toMap().value("filled").toBool(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    m_demo->shoot("OrderHistoryDetailView", market);
+    m_demo->verifyTextsWhole(navigator->activeView());
+    verifyMirrored(market, "orderHistoryDetailView", navigator->activeView());
 }
 
 void tst_QuickPayDemo::paymentPageFromTheMenu_data()

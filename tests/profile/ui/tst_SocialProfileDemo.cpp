@@ -7,6 +7,7 @@
 #include "shell/ui/comp/MenuPanel.h"
 #include "support/DemoMarket.h"
 #include "support/DemoSignIn.h"
+#include "support/MirroredScreens.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
 #include "support/Screenshots.h"
@@ -124,6 +125,9 @@ void tst_SocialProfileDemo::phoneLineIsTheEditorsNumber()
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY(find("phoneLabel") && find("phoneLabel")->isVisible());
+    QVERIFY(waitUntilSettled(m_running->window));
+    verifyMirrored(market, QStringLiteral("socialProfileRepView"),
+                   m_running->navigator()->activeView());
     const QString shown = find("phoneLabel")->property("text").toString();
     tap("editButton");
     QTRY_VERIFY_WITH_TIMEOUT(find("profileForm") && find("profileForm")->isVisible(), 10000);

@@ -2,10 +2,12 @@
 #include "brochure/HeardEvents.h"
 #include "brochure/viewer/events/FindARepOverlayEvents.h"
 #include "brochure/ViewerStage.h"
+#include "core/constants/AppConstants.h"
 #include "support/BusRecorder.h"
 #include "support/Screenshots.h"
 
 #include <QPointingDevice>
+#include <QScopeGuard>
 
 #include <cmath>
 
@@ -21,6 +23,20 @@ QObject* logicOf(QQuickItem* page)
 {
     return page->property("logic").value<QObject*>();
 }
+
+QRectF sceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// A drag that has ended and whose glide has come to rest.
+void settle(ViewerStage& stage)
+{
+    QQuickItem* strip = stage.find(QStringLiteral("spreadsViewerList"));
+    QTRY_VERIFY(!strip->property("dragging").toBool() && !strip->property("settling").toBool() &&
+                !strip->property("moving").toBool());
+    QVERIFY(waitUntilSettled(stage.view()));
+}
 } // namespace
 
 // The pager and its pages in a real window: drags, taps, zoom and pinch as a user makes them.
@@ -30,6 +46,8 @@ private Q_SLOTS:
     void dragsPageAndSettleOnViewWidths();
     void aReleasedSwipeGlidesOnlyToTheNextPage_data();
     void aReleasedSwipeGlidesOnlyToTheNextPage();
+    void pagesTurnInTheReadingDirection_data();
+    void pagesTurnInTheReadingDirection();
     void doubleTapZoomsAndBlocksPagingUntilTheNext();
     void twoFingerPinchZooms();
     void portraitZoomMasksTheHalfUnderTheTap();
@@ -98,6 +116,65 @@ void tst_SpreadsViewerQml::aReleasedSwipeGlidesOnlyToTheNextPage()
     QTRY_VERIFY(!strip->property("moving").toBool());
     QVERIFY(waitUntilSettled(stage.view()));
     QCOMPARE(contentX(stage), settled);
+}
+
+void tst_SpreadsViewerQml::pagesTurnInTheReadingDirection_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+// The strip runs as the app reads: right to left the cover fills the window, the first spread
+// waits beyond its left edge, a swipe to the right turns on and one to the left turns back;
+// each spread still shows its halves as printed, the left one at the left.
+void tst_SpreadsViewerQml::pagesTurnInTheReadingDirection()
+{
+    QFETCH(bool, rightToLeft);
+    ViewerStage stage;
+    AppConstants::setIS_RTL(rightToLeft);
+    const auto restore = qScopeGuard([] { AppConstants::setIS_RTL(false); });
+    QVERIFY(stage.show(viewerScene, {360, 640}));
+    auto spreads = ViewerStage::brochure(ViewerStage::tenSpreads());
+    stage.open(spreads.get());
+    QQuickItem* strip = stage.find(QStringLiteral("spreadsViewerList"));
+    QVERIFY(waitUntilSettled(stage.view()));
+    const double on = rightToLeft ? 120 : -120;
+    QCOMPARE(sceneRect(stage.page(0)), QRectF(0, 0, 360, 640));
+    const QRectF first = sceneRect(stage.page(1));
+    QCOMPARE(first.width(), 720.0);
+    QCOMPARE(first.left(), rightToLeft ? -720.0 : 360.0);
+
+    // Against the reading direction the cover stays.
+    stage.drag(-on);
+    settle(stage);
+    QCOMPARE(strip->property("position").toDouble(), 0.0);
+    QCOMPARE(sceneRect(stage.page(0)), QRectF(0, 0, 360, 640));
+    QCOMPARE(strip->property("indexInView").toInt(), 0);
+
+    // The first spread's page nearer the cover, then its other page: the window's middle shows
+    // the right half first right to left, the left half first left to right.
+    const QPointF middle(180, 320);
+    const QList<double> halves = rightToLeft ? QList<double>{540, 180} : QList<double>{180, 540};
+    for (double half : halves) {
+        stage.drag(on);
+        settle(stage);
+        QCOMPARE(strip->property("indexInView").toInt(), 1);
+        QCOMPARE(stage.page(1)->mapFromScene(middle).x(), half);
+    }
+    QCOMPARE(strip->property("position").toDouble(), 720.0);
+    QCOMPARE(stage.find(QStringLiteral("viewer"))->property("scrollPosition").toDouble(), 720.0);
+    // The odd page is still the left half, wherever the spread lies.
+    const QQuickItem* masked = findItemNamed(stage.page(1), QStringLiteral("maskedImage"));
+    QVERIFY(sceneRect(masked).left() < sceneRect(masked).right());
+
+    stage.drag(on);
+    settle(stage);
+    QCOMPARE(strip->property("indexInView").toInt(), 2);
+    stage.drag(-on);
+    settle(stage);
+    QCOMPARE(strip->property("indexInView").toInt(), 1);
+    QCOMPARE(stage.page(1)->mapFromScene(middle).x(), halves.last());
 }
 
 void tst_SpreadsViewerQml::doubleTapZoomsAndBlocksPagingUntilTheNext()

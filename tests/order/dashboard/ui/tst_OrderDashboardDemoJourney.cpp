@@ -8,6 +8,7 @@
 #include "support/DemoSignIn.h"
 #include "support/JourneyEnd.h"
 #include "support/MarketText.h"
+#include "support/MirroredScreens.h"
 #include "support/MixedNumbers.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
@@ -200,11 +201,12 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders_data()
     QTest::addColumn<QString>("signInEntry");
     QTest::newRow("left to right") << "FR" << false << "UserTypeView"
                                    << "footerButton";
-    QTest::newRow("right to left") << "AE" << true << "UserTypeView"
-                                   << "footerButton";
-    // This market starts on the self-appointment user type, its sign-in through the login choice.
+    // This market starts on the self-appointment user type, its sign-in through the login choice;
+    // it draws the screens the right-to-left row is compared with.
     QTest::newRow("self-appointment start") << "UK" << false << "UserTypeSelfApptView"
                                             << "repLoginCircle";
+    QTest::newRow("right to left") << "AE" << true << "UserTypeView"
+                                   << "footerButton";
 }
 
 void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
@@ -250,6 +252,7 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
     verifyLayout(find("ordersDashboard"), AppConstants::IS_RTL());
+    verifyMirrored(market, QStringLiteral("orderDashboardView"), navigator->activeView());
     QCOMPARE(textFaces(navigator->activeView()), faces);
 
     tap("repPendingOrdersInfo");

@@ -8,6 +8,7 @@
 #include "shell/utils/ComponentEvents.h"
 #include "support/DemoMarket.h"
 #include "support/DemoSignIn.h"
+#include "support/MirroredScreens.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
 #include "support/Screenshots.h"
@@ -99,7 +100,12 @@ bool tst_SavedOrderDetailDemoJourney::signIn(const QString& market, bool firstLo
     chooseDemoMarket(*m_running, market);
     if (QTest::currentTestFailed())
         return false;
-    signInDemoRepresentative(*m_running, m_touch, firstLogin);
+    // A market that starts on the self-appointment user type signs in through the login choice.
+    const bool selfAppointmentStart =
+        demoUserTypeScreen(market) == QLatin1String("UserTypeSelfApptView");
+    signInDemoRepresentative(*m_running, m_touch, firstLogin,
+                             selfAppointmentStart ? QStringLiteral("repLoginCircle")
+                                                  : QStringLiteral("footerButton"));
     return !QTest::currentTestFailed() &&
            m_running->navigator()->activeViewClass() == QLatin1String("OrderDashboardView");
 }
@@ -109,6 +115,8 @@ void tst_SavedOrderDetailDemoJourney::savedOrderDetail_data()
     QTest::addColumn<QString>("market");
     QTest::addColumn<bool>("firstLogin");
     QTest::newRow("left to right") << "FR" << false;
+    // Draws the screens the right-to-left row is compared with.
+    QTest::newRow("UK") << "UK" << false;
     QTest::newRow("right to left") << "AE" << true;
 }
 
@@ -148,6 +156,7 @@ void tst_SavedOrderDetailDemoJourney::savedOrderDetail()
     }
     QVERIFY(lines > 0);
     shoot("demo_MyOrderDetailView_" + market + ".png");
+    verifyMirrored(market, QStringLiteral("myOrderDetailView"), navigator->activeView());
     {
         const QStringList cut = textsCutOrOutside(navigator->activeView());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
@@ -161,6 +170,7 @@ void tst_SavedOrderDetailDemoJourney::savedOrderDetail()
     QTRY_VERIFY(findItemNamed(editor, "footerCancel"));
     QVERIFY(!findItemNamed(editor, "footerSave")->isEnabled());
     shoot("demo_OrderItemEditPopOverView_" + market + ".png");
+    verifyMirrored(market, QStringLiteral("orderItemEditPopOverView"), editor);
     // The line's texts line up at the leading edge: the right one, right to left.
     {
         QStringList edges;

@@ -67,7 +67,8 @@ Column {
             anchors.rightMargin: 10 * panel.scaleFactor
             anchors.verticalCenter: parent.verticalCenter
             color: "#FFFFFF"
-            text: "\u203A"
+            // Points on towards the reading end: leftwards in a mirrored band.
+            text: LayoutMirroring.enabled ? "\u2039" : "\u203A"
         }
         MouseArea {
             anchors.fill: parent

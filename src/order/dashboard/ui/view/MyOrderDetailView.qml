@@ -130,18 +130,22 @@ MobileView {
                 spacing: 2 * view.scaleFactor
                 BexaLabel {
                     objectName: "orderText"
+                    // Full width, so that its words start at the reading edge.
+                    width: parent.width
                     textFormat: Text.PlainText
                     styleName: "text16HelveticaBold"
                     text: pm.header.orderText || "" /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
                 }
                 BexaLabel {
                     objectName: "orderType"
+                    width: parent.width
                     textFormat: Text.PlainText
                     styleName: "text14HelveticaNormal"
                     text: pm.header.orderType || "" /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
                 }
                 BexaLabel {
                     objectName: "deadline"
+                    width: parent.width
                     textFormat: Text.PlainText
                     styleName: "text14HelveticaNormal"
                     text: pm.header.deadline || "" /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
@@ -190,6 +194,7 @@ MobileView {
                     y: 8 * view.scaleFactor
                     width: parent.width - 20 * view.scaleFactor
                     BexaLabel {
+                        width: parent.width
                         textFormat: Text.PlainText
                         styleName: "text16HelveticaBold"
                         text: Texts.msod_quick_add_header

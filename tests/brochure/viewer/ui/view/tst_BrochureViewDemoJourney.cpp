@@ -15,6 +15,7 @@
 #include "support/CataloguePictureNumbers.h"
 #include "support/DemoMarket.h"
 #include "support/DemoRepresentativeRows.h"
+#include "support/MirroredScreens.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
 #include "support/Screenshots.h"
@@ -80,6 +81,20 @@ QImage pagePicture(QQuickItem* page)
 QQuickItem* itemProperty(const QObject* object, const char* name)
 {
     return object ? object->property(name).value<QQuickItem*>() : nullptr;
+}
+
+QRectF sceneRect(const QQuickItem* item)
+{
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+}
+
+// The strip at rest after a swipe: the finger lifted and the glide to its page over.
+void settle(const QQuickItem* pages)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(!pages->property("dragging").toBool() &&
+                                 !pages->property("settling").toBool() &&
+                                 !pages->property("moving").toBool(),
+                             5000);
 }
 } // namespace
 
@@ -198,9 +213,10 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds_data()
     QTest::addColumn<QString>("market");
     QTest::addColumn<QString>("userTypeScreen");
     QTest::newRow("left to right") << QStringLiteral("FR") << QStringLiteral("UserTypeView");
-    QTest::newRow("right to left") << QStringLiteral("AE") << QStringLiteral("UserTypeView");
+    // Draws the screens the right-to-left row is compared with.
     QTest::newRow("self-appointment start")
         << QStringLiteral("UK") << QStringLiteral("UserTypeSelfApptView");
+    QTest::newRow("right to left") << QStringLiteral("AE") << QStringLiteral("UserTypeView");
 }
 
 void tst_BrochureViewDemoJourney::customerReadsAndAdds()
@@ -228,6 +244,9 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     QVERIFY(rule);
     QVERIFY(rule->spreads()->count() > 2);
     QVERIFY(rule->isProgressiveDownload());
+    const bool rightToLeft = market == QLatin1String("AE");
+    // The finger's way to the next page: leftwards, or rightwards right to left.
+    const int next = rightToLeft ? -1 : 1;
     // The spreads in view come from the packaged images.
     QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(0)->isDownloaded == 1, 20000);
     QTRY_VERIFY(named(screen, "legalIcon") == nullptr || named(screen, "legalIcon")->isVisible());
@@ -250,14 +269,29 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
         QVERIFY(
             plainColour(picture, QRect(QPoint(picture.width() - corner.width(), bottom), corner)));
         shot("cover");
+        verifyMirrored(market, QStringLiteral("brochureView"), screen);
         const QStringList cut = textsCutOrOutside(screen);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
-        swipe(pages, 1);
+        // The pages turn as the market reads: the first spread waits beyond the cover's
+        // trailing edge, a swipe against the reading direction leaves the cover, one with it
+        // brings the first spread.
+        const QRectF coverShown = sceneRect(call(pages, "pageAt", 0));
+        const QRectF firstShown = sceneRect(call(pages, "pageAt", 1));
+        QCOMPARE(coverShown, sceneRect(pages));
+        QVERIFY2(rightToLeft ? firstShown.right() <= coverShown.left()
+                             : firstShown.left() >= coverShown.right(),
+                 qPrintable(QStringLiteral("first spread at %1").arg(firstShown.left())));
+        swipe(pages, -next);
+        settle(pages);
+        QCOMPARE(pages->property("indexInView").toInt(), 0);
+        QCOMPARE(sceneRect(call(pages, "pageAt", 0)), coverShown);
+        swipe(pages, next);
         QTRY_COMPARE_WITH_TIMEOUT(pages->property("indexInView").toInt(), 1, 5000);
-        QTRY_VERIFY(!pages->property("settling").toBool());
-        swipe(pages, -1);
+        settle(pages);
+        QVERIFY(sceneRect(call(pages, "pageAt", 1)).intersects(sceneRect(pages)));
+        swipe(pages, -next);
         QTRY_COMPARE_WITH_TIMEOUT(pages->property("indexInView").toInt(), 0, 5000);
-        QTRY_VERIFY(!pages->property("settling").toBool());
+        settle(pages);
     }
 
     // The next spread, by the carousel.
@@ -265,9 +299,25 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
     QQuickItem* carousel = named(screen, "spreadsCarousel");
     QTRY_VERIFY_WITH_TIMEOUT(carousel->property("isOpen").toBool(), 5000);
     shot("carousel");
+    verifyMirrored(market, QStringLiteral("brochureViewCarousel"), screen);
     {
         const QStringList cut = textsCutOrOutside(carousel);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+    // The thumbnails run as the pages do, the first in view, and the slider starts on the same
+    // side.
+    {
+        QQuickItem* cells = named(carousel, "spreadsCarouselList");
+        const QRectF firstCell = sceneRect(call(cells, "cellAt", 0));
+        const QRectF secondCell = sceneRect(call(cells, "cellAt", 1));
+        QVERIFY(rightToLeft ? firstCell.left() > secondCell.right()
+                            : firstCell.right() < secondCell.left());
+        QVERIFY(sceneRect(carousel).contains(firstCell));
+        const QQuickItem* slider = named(carousel, "carouselSlider");
+        const qreal handle = sceneRect(itemProperty(slider, "handle")).center().x();
+        const qreal middle = sceneRect(slider).center().x();
+        QVERIFY2(rightToLeft ? handle > middle : handle < middle,
+                 qPrintable(QStringLiteral("handle at %1").arg(handle)));
     }
     tap(call(named(carousel, "spreadsCarouselList"), "cellAt", 2));
     QQuickItem* strip = named(screen, "spreadsViewerList");
@@ -288,12 +338,23 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
         grid->property("built").toBool() && !grid->property("building").toBool(), 10000);
     QTRY_COMPARE(grid->y(), 0.0);
     shot("grid");
+    verifyMirrored(market, QStringLiteral("spreadsGridPopup"), grid);
     {
         const QStringList cut = textsCutOrOutside(grid);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
     QQuickItem* group = named(grid, "gridGroup");
     QVERIFY(group->childItems().size() >= 2);
+    // The first tile starts the rows at the reading edge, as far from it as left to right.
+    {
+        const QRectF firstTile = sceneRect(group->childItems().at(0));
+        const QRectF whole = sceneRect(grid);
+        const qreal gap =
+            rightToLeft ? whole.right() - firstTile.right() : firstTile.left() - whole.left();
+        const qreal margin =
+            grid->property("sideMargin").toReal() / 2 + group->property("padding").toReal();
+        QVERIFY2(qAbs(gap - margin) < 1, qPrintable(QStringLiteral("%1 from the edge").arg(gap)));
+    }
     tap(group->childItems().at(1));
     QTRY_COMPARE(strip->property("indexInView").toInt(), 1);
     QTRY_VERIFY(itemProperty(screen, "grid") == nullptr);
@@ -309,6 +370,7 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
         return;
     QQuickItem* list = named(panel, "spreadProductList");
     shot("products-panel");
+    verifyMirrored(market, QStringLiteral("spreadProducts"), panel);
     // The panel's texts, the find-a-representative bar's among them, fit the narrow window.
     const QStringList cut = textsCutOrOutside(panel);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));

@@ -18,6 +18,9 @@ Item {
 
     // The people icon stands on the bottom edge; nothing of it is drawn below the bar.
     clip: true
+    // Right to left also inside a holder kept left to right (the products panel).
+    LayoutMirroring.enabled: AppConstants.isRtl
+    LayoutMirroring.childrenInherit: true
 
     Rectangle {
         objectName: "findARepBackground"
@@ -28,7 +31,8 @@ Item {
 
     BexaLabel {
         objectName: "findARepLabel"
-        x: 15 * bar.s
+        anchors.left: parent.left
+        anchors.leftMargin: 15 * bar.s
         anchors.verticalCenter: parent.verticalCenter
         width: bar.width * 0.6
         // A narrow window shows the whole invitation on two lines rather than cut.
@@ -42,7 +46,8 @@ Item {
 
     StyleableBitmapImage {
         objectName: "findARepIcon"
-        x: bar.width - 16 * bar.s - width
+        anchors.right: parent.right
+        anchors.rightMargin: 16 * bar.s
         anchors.verticalCenter: parent.verticalCenter
         width: 20 * bar.s
         height: 20 * bar.s
@@ -51,7 +56,8 @@ Item {
 
     StyleableBitmapImage {
         objectName: "findRepPeopleIcon"
-        x: bar.width - 50 * bar.s - width
+        anchors.right: parent.right
+        anchors.rightMargin: 50 * bar.s
         y: bar.height - height
         width: 40 * bar.s
         height: 40 * bar.s

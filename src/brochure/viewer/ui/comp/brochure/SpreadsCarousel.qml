@@ -36,6 +36,8 @@ Item {
     readonly property alias sliding: slide.running
     readonly property real s: StyleSheet.scaleFactor
     property int selectedListIndex: list.selectedIndex
+    // Right to left the strip starts at its right end and the slider at its right edge.
+    readonly property bool mirrored: LayoutMirroring.enabled
 
     function createUserInterface(items, fullView, fullDownloadSize, campaignNumber, height, width) {
         viewHeight = height
@@ -104,11 +106,16 @@ Item {
         rule.forget()
     }
 
+    // The strip's scroll position counted from where it starts, and back.
+    function readingScroll(contentX) {
+        return mirrored ? Math.max(0, list.contentWidth - list.width) - contentX : contentX
+    }
+
     function syncSlider() {
         if (!created)
             return
         syncing = true
-        slider.value = rule.sliderValue(list.contentX, list.contentWidth, slider.to)
+        slider.value = rule.sliderValue(readingScroll(list.contentX), list.contentWidth, slider.to)
         syncing = false
     }
 
@@ -175,7 +182,8 @@ Item {
         accentColor: "#ED008C"
         onMoved: {
             if (!carousel.syncing)
-                list.contentX = rule.scrollPosition(value, list.contentWidth, to)
+                list.contentX = carousel.readingScroll(
+                    rule.scrollPosition(value, list.contentWidth, to))
         }
     }
 

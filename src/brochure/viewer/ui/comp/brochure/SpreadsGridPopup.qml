@@ -55,7 +55,6 @@ PopOverView {
             return
         built = true
         sideMargin = rule.sideMargin(grid.width)
-        scroller.x = sideMargin / 2
         initialScroll = rule.initialScroll(selectedIndex, viewWidth)
         keepInitialScroll()
         buildPosition = 0
@@ -129,7 +128,6 @@ PopOverView {
         viewHeight = height
         viewWidth = width
         sideMargin = rule.sideMargin(grid.width > 0 ? grid.width : width)
-        scroller.x = sideMargin / 2
         if (miniPanel)
             miniPanel.width = width - sideMargin
     }
@@ -170,8 +168,10 @@ PopOverView {
     BexaFlickable {
         id: scroller
         objectName: "gridScroller"
+        // The margin at the start of the rows: at the right in a right-to-left market.
+        x: LayoutMirroring.enabled ? 0 : grid.sideMargin / 2
         y: 56 * grid.s
-        width: grid.width - x
+        width: grid.width - grid.sideMargin / 2
         height: grid.height - y
         contentWidth: width
         contentHeight: group.height

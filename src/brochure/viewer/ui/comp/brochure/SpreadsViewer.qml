@@ -18,7 +18,7 @@ Item {
     property bool created: false
     readonly property alias smartCarousel: strip
     readonly property int selectedIndex: strip.indexInView
-    readonly property real scrollPosition: strip.contentX
+    readonly property real scrollPosition: strip.position
 
     function coverOf(spreads) {
         const first = spreads && spreads.count > 0 ? spreads.get(0) : null

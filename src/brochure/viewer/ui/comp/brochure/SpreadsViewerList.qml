@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Bexa.Core
 import Bexa.Contracts
@@ -6,7 +7,10 @@ import Bexa.Brochure.Viewer
 
 // The pager's strip: a horizontal viewport over a window of page objects at their positions
 // in the whole brochure (SpreadsPagerLogic). A released drag settles on a multiple of the view
-// width; only user drags page the window. It sets no layout direction of its own.
+// width; only user drags page the window. It sets no layout direction of its own: in a
+// right-to-left market it runs as the app does, from the right, the cover at the right end and
+// each next spread to the left of the one before, so a swipe to the right turns on. The pager
+// counts positions from the strip's start either way; each page keeps its halves as printed.
 Flickable { /* qmllint disable alias */ // the dataProvider alias is a RecordListModel, which is not in the modules' type data
     id: strip
     objectName: "spreadsViewerList"
@@ -22,8 +26,23 @@ Flickable { /* qmllint disable alias */ // the dataProvider alias is a RecordLis
     readonly property alias indexInView: logic.indexInView
     // A released drag is gliding to its page.
     readonly property bool settling: settle.running
+    // Right to left the pages lie leftwards from the view's right edge, into the margin at
+    // the left, and the scroll position counts leftwards from 0.
+    readonly property bool mirrored: LayoutMirroring.enabled
+    // The scroll position counted from the strip's start, as the pager counts it.
+    readonly property real position: toPosition(contentX)
     property var pageObjects: ({})
     property real dragStart: 0
+
+    // A position counted from the start as the strip's own scroll position, and back.
+    function toPosition(scroll) {
+        return mirrored ? -scroll : scroll
+    }
+
+    // Where a page whose start is at x lies in the strip.
+    function pageX(x, pageWidth) {
+        return mirrored ? width - x - pageWidth : x
+    }
 
     // The page object showing the item at index, if the window holds it.
     function pageAt(index) {
@@ -53,14 +72,15 @@ Flickable { /* qmllint disable alias */ // the dataProvider alias is a RecordLis
 
     function settleDrag() {
         cancelFlick()
-        settle.to = logic.settleTarget(contentX, dragStart, logic.viewWidth,
-                                       contentWidth)
+        settle.to = toPosition(logic.settleTarget(toPosition(contentX), dragStart,
+                                                  logic.viewWidth, logic.contentWidth))
         settle.restart()
     }
 
     width: logic.viewWidth
     height: logic.viewHeight
-    contentWidth: logic.contentWidth
+    contentWidth: mirrored ? width : logic.contentWidth
+    leftMargin: mirrored ? Math.max(0, logic.contentWidth - width) : 0
     contentHeight: height
     flickableDirection: Flickable.HorizontalFlick
     boundsBehavior: Flickable.StopAtBounds
@@ -71,7 +91,7 @@ Flickable { /* qmllint disable alias */ // the dataProvider alias is a RecordLis
     onDraggingChanged: {
         if (dragging) {
             settle.stop()
-            dragStart = contentX
+            dragStart = toPosition(contentX)
             logic.dragStarted()
             return
         }
@@ -83,7 +103,7 @@ Flickable { /* qmllint disable alias */ // the dataProvider alias is a RecordLis
         cancelFlick()
         settle.restart()
     }
-    onContentXChanged: logic.scrollChanged(contentX)
+    onContentXChanged: logic.scrollChanged(toPosition(contentX))
 
     NumberAnimation {
         id: settle
@@ -100,7 +120,7 @@ Flickable { /* qmllint disable alias */ // the dataProvider alias is a RecordLis
             const component = logic.mode === "landscape" ? landscapePage : portraitPage
             const page = component.createObject(strip.contentItem, {
                 "itemIndex": index,
-                "x": x,
+                "start": x,
                 "width": width,
                 "height": logic.viewHeight,
                 "imageWidth": width,
@@ -127,21 +147,27 @@ Flickable { /* qmllint disable alias */ // the dataProvider alias is a RecordLis
         }
         onScrollRequested: (position) => {
             settle.stop()
-            strip.contentX = position
+            strip.contentX = strip.toPosition(position)
         }
     }
 
     Component {
         id: portraitPage
         SpreadImagePortrait {
+            id: portrait
             property int itemIndex: -1
+            property real start: 0
+            x: strip.pageX(portrait.start, portrait.width)
         }
     }
 
     Component {
         id: landscapePage
         SpreadImageLandscape {
+            id: landscape
             property int itemIndex: -1
+            property real start: 0
+            x: strip.pageX(landscape.start, landscape.width)
         }
     }
 }
