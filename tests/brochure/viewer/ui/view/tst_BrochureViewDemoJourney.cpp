@@ -123,6 +123,7 @@ private:
     QQuickItem* openViewer();
     void shot(const QString& name);
     void swipe(QQuickItem* item, int towards);
+    void turnToNextSpread(QQuickItem* strip);
     void openProductsPanel(QQuickItem* screen, QQuickItem*& panel, QQuickItem*& row);
     // Signed in as the row's representative, the viewer open at its first inner spread and the
     // first product row of its panel expanded.
@@ -176,6 +177,12 @@ void tst_BrochureViewDemoJourney::swipe(QQuickItem* item, int towards)
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(m_running->window, (from + (to - from) * step / 10).toPoint(), 10);
     QTest::mouseRelease(m_running->window, Qt::LeftButton, {}, to.toPoint(), 10);
+}
+
+// A swipe the way the strip reads: leftwards, or rightwards where it runs right to left.
+void tst_BrochureViewDemoJourney::turnToNextSpread(QQuickItem* strip)
+{
+    swipe(strip, strip->property("mirrored").toBool() ? -1 : 1);
 }
 
 // A hot-spot of the spread in view tapped: the products panel in place and filled, and its
@@ -464,7 +471,7 @@ void tst_BrochureViewDemoJourney::expandFirstRepresentativeRow(QQuickItem*& scre
     QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(0)->isDownloaded == 1, 20000);
     QQuickItem* pages = named(screen, "spreadsViewerList");
     QTRY_VERIFY(call(pages, "pageAt", 0));
-    swipe(pages, 1);
+    turnToNextSpread(pages);
     QTRY_COMPARE_WITH_TIMEOUT(pages->property("indexInView").toInt(), 1, 5000);
     QTRY_VERIFY(!pages->property("settling").toBool());
     QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(1)->isDownloaded == 1, 20000);
@@ -580,7 +587,7 @@ void tst_BrochureViewDemoJourney::pagesAndNamesFollowTheLanguage()
     QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(0)->isDownloaded == 1, 20000);
     QQuickItem* strip = named(screen, "spreadsViewerList");
     QTRY_VERIFY(call(strip, "pageAt", 0));
-    swipe(strip, 1);
+    turnToNextSpread(strip);
     QTRY_COMPARE_WITH_TIMEOUT(strip->property("indexInView").toInt(), 1, 5000);
     QTRY_VERIFY(!strip->property("settling").toBool());
     QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(1)->isDownloaded == 1, 20000);
