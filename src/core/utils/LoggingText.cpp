@@ -11,7 +11,9 @@ const QString& LoggingText::text() const
     static const QString none;
     if (!m_form)
         return none;
-    if (!m_form->masked)
+    if (!m_form->masked) {
         m_form->masked = LogMasker::maskJsonText(QString::fromUtf8(m_form->json));
+        m_form->json = QByteArray(); // the answer's bytes are held no longer than needed
+    }
     return *m_form->masked;
 }

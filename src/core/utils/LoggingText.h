@@ -8,7 +8,7 @@
 
 // The logging form of a JSON body (LogMasker::maskJsonText), made the first time it is read:
 // most answers are never logged, and masking a large one costs as much as reading it. Copies
-// share the body and the form once made.
+// share the body and the form once made. Not for use from several threads at once.
 class LoggingText {
 public:
     LoggingText() = default;
