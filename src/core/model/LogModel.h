@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/EventBus.h"
+#include "core/model/LastOutcome.h"
 #include "core/service/BaseService.h"
 
 #include <QPointer>
@@ -47,7 +48,7 @@ public:
     static inline QVariantMap LOG_REQUEST_OBJECT;
     // The last outcome that passed a base hook: an answer {target: {data: its body in logging
     // form}}, or a transport failure {errorID, text}.
-    static inline QVariantMap LOG_RESPONSE_OBJECT;
+    static inline LastOutcome LOG_RESPONSE_OBJECT;
 
     // The two slots as they were when a failure happened: its record is made from them,
     // whatever was sent or answered while the record waited.

@@ -81,17 +81,9 @@ bool RecordField::writeText(void* record, const QString& text) const
 {
     const QString current = readMember<QString>(record);
     if (current == text && current.isNull() != text.isNull())
-        writeMember(record, text + QChar(0x1));
+        writeMember(record, QString(text + QChar(0x1)));
     writeMember(record, text);
     return true;
-}
-
-void RecordField::writeMember(void* record, const QString& text) const
-{
-    int status = -1;
-    int flags = 0;
-    void* argv[] = {const_cast<QString*>(&text), nullptr, &status, &flags};
-    accessor(static_cast<QObject*>(record), QMetaObject::WriteProperty, accessorIndex, argv);
 }
 
 bool RecordField::holdsDefault(const QVariant& value) const

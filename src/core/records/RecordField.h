@@ -64,12 +64,20 @@ struct RecordField {
     // Also writes a value that differs from the current one only as a null text differs
     // from "" (at any depth), which moc's MEMBER setter would take for equal and skip.
     bool write(void* record, const QVariant& value) const;
+    // A text written as write writes it, through the class's generated accessor (readsMember).
+    bool writeText(void* record, const QString& text) const;
+    // A value of the field's own type T written through the class's generated accessor
+    // (readsMember), as QMetaProperty::writeOnGadget writes it, minus the QVariant around it.
+    template <class T>
+    void writeMember(void* record, const T& value) const
+    {
+        int status = -1;
+        int flags = 0;
+        void* argv[] = {const_cast<T*>(&value), nullptr, &status, &flags};
+        accessor(static_cast<QObject*>(record), QMetaObject::WriteProperty, accessorIndex, argv);
+    }
     // Whether the value is the field's default, a null text counting apart from "".
     bool holdsDefault(const QVariant& value) const;
     // The same for a Text field's value read as it is.
     bool holdsDefaultText(const QString& text) const;
-
-private:
-    bool writeText(void* record, const QString& text) const;
-    void writeMember(void* record, const QString& text) const;
 };

@@ -493,6 +493,36 @@ QVariant toList(const QJsonValue& value, QMetaType type)
     return list;
 }
 
+// A scalar, text or amount set by the typing rule straight through the class's generated
+// accessor: no QVariant is made and unmade for each member of each record of an answer. False,
+// with nothing written, for the other kinds or a class without an accessor.
+bool assignDirect(void* record, const RecordField& field, QJsonValueConstRef value)
+{
+    if (!field.readsMember())
+        return false;
+    switch (field.kind) {
+    case FieldKind::Integer:
+        field.writeMember(record, JsConv::toInt32(value));
+        return true;
+    case FieldKind::UnsignedInteger:
+        field.writeMember(record, JsConv::toUInt32(JsConv::toNumber(value)));
+        return true;
+    case FieldKind::Real:
+        field.writeMember(record, JsConv::toNumber(value));
+        return true;
+    case FieldKind::Flag:
+        field.writeMember(record, JsConv::toFlag(value));
+        return true;
+    case FieldKind::Text:
+        return field.writeText(record, JsConv::toText(value));
+    case FieldKind::Money:
+        field.writeMember(record, Money::fromJson(value));
+        return true;
+    default:
+        return false;
+    }
+}
+
 QVariant toRecord(const QJsonValue& value, const RecordType& type)
 {
     QVariant record = type.create();
@@ -513,7 +543,7 @@ void Records::assign(void* record, const RecordType& type, const QJsonObject& ob
         if (index < 0)
             continue;
         const RecordField& field = fields.at(index);
-        if (field.property.isWritable())
+        if (field.property.isWritable() && !assignDirect(record, field, it.value()))
             field.write(record, fromJson(it.value(), field.type));
     }
 }

@@ -292,14 +292,13 @@ void BaseService::finishWithFailure(const ServiceFailure& failure)
 
 void BaseService::onResult(const ServiceResult& result)
 {
-    m_lastEventData = LogMasker::maskJsonText(result.text());
+    m_lastEventData = LoggingText(result.body);
     if (result.request.isLogRecord())
         return;
-    LogModel::LOG_RESPONSE_OBJECT = {
-        {QStringLiteral("target"), QVariantMap{{QStringLiteral("data"), m_lastEventData}}}};
+    LogModel::LOG_RESPONSE_OBJECT.setAnswer(m_lastEventData);
     if (!LogModel::dispatcher)
         return;
-    const QVariantMap data{{QStringLiteral("response"), LogModel::LOG_RESPONSE_OBJECT},
+    const QVariantMap data{{QStringLiteral("response"), LogModel::LOG_RESPONSE_OBJECT.value()},
                            {QStringLiteral("request"), result.request.toLogObject()}};
     LogModel::dispatcher->dispatch(LogEvent(LogEvent::SAVE_RESPONSE_LOG, data));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/context/Bean.h"
+#include "core/utils/LoggingText.h"
 #include "ServiceFailure.h"
 #include "ServiceRequest.h"
 #include "ServiceResult.h"
@@ -50,7 +51,7 @@ public:
     // The parsing step that runs, for the debug log when an answer cannot be read.
     const QString& lastAction() const { return m_lastAction; }
     // The body of the last answer, in logging form.
-    const QString& lastEventData() const { return m_lastEventData; }
+    const QString& lastEventData() const { return m_lastEventData.text(); }
 
     // Whether any model has a call in flight.
     static bool isServiceConnecting();
@@ -91,6 +92,6 @@ private:
     ServiceRequest m_current;
     QString m_currentAction;
     QString m_lastAction;
-    QString m_lastEventData;
+    LoggingText m_lastEventData;
     int m_inFlight = 0;
 };

@@ -31,9 +31,11 @@ bool sameKey(QByteArrayView a, QByteArrayView b)
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size()) == 0);
 }
 
+// Asked of every key and text of an answer: the first byte rules out nearly all of them
+// without a call to compare.
 bool startsWithByteOrderMark(QByteArrayView bytes)
 {
-    return bytes.startsWith("\xef\xbb\xbf");
+    return bytes.size() >= 3 && bytes[0] == '\xef' && bytes[1] == '\xbb' && bytes[2] == '\xbf';
 }
 } // namespace
 

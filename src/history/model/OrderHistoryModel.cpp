@@ -348,27 +348,26 @@ OrderHistoryVO OrderHistoryModel::orderOf(const QJsonObject& bean) const
     if (!bean.contains(QStringLiteral("ordValue")))
         order.ordValue = Money::fromNumber(-1);
     order.onlnOrdSbmsnDt =
-        bean.contains(QStringLiteral("ordTyp")) ? deadlineOf(bean) : QStringLiteral("");
+        bean.contains(QStringLiteral("ordTyp")) ? deadlineOf(order) : QStringLiteral("");
     return order;
 }
 
 // The submission deadline of the order's campaign for its order type (or "REG" where closed
-// orders are edited as regular ones), as an ISO date-time text in local time.
-QString OrderHistoryModel::deadlineOf(const QJsonObject& bean) const
+// orders are edited as regular ones), as an ISO date-time text in local time. The order's type,
+// campaign and year are the answer's, read by the record's typing rule; the numbers are
+// compared first, as they rule out most entries at once.
+QString OrderHistoryModel::deadlineOf(const OrderHistoryVO& order) const
 {
     const AppConfigVO* market = settings();
     if (!market)
         return QStringLiteral("");
     const FullRepOrderingVO* block = ordering();
-    const QString type = block && block->editClosedOrders != 0
-                             ? REG
-                             : JsConv::toText(bean.value(QStringLiteral("ordTyp")));
-    const double campaign = numberOf(bean.value(QStringLiteral("ordCmpgnNr")));
-    const double year = numberOf(bean.value(QStringLiteral("ordCmpgnYr")));
+    const QString& type = block && block->editClosedOrders != 0 ? REG : order.ordTyp;
     const QList<OrderTypeVO>& entries = market->orderTypeList;
     for (qsizetype i = 0; i < entries.size(); ++i) {
         const OrderTypeVO& entry = entries.at(i);
-        if (entry.ordTyp != type || entry.cmpgnNr != campaign || entry.cmpgnYrNr != year)
+        if (entry.cmpgnNr != order.ordCmpgnNr || entry.cmpgnYrNr != order.ordCmpgnYr ||
+            entry.ordTyp != type)
             continue;
         auto made = m_deadlineTexts.constFind(i);
         if (made == m_deadlineTexts.constEnd())

@@ -74,7 +74,7 @@ private:
     void keepToken(const QJsonObject& block);
     QList<OrderHistoryVO> ordersOf(const QJsonObject& bean) const;
     OrderHistoryVO orderOf(const QJsonObject& bean) const;
-    QString deadlineOf(const QJsonObject& bean) const;
+    QString deadlineOf(const OrderHistoryVO& order) const;
     void fillDetail(const QJsonObject& block, const QJsonObject& entry);
     QString addressText(QJsonObject address) const;
     QStringList addressOrder() const;

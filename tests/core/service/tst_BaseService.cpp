@@ -83,6 +83,7 @@ private Q_SLOTS:
     void getWithoutValuesSendsPlainUrl();
     void logRecordsNeitherAnnouncedNorStored();
     void nothingAnnouncedBeforeDispatcherIsSet();
+    void unannouncedAnswerIsReadMasked();
     void loadXmlAnnouncesOnlyItsAnswer();
     void writeSendsPutWithoutLogging();
     void packagedAndRefusedAddresses_data();
@@ -179,7 +180,7 @@ void tst_BaseService::postsRealCredentialsAndMasksEveryLoggingCopy()
     QCOMPARE(announced.value("response").toMap().value("target").toMap().value("data").toString(),
              m_service->lastEventData());
     QCOMPARE(announced.value("request").toMap(), LogModel::LOG_REQUEST_OBJECT);
-    QCOMPARE(LogModel::LOG_RESPONSE_OBJECT, announced.value("response").toMap());
+    QCOMPARE(LogModel::LOG_RESPONSE_OBJECT.value(), announced.value("response").toMap());
 }
 
 void tst_BaseService::debugLogNamesServiceAndLocalTime()
@@ -275,7 +276,7 @@ void tst_BaseService::outcomes()
     if (expectedError > 0)
         QCOMPARE(failure.errorID, expectedError);
     QVERIFY(!failure.text.isEmpty());
-    QCOMPARE(LogModel::LOG_RESPONSE_OBJECT, failure.toLogObject());
+    QCOMPARE(LogModel::LOG_RESPONSE_OBJECT.value(), failure.toLogObject());
     QCOMPARE(m_recorder->count(LogEvent::SAVE_RESPONSE_LOG), 0);
 }
 
@@ -355,7 +356,7 @@ void tst_BaseService::logRecordsNeitherAnnouncedNorStored()
     QTRY_COMPARE(m_service->results.size(), 2);
     QCOMPARE(m_recorder->names(), QStringList());
     QCOMPARE(LogModel::LOG_REQUEST_OBJECT, lastRequest);
-    QCOMPARE(LogModel::LOG_RESPONSE_OBJECT, lastAnswer);
+    QCOMPARE(LogModel::LOG_RESPONSE_OBJECT.value(), lastAnswer);
     QVERIFY(readLog(*m_storage).contains("REQUEST\n{\"logMsg\":{\"logTyp\":\"INFO\"}}\n"));
 }
 
@@ -369,6 +370,29 @@ void tst_BaseService::nothingAnnouncedBeforeDispatcherIsSet()
     QVERIFY(readLog(*m_storage).contains("SERVICE NAME: " + m_gateway->url("/login").toString()));
     QCOMPARE(LogModel::LOG_REQUEST_OBJECT.value("url").toString(),
              m_gateway->url("/login").toString());
+}
+
+// Unannounced, an answer's logging form is made when it is read: it is still the masked body of
+// that answer, not of one that came after it to another model.
+void tst_BaseService::unannouncedAnswerIsReadMasked()
+{
+    LogModel::dispatcher = nullptr;
+    m_gateway->serve("/login",
+                     FakeGateway::Response::json(R"({"auth":{"token":"tok-4567","n":1}})"));
+    m_gateway->serve("/other", FakeGateway::Response::json(R"({"other":{"password":"pw"}})"));
+    m_service->read(m_gateway->url("/login").toString(), loginEnvelope());
+    QTRY_COMPARE(m_service->results.size(), 1);
+    const LogModel::FailureContext atLogin = LogModel::failureContext();
+    RecordingService other;
+    other.read(m_gateway->url("/other").toString(), QVariantMap{{"other", QVariantMap{}}});
+    QTRY_COMPARE(other.results.size(), 1);
+
+    const QString masked = R"({"auth":{"token":"********","n":1}})";
+    QCOMPARE(m_service->lastEventData(), masked);
+    QCOMPARE(atLogin.response.value("target").toMap().value("data").toString(), masked);
+    QCOMPARE(other.lastEventData(), QString(R"({"other":{"password":"********"}})"));
+    QCOMPARE(LogModel::LOG_RESPONSE_OBJECT.value().value("target").toMap().value("data"),
+             QVariant(other.lastEventData()));
 }
 
 void tst_BaseService::loadXmlAnnouncesOnlyItsAnswer()

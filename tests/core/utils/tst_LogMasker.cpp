@@ -1,3 +1,4 @@
+#include "core/utils/LoggingText.h"
 #include "core/utils/LogMasker.h"
 
 #include <QTest>
@@ -12,6 +13,7 @@ private Q_SLOTS:
     void masksQueryValues_data();
     void masksQueryValues();
     void masksValuesInMemory();
+    void unreadLoggingTextIsNull();
 };
 
 void tst_LogMasker::credentialNames_data()
@@ -105,6 +107,12 @@ void tst_LogMasker::masksJsonText()
     QFETCH(QString, text);
     QFETCH(QString, masked);
     QCOMPARE(LogMasker::maskJsonText(text), masked);
+
+    // The deferred form of a body: a copy taken before the first read reads the same form.
+    const LoggingText body(text.toUtf8());
+    const LoggingText copy = body;
+    QCOMPARE(body.text(), masked);
+    QCOMPARE(&copy.text(), &body.text());
 }
 
 void tst_LogMasker::masksQueryValues_data()
@@ -148,6 +156,11 @@ void tst_LogMasker::masksValuesInMemory()
     QCOMPARE(masked.value("cards").toList().first().toMap().value("quickPayPin").toString(),
              QString("********"));
     QCOMPARE(masked.value("passwords").toList(), (QVariantList{"********", QVariant()}));
+}
+
+void tst_LogMasker::unreadLoggingTextIsNull()
+{
+    QVERIFY(LoggingText().text().isNull());
 }
 
 QTEST_GUILESS_MAIN(tst_LogMasker)
