@@ -40,6 +40,9 @@ struct RecordField {
     // none. Set with the property, read by readMember for every row a batch stores.
     decltype(QMetaObject::Data::static_metacall) accessor = nullptr;
     int accessorIndex = -1;
+    // Where a Text field's member lies in the record, when it is a plain member the accessor
+    // reads as it is; -1 otherwise (a getter over shared texts, a computed value).
+    qsizetype textOffset = -1;
 
     QVariant read(const void* record) const { return property.readOnGadget(record); }
     // Whether readMember can read the member: the class has a generated accessor.
@@ -52,6 +55,14 @@ struct RecordField {
         T value{};
         readMemberInto(record, &value);
         return value;
+    }
+    // A Text field's member read in place, with no copy (two atomic reference counts per value
+    // when a batch stores hundreds of rows); nullptr when it cannot be (see textOffset).
+    const QString* textMember(const void* record) const
+    {
+        if (textOffset < 0)
+            return nullptr;
+        return reinterpret_cast<const QString*>(static_cast<const char*>(record) + textOffset);
     }
     // The same into `out`, a value of the field's type.
     void readMemberInto(const void* record, void* out) const

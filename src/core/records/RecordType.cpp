@@ -11,12 +11,55 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <cstring>
+
 namespace {
 // The kinds whose default a stored record may leave out: they compare exactly.
 bool hasScalarDefault(FieldKind kind)
 {
     return kind == FieldKind::Integer || kind == FieldKind::UnsignedInteger ||
            kind == FieldKind::Flag || kind == FieldKind::Text;
+}
+
+// The one place in the record's bytes that holds this very text (the same shared data), or -1.
+qsizetype offsetOf(const QString& text, const void* record, qsizetype size)
+{
+    const char* bytes = static_cast<const char*>(record);
+    qsizetype found = -1;
+    for (qsizetype at = 0; at + qsizetype(sizeof(QString)) <= size; at += alignof(QString)) {
+        if (std::memcmp(bytes + at, &text, sizeof(QString)) != 0)
+            continue;
+        if (found >= 0)
+            return -1;
+        found = at;
+    }
+    return found;
+}
+
+// Where a text field's member lies, found with two marker texts written through the property
+// into a fresh record: each must land in the same place, sharing the marker's data, and read
+// back through the accessor as that same data. A setter or getter that changes or copies the
+// text, or keeps it outside the record's own bytes, gives -1.
+qsizetype textMemberOffset(const RecordField& field, QMetaType type)
+{
+    if (field.kind != FieldKind::Text || !field.readsMember() || !field.property.isWritable())
+        return -1;
+    QVariant probe(type);
+    void* record = probe.data();
+    qsizetype found = -1;
+    for (const QString& marker : {QStringLiteral("\u0001 member probe "),
+                                  QStringLiteral(" Second MEMBER probe \u00e9\n")}) {
+        const QString text = marker + QString::number(quintptr(record), 16);
+        if (!field.property.writeOnGadget(record, text))
+            return -1;
+        const qsizetype at = offsetOf(text, record, type.sizeOf());
+        const QString back = field.readMember<QString>(record);
+        if (at < 0 || (found >= 0 && at != found) || back.constData() != text.constData() ||
+            back.size() != text.size())
+            return -1;
+        found = at;
+    }
+    return found;
 }
 } // namespace
 
@@ -48,6 +91,7 @@ RecordType::RecordType(QMetaType type)
             owner && owner->d.static_metacall) {
             field.accessor = owner->d.static_metacall;
             field.accessorIndex = property.relativePropertyIndex();
+            field.textOffset = textMemberOffset(field, type);
         }
         if (fresh.isValid() && hasScalarDefault(field.kind))
             field.defaultValue = property.readOnGadget(fresh.constData());
@@ -93,8 +137,8 @@ QString RecordType::storageError() const
 {
     if (!idField())
         return QStringLiteral("%1 has no 32-bit integer field id").arg(m_className);
-    for (const RecordField& field : columns()) {
-        if (field.kind == FieldKind::Unsupported)
+    for (const RecordField& field : m_fields) {
+        if (field.stored && field.kind == FieldKind::Unsupported)
             return QStringLiteral("%1.%2 has a type that cannot be stored (%3)")
                 .arg(m_className, field.name, QString::fromLatin1(field.type.name()));
     }

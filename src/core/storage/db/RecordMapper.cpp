@@ -204,7 +204,20 @@ QString RecordMapper::insertSql(const RecordType& type)
 
 int RecordMapper::firstStamp(const RecordType& type)
 {
-    return int(type.columns().size()) + 1;
+    int columns = 0;
+    for (const RecordField& field : type.fields())
+        columns += field.stored && &field != type.idField() ? 1 : 0;
+    return columns + 1;
+}
+
+const QString& RecordMapper::batchSql(QHash<const RecordType*, QString>& texts,
+                                      const RecordType& type,
+                                      QString (*make)(const RecordType& type))
+{
+    auto found = texts.find(&type);
+    if (found == texts.end())
+        found = texts.insert(&type, make(type));
+    return *found;
 }
 
 QString RecordMapper::boundInsertSql(const RecordType& type)
@@ -320,8 +333,10 @@ Status RecordMapper::saveBatch(const QList<void*>& records, const RecordType& ty
 {
     if (Status status = ready(type); !status)
         return status;
-    SqlStatement* const updating = m_batchUpdates.statement(&m_connection, boundUpdateSql(type));
-    SqlStatement* const inserting = m_batchInserts.statement(&m_connection, boundInsertSql(type));
+    SqlStatement* const updating =
+        m_batchUpdates.statement(&m_connection, batchSql(m_updateTexts, type, boundUpdateSql));
+    SqlStatement* const inserting =
+        m_batchInserts.statement(&m_connection, batchSql(m_insertTexts, type, boundInsertSql));
     if (!updating || !inserting)
         return {Failure::Database, m_connection.lastError()};
     SqlStatement& update = *updating;
@@ -466,7 +481,7 @@ Status RecordMapper::replaceAll(const RecordType& type, const QList<void*>& reco
     if (!m_connection.begin() ||
         !m_connection.execute(QStringLiteral("DELETE FROM %1;").arg(q(type.tableName()))))
         return databaseFailure();
-    SqlStatement insert = m_connection.prepare(boundInsertSql(type));
+    SqlStatement insert = m_connection.prepare(batchSql(m_insertTexts, type, boundInsertSql));
     if (!insert.isValid())
         return databaseFailure();
     const int stamps = firstStamp(type);

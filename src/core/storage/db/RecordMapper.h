@@ -3,6 +3,7 @@
 #include "core/records/RecordType.h"
 #include "StatementCache.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSet>
@@ -89,6 +90,9 @@ private:
     static int firstStamp(const RecordType& type);
     static QString boundInsertSql(const RecordType& type);
     static QString boundUpdateSql(const RecordType& type);
+    // A batch statement's text, built once per record class.
+    static const QString& batchSql(QHash<const RecordType*, QString>& texts, const RecordType& type,
+                                   QString (*make)(const RecordType& type));
     static QVariantList insertValues(const void* record, const RecordType& type, qint64 now);
     static QString updateSql(const RecordType& type);
     static QVariantList updateValues(const void* record, const RecordType& type, qint64 now);
@@ -107,4 +111,6 @@ private:
     // for each kind, as both are used together.
     StatementCache m_batchUpdates;
     StatementCache m_batchInserts;
+    QHash<const RecordType*, QString> m_updateTexts;
+    QHash<const RecordType*, QString> m_insertTexts;
 };

@@ -34,6 +34,11 @@ SqlRecordBinding::SqlRecordBinding(SqlStatement& statement, const RecordType& ty
         m_positions.append({&field, position, readsDirectly(field.kind) && field.readsMember()});
     }
     m_last.resize(m_positions.size());
+    for (qsizetype slot = 0; slot < m_positions.size(); ++slot) {
+        const RecordField& field = *m_positions.at(slot).field;
+        if (field.kind == FieldKind::Record)
+            m_last[slot].nested = RecordType::of(field.type);
+    }
 }
 
 bool SqlRecordBinding::bind(SqlStatement& statement, const void* record) const
@@ -45,7 +50,7 @@ bool SqlRecordBinding::bind(SqlStatement& statement, const void* record) const
     return true;
 }
 
-const QString& SqlRecordBinding::storedText(qsizetype at, const void* record) const
+const QByteArray& SqlRecordBinding::storedText(qsizetype at, const void* record) const
 {
     const Slot& slot = m_positions.at(at);
     Remembered& last = m_last[at];
@@ -53,9 +58,9 @@ const QString& SqlRecordBinding::storedText(qsizetype at, const void* record) co
         const QVariant value = slot.field->read(record);
         if (!last.value.isValid() || !(last.value == value)) {
             last.value = value;
-            last.text = Records::toStoredText(value);
+            last.stored = Records::toStoredUtf8(value);
         }
-        return last.text;
+        return last.stored;
     }
     // The next row's value goes into a value kept for it, so no row allocates one.
     if (!last.next.isValid())
@@ -63,9 +68,12 @@ const QString& SqlRecordBinding::storedText(qsizetype at, const void* record) co
     slot.field->readMemberInto(record, last.next.data());
     if (!last.value.isValid() || !(last.value == last.next)) {
         std::swap(last.value, last.next);
-        last.text = Records::toStoredText(last.value);
+        if (last.nested)
+            Records::writeStoredRecord(last.value.constData(), *last.nested, last.stored);
+        else
+            last.stored = Records::toStoredUtf8(last.value);
     }
-    return last.text;
+    return last.stored;
 }
 
 const QString& SqlRecordBinding::moneyText(qsizetype at, const void* record) const
@@ -86,7 +94,7 @@ bool SqlRecordBinding::bindSlot(SqlStatement& statement, qsizetype at, const voi
     if (slot.direct)
         return bindDirect(statement, at, record);
     if (RecordMapper::isStoredAsText(field.kind))
-        return statement.bindText(slot.position, storedText(at, record));
+        return statement.bindUtf8(slot.position, storedText(at, record));
     return statement.bind(slot.position, RecordMapper::columnValue(field, record));
 }
 
@@ -106,8 +114,10 @@ bool SqlRecordBinding::bindDirect(SqlStatement& statement, qsizetype at, const v
     case FieldKind::Money:
         return statement.bindText(slot.position, moneyText(at, record));
     case FieldKind::Record:
-        return statement.bindText(slot.position, storedText(at, record));
+        return statement.bindUtf8(slot.position, storedText(at, record));
     default:
+        if (const QString* text = field.textMember(record))
+            return statement.bindText(slot.position, *text);
         return statement.bindText(slot.position, field.readMember<QString>(record));
     }
 }

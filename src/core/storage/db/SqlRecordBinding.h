@@ -3,6 +3,7 @@
 #include "core/records/RecordType.h"
 #include "core/utils/Money.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -53,7 +54,7 @@ private:
     };
     bool bindSlot(SqlStatement& statement, qsizetype slot, const void* record) const;
     bool bindDirect(SqlStatement& statement, qsizetype slot, const void* record) const;
-    const QString& storedText(qsizetype slot, const void* record) const;
+    const QByteArray& storedText(qsizetype slot, const void* record) const;
     const QString& moneyText(qsizetype slot, const void* record) const;
 
     QList<Slot> m_positions;
@@ -61,7 +62,11 @@ private:
     // value of the field's type the next row is read into; a binding serves one statement,
     // on one thread.
     struct Remembered {
+        // The class of a nested record, looked up once.
+        const RecordType* nested = nullptr;
         QVariant value;
+        // In UTF-8, as it is bound: made once, not converted for the database.
+        QByteArray stored;
         QString text;
         QVariant next;
         std::optional<Money> amount;
