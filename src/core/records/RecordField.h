@@ -40,9 +40,9 @@ struct RecordField {
     // none. Set with the property, read by readMember for every row a batch stores.
     decltype(QMetaObject::Data::static_metacall) accessor = nullptr;
     int accessorIndex = -1;
-    // Where a Text field's member lies in the record, when it is a plain member the accessor
-    // reads as it is; -1 otherwise (a getter over shared texts, a computed value).
-    qsizetype textOffset = -1;
+    // Where a Text or Record field's member lies in the record, when it is a plain member the
+    // accessor reads as it is; -1 otherwise (a getter over shared texts, a computed value).
+    qsizetype memberOffset = -1;
 
     QVariant read(const void* record) const { return property.readOnGadget(record); }
     // Whether readMember can read the member: the class has a generated accessor.
@@ -56,13 +56,15 @@ struct RecordField {
         readMemberInto(record, &value);
         return value;
     }
-    // A Text field's member read in place, with no copy (two atomic reference counts per value
-    // when a batch stores hundreds of rows); nullptr when it cannot be (see textOffset).
+    // The member itself, read in place with no copy (two atomic reference counts per text when
+    // a batch stores hundreds of rows); nullptr when it cannot be (see memberOffset).
+    const void* member(const void* record) const
+    {
+        return memberOffset < 0 ? nullptr : static_cast<const char*>(record) + memberOffset;
+    }
     const QString* textMember(const void* record) const
     {
-        if (textOffset < 0)
-            return nullptr;
-        return reinterpret_cast<const QString*>(static_cast<const char*>(record) + textOffset);
+        return kind == FieldKind::Text ? static_cast<const QString*>(member(record)) : nullptr;
     }
     // The same into `out`, a value of the field's type.
     void readMemberInto(const void* record, void* out) const

@@ -11,6 +11,7 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -42,8 +43,6 @@ qsizetype offsetOf(const QString& text, const void* record, qsizetype size)
 // text, or keeps it outside the record's own bytes, gives -1.
 qsizetype textMemberOffset(const RecordField& field, QMetaType type)
 {
-    if (field.kind != FieldKind::Text || !field.readsMember() || !field.property.isWritable())
-        return -1;
     QVariant probe(type);
     void* record = probe.data();
     qsizetype found = -1;
@@ -60,6 +59,50 @@ qsizetype textMemberOffset(const RecordField& field, QMetaType type)
         found = at;
     }
     return found;
+}
+
+// The same for a nested record, through one of its own text members: a nested record holding a
+// marker is written into a fresh record, and the marker found in place there, and again in
+// the nested record read back.
+qsizetype recordMemberOffset(const RecordField& field, QMetaType type)
+{
+    const RecordType* nested = RecordType::of(field.type);
+    if (!nested)
+        return -1;
+    const auto text =
+        std::find_if(nested->fields().begin(), nested->fields().end(), [](const RecordField& f) {
+            return f.kind == FieldKind::Text && f.memberOffset >= 0;
+        });
+    if (text == nested->fields().end())
+        return -1;
+    QVariant probe(type);
+    void* record = probe.data();
+    QVariant value(field.type);
+    const QString marker =
+        QStringLiteral("\u0001 nested member probe ") + QString::number(quintptr(record), 16);
+    if (!text->property.writeOnGadget(value.data(), marker) ||
+        !field.property.writeOnGadget(record, value))
+        return -1;
+    const qsizetype at = offsetOf(marker, record, type.sizeOf()) - text->memberOffset;
+    QVariant back(field.type);
+    field.readMemberInto(record, back.data());
+    if (at < 0 || at + field.type.sizeOf() > type.sizeOf() ||
+        text->textMember(back.constData())->constData() != marker.constData() ||
+        !field.type.equals(static_cast<const char*>(record) + at, back.constData()))
+        return -1;
+    return at;
+}
+
+// Where a text or nested record member lies, for the fields a bulk store reads in place.
+qsizetype memberOffsetOf(const RecordField& field, QMetaType type)
+{
+    if (!field.readsMember() || !field.property.isWritable())
+        return -1;
+    if (field.kind == FieldKind::Text)
+        return textMemberOffset(field, type);
+    if (field.kind == FieldKind::Record)
+        return recordMemberOffset(field, type);
+    return -1;
 }
 } // namespace
 
@@ -91,7 +134,7 @@ RecordType::RecordType(QMetaType type)
             owner && owner->d.static_metacall) {
             field.accessor = owner->d.static_metacall;
             field.accessorIndex = property.relativePropertyIndex();
-            field.textOffset = textMemberOffset(field, type);
+            field.memberOffset = memberOffsetOf(field, type);
         }
         if (fresh.isValid() && hasScalarDefault(field.kind))
             field.defaultValue = property.readOnGadget(fresh.constData());

@@ -62,18 +62,32 @@ const QByteArray& SqlRecordBinding::storedText(qsizetype at, const void* record)
         }
         return last.stored;
     }
+    // A nested record read in place is compared with the last one where it lies, and copied
+    // only when it differs: the same customer on every bag line costs one comparison per row.
+    if (const void* member = slot.field->member(record)) {
+        if (last.value.isValid() && slot.field->type.equals(member, last.value.constData()))
+            return last.stored;
+        last.value = QVariant(slot.field->type, member);
+        writeStored(last);
+        return last.stored;
+    }
     // The next row's value goes into a value kept for it, so no row allocates one.
     if (!last.next.isValid())
         last.next = QVariant(slot.field->type);
     slot.field->readMemberInto(record, last.next.data());
     if (!last.value.isValid() || !(last.value == last.next)) {
         std::swap(last.value, last.next);
-        if (last.nested)
-            Records::writeStoredRecord(last.value.constData(), *last.nested, last.stored);
-        else
-            last.stored = Records::toStoredUtf8(last.value);
+        writeStored(last);
     }
     return last.stored;
+}
+
+void SqlRecordBinding::writeStored(Remembered& last)
+{
+    if (last.nested)
+        Records::writeStoredRecord(last.value.constData(), *last.nested, last.stored);
+    else
+        last.stored = Records::toStoredUtf8(last.value);
 }
 
 const QString& SqlRecordBinding::moneyText(qsizetype at, const void* record) const

@@ -52,8 +52,9 @@ private:
         // field's QVariant.
         bool direct;
     };
-    bool bindSlot(SqlStatement& statement, qsizetype slot, const void* record) const;
-    bool bindDirect(SqlStatement& statement, qsizetype slot, const void* record) const;
+    // Declared inline, defined only where they are used: they run for every value of a row.
+    inline bool bindSlot(SqlStatement& statement, qsizetype slot, const void* record) const;
+    inline bool bindDirect(SqlStatement& statement, qsizetype slot, const void* record) const;
     const QByteArray& storedText(qsizetype slot, const void* record) const;
     const QString& moneyText(qsizetype slot, const void* record) const;
 
@@ -72,4 +73,5 @@ private:
         std::optional<Money> amount;
     };
     mutable QList<Remembered> m_last;
+    static void writeStored(Remembered& last);
 };

@@ -14,7 +14,8 @@ namespace {
 bool copyAscii(const QString& text, QByteArray& out, bool* unchanged)
 {
     bool same = out.size() == text.size();
-    out.resize(text.size());
+    if (!same)
+        out.resize(text.size());
     const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
     char* at = out.data();
     for (qsizetype i = 0; i < text.size(); ++i) {

@@ -82,10 +82,12 @@ public:
 
 private:
     bool fail(const QString& what);
-    int textResult(int position, const QString& text);
-    bool bound(int rc, int position);
+    // Declared inline, defined only where they are used: every value of a bulk store passes
+    // through them, and the compiler may fold them into the calls it makes.
+    inline int textResult(int position, const QString& text);
+    inline bool bound(int rc, int position);
     // The position now holds a value other than a text of ours.
-    void forgetText(int position);
+    inline void forgetText(int position);
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_statement = nullptr;
@@ -103,7 +105,7 @@ private:
         QString text;
         void forget();
     };
-    BoundText& heldAt(int position);
-    int bindHeld(int position, BoundText& held);
+    inline BoundText& heldAt(int position);
+    inline int bindHeld(int position, BoundText& held);
     QList<BoundText> m_texts;
 };
