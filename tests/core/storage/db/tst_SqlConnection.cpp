@@ -120,6 +120,14 @@ void tst_SqlConnection::aPositionHoldsWhatWasBoundLast_data()
                                         << QStringList{"text Ruby", "text ", "text Ruby"};
     QTest::newRow("cleared between")
         << QVariantList{text, clear, text} << QStringList{"text Ruby", "null ", "text Ruby"};
+    QTest::newRow("as long, the last letter apart")
+        << QVariantList{text, QStringLiteral("Rubx"), QStringLiteral("Rubx"), text}
+        << QStringList{"text Ruby", "text Rubx", "text Rubx", "text Ruby"};
+    QTest::newRow("as long, the first letter apart")
+        << QVariantList{text, QStringLiteral("Tuby")} << QStringList{"text Ruby", "text Tuby"};
+    QTest::newRow("shorter, then as long again")
+        << QVariantList{text, QStringLiteral("Rub"), text}
+        << QStringList{"text Ruby", "text Rub", "text Ruby"};
     QTest::newRow("other characters")
         << QVariantList{QStringLiteral("Crème"), QStringLiteral("Crème"), QStringLiteral("Creme")}
         << QStringList{"text Crème", "text Crème", "text Creme"};
