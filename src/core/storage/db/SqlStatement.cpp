@@ -1,24 +1,44 @@
 #include "SqlStatement.h"
 
 #include <QDateTime>
+#include <QtEndian>
 
 #include <sqlite3.h>
 
 #include <algorithm>
 
 namespace {
+constexpr quint64 NOT_ASCII = 0xFF80FF80FF80FF80ULL;
+
+// Four UTF-16 code units, ASCII, as their four bytes in text order.
+quint32 packAscii(quint64 units)
+{
+    return quint32((units & 0xFF) | ((units >> 8) & 0xFF00) | ((units >> 16) & 0xFF0000) |
+                   ((units >> 24) & 0xFF000000));
+}
+
 // Most bound texts are ASCII: those are copied into the position's buffer, which keeps its room
-// from row to row, so a batch encodes them without allocating. The same pass tells whether the
-// buffer held those bytes already. False, with the buffer's contents undefined, at the first
-// other character.
+// from row to row, so a batch encodes them without allocating, four characters at a time. The
+// same pass tells whether the buffer held those bytes already. False, with the buffer's
+// contents undefined, at the first other character.
 bool copyAscii(const QString& text, QByteArray& out, bool* unchanged)
 {
-    bool same = out.size() == text.size();
+    const qsizetype size = text.size();
+    bool same = out.size() == size;
     if (!same)
-        out.resize(text.size());
+        out.resize(size);
     const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
     char* at = out.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        const quint64 units = qFromLittleEndian<quint64>(in + i);
+        if (units & NOT_ASCII)
+            return false;
+        const quint32 bytes = packAscii(units);
+        same = same && qFromLittleEndian<quint32>(at + i) == bytes;
+        qToLittleEndian(bytes, at + i);
+    }
+    for (; i < size; ++i) {
         if (in[i] >= 0x80)
             return false;
         same = same && at[i] == char(in[i]);
