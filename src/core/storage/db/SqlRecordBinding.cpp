@@ -33,6 +33,21 @@ SqlRecordBinding::SqlRecordBinding(SqlStatement& statement, const RecordType& ty
             continue;
         m_positions.append({&field, position, readsDirectly(field.kind) && field.readsMember()});
     }
+    rememberNested();
+}
+
+SqlRecordBinding::SqlRecordBinding(const RecordType& type, int first)
+{
+    for (const RecordField& field : type.fields()) {
+        if (!field.stored || &field == type.idField())
+            continue;
+        m_positions.append({&field, first++, readsDirectly(field.kind) && field.readsMember()});
+    }
+    rememberNested();
+}
+
+void SqlRecordBinding::rememberNested()
+{
     m_last.resize(m_positions.size());
     for (qsizetype slot = 0; slot < m_positions.size(); ++slot) {
         const RecordField& field = *m_positions.at(slot).field;

@@ -31,6 +31,9 @@ class SqlRecordBinding {
 public:
     // Fields whose parameter the statement lacks are left out (the id of an insert).
     SqlRecordBinding(SqlStatement& statement, const RecordType& type);
+    // The stored fields other than the id, in column order, at the positions from first on: one
+    // row of a statement that inserts several.
+    SqlRecordBinding(const RecordType& type, int first);
 
     // False at the first value that does not bind (see the statement's lastError()).
     bool bind(SqlStatement& statement, const void* record) const;
@@ -55,6 +58,7 @@ private:
     // Declared inline, defined only where they are used: they run for every value of a row.
     inline bool bindSlot(SqlStatement& statement, qsizetype slot, const void* record) const;
     inline bool bindDirect(SqlStatement& statement, qsizetype slot, const void* record) const;
+    void rememberNested();
     const QByteArray& storedText(qsizetype slot, const void* record) const;
     const QString& moneyText(qsizetype slot, const void* record) const;
 
