@@ -22,15 +22,36 @@ bool hasScalarDefault(FieldKind kind)
            kind == FieldKind::Flag || kind == FieldKind::Text;
 }
 
-// The one place in the record's bytes that holds this very text (the same shared data), or -1.
-qsizetype offsetOf(const QString& text, const void* record, qsizetype size)
+// The one place in the record's bytes that holds this very value (for a text, the same shared
+// data), or -1.
+template <class T>
+qsizetype offsetOf(const T& value, const void* record, qsizetype size)
 {
     const char* bytes = static_cast<const char*>(record);
     qsizetype found = -1;
-    for (qsizetype at = 0; at + qsizetype(sizeof(QString)) <= size; at += alignof(QString)) {
-        if (std::memcmp(bytes + at, &text, sizeof(QString)) != 0)
+    for (qsizetype at = 0; at + qsizetype(sizeof(T)) <= size; at += alignof(T)) {
+        if (std::memcmp(bytes + at, &value, sizeof(T)) != 0)
             continue;
         if (found >= 0)
+            return -1;
+        found = at;
+    }
+    return found;
+}
+
+// The same for a 32-bit integer member, with two marker numbers: each must land in the same
+// place and read back as written.
+template <class T>
+qsizetype integerMemberOffset(const RecordField& field, QMetaType type)
+{
+    QVariant probe(type);
+    void* record = probe.data();
+    qsizetype found = -1;
+    for (const T marker : {T(0x5A17C0DE), T(0x2BADF00D)}) {
+        if (!field.property.writeOnGadget(record, QVariant::fromValue(marker)))
+            return -1;
+        const qsizetype at = offsetOf(marker, record, type.sizeOf());
+        if (at < 0 || (found >= 0 && at != found) || field.readMember<T>(record) != marker)
             return -1;
         found = at;
     }
@@ -93,7 +114,8 @@ qsizetype recordMemberOffset(const RecordField& field, QMetaType type)
     return at;
 }
 
-// Where a text or nested record member lies, for the fields a bulk store reads in place.
+// Where a text, nested record or integer member lies, for the fields a bulk store reads in
+// place.
 qsizetype memberOffsetOf(const RecordField& field, QMetaType type)
 {
     if (!field.readsMember() || !field.property.isWritable())
@@ -102,6 +124,10 @@ qsizetype memberOffsetOf(const RecordField& field, QMetaType type)
         return textMemberOffset(field, type);
     if (field.kind == FieldKind::Record)
         return recordMemberOffset(field, type);
+    if (field.kind == FieldKind::Integer)
+        return integerMemberOffset<int>(field, type);
+    if (field.kind == FieldKind::UnsignedInteger)
+        return integerMemberOffset<uint>(field, type);
     return -1;
 }
 } // namespace
@@ -194,7 +220,7 @@ int RecordType::id(const void* record) const
     if (!field)
         return 0;
     // Asked for every row a batch saves: read with no QVariant when the class allows it.
-    return field->readsMember() ? field->readMember<int>(record) : field->read(record).toInt();
+    return field->readsMember() ? field->integerMember<int>(record) : field->read(record).toInt();
 }
 
 void RecordType::setId(void* record, int id) const

@@ -133,9 +133,9 @@ bool SqlRecordBinding::bindDirect(SqlStatement& statement, qsizetype at, const v
     const RecordField& field = *slot.field;
     switch (field.kind) {
     case FieldKind::Integer:
-        return statement.bindInteger(slot.position, field.readMember<int>(record));
+        return statement.bindInteger(slot.position, field.integerMember<int>(record));
     case FieldKind::UnsignedInteger:
-        return statement.bindInteger(slot.position, field.readMember<uint>(record));
+        return statement.bindInteger(slot.position, field.integerMember<uint>(record));
     case FieldKind::Real:
         return statement.bindReal(slot.position, field.readMember<double>(record));
     case FieldKind::Flag:

@@ -134,7 +134,12 @@ bool SqlStatement::bind(int position, const QVariant& value)
 
 bool SqlStatement::bound(int rc, int position)
 {
-    return rc == SQLITE_OK || fail(QStringLiteral("bind %1").arg(position));
+    return rc == SQLITE_OK || failBind(position);
+}
+
+bool SqlStatement::failBind(int position)
+{
+    return fail(QStringLiteral("bind %1").arg(position));
 }
 
 void SqlStatement::forgetText(int position)

@@ -82,6 +82,7 @@ public:
 
 private:
     bool fail(const QString& what);
+    bool failBind(int position);
     // Declared inline, defined only where they are used: every value of a bulk store passes
     // through them, and the compiler may fold them into the calls it makes.
     inline int textResult(int position, const QString& text);

@@ -9,6 +9,8 @@
 #include <QSharedDataPointer>
 #include <QTest>
 
+#include <algorithm>
+
 struct BoundShadeVO {
     Q_GADGET
     Q_PROPERTY(QString name MEMBER name)
@@ -47,7 +49,12 @@ struct GetterNoteVO : StoredRecord {
     Q_PROPERTY(QString cleaned MEMBER cleaned WRITE setCleaned)
     Q_PROPERTY(QString shared READ shared WRITE setShared)
     Q_PROPERTY(QString plain MEMBER plain)
+    Q_PROPERTY(int doubled READ doubled WRITE setDoubled)
+    Q_PROPERTY(int clamped MEMBER clamped WRITE setClamped)
 public:
+    int doubled() const { return m_half * 2; }
+    void setDoubled(int value) { m_half = value / 2; }
+    void setClamped(int value) { clamped = std::min(value, 99); }
     QString shouted() const { return m_shouted.toUpper(); }
     void setShouted(const QString& text) { m_shouted = text; }
     QString trimmed() const { return m_trimmed.trimmed(); }
@@ -58,10 +65,12 @@ public:
 
     QString cleaned;
     QString plain;
+    int clamped = 0;
     bool operator==(const GetterNoteVO& other) const
     {
         return m_shouted == other.m_shouted && m_trimmed == other.m_trimmed &&
-               cleaned == other.cleaned && shared() == other.shared() && plain == other.plain;
+               cleaned == other.cleaned && shared() == other.shared() && plain == other.plain &&
+               m_half == other.m_half && clamped == other.clamped;
     }
 
 private:
@@ -70,6 +79,7 @@ private:
     };
     QString m_shouted;
     QString m_trimmed;
+    int m_half = 0;
     QSharedDataPointer<Shared> d{new Shared};
 };
 
@@ -186,7 +196,9 @@ void tst_SqlRecordBinding::plainMembersAreReadInPlace()
     QCOMPARE(type.field("note")->textMember(&item), &item.note);
     QCOMPARE(type.field("mainShade")->member(&item), static_cast<const void*>(&item.mainShade));
     QCOMPARE(type.field("mainShade")->textMember(&item), nullptr);
-    QCOMPARE(type.field("maxQty")->member(&item), nullptr);
+    QCOMPARE(type.field("maxQty")->member(&item), static_cast<const void*>(&item.maxQty));
+    QCOMPARE(type.field("id")->member(&item), static_cast<const void*>(&item.id));
+    QCOMPARE(type.field("price")->member(&item), nullptr);
     QCOMPARE(type.field("shades")->member(&item), nullptr);
     const RecordType& shade = RecordType::of<BoundShadeVO>();
     QCOMPARE(shade.field("name")->textMember(&item.mainShade), &item.mainShade.name);
@@ -198,7 +210,7 @@ void tst_SqlRecordBinding::textsBehindAccessorsAreStoredAsTheyGiveThem()
 {
     const RecordType& type = RecordType::of<GetterNoteVO>();
     GetterNoteVO record;
-    for (const char* name : {"shouted", "trimmed", "cleaned", "shared"})
+    for (const char* name : {"shouted", "trimmed", "cleaned", "shared", "doubled", "clamped"})
         QVERIFY2(!type.field(QString::fromLatin1(name))->member(&record), name);
     QCOMPARE(type.field("plain")->textMember(&record), &record.plain);
 
@@ -212,13 +224,15 @@ void tst_SqlRecordBinding::textsBehindAccessorsAreStoredAsTheyGiveThem()
         record.setCleaned(text);
         record.setShared(text);
         record.plain = text;
+        record.setDoubled(40 + 2 * int(text.size()));
+        record.setClamped(90 + int(text.size()));
         QVERIFY2(binding.bind(insert, record), qPrintable(insert.lastError()));
         QVERIFY(insert.exec());
         insert.reset();
     }
     const SqlResult read = m_db->query(
-        QStringLiteral("SELECT shouted, trimmed, cleaned, shared, plain FROM GetterNoteVO_Tbl "
-                       "ORDER BY id;"));
+        QStringLiteral("SELECT shouted, trimmed, cleaned, shared, plain, doubled, clamped FROM "
+                       "GetterNoteVO_Tbl ORDER BY id;"));
     QCOMPARE(read.data.size(), texts.size());
     for (int i = 0; i < texts.size(); ++i) {
         const QVariantMap row = read.data.at(i).toMap();
@@ -228,6 +242,8 @@ void tst_SqlRecordBinding::textsBehindAccessorsAreStoredAsTheyGiveThem()
         QCOMPARE(row.value("cleaned").toString(), text.simplified());
         QCOMPARE(row.value("shared").toString(), text);
         QCOMPARE(row.value("plain").toString(), text);
+        QCOMPARE(row.value("doubled").toInt(), 40 + 2 * int(text.size()));
+        QCOMPARE(row.value("clamped").toInt(), std::min(90 + int(text.size()), 99));
     }
 }
 
