@@ -40,6 +40,10 @@ struct RecordField {
     // none. Set with the property, read by readMember for every row a batch stores.
     decltype(QMetaObject::Data::static_metacall) accessor = nullptr;
     int accessorIndex = -1;
+    // Where a Text, Record, Integer or UnsignedInteger field's member lies in the record, when
+    // it is a plain member the accessor reads as it is; -1 otherwise (a getter over shared
+    // texts, a computed value).
+    qsizetype memberOffset = -1;
 
     QVariant read(const void* record) const { return property.readOnGadget(record); }
     // Whether readMember can read the member: the class has a generated accessor.
@@ -52,6 +56,23 @@ struct RecordField {
         T value{};
         readMemberInto(record, &value);
         return value;
+    }
+    // The member itself, read in place with no copy (two atomic reference counts per text when
+    // a batch stores hundreds of rows); nullptr when it cannot be (see memberOffset).
+    const void* member(const void* record) const
+    {
+        return memberOffset < 0 ? nullptr : static_cast<const char*>(record) + memberOffset;
+    }
+    const QString* textMember(const void* record) const
+    {
+        return kind == FieldKind::Text ? static_cast<const QString*>(member(record)) : nullptr;
+    }
+    // An Integer or UnsignedInteger field's value, in place when it can be.
+    template <class T>
+    T integerMember(const void* record) const
+    {
+        const void* in = member(record);
+        return in ? *static_cast<const T*>(in) : readMember<T>(record);
     }
     // The same into `out`, a value of the field's type.
     void readMemberInto(const void* record, void* out) const

@@ -192,6 +192,33 @@ public:
             writeEncoded(value);
     }
 
+    void writeRecord(const void* record, const RecordType& type)
+    {
+        m_out.append('{');
+        bool first = true;
+        // Walked const: a non-const walk detaches the shared copy, copying the whole table for
+        // every record written.
+        const QList<Member> members = membersOf(type);
+        for (const Member& member : members) {
+            if (member.field < 0) {
+                appendKey(member, first);
+                writeText(type.className());
+                continue;
+            }
+            const RecordField& field = type.fields().at(member.field);
+            if (member.text) {
+                writeTextMember(member, first, field, record);
+                continue;
+            }
+            const QVariant value = field.read(record);
+            if (field.holdsDefault(value))
+                continue;
+            appendKey(member, first);
+            write(value);
+        }
+        m_out.append('}');
+    }
+
 private:
     // A record's members in the order QJsonObject keeps them; -1 stands for the class tag.
     struct Member {
@@ -235,38 +262,19 @@ private:
         return members;
     }
 
-    void writeRecord(const void* record, const RecordType& type)
-    {
-        m_out.append('{');
-        bool first = true;
-        // Walked const: a non-const walk detaches the shared copy, copying the whole table for
-        // every record written.
-        const QList<Member> members = membersOf(type);
-        for (const Member& member : members) {
-            if (member.field < 0) {
-                appendKey(member, first);
-                writeText(type.className());
-                continue;
-            }
-            const RecordField& field = type.fields().at(member.field);
-            if (member.text) {
-                writeTextMember(member, first, field, record);
-                continue;
-            }
-            const QVariant value = field.read(record);
-            if (field.holdsDefault(value))
-                continue;
-            appendKey(member, first);
-            write(value);
-        }
-        m_out.append('}');
-    }
-
     // Texts, most of a record, are read without a QVariant around them.
     void writeTextMember(const Member& member, bool& first, const RecordField& field,
                          const void* record)
     {
-        const QString text = field.readMember<QString>(record);
+        if (const QString* text = field.textMember(record)) {
+            writeTextUnlessFresh(member, first, *text);
+            return;
+        }
+        writeTextUnlessFresh(member, first, field.readMember<QString>(record));
+    }
+
+    void writeTextUnlessFresh(const Member& member, bool& first, const QString& text)
+    {
         if (text.isNull() == member.fresh.isNull() && text == member.fresh)
             return;
         appendKey(member, first);
@@ -652,21 +660,33 @@ QVariant Records::toPlain(const QVariant& value)
 
 QString Records::toStoredText(const QVariant& value)
 {
+    const QByteArray utf8 = toStoredUtf8(value);
+    return utf8.isNull() ? QString() : QString::fromUtf8(utf8);
+}
+
+QByteArray Records::toStoredUtf8(const QVariant& value)
+{
     if (StoredTextWriter::takes(value)) {
         QByteArray text;
         text.reserve(1024);
         StoredTextWriter(text).write(value);
-        return QString::fromUtf8(text);
+        return text;
     }
     const QJsonValue json = encode(value, Form::Tagged);
     if (json.isNull() || json.isUndefined())
         return {};
     if (json.isObject())
-        return QString::fromUtf8(QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact));
+        return QJsonDocument(json.toObject()).toJson(QJsonDocument::Compact);
     if (json.isArray())
-        return QString::fromUtf8(QJsonDocument(json.toArray()).toJson(QJsonDocument::Compact));
+        return QJsonDocument(json.toArray()).toJson(QJsonDocument::Compact);
     const QJsonObject wrapped{{VALUE_TAG, json}};
-    return QString::fromUtf8(QJsonDocument(wrapped).toJson(QJsonDocument::Compact));
+    return QJsonDocument(wrapped).toJson(QJsonDocument::Compact);
+}
+
+void Records::writeStoredRecord(const void* record, const RecordType& type, QByteArray& out)
+{
+    out.resize(0);
+    StoredTextWriter(out).writeRecord(record, type);
 }
 
 QVariant Records::fromStoredText(const QString& text, QMetaType type)

@@ -92,5 +92,10 @@ public:
     // maps and lists apart; read back with the field's type. A null value is a null text. A
     // record's scalar and text fields that hold their default are left out (read back as it).
     static QString toStoredText(const QVariant& value);
+    // The same as UTF-8, as a database column takes it.
+    static QByteArray toStoredUtf8(const QVariant& value);
+    // The stored form of a record of that type, as UTF-8, in place of out's contents: out keeps
+    // its room, so a batch of rows writes their nested records without allocating.
+    static void writeStoredRecord(const void* record, const RecordType& type, QByteArray& out);
     static QVariant fromStoredText(const QString& text, QMetaType type);
 };

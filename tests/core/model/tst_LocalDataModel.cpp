@@ -10,6 +10,8 @@
 #include <QProcess>
 #include <QTest>
 
+#include <algorithm>
+
 struct SampleAddressVO {
     Q_GADGET
     Q_PROPERTY(QString city MEMBER city)
@@ -137,6 +139,7 @@ private slots:
     void databaseErrorsAreReportedAndRolledBack();
     void batchSaveIsAllOrNothing();
     void replacingAllRowsIsOneTransaction();
+    void aLongListIsReplacedWholeInOrder();
     void batchSavedAloneLeavesOnlyItsRecords();
     void closedDatabaseAndFaultyRecordsReachTheCaller();
     void rawQueriesTellFailureFromEmpty();
@@ -451,6 +454,45 @@ void tst_LocalDataModel::replacingAllRowsIsOneTransaction()
     QList<SampleOrderVO> none;
     QVERIFY(m_model->replaceAllItems(none));
     QVERIFY(m_model->getAllItems<SampleOrderVO>().isEmpty());
+}
+
+// A list long enough to go in by groups of rows and a rest: every record is stored in order
+// under the id it is given, ids are never reused, and a refused row in a later group keeps
+// every previous row and gives no record an id.
+void tst_LocalDataModel::aLongListIsReplacedWholeInOrder()
+{
+    constexpr int COUNT = 157; // a prime: some rows are left after the whole groups
+    QList<SampleOrderVO> list;
+    for (int i = 0; i < COUNT; ++i) {
+        SampleOrderVO order = sampleOrder();
+        order.name = QStringLiteral("order %1").arg(i);
+        order.address.city = i % 3 ? QStringLiteral("Lyon") : QStringLiteral("Nantes");
+        list.append(order);
+    }
+    QVERIFY(m_model->replaceAllItems(list));
+    for (int i = 1; i < COUNT; ++i)
+        QCOMPARE(list.at(i).id, list.at(i - 1).id + 1);
+    QCOMPARE(m_model->getAllItems<SampleOrderVO>(), list);
+
+    QList<SampleOrderVO> again = list;
+    QVERIFY(m_model->replaceAllItems(again));
+    QCOMPARE(again.first().id, list.last().id + 1);
+    QCOMPARE(m_model->getAllItems<SampleOrderVO>(), again);
+
+    QVERIFY(m_model->executeQuery(
+        QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON SampleOrd_Tbl WHEN NEW.name = 'bad' "
+                       "BEGIN SELECT RAISE(ABORT, 'refused'); END;")));
+    for (const int refused : {100, COUNT - 1}) {
+        QList<SampleOrderVO> failing = list;
+        for (SampleOrderVO& order : failing)
+            order.id = 0;
+        failing[refused].name = QStringLiteral("bad");
+        QVERIFY(!m_model->replaceAllItems(failing));
+        QVERIFY(!m_model->sqlConnection()->inTransaction());
+        QVERIFY(std::all_of(failing.begin(), failing.end(),
+                            [](const SampleOrderVO& order) { return order.id == 0; }));
+        QCOMPARE(m_model->getAllItems<SampleOrderVO>(), again);
+    }
 }
 
 void tst_LocalDataModel::batchSavedAloneLeavesOnlyItsRecords()

@@ -12,6 +12,9 @@
 #include <QSet>
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 using Status = RecordMapper::Status;
 using Failure = RecordMapper::Failure;
@@ -204,7 +207,20 @@ QString RecordMapper::insertSql(const RecordType& type)
 
 int RecordMapper::firstStamp(const RecordType& type)
 {
-    return int(type.columns().size()) + 1;
+    int columns = 0;
+    for (const RecordField& field : type.fields())
+        columns += field.stored && &field != type.idField() ? 1 : 0;
+    return columns + 1;
+}
+
+const QString& RecordMapper::batchSql(QHash<const RecordType*, QString>& texts,
+                                      const RecordType& type,
+                                      QString (*make)(const RecordType& type))
+{
+    auto found = texts.find(&type);
+    if (found == texts.end())
+        found = texts.insert(&type, make(type));
+    return *found;
 }
 
 QString RecordMapper::boundInsertSql(const RecordType& type)
@@ -320,8 +336,10 @@ Status RecordMapper::saveBatch(const QList<void*>& records, const RecordType& ty
 {
     if (Status status = ready(type); !status)
         return status;
-    SqlStatement* const updating = m_batchUpdates.statement(&m_connection, boundUpdateSql(type));
-    SqlStatement* const inserting = m_batchInserts.statement(&m_connection, boundInsertSql(type));
+    SqlStatement* const updating =
+        m_batchUpdates.statement(&m_connection, batchSql(m_updateTexts, type, boundUpdateSql));
+    SqlStatement* const inserting =
+        m_batchInserts.statement(&m_connection, batchSql(m_insertTexts, type, boundInsertSql));
     if (!updating || !inserting)
         return {Failure::Database, m_connection.lastError()};
     SqlStatement& update = *updating;
@@ -457,8 +475,9 @@ Status RecordMapper::remove(const void* record, const RecordType& type)
     return {};
 }
 
-// One prepared insert serves every record, so a list of hundreds costs one statement's set-up;
-// each row binds its values by position, straight from the record's members.
+// A list replaced whole goes in by groups of rows, one statement run per group, then the rest
+// one run per row; one prepared statement serves each, and each row binds its values by
+// position, straight from the record's members.
 Status RecordMapper::replaceAll(const RecordType& type, const QList<void*>& records)
 {
     if (Status status = ready(type); !status)
@@ -466,27 +485,97 @@ Status RecordMapper::replaceAll(const RecordType& type, const QList<void*>& reco
     if (!m_connection.begin() ||
         !m_connection.execute(QStringLiteral("DELETE FROM %1;").arg(q(type.tableName()))))
         return databaseFailure();
-    SqlStatement insert = m_connection.prepare(boundInsertSql(type));
-    if (!insert.isValid())
-        return databaseFailure();
-    const int stamps = firstStamp(type);
-    const SqlRecordBinding binding(insert, type);
     const qint64 now = Clock::current().nowMs();
-    if (!insert.bindInteger(stamps, now) || !insert.bindInteger(stamps + 1, now) ||
-        !insert.bindInteger(stamps + 2, 0))
-        return batchFailure(insert);
     QList<int> newIds;
     newIds.reserve(records.size());
-    for (void* record : records) {
-        if (!binding.bind(insert, static_cast<const void*>(record)) || !insert.exec())
-            return batchFailure(insert);
-        insert.reset();
-        newIds.append(int(m_connection.lastInsertRowId()));
-    }
+    if (Status status = insertGroups(type, records, now, newIds); !status)
+        return status;
+    if (Status status = insertEach(type, records, now, newIds); !status)
+        return status;
     if (!m_connection.commit())
         return databaseFailure();
     for (qsizetype i = 0; i < records.size(); ++i)
         type.setId(records.at(i), newIds.at(i));
+    return {};
+}
+
+int RecordMapper::rowsPerInsert(const RecordType& type)
+{
+    const int fields = firstStamp(type) - 1;
+    return fields > 0 ? std::min(MAX_ROWS_PER_INSERT, (MAX_PARAMETERS - 3) / fields) : 1;
+}
+
+QString RecordMapper::insertRowsSql(const RecordType& type)
+{
+    QStringList names;
+    for (const RecordField& field : type.columns())
+        names.append(q(field.column));
+    names << q(CREATED_AT) << q(UPDATED_AT) << q(MARKED_FOR_DELETION);
+    const int fields = firstStamp(type) - 1;
+    QStringList rows;
+    for (int row = 0; row < rowsPerInsert(type); ++row)
+        rows.append(QLatin1Char('(') + placeholders(4 + row * fields, fields) +
+                    QStringLiteral(",?1,?2,?3)"));
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3;")
+        .arg(q(type.tableName()), names.join(QLatin1Char(',')), rows.join(QLatin1Char(',')));
+}
+
+// A table whose ids are never reused keeps its last id aside, which every run of an insert
+// reads and writes: one run per row of a list of thousands spent a fifth of its store on that.
+// The rows of one run take consecutive ids, in order.
+Status RecordMapper::insertGroups(const RecordType& type, const QList<void*>& records, qint64 now,
+                                  QList<int>& newIds)
+{
+    const int rows = rowsPerInsert(type);
+    if (rows < 2 || records.size() < rows)
+        return {};
+    SqlStatement* const prepared =
+        m_groupInserts.statement(&m_connection, batchSql(m_groupInsertTexts, type, insertRowsSql));
+    if (!prepared)
+        return databaseFailure();
+    SqlStatement& insert = *prepared;
+    if (!insert.bindInteger(1, now) || !insert.bindInteger(2, now) || !insert.bindInteger(3, 0))
+        return batchFailure(insert);
+    const int fields = firstStamp(type) - 1;
+    std::vector<SqlRecordBinding> bindings;
+    bindings.reserve(rows);
+    for (int row = 0; row < rows; ++row)
+        bindings.emplace_back(type, 4 + row * fields);
+    for (qsizetype first = 0; first + rows <= records.size(); first += rows) {
+        for (int row = 0; row < rows; ++row) {
+            if (!bindings[row].bind(insert, static_cast<const void*>(records.at(first + row))))
+                return batchFailure(insert);
+        }
+        if (!insert.exec())
+            return batchFailure(insert);
+        insert.reset();
+        const qint64 last = m_connection.lastInsertRowId();
+        for (int row = 0; row < rows; ++row)
+            newIds.append(int(last - rows + 1 + row));
+    }
+    return {};
+}
+
+// The records from newIds.size() on, one statement run each.
+Status RecordMapper::insertEach(const RecordType& type, const QList<void*>& records, qint64 now,
+                                QList<int>& newIds)
+{
+    if (newIds.size() == records.size())
+        return {};
+    SqlStatement insert = m_connection.prepare(batchSql(m_insertTexts, type, boundInsertSql));
+    if (!insert.isValid())
+        return databaseFailure();
+    const int stamps = firstStamp(type);
+    const SqlRecordBinding binding(insert, type);
+    if (!insert.bindInteger(stamps, now) || !insert.bindInteger(stamps + 1, now) ||
+        !insert.bindInteger(stamps + 2, 0))
+        return batchFailure(insert);
+    for (qsizetype i = newIds.size(); i < records.size(); ++i) {
+        if (!binding.bind(insert, static_cast<const void*>(records.at(i))) || !insert.exec())
+            return batchFailure(insert);
+        insert.reset();
+        newIds.append(int(m_connection.lastInsertRowId()));
+    }
     return {};
 }
 

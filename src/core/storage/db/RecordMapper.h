@@ -3,6 +3,7 @@
 #include "core/records/RecordType.h"
 #include "StatementCache.h"
 
+#include <QHash>
 #include <QList>
 #include <QPair>
 #include <QSet>
@@ -89,9 +90,24 @@ private:
     static int firstStamp(const RecordType& type);
     static QString boundInsertSql(const RecordType& type);
     static QString boundUpdateSql(const RecordType& type);
+    // A batch statement's text, built once per record class.
+    static const QString& batchSql(QHash<const RecordType*, QString>& texts, const RecordType& type,
+                                   QString (*make)(const RecordType& type));
     static QVariantList insertValues(const void* record, const RecordType& type, qint64 now);
     static QString updateSql(const RecordType& type);
     static QVariantList updateValues(const void* record, const RecordType& type, qint64 now);
+    // SQLite 3.15 takes up to 999 parameters in one statement; a group of more rows than this
+    // gains little and costs a long statement to parse.
+    static constexpr int MAX_PARAMETERS = 999;
+    static constexpr int MAX_ROWS_PER_INSERT = 64;
+    // A list's insert by groups of rows: "INSERT … VALUES (…),(…)…" of rowsPerInsert rows, the
+    // stamps ?1 to ?3 shared by all, row r's fields from 4 + r × fields on, in column order.
+    static int rowsPerInsert(const RecordType& type);
+    static QString insertRowsSql(const RecordType& type);
+    Status insertGroups(const RecordType& type, const QList<void*>& records, qint64 now,
+                        QList<int>& newIds);
+    Status insertEach(const RecordType& type, const QList<void*>& records, qint64 now,
+                      QList<int>& newIds);
     Status batchFailure(const SqlStatement& statement);
     Status saveBatch(const QList<void*>& records, const RecordType& type, bool alone);
     // Inside an open transaction: deletes every row whose id is not kept.
@@ -107,4 +123,8 @@ private:
     // for each kind, as both are used together.
     StatementCache m_batchUpdates;
     StatementCache m_batchInserts;
+    QHash<const RecordType*, QString> m_updateTexts;
+    QHash<const RecordType*, QString> m_insertTexts;
+    StatementCache m_groupInserts;
+    QHash<const RecordType*, QString> m_groupInsertTexts;
 };

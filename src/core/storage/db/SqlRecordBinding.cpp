@@ -33,7 +33,27 @@ SqlRecordBinding::SqlRecordBinding(SqlStatement& statement, const RecordType& ty
             continue;
         m_positions.append({&field, position, readsDirectly(field.kind) && field.readsMember()});
     }
+    rememberNested();
+}
+
+SqlRecordBinding::SqlRecordBinding(const RecordType& type, int first)
+{
+    for (const RecordField& field : type.fields()) {
+        if (!field.stored || &field == type.idField())
+            continue;
+        m_positions.append({&field, first++, readsDirectly(field.kind) && field.readsMember()});
+    }
+    rememberNested();
+}
+
+void SqlRecordBinding::rememberNested()
+{
     m_last.resize(m_positions.size());
+    for (qsizetype slot = 0; slot < m_positions.size(); ++slot) {
+        const RecordField& field = *m_positions.at(slot).field;
+        if (field.kind == FieldKind::Record)
+            m_last[slot].nested = RecordType::of(field.type);
+    }
 }
 
 bool SqlRecordBinding::bind(SqlStatement& statement, const void* record) const
@@ -45,7 +65,7 @@ bool SqlRecordBinding::bind(SqlStatement& statement, const void* record) const
     return true;
 }
 
-const QString& SqlRecordBinding::storedText(qsizetype at, const void* record) const
+const QByteArray& SqlRecordBinding::storedText(qsizetype at, const void* record) const
 {
     const Slot& slot = m_positions.at(at);
     Remembered& last = m_last[at];
@@ -53,9 +73,18 @@ const QString& SqlRecordBinding::storedText(qsizetype at, const void* record) co
         const QVariant value = slot.field->read(record);
         if (!last.value.isValid() || !(last.value == value)) {
             last.value = value;
-            last.text = Records::toStoredText(value);
+            last.stored = Records::toStoredUtf8(value);
         }
-        return last.text;
+        return last.stored;
+    }
+    // A nested record read in place is compared with the last one where it lies, and copied
+    // only when it differs: the same customer on every bag line costs one comparison per row.
+    if (const void* member = slot.field->member(record)) {
+        if (last.value.isValid() && slot.field->type.equals(member, last.value.constData()))
+            return last.stored;
+        last.value = QVariant(slot.field->type, member);
+        writeStored(last);
+        return last.stored;
     }
     // The next row's value goes into a value kept for it, so no row allocates one.
     if (!last.next.isValid())
@@ -63,9 +92,17 @@ const QString& SqlRecordBinding::storedText(qsizetype at, const void* record) co
     slot.field->readMemberInto(record, last.next.data());
     if (!last.value.isValid() || !(last.value == last.next)) {
         std::swap(last.value, last.next);
-        last.text = Records::toStoredText(last.value);
+        writeStored(last);
     }
-    return last.text;
+    return last.stored;
+}
+
+void SqlRecordBinding::writeStored(Remembered& last)
+{
+    if (last.nested)
+        Records::writeStoredRecord(last.value.constData(), *last.nested, last.stored);
+    else
+        last.stored = Records::toStoredUtf8(last.value);
 }
 
 const QString& SqlRecordBinding::moneyText(qsizetype at, const void* record) const
@@ -86,7 +123,7 @@ bool SqlRecordBinding::bindSlot(SqlStatement& statement, qsizetype at, const voi
     if (slot.direct)
         return bindDirect(statement, at, record);
     if (RecordMapper::isStoredAsText(field.kind))
-        return statement.bindText(slot.position, storedText(at, record));
+        return statement.bindUtf8(slot.position, storedText(at, record));
     return statement.bind(slot.position, RecordMapper::columnValue(field, record));
 }
 
@@ -96,9 +133,9 @@ bool SqlRecordBinding::bindDirect(SqlStatement& statement, qsizetype at, const v
     const RecordField& field = *slot.field;
     switch (field.kind) {
     case FieldKind::Integer:
-        return statement.bindInteger(slot.position, field.readMember<int>(record));
+        return statement.bindInteger(slot.position, field.integerMember<int>(record));
     case FieldKind::UnsignedInteger:
-        return statement.bindInteger(slot.position, field.readMember<uint>(record));
+        return statement.bindInteger(slot.position, field.integerMember<uint>(record));
     case FieldKind::Real:
         return statement.bindReal(slot.position, field.readMember<double>(record));
     case FieldKind::Flag:
@@ -106,8 +143,10 @@ bool SqlRecordBinding::bindDirect(SqlStatement& statement, qsizetype at, const v
     case FieldKind::Money:
         return statement.bindText(slot.position, moneyText(at, record));
     case FieldKind::Record:
-        return statement.bindText(slot.position, storedText(at, record));
+        return statement.bindUtf8(slot.position, storedText(at, record));
     default:
+        if (const QString* text = field.textMember(record))
+            return statement.bindText(slot.position, *text);
         return statement.bindText(slot.position, field.readMember<QString>(record));
     }
 }

@@ -3,6 +3,7 @@
 #include "core/records/RecordType.h"
 #include "core/utils/Money.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -30,6 +31,9 @@ class SqlRecordBinding {
 public:
     // Fields whose parameter the statement lacks are left out (the id of an insert).
     SqlRecordBinding(SqlStatement& statement, const RecordType& type);
+    // The stored fields other than the id, in column order, at the positions from first on: one
+    // row of a statement that inserts several.
+    SqlRecordBinding(const RecordType& type, int first);
 
     // False at the first value that does not bind (see the statement's lastError()).
     bool bind(SqlStatement& statement, const void* record) const;
@@ -51,9 +55,11 @@ private:
         // field's QVariant.
         bool direct;
     };
-    bool bindSlot(SqlStatement& statement, qsizetype slot, const void* record) const;
-    bool bindDirect(SqlStatement& statement, qsizetype slot, const void* record) const;
-    const QString& storedText(qsizetype slot, const void* record) const;
+    // Declared inline, defined only where they are used: they run for every value of a row.
+    inline bool bindSlot(SqlStatement& statement, qsizetype slot, const void* record) const;
+    inline bool bindDirect(SqlStatement& statement, qsizetype slot, const void* record) const;
+    void rememberNested();
+    const QByteArray& storedText(qsizetype slot, const void* record) const;
     const QString& moneyText(qsizetype slot, const void* record) const;
 
     QList<Slot> m_positions;
@@ -61,10 +67,15 @@ private:
     // value of the field's type the next row is read into; a binding serves one statement,
     // on one thread.
     struct Remembered {
+        // The class of a nested record, looked up once.
+        const RecordType* nested = nullptr;
         QVariant value;
+        // In UTF-8, as it is bound: made once, not converted for the database.
+        QByteArray stored;
         QString text;
         QVariant next;
         std::optional<Money> amount;
     };
     mutable QList<Remembered> m_last;
+    static void writeStored(Remembered& last);
 };

@@ -1,23 +1,50 @@
 #include "SqlStatement.h"
 
 #include <QDateTime>
+#include <QtEndian>
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
-// Most bound texts are ASCII: those are copied into the position's buffer, which keeps its room
-// from row to row, so a batch encodes them without allocating. False, with the buffer's
-// contents undefined, at the first other character.
-bool copyAscii(const QString& text, QByteArray& out)
+constexpr quint64 NOT_ASCII = 0xFF80FF80FF80FF80ULL;
+
+// Four UTF-16 code units, ASCII, as their four bytes in text order.
+quint32 packAscii(quint64 units)
 {
-    out.resize(text.size());
+    return quint32((units & 0xFF) | ((units >> 8) & 0xFF00) | ((units >> 16) & 0xFF0000) |
+                   ((units >> 24) & 0xFF000000));
+}
+
+// Most bound texts are ASCII: those are copied into the position's buffer, which keeps its room
+// from row to row, so a batch encodes them without allocating, four characters at a time. The
+// same pass tells whether the buffer held those bytes already. False, with the buffer's
+// contents undefined, at the first other character.
+bool copyAscii(const QString& text, QByteArray& out, bool* unchanged)
+{
+    const qsizetype size = text.size();
+    bool same = out.size() == size;
+    if (!same)
+        out.resize(size);
     const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
     char* at = out.data();
-    for (qsizetype i = 0; i < text.size(); ++i) {
+    qsizetype i = 0;
+    for (; i + 4 <= size; i += 4) {
+        const quint64 units = qFromLittleEndian<quint64>(in + i);
+        if (units & NOT_ASCII)
+            return false;
+        const quint32 bytes = packAscii(units);
+        same = same && qFromLittleEndian<quint32>(at + i) == bytes;
+        qToLittleEndian(bytes, at + i);
+    }
+    for (; i < size; ++i) {
         if (in[i] >= 0x80)
             return false;
+        same = same && at[i] == char(in[i]);
         at[i] = char(in[i]);
     }
+    *unchanged = same;
     return true;
 }
 } // namespace
@@ -25,6 +52,7 @@ bool copyAscii(const QString& text, QByteArray& out)
 SqlStatement::SqlStatement(sqlite3* db, sqlite3_stmt* statement)
     : m_db(db)
     , m_statement(statement)
+    , m_parameterCount(statement ? sqlite3_bind_parameter_count(statement) : 0)
 {}
 
 SqlStatement::~SqlStatement()
@@ -35,6 +63,7 @@ SqlStatement::~SqlStatement()
 SqlStatement::SqlStatement(SqlStatement&& other) noexcept
     : m_db(std::exchange(other.m_db, nullptr))
     , m_statement(std::exchange(other.m_statement, nullptr))
+    , m_parameterCount(std::exchange(other.m_parameterCount, 0))
     , m_error(std::move(other.m_error))
     , m_positions(std::move(other.m_positions))
     , m_texts(std::move(other.m_texts))
@@ -46,6 +75,7 @@ SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept
         sqlite3_finalize(m_statement);
         m_db = std::exchange(other.m_db, nullptr);
         m_statement = std::exchange(other.m_statement, nullptr);
+        m_parameterCount = std::exchange(other.m_parameterCount, 0);
         m_error = std::move(other.m_error);
         m_positions = std::move(other.m_positions);
         m_texts = std::move(other.m_texts);
@@ -104,7 +134,12 @@ bool SqlStatement::bind(int position, const QVariant& value)
 
 bool SqlStatement::bound(int rc, int position)
 {
-    return rc == SQLITE_OK || fail(QStringLiteral("bind %1").arg(position));
+    return rc == SQLITE_OK || failBind(position);
+}
+
+bool SqlStatement::failBind(int position)
+{
+    return fail(QStringLiteral("bind %1").arg(position));
 }
 
 void SqlStatement::forgetText(int position)
@@ -138,43 +173,63 @@ bool SqlStatement::bindText(int position, const QString& text)
 
 int SqlStatement::textResult(int position, const QString& text)
 {
-    const int count = parameterCount();
-    if (text.isNull() || position < 1 || position > count) {
+    if (text.isNull() || position < 1 || position > m_parameterCount) {
         forgetText(position);
         return sqlite3_bind_null(m_statement, position); // out of range: the library's own error
     }
     // The statement reads the bytes in place until they are bound anew, cleared or finalized,
     // so each position keeps its own; the bulk loads' text columns copy nothing twice.
-    if (m_texts.size() < count)
-        m_texts.resize(count);
-    BoundText& held = m_texts[position - 1];
-    if (held.holds(text))
+    BoundText& held = heldAt(position);
+    if (!held.text.isNull() && held.text == text)
         return SQLITE_OK;
-    held.forget();
-    QByteArray& utf8 = held.utf8;
-    const bool ascii = copyAscii(text, utf8);
-    if (!ascii)
-        utf8 = text.toUtf8();
-    const int rc =
-        sqlite3_bind_text(m_statement, position, utf8.constData(), int(utf8.size()), SQLITE_STATIC);
-    if (rc != SQLITE_OK)
-        return rc;
-    held.ascii = ascii;
-    if (!ascii)
-        held.text = text;
+    bool unchanged = false;
+    if (copyAscii(text, held.utf8, &unchanged)) {
+        if (unchanged && held.current)
+            return SQLITE_OK;
+        held.text = QString();
+        return bindHeld(position, held);
+    }
+    held.utf8 = text.toUtf8();
+    held.text = text;
+    return bindHeld(position, held);
+}
+
+int SqlStatement::bindHeld(int position, BoundText& held)
+{
+    held.current = false;
+    const int rc = sqlite3_bind_text(m_statement, position, held.utf8.constData(),
+                                     int(held.utf8.size()), SQLITE_STATIC);
+    held.current = rc == SQLITE_OK;
     return rc;
 }
 
-bool SqlStatement::BoundText::holds(const QString& other) const
+SqlStatement::BoundText& SqlStatement::heldAt(int position)
 {
-    if (ascii)
-        return QLatin1StringView(utf8.constData(), utf8.size()) == other;
-    return !text.isNull() && text == other;
+    if (m_texts.size() < m_parameterCount)
+        m_texts.resize(m_parameterCount);
+    return m_texts[position - 1];
+}
+
+bool SqlStatement::bindUtf8(int position, QByteArrayView utf8)
+{
+    if (!m_statement)
+        return fail(QStringLiteral("statement not prepared"));
+    if (utf8.isNull() || position < 1 || position > m_parameterCount) {
+        forgetText(position);
+        return bound(sqlite3_bind_null(m_statement, position), position);
+    }
+    BoundText& held = heldAt(position);
+    if (held.current && QByteArrayView(held.utf8) == utf8)
+        return true;
+    held.text = QString();
+    held.utf8.resize(utf8.size());
+    std::copy(utf8.begin(), utf8.end(), held.utf8.begin());
+    return bound(bindHeld(position, held), position);
 }
 
 void SqlStatement::BoundText::forget()
 {
-    ascii = false;
+    current = false;
     if (!text.isNull())
         text = QString();
 }
@@ -228,7 +283,7 @@ bool SqlStatement::bindAll(const QVariantList& positional)
 
 int SqlStatement::parameterCount() const
 {
-    return m_statement ? sqlite3_bind_parameter_count(m_statement) : 0;
+    return m_parameterCount;
 }
 
 SqlStatement::Step SqlStatement::step()

@@ -44,6 +44,9 @@ public:
     bool bindInteger(int position, qint64 value);
     bool bindReal(int position, double value);
     bool bindText(int position, const QString& text);
+    // A text already in UTF-8 (a stored JSON text), copied into the position's own buffer; a
+    // null view binds NULL.
+    bool bindUtf8(int position, QByteArrayView utf8);
     bool bindAll(const QVariantMap& named);
     bool bindAll(const QVariantList& positional);
     int parameterCount() const;
@@ -79,26 +82,31 @@ public:
 
 private:
     bool fail(const QString& what);
-    int textResult(int position, const QString& text);
-    bool bound(int rc, int position);
+    bool failBind(int position);
+    // Declared inline, defined only where they are used: every value of a bulk store passes
+    // through them, and the compiler may fold them into the calls it makes.
+    inline int textResult(int position, const QString& text);
+    inline bool bound(int rc, int position);
     // The position now holds a value other than a text of ours.
-    void forgetText(int position);
+    inline void forgetText(int position);
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_statement = nullptr;
+    int m_parameterCount = 0;
     QString m_error;
     QHash<QString, int> m_positions;
     // Per position, the UTF-8 bytes of the bound text, alive as long as the statement may read
-    // them, and the text they were made from (null once the position holds another value): rows
-    // of a batch often repeat a column's text, which then needs no new binding.
-    // The bytes bound at a position. An ASCII text is known again by those bytes alone; only
-    // another text is kept as well, since a copy costs two atomic reference counts per value.
+    // them: rows of a batch often repeat a column's text, which then needs no new binding. An
+    // ASCII text is known again by those bytes alone, as it is copied over them; another text
+    // is kept as well, since it is converted anew.
     struct BoundText {
         QByteArray utf8;
-        bool ascii = false;
+        // The statement reads utf8 at this position.
+        bool current = false;
         QString text;
-        bool holds(const QString& other) const;
         void forget();
     };
+    inline BoundText& heldAt(int position);
+    inline int bindHeld(int position, BoundText& held);
     QList<BoundText> m_texts;
 };

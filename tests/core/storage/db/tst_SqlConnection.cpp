@@ -120,6 +120,25 @@ void tst_SqlConnection::aPositionHoldsWhatWasBoundLast_data()
                                         << QStringList{"text Ruby", "text ", "text Ruby"};
     QTest::newRow("cleared between")
         << QVariantList{text, clear, text} << QStringList{"text Ruby", "null ", "text Ruby"};
+    QTest::newRow("as long, the last letter apart")
+        << QVariantList{text, QStringLiteral("Rubx"), QStringLiteral("Rubx"), text}
+        << QStringList{"text Ruby", "text Rubx", "text Rubx", "text Ruby"};
+    QTest::newRow("as long, the first letter apart")
+        << QVariantList{text, QStringLiteral("Tuby")} << QStringList{"text Ruby", "text Tuby"};
+    QTest::newRow("shorter, then as long again")
+        << QVariantList{text, QStringLiteral("Rub"), text}
+        << QStringList{"text Ruby", "text Rub", "text Ruby"};
+    QTest::newRow("longer, apart in one of the first four letters")
+        << QVariantList{QStringLiteral("Rubies 7"), QStringLiteral("Rucies 7")}
+        << QStringList{"text Rubies 7", "text Rucies 7"};
+    QTest::newRow("longer, apart after the first four letters")
+        << QVariantList{QStringLiteral("Rubies 7"), QStringLiteral("Rubies 8"),
+                        QStringLiteral("Rubies 8")}
+        << QStringList{"text Rubies 7", "text Rubies 8", "text Rubies 8"};
+    QTest::newRow("an accent after four letters")
+        << QVariantList{QStringLiteral("Rubies"), QStringLiteral("Rubiés"),
+                        QStringLiteral("Rubies")}
+        << QStringList{"text Rubies", "text Rubiés", "text Rubies"};
     QTest::newRow("other characters")
         << QVariantList{QStringLiteral("Crème"), QStringLiteral("Crème"), QStringLiteral("Creme")}
         << QStringList{"text Crème", "text Crème", "text Creme"};

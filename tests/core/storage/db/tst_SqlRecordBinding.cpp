@@ -5,7 +5,11 @@
 #include "core/storage/db/SQLUtils.h"
 #include "core/utils/Money.h"
 
+#include <QSharedData>
+#include <QSharedDataPointer>
 #include <QTest>
+
+#include <algorithm>
 
 struct BoundShadeVO {
     Q_GADGET
@@ -37,6 +41,48 @@ public:
     bool operator==(const BoundItemVO&) const = default;
 };
 
+// Texts behind accessors that are not a plain member: read through them, never in place.
+struct GetterNoteVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(QString shouted READ shouted WRITE setShouted)
+    Q_PROPERTY(QString trimmed READ trimmed WRITE setTrimmed)
+    Q_PROPERTY(QString cleaned MEMBER cleaned WRITE setCleaned)
+    Q_PROPERTY(QString shared READ shared WRITE setShared)
+    Q_PROPERTY(QString plain MEMBER plain)
+    Q_PROPERTY(int doubled READ doubled WRITE setDoubled)
+    Q_PROPERTY(int clamped MEMBER clamped WRITE setClamped)
+public:
+    int doubled() const { return m_half * 2; }
+    void setDoubled(int value) { m_half = value / 2; }
+    void setClamped(int value) { clamped = std::min(value, 99); }
+    QString shouted() const { return m_shouted.toUpper(); }
+    void setShouted(const QString& text) { m_shouted = text; }
+    QString trimmed() const { return m_trimmed.trimmed(); }
+    void setTrimmed(const QString& text) { m_trimmed = text; }
+    void setCleaned(const QString& text) { cleaned = text.simplified(); }
+    const QString& shared() const { return d->text; }
+    void setShared(const QString& text) { d->text = text; }
+
+    QString cleaned;
+    QString plain;
+    int clamped = 0;
+    bool operator==(const GetterNoteVO& other) const
+    {
+        return m_shouted == other.m_shouted && m_trimmed == other.m_trimmed &&
+               cleaned == other.cleaned && shared() == other.shared() && plain == other.plain &&
+               m_half == other.m_half && clamped == other.clamped;
+    }
+
+private:
+    struct Shared : QSharedData {
+        QString text;
+    };
+    QString m_shouted;
+    QString m_trimmed;
+    int m_half = 0;
+    QSharedDataPointer<Shared> d{new Shared};
+};
+
 // Rows written through SQLUtils' insert with the values bound by position from the record.
 class tst_SqlRecordBinding : public QObject {
     Q_OBJECT
@@ -46,6 +92,8 @@ private Q_SLOTS:
     void rowsHoldEachRecordsValues();
     void fieldsWithoutParameterAreLeftOut();
     void eachRowKeepsItsOwnTextsAndNestedValues();
+    void plainMembersAreReadInPlace();
+    void textsBehindAccessorsAreStoredAsTheyGiveThem();
 
 private:
     QVariantMap readRow(int id);
@@ -133,6 +181,70 @@ void tst_SqlRecordBinding::fieldsWithoutParameterAreLeftOut()
     const QVariantMap row = readRow(1);
     QCOMPARE(row.value("lineNr"), QVariant(QStringLiteral("7")));
     QCOMPARE(row.value("maxQty").toInt(), 5);
+}
+
+// A bulk store reads plain text and nested record members where they lie, with no copy; the
+// other kinds still go through the accessor.
+void tst_SqlRecordBinding::plainMembersAreReadInPlace()
+{
+    BoundItemVO item;
+    item.lineNr = QStringLiteral("10001");
+    item.note = QStringLiteral("Crème");
+    item.mainShade.name = QStringLiteral("Ruby");
+    const RecordType& type = RecordType::of<BoundItemVO>();
+    QCOMPARE(type.field("lineNr")->textMember(&item), &item.lineNr);
+    QCOMPARE(type.field("note")->textMember(&item), &item.note);
+    QCOMPARE(type.field("mainShade")->member(&item), static_cast<const void*>(&item.mainShade));
+    QCOMPARE(type.field("mainShade")->textMember(&item), nullptr);
+    QCOMPARE(type.field("maxQty")->member(&item), static_cast<const void*>(&item.maxQty));
+    QCOMPARE(type.field("id")->member(&item), static_cast<const void*>(&item.id));
+    QCOMPARE(type.field("price")->member(&item), nullptr);
+    QCOMPARE(type.field("shades")->member(&item), nullptr);
+    const RecordType& shade = RecordType::of<BoundShadeVO>();
+    QCOMPARE(shade.field("name")->textMember(&item.mainShade), &item.mainShade.name);
+}
+
+// A getter that makes its text, a setter that changes it and texts in a shared block are never
+// taken for plain members: each column holds what the accessor gives, row after row.
+void tst_SqlRecordBinding::textsBehindAccessorsAreStoredAsTheyGiveThem()
+{
+    const RecordType& type = RecordType::of<GetterNoteVO>();
+    GetterNoteVO record;
+    for (const char* name : {"shouted", "trimmed", "cleaned", "shared", "doubled", "clamped"})
+        QVERIFY2(!type.field(QString::fromLatin1(name))->member(&record), name);
+    QCOMPARE(type.field("plain")->textMember(&record), &record.plain);
+
+    QVERIFY(m_db->execute(SQLUtils::getCreateTableQuery<GetterNoteVO>()));
+    SqlStatement insert = m_db->prepare(SQLUtils::getParameteriesInsertQuery<GetterNoteVO>());
+    const SqlRecordBinding binding(insert, type);
+    const QStringList texts{QStringLiteral("  Mixed  case "), QStringLiteral(" crème  brûlée")};
+    for (const QString& text : texts) {
+        record.setShouted(text);
+        record.setTrimmed(text);
+        record.setCleaned(text);
+        record.setShared(text);
+        record.plain = text;
+        record.setDoubled(40 + 2 * int(text.size()));
+        record.setClamped(90 + int(text.size()));
+        QVERIFY2(binding.bind(insert, record), qPrintable(insert.lastError()));
+        QVERIFY(insert.exec());
+        insert.reset();
+    }
+    const SqlResult read = m_db->query(
+        QStringLiteral("SELECT shouted, trimmed, cleaned, shared, plain, doubled, clamped FROM "
+                       "GetterNoteVO_Tbl ORDER BY id;"));
+    QCOMPARE(read.data.size(), texts.size());
+    for (int i = 0; i < texts.size(); ++i) {
+        const QVariantMap row = read.data.at(i).toMap();
+        const QString& text = texts.at(i);
+        QCOMPARE(row.value("shouted").toString(), text.toUpper());
+        QCOMPARE(row.value("trimmed").toString(), text.trimmed());
+        QCOMPARE(row.value("cleaned").toString(), text.simplified());
+        QCOMPARE(row.value("shared").toString(), text);
+        QCOMPARE(row.value("plain").toString(), text);
+        QCOMPARE(row.value("doubled").toInt(), 40 + 2 * int(text.size()));
+        QCOMPARE(row.value("clamped").toInt(), std::min(90 + int(text.size()), 99));
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_SqlRecordBinding)
