@@ -59,19 +59,6 @@ Money priceOf(const QVariant& value)
     return Money::fromDecimalText(value.toString());
 }
 
-void takeStoredImages(SpreadVO& entry, const SpreadVO& stored)
-{
-    if (entry.mediumImagePathLocal.isEmpty() && !stored.mediumImagePathLocal.isEmpty()) {
-        entry.mediumImagePathLocal = stored.mediumImagePathLocal;
-        if (entry.isDownloaded != 1)
-            entry.isDownloaded = 1;
-    }
-    if (entry.smallImagePathLocal.isEmpty() && !stored.smallImagePathLocal.isEmpty()) {
-        entry.smallImagePathLocal = stored.smallImagePathLocal;
-        entry.isSmallDownloaded = 1;
-    }
-}
-
 // The row's media record: the row's own (shared), a record, or a map of its fields.
 std::shared_ptr<MediaVO> mediaOf(const QVariant& value)
 {
