@@ -395,6 +395,25 @@ void tst_OffersViewDemo::everyTabsPicturesSettle()
             screenshotPath(QStringLiteral("demo_OffersTab_%1_%2.png").arg(key, market))));
     }
     QVERIFY(packagedShown > 0);
+
+    // The offer store's offer of several shades opens its variations pop-over, whose picture
+    // ends on the offer's own or on the placeholder.
+    showTab("offer_store");
+    const QString title = "Offer store: lipstick in three shades";
+    QTRY_VERIFY_WITH_TIMEOUT(offerRow(title), 10000);
+    tap(offerRow(title));
+    QQuickItem* popOver = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((popOver = part("offerDetailsVariationsPopOverView")), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(popOver->y(), 0.0, 10000);
+    QVERIFY(waitUntilSettled(m_app->window));
+    for (QQuickItem* picture : shownPictures(popOver))
+        QTRY_VERIFY(picture->property("status").toInt() != CachedImage::Loading);
+    const QQuickItem* offerPicture = findItemNamed(popOver, "offerImage");
+    const QQuickItem* placeholder = findItemNamed(popOver, "placeholderImage");
+    QVERIFY(offerPicture && placeholder);
+    QVERIFY(offerPicture->isVisible() != placeholder->isVisible());
+    QVERIFY(m_app->window->grabWindow().save(
+        screenshotPath(QStringLiteral("demo_OfferVariations_%1.png").arg(market))));
 }
 
 // No stored offer: the empty text shows, and pulling the screen down past its top downloads the
