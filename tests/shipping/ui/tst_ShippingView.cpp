@@ -5,8 +5,13 @@
 #include "core/managers/AlertManager.h"
 #include "core/managers/LoadingManager.h"
 #include "core/model/LocalDataModel.h"
+#include "core/service/PackagedFill.h"
+#include "core/storage/Assets.h"
+#include "core/time/Clock.h"
+#include "core/utils/Utils.h"
 #include "forms/events/ShippingAddressEvent.h"
 #include "order/model/model/PricingDetailModel.h"
+#include "profile/utils/DeliveryTypeListBuilder.h"
 #include "shell/events/ViewEvent.h"
 #include "shell/managers/GlobalViewManager.h"
 #include "shell/ui/view/MobileView.h"
@@ -15,10 +20,14 @@
 #include "shell/ui/view/ViewNavigator.h"
 #include "shipping/model/presentation/ShippingStepRules.h"
 #include "shipping/ShippingEditFixture.h"
+#include "support/DayClock.h"
 #include "support/QuickSettle.h"
 #include "support/Screenshots.h"
+#include "support/TextsInWindow.h"
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
@@ -54,6 +63,44 @@ QJsonObject point(double dlvryId, const QString& name, const QString& cash)
             {"cashOnDlvryInd", cash},
             {"tempPUPLinkAvailable", true},
             {"stdPUPAddrSelectionInd", true}};
+}
+
+QJsonObject packagedBody(const QByteArray& contents)
+{
+    const QJsonObject document = QJsonDocument::fromJson(contents).object();
+    return document.isEmpty() ? QJsonObject() : document.begin().value().toObject();
+}
+
+// The delivery types of a market's packaged profile, their dates counted from day as the
+// demonstration counts them, labelled as the profile labels them with its dates shown.
+QList<DeliveryTypeVO> packagedDeliveryTypes(const QString& market, const QString& language,
+                                            const QDate& day)
+{
+    QByteArray profile;
+    QByteArray texts;
+    if (!Assets::read("assets/json/markets/getRepInfo_" + market + ".json", &profile) ||
+        !Assets::read("assets/json/markets/getMarketTranslations_" + market + "_" + language +
+                          ".json",
+                      &texts))
+        return {};
+    DayClock clock(QDateTime(day, QTime(9, 0)));
+    Clock::install(&clock);
+    const QByteArray filled = PackagedFill::fill(profile, {});
+    Clock::install(nullptr);
+    DeliveryTypeListBuilder::Options options;
+    options.datesDisabled = false;
+    options.daysText =
+        packagedBody(texts).value("translations").toObject().value("io_ltdt_time_days").toString();
+    options.locale = Utils::getAppLocale(language, market);
+    const QJsonArray entries = QJsonDocument::fromJson(filled)
+                                   .object()
+                                   .value("profile")
+                                   .toObject()
+                                   .value("data")
+                                   .toObject()
+                                   .value("deliveryTypeList")
+                                   .toArray();
+    return DeliveryTypeListBuilder::build(entries, options);
 }
 
 QVariant option(int visible, int required)
@@ -98,6 +145,8 @@ private Q_SLOTS:
     void addressCases();
     void editIconDisabledWhileThePopOverIsOpen();
     void addressSavedWhileShownOnlyRefreshesTheText();
+    void packagedDeliveryTypesFitTheBoxInEveryMonth_data();
+    void packagedDeliveryTypesFitTheBoxInEveryMonth();
     void labelsStartOnTheReadingSide_data();
     void labelsStartOnTheReadingSide();
     void emailChecks_data();
@@ -623,6 +672,51 @@ void tst_ShippingView::labelsStartOnTheReadingSide_data()
 
 // The screen is mirrored as a whole, so its text lines must start at the right edge in a
 // right-to-left language and at the left edge otherwise.
+void tst_ShippingView::packagedDeliveryTypesFitTheBoxInEveryMonth_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<QDate>("day");
+    // On the 15th the standard delivery runs from the end of that month into the next, so
+    // every month's name stands once at each end of the range.
+    const QList<std::tuple<QString, QString, bool>> markets = {
+        {"RU", "ru", false}, {"BR", "pt", false}, {"AE", "ar", true}};
+    for (const auto& [market, language, rtl] : markets) {
+        for (int month = 1; month <= 12; ++month) {
+            const QDate day(2027, month, 15);
+            QTest::newRow(qPrintable(market + " " + QLocale::c().monthName(month)))
+                << market << language << rtl << day;
+        }
+    }
+}
+
+// A market that shows its delivery dates names its types with them: the long month names of
+// each packaged language must still fit the delivery type box, whatever the day.
+void tst_ShippingView::packagedDeliveryTypesFitTheBoxInEveryMonth()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QFETCH(bool, rtl);
+    QFETCH(QDate, day);
+    const QList<DeliveryTypeVO> types = packagedDeliveryTypes(market, language, day);
+    QCOMPARE(types.size(), 2);
+    AppConstants::setIS_RTL(rtl);
+    QVERIFY(open({{"ordTyp", "REG"}}, [&](ShippingEditFixture& fx) {
+        fx.harness->config->settings()->deliveryTypeList = types;
+    }));
+    QQuickItem* box = part("deliveryTypeDropdown");
+    QVERIFY(box && box->isVisible());
+    for (int index = 0; index < types.size(); ++index) {
+        rules()->setProperty("deliveryTypeIndex", index);
+        QVERIFY(waitUntilSettled(m_view.get()));
+        QTRY_COMPARE(findItemNamed(box, "displayLabel")->property("text").toString(),
+                     types[index].dropdownLabel);
+        const QStringList cut = textsCutOrOutside(box);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    }
+}
+
 void tst_ShippingView::labelsStartOnTheReadingSide()
 {
     QFETCH(bool, rtl);

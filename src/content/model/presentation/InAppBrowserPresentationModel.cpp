@@ -29,19 +29,32 @@ QString storedFileAddress(const QUrl& address)
         return {};
     return QUrl::fromLocalFile(path).toString();
 }
+// A file packaged with the app below the packaged folder, in the resources or in the folder
+// read instead of them.
+bool isPackagedBelow(const QUrl& address, const QString& packagedFolder)
+{
+    const QString folder = Assets::location(packagedFolder);
+    if (address.scheme() == QLatin1String("qrc"))
+        return folder.startsWith(QLatin1Char(':')) &&
+               QDir::cleanPath(address.path()).startsWith(folder.mid(1) + QLatin1Char('/'));
+    if (!address.isLocalFile() || folder.startsWith(QLatin1Char(':')))
+        return false;
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    const QString path = QFileInfo(address.toLocalFile()).canonicalFilePath();
+    return !canonical.isEmpty() && path.startsWith(canonical + QLatin1Char('/'));
+}
+
 // A page packaged with the app among its web pages (the demonstration's stand-ins for outside
-// pages), in the resources or in the folder read instead of them.
+// pages).
 bool isPackagedPage(const QUrl& address)
 {
-    const QString web = Assets::location(QStringLiteral("assets/web"));
-    if (address.scheme() == QLatin1String("qrc"))
-        return web.startsWith(QLatin1Char(':')) &&
-               QDir::cleanPath(address.path()).startsWith(web.mid(1) + QLatin1Char('/'));
-    if (!address.isLocalFile() || web.startsWith(QLatin1Char(':')))
-        return false;
-    const QString folder = QFileInfo(web).canonicalFilePath();
-    const QString path = QFileInfo(address.toLocalFile()).canonicalFilePath();
-    return !folder.isEmpty() && path.startsWith(folder + QLatin1Char('/'));
+    return isPackagedBelow(address, QStringLiteral("assets/web"));
+}
+
+// A picture packaged with the app, such as the demonstration's large product pictures.
+bool isPackagedPicture(const QUrl& address)
+{
+    return isPackagedBelow(address, QStringLiteral("assets/images"));
 }
 } // namespace
 
@@ -53,7 +66,8 @@ QString InAppBrowserPresentationModel::loadableAddress(const QString& url) const
     if (!stored.isEmpty())
         return storedFileAddress(QUrl::fromLocalFile(stored));
     const QUrl address(url, QUrl::StrictMode);
-    if (address.isValid() && (isWebPage(address) || isPackagedPage(address)))
+    if (address.isValid() &&
+        (isWebPage(address) || isPackagedPage(address) || isPackagedPicture(address)))
         return url;
     const QString file = address.isValid() ? storedFileAddress(address) : QString();
     if (!file.isEmpty())
@@ -66,5 +80,5 @@ QString InAppBrowserPresentationModel::loadableAddress(const QString& url) const
 bool InAppBrowserPresentationModel::isStoredFile(const QString& loadable) const
 {
     const QUrl address(loadable);
-    return address.isLocalFile() && !isPackagedPage(address);
+    return (address.isLocalFile() && !isPackagedPage(address)) || isPackagedPicture(address);
 }

@@ -54,6 +54,8 @@ private Q_SLOTS:
     void carouselCells();
     void miniCarouselEndsWithTheDownloadPanel();
     void carouselOpensTurnsAndFollowsTheSlider();
+    void shortStripStartsAtTheReadingEdge_data();
+    void shortStripStartsAtTheReadingEdge();
     void carouselStripDrag_data();
     void carouselStripDrag();
     void gridBuildsAfterItsOpening();
@@ -210,6 +212,47 @@ void tst_ViewerOverlaysQml::carouselOpensTurnsAndFollowsTheSlider()
     QVERIFY(!findItemNamed(carousel, "extrasBar")->isVisible());
     const auto* grid = findItemNamed(carousel, "gridButton");
     QCOMPARE(carousel->height() - (grid->y() + grid->height()), 15.0);
+}
+
+void tst_ViewerOverlaysQml::shortStripStartsAtTheReadingEdge_data()
+{
+    QTest::addColumn<bool>("rtl");
+    QTest::addColumn<QStringList>("types");
+    QTest::newRow("left to right, shorter than the window")
+        << false << QStringList{"cover", "spread"};
+    QTest::newRow("right to left, shorter than the window")
+        << true << QStringList{"cover", "spread"};
+    QTest::newRow("right to left, wider than the window") << true << ViewerStage::tenSpreads();
+}
+
+// The first thumbnail stands at the edge the market reads from, whether or not the strip fills
+// the window; a strip wider than the window shows its first cells there.
+void tst_ViewerOverlaysQml::shortStripStartsAtTheReadingEdge()
+{
+    QFETCH(bool, rtl);
+    QFETCH(QStringList, types);
+    ViewerStage stage;
+    AppConstants::setIS_RTL(rtl);
+    QVERIFY(stage.show(carouselScene, {360, 640}));
+    QCOMPARE(stage.find("carousel")->property("mirrored").toBool(), rtl);
+    auto spreads = ViewerStage::brochure(types);
+    withSmallImages(spreads.get(), {});
+    QQuickItem* carousel = createCarousel(stage, spreads.get(), true);
+    auto* list = const_cast<QQuickItem*>(findItemNamed(carousel, "spreadsCarouselList"));
+    QVERIFY(list);
+    QTRY_VERIFY(list->property("contentWidth").toDouble() > 0);
+    auto* first = qvariant_cast<QQuickItem*>(call(list, "cellAt", {0}));
+    QVERIFY(first);
+    QVERIFY(waitUntilSettled(stage.view()));
+    call(carousel, "open", {0});
+    // Waits for the strip's layout, which the row places on its polish.
+    const auto readingEdge = [&] {
+        const QRectF cell = first->mapRectToItem(list, QRectF(0, 0, first->width(), 1));
+        return rtl ? list->width() - cell.right() : cell.left();
+    };
+    QTRY_COMPARE(readingEdge(), 0.0);
+    QVERIFY(waitUntilSettled(stage.view()));
+    QCOMPARE(readingEdge(), 0.0);
 }
 
 void tst_ViewerOverlaysQml::carouselStripDrag_data()

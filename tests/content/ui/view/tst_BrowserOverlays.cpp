@@ -210,6 +210,12 @@ void tst_BrowserOverlays::addressRule_data()
     QTest::newRow("packaged page leading out of the web pages")
         << "qrc:/assets/web/../json/login.json"
         << "" << true;
+    QTest::newRow("packaged picture, without scripts")
+        << "qrc:/assets/images/products/10101_700.png"
+        << "qrc:/assets/images/products/10101_700.png" << false;
+    QTest::newRow("packaged picture address leading out of the pictures")
+        << "qrc:/assets/images/../json/login.json"
+        << "" << true;
     QTest::newRow("other packaged file") << "qrc:/assets/json/login.json"
                                          << "" << true;
     QTest::newRow("script") << "javascript:alert(1)"

@@ -1,5 +1,6 @@
 #include "configuration/model/AppConfigModel.h"
 #include "configuration/model/vo/FullRepOrderingVO.h"
+#include "controls/ui/comp/CachedImage.h"
 #include "core/config/Settings.h"
 #include "core/managers/AlertManager.h"
 #include "core/managers/LoadingManager.h"
@@ -47,6 +48,19 @@ private:
     qint64 m_day = QDateTime(QDate(2026, 3, 6), QTime(8, 0), Qt::UTC).toMSecsSinceEpoch();
     QElapsedTimer m_started;
 };
+
+// The pictures drawn below root, list rows included.
+QList<QQuickItem*> shownPictures(QQuickItem* root)
+{
+    QList<QQuickItem*> pictures;
+    if (!root->isVisible())
+        return pictures;
+    if (root->inherits("CachedImage"))
+        pictures.append(root);
+    for (QQuickItem* child : root->childItems())
+        pictures += shownPictures(child);
+    return pictures;
+}
 } // namespace
 
 // The demonstration representative of a market without deals central, on the packaged answers
@@ -59,6 +73,8 @@ private Q_SLOTS:
     void cleanup();
     void menuToBandThenStepToDelivery();
     void eachModeRightToLeft();
+    void everyTabsPicturesSettle_data();
+    void everyTabsPicturesSettle();
     void emptyScreenPulledDownReloads();
     void partiallyQualifiedTabRefreshesWithTheBand();
 
@@ -330,6 +346,74 @@ void tst_OffersViewDemo::eachModeRightToLeft()
         }
         QVERIFY2(slanted.isEmpty(), qPrintable(slanted.join(u'\n')));
     }
+}
+
+void tst_OffersViewDemo::everyTabsPicturesSettle_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::newRow("UK") << "UK" << false;
+    QTest::newRow("right to left") << "AE" << true;
+}
+
+// Offline, every offer picture of every tab ends loaded or failed, never loading; each packaged
+// one is drawn.
+void tst_OffersViewDemo::everyTabsPicturesSettle()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    chooseDemoMarket(*m_app, market);
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_app, m_touch, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    m_app->navigator()->pushView(QStringLiteral("OffersView"),
+                                 QVariantMap{{"navigationFromMenu", true}, {"showSteps", false}});
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->navigator()->activeView() &&
+                                 m_app->navigator()->activeView()->objectName() == "offersView",
+                             10000);
+    QQuickItem* view = m_app->navigator()->activeView();
+    QTRY_VERIFY_WITH_TIMEOUT(findItemNamed(view, "offersTabBar")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    int packagedShown = 0;
+    for (const QVariant& tab : part("offersTabBar")->property("dataProvider").toList()) {
+        const QString key = tab.toMap().value("key").toString();
+        showTab(key);
+        QTRY_VERIFY(!LoadingManager::isOpen());
+        QVERIFY(waitUntilSettled(m_app->window));
+        for (QQuickItem* picture : shownPictures(view)) {
+            const QString source = picture->property("source").toUrl().toString();
+            QTRY_VERIFY2(picture->property("status").toInt() != CachedImage::Loading,
+                         qPrintable(key + ": " + source));
+            if (!source.startsWith(QLatin1String("assets/images/")))
+                continue;
+            QVERIFY2(picture->property("sourceWidth").toInt() > 0, qPrintable(key + ": " + source));
+            ++packagedShown;
+        }
+        QVERIFY(m_app->window->grabWindow().save(
+            screenshotPath(QStringLiteral("demo_OffersTab_%1_%2.png").arg(key, market))));
+    }
+    QVERIFY(packagedShown > 0);
+
+    // The offer store's offer of several shades opens its variations pop-over, whose picture
+    // ends on the offer's own or on the placeholder.
+    showTab("offer_store");
+    const QString title = "Offer store: lipstick in three shades";
+    QTRY_VERIFY_WITH_TIMEOUT(offerRow(title), 10000);
+    tap(offerRow(title));
+    QQuickItem* popOver = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((popOver = part("offerDetailsVariationsPopOverView")), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(popOver->y(), 0.0, 10000);
+    QVERIFY(waitUntilSettled(m_app->window));
+    for (QQuickItem* picture : shownPictures(popOver))
+        QTRY_VERIFY(picture->property("status").toInt() != CachedImage::Loading);
+    const QQuickItem* offerPicture = findItemNamed(popOver, "offerImage");
+    const QQuickItem* placeholder = findItemNamed(popOver, "placeholderImage");
+    QVERIFY(offerPicture && placeholder);
+    QVERIFY(offerPicture->isVisible() != placeholder->isVisible());
+    QVERIFY(m_app->window->grabWindow().save(
+        screenshotPath(QStringLiteral("demo_OfferVariations_%1.png").arg(market))));
 }
 
 // No stored offer: the empty text shows, and pulling the screen down past its top downloads the

@@ -8,6 +8,8 @@
 #include "core/managers/LoadingManager.h"
 #include "core/model/PersistenceModel.h"
 #include "core/model/RecordListModel.h"
+#include "shell/controllers/ApplicationController.h"
+#include "shell/controllers/GlobalPopups.h"
 #include "shell/events/ViewEvent.h"
 #include "shell/events/WishlistEvent.h"
 #include "shell/ui/view/ViewNavigator.h"
@@ -15,6 +17,7 @@
 #include "support/CataloguePictureNumbers.h"
 #include "support/DemoMarket.h"
 #include "support/DemoRepresentativeRows.h"
+#include "support/FakeWebViewFactory.h"
 #include "support/MirroredScreens.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
@@ -543,6 +546,21 @@ void tst_BrochureViewDemoJourney::representativesBagLineShowsTheProduct()
                  qPrintable(picture->property("source").toString()));
     QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1, 10000);
     shot("representative-bag-line");
+
+    // A tap on the picture shows the product's large packaged picture in the in-app browser,
+    // with the page's scripts off.
+    FakeWebViewFactory webViews;
+    tap(named(named(navigator->activeView(), "repWishlistItemRenderer"), "pictureTouch"));
+    GlobalPopups& popups = m_running->context->get<ApplicationController>()->part<GlobalPopups>();
+    QTRY_VERIFY_WITH_TIMEOUT(popups.inAppBrowser() && popups.inAppBrowser()->isOpen(), 10000);
+    const QString large = popups.inAppBrowser()->property("url").toString();
+    QVERIFY2(large.endsWith(QStringLiteral("assets/images/products/%1_700.png").arg(added.fSC)),
+             qPrintable(large));
+    QVERIFY(webViews.last());
+    QTRY_VERIFY2(webViews.last()->calls().contains("loadURL " + large),
+                 qPrintable(webViews.last()->calls().join(", ")));
+    QVERIFY(!webViews.last()->isJavaScriptEnabled());
+    shot("representative-bag-line-large-picture");
 }
 
 void tst_BrochureViewDemoJourney::pagesAndNamesFollowTheLanguage_data()

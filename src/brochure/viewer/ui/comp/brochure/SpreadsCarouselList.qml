@@ -78,6 +78,8 @@ Flickable {
 
     Row {
         id: row
+        // A strip shorter than the list starts at the reading edge: right to left, the right.
+        x: LayoutMirroring.enabled ? Math.max(0, list.width - width) : 0
         spacing: 25 * list.s
         height: list.height
 
