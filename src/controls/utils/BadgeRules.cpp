@@ -1,6 +1,7 @@
 #include "BadgeRules.h"
 
 #include "core/constants/AppConstants.h"
+#include "core/utils/MarketDigits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,7 @@ QString BadgeRules::labelText(const QString& label)
 {
     bool isNumber = false;
     const double value = label.trimmed().toDouble(&isNumber);
-    return isNumber && std::trunc(value) > MAX_SHOWN ? OVERFLOW_TEXT : label;
+    return isNumber && std::trunc(value) > MAX_SHOWN ? OVERFLOW_TEXT : MarketDigits::of(label);
 }
 
 bool BadgeRules::shownInMarket(bool fullOrdering, bool allowInbox)

@@ -30,7 +30,7 @@ public:
     // The badge text of a total; empty when no badge is shown (a total of 0 or less).
     static QString text(int total);
     // What the badge label shows of a text: OVERFLOW_TEXT for a whole number above MAX_SHOWN,
-    // otherwise the text itself (also when it is not a number).
+    // otherwise the text itself in the market's digits (also when it is not a number).
     Q_INVOKABLE static QString labelText(const QString& label);
     // The badge is put on the button only where the market has full ordering or an in-box.
     static bool shownInMarket(bool fullOrdering, bool allowInbox);

@@ -13,6 +13,7 @@
 #include "FixedDateText.h"
 #include "LetterDateFormatter.h"
 #include "LocaleDateFormatter.h"
+#include "MarketDigits.h"
 #include "Money.h"
 #include "platform/mail/MailComposer.h"
 #include "platform/system/PlatformInfo.h"
@@ -333,12 +334,12 @@ QDateTime Utils::getUtcDateTime(const QString& text)
 
 QString Utils::getFormattedDate(const QDateTime& date, const QString& pattern)
 {
-    return LetterDateFormatter::format(date, pattern);
+    return MarketDigits::of(LetterDateFormatter::format(date, pattern));
 }
 
 QString Utils::getFormattedTime(const QDateTime& date, const QString& pattern)
 {
-    return LetterDateFormatter::format(date, pattern);
+    return MarketDigits::of(LetterDateFormatter::format(date, pattern));
 }
 
 QString Utils::getLocaleFormattedDate(const QDateTime& date, const QString& pattern,
@@ -352,17 +353,17 @@ QString Utils::getLocaleFormattedDate(const QDateTime& date, const QString& patt
             unicodePattern.replace(at, qsizetype(qstrlen(from)), QLatin1String(to));
     }
     const QString localeName = locale == QLatin1String("i-default") ? QString() : locale;
-    return LocaleDateFormatter::format(date, unicodePattern, localeName);
+    return MarketDigits::of(LocaleDateFormatter::format(date, unicodePattern, localeName));
 }
 
 QString Utils::getDateRangeString(const QDateTime& from, const QDateTime& to, const QString& locale)
 {
     const auto monthAndDay = [&locale](const QDateTime& date) {
         return getLocaleFormattedDate(date, QStringLiteral("MMM"), locale) + QLatin1Char(' ') +
-               QString::number(date.toLocalTime().date().day());
+               MarketDigits::count(date.toLocalTime().date().day());
     };
     const auto year = [](const QDateTime& date) {
-        return QString::number(date.toLocalTime().date().year());
+        return MarketDigits::count(date.toLocalTime().date().year());
     };
     if (from.isValid() && to.isValid())
         return monthAndDay(from) + QStringLiteral(" - ") + monthAndDay(to) + QStringLiteral(", ") +
@@ -415,26 +416,6 @@ QVariantList Utils::sortOnDate(const QVariantList& list, const QString& field)
 // Text and currency.
 
 namespace {
-constexpr char16_t ARABIC_DECIMAL_MARK = 0x066B;
-constexpr char16_t ARABIC_GROUPING_MARK = 0x066C;
-
-// A market that marks its decimals or groups with the Arabic signs writes its amounts in
-// Arabic-Indic digits: Latin digits between Arabic marks read as neither numbering system.
-bool writesArabicIndicDigits()
-{
-    return Utils::decPoint == QStringView(&ARABIC_DECIMAL_MARK, 1) ||
-           Utils::thousandSeparator == QStringView(&ARABIC_GROUPING_MARK, 1);
-}
-
-QString arabicIndic(QString text)
-{
-    for (QChar& c : text) {
-        if (c >= u'0' && c <= u'9')
-            c = QChar(char16_t(0x0660 + (c.unicode() - u'0')));
-    }
-    return text;
-}
-
 // The market's decimal point and grouping applied to a formatted amount whose first headSize
 // characters are not part of the number.
 QString groupedAmount(const QString& text, qsizetype headSize)
@@ -459,7 +440,7 @@ QString groupedAmount(const QString& text, qsizetype headSize)
 QString applySeparators(const QString& text, qsizetype headSize)
 {
     const QString grouped = groupedAmount(text, headSize);
-    return writesArabicIndicDigits() ? arabicIndic(grouped) : grouped;
+    return MarketDigits::of(grouped);
 }
 
 // The amount (a text or a Money) in the market's currency format.

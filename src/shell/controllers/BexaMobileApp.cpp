@@ -86,6 +86,9 @@ void BexaMobileApp::setUp()
     AppUtils::setRuntimeDPI(densityClass);
     StyleSheet::instance()->setDensityClass(densityClass);
     usePlainTextFace();
+    // A language of another script can change the styled texts' face.
+    connect(AppConstants::instance(), &AppConstants::selectedCodesChanged, this,
+            &BexaMobileApp::usePlainTextFace);
 }
 
 // A text that names no style draws in the application font: give that font the styled texts'

@@ -1,8 +1,11 @@
 #include "FontRegistry.h"
 
+#include "core/constants/AppConstants.h"
+
 #include <QDebug>
 #include <QFontDatabase>
 #include <QHash>
+#include <QLocale>
 
 #include <cmath>
 
@@ -41,21 +44,39 @@ FontRegistry::Face FontRegistry::face(const QString& name)
 QString FontRegistry::installedFamily(const QString& name)
 {
     static QHash<QString, QString> resolved;
-    if (const auto found = resolved.constFind(name); found != resolved.cend())
+    const QFontDatabase::WritingSystem script = languageScript();
+    const QString key = name + QLatin1Char('/') + QString::number(script);
+    if (const auto found = resolved.constFind(key); found != resolved.cend())
         return *found;
-    const QStringList installed = QFontDatabase::families();
+    const QStringList installed = QFontDatabase::families(script);
     const Face wanted = face(name);
-    QString family = defaultFamily;
+    QString family;
     for (const QString& candidate : wanted.families) {
         if (installed.contains(candidate, Qt::CaseInsensitive)) {
             family = candidate;
             break;
         }
     }
-    if (family != wanted.families.constFirst())
+    if (family.isEmpty())
+        family = script == QFontDatabase::Any || installed.contains(defaultFamily)
+                     ? defaultFamily
+                     : installed.value(0, defaultFamily);
+    if (script == QFontDatabase::Any && family != wanted.families.constFirst())
         qWarning().noquote() << "FontRegistry: no face for" << name << "installed; using" << family;
-    resolved.insert(name, family);
+    resolved.insert(key, family);
     return family;
+}
+
+QFontDatabase::WritingSystem FontRegistry::languageScript()
+{
+    switch (QLocale(AppConstants::selectedLanguageCode()).script()) {
+    case QLocale::ArabicScript:
+        return QFontDatabase::Arabic;
+    case QLocale::HebrewScript:
+        return QFontDatabase::Hebrew;
+    default:
+        return QFontDatabase::Any;
+    }
 }
 
 QFont FontRegistry::font(const QString& name, double pixelSize, bool bold, bool italic)

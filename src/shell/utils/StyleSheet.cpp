@@ -27,6 +27,8 @@ StyleSheet::StyleSheet()
 {
     connect(AppConstants::instance(), &AppConstants::layoutDirectionChanged, this,
             &StyleSheet::bump);
+    // A language of another script can change the faces the text styles resolve to.
+    connect(AppConstants::instance(), &AppConstants::selectedCodesChanged, this, &StyleSheet::bump);
 }
 
 StyleSheet* StyleSheet::instance()

@@ -1,3 +1,4 @@
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "support/FakeTime.h"
 #include "support/TempAppStorage.h"
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void localeMonthNames();
     void localePatternLettersAreConverted();
     void dateRanges();
+    void shownNumbersInTheMarketsDigits_data();
+    void shownNumbersInTheMarketsDigits();
     void differenceBetweenDates_data();
     void differenceBetweenDates();
     void minutesPassed();
@@ -66,6 +69,8 @@ void tst_DateUtils::init()
 
 void tst_DateUtils::cleanup()
 {
+    Utils::decPoint.clear();
+    Utils::thousandSeparator.clear();
     m_time.reset();
     m_storage.reset();
 }
@@ -305,6 +310,68 @@ void tst_DateUtils::dateRanges()
     QCOMPARE(
         Utils::getDateRangeString(local(2015, 3, 5), local(2015, 3, 9), QStringLiteral("fr-FR")),
         QStringLiteral("mars 5 - mars 9, 2015"));
+}
+
+void tst_DateUtils::shownNumbersInTheMarketsDigits_data()
+{
+    QTest::addColumn<QString>("decPoint");
+    QTest::addColumn<QString>("thousandSeparator");
+    QTest::addColumn<QString>("date");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("comma");
+    QTest::newRow("Latin marks") << "."
+                                 << ","
+                                 << "31/12"
+                                 << "11:59 PM"
+                                 << "Dec 28 - Jan 3, 2016"
+                                 << "1024"
+                                 << ", ";
+    QTest::newRow("no marks") << ""
+                              << ""
+                              << "31/12"
+                              << "11:59 PM"
+                              << "Dec 28 - Jan 3, 2016"
+                              << "1024"
+                              << ", ";
+    QTest::newRow("Arabic decimal mark") << "\u066B"
+                                         << "\u066C"
+                                         << "٣١/١٢"
+                                         << "١١:٥٩ PM"
+                                         << "Dec ٢٨ - Jan ٣, ٢٠١٦"
+                                         << "١٠٢٤"
+                                         << "\u060C ";
+    QTest::newRow("Arabic grouping only") << "."
+                                          << "\u066C"
+                                          << "٣١/١٢"
+                                          << "١١:٥٩ PM"
+                                          << "Dec ٢٨ - Jan ٣, ٢٠١٦"
+                                          << "١٠٢٤"
+                                          << "\u060C ";
+}
+
+// Shown dates, times and counts in the digits of the market's marks; service dates stay Latin.
+void tst_DateUtils::shownNumbersInTheMarketsDigits()
+{
+    QFETCH(QString, decPoint);
+    QFETCH(QString, thousandSeparator);
+    QFETCH(QString, date);
+    QFETCH(QString, time);
+    QFETCH(QString, range);
+    QFETCH(QString, count);
+    QFETCH(QString, comma);
+    Utils::decPoint = decPoint;
+    Utils::thousandSeparator = thousandSeparator;
+    const QDateTime moment = local(2015, 12, 31, 23, 59);
+    QCOMPARE(Utils::getFormattedDate(moment, QStringLiteral("DD/MM")), date);
+    QCOMPARE(Utils::getFormattedTime(moment, QStringLiteral("LL:NN A")), time);
+    QCOMPARE(
+        Utils::getDateRangeString(local(2015, 12, 28), local(2016, 1, 3), QStringLiteral("en-US")),
+        range);
+    QCOMPARE(MarketDigits::count(1024), count);
+    QCOMPARE(MarketDigits::comma(), comma);
+    QCOMPARE(Utils::getDateInISOFormat(moment), QStringLiteral("2015-12-31T00:00:00"));
 }
 
 void tst_DateUtils::differenceBetweenDates_data()

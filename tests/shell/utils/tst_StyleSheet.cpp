@@ -39,6 +39,7 @@ void tst_StyleSheet::cleanup()
     QVERIFY(Assets::read(QStringLiteral("assets/styles/styles.json"), &packaged));
     StyleSheet::instance()->load(QJsonDocument::fromJson(packaged).object());
     StyleSheet::instance()->setDensityClass(160);
+    AppConstants::setSelectedCodes(QString(), QString());
     m_storage.reset();
 }
 
@@ -137,26 +138,34 @@ void tst_StyleSheet::fontsUseTheStandInFaces_data()
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("bold");
     QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("language");
 
     QTest::newRow("times") << "text16TimesItalicBold"
                            << ""
-                           << "Liberation Serif" << 32 << true << true;
+                           << "Liberation Serif" << 32 << true << true << "en";
     QTest::newRow("helvetica") << "text15HelveticaNormal"
                                << ""
-                               << "Liberation Sans" << 30 << false << false;
+                               << "Liberation Sans" << 30 << false << false << "en";
+    // The Liberation faces write no Arabic: in Arabic both styles take the one face that does.
+    QTest::newRow("times in arabic") << "text16TimesBold"
+                                     << ""
+                                     << "DejaVu Sans" << 32 << true << false << "ar";
+    QTest::newRow("helvetica in arabic") << "text15HelveticaNormal"
+                                         << ""
+                                         << "DejaVu Sans" << 30 << false << false << "ar";
     QTest::newRow("thai face fixes the cut") << "text16TimesNormal"
                                              << "thai_garuda_bold_italic"
-                                             << "Garuda" << 32 << true << true;
+                                             << "Garuda" << 32 << true << true << "";
     QTest::newRow("thai regular") << "text12HelveticaBold"
                                   << "thai_garuda_regular"
-                                  << "Garuda" << 24 << false << false;
+                                  << "Garuda" << 24 << false << false << "";
     QTest::newRow("chinese keeps the style's weight")
         << "text14HelveticaBold"
         << "mingliu_regular"
-        << "WenQuanYi Micro Hei" << 28 << true << false;
+        << "WenQuanYi Micro Hei" << 28 << true << false << "";
     QTest::newRow("georgian") << "text14TimesNormal"
                               << "sylfaen_regular"
-                              << "BPG Serif GPL&GNU" << 28 << false << false;
+                              << "BPG Serif GPL&GNU" << 28 << false << false << "";
 }
 
 void tst_StyleSheet::fontsUseTheStandInFaces()
@@ -167,6 +176,8 @@ void tst_StyleSheet::fontsUseTheStandInFaces()
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
     QFETCH(bool, italic);
+    QFETCH(QString, language);
+    AppConstants::setSelectedCodes(QStringLiteral("EG"), language);
     StyleSheet::instance()->setDensityClass(320);
 
     const QFont font = StyleSheet::instance()->font(style, family);

@@ -3,7 +3,6 @@
 #include "configuration/model/AppConfigModel.h"
 #include "configuration/model/LanguageModel.h"
 #include "core/time/Clock.h"
-#include "core/utils/LetterDateFormatter.h"
 #include "core/utils/Money.h"
 #include "core/utils/Utils.h"
 #include "shell/managers/GlobalViewManager.h"
@@ -42,10 +41,10 @@ void DealsConfirmationRule::buildDateTexts(QString* date, QString* time) const
     const AppConfigVO* settings =
         m_appConfig && m_appConfig->settings() ? m_appConfig->settings() : &fallback;
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(Clock::current().nowMs());
-    *date = LetterDateFormatter::format(now, settings->dateFormatString);
-    *time = LetterDateFormatter::format(now, settings->use24HourTimeFormat == 1
-                                                 ? settings->time24FormatString
-                                                 : settings->timeFormatString);
+    *date = Utils::getFormattedDate(now, settings->dateFormatString);
+    *time = Utils::getFormattedTime(now, settings->use24HourTimeFormat == 1
+                                             ? settings->time24FormatString
+                                             : settings->timeFormatString);
 }
 
 void DealsConfirmationRule::setSummary(const QVariant& summary)

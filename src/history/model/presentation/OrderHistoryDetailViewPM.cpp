@@ -7,6 +7,7 @@
 #include "core/managers/LoadingManager.h"
 #include "core/records/JsConv.h"
 #include "core/records/Records.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "history/events/OrderHistoryModelEvent.h"
 #include "history/model/OrderHistoryModel.h"
@@ -166,9 +167,9 @@ void OrderHistoryDetailViewPM::onShowOrderHistoryDetail()
         const QString timeFormat = !settings ? QStringLiteral("L:NN A")
                                    : hours24 ? settings->time24FormatString
                                              : settings->timeFormatString;
-        date = Utils::getFormattedDate(detail.dateRecieved, dateFormat) + QStringLiteral(", ") +
+        date = Utils::getFormattedDate(detail.dateRecieved, dateFormat) + MarketDigits::comma() +
                Utils::getFormattedTime(detail.dateRecieved, timeFormat);
-        campaign += QStringLiteral(" - ") + QString::number(detail.dateRecieved.date().year());
+        campaign += QStringLiteral(" - ") + MarketDigits::count(detail.dateRecieved.date().year());
     }
     const bool thailand = user.marketCode == QLatin1String("TH");
     const int showPrice = block ? block->showPriceOrderHistory : 0;

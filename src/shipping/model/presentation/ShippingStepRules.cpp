@@ -12,7 +12,6 @@
 #include "core/managers/AlertManager.h"
 #include "core/managers/LoadingManager.h"
 #include "core/records/Records.h"
-#include "core/utils/LetterDateFormatter.h"
 #include "core/utils/Utils.h"
 #include "forms/events/ShippingAddressEvent.h"
 #include "order/model/model/IPendingOrderMergeState.h"
@@ -282,9 +281,9 @@ void ShippingStepRules::updateDeliveryDate(const QVariant& entry)
         asMap(entry).value(QStringLiteral("ordsubdate")).toString());
     QString message = text(QStringLiteral("rso_delv_dt_msg"));
     message = replaceOnce(message, QStringLiteral("{delvDate}"),
-                          LetterDateFormatter::format(date, settings()->dateFormat));
+                          Utils::getFormattedDate(date, settings()->dateFormat));
     m_dateMessage = replaceOnce(message, QStringLiteral("{delvTime}"),
-                                LetterDateFormatter::format(date, settings()->timeFormatString));
+                                Utils::getFormattedTime(date, settings()->timeFormatString));
 }
 
 void ShippingStepRules::showOrderTypeList(const RepPendingOrderVO& selected)
@@ -352,7 +351,7 @@ void ShippingStepRules::showRoInformation(const RepPendingOrderVO& selected)
         m_roDaysText =
             text(QStringLiteral("rso_delv_dt"))
                 .replace(QStringLiteral("{delvDate}"),
-                         LetterDateFormatter::format(row->dlvryFromDt, settings()->dateFormat));
+                         Utils::getFormattedDate(row->dlvryFromDt, settings()->dateFormat));
     LanguageModel* language = m_pm->languageModel();
     if (language)
         m_roChargeText =

@@ -78,6 +78,21 @@ QRectF sceneRect(const QQuickItem* item)
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
+// The visible texts below root with a digit of the one system or the other.
+QStringList textsWithDigitsOf(const QQuickItem* root, bool arabicIndic)
+{
+    QList<const QQuickItem*> texts;
+    texts_in_window::collect(root, texts);
+    QStringList found;
+    const auto digit = arabicIndic ? mixed_numbers::isArabicDigit : mixed_numbers::isLatinDigit;
+    for (const QQuickItem* text : texts) {
+        const QString shown = text->property("text").toString();
+        if (std::any_of(shown.begin(), shown.end(), digit))
+            found.append(shown);
+    }
+    return found;
+}
+
 void collectTexts(const QQuickItem* item, QList<const QQuickItem*>& texts)
 {
     if (!item->isVisible())
@@ -199,14 +214,22 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders_data()
     QTest::addColumn<bool>("firstLogin");
     QTest::addColumn<QString>("userTypeScreen");
     QTest::addColumn<QString>("signInEntry");
+    QTest::addColumn<QString>("language");
     QTest::newRow("left to right") << "FR" << false << "UserTypeView"
-                                   << "footerButton";
+                                   << "footerButton"
+                                   << "";
     // This market starts on the self-appointment user type, its sign-in through the login choice;
     // it draws the screens the right-to-left row is compared with.
     QTest::newRow("self-appointment start") << "UK" << false << "UserTypeSelfApptView"
-                                            << "repLoginCircle";
+                                            << "repLoginCircle"
+                                            << "";
     QTest::newRow("right to left") << "AE" << true << "UserTypeView"
-                                   << "footerButton";
+                                   << "footerButton"
+                                   << "";
+    // Arabic texts the style sheet's face must draw too, with Arabic-Indic digits.
+    QTest::newRow("EG ar") << "EG" << false << "RepLoginView"
+                           << "footerButton"
+                           << "ar";
 }
 
 void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
@@ -215,16 +238,17 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
     QFETCH(bool, firstLogin);
     QFETCH(QString, userTypeScreen);
     QFETCH(QString, signInEntry);
+    QFETCH(QString, language);
     TempAppStorage storage;
     PersistenceModel::unload();
     m_running = std::make_unique<RunningApp>();
     QVERIFY(m_running->window);
-    chooseDemoMarket(*m_running, market, userTypeScreen);
+    chooseDemoMarket(*m_running, market, userTypeScreen, language);
     if (QTest::currentTestFailed())
         return;
     // The screens before sign-in set the app's one typeface; the representative's keep it.
     const QStringList faces = textFaces(m_running->navigator()->activeView());
-    QCOMPARE(faces.size(), 1);
+    QVERIFY2(faces.size() == 1, qPrintable(faces.join(u'\n')));
     signInDemoRepresentative(*m_running, m_touch, firstLogin, signInEntry);
     if (QTest::currentTestFailed())
         return;
@@ -344,6 +368,19 @@ void tst_OrderDashboardDemoJourney::amountsReadInOneNumberingSystem()
     }
     const QStringList mixed = textsMixingNumberingSystems(m_running->navigator()->activeView());
     QVERIFY2(mixed.isEmpty(), qPrintable(mixed.join(u'\n')));
+    // Dates, times and counts read in the amounts' system too, on the dashboard and on the
+    // saved orders' list.
+    QStringList other = textsWithDigitsOf(m_running->navigator()->activeView(), !arabicIndic);
+    QVERIFY2(other.isEmpty(), qPrintable(other.join(u'\n')));
+    tap("repPendingOrdersInfo");
+    QTRY_COMPARE_WITH_TIMEOUT(m_running->navigator()->activeViewClass(),
+                              QStringLiteral("MyOrdersView"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(find("orderList")->property("count").toInt(), 4, 10000);
+    QVERIFY(waitUntilSettled(m_running->window));
+    other = textsWithDigitsOf(m_running->navigator()->activeView(), !arabicIndic);
+    QVERIFY2(other.isEmpty(), qPrintable(other.join(u'\n')));
+    const QStringList mixedRows = textsMixingNumberingSystems(m_running->navigator()->activeView());
+    QVERIFY2(mixedRows.isEmpty(), qPrintable(mixedRows.join(u'\n')));
     m_running.reset();
 }
 

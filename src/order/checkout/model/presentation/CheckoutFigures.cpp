@@ -2,6 +2,7 @@
 
 #include "configuration/model/AppConfigModel.h"
 #include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "order/model/model/vo/PricingDetailsVO.h"
 #include "order/model/model/vo/RepPendingOrderDetailVO.h"
@@ -43,7 +44,7 @@ QString CheckoutFigures::deadline(const QString& label, const RepPendingOrderDet
     if (!detail || !detail->endDate.isValid() || !settings)
         return head;
     return head + Utils::getFormattedDate(detail->endDate, settings->dateFormat) +
-           QStringLiteral(", ") + Utils::getFormattedTime(detail->endDate, timePattern(config));
+           MarketDigits::comma() + Utils::getFormattedTime(detail->endDate, timePattern(config));
 }
 
 bool CheckoutFigures::feeFromDeliveryStep(const AppConfigModel* config)

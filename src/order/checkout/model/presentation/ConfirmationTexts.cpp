@@ -3,6 +3,7 @@
 #include "CheckoutFigures.h"
 #include "configuration/model/AppConfigModel.h"
 #include "core/records/JsConv.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "order/model/model/vo/PricingDetailsVO.h"
 
@@ -40,7 +41,7 @@ QString ConfirmationTexts::dateTime(const QDateTime& submitted, const AppConfigM
     const AppConfigVO* settings = config ? config->settings() : nullptr;
     if (!submitted.isValid() || !settings)
         return {};
-    return Utils::getFormattedDate(submitted, settings->dateFormat) + QStringLiteral(", ") +
+    return Utils::getFormattedDate(submitted, settings->dateFormat) + MarketDigits::comma() +
            Utils::getFormattedTime(submitted, CheckoutFigures::timePattern(config));
 }
 

@@ -1,6 +1,7 @@
 #include "DashboardFigures.h"
 
 #include "core/model/LocalDataModel.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "profile/model/vo/RepProfileVO.h"
 
@@ -32,7 +33,8 @@ QDateTime momentOf(const QVariant& value)
 QString campaignText(const DashboardFigures::Texts& texts, const QString& number,
                      const QString& year)
 {
-    return texts(QStringLiteral("brochure_label_campaign")) + number + QLatin1Char('-') + year;
+    return texts(QStringLiteral("brochure_label_campaign")) +
+           MarketDigits::of(number + QLatin1Char('-') + year);
 }
 } // namespace
 
@@ -91,7 +93,7 @@ DashboardFigures::Summary DashboardFigures::summary(const RepProfileVO& profile,
         fillOnce(texts(QStringLiteral("odb_overdue_notice_header")),
                  {{QStringLiteral("{overdueBal}"), currency(profile.pastDueBalAmt)}});
     const QString end = dateText(profile.campaignEndDt, settings.datePattern) +
-                        QStringLiteral(", ") +
+                        MarketDigits::comma() +
                         dateText(profile.campaignEndDt, settings.timePattern);
     summary.campaignLine = fillOnce(
         texts(QStringLiteral("odb_acct_summary_body")),

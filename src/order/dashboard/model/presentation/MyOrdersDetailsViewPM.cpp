@@ -12,6 +12,7 @@
 #include "core/service/IServiceDirectory.h"
 #include "core/storage/Assets.h"
 #include "core/time/Scheduler.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "customers/constants/StringConstants.h"
 #include "customers/model/ICustomerDetailsModel.h"
@@ -320,7 +321,7 @@ QString M::deadlineText(const RepPendingOrderDetailVO& detail) const
     const QString timeText = Utils::getFormattedTime(detail.endDate, time);
     if (dateText.isEmpty())
         return label;
-    return label + dateText + QStringLiteral(", ") + timeText;
+    return label + dateText + MarketDigits::comma() + timeText;
 }
 
 void M::showDetail()

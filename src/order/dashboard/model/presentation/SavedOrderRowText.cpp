@@ -1,6 +1,7 @@
 #include "SavedOrderRowText.h"
 
 #include "core/time/Clock.h"
+#include "core/utils/MarketDigits.h"
 #include "DashboardFigures.h"
 #include "order/model/model/vo/RepPendingOrderVO.h"
 
@@ -30,11 +31,11 @@ QVariantMap SavedOrderRowText::rowOf(const RepPendingOrderVO& order, const QVari
         deadline.isValid() && DashboardFigures::hoursLeft(deadline, now) <
                                   config.value(QStringLiteral("flagForCampaignEndDate")).toInt();
     const QString number =
-        qIsNaN(order.cmpgnNr) ? QString() : QString::number(qint64(order.cmpgnNr));
+        qIsNaN(order.cmpgnNr) ? QString() : MarketDigits::count(qint64(order.cmpgnNr));
     const QString deadlineText =
         deadline.isValid()
             ? DashboardFigures::dateText(deadline, configText(config, "dateformat")) +
-                  QStringLiteral(", ") +
+                  MarketDigits::comma() +
                   DashboardFigures::dateText(deadline, configText(config, "timeFormatStr"))
             : QString();
     QVariantMap row{

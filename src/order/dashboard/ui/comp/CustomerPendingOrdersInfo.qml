@@ -46,13 +46,13 @@ Rectangle {
             DashboardFigure {
                 objectName: "customerOrders"
                 width: figures.cellWidth
-                value: String(tile.totalOrders)
+                value: MarketDigits.count(tile.totalOrders)
                 caption: tile.ordersTxt
             }
             DashboardFigure {
                 objectName: "newCustomers"
                 width: figures.cellWidth
-                value: String(tile.newCustomers)
+                value: MarketDigits.count(tile.newCustomers)
                 caption: tile.newCustTxt
             }
             DashboardFigure {

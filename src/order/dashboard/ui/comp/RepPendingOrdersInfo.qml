@@ -50,7 +50,7 @@ Rectangle {
             DashboardFigure {
                 objectName: "repOrders"
                 width: figures.cellWidth
-                value: String(tile.totalOrders)
+                value: MarketDigits.count(tile.totalOrders)
                 caption: tile.orderTxt
             }
             DashboardFigure {

@@ -1,0 +1,42 @@
+#include "MarketDigits.h"
+
+#include "Utils.h"
+
+namespace {
+constexpr char16_t ARABIC_DECIMAL_MARK = 0x066B;
+constexpr char16_t ARABIC_GROUPING_MARK = 0x066C;
+constexpr char16_t ARABIC_INDIC_ZERO = 0x0660;
+constexpr char16_t ARABIC_COMMA = 0x060C;
+} // namespace
+
+MarketDigits::MarketDigits(QObject* parent)
+    : QObject(parent)
+{}
+
+bool MarketDigits::arabicIndic()
+{
+    return Utils::decPoint == QStringView(&ARABIC_DECIMAL_MARK, 1) ||
+           Utils::thousandSeparator == QStringView(&ARABIC_GROUPING_MARK, 1);
+}
+
+QString MarketDigits::of(const QString& text)
+{
+    if (!arabicIndic())
+        return text;
+    QString shown = text;
+    for (QChar& c : shown) {
+        if (c >= u'0' && c <= u'9')
+            c = QChar(char16_t(ARABIC_INDIC_ZERO + (c.unicode() - u'0')));
+    }
+    return shown;
+}
+
+QString MarketDigits::count(qint64 number)
+{
+    return of(QString::number(number));
+}
+
+QString MarketDigits::comma()
+{
+    return arabicIndic() ? QString(QChar(ARABIC_COMMA)) + u' ' : QStringLiteral(", ");
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+// The digits a user reads: a market that marks its decimals or groups with the Arabic signs
+// writes its shown numbers (amounts, dates, times, counts) in Arabic-Indic digits, as Latin
+// digits beside Arabic marks read in neither numbering system; every other market keeps Latin
+// digits. Only shown texts go through it: what is sent, stored or typed keeps its own digits.
+// QML: MarketDigits.count(n)
+class MarketDigits : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+public:
+    static bool arabicIndic();
+    // The text with its Latin digits in the market's numbering system.
+    static QString of(const QString& text);
+    // A whole number as shown.
+    Q_INVOKABLE static QString count(qint64 number);
+    // The comma and space between two shown numbers ("29/01, 11:59"): the Arabic comma beside
+    // Arabic-Indic digits, as a Latin comma there reads as a decimal mark.
+    static QString comma();
+
+    explicit MarketDigits(QObject* parent = nullptr);
+};
