@@ -59,6 +59,9 @@ QString PageDrawer::headline(int page) const
         {"ar", {"جديد هذا الموسم", "ألوان تدوم", "عناية كل يوم", "هدايا ستحبها"}},
         {"ru",
          {"Новинки сезона", "Стойкий цвет", "Уход каждый день", "Подарки, которые она полюбит"}},
+        {"pt",
+         {"Novidades da estação", "Cor que dura", "Cuidado todos os dias",
+          "Presentes que ela vai amar"}},
     };
     // A language without headlines of its own reads the English ones.
     const QStringList& texts = lines.contains(m_market.language()) ? lines[m_market.language()]
