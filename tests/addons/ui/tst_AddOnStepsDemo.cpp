@@ -3,6 +3,8 @@
 #include "core/managers/AlertManager.h"
 #include "core/managers/AlertPopup.h"
 #include "core/managers/LoadingManager.h"
+#include "core/utils/Money.h"
+#include "core/utils/Utils.h"
 #include "order/model/model/ICheckoutOrder.h"
 #include "order/model/model/vo/RepPendingOrderDetailVO.h"
 #include "shell/ui/view/ViewNavigator.h"
@@ -11,6 +13,8 @@
 #include "support/DemoSignIn.h"
 #include "support/DemoSteps.h"
 #include "support/MarketText.h"
+#include "support/MirroredScreens.h"
+#include "support/OverlappingItems.h"
 #include "support/QuickSettle.h"
 #include "support/Screenshots.h"
 #include "support/TextsInWindow.h"
@@ -33,6 +37,8 @@ private Q_SLOTS:
     void cleanup();
     void walkTheSteps_data();
     void walkTheSteps();
+    void demoOfferDetailShowsItsItem_data();
+    void demoOfferDetailShowsItsItem();
     void salesToolsBackScrollsTheSummary_data();
     void salesToolsBackScrollsTheSummary();
 
@@ -252,6 +258,68 @@ void tst_AddOnStepsDemo::walkTheSteps()
     verifyTextsWhole(navigator->activeView());
     verifyTextsWhole(band);
     shoot("DemoOffersListView_" + market + ".png");
+}
+
+void tst_AddOnStepsDemo::demoOfferDetailShowsItsItem_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    // UK first: right to left is compared with its drawing.
+    QTest::newRow("UK") << "UK" << false;
+    QTest::newRow("left to right, translated") << "FR" << false;
+    QTest::newRow("right to left") << "AE" << true;
+}
+
+// The single-item pop-over of a demo offer shows the offer's first item: its line number,
+// description, price and campaign line in the market's words, with the picture, the texts and
+// the quantity box side by side and right to left as the mirror of left to right.
+void tst_AddOnStepsDemo::demoOfferDetailShowsItsItem()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    openSummary(market, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    RunningApp& app = *m_run->running;
+    ViewNavigator* navigator = app.navigator();
+    navigator->pushView(
+        "DemoOffersListView",
+        QVariantMap{{"showSteps", false}, {"orderType", "REG"}, {"fromOutsideFlow", true}});
+    waitFor("DemoOffersListView");
+    QTRY_VERIFY_WITH_TIMEOUT(part("demoOfferRow0"), 10000);
+    const QVariantList items =
+        pm()->property("rows").toList().first().toMap().value("offerItems").toList();
+    QCOMPARE(items.size(), 1);
+    const QVariantMap item = items.first().toMap();
+    const Money price = item.value("offrItemPrcAmt").value<Money>();
+    QVERIFY(price.toDouble() > 0);
+    demo_sign_in::tap(app, "demoOfferRow0");
+    PopOverView* popOver = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (popOver = navigator->activeView()->findChild<PopOverView*>("demoOfferDetailView")), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(popOver->y(), 0.0, 10000);
+    const auto shown = [popOver](const char* name) {
+        const QQuickItem* label = findItemNamed(popOver, name);
+        return label ? label->property("text").toString() : QString();
+    };
+    QTRY_COMPARE(shown("lineLabel"), item.value("lineNr").toString());
+    QVERIFY(!shown("lineLabel").isEmpty());
+    QCOMPARE(shown("descriptionLabel"), item.value("lineDescTxt").toString());
+    QVERIFY(!shown("descriptionLabel").isEmpty());
+    QCOMPARE(shown("priceLabel"), Utils::getLocaleCurrency(price));
+    QCOMPARE(shown("campaignLabel"), marketText(app, "brochure_label_campaign") +
+                                         item.value("cmpgnNr").toString() + " - " +
+                                         item.value("cmpgnYrNr").toString());
+    verifyTextsWhole(popOver);
+
+    QList<const QQuickItem*> parts;
+    for (const char* name : {"itemImage", "placeholderImage", "campaignLabel", "lineLabel",
+                             "descriptionLabel", "priceLabel", "quantityBox"})
+        parts.append(findItemNamed(popOver, name));
+    const QStringList crossing = overlappingItems(parts);
+    QVERIFY2(crossing.isEmpty(), qPrintable(crossing.join(u'\n')));
+    verifyMirrored(market, "DemoOfferDetailView", popOver);
+    shoot("DemoOfferDetailView_" + market + ".png");
 }
 
 void tst_AddOnStepsDemo::salesToolsBackScrollsTheSummary_data()

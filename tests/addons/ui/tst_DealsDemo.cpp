@@ -16,6 +16,8 @@
 #include "support/DemoSignIn.h"
 #include "support/JourneyEnd.h"
 #include "support/MarketText.h"
+#include "support/MirroredScreens.h"
+#include "support/OverlappingItems.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
 #include "support/Screenshots.h"
@@ -221,6 +223,15 @@ void tst_DealsDemo::buyDealsFromTheMenu()
     QTRY_VERIFY(findItemNamed(popOver, "addBtn")->isEnabled());
     shoot("DealsDetailView", market);
     verifyTextsWhole(popOver);
+    {
+        // The variation row's drop-down, quantity box and remove icon side by side.
+        const QQuickItem* row = named(popOver, "variationRows")->childItems().first();
+        const QStringList crossing =
+            overlappingItems({named(row, "variationsDropDown"), named(row, "quantityBox"),
+                              named(row, "removeIcon")});
+        QVERIFY2(crossing.isEmpty(), qPrintable(crossing.join(u'\n')));
+        verifyMirrored(market, "DealsDetailView", row);
+    }
     buy(popOver);
     QObject* rule = m_app->navigator()->activeView()->property("rule").value<QObject*>();
     QVERIFY(rule);

@@ -31,15 +31,14 @@ PopOverView {
     signal showNotification()
 
     onRequiredQuantityChanged: pm.quantityEdited(quantityBox.displayText)
-    onDemoDetailChanged: {
-        if (hasDetail)
-            pm.demoDetail = demoDetail
-    }
 
     DemoOfferDetailPresentationModel {
         id: pm
         offerOrderType: view.orderType
         requiredQuantity: view.requiredQuantity
+        // A binding, not a change handler: a handler runs before hasDetail follows the offer,
+        // and the offer never reached the model.
+        demoDetail: view.hasDetail ? view.demoDetail : ({})
         onAdded: view.showNotification()
         onCloseRequested: view.close(1)
     }
@@ -70,6 +69,8 @@ PopOverView {
         BexaLabel {
             objectName: "offerTitle"
             width: parent.width
+            // Set, not implied by the words: only a set alignment follows right to left.
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.WordWrap
             textFormat: Text.PlainText
             styleName: "text16HelveticaBold"
@@ -82,6 +83,8 @@ PopOverView {
             CachedImage {
                 id: image
                 objectName: "itemImage"
+                // Anchored, not placed at x 0, so that right to left it moves to the right side.
+                anchors.left: parent.left
                 // A picture that cannot be loaded gives way to the placeholder.
                 visible: (view.item.itemImgUrl || "") !== "" && status !== CachedImage.Error
                 width: 50 * view.scaleFactor
@@ -97,8 +100,10 @@ PopOverView {
             BexaLabel {
                 id: campaign
                 objectName: "campaignLabel"
+                horizontalAlignment: Text.AlignLeft
                 anchors.top: image.bottom
                 anchors.topMargin: 5 * view.scaleFactor
+                anchors.left: image.left
                 textFormat: Text.PlainText
                 styleName: "text12HelveticaNormal"
                 text: pm.campaignText
@@ -111,6 +116,8 @@ PopOverView {
                 spacing: 3 * view.scaleFactor
                 BexaLabel {
                     objectName: "lineLabel"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     textFormat: Text.PlainText
                     styleName: "text14HelveticaBold"
                     text: view.item.lineNr || ""
@@ -118,6 +125,7 @@ PopOverView {
                 BexaLabel {
                     objectName: "descriptionLabel"
                     width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.WordWrap
                     textFormat: Text.PlainText
                     styleName: "text12HelveticaNormal"
@@ -125,6 +133,8 @@ PopOverView {
                 }
                 BexaLabel {
                     objectName: "priceLabel"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignLeft
                     textFormat: Text.PlainText
                     styleName: "text12HelveticaBold"
                     text: pm.priceText

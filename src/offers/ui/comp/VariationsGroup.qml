@@ -69,7 +69,10 @@ Item {
     MobileDropdown {
         id: dropDown
         objectName: "variationsDropDown"
-        x: group.gap
+        // Anchored, not placed at an x, so that right to left it moves to the right side
+        // opposite the quantity box.
+        anchors.left: parent.left
+        anchors.leftMargin: group.gap
         y: group.gap / 2 + group.errorHeight + group.gap / 2
         width: group.width - 4 * group.gap - box.width - removeIcon.width
         showImage: group.hasImages()

@@ -21,7 +21,9 @@
 #include "support/DemoSignIn.h"
 #include "support/FingerPull.h"
 #include "support/MarketText.h"
+#include "support/MirroredScreens.h"
 #include "support/MixedNumbers.h"
+#include "support/OverlappingItems.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
 #include "support/Screenshots.h"
@@ -412,6 +414,17 @@ void tst_OffersViewDemo::everyTabsPicturesSettle()
     const QQuickItem* placeholder = findItemNamed(popOver, "placeholderImage");
     QVERIFY(offerPicture && placeholder);
     QVERIFY(offerPicture->isVisible() != placeholder->isVisible());
+    // The picture beside its texts, and the variation row's drop-down beside its quantity box.
+    const QQuickItem* row = findItemNamed(popOver, "variationRow");
+    QVERIFY(row);
+    QList<const QQuickItem*> parts{offerPicture, placeholder};
+    for (const char* name : {"offerTitle", "itemNumber", "priceLabel"})
+        parts.append(findItemNamed(popOver, name));
+    for (const char* name : {"variationsDropDown", "quantityBox", "removeIcon"})
+        parts.append(findItemNamed(row, name));
+    const QStringList crossing = overlappingItems(parts);
+    QVERIFY2(crossing.isEmpty(), qPrintable(crossing.join(u'\n')));
+    verifyMirrored(market, "OfferDetailsVariationsPopOverView", popOver);
     QVERIFY(m_app->window->grabWindow().save(
         screenshotPath(QStringLiteral("demo_OfferVariations_%1.png").arg(market))));
 }
