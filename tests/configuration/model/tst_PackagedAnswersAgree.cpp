@@ -170,6 +170,15 @@ void eachObject(const QJsonValue& value, const std::function<void(const QJsonObj
         eachObject(member, visit);
 }
 
+// Calls visit with every object of every answer and the answer's file.
+void eachAnswerObject(const QMap<QString, QJsonObject>& answers,
+                      const std::function<void(const QJsonObject&, const QString&)>& visit)
+{
+    for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer) {
+        eachObject(answer.value(), [&](const QJsonObject& object) { visit(object, answer.key()); });
+    }
+}
+
 // An object that names a product number: its name and price where it has them.
 void collect(const QJsonObject& object, const QString& file, Seen* names, Seen* prices)
 {
@@ -721,11 +730,9 @@ void tst_PackagedAnswersAgree::linesAndOrdersAddUp()
     const QMap<QString, QJsonObject> answers = packagedAnswers();
     int lines = 0;
     QStringList found;
-    for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer) {
-        eachObject(answer.value(), [&](const QJsonObject& object) {
-            checkSums(object, answer.key(), &lines, &found);
-        });
-    }
+    eachAnswerObject(answers, [&](const QJsonObject& object, const QString& file) {
+        checkSums(object, file, &lines, &found);
+    });
     QVERIFY(lines > 20);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
@@ -744,11 +751,9 @@ void tst_PackagedAnswersAgree::pastDatesLieBeforeNow()
     const QMap<QString, QJsonObject> answers = filledAnswers();
     int dates = 0;
     QStringList found;
-    for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer) {
-        eachObject(answer.value(), [&](const QJsonObject& object) {
-            checkSide(object, PAST_DATES, answer.key(), now, true, &dates, &found);
-        });
-    }
+    eachAnswerObject(answers, [&](const QJsonObject& object, const QString& file) {
+        checkSide(object, PAST_DATES, file, now, true, &dates, &found);
+    });
     QVERIFY(dates > 30);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
@@ -768,12 +773,10 @@ void tst_PackagedAnswersAgree::futureDatesLieAfterNow()
     const QMap<QString, QJsonObject> answers = filledAnswers();
     int dates = 0;
     QStringList found;
-    for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer) {
-        eachObject(answer.value(), [&](const QJsonObject& object) {
-            checkSide(object, FUTURE_DATES, answer.key(), now, false, &dates, &found);
-            checkSpans(object, answer.key(), &found);
-        });
-    }
+    eachAnswerObject(answers, [&](const QJsonObject& object, const QString& file) {
+        checkSide(object, FUTURE_DATES, file, now, false, &dates, &found);
+        checkSpans(object, file, &found);
+    });
     QVERIFY(dates > 100);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
@@ -790,11 +793,9 @@ void tst_PackagedAnswersAgree::aCampaignsDatesAgree()
     FakeTime time(QDateTime::currentDateTime().addYears(yearsOn));
     const QMap<QString, QJsonObject> answers = filledAnswers();
     CampaignDates told;
-    for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer) {
-        eachObject(answer.value(), [&](const QJsonObject& object) {
-            collectCampaign(object, answer.key(), &told);
-        });
-    }
+    eachAnswerObject(answers, [&](const QJsonObject& object, const QString& file) {
+        collectCampaign(object, file, &told);
+    });
     for (const QString campaign : {"2027/1", "2027/2"})
         QVERIFY2(!told.deadlines.value(campaign).isEmpty(), qPrintable(campaign));
     QVERIFY(told.ends.value("2027/1").size() > 3);
