@@ -145,7 +145,7 @@ function(bexa_add_tests)
     foreach(test_source IN LISTS tests)
         get_filename_component(name ${test_source} NAME_WE)
         add_executable(${name} ${test_source} $<TARGET_OBJECTS:bexa_qml_guard_arm>)
-        target_link_libraries(${name} PRIVATE ${linked})
+        target_link_libraries(${name} PRIVATE ${linked} bexa_desktop_stand_ins_arm)
         # A feature's shared test harness is named by its path from the tests' root.
         target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
         target_compile_definitions(${name} PRIVATE
@@ -164,7 +164,7 @@ function(bexa_add_benchmark name)
     cmake_parse_arguments(B "" "SHORT_RUN" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${B_SOURCES})
     bexa_feature_link_list(features ${B_LIBS})
-    target_link_libraries(${name} PRIVATE benchmark::benchmark ${features})
+    target_link_libraries(${name} PRIVATE benchmark::benchmark ${features} bexa_desktop_stand_ins_arm)
     # One short pass among the tests, so that a benchmark that hangs, crashes or loses its ratio
     # line shows before anyone needs its figures.
     add_test(NAME ${name}

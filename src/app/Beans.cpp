@@ -41,6 +41,7 @@
 #include "customers/model/CustPendingOrderModel.h"
 #include "customers/model/ValidateCustomerModel.h"
 #include "DemoPosition.h"
+#include "DesktopStandIns.h"
 #include "findrep/model/FindMyRepProfileModel.h"
 #include "findrep/model/FindRepModel.h"
 #include "forms/model/AddressCSVModel.h"
@@ -81,7 +82,9 @@
 
 void Beans::populate(Context& context)
 {
-    Q_UNUSED(context);
+    // What the device gives the app: the desktop's stand-ins.
+    DesktopStandIns::install();
+
     // Core services and local storage.
     context.add<EncryptedLocalDataModel>("encryptLocalModel");
     context.add<ErrorModel>("errorModel");
@@ -144,7 +147,8 @@ void Beans::populate(Context& context)
     context.add<SocialProfileRepModel>("socialProfileRepModel");
     context.add<SocialProfileRepEditModel>("socialProfileRepEditModel");
     context.add<VanityNameModel>("vanityNameModel");
-    context.add<CameraManager>("cameraManager");
+    auto* cameras = context.add<CameraManager>("cameraManager");
+    cameras->setDeviceCamera(DesktopStandIns::camera(cameras));
 
     // Pending order and pricing model.
     context.add<ProdTypeLimitModel>("prodTypeLimitModel");

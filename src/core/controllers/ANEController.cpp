@@ -1,13 +1,28 @@
 #include "ANEController.h"
 
-#include "core/config/Settings.h"
-#include "core/service/HttpCall.h"
-#include "core/storage/AppStorage.h"
-#include "core/utils/Utils.h"
-#include "platform/analytics/DesktopAnalyticsExtension.h"
-#include "platform/device/DesktopDeviceFeatures.h"
-#include "platform/images/DesktopNativeImageLoader.h"
-#include "platform/push/LocalPushExtension.h"
+#include "platform/analytics/AnalyticsExtension.h"
+#include "platform/device/DeviceFeatures.h"
+#include "platform/images/NativeImageLoader.h"
+#include "platform/push/PushExtension.h"
+
+#include <QtGlobal>
+
+namespace {
+// The installed handle, else the one made on first use; a program that handed in no maker is
+// put together wrongly, and goes no further.
+template <class T>
+T& handle(T* installed, std::unique_ptr<T>& made, const std::function<std::unique_ptr<T>()>& make,
+          const char* name)
+{
+    if (installed)
+        return *installed;
+    if (!made && make)
+        made = make();
+    if (!made)
+        qFatal("ANEController: no %s was handed in", name);
+    return *made;
+}
+} // namespace
 
 ANEController::ANEController() = default;
 ANEController::~ANEController() = default;
@@ -21,48 +36,27 @@ ANEController* ANEController::getInstance()
 
 DeviceFeatures& ANEController::aneInstance()
 {
-    if (m_installedFeatures)
-        return *m_installedFeatures;
-    if (!m_features)
-        m_features = std::make_unique<DesktopDeviceFeatures>(
-            [] { return AppStorage::root(); }, [](const QString& text) { Utils::log(text); });
-    return *m_features;
+    return handle(m_installedFeatures, m_features, m_makers.features, "device features");
 }
 
 AnalyticsExtension& ANEController::aneOmnitureInstance()
 {
-    if (m_installedAnalytics)
-        return *m_installedAnalytics;
-    if (!m_analytics)
-        m_analytics = std::make_unique<DesktopAnalyticsExtension>(
-            Settings::value(QStringLiteral("analyticsHitLog")).toBool()
-                ? AppStorage::root() + QStringLiteral("/analytics.log")
-                : QString(),
-            QStringLiteral(":/assets/analytics/AnalyticsKitConfig.json"));
-    return *m_analytics;
+    return handle(m_installedAnalytics, m_analytics, m_makers.analytics, "analytics extension");
 }
 
 NativeImageLoader& ANEController::nativeLoaderInstance()
 {
-    if (m_installedLoader)
-        return *m_installedLoader;
-    if (!m_loader)
-        m_loader = std::make_unique<DesktopNativeImageLoader>(
-            Settings::integer(QStringLiteral("httpIdleTimeoutMs")),
-            HttpCall::maxBytes(HttpCall::Kind::Picture),
-            HttpCall::deadlineMs(HttpCall::Kind::Picture));
-    return *m_loader;
+    return handle(m_installedLoader, m_loader, m_makers.loader, "native image loader");
 }
 
 PushExtension& ANEController::pushInstance()
 {
-    if (m_installedPush)
-        return *m_installedPush;
-    if (!m_push)
-        m_push = std::make_unique<LocalPushExtension>(
-            AppStorage::root() + QStringLiteral("/push/deviceToken"),
-            QStringLiteral(":/assets/push/PushKitConfig.properties"));
-    return *m_push;
+    return handle(m_installedPush, m_push, m_makers.push, "push extension");
+}
+
+void ANEController::provide(Makers makers)
+{
+    getInstance()->m_makers = std::move(makers);
 }
 
 void ANEController::install(DeviceFeatures* features)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 class AnalyticsExtension;
@@ -7,10 +8,19 @@ class DeviceFeatures;
 class NativeImageLoader;
 class PushExtension;
 
-// The one access point to the device's native extensions. Each handle is made on first use and
-// kept for the whole run; tests install their own in place of the desktop ones.
+// The one access point to the device's native extensions. Each handle is made on first use by
+// the maker the app handed in, and kept for the whole run; tests install their own in its place.
 class ANEController {
 public:
+    // How the app makes each handle; the place that puts the app together chooses them, so
+    // that core and the features name only the interfaces.
+    struct Makers {
+        std::function<std::unique_ptr<DeviceFeatures>()> features;
+        std::function<std::unique_ptr<AnalyticsExtension>()> analytics;
+        std::function<std::unique_ptr<NativeImageLoader>()> loader;
+        std::function<std::unique_ptr<PushExtension>()> push;
+    };
+
     static ANEController* getInstance();
 
     DeviceFeatures& aneInstance();
@@ -18,7 +28,10 @@ public:
     NativeImageLoader& nativeLoaderInstance();
     PushExtension& pushInstance();
 
-    // Each replaces the handle for the whole process (nullptr restores the desktop one); not owned.
+    // Hands in the makers for the whole process; a handle made already stays as it is.
+    static void provide(Makers makers);
+
+    // Each replaces the handle for the whole process (nullptr restores the made one); not owned.
     static void install(DeviceFeatures* features);
     static void install(AnalyticsExtension* analytics);
     static void install(NativeImageLoader* loader);
@@ -28,6 +41,7 @@ private:
     ANEController();
     ~ANEController();
 
+    Makers m_makers;
     DeviceFeatures* m_installedFeatures = nullptr;
     AnalyticsExtension* m_installedAnalytics = nullptr;
     NativeImageLoader* m_installedLoader = nullptr;

@@ -6,7 +6,7 @@
 #include "core/events/EventBus.h"
 #include "core/storage/AppStorage.h"
 #include "core/utils/Utils.h"
-#include "platform/camera/DesktopDeviceCamera.h"
+#include "platform/camera/DeviceCamera.h"
 #include "platform/device/DeviceFeatures.h"
 #include "shell/events/ViewEvent.h"
 
@@ -33,25 +33,18 @@ void CameraManager::setDeviceCamera(DeviceCamera* camera)
     connect(camera, &DeviceCamera::cancelled, this, &CameraManager::onCancelled);
 }
 
-DeviceCamera* CameraManager::camera()
-{
-    if (!m_camera)
-        setDeviceCamera(new DesktopDeviceCamera(this));
-    return m_camera;
-}
-
 void CameraManager::takeCameraImage()
 {
     m_isCamera = true;
-    DeviceCamera* device = camera();
-    if (device->hasCamera())
-        device->takePicture();
+    if (m_camera && m_camera->hasCamera())
+        m_camera->takePicture();
 }
 
 void CameraManager::takeCameraRollImage()
 {
     m_isCamera = false;
-    camera()->pickPicture();
+    if (m_camera)
+        m_camera->pickPicture();
 }
 
 // The picture is made smaller as the device's native extension does it: on iOS into a new

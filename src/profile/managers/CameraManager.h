@@ -28,11 +28,11 @@ public:
     bool cancelAction() const override { return m_cancelAction; }
     QString source() const override { return m_source; }
 
-    // The camera to use in place of the platform's own (not owned).
+    // The device's camera, which the app hands in (not owned); without one a request does
+    // nothing.
     void setDeviceCamera(DeviceCamera* camera);
 
 private:
-    DeviceCamera* camera();
     void onPicture(const QString& path);
     void onCancelled();
     QString copyIntoStorage(const QString& path) const;
