@@ -5,6 +5,7 @@
 #include "core/service/HttpCall.h"
 #include "core/storage/AppStorage.h"
 #include "core/utils/Utils.h"
+#include "DesktopWebLocalStore.h"
 #include "platform/analytics/DesktopAnalyticsExtension.h"
 #include "platform/camera/DesktopDeviceCamera.h"
 #include "platform/device/DesktopDeviceFeatures.h"
@@ -37,6 +38,7 @@ void DesktopStandIns::install()
             QStringLiteral(":/assets/push/PushKitConfig.properties"));
     };
     ANEController::provide(std::move(makers));
+    WebLocalStore::provide([]() -> WebLocalStore* { return new DesktopWebLocalStore(); });
 }
 
 DeviceCamera* DesktopStandIns::camera(QObject* parent)

@@ -13,9 +13,11 @@ public:
 
     using QObject::QObject;
 
-    // A new store from the installed factory, else the desktop one; the caller owns it.
+    // A new store from the installed factory, else from the app's; the caller owns it.
     static WebLocalStore* create();
-    // Installs factory for the whole process (an empty one restores the desktop store).
+    // Hands in how the app makes its stores, for the whole process.
+    static void provide(Factory factory);
+    // Installs factory for the whole process in place of the app's (an empty one restores it).
     static void installFactory(Factory factory);
 
     virtual void prepare() = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "controls/managers/WebLocalStore.h"
 #include "core/time/Scheduler.h"
-#include "WebLocalStore.h"
 
 // The desktop's web engine keeps its page data in its own profile, which is always there:
 // the store reports ready on the next turn, as a device's store does once it is set up.
