@@ -10,10 +10,32 @@
 #include "platform/camera/DesktopDeviceCamera.h"
 #include "platform/device/DesktopDeviceFeatures.h"
 #include "platform/images/DesktopNativeImageLoader.h"
+#include "platform/links/DesktopUrlOpener.h"
+#include "platform/mail/DesktopMailComposer.h"
+#include "platform/photos/DesktopPhotoLibrary.h"
 #include "platform/push/LocalPushExtension.h"
+#include "platform/system/DesktopPlatformInfo.h"
+#include "platform/web/DesktopNativeWebView.h"
+
+namespace {
+// Made on first use and kept to the end of the run, as a device's services are.
+template <class T, class Interface>
+Interface& kept()
+{
+    static T handle;
+    return handle;
+}
+} // namespace
 
 void DesktopStandIns::install()
 {
+    UrlOpener::provide(&kept<DesktopUrlOpener, UrlOpener>);
+    MailComposer::provide(&kept<DesktopMailComposer, MailComposer>);
+    PhotoLibrary::provide(&kept<DesktopPhotoLibrary, PhotoLibrary>);
+    PlatformInfo::provide(&kept<DesktopPlatformInfo, PlatformInfo>);
+    NativeWebView::provide([](QQmlEngine* engine) { return new DesktopNativeWebView(engine); },
+                           [] { DesktopNativeWebView::clearCookies(); });
+
     ANEController::Makers makers;
     makers.features = []() -> std::unique_ptr<DeviceFeatures> {
         return std::make_unique<DesktopDeviceFeatures>(

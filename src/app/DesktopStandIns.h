@@ -8,8 +8,8 @@ class QObject;
 // in this one place.
 class DesktopStandIns {
 public:
-    // The native extensions, each made on first use (ANEController), and the embedded web
-    // view's local store.
+    // What the device gives the app, each made on first use: the native extensions
+    // (ANEController), links, mail, photos, platform facts, web views and their local store.
     static void install();
     // The camera and photo gallery of the app's photo flows, owned by parent.
     static DeviceCamera* camera(QObject* parent);

@@ -1,17 +1,15 @@
 #include "UrlOpener.h"
 
-#include "DesktopUrlOpener.h"
+#include "platform/system/HandedIn.h"
 
 #include <QDebug>
 #include <QFileInfo>
 
 namespace {
-UrlOpener* installed = nullptr;
-
-DesktopUrlOpener& desktopOpener()
+HandedIn<UrlOpener>& handles()
 {
-    static DesktopUrlOpener opener;
-    return opener;
+    static HandedIn<UrlOpener> handed;
+    return handed;
 }
 } // namespace
 
@@ -39,10 +37,15 @@ bool UrlOpener::openFile(const QString& absolutePath)
 
 UrlOpener& UrlOpener::current()
 {
-    return installed ? *installed : desktopOpener();
+    return handles().current("UrlOpener");
+}
+
+void UrlOpener::provide(UrlOpener& (*app)())
+{
+    handles().provide(app);
 }
 
 void UrlOpener::install(UrlOpener* opener)
 {
-    installed = opener;
+    handles().install(opener);
 }

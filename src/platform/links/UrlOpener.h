@@ -19,8 +19,11 @@ public:
     bool isAllowed(const QUrl& url) const;
     void allowScheme(const QString& scheme) { m_schemes.insert(scheme.toLower()); }
 
+    // The installed one, else the app's.
     static UrlOpener& current();
-    // Installs opener for the whole process (nullptr restores the desktop one); not owned.
+    // Hands in the app's own, given by app (made on first use), for the whole process.
+    static void provide(UrlOpener& (*app)());
+    // Installs opener for the whole process in place of the app's (nullptr restores it); not owned.
     static void install(UrlOpener* opener);
 
 protected:

@@ -1,14 +1,12 @@
 #include "MailComposer.h"
 
-#include "DesktopMailComposer.h"
+#include "platform/system/HandedIn.h"
 
 namespace {
-MailComposer* installed = nullptr;
-
-DesktopMailComposer& desktopComposer()
+HandedIn<MailComposer>& handles()
 {
-    static DesktopMailComposer composer;
-    return composer;
+    static HandedIn<MailComposer> handed;
+    return handed;
 }
 
 QByteArray field(const char* name, const QString& value)
@@ -30,10 +28,15 @@ QUrl MailComposer::mailtoUrl(const MailMessage& message)
 
 MailComposer& MailComposer::current()
 {
-    return installed ? *installed : desktopComposer();
+    return handles().current("MailComposer");
+}
+
+void MailComposer::provide(MailComposer& (*app)())
+{
+    handles().provide(app);
 }
 
 void MailComposer::install(MailComposer* composer)
 {
-    installed = composer;
+    handles().install(composer);
 }

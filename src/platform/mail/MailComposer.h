@@ -17,7 +17,11 @@ public:
     // every part percent-encoded so the composer receives the texts exactly.
     static QUrl mailtoUrl(const MailMessage& message);
 
+    // The installed one, else the app's.
     static MailComposer& current();
-    // Installs composer for the whole process (nullptr restores the desktop one); not owned.
+    // Hands in the app's own, given by app (made on first use), for the whole process.
+    static void provide(MailComposer& (*app)());
+    // Installs composer for the whole process in place of the app's (nullptr restores it); not
+    // owned.
     static void install(MailComposer* composer);
 };

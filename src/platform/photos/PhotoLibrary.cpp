@@ -1,23 +1,26 @@
 #include "PhotoLibrary.h"
 
-#include "DesktopPhotoLibrary.h"
+#include "platform/system/HandedIn.h"
 
 namespace {
-PhotoLibrary* installed = nullptr;
-
-DesktopPhotoLibrary& desktopLibrary()
+HandedIn<PhotoLibrary>& handles()
 {
-    static DesktopPhotoLibrary library;
-    return library;
+    static HandedIn<PhotoLibrary> handed;
+    return handed;
 }
 } // namespace
 
 PhotoLibrary& PhotoLibrary::current()
 {
-    return installed ? *installed : desktopLibrary();
+    return handles().current("PhotoLibrary");
+}
+
+void PhotoLibrary::provide(PhotoLibrary& (*app)())
+{
+    handles().provide(app);
 }
 
 void PhotoLibrary::install(PhotoLibrary* library)
 {
-    installed = library;
+    handles().install(library);
 }

@@ -13,8 +13,12 @@ public:
     virtual bool supportsAddBitmap() const = 0;
     virtual void addBitmap(const QImage& bitmap) = 0;
 
+    // The installed one, else the app's.
     static PhotoLibrary& current();
-    // Installs library for the whole process (nullptr restores the desktop one); not owned.
+    // Hands in the app's own, given by app (made on first use), for the whole process.
+    static void provide(PhotoLibrary& (*app)());
+    // Installs library for the whole process in place of the app's (nullptr restores it); not
+    // owned.
     static void install(PhotoLibrary* library);
 
 Q_SIGNALS:

@@ -1,23 +1,26 @@
 #include "PlatformInfo.h"
 
-#include "DesktopPlatformInfo.h"
+#include "HandedIn.h"
 
 namespace {
-PlatformInfo* installed = nullptr;
-
-DesktopPlatformInfo& desktopInfo()
+HandedIn<PlatformInfo>& handles()
 {
-    static DesktopPlatformInfo info;
-    return info;
+    static HandedIn<PlatformInfo> handed;
+    return handed;
 }
 } // namespace
 
 PlatformInfo& PlatformInfo::current()
 {
-    return installed ? *installed : desktopInfo();
+    return handles().current("PlatformInfo");
+}
+
+void PlatformInfo::provide(PlatformInfo& (*app)())
+{
+    handles().provide(app);
 }
 
 void PlatformInfo::install(PlatformInfo* info)
 {
-    installed = info;
+    handles().install(info);
 }

@@ -24,7 +24,10 @@ public:
     virtual QString appVersionLabel() const = 0;
     virtual QString appName() const = 0;
 
+    // The installed one, else the app's.
     static PlatformInfo& current();
-    // Installs info for the whole process (nullptr restores the desktop one); not owned.
+    // Hands in the app's own, given by app (made on first use), for the whole process.
+    static void provide(PlatformInfo& (*app)());
+    // Installs info for the whole process in place of the app's (nullptr restores it); not owned.
     static void install(PlatformInfo* info);
 };

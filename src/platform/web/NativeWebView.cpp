@@ -1,44 +1,61 @@
 #include "NativeWebView.h"
 
-#include "DesktopNativeWebView.h"
+#include <QtGlobal>
 
 namespace {
-NativeWebView::Factory& installed()
+// The app's views and clearer, handed in where it is put together, and a test's in their place.
+struct Handed {
+    NativeWebView::Factory factory;
+    std::function<void()> clearer;
+};
+
+Handed& provided()
 {
-    static NativeWebView::Factory factory;
-    return factory;
+    static Handed handed;
+    return handed;
+}
+
+Handed& installed()
+{
+    static Handed handed;
+    return handed;
+}
+
+// A program that handed in no views is put together wrongly, and goes no further.
+const Handed& app()
+{
+    if (!provided().factory || !provided().clearer)
+        qFatal("NativeWebView: no views were handed in");
+    return provided();
 }
 } // namespace
 
 NativeWebView* NativeWebView::create(QQmlEngine* engine)
 {
-    if (installed())
-        return installed()(engine);
-    return new DesktopNativeWebView(engine);
+    if (installed().factory)
+        return installed().factory(engine);
+    return app().factory(engine);
+}
+
+void NativeWebView::provide(Factory factory, std::function<void()> clearer)
+{
+    provided() = {std::move(factory), std::move(clearer)};
 }
 
 void NativeWebView::installFactory(Factory factory)
 {
-    installed() = std::move(factory);
+    installed().factory = std::move(factory);
 }
-
-namespace {
-std::function<void()>& installedClearer()
-{
-    static std::function<void()> clearer;
-    return clearer;
-}
-} // namespace
 
 void NativeWebView::clearCookies()
 {
-    if (installedClearer())
-        installedClearer()();
+    if (installed().clearer)
+        installed().clearer();
     else
-        DesktopNativeWebView::clearCookies();
+        app().clearer();
 }
 
 void NativeWebView::installCookieClearer(std::function<void()> clearer)
 {
-    installedClearer() = std::move(clearer);
+    installed().clearer = std::move(clearer);
 }

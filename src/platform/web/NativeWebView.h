@@ -22,15 +22,17 @@ public:
 
     using QObject::QObject;
 
-    // A new view from the installed factory, else the desktop one; the caller owns it.
+    // A new view from the installed factory, else the app's; the caller owns it.
     static NativeWebView* create(QQmlEngine* engine);
-    // Installs factory for the whole process (an empty one restores the desktop view).
+    // Hands in the app's own views and their cookie clearer for the whole process.
+    static void provide(Factory factory, std::function<void()> clearer);
+    // Installs factory for the whole process in place of the app's (an empty one restores it).
     static void installFactory(Factory factory);
     // Forgets the cookies the pages were given (a signed-in site's session among them): pages
-    // made from now on start with none. Through the installed clearer, else the desktop's.
+    // made from now on start with none. Through the installed clearer, else the app's.
     static void clearCookies();
     // Installs clearer with the factory of the same platform (an empty one restores the
-    // desktop's).
+    // app's).
     static void installCookieClearer(std::function<void()> clearer);
 
     virtual void loadURL(const QString& url) = 0;
