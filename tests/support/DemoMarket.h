@@ -9,12 +9,13 @@
 #include <QQuickWindow>
 #include <QTest>
 
-// The user-type screen a demonstration market lands on: UK's packaged settings turn on the
-// become-a-representative landing.
+// The user-type screen a demonstration market lands on: UK's and RU's packaged settings turn on
+// the become-a-representative landing.
 inline QString demoUserTypeScreen(const QString& marketCode)
 {
-    return marketCode == QLatin1String("UK") ? QStringLiteral("UserTypeSelfApptView")
-                                             : QStringLiteral("UserTypeView");
+    return marketCode == QLatin1String("UK") || marketCode == QLatin1String("RU")
+               ? QStringLiteral("UserTypeSelfApptView")
+               : QStringLiteral("UserTypeView");
 }
 
 // From the first start of the app to the user-type screen: the launch screen once its splash has

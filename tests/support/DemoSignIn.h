@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/model/AppConfigModel.h"
+#include "core/constants/AppConstants.h"
 #include "DemoMarket.h"
 #include "QuickSettle.h"
 #include "RunningApp.h"
@@ -58,6 +59,14 @@ inline PopOverView* optInIn(QQuickItem* item)
 }
 } // namespace demo_sign_in
 
+// Where the demonstration representative works after the sign-in: the order dashboard where the
+// market's representatives order in full, else the brochure shelf.
+inline QString demoRepresentativeScreen()
+{
+    return AppConstants::supportFullRepOrd ? QStringLiteral("OrderDashboardView")
+                                           : QStringLiteral("BrochureListView");
+}
+
 // The PIN typed by finger on the keys of the pad inside pad, one touch a digit.
 inline void tapPinKeys(QQuickWindow* window, QPointingDevice* touch, const QQuickItem* pad,
                        const QString& pin)
@@ -79,10 +88,11 @@ inline PopOverView* demoOptInOverlay(QQuickWindow* window)
 
 // The demonstration representative signs in from the user-type screen on the packaged answers:
 // the password change first where the market's sign-in is a first login, the PIN 2580 set up
-// twice, the order dashboard reached and the opt-in the market offers declined, so it covers
-// nothing below. entry is the user-type screen's control that leads to the sign-in screen (the
-// become-a-representative landing has its own). onEachScreen, where given, looks at each screen
-// of the way once it has settled: the sign-in, the password change, the PIN and the dashboard.
+// twice, the order dashboard (a web ordering market: its ordering page) reached and the opt-in the
+// market offers declined, so it covers nothing below. entry is the user-type screen's control that
+// leads to the sign-in screen (the become-a-representative landing has its own). onEachScreen,
+// where given, looks at each screen of the way once it has settled: the sign-in, the password
+// change, the PIN and the dashboard.
 inline void signInDemoRepresentative(RunningApp& running, QPointingDevice* touch, bool firstLogin,
                                      const QString& entry = QStringLiteral("footerButton"),
                                      const std::function<void()>& onEachScreen = {})
@@ -138,15 +148,30 @@ inline void signInDemoRepresentative(RunningApp& running, QPointingDevice* touch
         tapPinKeys(running.window, touch, running.navigator()->activeView(),
                    QStringLiteral("2580"));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("OrderDashboardView"),
-                              20000);
     const AppConfigVO* settings = running.context->get<AppConfigModel>()->settings();
+    // A web ordering market opens its ordering page only once the opt-in is answered.
+    const bool webOrdering = settings && settings->isWebOrderingMarket();
+    if (!webOrdering)
+        QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), demoRepresentativeScreen(), 20000);
     if (!settings || settings->allowRepOptIn != QLatin1String("0")) {
         QTRY_VERIFY_WITH_TIMEOUT(demoOptInOverlay(running.window), 10000);
-        running.bus.raise(AppEvent::CLOSE_OPTIN_APP);
+        if (webOrdering) {
+            // Declined by its link, which leads on to the ordering page.
+            QQuickItem* decline = nullptr;
+            QTRY_VERIFY((decline = const_cast<QQuickItem*>(findItemNamed(
+                             demoOptInOverlay(running.window), QStringLiteral("declineLink")))) &&
+                        decline->isVisible());
+            QVERIFY(waitUntilSettled(running.window));
+            QTest::mouseClick(running.window, Qt::LeftButton, {}, sceneCentre(decline));
+        } else {
+            running.bus.raise(AppEvent::CLOSE_OPTIN_APP);
+        }
         QTRY_VERIFY(!demoOptInOverlay(running.window) ||
                     !demoOptInOverlay(running.window)->isVisible());
     }
+    if (webOrdering)
+        QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("ZantInAppView"),
+                                  20000);
     if (!onEachScreen)
         return;
     QVERIFY(waitUntilSettled(running.window));

@@ -116,9 +116,10 @@ QImage PageDrawer::spread(const QJsonObject& spread, int index) const
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(QRectF(WIDTH / 2, 0, WIDTH / 2, HEIGHT), tint.lighter(103));
     painter.fillRect(QRectF(WIDTH / 2 - 1, 0, 2, HEIGHT), tint.darker(112));
-    // Odd page numbers on the left half, even ones on the right, as the viewer counts them.
+    // A brochure is printed in its reading direction: the spread's first page is its left half,
+    // or its right half in a right-to-left language, where the viewer's strip meets it first.
     for (int half = 0; half < 2; ++half) {
-        const int page = index * 2 - 1 + half;
+        const int page = index * 2 - 1 + (rightToLeft() ? 1 - half : half);
         const QRectF top(half * WIDTH / 2 + 40, 40, WIDTH / 2 - 80, 120);
         drawText(painter, top, headline(page), 46, true, ink, Qt::AlignLeft | Qt::AlignTop);
         const QRectF foot(half * WIDTH / 2 + 30, HEIGHT - 60, WIDTH / 2 - 60, 40);

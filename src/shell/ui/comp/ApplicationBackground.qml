@@ -1,7 +1,8 @@
 import QtQuick
 import Bexa.Shell
 
-// Full-size background art behind the view stack.
+// Full-size background art behind the view stack. It takes the taps that miss a screen's
+// controls: the closed menu lies beneath the page and must not get them.
 Item {
     id: background
     objectName: "applicationBackground"
@@ -16,5 +17,10 @@ Item {
         anchors.fill: parent
         sourceSize: Qt.size(width, height) /* qmllint disable type */ // the engine converts Qt.size()'s QSizeF to sourceSize's QSize
         source: StyleSheet.image("applicationBackground")
+    }
+
+    MouseArea {
+        objectName: "pageTapCatcher"
+        anchors.fill: parent
     }
 }

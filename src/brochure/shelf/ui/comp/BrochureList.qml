@@ -26,6 +26,8 @@ Flickable {
                                                       CoverRowRules.spreadRatio())
     readonly property real pitch: tileWidth + gap
     readonly property alias rows: repeater
+    // The brochure selected when the finger went down: one swipe moves at most one from it.
+    property int swipeFrom: -1
 
     // The list's selection-change event.
     signal change()
@@ -75,6 +77,16 @@ Flickable {
                                                   contentX > 0))
     }
 
+    // The brochure a swipe ends on: the one nearest the middle once the row has stopped, but
+    // never past the next one (the rule of the rows in view leans on the left one of two, so a
+    // swipe to the next brochure could stay, and a fast swipe's glide could pass one).
+    function itemAfterSwipe() {
+        if (swipeFrom < 0)
+            return getItemInView()
+        const slot = Math.max(0, Math.min(dataProvider.length - 1, Math.round(contentX / pitch)))
+        return Math.max(swipeFrom - 1, Math.min(swipeFrom + 1, slotOf(slot)))
+    }
+
     function animateList(index) {
         for (let i = 0; i < repeater.count; ++i)
             repeater.itemAt(i).isItemInView = i === index
@@ -90,6 +102,7 @@ Flickable {
     contentWidth: Math.max(0, dataProvider.length - 1) * pitch + width
     contentHeight: height
     onMovementEnded: swipeEnded()
+    onMovementStarted: swipeFrom = selectedIndex
 
     Row {
         id: content

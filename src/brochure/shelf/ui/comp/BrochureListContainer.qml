@@ -308,7 +308,7 @@ Item {
         onSwipeEnded: {
             if (carousel.destroyed || dataProvider.length === 0)
                 return
-            const shown = getItemInView()
+            const shown = itemAfterSwipe()
             animateList(shown)
             scrollTo(shown)
             select(shown)

@@ -206,7 +206,13 @@ Item {
     MouseArea {
         anchors.fill: coverPageContainer
         z: -1
-        onClicked: {
+        property point pressedAt
+        onPressed: (mouse) => pressedAt = Qt.point(mouse.x, mouse.y)
+        onClicked: (mouse) => {
+            // A drag that moved nothing (the row at its end) is still no tap.
+            if (Math.abs(mouse.x - pressedAt.x) > Qt.styleHints.startDragDistance
+                    || Math.abs(mouse.y - pressedAt.y) > Qt.styleHints.startDragDistance)
+                return
             if (row.list)
                 row.list.select(row.index)
             row.displayDownloadOption()

@@ -117,6 +117,8 @@ private Q_SLOTS:
     void representativesBagLineShowsTheProduct();
     void pagesAndNamesFollowTheLanguage_data();
     void pagesAndNamesFollowTheLanguage();
+    void pagesComeInPrintedOrder_data();
+    void pagesComeInPrintedOrder();
     void initTestCase() { m_touch = QTest::createTouchDevice(); }
     void cleanupTestCase();
 
@@ -128,6 +130,7 @@ private:
     void swipe(QQuickItem* item, int towards);
     void turnToNextSpread(QQuickItem* strip);
     void openProductsPanel(QQuickItem* screen, QQuickItem*& panel, QQuickItem*& row);
+    int pageInView(QQuickItem* strip, const BrochureViewRule* rule);
     // Signed in as the row's representative, the viewer open at its first inner spread and the
     // first product row of its panel expanded.
     void expandFirstRepresentativeRow(QQuickItem*& screen, QQuickItem*& row);
@@ -620,6 +623,86 @@ void tst_BrochureViewDemoJourney::pagesAndNamesFollowTheLanguage()
     const QString name = named(row, "nameLabel")->property("text").toString();
     QVERIFY2(!name.isEmpty() && name.front().script() == QChar::Script(script), qPrintable(name));
     shot("products-panel");
+}
+
+// The printed page of the brochure that fills the view: 0 on the cover, else the page of the
+// hot-spots on the half of the spread in view (each page of the packaged brochures has some).
+int tst_BrochureViewDemoJourney::pageInView(QQuickItem* strip, const BrochureViewRule* rule)
+{
+    const int index = strip->property("indexInView").toInt();
+    const auto spread = rule->spreads()->recordAt<SpreadVO>(index);
+    if (!spread || spread->spreadType == QLatin1String("cover"))
+        return 0;
+    QQuickItem* page = call(strip, "pageAt", index);
+    const QImage picture = pagePicture(page);
+    if (!page || picture.isNull())
+        return -1;
+    const QRectF shown = sceneRect(page);
+    const bool rightHalf = sceneRect(strip).center().x() > shown.center().x();
+    QSet<int> pages;
+    for (const ProductVO& product : spread->products) {
+        const double middle = product.productX + product.productWidth / 2.0;
+        if ((middle > picture.width() / 2.0) == rightHalf)
+            pages.insert(product.pageNumber);
+    }
+    return pages.size() == 1 ? *pages.begin() : -1;
+}
+
+void tst_BrochureViewDemoJourney::pagesComeInPrintedOrder_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("UK, left to right") << "UK"
+                                       << "";
+    QTest::newRow("AE, right to left") << "AE"
+                                       << "";
+    QTest::newRow("EG in Arabic, right to left") << "EG"
+                                                 << "ar";
+}
+
+// A reader swiping on from the cover meets the pages in their printed order, whichever way the
+// market reads.
+void tst_BrochureViewDemoJourney::pagesComeInPrintedOrder()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    m_market = market;
+    m_running.reset();
+    m_storage = std::make_unique<TempAppStorage>();
+    PersistenceModel::unload();
+    m_running = std::make_unique<RunningApp>();
+    QVERIFY(m_running->window);
+    m_running->window->resize(360, 640);
+    if (language.isEmpty()) {
+        chooseDemoMarket(*m_running, market);
+    } else {
+        // Egypt's demonstration is for representatives only: its start opens the sign-in.
+        chooseDemoMarket(*m_running, market, "RepLoginView", language);
+        if (QTest::currentTestFailed())
+            return;
+        signInDemoRepresentative(*m_running, m_touch, false);
+    }
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem* screen = openViewer();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(screen);
+    auto* rule = screen->findChild<BrochureViewRule*>();
+    QVERIFY(rule);
+    QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->count() > 2, 10000);
+    QQuickItem* strip = named(screen, "spreadsViewerList");
+    QTRY_VERIFY(call(strip, "pageAt", 0));
+    QCOMPARE(pageInView(strip, rule), 0);
+    for (int expected = 1; expected <= 4; ++expected) {
+        turnToNextSpread(strip);
+        settle(strip);
+        const int index = strip->property("indexInView").toInt();
+        QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(index)->isDownloaded == 1,
+                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(drawnPage(pagePicture(call(strip, "pageAt", index))), 10000);
+        QCOMPARE(pageInView(strip, rule), expected);
+    }
 }
 
 QTEST_MAIN(tst_BrochureViewDemoJourney)
