@@ -93,10 +93,15 @@ void BM_BrochureDataIngest(benchmark::State& state)
     Context context(bus);
     auto* local = context.add<LocalDataModel>(QStringLiteral("localModel"));
     auto* native = context.add<NativeLocalDataModel>(QStringLiteral("nativeModel"));
-    context.add<AppConfigModel>(QStringLiteral("appConfigModel"));
+    auto* config = context.add<AppConfigModel>(QStringLiteral("appConfigModel"));
     context.add<LanguageModel>(QStringLiteral("languageModel"));
     auto* model = context.add<IngestProbe>(QStringLiteral("brochureModel"));
     context.start();
+    // Live, with no service addresses: the call goes nowhere, where in demonstration mode the
+    // packaged answer would be read and answered a second time.
+    AppConfigVO live;
+    live.serviceMode = AppConfigModel::SERVICE_MODE_LIVE;
+    config->setSettings(live);
     if (!local->connect() || !native->connect()) {
         state.SkipWithError("no database");
         return;

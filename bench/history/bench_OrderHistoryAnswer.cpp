@@ -84,6 +84,9 @@ AppConfigVO marketSettings()
         }
     }
     settings.fullRepOrdering = QVariant::fromValue(FullRepOrderingVO());
+    // Live, with no service addresses: the call goes nowhere, where in demonstration mode the
+    // packaged answer would be read and answered a second time.
+    settings.serviceMode = AppConfigModel::SERVICE_MODE_LIVE;
     return settings;
 }
 
