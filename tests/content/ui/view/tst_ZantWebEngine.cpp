@@ -29,14 +29,22 @@ bool mustRun(bool security)
     return security && qEnvironmentVariable("CI") == QLatin1String("true");
 }
 
-// What the engine could not do fails a security row in CI and skips any other row, in words
-// the CTest property SKIP_REGULAR_EXPRESSION reports as a skip (tests/content/CMakeLists.txt).
+// Outside CI a row the engine could not run is skipped with this mark, which the CTest property
+// SKIP_REGULAR_EXPRESSION (tests/content/CMakeLists.txt) reports as a skipped test. In CI the
+// mark is left off: CTest would report a failing security row as skipped too.
+QString notCheckedMark()
+{
+    return qEnvironmentVariable("CI") == QLatin1String("true") ? QString()
+                                                               : QStringLiteral("not checked: ");
+}
+
+// What the engine could not do fails a security row in CI and skips any other row.
 #define ENGINE_FELL_SHORT(security, why)                                                           \
     do {                                                                                           \
         const QString message = QStringLiteral("Qt WebEngine fell short here: ") + (why);          \
         if (mustRun(security))                                                                     \
             QFAIL(qPrintable(message));                                                            \
-        QSKIP(qPrintable(message));                                                                \
+        QSKIP(qPrintable(notCheckedMark() + message));                                             \
     } while (false)
 
 // The loads a web view reported as failed, so a wait ends on a failure as on success.
