@@ -90,17 +90,19 @@ void PageDrawer::drawProduct(QPainter& painter, const QJsonObject& product) cons
 {
     drawProductIn(painter, product,
                   QRectF(product[u"productXLoc"].toDouble(), product[u"productYLoc"].toDouble(),
-                         product[u"width"].toDouble(), product[u"height"].toDouble()));
+                         product[u"width"].toDouble(), product[u"height"].toDouble()),
+                  0.58);
 }
 
-void PageDrawer::drawProductIn(QPainter& painter, const QJsonObject& product,
-                               const QRectF& spot) const
+void PageDrawer::drawProductIn(QPainter& painter, const QJsonObject& product, const QRectF& spot,
+                               qreal artShare) const
 {
     const QString number = product[u"productId"].toString();
     painter.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 2));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(spot.adjusted(1, 1, -1, -1), 14, 14);
-    const QRectF art(spot.left() + 10, spot.top() + 10, spot.width() - 20, spot.height() * 0.58);
+    const QRectF art(spot.left() + 10, spot.top() + 10, spot.width() - 20,
+                     spot.height() * artShare);
     ProductArt(number, m_englishNames.value(number)).draw(painter, art);
     // The text option's direction mirrors a leading alignment for a right-to-left market.
     const Qt::Alignment side = Qt::AlignLeft;
@@ -202,7 +204,8 @@ QImage PageDrawer::back(const QJsonObject& brochure, int colour) const
         const int column = rightToLeft() ? 1 - i % 2 : i % 2;
         const QRectF spot(70 + column * (cardWidth + 20), 210 + (i / 2) * (cardHeight + 20),
                           cardWidth, cardHeight);
-        drawProductIn(painter, chosen[i].toObject(), spot);
+        // A smaller drawing than on the pages leaves room for a name of three lines.
+        drawProductIn(painter, chosen[i].toObject(), spot, 0.45);
     }
     drawText(painter, QRectF(60, HEIGHT - 170, WIDTH / 2 - 120, 140), QStringLiteral("bexa"), 60,
              true, Qt::white, Qt::AlignCenter);

@@ -39,7 +39,9 @@ public:
 
 private:
     void drawProduct(QPainter& painter, const QJsonObject& product) const;
-    void drawProductIn(QPainter& painter, const QJsonObject& product, const QRectF& spot) const;
+    // artShare: the part of the spot's height the product's drawing takes.
+    void drawProductIn(QPainter& painter, const QJsonObject& product, const QRectF& spot,
+                       qreal artShare) const;
     void drawText(QPainter& painter, const QRectF& box, const QString& text, int pixels, bool bold,
                   const QColor& colour, Qt::Alignment align) const;
     QJsonObject productInputs(const QJsonObject& product) const;
