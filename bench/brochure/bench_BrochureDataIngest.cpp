@@ -10,9 +10,11 @@
 #include "core/events/EventBus.h"
 #include "core/model/LocalDataModel.h"
 #include "core/model/NativeLocalDataModel.h"
+#include "core/service/ServiceResult.h"
 #include "core/storage/AppStorage.h"
 #include "core/storage/db/SqlConnection.h"
 #include "core/storage/db/SQLUtils.h"
+#include "support/AppLog.h"
 #include "support/DiskSyncs.h"
 #include "support/RatioReporter.h"
 
@@ -31,8 +33,7 @@ constexpr int SPREADS = 120;
 constexpr int PRODUCTS_PER_SPREAD = 20;
 
 struct IngestProbe : BrochureModel {
-    using BrochureModel::DataRequest;
-    using BrochureModel::onDataAnswer;
+    using BrochureModel::onResult;
 };
 
 const QByteArray& answer()
@@ -92,10 +93,15 @@ void BM_BrochureDataIngest(benchmark::State& state)
     Context context(bus);
     auto* local = context.add<LocalDataModel>(QStringLiteral("localModel"));
     auto* native = context.add<NativeLocalDataModel>(QStringLiteral("nativeModel"));
-    context.add<AppConfigModel>(QStringLiteral("appConfigModel"));
+    auto* config = context.add<AppConfigModel>(QStringLiteral("appConfigModel"));
     context.add<LanguageModel>(QStringLiteral("languageModel"));
     auto* model = context.add<IngestProbe>(QStringLiteral("brochureModel"));
     context.start();
+    // Live, with no service addresses: the call goes nowhere, where in demonstration mode the
+    // packaged answer would be read and answered a second time.
+    AppConfigVO live;
+    live.serviceMode = AppConfigModel::SERVICE_MODE_LIVE;
+    config->setSettings(live);
     if (!local->connect() || !native->connect()) {
         state.SkipWithError("no database");
         return;
@@ -103,13 +109,19 @@ void BM_BrochureDataIngest(benchmark::State& state)
     DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
         model->resetModel();
-        IngestProbe::DataRequest request;
-        request.brochure = BrochureModel::Brochure::create();
-        request.brochure->brochureID = QStringLiteral("bench");
-        request.brochure->campaignNumber = 3;
-        model->brochuresCollection = {request.brochure};
-        model->onDataAnswer(request, answer());
-        if (request.brochure->pagesCollection.size() != SPREADS)
+        const BrochureModel::Brochure brochure = BrochureModel::Brochure::create();
+        brochure->brochureID = QStringLiteral("bench");
+        brochure->campaignNumber = 3;
+        model->brochuresCollection = {brochure};
+        // The call goes nowhere (no address here); the answer comes as the transport hands it.
+        model->getBrochuresData(brochure);
+        ServiceResult result;
+        result.request = model->currentRequest();
+        result.status = 200;
+        result.body = answer();
+        model->onResult(result);
+        QCoreApplication::processEvents();
+        if (brochure->pagesCollection.size() != SPREADS)
             state.SkipWithError("the data step lost spreads");
     }
     const SqlResult rows =
@@ -212,9 +224,16 @@ BENCHMARK(BM_RawParseAndInsert)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    AppLog appLog;
+    if (!appLog.isReady()) {
+        std::printf("no ratio: the app's log set-up could not be read\n");
+        return 1;
+    }
+    std::printf("with the app's log set-up: report level %s\n", qPrintable(appLog.reportLevel()));
     RatioReporter reporter;
     reporter.run(argc, argv);
-    reporter.printIngestRatios("brochure data step / bare parse + raw insert loop",
-                               "BM_BrochureDataIngest", "BM_RawParseAndInsert", "ms", 1.3);
-    return 0;
+    return reporter.printIngestRatios("brochure data step / bare parse + raw insert loop",
+                                      "BM_BrochureDataIngest", "BM_RawParseAndInsert", "ms", 1.3)
+               ? 0
+               : 1;
 }

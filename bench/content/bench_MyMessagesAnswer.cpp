@@ -9,6 +9,7 @@
 #include "core/model/PersistenceModel.h"
 #include "core/service/ServiceResult.h"
 #include "core/storage/AppStorage.h"
+#include "support/AppLog.h"
 #include "support/DiskSyncs.h"
 #include "support/RatioReporter.h"
 
@@ -108,6 +109,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir storage;
     AppStorage::setRoot(storage.path());
+    AppLog appLog;
+    if (!appLog.isReady()) {
+        std::printf("no ratio: the app's log set-up could not be read\n");
+        return 1;
+    }
+    std::printf("with the app's log set-up: report level %s\n", qPrintable(appLog.reportLevel()));
     RatioReporter reporter;
     reporter.run(argc, argv);
     return reporter.printIngestRatios("in-box answer of 1,000 messages read and stored vs bare "

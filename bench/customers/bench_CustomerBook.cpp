@@ -12,6 +12,7 @@
 #include "core/storage/AppStorage.h"
 #include "core/storage/db/SqlConnection.h"
 #include "customers/model/CustomerListBuilder.h"
+#include "support/AppLog.h"
 #include "support/DiskSyncs.h"
 #include "support/RatioReporter.h"
 
@@ -203,6 +204,13 @@ BENCHMARK(BM_RawInsertLoop)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchm
 
 int main(int argc, char** argv)
 {
+    QCoreApplication app(argc, argv);
+    AppLog appLog;
+    if (!appLog.isReady()) {
+        std::printf("no ratio: the app's log set-up could not be read\n");
+        return 1;
+    }
+    std::printf("with the app's log set-up: report level %s\n", qPrintable(appLog.reportLevel()));
     RatioReporter reporter;
     reporter.run(argc, argv);
     const bool rebuild =

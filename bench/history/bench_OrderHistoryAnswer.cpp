@@ -9,9 +9,10 @@
 #include "core/context/Context.h"
 #include "core/events/EventBus.h"
 #include "core/model/LocalDataModel.h"
-#include "core/service/GatewayAnswer.h"
+#include "core/service/ServiceResult.h"
 #include "core/storage/AppStorage.h"
 #include "history/model/OrderHistoryModel.h"
+#include "support/AppLog.h"
 #include "support/DiskSyncs.h"
 #include "support/RatioReporter.h"
 
@@ -30,7 +31,7 @@ constexpr int ORDERS = 500;
 const char* const TYPES[] = {"REG", "SUP", "EXP"};
 
 struct HistoryProbe : OrderHistoryModel {
-    using OrderHistoryModel::onAnswer;
+    using OrderHistoryModel::onResult;
 };
 
 const QByteArray& answer()
@@ -83,6 +84,9 @@ AppConfigVO marketSettings()
         }
     }
     settings.fullRepOrdering = QVariant::fromValue(FullRepOrderingVO());
+    // Live, with no service addresses: the call goes nowhere, where in demonstration mode the
+    // packaged answer would be read and answered a second time.
+    settings.serviceMode = AppConfigModel::SERVICE_MODE_LIVE;
     return settings;
 }
 
@@ -103,12 +107,14 @@ void BM_OrderHistoryReadBuiltAndStored(benchmark::State& state)
     const QByteArray& body = answer();
     const DiskSyncs::Meter syncs(state);
     for (auto _ : state) {
-        GatewayAnswer read;
-        read.call = GatewayCall(OrderHistoryModel::GET_ORDERS_HISTORY_LIST, QString(), QString());
-        read.body = QJsonDocument::fromJson(body).object();
-        read.envelope = read.body.value(QStringLiteral("ordertracking")).toObject();
-        read.success = true;
-        model->onAnswer(read);
+        // The call goes nowhere (no address here); the answer comes as the transport hands it.
+        model->loadOrderHistoryList();
+        ServiceResult result;
+        result.request = model->currentRequest();
+        result.status = 200;
+        result.body = body;
+        model->onResult(result);
+        QCoreApplication::processEvents();
         if (model->orderHistoryList().size() != ORDERS)
             state.SkipWithError("the answer was not read whole");
     }
@@ -208,6 +214,12 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir storage;
     AppStorage::setRoot(storage.path());
+    AppLog appLog;
+    if (!appLog.isReady()) {
+        std::printf("no ratio: the app's log set-up could not be read\n");
+        return 1;
+    }
+    std::printf("with the app's log set-up: report level %s\n", qPrintable(appLog.reportLevel()));
     RatioReporter reporter;
     reporter.run(argc, argv);
     return reporter.printIngestRatios("order history answer of 500 orders read, built and stored "

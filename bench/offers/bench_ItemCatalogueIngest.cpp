@@ -12,6 +12,7 @@
 #include "core/storage/db/SQLUtils.h"
 #include "offers/model/RepItemRow.h"
 #include "offers/model/RepItemTable.h"
+#include "support/AppLog.h"
 #include "support/DiskSyncs.h"
 #include "support/RatioReporter.h"
 
@@ -273,6 +274,13 @@ double percentile95(std::vector<double> times)
 
 int main(int argc, char** argv)
 {
+    QCoreApplication app(argc, argv);
+    AppLog appLog;
+    if (!appLog.isReady()) {
+        std::printf("no ratio: the app's log set-up could not be read\n");
+        return 1;
+    }
+    std::printf("with the app's log set-up: report level %s\n", qPrintable(appLog.reportLevel()));
     RatioReporter reporter;
     reporter.run(argc, argv);
     const bool ingest = reporter.printIngestRatios(

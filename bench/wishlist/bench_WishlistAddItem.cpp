@@ -14,6 +14,7 @@
 #include "core/storage/AppStorage.h"
 #include "core/storage/db/RecordMapper.h"
 #include "core/storage/db/SqlConnection.h"
+#include "support/AppLog.h"
 #include "support/DiskSyncs.h"
 #include "support/RatioReporter.h"
 #include "wishlist/model/WishlistModel.h"
@@ -194,6 +195,12 @@ int main(int argc, char** argv)
     QTemporaryDir storage;
     AppStorage::setRoot(storage.path());
     PersistenceModel::unload();
+    AppLog appLog;
+    if (!appLog.isReady()) {
+        std::printf("no ratio: the app's log set-up could not be read\n");
+        return 1;
+    }
+    std::printf("with the app's log set-up: report level %s\n", qPrintable(appLog.reportLevel()));
     RatioReporter reporter;
     reporter.run(argc, argv);
     return reporter.printIngestRatios(

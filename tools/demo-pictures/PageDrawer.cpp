@@ -88,13 +88,21 @@ void PageDrawer::drawText(QPainter& painter, const QRectF& box, const QString& t
 
 void PageDrawer::drawProduct(QPainter& painter, const QJsonObject& product) const
 {
-    const QRectF spot(product[u"productXLoc"].toDouble(), product[u"productYLoc"].toDouble(),
-                      product[u"width"].toDouble(), product[u"height"].toDouble());
+    drawProductIn(painter, product,
+                  QRectF(product[u"productXLoc"].toDouble(), product[u"productYLoc"].toDouble(),
+                         product[u"width"].toDouble(), product[u"height"].toDouble()),
+                  0.58);
+}
+
+void PageDrawer::drawProductIn(QPainter& painter, const QJsonObject& product, const QRectF& spot,
+                               qreal artShare) const
+{
     const QString number = product[u"productId"].toString();
     painter.setPen(QPen(QColor(0xE0, 0xE0, 0xE0), 2));
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(spot.adjusted(1, 1, -1, -1), 14, 14);
-    const QRectF art(spot.left() + 10, spot.top() + 10, spot.width() - 20, spot.height() * 0.58);
+    const QRectF art(spot.left() + 10, spot.top() + 10, spot.width() - 20,
+                     spot.height() * artShare);
     ProductArt(number, m_englishNames.value(number)).draw(painter, art);
     // The text option's direction mirrors a leading alignment for a right-to-left market.
     const Qt::Alignment side = Qt::AlignLeft;
@@ -147,24 +155,35 @@ QImage PageDrawer::cover(const QJsonObject& brochure, int colour) const
     drawText(painter, panel.adjusted(30, 160, -30, 0),
              unescaped(brochure[u"brochureName"].toString()), 58, true, Qt::white,
              Qt::AlignHCenter | Qt::AlignTop);
-    const QString campaign = m_market.campaignWord() + " " +
-                             QString::number(brochure[u"campaignNum"].toInt()) + "/" +
-                             QString::number(2000 + brochure[u"campaignYear"].toInt());
-    drawText(painter, panel.adjusted(30, 330, -30, 0), campaign, 34, false, Qt::white,
+    drawText(painter, panel.adjusted(30, 330, -30, 0), campaignLine(brochure), 34, false, Qt::white,
              Qt::AlignHCenter | Qt::AlignTop);
     // The first products of the brochure stand on its cover, drawn as on their pages.
-    int slot = 0;
-    for (const auto& spread : m_market.spreads()) {
-        for (const auto& product : spread[u"products"].toArray()) {
-            if (slot == 3)
-                break;
-            const QString number = product[u"productId"].toString();
-            ProductArt(number, m_englishNames.value(number))
-                .draw(painter, QRectF(90 + slot * 180, HEIGHT - 380, 160, 260));
-            ++slot;
-        }
+    const QJsonArray products = coverProducts();
+    for (int slot = 0; slot < products.size(); ++slot) {
+        const QString number = products[slot][u"productId"].toString();
+        ProductArt(number, m_englishNames.value(number))
+            .draw(painter, QRectF(90 + slot * 180, HEIGHT - 380, 160, 260));
     }
     return image;
+}
+
+QString PageDrawer::campaignLine(const QJsonObject& brochure) const
+{
+    return m_market.campaignWord() + " " + QString::number(brochure[u"campaignNum"].toInt()) + "/" +
+           QString::number(2000 + brochure[u"campaignYear"].toInt());
+}
+
+QJsonArray PageDrawer::coverProducts() const
+{
+    QJsonArray chosen;
+    for (const auto& spread : m_market.spreads()) {
+        for (const auto& product : spread[u"products"].toArray()) {
+            if (chosen.size() == 3)
+                return chosen;
+            chosen.append(product);
+        }
+    }
+    return chosen;
 }
 
 QImage PageDrawer::back(const QJsonObject& brochure, int colour) const
@@ -175,10 +194,90 @@ QImage PageDrawer::back(const QJsonObject& brochure, int colour) const
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(QRectF(0, HEIGHT - 200, WIDTH / 2, 200), ink);
-    drawText(painter, QRectF(60, 120, WIDTH / 2 - 120, 300),
+    drawText(painter, QRectF(60, 60, WIDTH / 2 - 120, 130),
              unescaped(brochure[u"brochureMarketingText"].toString()), 42, true, ink,
-             Qt::AlignHCenter | Qt::AlignTop);
+             Qt::AlignHCenter | Qt::AlignVCenter);
+    // The picks the heading names, two by two, first at the reading side's top.
+    const QJsonArray chosen = picks();
+    constexpr qreal cardWidth = 270;
+    constexpr qreal cardHeight = 255;
+    for (int i = 0; i < chosen.size(); ++i) {
+        const int column = rightToLeft() ? 1 - i % 2 : i % 2;
+        const QRectF spot(70 + column * (cardWidth + 20), 210 + (i / 2) * (cardHeight + 20),
+                          cardWidth, cardHeight);
+        // A smaller drawing than on the pages leaves room for a name of three lines.
+        drawProductIn(painter, chosen[i].toObject(), spot, 0.45);
+    }
     drawText(painter, QRectF(60, HEIGHT - 170, WIDTH / 2 - 120, 140), QStringLiteral("bexa"), 60,
              true, Qt::white, Qt::AlignCenter);
     return image;
+}
+
+QJsonArray PageDrawer::picks() const
+{
+    QJsonArray inner;
+    for (const auto& spread : m_market.spreads()) {
+        const QJsonArray products = spread[u"products"].toArray();
+        if (spread[u"type"].toString() == u"inner" && !products.isEmpty())
+            inner.append(products.first());
+    }
+    QJsonArray chosen;
+    for (qsizetype i = qMax<qsizetype>(0, inner.size() - PICKS); i < inner.size(); ++i)
+        chosen.append(inner[i]);
+    return chosen;
+}
+
+QJsonObject PageDrawer::productInputs(const QJsonObject& product) const
+{
+    const QString number = product[u"productId"].toString();
+    return {{"number", number},
+            {"englishName", m_englishNames.value(number)},
+            {"name", unescaped(product[u"name"].toString())},
+            {"price", m_market.price(product[u"price"].toString().toDouble())},
+            {"spot", QJsonArray{product[u"productXLoc"], product[u"productYLoc"], product[u"width"],
+                                product[u"height"]}}};
+}
+
+QJsonArray PageDrawer::artInputs(const QJsonArray& products) const
+{
+    QJsonArray art;
+    for (const auto& product : products) {
+        const QString number = product[u"productId"].toString();
+        art.append(QJsonArray{number, m_englishNames.value(number)});
+    }
+    return art;
+}
+
+QJsonObject PageDrawer::spreadInputs(const QJsonObject& spread, int index) const
+{
+    QJsonArray products;
+    for (const auto& product : spread[u"products"].toArray())
+        products.append(productInputs(product.toObject()));
+    return {{"drawing", "spread"},
+            {"index", index},
+            {"rightToLeft", rightToLeft()},
+            {"headlines", QJsonArray{headline(index * 2 - 1), headline(index * 2)}},
+            {"products", products}};
+}
+
+QJsonObject PageDrawer::coverInputs(const QJsonObject& brochure, int colour) const
+{
+    return {{"drawing", "cover"},
+            {"colour", colour % int(INKS.size())},
+            {"rightToLeft", rightToLeft()},
+            {"title", unescaped(brochure[u"brochureName"].toString())},
+            {"campaign", campaignLine(brochure)},
+            {"art", artInputs(coverProducts())}};
+}
+
+QJsonObject PageDrawer::backInputs(const QJsonObject& brochure, int colour) const
+{
+    QJsonArray chosen;
+    for (const auto& product : picks())
+        chosen.append(productInputs(product.toObject()));
+    return {{"drawing", "back"},
+            {"colour", colour % int(INKS.size())},
+            {"rightToLeft", rightToLeft()},
+            {"heading", unescaped(brochure[u"brochureMarketingText"].toString())},
+            {"picks", chosen}};
 }

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 
@@ -10,7 +11,8 @@ class QPainter;
 
 // Draws a market's brochure pages at the size of the large pictures: a spread with each
 // product at its hot-spot (its picture, name and price), a headline per page and the page
-// numbers; a cover with the brochure's title and campaign; a back cover.
+// numbers; a cover with the brochure's title and campaign; a back cover with the picks its
+// heading names.
 class PageDrawer {
 public:
     // englishNames: the product names that all markets share, by product number; they choose
@@ -24,10 +26,28 @@ public:
     QImage cover(const QJsonObject& brochure, int colour) const;
     QImage back(const QJsonObject& brochure, int colour) const;
 
+    // What each picture is drawn from, every text as it is drawn: equal inputs draw equal
+    // pictures with the same fonts and the same drawing code.
+    QJsonObject spreadInputs(const QJsonObject& spread, int index) const;
+    QJsonObject coverInputs(const QJsonObject& brochure, int colour) const;
+    QJsonObject backInputs(const QJsonObject& brochure, int colour) const;
+
+    // The products the back cover shows under its heading: the first product of each of the
+    // brochure's last PICKS inner spreads, in their order.
+    QJsonArray picks() const;
+    static constexpr int PICKS = 4;
+
 private:
     void drawProduct(QPainter& painter, const QJsonObject& product) const;
+    // artShare: the part of the spot's height the product's drawing takes.
+    void drawProductIn(QPainter& painter, const QJsonObject& product, const QRectF& spot,
+                       qreal artShare) const;
     void drawText(QPainter& painter, const QRectF& box, const QString& text, int pixels, bool bold,
                   const QColor& colour, Qt::Alignment align) const;
+    QJsonObject productInputs(const QJsonObject& product) const;
+    QJsonArray artInputs(const QJsonArray& products) const;
+    QJsonArray coverProducts() const;
+    QString campaignLine(const QJsonObject& brochure) const;
     QString headline(int page) const;
     bool rightToLeft() const;
 

@@ -8,8 +8,11 @@
 #include <QPainterPath>
 #include <QPolygonF>
 
+#include <array>
+
 namespace {
 const QSize FLAG(90, 60);
+const std::array<const char*, 4> BANNER_PRODUCTS{"1007", "1014", "1021", "1042"};
 
 void stripes(QPainter& painter, const QList<QColor>& colours, bool vertical)
 {
@@ -60,8 +63,7 @@ QImage PlainPictures::forField(const QString& field, const QJsonObject& record) 
         return flag(record[u"mrktCd"].toString());
     if (field == u"offrSmImgPathTxt" || field == u"offrLgImgPathTxt")
         return offer(record);
-    if (field == u"backgroundImageUrl" || field == u"selfAppointmentContentImage" ||
-        field == u"fieldAppointmentContentImage")
+    if (!inputsForField(field, record).isEmpty())
         return banner();
     return {};
 }
@@ -94,17 +96,45 @@ QImage PlainPictures::offer(const QJsonObject& record) const
     QImage image(240, 240, QImage::Format_RGB32);
     image.fill(QColor(0xFC, 0xE4, 0xEC));
     QPainter painter(&image);
+    const QList<std::pair<QString, QString>> art = offerArt(record);
+    const qreal shown = qreal(art.size());
+    for (int i = 0; i < art.size(); ++i)
+        ProductArt(art[i].first, art[i].second)
+            .draw(painter, QRectF(20 + i * 200.0 / shown, 30, 200.0 / shown, 180));
+    return image;
+}
+
+QList<std::pair<QString, QString>> PlainPictures::offerArt(const QJsonObject& record) const
+{
     const QJsonArray items = record[u"offerItem"].toArray();
     const int shown = qBound(1, int(items.size()), 2);
+    QList<std::pair<QString, QString>> art;
     for (int i = 0; i < shown; ++i) {
         const QJsonValue item = items.isEmpty() ? QJsonValue() : items[i];
         const QString number = item[u"lineNr"].toString(record[u"offrId"].toString());
-        const QString name =
-            m_englishNames.value(number, record[u"offerLanguage"][0][u"offrTitlTxt"].toString());
-        ProductArt(number, name)
-            .draw(painter, QRectF(20 + i * 200.0 / shown, 30, 200.0 / shown, 180));
+        art.append({number, m_englishNames.value(
+                                number, record[u"offerLanguage"][0][u"offrTitlTxt"].toString())});
     }
-    return image;
+    return art;
+}
+
+QJsonObject PlainPictures::inputsForField(const QString& field, const QJsonObject& record) const
+{
+    if (field == u"langImage")
+        return {{"drawing", "flag"}, {"market", record[u"mrktCd"].toString()}};
+    if (field == u"offrSmImgPathTxt" || field == u"offrLgImgPathTxt") {
+        QJsonArray art;
+        for (const auto& [number, name] : offerArt(record))
+            art.append(QJsonArray{number, name});
+        return {{"drawing", "offer"}, {"art", art}};
+    }
+    if (field != u"backgroundImageUrl" && field != u"selfAppointmentContentImage" &&
+        field != u"fieldAppointmentContentImage")
+        return {};
+    QJsonArray art;
+    for (const char* number : BANNER_PRODUCTS)
+        art.append(QJsonArray{QString::fromLatin1(number), m_englishNames.value(number)});
+    return {{"drawing", "banner"}, {"art", art}};
 }
 
 QImage PlainPictures::banner() const
@@ -122,7 +152,7 @@ QImage PlainPictures::banner() const
     painter.setPen(Qt::white);
     painter.drawText(QRectF(40, 30, 640, 100), Qt::AlignCenter, QStringLiteral("bexa"));
     int slot = 0;
-    for (const char* number : {"1007", "1014", "1021", "1042"}) {
+    for (const char* number : BANNER_PRODUCTS) {
         ProductArt(QString::fromLatin1(number), m_englishNames.value(number))
             .draw(painter, QRectF(70 + slot * 150, 150, 130, 190));
         ++slot;

@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <utility>
+
 // The other pictures the packaged answers name, drawn from the record that names them: a
 // language's flag, an offer's picture (its products), a market's banners (its products under
 // the brand).
@@ -14,11 +16,15 @@ public:
 
     // The picture that the record's field names, or a null image for a field of no picture.
     QImage forField(const QString& field, const QJsonObject& record) const;
+    // What that picture is drawn from; empty for a field of no picture.
+    QJsonObject inputsForField(const QString& field, const QJsonObject& record) const;
 
 private:
     QImage flag(const QString& market) const;
     QImage offer(const QJsonObject& record) const;
     QImage banner() const;
+    // The products an offer's picture shows, as number and the name that chooses its drawing.
+    QList<std::pair<QString, QString>> offerArt(const QJsonObject& record) const;
 
     QHash<QString, QString> m_englishNames;
 };

@@ -1,6 +1,9 @@
 // Draws the demonstration's packaged pictures from its packaged answers: each market's
-// brochure pages, every product's pictures, and the other pictures the answers name.
-// Usage: bexa_demo_pictures <assets folder>
+// brochure pages, every product's pictures, and the other pictures the answers name; and
+// writes what each picture was drawn from (its texts as drawn, its products, its colours) to
+// an inputs file. With --inputs-only it draws nothing and writes only the inputs file, which
+// the fonts and the PNG encoder of the machine do not change.
+// Usage: bexa_demo_pictures [--inputs-only] <assets folder> <inputs file>
 #include "Market.h"
 #include "PageDrawer.h"
 #include "PlainPictures.h"
@@ -13,9 +16,12 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QPainter>
+#include <QSaveFile>
 
 #include <cstdio>
+#include <functional>
 #include <stdexcept>
 #include <utility>
 
@@ -23,8 +29,14 @@ namespace {
 const QList<int> PRODUCT_WIDTHS{240, 700};
 const QSize SPREAD_SMALL(116, 79);
 
+// Raised whenever a change of this tool draws an input differently, so that the committed
+// pictures no longer agree with their inputs until they are drawn again.
+constexpr int DRAWING_REVISION = 3;
+
 QString g_assets;
+bool g_inputsOnly = false;
 QHash<QString, QByteArray> g_written;
+QJsonObject g_inputs;
 
 QByteArray fingerprint(const QImage& image)
 {
@@ -33,11 +45,21 @@ QByteArray fingerprint(const QImage& image)
                                     QCryptographicHash::Sha1);
 }
 
-void save(const QImage& image, const QString& packaged)
+void save(const QString& packaged, const QJsonObject& inputs, const std::function<QImage()>& draw)
 {
     // Only below assets/images: a picture address of the answers never writes elsewhere.
     if (!packaged.startsWith(u"assets/images/") || QDir::cleanPath(packaged) != packaged)
         throw std::runtime_error("not a packaged picture path: " + packaged.toStdString());
+    // The first answer naming a picture gives its inputs; any other draws it alike (below).
+    if (!g_inputs.contains(packaged))
+        g_inputs.insert(packaged, inputs);
+    if (g_inputsOnly) {
+        if (!QFileInfo(g_assets + packaged.mid(6)).isFile())
+            throw std::runtime_error("a picture the answers name is missing: " +
+                                     packaged.toStdString());
+        return;
+    }
+    const QImage image = draw();
     // Two markets or languages naming one picture must draw it alike, else one of them would
     // show the other's words.
     const QByteArray drawn = fingerprint(image);
@@ -54,11 +76,17 @@ void save(const QImage& image, const QString& packaged)
     g_written.insert(packaged, drawn);
 }
 
-void saveBoth(const QImage& large, const QJsonValue& urls, QSize small)
+void saveBoth(const QJsonObject& inputs, const std::function<QImage()>& draw,
+              const QJsonValue& urls, QSize small)
 {
-    save(large, urls[u"large"].toString());
-    save(large.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation),
-         urls[u"small"].toString());
+    const QString large = urls[u"large"].toString();
+    QImage drawn;
+    save(large, inputs, [&] { return drawn = draw(); });
+    save(urls[u"small"].toString(),
+         {{"scaledFrom", large}, {"size", QJsonArray{small.width(), small.height()}}}, [&] {
+             return (drawn.isNull() ? draw() : drawn)
+                 .scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+         });
 }
 
 // The packaged answers; with shared, only those all markets share.
@@ -163,14 +191,21 @@ void drawMarket(const QString& code, const QString& language, const QHash<QStrin
             continue;
         const QJsonObject urls{{"large", spread[u"images"][u"large"][u"url"]},
                                {"small", spread[u"images"][u"small"][u"url"]}};
-        saveBoth(drawer.spread(spread, ++index), urls, SPREAD_SMALL);
+        ++index;
+        saveBoth(
+            drawer.spreadInputs(spread, index), [&] { return drawer.spread(spread, index); }, urls,
+            SPREAD_SMALL);
     }
     const QSize halfSmall(SPREAD_SMALL.width() / 2, SPREAD_SMALL.height());
     for (const auto& value : market.brochures()) {
         const QJsonObject brochure = value.toObject();
         const int colour = colourOf(brochure[u"coverPage"][u"large"].toString());
-        saveBoth(drawer.cover(brochure, colour), brochure[u"coverPage"], halfSmall);
-        saveBoth(drawer.back(brochure, colour), brochure[u"backPage"], halfSmall);
+        saveBoth(
+            drawer.coverInputs(brochure, colour), [&] { return drawer.cover(brochure, colour); },
+            brochure[u"coverPage"], halfSmall);
+        saveBoth(
+            drawer.backInputs(brochure, colour), [&] { return drawer.back(brochure, colour); },
+            brochure[u"backPage"], halfSmall);
     }
 }
 
@@ -190,14 +225,19 @@ void drawProducts(const QList<QJsonObject>& answers, const QHash<QString, QStrin
     }
     for (auto it = numbers.cbegin(); it != numbers.cend(); ++it) {
         for (int width : PRODUCT_WIDTHS) {
-            QImage image(width, width, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            QPainter painter(&image);
-            ProductArt(it.value(), names.value(it.value()))
-                .draw(painter, QRectF(width * 0.1, width * 0.08, width * 0.8, width * 0.84));
-            painter.end();
-            save(image,
-                 QStringLiteral("assets/images/products/%1_%2.png").arg(it.key()).arg(width));
+            const QJsonObject inputs{{"drawing", "product"},
+                                     {"width", width},
+                                     {"art", QJsonArray{it.value(), names.value(it.value())}}};
+            save(QStringLiteral("assets/images/products/%1_%2.png").arg(it.key()).arg(width),
+                 inputs, [&] {
+                     QImage image(width, width, QImage::Format_RGB32);
+                     image.fill(Qt::white);
+                     QPainter painter(&image);
+                     ProductArt(it.value(), names.value(it.value()))
+                         .draw(painter,
+                               QRectF(width * 0.1, width * 0.08, width * 0.8, width * 0.84));
+                     return image;
+                 });
         }
     }
 }
@@ -211,12 +251,24 @@ void drawNamedPictures(const QList<QJsonObject>& answers, const QHash<QString, Q
                 const QString path = it.value().toString();
                 if (!path.startsWith(u"assets/images/") || !path.endsWith(u".png"))
                     continue;
-                const QImage image = pictures.forField(it.key(), object);
-                if (!image.isNull())
-                    save(image, path);
+                const QJsonObject inputs = pictures.inputsForField(it.key(), object);
+                if (!inputs.isEmpty())
+                    save(path, inputs, [&] { return pictures.forField(it.key(), object); });
             }
         });
     }
+}
+void writeInputs(const QString& path, const QHash<QString, QString>& names)
+{
+    QJsonObject shared;
+    for (auto it = names.cbegin(); it != names.cend(); ++it)
+        shared.insert(it.key(), it.value());
+    const QJsonObject all{
+        {"drawingRevision", DRAWING_REVISION}, {"englishNames", shared}, {"pictures", g_inputs}};
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(all).toJson()) < 0 ||
+        !file.commit())
+        throw std::runtime_error("cannot write " + path.toStdString());
 }
 } // namespace
 
@@ -224,11 +276,14 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fputs("usage: bexa_demo_pictures <assets folder>\n", stderr);
+    QStringList arguments = app.arguments().mid(1);
+    g_inputsOnly = arguments.removeAll(QStringLiteral("--inputs-only")) > 0;
+    if (arguments.size() != 2) {
+        std::fputs("usage: bexa_demo_pictures [--inputs-only] <assets folder> <inputs file>\n",
+                   stderr);
         return 2;
     }
-    g_assets = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    g_assets = QDir(arguments[0]).absolutePath();
     try {
         const QHash<QString, QString> names = englishNames();
         for (const auto& [code, language] : marketLanguages())
@@ -236,10 +291,12 @@ int main(int argc, char* argv[])
         const QList<QJsonObject> all = answers(false);
         drawProducts(all, names);
         drawNamedPictures(all, names);
+        writeInputs(arguments[1], names);
     } catch (const std::exception& failure) {
         std::fprintf(stderr, "bexa_demo_pictures: %s\n", failure.what());
         return 1;
     }
-    std::printf("%lld pictures written\n", qlonglong(g_written.size()));
+    std::printf("%lld pictures written, inputs of %lld\n", qlonglong(g_written.size()),
+                qlonglong(g_inputs.size()));
     return 0;
 }

@@ -1,22 +1,19 @@
 #!/usr/bin/env bash
-# Draws the demonstration's pictures again from the packaged answers into a scratch folder and
-# fails, naming them, when any differs from the committed one: a changed answer (a product's
-# name or price, a picture address) needs scripts/generate-demo-pictures run and its pictures
-# committed with it.
-# Usage: pictures-agree.sh <bexa_demo_pictures> <assets folder>
+# Fails when the packaged answers no longer give the inputs the committed pictures were drawn
+# from (tools/demo-pictures/drawn-from.json: every text as drawn, the products, the colours), or
+# when a picture they name is missing: a changed answer (a product's name or price, a picture
+# address) needs scripts/generate-demo-pictures run and its pictures committed with it. The
+# inputs are compared rather than the PNG bytes, which a font or PNG encoder update changes.
+# Usage: pictures-agree.sh <bexa_demo_pictures> <assets folder> <committed inputs file>
 set -euo pipefail
 tool=$1
 assets=$2
+committed=$3
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-ln -s "$assets/json" "$scratch/json"
-"$tool" "$scratch" > /dev/null
-status=0
-while IFS= read -r -d '' picture; do
-  name=${picture#"$scratch/"}
-  if ! cmp -s "$picture" "$assets/$name"; then
-    echo "not as the packaged answers draw it: assets/$name" >&2
-    status=1
-  fi
-done < <(find "$scratch/images" -type f -print0)
-exit $status
+"$tool" --inputs-only "$assets" "$scratch/drawn-from.json" > /dev/null
+if ! cmp -s "$scratch/drawn-from.json" "$committed"; then
+  echo "the packaged answers no longer give the inputs the pictures were drawn from:" >&2
+  diff -u "$committed" "$scratch/drawn-from.json" | head -40 >&2 || true
+  exit 1
+fi

@@ -8,6 +8,7 @@
 #include "core/records/JsConv.h"
 #include "core/service/IServiceDirectory.h"
 #include "core/service/IUserSession.h"
+#include "core/utils/LoggingText.h"
 #include "core/utils/LogMasker.h"
 #include "core/utils/Utils.h"
 #include "IRemoteLogSettings.h"
@@ -160,11 +161,11 @@ void LogModel::sendInfoLog(const QVariantMap& data, bool isRequest)
         return;
     }
     const QVariantMap request = data.value(QStringLiteral("request")).toMap();
-    const QVariant body = data.value(QStringLiteral("response"))
-                              .toMap()
-                              .value(QStringLiteral("target"))
-                              .toMap()
-                              .value(QStringLiteral("data"));
+    const QVariant body = LoggingText::written(data.value(QStringLiteral("response"))
+                                                   .toMap()
+                                                   .value(QStringLiteral("target"))
+                                                   .toMap()
+                                                   .value(QStringLiteral("data")));
     sendNow(kind(AppConstants::LOG_TYPE_INFO, ERROR_LOC_API, NO_ERROR_CODE, NOT_AVAILABLE,
                  lastSegment(request.value(QStringLiteral("url"))), QStringLiteral("onResult"),
                  body));

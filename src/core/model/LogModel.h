@@ -79,7 +79,8 @@ public:
     void sendDataLog(const QVariantMap& fault, const FailureContext& at);
     // An uncaught error of the app, from its fault description.
     void sendAppLog(const QVariantMap& fault);
-    // A request {url, data} (isRequest) or an answer {request, response} as announced.
+    // A request {url, data} (isRequest) or an answer {request, response} as announced; an
+    // answer's body announced as a LoggingText is masked here, once the record is wanted.
     void sendInfoLog(const QVariantMap& data, bool isRequest = false);
     // Queues a record made offline: without a fault the last call's transport failure, with
     // isData an unusable answer, else an app warning.

@@ -298,7 +298,11 @@ void BaseService::onResult(const ServiceResult& result)
     LogModel::LOG_RESPONSE_OBJECT.setAnswer(m_lastEventData);
     if (!LogModel::dispatcher)
         return;
-    const QVariantMap data{{QStringLiteral("response"), LogModel::LOG_RESPONSE_OBJECT.value()},
+    // The body goes unmasked: it is masked where the log is written, if that log is on.
+    const QVariantMap response{
+        {QStringLiteral("target"),
+         QVariantMap{{QStringLiteral("data"), QVariant::fromValue(m_lastEventData)}}}};
+    const QVariantMap data{{QStringLiteral("response"), response},
                            {QStringLiteral("request"), result.request.toLogObject()}};
     LogModel::dispatcher->dispatch(LogEvent(LogEvent::SAVE_RESPONSE_LOG, data));
 }

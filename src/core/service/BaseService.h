@@ -69,7 +69,8 @@ protected:
     void setLastAction(const QString& action) { m_lastAction = action; }
 
     // Overrides call the base first: it keeps lastEventData, fills the log's last-answer slot
-    // and announces LogEvent::SAVE_RESPONSE_LOG.
+    // and announces LogEvent::SAVE_RESPONSE_LOG {request, response: {target: {data}}}, data the
+    // body as a LoggingText, masked only by the log that writes it.
     virtual void onResult(const ServiceResult& result);
     // Overrides call the base first: it fills the log's last-answer slot with the failure.
     virtual void onError(const ServiceFailure& failure);

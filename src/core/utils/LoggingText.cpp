@@ -17,3 +17,10 @@ const QString& LoggingText::text() const
     }
     return *m_form->masked;
 }
+
+QVariant LoggingText::written(const QVariant& value)
+{
+    if (value.metaType() != QMetaType::fromType<LoggingText>())
+        return value;
+    return value.value<LoggingText>().text();
+}

@@ -24,7 +24,8 @@
 
 // The demonstration shows pictures, not placeholders: every picture a packaged answer names,
 // in every market, is a packaged file that loads where the screens look for it, and each
-// product's hot-spot on its spread shows the product.
+// product's hot-spot on its spread shows the product, and each back page the picks its heading
+// names.
 class tst_PackagedPictures : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void everyNamedPictureLoads();
     void eachHotSpotShowsItsProduct_data();
     void eachHotSpotShowsItsProduct();
+    void eachBackPageShowsItsPicks_data();
+    void eachBackPageShowsItsPicks();
 };
 
 namespace {
@@ -264,6 +267,54 @@ void tst_PackagedPictures::eachHotSpotShowsItsProduct()
     }
     QVERIFY2(same < (steps - 1) * (steps - 1) / 10, "the spot shows the page's background");
     QVERIFY2(colours.size() >= 4, "the spot holds no drawing");
+}
+
+void tst_PackagedPictures::eachBackPageShowsItsPicks_data()
+{
+    QTest::addColumn<QString>("picture");
+    QSet<QString> seen;
+    for (const auto& [market, language] : marketLanguages()) {
+        EventBus bus;
+        Context context(bus);
+        auto* config = context.add<AppConfigModel>("appConfigModel");
+        context.start();
+        config->setSettings(AppConfigVO());
+        config->userVO().marketCode = market;
+        config->userVO().langCode = language;
+        const QJsonObject list = readJson(config->getServiceURL("getBrochureList"));
+        for (const QJsonValue& brochure : list["getBrochureListResp"]["brochureList"].toArray()) {
+            const QString back = brochure["backPage"]["large"].toString();
+            if (!seen.contains(back))
+                QTest::newRow(qPrintable(market + " " + language + " " + back)) << back;
+            seen.insert(back);
+        }
+    }
+    QVERIFY(seen.size() > 6);
+}
+
+// Below its heading the back page is no flat field: the products it picks stand there, drawn
+// on their cards as on their pages.
+void tst_PackagedPictures::eachBackPageShowsItsPicks()
+{
+    QFETCH(QString, picture);
+    const QImage image(Assets::location(picture));
+    QVERIFY2(!image.isNull(), qPrintable(picture));
+    const QColor page = at(image, 5, 5);
+    const QRectF picks(image.width() * 0.1, image.height() * 0.24, image.width() * 0.8,
+                       image.height() * 0.5);
+    int same = 0;
+    QSet<QRgb> colours;
+    const int steps = 40;
+    for (int i = 1; i < steps; ++i) {
+        for (int j = 1; j < steps; ++j) {
+            const QColor c = at(image, picks.left() + picks.width() * i / steps,
+                                picks.top() + picks.height() * j / steps);
+            same += c == page;
+            colours.insert(c.rgb());
+        }
+    }
+    QVERIFY2(same < (steps - 1) * (steps - 1) / 4, "the picks show the page's background");
+    QVERIFY2(colours.size() >= 8, "the picks hold no drawing");
 }
 
 QTEST_MAIN(tst_PackagedPictures)

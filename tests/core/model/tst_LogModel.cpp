@@ -135,6 +135,8 @@ private Q_SLOTS:
     void reportLevels_data();
     void reportLevels();
     void signInAtLevelInfoMakesTwoMaskedRecords();
+    void answersBelowLevelInfoAreNeverMasked_data();
+    void answersBelowLevelInfoAreNeverMasked();
     void transportErrorSentAtOnce_data();
     void transportErrorSentAtOnce();
     void userIdentity_data();
@@ -305,6 +307,41 @@ void tst_LogModel::signInAtLevelInfoMakesTwoMaskedRecords()
                  qPrintable(record.value("errTs").toString()));
     }
     QVERIFY(!LogModel::LOG_REQUEST_OBJECT.value("data").toString().contains("logMsg"));
+}
+
+// Masking a large answer costs as much as reading it: below "INFO" no record is made, and the
+// announced answer is never masked.
+void tst_LogModel::answersBelowLevelInfoAreNeverMasked_data()
+{
+    QTest::addColumn<QString>("level");
+    QTest::newRow("EROR") << "EROR";
+    QTest::newRow("WARN") << "WARN";
+}
+
+void tst_LogModel::answersBelowLevelInfoAreNeverMasked()
+{
+    QFETCH(QString, level);
+    startContext(true);
+    m_sources->level = level;
+    LogModel::dispatcher = m_bus.get();
+    BusRecorder recorder(*m_bus);
+    m_gateway->clearRequests();
+    m_context->get<SignInClient>()->signIn(m_gateway->url("/ws/login").toString());
+    QTRY_COMPARE(recorder.count(LogEvent::SAVE_RESPONSE_LOG), 1);
+    QTRY_VERIFY(!BaseService::isServiceConnecting());
+
+    const QVariant body = LogEvent::logData(recorder.last(LogEvent::SAVE_RESPONSE_LOG))
+                              .toMap()
+                              .value("response")
+                              .toMap()
+                              .value("target")
+                              .toMap()
+                              .value("data");
+    QCOMPARE(body.metaType(), QMetaType::fromType<LoggingText>());
+    QVERIFY(!body.value<LoggingText>().isMasked());
+    QVERIFY(m_gateway->requestsTo("/save").isEmpty());
+    // Whoever reads it later still reads it masked.
+    QVERIFY(LoggingText::written(body).toString().contains(R"("token":"********")"));
 }
 
 // The record is named after the address's last path segment; credentials in its query are

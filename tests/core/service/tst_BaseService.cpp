@@ -171,16 +171,21 @@ void tst_BaseService::postsRealCredentialsAndMasksEveryLoggingCopy()
     for (const char* secret : {"secret12", "\"abc\"", "1234", "tok-4567"})
         QVERIFY2(!log.contains(secret) && !masked.contains(secret), secret);
 
+    // The answer is announced unmasked, and masked by the first log that writes it.
+    const QVariantMap announced =
+        LogEvent::logData(m_recorder->last(LogEvent::SAVE_RESPONSE_LOG)).toMap();
+    const QVariant answer =
+        announced.value("response").toMap().value("target").toMap().value("data");
+    QCOMPARE(answer.metaType(), QMetaType::fromType<LoggingText>());
+    QVERIFY(!answer.value<LoggingText>().isMasked());
     QCOMPARE(m_service->results.first().text(),
              QString(R"({"auth":{"success":true,"token":"tok-4567"}})"));
     QCOMPARE(m_service->lastEventData(),
              QString(R"({"auth":{"success":true,"token":"********"}})"));
-    const QVariantMap announced =
-        LogEvent::logData(m_recorder->last(LogEvent::SAVE_RESPONSE_LOG)).toMap();
-    QCOMPARE(announced.value("response").toMap().value("target").toMap().value("data").toString(),
-             m_service->lastEventData());
+    QCOMPARE(LoggingText::written(answer).toString(), m_service->lastEventData());
     QCOMPARE(announced.value("request").toMap(), LogModel::LOG_REQUEST_OBJECT);
-    QCOMPARE(LogModel::LOG_RESPONSE_OBJECT.value(), announced.value("response").toMap());
+    QCOMPARE(LogModel::LOG_RESPONSE_OBJECT.value().value("target").toMap().value("data"),
+             LoggingText::written(answer));
 }
 
 void tst_BaseService::debugLogNamesServiceAndLocalTime()

@@ -19,6 +19,58 @@
 #include <QUrlQuery>
 
 namespace {
+// Waits end on what the engine reports (a load that ends, a failed load) or on what a row
+// needs; this guard only turns a hung engine into a report of the step it hung at.
+constexpr int HANG_GUARD_MS = 120000;
+
+// A skip passes in CTest's count: in CI a row that checks what a page may do must run.
+bool mustRun(bool security)
+{
+    return security && qEnvironmentVariable("CI") == QLatin1String("true");
+}
+
+// Outside CI a row the engine could not run is skipped with this mark, which the CTest property
+// SKIP_REGULAR_EXPRESSION (tests/content/CMakeLists.txt) reports as a skipped test. In CI the
+// mark is left off: CTest would report a failing security row as skipped too.
+QString notCheckedMark()
+{
+    return qEnvironmentVariable("CI") == QLatin1String("true") ? QString()
+                                                               : QStringLiteral("not checked: ");
+}
+
+// What the engine could not do fails a security row in CI and skips any other row.
+#define ENGINE_FELL_SHORT(security, why)                                                           \
+    do {                                                                                           \
+        const QString message = QStringLiteral("Qt WebEngine fell short here: ") + (why);          \
+        if (mustRun(security))                                                                     \
+            QFAIL(qPrintable(message));                                                            \
+        QSKIP(qPrintable(notCheckedMark() + message));                                             \
+    } while (false)
+
+// The loads a web view reported as failed, so a wait ends on a failure as on success.
+class LoadFailures {
+public:
+    explicit LoadFailures(StageWebViewContainer* page)
+    {
+        QObject::connect(page, &StageWebViewContainer::error, &m_guard,
+                         [this](const QString& message) { m_messages << message; });
+    }
+    bool any() const { return !m_messages.isEmpty(); }
+    QString text() const { return m_messages.join(QStringLiteral("; ")); }
+
+private:
+    QObject m_guard;
+    QStringList m_messages;
+};
+
+// Waits until ready() holds or the page reports a failed load; says which it was.
+template <class Ready>
+bool waitUnlessFailed(const LoadFailures& failures, Ready ready)
+{
+    QTest::qWaitFor([&] { return ready() || failures.any(); }, HANG_GUARD_MS);
+    return ready();
+}
+
 QString webEngineUnavailable(QQmlEngine& engine)
 {
     QQmlComponent probe(&engine);
@@ -68,7 +120,7 @@ StageWebViewContainer* openPackagedPage(ControllerHarness& harness, int isRep = 
             QQuickItem* screen = navigator->activeView();
             return screen && (page = screen->findChild<StageWebViewContainer*>("zantWebView"));
         },
-        10000);
+        HANG_GUARD_MS);
     return page;
 }
 
@@ -86,7 +138,8 @@ QByteArray callingPage(const QByteArray& title)
 
 // The web ordering view on the real desktop web view, against loopback servers: the posted
 // sign-in form as the service receives it, and page calls from the service's origin and from
-// another one. Skipped, saying why, where Qt WebEngine cannot run.
+// another one. Where Qt WebEngine cannot run or does not do what a row needs, the row is
+// skipped saying why, and CTest reports the test as skipped; in CI a security row fails.
 class tst_ZantWebEngine : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -103,13 +156,15 @@ private Q_SLOTS:
 void tst_ZantWebEngine::formPostAndPageCalls_data()
 {
     QTest::addColumn<bool>("fromTheService");
-    QTest::newRow("the service's page calls") << true;
-    QTest::newRow("another origin calls") << false;
+    QTest::addColumn<bool>("security");
+    QTest::newRow("the service's page calls") << true << false;
+    QTest::newRow("another origin calls") << false << true;
 }
 
 void tst_ZantWebEngine::formPostAndPageCalls()
 {
     QFETCH(bool, fromTheService);
+    QFETCH(bool, security);
     ControllerHarness harness;
     FakeGateway other;
     QVERIFY(other.start());
@@ -126,7 +181,7 @@ void tst_ZantWebEngine::formPostAndPageCalls()
     QVERIFY(view);
     const QString unavailable = webEngineUnavailable(*view->engine());
     if (!unavailable.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("Qt WebEngine cannot run here: ") + unavailable));
+        ENGINE_FELL_SHORT(security, QStringLiteral("it cannot run: ") + unavailable);
     AppConstants::setSECRET_KEY(QStringLiteral("K3y5ecr3"));
 
     const QString action = harness.gateway.url("/rep").toString() + "?lang=en";
@@ -148,9 +203,13 @@ void tst_ZantWebEngine::formPostAndPageCalls()
     QVERIFY(screen);
     auto* pm = screen->property("presentationModel").value<ZantInAppViewPM*>();
     QVERIFY(pm);
+    auto* page = screen->findChild<StageWebViewContainer*>("zantWebView");
+    QVERIFY(page);
+    const LoadFailures failures(page);
 
-    if (!QTest::qWaitFor([&harness] { return harness.gateway.requestCount("/rep") > 0; }, 30000))
-        QSKIP("Qt WebEngine started but posted no form to a loopback server within 30 s here");
+    if (!waitUnlessFailed(failures,
+                          [&harness] { return harness.gateway.requestCount("/rep") > 0; }))
+        ENGINE_FELL_SHORT(security, "it posted no form to a loopback server: " + failures.text());
     const FakeGateway::Request post = harness.gateway.requestsTo("/rep").constFirst();
     QCOMPARE(post.method, QByteArray("POST"));
     QCOMPARE(post.target, QStringLiteral("/rep?lang=en"));
@@ -161,18 +220,16 @@ void tst_ZantWebEngine::formPostAndPageCalls()
                             "&targetPage=landing-page");
     QCOMPARE(harness.gateway.requestCount("/rep"), 1);
 
-    auto* page = screen->findChild<StageWebViewContainer*>("zantWebView");
-    QVERIFY(page);
     if (fromTheService) {
         QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(),
-                                  QStringLiteral("HelpAndPrivacyView"), 30000);
+                                  QStringLiteral("HelpAndPrivacyView"), HANG_GUARD_MS);
         // The call was no navigation: the service's page is still there.
         QCOMPARE(QUrl(page->location()).path(), QStringLiteral("/rep"));
         QCOMPARE(page->title(), QStringLiteral("Landing"));
         return;
     }
     QSignalSpy rejected(pm->bridge(), &ScriptBridge::rejected);
-    QVERIFY(rejected.wait(30000));
+    QVERIFY(waitUnlessFailed(failures, [&rejected] { return !rejected.isEmpty(); }));
     QVERIFY(rejected.constFirst().constFirst().toString().startsWith("a call from another page"));
     QCOMPARE(navigator->length(), 1);
     QCOMPARE(other.requestCount("/elsewhere"), 1);
@@ -194,6 +251,7 @@ void tst_ZantWebEngine::callsFromAFrameInsideThePageAreDropped()
 {
     QFETCH(bool, otherOrigin);
     QFETCH(QByteArray, target);
+    const bool security = true;
     ControllerHarness harness;
     FakeGateway other;
     QVERIFY(other.start());
@@ -223,7 +281,7 @@ void tst_ZantWebEngine::callsFromAFrameInsideThePageAreDropped()
     QVERIFY(view);
     const QString unavailable = webEngineUnavailable(*view->engine());
     if (!unavailable.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("Qt WebEngine cannot run here: ") + unavailable));
+        ENGINE_FELL_SHORT(security, QStringLiteral("it cannot run: ") + unavailable);
     AppConfigVO settings;
     settings.vBrochureRepZantUrl = harness.gateway.url("/rep").toString();
     settings.vBrochureCustZantUrl = harness.gateway.url("/shop").toString();
@@ -238,13 +296,15 @@ void tst_ZantWebEngine::callsFromAFrameInsideThePageAreDropped()
     StageWebViewContainer* page = nullptr;
     QTRY_VERIFY(navigator->activeView() &&
                 (page = navigator->activeView()->findChild<StageWebViewContainer*>("zantWebView")));
-    if (!QTest::qWaitFor([page] { return page->title() == QStringLiteral("Framed"); }, 30000))
-        QSKIP("Qt WebEngine started but showed no framed page from a loopback server within 30 s");
+    const LoadFailures failures(page);
+    if (!waitUnlessFailed(failures, [page] { return page->title() == QStringLiteral("Framed"); }))
+        ENGINE_FELL_SHORT(security,
+                          "it showed no framed page from a loopback server: " + failures.text());
 
     const QRect port = page->stageWebView()->viewPort();
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, port.topLeft() + QPoint(40, 40));
-    if (!QTest::qWaitFor([&frameHost] { return frameHost.requestCount("/after") > 0; }, 30000))
-        QSKIP("Qt WebEngine took no tap on the framed link here");
+    if (!waitUnlessFailed(failures, [&frameHost] { return frameHost.requestCount("/after") > 0; }))
+        ENGINE_FELL_SHORT(security, "it took no tap on the framed link: " + failures.text());
     QCoreApplication::processEvents();
     QCOMPARE(navigator->activeViewClass(), QStringLiteral("ZantInAppView"));
     QCOMPARE(navigator->length(), 1);
@@ -277,27 +337,29 @@ void tst_ZantWebEngine::packagedPageButtonCallsTheApp()
     QFETCH(QString, language);
     QFETCH(QString, title);
     QFETCH(QString, settingsLabel);
+    const bool security = false;
     ControllerHarness harness;
     std::unique_ptr<QQuickView> view = showFrame(harness);
     QVERIFY(view);
     const QString unavailable = webEngineUnavailable(*view->engine());
     if (!unavailable.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("Qt WebEngine cannot run here: ") + unavailable));
+        ENGINE_FELL_SHORT(security, QStringLiteral("it cannot run: ") + unavailable);
     ViewNavigator* navigator = harness.app->viewNavigator();
     StageWebViewContainer* page = openPackagedPage(harness, isRep, language);
     QVERIFY(page);
-    if (!QTest::qWaitFor([page] { return !page->title().isEmpty(); }, 30000))
-        QSKIP("Qt WebEngine started but did not show the packaged page within 30 s here");
+    const LoadFailures failures(page);
+    if (!waitUnlessFailed(failures, [page] { return !page->title().isEmpty(); }))
+        ENGINE_FELL_SHORT(security, "it did not show the packaged page: " + failures.text());
     QVERIFY(page->location().startsWith("qrc:/assets/web/zantService.html"));
     // The page reads in the user's language: its title, and the label the page gives a button
     // (handed back as the title, which is all a page tells the app).
-    QTRY_COMPARE_WITH_TIMEOUT(page->title(), title, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(page->title(), title, HANG_GUARD_MS);
     page->stageWebView()->runScript(
         QStringLiteral("document.title = document.getElementById('settings').textContent"));
-    QTRY_COMPARE_WITH_TIMEOUT(page->title(), settingsLabel, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(page->title(), settingsLabel, HANG_GUARD_MS);
     page->stageWebView()->runScript(QStringLiteral("document.getElementById('privacy').click()"));
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("HelpAndPrivacyView"),
-                              30000);
+                              HANG_GUARD_MS);
 }
 
 void tst_ZantWebEngine::screenshots_data()
@@ -310,6 +372,7 @@ void tst_ZantWebEngine::screenshots_data()
 void tst_ZantWebEngine::screenshots()
 {
     QFETCH(bool, rightToLeft);
+    const bool security = false;
     // Pages are drawn only on a real display (Xvfb will do), never offscreen.
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
         QSKIP("Qt WebEngine draws pages only on a display: run under xvfb-run for these");
@@ -318,17 +381,16 @@ void tst_ZantWebEngine::screenshots()
     QVERIFY(view);
     const QString unavailable = webEngineUnavailable(*view->engine());
     if (!unavailable.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("Qt WebEngine cannot run here: ") + unavailable));
+        ENGINE_FELL_SHORT(security, QStringLiteral("it cannot run: ") + unavailable);
     QVERIFY(QTest::qWaitForWindowExposed(view.get()));
     AppConstants::setIS_RTL(rightToLeft);
     StageWebViewContainer* page = openPackagedPage(harness);
-    const bool loaded =
-        page &&
-        QTest::qWaitFor([page] { return page->title() == QStringLiteral("Web ordering"); }, 30000);
     AppConstants::setIS_RTL(false);
     QVERIFY(page);
-    if (!loaded)
-        QSKIP("Qt WebEngine started but did not show the packaged page within 30 s here");
+    const LoadFailures failures(page);
+    if (!waitUnlessFailed(failures,
+                          [page] { return page->title() == QStringLiteral("Web ordering"); }))
+        ENGINE_FELL_SHORT(security, "it did not show the packaged page: " + failures.text());
     // The page's header colour shows once the page is drawn.
     QImage shot;
     const bool drawn = QTest::qWaitFor(
@@ -336,9 +398,9 @@ void tst_ZantWebEngine::screenshots()
             shot = view->grabWindow();
             return shot.pixelColor(10, 10) == QColor(0x7f, 0x28, 0xc4);
         },
-        10000);
+        HANG_GUARD_MS);
     if (!drawn)
-        QSKIP("Qt WebEngine loaded the page but drew nothing into the window here");
+        ENGINE_FELL_SHORT(security, QStringLiteral("it loaded the page but drew nothing"));
     QVERIFY(shot.save(
         screenshotPath(QStringLiteral("ZantInAppView-%1.png").arg(rightToLeft ? "AE" : "UK"))));
 }
