@@ -266,7 +266,7 @@ inline QStringList notMirrored(const Drawing& uk, const Drawing& ae, qreal width
     return faults;
 }
 
-inline QHash<QString, Drawing>& drawnInUk()
+inline QHash<QString, Drawing>& drawnLeftToRight()
 {
     static QHash<QString, Drawing> drawings;
     return drawings;
@@ -274,23 +274,30 @@ inline QHash<QString, Drawing>& drawnInUk()
 
 } // namespace mirrored_screens
 
-// Each screen a journey reaches, drawn in UK, is kept under its name; drawn in AE, it is
-// compared with the UK drawing of that name, which a journey therefore runs first. Other
+// Each screen a journey reaches, drawn in a left-to-right market, is kept under its name; drawn
+// in its right-to-left counterpart, it is compared with that drawing, which a journey therefore
+// runs first: AE with UK, Egypt in Arabic ("EG-ar") with Egypt in English ("EG-en"). Other
 // markets are not compared.
 inline void verifyMirrored(const QString& market, const QString& screen, const QQuickItem* root)
 {
     using namespace mirrored_screens;
     QVERIFY(root && root->window());
-    if (market == QLatin1String("UK")) {
-        drawnInUk().insert(screen, draw(root));
+    static const QHash<QString, QString> leftToRightOf{
+        {QStringLiteral("AE"), QStringLiteral("UK")},
+        {QStringLiteral("EG-ar"), QStringLiteral("EG-en")}};
+    const QString key = QStringLiteral("%1/%2");
+    if (leftToRightOf.values().contains(market)) {
+        drawnLeftToRight().insert(key.arg(market, screen), draw(root));
         return;
     }
-    if (market != QLatin1String("AE"))
+    if (!leftToRightOf.contains(market))
         return;
-    const auto uk = drawnInUk().constFind(screen);
-    QVERIFY2(uk != drawnInUk().cend(), qPrintable(screen + " was not drawn in UK first"));
+    const QString reference = leftToRightOf.value(market);
+    const auto drawn = drawnLeftToRight().constFind(key.arg(reference, screen));
+    QVERIFY2(drawn != drawnLeftToRight().cend(),
+             qPrintable(screen + " was not drawn in " + reference + " first"));
     const QQuickWindow* window = root->window();
-    const QStringList faults = notMirrored(uk.value(), draw(root), window->width(),
+    const QStringList faults = notMirrored(drawn.value(), draw(root), window->width(),
                                            QRectF(0, 0, window->width(), window->height()));
     for (const QString& fault : faults)
         qInfo().noquote() << "not mirrored:" << screen << fault;

@@ -185,7 +185,10 @@ Item {
             const wanted = box.labelWidth >= 0 ? box.labelWidth : implicitWidth
             if (box.placement !== "left")
                 return wanted
-            return Math.max(0, Math.min(wanted, separator.x - 5 * box.g))
+            // The room between the box's leading edge and the separator, on either reading side.
+            const room = box.LayoutMirroring.enabled ? box.width - separator.x - separator.width
+                                                     : separator.x
+            return Math.max(0, Math.min(wanted, room - 5 * box.g))
         }
         y: box.errorShown ? errorLine.height + 20 * box.scaleFactor : (box.height - height) / 2
         anchors.right: box.placement === "left" ? undefined : parent.right

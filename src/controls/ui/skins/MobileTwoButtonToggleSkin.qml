@@ -2,10 +2,11 @@ import QtQuick
 import Bexa.Shell
 import Bexa.Controls
 
-// The look of the Yes/No toggle: two halves in one rounded frame, Yes first, the chosen half
-// filled with the brand colour. Its state follows the toggle's skinState: "yesSelected" when Yes
-// is chosen, "noSelected" otherwise (also when neither is). The toggle gives the labels their
-// texts and makes them its tap targets.
+// The look of the Yes/No toggle: two halves in one rounded frame, Yes first (at the reading
+// edge: at the right in a right-to-left market), the chosen half filled with the brand colour.
+// Its state follows the toggle's skinState: "yesSelected" when Yes is chosen, "noSelected"
+// otherwise (also when neither is). The toggle gives the labels their texts and makes them its
+// tap targets.
 Item {
     id: skin
     objectName: "mobileTwoButtonToggleSkin"
@@ -17,6 +18,8 @@ Item {
     readonly property alias border: border
     readonly property alias fill: fill
     readonly property real scaleFactor: StyleSheet.scaleFactor
+    // Placed by x, which mirroring leaves alone: the halves swap sides here.
+    readonly property bool mirrored: LayoutMirroring.enabled
     // Scaled once, when the skin is made.
     property real cornerRadius: 4
     property real lineWieght: 1
@@ -69,7 +72,7 @@ Item {
     // Each chosen half is a rounded fill whose inner edge is squared off by a plain patch.
     Rectangle {
         id: yesFill
-        x: fill.x
+        x: skin.mirrored ? fill.x + fill.width / 2 : fill.x
         y: fill.y
         width: fill.width / 2
         height: fill.height
@@ -79,7 +82,7 @@ Item {
 
     Rectangle {
         id: yesEdge
-        x: yesFill.x + yesFill.width - width
+        x: skin.mirrored ? yesFill.x : yesFill.x + yesFill.width - width
         y: yesFill.y
         width: yesFill.radius
         height: yesFill.height
@@ -88,7 +91,7 @@ Item {
 
     Rectangle {
         id: noFill
-        x: fill.x + fill.width / 2
+        x: skin.mirrored ? fill.x : fill.x + fill.width / 2
         y: fill.y
         width: fill.width / 2
         height: fill.height
@@ -98,7 +101,7 @@ Item {
 
     Rectangle {
         id: noEdge
-        x: noFill.x
+        x: skin.mirrored ? noFill.x + noFill.width - width : noFill.x
         y: noFill.y
         width: noFill.radius
         height: noFill.height
@@ -108,7 +111,7 @@ Item {
     BexaLabel {
         id: yesLabel
         objectName: "yesLabel"
-        x: 0
+        x: skin.mirrored ? skin.width / 2 : 0
         width: skin.width / 2
         height: skin.height
         horizontalAlignment: Text.AlignHCenter
@@ -120,7 +123,7 @@ Item {
     BexaLabel {
         id: noLabel
         objectName: "noLabel"
-        x: skin.width / 2
+        x: skin.mirrored ? 0 : skin.width / 2
         width: skin.width / 2
         height: skin.height
         horizontalAlignment: Text.AlignHCenter

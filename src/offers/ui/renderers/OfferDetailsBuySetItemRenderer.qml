@@ -66,6 +66,7 @@ Item {
         BexaLabel {
             objectName: "lineLabel"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             styleName: "text14HelveticaBold"
             wrapMode: Text.Wrap
             maximumLineCount: 2
@@ -75,12 +76,14 @@ Item {
         BexaLabel {
             objectName: "priceLabel"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             styleName: "text12HelveticaNormal"
             text: row.entry ? row.entry.priceText : ""
         }
         BexaLabel {
             objectName: "campaignLabel"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             styleName: "text12HelveticaNormal"
             text: row.brochureCampgain + Math.trunc(Number(row.product.cmpgnNr || 0)) + "-"
                   + Math.trunc(Number(row.product.cmpgnYrNr || 0))

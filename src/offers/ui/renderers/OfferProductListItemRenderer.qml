@@ -53,6 +53,7 @@ Item {
         BexaLabel {
             objectName: "lineLabel"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             styleName: "text14HelveticaBold"
             maximumLineCount: 1
             elide: Text.ElideRight
@@ -61,6 +62,7 @@ Item {
         BexaLabel {
             objectName: "descriptionLabel"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             styleName: "text12HelveticaNormal"
             wrapMode: Text.Wrap
             maximumLineCount: 2
@@ -70,6 +72,7 @@ Item {
         BexaLabel {
             objectName: "priceLabel"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             styleName: "text12HelveticaBold"
             text: row.entry ? row.entry.priceText : ""
         }

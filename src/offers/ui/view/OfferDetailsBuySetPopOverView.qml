@@ -148,6 +148,7 @@ PopOverView {
             x: 10 * view.scaleFactor
             y: 10 * view.scaleFactor
             width: parent.width - 20 * view.scaleFactor
+            horizontalAlignment: Text.AlignLeft
             styleName: "text16HelveticaBold"
             wrapMode: Text.Wrap
             maximumLineCount: 3

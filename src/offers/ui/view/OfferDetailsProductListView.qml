@@ -123,6 +123,7 @@ PopOverView {
             x: 10 * view.scaleFactor
             y: 10 * view.scaleFactor
             width: parent.width - 20 * view.scaleFactor
+            horizontalAlignment: Text.AlignLeft
             styleName: "text16HelveticaBold"
             wrapMode: Text.Wrap
             text: view.popData && view.popData.offerTitle ? view.popData.offerTitle : ""

@@ -79,6 +79,8 @@ private Q_SLOTS:
     void everyTabsPicturesSettle();
     void emptyScreenPulledDownReloads();
     void partiallyQualifiedTabRefreshesWithTheBand();
+    void offerDetailsStandAtTheReadingEdge_data();
+    void offerDetailsStandAtTheReadingEdge();
 
 private:
     QQuickItem* part(const QString& name) const;
@@ -476,6 +478,79 @@ void tst_OffersViewDemo::partiallyQualifiedTabRefreshesWithTheBand()
     QTRY_VERIFY_WITH_TIMEOUT(m_recorder->contains(OfferEvents::SHOW_PARTAILLY_QUALIFIED_OFFERS),
                              10000);
     QVERIFY(part("notificationBand")->isVisible());
+}
+
+void tst_OffersViewDemo::offerDetailsStandAtTheReadingEdge_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("firstLogin");
+    // Each left-to-right row draws what the right-to-left row after it is compared with.
+    QTest::newRow("UK") << "UK"
+                        << "" << false;
+    QTest::newRow("AE, right to left") << "AE"
+                                       << "" << true;
+    QTest::newRow("EG in English") << "EG"
+                                   << "en" << false;
+    QTest::newRow("EG in Arabic, right to left") << "EG"
+                                                 << "ar" << false;
+}
+
+// An offer's details from the menu's offers: every text whole, and right to left each part at the
+// other side from where the left-to-right market draws it.
+void tst_OffersViewDemo::offerDetailsStandAtTheReadingEdge()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QFETCH(bool, firstLogin);
+    if (language.isEmpty())
+        chooseDemoMarket(*m_app, market);
+    else
+        chooseDemoMarket(*m_app, market, QStringLiteral("RepLoginView"), language);
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_app, m_touch, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    MenuPanel* menu = m_app->app->menuPanel();
+    QVERIFY(waitUntilSettled(m_app->window));
+    if (menuRowOf(menu, ViewConstants::SPECIAL_OFFER_VIEW) >= 0)
+        menu->pick(menuRowOf(menu, ViewConstants::SPECIAL_OFFER_VIEW));
+    else // markets with deals reach the offers from the dashboard
+        m_app->navigator()->pushView(
+            QStringLiteral("OffersView"),
+            QVariantMap{{"navigationFromMenu", true}, {"showSteps", false}});
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(), QStringLiteral("OffersView"),
+                              10000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("offerRow0") && part("offerRow0")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    tap(part("offerRow0"));
+    QQuickItem* popOver = nullptr;
+    const QStringList kinds{"offerDetailsVariationsPopOverView", "offerDetailsProductListView",
+                            "offerDetailsBuySetPopOverView"};
+    const auto shown = [this, &kinds]() -> QQuickItem* {
+        for (const QString& kind : kinds) {
+            if (QQuickItem* found = part(kind))
+                return found;
+        }
+        return nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT((popOver = shown()), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(popOver->y(), 0.0, 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    // Its content shows once it has opened: the offer's title and its first item's box.
+    const auto visible = [popOver](const char* name) {
+        const QQuickItem* item = findItemNamed(popOver, name);
+        return item && item->isVisible() && item->width() > 0;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(visible("offerTitle") && visible("quantityBox"), 10000);
+    QVERIFY(waitUntilSettled(m_app->window));
+    const QString row = language.isEmpty() ? market : market + "-" + language;
+    QVERIFY(m_app->window->grabWindow().save(
+        screenshotPath(QStringLiteral("demo_OfferDetails_%1.png").arg(row))));
+    const QStringList cut = textsCutOrOutside(popOver);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    verifyMirrored(row, popOver->objectName(), popOver);
 }
 
 QTEST_MAIN(tst_OffersViewDemo)
