@@ -54,6 +54,15 @@ QVariant differentFrom(const QVariant& value, FieldKind kind)
     }
 }
 
+// Read only for an empty text: any other text differs from the held one as QString compares it.
+bool mayBeEqualButDistinct(const QVariant& value, FieldKind kind)
+{
+    if (kind == FieldKind::Record)
+        return true;
+    const QString* text = RecordField::valueIn<QString>(value);
+    return kind == FieldKind::Text && (!text || text->isEmpty());
+}
+
 bool equalButDistinct(const QVariant& current, const QVariant& value, FieldKind kind)
 {
     if (current != value)
@@ -68,8 +77,7 @@ bool equalButDistinct(const QVariant& current, const QVariant& value, FieldKind 
 // text for "": such a value is first told apart by writing one that differs.
 bool RecordField::write(void* record, const QVariant& value) const
 {
-    if ((kind == FieldKind::Text || kind == FieldKind::Record) &&
-        equalButDistinct(read(record), value, kind))
+    if (mayBeEqualButDistinct(value, kind) && equalButDistinct(read(record), value, kind))
         property.writeOnGadget(record, differentFrom(value, kind));
     return property.writeOnGadget(record, value);
 }

@@ -207,7 +207,7 @@ public:
             }
             const RecordField& field = type.fields().at(member.field);
             if (member.text) {
-                writeTextMember(member, first, field, record);
+                writeTextField(member, first, field, record);
                 continue;
             }
             const QVariant value = field.read(record);
@@ -262,7 +262,7 @@ private:
         return members;
     }
 
-    void writeTextMember(const Member& member, bool& first, const RecordField& field,
+    void writeTextField(const Member& member, bool& first, const RecordField& field,
                          const void* record)
     {
         const QVariant value = field.read(record);

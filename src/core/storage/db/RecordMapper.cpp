@@ -172,16 +172,6 @@ Status RecordMapper::prepareTable(const RecordType& type)
     return {};
 }
 
-Status RecordMapper::run(const QString& sql, const QVariantList& values)
-{
-    SqlStatement statement = m_connection.prepare(sql);
-    if (!statement.isValid())
-        return {Failure::Database, m_connection.lastError()};
-    if (!statement.bindAll(values) || !statement.exec())
-        return {Failure::Database, statement.lastError()};
-    return {};
-}
-
 Status RecordMapper::insert(void* record, const RecordType& type, qint64 now)
 {
     const TableStatements& table = TableStatements::of(type);
@@ -191,6 +181,7 @@ Status RecordMapper::insert(void* record, const RecordType& type, qint64 now)
     const bool ran = bindInsertStamps(*statement, table, now) &&
                      SqlRecordBinding(type, 1).bind(*statement, static_cast<const void*>(record)) &&
                      statement->exec();
+    statement->reset();
     if (!ran)
         return {Failure::Database, statement->lastError()};
     return {};
@@ -206,6 +197,7 @@ Status RecordMapper::update(void* record, const RecordType& type, qint64 now, bo
                      statement->bindInteger(table.updateId(), type.id(record)) &&
                      SqlRecordBinding(type, 1).bind(*statement, static_cast<const void*>(record)) &&
                      statement->exec();
+    statement->reset();
     if (!ran)
         return {Failure::Database, statement->lastError()};
     *updated = m_connection.changes() > 0;

@@ -81,7 +81,6 @@ public:
 private:
     Status ready(const RecordType& type);
     Status databaseFailure();
-    Status run(const QString& sql, const QVariantList& values);
     Status insertGroups(const RecordType& type, const QList<void*>& records, qint64 now,
                         QList<int>& newIds);
     Status insertEach(const RecordType& type, const QList<void*>& records, qint64 now,
