@@ -263,7 +263,7 @@ private:
     }
 
     void writeTextField(const Member& member, bool& first, const RecordField& field,
-                         const void* record)
+                        const void* record)
     {
         const QVariant value = field.read(record);
         if (const QString* text = RecordField::valueIn<QString>(value))
