@@ -54,6 +54,15 @@ QVariant differentFrom(const QVariant& value, FieldKind kind)
     }
 }
 
+// Read only for an empty text: any other text differs from the held one as QString compares it.
+bool mayBeEqualButDistinct(const QVariant& value, FieldKind kind)
+{
+    if (kind == FieldKind::Record)
+        return true;
+    const QString* text = RecordField::valueIn<QString>(value);
+    return kind == FieldKind::Text && (!text || text->isEmpty());
+}
+
 bool equalButDistinct(const QVariant& current, const QVariant& value, FieldKind kind)
 {
     if (current != value)
@@ -64,26 +73,13 @@ bool equalButDistinct(const QVariant& current, const QVariant& value, FieldKind 
 }
 } // namespace
 
+// moc's MEMBER setter skips a value equal to the one held, and QString's equality takes a null
+// text for "": such a value is first told apart by writing one that differs.
 bool RecordField::write(void* record, const QVariant& value) const
 {
-    if (kind == FieldKind::Text && readsMember() && property.isWritable() &&
-        value.metaType() == type)
-        return writeText(record, *static_cast<const QString*>(value.constData()));
-    if ((kind == FieldKind::Text || kind == FieldKind::Record) &&
-        equalButDistinct(read(record), value, kind))
+    if (mayBeEqualButDistinct(value, kind) && equalButDistinct(read(record), value, kind))
         property.writeOnGadget(record, differentFrom(value, kind));
     return property.writeOnGadget(record, value);
-}
-
-// A record read from an answer sets every text: the member is read and written through the
-// class's generated accessor, without a QVariant of the current value.
-bool RecordField::writeText(void* record, const QString& text) const
-{
-    const QString current = readMember<QString>(record);
-    if (current == text && current.isNull() != text.isNull())
-        writeMember(record, QString(text + QChar(0x1)));
-    writeMember(record, text);
-    return true;
 }
 
 bool RecordField::holdsDefault(const QVariant& value) const

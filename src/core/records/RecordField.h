@@ -36,67 +36,27 @@ struct RecordField {
     // The value a fresh record holds, for scalar and text fields; invalid for other kinds.
     QVariant defaultValue;
 
-    // The class's generated accessor and the property's index in it; null when the class has
-    // none. Set with the property, read by readMember for every row a batch stores.
-    decltype(QMetaObject::Data::static_metacall) accessor = nullptr;
-    int accessorIndex = -1;
-    // Where a Text, Record, Integer or UnsignedInteger field's member lies in the record, when
-    // it is a plain member the accessor reads as it is; -1 otherwise (a getter over shared
-    // texts, a computed value).
-    qsizetype memberOffset = -1;
-
+    // The value through the property's public accessor (READ or MEMBER), as the class gives it.
     QVariant read(const void* record) const { return property.readOnGadget(record); }
-    // Whether readMember can read the member: the class has a generated accessor.
-    bool readsMember() const { return accessor != nullptr; }
-    // The member behind a property of type T, read through the class's generated accessor as
-    // QMetaProperty::readOnGadget reads it, minus the QVariant around the value.
+    // The value of a property of type T; T() when the property is of another type.
     template <class T>
-    T readMember(const void* record) const
+    T readAs(const void* record) const
     {
-        T value{};
-        readMemberInto(record, &value);
-        return value;
+        const QVariant value = read(record);
+        const T* held = valueIn<T>(value);
+        return held ? *held : T();
     }
-    // The member itself, read in place with no copy (two atomic reference counts per text when
-    // a batch stores hundreds of rows); nullptr when it cannot be (see memberOffset).
-    const void* member(const void* record) const
-    {
-        return memberOffset < 0 ? nullptr : static_cast<const char*>(record) + memberOffset;
-    }
-    const QString* textMember(const void* record) const
-    {
-        return kind == FieldKind::Text ? static_cast<const QString*>(member(record)) : nullptr;
-    }
-    // An Integer or UnsignedInteger field's value, in place when it can be.
+    // The T a value read from this field holds, or nullptr when it holds another type.
     template <class T>
-    T integerMember(const void* record) const
+    static const T* valueIn(const QVariant& value)
     {
-        const void* in = member(record);
-        return in ? *static_cast<const T*>(in) : readMember<T>(record);
+        return value.metaType() == QMetaType::fromType<T>()
+                   ? static_cast<const T*>(value.constData())
+                   : nullptr;
     }
-    // The same into `out`, a value of the field's type.
-    void readMemberInto(const void* record, void* out) const
-    {
-        int status = -1;
-        void* argv[] = {out, nullptr, &status};
-        accessor(static_cast<QObject*>(const_cast<void*>(record)), QMetaObject::ReadProperty,
-                 accessorIndex, argv);
-    }
-    // Also writes a value that differs from the current one only as a null text differs
-    // from "" (at any depth), which moc's MEMBER setter would take for equal and skip.
+    // Through the property's public accessor (WRITE or MEMBER), converted to the property's type
+    // as QMetaProperty converts it.
     bool write(void* record, const QVariant& value) const;
-    // A text written as write writes it, through the class's generated accessor (readsMember).
-    bool writeText(void* record, const QString& text) const;
-    // A value of the field's own type T written through the class's generated accessor
-    // (readsMember), as QMetaProperty::writeOnGadget writes it, minus the QVariant around it.
-    template <class T>
-    void writeMember(void* record, const T& value) const
-    {
-        int status = -1;
-        int flags = 0;
-        void* argv[] = {const_cast<T*>(&value), nullptr, &status, &flags};
-        accessor(static_cast<QObject*>(record), QMetaObject::WriteProperty, accessorIndex, argv);
-    }
     // Whether the value is the field's default, a null text counting apart from "".
     bool holdsDefault(const QVariant& value) const;
     // The same for a Text field's value read as it is.

@@ -11,9 +11,6 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <algorithm>
-#include <cstring>
-
 namespace {
 // The kinds whose default a stored record may leave out: they compare exactly.
 bool hasScalarDefault(FieldKind kind)
@@ -22,114 +19,6 @@ bool hasScalarDefault(FieldKind kind)
            kind == FieldKind::Flag || kind == FieldKind::Text;
 }
 
-// The one place in the record's bytes that holds this very value (for a text, the same shared
-// data), or -1.
-template <class T>
-qsizetype offsetOf(const T& value, const void* record, qsizetype size)
-{
-    const char* bytes = static_cast<const char*>(record);
-    qsizetype found = -1;
-    for (qsizetype at = 0; at + qsizetype(sizeof(T)) <= size; at += alignof(T)) {
-        if (std::memcmp(bytes + at, &value, sizeof(T)) != 0)
-            continue;
-        if (found >= 0)
-            return -1;
-        found = at;
-    }
-    return found;
-}
-
-// The same for a 32-bit integer member, with two marker numbers: each must land in the same
-// place and read back as written.
-template <class T>
-qsizetype integerMemberOffset(const RecordField& field, QMetaType type)
-{
-    QVariant probe(type);
-    void* record = probe.data();
-    qsizetype found = -1;
-    for (const T marker : {T(0x5A17C0DE), T(0x2BADF00D)}) {
-        if (!field.property.writeOnGadget(record, QVariant::fromValue(marker)))
-            return -1;
-        const qsizetype at = offsetOf(marker, record, type.sizeOf());
-        if (at < 0 || (found >= 0 && at != found) || field.readMember<T>(record) != marker)
-            return -1;
-        found = at;
-    }
-    return found;
-}
-
-// Where a text field's member lies, found with two marker texts written through the property
-// into a fresh record: each must land in the same place, sharing the marker's data, and read
-// back through the accessor as that same data. A setter or getter that changes or copies the
-// text, or keeps it outside the record's own bytes, gives -1.
-qsizetype textMemberOffset(const RecordField& field, QMetaType type)
-{
-    QVariant probe(type);
-    void* record = probe.data();
-    qsizetype found = -1;
-    for (const QString& marker : {QStringLiteral("\u0001 member probe "),
-                                  QStringLiteral(" Second MEMBER probe \u00e9\n")}) {
-        const QString text = marker + QString::number(quintptr(record), 16);
-        if (!field.property.writeOnGadget(record, text))
-            return -1;
-        const qsizetype at = offsetOf(text, record, type.sizeOf());
-        const QString back = field.readMember<QString>(record);
-        if (at < 0 || (found >= 0 && at != found) || back.constData() != text.constData() ||
-            back.size() != text.size())
-            return -1;
-        found = at;
-    }
-    return found;
-}
-
-// The same for a nested record, through one of its own text members: a nested record holding a
-// marker is written into a fresh record, and the marker found in place there, and again in
-// the nested record read back.
-qsizetype recordMemberOffset(const RecordField& field, QMetaType type)
-{
-    const RecordType* nested = RecordType::of(field.type);
-    if (!nested)
-        return -1;
-    const auto text =
-        std::find_if(nested->fields().begin(), nested->fields().end(), [](const RecordField& f) {
-            return f.kind == FieldKind::Text && f.memberOffset >= 0;
-        });
-    if (text == nested->fields().end())
-        return -1;
-    QVariant probe(type);
-    void* record = probe.data();
-    QVariant value(field.type);
-    const QString marker =
-        QStringLiteral("\u0001 nested member probe ") + QString::number(quintptr(record), 16);
-    if (!text->property.writeOnGadget(value.data(), marker) ||
-        !field.property.writeOnGadget(record, value))
-        return -1;
-    const qsizetype at = offsetOf(marker, record, type.sizeOf()) - text->memberOffset;
-    QVariant back(field.type);
-    field.readMemberInto(record, back.data());
-    if (at < 0 || at + field.type.sizeOf() > type.sizeOf() ||
-        text->textMember(back.constData())->constData() != marker.constData() ||
-        !field.type.equals(static_cast<const char*>(record) + at, back.constData()))
-        return -1;
-    return at;
-}
-
-// Where a text, nested record or integer member lies, for the fields a bulk store reads in
-// place.
-qsizetype memberOffsetOf(const RecordField& field, QMetaType type)
-{
-    if (!field.readsMember() || !field.property.isWritable())
-        return -1;
-    if (field.kind == FieldKind::Text)
-        return textMemberOffset(field, type);
-    if (field.kind == FieldKind::Record)
-        return recordMemberOffset(field, type);
-    if (field.kind == FieldKind::Integer)
-        return integerMemberOffset<int>(field, type);
-    if (field.kind == FieldKind::UnsignedInteger)
-        return integerMemberOffset<uint>(field, type);
-    return -1;
-}
 } // namespace
 
 const RecordType* RecordType::of(QMetaType type)
@@ -156,18 +45,16 @@ RecordType::RecordType(QMetaType type)
         field.elementType = field.kind == FieldKind::List ? elementTypeOf(field.type) : QMetaType();
         field.stored = property.isStored();
         field.property = property;
-        if (const QMetaObject* owner = property.enclosingMetaObject();
-            owner && owner->d.static_metacall) {
-            field.accessor = owner->d.static_metacall;
-            field.accessorIndex = property.relativePropertyIndex();
-            field.memberOffset = memberOffsetOf(field, type);
-        }
         if (fresh.isValid() && hasScalarDefault(field.kind))
             field.defaultValue = property.readOnGadget(fresh.constData());
         if (field.name == QLatin1String("id") && field.kind == FieldKind::Integer)
             m_idIndex = int(m_fields.size());
         m_fieldIndex.insert(field.name, int(m_fields.size()));
         m_fields.append(field);
+    }
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (i != m_idIndex && m_fields.at(i).stored)
+            m_columns.append(m_fields.at(i));
     }
 }
 
@@ -185,16 +72,6 @@ const RecordField* RecordType::field(const QString& name) const
 {
     const int index = fieldIndex(name);
     return index >= 0 ? &m_fields.at(index) : nullptr;
-}
-
-QList<RecordField> RecordType::columns() const
-{
-    QList<RecordField> result;
-    for (int i = 0; i < m_fields.size(); ++i) {
-        if (i != m_idIndex && m_fields.at(i).stored)
-            result.append(m_fields.at(i));
-    }
-    return result;
 }
 
 const RecordField* RecordType::idField() const
@@ -219,8 +96,7 @@ int RecordType::id(const void* record) const
     const RecordField* field = idField();
     if (!field)
         return 0;
-    // Asked for every row a batch saves: read with no QVariant when the class allows it.
-    return field->readsMember() ? field->integerMember<int>(record) : field->read(record).toInt();
+    return field->readAs<int>(record);
 }
 
 void RecordType::setId(void* record, int id) const

@@ -61,8 +61,8 @@ public:
     const RecordField* field(const QString& name) const;
     // The index in fields() of the field of that name, -1 when there is none; hashed once.
     int fieldIndex(const QString& name) const { return m_fieldIndex.value(name, -1); }
-    // The stored fields other than id: one column each.
-    QList<RecordField> columns() const;
+    // The stored fields other than id, in declared order: one column each.
+    const QList<RecordField>& columns() const { return m_columns; }
     // The 32-bit `id`, or nullptr when the class has none.
     const RecordField* idField() const;
 
@@ -85,6 +85,7 @@ private:
     QString m_className;
     QString m_tableName;
     QList<RecordField> m_fields;
+    QList<RecordField> m_columns;
     QHash<QString, int> m_fieldIndex;
     int m_idIndex = -1;
 };

@@ -207,7 +207,7 @@ public:
             }
             const RecordField& field = type.fields().at(member.field);
             if (member.text) {
-                writeTextMember(member, first, field, record);
+                writeTextField(member, first, field, record);
                 continue;
             }
             const QVariant value = field.read(record);
@@ -225,8 +225,8 @@ private:
         QString name;
         QByteArray key; // the quoted name and ':'
         int field = -1;
-        // A text read straight from the member, and the fresh record's text: a record's many
-        // empty texts are told apart with no look-up.
+        // A text, and the fresh record's text: a record's many empty texts are told apart with
+        // no look-up.
         bool text = false;
         QString fresh;
     };
@@ -245,7 +245,7 @@ private:
                 continue;
             Member member{field.name, {}, int(i), false, {}};
             const bool freshText = field.defaultValue.metaType() == QMetaType::fromType<QString>();
-            if (field.kind == FieldKind::Text && field.readsMember() && freshText) {
+            if (field.kind == FieldKind::Text && freshText) {
                 member.text = true;
                 member.fresh = field.defaultValue.toString();
             }
@@ -262,15 +262,12 @@ private:
         return members;
     }
 
-    // Texts, most of a record, are read without a QVariant around them.
-    void writeTextMember(const Member& member, bool& first, const RecordField& field,
-                         const void* record)
+    void writeTextField(const Member& member, bool& first, const RecordField& field,
+                        const void* record)
     {
-        if (const QString* text = field.textMember(record)) {
+        const QVariant value = field.read(record);
+        if (const QString* text = RecordField::valueIn<QString>(value))
             writeTextUnlessFresh(member, first, *text);
-            return;
-        }
-        writeTextUnlessFresh(member, first, field.readMember<QString>(record));
     }
 
     void writeTextUnlessFresh(const Member& member, bool& first, const QString& text)
@@ -501,33 +498,25 @@ QVariant toList(const QJsonValue& value, QMetaType type)
     return list;
 }
 
-// A scalar, text or amount set by the typing rule straight through the class's generated
-// accessor: no QVariant is made and unmade for each member of each record of an answer. False,
-// with nothing written, for the other kinds or a class without an accessor.
-bool assignDirect(void* record, const RecordField& field, QJsonValueConstRef value)
+// A scalar, text or amount by the typing rule, without the look-up of the field's kind by type;
+// invalid for the other kinds.
+QVariant scalarFromJson(const RecordField& field, QJsonValueConstRef value)
 {
-    if (!field.readsMember())
-        return false;
     switch (field.kind) {
     case FieldKind::Integer:
-        field.writeMember(record, JsConv::toInt32(value));
-        return true;
+        return JsConv::toInt32(value);
     case FieldKind::UnsignedInteger:
-        field.writeMember(record, JsConv::toUInt32(JsConv::toNumber(value)));
-        return true;
+        return JsConv::toUInt32(JsConv::toNumber(value));
     case FieldKind::Real:
-        field.writeMember(record, JsConv::toNumber(value));
-        return true;
+        return JsConv::toNumber(value);
     case FieldKind::Flag:
-        field.writeMember(record, JsConv::toFlag(value));
-        return true;
+        return JsConv::toFlag(value);
     case FieldKind::Text:
-        return field.writeText(record, JsConv::toText(value));
+        return JsConv::toText(value);
     case FieldKind::Money:
-        field.writeMember(record, Money::fromJson(value));
-        return true;
+        return QVariant::fromValue(Money::fromJson(value));
     default:
-        return false;
+        return {};
     }
 }
 
@@ -551,8 +540,10 @@ void Records::assign(void* record, const RecordType& type, const QJsonObject& ob
         if (index < 0)
             continue;
         const RecordField& field = fields.at(index);
-        if (field.property.isWritable() && !assignDirect(record, field, it.value()))
-            field.write(record, fromJson(it.value(), field.type));
+        if (!field.property.isWritable())
+            continue;
+        const QVariant scalar = scalarFromJson(field, it.value());
+        field.write(record, scalar.isValid() ? scalar : fromJson(it.value(), field.type));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "core/utils/Money.h"
 #include "SqlConnection.h"
 #include "SqlRecordBinding.h"
+#include "TableStatements.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -46,20 +47,6 @@ QJsonValue scalarJson(const QVariant& stored)
 QVariant moneyColumnValue(const QVariant& value)
 {
     return value.value<Money>().toText();
-}
-
-// "?first,...": count numbered parameters from first on.
-QString placeholders(int first, int count)
-{
-    QStringList marks;
-    for (int i = first; i < first + count; ++i)
-        marks.append(QLatin1Char('?') + QString::number(i));
-    return marks.join(QLatin1Char(','));
-}
-
-QString placeholders(int count)
-{
-    return placeholders(1, count);
 }
 
 // Each stored field with the position of its column in the statement's rows (names compared
@@ -185,117 +172,43 @@ Status RecordMapper::prepareTable(const RecordType& type)
     return {};
 }
 
-Status RecordMapper::run(const QString& sql, const QVariantList& values)
-{
-    SqlStatement statement = m_connection.prepare(sql);
-    if (!statement.isValid())
-        return {Failure::Database, m_connection.lastError()};
-    if (!statement.bindAll(values) || !statement.exec())
-        return {Failure::Database, statement.lastError()};
-    return {};
-}
-
-QString RecordMapper::insertSql(const RecordType& type)
-{
-    QStringList names;
-    for (const RecordField& field : type.columns())
-        names.append(q(field.column));
-    names << q(CREATED_AT) << q(UPDATED_AT) << q(MARKED_FOR_DELETION);
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
-        .arg(q(type.tableName()), names.join(QLatin1Char(',')), placeholders(int(names.size())));
-}
-
-int RecordMapper::firstStamp(const RecordType& type)
-{
-    int columns = 0;
-    for (const RecordField& field : type.fields())
-        columns += field.stored && &field != type.idField() ? 1 : 0;
-    return columns + 1;
-}
-
-const QString& RecordMapper::batchSql(QHash<const RecordType*, QString>& texts,
-                                      const RecordType& type,
-                                      QString (*make)(const RecordType& type))
-{
-    auto found = texts.find(&type);
-    if (found == texts.end())
-        found = texts.insert(&type, make(type));
-    return *found;
-}
-
-QString RecordMapper::boundInsertSql(const RecordType& type)
-{
-    QStringList names;
-    QStringList values;
-    for (const RecordField& field : type.columns()) {
-        names.append(q(field.column));
-        values.append(QLatin1Char('@') + field.name);
-    }
-    names << q(CREATED_AT) << q(UPDATED_AT) << q(MARKED_FOR_DELETION);
-    values << placeholders(firstStamp(type), 3);
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3);")
-        .arg(q(type.tableName()), names.join(QLatin1Char(',')), values.join(QLatin1Char(',')));
-}
-
-QString RecordMapper::boundUpdateSql(const RecordType& type)
-{
-    QStringList assignments;
-    for (const RecordField& field : type.columns())
-        assignments.append(q(field.column) + QStringLiteral(" = @") + field.name);
-    const int stamp = firstStamp(type);
-    assignments.append(q(UPDATED_AT) + QStringLiteral(" = ?") + QString::number(stamp));
-    return QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?%4;")
-        .arg(q(type.tableName()), assignments.join(QLatin1Char(',')), q(QStringLiteral("id")))
-        .arg(stamp + 1);
-}
-
-QVariantList RecordMapper::columnValues(const void* record, const RecordType& type)
-{
-    QVariantList values;
-    const QList<RecordField> columns = type.columns();
-    values.reserve(columns.size() + 3);
-    for (const RecordField& field : columns)
-        values.append(columnValue(field, record));
-    return values;
-}
-
-QVariantList RecordMapper::insertValues(const void* record, const RecordType& type, qint64 now)
-{
-    QVariantList values = columnValues(record, type);
-    values << now << now << false;
-    return values;
-}
-
-QString RecordMapper::updateSql(const RecordType& type)
-{
-    QStringList assignments;
-    int position = 0;
-    for (const RecordField& field : type.columns())
-        assignments.append(q(field.column) + QStringLiteral(" = ?") + QString::number(++position));
-    assignments.append(q(UPDATED_AT) + QStringLiteral(" = ?") + QString::number(++position));
-    return QStringLiteral("UPDATE ") + q(type.tableName()) + QStringLiteral(" SET ") +
-           assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") +
-           q(QStringLiteral("id")) + QStringLiteral(" = ?") + QString::number(++position) +
-           QLatin1Char(';');
-}
-
-QVariantList RecordMapper::updateValues(const void* record, const RecordType& type, qint64 now)
-{
-    QVariantList values = columnValues(record, type);
-    values << now << type.id(record);
-    return values;
-}
-
 Status RecordMapper::insert(void* record, const RecordType& type, qint64 now)
 {
-    return run(insertSql(type), insertValues(record, type, now));
+    const TableStatements& table = TableStatements::of(type);
+    SqlStatement* const statement = m_inserts.statement(&m_connection, table.insert());
+    if (!statement)
+        return {Failure::Database, m_connection.lastError()};
+    const bool ran = bindInsertStamps(*statement, table, now) &&
+                     SqlRecordBinding(type, 1).bind(*statement, static_cast<const void*>(record)) &&
+                     statement->exec();
+    statement->reset();
+    if (!ran)
+        return {Failure::Database, statement->lastError()};
+    return {};
 }
 
 Status RecordMapper::update(void* record, const RecordType& type, qint64 now, bool* updated)
 {
-    const Status status = run(updateSql(type), updateValues(record, type, now));
-    *updated = status && m_connection.changes() > 0;
-    return status;
+    const TableStatements& table = TableStatements::of(type);
+    SqlStatement* const statement = m_updates.statement(&m_connection, table.update());
+    if (!statement)
+        return {Failure::Database, m_connection.lastError()};
+    const bool ran = statement->bindInteger(table.updateUpdatedAt(), now) &&
+                     statement->bindInteger(table.updateId(), type.id(record)) &&
+                     SqlRecordBinding(type, 1).bind(*statement, static_cast<const void*>(record)) &&
+                     statement->exec();
+    statement->reset();
+    if (!ran)
+        return {Failure::Database, statement->lastError()};
+    *updated = m_connection.changes() > 0;
+    return {};
+}
+
+bool RecordMapper::bindInsertStamps(SqlStatement& insert, const TableStatements& table, qint64 now)
+{
+    return insert.bindInteger(table.insertCreatedAt(), now) &&
+           insert.bindInteger(table.insertUpdatedAt(), now) &&
+           insert.bindInteger(table.insertMarkedForDeletion(), 0);
 }
 
 Status RecordMapper::save(void* record, const RecordType& type)
@@ -336,10 +249,9 @@ Status RecordMapper::saveBatch(const QList<void*>& records, const RecordType& ty
 {
     if (Status status = ready(type); !status)
         return status;
-    SqlStatement* const updating =
-        m_batchUpdates.statement(&m_connection, batchSql(m_updateTexts, type, boundUpdateSql));
-    SqlStatement* const inserting =
-        m_batchInserts.statement(&m_connection, batchSql(m_insertTexts, type, boundInsertSql));
+    const TableStatements& table = TableStatements::of(type);
+    SqlStatement* const updating = m_updates.statement(&m_connection, table.update());
+    SqlStatement* const inserting = m_inserts.statement(&m_connection, table.insert());
     if (!updating || !inserting)
         return {Failure::Database, m_connection.lastError()};
     SqlStatement& update = *updating;
@@ -347,23 +259,20 @@ Status RecordMapper::saveBatch(const QList<void*>& records, const RecordType& ty
     if (!m_connection.begin())
         return databaseFailure();
     // The stamps stay bound from row to row: a reset keeps what was bound.
-    const int stamps = firstStamp(type);
     const qint64 now = Clock::current().nowMs();
-    if (!update.bindInteger(stamps, now))
+    if (!update.bindInteger(table.updateUpdatedAt(), now))
         return batchFailure(update);
-    if (!insert.bindInteger(stamps, now) || !insert.bindInteger(stamps + 1, now) ||
-        !insert.bindInteger(stamps + 2, 0))
+    if (!bindInsertStamps(insert, table, now))
         return batchFailure(insert);
-    const SqlRecordBinding updateBinding(update, type);
-    const SqlRecordBinding insertBinding(insert, type);
+    const SqlRecordBinding binding(type, 1);
     // New ids are given to the records only once the whole batch is in.
     QList<QPair<void*, qint64>> inserted;
     QList<qint64> kept;
     for (void* record : records) {
         bool updated = false;
         if (type.id(record) > 0) {
-            const bool ran = updateBinding.bind(update, static_cast<const void*>(record)) &&
-                             update.bindInteger(stamps + 1, type.id(record)) && update.exec();
+            const bool ran = binding.bind(update, static_cast<const void*>(record)) &&
+                             update.bindInteger(table.updateId(), type.id(record)) && update.exec();
             update.reset();
             if (!ran)
                 return batchFailure(update);
@@ -373,8 +282,7 @@ Status RecordMapper::saveBatch(const QList<void*>& records, const RecordType& ty
             kept.append(type.id(record));
             continue;
         }
-        const bool ran =
-            insertBinding.bind(insert, static_cast<const void*>(record)) && insert.exec();
+        const bool ran = binding.bind(insert, static_cast<const void*>(record)) && insert.exec();
         insert.reset();
         if (!ran)
             return batchFailure(insert);
@@ -499,48 +407,26 @@ Status RecordMapper::replaceAll(const RecordType& type, const QList<void*>& reco
     return {};
 }
 
-int RecordMapper::rowsPerInsert(const RecordType& type)
-{
-    const int fields = firstStamp(type) - 1;
-    return fields > 0 ? std::min(MAX_ROWS_PER_INSERT, (MAX_PARAMETERS - 3) / fields) : 1;
-}
-
-QString RecordMapper::insertRowsSql(const RecordType& type)
-{
-    QStringList names;
-    for (const RecordField& field : type.columns())
-        names.append(q(field.column));
-    names << q(CREATED_AT) << q(UPDATED_AT) << q(MARKED_FOR_DELETION);
-    const int fields = firstStamp(type) - 1;
-    QStringList rows;
-    for (int row = 0; row < rowsPerInsert(type); ++row)
-        rows.append(QLatin1Char('(') + placeholders(4 + row * fields, fields) +
-                    QStringLiteral(",?1,?2,?3)"));
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES %3;")
-        .arg(q(type.tableName()), names.join(QLatin1Char(',')), rows.join(QLatin1Char(',')));
-}
-
 // A table whose ids are never reused keeps its last id aside, which every run of an insert
 // reads and writes: one run per row of a list of thousands spent a fifth of its store on that.
 // The rows of one run take consecutive ids, in order.
 Status RecordMapper::insertGroups(const RecordType& type, const QList<void*>& records, qint64 now,
                                   QList<int>& newIds)
 {
-    const int rows = rowsPerInsert(type);
+    const TableStatements& table = TableStatements::of(type);
+    const int rows = table.rowsPerGroup();
     if (rows < 2 || records.size() < rows)
         return {};
-    SqlStatement* const prepared =
-        m_groupInserts.statement(&m_connection, batchSql(m_groupInsertTexts, type, insertRowsSql));
+    SqlStatement* const prepared = m_groupInserts.statement(&m_connection, table.groupInsert());
     if (!prepared)
         return databaseFailure();
     SqlStatement& insert = *prepared;
     if (!insert.bindInteger(1, now) || !insert.bindInteger(2, now) || !insert.bindInteger(3, 0))
         return batchFailure(insert);
-    const int fields = firstStamp(type) - 1;
     std::vector<SqlRecordBinding> bindings;
     bindings.reserve(rows);
     for (int row = 0; row < rows; ++row)
-        bindings.emplace_back(type, 4 + row * fields);
+        bindings.emplace_back(type, table.groupRowFirst(row));
     for (qsizetype first = 0; first + rows <= records.size(); first += rows) {
         for (int row = 0; row < rows; ++row) {
             if (!bindings[row].bind(insert, static_cast<const void*>(records.at(first + row))))
@@ -562,13 +448,13 @@ Status RecordMapper::insertEach(const RecordType& type, const QList<void*>& reco
 {
     if (newIds.size() == records.size())
         return {};
-    SqlStatement insert = m_connection.prepare(batchSql(m_insertTexts, type, boundInsertSql));
-    if (!insert.isValid())
+    const TableStatements& table = TableStatements::of(type);
+    SqlStatement* const prepared = m_inserts.statement(&m_connection, table.insert());
+    if (!prepared)
         return databaseFailure();
-    const int stamps = firstStamp(type);
-    const SqlRecordBinding binding(insert, type);
-    if (!insert.bindInteger(stamps, now) || !insert.bindInteger(stamps + 1, now) ||
-        !insert.bindInteger(stamps + 2, 0))
+    SqlStatement& insert = *prepared;
+    const SqlRecordBinding binding(type, 1);
+    if (!bindInsertStamps(insert, table, now))
         return batchFailure(insert);
     for (qsizetype i = newIds.size(); i < records.size(); ++i) {
         if (!binding.bind(insert, static_cast<const void*>(records.at(i))) || !insert.exec())

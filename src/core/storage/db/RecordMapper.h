@@ -14,6 +14,7 @@
 
 class SqlConnection;
 class SqlStatement;
+class TableStatements;
 
 // Stores records in the tables of one connection, by their RecordType. One table per record
 // class: "id" integer primary key autoincrement, one column per stored field (column type by
@@ -80,34 +81,11 @@ public:
 private:
     Status ready(const RecordType& type);
     Status databaseFailure();
-    Status run(const QString& sql, const QVariantList& values);
-    // A record's column values in bound form, in column order.
-    static QVariantList columnValues(const void* record, const RecordType& type);
-    static QString insertSql(const RecordType& type);
-    // The batch statements: each field as "@<field>" (bound by SqlRecordBinding), then the
-    // numbered stamps from firstStamp on (created, updated, marked for deletion; an update's
-    // updated stamp and then the id).
-    static int firstStamp(const RecordType& type);
-    static QString boundInsertSql(const RecordType& type);
-    static QString boundUpdateSql(const RecordType& type);
-    // A batch statement's text, built once per record class.
-    static const QString& batchSql(QHash<const RecordType*, QString>& texts, const RecordType& type,
-                                   QString (*make)(const RecordType& type));
-    static QVariantList insertValues(const void* record, const RecordType& type, qint64 now);
-    static QString updateSql(const RecordType& type);
-    static QVariantList updateValues(const void* record, const RecordType& type, qint64 now);
-    // SQLite 3.15 takes up to 999 parameters in one statement; a group of more rows than this
-    // gains little and costs a long statement to parse.
-    static constexpr int MAX_PARAMETERS = 999;
-    static constexpr int MAX_ROWS_PER_INSERT = 64;
-    // A list's insert by groups of rows: "INSERT … VALUES (…),(…)…" of rowsPerInsert rows, the
-    // stamps ?1 to ?3 shared by all, row r's fields from 4 + r × fields on, in column order.
-    static int rowsPerInsert(const RecordType& type);
-    static QString insertRowsSql(const RecordType& type);
     Status insertGroups(const RecordType& type, const QList<void*>& records, qint64 now,
                         QList<int>& newIds);
     Status insertEach(const RecordType& type, const QList<void*>& records, qint64 now,
                       QList<int>& newIds);
+    static bool bindInsertStamps(SqlStatement& insert, const TableStatements& table, qint64 now);
     Status batchFailure(const SqlStatement& statement);
     Status saveBatch(const QList<void*>& records, const RecordType& type, bool alone);
     // Inside an open transaction: deletes every row whose id is not kept.
@@ -119,12 +97,9 @@ private:
 
     SqlConnection& m_connection;
     QSet<QString> m_readyTables;
-    // A bag saves all its lines on every change: its statements are parsed once, one cache
-    // for each kind, as both are used together.
-    StatementCache m_batchUpdates;
-    StatementCache m_batchInserts;
-    QHash<const RecordType*, QString> m_updateTexts;
-    QHash<const RecordType*, QString> m_insertTexts;
+    // The statements of TableStatements, parsed once per connection: a bag saves all its lines
+    // on every change, and its update and insert are used together.
+    StatementCache m_updates;
+    StatementCache m_inserts;
     StatementCache m_groupInserts;
-    QHash<const RecordType*, QString> m_groupInsertTexts;
 };

@@ -4,45 +4,20 @@
 #include "RecordMapper.h"
 #include "SqlStatement.h"
 
-#include <QMetaObject>
-
-namespace {
-bool readsDirectly(FieldKind kind)
-{
-    switch (kind) {
-    case FieldKind::Integer:
-    case FieldKind::UnsignedInteger:
-    case FieldKind::Real:
-    case FieldKind::Flag:
-    case FieldKind::Text:
-    case FieldKind::Money:
-    case FieldKind::Record:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 SqlRecordBinding::SqlRecordBinding(SqlStatement& statement, const RecordType& type)
 {
     for (const RecordField& field : type.fields()) {
         const int position = field.stored ? statement.parameterPosition(field.name) : 0;
-        if (position <= 0)
-            continue;
-        m_positions.append({&field, position, readsDirectly(field.kind) && field.readsMember()});
+        if (position > 0)
+            m_positions.append({&field, position});
     }
     rememberNested();
 }
 
 SqlRecordBinding::SqlRecordBinding(const RecordType& type, int first)
 {
-    for (const RecordField& field : type.fields()) {
-        if (!field.stored || &field == type.idField())
-            continue;
-        m_positions.append({&field, first++, readsDirectly(field.kind) && field.readsMember()});
-    }
+    for (const RecordField& field : type.columns())
+        m_positions.append({&field, first++});
     rememberNested();
 }
 
@@ -65,50 +40,25 @@ bool SqlRecordBinding::bind(SqlStatement& statement, const void* record) const
     return true;
 }
 
-const QByteArray& SqlRecordBinding::storedText(qsizetype at, const void* record) const
+// A value equal to the one of the row before keeps that one's stored text: the same customer on
+// every bag line costs one comparison per row.
+const QByteArray& SqlRecordBinding::storedText(qsizetype at, const QVariant& value) const
 {
-    const Slot& slot = m_positions.at(at);
     Remembered& last = m_last[at];
-    if (!slot.direct) {
-        const QVariant value = slot.field->read(record);
-        if (!last.value.isValid() || !(last.value == value)) {
-            last.value = value;
-            last.stored = Records::toStoredUtf8(value);
-        }
+    if (last.value.isValid() && last.value == value)
         return last.stored;
-    }
-    // A nested record read in place is compared with the last one where it lies, and copied
-    // only when it differs: the same customer on every bag line costs one comparison per row.
-    if (const void* member = slot.field->member(record)) {
-        if (last.value.isValid() && slot.field->type.equals(member, last.value.constData()))
-            return last.stored;
-        last.value = QVariant(slot.field->type, member);
-        writeStored(last);
-        return last.stored;
-    }
-    // The next row's value goes into a value kept for it, so no row allocates one.
-    if (!last.next.isValid())
-        last.next = QVariant(slot.field->type);
-    slot.field->readMemberInto(record, last.next.data());
-    if (!last.value.isValid() || !(last.value == last.next)) {
-        std::swap(last.value, last.next);
-        writeStored(last);
-    }
+    last.value = value;
+    if (last.nested && value.metaType() == last.nested->metaType())
+        Records::writeStoredRecord(value.constData(), *last.nested, last.stored);
+    else
+        last.stored = Records::toStoredUtf8(value);
     return last.stored;
 }
 
-void SqlRecordBinding::writeStored(Remembered& last)
-{
-    if (last.nested)
-        Records::writeStoredRecord(last.value.constData(), *last.nested, last.stored);
-    else
-        last.stored = Records::toStoredUtf8(last.value);
-}
-
-const QString& SqlRecordBinding::moneyText(qsizetype at, const void* record) const
+const QString& SqlRecordBinding::moneyText(qsizetype at, const QVariant& value) const
 {
     Remembered& last = m_last[at];
-    const Money amount = m_positions.at(at).field->readMember<Money>(record);
+    const Money amount = value.value<Money>();
     if (!last.amount || !(*last.amount == amount)) {
         last.amount = amount;
         last.text = amount.toText();
@@ -120,33 +70,25 @@ bool SqlRecordBinding::bindSlot(SqlStatement& statement, qsizetype at, const voi
 {
     const Slot& slot = m_positions.at(at);
     const RecordField& field = *slot.field;
-    if (slot.direct)
-        return bindDirect(statement, at, record);
-    if (RecordMapper::isStoredAsText(field.kind))
-        return statement.bindUtf8(slot.position, storedText(at, record));
-    return statement.bind(slot.position, RecordMapper::columnValue(field, record));
-}
-
-bool SqlRecordBinding::bindDirect(SqlStatement& statement, qsizetype at, const void* record) const
-{
-    const Slot& slot = m_positions.at(at);
-    const RecordField& field = *slot.field;
+    const QVariant value = field.read(record);
     switch (field.kind) {
     case FieldKind::Integer:
-        return statement.bindInteger(slot.position, field.integerMember<int>(record));
     case FieldKind::UnsignedInteger:
-        return statement.bindInteger(slot.position, field.integerMember<uint>(record));
+        return statement.bindInteger(slot.position, value.toLongLong());
     case FieldKind::Real:
-        return statement.bindReal(slot.position, field.readMember<double>(record));
+        return statement.bindReal(slot.position, value.toDouble());
     case FieldKind::Flag:
-        return statement.bindInteger(slot.position, field.readMember<bool>(record) ? 1 : 0);
+        return statement.bindInteger(slot.position, value.toBool() ? 1 : 0);
     case FieldKind::Money:
-        return statement.bindText(slot.position, moneyText(at, record));
-    case FieldKind::Record:
-        return statement.bindUtf8(slot.position, storedText(at, record));
-    default:
-        if (const QString* text = field.textMember(record))
+        return statement.bindText(slot.position, moneyText(at, value));
+    case FieldKind::Text:
+        if (const QString* text = RecordField::valueIn<QString>(value))
             return statement.bindText(slot.position, *text);
-        return statement.bindText(slot.position, field.readMember<QString>(record));
+        break;
+    default:
+        if (RecordMapper::isStoredAsText(field.kind))
+            return statement.bindUtf8(slot.position, storedText(at, value));
+        break;
     }
+    return statement.bind(slot.position, value);
 }

@@ -24,15 +24,16 @@ class SqlStatement;
 //     }
 //     db.commit();
 //
-// Nested records, lists and maps are bound as their stored text (RecordMapper::columnValue).
+// Every value is read through the property's accessor, as the class gives it. Nested records,
+// lists and maps are bound as their stored text (RecordMapper::columnValue).
 // A nested value or amount equal to the one of the row bound before keeps that one's stored
 // text, so rows that share a value (the same customer on many bag lines) write it out once.
 class SqlRecordBinding {
 public:
     // Fields whose parameter the statement lacks are left out (the id of an insert).
     SqlRecordBinding(SqlStatement& statement, const RecordType& type);
-    // The stored fields other than the id, in column order, at the positions from first on: one
-    // row of a statement that inserts several.
+    // The stored fields other than the id (RecordType::columns), at the positions from first on:
+    // a row of the mapper's statements.
     SqlRecordBinding(const RecordType& type, int first);
 
     // False at the first value that does not bind (see the statement's lastError()).
@@ -50,22 +51,16 @@ private:
     struct Slot {
         const RecordField* field;
         int position;
-        // Scalars, texts, amounts and nested records are read straight from the member by the
-        // class's generated accessor, with no QVariant on the way; other kinds go through the
-        // field's QVariant.
-        bool direct;
     };
     // Declared inline, defined only where they are used: they run for every value of a row.
     inline bool bindSlot(SqlStatement& statement, qsizetype slot, const void* record) const;
-    inline bool bindDirect(SqlStatement& statement, qsizetype slot, const void* record) const;
     void rememberNested();
-    const QByteArray& storedText(qsizetype slot, const void* record) const;
-    const QString& moneyText(qsizetype slot, const void* record) const;
+    const QByteArray& storedText(qsizetype slot, const QVariant& value) const;
+    const QString& moneyText(qsizetype slot, const QVariant& value) const;
 
     QList<Slot> m_positions;
-    // Per slot, the value last bound and its stored text (nested values and amounts), and a
-    // value of the field's type the next row is read into; a binding serves one statement,
-    // on one thread.
+    // Per slot, the value last bound and its stored text (nested values and amounts); a binding
+    // serves one statement, on one thread.
     struct Remembered {
         // The class of a nested record, looked up once.
         const RecordType* nested = nullptr;
@@ -73,9 +68,7 @@ private:
         // In UTF-8, as it is bound: made once, not converted for the database.
         QByteArray stored;
         QString text;
-        QVariant next;
         std::optional<Money> amount;
     };
     mutable QList<Remembered> m_last;
-    static void writeStored(Remembered& last);
 };

@@ -1,53 +1,12 @@
 #include "SqlStatement.h"
 
 #include <QDateTime>
-#include <QtEndian>
+#include <QStringEncoder>
 
 #include <sqlite3.h>
 
 #include <algorithm>
-
-namespace {
-constexpr quint64 NOT_ASCII = 0xFF80FF80FF80FF80ULL;
-
-// Four UTF-16 code units, ASCII, as their four bytes in text order.
-quint32 packAscii(quint64 units)
-{
-    return quint32((units & 0xFF) | ((units >> 8) & 0xFF00) | ((units >> 16) & 0xFF0000) |
-                   ((units >> 24) & 0xFF000000));
-}
-
-// Most bound texts are ASCII: those are copied into the position's buffer, which keeps its room
-// from row to row, so a batch encodes them without allocating, four characters at a time. The
-// same pass tells whether the buffer held those bytes already. False, with the buffer's
-// contents undefined, at the first other character.
-bool copyAscii(const QString& text, QByteArray& out, bool* unchanged)
-{
-    const qsizetype size = text.size();
-    bool same = out.size() == size;
-    if (!same)
-        out.resize(size);
-    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
-    char* at = out.data();
-    qsizetype i = 0;
-    for (; i + 4 <= size; i += 4) {
-        const quint64 units = qFromLittleEndian<quint64>(in + i);
-        if (units & NOT_ASCII)
-            return false;
-        const quint32 bytes = packAscii(units);
-        same = same && qFromLittleEndian<quint32>(at + i) == bytes;
-        qToLittleEndian(bytes, at + i);
-    }
-    for (; i < size; ++i) {
-        if (in[i] >= 0x80)
-            return false;
-        same = same && at[i] == char(in[i]);
-        at[i] = char(in[i]);
-    }
-    *unchanged = same;
-    return true;
-}
-} // namespace
+#include <utility>
 
 SqlStatement::SqlStatement(sqlite3* db, sqlite3_stmt* statement)
     : m_db(db)
@@ -67,6 +26,7 @@ SqlStatement::SqlStatement(SqlStatement&& other) noexcept
     , m_error(std::move(other.m_error))
     , m_positions(std::move(other.m_positions))
     , m_texts(std::move(other.m_texts))
+    , m_spare(std::move(other.m_spare))
 {}
 
 SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept
@@ -79,6 +39,7 @@ SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept
         m_error = std::move(other.m_error);
         m_positions = std::move(other.m_positions);
         m_texts = std::move(other.m_texts);
+        m_spare = std::move(other.m_spare);
     }
     return *this;
 }
@@ -145,7 +106,7 @@ bool SqlStatement::failBind(int position)
 void SqlStatement::forgetText(int position)
 {
     if (position >= 1 && position <= m_texts.size())
-        m_texts[position - 1].forget();
+        m_texts[position - 1].current = false;
 }
 
 bool SqlStatement::bindInteger(int position, qint64 value)
@@ -177,29 +138,32 @@ int SqlStatement::textResult(int position, const QString& text)
         forgetText(position);
         return sqlite3_bind_null(m_statement, position); // out of range: the library's own error
     }
-    // The statement reads the bytes in place until they are bound anew, cleared or finalized,
-    // so each position keeps its own; the bulk loads' text columns copy nothing twice.
-    BoundText& held = heldAt(position);
-    if (!held.text.isNull() && held.text == text)
-        return SQLITE_OK;
-    bool unchanged = false;
-    if (copyAscii(text, held.utf8, &unchanged)) {
-        if (unchanged && held.current)
-            return SQLITE_OK;
-        held.text = QString();
-        return bindHeld(position, held);
-    }
-    held.utf8 = text.toUtf8();
-    held.text = text;
-    return bindHeld(position, held);
+    // Encoded into the spare buffer, which keeps its room from row to row.
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    m_spare.resize(encoder.requiredSpace(text.size()));
+    char* const end = encoder.appendToBuffer(m_spare.data(), text);
+    m_spare.resize(end - m_spare.constData());
+    // A lone surrogate: written as QString::toUtf8 writes it, as the stored texts always were.
+    if (encoder.hasError())
+        m_spare = text.toUtf8();
+    return bindSpare(position);
 }
 
-int SqlStatement::bindHeld(int position, BoundText& held)
+// The statement reads the bytes in place until they are bound anew, cleared or finalized, so
+// each position keeps its own: rows of a batch often repeat a column's text, which then needs
+// no new binding. The spare buffer becomes the position's only once the library has taken it:
+// after a refused bind the position still reads its previous bytes, which stay alive.
+int SqlStatement::bindSpare(int position)
 {
-    held.current = false;
-    const int rc = sqlite3_bind_text(m_statement, position, held.utf8.constData(),
-                                     int(held.utf8.size()), SQLITE_STATIC);
-    held.current = rc == SQLITE_OK;
+    BoundText& held = heldAt(position);
+    if (held.current && held.utf8 == m_spare)
+        return SQLITE_OK;
+    const int rc = sqlite3_bind_text(m_statement, position, m_spare.constData(),
+                                     int(m_spare.size()), SQLITE_STATIC);
+    if (rc != SQLITE_OK)
+        return rc;
+    std::swap(held.utf8, m_spare);
+    held.current = true;
     return rc;
 }
 
@@ -218,20 +182,9 @@ bool SqlStatement::bindUtf8(int position, QByteArrayView utf8)
         forgetText(position);
         return bound(sqlite3_bind_null(m_statement, position), position);
     }
-    BoundText& held = heldAt(position);
-    if (held.current && QByteArrayView(held.utf8) == utf8)
-        return true;
-    held.text = QString();
-    held.utf8.resize(utf8.size());
-    std::copy(utf8.begin(), utf8.end(), held.utf8.begin());
-    return bound(bindHeld(position, held), position);
-}
-
-void SqlStatement::BoundText::forget()
-{
-    current = false;
-    if (!text.isNull())
-        text = QString();
+    m_spare.resize(utf8.size());
+    std::copy(utf8.begin(), utf8.end(), m_spare.begin());
+    return bound(bindSpare(position), position);
 }
 
 int SqlStatement::parameterPosition(const QString& name)
@@ -320,7 +273,7 @@ void SqlStatement::clearBindings()
     if (m_statement)
         sqlite3_clear_bindings(m_statement);
     for (BoundText& held : m_texts)
-        held.forget();
+        held.current = false;
 }
 
 int SqlStatement::columnCount() const

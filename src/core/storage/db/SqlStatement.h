@@ -96,17 +96,15 @@ private:
     QString m_error;
     QHash<QString, int> m_positions;
     // Per position, the UTF-8 bytes of the bound text, alive as long as the statement may read
-    // them: rows of a batch often repeat a column's text, which then needs no new binding. An
-    // ASCII text is known again by those bytes alone, as it is copied over them; another text
-    // is kept as well, since it is converted anew.
+    // them (see bindSpare).
     struct BoundText {
         QByteArray utf8;
-        // The statement reads utf8 at this position.
+        // The library accepted utf8 at this position and nothing was bound there since.
         bool current = false;
-        QString text;
-        void forget();
     };
     inline BoundText& heldAt(int position);
-    inline int bindHeld(int position, BoundText& held);
+    // Binds the spare buffer's bytes as the position's text, unless they are the ones it holds.
+    inline int bindSpare(int position);
     QList<BoundText> m_texts;
+    QByteArray m_spare;
 };

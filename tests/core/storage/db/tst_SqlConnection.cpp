@@ -16,6 +16,8 @@ private slots:
     void bindsEveryValueKind();
     void aPositionHoldsWhatWasBoundLast_data();
     void aPositionHoldsWhatWasBoundLast();
+    void aRefusedBindIsBoundAgainOnRetry_data();
+    void aRefusedBindIsBoundAgainOnRetry();
     void namedParametersInEveryForm();
     void refusesASecondStatement();
     void failedQueryDiffersFromEmptyResult();
@@ -165,6 +167,48 @@ void tst_SqlConnection::aPositionHoldsWhatWasBoundLast()
     for (const QVariant& row : read.data)
         rows.append(row.toMap().value(QStringLiteral("r")).toString());
     QCOMPARE(rows, stored);
+}
+
+void tst_SqlConnection::aRefusedBindIsBoundAgainOnRetry_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("retried");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("ascii, longer") << "Ruby"
+                                   << "Ruby red and rubies" << false;
+    QTest::newRow("ascii, as long") << "Ruby"
+                                    << "Rubx" << false;
+    QTest::newRow("accented, longer") << "Crème"
+                                      << "Crème brûlée, twice as long" << false;
+    QTest::newRow("accented, as long") << "Crème"
+                                       << "Crême" << false;
+    QTest::newRow("utf-8, longer") << "Ruby"
+                                   << "Ruby red and rubies" << true;
+    QTest::newRow("utf-8, accented") << "Crème"
+                                     << "Crème brûlée, twice as long" << true;
+}
+
+// A bind the library refuses (the statement has run and is not reset) leaves the position as it
+// was: after the reset, the same text bound again is the one the row holds.
+void tst_SqlConnection::aRefusedBindIsBoundAgainOnRetry()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, retried);
+    QFETCH(bool, utf8);
+    const auto bindText = [&](SqlStatement& statement, const QString& text) {
+        return utf8 ? statement.bindUtf8(1, text.toUtf8()) : statement.bindText(1, text);
+    };
+    SqlStatement insert = m_db->prepare(QStringLiteral("INSERT INTO t (v) VALUES (?1);"));
+    QVERIFY(bindText(insert, first));
+    QVERIFY(insert.exec());
+    QVERIFY(!bindText(insert, retried));
+    insert.reset();
+    QVERIFY2(bindText(insert, retried), qPrintable(insert.lastError()));
+    QVERIFY(insert.exec());
+    const SqlResult rows = m_db->query(QStringLiteral("SELECT v FROM t ORDER BY id;"));
+    QCOMPARE(rows.data.size(), 2);
+    QCOMPARE(rows.data.at(0).toMap().value("v").toString(), first);
+    QCOMPARE(rows.data.at(1).toMap().value("v").toString(), retried);
 }
 
 void tst_SqlConnection::namedParametersInEveryForm()

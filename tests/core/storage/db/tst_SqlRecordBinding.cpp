@@ -92,7 +92,6 @@ private Q_SLOTS:
     void rowsHoldEachRecordsValues();
     void fieldsWithoutParameterAreLeftOut();
     void eachRowKeepsItsOwnTextsAndNestedValues();
-    void plainMembersAreReadInPlace();
     void textsBehindAccessorsAreStoredAsTheyGiveThem();
 
 private:
@@ -183,36 +182,12 @@ void tst_SqlRecordBinding::fieldsWithoutParameterAreLeftOut()
     QCOMPARE(row.value("maxQty").toInt(), 5);
 }
 
-// A bulk store reads plain text and nested record members where they lie, with no copy; the
-// other kinds still go through the accessor.
-void tst_SqlRecordBinding::plainMembersAreReadInPlace()
-{
-    BoundItemVO item;
-    item.lineNr = QStringLiteral("10001");
-    item.note = QStringLiteral("Crème");
-    item.mainShade.name = QStringLiteral("Ruby");
-    const RecordType& type = RecordType::of<BoundItemVO>();
-    QCOMPARE(type.field("lineNr")->textMember(&item), &item.lineNr);
-    QCOMPARE(type.field("note")->textMember(&item), &item.note);
-    QCOMPARE(type.field("mainShade")->member(&item), static_cast<const void*>(&item.mainShade));
-    QCOMPARE(type.field("mainShade")->textMember(&item), nullptr);
-    QCOMPARE(type.field("maxQty")->member(&item), static_cast<const void*>(&item.maxQty));
-    QCOMPARE(type.field("id")->member(&item), static_cast<const void*>(&item.id));
-    QCOMPARE(type.field("price")->member(&item), nullptr);
-    QCOMPARE(type.field("shades")->member(&item), nullptr);
-    const RecordType& shade = RecordType::of<BoundShadeVO>();
-    QCOMPARE(shade.field("name")->textMember(&item.mainShade), &item.mainShade.name);
-}
-
-// A getter that makes its text, a setter that changes it and texts in a shared block are never
-// taken for plain members: each column holds what the accessor gives, row after row.
+// A getter that makes its text, a setter that changes it and texts in a shared block: each column
+// holds what the accessor gives, row after row.
 void tst_SqlRecordBinding::textsBehindAccessorsAreStoredAsTheyGiveThem()
 {
     const RecordType& type = RecordType::of<GetterNoteVO>();
     GetterNoteVO record;
-    for (const char* name : {"shouted", "trimmed", "cleaned", "shared", "doubled", "clamped"})
-        QVERIFY2(!type.field(QString::fromLatin1(name))->member(&record), name);
-    QCOMPARE(type.field("plain")->textMember(&record), &record.plain);
 
     QVERIFY(m_db->execute(SQLUtils::getCreateTableQuery<GetterNoteVO>()));
     SqlStatement insert = m_db->prepare(SQLUtils::getParameteriesInsertQuery<GetterNoteVO>());

@@ -1,0 +1,289 @@
+#include "core/records/Records.h"
+#include "core/records/StoredRecord.h"
+#include "core/storage/db/RecordMapper.h"
+#include "core/storage/db/SqlConnection.h"
+#include "core/storage/db/TableStatements.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+#include <algorithm>
+#include <optional>
+#include <variant>
+
+// Records whose accessors give something else than what was written, for some input at least.
+struct ClippedVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(QString title READ title WRITE setTitle)
+public:
+    QString title() const { return m_title.left(40); }
+    void setTitle(const QString& text) { m_title = text; }
+    bool operator==(const ClippedVO&) const = default;
+
+private:
+    QString m_title;
+};
+
+struct FallbackVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(QString shade READ shade WRITE setShade)
+public:
+    QString shade() const { return m_shade.isEmpty() ? QStringLiteral("n/a") : m_shade; }
+    void setShade(const QString& text) { m_shade = text; }
+    bool operator==(const FallbackVO&) const = default;
+
+private:
+    QString m_shade;
+};
+
+struct ClampedVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(int qty READ qty WRITE setQty)
+public:
+    int qty() const { return std::max(0, m_qty); }
+    void setQty(int value) { m_qty = value; }
+    bool operator==(const ClampedVO&) const = default;
+
+private:
+    int m_qty = 0;
+};
+
+struct OptionalNoteVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(QString note READ note WRITE setNote)
+public:
+    QString note() const { return m_note.value_or(QString()); }
+    void setNote(const QString& text) { m_note = text; }
+    void forgetNote() { m_note.reset(); }
+    bool operator==(const OptionalNoteVO&) const = default;
+
+private:
+    std::optional<QString> m_note;
+};
+
+// A code kept as a number when it reads as one, shown with a leading "#".
+struct VariantCodeVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(QString code READ code WRITE setCode)
+public:
+    QString code() const
+    {
+        if (const int* number = std::get_if<int>(&m_code))
+            return QLatin1Char('#') + QString::number(*number);
+        return std::get<QString>(m_code);
+    }
+    void setCode(const QString& text)
+    {
+        bool number = false;
+        const int value = text.toInt(&number);
+        m_code = number ? std::variant<int, QString>(value) : std::variant<int, QString>(text);
+    }
+    bool operator==(const VariantCodeVO&) const = default;
+
+private:
+    std::variant<int, QString> m_code{QString()};
+};
+
+// Records of those classes nested in a stored one, stored as the nested JSON text.
+struct NestingVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(ClippedVO clipped MEMBER clipped)
+    Q_PROPERTY(OptionalNoteVO noted MEMBER noted)
+public:
+    ClippedVO clipped;
+    OptionalNoteVO noted;
+    bool operator==(const NestingVO&) const = default;
+};
+
+Q_DECLARE_METATYPE(ClippedVO)
+Q_DECLARE_METATYPE(OptionalNoteVO)
+
+namespace {
+const QString LONG_TITLE =
+    QStringLiteral("A title of sixty characters, clipped at forty by its get");
+
+// The value at a dotted path of a record, as the getters give it.
+QVariant getterValue(const QVariant& record, const QStringList& path)
+{
+    QVariant value = record;
+    for (const QString& name : path) {
+        const RecordType* type = RecordType::of(value.metaType());
+        value = type->field(name)->read(value.constData());
+    }
+    return value;
+}
+
+// The field at the end of a dotted path.
+const RecordField* fieldAt(QMetaType type, const QStringList& path)
+{
+    const RecordField* field = nullptr;
+    for (const QString& name : path) {
+        field = RecordType::of(type)->field(name);
+        type = field->type;
+    }
+    return field;
+}
+
+// The value at a path of keys in a stored JSON text of a record of that type; a key left out
+// holds the field's default.
+QVariant inStoredText(const QString& text, QMetaType type, const QStringList& keys)
+{
+    QJsonObject object = QJsonDocument::fromJson(text.toUtf8()).object();
+    for (qsizetype i = 0; i + 1 < keys.size(); ++i)
+        object = object.value(keys.at(i)).toObject();
+    if (!object.contains(keys.last()))
+        return fieldAt(type, keys)->defaultValue;
+    return object.value(keys.last()).toVariant();
+}
+
+// A column's value compared as the getter's: NULL as a null text, integers as integers.
+void compareStored(const QVariant& stored, const QVariant& expected)
+{
+    if (expected.metaType() == QMetaType::fromType<QString>()) {
+        QCOMPARE(stored.toString(), expected.toString());
+        QCOMPARE(stored.toString().isNull(), expected.toString().isNull());
+    } else {
+        QCOMPARE(stored.toLongLong(), expected.toLongLong());
+    }
+}
+
+template <class T, class Fill>
+QVariant recordOf(Fill fill)
+{
+    T record;
+    fill(record);
+    return QVariant::fromValue(record);
+}
+} // namespace
+
+// The mapper's writes against the statements it stores with.
+class tst_RecordMapper : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void everyPathStoresWhatTheGetterGives_data();
+    void everyPathStoresWhatTheGetterGives();
+    void statementsNameEveryStoredColumnOnce();
+
+private:
+    QVariant column(const RecordType& type, const QString& name, int id);
+
+    std::unique_ptr<SqlConnection> m_db;
+    std::unique_ptr<RecordMapper> m_mapper;
+};
+
+void tst_RecordMapper::init()
+{
+    m_db = std::make_unique<SqlConnection>();
+    QVERIFY(m_db->open(QStringLiteral(":memory:")));
+    m_mapper = std::make_unique<RecordMapper>(*m_db);
+}
+
+void tst_RecordMapper::cleanup()
+{
+    m_mapper.reset();
+    m_db.reset();
+}
+
+QVariant tst_RecordMapper::column(const RecordType& type, const QString& name, int id)
+{
+    const SqlResult result =
+        m_db->query(QStringLiteral("SELECT %1 FROM %2 WHERE id = @id;")
+                        .arg(SqlConnection::quote(name), SqlConnection::quote(type.tableName())),
+                    {{QStringLiteral("id"), id}});
+    return result.hasData() ? result.data.first().toMap().value(name) : QVariant();
+}
+
+void tst_RecordMapper::everyPathStoresWhatTheGetterGives_data()
+{
+    QTest::addColumn<QVariant>("record");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("clipped at forty")
+        << recordOf<ClippedVO>([](ClippedVO& r) { r.setTitle(LONG_TITLE); }) << "title";
+    QTest::newRow("fallback for an empty text")
+        << recordOf<FallbackVO>([](FallbackVO& r) { r.setShade(QStringLiteral("")); }) << "shade";
+    QTest::newRow("fallback for a null text")
+        << recordOf<FallbackVO>([](FallbackVO&) {}) << "shade";
+    QTest::newRow("clamped at zero")
+        << recordOf<ClampedVO>([](ClampedVO& r) { r.setQty(-5); }) << "qty";
+    QTest::newRow("optional text held")
+        << recordOf<OptionalNoteVO>([](OptionalNoteVO& r) { r.setNote(LONG_TITLE); }) << "note";
+    QTest::newRow("optional text after a reset") << recordOf<OptionalNoteVO>([](OptionalNoteVO& r) {
+        r.setNote(LONG_TITLE);
+        r.forgetNote();
+    }) << "note";
+    QTest::newRow("variant holding a number")
+        << recordOf<VariantCodeVO>([](VariantCodeVO& r) { r.setCode(QStringLiteral("0042")); })
+        << "code";
+    QTest::newRow("variant holding a text")
+        << recordOf<VariantCodeVO>([](VariantCodeVO& r) { r.setCode(QStringLiteral("A-7")); })
+        << "code";
+    QTest::newRow("nested, clipped")
+        << recordOf<NestingVO>([](NestingVO& r) { r.clipped.setTitle(LONG_TITLE); })
+        << "clipped.title";
+    QTest::newRow("nested, optional after a reset") << recordOf<NestingVO>([](NestingVO& r) {
+        r.noted.setNote(LONG_TITLE);
+        r.noted.forgetNote();
+    }) << "noted.note";
+}
+
+// save, replaceAll (by groups of rows, then one by one) and the stored JSON text each store the
+// value the property's getter gives, never the member behind it.
+void tst_RecordMapper::everyPathStoresWhatTheGetterGives()
+{
+    QFETCH(QVariant, record);
+    QFETCH(QString, path);
+    const QStringList names = path.split(QLatin1Char('.'));
+    const RecordType& type = *RecordType::of(record.metaType());
+    const QVariant expected = getterValue(record, names);
+
+    // A row's value at the path: its column, or a key of the nested JSON text it holds.
+    const auto stored = [&](int id) {
+        const QVariant value = column(type, names.first(), id);
+        if (names.size() == 1)
+            return value;
+        return inStoredText(value.toString(), type.field(names.first())->type, names.mid(1));
+    };
+
+    QVariant saved = record;
+    const RecordMapper::Status status = m_mapper->save(saved.data(), type);
+    QVERIFY2(status, qPrintable(status.message));
+    compareStored(stored(type.id(saved.constData())), expected);
+
+    // One more than a group, so that the last row goes in on its own.
+    QList<QVariant> copies(TableStatements::of(type).rowsPerGroup() + 1, record);
+    QList<void*> rows;
+    for (QVariant& copy : copies)
+        rows.append(copy.data());
+    const RecordMapper::Status replaced = m_mapper->replaceAll(type, rows);
+    QVERIFY2(replaced, qPrintable(replaced.message));
+    for (const QVariant& copy : copies)
+        compareStored(stored(type.id(copy.constData())), expected);
+
+    compareStored(inStoredText(Records::toStoredText(record), record.metaType(), names), expected);
+}
+
+// The insert, update and grouped insert of a table name each stored column once, in one order.
+void tst_RecordMapper::statementsNameEveryStoredColumnOnce()
+{
+    const RecordType& type = RecordType::of<NestingVO>();
+    const TableStatements& table = TableStatements::of(type);
+    QCOMPARE(&TableStatements::of(type), &table);
+    QCOMPARE(table.columnCount(), 2);
+    QCOMPARE(table.insert(), QStringLiteral("INSERT INTO \"NestingVO_Tbl\" (\"clipped\",\"noted\","
+                                            "\"created_at\",\"updated_at\",\"marked_for_deletion\""
+                                            ") VALUES (?1,?2,?3,?4,?5);"));
+    QCOMPARE(table.update(),
+             QStringLiteral("UPDATE \"NestingVO_Tbl\" SET \"clipped\" = ?1,\"noted\" = ?2,"
+                            "\"updated_at\" = ?3 WHERE \"id\" = ?4;"));
+    QCOMPARE(table.rowsPerGroup(), 64);
+    QVERIFY(table.groupInsert().startsWith(QStringLiteral(
+        "INSERT INTO \"NestingVO_Tbl\" (\"clipped\",\"noted\",\"created_at\",\"updated_at\","
+        "\"marked_for_deletion\") VALUES (?4,?5,?1,?2,?3),(?6,?7,?1,?2,?3),")));
+    QVERIFY(table.groupInsert().endsWith(QStringLiteral("(?130,?131,?1,?2,?3);")));
+}
+
+QTEST_GUILESS_MAIN(tst_RecordMapper)
+#include "tst_RecordMapper.moc"
