@@ -143,7 +143,7 @@ MobileView {
         objectName: "loadingGroup"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: separator.bottom
-        anchors.topMargin: 10 * view.scaleFactor
+        anchors.topMargin: 5 * view.scaleFactor
         visible: view.pulling
         progress: pm.pullProgress
     }

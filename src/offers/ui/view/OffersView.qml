@@ -214,7 +214,7 @@ MobileView {
         z: 2
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: separator.bottom
-        anchors.topMargin: 10 * view.scaleFactor
+        anchors.topMargin: 5 * view.scaleFactor
         visible: view.pulling
         progress: pm.pullProgress
     }
