@@ -132,6 +132,7 @@ MobileView {
     }
     Rectangle {
         id: separator
+        objectName: "instructionLine"
         anchors.top: instruction.bottom
         anchors.topMargin: 10 * view.scaleFactor
         width: parent.width

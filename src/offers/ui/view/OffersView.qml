@@ -201,6 +201,7 @@ MobileView {
     }
     Rectangle {
         id: separator
+        objectName: "instructionLine"
         visible: pm.listShown
         anchors.top: instruction.bottom
         anchors.topMargin: 10 * view.scaleFactor
