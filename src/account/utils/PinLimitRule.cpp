@@ -101,11 +101,9 @@ int PinLimitRule::limit() const
     return m_config ? PinAttemptLimit::limit(*m_config) : DEFAULT_LIMIT;
 }
 
-// A market limit of 0 or less sets none.
 bool PinLimitRule::limitReached(int count) const
 {
-    const int allowed = limit();
-    return allowed > 0 && count >= allowed;
+    return PinAttemptLimit::reached(count, limit());
 }
 
 void PinLimitRule::setCount(int count)

@@ -265,7 +265,7 @@ const QList<Row>& rows()
              hit.vars.currencyCode = value(hit, QStringLiteral("currencyCode"));
          }},
         {{OC::VIEW_REP_OPT_IN},
-         [](const Hit& hit) { return D::isNonEmpty(hit.data, QStringLiteral("optIn")); },
+         [](const Hit& hit) { return D::isSet(hit.data, QStringLiteral("optIn")); },
          basePlus(",eVar7,events"),
          fixed("event6"),
          [](Hit& hit) { optIn(hit, true); }},

@@ -42,6 +42,15 @@ bool OmnitureHitData::isNonEmpty(const QVariantMap& data, const QString& key)
     return !(isNumber && number == 0);
 }
 
+bool OmnitureHitData::isSet(const QVariantMap& data, const QString& key)
+{
+    if (!isNonEmpty(data, key))
+        return false;
+    bool isNumber = false;
+    const double number = data.value(key).toString().toDouble(&isNumber);
+    return !(isNumber && number == 0);
+}
+
 bool OmnitureHitData::hasValue(const QVariantMap& data, const QString& key)
 {
     return !text(data, key).isEmpty();

@@ -11,6 +11,9 @@ public:
     static QString text(const QVariant& value);
     // Present and neither the empty text nor the number 0.
     static bool isNonEmpty(const QVariantMap& data, const QString& key);
+    // A flag that is set: a number, or a text reading as one, other than 0; true; other
+    // non-empty text.
+    static bool isSet(const QVariantMap& data, const QString& key);
     // A key that is there with a value (not null, not an empty text).
     static bool hasValue(const QVariantMap& data, const QString& key);
     // campaignYear, campaignNum, brochureName and brochureType joined by ":".

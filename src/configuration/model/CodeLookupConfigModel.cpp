@@ -63,6 +63,17 @@ void CodeLookupConfigModel::onDocument(const GatewayCall& call, const QDomDocume
         initCodeLookupXML(document);
 }
 
+// A file that is no XML is an unusable answer like an unreadable lookup answer ("006"), though
+// its transfer failures have the file's own code.
+void CodeLookupConfigModel::onMalformedDocument(const GatewayCall& call, const QString& desc)
+{
+    if (call.action != LOAD_CODE_LOOKUP_XML) {
+        GatewayModel::onMalformedDocument(call, desc);
+        return;
+    }
+    reportUnusableAnswer(call.action, desc, 0);
+}
+
 void CodeLookupConfigModel::initCodeLookupXML(const QDomDocument& file)
 {
     setLastAction(INIT_CODE_LOOKUP_XML);

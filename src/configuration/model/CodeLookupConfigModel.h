@@ -89,6 +89,7 @@ public:
 
 protected:
     void onDocument(const GatewayCall& call, const QDomDocument& document) override;
+    void onMalformedDocument(const GatewayCall& call, const QString& desc) override;
     void onText(const GatewayCall& call, const ServiceResult& result) override;
     void onCallFailed(const GatewayCall& call, const ServiceFailure& failure) override;
 

@@ -168,7 +168,14 @@ QString LanguageModel::getTrnsltnByKey(const QString& key) const
 
 void LanguageModel::saveData()
 {
-    PersistenceModel::setValue(LANGUAGE_RESOURCE, m_table.toStored());
+    store(m_table.toStored());
+}
+
+// A store that cannot write keeps the table in memory only: the controller is told.
+void LanguageModel::store(const QVariant& value)
+{
+    if (!PersistenceModel::setValue(LANGUAGE_RESOURCE, value) && bus())
+        bus()->dispatch(AppErrorEvent(AppErrorEvent::SQL_DATA_SET_ERROR));
 }
 
 void LanguageModel::getData()
@@ -199,7 +206,7 @@ void LanguageModel::getData()
 
 void LanguageModel::resetModel()
 {
-    PersistenceModel::setValue(LANGUAGE_RESOURCE, QVariant());
+    store(QVariant());
     replaceTable(LanguageResourceVO());
 }
 

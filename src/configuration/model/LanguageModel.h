@@ -78,6 +78,7 @@ private:
     // failure reported) when the answer cannot be read.
     std::optional<LanguageResourceVO> loadValues(const QByteArray& body);
     void replaceTable(const LanguageResourceVO& table);
+    void store(const QVariant& value);
     bool isSyncing() const;
 
     AppConfigModel* m_appConfig = nullptr;

@@ -14,9 +14,7 @@ int PinAttemptLimit::limit(const AppConfigModel& config)
 
 void PinAttemptLimit::settle(const AppConfigModel& config)
 {
-    // A limit of 0 or less sets none.
-    const int allowed = limit(config);
-    if (allowed <= 0 || config.userVO().pinAttemptCount < allowed)
+    if (!reached(config.userVO().pinAttemptCount, limit(config)))
         return;
     AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT = false;
     const QVariant stored = PersistenceModel::getValue(RESETUP_PIN_KEY);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <algorithm>
+
 class AppConfigModel;
 
 // The wrong PINs allowed before the app asks for the password, and the stored flag that says
@@ -16,6 +18,9 @@ public:
 
     // The market's limit, DEFAULT_LIMIT while no market settings say otherwise.
     static int limit(const AppConfigModel& config);
+    // Whether count wrong tries end the pad under the market's limit. A limit of 1 or less
+    // ends it at the first wrong PIN: a market cannot turn the limit off.
+    static bool reached(int count, int limit) { return count >= std::max(limit, 1); }
     // After the user record and the market settings are read: a count at the limit lowers the
     // flag, in memory and in the store.
     static void settle(const AppConfigModel& config);

@@ -10,6 +10,7 @@
 #include "core/context/Context.h"
 #include "core/events/EventBus.h"
 #include "core/model/PersistenceModel.h"
+#include "core/records/JsConv.h"
 #include "core/records/Records.h"
 #include "core/records/SharedRecords.h"
 #include "core/time/Clock.h"
@@ -98,8 +99,8 @@ bool failsAlone(const List& entries)
            (*entries.begin()).toObject().value(u"errors").toArray().size() > 0;
 }
 
-// Kept entries, newest first; an entry without a readable sending time fails the answer, one
-// without an end date keeps it absent. Dates stay in UTC, as stored ones come back; screens
+// Kept entries, newest first; an entry without a readable sending time or end date fails the
+// answer. Dates stay in UTC, as stored ones come back; screens
 // show them in local time.
 template <class List>
 QList<MyMessagePtr> messagesFrom(const List& entries)
@@ -118,7 +119,7 @@ QList<MyMessagePtr> messagesFrom(const List& entries)
         message->fromDt = requiredDate(entry, u"fromDt");
         message->msgVwdInd = wholeNumberOf(entry.value(u"msgVwdInd"));
         message->msgTxt = textOf(entry.value(u"msgTxt"));
-        message->toDt = Utils::getUtcDateTime(entry.value(u"toDt").toString());
+        message->toDt = requiredDate(entry, u"toDt");
         message->metaDataTxt = textOf(entry.value(u"metaDataTxt"));
         message->priorityNr = wholeNumberOf(entry.value(u"priorityNr"));
         message->msgType = textOf(entry.value(u"msgTyp"));
@@ -305,7 +306,7 @@ bool MyMessagesModel::marketCountsAsOutage(const GatewayAnswer& answer, const QS
 {
     if (answer.errors.isEmpty())
         return false;
-    if (answer.errors.first().toObject().value(QStringLiteral("errCd")).toString() != code)
+    if (JsConv::toText(answer.errors.first().toObject().value(QStringLiteral("errCd"))) != code)
         return false;
     const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
     return settings && settings->outageErrorCode.contains(QStringLiteral("A") + code);

@@ -56,7 +56,8 @@ QVariantList ContactActions::buttons(const QVariantList& entries)
     for (const ContactLinks::Button& button : ContactLinks::buttons(entries)) {
         row.append(QVariantMap{{QStringLiteral("kind"), button.kind},
                                {QStringLiteral("data"), button.data},
-                               {QStringLiteral("separatorBefore"), button.separatorBefore}});
+                               {QStringLiteral("separatorBefore"), button.separatorBefore},
+                               {QStringLiteral("enabled"), button.enabled}});
     }
     return row;
 }

@@ -32,7 +32,7 @@ public:
     QStringList numbers() const { return m_numbers; }
     QString linkKind() const { return m_linkKind; }
 
-    // The row of an entry list: {kind, data, separatorBefore} per button, in order.
+    // The row of an entry list: {kind, data, separatorBefore, enabled} per button, in order.
     Q_INVOKABLE static QVariantList buttons(const QVariantList& entries);
     Q_INVOKABLE static int gap(int entryCount);
 

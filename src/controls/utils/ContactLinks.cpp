@@ -4,6 +4,8 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
+
 namespace {
 const QString TYPE = QStringLiteral("type");
 const QString DATA = QStringLiteral("data");
@@ -45,7 +47,10 @@ QList<ContactLinks::Button> ContactLinks::buttons(const QVariantList& entries)
         if (isEmptyText(data))
             continue;
         const QString kind = record.value(TYPE).toString();
-        row.append({kind, data, needsSeparator(kind, messageSeen, mailSeen)});
+        const bool numbered = kind == ContactNavigatorEvent::TYPE_PHONE.type ||
+                              kind == ContactNavigatorEvent::TYPE_MSG.type;
+        const bool enabled = !numbered || !data.isValid() || isDialable(data.toString());
+        row.append({kind, data, needsSeparator(kind, messageSeen, mailSeen), enabled});
         messageSeen = messageSeen || kind == ContactNavigatorEvent::TYPE_MSG.type;
         mailSeen = mailSeen || kind == ContactNavigatorEvent::TYPE_EMAIL.type;
     }
@@ -53,18 +58,34 @@ QList<ContactLinks::Button> ContactLinks::buttons(const QVariantList& entries)
 }
 
 // Only what a dialler reads reaches a link, so a contact text cannot carry another scheme or
-// extra parameters into it.
+// extra parameters into it. Digits of any script are dialled as ASCII digits. A letter, "," or
+// ";" after the first digit starts an extension or a note: the number ends there, as a dialler
+// would otherwise run the extension's digits into the number.
 QString ContactLinks::dialable(const QString& number)
 {
     QString kept;
+    bool digitSeen = false;
     for (const QChar c : number) {
-        if (c.unicode() >= 128)
+        if (c.isDigit()) {
+            kept.append(QChar(u'0' + c.digitValue()));
+            digitSeen = true;
             continue;
-        const char ascii = char(c.unicode());
-        if ((ascii >= '0' && ascii <= '9') || ascii == '#' || NUMBER_KEEP.contains(ascii))
+        }
+        if (digitSeen && (c.isLetter() || c == u',' || c == u';'))
+            break;
+        if (c.unicode() < 128 && (c == u'#' || NUMBER_KEEP.contains(char(c.unicode()))))
             kept.append(c);
     }
     return kept;
+}
+
+bool ContactLinks::isDialable(const QString& data)
+{
+    const QStringList list = numbers(data);
+    return std::any_of(list.cbegin(), list.cend(), [](const QString& number) {
+        const QString kept = dialable(number);
+        return std::any_of(kept.cbegin(), kept.cend(), [](QChar c) { return c.isDigit(); });
+    });
 }
 
 QUrl ContactLinks::telUrl(const QString& number)

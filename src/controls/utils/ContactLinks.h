@@ -18,6 +18,8 @@ public:
         // The entry's contact text; invalid when the entry had none at all.
         QVariant data;
         bool separatorBefore = false;
+        // False for a call or message button whose numbers hold nothing to dial.
+        bool enabled = true;
 
         bool operator==(const Button&) const = default;
     };
@@ -25,7 +27,9 @@ public:
     static constexpr int WIDE_GAP = 34;
     static constexpr int NARROW_GAP = 23;
 
-    // One button per entry {type, data} in order, except entries whose data is "". A separator
+    // One button per entry {type, data} in order, except entries whose data is "". A call or
+    // message button whose text holds no digit is disabled (one with no data at all is not: its
+    // tap is still recorded). A separator
     // goes before every message button, before an e-mail button after a message button, and
     // before a map button after a message or e-mail button.
     static QList<Button> buttons(const QVariantList& entries);
@@ -34,8 +38,11 @@ public:
 
     // The numbers of a contact text joined by "&".
     static QStringList numbers(const QString& data) { return data.split(u'&'); }
-    // Digits, "+", "*", "#" and the visual separators "-", ".", "(", ")" of a number.
+    // Digits (as ASCII), "+", "*", "#" and the visual separators "-", ".", "(", ")" of a
+    // number, up to an extension or note (a letter, "," or ";" after a digit).
     static QString dialable(const QString& number);
+    // Whether any of the numbers of a contact text has a digit to dial.
+    static bool isDialable(const QString& data);
     // "tel:" or "sms:" and the number; empty when nothing dialable is left.
     static QUrl telUrl(const QString& number);
     static QUrl smsUrl(const QStringList& numbers);

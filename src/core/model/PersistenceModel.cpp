@@ -163,13 +163,14 @@ QJsonValue storedValue(const QString& key)
 
 // Saves map and texts as the whole store. The copy in memory is the newest state whatever
 // happens on disk.
-void persist(const QJsonObject& map, const QMap<QString, QByteArray>& texts)
+// The values stay in memory when the file cannot be written; the result says whether it was.
+bool persist(const QJsonObject& map, const QMap<QString, QByteArray>& texts)
 {
     Store& current = store();
     current.path = PersistenceModel::filePath();
     current.map = map;
     current.texts = texts;
-    writeFile(current.path, map, texts);
+    return writeFile(current.path, map, texts);
 }
 
 // The number a restart reads back: the file holds a double as its shortest text, null when it
@@ -239,7 +240,7 @@ QVariant PersistenceModel::getValue(const QString& key)
     return stored.isUndefined() ? QVariant() : asReadBack(stored);
 }
 
-void PersistenceModel::setValue(const QString& key, const QVariant& value)
+bool PersistenceModel::setValue(const QString& key, const QVariant& value)
 {
     QJsonObject map = loaded();
     QMap<QString, QByteArray> texts = store().texts;
@@ -248,20 +249,20 @@ void PersistenceModel::setValue(const QString& key, const QVariant& value)
         map.remove(key);
     else
         map.insert(key, toStored(key, value));
-    persist(map, texts);
+    return persist(map, texts);
 }
 
-void PersistenceModel::setJsonText(const QString& key, const JsonTextWriter& json)
+bool PersistenceModel::setJsonText(const QString& key, const JsonTextWriter& json)
 {
     if (!json.isComplete()) {
         report(QStringLiteral("an incomplete JSON text for %1 is not stored").arg(key));
-        return;
+        return false;
     }
     QJsonObject map = loaded();
     QMap<QString, QByteArray> texts = store().texts;
     map.remove(key);
     texts.insert(key, json.bytes());
-    persist(map, texts);
+    return persist(map, texts);
 }
 
 void PersistenceModel::clear(bool all)

@@ -30,11 +30,13 @@ public:
     // The stored value, or an invalid QVariant when the key was never written.
     static QVariant getValue(const QString& key);
     // Stores value under key and saves the whole map; a null or invalid value removes the key.
-    static void setValue(const QString& key, const QVariant& value);
+    // False when the file could not be written (the value is then held in memory only).
+    static bool setValue(const QString& key, const QVariant& value);
     // Stores the value the writer's JSON text holds and saves the whole map, without building
     // and formatting it again: a long list's text is written once. Reads give what a restart
-    // reads from the file. A writer holding no whole value changes nothing.
-    static void setJsonText(const QString& key, const JsonTextWriter& json);
+    // reads from the file. A writer holding no whole value changes nothing. False when nothing
+    // or only memory took the value.
+    static bool setJsonText(const QString& key, const JsonTextWriter& json);
     // Empties the store. Unless all, a push preferences map survives; the Android push token
     // survives either way on Android.
     static void clear(bool all = true);

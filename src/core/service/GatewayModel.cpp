@@ -336,8 +336,7 @@ void GatewayModel::readDocument(const PendingCall& pending, const ServiceResult&
     QString message;
     int line = 0;
     if (!BoundedXml::setContent(&document, result.body, &message, &line)) {
-        reportParseFailure(functionName(pending.call),
-                           QStringLiteral("%1 (line %2)").arg(message).arg(line), NO_ERROR_NUMBER);
+        onMalformedDocument(pending.call, QStringLiteral("%1 (line %2)").arg(message).arg(line));
         return;
     }
     guarded([&] { onDocument(pending.call, document); });
@@ -369,6 +368,11 @@ void GatewayModel::onRefused(const GatewayAnswer& answer)
     // A fault is the gateway's own word on the call, reported as it is.
     logFailedAnswer();
     reportResultError(functionName(answer.call), answer.msg, answer.code);
+}
+
+void GatewayModel::onMalformedDocument(const GatewayCall& call, const QString& desc)
+{
+    reportParseFailure(functionName(call), desc, NO_ERROR_NUMBER);
 }
 
 void GatewayModel::onDocument(const GatewayCall& call, const QDomDocument& document)

@@ -108,6 +108,10 @@ protected:
     virtual void onRefused(const GatewayAnswer& answer);
     // A document of loadDocument() that parsed as XML; exceptions are reported as for answers.
     virtual void onDocument(const GatewayCall& call, const QDomDocument& document);
+    // A document of loadDocument() that is no XML. This one reports it with the call's code
+    // and Retry (reportParseFailure); a model whose file failure has a code of its own reports
+    // it here instead.
+    virtual void onMalformedDocument(const GatewayCall& call, const QString& desc);
     // The answer of a call that reads it as text (readAsText()), whatever it holds.
     virtual void onText(const GatewayCall& call, const ServiceResult& result);
     // An answer of the call came, before anything is read of it ("600" renewal included).

@@ -177,8 +177,12 @@ void AddressCSVModel::saveAddresses(const QString& text, const AddressCSVTable& 
     m_csvContent = text;
     m_table = table;
     m_addressFieldData = topLevel;
-    PersistenceModel::setValue(CSV_CONTENT, m_csvContent);
-    PersistenceModel::setValue(ADDRESS_FIELD_DATA, toStored(m_addressFieldData));
+    // Unstored data keeps the stamp where it was, so the next load downloads again.
+    if (!PersistenceModel::setValue(CSV_CONTENT, m_csvContent) ||
+        !PersistenceModel::setValue(ADDRESS_FIELD_DATA, toStored(m_addressFieldData))) {
+        raise(AddressCSVEvent::ADDRESS_CSV_DATA_LOADED_ERROR);
+        return;
+    }
     if (m_appConfig && settings())
         m_appConfig->userVO().addrCSVLastUpdated = settings()->addressDataFileLastUpdate;
     raise(AddressCSVEvent::ADDRESS_CSV_DATA_LOADED);

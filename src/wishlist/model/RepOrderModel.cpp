@@ -6,6 +6,7 @@
 #include "core/constants/AppConstants.h"
 #include "core/context/Context.h"
 #include "core/events/EventBus.h"
+#include "core/records/JsConv.h"
 #include "core/time/Clock.h"
 #include "core/time/Scheduler.h"
 #include "profile/model/IRepProfileModel.h"
@@ -206,8 +207,8 @@ void RepOrderModel::onAnswer(const GatewayAnswer& answer)
     if (answer.errors.isEmpty())
         throw std::runtime_error("a refused merge without errors");
     const QJsonObject first = answer.errors.first().toObject();
-    raiseFailed(first.value(QStringLiteral("errCd")).toString(),
-                first.value(QStringLiteral("errMsg")).toString());
+    raiseFailed(JsConv::toText(first.value(QStringLiteral("errCd"))),
+                JsConv::toText(first.value(QStringLiteral("errMsg"))));
 }
 
 void RepOrderModel::onRefused(const GatewayAnswer& answer)
@@ -218,8 +219,8 @@ void RepOrderModel::onRefused(const GatewayAnswer& answer)
     }
     if (!answer.isFault && !answer.errors.isEmpty()) {
         const QJsonObject first = answer.errors.first().toObject();
-        raiseFailed(first.value(QStringLiteral("errCd")).toString(),
-                    first.value(QStringLiteral("errMsg")).toString());
+        raiseFailed(JsConv::toText(first.value(QStringLiteral("errCd"))),
+                    JsConv::toText(first.value(QStringLiteral("errMsg"))));
         return;
     }
     raiseFailed(answer.code, answer.msg);

@@ -4,6 +4,7 @@
 #include "core/storage/Assets.h"
 #include "core/utils/ShownImageSource.h"
 #include "core/utils/Utils.h"
+#include "wishlist/model/vo/WishlistItemVO.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -77,4 +78,12 @@ QString WishlistLineFormat::productImageUrl(const QString& urlTemplate, int fSC,
         return {};
     }
     return address;
+}
+
+QString WishlistLineFormat::pageLabel(const QString& prefix, const QVariant& storedPage)
+{
+    bool isNumber = false;
+    const int stored = storedPage.toInt(&isNumber);
+    const int printed = isNumber ? WishlistItemVO::printedPageOf(stored) : 0;
+    return printed > 0 ? prefix + u' ' + QString::number(printed) : QString();
 }

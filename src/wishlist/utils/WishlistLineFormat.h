@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
+#include <QVariant>
 
 class QQmlEngine;
 class QJSEngine;
@@ -22,6 +23,9 @@ public:
     // Unit price times quantity, exactly, in the market's currency format.
     Q_INVOKABLE static QString lineTotal(const Money& price, int quantity);
     Q_INVOKABLE static QString currency(double amount);
+    // A bag line's page as its rows and pop-overs show it: the prefix, a blank and the printed
+    // page of the stored pageNumber; "" for a line of no page (none given, or below 0).
+    Q_INVOKABLE static QString pageLabel(const QString& prefix, const QVariant& storedPage);
     // The address an image shows a stored picture from: an "app-storage:" address or an
     // absolute path becomes a "file:" address; anything else is handed on as it is.
     Q_INVOKABLE static QString pictureSource(const QString& path);

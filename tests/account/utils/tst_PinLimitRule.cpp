@@ -1,13 +1,18 @@
 #include "account/PinFixture.h"
 #include "account/utils/PinLimitRule.h"
 #include "configuration/model/vo/FullRepOrderingVO.h"
+#include "configuration/utils/PinAttemptLimit.h"
+#include "core/constants/AppConstants.h"
 #include "core/events/AppDataEvent.h"
 #include "core/managers/LoadingManager.h"
+#include "core/model/PersistenceModel.h"
 #include "shell/consts/ViewConstants.h"
 #include "shell/events/RepScreenLockEvent.h"
 #include "shell/events/ViewEvent.h"
 
 namespace {
+// A market limit row that means "the market settings bring no block".
+constexpr int NO_BLOCK = -1000;
 // What the pad raised, in order: "type" or "type digits".
 QStringList raised(const BusRecorder& recorder)
 {
@@ -35,6 +40,8 @@ private Q_SLOTS:
 
     void entries_data();
     void entries();
+    void startAtTheLimit_data();
+    void startAtTheLimit();
     void oneCheckPerEntry_data();
     void oneCheckPerEntry();
     void setUpConfirmedAlwaysSetsThePin();
@@ -119,7 +126,7 @@ void tst_PinLimitRule::entries_data()
         << 5 << 1234 << "enter" << QStringList(5, wrong)
         << QStringList{error, error, error, error, limit} << 5;
     QTest::newRow("no market block: the limit is 5")
-        << -1 << 1234 << "enter" << QStringList(5, wrong)
+        << NO_BLOCK << 1234 << "enter" << QStringList(5, wrong)
         << QStringList{error, error, error, error, limit} << 5;
     QTest::newRow("three wrong, right, wrong: counted afresh")
         << 5 << 1234 << "enter" << QStringList{wrong, wrong, wrong, "1234", wrong}
@@ -127,8 +134,13 @@ void tst_PinLimitRule::entries_data()
     QTest::newRow("three wrong, restart, two wrong: the limit")
         << 5 << 1234 << "enter" << QStringList{wrong, wrong, wrong, "restart", wrong, wrong}
         << QStringList{error, error, error, error, limit} << 5;
-    QTest::newRow("market limit 0: no limit")
-        << 0 << 1234 << "enter" << QStringList(6, wrong) << QStringList(6, error) << 6;
+    QTest::newRow("market limit 0: the first wrong PIN")
+        << 0 << 1234 << "enter" << QStringList{wrong, "1234"} << QStringList{limit, limit} << 1;
+    QTest::newRow("market limit below 0: the first wrong PIN")
+        << -3 << 1234 << "validate" << QStringList{wrong, wrong} << QStringList{limit, limit} << 1;
+    QTest::newRow("market limit 0, restart: the right PIN is refused")
+        << 0 << 1234 << "enter" << QStringList{wrong, "restart", "1234"}
+        << QStringList{limit, limit} << 1;
     QTest::newRow("limit 1: the first wrong PIN")
         << 1 << 1234 << "enter" << QStringList{wrong} << QStringList{limit} << 1;
     QTest::newRow("no PIN set: every entry wrong")
@@ -164,7 +176,7 @@ void tst_PinLimitRule::entries()
     QFETCH(int, count);
 
     AppConfigVO* settings = m_fixture->config->settings();
-    if (limit >= 0) {
+    if (limit != NO_BLOCK) {
         FullRepOrderingVO block;
         block.maxRetriesForInvalidPIN = limit;
         settings->fullRepOrdering = QVariant::fromValue(block);
@@ -182,6 +194,38 @@ void tst_PinLimitRule::entries()
     QCOMPARE(AppConstants::MAX_PIN_ATTEMPT_COUNT, count);
     restart();
     QCOMPARE(AppConstants::MAX_PIN_ATTEMPT_COUNT, count);
+}
+
+void tst_PinLimitRule::startAtTheLimit_data()
+{
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("atLimit");
+
+    QTest::newRow("limit 5, four wrong") << 5 << 4 << false;
+    QTest::newRow("limit 5, five wrong") << 5 << 5 << true;
+    QTest::newRow("limit 1, one wrong") << 1 << 1 << true;
+    QTest::newRow("limit 0, one wrong") << 0 << 1 << true;
+    QTest::newRow("limit below 0, one wrong") << -2 << 1 << true;
+    QTest::newRow("limit 0, none wrong") << 0 << 0 << false;
+}
+
+// A start that finds the stored count at the limit keeps asking for the password.
+void tst_PinLimitRule::startAtTheLimit()
+{
+    QFETCH(int, limit);
+    QFETCH(int, count);
+    QFETCH(bool, atLimit);
+    FullRepOrderingVO block;
+    block.maxRetriesForInvalidPIN = limit;
+    m_fixture->config->settings()->fullRepOrdering = QVariant::fromValue(block);
+    PersistenceModel::setValue(PinAttemptLimit::RESETUP_PIN_KEY, true);
+    AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT = true;
+    m_fixture->config->setPinAttemptCount(count);
+
+    PinAttemptLimit::settle(*m_fixture->config);
+    QCOMPARE(AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT, !atLimit);
+    QCOMPARE(PersistenceModel::getValue(PinAttemptLimit::RESETUP_PIN_KEY).toBool(), !atLimit);
 }
 
 void tst_PinLimitRule::oneCheckPerEntry_data()

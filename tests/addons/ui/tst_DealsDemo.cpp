@@ -213,6 +213,14 @@ void tst_DealsDemo::buyDealsFromTheMenu()
     QVERIFY(pm->property("rows").toList().at(1).toMap().value("inert").toBool());
     shoot("DealsView", market);
     verifyTextsWhole(m_app->navigator()->activeView());
+    {
+        // The pull indicator sits 5 units below the line under the instructions.
+        const QQuickItem* view = m_app->navigator()->activeView();
+        const QQuickItem* line = named(view, "instructionLine");
+        QCOMPARE(named(view, "loadingGroup")->mapToScene({0, 0}).y(),
+                 line->mapToScene({0, line->height()}).y() +
+                     5 * view->property("scaleFactor").toDouble());
+    }
 
     // A deal with variants: one of the first variant, confirmed as one unit.
     QQuickItem* popOver = openDeal(pm, 0, "DealsDetailView");

@@ -750,6 +750,16 @@ void tst_OmnitureController::clickTable_data()
         << "RepOptInView" << QVariantMap{{"optIn", 0}} << 1 << COMMON + ",eVar7,events,prop10"
         << "event6"
         << "o" << QVariantMap{{"repOptIn", "RepOptOut"}, {"optinOptoutStatus", "OptOut"}};
+    QTest::newRow("RepOptInView out, sent as text")
+        << "Launch"
+        << "RepOptInView" << QVariantMap{{"optIn", "0"}} << 1 << COMMON + ",eVar7,events,prop10"
+        << "event6"
+        << "o" << QVariantMap{{"repOptIn", "RepOptOut"}, {"optinOptoutStatus", "OptOut"}};
+    QTest::newRow("RepOptInView in, sent as text")
+        << "Launch"
+        << "RepOptInView" << QVariantMap{{"optIn", "1"}} << 1 << COMMON + ",eVar7,events,prop10"
+        << "event6"
+        << "o" << QVariantMap{{"repOptIn", "RepOptIn"}, {"optinOptoutStatus", "OptIn"}};
     QTest::newRow("Brochure Detail View")
         << "Brochures"
         << "Brochure Detail View" << brochure() << 1 << SHOP + ",eVar22,prop10"

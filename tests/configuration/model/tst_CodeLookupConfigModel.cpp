@@ -104,6 +104,7 @@ private Q_SLOTS:
     void unusableFiles();
     void unusableAnswerKeepsThePreviousLookups_data();
     void unusableAnswerKeepsThePreviousLookups();
+    void fileThatIsNoXml();
     void transportFailures_data();
     void transportFailures();
     void orderLabel_data();
@@ -469,6 +470,25 @@ void tst_CodeLookupConfigModel::unusableAnswerKeepsThePreviousLookups()
     serve(file);
     QVERIFY(loadOnce());
     QVERIFY(!m_model->validateRepStatus({{"repStusCd", "FULL"}}));
+}
+
+// A file that is no XML is reported as an unusable answer under "006", with the plain
+// unexpected-error text (no code in the record).
+void tst_CodeLookupConfigModel::fileThatIsNoXml()
+{
+    serve("<html><body>Service unavailable", "<html>down</html>");
+    QVERIFY(!loadOnce());
+    QCOMPARE(m_recorder->count(AppErrorEvent::ON_RESULT_ERROR), 1);
+    const QVariantMap fault = m_recorder->last(AppErrorEvent::ON_RESULT_ERROR).dataMap();
+    QCOMPARE(fault.value("functionName").toString(), QString("onResult"));
+    QCOMPARE(fault.value("className").toString(), QString("CodeLookupConfigModel"));
+    QCOMPARE(fault.value("currentAction").toString(), CodeLookupConfigModel::LOAD_CODE_LOOKUP_XML);
+    QCOMPARE(fault.value("isRetry").toBool(), true);
+    QVERIFY(!fault.value("desc").toString().isEmpty());
+    QVERIFY(!fault.contains(AppErrorEvent::API_ERROR_CODE));
+    QCOMPARE(AppConstants::API_ERROR_CODE, QString("006"));
+    QCOMPARE(m_gateway->requestCount("/codelookup"), 0);
+    QVERIFY(!m_model->codeLookupConfigVO());
 }
 
 void tst_CodeLookupConfigModel::transportFailures_data()

@@ -19,9 +19,11 @@
 #include "support/FakeGateway.h"
 #include "support/TempAppStorage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -108,6 +110,7 @@ private Q_SLOTS:
     void transportFailure_data();
     void transportFailure();
     void resetForgetsTheStoredTable();
+    void failedStoreIsReported();
     void restoreKeepsNewDefaultsAndSkipsUnknownMembers();
     void unreadableStoredTable();
     void errorTexts_data();
@@ -373,6 +376,29 @@ void tst_LanguageModel::resetForgetsTheStoredTable()
     QCOMPARE(m_model->languageResourceVO(), LanguageResourceVO());
     QVERIFY(!PersistenceModel::getValue(LanguageModel::LANGUAGE_RESOURCE).isValid());
     QCOMPARE(restartedModel()->languageResourceVO(), LanguageResourceVO());
+}
+
+// A store that cannot write says so; the texts of the answer are shown all the same.
+void tst_LanguageModel::failedStoreIsReported()
+{
+    QVERIFY(load(translations({{"loader_text", "Attendez"}})));
+    QVERIFY(!m_recorder->contains(AppErrorEvent::SQL_DATA_SET_ERROR));
+    const QString path = PersistenceModel::filePath();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path));
+    m_recorder->clear();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write"));
+    QVERIFY(load(translations({{"loader_text", "Patientez"}})));
+    QCOMPARE(m_model->languageResourceVO().text("loader_text"), "Patientez");
+    QCOMPARE(m_recorder->count(AppErrorEvent::SQL_DATA_SET_ERROR), 1);
+    QCOMPARE(m_recorder->count(LangaugeModelEvent::LANGUAGE_LOADED), 1);
+
+    m_recorder->clear();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write"));
+    m_model->resetModel();
+    QCOMPARE(outcomes(), QStringList{"AppErrorEvent.sql_data_set_error"});
+    QVERIFY(QDir().rmdir(path));
 }
 
 void tst_LanguageModel::restoreKeepsNewDefaultsAndSkipsUnknownMembers()

@@ -258,10 +258,6 @@ void tst_MyMessagesModel::listAnswers_data()
     QTest::newRow("both refused") << listAnswer({entry(11, "2026-03-04T10:00:00", 0, false),
                                                  entry(12, "2026-03-05T09:00:00", 0, false)})
                                   << "get_message_list_success" << QList<int>() << true;
-    QTest::newRow("without an end date")
-        << QByteArray(R"({"messageResp":{"success":true,"msgList":[{"success":true,"msgId":7,)"
-                      R"("fromDt":"2026-03-04T10:00:00"}]}})")
-        << "get_message_list_success" << QList<int>{7} << true;
     QTest::newRow("numbers beyond a whole number")
         << listAnswer({entry(11, "2026-03-04T10:00:00", 0, true, R"(,"priorityNr":2e83)")})
         << "get_message_list_success" << QList<int>{11} << true;
@@ -310,9 +306,11 @@ void tst_MyMessagesModel::eitherReaderGivesTheSameMessages()
 {
     const QList<QByteArray> entries{
         QByteArray(
-            R"({"success":true,"msgId":11,"fromDt":"2026-03-04T10:00:00","msgVwdInd":1,)"
+            R"({"success":true,"msgId":11,"fromDt":"2026-03-04T10:00:00",)"
+            R"("toDt":"2026-04-01T00:00:00","msgVwdInd":1,)"
             R"("sbjctTxt":"caf\u00e9 \"quoted\" ✓ 😀","metaDataTxt":{"msgType":"x","n":[1,2]}})"),
-        QByteArray(R"({"success":true,"msgId":"12","fromDt":"2026-03-05T09:00:00","msgVwdInd":"1",)"
+        QByteArray(R"({"success":true,"msgId":"12","fromDt":"2026-03-05T09:00:00",)"
+                   R"("toDt":"2026-04-01T00:00:00","msgVwdInd":"1",)"
                    R"("priorityNr":"3","fromUserDetlTxt":5,"msgTyp":null,"msgTxt":true})"),
         entry(13, "2026-03-04T12:00:00", 0, false)};
     QVERIFY(load(listAnswer(entries)));
@@ -449,9 +447,15 @@ void tst_MyMessagesModel::listOutagePreCheck_data()
     QTest::addColumn<QStringList>("outageCodes");
     QTest::addColumn<bool>("syncing");
     QTest::addColumn<bool>("checks");
-    QTest::newRow("listed code outside a sync") << QStringList{"A001", "A10102"} << false << true;
-    QTest::newRow("listed code during a sync") << QStringList{"A10102"} << true << false;
-    QTest::newRow("empty outage list") << QStringList() << false << false;
+    QTest::addColumn<QByteArray>("answer");
+    const QByteArray asText = LIST_OUTAGE;
+    QTest::newRow("listed code outside a sync")
+        << QStringList{"A001", "A10102"} << false << true << asText;
+    QTest::newRow("listed code during a sync") << QStringList{"A10102"} << true << false << asText;
+    QTest::newRow("empty outage list") << QStringList() << false << false << asText;
+    QTest::newRow("listed code sent as a number")
+        << QStringList{"A10102"} << false << true
+        << QByteArray(R"({"messageResp":{"success":false,"errors":[{"errCd":10102}]}})");
 }
 
 void tst_MyMessagesModel::listOutagePreCheck()
@@ -459,12 +463,13 @@ void tst_MyMessagesModel::listOutagePreCheck()
     QFETCH(QStringList, outageCodes);
     QFETCH(bool, syncing);
     QFETCH(bool, checks);
+    QFETCH(QByteArray, answer);
     QVERIFY(load(TWO));
     m_recorder->clear();
     m_config->settings()->outageErrorCode = outageCodes;
     m_sources->syncing = syncing;
 
-    QVERIFY(load(LIST_OUTAGE));
+    QVERIFY(load(answer));
     QCOMPARE(inboxEvents(),
              QList<EventKey>{checks ? OutageModelEvent::CHECK_OUTAGE
                                     : MyMessagesModelEvent::GET_MESSAGE_LIST_FAILURE});
@@ -487,7 +492,7 @@ void tst_MyMessagesModel::failures_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("functionName");
-    enum { Status500, NotJson, Hang, NoDate, BadUpdateList };
+    enum { Status500, NotJson, Hang, NoDate, BadUpdateList, NoEndDate };
     QTest::newRow("list 500 not JSON") << "" << int(Status500) << ""
                                        << "onResult";
     QTest::newRow("list not JSON") << "" << int(NotJson) << ""
@@ -496,6 +501,8 @@ void tst_MyMessagesModel::failures_data()
                                << "";
     QTest::newRow("list entry without fromDt") << "" << int(NoDate) << ""
                                                << "getMessagesResult";
+    QTest::newRow("list entry without toDt") << "" << int(NoEndDate) << ""
+                                             << "getMessagesResult";
     QTest::newRow("update not JSON") << "update" << int(NotJson) << ""
                                      << "onResult";
     QTest::newRow("update hang") << "delete" << int(Hang) << "048"
@@ -524,6 +531,11 @@ void tst_MyMessagesModel::failures()
     case 3:
         response = FakeGateway::Response::json(
             R"({"messageResp":{"success":true,"msgList":[{"success":true,"msgId":7}]}})");
+        break;
+    case 5:
+        response = FakeGateway::Response::json(R"({"messageResp":{"success":true,"msgList":[)"
+                                               R"({"success":true,"msgId":7,)"
+                                               R"("fromDt":"2026-03-04T10:00:00"}]}})");
         break;
     }
     m_gateway->serve(mode.isEmpty() ? "/getMsgList" : "/updateMsg", response);

@@ -324,7 +324,7 @@ void tst_PersistenceModel::failedWriteKeepsEveryKey()
                                       QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     }
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot write")));
-    PersistenceModel::setValue(QStringLiteral("isRepLogout"), true);
+    QVERIFY(!PersistenceModel::setValue(QStringLiteral("isRepLogout"), true));
 
     QCOMPARE(PersistenceModel::getValue(QStringLiteral("versionNumber")),
              QVariant(QStringLiteral("2.1.0")));
@@ -335,7 +335,7 @@ void tst_PersistenceModel::failedWriteKeepsEveryKey()
         QVERIFY(QDir().rmdir(path));
     else
         QVERIFY(QFile::setPermissions(m_storage->root(), writable));
-    PersistenceModel::setValue(QStringLiteral("nOutageCallCount"), 1);
+    QVERIFY(PersistenceModel::setValue(QStringLiteral("nOutageCallCount"), 1));
     QCOMPARE(storedKeys(),
              (QStringList{QStringLiteral("isRepLogout"), QStringLiteral("nOutageCallCount"),
                           PersistenceModel::PUSH_SETTINGS, QStringLiteral("versionNumber")}));

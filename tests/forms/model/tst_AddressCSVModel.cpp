@@ -14,6 +14,9 @@
 #include "support/FakeGateway.h"
 #include "support/TempAppStorage.h"
 
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -93,6 +96,7 @@ private Q_SLOTS:
     void coordinateColumns();
     void failedDownloadsChangeNothing_data();
     void failedDownloadsChangeNothing();
+    void failedStoreIsAnError();
     void otherCityComesLastInIndia();
     void orderTypesOfPoland_data();
     void orderTypesOfPoland();
@@ -300,6 +304,26 @@ void tst_AddressCSVModel::failedDownloadsChangeNothing()
     QCOMPARE(storedText(), QString::fromUtf8(DISTRICTS));
     m_model->getCSVContent();
     QCOMPARE(shown(m_model->getDataForField("SB_PRVNC", "CJ"), "SB_PRVNC").size(), 3);
+}
+
+// Data the store could not write is not announced as loaded, and the stamp stays, so the next
+// load downloads again.
+void tst_AddressCSVModel::failedStoreIsAnError()
+{
+    load(DISTRICTS);
+    m_config->settings()->addressDataFileLastUpdate = "2026-02-01";
+    serve(FakeGateway::Response::text(CITIES_IN));
+    const QString path = PersistenceModel::filePath();
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkdir(path));
+    m_recorder->clear();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot write"));
+    m_model->loadCSVAddresses();
+    QTRY_COMPARE(m_recorder->count(AddressCSVEvent::ADDRESS_CSV_DATA_LOADED_ERROR), 1);
+    QVERIFY(!m_recorder->contains(AddressCSVEvent::ADDRESS_CSV_DATA_LOADED));
+    QCOMPARE(m_config->userVO().addrCSVLastUpdated, QString("2026-01-20"));
+    QVERIFY(QDir().rmdir(path));
 }
 
 void tst_AddressCSVModel::otherCityComesLastInIndia()

@@ -106,6 +106,13 @@ void tst_RepresentativeDayDemoJourney::savedOrdersAfterAnEmptyList()
     QTRY_VERIFY_WITH_TIMEOUT(m_demo->part("orderList")->isVisible(), 10000);
     QTRY_VERIFY(!LoadingManager::isOpen());
     QTRY_VERIFY(orderRow(0));
+    {
+        // The pull indicator sits 5 units below the top of the list.
+        QVERIFY(waitUntilSettled(m_demo->app().window));
+        const double scale = m_demo->navigator()->activeView()->property("scaleFactor").toDouble();
+        QCOMPARE(m_demo->part("loadingGroup")->mapToScene({0, 0}).y(),
+                 m_demo->part("orderList")->mapToScene({0, 0}).y() + 5 * scale);
+    }
     m_demo->tapItem(orderRow(0));
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("MyOrderDetailView"),
                               10000);

@@ -87,6 +87,11 @@ void tst_OrderTotalModel::requestByVersion()
     expected.insert("orderCampaignNr", 3);
     expected.insert("orderChannel", "MOBILE");
     QCOMPARE(f->gateway.lastRequest().json().object().value("order").toObject(), expected);
+    // A refusal names the order it was asked for, in either form of the request.
+    QCOMPARE(
+        OrderTotalModel::requestedOrderId(OrderTotalModel::singleOrderFields(order(11), version))
+            .toDouble(),
+        11.0);
 }
 
 void tst_OrderTotalModel::answers_data()
@@ -105,7 +110,8 @@ void tst_OrderTotalModel::answers_data()
         << "001";
     QTest::newRow("refused, its token kept")
         << QByteArray(R"({"order":{"success":false,"token":"T4","code":"77","msg":"No"}})") << false
-        << "rep_order_total_not_found" << QVariantMap{{"code", "77"}, {"message", "No"}} << "T4"
+        << "rep_order_total_not_found"
+        << QVariantMap{{"code", "77"}, {"message", "No"}, {"orderId", 11.0}} << "T4"
         << "001";
     QTest::newRow("unreadable") << QByteArray("<html>") << false << "on_result_error"
                                 << QVariantMap() << "T0"

@@ -28,8 +28,8 @@
 #include <memory>
 
 namespace {
-// The one product every way below puts into the bag, printed on page 4 of its brochure.
-constexpr int PRINTED_PAGE = 4;
+// The one product every way below puts into the bag, printed on page 7 of its brochure.
+constexpr int PRINTED_PAGE = 7;
 const QString LINE = QStringLiteral("12345");
 
 enum class Way { Viewer, SearchRow, QuickAdd, BrochureImages, HandOff };

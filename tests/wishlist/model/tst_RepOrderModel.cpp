@@ -276,6 +276,10 @@ void tst_RepOrderModel::failures_data()
         << QByteArray(
                R"({"order":{"success":false,"code":"10","errors":[{"errCd":"7001","errMsg":"No"}]}})")
         << "submit_order_failed" << QVariantMap{{"code", "7001"}, {"message", "No"}};
+    QTest::newRow("refused with a numeric code")
+        << QByteArray(
+               R"({"order":{"success":false,"code":"10","errors":[{"errCd":7001,"errMsg":"No"}]}})")
+        << "submit_order_failed" << QVariantMap{{"code", "7001"}, {"message", "No"}};
     QTest::newRow("gateway fault")
         << QByteArray(R"({"QVSFault":{"code":"500","msg":"Down"}})") << "submit_order_failed"
         << QVariantMap{{"code", "500"}, {"message", "Down"}};

@@ -132,6 +132,7 @@ MobileView {
     }
     Rectangle {
         id: separator
+        objectName: "instructionLine"
         anchors.top: instruction.bottom
         anchors.topMargin: 10 * view.scaleFactor
         width: parent.width
@@ -143,7 +144,7 @@ MobileView {
         objectName: "loadingGroup"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: separator.bottom
-        anchors.topMargin: 10 * view.scaleFactor
+        anchors.topMargin: 5 * view.scaleFactor
         visible: view.pulling
         progress: pm.pullProgress
     }

@@ -30,6 +30,8 @@ Item {
 
     width: button.width
     height: button.height
+    // A number with nothing to dial: shown, faded, and taking no taps.
+    opacity: enabled ? 1 : 0.4
 
     IconButton {
         id: button

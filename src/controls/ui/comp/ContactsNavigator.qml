@@ -101,6 +101,7 @@ Item {
                 ContactNavigatorItem {
                     kind: entry.modelData.kind
                     contactData: entry.modelData.data
+                    enabled: entry.modelData.enabled
                     anchors.verticalCenter: parent.verticalCenter
                     onContactNavigatorEvent: (type, data) => bar.handleTap(type, data)
                 }

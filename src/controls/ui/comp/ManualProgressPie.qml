@@ -5,11 +5,13 @@ import Bexa.Controls
 // The pull-to-refresh indicator: a thin brand-coloured ring with a disc inside that grows and
 // becomes more opaque as the pull gets longer (full at progress 100). The ring shows from the
 // first progress value on; progress is clamped to 0..100. The screen sizes it (50 high, its
-// width), shows it while a finger is down and feeds it from its PullToRefresh.
+// width), shows it while a finger is down and feeds it from its PullToRefresh. Every value the
+// binding hands on redraws, an unchanged one too, so a pull that comes back to the value it had
+// before an erasure shows its disc again.
 Item {
     id: pie
 
-    property real progress: 0
+    property alias progress: input.value
     readonly property alias ring: ring
     readonly property alias disc: disc
     readonly property real scaleFactor: AppConstants.scaleFactor
@@ -29,7 +31,17 @@ Item {
         erased = true
     }
 
-    onProgressChanged: setProgress(progress)
+    property bool completed: false
+    Component.onCompleted: completed = true
+
+    ProgressInput {
+        id: input
+        // A binding's first write at creation is the driver at rest, not a pull.
+        onValueChanged: {
+            if (pie.completed || input.value !== 0)
+                pie.setProgress(input.value)
+        }
+    }
 
     Rectangle {
         id: ring

@@ -140,11 +140,8 @@ void CustPendingOrderViewPM::onRepPendingOrderNotFound()
 // A total of another order (a sync's) is not this run's answer.
 void CustPendingOrderViewPM::onRepPendingOrderTotalLoaded(const Event& event)
 {
-    if (!m_inRun)
-        return;
     const QVariantMap order = event.dataMap().value(QStringLiteral("order")).toMap();
-    const QVariant ordId = order.value(QStringLiteral("orderId"));
-    if (ordId.isValid() && JsConv::toNumber(ordId.toString()) != m_awaitedOrdId)
+    if (!m_inRun || !isAwaited(order.value(QStringLiteral("orderId"))))
         return;
     if (m_repOrders)
         m_repOrders->updateRepPendingOrder(event.dataMap(), repOrderCallCounter);
@@ -152,12 +149,19 @@ void CustPendingOrderViewPM::onRepPendingOrderTotalLoaded(const Event& event)
     requestNextTotal();
 }
 
-void CustPendingOrderViewPM::onRepPendingOrderTotalFailed()
+// Another caller's failed total does not skip the awaited order.
+void CustPendingOrderViewPM::onRepPendingOrderTotalFailed(const Event& event)
 {
-    if (!m_inRun)
+    if (!m_inRun || !isAwaited(event.dataMap().value(QStringLiteral("orderId"))))
         return;
     ++repOrderCallCounter;
     requestNextTotal();
+}
+
+// An answer that names no order is taken for the awaited one.
+bool CustPendingOrderViewPM::isAwaited(const QVariant& ordId) const
+{
+    return !ordId.isValid() || JsConv::toNumber(ordId.toString()) == m_awaitedOrdId;
 }
 
 void CustPendingOrderViewPM::requestNextTotal()

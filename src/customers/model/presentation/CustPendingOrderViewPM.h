@@ -55,8 +55,9 @@ private:
     void onRepPendingOrderLoaded();
     void onRepPendingOrderNotFound();
     void onRepPendingOrderTotalLoaded(const Event& event);
-    void onRepPendingOrderTotalFailed();
+    void onRepPendingOrderTotalFailed(const Event& event);
     void requestNextTotal();
+    bool isAwaited(const QVariant& ordId) const;
     void endRun();
 
     CustPendingOrderModel* m_model = nullptr;

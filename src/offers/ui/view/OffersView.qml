@@ -201,6 +201,7 @@ MobileView {
     }
     Rectangle {
         id: separator
+        objectName: "instructionLine"
         visible: pm.listShown
         anchors.top: instruction.bottom
         anchors.topMargin: 10 * view.scaleFactor
@@ -214,7 +215,7 @@ MobileView {
         z: 2
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: separator.bottom
-        anchors.topMargin: 10 * view.scaleFactor
+        anchors.topMargin: 5 * view.scaleFactor
         visible: view.pulling
         progress: pm.pullProgress
     }

@@ -39,7 +39,16 @@ void OrderTotalModel::loadOrderTotal(const RepPendingOrderVO& order)
              .withErrorCode(QStringLiteral("032")));
 }
 
-// The convention has already taken the answer's token, of a refusal too.
+QVariant OrderTotalModel::requestedOrderId(const QVariantMap& fields)
+{
+    const QVariantList list = fields.value(QStringLiteral("ordIdList")).toList();
+    if (!list.isEmpty())
+        return list.first().toMap().value(QStringLiteral("ordId"));
+    return fields.value(QStringLiteral("orderId"));
+}
+
+// The convention has already taken the answer's token, of a refusal too. A refusal names the
+// order it was asked for, so that a run of totals can tell its own from another caller's.
 void OrderTotalModel::onAnswer(const GatewayAnswer& answer)
 {
     setLastAction(QStringLiteral("parseOrderTotal"));
@@ -49,5 +58,6 @@ void OrderTotalModel::onAnswer(const GatewayAnswer& answer)
     }
     bus()->raise(RepPendingOrderModelEvent::REP_ORDER_TOTAL_NOT_FOUND,
                  QVariantMap{{QStringLiteral("code"), answer.code},
-                             {QStringLiteral("message"), answer.msg}});
+                             {QStringLiteral("message"), answer.msg},
+                             {QStringLiteral("orderId"), requestedOrderId(answer.call.fields)}});
 }

@@ -19,6 +19,8 @@ public:
     // The one order's members of a "calcOrder" request: with version 4 a one-entry ordIdList
     // (rowNr the text "1"), else orderId; the order's campaign at the top in both.
     static QVariantMap singleOrderFields(const RepPendingOrderVO& order, const QString& version);
+    // The order id a request's fields name, in either form.
+    static QVariant requestedOrderId(const QVariantMap& fields);
 
 protected:
     void onAnswer(const GatewayAnswer& answer) override;

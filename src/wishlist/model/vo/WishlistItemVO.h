@@ -51,6 +51,9 @@ public:
     // A brochure product carries its printed page number, which the line's rows show as it
     // is: none below page 1.
     static int pageOfPrinted(int printed) { return printed > 0 ? printed - 1 : -1; }
+    // The printed page of a stored pageNumber, the one way every reader turns it back; 0 for a
+    // line of no page.
+    static int printedPageOf(int stored) { return stored > -1 ? stored + 1 : 0; }
 
     // Catalogue line number, sent as lineNr.
     QString productID = QStringLiteral("");

@@ -75,6 +75,7 @@ QByteArray listAnswer(const QList<Message>& messages)
         list.append(QJsonObject{{"success", true},
                                 {"msgId", m.id},
                                 {"fromDt", m.fromDt},
+                                {"toDt", "2030-12-31T00:00:00"},
                                 {"msgVwdInd", m.viewed},
                                 {"msgTxt", QStringLiteral("Message %1 text").arg(m.id)},
                                 {"sbjctTxt", QStringLiteral("Subject %1").arg(m.id)},

@@ -58,6 +58,9 @@ private Q_SLOTS:
     void rowOfButtons();
     void linksKeepOnlyTheirOwnParts_data();
     void linksKeepOnlyTheirOwnParts();
+    void numbersAsTheyAreDialled_data();
+    void numbersAsTheyAreDialled();
+    void nothingToDialDisablesTheButton();
     void iosVersionRule_data();
     void iosVersionRule();
     void barShowsButtonsSeparatorsAndCaption();
@@ -196,6 +199,14 @@ void tst_ContactsNavigator::rowOfButtons_data()
     QTest::newRow("unset data keeps its button")
         << QVariantList{entry(phone, {}), entry(message, number)}
         << QList<Button>{{phone, {}, false}, {message, number, true}};
+    const QString none = QStringLiteral("n/a");
+    QTest::newRow("nothing to dial: call and message disabled")
+        << QVariantList{entry(phone, none), entry(message, none), entry(mail, address)}
+        << QList<Button>{
+               {phone, none, false, false}, {message, none, true, false}, {mail, address, true}};
+    const QString oneOfTwo = QStringLiteral("n/a&0721 555");
+    QTest::newRow("one of several numbers to dial")
+        << QVariantList{entry(phone, oneOfTwo)} << QList<Button>{{phone, oneOfTwo, false}};
 }
 
 void tst_ContactsNavigator::rowOfButtons()
@@ -214,11 +225,11 @@ void tst_ContactsNavigator::linksKeepOnlyTheirOwnParts_data()
     QTest::newRow("tel encodes the hash")
         << ContactLinks::telUrl(QStringLiteral("*123#")) << "tel:*123%23";
     QTest::newRow("tel drops added parameters")
-        << ContactLinks::telUrl(QStringLiteral("555?body=x&to=999")) << "tel:555999";
+        << ContactLinks::telUrl(QStringLiteral("555?body=x&to=999")) << "tel:555";
     QTest::newRow("tel with nothing dialable") << ContactLinks::telUrl(QStringLiteral("n/a")) << "";
     QTest::newRow("sms to several numbers")
         << ContactLinks::smsUrl({QStringLiteral("0721 1"), QStringLiteral("0722;2")})
-        << "sms:07211,07222";
+        << "sms:07211,0722";
     QTest::newRow("mailto encodes the address")
         << ContactLinks::mailUrl(QStringLiteral("ana+b@example.com?cc=x@y.z"))
         << "mailto:ana%2Bb@example.com%3Fcc%3Dx@y.z";
@@ -232,6 +243,83 @@ void tst_ContactsNavigator::linksKeepOnlyTheirOwnParts()
 {
     QFETCH(QUrl, url);
     QTEST(QString::fromLatin1(url.toEncoded()), "expected");
+}
+
+void tst_ContactsNavigator::numbersAsTheyAreDialled_data()
+{
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("tel");
+    QTest::addColumn<QString>("sms");
+
+    QTest::newRow("plain") << "0721555123"
+                           << "tel:0721555123"
+                           << "sms:0721555123";
+    QTest::newRow("spaced") << "0721 555 123"
+                            << "tel:0721555123"
+                            << "sms:0721555123";
+    QTest::newRow("bracketed") << "+40 (721) 555-123"
+                               << "tel:+40(721)555-123"
+                               << "sms:+40(721)555-123";
+    QTest::newRow("ext extension") << "555-1234 ext 12"
+                                   << "tel:555-1234"
+                                   << "sms:555-1234";
+    QTest::newRow("Ext. extension") << "555-1234 Ext.12"
+                                    << "tel:555-1234"
+                                    << "sms:555-1234";
+    QTest::newRow("x extension") << "555-1234x12"
+                                 << "tel:555-1234"
+                                 << "sms:555-1234";
+    QTest::newRow("comma pause") << "555-1234,12"
+                                 << "tel:555-1234"
+                                 << "sms:555-1234";
+    QTest::newRow("label before the number") << "Tel: 0721 555"
+                                             << "tel:0721555"
+                                             << "sms:0721555";
+    QTest::newRow("service code") << "*100#"
+                                  << "tel:*100%23"
+                                  << "sms:*100%23";
+    QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("٠٧٢١ ٥٥٥ ١٢٣") << "tel:0721555123"
+                                         << "sms:0721555123";
+    QTest::newRow("Eastern Arabic-Indic digits")
+        << QString::fromUtf8("+۹۸ ۲۱ ۴۵۶") << "tel:+9821456"
+        << "sms:+9821456";
+    QTest::newRow("Arabic word before Arabic digits")
+        << QString::fromUtf8("هاتف ٠٧٢١") << "tel:0721"
+        << "sms:0721";
+    QTest::newRow("nothing dialable") << "n/a"
+                                      << ""
+                                      << "";
+}
+
+// The link dials the number the contact text names: its digits in any script, without an
+// extension's digits run into it.
+void tst_ContactsNavigator::numbersAsTheyAreDialled()
+{
+    QFETCH(QString, number);
+    QTEST(QString::fromLatin1(ContactLinks::telUrl(number).toEncoded()), "tel");
+    QTEST(QString::fromLatin1(ContactLinks::smsUrl({number}).toEncoded()), "sms");
+}
+
+// A call button whose text holds nothing to dial is drawn faded and a tap on it does nothing.
+void tst_ContactsNavigator::nothingToDialDisablesTheButton()
+{
+    QVERIFY(createBar(
+        {entry(phone, QStringLiteral("n/a")), entry(message, QString::fromUtf8("٠٧٢١ ٥٥٥"))}));
+    QSignalSpy raised(m_bar, SIGNAL(contactNavigatorEvent(QString, QVariant)));
+    QVERIFY(waitUntilSettled(m_view.get()));
+    const QList<QQuickItem*> row = buttons();
+    QCOMPARE(row.size(), 2);
+    QVERIFY(!row.at(0)->isEnabled());
+    QVERIFY(row.at(0)->opacity() < 1);
+    QVERIFY(row.at(1)->isEnabled());
+    QCOMPARE(row.at(1)->opacity(), 1.0);
+    tapButton(0);
+    QCOMPARE(raised.count(), 0);
+    QCOMPARE(m_opener->opened().size(), 0);
+    tapButton(1);
+    QCOMPARE(raised.count(), 1);
+    QCOMPARE(m_opener->opened().size(), 1);
+    QCOMPARE(m_opener->last().toString(), QStringLiteral("sms:0721555"));
 }
 
 void tst_ContactsNavigator::iosVersionRule_data()

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void indicatorClampsItsProgress_data();
     void indicatorClampsItsProgress();
     void resetErasesTheDiscAndKeepsTheRing();
+    void boundIndicatorDrawsEveryValue_data();
+    void boundIndicatorDrawsEveryValue();
 };
 
 void tst_PullToRefresh::pullArmsBeyondTheScreensThreshold_data()
@@ -155,6 +157,58 @@ void tst_PullToRefresh::resetErasesTheDiscAndKeepsTheRing()
     // The same value again draws the disc again.
     QMetaObject::invokeMethod(pie.get(), "setProgress", Q_ARG(QVariant, 60));
     QVERIFY(disc->isVisible());
+}
+
+void tst_PullToRefresh::boundIndicatorDrawsEveryValue_data()
+{
+    QTest::addColumn<QList<double>>("moves");
+    QTest::addColumn<bool>("ringShown");
+    QTest::addColumn<double>("discWidth");
+
+    QTest::newRow("no move yet") << QList<double>{} << false << 0.0;
+    QTest::newRow("a first move at the top") << QList<double>{0} << true << 0.0;
+    QTest::newRow("pull, top, the same pull again") << QList<double>{-30, 30, -30} << true << 10.0;
+    QTest::newRow("pull, top, a longer pull") << QList<double>{-30, 30, -60} << true << 20.0;
+    QTest::newRow("pull, then up past the top") << QList<double>{-30, 30} << true << 0.0;
+    QTest::newRow("full pull, top, full pull again")
+        << QList<double>{-160, 10, -200} << true << 50.0;
+}
+
+// As the screens feed it: the indicator's progress bound to its pull driver, the driver's
+// erasure wired to resetProgressBar().
+void tst_PullToRefresh::boundIndicatorDrawsEveryValue()
+{
+    QFETCH(QList<double>, moves);
+    TempAppStorage storage;
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Bexa.Controls\n"
+                      "ManualProgressPie {\n"
+                      "    id: pie; width: 100; height: 50\n"
+                      "    readonly property PullToRefresh pull: PullToRefresh {}\n"
+                      "    progress: pull.progress\n"
+                      "    Connections {\n"
+                      "        target: pie.pull\n"
+                      "        function onResetProgress() { pie.resetProgressBar() }\n"
+                      "    }\n"
+                      "}",
+                      QUrl(QStringLiteral("qrc:/tests/BoundPie.qml")));
+    std::unique_ptr<QQuickItem> pie(qobject_cast<QQuickItem*>(component.create()));
+    QVERIFY2(pie, qPrintable(component.errorString()));
+    auto* pull = pie->property("pull").value<PullToRefresh*>();
+    QVERIFY(pull);
+    QVERIFY(pull->press());
+    for (double v : moves)
+        pull->move(v);
+
+    auto* ring = pie->property("ring").value<QQuickItem*>();
+    auto* disc = pie->property("disc").value<QQuickItem*>();
+    QTEST(ring->isVisible(), "ringShown");
+    QFETCH(double, discWidth);
+    QCOMPARE(disc->isVisible(), discWidth > 0);
+    if (discWidth > 0)
+        QCOMPARE(disc->width(), discWidth);
 }
 
 QTEST_MAIN(tst_PullToRefresh)

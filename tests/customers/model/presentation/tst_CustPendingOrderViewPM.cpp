@@ -43,6 +43,7 @@ private Q_SLOTS:
     void totalsRun();
     void runFollowsAShrinkingList();
     void totalsOfOthersAreNotTaken();
+    void foreignFailureDoesNotSkipTheAwaitedOrder();
 
 private:
     bool startOnline(bool online);
@@ -109,7 +110,7 @@ void tst_CustPendingOrderViewPM::answerTotal(bool loaded)
         f->bus.raise(RepPendingOrderModelEvent::REP_ORDER_TOTAL_LOADED, totalOf(ordId));
     else
         f->bus.raise(RepPendingOrderModelEvent::REP_ORDER_TOTAL_NOT_FOUND,
-                     QVariantMap{{"code", "1"}, {"message", "x"}});
+                     QVariantMap{{"code", "1"}, {"message", "x"}, {"orderId", ordId}});
 }
 
 void tst_CustPendingOrderViewPM::offlineRequestsNothing_data()
@@ -273,6 +274,32 @@ void tst_CustPendingOrderViewPM::totalsOfOthersAreNotTaken()
     QCOMPARE(m_rep->stored.at(0).first, 0);
     QCOMPARE(m_rep->stored.at(0).second, totalOf(1));
     QCOMPARE(m_rep->stored.at(1).second, totalOf(2));
+    QVERIFY(!LoadingManager::isOpen());
+}
+
+// Another caller's "total not found" before order 1's answer: the run still waits for order 1
+// and gets every total in its place.
+void tst_CustPendingOrderViewPM::foreignFailureDoesNotSkipTheAwaitedOrder()
+{
+    m_rep->orders = {repOrder(1), repOrder(2), repOrder(3)};
+    m_pm->loadRepPendingOrderList();
+    f->bus.raise(RepPendingOrderModelEvent::REP_PENDING_ORDER_LOADED);
+    QCOMPARE(m_totals->requested, QList<double>{1});
+
+    f->bus.raise(RepPendingOrderModelEvent::REP_ORDER_TOTAL_NOT_FOUND,
+                 QVariantMap{{"code", "9"}, {"message", "other"}, {"orderId", 99.0}});
+    QCOMPARE(m_totals->requested, QList<double>{1});
+    QCOMPARE(m_pm->repOrderCallCounter, 0);
+    answerTotal(true);
+    answerTotal(true);
+    answerTotal(true);
+
+    QCOMPARE(m_totals->requested, QList<double>({1, 2, 3}));
+    QCOMPARE(m_rep->stored.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(m_rep->stored.at(i).first, i);
+        QCOMPARE(m_rep->stored.at(i).second, totalOf(i + 1));
+    }
     QVERIFY(!LoadingManager::isOpen());
 }
 

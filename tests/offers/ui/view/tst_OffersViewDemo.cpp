@@ -202,6 +202,13 @@ void tst_OffersViewDemo::menuToBandThenStepToDelivery()
     QVERIFY(waitUntilSettled(m_app->window));
     QVERIFY(m_app->window->grabWindow().save(screenshotPath("demo_OffersMenu_EG.png")));
     {
+        // The pull indicator sits 5 units below the line under the instructions.
+        const QQuickItem* line = part("instructionLine");
+        const double scale = m_app->navigator()->activeView()->property("scaleFactor").toDouble();
+        QCOMPARE(part("pullIndicator")->mapToScene({0, 0}).y(),
+                 line->mapToScene({0, line->height()}).y() + 5 * scale);
+    }
+    {
         const QStringList cut = textsCutBesideTheTabs(m_app->navigator()->activeView());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }

@@ -188,9 +188,13 @@ void BrochureViewerPM::onSpreadDownloadComplete(const Event& event)
     const auto brochure = m_brochures ? m_brochures->viewedBrochure() : nullptr;
     if (!brochure || result.brochureID != brochure->brochureID)
         return;
-    if (!m_brochures->recordsSpreadResult(result))
+    // The model checks the index against its own record, which a reload may have replaced by
+    // one of another length: the record written here must hold the index too.
+    const int index = result.pageVO.pageIndex;
+    if (!m_brochures->recordsSpreadResult(result) || index < 0 ||
+        index >= brochure->pagesCollection.size())
         return;
-    SpreadVO& page = brochure->pagesCollection[result.pageVO.pageIndex];
+    SpreadVO& page = brochure->pagesCollection[index];
     if (result.isSmallImageSuccess)
         page.smallImagePathLocal = result.smallImageLocalPath;
     if (!result.isSuccess)

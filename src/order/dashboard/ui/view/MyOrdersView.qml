@@ -164,6 +164,17 @@ MobileView {
             }
         }
 
+        // Behind the list, 5 units below its top: it shows in the gap a pull opens.
+        ManualProgressPie {
+            id: loadingGroup
+            objectName: "loadingGroup"
+            width: outer.width
+            height: 50 * view.scaleFactor
+            y: column.y + list.y + 5 * view.scaleFactor
+            visible: pull.following
+            progress: pull.progress
+        }
+
         Column {
             id: column
             width: outer.width
@@ -211,13 +222,6 @@ MobileView {
                 textFormat: Text.PlainText
                 visible: view.shownState === "empty"
                 text: Texts.cpol_no_orders
-            }
-            ManualProgressPie {
-                id: loadingGroup
-                objectName: "loadingGroup"
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: pull.following
-                progress: pull.progress
             }
             BexaListView {
                 id: list

@@ -22,7 +22,8 @@ Item {
 
     signal findRep()
 
-    height: 50 * scaleFactor
+    // The find-a-representative band is as high as the one under the spread's products.
+    height: (builtWithRep ? 50 : 52) * scaleFactor
 
     Component.onCompleted: {
         builtWithRep = hasRep !== 0

@@ -177,13 +177,11 @@ PopOverView {
                     BexaLabel {
                         objectName: "pageLabel"
                         // A line of no page (none given, or -1) names none, as its bag row does.
-                        readonly property bool hasPage: typeof popup.fields.pageNumber === "number"
-                                                        && popup.fields.pageNumber > -1
-                        visible: hasPage
+                        visible: text !== ""
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         styleName: "text12HelveticaNormal"
-                        text: hasPage ? popup.txtPage + " " + (popup.fields.pageNumber + 1) : ""
+                        text: WishlistLineFormat.pageLabel(popup.txtPage, popup.fields.pageNumber)
                     }
                 }
 

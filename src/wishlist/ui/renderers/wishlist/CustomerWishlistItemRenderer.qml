@@ -152,9 +152,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             styleName: "text12HelveticaNormal"
-            // Counted from 0; a line of no page (-1) names none.
-            text: row.owner && row.record.pageNumber !== undefined && row.record.pageNumber > -1
-                  ? row.owner.txtPage + " " + (row.record.pageNumber + 1) : ""
+            text: row.owner ? WishlistLineFormat.pageLabel(row.owner.txtPage, row.record.pageNumber) : ""
         }
     }
 

@@ -219,8 +219,7 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             styleName: "text12HelveticaNormal"
-            text: row.owner && row.record.pageNumber !== undefined && row.record.pageNumber > -1
-                  ? row.owner.txtPage + " " + (row.record.pageNumber + 1) : ""
+            text: row.owner ? WishlistLineFormat.pageLabel(row.owner.txtPage, row.record.pageNumber) : ""
         }
     }
 

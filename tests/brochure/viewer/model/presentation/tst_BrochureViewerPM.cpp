@@ -67,6 +67,8 @@ private Q_SLOTS:
 
     void spreadImageResults_data();
     void spreadImageResults();
+    void resultForAReplacedRecord_data();
+    void resultForAReplacedRecord();
     void malformedRequestIsReported();
     void progressReachesTheScreen_data();
     void progressReachesTheScreen();
@@ -209,6 +211,56 @@ void tst_BrochureViewerPM::spreadImageResults()
     QCOMPARE(data.value("spreadVO").value<SpreadVO>().mediumImagePathLocal,
              AppStorage::address("images/open/large/open-l.jpg"));
     QCOMPARE(item->mediumImagePathLocal, AppStorage::address("images/open/large/open-l.jpg"));
+}
+
+void tst_BrochureViewerPM::resultForAReplacedRecord_data()
+{
+    QTest::addColumn<int>("mappedSpreads");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("same record") << -1 << 2 << true;
+    QTest::newRow("replaced with the same spreads") << 3 << 2 << true;
+    QTest::newRow("replaced with more, index in both") << 3000 << 1 << true;
+    QTest::newRow("replaced with more, index past the viewed") << 3000 << 2999 << false;
+    QTest::newRow("replaced with fewer, index past the mapped") << 1 << 2 << false;
+}
+
+// A reload may put a record of another length under the viewed brochure's id: a finished spread
+// lands only on a record that holds its index.
+void tst_BrochureViewerPM::resultForAReplacedRecord()
+{
+    QFETCH(int, mappedSpreads);
+    QFETCH(int, index);
+    QFETCH(bool, shown);
+    if (mappedSpreads >= 0) {
+        Brochure mapped = brochureOf("open", h->gateway->url("/img").toString(), mappedSpreads);
+        h->model->brochuresCollection[0] = mapped;
+        h->model->brochureIdMap.insert("open", mapped);
+    }
+    DownloadProgressVO result;
+    result.brochureID = "open";
+    result.pageVO.brochureID = "open";
+    result.pageVO.pageIndex = index;
+    result.isSuccess = true;
+    result.isSmallImageSuccess = true;
+    result.imageLocalPath = "/stored/large.jpg";
+    result.smallImageLocalPath = "/stored/small.jpg";
+    h->bus->dispatch(SpreadDownloadEvent(SpreadDownloadEvent::DOWNLOAD_COMPLETE, result));
+
+    QCOMPARE(h->recorder->count(BrochureEvents::SHOW_SPREAD_IMAGE), shown ? 1 : 0);
+    const bool inViewed = index < m_open->pagesCollection.size();
+    if (inViewed)
+        QCOMPARE(m_open->pagesCollection[index].mediumImagePathLocal,
+                 shown ? QString("/stored/large.jpg") : QString());
+    QCOMPARE(m_open->pagesCollection.size(), 3);
+    if (shown)
+        QCOMPARE(h->recorder->last(BrochureEvents::SHOW_SPREAD_IMAGE)
+                     .data()
+                     .toMap()
+                     .value("spreadVO")
+                     .value<SpreadVO>()
+                     .pageIndex,
+                 index);
 }
 
 void tst_BrochureViewerPM::malformedRequestIsReported()

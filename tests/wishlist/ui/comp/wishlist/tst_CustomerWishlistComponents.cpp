@@ -8,6 +8,7 @@
 #include "support/QuickSettle.h"
 #include "support/Screenshots.h"
 #include "wishlist/events/WishlistModelEvent.h"
+#include "wishlist/model/vo/WishlistItemVO.h"
 #include "wishlist/WishlistViewFixture.h"
 
 #include <QDir>
@@ -265,7 +266,8 @@ void tst_CustomerWishlistComponents::press(const QQuickItem* item)
 void tst_CustomerWishlistComponents::rowTexts()
 {
     QVERIFY(show(ROWS, {bagLine("12345", {{"pageNumber", 0}}), bagLine("777", {{"pageNumber", 4}}),
-                        bagLine("888", {{"pageNumber", -1}})}));
+                        bagLine("888", {{"pageNumber", -1}}),
+                        bagLine("999", {{"pageNumber", WishlistItemVO::pageOfPrinted(7)}})}));
     QQuickItem* first = row("priced", 0);
     QVERIFY(first);
     QCOMPARE(textOf(findItemNamed(first, "pageLabel")), QString("[P.] 1"));
@@ -281,6 +283,8 @@ void tst_CustomerWishlistComponents::rowTexts()
     QCOMPARE(textOf(findItemNamed(row("priced", 1), "pageLabel")), QString("[P.] 5"));
     // A line of no page (a product not in a brochure) names none.
     QCOMPARE(textOf(findItemNamed(row("priced", 2), "pageLabel")), QString());
+    // A product printed on page 7, as every way of adding it stores it.
+    QCOMPARE(textOf(findItemNamed(row("priced", 3), "pageLabel")), QString("[P.] 7"));
 }
 
 void tst_CustomerWishlistComponents::availability_data()
@@ -487,6 +491,9 @@ void tst_CustomerWishlistComponents::headerAndEmptyPanelReadTheirValuesOnce()
     QVERIFY(part("repHeader", "repNameLabel")->isVisible());
     QCOMPARE(textOf(part("repHeader", "repNameLabel")), QString("Ann Rep"));
     QVERIFY(!part("repHeader", "findRepBand")->property("item").value<QObject*>());
+    const double scale = noRep->property("scaleFactor").toDouble();
+    QCOMPARE(part("noRepHeader", "findRepBand")->height(), 52 * scale);
+    QCOMPARE(noRep->height(), 52 * scale);
 
     QSignalSpy findRep(noRep, SIGNAL(findRep()));
     tap(part("noRepHeader", "findARepLabel"));
@@ -720,6 +727,8 @@ void tst_CustomerWishlistComponents::editorPage_data()
     QTest::newRow("fifth page") << 4 << true << "[Pg.] 5";
     QTest::newRow("no page (-1)") << -1 << true << "";
     QTest::newRow("page not given") << 0 << false << "";
+    QTest::newRow("a product printed on page 7")
+        << WishlistItemVO::pageOfPrinted(7) << true << "[Pg.] 7";
 }
 
 // The line editor names the line's page as its bag row does, and no page where the row names

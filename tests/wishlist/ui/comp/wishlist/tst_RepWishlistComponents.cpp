@@ -9,6 +9,7 @@
 #include "support/Screenshots.h"
 #include "wishlist/events/WishlistModelEvent.h"
 #include "wishlist/model/presentation/RepWishlistGroupEntry.h"
+#include "wishlist/model/vo/WishlistItemVO.h"
 #include "wishlist/utils/WishlistLineFormat.h"
 #include "wishlist/WishlistViewFixture.h"
 
@@ -298,6 +299,10 @@ void tst_RepWishlistComponents::lineTexts_data()
     QTest::newRow("no page") << false << -1 << "[Item #]123"
                              << "[C]05-Spring"
                              << "";
+    QTest::newRow("a product printed on page 7")
+        << false << WishlistItemVO::pageOfPrinted(7) << "[Item #]123"
+        << "[C]05-Spring"
+        << "[Pg.] 7";
     QTest::newRow("full ordering") << true << 4 << "[C]05 [Item #]123"
                                    << "Catalogue Order"
                                    << "[Pg.] 5";
