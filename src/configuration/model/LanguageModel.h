@@ -78,6 +78,8 @@ private:
     // failure reported) when the answer cannot be read.
     std::optional<LanguageResourceVO> loadValues(const QByteArray& body);
     void replaceTable(const LanguageResourceVO& table);
+    // tableChanged, after the shown times took the table's words for the halves of the day.
+    void announceTable();
     bool isSyncing() const;
 
     AppConfigModel* m_appConfig = nullptr;

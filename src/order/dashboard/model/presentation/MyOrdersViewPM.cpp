@@ -85,11 +85,8 @@ QVariantMap MyOrdersViewPM::rowConfig() const
 {
     const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
     const FullRepOrderingVO* block = ordering();
-    const bool use24 = settings && settings->use24HourTimeFormat == 1;
     return {
-        {QStringLiteral("timeFormatStr"),
-         settings ? (use24 ? settings->time24FormatString : settings->timeFormatString)
-                  : QStringLiteral("L:NN A")},
+        {QStringLiteral("timeFormatStr"), (settings ? *settings : AppConfigVO()).timePattern()},
         {QStringLiteral("dateformat"),
          settings ? settings->dateFormat : QStringLiteral("MM/DD/YY")},
         {QStringLiteral("flagForCampaignEndDate"), block ? block->flagCampaignForHours : 0},
