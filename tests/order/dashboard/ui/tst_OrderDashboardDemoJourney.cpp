@@ -79,20 +79,6 @@ QRectF sceneRect(const QQuickItem* item)
 }
 
 // The visible texts below root with a digit of the one system or the other.
-QStringList textsWithDigitsOf(const QQuickItem* root, bool arabicIndic)
-{
-    QList<const QQuickItem*> texts;
-    texts_in_window::collect(root, texts);
-    QStringList found;
-    const auto digit = arabicIndic ? mixed_numbers::isArabicDigit : mixed_numbers::isLatinDigit;
-    for (const QQuickItem* text : texts) {
-        const QString shown = text->property("text").toString();
-        if (std::any_of(shown.begin(), shown.end(), digit))
-            found.append(shown);
-    }
-    return found;
-}
-
 void collectTexts(const QQuickItem* item, QList<const QQuickItem*>& texts)
 {
     if (!item->isVisible())
