@@ -358,10 +358,21 @@ void tst_OrderDashboardDemoJourney::amountsReadInOneNumberingSystem()
     // saved orders' list.
     QStringList other = textsWithDigitsOf(m_running->navigator()->activeView(), !arabicIndic);
     QVERIFY2(other.isEmpty(), qPrintable(other.join(u'\n')));
+    // The campaign's end in Arabic names the half of the day in the market's words.
+    if (language == QLatin1String("ar")) {
+        QQuickItem* line = nullptr;
+        QTRY_VERIFY((line = find("campaignLine")) && !line->property("text").toString().isEmpty());
+        const QString end = line->property("text").toString();
+        QVERIFY2(!end.contains(QLatin1String("AM")) && !end.contains(QLatin1String("PM")) &&
+                     (end.endsWith(marketText(*m_running, "mi_time_ind_am")) ||
+                      end.endsWith(marketText(*m_running, "mi_time_ind_pm"))),
+                 qPrintable(end));
+    }
     tap("repPendingOrdersInfo");
     QTRY_COMPARE_WITH_TIMEOUT(m_running->navigator()->activeViewClass(),
                               QStringLiteral("MyOrdersView"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(find("orderList")->property("count").toInt(), 4, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(find("orderList") && find("orderList")->property("count").toInt() == 4,
+                             10000);
     QVERIFY(waitUntilSettled(m_running->window));
     other = textsWithDigitsOf(m_running->navigator()->activeView(), !arabicIndic);
     QVERIFY2(other.isEmpty(), qPrintable(other.join(u'\n')));
