@@ -1,6 +1,7 @@
 #include "core/constants/AppConstants.h"
 #include "core/managers/AlertManager.h"
 #include "core/model/PersistenceModel.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "order/dashboard/model/presentation/MyOrdersViewPM.h"
 #include "order/model/model/vo/RepPendingOrderVO.h"
@@ -160,7 +161,8 @@ void tst_OrderDashboardDemoJourney::tapAlertButton()
 void tst_OrderDashboardDemoJourney::lockedOrdersSayWhy()
 {
     const QList<QPair<int, QString>> locked{
-        {880004, marketText(*m_running, "msol_future_ord_body").replace("{cmpgnNr}", "3")},
+        {880004, marketText(*m_running, "msol_future_ord_body")
+                     .replace("{cmpgnNr}", MarketDigits::count(3))},
         {880003, marketText(*m_running, "msol_exp_ord_body")}};
     for (const auto& [ordId, message] : locked) {
         QQuickItem* row = nullptr;
