@@ -8,6 +8,9 @@
 // writes its shown numbers (amounts, dates, times, counts) in Arabic-Indic digits, as Latin
 // digits beside Arabic marks read in neither numbering system; every other market keeps Latin
 // digits. Only shown texts go through it: what is sent, stored or typed keeps its own digits.
+// The marks are the market settings' own (decPoint, thousandSeparator), which also write every
+// amount; the locale's numbering system could disagree with them (a market may send Latin marks
+// for an Arabic locale), and an amount would then read in two systems.
 // QML: MarketDigits.count(n), MarketDigits.of(text)
 class MarketDigits : public QObject {
     Q_OBJECT
