@@ -3,6 +3,7 @@
 #include "core/events/EventBus.h"
 #include "core/managers/LoadingManager.h"
 #include "core/storage/Assets.h"
+#include "core/utils/MarketDigits.h"
 #include "shell/controllers/BexaMobileApp.h"
 #include "shell/managers/GlobalViewManager.h"
 #include "shell/ui/comp/MenuPanel.h"
@@ -10,6 +11,7 @@
 #include "support/DemoAppRun.h"
 #include "support/DemoMarket.h"
 #include "support/DemoSignIn.h"
+#include "support/MixedNumbers.h"
 #include "support/QuickSettle.h"
 #include "support/TextsInWindow.h"
 
@@ -203,6 +205,10 @@ void tst_MarketLanguageDemoJourney::firstScreensSpeakTheLanguage()
         // Longer words of a language still fit their boxes.
         const QStringList cut = textsCutOrOutside(root);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("\n"))));
+        // Every number in the digits of the market's amounts, none mixing two systems.
+        const QStringList other = textsWithDigitsOf(root, !MarketDigits::arabicIndic()) +
+                                  textsMixingNumberingSystems(root);
+        QVERIFY2(other.isEmpty(), qPrintable(other.join(QStringLiteral("\n"))));
     };
     check(navigator->activeView());
     if (QTest::currentTestFailed())

@@ -62,6 +62,25 @@ inline QStringList textsMixingNumberingSystems(const QQuickItem* root)
     return mixed;
 }
 
+// The visible texts below root with digits of the numbering system given: in a market that
+// writes Arabic-Indic digits, a text with Latin ones reads in two systems beside the rest of the
+// screen (typed fields are left out: they keep what was typed).
+inline QStringList textsWithDigitsOf(const QQuickItem* root, bool arabicIndic)
+{
+    QStringList found;
+    if (!root)
+        return found;
+    QList<const QQuickItem*> texts;
+    texts_in_window::collect(root, texts);
+    const auto digit = arabicIndic ? mixed_numbers::isArabicDigit : mixed_numbers::isLatinDigit;
+    for (const QQuickItem* text : texts) {
+        const QString shown = text->property("text").toString();
+        if (std::any_of(shown.cbegin(), shown.cend(), digit))
+            found.append(shown);
+    }
+    return found;
+}
+
 // The visible texts below root with Latin digits and Arabic letters that a text item lays out
 // right to left (their first strong character is Arabic).
 inline QStringList amountsLaidRightToLeft(const QQuickItem* root)

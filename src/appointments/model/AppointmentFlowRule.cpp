@@ -1,6 +1,7 @@
 #include "AppointmentFlowRule.h"
 
 #include "AppointmentRules.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 
 namespace {
@@ -59,8 +60,8 @@ bool AppointmentFlowRule::isLastStep(const QStringList& steps, int step)
 QString AppointmentFlowRule::stepCounter(const QString& pattern, int step, int total)
 {
     return QString(pattern)
-        .replace(QStringLiteral("{stepNum}"), QString::number(step))
-        .replace(QStringLiteral("{totalSteps}"), QString::number(total));
+        .replace(QStringLiteral("{stepNum}"), MarketDigits::of(QString::number(step)))
+        .replace(QStringLiteral("{totalSteps}"), MarketDigits::of(QString::number(total)));
 }
 
 QVariantList AppointmentFlowRule::placeRecord(QVariantList records, int step,

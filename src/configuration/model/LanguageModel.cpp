@@ -10,6 +10,7 @@
 #include "core/managers/LoadingManager.h"
 #include "core/model/PersistenceModel.h"
 #include "core/records/JsConv.h"
+#include "core/utils/Utils.h"
 #include "ISyncState.h"
 
 #include <QJsonDocument>
@@ -199,7 +200,7 @@ void LanguageModel::getData()
         for (auto other = others.cbegin(); other != others.cend(); ++other)
             m_table.langResourceNonMapObjects.insert(other.key(), other.value().toString());
     }
-    Q_EMIT tableChanged();
+    announceTable();
     if (!readable && bus())
         bus()->dispatch(AppErrorEvent(AppErrorEvent::SQL_DATA_GET_ERROR));
 }
@@ -213,5 +214,18 @@ void LanguageModel::resetModel()
 void LanguageModel::replaceTable(const LanguageResourceVO& table)
 {
     m_table = table;
+    announceTable();
+}
+
+void LanguageModel::announceTable()
+{
+    // Shown times write the halves of the day in the market's words; a table still on its
+    // defaults keeps the letter pattern's own.
+    const auto word = [this](const QString& key) {
+        const QString text = m_table.text(key);
+        return text == LanguageResourceVO::defaultText(key) ? QString() : text;
+    };
+    Utils::amText = word(QStringLiteral("mi_time_ind_am"));
+    Utils::pmText = word(QStringLiteral("mi_time_ind_pm"));
     Q_EMIT tableChanged();
 }

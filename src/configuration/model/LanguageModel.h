@@ -79,6 +79,8 @@ private:
     std::optional<LanguageResourceVO> loadValues(const QByteArray& body);
     void replaceTable(const LanguageResourceVO& table);
     void store(const QVariant& value);
+    // tableChanged, after the shown times took the table's words for the halves of the day.
+    void announceTable();
     bool isSyncing() const;
 
     AppConfigModel* m_appConfig = nullptr;

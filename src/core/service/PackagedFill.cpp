@@ -35,11 +35,12 @@ QString valueOf(const QJsonValue& value, const QString& name)
     return {};
 }
 
-// The days counted from today, the local day the app runs on.
+// The days counted from today, the local day the app runs on, and the local moment itself.
 QString filledDays(const QString& text)
 {
     static const QRegularExpression day(QStringLiteral("\\{\\{today(?:([+-]\\d{1,5}))?\\}\\}"));
-    const QDate today = Clock::current().now().toLocalTime().date();
+    const QDateTime now = Clock::current().now().toLocalTime();
+    const QDate today = now.date();
     QString result;
     qsizetype from = 0;
     for (auto it = day.globalMatch(text); it.hasNext();) {
@@ -48,7 +49,9 @@ QString filledDays(const QString& text)
         result += today.addDays(match.captured(1).toInt()).toString(Qt::ISODate);
         from = match.capturedEnd();
     }
-    return result + text.mid(from);
+    result += text.mid(from);
+    return result.replace(QStringLiteral("{{now}}"),
+                          now.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
 }
 
 QString filledText(const QString& dated, const QJsonValue& request)

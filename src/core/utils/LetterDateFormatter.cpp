@@ -12,7 +12,8 @@ QString number(int value, qsizetype run)
 }
 } // namespace
 
-QString LetterDateFormatter::format(const QDateTime& date, const QString& pattern)
+QString LetterDateFormatter::format(const QDateTime& date, const QString& pattern,
+                                    const QString& am, const QString& pm)
 {
     if (!date.isValid())
         return {};
@@ -24,7 +25,7 @@ QString LetterDateFormatter::format(const QDateTime& date, const QString& patter
         while (at + run < pattern.size() && pattern.at(at + run) == c)
             ++run;
         if (letters.contains(c))
-            result.append(field(local, c, run));
+            result.append(field(local, c, run, am, pm));
         else
             result.append(pattern.mid(at, run));
         at += run;
@@ -32,13 +33,14 @@ QString LetterDateFormatter::format(const QDateTime& date, const QString& patter
     return result;
 }
 
-QString LetterDateFormatter::field(const QDateTime& local, QChar letter, qsizetype run)
+QString LetterDateFormatter::field(const QDateTime& local, QChar letter, qsizetype run,
+                                   const QString& am, const QString& pm)
 {
     const QDate day = local.date();
     const QTime time = local.time();
     switch (letter.unicode()) {
     case u'Y':
-        return run >= 3 ? QString::number(day.year()) : number(day.year() % 100, 2);
+        return run == 2 ? number(day.year() % 100, 2) : QString::number(day.year());
     case u'M':
         if (run >= 4)
             return Utils::months.at(day.month() - 1);
@@ -48,7 +50,7 @@ QString LetterDateFormatter::field(const QDateTime& local, QChar letter, qsizety
     case u'D':
         return number(day.day(), run);
     case u'A':
-        return time.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+        return time.hour() < 12 ? am : pm;
     case u'J':
         return number(time.hour(), run);
     case u'H':

@@ -8,7 +8,10 @@
 // writes its shown numbers (amounts, dates, times, counts) in Arabic-Indic digits, as Latin
 // digits beside Arabic marks read in neither numbering system; every other market keeps Latin
 // digits. Only shown texts go through it: what is sent, stored or typed keeps its own digits.
-// QML: MarketDigits.count(n)
+// The marks are the market settings' own (decPoint, thousandSeparator), which also write every
+// amount; the locale's numbering system could disagree with them (a market may send Latin marks
+// for an Arabic locale), and an amount would then read in two systems.
+// QML: MarketDigits.count(n), MarketDigits.of(text)
 class MarketDigits : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -16,7 +19,7 @@ class MarketDigits : public QObject {
 public:
     static bool arabicIndic();
     // The text with its Latin digits in the market's numbering system.
-    static QString of(const QString& text);
+    Q_INVOKABLE static QString of(const QString& text);
     // A whole number as shown.
     Q_INVOKABLE static QString count(qint64 number);
     // The comma and space between two shown numbers ("29/01, 11:59"): the Arabic comma beside

@@ -334,12 +334,23 @@ QDateTime Utils::getUtcDateTime(const QString& text)
 
 QString Utils::getFormattedDate(const QDateTime& date, const QString& pattern)
 {
-    return MarketDigits::of(LetterDateFormatter::format(date, pattern));
+    return MarketDigits::of(
+        LetterDateFormatter::format(date, pattern, amText.isEmpty() ? QStringLiteral("AM") : amText,
+                                    pmText.isEmpty() ? QStringLiteral("PM") : pmText));
 }
 
 QString Utils::getFormattedTime(const QDateTime& date, const QString& pattern)
 {
-    return MarketDigits::of(LetterDateFormatter::format(date, pattern));
+    return getFormattedDate(date, pattern);
+}
+
+QString Utils::shownDateTime(const QDateTime& moment, const QString& datePattern,
+                             const QString& timePattern)
+{
+    const QString date = getFormattedDate(moment, datePattern);
+    if (date.isEmpty())
+        return {};
+    return date + MarketDigits::comma() + getFormattedTime(moment, timePattern);
 }
 
 QString Utils::getLocaleFormattedDate(const QDateTime& date, const QString& pattern,
@@ -366,11 +377,11 @@ QString Utils::getDateRangeString(const QDateTime& from, const QDateTime& to, co
         return MarketDigits::count(date.toLocalTime().date().year());
     };
     if (from.isValid() && to.isValid())
-        return monthAndDay(from) + QStringLiteral(" - ") + monthAndDay(to) + QStringLiteral(", ") +
+        return monthAndDay(from) + QStringLiteral(" - ") + monthAndDay(to) + MarketDigits::comma() +
                year(to);
     if (from.isValid() || to.isValid()) {
         const QDateTime& only = from.isValid() ? from : to;
-        return monthAndDay(only) + QStringLiteral(", ") + year(only);
+        return monthAndDay(only) + MarketDigits::comma() + year(only);
     }
     return {};
 }

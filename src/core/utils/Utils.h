@@ -78,14 +78,24 @@ public:
     // The same moment kept in UTC, for readers of many dates: a local conversion per date
     // costs more than the reading, and the moment is the same.
     static QDateTime getUtcDateTime(const QString& text);
-    // The date written by a letter pattern (see LetterDateFormatter).
+    // The market's words for the halves of the day in shown times ("ص", "م"), from its text
+    // table; empty keeps "AM" and "PM".
+    static inline QString amText;
+    static inline QString pmText;
+    // The date written by a letter pattern (see LetterDateFormatter), as shown: in the market's
+    // digits and words for the halves of the day.
     static QString getFormattedDate(const QDateTime& date, const QString& pattern);
     static QString getFormattedTime(const QDateTime& date, const QString& pattern);
+    // A moment shown as its date, a comma and its time ("31/12/15, 11:59 PM"); "" when the date
+    // pattern writes nothing (no moment, or a pattern that cannot be applied).
+    static QString shownDateTime(const QDateTime& moment, const QString& datePattern,
+                                 const QString& timePattern);
     // The date written by a locale pattern after "YYYY", "YY" and "DD" became "yyyy", "yy" and
     // "dd" (first occurrence each); "i-default" is the device's own locale.
     static QString getLocaleFormattedDate(const QDateTime& date, const QString& pattern,
                                           const QString& locale = QStringLiteral("i-default"));
-    // "Mar 5 - Mar 9, 2015", "Mar 5, 2015" with one valid date, "" with none.
+    // "Mar 5 - Mar 9, 2015", "Mar 5, 2015" with one valid date, "" with none; numbers and the
+    // comma in the market's numbering system.
     static QString getDateRangeString(const QDateTime& from, const QDateTime& to,
                                       const QString& locale);
     // Whole days between the dates, halves rounded up, made positive; 0 for an invalid date.

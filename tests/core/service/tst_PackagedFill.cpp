@@ -7,7 +7,8 @@
 #include <QTest>
 
 // "{{name}}" in a packaged answer's text is the request's value of name, else a key of its own;
-// "{{today}}" with or without a count of days is that day from the day the app runs.
+// "{{today}}" with or without a count of days is that day from the day the app runs, "{{now}}"
+// the moment.
 class tst_PackagedFill : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -110,6 +111,9 @@ void tst_PackagedFill::daysCountFromToday_data()
     QTest::newRow("two in one text, beside an echo")
         << midYear << "{{today-1}} to {{today+1}} for {{custId}}"
         << "2027-06-14 to 2027-06-16 for X";
+    QTest::newRow("now, to the second")
+        << QDateTime(QDate(2027, 1, 1), QTime(0, 42, 7)) << "{{now}}"
+        << "2027-01-01T00:42:07";
     QTest::newRow("a count that is not a number stays a name") << midYear << "{{todayx}}"
                                                                << "";
 }

@@ -1,6 +1,7 @@
 #include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "support/FakeTime.h"
+#include "support/MixedNumbers.h"
 #include "support/TempAppStorage.h"
 
 #include <QTest>
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void dateRanges();
     void shownNumbersInTheMarketsDigits_data();
     void shownNumbersInTheMarketsDigits();
+    void shownDateTimes_data();
+    void shownDateTimes();
     void differenceBetweenDates_data();
     void differenceBetweenDates();
     void minutesPassed();
@@ -71,6 +74,8 @@ void tst_DateUtils::cleanup()
 {
     Utils::decPoint.clear();
     Utils::thousandSeparator.clear();
+    Utils::amText.clear();
+    Utils::pmText.clear();
     m_time.reset();
     m_storage.reset();
 }
@@ -225,7 +230,7 @@ void tst_DateUtils::letterPatterns_data()
     QTest::newRow("month names") << afternoon << "MMM D, YYYY (MMMM)"
                                  << "Nov 25, 2015 (November)";
     QTest::newRow("single Y") << afternoon << "Y"
-                              << "15";
+                              << "2015";
     QTest::newRow("three Y") << afternoon << "YYY"
                              << "2015";
     QTest::newRow("seconds") << afternoon << "S SS"
@@ -339,14 +344,14 @@ void tst_DateUtils::shownNumbersInTheMarketsDigits_data()
                                          << "\u066C"
                                          << "٣١/١٢"
                                          << "١١:٥٩ PM"
-                                         << "Dec ٢٨ - Jan ٣, ٢٠١٦"
+                                         << "Dec ٢٨ - Jan ٣\u060C ٢٠١٦"
                                          << "١٠٢٤"
                                          << "\u060C ";
     QTest::newRow("Arabic grouping only") << "."
                                           << "\u066C"
                                           << "٣١/١٢"
                                           << "١١:٥٩ PM"
-                                          << "Dec ٢٨ - Jan ٣, ٢٠١٦"
+                                          << "Dec ٢٨ - Jan ٣\u060C ٢٠١٦"
                                           << "١٠٢٤"
                                           << "\u060C ";
 }
@@ -366,12 +371,70 @@ void tst_DateUtils::shownNumbersInTheMarketsDigits()
     const QDateTime moment = local(2015, 12, 31, 23, 59);
     QCOMPARE(Utils::getFormattedDate(moment, QStringLiteral("DD/MM")), date);
     QCOMPARE(Utils::getFormattedTime(moment, QStringLiteral("LL:NN A")), time);
-    QCOMPARE(
-        Utils::getDateRangeString(local(2015, 12, 28), local(2016, 1, 3), QStringLiteral("en-US")),
-        range);
+    const QString shownRange =
+        Utils::getDateRangeString(local(2015, 12, 28), local(2016, 1, 3), QStringLiteral("en-US"));
+    QCOMPARE(shownRange, range);
+    QVERIFY2(!mixed_numbers::mixes(shownRange), qPrintable(shownRange));
+    const QString oneDay =
+        Utils::getDateRangeString(local(2016, 1, 3), QDateTime(), QStringLiteral("en-US"));
+    QVERIFY2(!mixed_numbers::mixes(oneDay), qPrintable(oneDay));
     QCOMPARE(MarketDigits::count(1024), count);
     QCOMPARE(MarketDigits::comma(), comma);
     QCOMPARE(Utils::getDateInISOFormat(moment), QStringLiteral("2015-12-31T00:00:00"));
+}
+
+void tst_DateUtils::shownDateTimes_data()
+{
+    QTest::addColumn<QString>("decPoint");
+    QTest::addColumn<QString>("timePattern");
+    QTest::addColumn<QString>("am");
+    QTest::addColumn<QString>("pm");
+    QTest::addColumn<QDateTime>("moment");
+    QTest::addColumn<QString>("expected");
+    const QDateTime midnight = local(2027, 1, 1);
+    const QDateTime evening = local(2027, 1, 29, 23, 59);
+    QTest::newRow("24-hour midnight") << "."
+                                      << "JJ:NN"
+                                      << ""
+                                      << "" << midnight << "01/01/27, 00:00";
+    QTest::newRow("12-hour midnight") << "."
+                                      << "L:NN A"
+                                      << ""
+                                      << "" << midnight << "01/01/27, 12:00 AM";
+    QTest::newRow("12-hour, market words") << "."
+                                           << "L:NN A"
+                                           << "am"
+                                           << "pm" << evening << "01/29/27, 11:59 pm";
+    QTest::newRow("Arabic-Indic, market words") << "\u066B"
+                                                << "L:NN A"
+                                                << "ص"
+                                                << "م" << evening << "٠١/٢٩/٢٧\u060C ١١:٥٩ م";
+    QTest::newRow("Arabic-Indic, 24-hour midnight") << "\u066B"
+                                                    << "JJ:NN"
+                                                    << "ص"
+                                                    << "م" << midnight << "٠١/٠١/٢٧\u060C ٠٠:٠٠";
+    QTest::newRow("no moment") << "."
+                               << "JJ:NN"
+                               << ""
+                               << "" << QDateTime() << "";
+}
+
+// A moment shown by the market's patterns: one date, one comma and one time, all in the
+// market's digits and words.
+void tst_DateUtils::shownDateTimes()
+{
+    QFETCH(QString, decPoint);
+    QFETCH(QString, timePattern);
+    QFETCH(QString, am);
+    QFETCH(QString, pm);
+    QFETCH(QDateTime, moment);
+    QFETCH(QString, expected);
+    Utils::decPoint = decPoint;
+    Utils::amText = am;
+    Utils::pmText = pm;
+    const QString shown = Utils::shownDateTime(moment, QStringLiteral("MM/DD/YY"), timePattern);
+    QCOMPARE(shown, expected);
+    QVERIFY2(!mixed_numbers::mixes(shown), qPrintable(shown));
 }
 
 void tst_DateUtils::differenceBetweenDates_data()

@@ -1,6 +1,7 @@
 #include "configuration/model/vo/FullRepOrderingVO.h"
 #include "configuration/model/vo/LanguageResourceVO.h"
 #include "core/constants/AppConstants.h"
+#include "core/utils/Utils.h"
 #include "order/checkout/model/presentation/CheckoutStepRows.h"
 
 #include <QTest>
@@ -37,7 +38,11 @@ FullRepOrderingVO settings(int packs, int demo, int salesTools, int demoBrochure
 class tst_CheckoutStepRows : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { AppConstants::TOTAL_STEPS = 5; }
+    void cleanup()
+    {
+        AppConstants::TOTAL_STEPS = 5;
+        Utils::decPoint.clear();
+    }
 
     void chain_data();
     void chain();
@@ -153,29 +158,35 @@ void tst_CheckoutStepRows::brochurePacksRow_data()
     QTest::addColumn<QString>("subtitle");
     QTest::addColumn<int>("warned");
     QTest::addColumn<QString>("indicator");
+    QTest::addColumn<QString>("decPoint");
 
     const QString ticked = R::TICKED;
     const QString open = R::NOT_TICKED;
     QTest::newRow("0/0 warned") << 0.0 << 0 << 1 << false
-                                << "[You have not added any Brochure Packs]" << 1 << ticked;
+                                << "[You have not added any Brochure Packs]" << 1 << ticked << "";
     QTest::newRow("0/0 unwarned")
         << 0.0 << 0 << 0 << false
-        << "[0/0 brochure packs added to your order. You must add 0 more.]" << 0 << ticked;
+        << "[0/0 brochure packs added to your order. You must add 0 more.]" << 0 << ticked << "";
     QTest::newRow("1/3") << 1.0 << 3 << 1 << false
                          << "[1/3 brochure packs added to your order. You must add 2 more.]" << 0
-                         << open;
+                         << open << "";
     QTest::newRow("1/3 visited") << 1.0 << 3 << 0 << true
                                  << "[1/3 brochure packs added to your order. You must add 2 more.]"
-                                 << 0 << ticked;
+                                 << 0 << ticked << "";
     QTest::newRow("3/3") << 3.0 << 3 << 0 << false
                          << "[3/3 brochure packs added to your order. You must add 0 more.]" << 0
-                         << ticked;
+                         << ticked << "";
     QTest::newRow("5/3") << 5.0 << 3 << 0 << false
                          << "[5/3 brochure packs added to your order. You must add 0 more.]" << 0
-                         << ticked;
+                         << ticked << "";
     QTest::newRow("2/0 with the warning on")
         << 2.0 << 0 << 1 << false
-        << "[2/0 brochure packs added to your order. You must add 0 more.]" << 0 << ticked;
+        << "[2/0 brochure packs added to your order. You must add 0 more.]" << 0 << ticked << "";
+    // A market writing Arabic-Indic digits counts its packs in them too.
+    QTest::newRow("1/3 in Arabic-Indic digits")
+        << 1.0 << 3 << 1 << false
+        << "[١/٣ brochure packs added to your order. You must add ٢ more.]" << 0 << open
+        << "\u066B";
 }
 
 void tst_CheckoutStepRows::brochurePacksRow()
@@ -187,6 +198,8 @@ void tst_CheckoutStepRows::brochurePacksRow()
     QFETCH(QString, subtitle);
     QFETCH(int, warned);
     QFETCH(QString, indicator);
+    QFETCH(QString, decPoint);
+    Utils::decPoint = decPoint;
     FullRepOrderingVO block = settings(1, 0, 0);
     block.minPacksRequired = minimum;
     R::Counts counts;

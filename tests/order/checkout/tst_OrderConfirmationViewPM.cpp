@@ -147,24 +147,33 @@ void tst_OrderConfirmationViewPM::header_data()
 {
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QDateTime>("submitted");
+    QTest::addColumn<int>("use24HourTimeFormat");
     QTest::addColumn<QString>("text");
     const QDateTime jan(QDate(2027, 1, 12), QTime(10, 30));
+    const QDateTime midnight(QDate(2027, 1, 1), QTime(0, 0));
     QTest::newRow("default")
-        << "[Bexa received your {cmpgnNr} {ordType} ordered on {ordSubDate}]" << jan
+        << "[Bexa received your {cmpgnNr} {ordType} ordered on {ordSubDate}]" << jan << 0
         << "[Bexa received your [C]3 - 2027 Regular ordered on 01/12/27, 10:30 AM]";
     QTest::newRow("twice each: date only once")
-        << "{cmpgnNr}/{cmpgnNr} {ordType}{ordType} {ordSubDate} {ordSubDate}" << jan
+        << "{cmpgnNr}/{cmpgnNr} {ordType}{ordType} {ordSubDate} {ordSubDate}" << jan << 0
         << "[C]3 - 2027/[C]3 - 2027 RegularRegular 01/12/27, 10:30 AM {ordSubDate}";
+    // A 24-hour clock reads 00:00 at midnight, never 24:00.
+    QTest::newRow("24-hour clock at midnight")
+        << "ordered on {ordSubDate}" << midnight << 1 << "ordered on 01/01/27, 00:00";
+    QTest::newRow("24-hour clock in the morning")
+        << "ordered on {ordSubDate}" << jan << 1 << "ordered on 01/12/27, 10:30";
     // No submission date: an empty year and date-time, no crash.
     QTest::newRow("no submission date")
-        << "{cmpgnNr} on {ordSubDate}" << QDateTime() << "[C]3 -  on ";
+        << "{cmpgnNr} on {ordSubDate}" << QDateTime() << 0 << "[C]3 -  on ";
 }
 
 void tst_OrderConfirmationViewPM::header()
 {
     QFETCH(QString, pattern);
     QFETCH(QDateTime, submitted);
+    QFETCH(int, use24HourTimeFormat);
     QFETCH(QString, text);
+    c().f->config->settings()->use24HourTimeFormat = use24HourTimeFormat;
     const QString dateTime = ConfirmationTexts::dateTime(submitted, c().f->config);
     QCOMPARE(ConfirmationTexts::header(pattern, "[C]", 3, submitted, "Regular", dateTime), text);
 }

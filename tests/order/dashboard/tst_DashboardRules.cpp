@@ -230,9 +230,10 @@ private slots:
         const DashboardFigures::Settings settings;
         QCOMPARE(DashboardFigures::summary(profile, settings, defaults).campaignLine,
                  QStringLiteral("[[C]7-2026 ends 05/18, 3:00 PM]"));
+        // Without an end no stray comma stands where the date and time would.
         profile.campaignEndDt = QDateTime();
         QCOMPARE(DashboardFigures::summary(profile, settings, defaults).campaignLine,
-                 QStringLiteral("[[C]7-2026 ends , ]"));
+                 QStringLiteral("[[C]7-2026 ends ]"));
     }
 
     void customerTile()

@@ -7,6 +7,7 @@
 #include "core/managers/AlertManager.h"
 #include "core/managers/LoadingManager.h"
 #include "core/managers/NetworkManager.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Money.h"
 #include "core/utils/Utils.h"
 #include "offers/model/IOfferMerge.h"
@@ -95,9 +96,10 @@ QString AddOnStepPM::withFirst(QString text, const QString& placeholder, const Q
 QString AddOnStepPM::stepCounter(int step) const
 {
     return withFirst(withFirst(text(QStringLiteral("chk_step_counter")),
-                               QStringLiteral("{chkOutStepNum}"), QString::number(step)),
+                               QStringLiteral("{chkOutStepNum}"),
+                               MarketDigits::of(QString::number(step))),
                      QStringLiteral("{chkOutTotalSteps}"),
-                     QString::number(AppConstants::TOTAL_STEPS));
+                     MarketDigits::of(QString::number(AppConstants::TOTAL_STEPS)));
 }
 
 bool AddOnStepPM::isOnline() const

@@ -8,6 +8,7 @@
 #include "core/managers/LoadingManager.h"
 #include "core/model/PersistenceModel.h"
 #include "core/records/Records.h"
+#include "core/utils/MarketDigits.h"
 #include "offers/model/IBrochurePacks.h"
 #include "order/model/model/IBrochurePackBooking.h"
 #include "order/model/model/vo/ProdTypeLimitVO.h"
@@ -63,8 +64,9 @@ QString BrochurePacksPM::pageName() const
 QString BrochurePacksPM::headerText() const
 {
     return text(QStringLiteral("chk_bp_page_header"))
-        .replace(QStringLiteral("{bpAdded}"), QString::number(m_headerCount))
-        .replace(QStringLiteral("{bpMustAdd}"), QString::number(m_settings.minPacksRequired));
+        .replace(QStringLiteral("{bpAdded}"), MarketDigits::of(QString::number(m_headerCount)))
+        .replace(QStringLiteral("{bpMustAdd}"),
+                 MarketDigits::of(QString::number(m_settings.minPacksRequired)));
 }
 
 double BrochurePacksPM::orderPackCount() const
@@ -203,12 +205,12 @@ void BrochurePacksPM::showMinimumAlert(bool sendOnCancel)
         self->mark(self->m_step.addedPacks());
         self->nextStep();
     };
-    AlertManager::showAlert(text(QStringLiteral("mdqr_err_body"))
-                                .replace(QStringLiteral("{minPacksRequired}"),
-                                         QString::number(m_settings.minPacksRequired)),
-                            text(QStringLiteral("mdqr_err_header")),
-                            text(QStringLiteral("mdqr_btn_err_confirm")), {}, true, {}, true,
-                            text(QStringLiteral("mdqr_btn_err_cancel")), cancel);
+    AlertManager::showAlert(
+        text(QStringLiteral("mdqr_err_body"))
+            .replace(QStringLiteral("{minPacksRequired}"),
+                     MarketDigits::of(QString::number(m_settings.minPacksRequired))),
+        text(QStringLiteral("mdqr_err_header")), text(QStringLiteral("mdqr_btn_err_confirm")), {},
+        true, {}, true, text(QStringLiteral("mdqr_btn_err_cancel")), cancel);
 }
 
 void BrochurePacksPM::showQuantityAlert()
@@ -216,7 +218,8 @@ void BrochurePacksPM::showQuantityAlert()
     QPointer<BrochurePacksPM> self(this);
     AlertManager::showAlert(
         text(QStringLiteral("mdqr_body"))
-            .replace(QStringLiteral("{qtyAdded}"), QString::number(m_step.currentlyAdded())),
+            .replace(QStringLiteral("{qtyAdded}"),
+                     MarketDigits::of(QString::number(m_step.currentlyAdded()))),
         text(QStringLiteral("mdqr_header")), text(QStringLiteral("mdqr_btn_confirm")),
         [self] {
             if (self)
@@ -295,9 +298,9 @@ void BrochurePacksPM::onMergeSucceeded()
     emit countsChanged();
     // The push releases this screen, so it comes last.
     if (m_outsideFlow) {
-        emit bandRequested(
-            text(QStringLiteral("chk_items_added"))
-                .replace(QStringLiteral("{itemsAdded}"), QString::number(sent.itemsAdded)));
+        emit bandRequested(text(QStringLiteral("chk_items_added"))
+                               .replace(QStringLiteral("{itemsAdded}"),
+                                        MarketDigits::of(QString::number(sent.itemsAdded))));
         return;
     }
     nextStep();

@@ -42,9 +42,7 @@ void DealsConfirmationRule::buildDateTexts(QString* date, QString* time) const
         m_appConfig && m_appConfig->settings() ? m_appConfig->settings() : &fallback;
     const QDateTime now = QDateTime::fromMSecsSinceEpoch(Clock::current().nowMs());
     *date = Utils::getFormattedDate(now, settings->dateFormatString);
-    *time = Utils::getFormattedTime(now, settings->use24HourTimeFormat == 1
-                                             ? settings->time24FormatString
-                                             : settings->timeFormatString);
+    *time = Utils::getFormattedTime(now, settings->timePattern());
 }
 
 void DealsConfirmationRule::setSummary(const QVariant& summary)

@@ -11,6 +11,7 @@
 #include "core/model/PersistenceModel.h"
 #include "core/records/Records.h"
 #include "core/storage/AppStorage.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Money.h"
 #include "core/utils/Utils.h"
 #include "DemoItemsStep.h"
@@ -209,7 +210,7 @@ QString DemoItemsPresentationModel::notificationShown()
     if (m_demoCount)
         m_demoCount->addDemoItems(m_quantity);
     return text(QStringLiteral("osr_demo_items_added"))
-        .replace(QStringLiteral("{diAdded}"), QString::number(m_quantity));
+        .replace(QStringLiteral("{diAdded}"), MarketDigits::of(QString::number(m_quantity)));
 }
 
 void DemoItemsPresentationModel::markVisited() const

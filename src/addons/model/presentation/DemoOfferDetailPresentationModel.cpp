@@ -5,6 +5,7 @@
 #include "core/managers/AlertManager.h"
 #include "core/managers/LoadingManager.h"
 #include "core/records/Records.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Money.h"
 #include "core/utils/Utils.h"
 #include "DemoItemsStep.h"
@@ -82,7 +83,7 @@ void DemoOfferDetailPresentationModel::addTapped()
     QPointer<DemoOfferDetailPresentationModel> self(this);
     AlertManager::showAlert(
         text(QStringLiteral("mdqr_body"))
-            .replace(QStringLiteral("{qtyAdded}"), QString::number(m_value)),
+            .replace(QStringLiteral("{qtyAdded}"), MarketDigits::of(QString::number(m_value))),
         text(QStringLiteral("mdqr_header")), text(QStringLiteral("mdqr_btn_confirm")),
         [self] {
             if (self)

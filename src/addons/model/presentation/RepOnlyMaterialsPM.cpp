@@ -5,6 +5,7 @@
 #include "core/managers/AlertManager.h"
 #include "core/managers/LoadingManager.h"
 #include "core/model/NativeLocalDataModel.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Money.h"
 #include "core/utils/Utils.h"
 #include "order/model/model/vo/ProdTypeLimitVO.h"
@@ -176,7 +177,7 @@ void RepOnlyMaterialsPM::buttonTapped()
     QPointer<RepOnlyMaterialsPM> self(this);
     AlertManager::showAlert(
         withFirst(text(QStringLiteral("mdqr_body")), QStringLiteral("{qtyAdded}"),
-                  QString::number(m_step.enteredTotal())),
+                  MarketDigits::of(QString::number(m_step.enteredTotal()))),
         text(QStringLiteral("mdqr_header")), text(QStringLiteral("mdqr_btn_confirm")),
         [self] {
             if (self)
@@ -235,7 +236,8 @@ void RepOnlyMaterialsPM::onMergeSucceeded()
     // The push releases this screen, so it comes last.
     if (m_outsideFlow) {
         emit bandRequested(withFirst(text(QStringLiteral("chk_items_added")),
-                                     QStringLiteral("{itemsAdded}"), QString::number(m_sentTotal)));
+                                     QStringLiteral("{itemsAdded}"),
+                                     MarketDigits::of(QString::number(m_sentTotal))));
         return;
     }
     push(QStringLiteral("ShippingView"), {{QStringLiteral("showSteps"), true}});

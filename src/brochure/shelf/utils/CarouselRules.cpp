@@ -1,5 +1,7 @@
 #include "CarouselRules.h"
 
+#include "core/utils/MarketDigits.h"
+
 QString CarouselRules::barColor(int brochureState)
 {
     if (brochureState == 0)
@@ -22,7 +24,8 @@ QString CarouselRules::campaignLabel(int brochureState, double campaignNumber,
                                      const QString& campaignText, const QString& pastText,
                                      const QString& futureText)
 {
-    const QString label = campaignText + QLatin1Char(' ') + QString::number(qint64(campaignNumber));
+    const QString label =
+        campaignText + QLatin1Char(' ') + MarketDigits::count(qint64(campaignNumber));
     if (brochureState == 0)
         return label;
     return label + QLatin1Char(' ') + (brochureState == -1 ? pastText : futureText);
@@ -30,8 +33,8 @@ QString CarouselRules::campaignLabel(int brochureState, double campaignNumber,
 
 QString CarouselRules::positionText(int selectedIndex, const QString& ofText, int total)
 {
-    return QString::number(selectedIndex + 1) + QLatin1Char(' ') + ofText + QLatin1Char(' ') +
-           QString::number(total);
+    return MarketDigits::count(selectedIndex + 1) + QLatin1Char(' ') + ofText + QLatin1Char(' ') +
+           MarketDigits::count(total);
 }
 
 QString CarouselRules::brochureType(const QVariantMap& brochure)

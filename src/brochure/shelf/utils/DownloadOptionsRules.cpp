@@ -1,5 +1,7 @@
 #include "DownloadOptionsRules.h"
 
+#include "core/utils/MarketDigits.h"
+
 #include <cmath>
 
 namespace {
@@ -61,6 +63,6 @@ QString DownloadOptionsRules::allBrochuresLabel(const QString& text, int count)
     QString label = text;
     const qsizetype at = label.indexOf(PLACEHOLDER);
     if (at >= 0)
-        label.replace(at, PLACEHOLDER.size(), QString::number(count));
+        label.replace(at, PLACEHOLDER.size(), MarketDigits::of(QString::number(count)));
     return label;
 }

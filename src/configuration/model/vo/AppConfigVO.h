@@ -282,7 +282,8 @@ public:
     int refreshDelay = 0;
     QString dateFormatString = QStringLiteral("MM/DD");
     QString timeFormatString = QStringLiteral("L:NN A");
-    QString time24FormatString = QStringLiteral("H:NN");
+    // Hours 00 to 23: a 24-hour clock reads 00:00 at midnight, where "H" would write 24:00.
+    QString time24FormatString = QStringLiteral("JJ:NN");
     int use24HourTimeFormat = 0;
     int mergeAreaCodeAndPhoneNumberInSP = 0;
     int tmpCfgDisableTmpverApp = 0;
@@ -333,6 +334,12 @@ public:
     int enableEditRepProfile = 0;
     int uploadPhotoSizeLimit = 0;
     QStringList outageErrorCode;
+
+    // The pattern of shown times: the 24-hour one when the market uses that clock.
+    const QString& timePattern() const
+    {
+        return use24HourTimeFormat == 1 ? time24FormatString : timeFormatString;
+    }
 
     // The full ordering block, or nullptr while the market has sent none.
     const FullRepOrderingVO* fullRepOrderingBlock() const

@@ -2,6 +2,7 @@
 
 #include "content/model/presentation/MyMessagesListState.h"
 #include "core/time/Clock.h"
+#include "core/utils/MarketDigits.h"
 
 #include <algorithm>
 
@@ -29,13 +30,15 @@ QString MyMessageRowRule::ageText(const QDateTime& sent, const QDateTime& now,
         const int hour = local.time().hour();
         const QString minute = twoDigits(local.time().minute());
         if (use24Hours)
-            return texts.today + QStringLiteral(", ") + twoDigits(hour) + u':' + minute;
+            return texts.today + MarketDigits::comma() +
+                   MarketDigits::of(twoDigits(hour) + u':' + minute);
         const int shown = hour % 12 == 0 ? 12 : hour % 12;
-        return texts.today + QStringLiteral(", ") + twoDigits(shown) + u':' + minute + u' ' +
+        return texts.today + MarketDigits::comma() +
+               MarketDigits::of(twoDigits(shown) + u':' + minute) + u' ' +
                (hour < 12 ? texts.am : texts.pm);
     }
     const qint64 days = elapsed / DAY_MS + 1;
-    return QString::number(days) + u' ' + (days > 1 ? texts.daysAgo : texts.dayAgo);
+    return MarketDigits::count(days) + u' ' + (days > 1 ? texts.daysAgo : texts.dayAgo);
 }
 
 QString MyMessageRowRule::ageText(const QDateTime& sent, const QString& today,

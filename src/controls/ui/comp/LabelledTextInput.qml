@@ -1,4 +1,5 @@
 import QtQuick
+import Bexa.Core
 import Bexa.Shell
 import Bexa.Controls
 
@@ -100,7 +101,7 @@ Item {
                 return
             // The error texts are those of the moment the line appears.
             errorText.text = box.maxQntyErrorText
-            limit.text = box.prodLimitText
+            limit.text = MarketDigits.of(box.prodLimitText)
         }
     }
 

@@ -163,12 +163,8 @@ void OrderHistoryDetailViewPM::onShowOrderHistoryDetail()
     QString campaign = text(QStringLiteral("brochure_label_campaign")) + numberText(detail.cmpgnNr);
     QString date;
     if (detail.dateRecieved.isValid()) {
-        const bool hours24 = settings && settings->use24HourTimeFormat == 1;
-        const QString timeFormat = !settings ? QStringLiteral("L:NN A")
-                                   : hours24 ? settings->time24FormatString
-                                             : settings->timeFormatString;
-        date = Utils::getFormattedDate(detail.dateRecieved, dateFormat) + MarketDigits::comma() +
-               Utils::getFormattedTime(detail.dateRecieved, timeFormat);
+        date = Utils::shownDateTime(detail.dateRecieved, dateFormat,
+                                    (settings ? *settings : AppConfigVO()).timePattern());
         campaign += QStringLiteral(" - ") + MarketDigits::count(detail.dateRecieved.date().year());
     }
     const bool thailand = user.marketCode == QLatin1String("TH");

@@ -2,6 +2,7 @@
 
 #include "configuration/model/LanguageModel.h"
 #include "core/managers/AlertManager.h"
+#include "core/utils/MarketDigits.h"
 #include "shell/managers/IPageLoadTracker.h"
 
 #include <QPointer>
@@ -30,7 +31,7 @@ void OfferAddPrompts::askQuantity(QObject* owner, const LanguageModel* language,
     const QString placeholder = QStringLiteral("{qtyAdded}");
     const int at = message.indexOf(placeholder);
     if (at >= 0)
-        message.replace(at, placeholder.size(), QString::number(total));
+        message.replace(at, placeholder.size(), MarketDigits::of(QString::number(total)));
     AlertManager::showAlert(message, textOf(language, QStringLiteral("mdqr_header")),
                             textOf(language, QStringLiteral("mdqr_btn_confirm")),
                             guarded(owner, confirmed), true, {}, true,

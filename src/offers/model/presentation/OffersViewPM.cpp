@@ -11,6 +11,7 @@
 #include "core/managers/LoadingManager.h"
 #include "core/model/PersistenceModel.h"
 #include "core/records/Records.h"
+#include "core/utils/MarketDigits.h"
 #include "offers/constants/OfferConstants.h"
 #include "offers/events/OfferEvents.h"
 #include "offers/model/IOfferLists.h"
@@ -187,8 +188,9 @@ QString OffersViewPM::stepCounter() const
     if (settings.ordFlowOffersShowBrochurePacks == 0)
         --step;
     return text(QStringLiteral("chk_step_counter"))
-        .replace(QStringLiteral("{chkOutStepNum}"), QString::number(step))
-        .replace(QStringLiteral("{chkOutTotalSteps}"), QString::number(AppConstants::TOTAL_STEPS));
+        .replace(QStringLiteral("{chkOutStepNum}"), MarketDigits::of(QString::number(step)))
+        .replace(QStringLiteral("{chkOutTotalSteps}"),
+                 MarketDigits::of(QString::number(AppConstants::TOTAL_STEPS)));
 }
 
 QString OffersViewPM::pageName() const
@@ -426,7 +428,7 @@ QVariantMap OffersViewPM::detailsFor(const QVariant& offerValue)
 QString OffersViewPM::bandText() const
 {
     return text(QStringLiteral("chk_items_added"))
-        .replace(QStringLiteral("{itemsAdded}"), QString::number(m_added));
+        .replace(QStringLiteral("{itemsAdded}"), MarketDigits::of(QString::number(m_added)));
 }
 
 void OffersViewPM::itemsAdded()

@@ -3,6 +3,7 @@
 #include "addons/events/DemoItemsViewEvents.h"
 #include "configuration/model/LanguageModel.h"
 #include "core/events/EventBus.h"
+#include "core/utils/MarketDigits.h"
 
 void VariationsGroupRule::wire(Context& context)
 {
@@ -21,7 +22,7 @@ void VariationsGroupRule::quantityTextChanged(const QString& text)
     const QString errorLabel =
         m_language ? m_language->languageResourceVO().text(QStringLiteral("chk_offr_max_qty"))
                    : QString();
-    m_errorText = errorLabel + QStringLiteral(":") + prodLimit;
+    m_errorText = errorLabel + QStringLiteral(":") + MarketDigits::of(prodLimit);
     bool limited = false;
     const int limit = prodLimit.trimmed().toInt(&limited);
     m_errorShown = limited && m_quantity > limit;

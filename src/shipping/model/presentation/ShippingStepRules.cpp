@@ -12,6 +12,7 @@
 #include "core/managers/AlertManager.h"
 #include "core/managers/LoadingManager.h"
 #include "core/records/Records.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "forms/events/ShippingAddressEvent.h"
 #include "order/model/model/IPendingOrderMergeState.h"
@@ -148,10 +149,11 @@ void ShippingStepRules::activate(const QVariant& navData)
         int step = demo && tools ? 5 : (!demo && !tools ? 3 : 4);
         if (block->ordFlowOffersShowBrochurePacks == 0)
             --step;
-        m_stepCounter = text(QStringLiteral("chk_step_counter"))
-                            .replace(QStringLiteral("{chkOutStepNum}"), QString::number(step))
-                            .replace(QStringLiteral("{chkOutTotalSteps}"),
-                                     QString::number(AppConstants::TOTAL_STEPS));
+        m_stepCounter =
+            text(QStringLiteral("chk_step_counter"))
+                .replace(QStringLiteral("{chkOutStepNum}"), MarketDigits::of(QString::number(step)))
+                .replace(QStringLiteral("{chkOutTotalSteps}"),
+                         MarketDigits::of(QString::number(AppConstants::TOTAL_STEPS)));
     }
     m_custLeadsShown = shown("osOptForCustLeads");
     m_replaceProdShown = shown("osOptForReplaceProd");

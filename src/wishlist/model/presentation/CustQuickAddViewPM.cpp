@@ -9,6 +9,7 @@
 #include "core/model/RecordListModel.h"
 #include "core/records/JsConv.h"
 #include "core/records/Records.h"
+#include "core/utils/MarketDigits.h"
 #include "customers/model/vo/CustomerDetailsVO.h"
 #include "search/events/SearchEvents.h"
 #include "search/model/vo/SearchedProductVO.h"
@@ -168,7 +169,8 @@ QVariantList CustQuickAddViewPM::brochureEntries() const
     QVariantList entries;
     for (const Brochure& brochure : brochures())
         entries.append(
-            QVariantMap{{QStringLiteral("label"), brochure ? brochure->titleCampaign : QString()}});
+            QVariantMap{{QStringLiteral("label"),
+                         brochure ? MarketDigits::of(brochure->titleCampaign) : QString()}});
     return entries;
 }
 

@@ -449,6 +449,7 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview()
     if (QTest::currentTestFailed())
         return;
     skipStockCheck();
+    const QDateTime placing = Clock::current().now().addSecs(-1);
     placeOrder();
     if (QTest::currentTestFailed())
         return;
@@ -472,6 +473,14 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview()
     QVERIFY(placed);
     QVERIFY2(placed->orderDt.date() >= openedOn && placed->orderDt.date() <= appDay(),
              qPrintable(placed->orderDt.toString(Qt::ISODate)));
+    // It says when it was placed, at the time it was placed.
+    QVERIFY2(placed->orderDt >= placing && placed->orderDt <= Clock::current().now(),
+             qPrintable(placed->orderDt.toString(Qt::ISODate)));
+    const AppConfigVO* settings = m_run->running->context->get<AppConfigModel>()->settings();
+    const QString header = part("headerSentence")->property("text").toString();
+    QVERIFY2(header.contains(Utils::shownDateTime(placed->orderDt, settings->dateFormat,
+                                                  settings->timePattern())),
+             qPrintable(header));
     verifyBagIcon(true);
     // The continue link reads clearly on the light grey page.
     const QQuickItem* continueLabel = findItemNamed(part("continueLink"), "label");

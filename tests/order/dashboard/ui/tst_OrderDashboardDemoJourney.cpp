@@ -1,6 +1,7 @@
 #include "core/constants/AppConstants.h"
 #include "core/managers/AlertManager.h"
 #include "core/model/PersistenceModel.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "order/dashboard/model/presentation/MyOrdersViewPM.h"
 #include "order/model/model/vo/RepPendingOrderVO.h"
@@ -79,20 +80,6 @@ QRectF sceneRect(const QQuickItem* item)
 }
 
 // The visible texts below root with a digit of the one system or the other.
-QStringList textsWithDigitsOf(const QQuickItem* root, bool arabicIndic)
-{
-    QList<const QQuickItem*> texts;
-    texts_in_window::collect(root, texts);
-    QStringList found;
-    const auto digit = arabicIndic ? mixed_numbers::isArabicDigit : mixed_numbers::isLatinDigit;
-    for (const QQuickItem* text : texts) {
-        const QString shown = text->property("text").toString();
-        if (std::any_of(shown.begin(), shown.end(), digit))
-            found.append(shown);
-    }
-    return found;
-}
-
 void collectTexts(const QQuickItem* item, QList<const QQuickItem*>& texts)
 {
     if (!item->isVisible())
@@ -174,7 +161,8 @@ void tst_OrderDashboardDemoJourney::tapAlertButton()
 void tst_OrderDashboardDemoJourney::lockedOrdersSayWhy()
 {
     const QList<QPair<int, QString>> locked{
-        {880004, marketText(*m_running, "msol_future_ord_body").replace("{cmpgnNr}", "3")},
+        {880004, marketText(*m_running, "msol_future_ord_body")
+                     .replace("{cmpgnNr}", MarketDigits::count(3))},
         {880003, marketText(*m_running, "msol_exp_ord_body")}};
     for (const auto& [ordId, message] : locked) {
         QQuickItem* row = nullptr;
@@ -372,10 +360,21 @@ void tst_OrderDashboardDemoJourney::amountsReadInOneNumberingSystem()
     // saved orders' list.
     QStringList other = textsWithDigitsOf(m_running->navigator()->activeView(), !arabicIndic);
     QVERIFY2(other.isEmpty(), qPrintable(other.join(u'\n')));
+    // The campaign's end in Arabic names the half of the day in the market's words.
+    if (language == QLatin1String("ar")) {
+        QQuickItem* line = nullptr;
+        QTRY_VERIFY((line = find("campaignLine")) && !line->property("text").toString().isEmpty());
+        const QString end = line->property("text").toString();
+        QVERIFY2(!end.contains(QLatin1String("AM")) && !end.contains(QLatin1String("PM")) &&
+                     (end.endsWith(marketText(*m_running, "mi_time_ind_am")) ||
+                      end.endsWith(marketText(*m_running, "mi_time_ind_pm"))),
+                 qPrintable(end));
+    }
     tap("repPendingOrdersInfo");
     QTRY_COMPARE_WITH_TIMEOUT(m_running->navigator()->activeViewClass(),
                               QStringLiteral("MyOrdersView"), 10000);
-    QTRY_COMPARE_WITH_TIMEOUT(find("orderList")->property("count").toInt(), 4, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(find("orderList") && find("orderList")->property("count").toInt() == 4,
+                             10000);
     QVERIFY(waitUntilSettled(m_running->window));
     other = textsWithDigitsOf(m_running->navigator()->activeView(), !arabicIndic);
     QVERIFY2(other.isEmpty(), qPrintable(other.join(u'\n')));

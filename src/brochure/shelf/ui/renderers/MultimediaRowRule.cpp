@@ -7,6 +7,7 @@
 #include "core/records/SharedRecords.h"
 #include "core/storage/AppStorage.h"
 #include "core/storage/Assets.h"
+#include "core/utils/MarketDigits.h"
 #include "shell/events/ShareEvent.h"
 #include "shell/events/ViewEvent.h"
 #include "shell/managers/IPageLoadTracker.h"
@@ -49,7 +50,7 @@ QString MultimediaRowRule::pageLabel(bool isPageVisible, const QString& pageTxt,
 {
     if (!isPageVisible || std::isnan(pageNumber))
         return {};
-    return pageTxt + QLatin1Char(' ') + QString::number(pageNumber);
+    return pageTxt + QLatin1Char(' ') + MarketDigits::of(QString::number(pageNumber));
 }
 
 QUrl MultimediaRowRule::thumbnailSource(const QString& mediaType, const QString& thumbnailURL,

@@ -15,6 +15,7 @@
 #include "core/managers/NetworkManager.h"
 #include "core/records/Records.h"
 #include "core/records/SharedRecords.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Money.h"
 #include "core/utils/Utils.h"
 #include "customers/model/vo/CustomerDetailsVO.h"
@@ -144,15 +145,16 @@ QString BrochureViewRule::title() const
     const auto brochure = m_brochures ? m_brochures->viewedBrochure() : nullptr;
     if (!brochure)
         return text(QStringLiteral("brochure_label_campaign"));
-    return text(QStringLiteral("brochure_label_campaign")) + number(brochure->campaignNumber) +
-           QLatin1Char(' ') + brochure->title;
+    return text(QStringLiteral("brochure_label_campaign")) +
+           MarketDigits::of(number(brochure->campaignNumber)) + QLatin1Char(' ') + brochure->title;
 }
 
 QString BrochureViewRule::stepText() const
 {
     return text(QStringLiteral("chk_step_counter"))
-        .replace(QStringLiteral("{chkOutStepNum}"), QStringLiteral("2"))
-        .replace(QStringLiteral("{chkOutTotalSteps}"), number(AppConstants::TOTAL_STEPS));
+        .replace(QStringLiteral("{chkOutStepNum}"), MarketDigits::count(2))
+        .replace(QStringLiteral("{chkOutTotalSteps}"),
+                 MarketDigits::count(AppConstants::TOTAL_STEPS));
 }
 
 bool BrochureViewRule::searchShown() const

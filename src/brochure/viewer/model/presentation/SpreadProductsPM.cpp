@@ -17,6 +17,7 @@
 #include "core/model/RecordListModel.h"
 #include "core/records/Records.h"
 #include "core/records/SharedRecords.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "customers/model/vo/CustomerDetailsVO.h"
 #include "order/model/model/IPendingOrderTypes.h"
@@ -103,11 +104,11 @@ int SpreadProductsPM::pageNumberOf(const QVariantMap& request)
 QStringList SpreadProductsPM::tabLabelsFor(int products, int media, const QString& p,
                                            const QString& e)
 {
-    const QString productTab = p + QStringLiteral(" (%1)").arg(products);
+    const QString productTab = p + QStringLiteral(" (%1)").arg(MarketDigits::count(products));
     if (media <= 0)
         return {productTab};
     const QString blank = products > 0 ? QStringLiteral(" ") : QString();
-    return {productTab, e + blank + QStringLiteral("(%1)").arg(media)};
+    return {productTab, e + blank + QStringLiteral("(%1)").arg(MarketDigits::count(media))};
 }
 
 // ---- Fill ------------------------------------------------------------------------------------
@@ -212,7 +213,7 @@ void SpreadProductsPM::setIsDemoBrochure(bool demo)
 QString SpreadProductsPM::headerText() const
 {
     return text(QStringLiteral("eg_item_page_txt")) + QStringLiteral(" ") +
-           QString::number(pageNumberOf(productsData));
+           MarketDigits::count(pageNumberOf(productsData));
 }
 
 bool SpreadProductsPM::showExtrasButton() const

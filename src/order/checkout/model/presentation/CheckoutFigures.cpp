@@ -2,7 +2,6 @@
 
 #include "configuration/model/AppConfigModel.h"
 #include "configuration/model/vo/FullRepOrderingVO.h"
-#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "order/model/model/vo/PricingDetailsVO.h"
 #include "order/model/model/vo/RepPendingOrderDetailVO.h"
@@ -27,15 +26,6 @@ QString either(const QVariantMap& data, const QString& name, const QString& othe
 }
 } // namespace
 
-QString CheckoutFigures::timePattern(const AppConfigModel* config)
-{
-    const AppConfigVO* settings = config ? config->settings() : nullptr;
-    if (!settings)
-        return {};
-    return settings->use24HourTimeFormat == 1 ? settings->time24FormatString
-                                              : settings->timeFormatString;
-}
-
 QString CheckoutFigures::deadline(const QString& label, const RepPendingOrderDetailVO* detail,
                                   const AppConfigModel* config)
 {
@@ -43,8 +33,8 @@ QString CheckoutFigures::deadline(const QString& label, const RepPendingOrderDet
     const AppConfigVO* settings = config ? config->settings() : nullptr;
     if (!detail || !detail->endDate.isValid() || !settings)
         return head;
-    return head + Utils::getFormattedDate(detail->endDate, settings->dateFormat) +
-           MarketDigits::comma() + Utils::getFormattedTime(detail->endDate, timePattern(config));
+    return head +
+           Utils::shownDateTime(detail->endDate, settings->dateFormat, settings->timePattern());
 }
 
 bool CheckoutFigures::feeFromDeliveryStep(const AppConfigModel* config)

@@ -23,8 +23,6 @@ public:
     // ": " alone without a deadline.
     static QString deadline(const QString& label, const RepPendingOrderDetailVO* detail,
                             const AppConfigModel* config);
-    // The time pattern of the market: 24-hour or 12-hour.
-    static QString timePattern(const AppConfigModel* config);
 
     // In market "PL" with the order list on the delivery step, the delivery step's charge;
     // elsewhere the pricing's charges.chargeAmount. 0 when there is none.

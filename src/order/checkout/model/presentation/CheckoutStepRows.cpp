@@ -3,6 +3,7 @@
 #include "configuration/model/vo/FullRepOrderingVO.h"
 #include "core/constants/AppConstants.h"
 #include "core/records/JsConv.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "order/model/model/vo/RepPendingOrderDetailVO.h"
 #include "order/model/model/vo/RepPendingOrderVO.h"
@@ -14,7 +15,7 @@ using R = CheckoutStepRows;
 namespace {
 QString count(double value)
 {
-    return JsConv::numberToText(std::isnan(value) ? 0 : value);
+    return MarketDigits::of(JsConv::numberToText(std::isnan(value) ? 0 : value));
 }
 
 QString filled(const QString& text, const QString& placeholder, const QString& value)
@@ -88,7 +89,7 @@ CheckoutStepRowVO R::brochurePacksRow(int minimum, int warning, const Counts& co
         row.showBrochPackWarning = 1;
         return row;
     }
-    const QString missing = added <= minimum ? count(minimum - added) : QStringLiteral("0");
+    const QString missing = added <= minimum ? count(minimum - added) : count(0);
     QString subtitle = text(QStringLiteral("osr_brochure_packs_must_add"));
     subtitle = filled(subtitle, QStringLiteral("{bpAdded}"), count(added));
     subtitle = filled(subtitle, QStringLiteral("{bpMustAdd}"), count(minimum));

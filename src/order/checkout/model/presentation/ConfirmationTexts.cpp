@@ -1,6 +1,5 @@
 #include "ConfirmationTexts.h"
 
-#include "CheckoutFigures.h"
 #include "configuration/model/AppConfigModel.h"
 #include "core/records/JsConv.h"
 #include "core/utils/MarketDigits.h"
@@ -26,9 +25,11 @@ QString ConfirmationTexts::header(const QString& pattern, const QString& campaig
                                   double cmpgnNr, const QDateTime& submitted,
                                   const QString& orderTypeLabel, const QString& dateTime)
 {
-    const QString year = submitted.isValid() ? QString::number(submitted.date().year()) : QString();
+    const QString year =
+        submitted.isValid() ? MarketDigits::count(submitted.date().year()) : QString();
     QString text = pattern;
-    text.replace(CAMPAIGN, campaignLabel + numberText(cmpgnNr) + QStringLiteral(" - ") + year);
+    text.replace(CAMPAIGN, campaignLabel + MarketDigits::of(numberText(cmpgnNr)) +
+                               QStringLiteral(" - ") + year);
     text.replace(ORDER_TYPE, orderTypeLabel);
     const qsizetype first = text.indexOf(SUBMISSION_DATE);
     if (first >= 0)
@@ -41,8 +42,7 @@ QString ConfirmationTexts::dateTime(const QDateTime& submitted, const AppConfigM
     const AppConfigVO* settings = config ? config->settings() : nullptr;
     if (!submitted.isValid() || !settings)
         return {};
-    return Utils::getFormattedDate(submitted, settings->dateFormat) + MarketDigits::comma() +
-           Utils::getFormattedTime(submitted, CheckoutFigures::timePattern(config));
+    return Utils::shownDateTime(submitted, settings->dateFormat, settings->timePattern());
 }
 
 QVariantMap ConfirmationTexts::pageLoadData(const PricingDetailsVO& pricing,

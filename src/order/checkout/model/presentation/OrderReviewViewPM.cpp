@@ -14,6 +14,7 @@
 #include "core/managers/LoadingManager.h"
 #include "core/managers/NetworkManager.h"
 #include "core/records/JsConv.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "forms/events/ShippingAddressEvent.h"
 #include "order/model/events/PricingDetailsEvent.h"
@@ -400,14 +401,16 @@ void M::fillMarketLine()
             line.clear();
         else if (start == end && end > 1)
             line = Utils::replaceString(text(QStringLiteral("ch_dlvry_date_value_multiple")),
-                                        QStringLiteral("{ndays}"), QString::number(end));
+                                        QStringLiteral("{ndays}"),
+                                        MarketDigits::of(QString::number(end)));
         else if (start == end)
             line = text(QStringLiteral("ch_dlvry_date_value_one"));
         else
             line = Utils::replaceString(
                 Utils::replaceString(text(QStringLiteral("ch_dlvry_date_range")),
-                                     QStringLiteral("{dayfrom}"), QString::number(start)),
-                QStringLiteral("{dayto}"), QString::number(end));
+                                     QStringLiteral("{dayfrom}"),
+                                     MarketDigits::of(QString::number(start))),
+                QStringLiteral("{dayto}"), MarketDigits::of(QString::number(end)));
         m_review.insert(QStringLiteral("marketLine"), line);
         return;
     }

@@ -92,9 +92,8 @@ DashboardFigures::Summary DashboardFigures::summary(const RepProfileVO& profile,
     summary.overdueText =
         fillOnce(texts(QStringLiteral("odb_overdue_notice_header")),
                  {{QStringLiteral("{overdueBal}"), currency(profile.pastDueBalAmt)}});
-    const QString end = dateText(profile.campaignEndDt, settings.datePattern) +
-                        MarketDigits::comma() +
-                        dateText(profile.campaignEndDt, settings.timePattern);
+    const QString end =
+        Utils::shownDateTime(profile.campaignEndDt, settings.datePattern, settings.timePattern);
     summary.campaignLine = fillOnce(
         texts(QStringLiteral("odb_acct_summary_body")),
         {{CAMPAIGN_NUMBER, campaignText(texts, profile.currSlsCmpgnNr, profile.currSlsYrNr)},

@@ -12,7 +12,6 @@
 #include "core/service/IServiceDirectory.h"
 #include "core/storage/Assets.h"
 #include "core/time/Scheduler.h"
-#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "customers/constants/StringConstants.h"
 #include "customers/model/ICustomerDetailsModel.h"
@@ -315,13 +314,8 @@ QString M::deadlineText(const RepPendingOrderDetailVO& detail) const
     const AppConfigVO* settings = m_config ? m_config->settings() : nullptr;
     if (!detail.endDate.isValid() || !settings)
         return label;
-    const QString time = settings->use24HourTimeFormat == 1 ? settings->time24FormatString
-                                                            : settings->timeFormatString;
-    const QString dateText = Utils::getFormattedDate(detail.endDate, settings->dateFormat);
-    const QString timeText = Utils::getFormattedTime(detail.endDate, time);
-    if (dateText.isEmpty())
-        return label;
-    return label + dateText + MarketDigits::comma() + timeText;
+    return label +
+           Utils::shownDateTime(detail.endDate, settings->dateFormat, settings->timePattern());
 }
 
 void M::showDetail()

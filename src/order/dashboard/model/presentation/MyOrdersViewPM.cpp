@@ -6,6 +6,7 @@
 #include "core/managers/AlertManager.h"
 #include "core/managers/LoadingManager.h"
 #include "core/records/JsConv.h"
+#include "core/utils/MarketDigits.h"
 #include "MyOrdersListState.h"
 #include "order/model/events/RepPendingOrderModelEvent.h"
 #include "order/model/model/IPricingDetailModel.h"
@@ -85,11 +86,8 @@ QVariantMap MyOrdersViewPM::rowConfig() const
 {
     const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
     const FullRepOrderingVO* block = ordering();
-    const bool use24 = settings && settings->use24HourTimeFormat == 1;
     return {
-        {QStringLiteral("timeFormatStr"),
-         settings ? (use24 ? settings->time24FormatString : settings->timeFormatString)
-                  : QStringLiteral("L:NN A")},
+        {QStringLiteral("timeFormatStr"), (settings ? *settings : AppConfigVO()).timePattern()},
         {QStringLiteral("dateformat"),
          settings ? settings->dateFormat : QStringLiteral("MM/DD/YY")},
         {QStringLiteral("flagForCampaignEndDate"), block ? block->flagCampaignForHours : 0},
@@ -220,11 +218,11 @@ void MyOrdersViewPM::explainLocked(int index) const
     if (index < 0 || index >= m_shown.size() || selectable(index))
         return;
     const RepPendingOrderVO& order = *m_shown.at(index);
-    const QString message =
-        SavedOrdersRule::notYetOpen(order)
-            ? text(QStringLiteral("msol_future_ord_body"))
-                  .replace(QStringLiteral("{cmpgnNr}"), QString::number(order.cmpgnNr))
-            : text(QStringLiteral("msol_exp_ord_body"));
+    const QString message = SavedOrdersRule::notYetOpen(order)
+                                ? text(QStringLiteral("msol_future_ord_body"))
+                                      .replace(QStringLiteral("{cmpgnNr}"),
+                                               MarketDigits::of(QString::number(order.cmpgnNr)))
+                                : text(QStringLiteral("msol_exp_ord_body"));
     AlertManager::showAlert(message, text(QStringLiteral("msol_page_title")),
                             text(QStringLiteral("global_button_ok")));
 }

@@ -105,8 +105,7 @@ DashboardFigures::Settings OrderDashboardPresentationModel::settings() const
     if (!settings)
         return shown;
     shown.datePattern = settings->dateFormatString;
-    shown.timePattern = settings->use24HourTimeFormat == 1 ? settings->time24FormatString
-                                                           : settings->timeFormatString;
+    shown.timePattern = settings->timePattern();
     if (const FullRepOrderingVO* ordering = settings->fullRepOrderingBlock()) {
         shown.showNegativeBalance = ordering->showNegativeCurrBalAmt != 0;
         shown.flagHours = ordering->flagCampaignForHours;

@@ -11,6 +11,7 @@
 #include "core/managers/LoadingManager.h"
 #include "core/records/JsConv.h"
 #include "core/records/Records.h"
+#include "core/utils/MarketDigits.h"
 #include "customers/constants/StringConstants.h"
 #include "customers/model/ISelectedCustomer.h"
 #include "customers/model/vo/CustomerDetailsVO.h"
@@ -480,7 +481,8 @@ QVariantList QuickAddViewPM::firstListEntries() const
         m_brochures ? m_brochures->heldBrochures() : QList<Brochure>();
     for (const Brochure& brochure : brochures)
         entries.append(
-            QVariantMap{{QStringLiteral("label"), brochure ? brochure->titleCampaign : QString()}});
+            QVariantMap{{QStringLiteral("label"),
+                         brochure ? MarketDigits::of(brochure->titleCampaign) : QString()}});
     return entries;
 }
 
@@ -521,10 +523,11 @@ QVariantList QuickAddViewPM::campaignEntries(int position) const
     for (const QString& campaign : types.at(position).itemCampaignList) {
         const QStringList parts = campaign.split(QLatin1Char('_'));
         const QString number = parts.value(1);
-        entries.append(QVariantMap{
-            {QStringLiteral("label"), text(QStringLiteral("brochures_footer")) + u' ' + number},
-            {QStringLiteral("year"), parts.value(0)},
-            {QStringLiteral("number"), number}});
+        entries.append(
+            QVariantMap{{QStringLiteral("label"), text(QStringLiteral("brochures_footer")) + u' ' +
+                                                      MarketDigits::of(number)},
+                        {QStringLiteral("year"), parts.value(0)},
+                        {QStringLiteral("number"), number}});
     }
     return entries;
 }

@@ -2,6 +2,7 @@
 
 #include "core/time/Clock.h"
 #include "core/utils/MarketDigits.h"
+#include "core/utils/Utils.h"
 #include "DashboardFigures.h"
 #include "order/model/model/vo/RepPendingOrderVO.h"
 
@@ -32,12 +33,8 @@ QVariantMap SavedOrderRowText::rowOf(const RepPendingOrderVO& order, const QVari
                                   config.value(QStringLiteral("flagForCampaignEndDate")).toInt();
     const QString number =
         qIsNaN(order.cmpgnNr) ? QString() : MarketDigits::count(qint64(order.cmpgnNr));
-    const QString deadlineText =
-        deadline.isValid()
-            ? DashboardFigures::dateText(deadline, configText(config, "dateformat")) +
-                  MarketDigits::comma() +
-                  DashboardFigures::dateText(deadline, configText(config, "timeFormatStr"))
-            : QString();
+    const QString deadlineText = Utils::shownDateTime(deadline, configText(config, "dateformat"),
+                                                      configText(config, "timeFormatStr"));
     QVariantMap row{
         {QStringLiteral("orderType"), order.orderTypTxt},
         {QStringLiteral("plainTitle"), configText(config, "campaignEndsTxt") + QLatin1Char(':')},

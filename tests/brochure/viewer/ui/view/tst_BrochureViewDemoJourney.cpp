@@ -19,6 +19,7 @@
 #include "support/DemoRepresentativeRows.h"
 #include "support/FakeWebViewFactory.h"
 #include "support/MirroredScreens.h"
+#include "support/MixedNumbers.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
 #include "support/Screenshots.h"
@@ -571,19 +572,29 @@ void tst_BrochureViewDemoJourney::pagesAndNamesFollowTheLanguage_data()
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("pages");
     QTest::addColumn<int>("script");
+    QTest::addColumn<bool>("arabicIndic");
     QTest::newRow("EG in Arabic") << "ar"
-                                  << "brochures/EG/" << int(QChar::Script_Arabic);
+                                  << "brochures/EG/" << int(QChar::Script_Arabic) << true;
     QTest::newRow("EG in English") << "en"
-                                   << "brochures/EG_en/" << int(QChar::Script_Latin);
+                                   << "brochures/EG_en/" << int(QChar::Script_Latin) << false;
 }
 
 // A market of two languages reads the brochure of the language chosen: its pages and the
-// products panel's names are in that language.
+// products panel's names are in that language, and every number of each screen in the digits
+// of the language's amounts.
 void tst_BrochureViewDemoJourney::pagesAndNamesFollowTheLanguage()
 {
     QFETCH(QString, language);
     QFETCH(QString, pages);
     QFETCH(int, script);
+    QFETCH(bool, arabicIndic);
+    const auto oneNumberingSystem = [this, arabicIndic](const char* where) {
+        QVERIFY(waitUntilSettled(m_running->window));
+        const QQuickItem* root = m_running->window->contentItem();
+        const QStringList other =
+            textsWithDigitsOf(root, !arabicIndic) + textsMixingNumberingSystems(root);
+        QVERIFY2(other.isEmpty(), qPrintable(where + (u'\n' + other.join(u'\n'))));
+    };
     m_market = "EG-" + language;
     m_running.reset();
     m_storage = std::make_unique<TempAppStorage>();
@@ -598,7 +609,8 @@ void tst_BrochureViewDemoJourney::pagesAndNamesFollowTheLanguage()
     signInDemoRepresentative(*m_running, m_touch, false);
     if (QTest::currentTestFailed())
         return;
-    QQuickItem* screen = openViewer();
+    oneNumberingSystem("dashboard");
+    QQuickItem* screen = DemoViewer::open(*m_running, [&] { oneNumberingSystem("shelf"); });
     if (QTest::currentTestFailed())
         return;
     QVERIFY(screen);
@@ -608,6 +620,7 @@ void tst_BrochureViewDemoJourney::pagesAndNamesFollowTheLanguage()
     QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(0)->isDownloaded == 1, 20000);
     QQuickItem* strip = named(screen, "spreadsViewerList");
     QTRY_VERIFY(call(strip, "pageAt", 0));
+    oneNumberingSystem("cover");
     turnToNextSpread(strip);
     QTRY_COMPARE_WITH_TIMEOUT(strip->property("indexInView").toInt(), 1, 5000);
     QTRY_VERIFY(!strip->property("settling").toBool());
@@ -615,6 +628,7 @@ void tst_BrochureViewDemoJourney::pagesAndNamesFollowTheLanguage()
     const QString address = rule->spreads()->recordAt<SpreadVO>(1)->mediumImagePath;
     QVERIFY2(address.contains(pages), qPrintable(address));
     QTRY_VERIFY_WITH_TIMEOUT(drawnPage(pagePicture(call(strip, "pageAt", 1))), 10000);
+    oneNumberingSystem("spread");
     QQuickItem* panel = nullptr;
     QQuickItem* row = nullptr;
     openProductsPanel(screen, panel, row);
@@ -622,6 +636,7 @@ void tst_BrochureViewDemoJourney::pagesAndNamesFollowTheLanguage()
         return;
     const QString name = named(row, "nameLabel")->property("text").toString();
     QVERIFY2(!name.isEmpty() && name.front().script() == QChar::Script(script), qPrintable(name));
+    oneNumberingSystem("products panel");
     shot("products-panel");
 }
 

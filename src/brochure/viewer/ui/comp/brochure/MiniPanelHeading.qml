@@ -1,4 +1,5 @@
 import QtQuick
+import Bexa.Core
 import Bexa.Configuration
 import Bexa.Controls
 
@@ -26,6 +27,6 @@ Column {
         width: heading.width
         horizontalAlignment: heading.alignment
         styleName: "text12HelveticaNormal"
-        text: Texts.brochures_footer + " " + heading.campaignNumber
+        text: Texts.brochures_footer + " " + MarketDigits.of(String(heading.campaignNumber))
     }
 }

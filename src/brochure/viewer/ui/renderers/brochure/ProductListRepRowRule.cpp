@@ -4,6 +4,7 @@
 #include "brochure/viewer/ui/comp/brochure/SpreadProductListSettings.h"
 #include "core/constants/AppConstants.h"
 #include "core/records/Records.h"
+#include "core/utils/MarketDigits.h"
 #include "shell/events/GlobalEvents.h"
 #include "shell/events/ViewEvent.h"
 
@@ -51,7 +52,7 @@ QString ProductListRepRowRule::maxQtyError() const
 {
     return maxQuantity() == -1
                ? QString()
-               : maxQtyErrorText + QStringLiteral(":") + QString::number(maxQuantity());
+               : maxQtyErrorText + QStringLiteral(":") + MarketDigits::count(maxQuantity());
 }
 
 bool ProductListRepRowRule::showErrorLine() const

@@ -3,6 +3,7 @@
 #include "brochure/viewer/events/BrochureEvents.h"
 #include "brochure/viewer/ui/comp/brochure/SpreadProductListSettings.h"
 #include "core/records/Records.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "shell/utils/ComponentEvents.h"
 
@@ -38,7 +39,7 @@ void ProductListRowRule::setProduct(const std::optional<ProductVO>& product)
 
 QString ProductListRowRule::itemLabel() const
 {
-    return m_product ? itemText + m_product->productID : QString();
+    return m_product ? itemText + MarketDigits::of(m_product->productID) : QString();
 }
 
 QString ProductListRowRule::nameText() const
