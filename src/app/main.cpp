@@ -75,12 +75,21 @@ int main(int argc, char* argv[])
     parser.addOption(push);
     parser.process(app);
 
-    // One running app per user and app storage; a second start hands its arguments over.
-    AppInvocations invocations(AppInvocations::serverNameFor(AppStorage::root()));
+    // One running app per app storage; a second start hands its arguments over and ends before
+    // it opens anything of the storage.
+    const QString storage = AppStorage::root();
+    AppInvocations invocations(AppInvocations::serverNameFor(storage));
     if (parser.isSet(push))
         return sendPush(invocations, parser.value(push));
-    if (!parser.isSet(selfTest) && invocations.forwardToRunning(parser.positionalArguments()))
+    const AppInvocations::Start start =
+        invocations.start(AppInvocations::lockPathFor(storage), parser.positionalArguments());
+    if (start == AppInvocations::Start::HandedOver && !parser.isSet(selfTest))
         return 0;
+    if (start != AppInvocations::Start::Running) {
+        qCritical().noquote() << "Bexa Mobile already runs on the app storage" << storage
+                              << "- this start ends";
+        return 1;
+    }
 
     EventBus bus;
     Context context(bus);

@@ -33,10 +33,18 @@ const QSet<QString> ALIGNED{QStringLiteral("p"),  QStringLiteral("div"), QString
                             QStringLiteral("h2"), QStringLiteral("h3"),  QStringLiteral("h4"),
                             QStringLiteral("h5"), QStringLiteral("h6")};
 const QSet<QString> DIRECTIONS{QStringLiteral("ltr"), QStringLiteral("rtl")};
+// What a tap on a link may open.
+const QSet<QString> LINK_SCHEMES{QStringLiteral("http"), QStringLiteral("https"),
+                                 QStringLiteral("mailto"), QStringLiteral("tel")};
 
 bool isAsciiAlnum(QChar c)
 {
     return c.unicode() < 128 && c.isLetterOrNumber();
+}
+
+bool isAsciiLetter(QChar c)
+{
+    return c.unicode() < 128 && c.isLetter();
 }
 
 bool isHexDigit(QChar c)
@@ -157,13 +165,16 @@ public:
         , m_at(at + 1)
     {}
 
-    // The tag at the "<", or nothing when no tag name follows it.
+    // The tag at the "<", or nothing when no tag name follows it. As in HTML, a name starts with
+    // a letter: "1 <2" is text.
     std::optional<Tag> read()
     {
         Tag tag;
         tag.closing = peek() == QLatin1Char('/');
         if (tag.closing)
             ++m_at;
+        if (!isAsciiLetter(peek()))
+            return std::nullopt;
         const qsizetype start = m_at;
         while (m_at < m_in.size() && isAsciiAlnum(m_in[m_at]))
             ++m_at;
@@ -215,13 +226,15 @@ private:
         const QString name = m_in.mid(start, m_at - start).toString().toLower();
         tag.selfClosing = false;
         skipSpace();
-        if (peek() != QLatin1Char('=')) {
-            tag.attributes.insert(name, QString());
-            return;
+        const bool valued = peek() == QLatin1Char('=');
+        if (valued) {
+            ++m_at;
+            skipSpace();
         }
-        ++m_at;
-        skipSpace();
-        tag.attributes.insert(name, readValue());
+        const QString value = valued ? readValue() : QString();
+        // The first of repeated attributes counts, as in browsers.
+        if (!tag.attributes.contains(name))
+            tag.attributes.insert(name, value);
     }
 
     QString readValue()
@@ -305,7 +318,8 @@ private:
         }
         // "</" without a name, like a declaration, is markup that shows nothing.
         if (rest.startsWith(QLatin1String("<!")) || rest.startsWith(QLatin1String("<?")) ||
-            (rest.startsWith(QLatin1String("</")) && !(rest.size() > 2 && isAsciiAlnum(rest[2])))) {
+            (rest.startsWith(QLatin1String("</")) &&
+             !(rest.size() > 2 && isAsciiLetter(rest[2])))) {
             skipPast(QStringLiteral(">"), m_at + 2);
             return;
         }
@@ -384,12 +398,12 @@ private:
         m_open.append({tag.name, false});
     }
 
-    // A link inside a link, or one without an address, is only its text.
+    // A link inside a link, or one without an address a tap may open, is only its text.
     void openLink(const Tag& tag)
     {
-        if (m_linkText || !tag.attributes.contains(QStringLiteral("href")))
-            return;
         const QString href = tag.attributes.value(QStringLiteral("href"));
+        if (m_linkText || !opens(decoded(href)))
+            return;
         m_result.links.append({decoded(href), QString()});
         m_linkText = &m_rawLinkText;
         m_rawLinkText.clear();
@@ -401,6 +415,14 @@ private:
         const QString token = m_look->prefix + QString::number(m_result.links.size() - 1);
         m_result.html += QStringLiteral("<a href=") + quoted(token) +
                          QStringLiteral("><font color=\"%1\"><u>").arg(m_look->color.name());
+    }
+
+    // Spaces around the scheme are dropped as browsers drop them; a scheme with anything else
+    // in it (a tab, a line break) is none of the allowed ones.
+    static bool opens(const QString& href)
+    {
+        const qsizetype colon = href.indexOf(QLatin1Char(':'));
+        return colon > 0 && LINK_SCHEMES.contains(href.left(colon).trimmed().toLower());
     }
 
     void closing(const QString& name)

@@ -7,11 +7,12 @@
 #include <QtQml/qqmlregistration.h>
 
 // The one gate between a service's HTML and a rich-text item. One pass over the text, so its
-// time grows with the length only: a small set of formatting tags passes (a with its href,
-// b, i, u, font with its colour, p, div, span, lists, headings, br and the like) without any
-// other attribute; img, table, style, script and every other tag are dropped (the text of a
-// table stays, the contents of a script, a style or a head go); nesting past MAX_DEPTH and text
-// past MAX_LENGTH characters are dropped too. What comes out is well formed: every tag closed.
+// time grows with the length only: a small set of formatting tags passes (a with an http,
+// https, mailto or tel href, b, i, u, font with its colour, p, div, span, lists, headings, br
+// and the like) without any other attribute; img, table, style, script and every other tag are
+// dropped (the text of a table stays, the contents of a script, a style or a head go); nesting past
+// MAX_DEPTH and text past MAX_LENGTH characters are dropped too. What comes out is well formed:
+// every tag closed.
 //
 //     RichTextFilter::clean("<b onclick=x>Hi</b><img src=http://x.test/p.png>")  // "<b>Hi</b>"
 class RichTextFilter : public QObject {

@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,6 +12,7 @@
 
 #include <memory>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 #include <utility>
 
@@ -31,6 +34,9 @@ bool isOwnUsers(const QLocalSocket& socket)
 
 QString AppInvocations::serverNameFor(const QString& storageRoot)
 {
+    const QString inRoot = QDir(storageRoot).filePath(QStringLiteral("instance.socket"));
+    if (QFile::encodeName(inRoot).size() < qsizetype(sizeof(sockaddr_un::sun_path)))
+        return inRoot;
     const QString name = QStringLiteral("BexaMobile-") +
                          QString::fromLatin1(QCryptographicHash::hash(storageRoot.toUtf8(),
                                                                       QCryptographicHash::Sha256)
@@ -39,6 +45,11 @@ QString AppInvocations::serverNameFor(const QString& storageRoot)
     // Qt hands out the runtime folder only when it is the user's and closed to others.
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return folder.isEmpty() ? name : folder + QLatin1Char('/') + name;
+}
+
+QString AppInvocations::lockPathFor(const QString& storageRoot)
+{
+    return QDir(storageRoot).filePath(QStringLiteral("instance.lock"));
 }
 
 AppInvocations::AppInvocations(const QString& serverName, QObject* parent)
@@ -67,13 +78,19 @@ bool AppInvocations::send(const QVariantMap& message)
     return true;
 }
 
-bool AppInvocations::forwardToRunning(const QStringList& arguments)
+AppInvocations::Start AppInvocations::start(const QString& lockPath, const QStringList& arguments)
 {
-    if (send({{ARGUMENTS, arguments}}))
-        return true;
-    m_startArguments = arguments;
-    listen();
-    return false;
+    m_lock = std::make_unique<QLockFile>(lockPath);
+    if (m_lock->tryLock(0)) {
+        m_startArguments = arguments;
+        listen();
+        return Start::Running;
+    }
+    // Not knowing whether an app runs is no leave to run beside one.
+    if (m_lock->error() != QLockFile::LockFailedError)
+        qCritical().noquote() << "App invocations: cannot take the lock" << lockPath;
+    m_lock.reset();
+    return send({{ARGUMENTS, arguments}}) ? Start::HandedOver : Start::Refused;
 }
 
 bool AppInvocations::sendPush(const QVariantMap& payload, const QString& alert)
@@ -86,7 +103,8 @@ void AppInvocations::listen()
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!m_server->listen(m_serverName)) {
-        // A server left by a crashed run, or another user's, blocks the name.
+        // A socket left by a run that ended without closing it (or, in a shared folder, another
+        // user's) blocks the name.
         QLocalServer::removeServer(m_serverName);
         if (!m_server->listen(m_serverName))
             qWarning().noquote() << "App invocations: cannot listen on" << m_serverName;

@@ -4,12 +4,15 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocalServer>
 #include <QLocalSocket>
+#include <QLockFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -70,7 +73,8 @@ private Q_SLOTS:
     void secondStartHandsItsArgumentsOver();
     void oversizedMessageIsDropped();
     void receiverDropsAnOversizedMessage();
-    void socketLiesInTheUsersRuntimeFolder();
+    void socketAndLockLieInTheStorage();
+    void lockOfAnEndedRunIsTakenOver();
     void anotherUsersListenerGetsNothing();
 
 private:
@@ -148,8 +152,9 @@ void tst_LocalPush::secondStartHandsItsArgumentsOver()
 {
     const QString name =
         QStringLiteral("tst_LocalPush-run-%1").arg(QCoreApplication::applicationPid());
+    const QString lock = m_dir.filePath("run.lock");
     AppInvocations running(name);
-    QVERIFY(!running.forwardToRunning({"vodazedivi://first"}));
+    QCOMPARE(running.start(lock, {"vodazedivi://first"}), AppInvocations::Start::Running);
     QSignalSpy invoked(&running, &AppInvocations::invoked);
     QSignalSpy pushed(&running, &AppInvocations::pushReceived);
     running.deliverStartArguments();
@@ -158,7 +163,7 @@ void tst_LocalPush::secondStartHandsItsArgumentsOver()
     QCOMPARE(invoked.at(0).at(0).toList(), QVariantList{"vodazedivi://first"});
 
     AppInvocations second(name);
-    QVERIFY(second.forwardToRunning({"vodazedivi://second"}));
+    QCOMPARE(second.start(lock, {"vodazedivi://second"}), AppInvocations::Start::HandedOver);
     QTRY_COMPARE(invoked.count(), 2);
     QCOMPARE(invoked.at(1).at(0).toList(), QVariantList{"vodazedivi://second"});
 
@@ -171,12 +176,13 @@ void tst_LocalPush::oversizedMessageIsDropped()
 {
     const QString name =
         QStringLiteral("tst_LocalPush-big-%1").arg(QCoreApplication::applicationPid());
+    const QString lock = m_dir.filePath("big.lock");
     AppInvocations running(name);
-    QVERIFY(!running.forwardToRunning({}));
+    QCOMPARE(running.start(lock, {}), AppInvocations::Start::Running);
     QSignalSpy invoked(&running, &AppInvocations::invoked);
     AppInvocations second(name);
     QVERIFY(!second.sendPush({{"msgType", QString(AppInvocations::MAX_MESSAGE, 'x')}}, ""));
-    QVERIFY(second.forwardToRunning({"small"}));
+    QCOMPARE(second.start(lock, {"small"}), AppInvocations::Start::HandedOver);
     QTRY_COMPARE(invoked.count(), 1);
 }
 
@@ -186,8 +192,9 @@ void tst_LocalPush::receiverDropsAnOversizedMessage()
 {
     const QString name =
         QStringLiteral("tst_LocalPush-raw-%1").arg(QCoreApplication::applicationPid());
+    const QString lock = m_dir.filePath("raw.lock");
     AppInvocations running(name);
-    QVERIFY(!running.forwardToRunning({}));
+    QCOMPARE(running.start(lock, {}), AppInvocations::Start::Running);
     QSignalSpy invoked(&running, &AppInvocations::invoked);
     QSignalSpy pushed(&running, &AppInvocations::pushReceived);
 
@@ -200,42 +207,84 @@ void tst_LocalPush::receiverDropsAnOversizedMessage()
     QTRY_COMPARE(raw.state(), QLocalSocket::UnconnectedState);
 
     AppInvocations second(name);
-    QVERIFY(second.forwardToRunning({"small"}));
+    QCOMPARE(second.start(lock, {"small"}), AppInvocations::Start::HandedOver);
     QTRY_COMPARE(invoked.count(), 1);
     QCOMPARE(invoked.at(0).at(0).toList(), QVariantList{"small"});
     QCOMPARE(pushed.count(), 0);
 }
 
-void tst_LocalPush::socketLiesInTheUsersRuntimeFolder()
+// Socket and lock lie in the storage root, whatever the runtime folder; a root too long for a
+// socket's address has its socket in the runtime folder.
+void tst_LocalPush::socketAndLockLieInTheStorage()
 {
+    const QString first = AppInvocations::serverNameFor("/storage/one");
+    QCOMPARE(first, QStringLiteral("/storage/one/instance.socket"));
+    QCOMPARE(AppInvocations::lockPathFor("/storage/one"),
+             QStringLiteral("/storage/one/instance.lock"));
+
     const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
     QTemporaryDir runtime;
     QVERIFY(QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                       QFileDevice::ExeOwner));
     qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
-    const QString first = AppInvocations::serverNameFor("/storage/one");
-    const QString second = AppInvocations::serverNameFor("/storage/two");
+    const QString deep = "/storage/" + QString(120, 'd');
+    const QString longRoot = AppInvocations::serverNameFor(deep);
+    const QString otherLongRoot = AppInvocations::serverNameFor(deep + "x");
     qputenv("XDG_RUNTIME_DIR", before);
-    QVERIFY2(first.startsWith(runtime.path() + '/'), qPrintable(first));
-    QVERIFY(second.startsWith(runtime.path() + '/'));
-    QVERIFY(first != second);
+    QVERIFY2(longRoot.startsWith(runtime.path() + '/'), qPrintable(longRoot));
+    QVERIFY(longRoot != otherLongRoot);
 
-    AppInvocations running(first);
-    QVERIFY(!running.forwardToRunning({}));
+    AppInvocations running(longRoot);
+    const QString lock = m_dir.filePath("long.lock");
+    QCOMPARE(running.start(lock, {}), AppInvocations::Start::Running);
     QSignalSpy invoked(&running, &AppInvocations::invoked);
-    AppInvocations later(first);
-    QVERIFY(later.forwardToRunning({"vodazedivi://later"}));
+    AppInvocations later(longRoot);
+    QCOMPARE(later.start(lock, {"vodazedivi://later"}), AppInvocations::Start::HandedOver);
     QTRY_COMPARE(invoked.count(), 1);
 }
 
-// A start finds another user listening at its socket's name: it sends that listener nothing,
-// neither the arguments nor a push message, and becomes the running app itself.
+// A run that ended without releasing its lock (killed) leaves the lock file and its socket: the
+// next start takes both over. A lock held, however old its file, is never taken.
+void tst_LocalPush::lockOfAnEndedRunIsTakenOver()
+{
+    QTemporaryDir storage;
+    const QString lock = AppInvocations::lockPathFor(storage.path());
+    const QString name = AppInvocations::serverNameFor(storage.path());
+    const pid_t child = fork();
+    if (child == 0) {
+        QLockFile held(lock);
+        QLocalServer server;
+        _exit(held.tryLock(0) && server.listen(name) ? 0 : 1);
+    }
+    int status = -1;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QCOMPARE(status, 0);
+    QVERIFY(QFile::exists(lock));
+
+    AppInvocations next(name);
+    QCOMPARE(next.start(lock, {"vodazedivi://next"}), AppInvocations::Start::Running);
+    QFile lockFile(lock);
+    QVERIFY(lockFile.open(QIODevice::ReadOnly));
+    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                                 QFileDevice::FileModificationTime));
+    lockFile.close();
+    AppInvocations later(name);
+    QCOMPARE(later.start(lock, {"vodazedivi://later"}), AppInvocations::Start::HandedOver);
+    QSignalSpy invoked(&next, &AppInvocations::invoked);
+    QTRY_COMPARE(invoked.count(), 1);
+    QCOMPARE(invoked.at(0).at(0).toList(), QVariantList{"vodazedivi://later"});
+}
+
+// Another user listens at the socket's name (a name in a shared folder) while the app holds the
+// lock: a later start sends that listener nothing, neither the arguments nor a push message, and
+// ends without running. Once the lock is free a start becomes the app and takes the name.
 void tst_LocalPush::anotherUsersListenerGetsNothing()
 {
     if (geteuid() != 0)
         QSKIP("Only the superuser can listen as another user here");
     QTemporaryDir dir;
     const QString name = dir.filePath("squatted");
+    const QString lock = dir.filePath("instance.lock");
     int report[2];
     QVERIFY(pipe(report) == 0);
     const pid_t squatter = squat(name, 2, report[1]);
@@ -244,9 +293,11 @@ void tst_LocalPush::anotherUsersListenerGetsNothing()
     QCOMPARE(read(report[0], &listening, 1), ssize_t(1));
     QCOMPARE(listening, 'L');
 
-    AppInvocations start(name);
-    QVERIFY(!start.sendPush({{"msgType", "repNewCampStart"}}, "New campaign"));
-    QVERIFY(!start.forwardToRunning({"vodazedivi://secret"}));
+    auto held = std::make_unique<QLockFile>(lock);
+    QVERIFY(held->tryLock(0));
+    AppInvocations second(name);
+    QVERIFY(!second.sendPush({{"msgType", "repNewCampStart"}}, "New campaign"));
+    QCOMPARE(second.start(lock, {"vodazedivi://secret"}), AppInvocations::Start::Refused);
     int received = -2;
     QCOMPARE(read(report[0], &received, sizeof(received)), ssize_t(sizeof(received)));
     int status = 0;
@@ -255,13 +306,14 @@ void tst_LocalPush::anotherUsersListenerGetsNothing()
     close(report[1]);
     QCOMPARE(received, 0);
 
-    QSignalSpy invoked(&start, &AppInvocations::invoked);
-    start.deliverStartArguments();
-    QCOMPARE(invoked.count(), 1);
-    QCOMPARE(invoked.at(0).at(0).toList(), QVariantList{"vodazedivi://secret"});
+    held.reset();
+    AppInvocations app(name);
+    QCOMPARE(app.start(lock, {"vodazedivi://first"}), AppInvocations::Start::Running);
+    QSignalSpy invoked(&app, &AppInvocations::invoked);
     AppInvocations later(name);
-    QVERIFY(later.forwardToRunning({"vodazedivi://later"}));
-    QTRY_COMPARE(invoked.count(), 2);
+    QCOMPARE(later.start(lock, {"vodazedivi://later"}), AppInvocations::Start::HandedOver);
+    QTRY_COMPARE(invoked.count(), 1);
+    QCOMPARE(invoked.at(0).at(0).toList(), QVariantList{"vodazedivi://later"});
 }
 
 QTEST_GUILESS_MAIN(tst_LocalPush)

@@ -1,35 +1,22 @@
+#include "controls/utils/RichTextFilter.h"
 #include "PickerStage.h"
 #include "platform/network/RefusedReply.h"
+#include "support/HostileHtml.h"
 
-#include <QElapsedTimer>
 #include <QMutex>
 #include <QNetworkAccessManager>
 #include <QQuickTextDocument>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFormat>
+#include <QTextFrame>
+#include <QTextList>
 
 namespace {
 const QByteArray richText = R"(
 BexaRichText { objectName: "rich"; width: 300; styleName: "text14HelveticaNormal" }
 )";
-
-// A service's HTML is shown within this, whatever it holds (it once took 100 s).
-constexpr qint64 BUDGET_MS = 3000;
-
-QString repeated(const QString& part, int times)
-{
-    QString text;
-    text.reserve(part.size() * times);
-    for (int i = 0; i < times; ++i)
-        text += part;
-    return text;
-}
-
-QString nested(const QString& open, const QString& inner, const QString& close, int depth)
-{
-    return repeated(open, depth) + inner + repeated(close, depth);
-}
 
 // Every address the engine is asked for, refused before any connection; engines fetch
 // pictures on a thread of their own.
@@ -77,46 +64,46 @@ bool refersToPictures(const QTextDocument& document)
         return format.isImageFormat() || format.hasProperty(QTextFormat::BackgroundImageUrl);
     });
 }
+
+// How deep frames (tables and their cells among them) nest below frame.
+int frameDepth(const QTextFrame* frame)
+{
+    int deepest = 0;
+    for (const QTextFrame* child : frame->childFrames())
+        deepest = std::max(deepest, 1 + frameDepth(child));
+    return deepest;
+}
+
+// The deepest list or block indent of the laid-out text.
+int indentDepth(const QTextDocument& document)
+{
+    int deepest = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        deepest = std::max(deepest, block.blockFormat().indent());
+        if (const QTextList* list = block.textList())
+            deepest = std::max(deepest, list->format().indent());
+    }
+    return deepest;
+}
 } // namespace
 
-// What a service sends as HTML, shown in the app's rich-text item: within a time budget, with
-// nothing fetched, and with the text and links it was meant to show.
+// What a service sends as HTML, shown in the app's rich-text item: the layout gets no more text
+// and no deeper nesting than the filter's caps (its work is bounded by them, whatever the
+// input), nothing is fetched, and the text and links it was meant to show stay.
 class tst_RichTextFromServices : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void hostileHtmlIsShownInTimeAndFetchesNothing_data();
-    void hostileHtmlIsShownInTimeAndFetchesNothing();
+    void hostileHtmlIsBoundedAndFetchesNothing_data();
+    void hostileHtmlIsBoundedAndFetchesNothing();
     void formattingAndLinksStay();
 };
 
-void tst_RichTextFromServices::hostileHtmlIsShownInTimeAndFetchesNothing_data()
+void tst_RichTextFromServices::hostileHtmlIsBoundedAndFetchesNothing_data()
 {
-    QTest::addColumn<QString>("html");
-    QTest::addColumn<QString>("shown");
-    const QString remote = QStringLiteral("http://pictures.bexa.invalid/p.png");
-    QTest::newRow("24 nested tables")
-        << nested("<table><tr><td>", "deep", "</td></tr></table>", 24) << "deep";
-    // Cut at the length cap, long before its text.
-    QTest::newRow("420 KB of nested bold") << nested("<b>", "bold", "</b>", 60000) << "";
-    QTest::newRow("nested lists") << nested("<ul><li>", "item", "</li></ul>", 5000) << "item";
-    QTest::newRow("a remote picture") << "Look<img src=\"" + remote + "\">here"
-                                      << "Lookhere";
-    QTest::newRow("a picture as a background")
-        << "<body background=\"" + remote + "\"><p style=\"background-image:url(" + remote +
-               ")\">x</p><table background=\"" + remote + "\"><tr><td>y</td></tr></table>"
-        << "x\ny";
-    QTest::newRow("a style sheet")
-        << "<style>p { background-image: url(" + remote + "); }</style><p>styled</p>"
-        << "styled";
-    QTest::newRow("a script") << "a<script>document.write('<img src=" + remote + ">')</script>b"
-                              << "ab";
-    QTest::newRow("a megabyte of text") << repeated(QStringLiteral("word "), 200000) << "";
-    QTest::newRow("one long word") << repeated(QStringLiteral("x"), 1 << 20) << "";
-    QTest::newRow("lists at the depth cap, over and over")
-        << repeated(nested("<ul><li>", "i", "</li></ul>", 8), 2000) << "";
+    hostile_html::addRows();
 }
 
-void tst_RichTextFromServices::hostileHtmlIsShownInTimeAndFetchesNothing()
+void tst_RichTextFromServices::hostileHtmlIsBoundedAndFetchesNothing()
 {
     QFETCH(QString, html);
     QFETCH(QString, shown);
@@ -126,15 +113,17 @@ void tst_RichTextFromServices::hostileHtmlIsShownInTimeAndFetchesNothing()
     QVERIFY(stage.show("import Bexa.Controls", richText));
     QQuickItem* rich = stage.find("rich");
 
-    QElapsedTimer clock;
-    clock.start();
     rich->setProperty("html", html);
     QVERIFY(rich->implicitHeight() > 0);
     QVERIFY(waitUntilSettled(stage.view()));
-    QVERIFY2(clock.elapsed() < BUDGET_MS, qPrintable(QString::number(clock.elapsed())));
 
     const QTextDocument* document =
         rich->property("textDocument").value<QQuickTextDocument*>()->textDocument();
+    QVERIFY(document->characterCount() <= RichTextFilter::MAX_LENGTH + 1);
+    QVERIFY2(frameDepth(document->rootFrame()) <= RichTextFilter::MAX_DEPTH,
+             qPrintable(QString::number(frameDepth(document->rootFrame()))));
+    QVERIFY2(indentDepth(*document) <= RichTextFilter::MAX_DEPTH,
+             qPrintable(QString::number(indentDepth(*document))));
     QVERIFY(!refersToPictures(*document));
     QVERIFY(network.asked().isEmpty());
     if (!shown.isEmpty())

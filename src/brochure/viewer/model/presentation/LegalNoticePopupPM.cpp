@@ -1,6 +1,7 @@
 #include "LegalNoticePopupPM.h"
 
 #include "brochure/catalogue/model/IViewedBrochure.h"
+#include "controls/utils/RichTextFilter.h"
 #include "core/context/Context.h"
 #include "core/events/EventBus.h"
 #include "shell/events/AppEvent.h"
@@ -23,10 +24,12 @@ void LegalNoticePopupPM::openPrivacyStatements()
     bus()->raise(AppEvent::OPEN_PRIVACY_STATEMENTS);
 }
 
-// Pictures leave an object mark in the text; they are dropped with it.
+// The notice comes from the service: it passes the filter first, so the text layout reads no
+// more than its length and depth caps. Pictures leave an object mark in the text; they are
+// dropped with it.
 QString LegalNoticePopupPM::plainText(const QString& notice)
 {
-    QString text = QTextDocumentFragment::fromHtml(notice).toPlainText();
+    QString text = QTextDocumentFragment::fromHtml(RichTextFilter::clean(notice)).toPlainText();
     text.remove(QChar::ObjectReplacementCharacter);
     return text.trimmed();
 }
