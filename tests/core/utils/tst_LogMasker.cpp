@@ -1,5 +1,6 @@
 #include "core/utils/LoggingText.h"
 #include "core/utils/LogMasker.h"
+#include "platform/network/SendRule.h"
 
 #include <QTest>
 
@@ -27,8 +28,9 @@ void tst_LogMasker::credentialNames_data()
     QTest::newRow("token") << "token" << true;
     QTest::newRow("quickPayPin") << "quickPayPin" << true;
     QTest::newRow("push device token") << "devcToknTxt" << true;
-    QTest::newRow("token in another case") << "Token" << false;
-    QTest::newRow("longer than token") << "tokenExpiry" << false;
+    QTest::newRow("token in another case") << "Token" << true;
+    QTest::newRow("token as a word of the name") << "tokenExpiry" << true;
+    QTest::newRow("token inside a longer word") << "tokenization" << false;
     QTest::newRow("gateway key") << "devKey" << true;
     QTest::newRow("payment page key") << "cfgDevKey" << true;
     QTest::newRow("maps key in the settings") << "googleApiKey" << true;
@@ -46,7 +48,7 @@ void tst_LogMasker::credentialNames()
 {
     QFETCH(QString, name);
     QFETCH(bool, credential);
-    QCOMPARE(LogMasker::isCredentialName(name), credential);
+    QCOMPARE(SendRule::isSecretName(name), credential);
 }
 
 void tst_LogMasker::masksJsonText_data()
