@@ -89,6 +89,8 @@ private:
     // Runs the sender once to its end; the body or the address carries the secret when asked.
     void send(const QString& sender, const QUrl& url, bool secret);
     bool reachedTheWire() const;
+    // path answers status with the address to, the request's query kept.
+    void redirect(const QString& path, const QString& to, int status);
 
     std::unique_ptr<FakeGateway> m_wire;
     std::unique_ptr<TempAppStorage> m_storage;
@@ -100,6 +102,12 @@ void tst_NetworkSenders::initTestCase()
     QVERIFY(m_wire->start());
     // Every answer, a tunnel's included, is a refusal: the sender ends at once either way.
     m_wire->setFallback(FakeGateway::Response::text("refused", 403));
+    // Redirects that keep the query, so a secret in the address goes with the hop too.
+    const QString elsewhere = QStringLiteral("http://") + ELSEWHERE + QStringLiteral("/wire");
+    for (int status : {302, 307, 308})
+        redirect(QStringLiteral("/to-elsewhere-%1").arg(status), elsewhere, status);
+    redirect(QStringLiteral("/to-loopback-307"), m_wire->url(QStringLiteral("/wire")).toString(),
+             307);
     QNetworkProxy::setApplicationProxy(
         QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_wire->port()));
     m_storage = std::make_unique<TempAppStorage>();
@@ -123,6 +131,17 @@ bool tst_NetworkSenders::reachedTheWire() const
     return std::any_of(requests.begin(), requests.end(), [](const FakeGateway::Request& request) {
         return request.target.contains(QLatin1String("/wire")) ||
                request.target.startsWith(ELSEWHERE + QLatin1Char(':'));
+    });
+}
+
+void tst_NetworkSenders::redirect(const QString& path, const QString& to, int status)
+{
+    m_wire->handle(path, [to, status](const FakeGateway::Request& request) {
+        const QString query = request.query.toString(QUrl::FullyEncoded);
+        FakeGateway::Response response = FakeGateway::Response::text("moved", status);
+        response.headers.append(
+            {"Location", (query.isEmpty() ? to : to + QLatin1Char('?') + query).toUtf8()});
+        return response;
     });
 }
 
@@ -180,6 +199,7 @@ void tst_NetworkSenders::everySenderKeepsSecretsOffPlainHttp_data()
     QTest::addColumn<bool>("secret");
     QTest::addColumn<bool>("sent");
     const QString loopback = QStringLiteral("http://127.0.0.1:%1/wire").arg(m_wire->port());
+    const QString loopbackHop = QStringLiteral("http://127.0.0.1:%1").arg(m_wire->port());
     const struct {
         const char* name;
         QUrl url;
@@ -190,6 +210,17 @@ void tst_NetworkSenders::everySenderKeepsSecretsOffPlainHttp_data()
         {"loopback with a secret", QUrl(loopback), true, true},
         {"https elsewhere with a secret", QUrl("https://" + ELSEWHERE + "/wire"), true, true},
         {"plain http elsewhere without one", QUrl("http://" + ELSEWHERE + "/wire"), false, true},
+        // Each hop is judged as a first request would be.
+        {"307 from loopback to plain http elsewhere with a secret",
+         QUrl(loopbackHop + "/to-elsewhere-307"), true, false},
+        {"308 from loopback to plain http elsewhere with a secret",
+         QUrl(loopbackHop + "/to-elsewhere-308"), true, false},
+        {"302 from loopback to plain http elsewhere with a secret",
+         QUrl(loopbackHop + "/to-elsewhere-302"), true, false},
+        {"307 from loopback to plain http elsewhere without one",
+         QUrl(loopbackHop + "/to-elsewhere-307"), false, true},
+        {"307 from plain http elsewhere to loopback",
+         QUrl("http://" + ELSEWHERE + "/to-loopback-307"), false, true},
     };
     for (const char* sender :
          {"gateway call", "catalogue loader", "native picture loader", "file download",
@@ -209,8 +240,11 @@ void tst_NetworkSenders::everySenderKeepsSecretsOffPlainHttp()
     send(sender, url, secret);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(reachedTheWire(), sent);
     const QList<FakeGateway::Request> requests = m_wire->requests();
+    QStringList targets;
+    for (const FakeGateway::Request& request : requests)
+        targets << QString::fromLatin1(request.method) + QLatin1Char(' ') + request.target;
+    QVERIFY2(reachedTheWire() == sent, qPrintable(targets.join(QLatin1String(", "))));
     for (const FakeGateway::Request& request : requests) {
         const bool clear =
             request.method != "CONNECT" && !request.target.startsWith(QLatin1String("/"));

@@ -19,19 +19,10 @@ QByteArray bodyOf(QIODevice* outgoingData)
     return outgoingData->peek(outgoingData->bytesAvailable());
 }
 
-// Scheme, host and port: neither the user part nor what path or query might name.
-QString shownAddress(const QUrl& url)
-{
-    return url
-        .adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery |
-                  QUrl::RemoveFragment)
-        .toString();
-}
-
 bool handlesRedirectsItself(const QNetworkRequest& request)
 {
-    return request.attribute(QNetworkRequest::RedirectPolicyAttribute).toInt() ==
-           QNetworkRequest::ManualRedirectPolicy;
+    const QVariant policy = request.attribute(QNetworkRequest::RedirectPolicyAttribute);
+    return policy.isValid() && policy.toInt() == QNetworkRequest::ManualRedirectPolicy;
 }
 
 // Every hop is judged as the first request was. A hop goes on with the request's headers
@@ -48,8 +39,8 @@ void judgeRedirects(QNetworkReply* reply, const QUrl& first, bool carried)
                              return;
                          }
                          qWarning().noquote()
-                             << "NOT SENT: redirect from" << shownAddress(from) << "to"
-                             << shownAddress(target) << "-" << SendRule::REFUSAL;
+                             << "NOT SENT: redirect from" << SendRule::shownAddress(from) << "to"
+                             << SendRule::shownAddress(target) << "-" << SendRule::REFUSAL;
                          reply->abort();
                      });
 }
@@ -72,6 +63,7 @@ QNetworkReply* GuardedNetworkAccess::createRequest(Operation operation,
         judgeRedirects(reply, request.url(), carried);
         return reply;
     }
-    qWarning().noquote() << "NOT SENT:" << shownAddress(request.url()) << "-" << SendRule::REFUSAL;
+    qWarning().noquote() << "NOT SENT:" << SendRule::shownAddress(request.url()) << "-"
+                         << SendRule::REFUSAL;
     return new RefusedReply(request, operation, SendRule::REFUSAL, this);
 }

@@ -233,3 +233,11 @@ bool SendRule::allowsPageRequest(const QUrl& url, const QByteArray& method)
                           method.compare("HEAD", Qt::CaseInsensitive) == 0;
     return bodiless && !carriesSecret(url);
 }
+
+QString SendRule::shownAddress(const QUrl& url)
+{
+    return url
+        .adjusted(QUrl::RemoveUserInfo | QUrl::RemovePath | QUrl::RemoveQuery |
+                  QUrl::RemoveFragment)
+        .toString();
+}

@@ -55,6 +55,10 @@ public:
     // network address only a GET or HEAD with no secret in its address.
     static bool allowsPageRequest(const QUrl& url, const QByteArray& method);
 
+    // Scheme, host and port, for the log line of a refusal: neither the user part nor what the
+    // path or query might name.
+    static QString shownAddress(const QUrl& url);
+
     static inline const QString REFUSAL =
         QStringLiteral("a call with a password, a PIN, a token or a key goes only to https "
                        "addresses");

@@ -1,5 +1,7 @@
 #include "DesktopNativeWebView.h"
 
+#include "PageRequestGuard.h"
+
 #include <QDebug>
 #include <QPainter>
 #include <QQmlComponent>
@@ -97,6 +99,14 @@ QQuickItem* DesktopNativeWebView::page()
         component.completeCreate();
     }
     m_page = qobject_cast<QQuickItem*>(created);
+    // A page is opened only in a profile whose requests follow the send rule.
+    if (m_page && !PageRequestGuard::guard(m_page->property("profile").value<QObject*>())) {
+        delete created;
+        m_page = nullptr;
+        m_unavailable = true;
+        qWarning().noquote() << "DesktopNativeWebView: the page's profile takes no guard";
+        return nullptr;
+    }
     if (!m_page) {
         delete created;
         m_unavailable = true;
