@@ -25,6 +25,11 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTest>
 
 #include <algorithm>
@@ -34,6 +39,59 @@ namespace {
 const QString TOKEN = QStringLiteral("t0ken-of-the-session");
 // Never resolved: the proxy takes the name as it is.
 const QString ELSEWHERE = QStringLiteral("gateway.bexa.invalid");
+
+// An https server on loopback, with a certificate made for the tests, that answers every
+// request with 307 to to (the request's query kept).
+class TlsRedirect : public QObject {
+public:
+    bool start(const QString& to)
+    {
+        QFile certificate(QStringLiteral(BEXA_TEST_DATA_DIR "/loopback-test.crt"));
+        QFile key(QStringLiteral(BEXA_TEST_DATA_DIR "/loopback-test.key"));
+        if (!certificate.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly))
+            return false;
+        m_certificate = QSslCertificate(certificate.readAll());
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(m_certificate);
+        configuration.setPrivateKey(QSslKey(key.readAll(), QSsl::Rsa));
+        m_server.setSslConfiguration(configuration);
+        m_to = to;
+        connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection())
+                serve(socket);
+        });
+        return m_server.listen(QHostAddress::LocalHost);
+    }
+    QSslCertificate certificate() const { return m_certificate; }
+    QString url(const QString& path) const
+    {
+        return QStringLiteral("https://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+
+private:
+    void serve(QTcpSocket* socket)
+    {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            m_buffers[socket] += socket->readAll();
+            const QByteArray& buffer = m_buffers[socket];
+            if (!buffer.contains("\r\n\r\n"))
+                return;
+            const QByteArray target = buffer.left(buffer.indexOf("\r\n")).split(' ').value(1);
+            const QString query = QUrl(QString::fromLatin1(target)).query(QUrl::FullyEncoded);
+            const QString location = query.isEmpty() ? m_to : m_to + QLatin1Char('?') + query;
+            socket->write("HTTP/1.1 307 Temporary Redirect\r\nLocation: " + location.toUtf8() +
+                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            m_buffers.remove(socket);
+            socket->disconnectFromHost();
+        });
+    }
+
+    QSslServer m_server;
+    QSslCertificate m_certificate;
+    QString m_to;
+    QHash<QTcpSocket*, QByteArray> m_buffers;
+};
 
 class OneCallService : public BaseService {
 public:
@@ -93,6 +151,7 @@ private:
     void redirect(const QString& path, const QString& to, int status);
 
     std::unique_ptr<FakeGateway> m_wire;
+    std::unique_ptr<TlsRedirect> m_tls;
     std::unique_ptr<TempAppStorage> m_storage;
 };
 
@@ -110,6 +169,13 @@ void tst_NetworkSenders::initTestCase()
              307);
     QNetworkProxy::setApplicationProxy(
         QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_wire->port()));
+    // From https to plain http on this machine: where the secret itself may go, but never as
+    // a step down from an encrypted address.
+    m_tls = std::make_unique<TlsRedirect>();
+    QVERIFY(m_tls->start(m_wire->url(QStringLiteral("/wire")).toString()));
+    QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+    trusted.addCaCertificate(m_tls->certificate());
+    QSslConfiguration::setDefaultConfiguration(trusted);
     m_storage = std::make_unique<TempAppStorage>();
 }
 
@@ -117,6 +183,7 @@ void tst_NetworkSenders::cleanupTestCase()
 {
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     m_storage.reset();
+    m_tls.reset();
     m_wire.reset();
 }
 
@@ -221,6 +288,8 @@ void tst_NetworkSenders::everySenderKeepsSecretsOffPlainHttp_data()
          QUrl(loopbackHop + "/to-elsewhere-307"), false, true},
         {"307 from plain http elsewhere to loopback",
          QUrl("http://" + ELSEWHERE + "/to-loopback-307"), false, true},
+        {"307 from https to plain http with a secret", QUrl(m_tls->url("/to-plain")), true, false},
+        {"307 from https to plain http without one", QUrl(m_tls->url("/to-plain")), false, false},
     };
     for (const char* sender :
          {"gateway call", "catalogue loader", "native picture loader", "file download",
