@@ -85,6 +85,16 @@ bool anySecret(const QList<SendRule::NamedValue>& values)
     });
 }
 
+// Letters first, then letters, digits, "+", "-" or ".": else "://" is inside a query value.
+bool isScheme(QStringView text)
+{
+    if (!text.front().isLetter())
+        return false;
+    return std::all_of(text.begin(), text.end(), [](QChar c) {
+        return c.isLetterOrNumber() || c == u'+' || c == u'-' || c == u'.';
+    });
+}
+
 bool isNetworkScheme(const QString& scheme)
 {
     return scheme.compare(QLatin1String("http"), Qt::CaseInsensitive) == 0 ||
@@ -144,7 +154,7 @@ QList<SendRule::NamedValue> SendRule::namedValuesOfAddress(QStringView address)
     QList<NamedValue> values;
     qsizetype rest = 0;
     const qsizetype scheme = address.indexOf(QLatin1StringView("://"));
-    if (scheme >= 0) {
+    if (scheme > 0 && isScheme(address.left(scheme))) {
         const qsizetype authority = scheme + 3;
         qsizetype end = authority;
         while (end < address.size() && !QStringView(u"/?#").contains(address.at(end)))

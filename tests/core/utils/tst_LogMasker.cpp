@@ -11,6 +11,8 @@ private Q_SLOTS:
     void credentialNames();
     void masksJsonText_data();
     void masksJsonText();
+    void masksAddresses_data();
+    void masksAddresses();
     void masksQueryValues_data();
     void masksQueryValues();
     void masksValuesInMemory();
@@ -136,6 +138,32 @@ void tst_LogMasker::masksQueryValues_data()
     QTest::newRow("payment and map pages")
         << "devKey=dk%2B1&cfgDevKey=c&googleMapKey=k&x=1"
         << "devKey=********&cfgDevKey=********&googleMapKey=********&x=1";
+}
+
+void tst_LogMasker::masksAddresses_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("masked");
+    QTest::newRow("user password") << "http://rep:pw@h:80/p?x=1"
+                                   << "http://rep:********@h:80/p?x=1";
+    QTest::newRow("user without password") << "http://rep@h/p"
+                                           << "http://rep@h/p";
+    QTest::newRow("path parameters") << "https://h/a;sessionToken=t/pin=1/b"
+                                     << "https://h/a;sessionToken=********/pin=********/b";
+    QTest::newRow("pairs split by ;") << "https://h/p?a=1;PIN=12&b=2"
+                                      << "https://h/p?a=1;PIN=********&b=2";
+    QTest::newRow("fragment") << "https://h/p#access_token=z"
+                              << "https://h/p#access_token=********";
+    QTest::newRow("an address in a value of a packaged path")
+        << "json/a.json?token=x&next=http://y/"
+        << "json/a.json?token=********&next=http://y/";
+}
+
+void tst_LogMasker::masksAddresses()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, masked);
+    QCOMPARE(LogMasker::maskUrl(url), masked);
 }
 
 void tst_LogMasker::masksQueryValues()
