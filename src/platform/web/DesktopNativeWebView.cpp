@@ -100,7 +100,9 @@ QQuickItem* DesktopNativeWebView::page()
     }
     m_page = qobject_cast<QQuickItem*>(created);
     // A page is opened only in a profile whose requests follow the send rule.
-    if (m_page && !PageRequestGuard::guard(m_page->property("profile").value<QObject*>())) {
+    PageRequestGuard* guard =
+        m_page ? PageRequestGuard::guard(m_page->property("profile").value<QObject*>()) : nullptr;
+    if (m_page && !guard) {
         delete created;
         m_page = nullptr;
         m_unavailable = true;
@@ -114,6 +116,7 @@ QQuickItem* DesktopNativeWebView::page()
                              << component.errorString();
         return nullptr;
     }
+    m_page->setProperty("requestGuard", QVariant::fromValue<QObject*>(guard));
     m_page->setParent(this);
     m_page->setZ(pageZ);
     applyJavaScriptSetting();

@@ -5,14 +5,26 @@
 #include <QDebug>
 #include <QQuickWebEngineProfile>
 
-bool PageRequestGuard::guard(QObject* profile)
+PageRequestGuard* PageRequestGuard::guard(QObject* profile)
 {
     auto* webProfile = qobject_cast<QQuickWebEngineProfile*>(profile);
     if (!webProfile)
-        return false;
-    if (!webProfile->findChild<PageRequestGuard*>(QString(), Qt::FindDirectChildrenOnly))
-        webProfile->setUrlRequestInterceptor(new PageRequestGuard(webProfile));
-    return true;
+        return nullptr;
+    auto* guard = webProfile->findChild<PageRequestGuard*>(QString(), Qt::FindDirectChildrenOnly);
+    if (guard)
+        return guard;
+    guard = new PageRequestGuard(webProfile);
+    webProfile->setUrlRequestInterceptor(guard);
+    return guard;
+}
+
+bool PageRequestGuard::allowsRedirect(const QUrl& from, const QUrl& to) const
+{
+    if (SendRule::allowsRedirect(from, to, SendRule::staysPrivate(from)))
+        return true;
+    qWarning().noquote() << "NOT SENT: page redirect from" << SendRule::shownAddress(from) << "to"
+                         << SendRule::shownAddress(to) << "-" << SendRule::REFUSAL;
+    return false;
 }
 
 void PageRequestGuard::interceptRequest(QWebEngineUrlRequestInfo& info)
@@ -22,4 +34,9 @@ void PageRequestGuard::interceptRequest(QWebEngineUrlRequestInfo& info)
     qWarning().noquote() << "NOT SENT: page request" << info.requestMethod()
                          << SendRule::shownAddress(info.requestUrl()) << "-" << SendRule::REFUSAL;
     info.block(true);
+}
+
+QString PageRequestGuard::refusal()
+{
+    return SendRule::REFUSAL;
 }

@@ -2,6 +2,7 @@
 // posts a field, or loads a picture, where its address says. The engine's traffic goes to a
 // loopback proxy that records what reaches it, and no name is ever looked up, so nothing
 // leaves this machine whatever a page does. Skipped, saying why, where Qt WebEngine cannot run.
+#include "platform/network/SendRule.h"
 #include "platform/web/DesktopNativeWebView.h"
 #include "platform/web/WebEngineSetup.h"
 #include "support/FakeGateway.h"
@@ -82,7 +83,7 @@ void tst_PageRequestGuard::pageRequestsFollowTheSendRule_data()
     QTest::addColumn<QString>("query");
     QTest::addColumn<QString>("wirePath");
     QTest::addColumn<bool>("reached");
-    const QString loopback = m_wire->url().toString(QUrl::StripTrailingSlash);
+    const QString loopback = QStringLiteral("http://127.0.0.1:%1").arg(m_wire->port());
     QTest::newRow("a secret field posted to plain http elsewhere")
         << "action=" + ELSEWHERE + "/post&field=password"
         << "/post" << false;
