@@ -25,6 +25,11 @@
 #include <QNetworkReply>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTest>
 
 #include <algorithm>
@@ -34,6 +39,59 @@ namespace {
 const QString TOKEN = QStringLiteral("t0ken-of-the-session");
 // Never resolved: the proxy takes the name as it is.
 const QString ELSEWHERE = QStringLiteral("gateway.bexa.invalid");
+
+// An https server on loopback, with a certificate made for the tests, that answers every
+// request with 307 to to (the request's query kept).
+class TlsRedirect : public QObject {
+public:
+    bool start(const QString& to)
+    {
+        QFile certificate(QStringLiteral(BEXA_TEST_DATA_DIR "/loopback-test.crt"));
+        QFile key(QStringLiteral(BEXA_TEST_DATA_DIR "/loopback-test.key"));
+        if (!certificate.open(QIODevice::ReadOnly) || !key.open(QIODevice::ReadOnly))
+            return false;
+        m_certificate = QSslCertificate(certificate.readAll());
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(m_certificate);
+        configuration.setPrivateKey(QSslKey(key.readAll(), QSsl::Rsa));
+        m_server.setSslConfiguration(configuration);
+        m_to = to;
+        connect(&m_server, &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket* socket = m_server.nextPendingConnection())
+                serve(socket);
+        });
+        return m_server.listen(QHostAddress::LocalHost);
+    }
+    QSslCertificate certificate() const { return m_certificate; }
+    QString url(const QString& path) const
+    {
+        return QStringLiteral("https://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+
+private:
+    void serve(QTcpSocket* socket)
+    {
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+            m_buffers[socket] += socket->readAll();
+            const QByteArray& buffer = m_buffers[socket];
+            if (!buffer.contains("\r\n\r\n"))
+                return;
+            const QByteArray target = buffer.left(buffer.indexOf("\r\n")).split(' ').value(1);
+            const QString query = QUrl(QString::fromLatin1(target)).query(QUrl::FullyEncoded);
+            const QString location = query.isEmpty() ? m_to : m_to + QLatin1Char('?') + query;
+            socket->write("HTTP/1.1 307 Temporary Redirect\r\nLocation: " + location.toUtf8() +
+                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+            m_buffers.remove(socket);
+            socket->disconnectFromHost();
+        });
+    }
+
+    QSslServer m_server;
+    QSslCertificate m_certificate;
+    QString m_to;
+    QHash<QTcpSocket*, QByteArray> m_buffers;
+};
 
 class OneCallService : public BaseService {
 public:
@@ -89,8 +147,11 @@ private:
     // Runs the sender once to its end; the body or the address carries the secret when asked.
     void send(const QString& sender, const QUrl& url, bool secret);
     bool reachedTheWire() const;
+    // path answers status with the address to, the request's query kept.
+    void redirect(const QString& path, const QString& to, int status);
 
     std::unique_ptr<FakeGateway> m_wire;
+    std::unique_ptr<TlsRedirect> m_tls;
     std::unique_ptr<TempAppStorage> m_storage;
 };
 
@@ -100,8 +161,21 @@ void tst_NetworkSenders::initTestCase()
     QVERIFY(m_wire->start());
     // Every answer, a tunnel's included, is a refusal: the sender ends at once either way.
     m_wire->setFallback(FakeGateway::Response::text("refused", 403));
+    // Redirects that keep the query, so a secret in the address goes with the hop too.
+    const QString elsewhere = QStringLiteral("http://") + ELSEWHERE + QStringLiteral("/wire");
+    for (int status : {302, 307, 308})
+        redirect(QStringLiteral("/to-elsewhere-%1").arg(status), elsewhere, status);
+    redirect(QStringLiteral("/to-loopback-307"), m_wire->url(QStringLiteral("/wire")).toString(),
+             307);
     QNetworkProxy::setApplicationProxy(
         QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), m_wire->port()));
+    // From https to plain http on this machine: where the secret itself may go, but never as
+    // a step down from an encrypted address.
+    m_tls = std::make_unique<TlsRedirect>();
+    QVERIFY(m_tls->start(m_wire->url(QStringLiteral("/wire")).toString()));
+    QSslConfiguration trusted = QSslConfiguration::defaultConfiguration();
+    trusted.addCaCertificate(m_tls->certificate());
+    QSslConfiguration::setDefaultConfiguration(trusted);
     m_storage = std::make_unique<TempAppStorage>();
 }
 
@@ -109,6 +183,7 @@ void tst_NetworkSenders::cleanupTestCase()
 {
     QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     m_storage.reset();
+    m_tls.reset();
     m_wire.reset();
 }
 
@@ -123,6 +198,17 @@ bool tst_NetworkSenders::reachedTheWire() const
     return std::any_of(requests.begin(), requests.end(), [](const FakeGateway::Request& request) {
         return request.target.contains(QLatin1String("/wire")) ||
                request.target.startsWith(ELSEWHERE + QLatin1Char(':'));
+    });
+}
+
+void tst_NetworkSenders::redirect(const QString& path, const QString& to, int status)
+{
+    m_wire->handle(path, [to, status](const FakeGateway::Request& request) {
+        const QString query = request.query.toString(QUrl::FullyEncoded);
+        FakeGateway::Response response = FakeGateway::Response::text("moved", status);
+        response.headers.append(
+            {"Location", (query.isEmpty() ? to : to + QLatin1Char('?') + query).toUtf8()});
+        return response;
     });
 }
 
@@ -180,6 +266,7 @@ void tst_NetworkSenders::everySenderKeepsSecretsOffPlainHttp_data()
     QTest::addColumn<bool>("secret");
     QTest::addColumn<bool>("sent");
     const QString loopback = QStringLiteral("http://127.0.0.1:%1/wire").arg(m_wire->port());
+    const QString loopbackHop = QStringLiteral("http://127.0.0.1:%1").arg(m_wire->port());
     const struct {
         const char* name;
         QUrl url;
@@ -190,6 +277,19 @@ void tst_NetworkSenders::everySenderKeepsSecretsOffPlainHttp_data()
         {"loopback with a secret", QUrl(loopback), true, true},
         {"https elsewhere with a secret", QUrl("https://" + ELSEWHERE + "/wire"), true, true},
         {"plain http elsewhere without one", QUrl("http://" + ELSEWHERE + "/wire"), false, true},
+        // Each hop is judged as a first request would be.
+        {"307 from loopback to plain http elsewhere with a secret",
+         QUrl(loopbackHop + "/to-elsewhere-307"), true, false},
+        {"308 from loopback to plain http elsewhere with a secret",
+         QUrl(loopbackHop + "/to-elsewhere-308"), true, false},
+        {"302 from loopback to plain http elsewhere with a secret",
+         QUrl(loopbackHop + "/to-elsewhere-302"), true, false},
+        {"307 from loopback to plain http elsewhere without one",
+         QUrl(loopbackHop + "/to-elsewhere-307"), false, true},
+        {"307 from plain http elsewhere to loopback",
+         QUrl("http://" + ELSEWHERE + "/to-loopback-307"), false, true},
+        {"307 from https to plain http with a secret", QUrl(m_tls->url("/to-plain")), true, false},
+        {"307 from https to plain http without one", QUrl(m_tls->url("/to-plain")), false, false},
     };
     for (const char* sender :
          {"gateway call", "catalogue loader", "native picture loader", "file download",
@@ -209,8 +309,11 @@ void tst_NetworkSenders::everySenderKeepsSecretsOffPlainHttp()
     send(sender, url, secret);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(reachedTheWire(), sent);
     const QList<FakeGateway::Request> requests = m_wire->requests();
+    QStringList targets;
+    for (const FakeGateway::Request& request : requests)
+        targets << QString::fromLatin1(request.method) + QLatin1Char(' ') + request.target;
+    QVERIFY2(reachedTheWire() == sent, qPrintable(targets.join(QLatin1String(", "))));
     for (const FakeGateway::Request& request : requests) {
         const bool clear =
             request.method != "CONNECT" && !request.target.startsWith(QLatin1String("/"));

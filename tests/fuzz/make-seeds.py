@@ -199,6 +199,17 @@ def main():
     }
     for name, data in masks.items():
         seed("log_masker", name, data)
+    requests = {
+        "query.txt": b"http://gw.example/x?a=1;sessionToken=t&b\n\n",
+        "path.txt": b"http://gw.example/a;pinCode=1/b=2?q#access_token=z\n\n",
+        "userinfo.txt": b"http://rep:pw@gw.example:8080/\n\n",
+        "header.txt": b"http://gw.example/\nContent-Type X-Auth-Token\n",
+        "json.txt": b'http://gw.example/\nContent-Type\n{"req":{"pa\\u0073swd":"x"}} trailing',
+        "form.txt": b"http://gw.example/\nPOST\nlogonId=u&logonPassword=%41+b",
+        "redirect.txt": b"https://gw.example/a?token=t\nGET\nhttp://127.0.0.1/b",
+    }
+    for name, data in requests.items():
+        seed("send_rule", name, data)
 
 
 if __name__ == "__main__":

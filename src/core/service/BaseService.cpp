@@ -11,7 +11,6 @@
 #include "HttpTransport.h"
 #include "PackagedFill.h"
 #include "platform/network/SendRule.h"
-#include "SecretFields.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -80,6 +79,14 @@ QString logDate()
     const QLocale c = QLocale::c();
     return c.toString(local, QStringLiteral("ddd MMM d HH:mm:ss ")) + zone +
            c.toString(local, QStringLiteral(" yyyy"));
+}
+
+QList<QByteArray> headerNames(const ServiceRequest& request)
+{
+    QList<QByteArray> names;
+    for (const auto& header : request.headers)
+        names << header.first;
+    return names;
 }
 
 ServiceFailure failure(const ServiceRequest& request, QNetworkReply::NetworkError error,
@@ -166,23 +173,6 @@ void BaseService::announceRequest(const ServiceRequest& request)
             LogEvent(LogEvent::SAVE_REQUEST_LOG, LogModel::LOG_REQUEST_OBJECT));
 }
 
-bool BaseService::keepsSessionPrivate(const QString& url)
-{
-    return SendRule::staysPrivate(QUrl(url));
-}
-
-quint64 BaseService::refuse(const QString& url, const QString& why)
-{
-    ServiceRequest request = newRequest(ServiceRequest::Kind::Read, url, POST);
-    request.id = ++lastRequestId;
-    request.action = m_currentAction;
-    m_current = request;
-    ++m_inFlight;
-    ++callsInFlight;
-    notSent(request, why);
-    return request.id;
-}
-
 void BaseService::notSent(const ServiceRequest& request, const QString& why)
 {
     Utils::log(QStringLiteral("NOT SENT: ") + LogMasker::maskUrl(request.url) +
@@ -205,8 +195,8 @@ quint64 BaseService::send(ServiceRequest request)
                              QStringLiteral("No address to send to")));
     else if (scheme == QLatin1String("https"))
         sendHttp(request);
-    else if (scheme == QLatin1String("http") && !keepsSessionPrivate(request.url) &&
-             SecretFields::carriedBy(request))
+    else if (scheme == QLatin1String("http") &&
+             !SendRule::allows(QUrl(request.sentUrl()), headerNames(request), request.body))
         notSent(request, SendRule::REFUSAL);
     else if (scheme == QLatin1String("http"))
         sendHttp(request);

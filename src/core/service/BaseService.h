@@ -56,16 +56,8 @@ public:
     // Whether any model has a call in flight.
     static bool isServiceConnecting();
 
-    // Whether a call carrying the session token, a password or a PIN may go to url: https,
-    // plain http to this machine (loopback), or a packaged answer; never plain http across a
-    // network. Such a call to any other address is not sent: it ends as a failure to reach it.
-    static bool keepsSessionPrivate(const QString& url);
-
 protected:
     void setCurrentAction(const QString& action) { m_currentAction = action; }
-    // Sends nothing: the call ends, later, as a failure to reach url, and the debug log says
-    // why. Returns the id of the request that the failure carries.
-    quint64 refuse(const QString& url, const QString& why);
     void setLastAction(const QString& action) { m_lastAction = action; }
 
     // Overrides call the base first: it keeps lastEventData, fills the log's last-answer slot

@@ -179,13 +179,8 @@ quint64 GatewayModel::send(const PendingCall& pending)
     const QString method = pending.call.byGetRequest ? GET : POST;
     const ServiceRequest::Limit limit =
         pending.call.isList ? ServiceRequest::Limit::List : ServiceRequest::Limit::Answer;
-    quint64 id = 0;
-    if (pending.call.signedIn && !keepsSessionPrivate(pending.url))
-        id = refuse(pending.url, QStringLiteral("a call with the session token goes only to "
-                                                "https addresses"));
-    else
-        id = document ? loadXML(pending.url, limit)
-                      : read(pending.url, pending.envelope, method, -1, limit);
+    const quint64 id = document ? loadXML(pending.url, limit)
+                                : read(pending.url, pending.envelope, method, -1, limit);
     m_calls.insert(id, pending);
     return id;
 }

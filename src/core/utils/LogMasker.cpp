@@ -1,6 +1,6 @@
 #include "LogMasker.h"
 
-#include "core/service/SecretFields.h"
+#include "platform/network/SendRule.h"
 
 #include <QHash>
 #include <QUrl>
@@ -22,10 +22,10 @@ bool endsBareValue(QChar c)
     return isSpace(c) || c == u',' || c == u'}' || c == u']' || c == u':' || c == u'"';
 }
 
-// One pass over JSON-like text. Containers are tracked so that a list held by a credential
+// One pass over JSON-like text. Containers are tracked so that a list held by a secret
 // member has all its plain values masked; an object inside such a list is judged by its own
 // member names. The copy is the text itself until a value is replaced: most answers hold no
-// credential, and their copy costs nothing.
+// secret, and their copy costs nothing.
 class JsonTextMasker {
 public:
     explicit JsonTextMasker(const QString& text)
@@ -119,7 +119,7 @@ private:
 
     static Verdict judge(QStringView name)
     {
-        return {LogMasker::isCredentialName(name), LogMasker::isBulkName(name)};
+        return {SendRule::isSecretName(name), LogMasker::isBulkName(name)};
     }
 
     // Names repeat in every entry of a list: each is judged once.
@@ -209,6 +209,20 @@ private:
     QHash<QStringView, Verdict> m_verdicts;
 };
 
+// The values of secret names replaced, the rest of text as it was.
+QString maskNamedValues(const QString& text, const QList<SendRule::NamedValue>& values)
+{
+    QString masked = text;
+    for (auto it = values.crbegin(); it != values.crend(); ++it) {
+        if (!SendRule::isSecretName(it->name))
+            continue;
+        const QString value = QUrl::fromPercentEncoding(
+            QStringView(text).mid(it->value.from, it->value.length).toUtf8());
+        masked.replace(it->value.from, it->value.length, LogMasker::maskText(value));
+    }
+    return masked;
+}
+
 QVariant maskAll(const QVariant& value)
 {
     if (value.typeId() == QMetaType::QVariantList) {
@@ -224,23 +238,6 @@ QVariant maskAll(const QVariant& value)
     return LogMasker::maskText(value.toString());
 }
 } // namespace
-
-bool LogMasker::isCredentialName(QStringView name)
-{
-    return SecretFields::isSecretName(name) || name == u"devcToknTxt" || isServiceKeyName(name);
-}
-
-bool LogMasker::isServiceKeyName(QStringView name)
-{
-    static constexpr QLatin1StringView KEY_NAMES[] = {
-        QLatin1StringView("key"),         QLatin1StringView("apikey"),
-        QLatin1StringView("api_key"),     QLatin1StringView("devKey"),
-        QLatin1StringView("cfgDevKey"),   QLatin1StringView("googleApiKey"),
-        QLatin1StringView("googleMapKey")};
-    return std::any_of(std::begin(KEY_NAMES), std::end(KEY_NAMES), [name](QLatin1StringView key) {
-        return name.size() == key.size() && name.compare(key, Qt::CaseInsensitive) == 0;
-    });
-}
 
 bool LogMasker::isBulkName(QStringView name)
 {
@@ -265,26 +262,12 @@ QString LogMasker::maskJsonText(const QString& text)
 
 QString LogMasker::maskQuery(const QString& query)
 {
-    QStringList pairs = query.split(QLatin1Char('&'));
-    for (QString& pair : pairs) {
-        const qsizetype equals = pair.indexOf(QLatin1Char('='));
-        if (equals < 0)
-            continue;
-        const QString name = QUrl::fromPercentEncoding(pair.left(equals).toUtf8());
-        if (!isCredentialName(name))
-            continue;
-        const QString value = QUrl::fromPercentEncoding(pair.mid(equals + 1).toUtf8());
-        pair = pair.left(equals + 1) + maskText(value);
-    }
-    return pairs.join(QLatin1Char('&'));
+    return maskNamedValues(query, SendRule::namedValuesOfPairs(query));
 }
 
 QString LogMasker::maskUrl(const QString& url)
 {
-    const qsizetype question = url.indexOf(QLatin1Char('?'));
-    if (question < 0)
-        return url;
-    return url.left(question + 1) + maskQuery(url.mid(question + 1));
+    return maskNamedValues(url, SendRule::namedValuesOfAddress(url));
 }
 
 QVariant LogMasker::maskValue(const QVariant& value)
@@ -302,7 +285,8 @@ QVariant LogMasker::maskValue(const QVariant& value)
         if (isBulkName(it.key()) && it.value().typeId() == QMetaType::QString)
             it.value() = lengthText(it.value().toString());
         else
-            it.value() = isCredentialName(it.key()) ? maskAll(it.value()) : maskValue(it.value());
+            it.value() =
+                SendRule::isSecretName(it.key()) ? maskAll(it.value()) : maskValue(it.value());
     }
     return masked;
 }

@@ -8,8 +8,9 @@ RefusedReply::RefusedReply(const QNetworkRequest& request,
     setRequest(request);
     setUrl(request.url());
     setOperation(operation);
-    setError(QNetworkReply::ContentAccessDenied, why);
+    // Opening clears a device's error text: the error comes after.
     open(QIODevice::ReadOnly);
+    setError(QNetworkReply::ContentAccessDenied, why);
     QMetaObject::invokeMethod(
         this,
         [this] {

@@ -1,5 +1,7 @@
 #include "DesktopNativeWebView.h"
 
+#include "PageRequestGuard.h"
+
 #include <QDebug>
 #include <QPainter>
 #include <QQmlComponent>
@@ -97,6 +99,16 @@ QQuickItem* DesktopNativeWebView::page()
         component.completeCreate();
     }
     m_page = qobject_cast<QQuickItem*>(created);
+    // A page is opened only in a profile whose requests follow the send rule.
+    PageRequestGuard* guard =
+        m_page ? PageRequestGuard::guard(m_page->property("profile").value<QObject*>()) : nullptr;
+    if (m_page && !guard) {
+        delete created;
+        m_page = nullptr;
+        m_unavailable = true;
+        qWarning().noquote() << "DesktopNativeWebView: the page's profile takes no guard";
+        return nullptr;
+    }
     if (!m_page) {
         delete created;
         m_unavailable = true;
@@ -104,6 +116,7 @@ QQuickItem* DesktopNativeWebView::page()
                              << component.errorString();
         return nullptr;
     }
+    m_page->setProperty("requestGuard", QVariant::fromValue<QObject*>(guard));
     m_page->setParent(this);
     m_page->setZ(pageZ);
     applyJavaScriptSetting();

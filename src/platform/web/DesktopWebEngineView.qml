@@ -17,6 +17,8 @@ WebEngineView {
 
     // Set once, before the page is complete.
     property string callKey
+    // The send rule for the server redirects of the page's navigations (PageRequestGuard).
+    property QtObject requestGuard
 
     signal pageLoaded()
     signal pageFailed(string message)
@@ -82,6 +84,12 @@ WebEngineView {
     }
     onNavigationRequested: request => {
         const address = request.url.toString()
+        if (request.navigationType === WebEngineNavigationRequest.RedirectNavigation
+                && (!page.requestGuard || !page.requestGuard.allowsRedirect(page.url, request.url))) {
+            request.action = WebEngineNavigationRequest.IgnoreRequest
+            page.pageFailed(page.requestGuard ? page.requestGuard.refusal : "")
+            return
+        }
         if (page.isPageCall(address)) {
             request.action = WebEngineNavigationRequest.IgnoreRequest
             return

@@ -490,8 +490,9 @@ void tst_BaseService::secretsGoOnlyToPrivateAddresses_data()
     QTest::newRow("token as a query value") << far << "GET" << QVariantMap{{"token", "t"}} << false;
     QTest::newRow("token in the address") << far + "?a=1&token=t"
                                           << "GET" << QVariantMap() << false;
-    QTest::newRow("no secret") << far << "POST" << QVariantMap{{"devKey", "k"}, {"tokenDate", "d"}}
-                               << true;
+    QTest::newRow("a service key") << far << "POST" << QVariantMap{{"devKey", "k"}} << false;
+    QTest::newRow("no secret") << far << "POST"
+                               << QVariantMap{{"mrktCd", "XX"}, {"tokenization", "d"}} << true;
     QTest::newRow("password over https") << "https://gateway.example/call"
                                          << "POST" << QVariantMap{{"password", "p"}} << true;
 }

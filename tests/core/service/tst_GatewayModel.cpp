@@ -10,6 +10,7 @@
 #include "core/service/IServiceDirectory.h"
 #include "core/service/IUserSession.h"
 #include "core/utils/Utils.h"
+#include "platform/network/SendRule.h"
 #include "support/BusRecorder.h"
 #include "support/FakeGateway.h"
 #include "support/FakeTime.h"
@@ -20,6 +21,7 @@
 #include <QJsonObject>
 #include <QPointer>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 #include <stdexcept>
@@ -733,7 +735,7 @@ void tst_GatewayModel::sessionAddresses()
 {
     QFETCH(QString, url);
     QFETCH(bool, allowed);
-    QCOMPARE(BaseService::keepsSessionPrivate(url), allowed);
+    QCOMPARE(SendRule::staysPrivate(QUrl(url)), allowed);
 }
 
 // The token never crosses a network in the clear: the call ends as the step's transport

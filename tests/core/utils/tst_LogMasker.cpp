@@ -1,5 +1,6 @@
 #include "core/utils/LoggingText.h"
 #include "core/utils/LogMasker.h"
+#include "platform/network/SendRule.h"
 
 #include <QTest>
 
@@ -10,6 +11,8 @@ private Q_SLOTS:
     void credentialNames();
     void masksJsonText_data();
     void masksJsonText();
+    void masksAddresses_data();
+    void masksAddresses();
     void masksQueryValues_data();
     void masksQueryValues();
     void masksValuesInMemory();
@@ -27,8 +30,9 @@ void tst_LogMasker::credentialNames_data()
     QTest::newRow("token") << "token" << true;
     QTest::newRow("quickPayPin") << "quickPayPin" << true;
     QTest::newRow("push device token") << "devcToknTxt" << true;
-    QTest::newRow("token in another case") << "Token" << false;
-    QTest::newRow("longer than token") << "tokenExpiry" << false;
+    QTest::newRow("token in another case") << "Token" << true;
+    QTest::newRow("token as a word of the name") << "tokenExpiry" << true;
+    QTest::newRow("token inside a longer word") << "tokenization" << false;
     QTest::newRow("gateway key") << "devKey" << true;
     QTest::newRow("payment page key") << "cfgDevKey" << true;
     QTest::newRow("maps key in the settings") << "googleApiKey" << true;
@@ -46,7 +50,7 @@ void tst_LogMasker::credentialNames()
 {
     QFETCH(QString, name);
     QFETCH(bool, credential);
-    QCOMPARE(LogMasker::isCredentialName(name), credential);
+    QCOMPARE(SendRule::isSecretName(name), credential);
 }
 
 void tst_LogMasker::masksJsonText_data()
@@ -134,6 +138,32 @@ void tst_LogMasker::masksQueryValues_data()
     QTest::newRow("payment and map pages")
         << "devKey=dk%2B1&cfgDevKey=c&googleMapKey=k&x=1"
         << "devKey=********&cfgDevKey=********&googleMapKey=********&x=1";
+}
+
+void tst_LogMasker::masksAddresses_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("masked");
+    QTest::newRow("user password") << "http://rep:pw@h:80/p?x=1"
+                                   << "http://rep:********@h:80/p?x=1";
+    QTest::newRow("user without password") << "http://rep@h/p"
+                                           << "http://rep@h/p";
+    QTest::newRow("path parameters") << "https://h/a;sessionToken=t/pin=1/b"
+                                     << "https://h/a;sessionToken=********/pin=********/b";
+    QTest::newRow("pairs split by ;") << "https://h/p?a=1;PIN=12&b=2"
+                                      << "https://h/p?a=1;PIN=********&b=2";
+    QTest::newRow("fragment") << "https://h/p#access_token=z"
+                              << "https://h/p#access_token=********";
+    QTest::newRow("an address in a value of a packaged path")
+        << "json/a.json?token=x&next=http://y/"
+        << "json/a.json?token=********&next=http://y/";
+}
+
+void tst_LogMasker::masksAddresses()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, masked);
+    QCOMPARE(LogMasker::maskUrl(url), masked);
 }
 
 void tst_LogMasker::masksQueryValues()
