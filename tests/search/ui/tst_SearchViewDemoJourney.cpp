@@ -287,7 +287,8 @@ void tst_SearchViewDemoJourney::menuFieldTypedSearchesItsWord()
     auto* pm = search->property("presentationModel").value<SearchPresentationModel*>();
     QHash<QString, QStringList> shownOf;
     for (int i = 0; i < pm->rows()->count(); ++i) {
-        list->setProperty("currentIndex", i);
+        // ListView.Contain: brought into view without selecting it.
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 4));
         QTRY_VERIFY(rowAt(list, i));
         QQuickItem* row = rowAt(list, i);
         QQuickItem* number = named(row, "numberLabel");

@@ -33,7 +33,6 @@ PopOverView {
     }
 
     // The PIN is wrong: not two entries that differ.
-
     BusListener {
         event: ViewEvent.SHOW_PINCODE_ERROR
         onReceived: pad.showInlineError(Texts.pin_error_valid)
