@@ -251,18 +251,24 @@ void tst_SearchViewDemoJourney::menuFieldTypedSearchesItsWord()
                              30000);
     running->context->get<AppConfigModel>()->userVO().maxSearchResults = 50;
     auto* views = running->context->get<GlobalViewManager>();
+    running->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
+    QTRY_VERIFY(running->app->menuPanel()->property("showSearchBar").toBool());
     QVERIFY(waitUntilSettled(running->window));
     const QQuickItem* menuButton = findItemNamed(navigator->activeView(), "menuButton");
     QVERIFY(menuButton);
     QTest::mouseClick(running->window, Qt::LeftButton, {}, sceneCentre(menuButton));
     QTRY_VERIFY_WITH_TIMEOUT(views->isMenuOpen(), 10000);
     QVERIFY(waitUntilSettled(running->window));
-    const QQuickItem* field = findItemNamed(running->window->contentItem(), "searchField");
+    const QQuickItem* field = findItemNamed(running->app->menuPanel(), "searchField");
     QVERIFY(field);
     auto* input = field->property("txt").value<QQuickItem*>();
     QVERIFY(input);
-    input->forceActiveFocus();
-    QTRY_VERIFY(input->hasActiveFocus());
+    QTRY_VERIFY(input->isVisible());
+    // A tap on the field gives it the keys, as a finger does.
+    QTest::mouseClick(running->window, Qt::LeftButton, {}, sceneCentre(input));
+    QTRY_VERIFY(running->window->activeFocusItem() &&
+                (running->window->activeFocusItem() == input ||
+                 input->isAncestorOf(running->window->activeFocusItem())));
     for (const char key : {'l', 'i', 'p'})
         QTest::keyClick(running->window, key);
     QTest::keyClick(running->window, Qt::Key_Return);
