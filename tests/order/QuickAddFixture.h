@@ -61,6 +61,7 @@ public:
     void addItem(const QVariant& item) override { bag.append(item); }
     int totalItemsLength() const override { return int(bag.size()); }
     int lineCount() const override { return int(bag.size()); }
+    QStringList heldPictures() const override { return {}; }
 
     void track(const QString& section, const QString& view, const QString& action,
                const QVariantMap& data) override

@@ -189,8 +189,10 @@ public:
     void syncWishlist() override { record(QStringLiteral("syncWishlist")); }
     int totalItemsLength() const override { return int(added.size()); }
     int lineCount() const override { return int(added.size()); }
+    QStringList heldPictures() const override { return held; }
 
     QVariantList added;
+    QStringList held;
 };
 
 class FakeBrochureModel : public StoredFake<IBrochureModel> {

@@ -328,9 +328,21 @@ bool MobileFormEngine::validateAll()
     if (m_splitCombineSocialPhoneField == QLatin1String("1"))
         FormDataRules::joinPhone(m_data, previous);
     if (!valid)
-        markErrors(groupsWithData.isEmpty() ? QSet<int>{m_groupWithData} : groupsWithData);
+        markErrors(groupsWithData.isEmpty() ? groupsToMarkWhenEmpty() : groupsWithData);
     Q_EMIT dataChanged();
     return valid && otherAddressValid;
+}
+
+// Nothing typed: a form of one group asks for that group, so its empty required fields say so;
+// of alternative groups none is the one asked for, and the group of an earlier check stands.
+QSet<int> MobileFormEngine::groupsToMarkWhenEmpty() const
+{
+    QSet<int> groups;
+    for (const MobileFormItemBase* child : std::as_const(m_items)) {
+        if (const FieldItemVO* record = child->getItem(); record && !isLabelRecord(*child))
+            groups.insert(record->field_group);
+    }
+    return groups.size() == 1 ? groups : QSet<int>{m_groupWithData};
 }
 
 // A value that fails its pattern is marked wherever it is; an empty required field only in a

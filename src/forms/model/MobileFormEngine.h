@@ -143,6 +143,7 @@ private:
     QString chooseKind(FieldItemVO& record) const;
     std::optional<QVariantList> lookupRows(const FieldItemVO& record) const;
     bool checkOtherAddress(const MobileFormItemBase& child);
+    QSet<int> groupsToMarkWhenEmpty() const;
     void markErrors(const QSet<int>& groupsWithData);
     void splitPhoneOnce();
     QString text(const QString& key) const;

@@ -8,6 +8,7 @@
 #include "core/constants/AppConstants.h"
 #include "core/events/EventBus.h"
 #include "core/managers/LoadingManager.h"
+#include "core/storage/AppStorage.h"
 #include "core/time/Clock.h"
 #include "core/utils/Utils.h"
 #include "GlimraHandOff.h"
@@ -18,6 +19,11 @@
 #include "shell/ui/view/ViewNavigator.h"
 #include "wishlist/model/IWishlistModel.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QSet>
+#include <QUrl>
+
 #include <exception>
 
 namespace {
@@ -27,6 +33,40 @@ const QString IMAGES_FOLDER = QStringLiteral("images");
 const QString BROCHURE_LIST_VIEW = QStringLiteral("BrochureListView");
 // The menu row of the brochures (or the messages) once set-up is complete.
 constexpr int FIRST_WORKING_ROW = 1;
+
+// The file a record's picture names, as an app-storage address, a file URL or a path in app
+// storage; empty for anything else.
+QString storedFileOf(const QString& picture)
+{
+    if (const QString path = AppStorage::pathOfAddress(picture); !path.isEmpty())
+        return QFileInfo(path).absoluteFilePath();
+    const QUrl url(picture);
+    const QString path = url.isLocalFile() ? url.toLocalFile() : picture;
+    return QFileInfo(path).isAbsolute() && AppStorage::isInside(path)
+               ? QFileInfo(path).absoluteFilePath()
+               : QString();
+}
+
+// The downloaded images go, all but the files named in held.
+void deleteImagesBut(const QStringList& held)
+{
+    QSet<QString> kept;
+    for (const QString& picture : held) {
+        if (const QString file = storedFileOf(picture); !file.isEmpty())
+            kept.insert(file);
+    }
+    if (kept.isEmpty()) {
+        Utils::deleteFolderAndContent(IMAGES_FOLDER);
+        return;
+    }
+    QDirIterator files(AppStorage::filePath(IMAGES_FOLDER), QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = QFileInfo(files.next()).absoluteFilePath();
+        if (!kept.contains(file))
+            QFile::remove(file);
+    }
+}
 } // namespace
 
 void SetupCompletion::wire(Context&)
@@ -129,7 +169,9 @@ void SetupCompletion::onFindARepSetupComplete()
     AppConfigModel& config = *state().config;
     if (IBrochureModel* brochures = state().feature<IBrochureModel>())
         brochures->resetModel();
-    Utils::deleteFolderAndContent(IMAGES_FOLDER);
+    // Her bag goes on to the representative: its lines keep the pictures they show.
+    const IWishlistModel* bag = state().feature<IWishlistModel>();
+    deleteImagesBut(bag ? bag->heldPictures() : QStringList());
     UserVO& user = config.userVO();
     user.lastSync = Clock::current().now();
     user.userModeSkip = 0;

@@ -2,6 +2,7 @@
 
 #include "core/model/IStoredData.h"
 
+#include <QStringList>
 #include <QVariant>
 
 // The wishlist, as the application controller loads, resets and adds to it.
@@ -12,4 +13,7 @@ public:
     virtual int totalItemsLength() const = 0;
     // The number of lines in the bag, whatever their quantities.
     virtual int lineCount() const = 0;
+    // The stored pictures the lines show, as their records keep them: a line keeps its picture
+    // while it is in the bag, whatever else of the downloaded images goes.
+    virtual QStringList heldPictures() const = 0;
 };

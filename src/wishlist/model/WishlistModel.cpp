@@ -110,6 +110,18 @@ QList<WishlistItemPtr> WishlistModel::items() const
     return m_items->records<WishlistItemVO>();
 }
 
+QStringList WishlistModel::heldPictures() const
+{
+    QStringList pictures;
+    for (const WishlistItemPtr& line : items()) {
+        for (const QString& picture : {line->itemImagePath, line->largeImagePath}) {
+            if (!picture.isEmpty())
+                pictures.append(picture);
+        }
+    }
+    return pictures;
+}
+
 void WishlistModel::setTotalItems(int total)
 {
     if (total == m_totalItems)

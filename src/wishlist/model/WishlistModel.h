@@ -67,6 +67,7 @@ public:
     // The quantities of the valid lines.
     int totalItemsLength() const override;
     int lineCount() const override { return int(items().size()); }
+    QStringList heldPictures() const override;
     int totalOrderType() const { return int(m_typeGroups.size()); }
     int orderCounter() const { return m_orderCounter; }
     const QList<WishlistGroup>& repOrdersCollection() const { return m_repOrders; }

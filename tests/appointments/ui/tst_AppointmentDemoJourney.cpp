@@ -6,6 +6,7 @@
 #include "forms/model/MobileFormDatePickerItemRule.h"
 #include "forms/model/MobileFormEngine.h"
 #include "forms/model/MobileFormItemBase.h"
+#include "forms/model/MobileFormItemRule.h"
 #include "shell/consts/ViewConstants.h"
 #include "shell/controllers/BexaMobileApp.h"
 #include "shell/events/GlobalEvents.h"
@@ -29,6 +30,7 @@
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -66,6 +68,7 @@ private:
     void tap(const QString& name);
     void waitForScreen(const QString& viewClass);
     void verifyTextsWhole();
+    void verifyEmptyRequiredMarked(const MobileFormEngine& engine);
     void throughTheSteps(const QString& flow, const QString& stepScreen, const QString& market);
 
     std::unique_ptr<TempAppStorage> m_storage;
@@ -127,6 +130,24 @@ void tst_AppointmentDemoJourney::verifyTextsWhole()
 
 // From the intro page through the three steps to the confirmation: each step continued empty
 // first (its errors photographed), then filled and continued.
+// Nothing typed in a step of one group: every required text field left empty says so, as the
+// global line does.
+void tst_AppointmentDemoJourney::verifyEmptyRequiredMarked(const MobileFormEngine& engine)
+{
+    QSet<int> groups;
+    for (const MobileFormItemBase* item : engine.items()) {
+        if (item->getItem())
+            groups.insert(item->getItem()->field_group);
+    }
+    if (groups.size() != 1)
+        return;
+    for (MobileFormItemBase* item : engine.items()) {
+        auto* text = qobject_cast<MobileFormItemRule*>(item);
+        if (text && text->required() && text->getText().isEmpty())
+            QVERIFY2(text->errorShown(), qPrintable(text->getName()));
+    }
+}
+
 void tst_AppointmentDemoJourney::throughTheSteps(const QString& flow, const QString& stepScreen,
                                                  const QString& market)
 {
@@ -146,6 +167,7 @@ void tst_AppointmentDemoJourney::throughTheSteps(const QString& flow, const QStr
         const QString button = step == 3 ? "submitButton" : "continueButton";
         tap(button);
         QTRY_VERIFY2(part("globalError")->isVisible(), qPrintable(QString::number(step)));
+        verifyEmptyRequiredMarked(*engine);
         QVERIFY(waitUntilSettled(m_app->window));
         QVERIFY(m_app->window->grabWindow().save(screenshotPath(
             QStringLiteral("%1Appointment_step%2_error_%3.png").arg(flow).arg(step).arg(market))));

@@ -84,6 +84,7 @@ public:
     void addItem(const QVariant&) override {}
     int totalItemsLength() const override { return 0; }
     int lineCount() const override { return 0; }
+    QStringList heldPictures() const override { return {}; }
 
     QStringList calls;
 };

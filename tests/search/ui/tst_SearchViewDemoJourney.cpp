@@ -19,8 +19,10 @@
 #include "support/TextsInWindow.h"
 
 #include <QColor>
+#include <QHash>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSet>
 #include <QTest>
 
 #include <memory>
@@ -81,6 +83,7 @@ class tst_SearchViewDemoJourney : public QObject {
 private Q_SLOTS:
     void searchFromTheMenu_data();
     void searchFromTheMenu();
+    void menuFieldTypedSearchesItsWord();
 };
 
 void tst_SearchViewDemoJourney::searchFromTheMenu_data()
@@ -221,6 +224,96 @@ void tst_SearchViewDemoJourney::searchFromTheMenu()
 
     running.reset();
     Settings::clearOverrides();
+}
+
+// The word typed in the menu's own search field, with Return, is the word the search screen
+// shows and searches; the brochures of one campaign print the same lines, and each of their rows
+// says which brochure it comes from.
+void tst_SearchViewDemoJourney::menuFieldTypedSearchesItsWord()
+{
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    auto running = std::make_unique<RunningApp>();
+    QVERIFY(running->window);
+    chooseMarket(*running, "UK");
+    if (QTest::currentTestFailed())
+        return;
+    ViewNavigator* navigator = running->navigator();
+    navigator->setFirstView(QStringLiteral("BrochureListView"));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("BrochureListView"),
+                              10000);
+    auto* brochures = running->context->get<BrochureModel>();
+    auto* native = running->context->get<NativeLocalDataModel>();
+    QTRY_VERIFY_WITH_TIMEOUT(brochures->isInitialLoadComplete && !brochures->isCoverDownloading,
+                             60000);
+    QTRY_VERIFY_WITH_TIMEOUT(native->isTableExist("ProductVO_Tbl") &&
+                                 native->getItemsByQuery("SELECT * FROM ProductVO_Tbl;").hasData(),
+                             30000);
+    running->context->get<AppConfigModel>()->userVO().maxSearchResults = 50;
+    auto* views = running->context->get<GlobalViewManager>();
+    running->bus.raise(GlobalEvents::UPDATE_MENU_DATA_PROVIDER);
+    QTRY_VERIFY(running->app->menuPanel()->property("showSearchBar").toBool());
+    QVERIFY(waitUntilSettled(running->window));
+    const QQuickItem* menuButton = findItemNamed(navigator->activeView(), "menuButton");
+    QVERIFY(menuButton);
+    QTest::mouseClick(running->window, Qt::LeftButton, {}, sceneCentre(menuButton));
+    QTRY_VERIFY_WITH_TIMEOUT(views->isMenuOpen(), 10000);
+    QVERIFY(waitUntilSettled(running->window));
+    const QQuickItem* field = findItemNamed(running->app->menuPanel(), "searchField");
+    QVERIFY(field);
+    auto* input = field->property("txt").value<QQuickItem*>();
+    QVERIFY(input);
+    QTRY_VERIFY(input->isVisible());
+    // A tap on the field gives it the keys, as a finger does.
+    QTest::mouseClick(running->window, Qt::LeftButton, {}, sceneCentre(input));
+    QTRY_VERIFY(running->window->activeFocusItem() &&
+                (running->window->activeFocusItem() == input ||
+                 input->isAncestorOf(running->window->activeFocusItem())));
+    for (const char key : {'l', 'i', 'p'})
+        QTest::keyClick(running->window, key);
+    QTest::keyClick(running->window, Qt::Key_Return);
+
+    QPointer<PopOverView> search;
+    QTRY_VERIFY_WITH_TIMEOUT((search = views->searchPopOver()) && search->isOpen(), 10000);
+    QQuickItem* list = named(search, "resultList");
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 20000);
+    QVERIFY(waitUntilSettled(running->window));
+    auto* box = search->property("searchInputBox").value<QQuickItem*>();
+    QCOMPARE(boxText(search)->property("text").toString(), QStringLiteral("lip"));
+    QVERIFY(!named(box, "promptLabel")->isVisible());
+    QVERIFY(running->window->grabWindow().save(screenshotPath("SearchView_menuField_UK.png")));
+    // A tap on the box and a letter go on from the word shown.
+    QTest::mouseClick(running->window, Qt::LeftButton, {}, sceneCentre(box));
+    QTRY_VERIFY(boxText(search)->property("activeFocus").toBool());
+    QTest::keyClick(running->window, 's');
+    QTRY_COMPARE(boxText(search)->property("text").toString(), QStringLiteral("lips"));
+    QCOMPARE(field->property("txt").value<QQuickItem*>()->property("text").toString(), QString());
+
+    // Rows of one line from several brochures differ in what they show.
+    auto* pm = search->property("presentationModel").value<SearchPresentationModel*>();
+    QHash<QString, QStringList> shownOf;
+    for (int i = 0; i < pm->rows()->count(); ++i) {
+        // ListView.Contain: brought into view without selecting it.
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 4));
+        QTRY_VERIFY(rowAt(list, i));
+        QQuickItem* row = rowAt(list, i);
+        QQuickItem* number = named(row, "numberLabel");
+        if (!number || !number->isVisible())
+            continue;
+        QStringList texts;
+        for (const char* part : {"nameLabel", "pageLabel", "brochureLabel"}) {
+            if (QQuickItem* label = named(row, part); label && label->isVisible())
+                texts << label->property("text").toString();
+        }
+        shownOf[number->property("text").toString()] << texts.join(u'|');
+    }
+    QVERIFY(shownOf.contains(QStringLiteral("1007")));
+    for (auto it = shownOf.cbegin(); it != shownOf.cend(); ++it) {
+        const QStringList shown = it.value();
+        QVERIFY2(QSet<QString>(shown.cbegin(), shown.cend()).size() == shown.size(),
+                 qPrintable(it.key() + u'\n' + shown.join(u'\n')));
+    }
+    running.reset();
 }
 
 QTEST_MAIN(tst_SearchViewDemoJourney)

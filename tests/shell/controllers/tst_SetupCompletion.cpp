@@ -21,8 +21,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 class FakeSyncState : public Bean, public ISyncState {
@@ -47,6 +49,8 @@ private Q_SLOTS:
     void signInAfterLogoutKeepsPushAndWishlist();
     void customerSetups_data();
     void customerSetups();
+    void chosenRepresentativeLeavesTheBagItsPictures_data();
+    void chosenRepresentativeLeavesTheBagItsPictures();
     void handOffRecordGoesToTheSharedStoreOnIos();
     void customerBrochuresOpenTheList();
     void itemDataAnswersCloseTheSetup();
@@ -260,6 +264,42 @@ void tst_SetupCompletion::customerSetups()
     QCOMPARE(QDir(AppStorage::filePath(QStringLiteral("images"))).exists(), !choseRep);
     QCOMPARE(m_harness->config->isMaidenLaunch, choseRep);
     QCOMPARE(m_harness->recorder->contains(GlobalEvents::UPDATE_MENU_DATA_PROVIDER), !choseRep);
+}
+
+void tst_SetupCompletion::chosenRepresentativeLeavesTheBagItsPictures_data()
+{
+    // How the bag's lines name their pictures.
+    QTest::addColumn<bool>("asFileUrls");
+    QTest::newRow("app-storage addresses") << false;
+    QTest::newRow("file URLs") << true;
+}
+
+// The downloaded images of the old shelf go when a customer chooses a representative, but not
+// the pictures of the lines she takes along in her bag, of a brochure the new shelf may lack.
+void tst_SetupCompletion::chosenRepresentativeLeavesTheBagItsPictures()
+{
+    QFETCH(bool, asFileUrls);
+    const QStringList held{"images/BX-2602-2/small/spread_1_s.png",
+                           "images/BX-2602-2/large/spread_1_l.png"};
+    const QStringList others{"images/BX-2602-1/small/spread_1_s.png",
+                             "images/BX-2602-2/small/spread_2_s.png", "images/BX-2602-2/cover.png"};
+    for (const QString& file : held + others) {
+        QDir().mkpath(QFileInfo(AppStorage::filePath(file)).absolutePath());
+        QFile picture(AppStorage::filePath(file));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write("png");
+    }
+    auto* bag = feature<FakeWishlistModel>("wishlistModel");
+    for (const QString& file : held)
+        bag->held << (asFileUrls ? QUrl::fromLocalFile(AppStorage::filePath(file)).toString()
+                                 : AppStorage::address(file));
+
+    m_harness->bus->raise(AppEvent::SETUP_COMPLETE_FOR_FINDAREP);
+
+    for (const QString& file : held)
+        QVERIFY2(QFile::exists(AppStorage::filePath(file)), qPrintable(file));
+    for (const QString& file : others)
+        QVERIFY2(!QFile::exists(AppStorage::filePath(file)), qPrintable(file));
 }
 
 void tst_SetupCompletion::handOffRecordGoesToTheSharedStoreOnIos()

@@ -32,9 +32,10 @@ PopOverView {
         id: rule
     }
 
+    // The PIN is wrong: not two entries that differ.
     BusListener {
         event: ViewEvent.SHOW_PINCODE_ERROR
-        onReceived: pad.showInlineError(Texts.pin_error_match)
+        onReceived: pad.showInlineError(Texts.pin_error_valid)
     }
     BusListener {
         event: ViewEvent.MAX_PIN_ATTEMPTED

@@ -37,9 +37,10 @@ PopOverView {
         id: rule
     }
 
+    // The PIN is wrong: not two entries that differ.
     BusListener {
         event: ViewEvent.SHOW_PINCODE_ERROR
-        onReceived: keypad.showInlineError(Texts.pin_error_match)
+        onReceived: keypad.showInlineError(Texts.pin_error_valid)
     }
 
     Rectangle {

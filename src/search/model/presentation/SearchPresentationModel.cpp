@@ -971,6 +971,7 @@ QVariantMap SearchPresentationModel::rowView(int index) const
                      {QStringLiteral("checkboxTicked"), row->checkboxTicked},
                      {QStringLiteral("greyedOut"), row->greyedOut},
                      {QStringLiteral("campaignNumber"), row->campaignNumber},
+                     {QStringLiteral("brochure"), row->brochureName},
                      {QStringLiteral("totalItems"), row->totalItems}};
     if (row->isSupportFullRepOrd) {
         view.insert(QStringLiteral("number"), row->lineNr);

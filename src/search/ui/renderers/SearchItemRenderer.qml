@@ -115,7 +115,10 @@ Item {
     }
 
     width: ListView.view ? ListView.view.width : 0
-    height: (expanded ? details.y + details.height + 8 * scaleFactor : 90 * scaleFactor)
+    // Grows past its usual height only when a long name and the brochure line need it.
+    readonly property real collapsedHeight: Math.max(90 * scaleFactor,
+                                                     texts.y + texts.height + 8 * scaleFactor)
+    height: (expanded ? details.y + details.height + 8 * scaleFactor : collapsedHeight)
 
     onIndexChanged: fill()
     onPmChanged: fill()
@@ -260,6 +263,18 @@ Item {
             textFormat: Text.PlainText
             text: row.shown.price || ""
         }
+        // One line is printed in several brochures of a campaign: the brochure tells the rows apart.
+        BexaLabel {
+            id: brochureLabel
+            objectName: "brochureLabel"
+            anchors.left: parent.left
+            width: row.width * 0.55
+            visible: text !== ""
+            elide: Text.ElideRight
+            styleName: "text12HelveticaNormal"
+            textFormat: Text.PlainText
+            text: row.shown.brochure || ""
+        }
     }
 
     Image {
@@ -282,7 +297,7 @@ Item {
         objectName: "details"
         visible: row.expanded
         x: 10 * row.scaleFactor
-        y: 90 * row.scaleFactor
+        y: row.collapsedHeight
         width: row.width - 20 * row.scaleFactor
         spacing: 8 * row.scaleFactor
 

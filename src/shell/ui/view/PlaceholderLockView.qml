@@ -46,7 +46,7 @@ PopOverView {
             styleName: "text12HelveticaNormal"
             color: "#FF0000"
             visible: lock.showError
-            text: Texts.pin_error_match
+            text: Texts.pin_error_valid
         }
         Rectangle {
             width: parent.width

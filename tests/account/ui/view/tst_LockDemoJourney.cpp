@@ -7,6 +7,7 @@
 #include "shell/ui/view/PopOverView.h"
 #include "shell/ui/view/ViewNavigator.h"
 #include "support/DemoMarket.h"
+#include "support/MarketText.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
 #include "support/Screenshots.h"
@@ -90,6 +91,13 @@ void tst_LockDemoJourney::restartOpensTheLaunchLock()
     QTRY_VERIFY_WITH_TIMEOUT(!running->window->findChild<QQuickItem*>("launchSplash"), 20000);
     QVERIFY(waitUntilSettled(running->window));
     QVERIFY(running->window->grabWindow().save(screenshotPath("RepLockPopOverView_demo_FR.png")));
+    // A wrong PIN is told as wrong, not as two entries that differ.
+    touchKeys(*running, lock, "1111");
+    const QQuickItem* error = findItemNamed(lock, "errorLine");
+    QVERIFY(error);
+    QTRY_VERIFY(error->isVisible() && !error->property("text").toString().isEmpty());
+    QCOMPARE(error->property("text").toString(), marketText(*running, "pin_error_valid"));
+    QTRY_VERIFY(findItemNamed(lock, "pinBox0")->property("text").toString().isEmpty());
     touchKeys(*running, lock, "2580");
     QTRY_VERIFY_WITH_TIMEOUT(!lock, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(running->navigator()->activeViewClass(),

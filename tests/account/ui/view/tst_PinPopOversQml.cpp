@@ -185,7 +185,7 @@ void tst_PinPopOversQml::lockUnlocksWithTheRightPin()
     QCOMPARE(textOf("message"), QStringLiteral("[Enter Your 4-Digit PIN:]"));
     QCOMPARE(part("forgotPinLink")->property("label").toString(), QStringLiteral("[Forgot PIN?]"));
     touchKeys("9999");
-    QTRY_COMPARE(textOf("errorLine"), QStringLiteral("[PINs don't match]"));
+    QTRY_COMPARE(textOf("errorLine"), QStringLiteral("[Wrong PIN. Please Try Again.]"));
     touchKeys("1234");
     QTRY_COMPARE(m_recorder->count(RepScreenLockEvent::UNLOCK_PIN), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!m_popOver, 10000);

@@ -226,7 +226,7 @@ void tst_RepSettingsViewQml::switchOffAsksForThePin()
         QCOMPARE(m_f->recorder->count(ViewEvent::SHOW_PINCODE_ERROR), 1);
         QTRY_COMPARE(
             findItemNamed(popOver, "errorLine")->property("text").toString(),
-            m_f->app->context->get<LanguageModel>()->languageResourceVO().text("pin_error_match"));
+            m_f->app->context->get<LanguageModel>()->languageResourceVO().text("pin_error_valid"));
         QVERIFY(validationPopOver());
         QCOMPARE(m_f->config->settings()->enableDisablePin, 1);
         QCOMPARE(storedLockSetting(), storedBefore);

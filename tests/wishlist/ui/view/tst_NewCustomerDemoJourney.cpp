@@ -22,6 +22,7 @@
 #include "wishlist/events/WishlistModelEvent.h"
 #include "wishlist/model/IWishlistModel.h"
 
+#include <QFileInfo>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
@@ -48,6 +49,7 @@ private:
     void addAProductOfASpread();
     void makeTheProfile();
     void verifyTextsWhole();
+    void verifyLinePictureDrawn();
     void verifyRowsDrawn(QQuickItem* pickList);
 
     RunningApp* m_app = nullptr;
@@ -96,6 +98,22 @@ void tst_NewCustomerDemoJourney::verifyTextsWhole()
     QVERIFY(waitUntilSettled(m_app->window));
     const QStringList cut = textsCutOrOutside(m_app->navigator()->activeView());
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+// The bag line draws its spread picture from the stored file, not a broken one.
+void tst_NewCustomerDemoJourney::verifyLinePictureDrawn()
+{
+    const QQuickItem* picture =
+        findItemNamed(waitForPart("customerWishlistItemRenderer"), "picture");
+    QVERIFY(picture);
+    QTRY_VERIFY_WITH_TIMEOUT(picture->isVisible() && !picture->property("source").toUrl().isEmpty(),
+                             10000);
+    // QQuickImageBase::Ready
+    QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1, 10000);
+    // Drawn from its file, which is still there to draw it again, not from a cached copy.
+    const QUrl source = picture->property("source").toUrl();
+    QVERIFY2(source.isLocalFile() && QFileInfo::exists(source.toLocalFile()),
+             qPrintable(source.toString()));
 }
 
 void tst_NewCustomerDemoJourney::tap(QQuickItem* item)
@@ -319,6 +337,7 @@ void tst_NewCustomerDemoJourney::findsARepresentativeAndSubmitsTheBag()
     QTRY_VERIFY_WITH_TIMEOUT(part("customerWishlistItemRenderer"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
     verifyTextsWhole();
+    verifyLinePictureDrawn();
     if (!representativeFirst) {
         tap("findRepBand");
         findDemoRepOnTheMap(*m_app, webViews, "WishlistView");
@@ -328,6 +347,8 @@ void tst_NewCustomerDemoJourney::findsARepresentativeAndSubmitsTheBag()
 
     QTRY_VERIFY_WITH_TIMEOUT(part("customerWishlistItemRenderer"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    // The representative's own brochures replace the shelf; the line keeps its picture.
+    verifyLinePictureDrawn();
     demo_sign_in::type(*m_app, textInputOf(waitForPart("emailField")), "nora.blake@example.com");
     verifyTextsWhole();
     tap("termsCheckBox");

@@ -58,6 +58,7 @@ public:
     void addItem(const QVariant&) override {}
     int totalItemsLength() const override { return quantity; }
     int lineCount() const override { return lines; }
+    QStringList heldPictures() const override { return {}; }
     void getData() override {}
     void resetModel() override {}
     void submitRepOffers(const QList<OfferWishlistItemVO>& items, const QString&) override
