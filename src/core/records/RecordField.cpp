@@ -73,13 +73,30 @@ bool equalButDistinct(const QVariant& current, const QVariant& value, FieldKind 
 }
 } // namespace
 
-// moc's MEMBER setter skips a value equal to the one held, and QString's equality takes a null
-// text for "": such a value is first told apart by writing one that differs.
+// A declared member takes the value as it is. moc's MEMBER setter skips a value equal to the one
+// held, and QString's equality takes a null text for "": such a value is first told apart by
+// writing one that differs.
 bool RecordField::write(void* record, const QVariant& value) const
 {
+    if (member)
+        return writeMember(record, value);
     if (mayBeEqualButDistinct(value, kind) && equalButDistinct(read(record), value, kind))
         property.writeOnGadget(record, differentFrom(value, kind));
     return property.writeOnGadget(record, value);
+}
+
+// Converted as QMetaProperty::write converts: no value is the type's default.
+bool RecordField::writeMember(void* record, const QVariant& value) const
+{
+    if (value.metaType() == type) {
+        member->write(record, value.constData());
+        return true;
+    }
+    QVariant converted = value.isValid() ? value : QVariant(type);
+    if (!converted.convert(type))
+        return false;
+    member->write(record, converted.constData());
+    return true;
 }
 
 bool RecordField::holdsDefault(const QVariant& value) const

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "RecordMembers.h"
+
 #include <QMetaProperty>
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
+
+#include <memory>
 
 // What a field holds, as far as storage and JSON conversion care.
 enum class FieldKind {
@@ -36,8 +40,25 @@ struct RecordField {
     // The value a fresh record holds, for scalar and text fields; invalid for other kinds.
     QVariant defaultValue;
 
-    // The value through the property's public accessor (READ or MEMBER), as the class gives it.
-    QVariant read(const void* record) const { return property.readOnGadget(record); }
+    // The member behind the property when the class declares it (RecordMembers) with the
+    // property's type, else null: the field is then read and written through the property.
+    std::shared_ptr<const RecordMembers::Access> member;
+
+    // The value through the declared member, else through the property's public accessor (READ
+    // or MEMBER), as the class gives it.
+    QVariant read(const void* record) const
+    {
+        return member ? QVariant(type, member->read(record)) : property.readOnGadget(record);
+    }
+    // The declared member's value when it is a T; nullptr when there is no member or it holds
+    // another type.
+    template <class T>
+    const T* memberValue(const void* record) const
+    {
+        if (!member || member->type() != QMetaType::fromType<T>())
+            return nullptr;
+        return static_cast<const T*>(member->read(record));
+    }
     // The value of a property of type T; T() when the property is of another type.
     template <class T>
     T readAs(const void* record) const
@@ -54,11 +75,14 @@ struct RecordField {
                    ? static_cast<const T*>(value.constData())
                    : nullptr;
     }
-    // Through the property's public accessor (WRITE or MEMBER), converted to the property's type
-    // as QMetaProperty converts it.
+    // Through the declared member, else through the property's public accessor (WRITE or
+    // MEMBER), converted to the property's type as QMetaProperty converts it.
     bool write(void* record, const QVariant& value) const;
     // Whether the value is the field's default, a null text counting apart from "".
     bool holdsDefault(const QVariant& value) const;
     // The same for a Text field's value read as it is.
     bool holdsDefaultText(const QString& text) const;
+
+private:
+    bool writeMember(void* record, const QVariant& value) const;
 };

@@ -1,6 +1,7 @@
 #include "RecordType.h"
 
 #include "core/utils/Money.h"
+#include "RecordMembers.h"
 #include "RecordRegistry.h"
 
 #include <QDateTime>
@@ -19,6 +20,37 @@ bool hasScalarDefault(FieldKind kind)
            kind == FieldKind::Flag || kind == FieldKind::Text;
 }
 
+// The kinds a declared member may stand for: each is read and bound as the value it holds.
+bool takesMember(FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Integer:
+    case FieldKind::UnsignedInteger:
+    case FieldKind::Real:
+    case FieldKind::Flag:
+    case FieldKind::Text:
+    case FieldKind::Date:
+    case FieldKind::Money:
+    case FieldKind::Record:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The member the class declares for the field, when it is of the property's own type.
+std::shared_ptr<const RecordMembers::Access>
+memberFor(const QList<RecordMembers::Declared>& members, const RecordField& field)
+{
+    if (!takesMember(field.kind) || !field.property.isWritable())
+        return nullptr;
+    const QByteArray name(field.property.name());
+    for (const RecordMembers::Declared& declared : members) {
+        if (declared.name == name && declared.access->type() == field.type)
+            return declared.access;
+    }
+    return nullptr;
+}
 } // namespace
 
 const RecordType* RecordType::of(QMetaType type)
@@ -35,6 +67,7 @@ RecordType::RecordType(QMetaType type)
     m_tableName = tableInfo >= 0 ? QString::fromUtf8(meta->classInfo(tableInfo).value()).trimmed()
                                  : m_className + QStringLiteral("_Tbl");
     const QVariant fresh(type);
+    const QList<RecordMembers::Declared> members = RecordMembers::of(meta);
     for (int i = 0; i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
         RecordField field;
@@ -45,6 +78,7 @@ RecordType::RecordType(QMetaType type)
         field.elementType = field.kind == FieldKind::List ? elementTypeOf(field.type) : QMetaType();
         field.stored = property.isStored();
         field.property = property;
+        field.member = memberFor(members, field);
         if (fresh.isValid() && hasScalarDefault(field.kind))
             field.defaultValue = property.readOnGadget(fresh.constData());
         if (field.name == QLatin1String("id") && field.kind == FieldKind::Integer)
@@ -96,6 +130,8 @@ int RecordType::id(const void* record) const
     const RecordField* field = idField();
     if (!field)
         return 0;
+    if (const int* id = field->memberValue<int>(record))
+        return *id;
     return field->readAs<int>(record);
 }
 

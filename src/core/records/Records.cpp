@@ -265,6 +265,10 @@ private:
     void writeTextField(const Member& member, bool& first, const RecordField& field,
                         const void* record)
     {
+        if (const QString* text = field.memberValue<QString>(record)) {
+            writeTextUnlessFresh(member, first, *text);
+            return;
+        }
         const QVariant value = field.read(record);
         if (const QString* text = RecordField::valueIn<QString>(value))
             writeTextUnlessFresh(member, first, *text);

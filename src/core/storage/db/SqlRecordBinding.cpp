@@ -55,10 +55,22 @@ const QByteArray& SqlRecordBinding::storedText(qsizetype at, const QVariant& val
     return last.stored;
 }
 
-const QString& SqlRecordBinding::moneyText(qsizetype at, const QVariant& value) const
+// The same for a nested record held in a declared member, compared and copied as its type
+// does, with no copy for a row whose value is the one before.
+const QByteArray& SqlRecordBinding::storedRecordText(qsizetype at, const void* nested) const
 {
     Remembered& last = m_last[at];
-    const Money amount = value.value<Money>();
+    const QMetaType type = last.nested->metaType();
+    if (last.value.metaType() == type && type.equals(last.value.constData(), nested))
+        return last.stored;
+    last.value = QVariant(type, nested);
+    Records::writeStoredRecord(nested, *last.nested, last.stored);
+    return last.stored;
+}
+
+const QString& SqlRecordBinding::moneyText(qsizetype at, const Money& amount) const
+{
+    Remembered& last = m_last[at];
     if (!last.amount || !(*last.amount == amount)) {
         last.amount = amount;
         last.text = amount.toText();
@@ -66,8 +78,53 @@ const QString& SqlRecordBinding::moneyText(qsizetype at, const QVariant& value) 
     return last.text;
 }
 
+// A declared member's value bound as it is held; nullopt for a kind bound from a QVariant.
+std::optional<bool> SqlRecordBinding::bindMember(SqlStatement& statement, qsizetype at,
+                                                 const void* record) const
+{
+    const Slot& slot = m_positions.at(at);
+    const RecordField& field = *slot.field;
+    switch (field.kind) {
+    case FieldKind::Integer:
+        if (const int* number = field.memberValue<int>(record))
+            return statement.bindInteger(slot.position, *number);
+        break;
+    case FieldKind::UnsignedInteger:
+        if (const uint* number = field.memberValue<uint>(record))
+            return statement.bindInteger(slot.position, *number);
+        break;
+    case FieldKind::Real:
+        if (const double* number = field.memberValue<double>(record))
+            return statement.bindReal(slot.position, *number);
+        break;
+    case FieldKind::Flag:
+        if (const bool* flag = field.memberValue<bool>(record))
+            return statement.bindInteger(slot.position, *flag ? 1 : 0);
+        break;
+    case FieldKind::Text:
+        if (const QString* text = field.memberValue<QString>(record))
+            return statement.bindText(slot.position, *text);
+        break;
+    case FieldKind::Money:
+        if (const Money* amount = field.memberValue<Money>(record))
+            return statement.bindText(slot.position, moneyText(at, *amount));
+        break;
+    case FieldKind::Record:
+        if (field.member && m_last.at(at).nested &&
+            field.member->type() == m_last.at(at).nested->metaType())
+            return statement.bindUtf8(slot.position,
+                                      storedRecordText(at, field.member->read(record)));
+        break;
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
 bool SqlRecordBinding::bindSlot(SqlStatement& statement, qsizetype at, const void* record) const
 {
+    if (const std::optional<bool> bound = bindMember(statement, at, record))
+        return *bound;
     const Slot& slot = m_positions.at(at);
     const RecordField& field = *slot.field;
     const QVariant value = field.read(record);
@@ -80,7 +137,7 @@ bool SqlRecordBinding::bindSlot(SqlStatement& statement, qsizetype at, const voi
     case FieldKind::Flag:
         return statement.bindInteger(slot.position, value.toBool() ? 1 : 0);
     case FieldKind::Money:
-        return statement.bindText(slot.position, moneyText(at, value));
+        return statement.bindText(slot.position, moneyText(at, value.value<Money>()));
     case FieldKind::Text:
         if (const QString* text = RecordField::valueIn<QString>(value))
             return statement.bindText(slot.position, *text);

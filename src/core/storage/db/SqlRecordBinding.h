@@ -24,7 +24,8 @@ class SqlStatement;
 //     }
 //     db.commit();
 //
-// Every value is read through the property's accessor, as the class gives it. Nested records,
+// Every value is read as RecordField reads it: a member the class declares (RecordMembers) is
+// bound as it is held, any other field through its property's accessor. Nested records,
 // lists and maps are bound as their stored text (RecordMapper::columnValue).
 // A nested value or amount equal to the one of the row bound before keeps that one's stored
 // text, so rows that share a value (the same customer on many bag lines) write it out once.
@@ -54,9 +55,12 @@ private:
     };
     // Declared inline, defined only where they are used: they run for every value of a row.
     inline bool bindSlot(SqlStatement& statement, qsizetype slot, const void* record) const;
+    inline std::optional<bool> bindMember(SqlStatement& statement, qsizetype slot,
+                                          const void* record) const;
     void rememberNested();
     const QByteArray& storedText(qsizetype slot, const QVariant& value) const;
-    const QString& moneyText(qsizetype slot, const QVariant& value) const;
+    const QByteArray& storedRecordText(qsizetype slot, const void* nested) const;
+    const QString& moneyText(qsizetype slot, const Money& amount) const;
 
     QList<Slot> m_positions;
     // Per slot, the value last bound and its stored text (nested values and amounts); a binding

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QSharedData>
@@ -167,3 +168,37 @@ private:
 
     QSharedDataPointer<Shared> d;
 };
+
+// Reached in place of the properties where whole lists are stored and read.
+inline const bool ADDRESS_MEMBERS = RecordMembers::declare<AddressVO>({
+    {"id", &AddressVO::id},
+    {"custAddrTxt", &AddressVO::custAddrTxt, &AddressVO::setCustAddrTxt},
+    {"custAddr2Txt", &AddressVO::custAddr2Txt, &AddressVO::setCustAddr2Txt},
+    {"custAddr3Txt", &AddressVO::custAddr3Txt, &AddressVO::setCustAddr3Txt},
+    {"custAddr4Txt", &AddressVO::custAddr4Txt, &AddressVO::setCustAddr4Txt},
+    {"custAddr5Txt", &AddressVO::custAddr5Txt, &AddressVO::setCustAddr5Txt},
+    {"custAddr6Txt", &AddressVO::custAddr6Txt, &AddressVO::setCustAddr6Txt},
+    {"custAddr7Txt", &AddressVO::custAddr7Txt, &AddressVO::setCustAddr7Txt},
+    {"custAddr8Txt", &AddressVO::custAddr8Txt, &AddressVO::setCustAddr8Txt},
+    {"cityNm", &AddressVO::cityNm, &AddressVO::setCityNm},
+    {"cntyNm", &AddressVO::cntyNm, &AddressVO::setCntyNm},
+    {"prvncNm", &AddressVO::prvncNm, &AddressVO::setPrvncNm},
+    {"countryNm", &AddressVO::countryNm, &AddressVO::setCountryNm},
+    {"cntyCd", &AddressVO::cntyCd, &AddressVO::setCntyCd},
+    {"stCd", &AddressVO::stCd, &AddressVO::setStCd},
+    {"zipCd", &AddressVO::zipCd, &AddressVO::setZipCd},
+    {"pstlCd", &AddressVO::pstlCd, &AddressVO::setPstlCd},
+    {"addrPrvncNm", &AddressVO::addrPrvncNm, &AddressVO::setAddrPrvncNm},
+    {"addrLocTyp", &AddressVO::addrLocTyp, &AddressVO::setAddrLocTyp},
+    {"latitude", &AddressVO::latitude, &AddressVO::setLatitude},
+    {"longitude", &AddressVO::longitude, &AddressVO::setLongitude},
+    {"distance", &AddressVO::distance, &AddressVO::setDistance},
+    {"createdAt", &AddressVO::createdAt, &AddressVO::setCreatedAt},
+    {"updatedAt", &AddressVO::updatedAt, &AddressVO::setUpdatedAt},
+    {"altCustAddrTxt", &AddressVO::altCustAddrTxt, &AddressVO::setAltCustAddrTxt},
+    {"altCustAddr2Txt", &AddressVO::altCustAddr2Txt, &AddressVO::setAltCustAddr2Txt},
+    {"altCityNm", &AddressVO::altCityNm, &AddressVO::setAltCityNm},
+    {"altPstlCd", &AddressVO::altPstlCd, &AddressVO::setAltPstlCd},
+    {"altCntyCd", &AddressVO::altCntyCd, &AddressVO::setAltCntyCd},
+    {"altStCd", &AddressVO::altStCd, &AddressVO::setAltStCd},
+});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AddressVO.h"
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QString>
@@ -53,3 +54,25 @@ public:
 
     bool operator==(const CustomerDetailsVO&) const = default;
 };
+
+// Reached in place of the properties where whole lists are stored and read.
+inline const bool CUSTOMER_DETAILS_MEMBERS = RecordMembers::declare<CustomerDetailsVO>({
+    {"id", &CustomerDetailsVO::id},
+    {"custTyp", &CustomerDetailsVO::custTyp},
+    {"firstName", &CustomerDetailsVO::firstName},
+    {"lastName", &CustomerDetailsVO::lastName},
+    {"customerId", &CustomerDetailsVO::customerId},
+    {"displayName", &CustomerDetailsVO::displayName},
+    {"isHeading", &CustomerDetailsVO::isHeading},
+    {"mobileNo", &CustomerDetailsVO::mobileNo},
+    {"dayPhoneNumber", &CustomerDetailsVO::dayPhoneNumber},
+    {"eveningPhoneNumber", &CustomerDetailsVO::eveningPhoneNumber},
+    {"dytmStdPhonCd", &CustomerDetailsVO::dytmStdPhonCd},
+    {"mobileStdPhonCd", &CustomerDetailsVO::mobileStdPhonCd},
+    {"evngStdPhonCd", &CustomerDetailsVO::evngStdPhonCd},
+    {"emailAddrTxt", &CustomerDetailsVO::emailAddrTxt},
+    {"inSync", &CustomerDetailsVO::inSync},
+    {"repAcctNr", &CustomerDetailsVO::repAcctNr},
+    {"addressVO", &CustomerDetailsVO::addressVO},
+    {"recordId", &CustomerDetailsVO::recordId},
+});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AddressVO.h"
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QString>
@@ -61,3 +62,30 @@ public:
 
     bool operator==(const CustomerVO&) const = default;
 };
+
+// Reached in place of the properties where whole lists are stored and read.
+inline const bool CUSTOMER_MEMBERS = RecordMembers::declare<CustomerVO>({
+    {"id", &CustomerVO::id},
+    {"custTyp", &CustomerVO::custTyp},
+    {"dytmPhonNr", &CustomerVO::dytmPhonNr},
+    {"mobilePhonNr", &CustomerVO::mobilePhonNr},
+    {"evngPhonNr", &CustomerVO::evngPhonNr},
+    {"emailAddrTxt", &CustomerVO::emailAddrTxt},
+    {"frstNm", &CustomerVO::frstNm},
+    {"lastNm", &CustomerVO::lastNm},
+    {"repAcctNr", &CustomerVO::repAcctNr},
+    {"acctNr", &CustomerVO::acctNr},
+    {"titlCd", &CustomerVO::titlCd},
+    {"custRefNm", &CustomerVO::custRefNm},
+    {"custId", &CustomerVO::custId},
+    {"inSync", &CustomerVO::inSync},
+    {"mddlNm", &CustomerVO::mddlNm},
+    {"dytmStdPhonCd", &CustomerVO::dytmStdPhonCd},
+    {"mobileStdPhonCd", &CustomerVO::mobileStdPhonCd},
+    {"evngStdPhonCd", &CustomerVO::evngStdPhonCd},
+    {"custCmntTxt", &CustomerVO::custCmntTxt},
+    {"custHlprInd", &CustomerVO::custHlprInd},
+    {"brthdyDt", &CustomerVO::brthdyDt},
+    {"prvncNm", &CustomerVO::prvncNm},
+    {"addr", &CustomerVO::addr},
+});

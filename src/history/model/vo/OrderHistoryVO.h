@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 #include "core/utils/Money.h"
 
@@ -55,3 +56,27 @@ public:
 
     bool operator==(const OrderHistoryVO&) const = default;
 };
+
+// Reached in place of the properties where whole lists are stored and read.
+inline const bool ORDER_HISTORY_MEMBERS = RecordMembers::declare<OrderHistoryVO>({
+    {"id", &OrderHistoryVO::id},
+    {"ordNr", &OrderHistoryVO::ordNr},
+    {"ordCmpgnNr", &OrderHistoryVO::ordCmpgnNr},
+    {"ordCmpgnYr", &OrderHistoryVO::ordCmpgnYr},
+    {"tevarOrdValue", &OrderHistoryVO::tevarOrdValue},
+    {"ordMgmtIpDt", &OrderHistoryVO::ordMgmtIpDt},
+    {"ordPlcmtCd", &OrderHistoryVO::ordPlcmtCd},
+    {"ordStusCd", &OrderHistoryVO::ordStusCd},
+    {"ordStusCdTxt", &OrderHistoryVO::ordStusCdTxt},
+    {"ordTyp", &OrderHistoryVO::ordTyp},
+    {"postCd", &OrderHistoryVO::postCd},
+    {"shpngStusCd", &OrderHistoryVO::shpngStusCd},
+    {"shpngStusCdTxt", &OrderHistoryVO::shpngStusCdTxt},
+    {"ordValue", &OrderHistoryVO::ordValue},
+    {"ordStusDt", &OrderHistoryVO::ordStusDt},
+    {"onlnOrdSbmsnDt", &OrderHistoryVO::onlnOrdSbmsnDt},
+    {"ordTypeLabel", &OrderHistoryVO::ordTypeLabel},
+    {"ordTrkgNr", &OrderHistoryVO::ordTrkgNr},
+    {"makePayment", &OrderHistoryVO::makePayment},
+    {"transAmt", &OrderHistoryVO::transAmt},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 #include "core/utils/Money.h"
 #include "customers/model/vo/CustomerDetailsVO.h"
@@ -99,5 +100,39 @@ public:
 
     bool operator==(const WishlistItemVO&) const = default;
 };
+
+// Reached in place of the properties where whole lists are stored and read.
+inline const bool WISHLIST_ITEM_MEMBERS = RecordMembers::declare<WishlistItemVO>({
+    {"id", &WishlistItemVO::id},
+    {"productID", &WishlistItemVO::productID},
+    {"productDesc", &WishlistItemVO::productDesc},
+    {"productName", &WishlistItemVO::productName},
+    {"campaignID", &WishlistItemVO::campaignID},
+    {"campaignYear", &WishlistItemVO::campaignYear},
+    {"brochureID", &WishlistItemVO::brochureID},
+    {"spreadID", &WishlistItemVO::spreadID},
+    {"brochureName", &WishlistItemVO::brochureName},
+    {"pageNumber", &WishlistItemVO::pageNumber},
+    {"price", &WishlistItemVO::price},
+    {"productQuantity", &WishlistItemVO::productQuantity},
+    {"customerDetailsVO", &WishlistItemVO::customerDetailsVO},
+    {"dateAdded", &WishlistItemVO::dateAdded},
+    {"itemImagePath", &WishlistItemVO::itemImagePath},
+    {"itemImageActualPath", &WishlistItemVO::itemImageActualPath},
+    {"largeImagePath", &WishlistItemVO::largeImagePath},
+    {"largeImageActualPath", &WishlistItemVO::largeImageActualPath},
+    {"validateSuccess", &WishlistItemVO::validateSuccess},
+    {"validationError", &WishlistItemVO::validationError},
+    {"newMessage", &WishlistItemVO::newMessage},
+    {"orderTypeId", &WishlistItemVO::orderTypeId},
+    {"orderType", &WishlistItemVO::orderType},
+    {"avlbltyCd", &WishlistItemVO::avlbltyCd},
+    {"prodTyp", &WishlistItemVO::prodTyp},
+    {"orderCampaignNumber", &WishlistItemVO::orderCampaignNumber},
+    {"orderCampaignYear", &WishlistItemVO::orderCampaignYear},
+    {"fSC", &WishlistItemVO::fSC},
+    {"prsnlInd", &WishlistItemVO::prsnlInd},
+    {"disablePrsnlInd", &WishlistItemVO::disablePrsnlInd},
+});
 
 using WishlistItemPtr = std::shared_ptr<WishlistItemVO>;
