@@ -27,7 +27,10 @@ void ensureGuiApplication()
     static int argc = 1;
     static char name[] = "fuzz";
     static char* argv[] = {name, nullptr};
-    static QGuiApplication app(argc, argv);
+    // Kept to the process's end and never destroyed: as a static it would be torn down after
+    // the graphics globals the web engine's libraries set up, and crash on the way out.
+    static const QGuiApplication* app = new QGuiApplication(argc, argv);
+    Q_UNUSED(app);
 }
 
 void checkLinks(const HtmlLinkIndex& index)
