@@ -163,11 +163,10 @@ void tst_PinLimitRule::entries()
     QFETCH(QStringList, expected);
     QFETCH(int, count);
 
-    AppConfigVO* settings = m_fixture->config->settings();
     if (limit >= 0) {
         FullRepOrderingVO block;
         block.maxRetriesForInvalidPIN = limit;
-        settings->fullRepOrdering = QVariant::fromValue(block);
+        m_fixture->config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
     }
     m_fixture->config->userVO().pin = storedPin;
     m_fixture->config->saveUserData();
@@ -266,7 +265,7 @@ void tst_PinLimitRule::links()
     QFETCH(bool, forgot);
     QFETCH(bool, skip);
 
-    m_fixture->config->settings()->isSkipPin = isSkipPin;
+    m_fixture->config->setSetting(&AppConfigVO::isSkipPin, isSkipPin);
     makePad()->setInstanceName(name);
     QCOMPARE(m_rule->hasForgotPinLink(), forgot);
     QCOMPARE(m_rule->hasSkipLink(), skip);

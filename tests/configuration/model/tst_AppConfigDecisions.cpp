@@ -12,6 +12,7 @@
 #include "support/FakeGateway.h"
 #include "support/FakeNetworkChangeNotifier.h"
 #include "support/FakeTime.h"
+#include "support/SettingsEdit.h"
 #include "support/TempAppStorage.h"
 
 #include <QJsonDocument>
@@ -130,9 +131,9 @@ void tst_AppConfigDecisions::syncDueFollowsTheAppState()
     user.lastSync = m_time->now().addSecs(-3600);
     QVERIFY(!m_config->checkSync());
     m_profiles->campaignEnd = m_time->now().addSecs(-60);
-    m_config->settings()->campEndedSyncTimeInterval = 60;
+    m_config->setSetting(&AppConfigVO::campEndedSyncTimeInterval, 60);
     QVERIFY(m_config->checkSync());
-    m_config->settings()->campEndedSyncTimeInterval = 61;
+    m_config->setSetting(&AppConfigVO::campEndedSyncTimeInterval, 61);
     QVERIFY(!m_config->checkSync());
 }
 
@@ -148,9 +149,10 @@ void tst_AppConfigDecisions::campaignRolloverReadsTheProfile()
 
 void tst_AppConfigDecisions::orderTypesOfTheMarketSettings()
 {
-    AppConfigVO* settings = m_config->settings();
+    SettingsEdit settings(*m_config);
     settings->orderTypeList = {orderType(10, "REG"), orderType(9, "REG"), orderType(10, "EXP")};
     settings->pupOrdertypeSort = {"EXP", "REG"};
+    settings.apply();
 
     const QVariantMap order{{"cmpgnNr", 10}, {"cmpgnYrNr", "2026"}, {"orderTyp", "EXP"}};
     QCOMPARE(m_config->getOrderType(order)->ordTyp, QString("EXP"));
@@ -171,9 +173,10 @@ void tst_AppConfigDecisions::orderTypesOfTheMarketSettings()
 
 void tst_AppConfigDecisions::userAndSettingsDecisions()
 {
-    AppConfigVO* settings = m_config->settings();
+    SettingsEdit settings(*m_config);
     settings->dlvryAddressFieldList = {QVariantMap{{"name", "city"}, {"sequence", 2}},
                                        QVariantMap{{"name", "street"}, {"sequence", 1}}};
+    settings.apply();
     QCOMPARE(m_config->getDlvryAddrsString(QVariantMap{{"street", "Main"}, {"city", "Rome"}}),
              QString("Main\nRome\n"));
     QCOMPARE(settings->dlvryAddressFieldList.first().toMap().value("name").toString(),
@@ -184,7 +187,7 @@ void tst_AppConfigDecisions::userAndSettingsDecisions()
     QCOMPARE(QJsonDocument::fromJson(m_config->getGlimraInfo().toUtf8()).object().keys(),
              QStringList({"mrktCd", "mrktLanCd"}));
 
-    settings->allowRepOptIn = "1";
+    m_config->setSetting(&AppConfigVO::allowRepOptIn, "1");
     m_profiles->optIn = "0";
     QVERIFY(!m_config->checkForOptIn());
     m_config->userVO().isRep = 1;
@@ -196,8 +199,8 @@ void tst_AppConfigDecisions::remoteLogSettings()
     IRemoteLogSettings* log = m_context->get<IRemoteLogSettings>();
     QCOMPARE(log, static_cast<IRemoteLogSettings*>(m_config));
     QVERIFY(log->hasLogSettings());
-    m_config->settings()->logReportLevel = "INFO";
-    m_config->settings()->logUserType = "REP";
+    m_config->setSetting(&AppConfigVO::logReportLevel, "INFO");
+    m_config->setSetting(&AppConfigVO::logUserType, "REP");
     m_config->userVO().isRep = 1;
     QCOMPARE(log->logReportLevel(), QString("INFO"));
     QCOMPARE(log->logUserType(), QString("REP"));
