@@ -445,14 +445,23 @@ bool AppConfigModel::checkCampainRollover() const
 
 bool AppConfigModel::checkRefreshDelay()
 {
-    return m_settings && AppConfigRules::checkRefreshDelay(*m_settings);
+    if (!m_settings)
+        return false;
+    AppConfigVO next = *m_settings;
+    const bool due = AppConfigRules::checkRefreshDelay(next);
+    setSetting(&AppConfigVO::lastRefreshDelay, next.lastRefreshDelay);
+    return due;
 }
 
 QString AppConfigModel::getDlvryAddrsString(const QVariant& address)
 {
     if (!m_settings)
         return QStringLiteral("");
-    return AppConfigRules::getDlvryAddrsString(m_settings->dlvryAddressFieldList, address);
+    // The list keeps the order it is shown in, so a later reader finds it sorted.
+    QVariantList fields = m_settings->dlvryAddressFieldList;
+    const QString text = AppConfigRules::getDlvryAddrsString(fields, address);
+    setSetting(&AppConfigVO::dlvryAddressFieldList, fields);
+    return text;
 }
 
 QString AppConfigModel::getGlimraInfo() const

@@ -13,6 +13,7 @@
 #include "support/FakeNetworkChangeNotifier.h"
 #include "support/FakeTime.h"
 #include "support/SettingsEdit.h"
+#include "support/SettingsWatch.h"
 #include "support/TempAppStorage.h"
 
 #include <QJsonDocument>
@@ -177,10 +178,14 @@ void tst_AppConfigDecisions::userAndSettingsDecisions()
     settings->dlvryAddressFieldList = {QVariantMap{{"name", "city"}, {"sequence", 2}},
                                        QVariantMap{{"name", "street"}, {"sequence", 1}}};
     settings.apply();
-    QCOMPARE(m_config->getDlvryAddrsString(QVariantMap{{"street", "Main"}, {"city", "Rome"}}),
-             QString("Main\nRome\n"));
-    QCOMPARE(settings->dlvryAddressFieldList.first().toMap().value("name").toString(),
+    const SettingsWatch watch(*m_config);
+    const QVariantMap address{{"street", "Main"}, {"city", "Rome"}};
+    QCOMPARE(m_config->getDlvryAddrsString(address), QString("Main\nRome\n"));
+    QCOMPARE(m_config->settings()->dlvryAddressFieldList.first().toMap().value("name").toString(),
              QString("street"));
+    // Sorted once, announced once.
+    QCOMPARE(m_config->getDlvryAddrsString(address), QString("Main\nRome\n"));
+    QCOMPARE(watch.changes(), QList<QStringList>{{"dlvryAddressFieldList"}});
 
     m_config->userVO().marketCode = "IT";
     m_config->userVO().langCode = "it";

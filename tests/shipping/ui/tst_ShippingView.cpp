@@ -367,7 +367,6 @@ void tst_ShippingView::deliverySections()
             settings->deliveryTypeList = {type};
         }
         settings->dateFormat = "MM/DD/YY";
-        fx.setBlockField(&FullRepOrderingVO::enableDeliveryMsgOnShipping, dateMessages);
         OrderTypeVO row = orderType("REG");
         row.calenderIndex = calenderIndex;
         row.calendarDates = {
@@ -375,6 +374,7 @@ void tst_ShippingView::deliverySections()
             QVariantMap{{"formattedCalDate", "11 March"}, {"ordsubdate", "2026-03-11T10:00:00"}}};
         settings->orderTypeList = {row};
         settings.apply();
+        fx.setBlockField(&FullRepOrderingVO::enableDeliveryMsgOnShipping, dateMessages);
     }));
     QCOMPARE(part("deliveryTypeSection")->isVisible(), typeShown);
     QCOMPARE(part("deliveryDateSection")->isVisible(), dateShown);
