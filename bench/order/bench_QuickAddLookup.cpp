@@ -189,7 +189,7 @@ struct Stage {
     {
         FullRepOrderingVO ordering;
         ordering.lineNumberLengh = converted ? 1 : 0;
-        config->settings()->fullRepOrdering = QVariant::fromValue(ordering);
+        config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(ordering));
     }
 };
 

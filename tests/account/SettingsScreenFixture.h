@@ -188,7 +188,7 @@ public:
         }
         QVERIFY(database->saveSingleRow(services));
         urls->getData();
-        config->settings()->serviceMode = AppConfigModel::SERVICE_MODE_LIVE;
+        config->setSetting(&AppConfigVO::serviceMode, AppConfigModel::SERVICE_MODE_LIVE);
     }
 
     // The link names of the clicks recorded since the start, in order.

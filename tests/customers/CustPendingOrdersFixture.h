@@ -98,7 +98,17 @@ struct CustPendingOrdersFixture {
 
     ~CustPendingOrdersFixture() { Settings::setOverride("httpIdleTimeoutMs", QVariant()); }
 
-    AppConfigVO& settings() { return *config->settings(); }
+    const AppConfigVO& settings() { return *config->settings(); }
+    template <typename T>
+    void setSetting(T AppConfigVO::*field, const std::type_identity_t<T>& value)
+    {
+        config->setSetting(field, value);
+    }
+    template <typename T>
+    void setBlockField(T FullRepOrderingVO::*field, const std::type_identity_t<T>& value)
+    {
+        config->setFullRepOrderingSetting(field, value);
+    }
 
     void serve(const QString& service, const QByteArray& body, int status = 200)
     {

@@ -285,7 +285,7 @@ int runBrochures(Progress& progress)
     world.startUp();
     if (!world.config->settings())
         return fail("start", QStringLiteral("no market settings"));
-    world.config->settings()->serviceURL = gateway.url("/services").toString();
+    world.config->setSetting(&AppConfigVO::serviceURL, gateway.url("/services").toString());
     QObject listener;
     bool complete = false;
     world.bus.on(BrochureModelEvents::BROCHURE_LOAD_COMPLETE, &listener,

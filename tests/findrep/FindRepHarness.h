@@ -149,7 +149,17 @@ struct FindRepHarness {
         PersistenceModel::unload();
     }
 
-    AppConfigVO& settings() { return *config->settings(); }
+    const AppConfigVO& settings() { return *config->settings(); }
+    template <typename T>
+    void setSetting(T AppConfigVO::*field, const std::type_identity_t<T>& value)
+    {
+        config->setSetting(field, value);
+    }
+    template <typename T>
+    void setBlockField(T FullRepOrderingVO::*field, const std::type_identity_t<T>& value)
+    {
+        config->setFullRepOrderingSetting(field, value);
+    }
 
     void writeAsset(const QString& path, const QByteArray& contents)
     {

@@ -17,6 +17,7 @@
 #include "forms/model/MobileFormItemBase.h"
 #include "support/BusRecorder.h"
 #include "support/FakeGateway.h"
+#include "support/SettingsEdit.h"
 #include "support/TempAppStorage.h"
 
 #include <QCoreApplication>
@@ -86,11 +87,12 @@ public:
         m_gateway = std::make_unique<FakeGateway>();
         if (!m_gateway->start())
             return false;
-        AppConfigVO& options = settings();
-        options.serviceMode = QStringLiteral("LIVE");
-        options.addressLoc = m_gateway->url(QStringLiteral("/ref/")).toString();
-        options.addressDataFileLastUpdate = QStringLiteral("2026-01-20");
-        options.useProvidedAddressData = QStringLiteral("1");
+        SettingsEdit options(*m_config);
+        options->serviceMode = QStringLiteral("LIVE");
+        options->addressLoc = m_gateway->url(QStringLiteral("/ref/")).toString();
+        options->addressDataFileLastUpdate = QStringLiteral("2026-01-20");
+        options->useProvidedAddressData = QStringLiteral("1");
+        options.apply();
         const UserVO& user = m_config->userVO();
         m_gateway->serve(QStringLiteral("/ref/addrData_") + user.marketCode + "_" + user.langCode +
                              ".gz",
@@ -109,7 +111,12 @@ public:
     EventBus& bus() { return *m_bus; }
     BusRecorder& recorder() { return *m_recorder; }
     AppConfigModel& config() { return *m_config; }
-    AppConfigVO& settings() { return *m_config->settings(); }
+    const AppConfigVO& settings() { return *m_config->settings(); }
+    template <typename T>
+    void setSetting(T AppConfigVO::*field, const std::type_identity_t<T>& value)
+    {
+        m_config->setSetting(field, value);
+    }
 
     void setMarket(const QString& market, const QString& language = QStringLiteral("en"),
                    bool isRep = false)

@@ -73,7 +73,12 @@ public:
         user.isRep = 1;
     }
 
-    FullRepOrderingVO& ordering() { return *config->settings()->fullRepOrderingBlock(); }
+    const FullRepOrderingVO& ordering() { return *config->settings()->fullRepOrderingBlock(); }
+    template <typename T>
+    void setBlockField(T FullRepOrderingVO::*field, const std::type_identity_t<T>& value)
+    {
+        config->setFullRepOrderingSetting(field, value);
+    }
 
     // Waits until n requests in all were answered and read.
     bool settle(int requests)

@@ -96,7 +96,12 @@ struct PendingOrdersFixture {
         return model;
     }
 
-    FullRepOrderingVO& block() { return *config->settings()->fullRepOrderingBlock(); }
+    const FullRepOrderingVO& block() { return *config->settings()->fullRepOrderingBlock(); }
+    template <typename T>
+    void setBlockField(T FullRepOrderingVO::*field, const std::type_identity_t<T>& value)
+    {
+        config->setFullRepOrderingSetting(field, value);
+    }
 
     // Waits for n requests and for their answers to be read.
     bool settle(int requests)

@@ -130,7 +130,12 @@ struct SocialProfileFixture {
         storage.reset();
     }
 
-    AppConfigVO& settings() { return *config->settings(); }
+    const AppConfigVO& settings() { return *config->settings(); }
+    template <typename T>
+    void setSetting(T AppConfigVO::*field, const std::type_identity_t<T>& value)
+    {
+        config->setSetting(field, value);
+    }
 
     // Waits for n requests in all and for their answers to be read.
     bool settle(int requests)

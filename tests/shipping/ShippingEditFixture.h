@@ -83,8 +83,8 @@ struct ShippingEditFixture {
         settings.serviceMode = "LIVE";
         settings.fullRepOrdering = QVariant::fromValue(FullRepOrderingVO());
         harness->config->setSettings(settings);
-        block().pupSearchRadiusMax = 50;
-        block().pupSearchRadiusIncrement = 10;
+        setBlockField(&FullRepOrderingVO::pupSearchRadiusMax, 50);
+        setBlockField(&FullRepOrderingVO::pupSearchRadiusIncrement, 10);
         UserVO& user = harness->config->userVO();
         user.marketCode = "FR";
         user.langCode = "fr";
@@ -99,7 +99,15 @@ struct ShippingEditFixture {
         return true;
     }
 
-    FullRepOrderingVO& block() { return *harness->config->settings()->fullRepOrderingBlock(); }
+    const FullRepOrderingVO& block()
+    {
+        return *harness->config->settings()->fullRepOrderingBlock();
+    }
+    template <typename T>
+    void setBlockField(T FullRepOrderingVO::*field, const std::type_identity_t<T>& value)
+    {
+        harness->config->setFullRepOrderingSetting(field, value);
+    }
     FakeGateway& gateway() { return harness->gateway; }
     QString text(const QString& key) const
     {

@@ -195,8 +195,8 @@ struct WishlistHarness {
 
     void setDefaultCampaign(const QString& year, const QString& number)
     {
-        appConfig->settings()->defaultCampaign =
-            QVariantMap{{"campaign_year", year}, {"campaign_num", number}};
+        appConfig->setSetting(&AppConfigVO::defaultCampaign,
+                              QVariantMap{{"campaign_year", year}, {"campaign_num", number}});
     }
 
     // Waits until the gateway has n requests in all and every answer has been read.

@@ -187,8 +187,7 @@ void LoginModel::onText(const GatewayCall& call, const ServiceResult& result)
 
 void LoginModel::takeToken(const QJsonObject& auth)
 {
-    if (AppConfigVO* settings = m_config->settings())
-        settings->tokenDate = Clock::current().now();
+    m_config->setSetting(&AppConfigVO::tokenDate, Clock::current().now());
     m_config->userVO().token = textOf(auth, "token");
 }
 

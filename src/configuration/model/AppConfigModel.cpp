@@ -177,9 +177,10 @@ void AppConfigModel::initAppConfig(const QByteArray& body)
                            NO_ERROR_NUMBER);
         return;
     }
-    replaceSettings(result.settings);
-    m_user.maxSearchResults = result.settings.maxSearchResults;
+    // Formatting values first: screens redrawn at the announcement format with the new ones.
     AppConfigParser::publish(result);
+    m_user.maxSearchResults = result.settings.maxSearchResults;
+    replaceSettings(result.settings);
     saveData();
     bus()->raise(AppDataEvent::APP_CONFIG_LOADED);
 }
@@ -206,11 +207,11 @@ bool AppConfigModel::getData()
     AppConfigVO restored = *stored;
     if (!restored.fullRepOrderingBlock())
         restored.fullRepOrdering = QVariant::fromValue(FullRepOrderingVO());
-    replaceSettings(restored);
-    AppConfigParser::pushFormatting(*m_settings);
-    AppConstants::ASPECT_RATIO_SPREAD = m_settings->brochureAspectRatio;
-    if (m_settings->fullRepOrderingBlock()->supportFullRepOrdering == 1 && m_user.isRep == 1)
+    AppConfigParser::pushFormatting(restored);
+    AppConstants::ASPECT_RATIO_SPREAD = restored.brochureAspectRatio;
+    if (restored.fullRepOrderingBlock()->supportFullRepOrdering == 1 && m_user.isRep == 1)
         AppConstants::supportFullRepOrd = true;
+    replaceSettings(restored);
     return true;
 }
 
@@ -444,14 +445,23 @@ bool AppConfigModel::checkCampainRollover() const
 
 bool AppConfigModel::checkRefreshDelay()
 {
-    return m_settings && AppConfigRules::checkRefreshDelay(*m_settings);
+    if (!m_settings)
+        return false;
+    AppConfigVO next = *m_settings;
+    const bool due = AppConfigRules::checkRefreshDelay(next);
+    setSetting(&AppConfigVO::lastRefreshDelay, next.lastRefreshDelay);
+    return due;
 }
 
 QString AppConfigModel::getDlvryAddrsString(const QVariant& address)
 {
     if (!m_settings)
         return QStringLiteral("");
-    return AppConfigRules::getDlvryAddrsString(m_settings->dlvryAddressFieldList, address);
+    // The list keeps the order it is shown in, so a later reader finds it sorted.
+    QVariantList fields = m_settings->dlvryAddressFieldList;
+    const QString text = AppConfigRules::getDlvryAddrsString(fields, address);
+    setSetting(&AppConfigVO::dlvryAddressFieldList, fields);
+    return text;
 }
 
 QString AppConfigModel::getGlimraInfo() const

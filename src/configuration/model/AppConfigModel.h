@@ -15,7 +15,10 @@
 #include <QString>
 #include <QVariantMap>
 
+#include <cmath>
 #include <optional>
+#include <type_traits>
+#include <utility>
 
 class EncryptedLocalDataModel;
 class IItemCatalogueState;
@@ -81,11 +84,32 @@ public:
     parseFieldsList(const QJsonValue& fields,
                     const std::optional<QStringList>& allowedNames = std::nullopt,
                     FieldListParser::Failure* failure = nullptr);
-    // nullptr until the settings file was read or the stored row restored. A field written
-    // through the pointer notifies nobody; a whole record goes through setSettings.
-    AppConfigVO* settings() { return m_settings ? &*m_settings : nullptr; }
+    // nullptr until the settings file was read or the stored row restored. Read-only, so that
+    // every change goes through a setter below and screens bound to a field hear of it.
     const AppConfigVO* settings() const { return m_settings ? &*m_settings : nullptr; }
     void setSettings(const AppConfigVO& settings) { replaceSettings(settings); }
+    // One field: a new value announces settingsChanged, the same value (or no record yet)
+    // changes nothing.
+    template <typename T>
+    void setSetting(T AppConfigVO::*field, const std::type_identity_t<T>& value)
+    {
+        if (!m_settings || sameValue((*m_settings).*field, value))
+            return;
+        (*m_settings).*field = value;
+        emit settingsChanged();
+    }
+    // One field of the full ordering block, as setSetting; nothing while the market sent none.
+    template <typename T>
+    void setFullRepOrderingSetting(T FullRepOrderingVO::*field,
+                                   const std::type_identity_t<T>& value)
+    {
+        const FullRepOrderingVO* current =
+            m_settings ? std::as_const(*m_settings).fullRepOrderingBlock() : nullptr;
+        if (!current || sameValue(current->*field, value))
+            return;
+        m_settings->fullRepOrderingBlock()->*field = value;
+        emit settingsChanged();
+    }
 
     // ---- User record ---------------------------------------------------------------------
     // The one user record, read and written in place by every feature.
@@ -175,8 +199,8 @@ public:
     int logUserKind() const override { return m_user.isRep; }
 
 Q_SIGNALS:
-    // The settings record changed: a load, a restore, the settings file, the service URL list
-    // or a reset gave it other values. Screens showing a setting read it again.
+    // The settings record changed: a load, a restore, the settings file, the service URL list,
+    // a reset or one of the setters gave it other values. Screens showing a setting read it again.
     void settingsChanged();
 
 protected:
@@ -185,6 +209,18 @@ protected:
     void onCallFailed(const GatewayCall& call, const ServiceFailure& failure) override;
 
 private:
+    // A missing text and the empty text are different values of a setting; a number that is
+    // not a number stays the same value.
+    template <typename T>
+    static bool sameValue(const T& current, const T& next)
+    {
+        if constexpr (std::is_same_v<T, QString>)
+            return current == next && current.isNull() == next.isNull();
+        else if constexpr (std::is_floating_point_v<T>)
+            return current == next || (std::isnan(current) && std::isnan(next));
+        else
+            return current == next;
+    }
     void replaceSettings(const std::optional<AppConfigVO>& next);
     void initXMLConfig(const QDomDocument& file);
     void parseServiceXML(const QDomDocument& list);

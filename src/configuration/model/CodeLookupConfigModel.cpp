@@ -104,8 +104,7 @@ void CodeLookupConfigModel::initCodeLookupXML(const QDomDocument& file)
 // The levels go into the market settings at once and stay whatever the rest of the load does.
 void CodeLookupConfigModel::loadLogDetails(const QDomElement& crashReports)
 {
-    AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
-    if (!settings) {
+    if (!m_appConfig || !m_appConfig->settings()) {
         reportResultError(LOAD_LOG_DETAILS, QStringLiteral("No market settings to write to"),
                           NO_ERROR_NUMBER);
         return;
@@ -113,9 +112,9 @@ void CodeLookupConfigModel::loadLogDetails(const QDomElement& crashReports)
     const GatewayConfigReader::CrashLevels levels =
         GatewayConfigReader::crashLevels(crashReports, marketCode());
     if (levels.userType)
-        settings->logUserType = *levels.userType;
+        m_appConfig->setSetting(&AppConfigVO::logUserType, *levels.userType);
     if (levels.reportLevel)
-        settings->logReportLevel = *levels.reportLevel;
+        m_appConfig->setSetting(&AppConfigVO::logReportLevel, *levels.reportLevel);
 }
 
 void CodeLookupConfigModel::createRepStatusCode(const QDomElement& accessLocalCodes)

@@ -580,8 +580,8 @@ void CustPendingOrderModel::resetModel()
     m_lastUpdated = 0;
     m_store.deleteAll();
     m_list.clear();
-    if (AppConfigVO* settings = m_config ? m_config->settings() : nullptr)
-        settings->custPendingOrderLastUpdate = QString();
+    if (m_config)
+        m_config->setSetting(&AppConfigVO::custPendingOrderLastUpdate, QString());
     emit changed();
 }
 

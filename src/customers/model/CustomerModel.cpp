@@ -363,7 +363,7 @@ void CustomerModel::loadCustomerAttribute()
 
 void CustomerModel::onAttributes(const GatewayAnswer& answer)
 {
-    AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
+    const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
     const QJsonValue fields = answer.value(QStringLiteral("fields"));
     if (settings && !fields.isUndefined()) {
         FieldListParser::Failure failure = FieldListParser::Failure::None;
@@ -376,7 +376,7 @@ void CustomerModel::onAttributes(const GatewayAnswer& answer)
                                QStringLiteral("0"));
             return;
         }
-        settings->customerProfileFieldList = std::move(form);
+        m_appConfig->setSetting(&AppConfigVO::customerProfileFieldList, form);
         m_appConfig->saveData();
     }
     raise(CustomerModelEvent::CUSTOMER_ATTRIBUTE_LOADED);

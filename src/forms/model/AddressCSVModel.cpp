@@ -79,7 +79,7 @@ void AddressCSVModel::wire(Context& context)
 
 // ---- Settings and market -------------------------------------------------------------------
 
-AppConfigVO* AddressCSVModel::settings() const
+const AppConfigVO* AddressCSVModel::settings() const
 {
     return m_appConfig ? m_appConfig->settings() : nullptr;
 }
@@ -147,9 +147,8 @@ void AddressCSVModel::parseAddresses(const QString& text)
         raise(AddressCSVEvent::ADDRESS_CSV_DATA_LOADED_ERROR);
         return;
     }
-    AppConfigVO* options = settings();
-    if (table.headerColumns() > PLAIN_COLUMNS && options) {
-        options->useGoogleAPI = 0;
+    if (table.headerColumns() > PLAIN_COLUMNS && settings()) {
+        m_appConfig->setSetting(&AppConfigVO::useGoogleAPI, 0);
         m_appConfig->saveData();
     }
     const int key = isMarketIN() ? TOP_KEY_IN : TOP_KEY;

@@ -129,7 +129,7 @@ private:
     QString current(int column) const;
     void raise(const EventKey& key);
 
-    AppConfigVO* settings() const;
+    const AppConfigVO* settings() const;
     QString market() const;
     bool isMarketIN() const;
     bool isMarketPL() const;

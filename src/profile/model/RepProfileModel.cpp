@@ -253,21 +253,19 @@ void RepProfileModel::readProfile(const QJsonObject& data)
 // In memory only: the market settings are stored with the order types.
 void RepProfileModel::applyAccountSettings(const RepProfileVO& record)
 {
-    AppConfigVO* current = settings();
-    if (!current)
+    if (!m_appConfig)
         return;
     static const QStringList withoutAppointments{QStringLiteral("REP"), QStringLiteral("DIV"),
                                                  QStringLiteral("RM")};
     if (withoutAppointments.contains(record.acctTyp))
-        current->enableFieldApptmt = 0;
-    FullRepOrderingVO* block = current->fullRepOrderingBlock();
-    if (record.acctStusCd == QLatin1String("R") && block)
-        block->allowQuickPay = 0;
+        m_appConfig->setSetting(&AppConfigVO::enableFieldApptmt, 0);
+    if (record.acctStusCd == QLatin1String("R"))
+        m_appConfig->setFullRepOrderingSetting(&FullRepOrderingVO::allowQuickPay, 0);
 }
 
 void RepProfileModel::readDeliveryTypes(const QJsonObject& data)
 {
-    AppConfigVO* current = settings();
+    const AppConfigVO* current = settings();
     if (!data.contains(u"deliveryTypeList") || !current)
         return;
     const FullRepOrderingVO* block = current->fullRepOrderingBlock();
@@ -275,8 +273,10 @@ void RepProfileModel::readDeliveryTypes(const QJsonObject& data)
     options.datesDisabled = block ? block->disableDeliveryDates != 0 : true;
     options.daysText = text(QStringLiteral("io_ltdt_time_days"));
     options.locale = appLocale();
-    current->deliveryTypeList = DeliveryTypeListBuilder::build(
-        ProfileJson::listOf(data, QStringLiteral("deliveryTypeList")), options);
+    m_appConfig->setSetting(
+        &AppConfigVO::deliveryTypeList,
+        DeliveryTypeListBuilder::build(
+            ProfileJson::listOf(data, QStringLiteral("deliveryTypeList")), options));
 }
 
 // The list is replaced only once it is built whole, so a faulty entry keeps the old one.
@@ -284,7 +284,7 @@ void RepProfileModel::readOrderTypes(const QJsonObject& data)
 {
     if (!data.contains(u"opportunity"))
         return;
-    AppConfigVO* current = settings();
+    const AppConfigVO* current = settings();
     const FullRepOrderingVO* block = current ? current->fullRepOrderingBlock() : nullptr;
     OrderTypeListBuilder::Options options;
     options.campaignPrefix = text(QStringLiteral("brochure_label_campaign"));
@@ -301,10 +301,11 @@ void RepProfileModel::readOrderTypes(const QJsonObject& data)
     m_record.oppurCampaignArr = built.oppurCampaignArr;
     if (!current)
         return;
-    current->orderTypeList =
+    m_appConfig->setSetting(
+        &AppConfigVO::orderTypeList,
         current->pupOrdertypeSort.isEmpty()
             ? built.orderTypes
-            : m_appConfig->sortOrderTypeWithKeyList(built.orderTypes, built.itemCampaignArr);
+            : m_appConfig->sortOrderTypeWithKeyList(built.orderTypes, built.itemCampaignArr));
     m_appConfig->saveData();
 }
 
@@ -321,7 +322,7 @@ QString RepProfileModel::appLocale() const
     return Utils::getAppLocale(user.langCode, user.marketCode);
 }
 
-AppConfigVO* RepProfileModel::settings() const
+const AppConfigVO* RepProfileModel::settings() const
 {
     return m_appConfig ? m_appConfig->settings() : nullptr;
 }

@@ -136,7 +136,7 @@ private:
     bool awaitsOutageCheck(const QJsonObject& profile);
     QString text(const QString& key) const;
     QString appLocale() const;
-    AppConfigVO* settings() const;
+    const AppConfigVO* settings() const;
 
     AppConfigModel* m_appConfig = nullptr;
     CodeLookupConfigModel* m_codeLookup = nullptr;

@@ -143,8 +143,7 @@ void AppResets::resetAppForLogin()
     user.devKey = previous.devKey;
     user.appVersion = previous.appVersion;
     // The address data are fetched again for the new representative.
-    if (AppConfigVO* settings = config.settings())
-        settings->addressDataFileLastUpdate = QStringLiteral("");
+    config.setSetting(&AppConfigVO::addressDataFileLastUpdate, QStringLiteral(""));
     config.saveUserData();
     m_data->deleteAllLocalData(true);
     LocalDataReset::deleteAllImages();

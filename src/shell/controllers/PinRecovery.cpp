@@ -174,9 +174,9 @@ void PinRecovery::refreshMenu()
 void PinRecovery::saveSettings(int isSkipPin, int enableDisablePin)
 {
     AppConfigModel& config = *state().config;
-    if (AppConfigVO* settings = config.settings()) {
-        settings->isSkipPin = isSkipPin;
-        settings->enableDisablePin = enableDisablePin;
-        config.saveData();
-    }
+    if (!config.settings())
+        return;
+    config.setSetting(&AppConfigVO::isSkipPin, isSkipPin);
+    config.setSetting(&AppConfigVO::enableDisablePin, enableDisablePin);
+    config.saveData();
 }

@@ -196,8 +196,7 @@ void SetupCompletion::onLaunchCustomerBrochure()
 
 void SetupCompletion::stampLastRefresh()
 {
-    if (AppConfigVO* settings = state().config->settings())
-        settings->lastRefreshDelay = Clock::current().now();
+    state().config->setSetting(&AppConfigVO::lastRefreshDelay, Clock::current().now());
 }
 
 void SetupCompletion::addLockListeners()

@@ -4,6 +4,7 @@
 #include "core/events/AppDataEvent.h"
 #include "core/events/AppErrorEvent.h"
 #include "core/events/LogEvent.h"
+#include "support/SettingsWatch.h"
 
 #include <QJsonDocument>
 
@@ -183,6 +184,7 @@ void tst_LoginModel::signInAnswers()
     QFETCH(QVariantMap, data);
     QFETCH(QStringList, user);
     f->serve("/login", {Response::json(answer, status)});
+    const SettingsWatch watch(*f->config);
     run(Operation::SignIn);
 
     const Event outcome = onlyOutcome();
@@ -193,6 +195,7 @@ void tst_LoginModel::signInAnswers()
     const bool stored = user.last() != "tok-old";
     QCOMPARE(record.password, stored ? QString("typed-pass") : QString("stored-pass"));
     QCOMPARE(f->config->settings()->tokenDate.isValid(), stored);
+    QCOMPARE(watch.changesOf({"tokenDate"}).size(), stored ? 1 : 0);
     QCOMPARE(f->gateway.requestCount(), 1);
 }
 
@@ -227,6 +230,14 @@ void tst_LoginModel::acceptedSignInIsStored()
     QCOMPARE(users.first().password, QString("typed-pass"));
     QCOMPARE(users.first().token, QString("tok-new"));
     QCOMPARE(f->config->settings()->tokenDate, f->time.now());
+
+    // A new token at the same moment stamps the same time: nothing to announce.
+    const SettingsWatch watch(*f->config);
+    f->recorder.clear();
+    f->serve("/login", {Response::json(SIGNED_IN)});
+    run(Operation::SignIn);
+    QTRY_VERIFY(f->recorder.contains(AppDataEvent::LOGIN_SUCCESS));
+    QCOMPARE(watch.changesOf({"tokenDate"}), QList<QStringList>());
 }
 
 void tst_LoginModel::transportFailureIsOnlyANetworkError_data()
@@ -311,8 +322,8 @@ void tst_LoginModel::requestBodies()
     QFETCH(int, rolloutComplete);
     QFETCH(QString, path);
     QFETCH(QJsonObject, expected);
-    f->config->settings()->enableZantMarket = enableZantMarket;
-    f->config->settings()->isZantRolloutComplete = rolloutComplete;
+    f->config->setSetting(&AppConfigVO::enableZantMarket, enableZantMarket);
+    f->config->setSetting(&AppConfigVO::isZantRolloutComplete, rolloutComplete);
     f->serve(path, {Response::json("{}")});
     run(operation);
     QVERIFY(f->gateway.waitForRequests(1));

@@ -77,8 +77,8 @@ QList<FakeGateway::Request> tst_TokenRenewal::renewals() const
 
 void tst_TokenRenewal::renewalSignsInWithStoredCredentials()
 {
-    f->config->settings()->enableZantMarket = 1;
-    f->config->settings()->isZantRolloutComplete = 1;
+    f->config->setSetting(&AppConfigVO::enableZantMarket, 1);
+    f->config->setSetting(&AppConfigVO::isZantRolloutComplete, 1);
     serveModels();
     f->serve("/login", {Response::json(RENEWED)});
     f->first->load();

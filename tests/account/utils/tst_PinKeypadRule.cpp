@@ -269,7 +269,7 @@ void tst_PinKeypadRule::skipLinkAtStart()
 {
     QFETCH(int, isSkipPin);
     QFETCH(bool, shown);
-    m_fixture->config->settings()->isSkipPin = isSkipPin;
+    m_fixture->config->setSetting(&AppConfigVO::isSkipPin, isSkipPin);
     auto* rule = m_fixture->context->create<PinKeypadRule>(m_owner.get());
     QCOMPARE(rule->skipLinkAtStart(), shown);
 

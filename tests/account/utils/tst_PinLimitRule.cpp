@@ -175,11 +175,10 @@ void tst_PinLimitRule::entries()
     QFETCH(QStringList, expected);
     QFETCH(int, count);
 
-    AppConfigVO* settings = m_fixture->config->settings();
     if (limit != NO_BLOCK) {
         FullRepOrderingVO block;
         block.maxRetriesForInvalidPIN = limit;
-        settings->fullRepOrdering = QVariant::fromValue(block);
+        m_fixture->config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
     }
     m_fixture->config->userVO().pin = storedPin;
     m_fixture->config->saveUserData();
@@ -218,7 +217,7 @@ void tst_PinLimitRule::startAtTheLimit()
     QFETCH(bool, atLimit);
     FullRepOrderingVO block;
     block.maxRetriesForInvalidPIN = limit;
-    m_fixture->config->settings()->fullRepOrdering = QVariant::fromValue(block);
+    m_fixture->config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
     PersistenceModel::setValue(PinAttemptLimit::RESETUP_PIN_KEY, true);
     AppConstants::IS_RESETUP_PIN_AFTER_MAX_PIN_ATTEMPT = true;
     m_fixture->config->setPinAttemptCount(count);
@@ -310,7 +309,7 @@ void tst_PinLimitRule::links()
     QFETCH(bool, forgot);
     QFETCH(bool, skip);
 
-    m_fixture->config->settings()->isSkipPin = isSkipPin;
+    m_fixture->config->setSetting(&AppConfigVO::isSkipPin, isSkipPin);
     makePad()->setInstanceName(name);
     QCOMPARE(m_rule->hasForgotPinLink(), forgot);
     QCOMPARE(m_rule->hasSkipLink(), skip);

@@ -227,7 +227,8 @@ void tst_AddOnStepsDemo::walkTheSteps()
     while (navigator->activeViewClass() != QStringLiteral("OrderSummaryView"))
         navigator->popView();
     waitFor("OrderSummaryView");
-    app.context->get<AppConfigModel>()->settings()->fullRepOrderingBlock()->supportDemoBrochure = 0;
+    app.context->get<AppConfigModel>()->setFullRepOrderingSetting(
+        &FullRepOrderingVO::supportDemoBrochure, 0);
     const double demoItems = detail()->demoItmCount;
     navigator->pushView(
         "DemoOffersListView",

@@ -12,6 +12,8 @@
 #include "support/FakeGateway.h"
 #include "support/FakeNetworkChangeNotifier.h"
 #include "support/FakeTime.h"
+#include "support/SettingsEdit.h"
+#include "support/SettingsWatch.h"
 #include "support/TempAppStorage.h"
 
 #include <QJsonDocument>
@@ -130,9 +132,9 @@ void tst_AppConfigDecisions::syncDueFollowsTheAppState()
     user.lastSync = m_time->now().addSecs(-3600);
     QVERIFY(!m_config->checkSync());
     m_profiles->campaignEnd = m_time->now().addSecs(-60);
-    m_config->settings()->campEndedSyncTimeInterval = 60;
+    m_config->setSetting(&AppConfigVO::campEndedSyncTimeInterval, 60);
     QVERIFY(m_config->checkSync());
-    m_config->settings()->campEndedSyncTimeInterval = 61;
+    m_config->setSetting(&AppConfigVO::campEndedSyncTimeInterval, 61);
     QVERIFY(!m_config->checkSync());
 }
 
@@ -148,9 +150,10 @@ void tst_AppConfigDecisions::campaignRolloverReadsTheProfile()
 
 void tst_AppConfigDecisions::orderTypesOfTheMarketSettings()
 {
-    AppConfigVO* settings = m_config->settings();
+    SettingsEdit settings(*m_config);
     settings->orderTypeList = {orderType(10, "REG"), orderType(9, "REG"), orderType(10, "EXP")};
     settings->pupOrdertypeSort = {"EXP", "REG"};
+    settings.apply();
 
     const QVariantMap order{{"cmpgnNr", 10}, {"cmpgnYrNr", "2026"}, {"orderTyp", "EXP"}};
     QCOMPARE(m_config->getOrderType(order)->ordTyp, QString("EXP"));
@@ -171,20 +174,25 @@ void tst_AppConfigDecisions::orderTypesOfTheMarketSettings()
 
 void tst_AppConfigDecisions::userAndSettingsDecisions()
 {
-    AppConfigVO* settings = m_config->settings();
+    SettingsEdit settings(*m_config);
     settings->dlvryAddressFieldList = {QVariantMap{{"name", "city"}, {"sequence", 2}},
                                        QVariantMap{{"name", "street"}, {"sequence", 1}}};
-    QCOMPARE(m_config->getDlvryAddrsString(QVariantMap{{"street", "Main"}, {"city", "Rome"}}),
-             QString("Main\nRome\n"));
-    QCOMPARE(settings->dlvryAddressFieldList.first().toMap().value("name").toString(),
+    settings.apply();
+    const SettingsWatch watch(*m_config);
+    const QVariantMap address{{"street", "Main"}, {"city", "Rome"}};
+    QCOMPARE(m_config->getDlvryAddrsString(address), QString("Main\nRome\n"));
+    QCOMPARE(m_config->settings()->dlvryAddressFieldList.first().toMap().value("name").toString(),
              QString("street"));
+    // Sorted once, announced once.
+    QCOMPARE(m_config->getDlvryAddrsString(address), QString("Main\nRome\n"));
+    QCOMPARE(watch.changes(), QList<QStringList>{{"dlvryAddressFieldList"}});
 
     m_config->userVO().marketCode = "IT";
     m_config->userVO().langCode = "it";
     QCOMPARE(QJsonDocument::fromJson(m_config->getGlimraInfo().toUtf8()).object().keys(),
              QStringList({"mrktCd", "mrktLanCd"}));
 
-    settings->allowRepOptIn = "1";
+    m_config->setSetting(&AppConfigVO::allowRepOptIn, "1");
     m_profiles->optIn = "0";
     QVERIFY(!m_config->checkForOptIn());
     m_config->userVO().isRep = 1;
@@ -196,8 +204,8 @@ void tst_AppConfigDecisions::remoteLogSettings()
     IRemoteLogSettings* log = m_context->get<IRemoteLogSettings>();
     QCOMPARE(log, static_cast<IRemoteLogSettings*>(m_config));
     QVERIFY(log->hasLogSettings());
-    m_config->settings()->logReportLevel = "INFO";
-    m_config->settings()->logUserType = "REP";
+    m_config->setSetting(&AppConfigVO::logReportLevel, "INFO");
+    m_config->setSetting(&AppConfigVO::logUserType, "REP");
     m_config->userVO().isRep = 1;
     QCOMPARE(log->logReportLevel(), QString("INFO"));
     QCOMPARE(log->logUserType(), QString("REP"));

@@ -27,7 +27,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <limits>
 #include <memory>
+
+// One write through the model's setters; what it reads back is the written field.
+struct SettingWrite {
+    std::function<void(AppConfigModel&)> write;
+    std::function<QString(const AppConfigVO&)> read;
+};
+Q_DECLARE_METATYPE(SettingWrite)
 
 namespace {
 class FakeSyncState : public Bean, public ISyncState {
@@ -85,6 +94,8 @@ private Q_SLOTS:
     void restoredSettingsPushTheirValues();
     void copyConfigPropertiesTakesKnownKeys();
     void settingsChangesNotify();
+    void fieldWritesNotify_data();
+    void fieldWritesNotify();
 
 private:
     void startContext();
@@ -475,7 +486,7 @@ void tst_AppConfigModel::unsupportedLists()
     if (body.size() > HttpCall::maxBytes(HttpCall::Kind::List))
         Settings::setOverride("maxListBytes", body.size());
     loadSettingsFile();
-    m_config->settings()->serviceURLVersion = version;
+    m_config->setSetting(&AppConfigVO::serviceURLVersion, version);
     const AppConfigVO before = *m_config->settings();
     const QString codeBefore = AppConstants::API_ERROR_CODE;
 
@@ -793,18 +804,22 @@ void tst_AppConfigModel::copyConfigPropertiesTakesKnownKeys()
 }
 
 // A screen left open under a load, a restore or a reset hears that the settings changed, and
-// reads the new values; a load that changes nothing, or fails, says nothing.
+// reads the new values, prices formatted the new way; a load that changes nothing, or fails,
+// says nothing.
 void tst_AppConfigModel::settingsChangesNotify()
 {
     buildMapFor("AU");
     QSignalSpy changed(m_config, &AppConfigModel::settingsChanged);
     QStringList heard;
-    connect(m_config, &AppConfigModel::settingsChanged, this,
-            [&] { heard.append(m_config->settings()->showPrice); });
+    QStringList formats;
+    connect(m_config, &AppConfigModel::settingsChanged, this, [&] {
+        heard.append(m_config->settings()->showPrice);
+        formats.append(Utils::currencyFormat);
+    });
     const QByteArray priced(R"({"getAppConfigResp":{"appConfig":{"updatedAt":"2024-01-01",)"
                             R"("showPrice":"1","showTotals":"1"}}})");
     const QByteArray unpriced(R"({"getAppConfigResp":{"appConfig":{"updatedAt":"2024-01-01",)"
-                              R"("showPrice":"0","showTotals":"1"}}})");
+                              R"("showPrice":"0","showTotals":"1","currencyFormat":"€%.2f"}}})");
     const auto load = [&](const QByteArray& body) {
         m_gateway->serve("/conf/cfg/getAppConfig", FakeGateway::Response::json(body));
         m_recorder->clear();
@@ -817,6 +832,7 @@ void tst_AppConfigModel::settingsChangesNotify()
     QCOMPARE(heard, QStringList{"1"});
     QVERIFY(load(unpriced));
     QCOMPARE(heard, (QStringList{"1", "0"}));
+    QCOMPARE(formats, (QStringList{"", "€%.2f"}));
     QCOMPARE(m_config->settings()->showTotals, QString("0"));
     QVERIFY(load(unpriced));
     QCOMPARE(changed.count(), 2);
@@ -829,9 +845,104 @@ void tst_AppConfigModel::settingsChangesNotify()
     m_config->resetSettings();
     QCOMPARE(changed.count(), 3);
     QCOMPARE(heard.last(), QString(""));
+    Utils::currencyFormat = QStringLiteral("£%.2f");
     QVERIFY(m_config->getData());
+    QCOMPARE(formats.last(), QString("€%.2f"));
     QCOMPARE(heard.last(), QString("0"));
     QCOMPARE(changed.count(), 4);
+}
+
+// A field written through a setter is announced once, with the new value already in place; the
+// same value again, a block field while the market sent no block, or no record at all, says
+// nothing.
+void tst_AppConfigModel::fieldWritesNotify_data()
+{
+    QTest::addColumn<bool>("withBlock");
+    QTest::addColumn<SettingWrite>("change");
+    QTest::addColumn<int>("announcements");
+    QTest::addColumn<QString>("readBack");
+
+    const auto text = [](const QString& value) {
+        return SettingWrite{
+            [value](AppConfigModel& c) { c.setSetting(&AppConfigVO::showPrice, value); },
+            [](const AppConfigVO& s) { return s.showPrice; }};
+    };
+    const auto number = [](int value) {
+        return SettingWrite{
+            [value](AppConfigModel& c) { c.setSetting(&AppConfigVO::enableDisablePin, value); },
+            [](const AppConfigVO& s) { return QString::number(s.enableDisablePin); }};
+    };
+    const auto block = [](int value) {
+        return SettingWrite{[value](AppConfigModel& c) {
+                                c.setFullRepOrderingSetting(&FullRepOrderingVO::allowQuickPay,
+                                                            value);
+                            },
+                            [](const AppConfigVO& s) {
+                                const FullRepOrderingVO* b = s.fullRepOrderingBlock();
+                                return b ? QString::number(b->allowQuickPay) : QString("none");
+                            }};
+    };
+    const SettingWrite list{[](AppConfigModel& c) {
+                                OrderTypeVO type;
+                                type.ordTyp = "REG";
+                                type.cmpgnNr = 3;
+                                type.cmpgnYrNr = 2026;
+                                c.setSetting(&AppConfigVO::orderTypeList, {type});
+                            },
+                            [](const AppConfigVO& s) { return s.orderTypeList.value(0).ordTyp; }};
+    const SettingWrite missingText{
+        [](AppConfigModel& c) { c.setSetting(&AppConfigVO::marketId, QString()); },
+        [](const AppConfigVO& s) { return s.marketId.isNull() ? QString("null") : s.marketId; }};
+    const SettingWrite notANumber{
+        [](AppConfigModel& c) {
+            c.setSetting(&AppConfigVO::brochureAspectRatio,
+                         std::numeric_limits<double>::quiet_NaN());
+        },
+        [](const AppConfigVO& s) { return QString::number(s.brochureAspectRatio); }};
+    QTest::newRow("text, new value") << false << text("0") << 1 << "0";
+    QTest::newRow("text, missing after empty") << false << missingText << 1 << "null";
+    QTest::newRow("number, not a number twice") << false << notANumber << 1 << "nan";
+    QTest::newRow("text, same value") << false << text("1") << 0 << "1";
+    QTest::newRow("number, new value") << false << number(0) << 1 << "0";
+    QTest::newRow("number, same value") << false << number(1) << 0 << "1";
+    QTest::newRow("list, new value") << false << list << 1 << "REG";
+    QTest::newRow("block field, new value") << true << block(0) << 1 << "0";
+    QTest::newRow("block field, same value") << true << block(1) << 0 << "1";
+    QTest::newRow("block field, no block") << false << block(0) << 0 << "none";
+}
+
+void tst_AppConfigModel::fieldWritesNotify()
+{
+    QFETCH(bool, withBlock);
+    QFETCH(SettingWrite, change);
+    QFETCH(int, announcements);
+    QFETCH(QString, readBack);
+    AppConfigModel unloaded(nullptr);
+    QSignalSpy silent(&unloaded, &AppConfigModel::settingsChanged);
+    change.write(unloaded);
+    QVERIFY(!unloaded.settings());
+    QCOMPARE(silent.count(), 0);
+
+    AppConfigVO start;
+    start.showPrice = "1";
+    start.enableDisablePin = 1;
+    if (withBlock) {
+        FullRepOrderingVO ordering;
+        ordering.allowQuickPay = 1;
+        start.fullRepOrdering = QVariant::fromValue(ordering);
+    }
+    m_config->setSettings(start);
+    QStringList heard;
+    connect(m_config, &AppConfigModel::settingsChanged, this,
+            [&] { heard.append(change.read(*m_config->settings())); });
+
+    change.write(*m_config);
+    QCOMPARE(heard.size(), announcements);
+    if (announcements)
+        QCOMPARE(heard.first(), readBack);
+    QCOMPARE(change.read(*m_config->settings()), readBack);
+    change.write(*m_config);
+    QCOMPARE(heard.size(), announcements);
 }
 
 QTEST_GUILESS_MAIN(tst_AppConfigModel)

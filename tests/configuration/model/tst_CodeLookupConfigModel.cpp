@@ -537,7 +537,7 @@ void tst_CodeLookupConfigModel::orderLabel()
     FullRepOrderingVO block;
     block.enableOrderListOnShipping = listOnShipping;
     block.disabledOrderType = disabledOrderType;
-    m_config->settings()->fullRepOrdering = QVariant::fromValue(block);
+    m_config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
     m_config->userVO().marketCode = market;
     QCOMPARE(m_model->getOrderLbl("05", "2026", "REG"), label);
 }
@@ -566,7 +566,7 @@ void tst_CodeLookupConfigModel::searchRadii()
         FullRepOrderingVO block;
         block.pupSearchRadiusMax = maximum;
         block.pupSearchRadiusIncrement = step;
-        m_config->settings()->fullRepOrdering = QVariant::fromValue(block);
+        m_config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
     }
     m_model->addDistanceLoopup();
     const QVariantList entries = m_model->getCodeLookupByKey("distance");

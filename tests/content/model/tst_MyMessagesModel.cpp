@@ -385,7 +385,7 @@ void tst_MyMessagesModel::updateAnswers()
     QFETCH(QString, event);
     QFETCH(QList<int>, held);
     QVERIFY(load(listAnswer({entry(11, "2026-03-04T10:00:00"), entry(13, "2026-03-05T10:00:00")})));
-    m_config->settings()->outageErrorCode = outageCodes;
+    m_config->setSetting(&AppConfigVO::outageErrorCode, outageCodes);
     PersistenceModel::setValue(MyMessagesModel::STORAGE_KEY, {});
     m_recorder->clear();
 
@@ -466,7 +466,7 @@ void tst_MyMessagesModel::listOutagePreCheck()
     QFETCH(QByteArray, answer);
     QVERIFY(load(TWO));
     m_recorder->clear();
-    m_config->settings()->outageErrorCode = outageCodes;
+    m_config->setSetting(&AppConfigVO::outageErrorCode, outageCodes);
     m_sources->syncing = syncing;
 
     QVERIFY(load(answer));

@@ -2,6 +2,7 @@
 #include "core/events/AppErrorEvent.h"
 #include "core/records/Records.h"
 #include "customers/CustPendingOrdersFixture.h"
+#include "support/SettingsWatch.h"
 #include "wishlist/events/WishlistModelEvent.h"
 
 #include <QJsonArray>
@@ -327,7 +328,7 @@ void tst_CustPendingOrderModel::reloadKeepsWhatWasOpened()
 
 void tst_CustPendingOrderModel::storedDetailReadsBackTyped()
 {
-    f->settings().fullRepOrderingBlock()->paiCdGrn = "g1";
+    f->setBlockField(&FullRepOrderingVO::paiCdGrn, "g1");
     f->neighbours->products.insert("10010/5", {{"imagePath", "app-storage:/b1/small/s2.jpg"},
                                                {"pageNumber", 12},
                                                {"brochureID", "b1"},
@@ -443,7 +444,8 @@ void tst_CustPendingOrderModel::renewalResendsWithTheNewToken()
 // Empty credentials stay out of the validation request, yet the re-send carries the new token.
 void tst_CustPendingOrderModel::validationRequestLeavesOutEmptyCredentials()
 {
-    f->settings().orderTypeList = {orderType("REG", 5, {"2026_5"}), orderType("EXP", 6, {})};
+    f->setSetting(&AppConfigVO::orderTypeList,
+                  {orderType("REG", 5, {"2026_5"}), orderType("EXP", 6, {})});
     loadList(THREE_ORDERS);
     f->serve("getCustPendingOrdDetl",
              detailOf(123, R"({"lineNr":"1","itemCampaignYear":2026,"itemCampaignNr":5,"qty":3})"));
@@ -541,9 +543,11 @@ void tst_CustPendingOrderModel::offeredOrderTypes()
 {
     QFETCH(QByteArray, lines);
     QFETCH(QStringList, offered);
-    f->settings().orderTypeList = {
-        orderType("REG", 5, {"2026_5"}), orderType("BOTH", 5, {"2026_6", "2026_5"}),
-        orderType("ZERO", 5, {"2026_05"}), orderType("LATE", 6, {"2026_5", "2026_6", "2026_7"})};
+    f->setSetting(&AppConfigVO::orderTypeList,
+                  QList<OrderTypeVO>{orderType("REG", 5, {"2026_5"}),
+                                     orderType("BOTH", 5, {"2026_6", "2026_5"}),
+                                     orderType("ZERO", 5, {"2026_05"}),
+                                     orderType("LATE", 6, {"2026_5", "2026_6", "2026_7"})});
     f->serve("getCustPendingOrdDetl", detailOf(1, lines));
     f->model->loadCustPendingOrdDetail("1");
     QVERIFY(f->settle(1));
@@ -633,7 +637,7 @@ void tst_CustPendingOrderModel::acceptRequest()
 {
     QFETCH(int, orderListOnShipping);
     QFETCH(QString, orderTyp);
-    f->settings().fullRepOrderingBlock()->enableOrderListOnShipping = orderListOnShipping;
+    f->setBlockField(&FullRepOrderingVO::enableOrderListOnShipping, orderListOnShipping);
     f->serve("acceptCustOrder", R"({"acceptCustOrdResp":{"success":true}})");
     CustPendingOrderVO order;
     order.ordId = 123456789;
@@ -788,7 +792,7 @@ void tst_CustPendingOrderModel::refreshRule()
     QFETCH(int, refreshDelay);
     QFETCH(int, minutesLater);
     QFETCH(bool, due);
-    f->settings().refreshDelay = refreshDelay;
+    f->setSetting(&AppConfigVO::refreshDelay, refreshDelay);
     if (before != "" && before != "start-up")
         loadList(THREE_ORDERS);
     if (before == "start-up")
@@ -822,8 +826,8 @@ void tst_CustPendingOrderModel::startUpAndReset()
     QCOMPARE(f->model->newPendingOrders, 0);
     QVERIFY(f->model->isAPICallReq());
 
-    f->settings().custPendingOrderLastUpdate = "2026-03-01";
-    f->settings().orderTypeList = {orderType("REG", 5, {})};
+    f->setSetting(&AppConfigVO::custPendingOrderLastUpdate, "2026-03-01");
+    f->setSetting(&AppConfigVO::orderTypeList, {orderType("REG", 5, {})});
     f->serve("getCustPendingOrdDetl", detailOf(31, ""));
     f->model->loadCustPendingOrdDetail("31");
     QVERIFY(f->settle(1));
@@ -831,8 +835,13 @@ void tst_CustPendingOrderModel::startUpAndReset()
     const CustPendingOrderModel::Order selected = f->model->selectedCustPendingOrderVO();
     QVERIFY(selected);
 
+    const SettingsWatch watch(*f->config);
     f->model->resetModel();
 
+    QCOMPARE(watch.changesOf({"custPendingOrderLastUpdate"}),
+             QList<QStringList>{{"custPendingOrderLastUpdate"}});
+    f->model->resetModel();
+    QCOMPARE(watch.changesOf({"custPendingOrderLastUpdate"}).size(), 1);
     QVERIFY(f->model->custPendingOrderList().isEmpty());
     QVERIFY(f->local->getAllItems<CustPendingOrderVO>().isEmpty());
     QVERIFY(f->settings().custPendingOrderLastUpdate.isNull());

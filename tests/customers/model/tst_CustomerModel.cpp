@@ -4,6 +4,7 @@
 #include "customers/CustomerFixture.h"
 #include "customers/events/CustomerModelEvent.h"
 #include "launch/events/SyncModelEvent.h"
+#include "support/SettingsWatch.h"
 
 #include <QJsonArray>
 
@@ -592,7 +593,7 @@ void tst_CustomerModel::refusalsOfOneUpSyncWaitInTurn()
 
 void tst_CustomerModel::outageCodesWaitForTheOutageCheck()
 {
-    m_f->config->settings()->outageErrorCode = {QStringLiteral("A510")};
+    m_f->config->setSetting(&AppConfigVO::outageErrorCode, {QStringLiteral("A510")});
     m_f->gateway->serve(SAVE, FakeGateway::Response::json(
                                   R"({"custProfile":{"success":false,"errors":[)"
                                   R"({"errCd":"510","errMsg":"Down","fieldName":"frstNm"}]}})"));
@@ -667,7 +668,7 @@ void tst_CustomerModel::deleteAnswers()
     QFETCH(QString, token);
     QFETCH(QByteArray, request);
     m_f->sources->privateVersion = version;
-    m_f->config->settings()->device = QStringLiteral("android");
+    m_f->config->setSetting(&AppConfigVO::device, QStringLiteral("android"));
     m_f->gateway->serve(DELETE, FakeGateway::Response::json(body));
     CustomerDetailsVO entry;
     entry.customerId = QStringLiteral("C1");
@@ -730,9 +731,10 @@ void tst_CustomerModel::formFieldsLoad()
     QFETCH(QString, configAction);
     FieldItemVO kept;
     kept.name = QStringLiteral("kept");
-    m_f->config->settings()->customerProfileFieldList = {kept};
-    m_f->config->settings()->device = QStringLiteral("android");
+    m_f->config->setSetting(&AppConfigVO::customerProfileFieldList, {kept});
+    m_f->config->setSetting(&AppConfigVO::device, QStringLiteral("android"));
     m_f->gateway->serve(ATTRIBUTES, FakeGateway::Response::json(body));
+    const SettingsWatch watch(*m_f->config);
 
     m_f->model->loadCustomerAttribute();
     QVERIFY(m_f->settle(ATTRIBUTES, 1));
@@ -745,6 +747,9 @@ void tst_CustomerModel::formFieldsLoad()
     for (const FieldItemVO& field : m_f->config->settings()->customerProfileFieldList)
         names << field.name;
     QCOMPARE(names, fields);
+    // A form read is announced once; a kept one is not.
+    QCOMPARE(watch.changesOf({"customerProfileFieldList"}).size(),
+             fields == QStringList{"kept"} ? 0 : 1);
     QCOMPARE(m_f->config->lastAction(), configAction);
     if (events.first() == QLatin1String("on_result_error"))
         QCOMPARE(m_f->recorder->last(AppErrorEvent::ON_RESULT_ERROR)

@@ -157,7 +157,8 @@ void tst_FindMyRepProfileModel::walk()
     QFETCH(QStringList, profiles);
     QFETCH(QStringList, brokenAccounts);
 
-    h->settings().findRepSettings = QVariantMap{{"maxSearchResults", QString::number(limit)}};
+    h->setSetting(&AppConfigVO::findRepSettings,
+                  QVariantMap{{"maxSearchResults", QString::number(limit)}});
     withProfile = QSet<QString>(profiles.cbegin(), profiles.cend());
     broken = QSet<QString>(brokenAccounts.cbegin(), brokenAccounts.cend());
     h->myReps->filterRepList(listed(accounts));

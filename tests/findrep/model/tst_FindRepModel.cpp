@@ -187,7 +187,7 @@ void tst_FindRepModel::searchRequest()
 
     QVariantMap ringSettings = h->settings().findRepSettings.toMap();
     ringSettings["maxSearchRadius"] = radius;
-    h->settings().findRepSettings = ringSettings;
+    h->setSetting(&AppConfigVO::findRepSettings, ringSettings);
     answerSearchWith(profiles({}));
     h->model->getRepresentativeList(latitude, longitude, fields, postalCode);
     QTRY_VERIFY(h->recorder->contains(E::FINDREP_NO_RESULT));
@@ -207,9 +207,9 @@ void tst_FindRepModel::searchRequest()
 
 void tst_FindRepModel::lookupRequest()
 {
-    h->settings().showRecommendedReps = 1;
-    h->settings().maxRecommendedReps = 2;
-    h->settings().enableZantMarket = 1;
+    h->setSetting(&AppConfigVO::showRecommendedReps, 1);
+    h->setSetting(&AppConfigVO::maxRecommendedReps, 2);
+    h->setSetting(&AppConfigVO::enableZantMarket, 1);
     answerSearchWith(profiles({}));
     h->model->findSocialProfileByAccountNo("40512345");
     QTRY_VERIFY(h->recorder->contains(E::FINDREP_NO_RESULT));
@@ -224,8 +224,8 @@ void tst_FindRepModel::lookupRequest()
         QVERIFY2(!sent.contains(key), key);
 
     // The same settings add the recommendation and roll-out keys to a search.
-    h->settings().recommendedRepCmpgnCnt = 3;
-    h->settings().filterZantRepFar = 1;
+    h->setSetting(&AppConfigVO::recommendedRepCmpgnCnt, 3);
+    h->setSetting(&AppConfigVO::filterZantRepFar, 1);
     h->recorder->clear();
     h->model->getRepresentativeList();
     QTRY_VERIFY(h->recorder->contains(E::FINDREP_NO_RESULT));
@@ -277,7 +277,7 @@ void tst_FindRepModel::searchAnswers()
     QFETCH(QByteArray, body);
     QFETCH(QStringList, outage);
 
-    h->settings().outageErrorCode = outage;
+    h->setSetting(&AppConfigVO::outageErrorCode, outage);
     h->model->setRepProfileList({RepProfileVO{}});
     answerSearchWith(body);
     runSearch();
@@ -299,7 +299,7 @@ void tst_FindRepModel::searchAnswers()
 
 void tst_FindRepModel::outageCheckReadsTheKeptAnswerOn()
 {
-    h->settings().outageErrorCode = {"A11102"};
+    h->setSetting(&AppConfigVO::outageErrorCode, {"A11102"});
     answerSearchWith(searchAnswer({{"success", true},
                                    {"code", "00"},
                                    {"errors", QJsonArray{QJsonObject{{"errCd", "11102"}}}},
@@ -317,7 +317,7 @@ void tst_FindRepModel::outageCheckReadsTheKeptAnswerOn()
 
 void tst_FindRepModel::rowsRingedOrderedAndHeaded()
 {
-    h->settings().showRecommendedReps = 1;
+    h->setSetting(&AppConfigVO::showRecommendedReps, 1);
     QJsonObject recommended = profile("r", "Rita", "R", 12.3);
     recommended["recommendedRep"] = "Y";
     answerSearchWith(
@@ -368,7 +368,7 @@ void tst_FindRepModel::distanceUnits_data()
 void tst_FindRepModel::distanceUnits()
 {
     QFETCH(QString, units);
-    h->settings().distanceUnits = units;
+    h->setSetting(&AppConfigVO::distanceUnits, units);
     answerSearchWith(profiles({profile("a", "Ann", "A", 12.3), profile("b", "Bo", "B", 23.4)}));
     runSearch();
     const QList<RepProfileVO> rows = h->model->repProfileList();
@@ -418,8 +418,8 @@ void tst_FindRepModel::rowFields()
     FieldItemVO state;
     state.name = "addrStCd";
     state.attribute_name = "STATE";
-    h->settings().socialProfileFieldList = {state};
-    h->settings().useProvidedAddressData = useProvidedAddressData;
+    h->setSetting(&AppConfigVO::socialProfileFieldList, {state});
+    h->setSetting(&AppConfigVO::useProvidedAddressData, useProvidedAddressData);
     answerSearchWith(profiles({entry}));
     runSearch();
 
@@ -505,7 +505,7 @@ void tst_FindRepModel::transportFailuresRecordTheirCodes()
     h->gateway->serve("/findRepSocialProfile", broken);
     h->gateway->serve("/getGeoCode", broken);
     h->gateway->serve("/zip", broken);
-    h->settings().googleUrl = h->gateway->url("/zip").toString();
+    h->setSetting(&AppConfigVO::googleUrl, h->gateway->url("/zip").toString());
     if (operation == "fetch") {
         // The fetch goes to a secure address where nothing listens.
         h->gateway->serve("/getGeoCode",
@@ -615,7 +615,7 @@ void tst_FindRepModel::geoCodeAddressIsFetchedOnlyWhenSafe()
     QFETCH(QString, serviceMode);
     QFETCH(QString, outcome);
 
-    h->settings().serviceMode = serviceMode;
+    h->setSetting(&AppConfigVO::serviceMode, serviceMode);
     h->writeAsset("json/geocode/leeds.json", places({place(53.8, -1.55, "Leeds, UK")}));
     h->gateway->serve("/getGeoCode", FakeGateway::Response::text(answer));
     h->model->getGeoCode("Leeds");
@@ -655,7 +655,7 @@ void tst_FindRepModel::geoCodeAnswers()
     QFETCH(QByteArray, body);
     QFETCH(QStringList, events);
 
-    h->settings().serviceMode = "LOCAL";
+    h->setSetting(&AppConfigVO::serviceMode, "LOCAL");
     h->model->setLatitude("1");
     h->model->setLongitude("2");
     h->model->setSearchAddress("Kept");
@@ -713,8 +713,8 @@ void tst_FindRepModel::postalCodeLookup()
     QFETCH(QByteArray, body);
     QFETCH(QString, event);
 
-    h->settings().googleUrl = h->gateway->url("/geocode/json").toString();
-    h->settings().googleApiKey = "maps-key";
+    h->setSetting(&AppConfigVO::googleUrl, h->gateway->url("/geocode/json").toString());
+    h->setSetting(&AppConfigVO::googleApiKey, "maps-key");
     h->gateway->serve("/geocode/json",
                       FakeGateway::Response::json(
                           places({place(1, 2, "A", {component("OLD", {"postal_code"})})})));
@@ -809,9 +809,9 @@ void tst_FindRepModel::packagedAnswersWalkTheSearch()
 {
     qunsetenv("BEXA_ASSETS_DIR");
     h->directory->packaged = true;
-    h->settings().serviceMode = "LOCAL";
-    h->settings().showRecommendedReps = 1;
-    h->settings().googleUrl = "assets/json/geocode/postalCode.json";
+    h->setSetting(&AppConfigVO::serviceMode, "LOCAL");
+    h->setSetting(&AppConfigVO::showRecommendedReps, 1);
+    h->setSetting(&AppConfigVO::googleUrl, "assets/json/geocode/postalCode.json");
 
     h->model->getGeoCode("Westminster");
     QTRY_VERIFY(h->recorder->contains(E::GEO_LOCATION_SUCCESS_UPDATED));

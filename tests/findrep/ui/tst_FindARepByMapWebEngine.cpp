@@ -97,8 +97,8 @@ void tst_FindARepByMapWebEngine::pageReportSearchedAround()
     h.context->get<GlobalViewManager>()->setViewNavigator(&navigator);
     navigator.setFirstView("FindARepView");
     h.writeAsset("web/testMap.html", PAGE);
-    h.settings().serviceMode = "DEMO";
-    h.settings().farGoogleMapUrl = "assets/web/testMap.html";
+    h.setSetting(&AppConfigVO::serviceMode, "DEMO");
+    h.setSetting(&AppConfigVO::farGoogleMapUrl, "assets/web/testMap.html");
     h.gateway->serve("/findRepSocialProfile",
                      FakeGateway::Response::json(searchAnswer(
                          {{"success", true}, {"code", "00"}, {"socialProfile", QJsonArray{}}})));
@@ -167,8 +167,8 @@ void tst_FindARepByMapWebEngine::packagedPageReportsItsCentreAndATap()
                      FakeGateway::Response::json(searchAnswer(
                          {{"success", true}, {"code", "00"}, {"socialProfile", QJsonArray{}}})));
     qputenv("BEXA_ASSETS_DIR", BEXA_SOURCE_DIR "/assets");
-    h.settings().serviceMode = "DEMO";
-    h.settings().farGoogleMapUrl = "assets/web/repAddressMap.html";
+    h.setSetting(&AppConfigVO::serviceMode, "DEMO");
+    h.setSetting(&AppConfigVO::farGoogleMapUrl, "assets/web/repAddressMap.html");
     AppConstants::setAppSize(360, 640);
     AppConstants::setIS_RTL(rtl);
 

@@ -19,6 +19,7 @@
 #include "support/FakeWebViewFactory.h"
 #include "support/QuickSettle.h"
 #include "support/Screenshots.h"
+#include "support/SettingsEdit.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -143,11 +144,12 @@ void tst_FindMyRepScreens::init()
     notifier->notify();
     QTRY_VERIFY_WITH_TIMEOUT(network->hasNetworkConnection(), 10000);
     h->gateway->clearRequests();
-    AppConfigVO& settings = h->settings();
-    for (QString* setting : {&settings.fmrRepEmailAvailable, &settings.fmrRepPhoneAvailable,
-                             &settings.fmrNicknameAvailable, &settings.fmrNameAddrAvailable})
+    SettingsEdit settings(*h->config);
+    for (QString* setting : {&settings->fmrRepEmailAvailable, &settings->fmrRepPhoneAvailable,
+                             &settings->fmrNicknameAvailable, &settings->fmrNameAddrAvailable})
         *setting = "1";
-    settings.farGoogleMapUrl = MAP_PAGE;
+    settings->farGoogleMapUrl = MAP_PAGE;
+    settings.apply();
     launch->markets = {market("UK", "United Kingdom", {"en"}), market("AE", "Emirates", {"ar"})};
     AppConstants::setAppSize(360, 640);
     AppConstants::setIS_RTL(false);
@@ -267,8 +269,8 @@ void tst_FindMyRepScreens::leftButtonByOpener()
 
 void tst_FindMyRepScreens::fixedFieldsAndSeparators()
 {
-    h->settings().fmrNameAddrAvailable = "0";
-    h->settings().fmrNicknameAvailable = "";
+    h->setSetting(&AppConfigVO::fmrNameAddrAvailable, "0");
+    h->setSetting(&AppConfigVO::fmrNicknameAvailable, "");
     QVERIFY(open("FindMyRepView"));
     QVERIFY(shown("emailField"));
     QVERIFY(shown("emailSeparator"));
@@ -397,8 +399,8 @@ void tst_FindMyRepScreens::pageAddress()
     QFETCH(QString, setting);
     QFETCH(QString, mode);
     QFETCH(QString, displayName);
-    h->settings().farGoogleMapUrl = setting;
-    h->settings().serviceMode = mode;
+    h->setSetting(&AppConfigVO::farGoogleMapUrl, setting);
+    h->setSetting(&AppConfigVO::serviceMode, mode);
     launch->markets = {displayName.isEmpty() ? market("FR", "France", {"en"})
                                              : market("UK", displayName, {"en"})};
     auto* pm = h->context->create<FindARepByMapPresentationModel>(this);
@@ -597,8 +599,8 @@ void tst_FindMyRepScreens::screenshots()
         FieldItemVO phone = name;
         phone.name = "phoneNumber";
         phone.label = "[Phone]";
-        h->settings().allowFindMyRepByFieldList = 1;
-        h->settings().findMyRepFieldList = {name, phone};
+        h->setSetting(&AppConfigVO::allowFindMyRepByFieldList, 1);
+        h->setSetting(&AppConfigVO::findMyRepFieldList, {name, phone});
     }
     if (viewClass == "FindARepByMapView")
         QVERIFY(openMap());

@@ -154,9 +154,9 @@ void tst_FindRepScreens::init()
     notifier->notify();
     QTRY_VERIFY_WITH_TIMEOUT(network->hasNetworkConnection(), 10000);
     h->gateway->clearRequests();
-    h->settings().findRepCityAvailable = "1";
-    h->settings().findRepPostalAvailable = "1";
-    h->settings().showRecommendedReps = 1;
+    h->setSetting(&AppConfigVO::findRepCityAvailable, "1");
+    h->setSetting(&AppConfigVO::findRepPostalAvailable, "1");
+    h->setSetting(&AppConfigVO::showRecommendedReps, 1);
     AppConstants::setAppSize(360, 640);
     AppConstants::setIS_RTL(false);
     m_view = std::make_unique<QQuickView>();
@@ -355,11 +355,11 @@ void tst_FindRepScreens::packagedSearchGroupsTheRecommendedFirst()
     QByteArray answer;
     QVERIFY(Assets::read("assets/json/findRepSocialProfile.json", &answer));
     h->gateway->serve("/findRepSocialProfile", FakeGateway::Response::json(answer));
-    h->settings().distanceUnits = "mi";
-    h->settings().findRepSettings = QVariantMap{{"maxSearchResults", 10},
-                                                {"maxSearchRadius", 25},
-                                                {"minCircleRadiusToDisplay", 1},
-                                                {"maxCirclesToDisplay", 5}};
+    h->setSetting(&AppConfigVO::distanceUnits, "mi");
+    h->setSetting(&AppConfigVO::findRepSettings, QVariantMap{{"maxSearchResults", 10},
+                                                             {"maxSearchRadius", 25},
+                                                             {"minCircleRadiusToDisplay", 1},
+                                                             {"maxCirclesToDisplay", 5}});
     h->model->getRepresentativeList("51.501", "-0.125");
     QTRY_COMPARE(h->model->totalRepResultsCount(), 7);
     QVERIFY(open("RepResultView", {{"list", h->model->property("repProfileList")},
@@ -437,7 +437,7 @@ void tst_FindRepScreens::resultRows()
     QCOMPARE(navigator.activeViewData().toMap().value("selectedRep").value<RepProfileVO>().acctNr,
              QString("1"));
 
-    h->settings().showRecommendedReps = 0;
+    h->setSetting(&AppConfigVO::showRecommendedReps, 0);
     QVERIFY(open("RepResultView", {{"list", listOf(rows)}, {"type", "FindMyRep"}}));
     QVERIFY(!shown("recommendedLabel"));
 }
@@ -486,7 +486,7 @@ void tst_FindRepScreens::reusedRowDecidesItsPhotoFromItsOwnRecord()
 // The ring index of the model's first row, 0 with an empty list.
 void tst_FindRepScreens::mapLinkOpensTheResultsMap()
 {
-    h->settings().googleMapUrl = "https://maps.example.com/r.html";
+    h->setSetting(&AppConfigVO::googleMapUrl, "https://maps.example.com/r.html");
     QVERIFY(open("RepResultView", {{"list", listOf(ringedRows())}, {"type", "FindARep"}}));
     QVERIFY(tap("mapLink"));
     QVERIFY(h->recorder->contains(InAppBrowserEvent::OPEN_BROWSER));
@@ -595,8 +595,8 @@ void tst_FindRepScreens::screenshots()
         FieldItemVO zip = city;
         zip.name = "zip";
         zip.label = "[Postal Code]";
-        h->settings().allowFindMyRepByFieldList = 1;
-        h->settings().findARepFieldList = {city, zip};
+        h->setSetting(&AppConfigVO::allowFindMyRepByFieldList, 1);
+        h->setSetting(&AppConfigVO::findARepFieldList, {city, zip});
     } else if (variant == "pickLists") {
         FieldItemVO province;
         province.name = "prvnc";
@@ -610,10 +610,10 @@ void tst_FindRepScreens::screenshots()
         sub.attribute_name = "SB_PRVNC";
         sub.hierarchy_level = "2";
         sub.label = "[District]";
-        h->settings().useProvidedAddressData = "1";
-        h->settings().findRepProvinceAvailable = "1";
-        h->settings().findRepSubProvinceAvailable = "1";
-        h->settings().socialProfileFieldList = {province, sub};
+        h->setSetting(&AppConfigVO::useProvidedAddressData, "1");
+        h->setSetting(&AppConfigVO::findRepProvinceAvailable, "1");
+        h->setSetting(&AppConfigVO::findRepSubProvinceAvailable, "1");
+        h->setSetting(&AppConfigVO::socialProfileFieldList, {province, sub});
     } else if (variant == "noResult") {
         h->model->setIsNoResult(true);
     }
@@ -624,13 +624,14 @@ void tst_FindRepScreens::screenshots()
         data = {{"list", listOf(ringedRows())}, {"type", "FindARep"}, {"isFindARepResult", true}};
     }
     if (viewClass == "RepProfileView") {
-        h->settings().socialProfileFieldList.clear();
+        QList<FieldItemVO> fields;
         for (const char* name :
              {"vanityName", "emailAddrTxt", "phoneNr", "aboutMe", "addrCityNm", "addrStCd"}) {
             FieldItemVO field;
             field.name = name;
-            h->settings().socialProfileFieldList.append(field);
+            fields.append(field);
         }
+        h->setSetting(&AppConfigVO::socialProfileFieldList, fields);
         h->config->isRepViewFromMenu = variant == "menu";
         h->config->isRepViewFromZant = variant == "webOrdering";
         data = {{"selectedRep", QVariant::fromValue(row("1", "Ann Lee", 0))},

@@ -232,7 +232,7 @@ void tst_AddressCSVModel::unchangedDateSendsNothing()
     QCOMPARE(shown(m_model->getDataForField("SB_PRVNC", "CJ"), "SB_PRVNC").size(), 3);
 
     // Two empty dates are equal too.
-    m_config->settings()->addressDataFileLastUpdate = "";
+    m_config->setSetting(&AppConfigVO::addressDataFileLastUpdate, "");
     m_config->userVO().addrCSVLastUpdated = "";
     m_model->loadCSVAddresses();
     QCOMPARE(m_recorder->count(AddressCSVEvent::ADDRESS_CSV_DATA_NO_CHANGE), 2);
@@ -293,7 +293,7 @@ void tst_AddressCSVModel::failedDownloadsChangeNothing()
     QFETCH(FakeGateway::Response, response);
     Settings::setOverride("httpIdleTimeoutMs", 300);
     load(DISTRICTS);
-    m_config->settings()->addressDataFileLastUpdate = "2026-02-01";
+    m_config->setSetting(&AppConfigVO::addressDataFileLastUpdate, "2026-02-01");
     serve(response);
     m_recorder->clear();
 
@@ -311,7 +311,7 @@ void tst_AddressCSVModel::failedDownloadsChangeNothing()
 void tst_AddressCSVModel::failedStoreIsAnError()
 {
     load(DISTRICTS);
-    m_config->settings()->addressDataFileLastUpdate = "2026-02-01";
+    m_config->setSetting(&AppConfigVO::addressDataFileLastUpdate, QStringLiteral("2026-02-01"));
     serve(FakeGateway::Response::text(CITIES_IN));
     const QString path = PersistenceModel::filePath();
     QVERIFY(QFile::remove(path));

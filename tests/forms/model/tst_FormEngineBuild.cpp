@@ -156,7 +156,7 @@ void tst_FormEngineBuild::kindPerField()
     QFETCH(QString, list);
     QFETCH(QString, name);
     QFETCH(bool, phoneData);
-    m_stage->settings().useProvidedPhoneData = phoneData ? "1" : "0";
+    m_stage->setSetting(&AppConfigVO::useProvidedPhoneData, phoneData ? "1" : "0");
     const AppConfigVO& settings = m_stage->settings();
     const QList<FieldItemVO>& fields = list == "customer" ? settings.customerProfileFieldList
                                        : list == "social" ? settings.socialProfileFieldList

@@ -256,7 +256,7 @@ void tst_FormItemKinds::textAreaChecks()
 
 void tst_FormItemKinds::textAreaLimitOnlyForAboutMe()
 {
-    m_stage->settings().aboutMeCharsMaxLimit = 200;
+    m_stage->setSetting(&AppConfigVO::aboutMeCharsMaxLimit, 200);
     MobileFormEngine* form =
         m_stage->build({field("aboutMe", "textarea"), field("note", "textarea")});
     QCOMPARE(FormStage::item<MobileFormTextAreaItemRule>(form, "aboutMe")->areaMaxChars(), 200);
@@ -267,7 +267,7 @@ void tst_FormItemKinds::textAreaLimitOnlyForAboutMe()
 
 void tst_FormItemKinds::datePrefillReadsBackUntilADateIsTaken()
 {
-    m_stage->settings().dateFormat = "DD/MM/YYYY";
+    m_stage->setSetting(&AppConfigVO::dateFormat, "DD/MM/YYYY");
     const QString prefill = QStringLiteral("1980-05-21T00:00:00");
     MobileFormEngine* form =
         m_stage->build({field("brthDt", "date"), field("othrDt", "date")}, {{"brthDt", prefill}});
@@ -453,7 +453,7 @@ void tst_FormItemKinds::overSizePhotoIsQuestioned()
     QFETCH(int, limit);
     QFETCH(int, side);
     QFETCH(bool, asked);
-    m_stage->settings().uploadPhotoSizeLimit = limit;
+    m_stage->setSetting(&AppConfigVO::uploadPhotoSizeLimit, limit);
     MobileFormButtonItemRule* item = photoItem(true);
     item->cropClosed(square(side));
     QCOMPARE(AlertManager::isOpen(), asked);

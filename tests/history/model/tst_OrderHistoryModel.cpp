@@ -6,6 +6,7 @@
 #include "history/HistoryHarness.h"
 #include "history/model/OrderHistoryModel.h"
 #include "launch/events/OutageModelEvent.h"
+#include "support/SettingsEdit.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -243,8 +244,8 @@ void tst_OrderHistoryModel::listAnswers()
     QFETCH(int, size);
     QFETCH(QStringList, orders);
     m_world->config->userVO().marketCode = market;
-    m_world->ordering().enableOrdTrkgNrForOrdHistory = tracking;
-    m_world->ordering().editClosedOrders = editClosed;
+    m_world->setBlockField(&FullRepOrderingVO::enableOrdTrkgNrForOrdHistory, tracking);
+    m_world->setBlockField(&FullRepOrderingVO::editClosedOrders, editClosed);
 
     QVERIFY(load(answer));
 
@@ -266,7 +267,7 @@ void tst_OrderHistoryModel::aLaterListReadsAMovedDeadline()
     QVERIFY(load(answer));
     QCOMPARE(describe(m_model->orderHistoryList().value(0)),
              QStringLiteral("5,1,2026-02-20T08:30:00,SUP"));
-    m_world->config->settings()->orderTypeList[1].onlnOrdSbmsnDt =
+    SettingsEdit(*m_world->config)->orderTypeList[1].onlnOrdSbmsnDt =
         QDateTime(QDate(2026, 2, 27), QTime(18, 0));
     QVERIFY(load(answer));
     QCOMPARE(describe(m_model->orderHistoryList().value(0)),
@@ -431,7 +432,7 @@ void tst_OrderHistoryModel::detailRequestKey()
     QFETCH(int, tracking);
     QFETCH(QString, sentKey);
     QFETCH(QString, absentKey);
-    m_world->ordering().enableOrdTrkgNrForOrdHistory = tracking;
+    m_world->setBlockField(&FullRepOrderingVO::enableOrdTrkgNrForOrdHistory, tracking);
     OrderHistoryVO chosen;
     chosen.ordNr = "TRK42";
     m_model->setSelectedOrderObj(chosen);
@@ -518,8 +519,8 @@ void tst_OrderHistoryModel::detailRefusalKeepsThePreviousDetail()
 
 void tst_OrderHistoryModel::detailLinesAndCounts()
 {
-    m_world->ordering().paiCdGrn = "g1";
-    m_world->ordering().enableOrdTrkgNrForOrdHistory = 1;
+    m_world->setBlockField(&FullRepOrderingVO::paiCdGrn, "g1");
+    m_world->setBlockField(&FullRepOrderingVO::enableOrdTrkgNrForOrdHistory, 1);
     const QByteArray entry =
         R"({"ordNr":"9","ordTrkgNr":"T9","cmpgnNr":"3","ordTyp":"SUP","ordAmount":"120.50",)"
         R"("dateRecieved":"2026-01-20T14:40:00","invcLnk":"https://i.example/9.pdf",)"
@@ -585,8 +586,8 @@ void tst_OrderHistoryModel::addressText()
     QFETCH(QVariantList, fieldList);
     QFETCH(QByteArray, address);
     QFETCH(QString, text);
-    m_world->ordering().enableViewSortPUPAddr = pupSort;
-    m_world->config->settings()->dlvryAddressFieldList = fieldList;
+    m_world->setBlockField(&FullRepOrderingVO::enableViewSortPUPAddr, pupSort);
+    m_world->config->setSetting(&AppConfigVO::dlvryAddressFieldList, fieldList);
 
     QVERIFY(loadDetail(detail(R"({"delivAddr":)" + address + "}")));
 

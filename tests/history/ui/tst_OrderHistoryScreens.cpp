@@ -20,6 +20,7 @@
 #include "shell/ui/view/ViewNavigator.h"
 #include "support/QuickSettle.h"
 #include "support/Screenshots.h"
+#include "support/SettingsEdit.h"
 
 #include <QJsonObject>
 #include <QPointer>
@@ -318,7 +319,7 @@ void tst_OrderHistoryScreens::sortSelectorShownAboveTheLeastCount()
 {
     QFETCH(int, count);
     QFETCH(bool, selector);
-    m_world->ordering().sortOptionOnMinListCount = 3;
+    m_world->setBlockField(&FullRepOrderingVO::sortOptionOnMinListCount, 3);
     QVERIFY(openHistory(listOf(rowsOf(count))));
     QCOMPARE(rows().size(), count);
     QCOMPARE(shown("sortSelector"), selector);
@@ -369,15 +370,14 @@ void tst_OrderHistoryScreens::refreshDelayOfTheMarket()
     QFETCH(int, delay);
     QFETCH(int, minutesLater);
     QFETCH(bool, loads);
-    AppConfigVO* settings = m_world->config->settings();
-    settings->refreshDelay = delay;
+    m_world->config->setSetting(&AppConfigVO::refreshDelay, delay);
     const QByteArray answer = listOf(rowsOf(2));
     const auto requests = [&] { return m_world->gateway.requestCount("/getOrders"); };
     QVERIFY(openHistory(answer));
     QVERIFY(openHistory(answer));
     QCOMPARE(requests(), 2);
     if (!block)
-        settings->fullRepOrdering = QVariant();
+        m_world->config->setSetting(&AppConfigVO::fullRepOrdering, QVariant());
     m_world->time.setNow(m_model->lastUpdated().addSecs(minutesLater * 60));
 
     QVERIFY(openHistory(answer));
@@ -467,8 +467,8 @@ void tst_OrderHistoryScreens::rowTap()
     OrderTypeVO past = regular;
     past.cmpgnNr = 2;
     past.onlnOrdSbmsnDt = m_world->time.now().addDays(-1);
-    m_world->config->settings()->orderTypeList = {regular, past};
-    m_world->ordering().editClosedOrders = editClosed;
+    m_world->config->setSetting(&AppConfigVO::orderTypeList, {regular, past});
+    m_world->setBlockField(&FullRepOrderingVO::editClosedOrders, editClosed);
     QString own = members;
     const QByteArray row = QStringLiteral(R"({"ordNr":"700","ordCmpgnYr":2026,%1%2})")
                                .arg(members.contains("ordCmpgnNr") ? "" : R"("ordCmpgnNr":3,)", own)
@@ -508,8 +508,8 @@ void tst_OrderHistoryScreens::failedReopenAlertsAndEndsTheWait()
     regular.cmpgnNr = 3;
     regular.cmpgnYrNr = 2026;
     regular.onlnOrdSbmsnDt = m_world->time.now().addDays(3);
-    m_world->config->settings()->orderTypeList = {regular};
-    m_world->ordering().editClosedOrders = 1;
+    m_world->config->setSetting(&AppConfigVO::orderTypeList, {regular});
+    m_world->setBlockField(&FullRepOrderingVO::editClosedOrders, 1);
     m_pending->reopenAnswer = RepPendingOrderModelEvent::ORDER_STATUS_UPDATED_FAIL;
     m_pending->reopenAnswerData = {{"code", "91"}, {"message", "The order is locked."}};
     QVERIFY(openHistory(listOf({bean("700", R"("ordTyp":"REG")")})));
@@ -570,8 +570,8 @@ void tst_OrderHistoryScreens::rowTexts()
     QFETCH(QString, amount);
     QFETCH(QString, date);
     m_world->config->userVO().marketCode = market;
-    m_world->ordering().showTevarPrice = tevar;
-    m_world->ordering().showOrderHistyDetl = showDetail;
+    m_world->setBlockField(&FullRepOrderingVO::showTevarPrice, tevar);
+    m_world->setBlockField(&FullRepOrderingVO::showOrderHistyDetl, showDetail);
     QVERIFY(openHistory(listOf({bean("1", members)})));
     const QVariantMap row = rows().first().toMap();
     QCOMPARE(row.value("orderLine").toString(), orderLine);
@@ -617,8 +617,8 @@ void tst_OrderHistoryScreens::paymentLink()
     QFETCH(QString, members);
     QFETCH(bool, linkShown);
     QFETCH(QJsonValue, paid);
-    m_world->ordering().enablePaymentOnOrdHistory = enabled;
-    m_world->ordering().paymentProcessingURL = page;
+    m_world->setBlockField(&FullRepOrderingVO::enablePaymentOnOrdHistory, enabled);
+    m_world->setBlockField(&FullRepOrderingVO::paymentProcessingURL, page);
     m_world->gateway.serve("/makePayment",
                            FakeGateway::Response::json(R"({"payment":{"success":false}})"));
     QVERIFY(openHistory(listOf({bean("1", members)})));
@@ -657,8 +657,8 @@ void tst_OrderHistoryScreens::paymentPageOpensOnlyOverHttps()
     QFETCH(QString, page);
     QFETCH(QString, address);
     // A live market's own page; the demonstration opens its packaged page instead.
-    m_world->config->settings()->serviceMode = AppConfigModel::SERVICE_MODE_LIVE;
-    m_world->ordering().paymentProcessingURL = page;
+    m_world->config->setSetting(&AppConfigVO::serviceMode, AppConfigModel::SERVICE_MODE_LIVE);
+    m_world->setBlockField(&FullRepOrderingVO::paymentProcessingURL, page);
     m_world->config->userVO().token = "a+b/c";
     m_world->gateway.serve(
         "/makePayment",
@@ -686,7 +686,7 @@ void tst_OrderHistoryScreens::paymentPageOpensOnlyOverHttps()
 
 void tst_OrderHistoryScreens::statusOnlyPage()
 {
-    m_world->ordering().showOrderHistyDetl = 0;
+    m_world->setBlockField(&FullRepOrderingVO::showOrderHistyDetl, 0);
     m_world->config->userVO().marketCode = "TH";
     OrderHistoryVO chosen = order("700");
     chosen.ordTrkgNr = "TRK700";
@@ -752,8 +752,8 @@ void tst_OrderHistoryScreens::detailFill()
     QFETCH(bool, thirdSeparator);
     QFETCH(QString, error);
     m_world->config->userVO().marketCode = market;
-    m_world->ordering().showPriceOrderHistory = showPrice;
-    m_world->ordering().showCommissionOrderHistory = showCommission;
+    m_world->setBlockField(&FullRepOrderingVO::showPriceOrderHistory, showPrice);
+    m_world->setBlockField(&FullRepOrderingVO::showCommissionOrderHistory, showCommission);
     m_model->setSelectedOrderObj(order("700"));
     QVERIFY(openDetail(answer));
     QVERIFY(!LoadingManager::isOpen());
@@ -795,7 +795,7 @@ void tst_OrderHistoryScreens::deliveryValue()
     QFETCH(QString, ordTyp);
     QFETCH(int, campaign);
     QFETCH(QString, value);
-    AppConfigVO* settings = m_world->config->settings();
+    SettingsEdit settings(*m_world->config);
     for (const QString& type : {QString("REG"), QString("EXP"), QString("SUP")}) {
         OrderTypeVO entry;
         entry.ordTyp = type;
@@ -816,6 +816,7 @@ void tst_OrderHistoryScreens::deliveryValue()
     DeliveryTypeVO expressEmpty = express;
     expressEmpty.deliveryDays = "";
     settings->deliveryTypeList = {regular, express, expressLater, expressEmpty};
+    settings.apply();
     OrderHistoryVO chosen = order("700", ordTyp);
     chosen.ordCmpgnNr = campaign;
     m_model->setSelectedOrderObj(chosen);
@@ -839,7 +840,7 @@ void tst_OrderHistoryScreens::invoiceButton()
     QFETCH(int, enabled);
     QFETCH(bool, withLink);
     QFETCH(bool, button);
-    m_world->ordering().enableViewInvoicePDF = enabled;
+    m_world->setBlockField(&FullRepOrderingVO::enableViewInvoicePDF, enabled);
     QByteArray answer = DETAIL;
     if (!withLink)
         answer.replace("https://invoices.example.com/700.pdf", "");
@@ -873,8 +874,8 @@ void tst_OrderHistoryScreens::invoiceOpening()
     QFETCH(QString, link);
     QFETCH(bool, inApp);
     Settings::setOverride("osText", osText);
-    m_world->ordering().enableViewInvoicePDF = 1;
-    m_world->ordering().enableInvPDFHandlingAndroid = systemBrowser;
+    m_world->setBlockField(&FullRepOrderingVO::enableViewInvoicePDF, 1);
+    m_world->setBlockField(&FullRepOrderingVO::enableInvPDFHandlingAndroid, systemBrowser);
     QByteArray answer = DETAIL;
     answer.replace("https://invoices.example.com/700.pdf", link.toUtf8());
     m_model->setSelectedOrderObj(order("700"));
@@ -898,7 +899,7 @@ void tst_OrderHistoryScreens::openedFromAPushMessage()
     regular.cmpgnNr = 3;
     regular.cmpgnYrNr = 2026;
     regular.dlvryFromDt = QDateTime(QDate(2026, 2, 16), QTime(0, 0));
-    m_world->config->settings()->orderTypeList = {regular};
+    m_world->config->setSetting(&AppConfigVO::orderTypeList, {regular});
     m_model->setSelectedOrderObj(order("555"));
     QVERIFY(openDetail(DETAIL, {{"ordNr", "700"}, {"isNotification", true}}));
     const QJsonObject sent =
@@ -948,9 +949,9 @@ void tst_OrderHistoryScreens::screenshots()
     QFETCH(int, showDetail);
     QFETCH(QString, name);
     AppConstants::setIS_RTL(rtl);
-    m_world->ordering().showOrderHistyDetl = showDetail;
-    m_world->ordering().enableViewInvoicePDF = 1;
-    m_world->ordering().showCommissionOrderHistory = 1;
+    m_world->setBlockField(&FullRepOrderingVO::showOrderHistyDetl, showDetail);
+    m_world->setBlockField(&FullRepOrderingVO::enableViewInvoicePDF, 1);
+    m_world->setBlockField(&FullRepOrderingVO::showCommissionOrderHistory, 1);
     m_world->config->userVO().repDummyCustomer = QVariantMap{{"displayName", "Jane Porter"}};
     if (viewClass == "OrderHistoryView") {
         QVERIFY(openHistory(listOf(

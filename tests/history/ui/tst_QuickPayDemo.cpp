@@ -239,7 +239,8 @@ void tst_QuickPayDemo::quickPayAfterAnOutageCheck()
     signInAndPick("FR", false, ViewConstants::QUICK_PAY);
     if (QTest::currentTestFailed())
         return;
-    m_demo->app().context->get<AppConfigModel>()->settings()->outageErrorCode = {"A10513"};
+    m_demo->app().context->get<AppConfigModel>()->setSetting(&AppConfigVO::outageErrorCode,
+                                                             {"A10513"});
     m_demo->payAfterTheOutageNotice(assets);
 }
 

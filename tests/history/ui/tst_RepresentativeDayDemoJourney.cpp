@@ -7,6 +7,7 @@
 #include "support/AssetsCopy.h"
 #include "support/FingerPull.h"
 #include "support/JourneyEnd.h"
+#include "support/SettingsEdit.h"
 
 #include <QColor>
 #include <QQuickItem>
@@ -59,9 +60,10 @@ void tst_RepresentativeDayDemoJourney::oneRound()
     m_demo->signIn("FR", false);
     if (QTest::currentTestFailed())
         return;
-    AppConfigVO* settings = m_demo->app().context->get<AppConfigModel>()->settings();
+    SettingsEdit settings(*m_demo->app().context->get<AppConfigModel>());
     settings->fullRepOrderingBlock()->allowOrdersMultipleSelection = 1;
     settings->outageErrorCode = {"A10513"};
+    settings.apply();
 
     for (auto step : {&tst_RepresentativeDayDemoJourney::openMenuByItsButton,
                       &tst_RepresentativeDayDemoJourney::savedOrdersAfterAnEmptyList,

@@ -19,6 +19,7 @@
 #include "shell/controllers/FeatureEventKeys.h"
 #include "shell/controllers/ScreenLock.h"
 #include "shell/events/ViewEvent.h"
+#include "support/SettingsEdit.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -145,9 +146,10 @@ void tst_FailureAlertsInterplay::goLive(bool referenceData)
         gateway.serveFile(QStringLiteral("/csv/") + file,
                           QStringLiteral(BEXA_SOURCE_DIR "/assets/csv/") + file);
 
-    AppConfigVO* settings = m_harness->config->settings();
+    SettingsEdit settings(*m_harness->config);
     settings->serviceMode = AppConfigModel::SERVICE_MODE_LIVE;
     settings->serviceURL = base + QStringLiteral("/serviceURL.xml");
+    settings.apply();
     m_harness->config->loadServiceXML();
     QVERIFY(m_harness->waitFor(
         [&] { return m_harness->recorder->count(LaunchModelEvent::MARKET_LIST_LOADED) == 2; }));
@@ -325,7 +327,7 @@ void tst_FailureAlertsInterplay::oneAlertPerFailure()
     if (failure == QLatin1String("unreadable"))
         m_harness->gateway.serve(failingPath, FakeGateway::Response::json("{ not json"));
     if (failure == QLatin1String("version"))
-        m_harness->config->settings()->serviceURLVersion = QStringLiteral("0.0.1");
+        m_harness->config->setSetting(&AppConfigVO::serviceURLVersion, QStringLiteral("0.0.1"));
     BusRecorder& recorder = *m_harness->recorder;
 
     startIn(situation);
@@ -386,7 +388,7 @@ void tst_FailureAlertsInterplay::referenceFilesNeverReachTheLog()
         QStringLiteral("/qvsConfig.xml"),
         FakeGateway::Response::text(gatewayConfiguration.toUtf8(), 200, "text/xml"));
     setUpCustomer();
-    m_harness->config->settings()->logReportLevel = QStringLiteral("INFO");
+    m_harness->config->setSetting(&AppConfigVO::logReportLevel, QStringLiteral("INFO"));
     BusRecorder& recorder = *m_harness->recorder;
 
     m_harness->context->get<SyncManager>()->startSync();

@@ -61,6 +61,7 @@
 #include "support/FakeGateway.h"
 #include "support/FakeNetworkChangeNotifier.h"
 #include "support/FakeTime.h"
+#include "support/SettingsEdit.h"
 #include "support/TempAppStorage.h"
 #include "wishlist/model/IWishlistModel.h"
 
@@ -560,15 +561,17 @@ void tst_SyncManager::prepare(const Setup& setup)
     m_config->loadXMLConfig();
     m_time->advance(0);
     QVERIFY(m_config->settings());
-    AppConfigVO& settings = *m_config->settings();
-    settings.useProvidedAddressData = setup.addressData ? QStringLiteral("1") : QStringLiteral("0");
-    settings.useProvidedPhoneData = setup.phoneData ? QStringLiteral("1") : QStringLiteral("0");
-    settings.enableZantMarket = setup.webOrdering ? 1 : 0;
-    settings.isZantRolloutComplete = setup.webOrdering ? 1 : 0;
+    SettingsEdit settings(*m_config);
+    settings->useProvidedAddressData =
+        setup.addressData ? QStringLiteral("1") : QStringLiteral("0");
+    settings->useProvidedPhoneData = setup.phoneData ? QStringLiteral("1") : QStringLiteral("0");
+    settings->enableZantMarket = setup.webOrdering ? 1 : 0;
+    settings->isZantRolloutComplete = setup.webOrdering ? 1 : 0;
     FullRepOrderingVO block;
     block.allowInbox = setup.inbox ? 1 : 0;
     block.allowDealsCentral = setup.deals ? 1 : 0;
-    settings.fullRepOrdering = QVariant::fromValue(block);
+    settings->fullRepOrdering = QVariant::fromValue(block);
+    settings.apply();
     AppConstants::supportFullRepOrd = setup.fullOrdering;
     m_manager->setIsNotification(setup.light);
     m_recorder->clear();
@@ -909,7 +912,7 @@ void tst_SyncManager::failuresWithoutAnswerEndTheSync()
     if (failure == QLatin1String("market"))
         m_config->userVO().marketCode = QStringLiteral("ZZ");
     if (failure == QLatin1String("version"))
-        m_config->settings()->serviceURLVersion = QStringLiteral("0.0.1");
+        m_config->setSetting(&AppConfigVO::serviceURLVersion, QStringLiteral("0.0.1"));
 
     m_manager->startSync();
     QVERIFY(LoadingManager::isSyncingRunning());

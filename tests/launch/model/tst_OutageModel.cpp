@@ -341,7 +341,7 @@ void tst_OutageModel::inForceHoldsForTheFrequency()
 {
     QFETCH(int, frequency);
     QFETCH(QByteArray, next);
-    m_config->settings()->statusChkFrequency = frequency;
+    m_config->setSetting(&AppConfigVO::statusChkFrequency, frequency);
     QVERIFY(m_outage->isAPICallRequired());
 
     check(notice(1, at(-60), at(600)));
@@ -461,7 +461,7 @@ void tst_OutageModel::transportFailure_data()
 void tst_OutageModel::transportFailure()
 {
     QFETCH(bool, silent);
-    m_config->settings()->statusChkFrequency = 30;
+    m_config->setSetting(&AppConfigVO::statusChkFrequency, 30);
     check(notice(1, at(-60), at(60)));
     QVERIFY(m_outage->lastUpdatedDate().isValid());
 
@@ -494,8 +494,8 @@ void tst_OutageModel::transportFailure()
 // In demonstration mode the packaged service URL list names the packaged answer.
 void tst_OutageModel::demonstrationAnswerHasNoOutage()
 {
-    m_config->settings()->serviceMode = "LOCAL";
-    m_config->settings()->sysStatusServiceUrl = "assets/json/getSystemStatus.json";
+    m_config->setSetting(&AppConfigVO::serviceMode, "LOCAL");
+    m_config->setSetting(&AppConfigVO::sysStatusServiceUrl, "assets/json/getSystemStatus.json");
     m_recorder->clear();
     m_outage->getSystemOutage();
     QVERIFY(m_outage->isChecking());

@@ -67,7 +67,12 @@ struct CheckoutFixture {
         return true;
     }
 
-    FullRepOrderingVO& block() { return f->block(); }
+    const FullRepOrderingVO& block() { return f->block(); }
+    template <typename T>
+    void setBlockField(T FullRepOrderingVO::*field, const std::type_identity_t<T>& value)
+    {
+        f->setBlockField(field, value);
+    }
 
     QStringList stack() const
     {

@@ -4,6 +4,7 @@
 #include "platform/links/UrlOpener.h"
 #include "ReviewFixture.h"
 #include "shell/events/GlobalEvents.h"
+#include "support/SettingsEdit.h"
 
 // The confirmation's model against the real pending order and pricing models, with what a
 // submission and a pricing through the loopback gateway leave: the header's rules, the
@@ -199,7 +200,7 @@ void tst_OrderConfirmationViewPM::title()
     QFETCH(int, submitFigures);
     QFETCH(QString, title);
     QFETCH(QString, message);
-    c().block().enableSubmitOrderPrcOnOrdConf = submitFigures;
+    c().setBlockField(&FullRepOrderingVO::enableSubmitOrderPrcOnOrdConf, submitFigures);
     price(priced ? PRICED : QJsonObject{{"status", "BILLRJCT"}});
     submit(FIRST_ORDER);
 
@@ -212,11 +213,11 @@ void tst_OrderConfirmationViewPM::title()
 
 void tst_OrderConfirmationViewPM::totalsFromTheSubmitAnswer()
 {
-    c().block().enableSubmitOrderPrcOnOrdConf = 1;
-    c().block().odShowBrochureTotalPrice = 1;
-    c().block().odShowRepTotalPrice = 1;
-    c().block().odShowServiceCharge = 1;
-    c().block().odShowRepTotalCommission = 1;
+    c().setBlockField(&FullRepOrderingVO::enableSubmitOrderPrcOnOrdConf, 1);
+    c().setBlockField(&FullRepOrderingVO::odShowBrochureTotalPrice, 1);
+    c().setBlockField(&FullRepOrderingVO::odShowRepTotalPrice, 1);
+    c().setBlockField(&FullRepOrderingVO::odShowServiceCharge, 1);
+    c().setBlockField(&FullRepOrderingVO::odShowRepTotalCommission, 1);
     price(PRICED);
     submit(FIRST_ORDER);
     activate();
@@ -233,7 +234,7 @@ void tst_OrderConfirmationViewPM::totalsFromTheSubmitAnswer()
 // Each submit answer replaces the last one whole.
 void tst_OrderConfirmationViewPM::secondOrderShowsNoneOfTheFirst()
 {
-    c().block().enableSubmitOrderPrcOnOrdConf = 1;
+    c().setBlockField(&FullRepOrderingVO::enableSubmitOrderPrcOnOrdConf, 1);
     price(PRICED);
     submit(FIRST_ORDER);
     submit(SECOND_ORDER);
@@ -247,8 +248,8 @@ void tst_OrderConfirmationViewPM::secondOrderShowsNoneOfTheFirst()
 void tst_OrderConfirmationViewPM::polishFeeWithoutShippingDetails()
 {
     c().f->config->userVO().marketCode = "PL";
-    c().block().enableOrderListOnShipping = 1;
-    c().block().odShowServiceCharge = 1;
+    c().setBlockField(&FullRepOrderingVO::enableOrderListOnShipping, 1);
+    c().setBlockField(&FullRepOrderingVO::odShowServiceCharge, 1);
     price(PRICED);
     activate();
     QCOMPARE(row("fee"), QString("£0.00"));
@@ -285,7 +286,7 @@ void tst_OrderConfirmationViewPM::delivery()
     QFETCH(QString, deliveryDays);
     QFETCH(QString, heading);
     QFETCH(QString, line);
-    AppConfigVO* settings = c().f->config->settings();
+    SettingsEdit settings(*c().f->config);
     OrderTypeVO type;
     type.ordTyp = orderTyp;
     type.cmpgnNr = 3;
@@ -297,6 +298,7 @@ void tst_OrderConfirmationViewPM::delivery()
         settings->deliveryTypeList = {DeliveryTypeVO()};
         c().f->config->shippingUserOptions.insert("deliveryDays", deliveryDays);
     }
+    settings.apply();
     m_order->orderTyp = orderTyp;
     m_order->dlvryDt = dlvryDt;
 
@@ -312,7 +314,7 @@ void tst_OrderConfirmationViewPM::delivery()
 // The label found first stays with the screen's data; the delivery step's choices end.
 void tst_OrderConfirmationViewPM::orderTypeLabelKeptForLaterFills()
 {
-    c().block().enableOrderListOnShipping = 1;
+    c().setBlockField(&FullRepOrderingVO::enableOrderListOnShipping, 1);
     c().f->config->spainOrderTyp = "REG";
     c().f->config->paymentType = "CARD";
     QVariant data = QVariant::fromValue(*m_order);
@@ -380,8 +382,8 @@ void tst_OrderConfirmationViewPM::payment()
     QFETCH(QString, address);
     QFETCH(int, gateway);
     QFETCH(bool, shown);
-    c().block().paymentProcessingURL = address;
-    c().block().enablePaymentGateway = gateway;
+    c().setBlockField(&FullRepOrderingVO::paymentProcessingURL, address);
+    c().setBlockField(&FullRepOrderingVO::enablePaymentGateway, gateway);
     QCOMPARE(activate().value("paymentShown").toBool(), shown);
 
     m_pm->makePayment();

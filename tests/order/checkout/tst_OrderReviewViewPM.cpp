@@ -93,8 +93,8 @@ void tst_OrderReviewViewPM::init()
     r = std::make_unique<ReviewFixture>();
     QVERIFY(r->start());
     Utils::currencyFormat = QStringLiteral("£%.2f");
-    c().block().odShowBrochureTotalPrice = 1;
-    c().block().odShowServiceCharge = 1;
+    c().setBlockField(&FullRepOrderingVO::odShowBrochureTotalPrice, 1);
+    c().setBlockField(&FullRepOrderingVO::odShowServiceCharge, 1);
     c().f->config->userVO().repDummyCustomer = QVariantMap{{"displayName", "Rita Rep"}};
     m_order = std::make_shared<RepPendingOrderVO>();
     m_order->ordId = 11;
@@ -167,7 +167,7 @@ void tst_OrderReviewViewPM::activation()
     QFETCH(int, pricingRequests);
     QFETCH(QString, products);
     QFETCH(bool, pricedRows);
-    c().block().disableTevar = disableTevar;
+    c().setBlockField(&FullRepOrderingVO::disableTevar, disableTevar);
     c().pricing->setDirty(stale);
     const QVariantMap returned{{"isBackFromPriceDetails", backFromPricing}};
 
@@ -249,7 +249,7 @@ void tst_OrderReviewViewPM::certificationReachesTheSubmission()
     QFETCH(int, enabled);
     QFETCH(QString, choice);
     QFETCH(QString, sent);
-    c().block().enableAgrmntIndOnSubmit = enabled;
+    c().setBlockField(&FullRepOrderingVO::enableAgrmntIndOnSubmit, enabled);
     c().pricing->setDirty(false);
     orders()->defaulPrsnlInd = "N";
     open();
@@ -382,9 +382,9 @@ void tst_OrderReviewViewPM::brochurePackRows()
     QFETCH(QString, subtitle);
     QFETCH(int, warned);
     QFETCH(QString, indicator);
-    c().block().ordFlowOffersShowBrochurePacks = step;
-    c().block().minPacksRequired = minimum;
-    c().f->config->settings()->enableBrocPackWarning = warning;
+    c().setBlockField(&FullRepOrderingVO::ordFlowOffersShowBrochurePacks, step);
+    c().setBlockField(&FullRepOrderingVO::minPacksRequired, minimum);
+    c().f->config->setSetting(&AppConfigVO::enableBrocPackWarning, warning);
     RepPendingOrderDetailVO detail = *orders()->repPODetailVO();
     detail.brchPckCount = added;
     orders()->setRepPODetailVO(detail);
@@ -435,7 +435,7 @@ void tst_OrderReviewViewPM::outOfStockDecision_data()
 // details button.
 void tst_OrderReviewViewPM::startStockCheck(bool fromPricingButton)
 {
-    c().block().showReplacementProducts = 1;
+    c().setBlockField(&FullRepOrderingVO::showReplacementProducts, 1);
     c().pricing->setDirty(false);
     open();
     m_pm->setTermsAccepted(true);
@@ -539,7 +539,7 @@ void tst_OrderReviewViewPM::spainDeliveryLine()
     QFETCH(int, end);
     QFETCH(QString, line);
     c().f->config->userVO().marketCode = "ES";
-    c().block().enableOrderListOnShipping = 1;
+    c().setBlockField(&FullRepOrderingVO::enableOrderListOnShipping, 1);
     c().pricing->setDirty(false);
     ShippingDetailsVO details;
     details.dlvryDlayStrtCnt = start;
@@ -571,7 +571,7 @@ void tst_OrderReviewViewPM::polandPaymentAnswer()
     QFETCH(QString, fee);
     QFETCH(QString, date);
     c().f->config->userVO().marketCode = "PL";
-    c().block().enableOrderListOnShipping = 1;
+    c().setBlockField(&FullRepOrderingVO::enableOrderListOnShipping, 1);
     c().pricing->loadPricingDetails(*m_order);
     QVERIFY(c().f->settle(c().f->gateway.requestCount()));
     QVERIFY(!c().pricing->isDirty());
@@ -615,7 +615,7 @@ void tst_OrderReviewViewPM::shipTo()
     QFETCH(bool, hasAddress);
     QFETCH(int, pickUpOrder);
     QFETCH(QString, address);
-    c().block().enableViewSortPUPAddr = pickUpOrder;
+    c().setBlockField(&FullRepOrderingVO::enableViewSortPUPAddr, pickUpOrder);
     c().pricing->setDirty(false);
     if (hasAddress) {
         ShippingAddressVO shipping;

@@ -106,10 +106,10 @@ void tst_OrderSummaryViewPM::init()
     QVERIFY(c->start());
     AppConstants::supportFullRepOrd = true;
     Utils::currencyFormat = QStringLiteral("£%.2f");
-    c->block().odShowBrochureTotalPrice = 1;
-    c->block().odShowRepTotalPrice = 1;
-    c->block().odShowServiceCharge = 1;
-    c->block().odShowRepTotalCommission = 1;
+    c->setBlockField(&FullRepOrderingVO::odShowBrochureTotalPrice, 1);
+    c->setBlockField(&FullRepOrderingVO::odShowRepTotalPrice, 1);
+    c->setBlockField(&FullRepOrderingVO::odShowServiceCharge, 1);
+    c->setBlockField(&FullRepOrderingVO::odShowRepTotalCommission, 1);
     m_order = std::make_shared<RepPendingOrderVO>();
     m_order->ordId = 11;
     m_order->cmpgnNr = 3;
@@ -189,10 +189,10 @@ void tst_OrderSummaryViewPM::activation()
     QFETCH(QString, price);
     QFETCH(bool, pricesShown);
     QFETCH(bool, meter);
-    c->block().disableTevar = disableTevar;
-    c->block().enableDiscountMeter = 1;
-    c->block().discountMeterModel = 1;
-    c->block().showDemoItemsInOrdflow = 1;
+    c->setBlockField(&FullRepOrderingVO::disableTevar, disableTevar);
+    c->setBlockField(&FullRepOrderingVO::enableDiscountMeter, 1);
+    c->setBlockField(&FullRepOrderingVO::discountMeterModel, 1);
+    c->setBlockField(&FullRepOrderingVO::showDemoItemsInOrdflow, 1);
     c->f->gateway.serve("/calcOrder", Response::json(CheckoutFixture::priced(PRICED)));
     if (!stale) {
         c->pricing->loadPricingDetails(*m_order);
@@ -241,7 +241,7 @@ void tst_OrderSummaryViewPM::multipleSelectionReloadsTheDetailFirst()
 {
     QFETCH(QByteArray, detail);
     QFETCH(QString, packs);
-    c->block().allowOrdersMultipleSelection = 1;
+    c->setBlockField(&FullRepOrderingVO::allowOrdersMultipleSelection, 1);
     c->orders->setMultipleOrderSelected(true);
     c->orders->setSelectedOrders({m_order});
     RepPendingOrderDetailVO combined;
@@ -277,8 +277,8 @@ void tst_OrderSummaryViewPM::pricingFailures()
 {
     QFETCH(QByteArray, answer);
     const QString message = "[Pricing Details are not available due to a system outage.]";
-    c->block().enableDiscountMeter = 1;
-    c->block().discountMeterModel = 2;
+    c->setBlockField(&FullRepOrderingVO::enableDiscountMeter, 1);
+    c->setBlockField(&FullRepOrderingVO::discountMeterModel, 2);
     c->f->gateway.serve("/calcOrder", Response::json(answer));
 
     QVERIFY(activate(1));
@@ -440,7 +440,7 @@ void tst_OrderSummaryViewPM::serviceFee()
     QFETCH(int, orderListOnShipping);
     QFETCH(QString, fee);
     c->f->config->userVO().marketCode = market;
-    c->block().enableOrderListOnShipping = orderListOnShipping;
+    c->setBlockField(&FullRepOrderingVO::enableOrderListOnShipping, orderListOnShipping);
     c->f->gateway.serve("/calcOrder", Response::json(CheckoutFixture::priced(PRICED)));
 
     QVERIFY(activate(1));
@@ -470,8 +470,8 @@ void tst_OrderSummaryViewPM::meterByModel()
     QFETCH(int, enabled);
     QFETCH(int, model);
     QFETCH(QVariantMap, data);
-    c->block().enableDiscountMeter = enabled;
-    c->block().discountMeterModel = model;
+    c->setBlockField(&FullRepOrderingVO::enableDiscountMeter, enabled);
+    c->setBlockField(&FullRepOrderingVO::discountMeterModel, model);
     c->f->gateway.serve("/calcOrder", Response::json(CheckoutFixture::priced(PRICED)));
 
     QVERIFY(activate(1));
@@ -494,7 +494,7 @@ void tst_OrderSummaryViewPM::meterByModel()
 
 void tst_OrderSummaryViewPM::offersAskedOnceUntilReset()
 {
-    c->block().enableOrvantaMarket = 1;
+    c->setBlockField(&FullRepOrderingVO::enableOrvantaMarket, 1);
     c->pricing->setDirty(false);
     c->f->gateway.serve("/calcOrder", Response::json(CheckoutFixture::priced(PRICED)));
 
@@ -533,7 +533,7 @@ void tst_OrderSummaryViewPM::navigation()
     QFETCH(int, row);
     QFETCH(QString, screen);
     QFETCH(QVariantMap, data);
-    c->block().ordFlowOffersShowBrochurePacks = 0;
+    c->setBlockField(&FullRepOrderingVO::ordFlowOffersShowBrochurePacks, 0);
     c->pricing->setDirty(false);
     QVERIFY(activate(0));
     QCOMPARE(AppConstants::TOTAL_STEPS, 2.0);

@@ -137,7 +137,7 @@ void tst_PricingDetailsViewPM::opening()
     QFETCH(int, showReplacementProducts);
     QFETCH(bool, stale);
     QFETCH(int, requests);
-    c().block().showReplacementProducts = showReplacementProducts;
+    c().setBlockField(&FullRepOrderingVO::showReplacementProducts, showReplacementProducts);
     priceOnce();
     c().pricing->setDirty(stale);
     const int before = r->requestsTo("calcOrder");
@@ -160,7 +160,7 @@ void tst_PricingDetailsViewPM::opening()
 // The sort is applied when the list is filled and again at the end: two page loads.
 void tst_PricingDetailsViewPM::showing()
 {
-    c().block().odShowBrochureTotalPrice = 1;
+    c().setBlockField(&FullRepOrderingVO::odShowBrochureTotalPrice, 1);
     priceOnce();
     open();
 
@@ -251,9 +251,9 @@ void tst_PricingDetailsViewPM::missingTotalsAndPolishFee()
     QFETCH(QString, market);
     QFETCH(QString, fee);
     c().f->config->userVO().marketCode = market;
-    c().block().enableOrderListOnShipping = 1;
-    c().block().odShowServiceCharge = 1;
-    c().block().odShowRepTotalCommission = 1;
+    c().setBlockField(&FullRepOrderingVO::enableOrderListOnShipping, 1);
+    c().setBlockField(&FullRepOrderingVO::odShowServiceCharge, 1);
+    c().setBlockField(&FullRepOrderingVO::odShowRepTotalCommission, 1);
     priceOnce();
     open();
     QCOMPARE(m_pm->details().value("fee").toString(), fee);
@@ -295,7 +295,7 @@ void tst_PricingDetailsViewPM::placing()
     QFETCH(bool, ticked);
     QFETCH(QString, screen);
     QFETCH(int, submissions);
-    c().block().disableOrdSubmissionOnPricingDetail = disabled;
+    c().setBlockField(&FullRepOrderingVO::disableOrdSubmissionOnPricingDetail, disabled);
     priceOnce();
     open();
     QCOMPARE(m_pm->placingAllowed(), disabled == 0);

@@ -144,10 +144,10 @@ void tst_MyOrdersDetailsViewPM::init()
     QVERIFY(m_model);
     AppConstants::supportFullRepOrd = true;
     // The market's availability codes as its settings name them.
-    f->block().paiCdGrn = "GRN";
-    f->block().paiCdYel = "YLW";
-    f->block().paiCdRed = "RED";
-    f->block().paiCdGre = "GRY";
+    f->setBlockField(&FullRepOrderingVO::paiCdGrn, "GRN");
+    f->setBlockField(&FullRepOrderingVO::paiCdYel, "YLW");
+    f->setBlockField(&FullRepOrderingVO::paiCdRed, "RED");
+    f->setBlockField(&FullRepOrderingVO::paiCdGre, "GRY");
     m_navigator = new ViewNavigator(&m_owner);
     views->setViewNavigator(m_navigator);
     m_navigator->setFirstView("MyOrdersView");
@@ -311,7 +311,7 @@ void tst_MyOrdersDetailsViewPM::editResult()
     QFETCH(bool, emptied);
     QFETCH(int, replacement);
     QFETCH(QStringList, stackAfter);
-    f->block().showReplacementProducts = replacement;
+    f->setBlockField(&FullRepOrderingVO::showReplacementProducts, replacement);
     QVERIFY(show(linesOf(2)));
 
     // The merge answer is held until the order has lost its lines to another change.
@@ -574,8 +574,8 @@ void tst_MyOrdersDetailsViewPM::mustRemoveRule()
     QFETCH(int, grey);
     QFETCH(int, red);
     QFETCH(bool, enabled);
-    f->block().must_remove_PAI_GREY = grey;
-    f->block().must_remove_PAI_RED = red;
+    f->setBlockField(&FullRepOrderingVO::must_remove_PAI_GREY, grey);
+    f->setBlockField(&FullRepOrderingVO::must_remove_PAI_RED, red);
     QVERIFY(show(QJsonArray{lineJson("D1"), lineJson("D2", code, valid)}));
     QCOMPARE(m_pm->continueEnabled(), enabled);
     QCOMPARE(m_pm->isOneItemInvalid(), !enabled);
@@ -610,7 +610,7 @@ void tst_MyOrdersDetailsViewPM::continueAndQuickAddActOnce()
     QFETCH(QStringList, afterContinue);
     QFETCH(QVariant, quickAddData);
     f->config->userVO().marketCode = market;
-    f->block().allowOrdersMultipleSelection = multiple;
+    f->setBlockField(&FullRepOrderingVO::allowOrdersMultipleSelection, multiple);
     QVERIFY(show(linesOf(2)));
 
     m_pm->quickAdd();
@@ -635,7 +635,7 @@ void tst_MyOrdersDetailsViewPM::continueAndQuickAddActOnce()
 // from the customer model's selection.
 void tst_MyOrdersDetailsViewPM::editSendsThePopOversData()
 {
-    f->block().enableAgrmntIndOnSubmit = 1;
+    f->setBlockField(&FullRepOrderingVO::enableAgrmntIndOnSubmit, 1);
     QVERIFY(show(linesOf(2)));
     f->bus.raise(SavedOrderEvents::EDIT_SAVED_ORDER_ITEM,
                  QVariant::fromValue(m_pm->shownLines().last()));

@@ -63,10 +63,18 @@ private Q_SLOTS:
 
 private:
     BusRecorder& recorder() { return *f->h->recorder; }
-    FullRepOrderingVO& ordering() { return *f->h->config->settings()->fullRepOrderingBlock(); }
+    const FullRepOrderingVO& ordering()
+    {
+        return *f->h->config->settings()->fullRepOrderingBlock();
+    }
+    template <typename T>
+    void setBlockField(T FullRepOrderingVO::*field, const std::type_identity_t<T>& value)
+    {
+        f->h->config->setFullRepOrderingSetting(field, value);
+    }
     void setOrdering(const FullRepOrderingVO& block)
     {
-        f->h->config->settings()->fullRepOrdering = QVariant::fromValue(block);
+        f->h->config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
     }
     // Full ordering with one order type "REG" of campaign 3/2016 and its item campaign.
     QuickAddViewPM* fullOrderingModel(int lineNumberLengh = 0);
@@ -97,7 +105,8 @@ QuickAddViewPM* tst_QuickAddViewPM::fullOrderingModel(int lineNumberLengh)
     FullRepOrderingVO block;
     block.lineNumberLengh = lineNumberLengh;
     setOrdering(block);
-    f->h->config->settings()->orderTypeList = {QuickAddFixture::orderType("REG", 3, {"2016_03"})};
+    f->h->config->setSetting(&AppConfigVO::orderTypeList,
+                             {QuickAddFixture::orderType("REG", 3, {"2016_03"})});
     QuickAddViewPM* pm = f->newModel();
     pm->setBrochureIndex(0);
     pm->chooseCampaign({{"year", "2016"}, {"number", "03"}});
@@ -340,7 +349,7 @@ void tst_QuickAddViewPM::addEnabled()
     QFETCH(bool, withTypes);
     QuickAddViewPM* pm = fullOrderingModel();
     if (!withTypes)
-        f->h->config->settings()->orderTypeList.clear();
+        f->h->config->setSetting(&AppConfigVO::orderTypeList, {});
     pm->setProductID(number);
     pm->setQuantity(quantity);
     pm->setBrochureIndex(index);
@@ -368,7 +377,7 @@ void tst_QuickAddViewPM::checksInTheirOrder()
     QFETCH(QString, raised);
     QVERIFY(f->addItems({QuickAddFixture::item("123", "Velvet")}));
     QuickAddViewPM* pm = fullOrderingModel();
-    ordering().enableSegmentedOrd = segmented ? 1 : 0;
+    setBlockField(&FullRepOrderingVO::enableSegmentedOrd, segmented ? 1 : 0);
     f->neighbours->profile.sgmntdLineNrArray = {"123"};
     f->neighbours->chosen = QVariant::fromValue(customer("c1", "Ann", "Lee"));
     pm->setProductID(number);
@@ -483,10 +492,11 @@ void tst_QuickAddViewPM::filteredOrderTypeList()
     block.enableOrderListOnShipping = 1;
     setOrdering(block);
     // One per campaign, the first kept, by campaign: REG 3, REG 4, REG 5.
-    f->h->config->settings()->orderTypeList = {QuickAddFixture::orderType("REG", 5, {"2016_05"}),
-                                               QuickAddFixture::orderType("REG", 3, {"2016_03"}),
-                                               QuickAddFixture::orderType("SPL", 3, {"2016_03"}),
-                                               QuickAddFixture::orderType("REG", 4, {"2016_04"})};
+    f->h->config->setSetting(&AppConfigVO::orderTypeList,
+                             QList<OrderTypeVO>{QuickAddFixture::orderType("REG", 5, {"2016_05"}),
+                                                QuickAddFixture::orderType("REG", 3, {"2016_03"}),
+                                                QuickAddFixture::orderType("SPL", 3, {"2016_03"}),
+                                                QuickAddFixture::orderType("REG", 4, {"2016_04"})});
     QuickAddViewPM* pm = f->newModel();
     QCOMPARE(pm->firstListEntries().size(), 3);
     pm->setBrochureIndex(2);
@@ -588,9 +598,10 @@ void tst_QuickAddViewPM::orderTypeQuestion()
 void tst_QuickAddViewPM::activationChoices()
 {
     AppConstants::supportFullRepOrd = true;
-    f->h->config->settings()->orderTypeList = {
-        QuickAddFixture::orderType("REG", 2, {"2016_02"}),
-        QuickAddFixture::orderType("REG", 3, {"2016_03", "2016_04"})};
+    f->h->config->setSetting(
+        &AppConfigVO::orderTypeList,
+        QList<OrderTypeVO>{QuickAddFixture::orderType("REG", 2, {"2016_02"}),
+                           QuickAddFixture::orderType("REG", 3, {"2016_03", "2016_04"})});
     f->neighbours->profile.currSlsCmpgnNr = QStringLiteral("3");
     f->neighbours->profile.currSlsYrNr = QStringLiteral("2016");
     const BrochureModel::Brochure other = f->holdBrochure("b1", "1");
@@ -696,7 +707,7 @@ void tst_QuickAddViewPM::profileReloadUnderSegmentedOrdering()
 {
     QuickAddViewPM* pm = fullOrderingModel();
     QVERIFY(!pm->needsProfileReload());
-    ordering().enableSegmentedOrd = 1;
+    setBlockField(&FullRepOrderingVO::enableSegmentedOrd, 1);
     QVERIFY(pm->needsProfileReload());
     f->neighbours->profile.tevarAvailable = 1;
     QVERIFY(!pm->needsProfileReload());

@@ -125,7 +125,7 @@ void tst_StartAOrderViewPM::cleanup()
 
 void tst_StartAOrderViewPM::setTypes(const QList<OrderTypeVO>& types)
 {
-    f->config->settings()->orderTypeList = types;
+    f->config->setSetting(&AppConfigVO::orderTypeList, types);
     m_pm->fill();
 }
 
@@ -210,7 +210,7 @@ void tst_StartAOrderViewPM::campaignPickKeepsThePosition()
 
 void tst_StartAOrderViewPM::hiddenOrderTypesUseTheLast()
 {
-    f->block().disabledOrderType = 1;
+    f->setBlockField(&FullRepOrderingVO::disabledOrderType, 1);
     setTypes({typeOf(5, 2015, "REG"), typeOf(5, 2015, "DEM"), typeOf(6, 2015, "REG")});
     QVERIFY(!m_pm->orderTypesShown());
     QCOMPARE(m_pm->chosen()->ordTyp, QString("DEM"));
@@ -238,7 +238,7 @@ void tst_StartAOrderViewPM::continueStep()
     QFETCH(int, showCustomer);
     QFETCH(double, year);
     QFETCH(QString, screen);
-    f->block().showCustNameForMyOrder = showCustomer;
+    f->setBlockField(&FullRepOrderingVO::showCustNameForMyOrder, showCustomer);
     const QString yearText = QString::number(year);
     f->gateway.serve("/getRepPendingOrders",
                      Response::json(R"({"repPendingOrders":{"success":true,"pendingOrdersList":[)"
@@ -284,9 +284,9 @@ void tst_StartAOrderViewPM::continueStep()
 
 void tst_StartAOrderViewPM::deliveryDates()
 {
-    f->block().enableDeliveryDateStartOrder = 1;
-    f->config->settings()->dateFormat = "DD/MM/YYYY";
-    f->config->settings()->timeFormatString = "HH:NN";
+    f->setBlockField(&FullRepOrderingVO::enableDeliveryDateStartOrder, 1);
+    f->config->setSetting(&AppConfigVO::dateFormat, "DD/MM/YYYY");
+    f->config->setSetting(&AppConfigVO::timeFormatString, "HH:NN");
     setTypes({typeOf(5, 2015, "REG",
                      {dateOf("2015-03-10T18:00:00", "12 March"),
                       dateOf("2015-03-17T09:30:00", "19 March")}),
@@ -352,7 +352,7 @@ void tst_StartAOrderViewPM::marketRoTexts()
 
 void tst_StartAOrderViewPM::noOrderTypes()
 {
-    f->block().enableDeliveryDateStartOrder = 1;
+    f->setBlockField(&FullRepOrderingVO::enableDeliveryDateStartOrder, 1);
     f->config->userVO().marketCode = "RO";
     f->config->userVO().defaultOrdTypeIndex = 4;
     setTypes({});

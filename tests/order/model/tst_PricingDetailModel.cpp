@@ -158,7 +158,7 @@ void tst_PricingDetailModel::requestForms()
     f->config->userVO().marketCode = market;
     if (!deliveryType.isEmpty())
         f->config->shippingUserOptions.insert("deliveryType", deliveryType);
-    f->block().enableOrvantaMarket = 1;
+    f->setBlockField(&FullRepOrderingVO::enableOrvantaMarket, 1);
     m_orders->selectedOrderIdArray = {orderOf(11, 3), orderOf(12, 2)};
     m_orders->setMultipleOrderSelected(multiple);
     m_orders->setRepOrderId(90);
@@ -289,7 +289,7 @@ void tst_PricingDetailModel::pricingTransportFailureRecordsItsCode()
 // Lines, discount and charges of a priced order; every success adds a row.
 void tst_PricingDetailModel::pricedLines()
 {
-    f->block().paiCdGrn = "G";
+    f->setBlockField(&FullRepOrderingVO::paiCdGrn, "G");
     f->gateway.serve("/calcOrder", Response::json(orderAnswer(R"("success":true,"orderId":11,)"
                                                               R"("discount":{"lvlCur":2},)"
                                                               R"("charges":{"chargeAmount":1.5},)" +
@@ -382,7 +382,7 @@ void tst_PricingDetailModel::pricingRenewsTheOfferLists()
     QFETCH(QByteArray, offers);
     QFETCH(int, partial);
     QFETCH(int, full);
-    f->block().enableOrvantaMarket = orvanta;
+    f->setBlockField(&FullRepOrderingVO::enableOrvantaMarket, orvanta);
     m_selected->partiallyQualifiedOffers = {QVariantMap{{"offerId", "9"}, {"buyOrGet", "0"}}};
     m_orders->setSelectedRepPendingOrderVO(m_selected);
     f->gateway.serve("/calcOrder",

@@ -195,9 +195,9 @@ void tst_RepPendingOrderChanges::mergeEnvelope()
     QFETCH(bool, dueDate);
     m_profile->facility = "F9";
     const int on = settingsOn ? 1 : 0;
-    f->block().disabledOrderType = on;
-    f->block().enableAgrmntIndOnSubmit = on;
-    f->block().enableDeliveryDateStartOrder = on;
+    f->setBlockField(&FullRepOrderingVO::disabledOrderType, on);
+    f->setBlockField(&FullRepOrderingVO::enableAgrmntIndOnSubmit, on);
+    f->setBlockField(&FullRepOrderingVO::enableDeliveryDateStartOrder, on);
     OrderTypeVO type;
     type.ordTyp = "REG";
     type.cmpgnNr = 3;
@@ -205,7 +205,7 @@ void tst_RepPendingOrderChanges::mergeEnvelope()
     type.calenderIndex = 1;
     type.calendarDates = {QVariantMap{{"selectedCalendarDate", "2026-03-01"}},
                           QVariantMap{{"selectedCalendarDate", "2026-03-08"}}};
-    f->config->settings()->orderTypeList = {type};
+    f->config->setSetting(&AppConfigVO::orderTypeList, {type});
     m_model->setSelectedRepPendingOrderVO(orderOf(11));
 
     m_model->submitOrderForRep(lineOf(year), isDelete, customerChange);
@@ -499,7 +499,7 @@ void tst_RepPendingOrderChanges::submitEnvelope()
     QFETCH(bool, orderListOnShipping);
     QFETCH(QString, expected);
     QFETCH(QStringList, absent);
-    f->block().enableOrderListOnShipping = orderListOnShipping ? 1 : 0;
+    f->setBlockField(&FullRepOrderingVO::enableOrderListOnShipping, orderListOnShipping ? 1 : 0);
     f->config->spainOrderTyp = "XPRCP";
     f->config->shippingUserOptions = options;
     selectWithDetail();
@@ -581,7 +581,7 @@ void tst_RepPendingOrderChanges::submitAnswers()
     QFETCH(QStringList, events);
     QFETCH(QVariantMap, data);
     QFETCH(int, separated);
-    f->config->settings()->outageErrorCode = outage;
+    f->config->setSetting(&AppConfigVO::outageErrorCode, outage);
     f->config->userVO().marketCode = market;
     const auto order = selectWithDetail();
     m_model->selectedOrderIdArray = {orderOf(11), orderOf(12)};

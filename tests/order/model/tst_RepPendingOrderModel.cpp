@@ -355,7 +355,8 @@ void tst_RepPendingOrderModel::listEntryMapping()
     QFETCH(int, disableCustomerPendingOrders);
     QFETCH(QByteArray, entry);
     QFETCH(QVariantMap, expected);
-    f->block().disableCustomerPendingOrders = disableCustomerPendingOrders;
+    f->setBlockField(&FullRepOrderingVO::disableCustomerPendingOrders,
+                     disableCustomerPendingOrders);
     OrderTypeVO other;
     other.ordTyp = "REG";
     other.cmpgnNr = 4;
@@ -364,7 +365,7 @@ void tst_RepPendingOrderModel::listEntryMapping()
     OrderTypeVO matching = other;
     matching.cmpgnNr = 3;
     matching.onlnOrdSbmsnDt = QDateTime(QDate(2026, 3, 20), QTime(12, 0), Qt::UTC);
-    f->config->settings()->orderTypeList = {other, matching};
+    f->config->setSetting(&AppConfigVO::orderTypeList, {other, matching});
     f->gateway.serve(
         "/getRepPendingOrders",
         Response::json(listAnswer(R"("success":true,"pendingOrdersList":[)" + entry + "]")));
@@ -425,7 +426,7 @@ void tst_RepPendingOrderModel::outageCheckOnlyOutsideASync()
     QFETCH(bool, detail);
     QFETCH(bool, syncing);
     QFETCH(bool, checked);
-    f->config->settings()->outageErrorCode = {"A10102"};
+    f->config->setSetting(&AppConfigVO::outageErrorCode, {"A10102"});
     f->sources->syncing = syncing;
     const QByteArray refusal = R"("success":false,"errors":[{"errCd":"10102","errMsg":"Down"}])";
     f->gateway.serve("/getRepPendingOrders", Response::json(listAnswer(refusal)));
@@ -490,13 +491,13 @@ void tst_RepPendingOrderModel::reloadRule()
     QFETCH(int, elapsedMs);
     QFETCH(bool, dirty);
     QFETCH(bool, required);
-    f->config->settings()->refreshDelay = refreshDelay;
+    f->config->setSetting(&AppConfigVO::refreshDelay, refreshDelay);
     QVERIFY(m_model->isAPICallReq());
     f->gateway.serve("/getRepPendingOrders", Response::json(TWO_ORDERS));
     m_model->loadRepPendingOrdList();
     QVERIFY(f->settle(1));
     if (!block)
-        f->config->settings()->fullRepOrdering = QVariant();
+        f->config->setSetting(&AppConfigVO::fullRepOrdering, QVariant());
     m_model->setDirty(dirty);
     f->time.advance(elapsedMs);
     QCOMPARE(m_model->isAPICallReq(), required);
@@ -976,7 +977,7 @@ void tst_RepPendingOrderModel::lineEdits()
 {
     selectStoredDetail({line("1", 2, "D1"), line("2", 3, "D2"), line("1", 1, "D3", "4")});
 
-    f->block().enableAgrmntIndOnSubmit = 1;
+    f->setBlockField(&FullRepOrderingVO::enableAgrmntIndOnSubmit, 1);
     f->gateway.serve("/mergeRepOrder", Response::json(R"({"order":{"success":true}})"));
     m_model->editMyOrderItem({{"ordDetlId", "D9"}, {"qty", 5}}, false);
     m_model->editMyOrderItem({{"ordDetlId", "D2"}, {"qty", 5}, {"prsnlInd", "Y"}}, false);

@@ -21,6 +21,8 @@
 #include "support/FakeGateway.h"
 #include "support/FakeTime.h"
 #include "support/FakeTokenRenewer.h"
+#include "support/SettingsEdit.h"
+#include "support/SettingsWatch.h"
 #include "support/TempAppStorage.h"
 
 #include <QJsonArray>
@@ -154,7 +156,12 @@ private:
     bool settle(int requests);
     QStringList outcome() const;
     void parse(const QByteArray& data) { m_model->parseRepProfile(objectOf(data)); }
-    FullRepOrderingVO& block();
+    const FullRepOrderingVO& block();
+    template <typename T>
+    void setBlockField(T FullRepOrderingVO::*field, const std::type_identity_t<T>& value)
+    {
+        m_config->setFullRepOrderingSetting(field, value);
+    }
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<FakeTime> m_time;
@@ -229,7 +236,7 @@ void tst_RepProfileModel::cleanup()
     m_storage.reset();
 }
 
-FullRepOrderingVO& tst_RepProfileModel::block()
+const FullRepOrderingVO& tst_RepProfileModel::block()
 {
     return *m_config->settings()->fullRepOrderingBlock();
 }
@@ -279,8 +286,8 @@ void tst_RepProfileModel::requests()
     QFETCH(int, zantMarket);
     QFETCH(int, rolledOut);
     QFETCH(QByteArray, expected);
-    m_config->settings()->enableZantMarket = zantMarket;
-    m_config->settings()->isZantRolloutComplete = rolledOut;
+    m_config->setSetting(&AppConfigVO::enableZantMarket, zantMarket);
+    m_config->setSetting(&AppConfigVO::isZantRolloutComplete, rolledOut);
     RepProfileVO before;
     before.currSlsCmpgnNr = "7";
     m_model->setRepProfile(before);
@@ -445,7 +452,7 @@ void tst_RepProfileModel::outageCodesWaitForTheOutageCheck()
     QFETCH(bool, syncing);
     QFETCH(QString, errCd);
     m_sources->syncing = syncing;
-    m_config->settings()->outageErrorCode = {"A10102"};
+    m_config->setSetting(&AppConfigVO::outageErrorCode, {"A10102"});
     m_gateway->serve("/getRepInfo",
                      FakeGateway::Response::json(
                          answer(QStringLiteral(R"({"success":false,"code":"500","msg":"Down",)"
@@ -571,16 +578,23 @@ void tst_RepProfileModel::parseSetsTheMarketSettings_data()
     QTest::addColumn<QString>("acctStusCd");
     QTest::addColumn<int>("fieldAppointments");
     QTest::addColumn<int>("quickPay");
+    // Each setting that changes is announced on its own; one kept as it was, not at all.
+    QTest::addColumn<QList<QStringList>>("announced");
+    const QList<QStringList> appointments{{"enableFieldApptmt"}};
     QTest::newRow("representative") << "REP"
-                                    << "A" << 0 << 1;
+                                    << "A" << 0 << 1 << appointments;
     QTest::newRow("division") << "DIV"
-                              << "A" << 0 << 1;
+                              << "A" << 0 << 1 << appointments;
     QTest::newRow("regional manager") << "RM"
-                                      << "A" << 0 << 1;
+                                      << "A" << 0 << 1 << appointments;
     QTest::newRow("coordinator") << "COORD"
-                                 << "A" << 1 << 1;
-    QTest::newRow("removed representative") << "COORD"
-                                            << "R" << 1 << 0;
+                                 << "A" << 1 << 1 << QList<QStringList>();
+    QTest::newRow("removed representative")
+        << "COORD"
+        << "R" << 1 << 0 << QList<QStringList>{{"fullRepOrdering"}};
+    QTest::newRow("removed regional manager")
+        << "RM"
+        << "R" << 0 << 0 << QList<QStringList>{{"enableFieldApptmt"}, {"fullRepOrdering"}};
 }
 
 void tst_RepProfileModel::parseSetsTheMarketSettings()
@@ -589,10 +603,13 @@ void tst_RepProfileModel::parseSetsTheMarketSettings()
     QFETCH(QString, acctStusCd);
     QFETCH(int, fieldAppointments);
     QFETCH(int, quickPay);
+    QFETCH(QList<QStringList>, announced);
+    const SettingsWatch watch(*m_config);
     parse(
         QStringLiteral(R"({"acctTyp":"%1","acctStusCd":"%2"})").arg(acctTyp, acctStusCd).toUtf8());
     QCOMPARE(m_config->settings()->enableFieldApptmt, fieldAppointments);
     QCOMPARE(block().allowQuickPay, quickPay);
+    QCOMPARE(watch.changesOf({"enableFieldApptmt", "fullRepOrdering"}), announced);
 }
 
 // The chains after a load go on: what was read stays, is stored and announced.
@@ -641,7 +658,7 @@ void tst_RepProfileModel::deliveryTypeLabels()
     QFETCH(QString, language);
     QFETCH(QByteArray, entry);
     QFETCH(QString, label);
-    block().disableDeliveryDates = datesDisabled;
+    setBlockField(&FullRepOrderingVO::disableDeliveryDates, datesDisabled);
     m_config->userVO().langCode = language;
     parse(R"({"deliveryTypeList":[{"deliveryType":"EXP","deliveryTypeLabel":"Express"},)"
           R"({"deliveryType":"REG","deliveryTypeLabel":"Standard",)" +
@@ -690,8 +707,8 @@ void tst_RepProfileModel::orderTypeList()
     QFETCH(QStringList, sort);
     QFETCH(QStringList, orderTypes);
     QFETCH(QStringList, itemCampaigns);
-    m_config->settings()->pupOrdertypeSort = sort;
-    m_config->settings()->orderTypeList = {OrderTypeVO()};
+    m_config->setSetting(&AppConfigVO::pupOrdertypeSort, sort);
+    m_config->setSetting(&AppConfigVO::orderTypeList, {OrderTypeVO()});
     parse(R"({"opportunity":)" + opportunity + "}");
 
     QCOMPARE(labelsOf(m_config->settings()->orderTypeList), orderTypes);
@@ -708,7 +725,7 @@ void tst_RepProfileModel::orderTypeList()
 
 void tst_RepProfileModel::orderTypeLabelsAndDates()
 {
-    block().deliveryDateFormat = "DD MMMM YYYY";
+    setBlockField(&FullRepOrderingVO::deliveryDateFormat, "DD MMMM YYYY");
     m_config->userVO().langCode = "fr";
     const QByteArray entry = R"({"opportunity":[{"cmpgnYrNr":"2016","cmpgnNr":"05","ordTyp":"REG",)"
                              R"("onlnOrdSbmsnDt":"2016-03-05T18:30:00","dlvryDaysNr":3,)"
@@ -734,8 +751,8 @@ void tst_RepProfileModel::orderTypeLabelsAndDates()
 
     // Order types hidden: the label stops after the year, and a reload starts every entry
     // without a chosen delivery date.
-    block().disabledOrderType = 1;
-    m_config->settings()->orderTypeList[0].calenderIndex = 0;
+    setBlockField(&FullRepOrderingVO::disabledOrderType, 1);
+    SettingsEdit(*m_config)->orderTypeList[0].calenderIndex = 0;
     parse(entry);
     orderType = m_config->settings()->orderTypeList.value(0);
     QCOMPARE(orderType.ordTypLbl, QString("[C]5 - 2016"));
@@ -808,7 +825,7 @@ void tst_RepProfileModel::selectedOrderTypeIndex()
     QFETCH(double, defaultIndex);
     QFETCH(bool, emptyList);
     QFETCH(int, expected);
-    m_config->settings()->pupOrdertypeSort = {"REG", "PUP"};
+    m_config->setSetting(&AppConfigVO::pupOrdertypeSort, {"REG", "PUP"});
     parse(R"({"opportunity":)" + opportunities() + "}");
     m_config->userVO().defaultOrdTypeIndex = defaultIndex;
     // The market list is REG 5, PUP 5, REG 6, PUP 6; a product list offers REG 5 and PUP 6.
@@ -906,7 +923,7 @@ void tst_RepProfileModel::orderingBlocked()
     QFETCH(QString, status);
     QFETCH(int, blockOrdering);
     QFETCH(bool, blocked);
-    block().blockOrdering = blockOrdering;
+    setBlockField(&FullRepOrderingVO::blockOrdering, blockOrdering);
     parse(QStringLiteral(R"({"repStusCd":"%1"})").arg(status).toUtf8());
     QCOMPARE(m_model->isOrderingBlocked(), blocked);
 }

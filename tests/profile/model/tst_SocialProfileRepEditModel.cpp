@@ -195,7 +195,7 @@ void tst_SocialProfileRepEditModel::expiredTokenSendsTheSameValuesAgain()
 
 void tst_SocialProfileRepEditModel::outageHoldsTheRefusalBack()
 {
-    f->settings().outageErrorCode = {"A512"};
+    f->setSetting(&AppConfigVO::outageErrorCode, {"A512"});
     f->gateway->serve("/mergeSocialProfile",
                       FakeGateway::Response::json(answer(R"({"success":false,"code":"512"})")));
     save({{"aboutMe", "new"}}, 1);

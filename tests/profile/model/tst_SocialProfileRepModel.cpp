@@ -270,8 +270,8 @@ void tst_SocialProfileRepModel::fallback()
     QFETCH(int, mergeAddress);
     QFETCH(QString, phoneNr);
     QFETCH(QString, city);
-    f->settings().mergeAreaCodeAndPhoneNumberInSP = mergeAreaCode;
-    f->settings().allowToMergerRepAddrToSocialAddr = mergeAddress;
+    f->setSetting(&AppConfigVO::mergeAreaCodeAndPhoneNumberInSP, mergeAreaCode);
+    f->setSetting(&AppConfigVO::allowToMergerRepAddrToSocialAddr, mergeAddress);
     RepProfileVO rep = f->repProfile->repProfile();
     rep.mobileSTDCode = areaCode;
     f->repProfile->setRepProfile(rep);
@@ -348,7 +348,7 @@ void tst_SocialProfileRepModel::outage()
     QFETCH(bool, syncing);
     QFETCH(QByteArray, body);
     QFETCH(QStringList, afterCheck);
-    f->settings().outageErrorCode = outageCodes;
+    f->setSetting(&AppConfigVO::outageErrorCode, outageCodes);
     f->sources->syncing = syncing;
     load(body);
     if (syncing || outageCodes.isEmpty()) {
@@ -431,7 +431,7 @@ void tst_SocialProfileRepModel::stateLabel()
     QFETCH(QString, useProvided);
     QFETCH(QString, code);
     QFETCH(QString, label);
-    f->settings().useProvidedAddressData = useProvided;
+    f->setSetting(&AppConfigVO::useProvidedAddressData, useProvided);
     f->addressCSV->parseAddresses(
         "PRVNC_CD,PRVNC_TXT,SB_PRVNC_CD,SB_PRVNC_TXT,NGHBRHD_CD,NGHBRHD_TXT,STATE_CD,STATE_TXT,"
         "CITY_CD,CITY_TXT,PSTL_CD,ADDR_LINE2_TXT\n"
@@ -536,7 +536,7 @@ void tst_SocialProfileRepModel::optInReadsTheRecord()
 {
     QFETCH(QString, findRepOptIn);
     QFETCH(bool, offered);
-    f->settings().allowRepOptIn = "1";
+    f->setSetting(&AppConfigVO::allowRepOptIn, "1");
     load(withProfiles(findRepOptIn.isNull()
                           ? QByteArray(R"([{"frstNm":"Ann"}])")
                           : R"([{"findRepOptIn":")" + findRepOptIn.toUtf8() + R"("}])"));

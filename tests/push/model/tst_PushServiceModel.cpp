@@ -99,7 +99,7 @@ void tst_PushServiceModel::setGeneric(bool enabled)
 {
     FullRepOrderingVO block;
     block.enableGenericPushNotification = enabled ? 1 : 0;
-    m_harness->config->settings()->fullRepOrdering = QVariant::fromValue(block);
+    m_harness->config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
 }
 
 QList<EventKey> tst_PushServiceModel::pushOutcomes() const
@@ -395,7 +395,7 @@ void tst_PushServiceModel::answers()
 
 void tst_PushServiceModel::outageHandOff()
 {
-    m_harness->config->settings()->outageErrorCode = QStringList{"A11102"};
+    m_harness->config->setSetting(&AppConfigVO::outageErrorCode, QStringList{"A11102"});
     serve(FakeGateway::Response::json(OUTAGE));
     m_model->setDeviceToken("T1");
     m_model->updatePushPreferences(preferences("Y", "N"));

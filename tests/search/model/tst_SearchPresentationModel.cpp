@@ -156,7 +156,7 @@ private:
     void beRep(bool rep) { f->h->config->userVO().isRep = rep ? 1 : 0; }
     void setOrdering(const FullRepOrderingVO& block)
     {
-        f->h->config->settings()->fullRepOrdering = QVariant::fromValue(block);
+        f->h->config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
     }
     std::unique_ptr<SearchFixture> f;
 };
@@ -1101,7 +1101,7 @@ void tst_SearchPresentationModel::pickerPreparation()
     first.cmpgnYrNr = 2016;
     OrderTypeVO second = first;
     second.cmpgnNr = 4;
-    f->h->config->settings()->orderTypeList = {first, second};
+    f->h->config->setSetting(&AppConfigVO::orderTypeList, {first, second});
     f->quickAdd->setQuickAddBrochureIndex(position);
     f->custQuickAdd->setQuickAddBrochureIndex(position);
     f->h->config->isSearchFromQuikOrder = true;

@@ -115,9 +115,8 @@ void tst_OutOfStockItemsListViewQml::listRowRules()
     if (QTest::currentTestFailed())
         return;
     AppConfigModel* config = s->app().context->get<AppConfigModel>();
-    FullRepOrderingVO* ordering = config->settings()->fullRepOrderingBlock();
-    ordering->showLineNrOnPrcDetials = showLineNr;
-    ordering->showReplacementProducts = replacement;
+    config->setFullRepOrderingSetting(&FullRepOrderingVO::showLineNrOnPrcDetials, showLineNr);
+    config->setFullRepOrderingSetting(&FullRepOrderingVO::showReplacementProducts, replacement);
     config->userVO().marketCode = market;
     s->tap("backToOrderButton");
     QTRY_COMPARE_WITH_TIMEOUT(s->active(), QStringLiteral("OrderDashboardView"), 10000);

@@ -132,7 +132,7 @@ void tst_SearchViewDemoJourney::searchFromTheMenu()
 
     auto* config = running->context->get<AppConfigModel>();
     // A representative, without the opt-in overlay a representative is offered.
-    config->settings()->allowRepOptIn = QStringLiteral("0");
+    config->setSetting(&AppConfigVO::allowRepOptIn, QStringLiteral("0"));
     config->userVO().isRep = 1;
     config->userVO().maxSearchResults = 2;
     BusRecorder recorder(running->bus);

@@ -202,7 +202,7 @@ void tst_ScreenLock::absenceDecidesTheLock()
     QFETCH(bool, locks);
     QFETCH(bool, syncCheck);
     start(online);
-    m_harness->config->settings()->isSkipPin = isSkipPin;
+    m_harness->config->setSetting(&AppConfigVO::isSkipPin, isSkipPin);
     m_sync->syncing = syncing;
 
     leaveFor(awayMs);
@@ -522,7 +522,7 @@ void tst_ScreenLock::optInOpensOneSecondLaterWhenOffered()
     QFETCH(QVariant, findRepOptIn);
     QFETCH(bool, opens);
     start();
-    m_harness->config->settings()->allowRepOptIn = allowRepOptIn;
+    m_harness->config->setSetting(&AppConfigVO::allowRepOptIn, allowRepOptIn);
     if (findRepOptIn.isValid())
         feature<FakeSocialProfileRepModel>("socialProfileRepModel")->socialProfileRepVO =
             QVariantMap{{QStringLiteral("findRepOptIn"), findRepOptIn}};

@@ -1,14 +1,15 @@
 #include "app/Beans.h"
-#include "controls/utils/DropDownRowRule.h"
+#include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
 #include "core/config/Settings.h"
 #include "core/constants/AppConstants.h"
 #include "core/context/Context.h"
+#include "core/events/AppDataEvent.h"
 #include "core/events/EventBus.h"
 #include "core/model/LogModel.h"
 #include "core/model/PersistenceModel.h"
 #include "core/utils/AppUtils.h"
-#include "core/utils/Utils.h"
-#include "launch/utils/SplashRules.h"
+#include "launch/model/presentation/LaunchPresentationModel.h"
 #include "shell/controllers/BexaMobileApp.h"
 #include "shell/ui/view/ViewNavigator.h"
 #include "shell/utils/StyleSheet.h"
@@ -19,6 +20,8 @@
 
 #include <QDir>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -75,8 +78,8 @@ void tst_StartUpEndToEnd::singletonIdsOfTheBeanList()
 }
 
 // The screen's density class, read once as the container starts, is the one the style sheet,
-// the utilities and their readers (the landing splash address, drop-down rows, the upgrade
-// watchdog's scale) all use.
+// the utilities and their readers (the launch chain's splash download, a drop-down menu's
+// rows, the upgrade watchdog's scale) all use.
 void tst_StartUpEndToEnd::screenDensityReachesEveryReader_data()
 {
     QTest::addColumn<double>("dpi");
@@ -123,12 +126,46 @@ void tst_StartUpEndToEnd::screenDensityReachesEveryReader()
     QCOMPARE(StyleSheet::instance()->scaleFactor(), styleScale);
     QCOMPARE(AppUtils::applicationDPI(), densityClass);
     QCOMPARE(AppUtils::getDeviceScaleFactor(), deviceScale);
-    QCOMPARE(DropDownRowRule::minimumRowHeight(), dropDownRow);
-    QCOMPARE(SplashRules::imageUrl(QStringLiteral("https://img.example/splash"),
-                                   Utils::getDeviceType(), AppUtils::applicationDPI(), width, 640,
-                                   QStringLiteral("en")),
-             QStringLiteral("https://img.example/splash/android_replanding_%1_en.jpg")
-                 .arg(densityClass));
+
+    // A menu row as the drop-down builds it, with a label shorter than the row.
+    QQmlEngine engine;
+    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    QQmlComponent component(&engine);
+    component.setData("import QtQuick\nimport Bexa.Controls\n"
+                      "MobileDropdownItemRenderer { width: 300; showImage: true; rowData: \"A\" }",
+                      QUrl());
+    std::unique_ptr<QObject> built(component.create());
+    QVERIFY2(built, qPrintable(component.errorString()));
+    QCOMPARE(qobject_cast<QQuickItem*>(built.get())->height(), double(dropDownRow));
+
+    // The launch chain, at the end of its steps, downloads the splash of this density class.
+    FakeGateway gateway;
+    QVERIFY(gateway.start());
+    const QString splash = QStringLiteral("/splash/android_replanding_%1_en.jpg").arg(densityClass);
+    FakeGateway::Response picture;
+    picture.body = QByteArray("\xFF\xD8\xFF\xE0 jpeg");
+    picture.contentType = "image/jpeg";
+    gateway.serve(splash, picture);
+    QObject owner;
+    LaunchPresentationModel* launch = context->create<LaunchPresentationModel>(&owner);
+    launch->next({{"marketId", 0}, {"langCd", "en"}, {"marketCd", "UK"}});
+    AppConfigModel* config = context->get<AppConfigModel>();
+    AppConfigVO settings = config->settings() ? *config->settings() : AppConfigVO();
+    settings.useProvidedPhoneData = QStringLiteral("0");
+    settings.useProvidedAddressData = QStringLiteral("0");
+    settings.splashLoc = gateway.url(QStringLiteral("/splash")).toString();
+    FullRepOrderingVO block;
+    block.showSplashScreenBeforeLogin = 1;
+    block.splashTimeout = 5;
+    block.splashExpiryDate = QStringLiteral("2099-01-01T00:00:00");
+    settings.fullRepOrdering = QVariant::fromValue(block);
+    config->setSettings(settings);
+    bus.raise(AppDataEvent::APP_CONFIG_LOADED);
+    QTRY_COMPARE_WITH_TIMEOUT(gateway.requestCount(splash), 1, 10000);
+    for (const FakeGateway::Request& request : gateway.requests())
+        QVERIFY2(!request.path.contains(QStringLiteral("replanding")) || request.path == splash,
+                 qPrintable(request.path));
+    built.reset();
 
     LogModel::dispatcher = nullptr;
     context.reset();

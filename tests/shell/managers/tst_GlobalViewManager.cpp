@@ -24,6 +24,7 @@
 #include "support/FakeTime.h"
 #include "support/FakeUrlOpener.h"
 #include "support/FakeWebViewFactory.h"
+#include "support/SettingsEdit.h"
 #include "support/TempAppStorage.h"
 
 #include <QQuickItem>
@@ -314,7 +315,7 @@ void tst_GlobalViewManager::picksThatLeaveNoRowSelected()
     FullRepOrderingVO block;
     block.urlAppDownload = QStringLiteral("https://get.example/app");
     block.paymentProcessingURL = QStringLiteral("https://pay.example/");
-    m_config->settings()->fullRepOrdering = QVariant::fromValue(block);
+    m_config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
     pickThroughMenu(ViewConstants::TYPE_SHARE_APP, ViewConstants::TYPE_SHARE_APP);
     const EventKey share{"ShareEvent", "share_brochure"};
     QCOMPARE(lastEvent(share), (QVariantMap{{"url", "https://get.example/app"}}));
@@ -341,7 +342,7 @@ void tst_GlobalViewManager::paymentGatewayOpensThePaymentScreen()
 {
     FullRepOrderingVO block;
     block.enablePaymentGateway = 1;
-    m_config->settings()->fullRepOrdering = QVariant::fromValue(block);
+    m_config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
     pickThroughMenu(ViewConstants::MAKE_A_PAYMENT);
     QCOMPARE(m_navigator->activeViewClass(), QStringLiteral("PaymentView"));
     QVERIFY(!m_recorder->contains(EventKey{"InAppBrowserEvent", "open_browser"}));
@@ -350,11 +351,12 @@ void tst_GlobalViewManager::paymentGatewayOpensThePaymentScreen()
 
 void tst_GlobalViewManager::glimraOpensTheStoreOrTheApp()
 {
-    AppConfigVO* settings = m_config->settings();
+    SettingsEdit settings(*m_config);
     settings->glimraAppSchema = QStringLiteral("glimra");
     settings->glimraAppId = QStringLiteral("com.example.glimra");
     settings->glimraAndroidAppURL = QStringLiteral("https://store.example/glimra");
     settings->glimraIosAppURL = QStringLiteral("https://apps.example/glimra");
+    settings.apply();
     m_config->userVO().marketCode = QStringLiteral("RO");
     m_config->userVO().langCode = QStringLiteral("ro");
     Settings::setOverride("osText", "Linux 5.10");
@@ -498,7 +500,7 @@ void tst_GlobalViewManager::menuIndexByPosition()
     m_config->userVO().isRep = isRep;
     FullRepOrderingVO block;
     block.allowInbox = allowInbox;
-    m_config->settings()->fullRepOrdering = QVariant::fromValue(block);
+    m_config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
     m_panel->setSelectedIndex(5);
     m_bus->raise(GlobalEvents::UPDATE_MENU_INDEX, position);
     QCOMPARE(m_panel->selectedIndex(), selected);
@@ -569,7 +571,7 @@ void tst_GlobalViewManager::menuListTable()
     block.allowDealsCentral = allowDealsCentral;
     // Deals central wins over special offers even where the menu may show offers.
     block.disableOfferFromMenu = allowDealsCentral != 0 ? 0 : 1;
-    m_config->settings()->fullRepOrdering = QVariant::fromValue(block);
+    m_config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
 
     m_manager->updateMenuDataProvider();
     AppConstants::supportFullRepOrd = false;

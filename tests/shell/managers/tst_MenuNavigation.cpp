@@ -518,8 +518,9 @@ void tst_MenuNavigation::screenshotOfTheOpenMenu()
     FullRepOrderingVO block;
     block.allowInbox = 1;
     block.allowDealsCentral = 1;
-    m_config->settings()->fullRepOrdering = QVariant::fromValue(block);
-    m_config->settings()->allowSearch = isRep == 1 ? QStringLiteral("0") : QStringLiteral("1");
+    m_config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
+    m_config->setSetting(&AppConfigVO::allowSearch,
+                         isRep == 1 ? QStringLiteral("0") : QStringLiteral("1"));
     m_profile->socialProfileRepVO = QVariantMap{{"frstNm", "Ana"}, {"lastNm", "Popescu"}};
     AppConstants::setMESSAGE_COUNTER(3);
     AppConstants::setORDER_COUNTER(1200);

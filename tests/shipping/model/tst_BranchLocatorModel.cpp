@@ -163,7 +163,7 @@ void tst_BranchLocatorModel::geoCodeAnswers()
     QFETCH(QStringList, events);
     QFETCH(QString, functionName);
 
-    h->settings().serviceMode = "LOCAL";
+    h->setSetting(&AppConfigVO::serviceMode, "LOCAL");
     m->setSearchAddress("Kept");
     h->writeAsset("json/geocode/answer.json", body);
     h->gateway->serve("/getGeoCode",
@@ -207,7 +207,7 @@ void tst_BranchLocatorModel::gatewayAddressIsFetchedOnlyWhenSafe()
     QFETCH(QByteArray, answer);
     QFETCH(QString, serviceMode);
 
-    h->settings().serviceMode = serviceMode;
+    h->setSetting(&AppConfigVO::serviceMode, serviceMode);
     h->writeAsset("json/geocode/answer.json", places({place(1.5, 2.5, "Somewhere")}));
     h->gateway->serve("/getGeoCode", FakeGateway::Response::text(answer));
     m->getGeoCode("Somewhere");
@@ -218,8 +218,8 @@ void tst_BranchLocatorModel::gatewayAddressIsFetchedOnlyWhenSafe()
 
 void tst_BranchLocatorModel::branchRequestCarriesExactlyItsMembers()
 {
-    h->settings().branchSearchLimit = 30;
-    h->settings().maxBranchSearchRadius = 50;
+    h->setSetting(&AppConfigVO::branchSearchLimit, 30);
+    h->setSetting(&AppConfigVO::maxBranchSearchRadius, 50);
     h->gateway->serve("/getBranchLocator", FakeGateway::Response::json(twoBranches()));
     m->getBranchList("-25.74", "28.19");
     QTRY_VERIFY(!outcome().isEmpty());
@@ -353,7 +353,7 @@ void tst_BranchLocatorModel::packagedAnswersWalkBothSearches()
 {
     qunsetenv("BEXA_ASSETS_DIR");
     h->directory->packaged = true;
-    h->settings().serviceMode = "LOCAL";
+    h->setSetting(&AppConfigVO::serviceMode, "LOCAL");
     m->getGeoCode("Johannesburg");
     QTRY_COMPARE(outcome(), QStringList{"geo_location_success"});
     QVERIFY(!m->searchAddress().isEmpty());

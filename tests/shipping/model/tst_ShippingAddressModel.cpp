@@ -932,7 +932,7 @@ void tst_ShippingAddressModel::failedRenewalRaisesNothing()
 // brings the update's refusal to the screens.
 void tst_ShippingAddressModel::outageCodesWaitForTheCheck()
 {
-    f->config->settings()->outageErrorCode = {"A510"};
+    f->config->setSetting(&AppConfigVO::outageErrorCode, {"A510"});
     f->gateway.serve(
         "/updateDeliveryInfo",
         Response::json(
@@ -950,7 +950,7 @@ void tst_ShippingAddressModel::outageCodesWaitForTheCheck()
     m_model->checkOutage();
     QCOMPARE(f->outcome().size(), 2);
 
-    f->config->settings()->outageErrorCode.clear();
+    f->config->setSetting(&AppConfigVO::outageErrorCode, {});
     f->recorder.clear();
     send("shipping 12");
     QVERIFY(f->settle(2));

@@ -122,7 +122,7 @@ void tst_ShippingPackagedAnswers::everyCallRunsOnItsPackagedAnswer()
     QFETCH(QString, call);
     QFETCH(QStringList, events);
     m_stage->setMarket(market);
-    m_stage->settings().serviceMode = QStringLiteral("DEMO");
+    m_stage->setSetting(&AppConfigVO::serviceMode, QStringLiteral("DEMO"));
     m_stage->recorder().clear();
     if (call == "load")
         m_model->loadShippingData({});
@@ -183,7 +183,7 @@ void tst_ShippingPackagedAnswers::addressFormOfPolandFillsItsThreeLevels()
 {
     m_stage->setMarket("PL");
     QVERIFY(m_stage->loadAddresses(PICK_UP_PL));
-    m_stage->settings().serviceMode = QStringLiteral("DEMO");
+    m_stage->setSetting(&AppConfigVO::serviceMode, QStringLiteral("DEMO"));
     m_model->loadShippingData({});
     QVERIFY(answered());
     QVERIFY(m_model->hasShipAddress());

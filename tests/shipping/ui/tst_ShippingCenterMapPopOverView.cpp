@@ -243,8 +243,8 @@ void tst_ShippingCenterMapPopOverView::pageAddress()
     QFETCH(QString, serviceMode);
     QFETCH(QString, setting);
     QFETCH(QString, loaded);
-    m_harness->config->settings()->serviceMode = serviceMode;
-    m_harness->config->settings()->pupMapUrl = setting;
+    m_harness->config->setSetting(&AppConfigVO::serviceMode, serviceMode);
+    m_harness->config->setSetting(&AppConfigVO::pupMapUrl, setting);
     if (loaded.isEmpty())
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^ShippingCenterMap: no https"));
     QVERIFY(openMap(false));

@@ -411,8 +411,8 @@ void tst_ShippingEditView::temporaryAddressForm()
     RepPendingOrderVO order = *f.orders->selectedRepPendingOrderVO();
     order.orderTyp = orderTyp;
     f.orders->setSelectedRepPendingOrderVO(order);
-    f.block().tempAddress = {field("dlvryId"), field("addrZipCd"), field("timeSlotCd"),
-                             field("addrLine1Txt")};
+    f.setBlockField(&FullRepOrderingVO::tempAddress, {field("dlvryId"), field("addrZipCd"),
+                                                      field("timeSlotCd"), field("addrLine1Txt")});
     QVERIFY(openEdit(false, true, false));
     QPointer<PopOverView> form = openTemporaryForm();
     QVERIFY(form);
@@ -443,7 +443,8 @@ void tst_ShippingEditView::temporaryAddressRefusals_data()
 void tst_ShippingEditView::temporaryAddressRefusals()
 {
     QFETCH(QString, fieldName);
-    f.block().tempAddress = {field("addrLine1Txt", "true"), field("addrZipCd")};
+    f.setBlockField(&FullRepOrderingVO::tempAddress,
+                    {field("addrLine1Txt", "true"), field("addrZipCd")});
     QVERIFY(openEdit(false, true, false));
     QPointer<PopOverView> form = openTemporaryForm();
     QVERIFY(form);
@@ -489,7 +490,7 @@ void tst_ShippingEditView::temporaryAddressRefusals()
 
 void tst_ShippingEditView::temporaryAddressCancelAppliesNothing()
 {
-    f.block().tempAddress = {field("addrLine1Txt", "true")};
+    f.setBlockField(&FullRepOrderingVO::tempAddress, {field("addrLine1Txt", "true")});
     QVERIFY(openEdit(false, true, false));
     QPointer<PopOverView> form = openTemporaryForm();
     QVERIFY(form);
@@ -533,9 +534,9 @@ void tst_ShippingEditView::directSearchFindingNothing()
     previous.insert("isDefaultPickupAdrs", true);
     entry.insert("pickUpAddr", withDefault ? QJsonArray{previous} : QJsonArray{});
     QVERIFY(f.load(entry));
-    f.block().enablePUPByGeoCode = 0;
-    f.block().enablePUPByCurrentLocation = 0;
-    f.block().pickupAddress = {field("addrZipCd")};
+    f.setBlockField(&FullRepOrderingVO::enablePUPByGeoCode, 0);
+    f.setBlockField(&FullRepOrderingVO::enablePUPByCurrentLocation, 0);
+    f.setBlockField(&FullRepOrderingVO::pickupAddress, {field("addrZipCd")});
     f.gateway().serve("/getPUPAddr",
                       FakeGateway::Response::json(
                           R"({"pupAddrResp":{"success":true,"errors":[],"pupAddrList":[]}})"));
@@ -556,8 +557,8 @@ void tst_ShippingEditView::directSearchFindingNothing()
 
 void tst_ShippingEditView::dropDownModeBuildsOnePoint()
 {
-    f.block().enablePUPByGeoCode = 0;
-    f.block().enableDropDownForPUP = 1;
+    f.setBlockField(&FullRepOrderingVO::enablePUPByGeoCode, 0);
+    f.setBlockField(&FullRepOrderingVO::enableDropDownForPUP, 1);
     QVERIFY(openEdit(false, false, true));
     f.gateway().clearRequests();
     search(
@@ -662,8 +663,8 @@ void tst_ShippingEditView::searchAgainOnlyWithoutTheCurrentLocationBlock()
 {
     QFETCH(int, currentLocation);
     QFETCH(QString, buttonKey);
-    f.block().enablePUPByCurrentLocation = currentLocation;
-    f.block().pickupAddress = {field("addrZipCd")};
+    f.setBlockField(&FullRepOrderingVO::enablePUPByCurrentLocation, currentLocation);
+    f.setBlockField(&FullRepOrderingVO::pickupAddress, {field("addrZipCd")});
     QVERIFY(openEdit(false, false, true));
     QCOMPARE(part("currentLocationBlock")->isVisible(), currentLocation == 1);
     QVERIFY(QTest::qWaitFor([&] { return group("pickUpGroup")->property("formBuilt").toBool(); }));
@@ -758,7 +759,7 @@ void tst_ShippingEditView::beautyCentres()
     QJsonObject entry = fullEntry();
     entry.insert("beautyCenterCityNm", QJsonArray{QJsonObject{{"dataList", centres}}});
     QVERIFY(f.load(entry));
-    f.block().enableCmntsForBeautyCntr = 1;
+    f.setBlockField(&FullRepOrderingVO::enableCmntsForBeautyCntr, 1);
     QVERIFY(openEdit(true, false, false));
     const bool single = centres.size() == 1;
     QCOMPARE(part("centreDropDown")->isVisible(), !single);
@@ -832,9 +833,10 @@ void tst_ShippingEditView::screenshots()
     AppConstants::setIS_RTL(rightToLeft);
     const QString market = rightToLeft ? "AE" : "FR";
     f.harness->config->userVO().marketCode = market;
-    f.block().tempAddress = {field("addrLine1Txt", "true"), field("addrZipCd")};
-    f.block().pickupAddress = {field("addrZipCd")};
-    f.block().enableCmntsForBeautyCntr = 1;
+    f.setBlockField(&FullRepOrderingVO::tempAddress,
+                    {field("addrLine1Txt", "true"), field("addrZipCd")});
+    f.setBlockField(&FullRepOrderingVO::pickupAddress, {field("addrZipCd")});
+    f.setBlockField(&FullRepOrderingVO::enableCmntsForBeautyCntr, 1);
     QVERIFY(openEdit(true, true, true));
     const QStringList tabs{"chk_edit_ship_beauty_center", "chk_edit_ship_shipping",
                            "chk_edit_ship_pickup"};

@@ -23,6 +23,7 @@
 #include "support/DayClock.h"
 #include "support/QuickSettle.h"
 #include "support/Screenshots.h"
+#include "support/SettingsEdit.h"
 #include "support/TextsInWindow.h"
 
 #include <QImage>
@@ -241,8 +242,9 @@ void tst_ShippingView::setProfile(const std::function<void(RepProfileVO&)>& chan
 
 bool tst_ShippingView::open(const QJsonObject& entry, const Setup& setup, const QJsonObject& root)
 {
-    AppConfigVO* settings = f.harness->config->settings();
+    SettingsEdit settings(*f.harness->config);
     settings->orderTypeList = {orderType("REG")};
+    settings.apply();
     if (setup)
         setup(f);
     QJsonObject answer = root;
@@ -319,9 +321,9 @@ void tst_ShippingView::stepCounter()
     QFETCH(int, packs);
     QFETCH(int, step);
     QVERIFY(open({{"ordTyp", "REG"}}, [&](ShippingEditFixture& fx) {
-        fx.block().showDemoItemsInOrdflow = demo;
-        fx.block().enableSalesToolsDisplay = tools;
-        fx.block().ordFlowOffersShowBrochurePacks = packs;
+        fx.setBlockField(&FullRepOrderingVO::showDemoItemsInOrdflow, demo);
+        fx.setBlockField(&FullRepOrderingVO::enableSalesToolsDisplay, tools);
+        fx.setBlockField(&FullRepOrderingVO::ordFlowOffersShowBrochurePacks, packs);
     }));
     const QString expected = text("chk_step_counter")
                                  .replace("{chkOutStepNum}", QString::number(step))
@@ -357,7 +359,7 @@ void tst_ShippingView::deliverySections()
     QFETCH(int, selected);
     QFETCH(QString, messageDate);
     QVERIFY(open({{"ordTyp", "REG"}}, [&](ShippingEditFixture& fx) {
-        AppConfigVO* settings = fx.harness->config->settings();
+        SettingsEdit settings(*fx.harness->config);
         if (withTypes) {
             DeliveryTypeVO type;
             type.deliveryType = "STD";
@@ -365,13 +367,14 @@ void tst_ShippingView::deliverySections()
             settings->deliveryTypeList = {type};
         }
         settings->dateFormat = "MM/DD/YY";
-        fx.block().enableDeliveryMsgOnShipping = dateMessages;
         OrderTypeVO row = orderType("REG");
         row.calenderIndex = calenderIndex;
         row.calendarDates = {
             QVariantMap{{"formattedCalDate", "9 March"}, {"ordsubdate", "2026-03-09T10:00:00"}},
             QVariantMap{{"formattedCalDate", "11 March"}, {"ordsubdate", "2026-03-11T10:00:00"}}};
         settings->orderTypeList = {row};
+        settings.apply();
+        fx.setBlockField(&FullRepOrderingVO::enableDeliveryMsgOnShipping, dateMessages);
     }));
     QCOMPARE(part("deliveryTypeSection")->isVisible(), typeShown);
     QCOMPARE(part("deliveryDateSection")->isVisible(), dateShown);
@@ -433,11 +436,13 @@ void tst_ShippingView::orderTypes()
     QVERIFY(open(
         {{"ordTyp", "REG"}},
         [&](ShippingEditFixture& fx) {
-            fx.block().enableOrderListOnShipping = 1;
+            fx.setBlockField(&FullRepOrderingVO::enableOrderListOnShipping, 1);
             OrderTypeVO other = orderType("OTHER", year);
             other.ordTypId = "2025_5";
-            fx.harness->config->settings()->orderTypeList = {
-                orderType("REG", year), orderType("XPUP", year), orderType("XPRCP", year), other};
+            fx.harness->config->setSetting(&AppConfigVO::orderTypeList,
+                                           QList<OrderTypeVO>{orderType("REG", year),
+                                                              orderType("XPUP", year),
+                                                              orderType("XPRCP", year), other});
         },
         root));
     QCOMPARE(rules()->property("orderTypeLabels").toStringList(), labels);
@@ -451,7 +456,9 @@ void tst_ShippingView::orderTypes()
 void tst_ShippingView::emptyOrderTypeListBlocksContinueAllVisit()
 {
     QVERIFY(open({{"ordTyp", "REG"}},
-                 [](ShippingEditFixture& fx) { fx.block().enableOrderListOnShipping = 1; },
+                 [](ShippingEditFixture& fx) {
+                     fx.setBlockField(&FullRepOrderingVO::enableOrderListOnShipping, 1);
+                 },
                  {{"restrictedOrdTyp", QJsonArray{"REG"}}}));
     QVERIFY(part("orderTypeSection")->isVisible());
     QVERIFY(!part("orderTypeDropdown")->isVisible());
@@ -468,9 +475,9 @@ void tst_ShippingView::marketUSOffersNoTab()
     f.harness->config->userVO().marketCode = "US";
     f.gateway().clearRequests();
     QVERIFY(open({{"ordTyp", "REG"}}, [](ShippingEditFixture& fx) {
-        fx.block().enableTempAddress = 1;
-        fx.block().enablePickupPoints = 1;
-        fx.block().enableBeautyCenter = 1;
+        fx.setBlockField(&FullRepOrderingVO::enableTempAddress, 1);
+        fx.setBlockField(&FullRepOrderingVO::enablePickupPoints, 1);
+        fx.setBlockField(&FullRepOrderingVO::enableBeautyCenter, 1);
     }));
     QCOMPARE(f.gateway().requestCount("/getDlvryAddr"), 0);
     QVERIFY(!f.harness->config->displayEditIconOnShipping);
@@ -598,7 +605,9 @@ void tst_ShippingView::editIconDisabledWhileThePopOverIsOpen()
     QVERIFY(open({{"ordTyp", "REG"},
                   {"delivAddr", QJsonArray{saved(5101, "12 High St")}},
                   {"tempAddrAvailable", true}},
-                 [](ShippingEditFixture& fx) { fx.block().enableTempAddress = 1; }));
+                 [](ShippingEditFixture& fx) {
+                     fx.setBlockField(&FullRepOrderingVO::enableTempAddress, 1);
+                 }));
     QQuickItem* icon = part("editIcon");
     QVERIFY(icon && icon->isVisible());
     const auto press = [&] {
@@ -703,7 +712,7 @@ void tst_ShippingView::packagedDeliveryTypesFitTheBoxInEveryMonth()
     QCOMPARE(types.size(), 2);
     AppConstants::setIS_RTL(rtl);
     QVERIFY(open({{"ordTyp", "REG"}}, [&](ShippingEditFixture& fx) {
-        fx.harness->config->settings()->deliveryTypeList = types;
+        fx.harness->config->setSetting(&AppConfigVO::deliveryTypeList, types);
     }));
     QQuickItem* box = part("deliveryTypeDropdown");
     QVERIFY(box && box->isVisible());
@@ -770,8 +779,9 @@ void tst_ShippingView::emailChecks()
     QFETCH(int, required);
     QFETCH(QString, email);
     QFETCH(QString, errorKey);
-    QVERIFY(open({{"ordTyp", "REG"}},
-                 [&](ShippingEditFixture& fx) { fx.block().osNotifyEmail = option(1, required); }));
+    QVERIFY(open({{"ordTyp", "REG"}}, [&](ShippingEditFixture& fx) {
+        fx.setBlockField(&FullRepOrderingVO::osNotifyEmail, option(1, required));
+    }));
     rules()->setProperty("email", email);
     continueAndSettle();
     const QString error = errorKey.isEmpty() ? QString() : text(errorKey);
@@ -812,9 +822,9 @@ void tst_ShippingView::digitsOnlyAndZeroCounts()
     QFETCH(QString, kept);
     QFETCH(bool, blocked);
     QVERIFY(open({{"ordTyp", "REG"}}, [](ShippingEditFixture& fx) {
-        fx.block().osNumCustServed = option(1, 1);
-        fx.block().osRefundAmount = option(1, 1);
-        fx.block().osPersonalNr = option(1, 0);
+        fx.setBlockField(&FullRepOrderingVO::osNumCustServed, option(1, 1));
+        fx.setBlockField(&FullRepOrderingVO::osRefundAmount, option(1, 1));
+        fx.setBlockField(&FullRepOrderingVO::osPersonalNr, option(1, 0));
     }));
     rules()->setProperty("numCust", "3");
     rules()->setProperty("refund", "4");
@@ -836,10 +846,10 @@ void tst_ShippingView::digitsOnlyAndZeroCounts()
 void tst_ShippingView::answersOfAContinue()
 {
     QVERIFY(open({{"ordTyp", "REG"}}, [](ShippingEditFixture& fx) {
-        fx.block().osPersonalNr = option(1, 0);
-        fx.block().osOptForCustLeads = option(1, 0);
-        fx.block().osRefundAmount = option(1, 0);
-        fx.block().osPymntMthd = option(1, 0);
+        fx.setBlockField(&FullRepOrderingVO::osPersonalNr, option(1, 0));
+        fx.setBlockField(&FullRepOrderingVO::osOptForCustLeads, option(1, 0));
+        fx.setBlockField(&FullRepOrderingVO::osRefundAmount, option(1, 0));
+        fx.setBlockField(&FullRepOrderingVO::osPymntMthd, option(1, 0));
     }));
     rules()->setProperty("personalNr", "0123");
     QVERIFY(tap(part("paymentRow1")));
@@ -861,8 +871,8 @@ void tst_ShippingView::answersOfAContinue()
 void tst_ShippingView::hiddenRequiredOptionDoesNotBlock()
 {
     QVERIFY(open({{"ordTyp", "REG"}}, [](ShippingEditFixture& fx) {
-        fx.block().osPersonalNr = option(0, 1);
-        fx.block().osNotifyEmail = option(0, 1);
+        fx.setBlockField(&FullRepOrderingVO::osPersonalNr, option(0, 1));
+        fx.setBlockField(&FullRepOrderingVO::osNotifyEmail, option(0, 1));
     }));
     continueAndSettle();
     QCOMPARE(f.harness->app->viewNavigator()->activeViewClass(), QString("ReviewOrderView"));
@@ -880,7 +890,7 @@ void tst_ShippingView::pricingIsMarkedOnlyWhenTheDeliveryTypeChanges()
         DeliveryTypeVO standard;
         standard.deliveryType = "STD";
         standard.deliveryDays = "5";
-        fx.harness->config->settings()->deliveryTypeList = {express, standard};
+        fx.harness->config->setSetting(&AppConfigVO::deliveryTypeList, {express, standard});
     };
     m_pricing->setDirty(false);
     QVERIFY(open({{"ordTyp", "REG"}}, types));
@@ -903,10 +913,10 @@ void tst_ShippingView::pricingIsMarkedOnlyWhenTheDeliveryTypeChanges()
 void tst_ShippingView::replacementDefaultAndRestoreAfterSubmission()
 {
     const Setup options = [](ShippingEditFixture& fx) {
-        fx.block().osNotifyEmail = option(1, 0);
-        fx.block().osNumCustServed = option(1, 0);
-        fx.block().osOptForReplaceProd =
-            QVariantMap{{"visible", 1}, {"required", 0}, {"default", 0}};
+        fx.setBlockField(&FullRepOrderingVO::osNotifyEmail, option(1, 0));
+        fx.setBlockField(&FullRepOrderingVO::osNumCustServed, option(1, 0));
+        fx.setBlockField(&FullRepOrderingVO::osOptForReplaceProd,
+                         QVariantMap{{"visible", 1}, {"required", 0}, {"default", 0}});
     };
     QVERIFY(open({{"ordTyp", "REG"}}, options));
     QCOMPARE(rules()->property("replaceProd").toInt(), 1);
@@ -961,8 +971,9 @@ void tst_ShippingView::timeSlots()
         f.gateway().serve(
             "/updateDeliveryInfo",
             FakeGateway::Response::json(R"({"updateDeliveryInfoResp":{"success":false}})"));
-    QVERIFY(open({{"ordTyp", "REG"}},
-                 [](ShippingEditFixture& fx) { fx.block().enableDefAddTimeslot = 1; }));
+    QVERIFY(open({{"ordTyp", "REG"}}, [](ShippingEditFixture& fx) {
+        fx.setBlockField(&FullRepOrderingVO::enableDefAddTimeslot, 1);
+    }));
     QVERIFY(part("timeSlotSection")->isVisible());
     f.gateway().clearRequests();
     rules()->setProperty("timeSlotIndex", 1);
@@ -986,8 +997,9 @@ void tst_ShippingView::doubleTapSendsOneTimeSlotUpdate()
         FakeGateway::Response::json(R"({"updateDeliveryInfoResp":{"success":true,"errors":[]}})");
     slow.delayMs = 300;
     f.gateway().serve("/updateDeliveryInfo", slow);
-    QVERIFY(open({{"ordTyp", "REG"}},
-                 [](ShippingEditFixture& fx) { fx.block().enableDefAddTimeslot = 1; }));
+    QVERIFY(open({{"ordTyp", "REG"}}, [](ShippingEditFixture& fx) {
+        fx.setBlockField(&FullRepOrderingVO::enableDefAddTimeslot, 1);
+    }));
     f.gateway().clearRequests();
     rules()->onReviewOrderClicked();
     rules()->onReviewOrderClicked();
@@ -1040,10 +1052,12 @@ void tst_ShippingView::marketPL()
     setProfile([&](RepProfileVO& rep) { rep.cashOnDlvryInd = repCash; });
     QVERIFY(open({{"ordTyp", "REG"}, {"delivAddr", QJsonArray{saved(5101, "12 High St")}}},
                  [](ShippingEditFixture& fx) {
-                     fx.block().enableOrderListOnShipping = 1;
-                     fx.block().osPymntMthd = option(1, 1);
-                     fx.harness->config->settings()->orderTypeList = {
-                         orderType("REG"), orderType("XPUP"), orderType("XPRCP")};
+                     fx.setBlockField(&FullRepOrderingVO::enableOrderListOnShipping, 1);
+                     fx.setBlockField(&FullRepOrderingVO::osPymntMthd, option(1, 1));
+                     fx.harness->config->setSetting(&AppConfigVO::orderTypeList,
+                                                    QList<OrderTypeVO>{orderType("REG"),
+                                                                       orderType("XPUP"),
+                                                                       orderType("XPRCP")});
                  },
                  {{"selectedOrdTyp", "XPRCP"}, {"selectedPymtMthdCd", "CRDTLMT"}}));
     // As a choice in the drop-down.
@@ -1087,10 +1101,12 @@ void tst_ShippingView::plTypeWithoutStoredEntry()
     f.harness->config->userVO().marketCode = "PL";
     QVERIFY(open({{"ordTyp", "REG"}, {"delivAddr", QJsonArray{saved(5101, "12 High St")}}},
                  [](ShippingEditFixture& fx) {
-                     fx.block().enableOrderListOnShipping = 1;
-                     fx.block().osPymntMthd = option(1, 0);
-                     fx.harness->config->settings()->orderTypeList = {
-                         orderType("REG"), orderType("XPUP"), orderType("OTHER")};
+                     fx.setBlockField(&FullRepOrderingVO::enableOrderListOnShipping, 1);
+                     fx.setBlockField(&FullRepOrderingVO::osPymntMthd, option(1, 0));
+                     fx.harness->config->setSetting(&AppConfigVO::orderTypeList,
+                                                    QList<OrderTypeVO>{orderType("REG"),
+                                                                       orderType("XPUP"),
+                                                                       orderType("OTHER")});
                  }));
     QVERIFY(part("addressText")->property("text").toString().contains("12 High St"));
     rules()->selectOrderType(
@@ -1105,9 +1121,9 @@ void tst_ShippingView::plRequiredPaymentMissing()
 {
     f.harness->config->userVO().marketCode = "PL";
     QVERIFY(open({{"ordTyp", "REG"}}, [](ShippingEditFixture& fx) {
-        fx.block().enableOrderListOnShipping = 1;
-        fx.block().osPymntMthd = option(1, 1);
-        fx.block().enableTempAddress = 1;
+        fx.setBlockField(&FullRepOrderingVO::enableOrderListOnShipping, 1);
+        fx.setBlockField(&FullRepOrderingVO::osPymntMthd, option(1, 1));
+        fx.setBlockField(&FullRepOrderingVO::enableTempAddress, 1);
     }));
     QVERIFY(!part("pymtError")->isVisible());
     f.gateway().clearRequests();
@@ -1139,8 +1155,8 @@ void tst_ShippingView::screenshots()
     AppConstants::setIS_RTL(rtl);
     f.harness->config->userVO().marketCode = market;
     const Setup options = [](ShippingEditFixture& fx) {
-        fx.block().osNotifyEmail = option(1, 1);
-        fx.block().osOptForCustLeads = option(1, 0);
+        fx.setBlockField(&FullRepOrderingVO::osNotifyEmail, option(1, 1));
+        fx.setBlockField(&FullRepOrderingVO::osOptForCustLeads, option(1, 0));
     };
     QVERIFY(open({{"ordTyp", "REG"}}, options));
     QVERIFY(m_view->grabWindow().save(screenshotPath("ShippingView_address_" + market + ".png")));
@@ -1152,8 +1168,8 @@ void tst_ShippingView::screenshots()
     f.harness->app->viewNavigator()->popView();
     f.harness->config->userVO().marketCode = "PL";
     QVERIFY(open({{"ordTyp", "REG"}}, [](ShippingEditFixture& fx) {
-        fx.block().enableOrderListOnShipping = 1;
-        fx.block().osPymntMthd = option(1, 1);
+        fx.setBlockField(&FullRepOrderingVO::enableOrderListOnShipping, 1);
+        fx.setBlockField(&FullRepOrderingVO::osPymntMthd, option(1, 1));
     }));
     QVERIFY(part("plPaymentSection")->isVisible());
     QVERIFY(m_view->grabWindow().save(screenshotPath("ShippingView_PLpayment_" + market + ".png")));

@@ -74,9 +74,11 @@ void tst_RepOrderModel::init()
     user.acctNr = "A77";
     user.token = "T1";
     AppConstants::supportFullRepOrd = true;
-    h->appConfig->settings()->orderTypeList = {orderType("Regular", "REG", 2021, 7),
-                                               orderType("Web", "WEB", 2021, 8)};
-    h->appConfig->settings()->fullRepOrdering = QVariant::fromValue(FullRepOrderingVO());
+    h->appConfig->setSetting(
+        &AppConfigVO::orderTypeList,
+        QList<OrderTypeVO>{orderType("Regular", "REG", 2021, 7), orderType("Web", "WEB", 2021, 8)});
+    h->appConfig->setSetting(&AppConfigVO::fullRepOrdering,
+                             QVariant::fromValue(FullRepOrderingVO()));
     h->appConfig->isMergeRepCalled = false;
     m_answered = 0;
     h->gateway->serve("/" + SERVICE, FakeGateway::Response::json(MERGED));
@@ -106,9 +108,11 @@ QStringList tst_RepOrderModel::lineNumbers(int index) const
     return numbers;
 }
 
-static FullRepOrderingVO& block(WishlistHarness& h)
+template <typename T>
+static void setBlockField(WishlistHarness& h, T FullRepOrderingVO::*field,
+                          const std::type_identity_t<T>& value)
 {
-    return *h.appConfig->settings()->fullRepOrderingBlock();
+    h.appConfig->setFullRepOrderingSetting(field, value);
 }
 
 void tst_RepOrderModel::mergesGroupsOneAfterAnother()
@@ -141,7 +145,7 @@ void tst_RepOrderModel::mergesGroupsOneAfterAnother()
 
 void tst_RepOrderModel::groupsByCustomerNameInOneRequest()
 {
-    block(*h).showCustNameForMyOrder = 1;
+    setBlockField(*h, &FullRepOrderingVO::showCustNameForMyOrder, 1);
     h->repOrder->mergeRepOrder(
         {repLine("111", "Web", "C1", "Ann"), repLine("222", "Regular", "C1", "Ann")});
     QTRY_VERIFY(h->recorder->contains(Event_::MERGE_REP_ORDER_SUCCESS));
@@ -154,7 +158,7 @@ void tst_RepOrderModel::groupsByCustomerNameInOneRequest()
 
 void tst_RepOrderModel::keysDifferingInCaseNeverShareAGroup()
 {
-    block(*h).showCustNameForMyOrder = 1;
+    setBlockField(*h, &FullRepOrderingVO::showCustNameForMyOrder, 1);
     h->repOrder->mergeRepOrder(
         {repLine("1", "Web", "C1", "Anna"), repLine("2", "Web", "C2", "ANNA"),
          repLine("3", "Web", "C1", "Anna"), repLine("4", "Web", "C3", "Bob")});
@@ -200,8 +204,8 @@ void tst_RepOrderModel::itemFields()
     QFETCH(QStringList, keys);
     QFETCH(QString, sentYear);
 
-    block(*h).enableAgrmntIndOnSubmit = agreement;
-    block(*h).disabledOrderType = facility;
+    setBlockField(*h, &FullRepOrderingVO::enableAgrmntIndOnSubmit, agreement);
+    setBlockField(*h, &FullRepOrderingVO::disabledOrderType, facility);
     h->neighbours->profile.shpngFcltyCd = "FAC1";
     WishlistItemPtr item = repLine("111", "Regular", customerId);
     item->campaignYear = year;
@@ -221,7 +225,7 @@ void tst_RepOrderModel::itemFields()
 
 void tst_RepOrderModel::shippingOrderTypeAndUnknownLabel()
 {
-    block(*h).enableOrderListOnShipping = 1;
+    setBlockField(*h, &FullRepOrderingVO::enableOrderListOnShipping, 1);
     WishlistItemPtr item = repLine("111", "Gone", "C1");
     item->orderType = "WEB";
     item->orderCampaignYear = "2022";

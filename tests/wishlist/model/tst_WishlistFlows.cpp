@@ -159,8 +159,10 @@ void tst_WishlistFlows::startRep(bool full)
 {
     f->h.appConfig->userVO().isRep = 1;
     AppConstants::supportFullRepOrd = full;
-    f->h.appConfig->settings()->orderTypeList = {orderType("REG", 7), orderType("WEB", 8)};
-    f->h.appConfig->settings()->fullRepOrdering = QVariant::fromValue(FullRepOrderingVO());
+    f->h.appConfig->setSetting(&AppConfigVO::orderTypeList,
+                               {orderType("REG", 7), orderType("WEB", 8)});
+    f->h.appConfig->setSetting(&AppConfigVO::fullRepOrdering,
+                               QVariant::fromValue(FullRepOrderingVO()));
 }
 
 void tst_WishlistFlows::threeCustomers()
@@ -637,7 +639,7 @@ void tst_WishlistFlows::fullOrdering()
     startRep(true);
     FullRepOrderingVO block;
     block.disableTevar = disableTevar;
-    f->h.appConfig->settings()->fullRepOrdering = QVariant::fromValue(block);
+    f->h.appConfig->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
     add("111", "C1", "Ann", "REG");
     add("222", "C2", "Bob", "WEB");
     add("333", "C1", "Ann", "REG");

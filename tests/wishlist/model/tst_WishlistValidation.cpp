@@ -119,8 +119,9 @@ void tst_WishlistValidation::startRep()
     user.acctNr = "A77";
     user.token = "T1";
     AppConstants::supportFullRepOrd = true;
-    h->appConfig->settings()->orderTypeList = {orderType("A", "REG"), orderType("B", "WEB"),
-                                               orderType("C", "SPC")};
+    h->appConfig->setSetting(
+        &AppConfigVO::orderTypeList,
+        QList<OrderTypeVO>{orderType("A", "REG"), orderType("B", "WEB"), orderType("C", "SPC")});
 }
 
 QList<Event> tst_WishlistValidation::outcome() const
@@ -252,8 +253,9 @@ void tst_WishlistValidation::wholeBagAnswers()
 void tst_WishlistValidation::runAsksOneOrderTypeAfterAnother()
 {
     startRep();
-    h->appConfig->settings()->fullRepOrdering = QVariant::fromValue(FullRepOrderingVO());
-    h->appConfig->settings()->fullRepOrderingBlock()->disabledOrderType = 1;
+    h->appConfig->setSetting(&AppConfigVO::fullRepOrdering,
+                             QVariant::fromValue(FullRepOrderingVO()));
+    h->appConfig->setFullRepOrderingSetting(&FullRepOrderingVO::disabledOrderType, 1);
     h->neighbours->profile.shpngFcltyCd = "F9";
     for (const auto& [number, label] : {std::pair{"1", "B"}, {"2", "A"}, {"3", "B"}}) {
         WishlistItemPtr item = line(number, 1, "C1");

@@ -96,7 +96,7 @@ void tst_WishlistViewPresentationModel::startRep(bool full)
     block.paiCdGrn = "grn";
     block.paiCdRed = "red";
     block.paiCdYel = "ylw";
-    f->h.appConfig->settings()->fullRepOrdering = QVariant::fromValue(block);
+    f->h.appConfig->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
     f->pm->setSortFieldID(WishlistViewPresentationModel::CUSTOMER());
 }
 
@@ -300,7 +300,7 @@ void tst_WishlistViewPresentationModel::blockingLines()
     FullRepOrderingVO block;
     block.must_remove_PAI_GREY = grey;
     block.must_remove_PAI_RED = red;
-    f->h.appConfig->settings()->fullRepOrdering = QVariant::fromValue(block);
+    f->h.appConfig->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
     add("111");
     WishlistItemPtr item = add("222");
     item->avlbltyCd = code;

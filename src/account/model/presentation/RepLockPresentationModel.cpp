@@ -154,10 +154,8 @@ void RepLockPresentationModel::onSetPin(const Event& event)
     if (digits.size() != PIN_LENGTH || !ok || !LockDecision::pinMatches(pin, digits) || !m_config)
         return;
     m_config->userVO().pin = pin;
-    if (AppConfigVO* settings = m_config->settings()) {
-        settings->isSkipPin = 0;
-        settings->enableDisablePin = 1;
-    }
+    m_config->setSetting(&AppConfigVO::isSkipPin, 0);
+    m_config->setSetting(&AppConfigVO::enableDisablePin, 1);
     m_config->saveData();
     if (editFlow() || m_openFrom == ViewConstants::SETTINGS_VIEW) {
         m_config->saveUserData();

@@ -121,10 +121,9 @@ void RepSettingsPresentationModel::onValidatePin(const Event& event)
     events->raise(GlobalEvents::CLOSE_VALIDATE_PIN_SCREEN);
     m_resetPinShown = m_switchOn;
     Q_EMIT pinChanged();
-    AppConfigVO* values = m_config->settings();
-    if (!values)
+    if (!m_config->settings())
         return;
-    values->enableDisablePin = m_switchOn ? 1 : 0;
+    m_config->setSetting(&AppConfigVO::enableDisablePin, m_switchOn ? 1 : 0);
     m_config->saveData();
 }
 

@@ -199,10 +199,10 @@ void BrochureModel::setMarketDefaultFromSettings()
 
 void BrochureModel::loadBrochureList()
 {
-    AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr;
     const bool stored = !brochuresCollection.isEmpty();
-    if (settings)
-        settings->isBrochureReady = stored ? QStringLiteral("1") : QStringLiteral("0");
+    if (m_appConfig)
+        m_appConfig->setSetting(&AppConfigVO::isBrochureReady,
+                                stored ? QStringLiteral("1") : QStringLiteral("0"));
     saveSettings();
     if (!stored) {
         checkForNetwork();
@@ -597,8 +597,7 @@ void BrochureModel::finishChain()
         m_syncModel->storeRemovals(stored);
     if (maiden) {
         saveBrochures();
-        if (AppConfigVO* settings = m_appConfig->settings())
-            settings->isBrochureReady = QStringLiteral("1");
+        m_appConfig->setSetting(&AppConfigVO::isBrochureReady, QStringLiteral("1"));
         saveSettings();
     }
     isInitialLoadComplete = true;
@@ -719,8 +718,8 @@ void BrochureModel::clearQueueState()
     isInitialLoadComplete = false;
     inState = 0;
     m_totalSpreadsDownloaded = 0;
-    if (AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr)
-        settings->isBrochureReady = QStringLiteral("0");
+    if (m_appConfig)
+        m_appConfig->setSetting(&AppConfigVO::isBrochureReady, QStringLiteral("0"));
     stopChain();
 }
 
@@ -1122,8 +1121,8 @@ void BrochureModel::loadFirstSpread()
 void BrochureModel::onSpreadForAspectRatioComplete(double ratio)
 {
     AppConstants::ASPECT_RATIO_SPREAD = ratio;
-    if (AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr) {
-        settings->brochureAspectRatio = ratio;
+    if (m_appConfig && m_appConfig->settings()) {
+        m_appConfig->setSetting(&AppConfigVO::brochureAspectRatio, ratio);
         saveSettings();
     }
     nextCover();

@@ -221,9 +221,10 @@ void LaunchPresentationModel::open(const QVariant& navData)
     m_shownLanguage =
         m_shownCountry >= 0 && language < list[m_shownCountry].languages.size() ? language : -1;
     m_continueEnabled = m_shownCountry >= 0 && m_shownLanguage >= 0;
-    if (AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr) {
-        settings->enableSelfAppointmentLanding = 0;
-        m_appConfig->setSettings(m_appConfig->copyConfigProperties(Records::toMap(*settings)));
+    if (const AppConfigVO* settings = m_appConfig ? m_appConfig->settings() : nullptr) {
+        AppConfigVO next = *settings;
+        next.enableSelfAppointmentLanding = 0;
+        m_appConfig->setSettings(m_appConfig->copyConfigProperties(Records::toMap(next)));
     }
     Q_EMIT screenChanged();
 }

@@ -10,6 +10,8 @@
 #include "shell/events/PageNavigationEvents.h"
 #include "shell/events/RepScreenLockEvent.h"
 #include "shell/events/ViewEvent.h"
+#include "support/SettingsEdit.h"
+#include "support/SettingsWatch.h"
 
 namespace {
 // The screens the set-up screen asked for, in order: the navigation events by type, the pushed
@@ -43,6 +45,8 @@ private Q_SLOTS:
     void confirmedPin_data();
     void confirmedPin();
     void onlyFourDigitsBecomeThePin_data();
+    void newPinAnnouncesEachChangedSetting_data();
+    void newPinAnnouncesEachChangedSetting();
     void onlyFourDigitsBecomeThePin();
     void currentPin_data();
     void currentPin();
@@ -147,7 +151,7 @@ void tst_RepLockPresentationModel::waysIn()
 
     m_fixture->config->editPin = editPin;
     m_fixture->config->editPinCliked = editPinCliked;
-    m_fixture->config->settings()->isSkipPin = isSkipPin;
+    m_fixture->config->setSetting(&AppConfigVO::isSkipPin, isSkipPin);
     RepLockPresentationModel* model = openScreen(navData);
     auto* keypad = m_fixture->context->create<PinKeypadRule>(m_owner.get());
 
@@ -232,10 +236,11 @@ void tst_RepLockPresentationModel::confirmedPin()
     QFETCH(bool, outagePending);
     QFETCH(QVariant, optInKey);
 
-    AppConfigVO& settings = *m_fixture->config->settings();
-    settings.allowRepOptIn = allowRepOptIn;
-    settings.enableZantMarket = webOrdering == "settings" ? 1 : 0;
-    settings.isZantRolloutComplete = webOrdering == "settings" ? 1 : 0;
+    SettingsEdit settings(*m_fixture->config);
+    settings->allowRepOptIn = allowRepOptIn;
+    settings->enableZantMarket = webOrdering == "settings" ? 1 : 0;
+    settings->isZantRolloutComplete = webOrdering == "settings" ? 1 : 0;
+    settings.apply();
     if (webOrdering == "profile") {
         RepProfileVO profile;
         profile.isZantREP = "Y";
@@ -253,8 +258,8 @@ void tst_RepLockPresentationModel::confirmedPin()
     QCOMPARE(m_fixture->config->isOutagePending, outagePending);
     QCOMPARE(PersistenceModel::getValue(RepLockPresentationModel::REP_REPOPTIN_KEY), optInKey);
     QCOMPARE(m_fixture->config->userVO().pin, 123);
-    QCOMPARE(settings.isSkipPin, 0);
-    QCOMPARE(settings.enableDisablePin, 1);
+    QCOMPARE(m_fixture->config->settings()->isSkipPin, 0);
+    QCOMPARE(m_fixture->config->settings()->enableDisablePin, 1);
     const auto storedSettings =
         m_fixture->context->require<LocalDataModel>().getAllItems<AppConfigVO>();
     QCOMPARE(storedSettings.size(), 1);
@@ -276,6 +281,34 @@ void tst_RepLockPresentationModel::confirmedPin()
              (QVariantMap{{"optValue", findRepOptIn.toInt()}}));
     QCOMPARE(m_fixture->config->userVO().isSetupDone, 1);
     Q_UNUSED(model);
+}
+
+void tst_RepLockPresentationModel::newPinAnnouncesEachChangedSetting_data()
+{
+    QTest::addColumn<int>("isSkipPin");
+    QTest::addColumn<int>("enableDisablePin");
+    QTest::addColumn<QList<QStringList>>("announced");
+    QTest::newRow("skipped before: both change")
+        << 1 << 0 << QList<QStringList>{{"isSkipPin"}, {"enableDisablePin"}};
+    QTest::newRow("switched off before") << 0 << 0 << QList<QStringList>{{"enableDisablePin"}};
+    QTest::newRow("already in use: nothing") << 0 << 1 << QList<QStringList>();
+}
+
+// Screens bound to the PIN switches hear of each one that the new PIN turns, and only those.
+void tst_RepLockPresentationModel::newPinAnnouncesEachChangedSetting()
+{
+    QFETCH(int, isSkipPin);
+    QFETCH(int, enableDisablePin);
+    QFETCH(QList<QStringList>, announced);
+    SettingsEdit start(*m_fixture->config);
+    start->isSkipPin = isSkipPin;
+    start->enableDisablePin = enableDisablePin;
+    start.apply();
+    openScreen(QVariantMap{{"openFrom", ViewConstants::SETTINGS_VIEW}});
+    const SettingsWatch watch(*m_fixture->config);
+    m_fixture->bus.dispatch(RepScreenLockEvent(RepScreenLockEvent::SET_PIN, "0123"));
+    QCOMPARE(m_fixture->config->userVO().pin, 123);
+    QCOMPARE(watch.changesOf({"isSkipPin", "enableDisablePin"}), announced);
 }
 
 void tst_RepLockPresentationModel::onlyFourDigitsBecomeThePin_data()

@@ -3,6 +3,7 @@
 #include "shell/events/AppEvent.h"
 #include "shell/events/PushEvent.h"
 #include "support/Screenshots.h"
+#include "support/SettingsEdit.h"
 
 // The customer's settings screen in the app's real frame on virtual time, driven by clicks:
 // the push block's rule, the representative row, the representative sign-in and the reset with
@@ -66,7 +67,7 @@ void tst_CustomerSettingsViewQml::pushMarket(int enabled)
         block = *current;
     block.enablePushNotification = enabled;
     block.enableGenericPushNotification = 1;
-    m_f->config->settings()->fullRepOrdering = QVariant::fromValue(block);
+    m_f->config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
 }
 
 MobileView* tst_CustomerSettingsViewQml::openSettings()
@@ -294,10 +295,11 @@ void tst_CustomerSettingsViewQml::sendReport()
     QFETCH(QString, users);
     QFETCH(bool, atStart);
     QFETCH(bool, afterTenTaps);
-    AppConfigVO* settings = m_f->config->settings();
+    SettingsEdit settings(*m_f->config);
     settings->enableLogging = enableLogging;
     settings->logButtonMode = mode;
     settings->logUserType = users;
+    settings.apply();
     QVERIFY(openSettings());
     QCOMPARE(m_f->shown("sendReportButton"), atStart);
     QCOMPARE(m_f->part("sendReportButton")->property("label").toString(),

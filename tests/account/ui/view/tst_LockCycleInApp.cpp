@@ -319,8 +319,8 @@ void tst_LockCycleInApp::neverLocked()
 {
     QFETCH(int, isSkipPin);
     QFETCH(int, enableDisablePin);
-    m_config->settings()->isSkipPin = isSkipPin;
-    m_config->settings()->enableDisablePin = enableDisablePin;
+    m_config->setSetting(&AppConfigVO::isSkipPin, isSkipPin);
+    m_config->setSetting(&AppConfigVO::enableDisablePin, enableDisablePin);
     leaveFor(6 * INTERVAL_MS);
     m_time->advance(2 * SECOND_MS);
     QVERIFY(!lock().isLockUp());

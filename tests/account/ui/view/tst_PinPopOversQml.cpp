@@ -245,7 +245,7 @@ void tst_PinPopOversQml::submissionAtTheLimitGuardsTheStep()
 {
     FullRepOrderingVO block;
     block.maxRetriesForInvalidPIN = 2;
-    m_config->settings()->fullRepOrdering = QVariant::fromValue(block);
+    m_config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
     QVERIFY(openSubmission());
     touchKeys("9999");
     QTRY_COMPARE(m_recorder->count(ViewEvent::SHOW_PINCODE_ERROR), 1);

@@ -165,7 +165,7 @@ void tst_RepLockViewQml::setUpLeadsToTheFirstScreen()
 void tst_RepLockViewQml::changeFromSettings()
 {
     m_config->userVO().pin = 123;
-    m_config->settings()->isSkipPin = 0;
+    m_config->setSetting(&AppConfigVO::isSkipPin, 0);
     m_config->editPin = 1;
     m_config->editPinCliked = 1;
     openScreen();
@@ -202,7 +202,7 @@ void tst_RepLockViewQml::changeFromSettings()
 // does nothing in set-up mode.
 void tst_RepLockViewQml::backButtonPushesTheSettings()
 {
-    m_config->settings()->isSkipPin = 0;
+    m_config->setSetting(&AppConfigVO::isSkipPin, 0);
     m_config->editPinCliked = 1;
     openScreen();
     QVERIFY(!activeScreen()->isBackActive());
@@ -218,8 +218,8 @@ void tst_RepLockViewQml::backButtonPushesTheSettings()
 // bar's back button leaves the set-up for the settings with no PIN stored.
 void tst_RepLockViewQml::setUpFromTheSettingsCanBeLeftWithoutAPin()
 {
-    m_config->settings()->isSkipPin = 1;
-    m_config->settings()->enableDisablePin = 0;
+    m_config->setSetting(&AppConfigVO::isSkipPin, 1);
+    m_config->setSetting(&AppConfigVO::enableDisablePin, 0);
     openScreen({{"openFrom", "SettingsView"}});
     QCOMPARE(textOf("header"), QStringLiteral("[Create Your Pin]"));
     QVERIFY(!part("skipPinLink")->isVisible());
@@ -258,7 +258,7 @@ void tst_RepLockViewQml::screenshots()
     AppConstants::setIS_RTL(rtl);
     m_config->editPin = currentPin ? 1 : 0;
     m_config->editPinCliked = currentPin ? 1 : 0;
-    m_config->settings()->isSkipPin = currentPin ? 0 : -1;
+    m_config->setSetting(&AppConfigVO::isSkipPin, currentPin ? 0 : -1);
     openScreen();
     touchKeys("12");
     QTRY_COMPARE(textOf("pinBox1"), QStringLiteral("\u25CF"));

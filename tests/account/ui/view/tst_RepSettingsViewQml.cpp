@@ -14,6 +14,8 @@
 #include "shell/managers/GlobalViewManager.h"
 #include "shell/ui/view/PopOverView.h"
 #include "support/Screenshots.h"
+#include "support/SettingsEdit.h"
+#include "support/SettingsWatch.h"
 #include "support/TempHome.h"
 
 #include <QImage>
@@ -91,9 +93,10 @@ void tst_RepSettingsViewQml::cleanup()
 // A signed-in representative past set-up.
 void tst_RepSettingsViewQml::representative(int isSkipPin, int enableDisablePin, int pin)
 {
-    AppConfigVO* settings = m_f->config->settings();
+    SettingsEdit settings(*m_f->config);
     settings->isSkipPin = isSkipPin;
     settings->enableDisablePin = enableDisablePin;
+    settings.apply();
     UserVO& user = m_f->config->userVO();
     user.isRep = 1;
     user.userId = "rep42";
@@ -109,7 +112,7 @@ void tst_RepSettingsViewQml::pushMarket(int enabled, int generic)
         block = *current;
     block.enablePushNotification = enabled;
     block.enableGenericPushNotification = generic;
-    m_f->config->settings()->fullRepOrdering = QVariant::fromValue(block);
+    m_f->config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
 }
 
 MobileView* tst_RepSettingsViewQml::openSettings()
@@ -210,6 +213,7 @@ void tst_RepSettingsViewQml::switchOffAsksForThePin()
     representative(0, 1, storedPin);
     QVERIFY(openSettings());
     const int storedBefore = storedLockSetting();
+    const SettingsWatch watch(*m_f->config);
     m_f->tap("pinSwitch");
     QTRY_COMPARE(m_f->recorder->count(GlobalEvents::OPEN_VALIDATE_PIN_SCREEN), 1);
     QCOMPARE(
@@ -229,6 +233,7 @@ void tst_RepSettingsViewQml::switchOffAsksForThePin()
             m_f->app->context->get<LanguageModel>()->languageResourceVO().text("pin_error_valid"));
         QVERIFY(validationPopOver());
         QCOMPARE(m_f->config->settings()->enableDisablePin, 1);
+        QCOMPARE(watch.changesOf({"enableDisablePin"}), QList<QStringList>());
         QCOMPARE(storedLockSetting(), storedBefore);
         QVERIFY(!m_f->part("pinSwitch")->property("selected").toBool());
         return;
@@ -236,6 +241,7 @@ void tst_RepSettingsViewQml::switchOffAsksForThePin()
     QCOMPARE(m_f->recorder->count(GlobalEvents::CLOSE_VALIDATE_PIN_SCREEN), 1);
     QVERIFY(m_f->runUntil([&] { return !validationPopOver(); }));
     QCOMPARE(m_f->config->settings()->enableDisablePin, 0);
+    QCOMPARE(watch.changesOf({"enableDisablePin"}), QList<QStringList>{{"enableDisablePin"}});
     QCOMPARE(storedLockSetting(), 0);
     QCOMPARE(m_f->config->userVO().pin, storedPin);
     QVERIFY(!m_f->shown("resetPinPart"));
@@ -422,7 +428,7 @@ void tst_RepSettingsViewQml::newCampaignsSwitchDoesNothing()
     QFETCH(int, setting);
     FullRepOrderingVO block;
     block.enableDownloadNewCampgnNotification = setting;
-    m_f->config->settings()->fullRepOrdering = QVariant::fromValue(block);
+    m_f->config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
     m_f->storePush(true, "Y", "Y");
     QVERIFY(openSettings());
     QCOMPARE(m_f->shown("newCampaignsGroup"), setting == 1);
@@ -555,10 +561,11 @@ void tst_RepSettingsViewQml::tenTaps()
     QFETCH(bool, atStart);
     Settings::setOverride("developerMode", developerMode);
     const TempHome home;
-    AppConfigVO* settings = m_f->config->settings();
+    SettingsEdit settings(*m_f->config);
     settings->enableLogging = logButtonMode.isEmpty() ? 0 : 1;
     settings->logButtonMode = logButtonMode;
     settings->logUserType = logUserType;
+    settings.apply();
     QVERIFY(openSettings());
     QCOMPARE(m_f->shown(control), atStart);
     if (atStart)
@@ -581,10 +588,11 @@ void tst_RepSettingsViewQml::tenTaps()
 void tst_RepSettingsViewQml::tapCountersAreIndependent()
 {
     Settings::setOverride("developerMode", true);
-    AppConfigVO* settings = m_f->config->settings();
+    SettingsEdit settings(*m_f->config);
     settings->enableLogging = 1;
     settings->logButtonMode = "HIDDEN";
     settings->logUserType = "ALL";
+    settings.apply();
     QVERIFY(openSettings());
     m_f->tapTimes("versionBar", 5);
     m_f->tapTimes("titleTapArea", 4);
@@ -711,8 +719,8 @@ void tst_RepSettingsViewQml::webOrderingLeavesByBack()
     QFETCH(int, webMarket);
     QFETCH(QString, isZantREP);
     QFETCH(bool, back);
-    m_f->config->settings()->enableZantMarket = webMarket;
-    m_f->config->settings()->isZantRolloutComplete = webMarket;
+    m_f->config->setSetting(&AppConfigVO::enableZantMarket, webMarket);
+    m_f->config->setSetting(&AppConfigVO::isZantRolloutComplete, webMarket);
     auto* profiles = m_f->app->context->get<RepProfileModel>();
     RepProfileVO profile = profiles->repProfile();
     profile.isZantREP = isZantREP;

@@ -427,7 +427,7 @@ void tst_BrochureData::aspectRatio()
     QFETCH(int, spreads);
     QFETCH(double, ratio);
     AppConstants::ASPECT_RATIO_SPREAD = 1.3;
-    h->config->settings()->brochureAspectRatio = 1.3;
+    h->config->setSetting(&AppConfigVO::brochureAspectRatio, 1.3);
     h->gateway->serve("/spread.png", FakeGateway::Response::text(image, 200, "image/png"));
     QJsonArray list;
     for (int i = 0; i < spreads; ++i) {

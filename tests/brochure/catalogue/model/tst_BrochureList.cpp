@@ -82,8 +82,8 @@ void tst_BrochureList::setUser(User user)
     UserVO& record = h->config->userVO();
     record.isRep = user == User::Rep || user == User::RepFullOrdering ? 1 : 0;
     record.hasRep = user == User::CustomerWithRep || user == User::CustomerPrimaryOnly ? 1 : 0;
-    h->config->settings()->primaryCampaignOnly =
-        user == User::CustomerPrimaryOnly ? QStringLiteral("1") : QString();
+    h->config->setSetting(&AppConfigVO::primaryCampaignOnly,
+                          user == User::CustomerPrimaryOnly ? QStringLiteral("1") : QString());
     AppConstants::supportFullRepOrd = user == User::RepFullOrdering;
     CampaignsVO first;
     first.cmpgnNr = QStringLiteral("3");

@@ -21,6 +21,7 @@
 #include "support/FakeWebLocalStoreFactory.h"
 #include "support/FakeWebViewFactory.h"
 #include "support/QuickSettle.h"
+#include "support/SettingsEdit.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -361,9 +362,10 @@ void tst_ZantInAppView::tokenAge()
     QFETCH(qint64, ageMs);
     QFETCH(bool, renews);
     QVERIFY(openZant(isRep));
-    AppConfigVO* settings = m_harness->config->settings();
+    SettingsEdit settings(*m_harness->config);
     settings->tokenExpiryWaitTime = waitMinutes;
     settings->tokenDate = stamped ? m_harness->time.now() : QDateTime();
+    settings.apply();
     m_harness->time.advance(ageMs);
     locationChange(REP_PAGE);
     QCOMPARE(m_renewer->requests(), renews ? 1 : 0);
@@ -381,7 +383,7 @@ void tst_ZantInAppView::renewedTokenPostsTheFormAgain()
     m_harness->time.advance(600'000);
     locationChange(REP_PAGE);
     QCOMPARE(m_renewer->requests(), 1);
-    m_harness->config->settings()->tokenDate = m_harness->time.now();
+    m_harness->config->setSetting(&AppConfigVO::tokenDate, m_harness->time.now());
     m_renewer->supply(QStringLiteral("N3wT0k3n"));
     QCOMPARE(m_harness->recorder->count(AppEvent::TOKEN_UPDATED), 1);
     QVERIFY(!m_busy->shown);

@@ -364,7 +364,7 @@ void tst_CustomerListViewQml::menuIndex()
     QFETCH(bool, fullOrdering);
     QFETCH(int, branchLocator);
     AppConstants::supportFullRepOrd = fullOrdering;
-    m_config->settings()->allowBranchLocator = branchLocator;
+    m_config->setSetting(&AppConfigVO::allowBranchLocator, branchLocator);
     m_recorder->clear();
     openScreen();
     QList<int> raised;

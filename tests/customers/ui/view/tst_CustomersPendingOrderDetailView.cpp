@@ -276,14 +276,15 @@ bool tst_CustomersPendingOrderDetailView::start(bool online)
     if (!f->start())
         return false;
     f->context.get<GlobalViewManager>()->setViewNavigator(&m_navigator);
-    f->settings().orderTypeList = {orderType("REG", "Regular", "2027_1"),
-                                   orderType("EXP", "Express", "2027_1")};
-    f->settings().fullRepOrderingBlock()->must_remove_PAI_GREY = 0;
-    f->settings().fullRepOrderingBlock()->must_remove_PAI_RED = 0;
-    f->settings().fullRepOrderingBlock()->paiCdGrn = "GRN";
-    f->settings().fullRepOrderingBlock()->paiCdRed = "RED";
-    f->settings().fullRepOrderingBlock()->paiCdGre = "GRY";
-    f->settings().fullRepOrderingBlock()->paiCdYel = "YLW";
+    f->setSetting(&AppConfigVO::orderTypeList,
+                  QList<OrderTypeVO>{orderType("REG", "Regular", "2027_1"),
+                                     orderType("EXP", "Express", "2027_1")});
+    f->setBlockField(&FullRepOrderingVO::must_remove_PAI_GREY, 0);
+    f->setBlockField(&FullRepOrderingVO::must_remove_PAI_RED, 0);
+    f->setBlockField(&FullRepOrderingVO::paiCdGrn, "GRN");
+    f->setBlockField(&FullRepOrderingVO::paiCdRed, "RED");
+    f->setBlockField(&FullRepOrderingVO::paiCdGre, "GRY");
+    f->setBlockField(&FullRepOrderingVO::paiCdYel, "YLW");
     seedReasons({QVariantMap{{"localAttributeCode", "03"},
                              {"shortDescription", "Other reason"},
                              {"globalAttributeCode", "10"}},
@@ -430,7 +431,7 @@ void tst_CustomersPendingOrderDetailView::everyLineInvalidAsksNoValidation()
 
 void tst_CustomersPendingOrderDetailView::noOrderTypeOfferedAsksNoValidation()
 {
-    f->settings().orderTypeList = {orderType("REG", "Regular", "2026_9")};
+    f->setSetting(&AppConfigVO::orderTypeList, {orderType("REG", "Regular", "2026_9")});
     QVERIFY(openFromList(detailOf({{"1007"}, {"1014"}})));
 
     QCOMPARE(requests("getPAI"), 0);
@@ -457,8 +458,8 @@ void tst_CustomersPendingOrderDetailView::mustRemoveRule()
     QFETCH(int, grey);
     QFETCH(int, red);
     QFETCH(bool, acceptable);
-    f->settings().fullRepOrderingBlock()->must_remove_PAI_GREY = grey;
-    f->settings().fullRepOrderingBlock()->must_remove_PAI_RED = red;
+    f->setBlockField(&FullRepOrderingVO::must_remove_PAI_GREY, grey);
+    f->setBlockField(&FullRepOrderingVO::must_remove_PAI_RED, red);
     f->serve("getPAI", validationOf({entryOf("REG", "2027", "1",
                                              {{"1007", true, "GRN"}, {"1014", true, code}})}));
     QVERIFY(openFromList(detailOf({{"1007"}, {"1014", true, "GRN"}})));
@@ -511,7 +512,7 @@ void tst_CustomersPendingOrderDetailView::anotherOrderTypeReappliesTheKeptResult
         f->model->custPendingOrderList().first()->orderDetail.value<CustPendingOrderDetailVO>();
     QCOMPARE(attached.orderItems.at(1).validItem, 1);
 
-    f->settings().fullRepOrderingBlock()->must_remove_PAI_GREY = 1;
+    f->setBlockField(&FullRepOrderingVO::must_remove_PAI_GREY, 1);
     pm()->pickOrderType(1);
     QVERIFY(quiet());
 
@@ -1042,7 +1043,7 @@ void tst_CustomersPendingOrderDetailView::screenshots()
     QFETCH(bool, rtl);
     QFETCH(bool, rejectOpen);
     AppConstants::setIS_RTL(rtl);
-    f->settings().fullRepOrderingBlock()->must_remove_PAI_GREY = 1;
+    f->setBlockField(&FullRepOrderingVO::must_remove_PAI_GREY, 1);
     f->serve("getPAI", validationOf({entryOf("REG", "2027", "1",
                                              {{"1007", true, "GRN"},
                                               {"1014", true, "YLW"},

@@ -281,7 +281,7 @@ void tst_CustomersPendingOrderViewRule::sortDropDownFromTheMinimumCount_data()
 void tst_CustomersPendingOrderViewRule::sortDropDownFromTheMinimumCount()
 {
     QFETCH(QList<Order>, orders);
-    f->settings().fullRepOrderingBlock()->sortOptionOnMinListCount = 3;
+    f->setBlockField(&FullRepOrderingVO::sortOptionOnMinListCount, 3);
     f->serve("getCustPendingOrders", listAnswer(orders));
     openScreen();
     QVERIFY(f->settle(1));
@@ -489,7 +489,7 @@ void tst_CustomersPendingOrderViewRule::screenshots()
     QFETCH(bool, rtl);
     QFETCH(bool, withOrders);
     AppConstants::setIS_RTL(rtl);
-    f->settings().fullRepOrderingBlock()->sortOptionOnMinListCount = 2;
+    f->setBlockField(&FullRepOrderingVO::sortOptionOnMinListCount, 2);
     f->serve("getCustPendingOrders", listAnswer(withOrders ? THREE : QList<Order>{}));
     CustomerStage stage(f->context);
     QVERIFY(stage.show());

@@ -15,6 +15,7 @@
 #include "shell/managers/GlobalViewManager.h"
 #include "shell/ui/view/ViewNavigator.h"
 #include "support/FakeNetworkChangeNotifier.h"
+#include "support/SettingsEdit.h"
 
 #include <QTest>
 
@@ -115,8 +116,8 @@ void tst_FindARepFindButton::init()
     h->gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
     h->gateway->serve("/getGeoCode", FakeGateway::Response::text("http://not.fetched/"));
     QVERIFY(setOnline(true));
-    h->settings().findRepCityAvailable = "1";
-    h->settings().findRepPostalAvailable = "1";
+    h->setSetting(&AppConfigVO::findRepCityAvailable, "1");
+    h->setSetting(&AppConfigVO::findRepPostalAvailable, "1");
     AlertManager::closeAlert();
     LoadingManager::hideBusyLoader();
 }
@@ -158,15 +159,16 @@ FindARepPresentationModel* tst_FindARepFindButton::makeModel()
 void tst_FindARepFindButton::useLevels(const QString& required)
 {
     h->context->get<AddressCSVModel>()->parseAddresses(ADDRESSES);
-    h->settings().useProvidedAddressData = "1";
-    h->settings().findRepProvinceAvailable = "1";
-    h->settings().findRepSubProvinceAvailable = "1";
-    h->settings().findRepNghbrhdAvailable = "1";
-    h->settings().socialProfileFieldList = {listField("nghbrhd", "NGHBRHD", "3", required),
-                                            listField("phone", "PHONE", "", "true"),
-                                            listField("prvnc", "PRVNC", "1", required),
-                                            listField("sbPrvnc", "SB_PRVNC", "2", required)};
-    h->settings().socialProfileFieldList[1].input_type = "text";
+    h->setSetting(&AppConfigVO::useProvidedAddressData, "1");
+    h->setSetting(&AppConfigVO::findRepProvinceAvailable, "1");
+    h->setSetting(&AppConfigVO::findRepSubProvinceAvailable, "1");
+    h->setSetting(&AppConfigVO::findRepNghbrhdAvailable, "1");
+    h->setSetting(&AppConfigVO::socialProfileFieldList,
+                  QList<FieldItemVO>{listField("nghbrhd", "NGHBRHD", "3", required),
+                                     listField("phone", "PHONE", "", "true"),
+                                     listField("prvnc", "PRVNC", "1", required),
+                                     listField("sbPrvnc", "SB_PRVNC", "2", required)});
+    SettingsEdit(*h->config)->socialProfileFieldList[1].input_type = "text";
 }
 
 // "enabled/label" of each level.
@@ -214,7 +216,7 @@ void tst_FindARepFindButton::postalCodeMarkets()
 {
     QFETCH(QVariantMap, fields);
     QFETCH(bool, geocoded);
-    h->settings().convertGeoToZip = "1";
+    h->setSetting(&AppConfigVO::convertGeoToZip, "1");
     FindARepPresentationModel* pm = makeModel();
     pm->findTapped(fields);
     if (!geocoded) {
@@ -288,8 +290,8 @@ void tst_FindARepFindButton::configurableForm()
     QFETCH(QVariantMap, data);
     QFETCH(QString, convertGeoToZip);
     QFETCH(QString, address);
-    h->settings().convertGeoToZip = convertGeoToZip;
-    h->settings().allowFindMyRepByFieldList = 1;
+    h->setSetting(&AppConfigVO::convertGeoToZip, convertGeoToZip);
+    h->setSetting(&AppConfigVO::allowFindMyRepByFieldList, 1);
     FindARepPresentationModel* pm = makeModel();
     QVERIFY(pm->formShown());
     pm->findByFormTapped(valid, data);
@@ -308,7 +310,7 @@ void tst_FindARepFindButton::configurableForm()
 void tst_FindARepFindButton::levelsFromTheFieldList()
 {
     useLevels();
-    h->settings().findRepNghbrhdAvailable = "0";
+    h->setSetting(&AppConfigVO::findRepNghbrhdAvailable, "0");
     FindARepPresentationModel* pm = makeModel();
     const QList<MobileFormListItemRule*> levels = pm->pickLevels()->levels();
     QCOMPARE(levels.size(), 2);
@@ -430,7 +432,7 @@ void tst_FindARepFindButton::pickedPositionSearchesStraightAway()
 {
     QFETCH(bool, online);
     useLevels();
-    h->settings().useGoogleAPI = 0;
+    h->setSetting(&AppConfigVO::useGoogleAPI, 0);
     FindARepPresentationModel* pm = makeModel();
     h->bus->raise(DropDownViewEvents::SELECT_ITEM,
                   pick(0, "Lisboa", "P1", QVariantMap{{"LAT_TXT", "38.70"}, {"LNG_TXT", "-9.21"}}));
@@ -461,7 +463,7 @@ void tst_FindARepFindButton::mapMarketOpensTheMapSearch_data()
 void tst_FindARepFindButton::mapMarketOpensTheMapSearch()
 {
     QFETCH(bool, online);
-    h->settings().farSearchByGoogleMap = 1;
+    h->setSetting(&AppConfigVO::farSearchByGoogleMap, 1);
     FindARepPresentationModel* pm = makeModel();
     QVERIFY(!pm->cityShown());
     QVERIFY(!pm->postalShown());
@@ -499,9 +501,9 @@ void tst_FindARepFindButton::findButtonShown()
     QFETCH(int, map);
     if (addressData == "1")
         useLevels();
-    h->settings().findRepCityAvailable = city;
-    h->settings().findRepPostalAvailable = "";
-    h->settings().farSearchByGoogleMap = map;
+    h->setSetting(&AppConfigVO::findRepCityAvailable, city);
+    h->setSetting(&AppConfigVO::findRepPostalAvailable, "");
+    h->setSetting(&AppConfigVO::farSearchByGoogleMap, map);
     QTEST(makeModel()->findButtonShown(), "shown");
 }
 

@@ -249,8 +249,8 @@ void tst_FindARepPresentationModel::devicePositionSearchesThenSetsTheRecommendTe
 // Geocoding, the postal code of the position, then the search by that postal code.
 void tst_FindARepPresentationModel::postalCodeMarketsGoThroughThePostalCode()
 {
-    h->settings().convertGeoToZip = "1";
-    h->settings().googleUrl = h->gateway->url("/zip").toString();
+    h->setSetting(&AppConfigVO::convertGeoToZip, "1");
+    h->setSetting(&AppConfigVO::googleUrl, h->gateway->url("/zip").toString());
     makeModel();
     h->bus->raise(E::GEO_LOCATION_SUCCESS_UPDATED,
                   QVariantMap{{"latitude", "53.8"}, {"longitude", "-1.5"}});
@@ -314,9 +314,9 @@ void tst_FindARepPresentationModel::mapPage_data()
 void tst_FindARepPresentationModel::mapPage()
 {
     QFETCH(QString, units);
-    h->settings().googleMapUrl = "https://maps.example.com/results.html";
-    h->settings().googleApiKey = "k&y=1";
-    h->settings().distanceUnits = units;
+    h->setSetting(&AppConfigVO::googleMapUrl, "https://maps.example.com/results.html");
+    h->setSetting(&AppConfigVO::googleApiKey, "k&y=1");
+    h->setSetting(&AppConfigVO::distanceUnits, units);
     h->gateway->serve(
         "/findRepSocialProfile",
         FakeGateway::Response::json(searchAnswer(
@@ -390,8 +390,8 @@ void tst_FindARepPresentationModel::mapPageOnlyOverHttps()
     QFETCH(QString, page);
     QFETCH(QString, serviceMode);
     QFETCH(bool, opened);
-    h->settings().googleMapUrl = page;
-    h->settings().serviceMode = serviceMode;
+    h->setSetting(&AppConfigVO::googleMapUrl, page);
+    h->setSetting(&AppConfigVO::serviceMode, serviceMode);
     makeModel()->launchMap("t", 1, 0);
     QCOMPARE(h->recorder->contains(InAppBrowserEvent::OPEN_BROWSER), opened);
 }

@@ -12,6 +12,7 @@
 #include "shell/managers/GlobalViewManager.h"
 #include "shell/ui/view/ViewNavigator.h"
 #include "support/FakeNetworkChangeNotifier.h"
+#include "support/SettingsEdit.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -82,10 +83,10 @@ void tst_FindMyRepPresentationModel::init()
     h->gateway->serve("/probe", FakeGateway::Response::text("<html/>", 200, "text/html"));
     h->gateway->serve("/findRepSocialProfile", FakeGateway::Response::json(oneRep()));
     QVERIFY(setOnline(true));
-    for (QString* setting :
-         {&h->settings().fmrRepEmailAvailable, &h->settings().fmrRepPhoneAvailable,
-          &h->settings().fmrNicknameAvailable, &h->settings().fmrNameAddrAvailable})
-        *setting = "1";
+    for (QString AppConfigVO::*setting :
+         {&AppConfigVO::fmrRepEmailAvailable, &AppConfigVO::fmrRepPhoneAvailable,
+          &AppConfigVO::fmrNicknameAvailable, &AppConfigVO::fmrNameAddrAvailable})
+        h->setSetting(setting, "1");
     AlertManager::closeAlert();
     LoadingManager::hideBusyLoader();
 }
@@ -215,11 +216,12 @@ void tst_FindMyRepPresentationModel::fieldSettings_data()
 void tst_FindMyRepPresentationModel::fieldSettings()
 {
     QFETCH(QStringList, settings);
-    AppConfigVO& s = h->settings();
-    s.fmrRepEmailAvailable = settings[0];
-    s.fmrRepPhoneAvailable = settings[1];
-    s.fmrNicknameAvailable = settings[2];
-    s.fmrNameAddrAvailable = settings[3];
+    SettingsEdit s(*h->config);
+    s->fmrRepEmailAvailable = settings[0];
+    s->fmrRepPhoneAvailable = settings[1];
+    s->fmrNicknameAvailable = settings[2];
+    s->fmrNameAddrAvailable = settings[3];
+    s.apply();
     FindMyRepPresentationModel* pm = makeModel();
     QString shown;
     shown += pm->emailShown() ? "E" : "";
@@ -261,7 +263,7 @@ void tst_FindMyRepPresentationModel::noResultLeadsOn()
     QFETCH(QString, screen);
     FullRepOrderingVO ordering;
     ordering.showNotOptedInRepsInFMR = notOptedIn;
-    h->settings().fullRepOrdering = QVariant::fromValue(ordering);
+    h->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(ordering));
     h->gateway->serve("/findRepSocialProfile", FakeGateway::Response::json(nobody()));
     FindMyRepPresentationModel* pm = makeModel();
     pm->findTapped({{"firstName", " Ann"}, {"lastName", "Lee"}, {"city", "Leeds"}});
@@ -303,7 +305,7 @@ void tst_FindMyRepPresentationModel::offlineAlertsAndStillRecordsTheClick()
 
 void tst_FindMyRepPresentationModel::configurableForm()
 {
-    h->settings().allowFindMyRepByFieldList = 1;
+    h->setSetting(&AppConfigVO::allowFindMyRepByFieldList, 1);
     FindMyRepPresentationModel* pm = makeModel();
     QVERIFY(pm->formShown());
     QVERIFY(!pm->emailShown() && !pm->nameAddrShown());

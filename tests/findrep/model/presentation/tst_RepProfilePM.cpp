@@ -224,7 +224,7 @@ void tst_RepProfilePM::profileLines()
 {
     QFETCH(QStringList, fields);
     QFETCH(QVariantMap, record);
-    h->settings().socialProfileFieldList = fieldsNamed(fields);
+    h->setSetting(&AppConfigVO::socialProfileFieldList, fieldsNamed(fields));
     QVariantMap data = Records::toMap(rep());
     for (auto it = record.cbegin(); it != record.cend(); ++it)
         data.insert(it.key(), it.value());
@@ -255,7 +255,7 @@ void tst_RepProfilePM::contactEntries()
     QFETCH(double, allowTextMessage);
     QFETCH(QString, email);
     h->config->isRepViewFromMenu = true;
-    h->settings().socialProfileFieldList = fieldsNamed({"emailAddrTxt"});
+    h->setSetting(&AppConfigVO::socialProfileFieldList, fieldsNamed({"emailAddrTxt"}));
     RepProfileVO r = rep();
     r.phone = phone;
     r.allowTextMessage = allowTextMessage;
@@ -306,7 +306,7 @@ void tst_RepProfilePM::photoOnlyFromTheWeb()
     QFETCH(QString, photoUrl);
     QFETCH(QString, serviceMode);
     QFETCH(QString, shown);
-    h->settings().serviceMode = serviceMode;
+    h->setSetting(&AppConfigVO::serviceMode, serviceMode);
     if (shown == "<packaged>")
         shown = QUrl::fromLocalFile(h->assets->filePath("images/a.svg")).toString();
     RepProfileVO r = rep();
@@ -397,8 +397,8 @@ void tst_RepProfilePM::loadedWebOrderingFlagOpensTheWebOrderingView()
 
 void tst_RepProfilePM::webOrderingMarketTakesTheChosenRecord()
 {
-    h->settings().enableZantMarket = 1;
-    h->settings().isZantRolloutComplete = 1;
+    h->setSetting(&AppConfigVO::enableZantMarket, 1);
+    h->setSetting(&AppConfigVO::isZantRolloutComplete, 1);
     RepProfilePM* pm = open({{"selectedRep", QVariant::fromValue(rep())}, {"type", "FindARep"}});
     pm->shopWithMeTapped();
     QCOMPARE(profiles->calls, (QStringList{"parseRepProfile", "saveData"}));

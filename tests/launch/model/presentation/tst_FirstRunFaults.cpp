@@ -130,8 +130,9 @@ void tst_FirstRunFaults::everyStepRecoversFromEveryFault_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("closeIcon");
     QTest::addColumn<bool>("cancel");
-    // "retry": the alert's button after healing; "continue": Ok, then Continue again; "goes on":
-    // the chain went on by itself with the default texts.
+    // "retry": the alert's button after healing; "continue": Ok, then Continue again; "closed":
+    // the alert's close icon, then Continue again after healing; "goes on": the chain went on by
+    // itself with the default texts.
     QTest::addColumn<QString>("wayOn");
 
     struct Row {
@@ -150,7 +151,10 @@ void tst_FirstRunFaults::everyStepRecoversFromEveryFault_data()
             const bool transport = TRANSPORT_FAULTS.contains(fault);
             auto add = [&](const QString& button, bool closeIcon, bool cancel,
                            const QString& wayOn) {
-                QTest::addRow("%s, %s", row.name, qPrintable(fault))
+                const QString name = wayOn == QLatin1String("closed")
+                                         ? QStringLiteral("%1, %2, closed by its icon")
+                                         : QStringLiteral("%1, %2");
+                QTest::newRow(qPrintable(name.arg(row.name, fault)))
                     << int(row.step) << fault << row.code << button << closeIcon << cancel << wayOn;
             };
             switch (row.step) {
@@ -170,6 +174,7 @@ void tst_FirstRunFaults::everyStepRecoversFromEveryFault_data()
             case Step::MarketSettings:
                 // Over the market and language screen the alert can always be closed.
                 add(retry, true, false, "retry");
+                add(retry, true, false, "closed");
                 break;
             }
         }
@@ -224,9 +229,17 @@ void tst_FirstRunFaults::everyStepRecoversFromEveryFault()
     verifyStoredIsPrevious(failing, fault);
 
     gateways.heal();
-    AlertManager::press(AlertManager::alertPopup(), AlertPopupEvent::ALERT_BTN_CLICK);
+    const bool closed = wayOn == QLatin1String("closed");
+    AlertManager::press(AlertManager::alertPopup(), closed ? AlertPopupEvent::ALERT_CLOSE_BTN_CLICK
+                                                           : AlertPopupEvent::ALERT_BTN_CLICK);
     QVERIFY(!AlertManager::isOpen());
-    if (wayOn == QLatin1String("continue"))
+    if (closed) {
+        // Closing is no Retry: the screen waits for the user.
+        m_harness->time.advance(0);
+        QVERIFY(!m_harness->recorder->contains(ViewEvent::SHOW_USER_TYPE));
+        QVERIFY(m_pm->continueEnabled());
+    }
+    if (wayOn == QLatin1String("continue") || closed)
         m_pm->continuePressed();
     if (beforeTheScreen) {
         QVERIFY(m_harness->waitFor(

@@ -16,6 +16,7 @@
 #include "launch/model/presentation/LaunchLoadChain.h"
 #include "launch/utils/SplashRules.h"
 #include "shell/events/ViewEvent.h"
+#include "support/SettingsEdit.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -116,9 +117,10 @@ void tst_LaunchLoadChain::goLive(const QByteArray& settingsAnswer)
         gateway.serve(QStringLiteral("/csv/") + file, data);
     }
 
-    AppConfigVO* settings = m_harness->config->settings();
+    SettingsEdit settings(*m_harness->config);
     settings->serviceMode = AppConfigModel::SERVICE_MODE_LIVE;
     settings->serviceURL = base + "/serviceURL.xml";
+    settings.apply();
     m_harness->config->loadServiceXML();
     QVERIFY(m_harness->waitFor(
         [&] { return m_harness->recorder->count(LaunchModelEvent::MARKET_LIST_LOADED) == 2; }));
@@ -325,7 +327,7 @@ void tst_LaunchLoadChain::referenceDataFailureOffersARetryDownload()
 void tst_LaunchLoadChain::singleBrandFailureRetriesFromTheTranslations()
 {
     goLive(marketSettings("0", "0"));
-    m_harness->config->settings()->appType = AppConstants::APP_VELISSE;
+    m_harness->config->setSetting(&AppConfigVO::appType, AppConstants::APP_VELISSE);
     int lookups = 0;
     m_harness->gateway.handle("/config/v2/codelookup", [&](const FakeGateway::Request&) {
         FakeGateway::Response response =

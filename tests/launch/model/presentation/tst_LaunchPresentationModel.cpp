@@ -357,7 +357,7 @@ void tst_LaunchPresentationModel::handOffPairIsTakenAndGoesOnByItself()
     QCOMPARE(m_config->userVO().isRep, 0);
     QCOMPARE(m_config->userVO().userModeSkip, 1);
 
-    m_config->settings()->needRepToBrowse = "1";
+    m_config->setSetting(&AppConfigVO::needRepToBrowse, "1");
     pm->openUserTypeScreen();
     QCOMPARE(m_navigator.activeViewClass(), QStringLiteral("UserTypeView"));
 }
@@ -390,7 +390,7 @@ void tst_LaunchPresentationModel::userTypeScreenFollowsTheSettings()
 {
     QFETCH(int, landing);
     QFETCH(QString, screen);
-    m_config->settings()->enableSelfAppointmentLanding = landing;
+    m_config->setSetting(&AppConfigVO::enableSelfAppointmentLanding, landing);
     LaunchPresentationModel* pm = create();
     pm->openUserTypeScreen();
     QCOMPARE(m_navigator.activeViewClass(), screen);
@@ -404,7 +404,7 @@ void tst_LaunchPresentationModel::userTypeScreenFollowsTheSettings()
 
 void tst_LaunchPresentationModel::singleBrandAppWithoutItsMarketGoesNowhere()
 {
-    m_config->settings()->appType = AppConstants::APP_VELISSE;
+    m_config->setSetting(&AppConfigVO::appType, AppConstants::APP_VELISSE);
     LaunchPresentationModel* pm = create();
     pm->open({});
     pm->activate();

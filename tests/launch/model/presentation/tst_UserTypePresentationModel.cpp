@@ -11,6 +11,7 @@
 #include "shell/managers/IPageLoadTracker.h"
 #include "shell/ui/view/ViewNavigator.h"
 #include "support/BusRecorder.h"
+#include "support/SettingsEdit.h"
 #include "support/TempAppStorage.h"
 
 #include <QTest>
@@ -122,10 +123,11 @@ void tst_UserTypePresentationModel::layout()
     QFETCH(bool, repMode);
     QFETCH(bool, footer);
     QFETCH(bool, continueLink);
-    AppConfigVO* settings = m_config->settings();
+    SettingsEdit settings(*m_config);
     settings->enableRepModeOnUserType = repModeSetting;
     settings->enableSelfAppointmentLanding = landing;
     settings->needRepToBrowse = needRepToBrowse;
+    settings.apply();
 
     UserTypePresentationModel* pm = create();
     QCOMPARE(pm->repMode(), repMode);
@@ -136,7 +138,7 @@ void tst_UserTypePresentationModel::layout()
 
 void tst_UserTypePresentationModel::singleBrandAppHasNoBack()
 {
-    m_config->settings()->appType = AppConstants::APP_VELISSE;
+    m_config->setSetting(&AppConfigVO::appType, AppConstants::APP_VELISSE);
     QVERIFY(!create()->backActive());
 }
 
@@ -208,7 +210,7 @@ void tst_UserTypePresentationModel::representativeChoiceAllowsFullOrderingWhereT
     if (block) {
         FullRepOrderingVO ordering;
         ordering.supportFullRepOrdering = support;
-        m_config->settings()->fullRepOrdering = QVariant::fromValue(ordering);
+        m_config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(ordering));
     }
     create()->doRepLogin();
     QCOMPARE(AppConstants::supportFullRepOrd, fullOrdering);
@@ -274,7 +276,7 @@ void tst_UserTypePresentationModel::back()
     m_navigator.setFirstView(stack.first());
     for (const QString& screen : stack.mid(1))
         m_navigator.pushView(screen);
-    m_config->settings()->enableSelfAppointmentLanding = landing;
+    m_config->setSetting(&AppConfigVO::enableSelfAppointmentLanding, landing);
 
     UserTypePresentationModel* pm = create();
     if (onLanding)

@@ -9,6 +9,7 @@
 #include "shell/ui/view/ScreenRegistry.h"
 #include "support/QuickSettle.h"
 #include "support/Screenshots.h"
+#include "support/SettingsEdit.h"
 
 #include <QDir>
 #include <QQmlComponent>
@@ -258,9 +259,10 @@ void tst_LaunchScreensQml::continueLeadsToTheUserTypeScreen()
 
 void tst_LaunchScreensQml::userTypeScreenShowsTheMarketsChoices()
 {
-    AppConfigVO* settings = m_harness->config->settings();
+    SettingsEdit settings(*m_harness->config);
     settings->enableSelfAppointmentLanding = 0;
     settings->needRepToBrowse = "0";
+    settings.apply();
     QVERIFY(show("UserTypeView"));
     QVERIFY(find("footerButton")->isVisible());
     QVERIFY(find("continueLink")->isVisible());

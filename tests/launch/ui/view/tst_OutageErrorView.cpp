@@ -360,7 +360,7 @@ void tst_OutageErrorView::messageLimit()
 {
     QFETCH(int, limit);
     QFETCH(QString, message);
-    m_config->settings()->outageMessageLimit = limit;
+    m_config->setSetting(&AppConfigVO::outageMessageLimit, limit);
     OutageVO notice;
     notice.outageType = "partial";
     notice.outageMessage = "Ordering is paused until noon";

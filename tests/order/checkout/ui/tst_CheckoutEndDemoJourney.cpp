@@ -283,10 +283,8 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
 // check; the placing that follows the step runs without the check.
 void tst_CheckoutEndDemoJourney::skipStockCheck()
 {
-    m_run->running->context->get<AppConfigModel>()
-        ->settings()
-        ->fullRepOrderingBlock()
-        ->showReplacementProducts = 0;
+    m_run->running->context->get<AppConfigModel>()->setFullRepOrderingSetting(
+        &FullRepOrderingVO::showReplacementProducts, 0);
 }
 
 // Place Order runs the availability check first; deleting both listed lines leaves nothing to

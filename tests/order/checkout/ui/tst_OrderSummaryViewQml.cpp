@@ -15,6 +15,7 @@
 #include "support/MarketText.h"
 #include "support/QuickSettle.h"
 #include "support/Screenshots.h"
+#include "support/SettingsEdit.h"
 #include "support/TextsInWindow.h"
 
 #include <QQuickItem>
@@ -129,8 +130,10 @@ void tst_OrderSummaryViewQml::openSummary(const QString& market, bool firstLogin
                                      : QStringLiteral("footerButton"));
     if (QTest::currentTestFailed())
         return;
-    if (set)
-        set(*app.context->get<AppConfigModel>()->settings()->fullRepOrderingBlock());
+    if (set) {
+        SettingsEdit settings(*app.context->get<AppConfigModel>());
+        set(*settings.ordering());
+    }
     demo_sign_in::tap(app, "repPendingOrdersInfo");
     QTRY_COMPARE_WITH_TIMEOUT(app.navigator()->activeViewClass(), QStringLiteral("MyOrdersView"),
                               10000);

@@ -155,10 +155,8 @@ void tst_MyOrdersViewQml::signIn(bool multipleSelection, const QString& market, 
     signInDemoRepresentative(app, m_touch, firstLogin);
     if (QTest::currentTestFailed())
         return;
-    app.context->get<AppConfigModel>()
-        ->settings()
-        ->fullRepOrderingBlock()
-        ->allowOrdersMultipleSelection = multipleSelection ? 1 : 0;
+    app.context->get<AppConfigModel>()->setFullRepOrderingSetting(
+        &FullRepOrderingVO::allowOrdersMultipleSelection, multipleSelection ? 1 : 0);
 }
 
 QPoint tst_MyOrdersViewQml::dragDown(QQuickItem* list, int distance, int step, int delay) const

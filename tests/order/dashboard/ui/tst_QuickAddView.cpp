@@ -103,7 +103,8 @@ void tst_QuickAddView::init()
         f->start([](Context& context) { context.add<GlobalViewManager>("globalViewManager"); }));
     f->h->context->get<GlobalViewManager>()->setViewNavigator(&m_navigator);
     m_navigator.setFirstView("OrderDashboardView");
-    f->h->config->settings()->fullRepOrdering = QVariant::fromValue(FullRepOrderingVO());
+    f->h->config->setSetting(&AppConfigVO::fullRepOrdering,
+                             QVariant::fromValue(FullRepOrderingVO()));
     m_view = std::make_unique<QQuickView>();
     m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
     f->h->context->attach(m_view->engine());
@@ -157,9 +158,10 @@ void tst_QuickAddView::fullOrdering(double regLimit)
 {
     AppConstants::supportFullRepOrd = true;
     f->h->neighbours->regLimit = regLimit;
-    f->h->config->settings()->orderTypeList = {
-        QuickAddFixture::orderType("REG", 3, {"2016_03", "2016_04"}),
-        QuickAddFixture::orderType("SPL", 4, {"2016_04"})};
+    f->h->config->setSetting(
+        &AppConfigVO::orderTypeList,
+        QList<OrderTypeVO>{QuickAddFixture::orderType("REG", 3, {"2016_03", "2016_04"}),
+                           QuickAddFixture::orderType("SPL", 4, {"2016_04"})});
 }
 
 void tst_QuickAddView::header_data()
@@ -346,7 +348,7 @@ void tst_QuickAddView::controlOrder()
     QVERIFY(f->addItems({QuickAddFixture::item("123", "Velvet")}));
     FullRepOrderingVO block;
     block.enableAgrmntIndOnSubmit = 1;
-    f->h->config->settings()->fullRepOrdering = QVariant::fromValue(block);
+    f->h->config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
     if (full)
         fullOrdering();
     QVERIFY(open(1));

@@ -152,8 +152,8 @@ void tst_SocialProfileRepEditPM::init()
     stored.addr.addrCityNm = "York";
     stored.addr.addrStCd = "NYK";
     f->model->setSocialProfileRepVO(stored);
-    f->settings().serviceMode = "LOCAL";
-    f->settings().socialProfileFieldList = profileFields();
+    f->setSetting(&AppConfigVO::serviceMode, "LOCAL");
+    f->setSetting(&AppConfigVO::socialProfileFieldList, profileFields());
     f->gateway->serve("/mergeSocialProfile", FakeGateway::Response::json(SAVED));
     answerGeocoding(PLACE);
 }
@@ -175,7 +175,7 @@ void tst_SocialProfileRepEditPM::cleanup()
 SocialProfileRepEditPM* tst_SocialProfileRepEditPM::openEditor(const QString& openFrom,
                                                                const QList<FieldItemVO>& fields)
 {
-    f->settings().socialProfileFieldList = fields;
+    f->setSetting(&AppConfigVO::socialProfileFieldList, fields);
     m_form = f->context->create<MobileFormEngine>(&m_owner);
     m_pm = f->context->create<SocialProfileRepEditPM>(&m_owner);
     m_closed = std::make_unique<QSignalSpy>(m_pm, &SocialProfileRepEditPM::closeRequested);
@@ -330,8 +330,8 @@ void tst_SocialProfileRepEditPM::pickList()
 {
     QFETCH(QVariantList, rows);
     QFETCH(QVariant, geoLoc);
-    f->settings().useProvidedAddressData = "1";
-    f->settings().useGoogleAPI = 0;
+    f->setSetting(&AppConfigVO::useProvidedAddressData, "1");
+    f->setSetting(&AppConfigVO::useGoogleAPI, 0);
     QVERIFY(openEditor());
     type("addrCityNm", "Durban");
     for (const QVariant& data : rows)
@@ -363,8 +363,8 @@ void tst_SocialProfileRepEditPM::mapLink()
     QFETCH(QString, geocoded);
     QFETCH(QString, map);
     if (pickList) {
-        f->settings().useProvidedAddressData = "1";
-        f->settings().useGoogleAPI = 0;
+        f->setSetting(&AppConfigVO::useProvidedAddressData, "1");
+        f->setSetting(&AppConfigVO::useGoogleAPI, 0);
     }
     FakeGateway::Response broken = FakeGateway::Response::text("assets/json/geocode/place.json");
     broken.closeMidBody = true;

@@ -227,8 +227,8 @@ void tst_SocialProfileRepPM::settingsShowTheButtons()
     f->config->isRepViewFromMenu = fromMenu;
     FullRepOrderingVO ordering;
     ordering.allowSocialImageEdit = imageEdit;
-    f->settings().fullRepOrdering = QVariant::fromValue(ordering);
-    f->settings().enableEditRepProfile = editProfile;
+    f->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(ordering));
+    f->setSetting(&AppConfigVO::enableEditRepProfile, editProfile);
     SocialProfileRepPM* pm = makePM();
     QCOMPARE(pm->contactBarShown(), contactBar);
     QCOMPARE(pm->cameraShown(), imageEdit != 0);

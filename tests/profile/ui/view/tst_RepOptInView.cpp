@@ -161,7 +161,7 @@ void tst_RepOptInView::offered()
     QFETCH(QVariant, findRepOptIn);
     QFETCH(bool, shown);
     m_harness->config->userVO().isRep = isRep;
-    m_harness->config->settings()->allowRepOptIn = allowRepOptIn;
+    m_harness->config->setSetting(&AppConfigVO::allowRepOptIn, allowRepOptIn);
     PopOverView* opened = showOptIn(findRepOptIn);
     QCOMPARE(opened != nullptr, shown);
     if (!opened)

@@ -9,6 +9,7 @@
 #include "support/FakeWebViewFactory.h"
 #include "support/QuickSettle.h"
 #include "support/Screenshots.h"
+#include "support/SettingsEdit.h"
 
 #include <QQuickItem>
 #include <QTest>
@@ -149,11 +150,12 @@ void tst_SocialProfileRepEditView::partsPerMarket()
     QFETCH(QString, pageName);
     QFETCH(QString, section);
     m_harness->config->isRepViewFromMenu = fromMenu;
-    AppConfigVO* settings = m_harness->config->settings();
+    SettingsEdit settings(*m_harness->config);
     settings->enableMapViewOnSocialProfile = mapView;
     FullRepOrderingVO block;
     block.enableChangeEmailNameNote = note;
     settings->fullRepOrdering = QVariant::fromValue(block);
+    settings.apply();
     PopOverView* editor = openEditor();
     QVERIFY(editor);
     QCOMPARE(editor->screenName(), "settings_edit");

@@ -119,9 +119,9 @@ void tst_SocialProfileRepView::init()
     m_camera->setDeviceCamera(&m_device);
     FullRepOrderingVO ordering;
     ordering.allowSocialImageEdit = 1;
-    f->settings().fullRepOrdering = QVariant::fromValue(ordering);
-    f->settings().enableEditRepProfile = 1;
-    f->settings().socialProfileFieldList = allFields();
+    f->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(ordering));
+    f->setSetting(&AppConfigVO::enableEditRepProfile, 1);
+    f->setSetting(&AppConfigVO::socialProfileFieldList, allFields());
     f->config->isRepViewFromMenu = true;
     AppConstants::setAppSize(360, 640);
     f->gateway->serve("/uploadPhoto", FakeGateway::Response::json(UPLOADED));
@@ -299,7 +299,7 @@ void tst_SocialProfileRepView::editorKeepsTheStoredListing()
     listing.type = "base";
     listing.input_type = "checkbox";
     listing.editable = "true";
-    f->settings().socialProfileFieldList = allFields() << listing;
+    f->setSetting(&AppConfigVO::socialProfileFieldList, allFields() << listing);
     SocialProfileRepVO profile = f->model->socialProfileRepVO();
     profile.findRepOptIn = "0";
     f->model->setSocialProfileRepVO(profile);

@@ -195,7 +195,7 @@ void tst_MenuPanel::searchBarAndListHeight()
 {
     QFETCH(QString, allowSearch);
     QFETCH(bool, shown);
-    m_config->settings()->allowSearch = allowSearch;
+    m_config->setSetting(&AppConfigVO::allowSearch, allowSearch);
     m_panel->setDataProvider(customerRows);
     QCOMPARE(m_panel->showSearchBar(), shown);
     const double room = shown ? 50 + 61 : 50 + 40;

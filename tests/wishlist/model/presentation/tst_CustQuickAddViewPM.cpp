@@ -81,7 +81,7 @@ private:
     {
         FullRepOrderingVO block;
         block.lineNumberLengh = lineNumberLengh;
-        h->config->settings()->fullRepOrdering = QVariant::fromValue(block);
+        h->config->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(block));
     }
     QList<WishlistItemVO> handedOver() const
     {

@@ -22,6 +22,7 @@
 #include "shell/ui/view/ViewNavigator.h"
 #include "support/QuickSettle.h"
 #include "support/Screenshots.h"
+#include "support/SettingsEdit.h"
 #include "wishlist/events/WishlistModelEvent.h"
 #include "wishlist/model/presentation/RepWishlistViewRule.h"
 #include "wishlist/WishlistViewFixture.h"
@@ -121,6 +122,7 @@ private Q_SLOTS:
     void buildsSortsAndValidatesOnce();
     void sorts_data();
     void sorts();
+    void priceSwitchFollowsTheSettings_data();
     void priceSwitchFollowsTheSettings();
     void removingTheLastLine();
     void fullOrderingInvalidLineKeepsSubmitOff();
@@ -183,7 +185,7 @@ void tst_RepWishlistView::init()
         "/getRepInfo", FakeGateway::Response::json(jsonOf(
                            {{"profile", QJsonObject{{"success", true},
                                                     {"data", QJsonObject{{"repStusCd", "A"}}}}}})));
-    AppConfigVO* settings = f->h.appConfig->settings();
+    SettingsEdit settings(*f->h.appConfig);
     settings->showPrice = "1";
     settings->showTotals = "1";
     settings->enableDisablePin = 1;
@@ -192,6 +194,7 @@ void tst_RepWishlistView::init()
     codes.paiCdRed = "RED";
     codes.paiCdGre = "GRY";
     settings->fullRepOrdering = QVariant::fromValue(codes);
+    settings.apply();
     UserVO& user = f->h.appConfig->userVO();
     user.isRep = 1;
     user.pin = 1234;
@@ -380,22 +383,63 @@ void tst_RepWishlistView::buildsSortsAndValidatesOnce()
     QCOMPARE(f->h.gateway->requestCount(VALIDATE), 2);
 }
 
-// A sync that reloads the market settings while the bag stays open reaches its price switch.
+void tst_RepWishlistView::priceSwitchFollowsTheSettings_data()
+{
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QString>("shownBy");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("opened");
+    QTest::addColumn<QVariant>("changed");
+    QTest::newRow("showPrice: the list's price flag")
+        << "showPrice"
+        << "userWishlist" << QByteArray("showPrice") << QVariant(true) << QVariant(false);
+    QTest::newRow("showTotals: the estimated total")
+        << "showTotals"
+        << "estimateRow" << QByteArray("visible") << QVariant(true) << QVariant(false);
+    // The footer's price block is decided once, when the bag opens.
+    QTest::newRow("showTotals: the footer keeps the price block of the opening")
+        << "showTotals"
+        << "repWishlistFooter" << QByteArray("showPrice") << QVariant(true) << QVariant(true);
+    QTest::newRow("currencySymbol: a line's price")
+        << "currencySymbol"
+        << "priceLabel" << QByteArray("text") << QVariant("£3.50*") << QVariant("€3.50*");
+}
+
+// A sync that reloads the market settings while the bag stays open reaches its switches and its
+// currency, and a second load back restores what the opening showed.
 void tst_RepWishlistView::priceSwitchFollowsTheSettings()
 {
+    QFETCH(QString, setting);
+    QFETCH(QString, shownBy);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, opened);
+    QFETCH(QVariant, changed);
     addLine("111", "C1", "Ann");
     QVERIFY(open());
     QVERIFY(build());
-    QQuickItem* list = part("userWishlist");
-    QVERIFY(list->property("showPrice").toBool());
+    const QQuickItem* shown =
+        shownBy == "priceLabel" ? findItemNamed(row(0), shownBy) : part(shownBy);
+    QVERIFY(shown);
+    QCOMPARE(shown->property(property), opened);
 
-    AppConfigVO unpriced = *f->h.appConfig->settings();
-    unpriced.showPrice = "0";
-    f->h.appConfig->setSettings(unpriced);
-    QVERIFY(!list->property("showPrice").toBool());
-    unpriced.showPrice = "1";
-    f->h.appConfig->setSettings(unpriced);
-    QVERIFY(list->property("showPrice").toBool());
+    const AppConfigVO atOpening = *f->h.appConfig->settings();
+    const auto load = [&](bool other) {
+        AppConfigVO next = atOpening;
+        if (setting == "currencySymbol") {
+            // A load pushes the market's formatting before it announces the new settings.
+            Utils::currencyFormat = other ? QStringLiteral("€%.2f") : QStringLiteral("£%.2f");
+            next.currencySymbol = other ? QStringLiteral("€") : atOpening.currencySymbol;
+        } else {
+            QString AppConfigVO::*field =
+                setting == "showPrice" ? &AppConfigVO::showPrice : &AppConfigVO::showTotals;
+            next.*field = other ? QStringLiteral("0") : atOpening.*field;
+        }
+        f->h.appConfig->setSettings(next);
+    };
+    load(true);
+    QCOMPARE(shown->property(property), changed);
+    load(false);
+    QCOMPARE(shown->property(property), opened);
 }
 
 void tst_RepWishlistView::sorts_data()
@@ -526,10 +570,8 @@ void tst_RepWishlistView::personalUseNote()
     QFETCH(int, agreement);
     QFETCH(bool, noted);
     AppConstants::supportFullRepOrd = true;
-    AppConfigVO* settings = f->h.appConfig->settings();
-    FullRepOrderingVO ordering = settings->fullRepOrdering.value<FullRepOrderingVO>();
-    ordering.enableAgrmntIndOnSubmit = agreement;
-    settings->fullRepOrdering = QVariant::fromValue(ordering);
+    f->h.appConfig->setFullRepOrderingSetting(&FullRepOrderingVO::enableAgrmntIndOnSubmit,
+                                              agreement);
     QVERIFY(f->setOnline(false));
     addLine("111", "C1", "Ann");
     f->h.model->wishlistItems()->records<WishlistItemVO>().first()->prsnlInd = "Y";
@@ -545,7 +587,7 @@ void tst_RepWishlistView::personalUseNote()
 
 void tst_RepWishlistView::withoutTotals()
 {
-    f->h.appConfig->settings()->showTotals = "0";
+    f->h.appConfig->setSetting(&AppConfigVO::showTotals, "0");
     addLine("111", "C1", "Ann");
     QVERIFY(open());
     QVERIFY(build());
@@ -673,7 +715,7 @@ void tst_RepWishlistView::blockedOrderingOnlyTheNotice()
 // another screen, and a lost connection, leave the pop-up for another try.
 void tst_RepWishlistView::passwordCheck()
 {
-    f->h.appConfig->settings()->enableDisablePin = 0;
+    f->h.appConfig->setSetting(&AppConfigVO::enableDisablePin, 0);
     addLine("111", "C1", "Ann");
     QVERIFY(open());
     QVERIFY(build());
@@ -783,7 +825,7 @@ void tst_RepWishlistView::confirmation()
 {
     QFETCH(QString, debugMode);
     QFETCH(QString, shown);
-    f->h.appConfig->settings()->debugMode = debugMode;
+    f->h.appConfig->setSetting(&AppConfigVO::debugMode, debugMode);
     addLine("111", "C1", "Ann");
     QVERIFY(open());
     QVERIFY(build());

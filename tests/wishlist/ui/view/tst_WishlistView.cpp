@@ -136,12 +136,12 @@ void tst_WishlistView::init()
     f->pm->destroy();
     f->h.context->get<GlobalViewManager>()->setViewNavigator(&m_navigator);
     f->h.gateway->serve("/validateItems", FakeGateway::Response::json(VALIDATED));
-    f->h.appConfig->settings()->showPrice = "1";
-    f->h.appConfig->settings()->showTotals = "1";
+    f->h.appConfig->setSetting(&AppConfigVO::showPrice, "1");
+    f->h.appConfig->setSetting(&AppConfigVO::showTotals, "1");
     FullRepOrderingVO codes;
     codes.paiCdGrn = "GRN";
     codes.paiCdRed = "RED";
-    f->h.appConfig->settings()->fullRepOrdering = QVariant::fromValue(codes);
+    f->h.appConfig->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(codes));
     AppConstants::setAppSize(360, 640);
     m_view = std::make_unique<QQuickView>();
     m_view->engine()->addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -567,7 +567,7 @@ void tst_WishlistView::seedCustomer(int hasRep, const QString& email, int associ
     user.customerEmail = email;
     user.isLocalAssociatedOnly = associated;
     user.selectedRepProfile = QVariant::fromValue(RepProfileVO());
-    f->h.appConfig->settings()->debugMode = "1";
+    f->h.appConfig->setSetting(&AppConfigVO::debugMode, "1");
 }
 
 // A customer's bag with one valid line, built and validated.
@@ -934,7 +934,7 @@ void tst_WishlistView::confirmationLeavesOnlyTheMenu()
     QFETCH(QString, debugMode);
     QFETCH(QString, shownId);
     startCustomer(1, "nora@example.com", 2);
-    f->h.appConfig->settings()->debugMode = debugMode;
+    f->h.appConfig->setSetting(&AppConfigVO::debugMode, debugMode);
     RepProfileVO rep;
     rep.frstNm = "Mara";
     rep.lastNm = "Lindqvist";

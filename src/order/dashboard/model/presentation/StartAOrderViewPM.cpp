@@ -212,10 +212,13 @@ void M::continueOrder()
                                         {QStringLiteral("campaignYear"),
                                          StartOrderRule::brochureYear(type.cmpgnYrNr)}}}};
     }
-    AppConfigVO* settings = m_config->settings();
+    const AppConfigVO* settings = m_config->settings();
     if (ordering() && ordering()->enableDeliveryDateStartOrder != 0 && settings && position >= 0 &&
-        position < settings->orderTypeList.size())
-        settings->orderTypeList[position].calenderIndex = m_dateIndex;
+        position < settings->orderTypeList.size()) {
+        QList<OrderTypeVO> types = settings->orderTypeList;
+        types[position].calenderIndex = m_dateIndex;
+        m_config->setSetting(&AppConfigVO::orderTypeList, types);
+    }
     if (m_tracker)
         m_tracker->track(
             QStringLiteral("Orders"), QStringLiteral("StartOrder"), QStringLiteral("trackClick"),

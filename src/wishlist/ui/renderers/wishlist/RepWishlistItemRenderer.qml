@@ -42,6 +42,9 @@ Item {
     property bool picturePending: false
     // Switched off once for the row's life when its list shows no prices.
     property bool pricesShown: true
+    // The list's currency symbol, from the market settings: prices are drawn again when a new
+    // load of the settings changes it.
+    readonly property string currency: owner ? owner.txtCurrency : ""
     // The note exists only when the preset asked for it at creation, with the text of then.
     property bool noteAdded: false
     property string noteText: ""
@@ -124,11 +127,13 @@ Item {
     }
 
     function tapPicture() {
-        if ((record.itemImageActualPath || "") === "" && (record.largeImagePath || "") === "")
+        const remote = record.itemImageActualPath || ""
+        if (remote === "" && (record.largeImagePath || "") === "")
             return
         if (owner.currentIndex !== index)
             owner.currentIndex = -1
-        if ((record.itemImagePath || "") === "" && !productImageMode) {
+        // Without a remote small picture there is nothing to download; the stored large one opens.
+        if ((record.itemImagePath || "") === "" && !productImageMode && remote !== "") {
             picturePending = true
             request(WishlistEvent.DOWNLOAD_SPREAD, {
                 vo: line(),
@@ -292,7 +297,10 @@ Item {
                 objectName: "priceLabel"
                 anchors.left: parent.left
                 styleName: "text14HelveticaBold"
-                text: row.record.price !== undefined ? row.record.price.text + "*" : ""
+                text: {
+                    void row.currency
+                    return row.record.price !== undefined ? row.record.price.text + "*" : ""
+                }
             }
             Availability {
                 place: "price"
@@ -326,10 +334,13 @@ Item {
                 anchors.right: parent.right
                 visible: row.pricesShown
                 styleName: "text14HelveticaBold"
-                text: row.record.price !== undefined
-                      ? WishlistLineFormat.lineTotal(row.record.price,
-                                                     row.record.productQuantity || 0) + "*"
-                      : ""
+                text: {
+                    void row.currency
+                    return row.record.price !== undefined
+                           ? WishlistLineFormat.lineTotal(row.record.price,
+                                                          row.record.productQuantity || 0) + "*"
+                           : ""
+                }
             }
         }
         Row {

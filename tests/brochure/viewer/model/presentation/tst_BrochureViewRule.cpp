@@ -150,8 +150,8 @@ void tst_BrochureViewRule::init()
     m_brochure = brochureOf(fiveSpreads);
     h->model->brochuresCollection = {m_brochure};
     h->model->brochureIdMap.insert(m_brochure->brochureID, m_brochure);
-    h->config->settings()->legalTimeout = QStringLiteral("5");
-    h->config->settings()->showBrochureLegalInfo = 1;
+    h->config->setSetting(&AppConfigVO::legalTimeout, QStringLiteral("5"));
+    h->config->setSetting(&AppConfigVO::showBrochureLegalInfo, 1);
     h->recorder->clear();
 }
 
@@ -207,8 +207,8 @@ void tst_BrochureViewRule::legalNotice()
     QFETCH(int, touchAt);
     QFETCH(int, shownByTimer);
     QFETCH(int, shownByIcon);
-    h->config->settings()->legalTimeout = legalTimeout;
-    h->config->settings()->showBrochureLegalInfo = showBrochureLegalInfo;
+    h->config->setSetting(&AppConfigVO::legalTimeout, legalTimeout);
+    h->config->setSetting(&AppConfigVO::showBrochureLegalInfo, showBrochureLegalInfo);
     m_brochure->legalNotice = QStringLiteral("Prices valid in campaign 7.");
     BrochureViewRule* rule = open({{"reset", true}, {"showLegalInfo", showLegalInfo}});
 
@@ -287,7 +287,7 @@ void tst_BrochureViewRule::searchButton()
 {
     QFETCH(QString, allowSearch);
     QFETCH(bool, shown);
-    h->config->settings()->allowSearch = allowSearch;
+    h->config->setSetting(&AppConfigVO::allowSearch, allowSearch);
     QCOMPARE(open({})->searchShown(), shown);
 }
 

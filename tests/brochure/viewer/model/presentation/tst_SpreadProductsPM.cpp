@@ -320,7 +320,7 @@ void tst_SpreadProductsPM::videoThumbnailInEachMode()
 {
     QFETCH(QString, serviceMode);
     QFETCH(QString, thumbnail);
-    m_config->settings()->serviceMode = serviceMode;
+    m_config->setSetting(&AppConfigVO::serviceMode, serviceMode);
     m_pm->productsData =
         tapData("portraitLeft", "spread", {product("p0", 5, 1)},
                 {media("m1", "video", "https://www.youtube.com/watch?v=abcdefghijk", 5)});

@@ -674,7 +674,7 @@ QQuickItem* tst_CustomerWishlistComponents::openRepPopup(int pageNumber)
 {
     FullRepOrderingVO ordering;
     ordering.enableAgrmntIndOnSubmit = 1;
-    f->h.appConfig->settings()->fullRepOrdering = QVariant::fromValue(ordering);
+    f->h.appConfig->setSetting(&AppConfigVO::fullRepOrdering, QVariant::fromValue(ordering));
     CustomerDetailsVO customer;
     customer.displayName = "Ann Lee";
     if (!show(POPUP, {bagLine("12345", {{"customerDetailsVO", QVariant::fromValue(customer)},

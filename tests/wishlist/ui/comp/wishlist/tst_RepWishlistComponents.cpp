@@ -570,6 +570,11 @@ void tst_RepWishlistComponents::pictureTap_data()
                                   << "http://x/s.jpg"
                                   << "images/B1/large/s.jpg"
                                   << "open";
+    // Nothing to download from, so the tap opens what is stored.
+    QTest::newRow("only the large stored") << ""
+                                           << ""
+                                           << "images/B1/large/s.jpg"
+                                           << "open";
     QTest::newRow("large outside the images") << "images/B1/small/s.jpg"
                                               << "http://x/s.jpg"
                                               << "db/s.jpg"
