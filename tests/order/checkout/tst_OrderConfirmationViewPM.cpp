@@ -174,7 +174,7 @@ void tst_OrderConfirmationViewPM::header()
     QFETCH(QDateTime, submitted);
     QFETCH(int, use24HourTimeFormat);
     QFETCH(QString, text);
-    c().f->config->settings()->use24HourTimeFormat = use24HourTimeFormat;
+    c().f->config->setSetting(&AppConfigVO::use24HourTimeFormat, use24HourTimeFormat);
     const QString dateTime = ConfirmationTexts::dateTime(submitted, c().f->config);
     QCOMPARE(ConfirmationTexts::header(pattern, "[C]", 3, submitted, "Regular", dateTime), text);
 }
