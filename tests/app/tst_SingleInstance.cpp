@@ -1,3 +1,5 @@
+#include "support/SafetySkip.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -119,7 +121,8 @@ private:
 void tst_SingleInstance::initTestCase()
 {
     if (geteuid() != 0)
-        QSKIP("Only the superuser can squat as another user here");
+        SAFETY_CHECK_CANNOT_RUN(
+            QStringLiteral("Only the superuser can squat as another user here"));
     QVERIFY(QFile::exists(APP));
     // Open to every user, as the shared temporary folder is.
     QVERIFY(chmod(QFile::encodeName(m_shared.path()).constData(), 01777) == 0);

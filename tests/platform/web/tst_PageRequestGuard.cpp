@@ -6,6 +6,7 @@
 #include "platform/web/DesktopNativeWebView.h"
 #include "platform/web/WebEngineSetup.h"
 #include "support/FakeGateway.h"
+#include "support/SafetySkip.h"
 
 #include <QGuiApplication>
 #include <QNetworkProxy>
@@ -67,7 +68,7 @@ void tst_PageRequestGuard::initTestCase()
     m_window->show();
     const QString unavailable = webEngineUnavailable(*m_engine);
     if (!unavailable.isEmpty())
-        QSKIP(qPrintable(QStringLiteral("Qt WebEngine cannot run here: ") + unavailable));
+        SAFETY_CHECK_CANNOT_RUN(QStringLiteral("Qt WebEngine cannot run here: ") + unavailable);
 }
 
 void tst_PageRequestGuard::cleanupTestCase()
@@ -129,7 +130,8 @@ void tst_PageRequestGuard::pageRequestsFollowTheSendRule()
         },
         30000);
     if (!ended)
-        QSKIP("Qt WebEngine started but the page did not end its request within 30 s here");
+        SAFETY_CHECK_CANNOT_RUN(QStringLiteral(
+            "Qt WebEngine started but the page did not end its request within 30 s"));
     QVERIFY2(
         m_wire->requestCount(wirePath) > 0 == reached,
         qPrintable(failed.isEmpty() ? view.title() : failed.constFirst().constFirst().toString()));
