@@ -131,6 +131,7 @@ private:
     void swipe(QQuickItem* item, int towards);
     void turnToNextSpread(QQuickItem* strip);
     void openProductsPanel(QQuickItem* screen, QQuickItem*& panel, QQuickItem*& row);
+    void startFresh(const QString& market);
     int pageInView(QQuickItem* strip, const BrochureViewRule* rule);
     // Signed in as the row's representative, the viewer open at its first inner spread and the
     // first product row of its panel expanded.
@@ -148,6 +149,19 @@ void tst_BrochureViewDemoJourney::cleanupTestCase()
     PersistenceModel::unload();
     Settings::clearOverrides();
     AppConstants::setIS_RTL(false);
+}
+
+// The app started anew on fresh storage in a phone-sized window; market names the row's
+// screenshots.
+void tst_BrochureViewDemoJourney::startFresh(const QString& market)
+{
+    m_market = market;
+    m_running.reset();
+    m_storage = std::make_unique<TempAppStorage>();
+    PersistenceModel::unload();
+    m_running = std::make_unique<RunningApp>();
+    QVERIFY(m_running->window);
+    m_running->window->resize(360, 640);
 }
 
 void tst_BrochureViewDemoJourney::tap(QQuickItem* item)
@@ -237,14 +251,10 @@ void tst_BrochureViewDemoJourney::customerReadsAndAdds()
 {
     QFETCH(QString, market);
     QFETCH(QString, userTypeScreen);
-    m_market = market;
-    m_running.reset();
-    m_storage = std::make_unique<TempAppStorage>();
-    PersistenceModel::unload();
-    m_running = std::make_unique<RunningApp>();
+    startFresh(market);
+    if (QTest::currentTestFailed())
+        return;
     QQuickWindow* window = m_running->window;
-    QVERIFY(window);
-    window->resize(360, 640);
     BusRecorder recorder(m_running->bus);
     chooseDemoMarket(*m_running, market, userTypeScreen);
     if (QTest::currentTestFailed())
@@ -457,13 +467,9 @@ void tst_BrochureViewDemoJourney::expandFirstRepresentativeRow(QQuickItem*& scre
                                                                QQuickItem*& row)
 {
     QFETCH(QString, market);
-    m_market = market;
-    m_running.reset();
-    m_storage = std::make_unique<TempAppStorage>();
-    PersistenceModel::unload();
-    m_running = std::make_unique<RunningApp>();
-    QVERIFY(m_running->window);
-    m_running->window->resize(360, 640);
+    startFresh(market);
+    if (QTest::currentTestFailed())
+        return;
     signInForDemoRow(*m_running, m_touch);
     if (QTest::currentTestFailed())
         return;
@@ -595,13 +601,9 @@ void tst_BrochureViewDemoJourney::pagesAndNamesFollowTheLanguage()
             textsWithDigitsOf(root, !arabicIndic) + textsMixingNumberingSystems(root);
         QVERIFY2(other.isEmpty(), qPrintable(where + (u'\n' + other.join(u'\n'))));
     };
-    m_market = "EG-" + language;
-    m_running.reset();
-    m_storage = std::make_unique<TempAppStorage>();
-    PersistenceModel::unload();
-    m_running = std::make_unique<RunningApp>();
-    QVERIFY(m_running->window);
-    m_running->window->resize(360, 640);
+    startFresh("EG-" + language);
+    if (QTest::currentTestFailed())
+        return;
     // Egypt's demonstration is for representatives only: its start opens the sign-in.
     chooseDemoMarket(*m_running, "EG", "RepLoginView", language);
     if (QTest::currentTestFailed())
@@ -681,13 +683,9 @@ void tst_BrochureViewDemoJourney::pagesComeInPrintedOrder()
 {
     QFETCH(QString, market);
     QFETCH(QString, language);
-    m_market = market;
-    m_running.reset();
-    m_storage = std::make_unique<TempAppStorage>();
-    PersistenceModel::unload();
-    m_running = std::make_unique<RunningApp>();
-    QVERIFY(m_running->window);
-    m_running->window->resize(360, 640);
+    startFresh(market);
+    if (QTest::currentTestFailed())
+        return;
     if (language.isEmpty()) {
         chooseDemoMarket(*m_running, market);
     } else {
