@@ -2,8 +2,9 @@ import QtQuick
 import Bexa.Shell
 import Bexa.Controls
 
-// The customer list's add button: the plus icon, then its label (at most 50 wide) 13 after the
-// icon, both from the reading edge. The owner sets the label and listens for clicked on the
+// The customer list's add button: the plus icon, then its label 13 after the icon, both from the
+// reading edge. The label takes its words' width (longer words than English ones would be cut at
+// 50); the search box beside it gives way. The owner sets the label and listens for clicked on the
 // whole button.
 Item {
     id: button
@@ -32,8 +33,6 @@ Item {
         anchors.left: btnPlus.right
         anchors.leftMargin: 13 * button.scaleFactor
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(implicitWidth, 50 * button.scaleFactor)
-        elide: Text.ElideRight
         maximumLineCount: 1
         styleName: "text14HelveticaBold"
     }

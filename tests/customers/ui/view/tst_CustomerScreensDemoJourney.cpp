@@ -53,6 +53,8 @@ private Q_SLOTS:
     void cleanup();
 
     void menuOpensTheCustomerList();
+    void customerListTextsWhole_data();
+    void customerListTextsWhole();
     void pushMessageOpensTheCustomersOrders();
     void screensMirrorRightToLeft_data();
     void screensMirrorRightToLeft();
@@ -60,7 +62,8 @@ private Q_SLOTS:
     void menuOpensAtTheTopOnTheScreensRow();
 
 private:
-    void signIn(const QString& market, bool firstLogin);
+    // fullOrdering: the market orders for the representative's customers, with a large book.
+    void signIn(const QString& market, bool firstLogin, bool fullOrdering = true);
     QQuickItem* activeScreen(const QString& objectName) const;
     // Waits for the screen on top, settled, and compares its drawing with UK's.
     void lookAt(const QString& market, const QString& objectName);
@@ -98,7 +101,8 @@ void tst_CustomerScreensDemoJourney::cleanup()
 
 // Through the sign-in screens to the order dashboard; the market's packaged customer book is
 // loaded on the way.
-void tst_CustomerScreensDemoJourney::signIn(const QString& market, bool firstLogin)
+void tst_CustomerScreensDemoJourney::signIn(const QString& market, bool firstLogin,
+                                            bool fullOrdering)
 {
     chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
@@ -110,9 +114,10 @@ void tst_CustomerScreensDemoJourney::signIn(const QString& market, bool firstLog
         return;
     // The order dashboard announces the start once it shows, so push messages are routed.
     QTRY_VERIFY(AppConstants::isAppStarted);
-    QVERIFY(AppConstants::supportFullRepOrd);
+    QCOMPARE(AppConstants::supportFullRepOrd, fullOrdering);
     auto* customers = m_app->context->get<CustomerDetailsModel>();
-    QTRY_VERIFY_WITH_TIMEOUT(customers->customerGroupList().size() > 10, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(customers->customerGroupList().size() > (fullOrdering ? 10 : 0),
+                             10000);
 }
 
 QQuickItem* tst_CustomerScreensDemoJourney::activeScreen(const QString& objectName) const
@@ -155,6 +160,37 @@ void tst_CustomerScreensDemoJourney::menuOpensTheCustomerList()
         const QStringList cut = textsCutOrOutside(screen);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
+}
+
+void tst_CustomerScreensDemoJourney::customerListTextsWhole_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::addColumn<bool>("fullOrdering");
+    QTest::newRow("RU") << "RU" << false << false;
+    QTest::newRow("AE") << "AE" << true << true;
+}
+
+// The add button's label and the search prompt read whole in a phone's window, in markets
+// whose words are longer than English ones.
+void tst_CustomerScreensDemoJourney::customerListTextsWhole()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    QFETCH(bool, fullOrdering);
+    m_app->window->resize(360, 640);
+    signIn(market, firstLogin, fullOrdering);
+    if (QTest::currentTestFailed())
+        return;
+    MenuPanel* menu = m_app->app->menuPanel();
+    QTRY_VERIFY_WITH_TIMEOUT(menuRowOf(menu, "CustomerListView") >= 0, 10000);
+    menu->pick(menuRowOf(menu, "CustomerListView"));
+    QQuickItem* screen = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((screen = activeScreen("customerListView")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QVERIFY(waitUntilSettled(m_app->window));
+    const QStringList cut = textsCutOrOutside(screen);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 // In the right-to-left market, whose demonstration sign-in is a first login.
