@@ -115,7 +115,9 @@ Item {
         anchors.leftMargin: rule.labelXPosSet ? rule.labelXPos * field.scaleFactor
                                               : (field.showImage ? 45 : 15) * field.scaleFactor
         anchors.verticalCenter: parent.verticalCenter
-        width: field.width * (field.showImage ? 0.5 : 0.65)
+        // Up to the arrow: a fixed share of a narrow field cuts the chosen row's words.
+        width: Math.max(0, field.width - anchors.leftMargin - arrow.anchors.rightMargin
+                        - arrow.width - 5 * field.scaleFactor)
         styleName: rule.shownStyleName
         text: rule.displayText
         maximumLineCount: 1

@@ -501,11 +501,12 @@ void tst_BrochureViewDemoJourney::expandFirstRepresentativeRow(QQuickItem*& scre
 
 void tst_BrochureViewDemoJourney::representativeOrderTypes_data()
 {
-    addDemoRepresentativeRows({"UK", "FR"});
+    addDemoRepresentativeRows({"UK", "FR", "AE"});
 }
 
 // A signed-in representative orders from the packaged brochures in full ordering: the product
-// row's order-type drop-down offers the order types of the brochure's campaign.
+// row's order-type drop-down offers the order types of the brochure's campaign, its chosen one
+// shown whole in a phone's window.
 void tst_BrochureViewDemoJourney::representativeOrderTypes()
 {
     QQuickItem* screen = nullptr;
@@ -518,6 +519,8 @@ void tst_BrochureViewDemoJourney::representativeOrderTypes()
     QVERIFY(!dropDown->property("dataProvider").toList().isEmpty());
     const QString shown = named(dropDown, "displayLabel")->property("text").toString();
     QVERIFY2(!shown.trimmed().isEmpty(), "the drop-down shows no order type");
+    const QStringList cut = textsCutOrOutside(named(row, "expandedForm"));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     shot("representative-order-type");
 }
 
