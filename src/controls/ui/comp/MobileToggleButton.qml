@@ -1,9 +1,12 @@
 import QtQuick
+import Bexa.Configuration
 import Bexa.Shell
 import Bexa.Controls
 
-// The on/off switch: a handle that slides over two backgrounds while the on and off labels
-// cross-fade, in 0.3 s. A tap flips it and raises selectionChange ("selectionChange"), unless
+// The on/off switch: a handle that slides over two backgrounds while the on and off labels (the
+// market's words) cross-fade, in 0.3 s. On, the handle stands at the right with its label in the
+// room at the left; off the other way round, as a reader expects a switch. It widens to fit its
+// longer label. A tap flips it and raises selectionChange ("selectionChange"), unless
 // it is not editable; setting selected in code slides it without raising anything.
 Item {
     id: toggle
@@ -22,6 +25,7 @@ Item {
     readonly property alias customHitArea: customHitArea
     readonly property real scaleFactor: StyleSheet.scaleFactor
     readonly property int slideDuration: 300
+    readonly property real labelMargin: 6 * scaleFactor
     // 0 shows the off look, 1 the on look; the four parts follow it.
     property real position: 0
 
@@ -32,7 +36,9 @@ Item {
         motion.start()
     }
 
-    implicitWidth: StyleSheet.number(styleName, "width", 65) * scaleFactor
+    implicitWidth: Math.max(StyleSheet.number(styleName, "width", 65) * scaleFactor,
+                            Math.max(onLabel.implicitWidth, offLabel.implicitWidth)
+                            + handle.width + 3 * scaleFactor + 2 * labelMargin)
     implicitHeight: StyleSheet.number(styleName, "height", 30) * scaleFactor
 
     SelectionFlipRule {
@@ -68,37 +74,37 @@ Item {
     BexaLabel {
         id: offLabel
         objectName: "offLabel"
-        // Centred in the room the handle leaves on the left when off.
-        x: (handle.offRight - handle.width - width) / 2
+        // Centred in the room the handle leaves on the right when off.
+        x: handle.offLeft + handle.width + (toggle.width - handle.offLeft - handle.width - width) / 2
         anchors.verticalCenter: parent.verticalCenter
         styleName: "text12HelveticaBold"
         color: "#FFFFFF"
-        text: "OFF"
+        text: Texts.stg_toggle_off
         opacity: 1 - toggle.position
     }
 
     BexaLabel {
         id: onLabel
         objectName: "onLabel"
-        // Centred in the room the handle leaves on the right when on.
-        x: handle.onRight + (toggle.width - handle.onRight - width) / 2
+        // Centred in the room the handle leaves on the left when on.
+        x: (handle.onLeft - width) / 2
         anchors.verticalCenter: parent.verticalCenter
         styleName: "text12HelveticaBold"
         color: "#FFFFFF"
-        text: "ON"
+        text: Texts.stg_toggle_on
         opacity: toggle.position
     }
 
     Item {
         id: handle
         objectName: "handle"
-        readonly property real offRight: toggle.width - 3 * toggle.scaleFactor
-        readonly property real onRight: toggle.width - 38 * toggle.scaleFactor
+        readonly property real offLeft: 3 * toggle.scaleFactor
+        readonly property real onLeft: toggle.width - 3 * toggle.scaleFactor - width
         width: toggle.height - 6 * toggle.scaleFactor
         height: width
         anchors.verticalCenter: parent.verticalCenter
-        // Its right edge moves from 3 (off) to 38 (on) from the control's right edge.
-        x: offRight + (onRight - offRight) * toggle.position - width
+        // 3 from the left edge when off, 3 from the right edge when on.
+        x: offLeft + (onLeft - offLeft) * toggle.position
 
         Rectangle {
             id: mainHandle

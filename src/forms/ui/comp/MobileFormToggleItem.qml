@@ -29,7 +29,8 @@ Item {
             anchors.left: parent.left
             anchors.leftMargin: 5 * item.scaleFactor
             anchors.right: parent.right
-            anchors.rightMargin: 75 * item.scaleFactor
+            // The switch widens to fit its market's words.
+            anchors.rightMargin: alertToggleSwitch.width + 10 * item.scaleFactor
             anchors.verticalCenter: parent.verticalCenter
             styleName: "text14HelveticaNormal"
             wrapMode: Text.WordWrap

@@ -16,6 +16,7 @@
 #include "support/BusRecorder.h"
 #include "support/DemoMarket.h"
 #include "support/JourneyEnd.h"
+#include "support/MarketText.h"
 #include "support/MirroredScreens.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void customerResetsToTheMarketChoice_data();
     void customerResetsToTheMarketChoice();
     void representativeForcesASync();
+    void switchesShowTheirStateInTheMarketsWords_data();
+    void switchesShowTheirStateInTheMarketsWords();
     void developerSwitchesTheDemonstrationOffline();
 
 private:
@@ -185,6 +188,70 @@ void tst_SettingsDemoJourney::representativeForcesASync()
     QTRY_VERIFY_WITH_TIMEOUT(m_recorder->contains(SyncModelEvent::START_APP_AFTER_SYNC), 60000);
     QTRY_VERIFY_WITH_TIMEOUT(
         m_app->navigator()->activeViewClass() != QLatin1String("RepSettingsView"), 20000);
+}
+
+namespace {
+void collectSwitches(QQuickItem* item, QList<QQuickItem*>& switches)
+{
+    if (!item->isVisible())
+        return;
+    if (item->property("handle").value<QQuickItem*>() && item->property("onLabel").isValid())
+        switches.append(item);
+    for (QQuickItem* child : item->childItems())
+        collectSwitches(child, switches);
+}
+} // namespace
+
+void tst_SettingsDemoJourney::switchesShowTheirStateInTheMarketsWords_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::newRow("UK") << "UK";
+    QTest::newRow("BR") << "BR";
+    QTest::newRow("FR") << "FR";
+}
+
+// Each of the representative's switches stands with its handle at the right when on and at the
+// left when off, and reads the market's word for its state, whole, before and after a tap.
+void tst_SettingsDemoJourney::switchesShowTheirStateInTheMarketsWords()
+{
+    QFETCH(QString, market);
+    chooseDemoMarket(*m_app, market);
+    if (QTest::currentTestFailed())
+        return;
+    auto* login = m_app->context->get<LoginModel>();
+    auto* config = m_app->context->get<AppConfigModel>();
+    login->validateRepUser("demo", "secret");
+    QTRY_VERIFY(!config->userVO().token.isEmpty());
+    config->userVO().isRep = 1;
+    pickSettingsFromTheMenu("RepSettingsView");
+    if (QTest::currentTestFailed())
+        return;
+    QList<QQuickItem*> switches;
+    collectSwitches(m_app->navigator()->activeView(), switches);
+    QVERIFY(!switches.isEmpty());
+    const auto verifySwitch = [&](QQuickItem* toggle) {
+        const bool on = toggle->property("selected").toBool();
+        const auto* handle = toggle->property("handle").value<QQuickItem*>();
+        const auto* shown = toggle->property(on ? "onLabel" : "offLabel").value<QQuickItem*>();
+        QCOMPARE(handle->x() + handle->width() / 2 > toggle->width() / 2, on);
+        QCOMPARE(shown->opacity(), 1.0);
+        QCOMPARE(shown->property("text").toString(),
+                 marketText(*m_app, on ? "stg_toggle_on" : "stg_toggle_off"));
+        const QStringList cut = textsCutOrOutside(toggle);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    };
+    for (QQuickItem* toggle : switches) {
+        verifySwitch(toggle);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    QQuickItem* first = switches.first();
+    const bool before = first->property("selected").toBool();
+    QVERIFY(waitUntilSettled(m_app->window));
+    QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(first));
+    QTRY_COMPARE(first->property("selected").toBool(), !before);
+    QTRY_COMPARE(first->property("position").toDouble(), before ? 0.0 : 1.0);
+    verifySwitch(first);
 }
 
 // The demonstration reads online with no network; the developer controls switch it offline, so

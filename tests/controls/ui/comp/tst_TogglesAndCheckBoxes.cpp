@@ -218,8 +218,9 @@ void tst_TogglesAndCheckBoxes::switchSlidesWithoutReportingCodeChanges()
     QVERIFY2(halfWay > 0.2 && halfWay < 0.8, qPrintable(QString::number(halfWay)));
     stage.time().advance(150);
     QCOMPARE(toggle->property("position").toDouble(), 1.0);
+    // On, the handle stands at the right.
     auto* handle = toggle->property("handle").value<QQuickItem*>();
-    QCOMPARE(toggle->width() - (handle->x() + handle->width()), 38.0);
+    QCOMPARE(toggle->width() - (handle->x() + handle->width()), 3.0);
     QCOMPARE(toggle->property("onLabel").value<QQuickItem*>()->opacity(), 1.0);
     QCOMPARE(toggle->property("offLabel").value<QQuickItem*>()->opacity(), 0.0);
     QCOMPARE(changes.count(), 0);
@@ -247,8 +248,9 @@ void tst_TogglesAndCheckBoxes::switchTapFlipsAndReports()
     stage.tap(toggle);
     stage.finishAnimations();
     QVERIFY(!toggle->property("selected").toBool());
+    // Off, at the left.
     auto* handle = toggle->property("handle").value<QQuickItem*>();
-    QCOMPARE(toggle->width() - (handle->x() + handle->width()), 3.0);
+    QCOMPARE(handle->x(), 3.0);
     QCOMPARE(changes.count(), 2);
 }
 
