@@ -371,6 +371,9 @@ void GlobalViewManager::onSlideFinished(bool open)
     m_menuOpen = open;
     showDragPanel(open);
     if (!open) {
+        // Out of sight under the page: the next opening shows the first rows.
+        if (m_menuPanel)
+            m_menuPanel->scrollToTop();
         m_dragging = false;
         const bool pending = m_pickPending;
         // The sign-in link is no row: it opens its screen also after a pick that cleared the
@@ -583,8 +586,11 @@ void GlobalViewManager::openPayment()
     const AppConfigVO* settings = m_appConfig->settings();
     const FullRepOrderingVO* block = settings ? settings->fullRepOrderingBlock() : nullptr;
     if (block && block->enablePaymentGateway != 0) {
+        // The app's own payment screen keeps its row lit, as every other screen of the menu.
         push(QStringLiteral("PaymentView"));
-    } else if (m_bus) {
+        return;
+    }
+    if (m_bus) {
         Event browser(openBrowser);
         browser.setField(QStringLiteral("title"), text(QStringLiteral("pg_view_page_title")));
         browser.setField(QStringLiteral("url"), block ? block->paymentProcessingURL : QString());

@@ -16,6 +16,7 @@
 #include "shell/events/PageNavigationEvents.h"
 #include "shell/FeatureFakes.h"
 #include "shell/managers/GlobalViewManager.h"
+#include "shell/model/vo/MenuEntry.h"
 #include "shell/ui/comp/MenuPanel.h"
 #include "shell/ui/view/ViewNavigator.h"
 #include "shell/utils/AnimationSpeed.h"
@@ -346,7 +347,9 @@ void tst_GlobalViewManager::paymentGatewayOpensThePaymentScreen()
     pickThroughMenu(ViewConstants::MAKE_A_PAYMENT);
     QCOMPARE(m_navigator->activeViewClass(), QStringLiteral("PaymentView"));
     QVERIFY(!m_recorder->contains(EventKey{"InAppBrowserEvent", "open_browser"}));
-    QCOMPARE(m_panel->selectedIndex(), -1);
+    // The app's own screen keeps its row lit; the payment web page clears it (above).
+    QCOMPARE(m_panel->entryAt(m_panel->selectedIndex()).value(MenuEntry::VIEW).toString(),
+             ViewConstants::MAKE_A_PAYMENT);
 }
 
 void tst_GlobalViewManager::glimraOpensTheStoreOrTheApp()

@@ -97,6 +97,8 @@ public:
     Q_INVOKABLE void focusOut();
     // Takes the keyboard focus from the whole stage, which closes the soft keyboard.
     Q_INVOKABLE void removeSoftKeyboard();
+    // Back to the first row, so the next opening starts there.
+    void scrollToTop() { Q_EMIT scrollToTopRequested(); }
     // The stage changed size: width and list height again.
     Q_INVOKABLE void onAppResize();
 
@@ -112,6 +114,7 @@ Q_SIGNALS:
     // To the look: empty the search field and move the focus to the logo bar.
     void searchFieldCleared();
     void focusOutRequested();
+    void scrollToTopRequested();
 
 protected:
     void componentComplete() override;

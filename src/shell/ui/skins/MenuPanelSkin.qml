@@ -20,6 +20,7 @@ MenuPanel {
 
     onSearchFieldCleared: searchField.txt.text = ""
     onFocusOutRequested: logoBar.forceActiveFocus()
+    onScrollToTopRequested: list.positionViewAtBeginning()
 
     Item {
         id: content

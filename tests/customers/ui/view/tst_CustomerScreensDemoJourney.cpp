@@ -60,6 +60,7 @@ private Q_SLOTS:
     void screensMirrorRightToLeft();
     void menuOpensAtTheTopOnTheScreensRow_data();
     void menuOpensAtTheTopOnTheScreensRow();
+    void menuOpensAtTheTopAfterAPickAtItsEnd();
 
 private:
     // fullOrdering: the market orders for the representative's customers, with a large book.
@@ -347,6 +348,45 @@ void tst_CustomerScreensDemoJourney::menuOpensAtTheTopOnTheScreensRow()
     QTRY_VERIFY_WITH_TIMEOUT(!m_app->context->get<GlobalViewManager>()->isMenuOpen(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
     verifyMenuOpensOnTheScreen();
+}
+
+// Scrolled to its end, the menu's last working row tapped (the payment screen): the menu
+// opens again at its first row, the payment row lit.
+void tst_CustomerScreensDemoJourney::menuOpensAtTheTopAfterAPickAtItsEnd()
+{
+    m_app->window->resize(360, 640);
+    signIn("UK", false);
+    if (QTest::currentTestFailed())
+        return;
+    auto* shell = m_app->context->get<GlobalViewManager>();
+    MenuPanel* menu = m_app->app->menuPanel();
+    demo_sign_in::tap(*m_app, QStringLiteral("menuButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(shell->isMenuOpen(), 10000);
+    QVERIFY(waitUntilSettled(m_app->window));
+    auto* list = const_cast<QQuickItem*>(findItemNamed(menu, QStringLiteral("menuList")));
+    QVERIFY(list);
+    QVERIFY2(list->property("contentHeight").toReal() > list->height(), "the menu fits the window");
+    const int payment = menuRowOf(menu, QStringLiteral("MakeAPayment"));
+    QVERIFY(payment >= 0);
+    // Where a user's scroll down to the payment row leaves it: that row at the list's bottom.
+    QVERIFY(
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, payment), Q_ARG(int, 2)));
+    QVERIFY(list->property("contentY").toReal() > list->property("originY").toReal());
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                                          Q_ARG(int, payment)) &&
+                row);
+    tap(row);
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(), QStringLiteral("PaymentView"),
+                              10000);
+    QTRY_VERIFY_WITH_TIMEOUT(activeScreen("paymentView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!shell->isMenuOpen(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    demo_sign_in::tap(*m_app, QStringLiteral("menuButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(shell->isMenuOpen(), 10000);
+    QVERIFY(waitUntilSettled(m_app->window));
+    QCOMPARE(list->property("contentY").toDouble(), list->property("originY").toDouble());
+    QCOMPARE(menu->highlightIndex(), payment);
 }
 
 QTEST_MAIN(tst_CustomerScreensDemoJourney)
