@@ -23,7 +23,8 @@ MobileView {
     viewSection: "Brochures"
     viewData: rule.viewData
     isMenuShow: true
-    isMenuReset: true
+    // The menu over a brochure lights the brochures' row (onEntered), as over the shelf.
+    isMenuReset: false
     viewAutoOrient: true
 
     readonly property alias presentationModel: pm
@@ -310,7 +311,11 @@ MobileView {
     }
 
     Component.onCompleted: create()
-    onEntered: activate()
+    onEntered: {
+        activate()
+        // The menu lights the row whose screen is on top; the value only asks it to look.
+        Bus.raise(GlobalEvents.UPDATE_MENU_INDEX, 0)
+    }
     onTearDown: destroyScreen()
 
     BrochureViewerPM {

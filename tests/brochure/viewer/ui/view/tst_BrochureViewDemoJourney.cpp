@@ -8,14 +8,19 @@
 #include "core/managers/LoadingManager.h"
 #include "core/model/PersistenceModel.h"
 #include "core/model/RecordListModel.h"
+#include "shell/consts/ViewConstants.h"
 #include "shell/controllers/ApplicationController.h"
 #include "shell/controllers/GlobalPopups.h"
 #include "shell/events/ViewEvent.h"
 #include "shell/events/WishlistEvent.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/model/vo/MenuEntry.h"
+#include "shell/ui/comp/MenuPanel.h"
 #include "shell/ui/view/ViewNavigator.h"
 #include "support/BusRecorder.h"
 #include "support/CataloguePictureNumbers.h"
 #include "support/DemoMarket.h"
+#include "support/DemoMenu.h"
 #include "support/DemoRepresentativeRows.h"
 #include "support/FakeWebViewFactory.h"
 #include "support/MirroredScreens.h"
@@ -114,6 +119,8 @@ private Q_SLOTS:
     void customerReadsAndAdds();
     void representativeOrderTypes_data();
     void representativeOrderTypes();
+    void menuLightsTheBrochuresRowOverTheViewer_data();
+    void menuLightsTheBrochuresRowOverTheViewer();
     void representativesBagLineShowsTheProduct_data();
     void representativesBagLineShowsTheProduct();
     void pagesAndNamesFollowTheLanguage_data();
@@ -522,6 +529,33 @@ void tst_BrochureViewDemoJourney::representativeOrderTypes()
     const QStringList cut = textsCutOrOutside(named(row, "expandedForm"));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     shot("representative-order-type");
+}
+
+void tst_BrochureViewDemoJourney::menuLightsTheBrochuresRowOverTheViewer_data()
+{
+    addDemoRepresentativeRows({"UK", "AE"});
+}
+
+// The menu opened over the viewer lights the brochures' row, right to left as left to right.
+void tst_BrochureViewDemoJourney::menuLightsTheBrochuresRowOverTheViewer()
+{
+    QFETCH(QString, market);
+    startFresh(market);
+    if (QTest::currentTestFailed())
+        return;
+    signInForDemoRow(*m_running, m_touch);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem* screen = openViewer();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(screen);
+    auto* shell = m_running->context->get<GlobalViewManager>();
+    demo_sign_in::tap(*m_running, QStringLiteral("menuButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(shell->isMenuOpen(), 10000);
+    MenuPanel* menu = shell->menuPanel();
+    QCOMPARE(menu->entryAt(menu->highlightIndex()).value(MenuEntry::VIEW).toString(),
+             ViewConstants::BROCHURE_VIEW);
 }
 
 void tst_BrochureViewDemoJourney::representativesBagLineShowsTheProduct_data()
