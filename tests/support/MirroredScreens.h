@@ -37,7 +37,6 @@ inline const QStringList& keptLeftToRight()
         QStringLiteral("RepScreenLock"),
         QStringLiteral("RepScreenLockNew"),
         QStringLiteral("RepLockPopOverView"),
-        QStringLiteral("OutOfStockItemRenderer"),
         QStringLiteral("PricingDetailsItemRenderer"),
         QStringLiteral("SearchHeaderRenderer"),
         QStringLiteral("SearchSeeNextRenderer"),

@@ -6,6 +6,7 @@
 #include "search/model/vo/SubstituteItemVO.h"
 #include "shell/utils/ComponentEvents.h"
 #include "support/MarketText.h"
+#include "support/MirroredScreens.h"
 
 #include <QTest>
 
@@ -43,7 +44,7 @@ void tst_OutOfStockItemsListViewQml::listAndOptions_data()
     QTest::newRow("right to left") << "AE";
 }
 
-// The list shows the two out-of-stock lines, rows left to right in every market; a row opens
+// The list shows the two out-of-stock lines, rows from the market's reading edge; a row opens
 // its options, back returns to the list.
 void tst_OutOfStockItemsListViewQml::listAndOptions()
 {
@@ -60,11 +61,27 @@ void tst_OutOfStockItemsListViewQml::listAndOptions()
     QVERIFY(findItemNamed(first, "status")->isVisible());
     QCOMPARE(findItemNamed(s->row(1), "statusText")->property("text").toString(),
              marketText(s->app(), "global_pai_grey_txt"));
-    // Left to right: the picture before the texts, the arrow at the right.
+    // From the reading edge: the picture before the texts, whose words start at that edge, the
+    // arrow at the far edge pointing away from it.
+    const bool rightToLeft = market == u"AE";
+    const auto centreX = [](const QQuickItem* item) {
+        return item->mapToScene({item->width() / 2, 0}).x();
+    };
     const QQuickItem* picture = findItemNamed(first, "productImage");
-    QVERIFY(picture->mapToScene({0, 0}).x() <
-            findItemNamed(first, "campaignText")->mapToScene({0, 0}).x());
-    QVERIFY(findItemNamed(first, "listArrow")->mapToScene({0, 0}).x() > first->width() / 2);
+    const QQuickItem* campaign = findItemNamed(first, "campaignText");
+    const QQuickItem* arrow = findItemNamed(first, "listArrow");
+    QCOMPARE(centreX(picture) > centreX(campaign), rightToLeft);
+    QCOMPARE(centreX(arrow) < first->width() / 2, rightToLeft);
+    QCOMPARE(arrow->property("mirror").toBool(), rightToLeft);
+    const QRectF words = mirrored_screens::inkOf(campaign);
+    const QRectF box =
+        campaign->mapRectToScene(QRectF(0, 0, campaign->width(), campaign->height()));
+    QVERIFY2(rightToLeft ? words.right() > box.right() - 1 : words.left() < box.left() + 1,
+             qPrintable(QStringLiteral("words %1-%2 in %3-%4")
+                            .arg(words.left())
+                            .arg(words.right())
+                            .arg(box.left())
+                            .arg(box.right())));
     s->shoot("OutOfStockItemsListView_" + market + ".png");
 
     s->openLine(0);

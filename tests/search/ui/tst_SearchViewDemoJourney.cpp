@@ -83,6 +83,7 @@ class tst_SearchViewDemoJourney : public QObject {
 private Q_SLOTS:
     void searchFromTheMenu_data();
     void searchFromTheMenu();
+    void menuFieldTypedSearchesItsWord_data();
     void menuFieldTypedSearchesItsWord();
 };
 
@@ -229,8 +230,16 @@ void tst_SearchViewDemoJourney::searchFromTheMenu()
 // The word typed in the menu's own search field, with Return, is the word the search screen
 // shows and searches; the brochures of one campaign print the same lines, and each of their rows
 // says which brochure it comes from.
+void tst_SearchViewDemoJourney::menuFieldTypedSearchesItsWord_data()
+{
+    QTest::addColumn<bool>("byIcon");
+    QTest::newRow("Return") << false;
+    QTest::newRow("search icon") << true;
+}
+
 void tst_SearchViewDemoJourney::menuFieldTypedSearchesItsWord()
 {
+    QFETCH(bool, byIcon);
     TempAppStorage storage;
     PersistenceModel::unload();
     auto running = std::make_unique<RunningApp>();
@@ -271,7 +280,13 @@ void tst_SearchViewDemoJourney::menuFieldTypedSearchesItsWord()
                  input->isAncestorOf(running->window->activeFocusItem())));
     for (const char key : {'l', 'i', 'p'})
         QTest::keyClick(running->window, key);
-    QTest::keyClick(running->window, Qt::Key_Return);
+    if (byIcon) {
+        const QQuickItem* icon = findItemNamed(running->app->menuPanel(), "searchIconTouch");
+        QVERIFY(icon && icon->isVisible());
+        QTest::mouseClick(running->window, Qt::LeftButton, {}, sceneCentre(icon));
+    } else {
+        QTest::keyClick(running->window, Qt::Key_Return);
+    }
 
     QPointer<PopOverView> search;
     QTRY_VERIFY_WITH_TIMEOUT((search = views->searchPopOver()) && search->isOpen(), 10000);

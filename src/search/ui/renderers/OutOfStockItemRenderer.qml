@@ -5,8 +5,8 @@ import Bexa.Shell
 import Bexa.Search
 
 // One out-of-stock line: its picture, line number, campaign, description and availability,
-// with a list arrow; a tap raises ITEM_CLICK with the line on the row. Laid out left to right
-// in every market.
+// with a list arrow; a tap raises ITEM_CLICK with the line on the row. Laid out from the reading
+// edge: right to left in right-to-left markets, as the list around it.
 Item {
     id: row
     objectName: "outOfStockItemRenderer"
@@ -33,8 +33,6 @@ Item {
     onConfigChanged: refresh()
     Component.onCompleted: refresh()
 
-    LayoutMirroring.enabled: false
-    LayoutMirroring.childrenInherit: true
     width: ListView.view ? ListView.view.width : 0
     height: Math.max(texts.height + 2 * margin + 40 * scaleFactor, picture.height + 2 * margin)
 
@@ -51,7 +49,8 @@ Item {
     Image {
         id: picture
         objectName: "productImage"
-        x: row.margin
+        anchors.left: parent.left
+        anchors.leftMargin: row.margin
         y: row.margin
         width: 70 * row.scaleFactor
         height: width
@@ -61,13 +60,17 @@ Item {
     }
     Column {
         id: texts
-        x: picture.x + picture.width + row.margin
+        anchors.left: picture.right
+        anchors.leftMargin: row.margin
         y: row.margin
         width: row.width * 0.5
         spacing: 2 * row.scaleFactor
 
         Text {
             objectName: "lineText"
+            width: parent.width
+            // Set, so that it follows the layout's direction rather than the words'.
+            horizontalAlignment: Text.AlignLeft
             visible: row.shown.lineShown === true
             height: visible ? implicitHeight : 0
             textFormat: Text.PlainText
@@ -77,6 +80,8 @@ Item {
         }
         Text {
             objectName: "campaignText"
+            width: parent.width
+            horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             font.pixelSize: 12 * row.scaleFactor
             text: row.shown.campaignText || ""
@@ -84,6 +89,7 @@ Item {
         Text {
             objectName: "description"
             width: parent.width
+            horizontalAlignment: Text.AlignLeft
             wrapMode: Text.Wrap
             textFormat: Text.PlainText
             font.pixelSize: 12 * row.scaleFactor
@@ -91,6 +97,8 @@ Item {
         }
         Row {
             objectName: "status"
+            // Its own width, from the reading edge of the column.
+            anchors.left: parent.left
             visible: row.shown.statusShown === true && (row.shown.indicator || "") !== ""
             spacing: 4 * row.scaleFactor
 
@@ -111,6 +119,7 @@ Item {
     }
     Image {
         objectName: "listArrow"
+        mirror: AppConstants.isRtl
         anchors.right: parent.right
         anchors.rightMargin: row.margin
         anchors.verticalCenter: parent.verticalCenter
