@@ -1,5 +1,6 @@
 #include "core/constants/AppConstants.h"
 #include "core/managers/LoadingManager.h"
+#include "core/model/PersistenceModel.h"
 #include "customers/ConnectedApp.h"
 #include "customers/CustomerRows.h"
 #include "customers/model/CustomerDetailsModel.h"
@@ -8,10 +9,13 @@
 #include "customers/ui/view/CustomersPendingOrderViewRule.h"
 #include "platform/push/LocalPushService.h"
 #include "platform/system/AppInvocations.h"
+#include "shell/controllers/ApplicationController.h"
 #include "shell/controllers/BexaMobileApp.h"
+#include "shell/controllers/ScreenLock.h"
 #include "shell/managers/GlobalViewManager.h"
 #include "shell/model/vo/MenuEntry.h"
 #include "shell/ui/comp/MenuPanel.h"
+#include "shell/ui/view/PopOverView.h"
 #include "shell/ui/view/ViewNavigator.h"
 #include "support/DemoMarket.h"
 #include "support/DemoMenu.h"
@@ -61,6 +65,7 @@ private Q_SLOTS:
     void menuOpensAtTheTopOnTheScreensRow_data();
     void menuOpensAtTheTopOnTheScreensRow();
     void menuOpensAtTheTopAfterAPickAtItsEnd();
+    void dashboardBadgeCountsTheOrdersNotYetViewed();
 
 private:
     // fullOrdering: the market orders for the representative's customers, with a large book.
@@ -75,6 +80,9 @@ private:
     // The mirror check leaves form fields to their own layout, so the search prompt is asked
     // itself: its words start at the reading edge of the search box.
     void verifySearchPromptAtReadingEdge(bool rightToLeft);
+    // The app closed and started again on its storage, unlocked with the demonstration PIN, on
+    // the order dashboard.
+    void restartAndUnlock();
 
     std::unique_ptr<ConnectedApp> m_running;
     RunningApp* m_app = nullptr;
@@ -169,6 +177,7 @@ void tst_CustomerScreensDemoJourney::customerListTextsWhole_data()
     QTest::addColumn<bool>("firstLogin");
     QTest::addColumn<bool>("fullOrdering");
     QTest::newRow("RU") << "RU" << false << false;
+    QTest::newRow("FR") << "FR" << false << true;
     QTest::newRow("AE") << "AE" << true << true;
 }
 
@@ -387,6 +396,92 @@ void tst_CustomerScreensDemoJourney::menuOpensAtTheTopAfterAPickAtItsEnd()
     QVERIFY(waitUntilSettled(m_app->window));
     QCOMPARE(list->property("contentY").toDouble(), list->property("originY").toDouble());
     QCOMPARE(menu->highlightIndex(), payment);
+}
+
+void tst_CustomerScreensDemoJourney::restartAndUnlock()
+{
+    m_running->app.reset();
+    AppConstants::resetState();
+    PersistenceModel::unload();
+    m_running->app = std::make_unique<RunningApp>();
+    m_app = m_running->app.get();
+    QVERIFY(m_app->window);
+    m_app->app->attachInvocations(m_invocations.get());
+    QPointer<PopOverView> lock;
+    ScreenLock& screenLock = m_app->context->get<ApplicationController>()->part<ScreenLock>();
+    QTRY_VERIFY_WITH_TIMEOUT((lock = screenLock.lockOverlay()) && lock->isOpen(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->window->findChild<QQuickItem*>("launchSplash"), 20000);
+    QVERIFY(waitUntilSettled(m_app->window));
+    tapPinKeys(m_app->window, m_touch, lock, QStringLiteral("2580"));
+    QTRY_VERIFY_WITH_TIMEOUT(!lock, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(activeScreen("orderDashboardView"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+}
+
+// The order dashboard row's badge counts the customers' orders not yet opened, the same after
+// the app starts again; one order opened takes it down at once.
+void tst_CustomerScreensDemoJourney::dashboardBadgeCountsTheOrdersNotYetViewed()
+{
+    signIn("UK", false);
+    if (QTest::currentTestFailed())
+        return;
+    auto* orders = m_app->context->get<CustPendingOrderModel>();
+    MenuPanel* menu = m_app->app->menuPanel();
+    auto* shell = m_app->context->get<GlobalViewManager>();
+    const auto badgeShown = [&]() -> QString {
+        const QQuickItem* list = findItemNamed(menu, QStringLiteral("menuList"));
+        QQuickItem* holder = nullptr;
+        QMetaObject::invokeMethod(
+            const_cast<QQuickItem*>(list), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, holder),
+            Q_ARG(int, menuRowOf(menu, QStringLiteral("OrderDashBoardView"))));
+        const QQuickItem* badge = holder ? findItemNamed(holder, QStringLiteral("badge")) : nullptr;
+        return badge && badge->isVisible() ? badge->property("label").toString() : QString();
+    };
+    const auto verifyBadge = [&] {
+        demo_sign_in::tap(*m_app, QStringLiteral("menuButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(shell->isMenuOpen(), 10000);
+        QVERIFY(waitUntilSettled(m_app->window));
+        const int notViewed = orders->newPendingOrders;
+        QTRY_COMPARE(badgeShown(), notViewed > 0 ? QString::number(notViewed) : QString());
+        shell->closeMenu();
+        QTRY_VERIFY_WITH_TIMEOUT(!shell->isMenuOpen(), 10000);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(orders->newPendingOrders > 0, 10000);
+    const int before = orders->newPendingOrders;
+    verifyBadge();
+    if (QTest::currentTestFailed())
+        return;
+    restartAndUnlock();
+    if (QTest::currentTestFailed())
+        return;
+    orders = m_app->context->get<CustPendingOrderModel>();
+    menu = m_app->app->menuPanel();
+    shell = m_app->context->get<GlobalViewManager>();
+    QTRY_COMPARE_WITH_TIMEOUT(orders->newPendingOrders, before, 10000);
+    verifyBadge();
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem* tile = nullptr;
+    QTRY_VERIFY((tile = const_cast<QQuickItem*>(findItemNamed(m_app->navigator()->activeView(),
+                                                              "customerPendingOrdersInfo"))));
+    tap(tile);
+    QTRY_VERIFY_WITH_TIMEOUT(activeScreen("customersPendingOrderView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY((row = const_cast<QQuickItem*>(
+                     findItemNamed(activeScreen("customersPendingOrderView"), "orderRow0"))));
+    tap(row);
+    QTRY_VERIFY_WITH_TIMEOUT(activeScreen("customersPendingOrderDetailView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(orders->newPendingOrders < before, 10000);
+    // Back to a screen with the menu button.
+    for (int i = 0; i < 3 && !findItemNamed(m_app->navigator()->activeView(), "menuButton"); ++i) {
+        demo_sign_in::tap(*m_app, QStringLiteral("backButton"));
+        QTRY_VERIFY_WITH_TIMEOUT(!activeScreen("customersPendingOrderDetailView"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+        QVERIFY(waitUntilSettled(m_app->window));
+    }
+    verifyBadge();
 }
 
 QTEST_MAIN(tst_CustomerScreensDemoJourney)
