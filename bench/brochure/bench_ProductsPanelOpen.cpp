@@ -1,9 +1,11 @@
 // A hot-spot tap on a spread of the brochure viewer to the products panel complete: slid in,
 // filled, its rows laid out and no spinner, as the demonstration representative sees it in UK.
-// Against a bare page of as many plain rows pushed on the same view stack, plus the panel's own
+// Against a bare page of as many plain rows pushed on the same view stack, plus the timed steps
+// of the way: the page's 225 ms wait that tells a single tap from a double tap, then the panel's
 // 1200 ms fill timer (its 0.8 s slide runs inside that time).
 
 #include "brochure/DemoViewer.h"
+#include "brochure/viewer/ui/comp/brochure/SpreadPageLogic.h"
 #include "support/DemoScreenBench.h"
 #include "support/RatioReporter.h"
 
@@ -115,7 +117,8 @@ int main(int argc, char** argv)
     reporter.run(argc, argv);
     return DemoScreenBench::printRatio(reporter, "products panel of a spread, hot-spot tap",
                                        "ProductsPanelOpen", "BarePageOpen", rows,
-                                       {{"panel fill timer", FILL_TIMER_MS}})
+                                       {{"single-tap wait", SpreadPageLogic::TIME_OUT},
+                                        {"panel fill timer", FILL_TIMER_MS}})
                ? 0
                : 1;
 }
