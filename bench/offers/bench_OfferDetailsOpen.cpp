@@ -1,6 +1,7 @@
-// A tap on the first offer of the offers screen ("See Offer Details") to its detail pop-over
+// A tap on an offer of the offers screen ("See Offer Details") to its detail pop-over
 // complete: slid in, its title and every item's quantity box shown, laid out, its pictures placed
-// and no spinner or busy overlay, as the demonstration representative sees it in UK. Against a
+// and no spinner or busy overlay, as the demonstration representative sees it in UK: the first
+// offer (a buy-and-get set) and the second (a list of three products). Each against a
 // bare page of as many plain rows pushed on the same view stack, plus the pop-over's own timed
 // steps: it starts sliding 1000 ms after it is opened and slides in over 1000 ms.
 
@@ -48,13 +49,14 @@ int shownNamed(const QQuickItem* root, const QString& name)
     return count;
 }
 
-// The offers screen shown again (a page pushed over it tears it down), its rows loaded.
-QQuickItem* firstOffer(DemoScreenBench& bench)
+// The offers screen shown again (a page pushed over it tears it down), its rows loaded; the row
+// of that offer.
+QQuickItem* offerRow(DemoScreenBench& bench, int index)
 {
     QQuickItem* row = nullptr;
     const bool shown = bench.waitFor([&] {
         QQuickItem* screen = bench.navigator()->activeView();
-        row = DemoScreenBench::named(screen, QStringLiteral("offerRow0"));
+        row = DemoScreenBench::named(screen, QStringLiteral("offerRow%1").arg(index));
         return bench.navigator()->activeViewClass() == QLatin1String("OffersView") && row &&
                row->isVisible() && !LoadingManager::isOpen();
     });
@@ -62,9 +64,9 @@ QQuickItem* firstOffer(DemoScreenBench& bench)
 }
 
 // One opening: the tap to the complete pop-over, then the pop-over closed (untimed).
-double openDetails(DemoScreenBench& bench, int* rows = nullptr)
+double openDetails(DemoScreenBench& bench, int index, int* rows = nullptr)
 {
-    QQuickItem* row = firstOffer(bench);
+    QQuickItem* row = offerRow(bench, index);
     if (!row)
         return -1;
     QPointer<QQuickItem> details;
@@ -97,20 +99,27 @@ int main(int argc, char** argv)
     bench.navigator()->pushView(QStringLiteral("OffersView"),
                                 QVariantMap{{QStringLiteral("navigationFromMenu"), true},
                                             {QStringLiteral("showSteps"), false}});
-    // One opening first, untimed: it says how many item rows the pop-over lists.
-    int rows = 0;
-    if (openDetails(bench, &rows) < 0 || rows <= 0) {
-        std::fprintf(stderr, "no offer details with items came up\n");
-        return 1;
+    // One opening of each first, untimed: it says how many item rows each pop-over lists.
+    int rows[2] = {0, 0};
+    for (int offer = 0; offer < 2; ++offer) {
+        if (openDetails(bench, offer, &rows[offer]) < 0 || rows[offer] <= 0) {
+            std::fprintf(stderr, "no details with items came up for offer %d\n", offer + 1);
+            return 1;
+        }
     }
-    bench.add("OfferDetailsOpen", [&] { return openDetails(bench); });
-    bench.addBarePage("BarePageOpen", rows, ViewNavigator::Immediate);
+    bench.add("BuySetDetailsOpen", [&] { return openDetails(bench, 0); });
+    bench.addBarePage("BarePageOfBuySetOpen", rows[0], ViewNavigator::Immediate);
+    bench.add("ProductListDetailsOpen", [&] { return openDetails(bench, 1); });
+    bench.addBarePage("BarePageOfProductListOpen", rows[1], ViewNavigator::Immediate);
     RatioReporter reporter;
     reporter.run(argc, argv);
-    return DemoScreenBench::printRatio(
-               reporter, "offer details, \"See Offer Details\" tapped", "OfferDetailsOpen",
-               "BarePageOpen", rows,
-               {{"pop-over opening delay", OPEN_DELAY_MS}, {"pop-over slide", SLIDE_MS}})
-               ? 0
-               : 1;
+    const std::vector<DemoScreenBench::Step> steps{{"pop-over opening delay", OPEN_DELAY_MS},
+                                                   {"pop-over slide", SLIDE_MS}};
+    const bool buySet = DemoScreenBench::printRatio(
+        reporter, "offer details of a buy-and-get set, \"See Offer Details\" tapped",
+        "BuySetDetailsOpen", "BarePageOfBuySetOpen", rows[0], steps);
+    const bool productList = DemoScreenBench::printRatio(
+        reporter, "offer details of a product list, \"See Offer Details\" tapped",
+        "ProductListDetailsOpen", "BarePageOfProductListOpen", rows[1], steps);
+    return buySet && productList ? 0 : 1;
 }
