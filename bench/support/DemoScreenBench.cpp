@@ -52,10 +52,10 @@ bool startsWith(const QMetaObject* meta, const char* prefix)
     return false;
 }
 
+// A picture of Qt's or the app's own (CachedImage), or a loader, whose status is Loading.
 bool stillLoading(const QQuickItem* item)
 {
-    return startsWith(item->metaObject(), "QQuickImageBase") &&
-           quick_settle::propertyIs(item, "status", "Loading");
+    return quick_settle::propertyIs(item, "status", "Loading");
 }
 
 bool spinnerShown(const QQuickItem* item)
