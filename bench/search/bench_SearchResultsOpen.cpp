@@ -122,7 +122,8 @@ int main(int argc, char** argv)
     RatioReporter reporter;
     reporter.run(argc, argv);
     return DemoScreenBench::printRatio(reporter, "search results, search button tapped",
-                                       "SearchResultsOpen", "BarePageOpen", rows, {})
+                                       "SearchResultsOpen", "BarePageOpen", rows,
+                                       {{"search delay", SearchPresentationModel::SEARCH_DELAY_MS}})
                ? 0
                : 1;
 }
