@@ -59,6 +59,22 @@ class RatioReporter;
 // measured the same way; printRatio() adds the screen's own timed steps to its median, named in
 // the output. Each subject opening and each baseline push is one iteration (manual time), the
 // repetitions interleaved by RatioReporter.
+//
+// Worth knowing when writing one (bench/brochure/bench_ProductsPanelOpen.cpp is a full example):
+// - Open the screen once before registering, untimed: it warms what a first opening pays once
+//   and tells the number of rows for the bare page.
+// - Give isComplete() the part that must be complete: it looks at every item below, those out
+//   of view too (a pager's pages beside the one shown keep their spinners).
+// - The bare page covers the screen below, which the stack tears down and builds again when the
+//   page is popped: each subject iteration waits for its screen again before it taps.
+// - Push the bare page with the transition the subject's screen comes with: Default for a
+//   pushed screen (its slide counts on both sides), Immediate for an overlay or a panel, whose
+//   own slides and delays are the named steps.
+// - The timed steps are those of the screen's Parts on the way from the tap (a tap recogniser's
+//   wait, a fill timer, a delayed search, a pop-over's delay and slide); name each as its code
+//   names it and take the value from its constant where the code has one.
+// - start() and signIn() use the tests' QTest helpers; outside a test function they print
+//   nothing when a step fails, only the line start() or signIn() writes on stderr.
 class DemoScreenBench {
 public:
     using Step = std::pair<std::string, double>; // a timed step of the screen: name, ms
