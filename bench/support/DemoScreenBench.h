@@ -70,7 +70,7 @@ class RatioReporter;
 // - Push the bare page with the transition the subject's screen comes with: Default for a
 //   pushed screen (its slide counts on both sides), Immediate for an overlay or a panel, whose
 //   own slides and delays are the named steps.
-// - The timed steps are those of the screen's Parts on the way from the tap (a tap recogniser's
+// - The timed steps are the screen's own designed waits on the way from the tap (a tap recogniser's
 //   wait, a fill timer, a delayed search, a pop-over's delay and slide); name each as its code
 //   names it and take the value from its constant where the code has one.
 // - start() and signIn() use the tests' QTest helpers; outside a test function they print
