@@ -91,28 +91,19 @@ bool mapsAlike(const Map& a, const Map& b)
     return true;
 }
 
+// A nested record held in a declared member is compared in place: rows bound in bulk compare
+// their nested records so.
 bool textsAlikeIn(const RecordType& type, const void* a, const void* b)
 {
-    for (const RecordField& field : type.fields()) {
-        switch (field.kind) {
-        case FieldKind::Text:
-            // In place when declared: rows bound in bulk compare their nested records so.
-            if (const QString* left = field.memberValue<QString>(a)) {
-                if (left->isNull() != field.memberValue<QString>(b)->isNull())
-                    return false;
-                break;
-            }
-            [[fallthrough]];
-        case FieldKind::Record:
-        case FieldKind::List:
-        case FieldKind::Map:
-        case FieldKind::Value:
-            if (!textsAlike(field.read(a), field.read(b)))
-                return false;
-            break;
-        default:
-            break;
-        }
+    if (type.declaredTexts() && !type.declaredTexts()->nullsAlike(a, b))
+        return false;
+    for (const RecordField* field : type.textHolders()) {
+        const bool alike = field->member && field->kind == FieldKind::Record
+                               ? textsAlikeIn(*RecordType::of(field->type), field->member->read(a),
+                                              field->member->read(b))
+                               : textsAlike(field->read(a), field->read(b));
+        if (!alike)
+            return false;
     }
     return true;
 }

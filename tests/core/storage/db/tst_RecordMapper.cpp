@@ -1,3 +1,4 @@
+#include "core/records/RecordMembers.h"
 #include "core/records/Records.h"
 #include "core/records/StoredRecord.h"
 #include "core/storage/db/RecordMapper.h"
@@ -115,6 +116,32 @@ public:
     bool operator==(const NullableTextVO&) const = default;
 };
 
+// The same, reached through declared members as the records stored in bulk are.
+struct DeclaredInnerVO {
+    Q_GADGET
+    Q_PROPERTY(QString note MEMBER note)
+public:
+    QString note;
+    bool operator==(const DeclaredInnerVO&) const = default;
+};
+
+inline const bool DECLARED_INNER_MEMBERS = RecordMembers::declare<DeclaredInnerVO>({
+    {"note", &DeclaredInnerVO::note},
+});
+
+struct DeclaredTextVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(DeclaredInnerVO inner MEMBER inner)
+public:
+    DeclaredInnerVO inner;
+    bool operator==(const DeclaredTextVO&) const = default;
+};
+
+inline const bool DECLARED_TEXT_MEMBERS = RecordMembers::declare<DeclaredTextVO>({
+    {"id", &DeclaredTextVO::id},
+    {"inner", &DeclaredTextVO::inner},
+});
+
 Q_DECLARE_METATYPE(ClippedVO)
 Q_DECLARE_METATYPE(OptionalNoteVO)
 
@@ -188,6 +215,7 @@ private slots:
     void aTextIsWrittenBackAsItCame_data();
     void aTextIsWrittenBackAsItCame();
     void rowsDifferingInANullTextKeepTheirOwn();
+    void aKeptReadFollowsTheTableAsItIs();
 
 private:
     void compareNote(const NullableTextVO& record, const QString& expected);
@@ -390,23 +418,60 @@ void tst_RecordMapper::aTextIsWrittenBackAsItCame()
     compareNote(back.value<NullableTextVO>(), expected);
 }
 
-// A row's nested text that differs from the row before only in being null is stored as its own.
-void tst_RecordMapper::rowsDifferingInANullTextKeepTheirOwn()
+namespace {
+// Rows alternating an empty nested text with none, stored in one replaceAll and read back.
+template <class T>
+void storeAlternatingNestedTexts(RecordMapper& mapper)
 {
-    const RecordType& type = RecordType::of<NullableTextVO>();
-    QList<NullableTextVO> records(4);
+    const RecordType& type = RecordType::of<T>();
+    QList<T> records(4);
     records[0].inner.note = QStringLiteral("");
     records[2].inner.note = QStringLiteral("");
     QList<void*> rows;
-    for (NullableTextVO& record : records)
+    for (T& record : records)
         rows.append(&record);
-    QVERIFY(m_mapper->replaceAll(type, rows));
-    for (const NullableTextVO& record : records) {
-        NullableTextVO read;
+    QVERIFY(mapper.replaceAll(type, rows));
+    for (const T& record : records) {
+        T read;
         bool found = false;
-        QVERIFY(m_mapper->find(type, record.id, &read, &found));
+        QVERIFY(mapper.find(type, record.id, &read, &found));
         QCOMPARE(read.inner.note.isNull(), record.inner.note.isNull());
     }
+}
+} // namespace
+
+// A row's nested text that differs from the row before only in being null is stored as its own,
+// through the property and through a declared member.
+void tst_RecordMapper::rowsDifferingInANullTextKeepTheirOwn()
+{
+    storeAlternatingNestedTexts<NullableTextVO>(*m_mapper);
+    storeAlternatingNestedTexts<DeclaredTextVO>(*m_mapper);
+}
+
+// A read kept prepared names its columns from the table as it is when it runs.
+void tst_RecordMapper::aKeptReadFollowsTheTableAsItIs()
+{
+    const RecordType& type = RecordType::of<NullableTextVO>();
+    NullableTextVO first;
+    first.note = QStringLiteral("first");
+    QVERIFY(m_mapper->save(&first, type));
+    NullableTextVO read;
+    bool found = false;
+    QVERIFY(m_mapper->find(type, first.id, &read, &found));
+    QCOMPARE(read.note, QStringLiteral("first"));
+
+    const QString table = SqlConnection::quote(type.tableName());
+    QVERIFY(m_db->execute(QStringLiteral("DROP TABLE %1;").arg(table)));
+    QVERIFY(m_db->execute(
+        QStringLiteral("CREATE TABLE %1 (id integer primary key, inner text, marked_for_deletion "
+                       "boolean, note text);")
+            .arg(table)));
+    QVERIFY(m_db->execute(QStringLiteral("INSERT INTO %1 (id, inner, marked_for_deletion, note) "
+                                         "VALUES (7, NULL, 0, 'after');")
+                              .arg(table)));
+    QVERIFY(m_mapper->find(type, 7, &read, &found));
+    QVERIFY(found);
+    QCOMPARE(read.note, QStringLiteral("after"));
 }
 
 QTEST_GUILESS_MAIN(tst_RecordMapper)
