@@ -1,6 +1,5 @@
 #include "RecordField.h"
 
-#include "Records.h"
 #include "RecordType.h"
 
 #include <QDateTime>
