@@ -161,10 +161,9 @@ int SqlStatement::textResult(int position, const QString& text)
 int SqlStatement::bindSpare(int position, const QString& text)
 {
     BoundText& held = heldAt(position);
-    if (held.current && held.utf8 == m_spare) {
-        held.text = text;
+    // A text was compared as one by the caller: a different text has different bytes.
+    if (text.isNull() && held.current && held.utf8 == m_spare)
         return SQLITE_OK;
-    }
     const int rc = sqlite3_bind_text(m_statement, position, m_spare.constData(),
                                      int(m_spare.size()), SQLITE_STATIC);
     if (rc != SQLITE_OK)

@@ -106,7 +106,7 @@ private:
     };
     inline BoundText& heldAt(int position);
     // Binds the spare buffer's bytes, encoded from text (null for bytes bound as they came), as
-    // the position's text, unless they are the ones it holds.
+    // the position's text; bytes that came as bytes are not bound again over the same ones.
     inline int bindSpare(int position, const QString& text);
     QList<BoundText> m_texts;
     QByteArray m_spare;
