@@ -1,9 +1,13 @@
 #include "RecordField.h"
 
-#include "Records.h"
 #include "RecordType.h"
 
 #include <QDateTime>
+#include <QSequentialIterable>
+#include <QStringList>
+#include <QVariantHash>
+#include <QVariantList>
+#include <QVariantMap>
 
 namespace {
 bool isPerturbable(FieldKind kind)
@@ -54,8 +58,9 @@ QVariant differentFrom(const QVariant& value, FieldKind kind)
     }
 }
 
-// Read only for an empty text: any other text differs from the held one as QString compares it.
-bool mayBeEqualButDistinct(const QVariant& value, FieldKind kind)
+// The values QString's equality may take for the held one while a text in them differs in
+// being null: an empty text, and a nested record.
+bool mayEqualTheHeldOne(const QVariant& value, FieldKind kind)
 {
     if (kind == FieldKind::Record)
         return true;
@@ -63,26 +68,125 @@ bool mayBeEqualButDistinct(const QVariant& value, FieldKind kind)
     return kind == FieldKind::Text && (!text || text->isEmpty());
 }
 
-bool equalButDistinct(const QVariant& current, const QVariant& value, FieldKind kind)
+bool textsAlike(const QVariant& a, const QVariant& b);
+
+template <class Texts>
+bool textListsAlike(const Texts& a, const Texts& b)
 {
-    if (current != value)
+    for (qsizetype i = 0; i < a.size() && i < b.size(); ++i) {
+        if (!textsAlike(a.at(i), b.at(i)))
+            return false;
+    }
+    return true;
+}
+
+template <class Map>
+bool mapsAlike(const Map& a, const Map& b)
+{
+    for (auto it = a.constBegin(); it != a.constEnd(); ++it) {
+        if (!textsAlike(it.value(), b.value(it.key())))
+            return false;
+    }
+    return true;
+}
+
+// A nested record held in a declared member is compared in place: rows bound in bulk compare
+// their nested records so.
+bool textsAlikeIn(const RecordType& type, const void* a, const void* b)
+{
+    if (type.declaredTexts() && !type.declaredTexts()->nullsAlike(a, b))
         return false;
-    if (kind == FieldKind::Text)
-        return current.toString().isNull() != value.toString().isNull();
-    return Records::toStoredText(current) != Records::toStoredText(value);
+    for (const RecordField* field : type.textHolders()) {
+        const bool alike = field->member && field->kind == FieldKind::Record
+                               ? textsAlikeIn(*RecordType::of(field->type), field->member->read(a),
+                                              field->member->read(b))
+                               : textsAlike(field->read(a), field->read(b));
+        if (!alike)
+            return false;
+    }
+    return true;
+}
+
+bool sequencesAlike(const QVariant& a, const QVariant& b)
+{
+    const QSequentialIterable left = a.value<QSequentialIterable>();
+    const QSequentialIterable right = b.value<QSequentialIterable>();
+    auto l = left.constBegin();
+    auto r = right.constBegin();
+    for (; l != left.constEnd() && r != right.constEnd(); ++l, ++r) {
+        if (!textsAlike(*l, *r))
+            return false;
+    }
+    return true;
+}
+
+// Of two equal values, whether every text in them is null on both sides or on neither.
+bool textsAlike(const QVariant& a, const QVariant& b)
+{
+    if (a.metaType() != b.metaType())
+        return true;
+    switch (a.metaType().id()) {
+    case QMetaType::QString:
+        return a.toString().isNull() == b.toString().isNull();
+    case QMetaType::QStringList:
+        return textListsAlike(a.toStringList(), b.toStringList());
+    case QMetaType::QVariantList:
+        return textListsAlike(a.toList(), b.toList());
+    case QMetaType::QVariantMap:
+        return mapsAlike(a.toMap(), b.toMap());
+    case QMetaType::QVariantHash:
+        return mapsAlike(a.toHash(), b.toHash());
+    case QMetaType::UnknownType:
+        return true;
+    default:
+        break;
+    }
+    const FieldKind kind = RecordType::kindOf(a.metaType());
+    if (kind == FieldKind::Record)
+        return textsAlikeIn(*RecordType::of(a.metaType()), a.constData(), b.constData());
+    if (kind == FieldKind::List)
+        return sequencesAlike(a, b);
+    return true;
 }
 } // namespace
 
-// A declared member takes the value as it is. moc's MEMBER setter skips a value equal to the one
-// held, and QString's equality takes a null text for "": such a value is first told apart by
-// writing one that differs.
+bool RecordField::sameValue(const QVariant& a, const QVariant& b)
+{
+    return a.metaType() == b.metaType() && a == b && textsAlike(a, b);
+}
+
+bool RecordField::sameRecord(const RecordType& type, const void* a, const void* b)
+{
+    return type.metaType().equals(a, b) && textsAlikeIn(type, a, b);
+}
+
 bool RecordField::write(void* record, const QVariant& value) const
 {
     if (member)
         return writeMember(record, value);
-    if (mayBeEqualButDistinct(value, kind) && equalButDistinct(read(record), value, kind))
-        property.writeOnGadget(record, differentFrom(value, kind));
-    return property.writeOnGadget(record, value);
+    if (!mayEqualTheHeldOne(value, kind))
+        return property.writeOnGadget(record, value);
+    return writeEqualButDistinct(record, value);
+}
+
+// The held value is read first: a value that is the same one is not written, and one that
+// differs from it is written once. moc's MEMBER setter keeps a value equal to the held one, so a
+// text that differs only in being null (or a record holding one) reaches such a member only
+// after a value that differs; a setter of the class's own takes it at the first write.
+bool RecordField::writeEqualButDistinct(void* record, const QVariant& value) const
+{
+    QVariant typed = value.isValid() ? value : QVariant(type);
+    if (typed.metaType() != type && !typed.convert(type))
+        return property.writeOnGadget(record, value);
+    const QVariant held = read(record);
+    if (sameValue(held, typed))
+        return true;
+    if (!property.writeOnGadget(record, typed))
+        return false;
+    if (held != typed || sameValue(read(record), typed))
+        return true;
+    property.writeOnGadget(record, differentFrom(typed, kind));
+    return property.writeOnGadget(record, typed);
 }
 
 // Converted as QMetaProperty::write converts: no value is the type's default.
@@ -101,17 +205,16 @@ bool RecordField::writeMember(void* record, const QVariant& value) const
 
 bool RecordField::holdsDefault(const QVariant& value) const
 {
-    if (!defaultValue.isValid() || value.metaType() != defaultValue.metaType())
+    if (!defaultValue.isValid())
         return false;
     if (kind != FieldKind::Text)
-        return value == defaultValue;
-    return holdsDefaultText(*static_cast<const QString*>(value.constData()));
+        return value.metaType() == defaultValue.metaType() && value == defaultValue;
+    const QString* text = valueIn<QString>(value);
+    return text && holdsDefaultText(*text);
 }
 
 bool RecordField::holdsDefaultText(const QString& text) const
 {
-    if (defaultValue.metaType() != QMetaType::fromType<QString>())
-        return false;
-    const QString* fresh = static_cast<const QString*>(defaultValue.constData());
-    return text.isNull() == fresh->isNull() && text == *fresh;
+    const QString* fresh = valueIn<QString>(defaultValue);
+    return fresh && sameText(text, *fresh);
 }

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+class RecordType;
+
 // What a field holds, as far as storage and JSON conversion care.
 enum class FieldKind {
     Integer,         // int (32-bit signed)
@@ -76,13 +78,28 @@ struct RecordField {
                    : nullptr;
     }
     // Through the declared member, else through the property's public accessor (WRITE or
-    // MEMBER), converted to the property's type as QMetaProperty converts it.
+    // MEMBER), converted to the property's type as QMetaProperty converts it. A value that is
+    // the one held (sameValue) is not written; any other is handed to the setter once.
     bool write(void* record, const QVariant& value) const;
-    // Whether the value is the field's default, a null text counting apart from "".
+    // Whether the value is the field's default (sameValue).
     bool holdsDefault(const QVariant& value) const;
     // The same for a Text field's value read as it is.
     bool holdsDefaultText(const QString& text) const;
 
+    // The one rule for texts in records: no text (a null QString) and the empty text "" are
+    // different values. A JSON null or missing value and a column's NULL give no text, JSON ""
+    // and a column's '' the empty text, and every writer gives each back as it came (null or
+    // "", NULL or ''). QString's own equality takes the two for one; these do not.
+    static bool sameText(const QString& a, const QString& b)
+    {
+        return a.isNull() == b.isNull() && a == b;
+    }
+    // Equal values whose texts, nested records, lists and maps included, are sameText.
+    static bool sameValue(const QVariant& a, const QVariant& b);
+    // The same for two records of one class, compared in place.
+    static bool sameRecord(const RecordType& type, const void* a, const void* b);
+
 private:
     bool writeMember(void* record, const QVariant& value) const;
+    bool writeEqualButDistinct(void* record, const QVariant& value) const;
 };

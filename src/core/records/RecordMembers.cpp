@@ -10,6 +10,7 @@ namespace {
 struct Declarations {
     QMutex mutex;
     QHash<QByteArray, QList<RecordMembers::Declared>> byClass;
+    QHash<QByteArray, std::shared_ptr<const RecordMembers::Texts>> texts;
     QList<const QMetaObject*> classes;
 };
 
@@ -20,13 +21,15 @@ Declarations& declarations()
 }
 } // namespace
 
-bool RecordMembers::declare(const QMetaObject* meta, const QList<Declared>& members)
+bool RecordMembers::declare(const QMetaObject* meta, const QList<Declared>& members,
+                            std::shared_ptr<const Texts> texts)
 {
     Declarations& d = declarations();
     const QMutexLocker locked(&d.mutex);
     const QByteArray name(meta->className());
     if (!d.byClass.contains(name)) {
         d.byClass.insert(name, members);
+        d.texts.insert(name, std::move(texts));
         d.classes.append(meta);
     }
     return true;
@@ -44,4 +47,11 @@ QList<const QMetaObject*> RecordMembers::classes()
     Declarations& d = declarations();
     const QMutexLocker locked(&d.mutex);
     return d.classes;
+}
+
+std::shared_ptr<const RecordMembers::Texts> RecordMembers::textsOf(const QMetaObject* meta)
+{
+    Declarations& d = declarations();
+    const QMutexLocker locked(&d.mutex);
+    return d.texts.value(QByteArray(meta->className()));
 }

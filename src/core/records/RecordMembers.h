@@ -4,6 +4,7 @@
 #include <QList>
 #include <QMetaObject>
 #include <QMetaType>
+#include <QString>
 
 #include <concepts>
 #include <initializer_list>
@@ -45,6 +46,14 @@ public:
         QMetaType m_type;
     };
 
+    // Of two records of the declaring class, whether each declared text is null in both or in
+    // neither: the comparison of the texts QString's equality leaves out, made in one call.
+    class Texts {
+    public:
+        virtual ~Texts() = default;
+        virtual bool nullsAlike(const void* a, const void* b) const = 0;
+    };
+
     template <class R>
     class Entry {
     public:
@@ -53,17 +62,26 @@ public:
         requires std::derived_from<R, C> Entry(const char* name, T C::*member)
             : m_name(name)
             , m_access(std::make_shared<const Data<T>>(member))
-        {}
+        {
+            if constexpr (std::is_same_v<T, QString>)
+                m_text = member;
+        }
         // A member kept behind a getter that returns it and a setter that replaces it.
         template <class T, class C>
         requires std::derived_from<R, C> Entry(const char* name, const T& (C::*get)() const,
                                                void (C::*set)(const T&))
             : m_name(name)
             , m_access(std::make_shared<const Accessors<T>>(get, set))
-        {}
+        {
+            if constexpr (std::is_same_v<T, QString>)
+                m_textGetter = get;
+        }
 
         const char* name() const { return m_name; }
         std::shared_ptr<const Access> access() const { return m_access; }
+        // The text member, or its getter, when the member is a text.
+        QString R::*text() const { return m_text; }
+        const QString& (R::*textGetter() const)() const { return m_textGetter; }
 
     private:
         template <class T>
@@ -112,6 +130,40 @@ public:
 
         const char* m_name;
         std::shared_ptr<const Access> m_access;
+        QString R::*m_text = nullptr;
+        const QString& (R::*m_textGetter)() const = nullptr;
+    };
+
+    template <class R>
+    class TextsOf final : public Texts {
+    public:
+        explicit TextsOf(std::initializer_list<Entry<R>> entries)
+        {
+            for (const Entry<R>& entry : entries) {
+                if (entry.text())
+                    m_members.append(entry.text());
+                if (entry.textGetter())
+                    m_getters.append(entry.textGetter());
+            }
+        }
+        bool nullsAlike(const void* a, const void* b) const override
+        {
+            const R& left = *static_cast<const R*>(a);
+            const R& right = *static_cast<const R*>(b);
+            for (QString R::*member : m_members) {
+                if ((left.*member).isNull() != (right.*member).isNull())
+                    return false;
+            }
+            for (const auto getter : m_getters) {
+                if ((left.*getter)().isNull() != (right.*getter)().isNull())
+                    return false;
+            }
+            return true;
+        }
+
+    private:
+        QList<QString R::*> m_members;
+        QList<const QString& (R::*)() const> m_getters;
     };
 
     // One declared member: the property's name and the way to its member.
@@ -127,14 +179,17 @@ public:
         QList<Declared> declared;
         for (const Entry<R>& entry : entries)
             declared.append({QByteArray(entry.name()), entry.access()});
-        return declare(&R::staticMetaObject, declared);
+        return declare(&R::staticMetaObject, declared, std::make_shared<const TextsOf<R>>(entries));
     }
 
     // The members the class declared; empty when it declared none.
     static QList<Declared> of(const QMetaObject* meta);
+    // The comparison of the class's declared texts; nullptr when it declared none.
+    static std::shared_ptr<const Texts> textsOf(const QMetaObject* meta);
     // Every class that declared its members.
     static QList<const QMetaObject*> classes();
 
 private:
-    static bool declare(const QMetaObject* meta, const QList<Declared>& members);
+    static bool declare(const QMetaObject* meta, const QList<Declared>& members,
+                        std::shared_ptr<const Texts> texts);
 };

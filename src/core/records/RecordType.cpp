@@ -38,6 +38,22 @@ bool takesMember(FieldKind kind)
     }
 }
 
+// Whether a field may hold a text that the class's declared texts leave out.
+bool holdsTexts(const RecordField& field)
+{
+    switch (field.kind) {
+    case FieldKind::Text:
+        return !field.member;
+    case FieldKind::Record:
+    case FieldKind::List:
+    case FieldKind::Map:
+    case FieldKind::Value:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The member the class declares for the field, when it is of the property's own type.
 std::shared_ptr<const RecordMembers::Access>
 memberFor(const QList<RecordMembers::Declared>& members, const RecordField& field)
@@ -68,6 +84,7 @@ RecordType::RecordType(QMetaType type)
                                  : m_className + QStringLiteral("_Tbl");
     const QVariant fresh(type);
     const QList<RecordMembers::Declared> members = RecordMembers::of(meta);
+    m_declaredTexts = RecordMembers::textsOf(meta);
     for (int i = 0; i < meta->propertyCount(); ++i) {
         const QMetaProperty property = meta->property(i);
         RecordField field;
@@ -89,6 +106,8 @@ RecordType::RecordType(QMetaType type)
     for (int i = 0; i < m_fields.size(); ++i) {
         if (i != m_idIndex && m_fields.at(i).stored)
             m_columns.append(m_fields.at(i));
+        if (holdsTexts(m_fields.at(i)))
+            m_textHolders.append(&m_fields.at(i));
     }
 }
 

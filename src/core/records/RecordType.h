@@ -65,6 +65,12 @@ public:
     int fieldIndex(const QString& name) const { return m_fieldIndex.value(name, -1); }
     // The stored fields other than id, in declared order: one column each.
     const QList<RecordField>& columns() const { return m_columns; }
+    // The comparison of the texts the class declares as members (RecordMembers), whether each
+    // is null in both records or in neither; nullptr when it declares none.
+    const RecordMembers::Texts* declaredTexts() const { return m_declaredTexts.get(); }
+    // The fields that may hold a text declaredTexts() leaves out: texts with no declared member,
+    // nested records, lists, maps and values.
+    const QList<const RecordField*>& textHolders() const { return m_textHolders; }
     // The 32-bit `id`, or nullptr when the class has none.
     const RecordField* idField() const;
 
@@ -90,4 +96,6 @@ private:
     QList<RecordField> m_columns;
     QHash<QString, int> m_fieldIndex;
     int m_idIndex = -1;
+    std::shared_ptr<const RecordMembers::Texts> m_declaredTexts;
+    QList<const RecordField*> m_textHolders;
 };

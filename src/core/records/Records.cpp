@@ -276,7 +276,7 @@ private:
 
     void writeTextUnlessFresh(const Member& member, bool& first, const QString& text)
     {
-        if (text.isNull() == member.fresh.isNull() && text == member.fresh)
+        if (RecordField::sameText(text, member.fresh))
             return;
         appendKey(member, first);
         writeText(text);

@@ -109,6 +109,35 @@ public:
     bool operator==(const BlobVO&) const = default;
 };
 
+// Texts behind setters of the class's own, which count their calls: one with no text at first,
+// one with the empty text.
+struct CountedVO {
+    Q_GADGET
+    Q_PROPERTY(QString note READ note WRITE setNote)
+    Q_PROPERTY(QString blank READ blank WRITE setBlank)
+public:
+    QString note() const { return m_note; }
+    void setNote(const QString& text)
+    {
+        ++noteWrites;
+        m_note = text;
+    }
+    QString blank() const { return m_blank; }
+    void setBlank(const QString& text)
+    {
+        ++blankWrites;
+        m_blank = text;
+    }
+    bool operator==(const CountedVO&) const = default;
+
+    int noteWrites = 0;
+    int blankWrites = 0;
+
+private:
+    QString m_note;
+    QString m_blank = QStringLiteral("");
+};
+
 namespace {
 SampleBrochureVO sampleBrochure()
 {
@@ -154,6 +183,8 @@ private slots:
     void nullTextDiffersFromEmpty();
     void textWriteKeepsNullApartFromEmpty_data();
     void textWriteKeepsNullApartFromEmpty();
+    void aSetterRunsOncePerFieldRead_data();
+    void aSetterRunsOncePerFieldRead();
     void absentKeysKeepDefaultsAndNullCountsAsPresent();
     void nestedJsonIsReadTyped();
     void toMapGivesPlainValues();
@@ -312,6 +343,45 @@ void tst_Records::textWriteKeepsNullApartFromEmpty()
     QVERIFY(field->write(&record, QVariant(written)));
     QCOMPARE(record.text, written);
     QCOMPARE(record.text.isNull(), written.isNull());
+}
+
+void tst_Records::aSetterRunsOncePerFieldRead_data()
+{
+    QTest::addColumn<QByteArray>("json"); // empty for a key left out
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<int>("noteWrites");
+    QTest::addColumn<QString>("blank");
+    QTest::addColumn<int>("blankWrites");
+    const QString none;
+    const QString empty = QStringLiteral("");
+    const QString x = QStringLiteral("x");
+    QTest::newRow("left out") << QByteArray() << none << 0 << empty << 0;
+    QTest::newRow("null") << QByteArray("null") << none << 0 << none << 1;
+    QTest::newRow("empty text") << QByteArray("\"\"") << empty << 1 << empty << 0;
+    QTest::newRow("text") << QByteArray("\"x\"") << x << 1 << x << 1;
+}
+
+// Each field read is written at most once, through the class's setter, and holds the text as it
+// came; a value that is already held is not written again.
+void tst_Records::aSetterRunsOncePerFieldRead()
+{
+    QFETCH(QByteArray, json);
+    QFETCH(QString, note);
+    QFETCH(int, noteWrites);
+    QFETCH(QString, blank);
+    QFETCH(int, blankWrites);
+    const QJsonObject answer = json.isEmpty()
+                                   ? QJsonObject()
+                                   : QJsonObject{{QStringLiteral("note"), jsonValue(json)},
+                                                 {QStringLiteral("blank"), jsonValue(json)}};
+
+    const CountedVO record = Records::fromJson<CountedVO>(answer);
+    QCOMPARE(record.noteWrites, noteWrites);
+    QCOMPARE(record.blankWrites, blankWrites);
+    QCOMPARE(record.note(), note);
+    QCOMPARE(record.note().isNull(), note.isNull());
+    QCOMPARE(record.blank(), blank);
+    QCOMPARE(record.blank().isNull(), blank.isNull());
 }
 
 void tst_Records::nullTextDiffersFromEmpty()

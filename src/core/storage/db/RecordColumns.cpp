@@ -84,9 +84,8 @@ void RecordColumns::read(const SqlStatement& statement, void* record) const
         }
         const QVariant fast =
             column.converted ? QVariant() : direct(statement, column.position, field.kind);
-        // A value read straight is never a null text, the one case write() takes care of.
         if (fast.isValid())
-            field.property.writeOnGadget(record, fast);
+            field.write(record, fast);
         else
             field.write(
                 record,

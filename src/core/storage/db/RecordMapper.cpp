@@ -323,20 +323,29 @@ Status RecordMapper::readRows(const RecordType& type, const QString& where,
     if (Status status = ready(type); !status)
         return status;
     const QString sql = QStringLiteral("SELECT * FROM %1 %2;").arg(q(type.tableName()), where);
-    SqlStatement statement = m_connection.prepare(sql);
-    if (!statement.isValid() || !statement.bindAll(values))
-        return {Failure::Database,
-                statement.isValid() ? statement.lastError() : m_connection.lastError()};
-    const QList<QPair<const RecordField*, int>> columns = fieldColumns(type, statement);
+    // Kept prepared: a bag looks a line up by id on every change of a quantity.
+    SqlStatement* const prepared = m_reads.statement(&m_connection, sql);
+    if (!prepared)
+        return {Failure::Database, m_connection.lastError()};
+    SqlStatement& statement = *prepared;
+    if (!statement.bindAll(values))
+        return {Failure::Database, statement.lastError()};
+    // Named once the first row is in: a kept statement is made anew by its first step after the
+    // table changed, and its columns may have changed with it.
+    QList<QPair<const RecordField*, int>> columns;
     SqlStatement::Step step = statement.step();
+    if (step == SqlStatement::Step::Row)
+        columns = fieldColumns(type, statement);
     for (; step == SqlStatement::Step::Row; step = statement.step()) {
         void* record = next();
         for (const auto& [field, column] : columns)
             field->write(record, fieldValue(*field, statement.value(column)));
     }
-    if (step == SqlStatement::Step::Error)
-        return {Failure::Database, statement.lastError()};
-    return {};
+    const Status status = step == SqlStatement::Step::Error
+                              ? Status{Failure::Database, statement.lastError()}
+                              : Status{};
+    statement.reset();
+    return status;
 }
 
 Status RecordMapper::find(const RecordType& type, int id, void* record, bool* found)
@@ -376,10 +385,19 @@ Status RecordMapper::remove(const void* record, const RecordType& type)
 {
     if (Status status = ready(type); !status)
         return status;
-    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = @id;")
+    const QString sql = QStringLiteral("DELETE FROM %1 WHERE %2 = ?1;")
                             .arg(q(type.tableName()), q(QStringLiteral("id")));
-    if (!m_connection.execute(sql, {{QStringLiteral("id"), type.id(record)}}))
+    SqlStatement* const statement = m_removes.statement(&m_connection, sql);
+    if (!statement)
         return databaseFailure();
+    const bool ran = statement->bindInteger(1, type.id(record)) && statement->exec();
+    statement->reset();
+    if (!ran) {
+        const Status status{Failure::Database, statement->lastError()};
+        if (m_connection.inTransaction())
+            m_connection.rollback();
+        return status;
+    }
     return {};
 }
 

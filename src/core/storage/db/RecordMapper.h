@@ -102,4 +102,7 @@ private:
     StatementCache m_updates;
     StatementCache m_inserts;
     StatementCache m_groupInserts;
+    // The reads by id and in order, and the removal of one row.
+    StatementCache m_reads;
+    StatementCache m_removes;
 };

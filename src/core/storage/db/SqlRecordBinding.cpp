@@ -40,12 +40,12 @@ bool SqlRecordBinding::bind(SqlStatement& statement, const void* record) const
     return true;
 }
 
-// A value equal to the one of the row before keeps that one's stored text: the same customer on
-// every bag line costs one comparison per row.
+// A value that is the one of the row before (RecordField::sameValue: a null text apart from "")
+// keeps that one's stored text: the same customer on every bag line costs one comparison per row.
 const QByteArray& SqlRecordBinding::storedText(qsizetype at, const QVariant& value) const
 {
     Remembered& last = m_last[at];
-    if (last.value.isValid() && last.value == value)
+    if (last.value.isValid() && RecordField::sameValue(last.value, value))
         return last.stored;
     last.value = value;
     if (last.nested && value.metaType() == last.nested->metaType())
@@ -61,7 +61,8 @@ const QByteArray& SqlRecordBinding::storedRecordText(qsizetype at, const void* n
 {
     Remembered& last = m_last[at];
     const QMetaType type = last.nested->metaType();
-    if (last.value.metaType() == type && type.equals(last.value.constData(), nested))
+    if (last.value.metaType() == type &&
+        RecordField::sameRecord(*last.nested, last.value.constData(), nested))
         return last.stored;
     last.value = QVariant(type, nested);
     Records::writeStoredRecord(nested, *last.nested, last.stored);

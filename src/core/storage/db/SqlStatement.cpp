@@ -138,6 +138,11 @@ int SqlStatement::textResult(int position, const QString& text)
         forgetText(position);
         return sqlite3_bind_null(m_statement, position); // out of range: the library's own error
     }
+    // The same text as the one the position holds has the same bytes: rows of a batch often
+    // repeat a column's text, which then needs neither encoding nor binding.
+    const BoundText& held = heldAt(position);
+    if (held.current && !held.text.isNull() && held.text == text)
+        return SQLITE_OK;
     // Encoded into the spare buffer, which keeps its room from row to row.
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     m_spare.resize(encoder.requiredSpace(text.size()));
@@ -146,23 +151,25 @@ int SqlStatement::textResult(int position, const QString& text)
     // A lone surrogate: written as QString::toUtf8 writes it, as the stored texts always were.
     if (encoder.hasError())
         m_spare = text.toUtf8();
-    return bindSpare(position);
+    return bindSpare(position, text);
 }
 
 // The statement reads the bytes in place until they are bound anew, cleared or finalized, so
-// each position keeps its own: rows of a batch often repeat a column's text, which then needs
+// each position keeps its own: rows of a batch often repeat a column's value, which then needs
 // no new binding. The spare buffer becomes the position's only once the library has taken it:
 // after a refused bind the position still reads its previous bytes, which stay alive.
-int SqlStatement::bindSpare(int position)
+int SqlStatement::bindSpare(int position, const QString& text)
 {
     BoundText& held = heldAt(position);
-    if (held.current && held.utf8 == m_spare)
+    // A text was compared as one by the caller: a different text has different bytes.
+    if (text.isNull() && held.current && held.utf8 == m_spare)
         return SQLITE_OK;
     const int rc = sqlite3_bind_text(m_statement, position, m_spare.constData(),
                                      int(m_spare.size()), SQLITE_STATIC);
     if (rc != SQLITE_OK)
         return rc;
     std::swap(held.utf8, m_spare);
+    held.text = text;
     held.current = true;
     return rc;
 }
@@ -184,7 +191,7 @@ bool SqlStatement::bindUtf8(int position, QByteArrayView utf8)
     }
     m_spare.resize(utf8.size());
     std::copy(utf8.begin(), utf8.end(), m_spare.begin());
-    return bound(bindSpare(position), position);
+    return bound(bindSpare(position, QString()), position);
 }
 
 int SqlStatement::parameterPosition(const QString& name)

@@ -99,12 +99,15 @@ private:
     // them (see bindSpare).
     struct BoundText {
         QByteArray utf8;
+        // The text utf8 was encoded from; null when the bytes were bound as they came.
+        QString text;
         // The library accepted utf8 at this position and nothing was bound there since.
         bool current = false;
     };
     inline BoundText& heldAt(int position);
-    // Binds the spare buffer's bytes as the position's text, unless they are the ones it holds.
-    inline int bindSpare(int position);
+    // Binds the spare buffer's bytes, encoded from text (null for bytes bound as they came), as
+    // the position's text; bytes that came as bytes are not bound again over the same ones.
+    inline int bindSpare(int position, const QString& text);
     QList<BoundText> m_texts;
     QByteArray m_spare;
 };

@@ -1,3 +1,4 @@
+#include "core/records/RecordMembers.h"
 #include "core/records/Records.h"
 #include "core/records/StoredRecord.h"
 #include "core/storage/db/RecordMapper.h"
@@ -96,6 +97,51 @@ public:
     bool operator==(const NestingVO&) const = default;
 };
 
+// Texts held as given: no text (null) apart from the empty text, at the top and nested.
+struct NullableInnerVO {
+    Q_GADGET
+    Q_PROPERTY(QString note MEMBER note)
+public:
+    QString note;
+    bool operator==(const NullableInnerVO&) const = default;
+};
+
+struct NullableTextVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(QString note MEMBER note)
+    Q_PROPERTY(NullableInnerVO inner MEMBER inner)
+public:
+    QString note;
+    NullableInnerVO inner;
+    bool operator==(const NullableTextVO&) const = default;
+};
+
+// The same, reached through declared members as the records stored in bulk are.
+struct DeclaredInnerVO {
+    Q_GADGET
+    Q_PROPERTY(QString note MEMBER note)
+public:
+    QString note;
+    bool operator==(const DeclaredInnerVO&) const = default;
+};
+
+inline const bool DECLARED_INNER_MEMBERS = RecordMembers::declare<DeclaredInnerVO>({
+    {"note", &DeclaredInnerVO::note},
+});
+
+struct DeclaredTextVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(DeclaredInnerVO inner MEMBER inner)
+public:
+    DeclaredInnerVO inner;
+    bool operator==(const DeclaredTextVO&) const = default;
+};
+
+inline const bool DECLARED_TEXT_MEMBERS = RecordMembers::declare<DeclaredTextVO>({
+    {"id", &DeclaredTextVO::id},
+    {"inner", &DeclaredTextVO::inner},
+});
+
 Q_DECLARE_METATYPE(ClippedVO)
 Q_DECLARE_METATYPE(OptionalNoteVO)
 
@@ -166,8 +212,13 @@ private slots:
     void everyPathStoresWhatTheGetterGives_data();
     void everyPathStoresWhatTheGetterGives();
     void statementsNameEveryStoredColumnOnce();
+    void aTextIsWrittenBackAsItCame_data();
+    void aTextIsWrittenBackAsItCame();
+    void rowsDifferingInANullTextKeepTheirOwn();
+    void aKeptReadFollowsTheTableAsItIs();
 
 private:
+    void compareNote(const NullableTextVO& record, const QString& expected);
     QVariant column(const RecordType& type, const QString& name, int id);
 
     std::unique_ptr<SqlConnection> m_db;
@@ -283,6 +334,144 @@ void tst_RecordMapper::statementsNameEveryStoredColumnOnce()
         "INSERT INTO \"NestingVO_Tbl\" (\"clipped\",\"noted\",\"created_at\",\"updated_at\","
         "\"marked_for_deletion\") VALUES (?4,?5,?1,?2,?3),(?6,?7,?1,?2,?3),")));
     QVERIFY(table.groupInsert().endsWith(QStringLiteral("(?130,?131,?1,?2,?3);")));
+}
+
+void tst_RecordMapper::compareNote(const NullableTextVO& record, const QString& expected)
+{
+    QCOMPARE(record.note, expected);
+    QCOMPARE(record.note.isNull(), expected.isNull());
+    QCOMPARE(record.inner.note, expected);
+    QCOMPARE(record.inner.note.isNull(), expected.isNull());
+}
+
+void tst_RecordMapper::aTextIsWrittenBackAsItCame_data()
+{
+    QTest::addColumn<bool>("fromColumn");
+    QTest::addColumn<QByteArray>("json"); // empty for a key left out
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("JSON without the key") << false << QByteArray() << QString();
+    QTest::newRow("JSON null") << false << QByteArray("null") << QString();
+    QTest::newRow("JSON empty text") << false << QByteArray("\"\"") << QStringLiteral("");
+    QTest::newRow("JSON text") << false << QByteArray("\"x\"") << QStringLiteral("x");
+    QTest::newRow("column NULL") << true << QByteArray("null") << QString();
+    QTest::newRow("column empty text") << true << QByteArray("\"\"") << QStringLiteral("");
+    QTest::newRow("column text") << true << QByteArray("\"x\"") << QStringLiteral("x");
+}
+
+// What a record holds for a text read from an answer or a row, and what save, replaceAll and
+// the stored JSON text write back: the same text, null where it came null.
+void tst_RecordMapper::aTextIsWrittenBackAsItCame()
+{
+    QFETCH(bool, fromColumn);
+    QFETCH(QByteArray, json);
+    QFETCH(QString, expected);
+    const RecordType& type = RecordType::of<NullableTextVO>();
+    const QByteArray object = json.isEmpty() ? QByteArray("{}") : "{\"note\":" + json + "}";
+
+    NullableTextVO record;
+    if (fromColumn) {
+        QVERIFY(m_mapper->prepareTable(type));
+        const QString literal = json == "null"   ? QStringLiteral("NULL")
+                                : json == "\"\"" ? QStringLiteral("''")
+                                                 : QStringLiteral("'x'");
+        const QString inner = QStringLiteral("{\"__t\":\"NullableInnerVO\",\"note\":%1}")
+                                  .arg(QString::fromUtf8(json));
+        QVERIFY(m_db->execute(
+            QStringLiteral(
+                "INSERT INTO %1 (note, inner, marked_for_deletion) VALUES (%2, @inner, 0);")
+                .arg(SqlConnection::quote(type.tableName()), literal),
+            {{QStringLiteral("inner"), inner}}));
+        bool found = false;
+        QVERIFY(m_mapper->find(type, int(m_db->lastInsertRowId()), &record, &found));
+        QVERIFY(found);
+    } else {
+        QJsonObject answer = QJsonDocument::fromJson(object).object();
+        answer.insert(QStringLiteral("inner"), QJsonDocument::fromJson(object).object());
+        record = Records::fromJson<NullableTextVO>(answer);
+    }
+    compareNote(record, expected);
+
+    const auto compareRow = [&](int id) {
+        compareStored(column(type, QStringLiteral("note"), id), expected);
+        const QString inner = column(type, QStringLiteral("inner"), id).toString();
+        compareStored(inStoredText(inner, QMetaType::fromType<NullableInnerVO>(), {"note"}),
+                      expected);
+        NullableTextVO read;
+        bool found = false;
+        QVERIFY(m_mapper->find(type, id, &read, &found));
+        QVERIFY(found);
+        compareNote(read, expected);
+    };
+    QVERIFY(m_mapper->save(&record, type));
+    compareRow(record.id);
+
+    QList<NullableTextVO> copies(TableStatements::of(type).rowsPerGroup() + 1, record);
+    QList<void*> rows;
+    for (NullableTextVO& copy : copies)
+        rows.append(&copy);
+    QVERIFY(m_mapper->replaceAll(type, rows));
+    compareRow(copies.first().id);
+    compareRow(copies.last().id);
+
+    const QVariant back = Records::fromStoredText(
+        Records::toStoredText(QVariant::fromValue(record)), QMetaType::fromType<NullableTextVO>());
+    compareNote(back.value<NullableTextVO>(), expected);
+}
+
+namespace {
+// Rows alternating an empty nested text with none, stored in one replaceAll and read back.
+template <class T>
+void storeAlternatingNestedTexts(RecordMapper& mapper)
+{
+    const RecordType& type = RecordType::of<T>();
+    QList<T> records(4);
+    records[0].inner.note = QStringLiteral("");
+    records[2].inner.note = QStringLiteral("");
+    QList<void*> rows;
+    for (T& record : records)
+        rows.append(&record);
+    QVERIFY(mapper.replaceAll(type, rows));
+    for (const T& record : records) {
+        T read;
+        bool found = false;
+        QVERIFY(mapper.find(type, record.id, &read, &found));
+        QCOMPARE(read.inner.note.isNull(), record.inner.note.isNull());
+    }
+}
+} // namespace
+
+// A row's nested text that differs from the row before only in being null is stored as its own,
+// through the property and through a declared member.
+void tst_RecordMapper::rowsDifferingInANullTextKeepTheirOwn()
+{
+    storeAlternatingNestedTexts<NullableTextVO>(*m_mapper);
+    storeAlternatingNestedTexts<DeclaredTextVO>(*m_mapper);
+}
+
+// A read kept prepared names its columns from the table as it is when it runs.
+void tst_RecordMapper::aKeptReadFollowsTheTableAsItIs()
+{
+    const RecordType& type = RecordType::of<NullableTextVO>();
+    NullableTextVO first;
+    first.note = QStringLiteral("first");
+    QVERIFY(m_mapper->save(&first, type));
+    NullableTextVO read;
+    bool found = false;
+    QVERIFY(m_mapper->find(type, first.id, &read, &found));
+    QCOMPARE(read.note, QStringLiteral("first"));
+
+    const QString table = SqlConnection::quote(type.tableName());
+    QVERIFY(m_db->execute(QStringLiteral("DROP TABLE %1;").arg(table)));
+    QVERIFY(m_db->execute(
+        QStringLiteral("CREATE TABLE %1 (id integer primary key, inner text, marked_for_deletion "
+                       "boolean, note text);")
+            .arg(table)));
+    QVERIFY(m_db->execute(QStringLiteral("INSERT INTO %1 (id, inner, marked_for_deletion, note) "
+                                         "VALUES (7, NULL, 0, 'after');")
+                              .arg(table)));
+    QVERIFY(m_mapper->find(type, 7, &read, &found));
+    QVERIFY(found);
+    QCOMPARE(read.note, QStringLiteral("after"));
 }
 
 QTEST_GUILESS_MAIN(tst_RecordMapper)
