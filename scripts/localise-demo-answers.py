@@ -53,7 +53,8 @@ def load(path):
         return json.load(answer)
 
 
-def own_names(brochure_data):
+def brochure_names(brochure_data):
+    """The names a brochure data answer gives its product numbers."""
     names = {}
 
     def visit(value):
@@ -66,15 +67,21 @@ def own_names(brochure_data):
             for member in value.values():
                 visit(member)
 
-    visit(load(os.path.join(ANSWERS, "markets", brochure_data + ".json")))
+    visit(load(os.path.join(ANSWERS, brochure_data + ".json")))
     return names
 
 
 class Localiser:
-    def __init__(self, language, own, arabic_digits):
+    def __init__(self, language, brochure_data, arabic_digits):
         table = load(os.path.join(ROOT, "tools", "demo-names", language + ".json"))
+        own = brochure_names(os.path.join("markets", brochure_data))
+        english = brochure_names("getBrochureData")
         self.language = language
-        self.names = table["names"]
+        # The brochure's own words first, so that "Hand & Nail Balm 2" reads as the brochure
+        # names its "Hand & Nail Balm".
+        self.names = dict(table["names"])
+        self.names.update(
+            {english[number]: name for number, name in own.items() if number in english})
         self.campaign = table["campaign"]
         self.own = own
         self.arabic_digits = arabic_digits
@@ -88,16 +95,16 @@ class Localiser:
         escaped = html.unescape(english) != english
         plain = html.unescape(english)
         if number in self.own:
-            arabic = self.own[number]
+            shown = self.own[number]
         elif plain in self.names:
-            arabic = self.names[plain]
+            shown = self.names[plain]
         else:
             numbered = NUMBERED.match(plain)
             if not numbered or numbered.group(1) not in self.names:
                 sys.exit(f"no name for #{number} {plain!r} in tools/demo-names/{self.language}.json")
-            arabic = self.names[numbered.group(1)] + " " + numbered.group(2)
-        arabic = self.digits(arabic)
-        return html.escape(arabic, quote=True).replace("&#x27;", "&apos;") if escaped else arabic
+            shown = self.names[numbered.group(1)] + " " + numbered.group(2)
+        shown = self.digits(shown)
+        return html.escape(shown, quote=True).replace("&#x27;", "&apos;") if escaped else shown
 
     def short(self, number, english):
         campaign = CAMPAIGN.match(english)
@@ -142,7 +149,7 @@ def shared_answers(service):
 def copies():
     """Each copy's path and contents."""
     for suffix, brochure_data, language, arabic_digits in MARKETS:
-        localiser = Localiser(language, own_names(brochure_data), arabic_digits)
+        localiser = Localiser(language, brochure_data, arabic_digits)
         for service in SERVICES:
             for path in shared_answers(service):
                 record = os.path.basename(path)[len(service): -len(".json")]
