@@ -60,6 +60,8 @@ private Q_SLOTS:
     void productsNamedInTheLanguage();
     void aProductHasOneNameInEachLanguage_data();
     void aProductHasOneNameInEachLanguage();
+    void codeLabelsInTheLanguage_data();
+    void codeLabelsInTheLanguage();
     void pricedOffersAreTheRepresentativesOwn();
 
 private:
@@ -965,6 +967,34 @@ void tst_PackagedAnswersAgree::aProductHasOneNameInEachLanguage()
         }
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void tst_PackagedAnswersAgree::codeLabelsInTheLanguage_data()
+{
+    productsNamedInTheLanguage_data();
+}
+
+// The code lookup a market and language reads gives its labels (order types in the history and
+// the confirmation, statuses, address types) in that language.
+void tst_PackagedAnswersAgree::codeLabelsInTheLanguage()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QFETCH(int, script);
+    m_config->userVO().marketCode = market;
+    m_config->userVO().langCode = language;
+    QStringList labels;
+    eachObject(answer(QStringLiteral("codelookup")), [&labels](const QJsonObject& object) {
+        if (const QString label = object["shortDescription"].toString(); !label.isEmpty())
+            labels << label;
+    });
+    QVERIFY(labels.size() > 10);
+    for (const QString& label : std::as_const(labels)) {
+        const auto letter =
+            std::find_if(label.cbegin(), label.cend(), [](QChar c) { return c.isLetter(); });
+        QVERIFY2(letter != label.cend() && letter->script() == QChar::Script(script),
+                 qPrintable(label));
+    }
 }
 
 // The checkout's partially qualified offers are the brochure offers the pricing names among

@@ -11,12 +11,12 @@
 #include <QVariantMap>
 
 class AppConfigModel;
-struct OrderHistoryDetailVO;
 class CodeLookupConfigModel;
 class GlobalViewManager;
 class IPageLoadTracker;
 class LanguageModel;
 class OrderHistoryModel;
+struct OrderHistoryDetailVO;
 struct FullRepOrderingVO;
 
 // The order detail screen's model, one per screen: asks for the chosen order's detail (or,
