@@ -166,7 +166,11 @@ def main():
             with open(target, "w", encoding="utf-8") as copy:
                 copy.write(text)
             continue
-        kept = open(target, encoding="utf-8").read() if os.path.exists(target) else None
+        if not os.path.exists(target):
+            behind.append(os.path.relpath(target, ROOT))
+            continue
+        with open(target, encoding="utf-8") as copy:
+            kept = copy.read()
         if kept != text:
             behind.append(os.path.relpath(target, ROOT))
     if behind:
