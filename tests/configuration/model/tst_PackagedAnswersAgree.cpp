@@ -58,6 +58,10 @@ private Q_SLOTS:
     void aBrochureHasOneCover();
     void productsNamedInTheLanguage_data();
     void productsNamedInTheLanguage();
+    void aProductHasOneNameInEachLanguage_data();
+    void aProductHasOneNameInEachLanguage();
+    void codeLabelsInTheLanguage_data();
+    void codeLabelsInTheLanguage();
     void pricedOffersAreTheRepresentativesOwn();
 
 private:
@@ -885,6 +889,8 @@ void tst_PackagedAnswersAgree::productsNamedInTheLanguage_data()
                                    << "en" << int(QChar::Script_Latin);
     QTest::newRow("RU") << "RU"
                         << "ru" << int(QChar::Script_Cyrillic);
+    QTest::newRow("BR") << "BR"
+                        << "pt" << int(QChar::Script_Latin);
 }
 
 // The brochure data the demonstration reads for a market and language names every product in
@@ -908,6 +914,87 @@ void tst_PackagedAnswersAgree::productsNamedInTheLanguage()
         }
     }
     QVERIFY(named > 20);
+}
+
+void tst_PackagedAnswersAgree::aProductHasOneNameInEachLanguage_data()
+{
+    productsNamedInTheLanguage_data();
+}
+
+// Every answer the demonstration reads for a market and language, each record's own included,
+// names a product number by one name, in that language: the panel, Quick Order, the saved and
+// customers' orders, the pricing and the history show one product alike.
+void tst_PackagedAnswersAgree::aProductHasOneNameInEachLanguage()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QFETCH(int, script);
+    m_config->userVO().marketCode = market;
+    m_config->userVO().langCode = language;
+    const QMap<QString, QJsonObject> answers = packagedAnswers();
+    QSet<QString> services;
+    for (const QString& path : answers.keys())
+        services.insert(path.section(u'/', -1).section(u'_', 0, 0).section(u'.', 0, 0));
+    Seen names;
+    Seen prices;
+    QStringList read;
+    for (const QString& service : std::as_const(services)) {
+        const QString stem = m_config->getServiceURL(service).chopped(5) + u'_';
+        for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer) {
+            const QString record = answer.key().startsWith(stem)
+                                       ? answer.key().mid(stem.size()).chopped(5)
+                                       : QString();
+            // A record's own answer is named by its number; "_en" is a language's answer.
+            const bool numbered =
+                std::any_of(record.cbegin(), record.cend(), [](QChar c) { return c.isDigit(); });
+            if (answer.key() != stem.chopped(1) + ".json" && (!numbered || record.contains(u'_')))
+                continue;
+            read << answer.key();
+            eachObject(answer.value(), [&](const QJsonObject& object) {
+                collect(object, answer.key(), &names, &prices);
+            });
+        }
+    }
+    QVERIFY2(names.size() > 100, qPrintable(read.join(u'\n')));
+    QStringList found = disagreements(names, "named in " + market + " " + language);
+    for (auto product = names.cbegin(); product != names.cend(); ++product) {
+        for (auto name = product->cbegin(); name != product->cend(); ++name) {
+            const auto letter = std::find_if(name.key().cbegin(), name.key().cend(),
+                                             [](QChar c) { return c.isLetter(); });
+            if (letter == name.key().cend() || letter->script() != QChar::Script(script))
+                found << "#" + product.key() + " " + name.key() + " in " +
+                             QStringList(name->values()).join(", ");
+        }
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void tst_PackagedAnswersAgree::codeLabelsInTheLanguage_data()
+{
+    productsNamedInTheLanguage_data();
+}
+
+// The code lookup a market and language reads gives its labels (order types in the history and
+// the confirmation, statuses, address types) in that language.
+void tst_PackagedAnswersAgree::codeLabelsInTheLanguage()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QFETCH(int, script);
+    m_config->userVO().marketCode = market;
+    m_config->userVO().langCode = language;
+    QStringList labels;
+    eachObject(answer(QStringLiteral("codelookup")), [&labels](const QJsonObject& object) {
+        if (const QString label = object["shortDescription"].toString(); !label.isEmpty())
+            labels << label;
+    });
+    QVERIFY(labels.size() > 10);
+    for (const QString& label : std::as_const(labels)) {
+        const auto letter =
+            std::find_if(label.cbegin(), label.cend(), [](QChar c) { return c.isLetter(); });
+        QVERIFY2(letter != label.cend() && letter->script() == QChar::Script(script),
+                 qPrintable(label));
+    }
 }
 
 // The checkout's partially qualified offers are the brochure offers the pricing names among

@@ -15,10 +15,17 @@
 #include "support/Screenshots.h"
 #include "support/TextsInWindow.h"
 
+#include <QDate>
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
+
+// The reference the packaged payment answer gives a payment made on day.
+inline QString demoPaymentReference(const QDate& day)
+{
+    return QStringLiteral("DEMO-TX-") + day.toString(Qt::ISODate) + QStringLiteral("-0001");
+}
 
 // The demonstration representative signed in on the packaged answers, picking the payment
 // screens from the menu.

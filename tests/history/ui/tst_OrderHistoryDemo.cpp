@@ -1,7 +1,9 @@
 #include "configuration/model/AppConfigModel.h"
 #include "controls/utils/MobileDropdownRule.h"
 #include "core/model/PersistenceModel.h"
+#include "core/time/Clock.h"
 #include "history/model/OrderHistoryModel.h"
+#include "PaymentDemo.h"
 #include "shell/events/InAppBrowserEvent.h"
 #include "support/BusRecorder.h"
 #include "support/FakeWebViewFactory.h"
@@ -93,13 +95,17 @@ void tst_OrderHistoryDemo::historyDetailAndPaymentFromThePackagedAnswers()
     }
     QVERIFY(payable >= 0);
     QVERIFY(viewable >= 0);
+    const QDate paidFrom = Clock::current().now().toLocalTime().date();
     QMetaObject::invokeMethod(history, "showPaymentScreen", Q_ARG(int, payable));
     QTRY_VERIFY_WITH_TIMEOUT(recorder.contains(InAppBrowserEvent::OPEN_BROWSER), 10000);
     const QString page =
         recorder.last(InAppBrowserEvent::OPEN_BROWSER).field(InAppBrowserEvent::URL).toString();
-    // The packaged payment page, which needs no network.
+    // The packaged payment page, which needs no network; the reference names the payment's day.
     QVERIFY2(page.startsWith("qrc:/assets/web/payment/pay.html?acctNr=40512345"), qPrintable(page));
-    QVERIFY2(page.contains("&transAmt=42.50&bexaTransId=DEMO-TX-20260210-0001"), qPrintable(page));
+    const QDate paidTo = Clock::current().now().toLocalTime().date();
+    QVERIFY2(page.contains("&transAmt=42.50&bexaTransId=" + demoPaymentReference(paidFrom)) ||
+                 page.contains("&transAmt=42.50&bexaTransId=" + demoPaymentReference(paidTo)),
+             qPrintable(page));
     running->bus.raise(InAppBrowserEvent::CLOSE_BROWSER);
 
     // The detail screen on top shows its answer.

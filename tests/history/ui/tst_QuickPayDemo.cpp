@@ -1,8 +1,11 @@
 #include "configuration/model/AppConfigModel.h"
+#include "configuration/model/CodeLookupConfigModel.h"
 #include "core/managers/LoadingManager.h"
 #include "core/storage/Assets.h"
+#include "core/time/Clock.h"
 #include "core/utils/Money.h"
 #include "core/utils/Utils.h"
+#include "history/model/OrderHistoryModel.h"
 #include "PaymentDemo.h"
 #include "shell/consts/ViewConstants.h"
 #include "shell/events/InAppBrowserEvent.h"
@@ -179,6 +182,16 @@ void tst_QuickPayDemo::orderHistoryFromTheMenu()
     QVERIFY(detail);
     QTRY_VERIFY_WITH_TIMEOUT(detail->property("page").toMap().value("filled").toBool(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    // The received sentence names the order's type as the confirmation does, not by its code.
+    const QString code =
+        m_demo->app().context->get<OrderHistoryModel>()->orderHistoryDetailVO().ordTyp;
+    const QString type = m_demo->app().context->get<CodeLookupConfigModel>()->getOrdTypeLabel(code);
+    const QQuickItem* shown = m_demo->part("receivedText");
+    QVERIFY(shown);
+    const QString received = shown->property("text").toString();
+    QVERIFY2(!code.isEmpty() && type != code, qPrintable(code + " " + type));
+    QVERIFY2(received.contains(type) && !received.contains(u' ' + code + u' '),
+             qPrintable(received));
     m_demo->shoot("OrderHistoryDetailView", market);
     m_demo->verifyTextsWhole(navigator->activeView());
     verifyMirrored(market, "orderHistoryDetailView", navigator->activeView());
@@ -216,11 +229,16 @@ void tst_QuickPayDemo::paymentPageFromTheMenu()
     m_demo->shoot("PaymentSheet", market);
     m_demo->verifyTextsWhole(card);
     verifyMirrored(market, "paymentSheet", card);
+    const QDate paidFrom = Clock::current().now().toLocalTime().date();
     m_demo->tap("agreeButton");
     QTRY_VERIFY_WITH_TIMEOUT(recorder.contains(InAppBrowserEvent::OPEN_BROWSER), 10000);
     const QString page =
         recorder.last(InAppBrowserEvent::OPEN_BROWSER).field(InAppBrowserEvent::URL).toString();
-    QVERIFY2(page.contains("bexaTransId=DEMO-TX-20260210-0001"), qPrintable(page));
+    // The payment's reference carries the day it was made.
+    const QDate paidTo = Clock::current().now().toLocalTime().date();
+    QVERIFY2(page.contains("bexaTransId=" + demoPaymentReference(paidFrom)) ||
+                 page.contains("bexaTransId=" + demoPaymentReference(paidTo)),
+             qPrintable(page));
     // The packaged payment page opens in the in-app browser, with its scripts: no network needed.
     QVERIFY2(page.startsWith("qrc:/assets/web/payment/pay.html?"), qPrintable(page));
     QTRY_VERIFY_WITH_TIMEOUT(m_webViews.last() && m_webViews.last()->count("loadURL " + page) == 1,

@@ -1,3 +1,4 @@
+#include "core/utils/Utils.h"
 #include "order/checkout/ui/comp/DiscountMeterGeometry.h"
 
 #include <QTest>
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void levelMarks();
     void texts_data();
     void texts();
+    void amountToReachInTheMarketsMarks_data();
+    void amountToReachInTheMarketsMarks();
     void scaleLabels_data();
     void scaleLabels();
     void scaleFitsItsWidth();
@@ -206,6 +209,36 @@ void tst_DiscountMeterGeometry::texts()
         G::texts(data, nextTemplate, "[Your qualifying order total is ${lvlCur}]");
     QCOMPARE(lines.nextAward, nextAward);
     QCOMPARE(lines.qualifying, qualifying);
+}
+
+void tst_DiscountMeterGeometry::amountToReachInTheMarketsMarks_data()
+{
+    QTest::addColumn<QString>("decimalMark");
+    QTest::addColumn<QVariant>("toAchieve");
+    QTest::addColumn<QString>("nextAward");
+    QTest::newRow("a decimal comma") << "," << QVariant(32.5) << "Sell just 32,5 more for 20%";
+    QTest::newRow("a decimal comma, the amount as text")
+        << "," << QVariant("45.50") << "Sell just 45,50 more for 20%";
+    QTest::newRow("a whole amount keeps no mark")
+        << "," << QVariant(40) << "Sell just 40 more for 20%";
+    QTest::newRow("a decimal point") << "." << QVariant(32.5) << "Sell just 32.5 more for 20%";
+    QTest::newRow("the Arabic decimal mark: Arabic-Indic digits")
+        << QString(QChar(0x066B)) << QVariant(32.5)
+        << QString("Sell just \u0663\u0662\u066B\u0665 more for \u0662\u0660%");
+}
+
+// The amount still to sell is a number the user reads: the market's decimal mark and digits.
+void tst_DiscountMeterGeometry::amountToReachInTheMarketsMarks()
+{
+    QFETCH(QString, decimalMark);
+    QFETCH(QVariant, toAchieve);
+    QFETCH(QString, nextAward);
+    const QString kept = Utils::decPoint;
+    Utils::decPoint = decimalMark;
+    const G::Texts lines = G::texts(QVariantMap{{"lvl1ToAchieve", toAchieve}, {"lvl1Perc", 20}},
+                                    "Sell just {nxtAwardLvl} more for {nxtAwardPct}%", "{lvlCur}");
+    Utils::decPoint = kept;
+    QCOMPARE(lines.nextAward, nextAward);
 }
 
 void tst_DiscountMeterGeometry::scaleLabels_data()

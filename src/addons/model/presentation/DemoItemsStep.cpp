@@ -1,6 +1,7 @@
 #include "DemoItemsStep.h"
 
 #include "core/records/Records.h"
+#include "core/utils/BidiText.h"
 
 #include <QVariantList>
 
@@ -39,7 +40,8 @@ QString DemoItemsStep::rowTitle(const QVariantMap& offer, const QString& campaig
     if (title.isEmpty())
         title = offer.value(QStringLiteral("offrDescTxt")).toString();
     return QStringLiteral("(") + campaignLabel +
-           offer.value(QStringLiteral("strtCmpgnNr")).toString() + QStringLiteral(") - ") + title;
+           offer.value(QStringLiteral("strtCmpgnNr")).toString() + QStringLiteral(") - ") +
+           BidiText::isolated(title);
 }
 
 DemoItemsStep::Detail DemoItemsStep::detailFor(const QVariantMap& offer)

@@ -1,6 +1,7 @@
 #include "OrderHistoryDetailViewPM.h"
 
 #include "configuration/model/AppConfigModel.h"
+#include "configuration/model/CodeLookupConfigModel.h"
 #include "configuration/model/LanguageModel.h"
 #include "configuration/model/vo/FullRepOrderingVO.h"
 #include "core/events/EventBus.h"
@@ -48,6 +49,7 @@ void OrderHistoryDetailViewPM::wire(Context& context)
 {
     m_model = context.get<OrderHistoryModel>();
     m_appConfig = context.get<AppConfigModel>();
+    m_codes = context.get<CodeLookupConfigModel>();
     m_language = context.get<LanguageModel>();
     m_tracker = context.get<IPageLoadTracker>();
     m_views = context.get<GlobalViewManager>();
@@ -127,6 +129,12 @@ QString OrderHistoryDetailViewPM::receivedSentence(const QString& campaign, cons
     return at < 0 ? sentence : sentence.replace(at, SUBMISSION_DATE.size(), date);
 }
 
+// The record keeps the service's code; the sentence names the type as the confirmation does.
+QString OrderHistoryDetailViewPM::orderTypeLabel(const OrderHistoryDetailVO& detail) const
+{
+    return m_codes ? m_codes->getOrdTypeLabel(detail.ordTyp) : detail.ordTypLbl;
+}
+
 void OrderHistoryDetailViewPM::showOrderHisotryForUS()
 {
     const OrderHistoryVO& order = m_model->selectedOrderObj();
@@ -175,7 +183,7 @@ void OrderHistoryDetailViewPM::onShowOrderHistoryDetail()
     m_page.insert(
         {{QStringLiteral("statusOnly"), false},
          {QStringLiteral("filled"), true},
-         {QStringLiteral("receivedText"), receivedSentence(campaign, detail.ordTypLbl, date)},
+         {QStringLiteral("receivedText"), receivedSentence(campaign, orderTypeLabel(detail), date)},
          {QStringLiteral("title"), text(QStringLiteral("rohd_page_title"))},
          {QStringLiteral("orderLine"), text(QStringLiteral("rohs_ord_id_label")) +
                                            QStringLiteral(" #") +

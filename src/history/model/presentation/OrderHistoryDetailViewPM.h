@@ -11,10 +11,12 @@
 #include <QVariantMap>
 
 class AppConfigModel;
+class CodeLookupConfigModel;
 class GlobalViewManager;
 class IPageLoadTracker;
 class LanguageModel;
 class OrderHistoryModel;
+struct OrderHistoryDetailVO;
 struct FullRepOrderingVO;
 
 // The order detail screen's model, one per screen: asks for the chosen order's detail (or,
@@ -53,6 +55,7 @@ Q_SIGNALS:
 private:
     QString text(const QString& key) const;
     const FullRepOrderingVO* ordering() const;
+    QString orderTypeLabel(const OrderHistoryDetailVO& detail) const;
     QString receivedSentence(const QString& campaign, const QString& type,
                              const QString& date) const;
     void showOrderHisotryForUS();
@@ -62,6 +65,7 @@ private:
 
     OrderHistoryModel* m_model = nullptr;
     AppConfigModel* m_appConfig = nullptr;
+    CodeLookupConfigModel* m_codes = nullptr;
     LanguageModel* m_language = nullptr;
     IPageLoadTracker* m_tracker = nullptr;
     QPointer<GlobalViewManager> m_views;

@@ -1,5 +1,6 @@
 #include "OfferRowText.h"
 
+#include "core/utils/BidiText.h"
 #include "core/utils/Money.h"
 
 #include <cmath>
@@ -9,7 +10,7 @@ QString OfferRowText::heading(const QString& campaignLabel, const QVariant& camp
 {
     const qint64 number = whole(campaign, 0);
     return QStringLiteral("(") + campaignLabel + QString::number(number) + QStringLiteral(") - ") +
-           text;
+           BidiText::isolated(text);
 }
 
 QString OfferRowText::fillOnce(const QString& text, const QString& name, const QString& value)

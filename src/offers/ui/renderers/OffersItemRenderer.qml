@@ -28,7 +28,8 @@ Item {
     readonly property bool hasImage: /^(https?:\/\/|assets\/images\/)/i.test(imageUrl)
     readonly property string heading: "(" + txtCampaign + Math.trunc(Number(
                                           record && record.strtCmpgnNr || 0)) + ") - "
-                                      + (record && record.offrTitlTxt ? record.offrTitlTxt : "")
+                                      + BidiText.isolated(record && record.offrTitlTxt
+                                                          ? String(record.offrTitlTxt) : "")
 
     width: ListView.view ? ListView.view.width : 300 * scaleFactor
     height: Math.max(texts.height, hasImage ? imageSide : 0) + 2 * gap

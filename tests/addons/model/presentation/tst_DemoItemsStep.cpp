@@ -1,4 +1,5 @@
 #include "addons/model/presentation/DemoItemsStep.h"
+#include "core/constants/AppConstants.h"
 
 #include <QTest>
 #include <QVariantList>
@@ -64,18 +65,34 @@ private Q_SLOTS:
 
     void rowTitle_data()
     {
+        QTest::addColumn<bool>("rtl");
+        QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        QTest::newRow("title") << "Demo kit"
+        QTest::newRow("title") << false << "C"
+                               << "Demo kit"
                                << "(C6) - Demo kit";
-        QTest::newRow("empty title") << ""
+        QTest::newRow("empty title") << false << "C"
+                                     << ""
                                      << "(C6) - Demo lipstick set";
+        // Right to left, an English title keeps the Arabic campaign's brackets facing it.
+        QTest::newRow("right to left, an English title isolated")
+            << true << QString("الحملة ") << "Buy a cream, get a mask"
+            << QString("(الحملة 6) - \u2068Buy a cream, get a mask\u2069");
+        QTest::newRow("right to left, an Arabic title as it is")
+            << true << QString("الحملة ") << QString("مجموعة العرض")
+            << QString("(الحملة 6) - مجموعة العرض");
     }
     void rowTitle()
     {
+        QFETCH(bool, rtl);
+        QFETCH(QString, label);
         QFETCH(QString, title);
         QFETCH(QString, text);
-        QCOMPARE(Step::rowTitle(offer(title, 1), "C"), text);
+        AppConstants::setIS_RTL(rtl);
+        const QString shown = Step::rowTitle(offer(title, 1), label);
+        AppConstants::setIS_RTL(false);
+        QCOMPARE(shown, text);
     }
 
     void detail_data()

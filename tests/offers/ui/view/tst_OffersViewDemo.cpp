@@ -63,6 +63,32 @@ QList<QQuickItem*> shownPictures(QQuickItem* root)
         pictures += shownPictures(child);
     return pictures;
 }
+
+// The headings of the rows below root whose letters of the other reading direction than the
+// screen's stand outside an isolate: right to left, a title in English would turn the brackets
+// of the campaign beside it.
+QStringList headingsNotIsolated(const QQuickItem* root, bool rtl)
+{
+    if (!root->isVisible())
+        return {};
+    QStringList found;
+    if (root->objectName() == QLatin1String("headingLabel")) {
+        const QString heading = root->property("text").toString();
+        int depth = 0;
+        for (const QChar c : heading) {
+            depth += c == QChar(0x2068) ? 1 : c == QChar(0x2069) ? -1 : 0;
+            const bool other = rtl ? c.direction() == QChar::DirL
+                                   : c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+            if (other && depth == 0) {
+                found.append(heading);
+                break;
+            }
+        }
+    }
+    for (const QQuickItem* child : root->childItems())
+        found += headingsNotIsolated(child, rtl);
+    return found;
+}
 } // namespace
 
 // The demonstration representative of a market without deals central, on the packaged answers
@@ -393,6 +419,8 @@ void tst_OffersViewDemo::everyTabsPicturesSettle()
         showTab(key);
         QTRY_VERIFY(!LoadingManager::isOpen());
         QVERIFY(waitUntilSettled(m_app->window));
+        const QStringList turned = headingsNotIsolated(view, market == QLatin1String("AE"));
+        QVERIFY2(turned.isEmpty(), qPrintable(key + ": " + turned.join(u'\n')));
         for (QQuickItem* picture : shownPictures(view)) {
             const QString source = picture->property("source").toUrl().toString();
             QTRY_VERIFY2(picture->property("status").toInt() != CachedImage::Loading,

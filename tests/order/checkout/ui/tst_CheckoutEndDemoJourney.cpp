@@ -226,6 +226,13 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     QVERIFY2(!total.isEmpty() && total != Utils::getLocaleCurrency(Money()), qPrintable(total));
     QCOMPARE(qualifying->property("text").toString(),
              marketText(app, "dmc_qualifying_disc_total").replace("{lvlCur}", total));
+    // The amount still to sell reads with the market's decimal mark.
+    const QQuickItem* award = part("summaryLabel");
+    QVERIFY(award && award->isVisible());
+    static const QRegularExpression decimal(QStringLiteral("\\d+(\\D)\\d+"));
+    const QRegularExpressionMatch mark = decimal.match(award->property("text").toString());
+    QVERIFY2(mark.hasMatch() && mark.captured(1) == Utils::decPoint,
+             qPrintable(award->property("text").toString()));
     verifyTextsWhole();
     scrollToEnd();
     verifyTextsWhole();

@@ -53,6 +53,7 @@ private:
     void verifyAlertDrawn(const QString& message) const;
     void tapAlertButton();
     void lockedOrdersSayWhy();
+    void rowsTellTheirDeadline() const;
 
     std::unique_ptr<RunningApp> m_running;
     QPointingDevice* m_touch = nullptr;
@@ -136,6 +137,28 @@ QQuickItem* tst_OrderDashboardDemoJourney::rowOf(int ordId) const
             return row;
     }
     return nullptr;
+}
+
+// An order of an open or coming campaign shows the date its campaign ends; an expired one says
+// that it expired instead.
+void tst_OrderDashboardDemoJourney::rowsTellTheirDeadline() const
+{
+    for (const int ordId : {880001, 880002, 880003, 880004}) {
+        const QQuickItem* row = nullptr;
+        QTRY_VERIFY((row = rowOf(ordId)));
+        const RepPendingOrderVO order = row->property("order").value<RepPendingOrderVO>();
+        const QQuickItem* deadline = findItemNamed(row, "deadline");
+        QVERIFY(deadline && deadline->isVisible());
+        const QString shown = deadline->property("text").toString();
+        const QString what = QString::number(ordId) + ": " + shown;
+        if (order.ordCmpgnStatus == 2) {
+            QVERIFY2(shown == marketText(*m_running, "msol_exp_ord_body"), qPrintable(what));
+            continue;
+        }
+        QVERIFY2(order.onlnOrdSbmsnDt.isValid() &&
+                     std::any_of(shown.cbegin(), shown.cend(), [](QChar c) { return c.isDigit(); }),
+                 qPrintable(what));
+    }
 }
 
 // The open alert draws the message on top of the window.
@@ -279,6 +302,7 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
     QCOMPARE(textFaces(navigator->activeView()), faces);
+    rowsTellTheirDeadline();
     lockedOrdersSayWhy();
     if (QTest::currentTestFailed())
         return;

@@ -1,6 +1,9 @@
+#include "configuration/model/AppConfigModel.h"
+#include "core/constants/AppConstants.h"
 #include "core/managers/AlertManager.h"
 #include "core/managers/AlertPopup.h"
 #include "core/model/PersistenceModel.h"
+#include "core/storage/Assets.h"
 #include "offers/model/OffersModel.h"
 #include "shell/managers/GlobalViewManager.h"
 #include "shell/ui/comp/MenuPanel.h"
@@ -15,6 +18,8 @@
 #include "wishlist/model/IWishlistModel.h"
 
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QQuickItem>
 #include <QTest>
 
@@ -30,6 +35,8 @@ private Q_SLOTS:
     void catalogueAndQuickAdd();
     void searchPromptIsDrawnWhole_data();
     void searchPromptIsDrawnWhole();
+    void productNamedAsInTheBrochure_data();
+    void productNamedAsInTheBrochure();
 
 private:
     void openQuickAddFromTheMenu();
@@ -181,6 +188,47 @@ void tst_QuickAddDemoJourney::searchPromptIsDrawnWhole()
         const QStringList cut = textsCutOrOutside(m_running->navigator()->activeView());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
+    m_running.reset();
+}
+
+void tst_QuickAddDemoJourney::productNamedAsInTheBrochure_data()
+{
+    addDemoRepresentativeRows({"UK", "FR", "AE"});
+}
+
+// A product typed by its number reads as the brochure's panel names it, in the market's language.
+void tst_QuickAddDemoJourney::productNamedAsInTheBrochure()
+{
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    m_running = std::make_unique<RunningApp>();
+    QVERIFY(m_running->window);
+    signInForDemoRow(*m_running, m_touch);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_COMPARE_WITH_TIMEOUT(m_running->context->get<OffersModel>()->isRepItemDataLoadAndParsed, 1,
+                              15000);
+    QByteArray contents;
+    QVERIFY(Assets::read(
+        m_running->context->get<AppConfigModel>()->getServiceURL(AppConstants::GET_BROCHURE_DATA),
+        &contents));
+    QString panelName;
+    for (const QJsonValue spread :
+         QJsonDocument::fromJson(contents)["getBrochureDataResp"]["brochureData"]["spreads"]
+             .toArray()) {
+        for (const QJsonValue product : spread["products"].toArray()) {
+            if (product["productId"].toString() == QLatin1String("1021"))
+                panelName = product["name"].toString().replace("&amp;", "&");
+        }
+    }
+    QVERIFY(!panelName.isEmpty());
+    openQuickAddFromTheMenu();
+    if (QTest::currentTestFailed())
+        return;
+    find("searchProductInput")->setProperty("displayText", QStringLiteral("1021"));
+    QTRY_VERIFY(find("productDescription")->isVisible());
+    const QString shown = find("productDescription")->property("text").toString();
+    QVERIFY2(shown.startsWith(panelName), qPrintable(shown + " / " + panelName));
     m_running.reset();
 }
 

@@ -308,7 +308,7 @@ MobileView {
                 id: productDescription
                 objectName: "productDescription"
                 width: parent.width
-                // Set, so that it turns with a right-to-left layout: names are in Latin letters.
+                // Set, so that it turns with a right-to-left layout whatever letters a name has.
                 horizontalAlignment: Text.AlignLeft
                 visible: view.described
                 wrapMode: Text.WordWrap

@@ -1,0 +1,182 @@
+#!/usr/bin/env python3
+"""Writes the markets' own copies of the packaged answers that name products by number, so that
+a product reads in one name, in the market's language, on every screen of a market and language.
+
+For each answer below (and each of its record answers, "calcOrder_880002.json" …) all markets
+share, the copy of a market of another language than English
+(assets/json/markets/<answer>_AE.json, <answer>_EG_ar.json, …) is the shared answer with its
+product names in that language: the name the market's own brochure data gives the number where
+it has one, else the name of tools/demo-names/<language>.json (a name followed by a number keeps
+its number). Egypt in Arabic writes its numbers in Arabic-Indic digits. Every other member stays
+as the shared answer has it.
+
+After changing one of these shared answers or a names table, run it again and commit the copies:
+    python3 scripts/localise-demo-answers.py
+It stops, naming the name, when a name has none in a market's language. With --check it writes
+nothing and fails, naming them, when the copies are not what it would write (CTest
+demo_names_follow_shared_answers), so that a change to a shared answer cannot leave its copies
+behind.
+"""
+import glob
+import html
+import json
+import os
+import re
+import sys
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+ANSWERS = os.path.join(ROOT, "assets", "json")
+SERVICES = [
+    "calcOrder",
+    "getCustPendingOrdDetl",
+    "getItemdata",
+    "getOrderDetail",
+    "getRepPendingOrdDetl",
+    "getSubstituteProducts",
+]
+# Market file suffix, the market's brochure data, its names table and whether it writes
+# Arabic-Indic digits.
+MARKETS = [
+    ("AE", "getBrochureData_AE", "ar", False),
+    ("EG_ar", "getBrochureData_EG", "ar", True),
+    ("FR", "getBrochureData_FR", "fr", False),
+    ("RU", "getBrochureData_RU", "ru", False),
+    ("BR", "getBrochureData_BR", "pt", False),
+]
+NAME_MEMBERS = ("lineNrNm", "lineNrDesc")
+NUMBERED = re.compile(r"^(.*?) (\d+)$")
+CAMPAIGN = re.compile(r"^(.*) - campaign (\d+)$")
+
+
+def load(path):
+    with open(path, encoding="utf-8") as answer:
+        return json.load(answer)
+
+
+def brochure_names(brochure_data):
+    """The names a brochure data answer gives its product numbers."""
+    names = {}
+
+    def visit(value):
+        if isinstance(value, list):
+            for entry in value:
+                visit(entry)
+        elif isinstance(value, dict):
+            if "productId" in value and value.get("name"):
+                names[str(value["productId"])] = html.unescape(value["name"])
+            for member in value.values():
+                visit(member)
+
+    visit(load(os.path.join(ANSWERS, brochure_data + ".json")))
+    return names
+
+
+class Localiser:
+    def __init__(self, language, brochure_data, arabic_digits):
+        table = load(os.path.join(ROOT, "tools", "demo-names", language + ".json"))
+        own = brochure_names(os.path.join("markets", brochure_data))
+        english = brochure_names("getBrochureData")
+        self.language = language
+        # The brochure's own words first, so that "Hand & Nail Balm 2" reads as the brochure
+        # names its "Hand & Nail Balm".
+        self.names = dict(table["names"])
+        self.names.update(
+            {english[number]: name for number, name in own.items() if number in english})
+        self.campaign = table["campaign"]
+        self.own = own
+        self.arabic_digits = arabic_digits
+
+    def digits(self, text):
+        if not self.arabic_digits:
+            return text
+        return "".join(chr(0x0660 + int(c)) if "0" <= c <= "9" else c for c in text)
+
+    def name(self, number, english):
+        escaped = html.unescape(english) != english
+        plain = html.unescape(english)
+        if number in self.own:
+            shown = self.own[number]
+        elif plain in self.names:
+            shown = self.names[plain]
+        else:
+            numbered = NUMBERED.match(plain)
+            if not numbered or numbered.group(1) not in self.names:
+                sys.exit(f"no name for #{number} {plain!r} in tools/demo-names/{self.language}.json")
+            shown = self.names[numbered.group(1)] + " " + numbered.group(2)
+        shown = self.digits(shown)
+        return html.escape(shown, quote=True).replace("&#x27;", "&apos;") if escaped else shown
+
+    def short(self, number, english):
+        campaign = CAMPAIGN.match(english)
+        if not campaign:
+            return self.name(number, english)
+        return (self.name(number, campaign.group(1)) + " - " + self.campaign + " "
+                + self.digits(campaign.group(2)))
+
+    def record(self, value):
+        if isinstance(value, list):
+            return [self.record(entry) for entry in value]
+        if not isinstance(value, dict):
+            return value
+        number = value.get("lineNr", value.get("productId"))
+        out = {}
+        for key, member in value.items():
+            if key in NAME_MEMBERS and isinstance(member, str) and member and number is not None:
+                out[key] = self.name(str(number), member)
+            elif key == "substituteLineNrDesc" and member:
+                out[key] = self.name(str(value.get("substituteLineNr", "")), member)
+            elif key == "lclLineNrLang" and isinstance(member, list) and number is not None:
+                out[key] = [self.translated(str(number), entry) for entry in member]
+            else:
+                out[key] = self.record(member)
+        return out
+
+    def translated(self, number, entry):
+        out = dict(entry)
+        if entry.get("lineNrNm"):
+            out["lineNrNm"] = self.name(number, entry["lineNrNm"])
+        if entry.get("lineNrShrtDescTxt"):
+            out["lineNrShrtDescTxt"] = self.short(number, entry["lineNrShrtDescTxt"])
+        return out
+
+
+def shared_answers(service):
+    paths = [os.path.join(ANSWERS, service + ".json")]
+    paths += sorted(glob.glob(os.path.join(ANSWERS, service + "_*.json")))
+    return [path for path in paths if os.path.exists(path)]
+
+
+def copies():
+    """Each copy's path and contents."""
+    for suffix, brochure_data, language, arabic_digits in MARKETS:
+        localiser = Localiser(language, brochure_data, arabic_digits)
+        for service in SERVICES:
+            for path in shared_answers(service):
+                record = os.path.basename(path)[len(service): -len(".json")]
+                target = os.path.join(ANSWERS, "markets", service + "_" + suffix + record + ".json")
+                text = json.dumps(localiser.record(load(path)), ensure_ascii=False, indent=2)
+                yield target, text + "\n"
+
+
+def main():
+    check = sys.argv[1:] == ["--check"]
+    behind = []
+    for target, text in copies():
+        if not check:
+            with open(target, "w", encoding="utf-8") as copy:
+                copy.write(text)
+            continue
+        if not os.path.exists(target):
+            behind.append(os.path.relpath(target, ROOT))
+            continue
+        with open(target, encoding="utf-8") as copy:
+            kept = copy.read()
+        if kept != text:
+            behind.append(os.path.relpath(target, ROOT))
+    if behind:
+        sys.exit("not what scripts/localise-demo-answers.py writes (run it and commit):\n  "
+                 + "\n  ".join(behind))
+
+
+if __name__ == "__main__":
+    main()
