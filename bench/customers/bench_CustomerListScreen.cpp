@@ -33,18 +33,11 @@ QByteArray customerBook()
     return bulk_answer::bytes(answer);
 }
 
-// The list view's rows in place: every row of the book in its model, the first one made, and
-// the refresh's busy mark away.
+// The list's rows in place and the refresh's busy mark away.
 bool listLaidOut(QQuickItem* view, int rows)
 {
-    auto* list = const_cast<QQuickItem*>(findItemNamed(view, QStringLiteral("filteredList")));
-    const QQuickItem* busy = findItemNamed(view, QStringLiteral("topGroup"));
-    QQuickItem* first = nullptr;
-    if (list)
-        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first),
-                                  Q_ARG(int, 0));
-    return list && list->property("count").toInt() >= rows && first && first->height() > 0 &&
-           !(busy && busy->isVisible());
+    return screen_tap::listLaidOut(view, QStringLiteral("filteredList"), rows) &&
+           screen_tap::hidden(view, QStringLiteral("topGroup"));
 }
 
 class CustomerListScreen : public QObject {

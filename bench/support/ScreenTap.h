@@ -60,6 +60,24 @@ inline bool drawnStill(QQuickWindow* window, ViewNavigator* navigator, const QSt
            !quick_settle::busyBelow(window->contentItem());
 }
 
+// The list view of that name below view holds at least rows rows and has made its first one.
+inline bool listLaidOut(const QQuickItem* view, const QString& name, int rows)
+{
+    auto* list = const_cast<QQuickItem*>(findItemNamed(view, name));
+    QQuickItem* first = nullptr;
+    if (list)
+        QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first),
+                                  Q_ARG(int, 0));
+    return list && list->property("count").toInt() >= rows && first && first->height() > 0;
+}
+
+// The item of that name below view is absent or hidden.
+inline bool hidden(const QQuickItem* view, const QString& name)
+{
+    const QQuickItem* item = findItemNamed(view, name);
+    return !item || !item->isVisible();
+}
+
 // Milliseconds from act() to the first frame swapped with complete() true; below 0 when none
 // came in time.
 inline double timeToFrame(QQuickWindow* window, const std::function<void()>& act,
