@@ -81,7 +81,7 @@ void MyMessagesScreen::run()
          },
          screen_tap::popBack(app)},
         MESSAGES, m_repetitions);
-    QVERIFY(samples.print("in-box of 1,000 messages, menu pick to complete frame", MESSAGES,
+    QVERIFY(samples.print("in-box of 1,000 messages, menu pick to complete frame",
                           GlobalViewManager::SLIDE_MS, "the menu's closing slide"));
 }
 } // namespace

@@ -75,7 +75,7 @@ void CustomerListScreen::run()
          screen_tap::openMenu(app), screen_tap::pickMenuRow(app, view),
          [rows](QQuickItem* shown) { return listLaidOut(shown, rows); }, screen_tap::popBack(app)},
         rows, m_repetitions);
-    QVERIFY(samples.print("customer list of 5,000 customers, menu pick to complete frame", rows,
+    QVERIFY(samples.print("customer list of 5,000 customers, menu pick to complete frame",
                           GlobalViewManager::SLIDE_MS, "the menu's closing slide"));
 }
 } // namespace

@@ -72,7 +72,7 @@ void OrderHistoryScreen::run()
          },
          screen_tap::popBack(app)},
         ORDERS, m_repetitions);
-    QVERIFY(samples.print("order history of 500 orders, menu pick to complete frame", ORDERS,
+    QVERIFY(samples.print("order history of 500 orders, menu pick to complete frame",
                           GlobalViewManager::SLIDE_MS, "the menu's closing slide"));
 }
 } // namespace

@@ -107,8 +107,8 @@ void SavedOrderScreen::run()
         {QStringLiteral("MyOrderDetailView"), screen_tap::BarePage::Column, ViewNavigator::Default,
          firstRow, tapFirstRow, linesLaidOut, screen_tap::popBack(app)},
         LINES, m_repetitions);
-    QVERIFY(samples.print("saved order of 200 lines, row tap to complete frame", LINES, 0,
-                          "no timed step"));
+    QVERIFY(
+        samples.print("saved order of 200 lines, row tap to complete frame", 0, "no timed step"));
 }
 } // namespace
 

@@ -166,10 +166,11 @@ inline double median(std::vector<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// The screen's figures of one run.
+// The screen's figures of one run, and the rows of its bare page.
 struct Samples {
     std::vector<double> screen;
     std::vector<double> bare;
+    int rows = 0;
 
     bool add(double screenMs, double bareMs)
     {
@@ -181,7 +182,7 @@ struct Samples {
     }
 
     // label: both medians, the baseline's parts and the ratio with its goal.
-    bool print(const char* label, int rows, int timedMs, const char* timedSteps) const
+    bool print(const char* label, int timedMs, const char* timedSteps) const
     {
         if (screen.empty()) {
             std::printf("%s: no ratio, the screen or its bare page never showed complete\n", label);
@@ -221,6 +222,8 @@ struct Screen {
     std::function<void()> tap;
     std::function<bool(QQuickItem*)> complete;
     std::function<void()> back;
+    // Where given, the number of rows the shown screen lays out, for its bare page.
+    std::function<int(QQuickItem*)> rowsOf;
 };
 
 // Back to the screen below by the stack, without animation, once it has settled.
@@ -276,9 +279,13 @@ inline Samples measure(RunningApp& app, const Screen& screen, int rows, int repe
                    screen.complete(navigator->activeView());
         });
         if (shown < 0) {
-            std::printf("%s never showed complete\n", qPrintable(screen.viewClass));
+            std::printf("%s never showed complete (on top: %s)\n", qPrintable(screen.viewClass),
+                        qPrintable(navigator->activeViewClass()));
             return samples;
         }
+        if (screen.rowsOf)
+            rows = screen.rowsOf(navigator->activeView());
+        samples.rows = rows;
         screen.back();
         const double page = timeToFrame(
             app.window,
