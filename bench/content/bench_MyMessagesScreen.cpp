@@ -72,14 +72,17 @@ void MyMessagesScreen::run()
                              10000);
     const screen_tap::Samples samples = screen_tap::measure(
         app,
-        {QStringLiteral("MyMessagesView"), screen_tap::BarePage::List,
-         GlobalViewManager::globalPushTransition, screen_tap::openMenu(app),
+        {QStringLiteral("MyMessagesView"),
+         screen_tap::BarePage::List,
+         GlobalViewManager::globalPushTransition,
+         screen_tap::openMenu(app),
          screen_tap::pickMenuRow(app, ViewConstants::MESSAGE_VIEW),
          [](QQuickItem* shown) {
              return screen_tap::listLaidOut(shown, QStringLiteral("messageList"), MESSAGES) &&
                     screen_tap::hidden(shown, QStringLiteral("busyRow"));
          },
-         screen_tap::popBack(app)},
+         screen_tap::popBack(app),
+         {}},
         MESSAGES, m_repetitions);
     QVERIFY(samples.print("in-box of 1,000 messages, menu pick to complete frame",
                           GlobalViewManager::SLIDE_MS, "the menu's closing slide"));

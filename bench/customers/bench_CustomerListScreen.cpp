@@ -69,12 +69,17 @@ void CustomerListScreen::run()
     const int rows = int(book->customerGroupList().size());
     const QString view = QStringLiteral("CustomerListView");
     QTRY_VERIFY_WITH_TIMEOUT(menuRowOf(app.app->menuPanel(), view) >= 0, 10000);
-    const screen_tap::Samples samples = screen_tap::measure(
-        app,
-        {view, screen_tap::BarePage::List, GlobalViewManager::globalPushTransition,
-         screen_tap::openMenu(app), screen_tap::pickMenuRow(app, view),
-         [rows](QQuickItem* shown) { return listLaidOut(shown, rows); }, screen_tap::popBack(app)},
-        rows, m_repetitions);
+    const screen_tap::Samples samples =
+        screen_tap::measure(app,
+                            {view,
+                             screen_tap::BarePage::List,
+                             GlobalViewManager::globalPushTransition,
+                             screen_tap::openMenu(app),
+                             screen_tap::pickMenuRow(app, view),
+                             [rows](QQuickItem* shown) { return listLaidOut(shown, rows); },
+                             screen_tap::popBack(app),
+                             {}},
+                            rows, m_repetitions);
     QVERIFY(samples.print("customer list of 5,000 customers, menu pick to complete frame",
                           GlobalViewManager::SLIDE_MS, "the menu's closing slide"));
 }

@@ -64,13 +64,16 @@ void OrderHistoryScreen::run()
     QTRY_VERIFY_WITH_TIMEOUT(menuRowOf(app.app->menuPanel(), view) >= 0, 10000);
     const screen_tap::Samples samples = screen_tap::measure(
         app,
-        {QStringLiteral("OrderHistoryView"), screen_tap::BarePage::List,
-         GlobalViewManager::globalPushTransition, screen_tap::openMenu(app),
+        {QStringLiteral("OrderHistoryView"),
+         screen_tap::BarePage::List,
+         GlobalViewManager::globalPushTransition,
+         screen_tap::openMenu(app),
          screen_tap::pickMenuRow(app, view),
          [](QQuickItem* shown) {
              return screen_tap::listLaidOut(shown, QStringLiteral("orderList"), ORDERS);
          },
-         screen_tap::popBack(app)},
+         screen_tap::popBack(app),
+         {}},
         ORDERS, m_repetitions);
     QVERIFY(samples.print("order history of 500 orders, menu pick to complete frame",
                           GlobalViewManager::SLIDE_MS, "the menu's closing slide"));

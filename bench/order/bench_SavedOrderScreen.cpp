@@ -102,11 +102,16 @@ void SavedOrderScreen::run()
         QQuickItem* row = part(app, QStringLiteral("myOrdersListItemRenderer"));
         ComponentEvents::raise(row, Event(MyOrdersEvents::ITEM_CLICK, row->property("index")));
     };
-    const screen_tap::Samples samples = screen_tap::measure(
-        app,
-        {QStringLiteral("MyOrderDetailView"), screen_tap::BarePage::Column, ViewNavigator::Default,
-         firstRow, tapFirstRow, linesLaidOut, screen_tap::popBack(app)},
-        LINES, m_repetitions);
+    const screen_tap::Samples samples = screen_tap::measure(app,
+                                                            {QStringLiteral("MyOrderDetailView"),
+                                                             screen_tap::BarePage::Column,
+                                                             ViewNavigator::Default,
+                                                             firstRow,
+                                                             tapFirstRow,
+                                                             linesLaidOut,
+                                                             screen_tap::popBack(app),
+                                                             {}},
+                                                            LINES, m_repetitions);
     QVERIFY(
         samples.print("saved order of 200 lines, row tap to complete frame", 0, "no timed step"));
 }
