@@ -84,8 +84,10 @@ void MyMessagesScreen::run()
          screen_tap::popBack(app),
          {}},
         MESSAGES, m_repetitions);
-    QVERIFY(samples.print("in-box of 1,000 messages, menu pick to complete frame",
-                          GlobalViewManager::SLIDE_MS, "the menu's closing slide"));
+    QVERIFY(samples.print(
+        "in-box of 1,000 messages, menu pick to complete frame", GlobalViewManager::SLIDE_MS,
+        "the menu's closing slide",
+        "not on this path: the in-box's 1000 ms reload wait, which only a pull starts"));
 }
 } // namespace
 

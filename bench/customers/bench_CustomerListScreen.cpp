@@ -80,8 +80,10 @@ void CustomerListScreen::run()
                              screen_tap::popBack(app),
                              {}},
                             rows, m_repetitions);
-    QVERIFY(samples.print("customer list of 5,000 customers, menu pick to complete frame",
-                          GlobalViewManager::SLIDE_MS, "the menu's closing slide"));
+    QVERIFY(samples.print(
+        "customer list of 5,000 customers, menu pick to complete frame",
+        GlobalViewManager::SLIDE_MS, "the menu's closing slide",
+        "not on this path: the list's 1000 ms reload wait, which only a pull starts"));
 }
 } // namespace
 

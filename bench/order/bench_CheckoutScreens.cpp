@@ -196,7 +196,7 @@ void CheckoutScreens::run()
          reviewComplete, popTo(deliveryReady), rowsOf(QStringLiteral("stepList"))},
         0, m_repetitions);
     QVERIFY(review.print("checkout review, delivery step's Continue to complete frame", 0,
-                         "no timed step"));
+                         "the screen has no timed step of its own"));
     // The packaged availability answer lists the same lines out of stock on every check, so the
     // pricing details button would open their list each time, as the journey's placing from the
     // pricing details avoids too.
@@ -211,7 +211,7 @@ void CheckoutScreens::run()
          pricingComplete, popTo(reviewReady), rowsOf(QStringLiteral("lineList"))},
         0, m_repetitions);
     QVERIFY(pricing.print("pricing details, the review's button to complete frame", 0,
-                          "no timed step"));
+                          "the screen has no timed step of its own"));
 }
 } // namespace
 

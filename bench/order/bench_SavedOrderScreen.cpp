@@ -112,8 +112,8 @@ void SavedOrderScreen::run()
                                                              screen_tap::popBack(app),
                                                              {}},
                                                             LINES, m_repetitions);
-    QVERIFY(
-        samples.print("saved order of 200 lines, row tap to complete frame", 0, "no timed step"));
+    QVERIFY(samples.print("saved order of 200 lines, row tap to complete frame", 0,
+                          "the screen has no timed step of its own"));
 }
 } // namespace
 

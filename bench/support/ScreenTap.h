@@ -87,8 +87,10 @@ inline double timeToFrame(QQuickWindow* window, const std::function<void()>& act
     double at = -1;
     const QMetaObject::Connection watch =
         QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+            // The frame's time, not the check's: the check looks at what was just drawn.
+            const double swapped = double(clock.nsecsElapsed()) / 1e6;
             if (at < 0 && complete())
-                at = double(clock.nsecsElapsed()) / 1e6;
+                at = swapped;
         });
     clock.start();
     act();
@@ -181,8 +183,10 @@ struct Samples {
         return true;
     }
 
-    // label: both medians, the baseline's parts and the ratio with its goal.
-    bool print(const char* label, int timedMs, const char* timedSteps) const
+    // label: both medians, the baseline's parts (the screen's own timed steps named, none when
+    // timedMs is 0) and the ratio with its goal; then the note, where given.
+    bool print(const char* label, int timedMs, const char* timedSteps,
+               const char* note = nullptr) const
     {
         if (screen.empty()) {
             std::printf("%s: no ratio, the screen or its bare page never showed complete\n", label);
@@ -190,10 +194,14 @@ struct Samples {
         }
         const double s = median(screen);
         const double b = median(bare) + timedMs;
-        std::printf("%s: %.0f ms vs baseline %.0f ms (a bare page of %d plain rows %.0f ms + %s "
-                    "%d ms), ratio %.2f x (median of %zu; first open %.0f ms), goal <= %.1f: %s\n",
-                    label, s, b, rows, median(bare), timedSteps, timedMs, s / b, screen.size(),
-                    screen.front(), GOAL, s / b <= GOAL ? "met" : "missed");
+        const QByteArray steps = timedMs > 0 ? QByteArray(" + ") + timedSteps + " of " +
+                                                   QByteArray::number(timedMs) + " ms"
+                                             : QByteArray("; ") + timedSteps;
+        std::printf("%s: %.0f ms vs baseline %.0f ms (a bare page of %d plain rows %.0f ms%s), "
+                    "ratio %.2f x (median of %zu; first open %.0f ms), goal <= %.1f: %s%s%s\n",
+                    label, s, b, rows, median(bare), steps.constData(), s / b, screen.size(),
+                    screen.front(), GOAL, s / b <= GOAL ? "met" : "missed", note ? "; " : "",
+                    note ? note : "");
         std::fflush(stdout);
         return true;
     }
