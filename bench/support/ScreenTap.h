@@ -314,11 +314,13 @@ inline Samples measure(RunningApp& app, const Screen& screen, int rows, int repe
     return samples;
 }
 
-// The benchmark's main: offscreen with software drawing as the tests run, its one QTest
-// function given the repetitions asked for.
+// The benchmark's main: offscreen with software drawing as the tests run, but at the shipped
+// animation speed (the tests' environment runs every animation to its end at once, which would
+// leave the screens' own pacing out), its one QTest function given the repetitions asked for.
 template <class Bench>
 int main(int argc, char** argv)
 {
+    qunsetenv("BEXA_ANIMATION_SPEED");
     for (const auto& [name, value] : {std::pair{"QT_QPA_PLATFORM", "offscreen"},
                                       {"QT_QUICK_BACKEND", "software"},
                                       {"QT_QUICK_CONTROLS_STYLE", "Basic"}}) {
