@@ -26,8 +26,11 @@ QByteArray orderHistory()
             const QString number = QString::number(600000 + i);
             order["ordNr"] = number;
             order["ordTrkgNr"] = QStringLiteral("TRK") + number;
-            order["ordStusDt"] =
-                QStringLiteral("2026-01-%1T09:00:00").arg(1 + i % 28, 2, 10, QChar('0'));
+            // Placed and last changed on the same day, so the date shown and the date sorted by
+            // agree.
+            const QString day = QStringLiteral("2026-01-%1").arg(1 + i % 28, 2, 10, QChar('0'));
+            order["ordMgmtIpDt"] = day + QStringLiteral("T09:00:00");
+            order["ordStusDt"] = day + QStringLiteral("T18:00:00");
             order["ordValue"] = 10 + i * 0.25;
             order["tevarOrdValue"] = QString::number(10 + i * 0.25, 'f', 2);
             return order;
