@@ -15,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -100,41 +99,53 @@ inline double timeToFrame(QQuickWindow* window, const std::function<void()>& act
     return drawn ? at : -1;
 }
 
-// The bare page: a screen of rows plain rows of one text and a divider each, in a list view
-// (only the rows in sight made) or in a column (every row made), as the screen measured lays
-// its rows out.
+// The rows of the bare page, each one plain text and a divider.
+inline const QByteArray bareRow = R"(
+        delegate: Item {
+            required property int index
+            width: parent ? parent.width : 0
+            height: 60
+            Text { x: 10; y: 20; text: "Row " + parent.index }
+            Rectangle { y: 59; width: parent.width; height: 1; color: "#CCCCCC" }
+        }
+)";
+
+// The bare page: a screen of that many plain rows (its push data's "rows"), in a list view (only
+// the rows in sight made) or in a column (every row made), as the screen measured lays its rows
+// out.
 class BarePage {
 public:
     enum Layout { List, Column };
 
-    BarePage(Layout layout)
+    explicit BarePage(Layout layout)
+        : m_layout(layout)
     {
+        const QByteArray rows = layout == List ? R"(
+    ListView {
+        objectName: "bareRows"
+        anchors.fill: parent
+        model: view.navData ? view.navData.rows : 0
+)" + bareRow + "    }\n"
+                                               : R"(
+    Flickable {
+        anchors.fill: parent
+        contentHeight: bareRows.height
+        Column {
+            id: bareRows
+            objectName: "bareRows"
+            width: parent.width
+            Repeater {
+                model: view.navData ? view.navData.rows : 0
+)" + bareRow + "            }\n        }\n    }\n";
+        const QByteArray page = R"(import QtQuick
+import Bexa.Shell
+MobileView {
+    id: view
+    Rectangle { anchors.fill: parent; color: "#FFFFFF" }
+)" + rows + "}\n";
         QFile file(m_dir.filePath(QStringLiteral("BenchBarePage.qml")));
-        const QByteArray rows =
-            layout == List
-                ? "    ListView {\n        objectName: \"bareRows\"\n        anchors.fill: parent\n"
-                  "        model: view.navData ? view.navData.rows : 0\n"
-                  "        delegate: Item {\n            required property int index\n"
-                  "            width: ListView.view.width\n            height: 60\n"
-                  "            Text { x: 10; y: 20; text: \"Row \" + parent.index }\n"
-                  "            Rectangle { y: 59; width: parent.width; height: 1; color: "
-                  "\"#CCCCCC\" }\n        }\n    }\n"
-                : "    Flickable {\n        anchors.fill: parent\n"
-                  "        contentHeight: bareRows.height\n        Column {\n"
-                  "            id: bareRows\n            objectName: \"bareRows\"\n"
-                  "            width: parent.width\n            Repeater {\n"
-                  "                model: view.navData ? view.navData.rows : 0\n"
-                  "                delegate: Item {\n                    required property int "
-                  "index\n                    width: bareRows.width\n                    height: "
-                  "60\n                    Text { x: 10; y: 20; text: \"Row \" + parent.index }\n"
-                  "                    Rectangle { y: 59; width: parent.width; height: 1; color: "
-                  "\"#CCCCCC\" }\n                }\n            }\n        }\n    }\n";
-        const QByteArray page = "import QtQuick\nimport Bexa.Shell\nMobileView {\n    id: view\n"
-                                "    Rectangle { anchors.fill: parent; color: \"#FFFFFF\" }\n" +
-                                rows + "}\n";
         m_ready = file.open(QIODevice::WriteOnly) && file.write(page) == page.size();
         file.close();
-        m_layout = layout;
         ScreenRegistry::instance().add(BARE_PAGE, QUrl::fromLocalFile(file.fileName()));
     }
 
@@ -268,18 +279,16 @@ inline std::function<void()> pickMenuRow(RunningApp& app, const QString& viewCla
     };
 }
 
-// repetitions of the screen and of a bare page of rows rows, interleaved, each from the same
-// starting screen.
+// repetitions of the screen and of a bare page of rows rows, interleaved and in turn the one or
+// the other first, each from the same starting screen.
 inline Samples measure(RunningApp& app, const Screen& screen, int rows, int repetitions)
 {
     Samples samples;
     BarePage bare(screen.layout);
-    if (!bare.ready())
-        return samples;
     ViewNavigator* navigator = app.navigator();
-    if (!waitUntilSettled(app.window))
+    if (!bare.ready() || !waitUntilSettled(app.window))
         return samples;
-    for (int i = 0; i < repetitions && !QTest::currentTestFailed(); ++i) {
+    const auto timeScreen = [&] {
         if (screen.prepare)
             screen.prepare();
         const double shown = timeToFrame(app.window, screen.tap, [&] {
@@ -289,13 +298,15 @@ inline Samples measure(RunningApp& app, const Screen& screen, int rows, int repe
         if (shown < 0) {
             std::printf("%s never showed complete (on top: %s)\n", qPrintable(screen.viewClass),
                         qPrintable(navigator->activeViewClass()));
-            return samples;
+            return shown;
         }
         if (screen.rowsOf)
             rows = screen.rowsOf(navigator->activeView());
-        samples.rows = rows;
         screen.back();
-        const double page = timeToFrame(
+        return shown;
+    };
+    const auto timeBarePage = [&] {
+        const double shown = timeToFrame(
             app.window,
             [&] {
                 navigator->pushView(BARE_PAGE, QVariantMap{{"rows", rows}}, screen.transition);
@@ -304,12 +315,24 @@ inline Samples measure(RunningApp& app, const Screen& screen, int rows, int repe
                 return drawnStill(app.window, navigator, BARE_PAGE) &&
                        bare.laidOut(navigator, rows);
             });
-        if (page < 0) {
+        if (shown < 0) {
             std::printf("the bare page never showed complete\n");
-            return samples;
+            return shown;
         }
         popBack(app)();
-        samples.add(shown, page);
+        return shown;
+    };
+    // The bare page goes first only once the screen has given its rows.
+    for (int i = 0; i < repetitions && !QTest::currentTestFailed(); ++i) {
+        const bool screenFirst = i % 2 == 0 || rows <= 0;
+        const double first = screenFirst ? timeScreen() : timeBarePage();
+        if (first < 0 || QTest::currentTestFailed())
+            break;
+        const double second = screenFirst ? timeBarePage() : timeScreen();
+        if (second < 0)
+            break;
+        samples.rows = rows;
+        samples.add(screenFirst ? first : second, screenFirst ? second : first);
     }
     return samples;
 }
