@@ -1,20 +1,21 @@
-// The in-box opened from the menu in the running demonstration app (offscreen, UK, the
-// demonstration representative signed in) on a message list of 1,000 messages, packaged in
-// place of the demonstration's handful: from the menu row's pick (the menu open) to the first
-// frame drawn with the in-box complete (its rows laid out, the busy row and the spinner gone),
-// against a bare page of as many plain rows pushed on the same stack with the same cross-fade,
-// plus the menu's 500 ms closing slide that the pick waits for. The in-box's 1000 ms reload
-// wait belongs to a pull, not to the opening, so it is not on this path. The first opening
-// reads and stores the answer; later ones show the kept list while it is fresh. Prints both
-// medians and their ratio.
+// The in-box opened from the menu in the running demonstration app (UK, the demonstration
+// representative signed in) on a message list of 1,000 messages, packaged in place of the
+// demonstration's handful: from the menu row's pick (the menu open) to the first frame drawn
+// with the in-box complete (its rows laid out, the busy row and the spinner gone), against a
+// bare page of as many plain rows pushed on the same stack with the same cross-fade, plus the
+// menu's 500 ms closing slide that the pick waits for. The in-box's 1000 ms reload wait belongs
+// to a pull, not to the opening, so it is not on this path. The first opening reads and stores
+// the answer; later ones show the kept list while it is fresh.
 
 #include "shell/consts/ViewConstants.h"
 #include "support/AssetsCopy.h"
 #include "support/BulkAnswer.h"
-#include "support/DemoAppRun.h"
-#include "support/ScreenTap.h"
+#include "support/DemoScreenSteps.h"
+#include "support/RatioReporter.h"
 
-#include <QTest>
+#include <QGuiApplication>
+
+#include <cstdio>
 
 namespace {
 constexpr int MESSAGES = 1000;
@@ -44,56 +45,37 @@ QByteArray messageList()
     return bulk_answer::bytes(answer);
 }
 
-class MyMessagesScreen : public QObject {
-    Q_OBJECT
-public:
-    explicit MyMessagesScreen(int repetitions)
-        : m_repetitions(repetitions)
-    {}
-
-private Q_SLOTS:
-    void run();
-
-private:
-    int m_repetitions;
-};
-
-void MyMessagesScreen::run()
+bool listLaidOut(QQuickItem* view)
 {
-    AssetsCopy assets(QStringLiteral(BEXA_SOURCE_DIR));
-    QVERIFY(assets.ready() && assets.write("json/getMsgList.json", messageList()));
-    DemoAppRun run;
-    QVERIFY(run.started());
-    RunningApp& app = *run.running;
-    screen_tap::signIn(app);
-    if (QTest::currentTestFailed())
-        return;
-    QTRY_VERIFY_WITH_TIMEOUT(menuRowOf(app.app->menuPanel(), ViewConstants::MESSAGE_VIEW) >= 0,
-                             10000);
-    const screen_tap::Samples samples = screen_tap::measure(
-        app,
-        {QStringLiteral("MyMessagesView"),
-         screen_tap::BarePage::List,
-         GlobalViewManager::globalPushTransition,
-         screen_tap::openMenu(app),
-         screen_tap::pickMenuRow(app, ViewConstants::MESSAGE_VIEW),
-         [](QQuickItem* shown) {
-             return screen_tap::listLaidOut(shown, QStringLiteral("messageList"), MESSAGES) &&
-                    screen_tap::hidden(shown, QStringLiteral("busyRow"));
-         },
-         screen_tap::popBack(app),
-         {}},
-        MESSAGES, m_repetitions);
-    QVERIFY(samples.print(
-        "in-box of 1,000 messages, menu pick to complete frame", GlobalViewManager::SLIDE_MS,
-        "the menu's closing slide",
-        "not on this path: the in-box's 1000 ms reload wait, which only a pull starts"));
+    const QQuickItem* busy = DemoScreenBench::named(view, QStringLiteral("busyRow"));
+    return demo_screen_steps::listLaidOut(view, QStringLiteral("messageList"), MESSAGES) &&
+           !(busy && busy->isVisible());
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return screen_tap::main<MyMessagesScreen>(argc, argv);
+    QGuiApplication application(argc, argv);
+    AssetsCopy assets(QStringLiteral(BEXA_SOURCE_DIR));
+    if (!assets.ready() || !assets.write("json/getMsgList.json", messageList())) {
+        std::fprintf(stderr, "the message list was not packaged\n");
+        return 1;
+    }
+    DemoScreenBench bench;
+    if (!bench.start(QStringLiteral("UK")) || !bench.signIn())
+        return 1;
+    bench.add("MyMessagesOpen", [&] {
+        return demo_screen_steps::openFromMenu(bench, ViewConstants::MESSAGE_VIEW,
+                                               QStringLiteral("MyMessagesView"), listLaidOut);
+    });
+    bench.addBarePage("BarePageOpen", MESSAGES, GlobalViewManager::globalPushTransition);
+    RatioReporter reporter;
+    reporter.run(argc, argv);
+    std::printf(
+        "not on the path below: the in-box's 1000 ms reload wait, which only a pull starts\n");
+    return DemoScreenBench::printRatio(reporter, "in-box of 1,000 messages, menu pick",
+                                       "MyMessagesOpen", "BarePageOpen", MESSAGES,
+                                       {{"the menu's closing slide", GlobalViewManager::SLIDE_MS}})
+               ? 0
+               : 1;
 }
-
-#include "bench_MyMessagesScreen.moc"

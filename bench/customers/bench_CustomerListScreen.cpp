@@ -1,21 +1,24 @@
-// The customer list opened from the menu in the running demonstration app (offscreen, UK, the
+// The customer list opened from the menu in the running demonstration app (UK, the
 // demonstration representative signed in) on a customer book of 5,000 customers, packaged in
 // place of the demonstration's dozen: from the menu row's pick (the menu open) to the first frame
-// drawn with the list complete (its rows laid out, no busy mark, no picture loading), against a
-// bare page of as many plain rows pushed on the same stack with the same cross-fade, plus the
-// menu's 500 ms closing slide that the pick waits for. The list's 1000 ms reload wait belongs to
-// a pull, not to the opening, so it is not on this path. Prints both medians and their ratio.
+// drawn with the list complete (its rows laid out, no busy mark), against a bare page of as many
+// plain rows pushed on the same stack with the same cross-fade, plus the menu's 500 ms closing
+// slide that the pick waits for. The list's 1000 ms reload wait belongs to a pull, not to the
+// opening, so it is not on this path.
 
 #include "customers/model/CustomerDetailsModel.h"
 #include "support/AssetsCopy.h"
 #include "support/BulkAnswer.h"
-#include "support/DemoAppRun.h"
-#include "support/ScreenTap.h"
+#include "support/DemoScreenSteps.h"
+#include "support/RatioReporter.h"
 
-#include <QTest>
+#include <QGuiApplication>
+
+#include <cstdio>
 
 namespace {
 constexpr int CUSTOMERS = 5000;
+const QString LIST = QStringLiteral("CustomerListView");
 
 QByteArray customerBook()
 {
@@ -36,60 +39,41 @@ QByteArray customerBook()
 // The list's rows in place and the refresh's busy mark away.
 bool listLaidOut(QQuickItem* view, int rows)
 {
-    return screen_tap::listLaidOut(view, QStringLiteral("filteredList"), rows) &&
-           screen_tap::hidden(view, QStringLiteral("topGroup"));
-}
-
-class CustomerListScreen : public QObject {
-    Q_OBJECT
-public:
-    explicit CustomerListScreen(int repetitions)
-        : m_repetitions(repetitions)
-    {}
-
-private Q_SLOTS:
-    void run();
-
-private:
-    int m_repetitions;
-};
-
-void CustomerListScreen::run()
-{
-    AssetsCopy assets(QStringLiteral(BEXA_SOURCE_DIR));
-    QVERIFY(assets.ready() && assets.write("json/GetCustomerDetails.json", customerBook()));
-    DemoAppRun run;
-    QVERIFY(run.started());
-    RunningApp& app = *run.running;
-    screen_tap::signIn(app);
-    if (QTest::currentTestFailed())
-        return;
-    auto* book = app.context->get<CustomerDetailsModel>();
-    QTRY_VERIFY_WITH_TIMEOUT(book->customerGroupList().size() >= CUSTOMERS, 60000);
-    const int rows = int(book->customerGroupList().size());
-    const QString view = QStringLiteral("CustomerListView");
-    QTRY_VERIFY_WITH_TIMEOUT(menuRowOf(app.app->menuPanel(), view) >= 0, 10000);
-    const screen_tap::Samples samples =
-        screen_tap::measure(app,
-                            {view,
-                             screen_tap::BarePage::List,
-                             GlobalViewManager::globalPushTransition,
-                             screen_tap::openMenu(app),
-                             screen_tap::pickMenuRow(app, view),
-                             [rows](QQuickItem* shown) { return listLaidOut(shown, rows); },
-                             screen_tap::popBack(app),
-                             {}},
-                            rows, m_repetitions);
-    QVERIFY(samples.print(
-        "customer list of 5,000 customers, menu pick to complete frame",
-        GlobalViewManager::SLIDE_MS, "the menu's closing slide",
-        "not on this path: the list's 1000 ms reload wait, which only a pull starts"));
+    const QQuickItem* busy = DemoScreenBench::named(view, QStringLiteral("topGroup"));
+    return demo_screen_steps::listLaidOut(view, QStringLiteral("filteredList"), rows) &&
+           !(busy && busy->isVisible());
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return screen_tap::main<CustomerListScreen>(argc, argv);
+    QGuiApplication application(argc, argv);
+    AssetsCopy assets(QStringLiteral(BEXA_SOURCE_DIR));
+    if (!assets.ready() || !assets.write("json/GetCustomerDetails.json", customerBook())) {
+        std::fprintf(stderr, "the customer book was not packaged\n");
+        return 1;
+    }
+    DemoScreenBench bench;
+    if (!bench.start(QStringLiteral("UK")) || !bench.signIn())
+        return 1;
+    auto* book = bench.app().context->get<CustomerDetailsModel>();
+    if (!bench.waitFor([&] { return book->customerGroupList().size() >= CUSTOMERS; })) {
+        std::fprintf(stderr, "the customer book did not load\n");
+        return 1;
+    }
+    const int rows = int(book->customerGroupList().size());
+    bench.add("CustomerListOpen", [&] {
+        return demo_screen_steps::openFromMenu(
+            bench, LIST, LIST, [rows](QQuickItem* view) { return listLaidOut(view, rows); });
+    });
+    bench.addBarePage("BarePageOpen", rows, GlobalViewManager::globalPushTransition);
+    RatioReporter reporter;
+    reporter.run(argc, argv);
+    std::printf(
+        "not on the path below: the list's 1000 ms reload wait, which only a pull starts\n");
+    return DemoScreenBench::printRatio(reporter, "customer list of 5,000 customers, menu pick",
+                                       "CustomerListOpen", "BarePageOpen", rows,
+                                       {{"the menu's closing slide", GlobalViewManager::SLIDE_MS}})
+               ? 0
+               : 1;
 }
-
-#include "bench_CustomerListScreen.moc"

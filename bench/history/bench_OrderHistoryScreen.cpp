@@ -1,18 +1,20 @@
-// The order history opened from the menu in the running demonstration app (offscreen, UK, the
+// The order history opened from the menu in the running demonstration app (UK, the
 // demonstration representative signed in) on 500 orders, packaged in place of the
 // demonstration's handful: from the menu row's pick (the menu open) to the first frame drawn
 // with the history complete (its rows laid out, no spinner), against a bare page of as many
 // plain rows pushed on the same stack with the same cross-fade, plus the menu's 500 ms closing
 // slide that the pick waits for. The first opening reads and stores the answer; later ones show
-// the kept list while it is fresh. Prints both medians and their ratio.
+// the kept list while it is fresh.
 
 #include "shell/consts/ViewConstants.h"
 #include "support/AssetsCopy.h"
 #include "support/BulkAnswer.h"
-#include "support/DemoAppRun.h"
-#include "support/ScreenTap.h"
+#include "support/DemoScreenSteps.h"
+#include "support/RatioReporter.h"
 
-#include <QTest>
+#include <QGuiApplication>
+
+#include <cstdio>
 
 namespace {
 constexpr int ORDERS = 500;
@@ -38,54 +40,32 @@ QByteArray orderHistory()
     answer["ordertracking"] = tracking;
     return bulk_answer::bytes(answer);
 }
-
-class OrderHistoryScreen : public QObject {
-    Q_OBJECT
-public:
-    explicit OrderHistoryScreen(int repetitions)
-        : m_repetitions(repetitions)
-    {}
-
-private Q_SLOTS:
-    void run();
-
-private:
-    int m_repetitions;
-};
-
-void OrderHistoryScreen::run()
-{
-    AssetsCopy assets(QStringLiteral(BEXA_SOURCE_DIR));
-    QVERIFY(assets.ready() && assets.write("json/getOrders.json", orderHistory()));
-    DemoAppRun run;
-    QVERIFY(run.started());
-    RunningApp& app = *run.running;
-    screen_tap::signIn(app);
-    if (QTest::currentTestFailed())
-        return;
-    const QString view = ViewConstants::ORDER_HISTORY_VIEW;
-    QTRY_VERIFY_WITH_TIMEOUT(menuRowOf(app.app->menuPanel(), view) >= 0, 10000);
-    const screen_tap::Samples samples = screen_tap::measure(
-        app,
-        {QStringLiteral("OrderHistoryView"),
-         screen_tap::BarePage::List,
-         GlobalViewManager::globalPushTransition,
-         screen_tap::openMenu(app),
-         screen_tap::pickMenuRow(app, view),
-         [](QQuickItem* shown) {
-             return screen_tap::listLaidOut(shown, QStringLiteral("orderList"), ORDERS);
-         },
-         screen_tap::popBack(app),
-         {}},
-        ORDERS, m_repetitions);
-    QVERIFY(samples.print("order history of 500 orders, menu pick to complete frame",
-                          GlobalViewManager::SLIDE_MS, "the menu's closing slide"));
-}
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return screen_tap::main<OrderHistoryScreen>(argc, argv);
+    QGuiApplication application(argc, argv);
+    AssetsCopy assets(QStringLiteral(BEXA_SOURCE_DIR));
+    if (!assets.ready() || !assets.write("json/getOrders.json", orderHistory())) {
+        std::fprintf(stderr, "the order history was not packaged\n");
+        return 1;
+    }
+    DemoScreenBench bench;
+    if (!bench.start(QStringLiteral("UK")) || !bench.signIn())
+        return 1;
+    bench.add("OrderHistoryOpen", [&] {
+        return demo_screen_steps::openFromMenu(
+            bench, ViewConstants::ORDER_HISTORY_VIEW, QStringLiteral("OrderHistoryView"),
+            [](QQuickItem* view) {
+                return demo_screen_steps::listLaidOut(view, QStringLiteral("orderList"), ORDERS);
+            });
+    });
+    bench.addBarePage("BarePageOpen", ORDERS, GlobalViewManager::globalPushTransition);
+    RatioReporter reporter;
+    reporter.run(argc, argv);
+    return DemoScreenBench::printRatio(reporter, "order history of 500 orders, menu pick",
+                                       "OrderHistoryOpen", "BarePageOpen", ORDERS,
+                                       {{"the menu's closing slide", GlobalViewManager::SLIDE_MS}})
+               ? 0
+               : 1;
 }
-
-#include "bench_OrderHistoryScreen.moc"

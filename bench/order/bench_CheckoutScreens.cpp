@@ -1,4 +1,4 @@
-// Checkout's review and its pricing details in the running demonstration app (offscreen, UK, the
+// Checkout's review and its pricing details in the running demonstration app (UK, the
 // demonstration representative signed in, every saved order added to the order and the add-on
 // steps walked as a user walks them, on the packaged answers): from the delivery step's Continue
 // to the first frame drawn with the review complete (priced, its step rows laid out, no
@@ -12,14 +12,16 @@
 #include "configuration/model/vo/FullRepOrderingVO.h"
 #include "core/managers/AlertManager.h"
 #include "core/managers/AlertPopup.h"
-#include "support/DemoAppRun.h"
+#include "support/DemoScreenSteps.h"
 #include "support/DemoSteps.h"
 #include "support/MarketText.h"
-#include "support/ScreenTap.h"
+#include "support/RatioReporter.h"
 
+#include <QGuiApplication>
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 // The totals drawn above the review's step rows and the pricing details' lines.
@@ -124,7 +126,7 @@ void reviewReady(RunningApp& app)
     QVERIFY(waitUntilSettled(app.window));
 }
 
-// The rows of the column named column that show a record (rowData).
+// The rows of the column named column that show a record (rowData), with the totals above them.
 int rowsIn(const QQuickItem* view, const QString& column)
 {
     const QQuickItem* rows = findItemNamed(view, column);
@@ -134,6 +136,11 @@ int rowsIn(const QQuickItem* view, const QString& column)
             ++made;
     }
     return made;
+}
+
+int rowsShown(DemoScreenBench& bench, const QString& column)
+{
+    return rowsIn(bench.navigator()->activeView(), column) + TOTAL_LINES;
 }
 
 bool reviewComplete(QQuickItem* view)
@@ -150,74 +157,99 @@ bool pricingComplete(QQuickItem* view)
            rowsIn(view, QStringLiteral("lineList")) == pm->property("lines").toList().size();
 }
 
-class CheckoutScreens : public QObject {
-    Q_OBJECT
-public:
-    explicit CheckoutScreens(int repetitions)
-        : m_repetitions(repetitions)
-    {}
-
-private Q_SLOTS:
-    void run();
-
-private:
-    int m_repetitions;
-};
-
-void CheckoutScreens::run()
+// The delivery step ready for its Continue, from it or from the review above it.
+void toDelivery(DemoScreenBench& bench)
 {
-    DemoAppRun run;
-    QVERIFY(run.started());
-    RunningApp& app = *run.running;
-    screen_tap::signIn(app);
-    if (QTest::currentTestFailed())
-        return;
-    walkToDelivery(app);
-    if (QTest::currentTestFailed())
-        return;
-    const auto tapButton = [&app](const QString& name) {
-        return [&app, name] {
-            QTest::mouseClick(app.window, Qt::LeftButton, {}, sceneCentre(part(app, name)));
-        };
-    };
-    const auto rowsOf = [](const QString& column) {
-        return [column](QQuickItem* view) { return rowsIn(view, column) + TOTAL_LINES; };
-    };
-    const auto popTo = [&app](void (*ready)(RunningApp&)) {
-        return [&app, ready] {
-            screen_tap::popBack(app)();
-            ready(app);
-        };
-    };
-    const screen_tap::Samples review = screen_tap::measure(
-        app,
-        {QStringLiteral("ReviewOrderView"), screen_tap::BarePage::Column, ViewNavigator::Default,
-         [&app] { deliveryReady(app); }, tapButton(QStringLiteral("continueButton")),
-         reviewComplete, popTo(deliveryReady), rowsOf(QStringLiteral("stepList"))},
-        0, m_repetitions);
-    QVERIFY(review.print("checkout review, delivery step's Continue to complete frame", 0,
-                         "the screen has no timed step of its own"));
-    // The packaged availability answer lists the same lines out of stock on every check, so the
-    // pricing details button would open their list each time, as the journey's placing from the
-    // pricing details avoids too.
-    app.context->get<AppConfigModel>()->setFullRepOrderingSetting(
-        &FullRepOrderingVO::showReplacementProducts, 0);
-    deliveryReady(app);
-    demo_sign_in::tap(app, QStringLiteral("continueButton"));
-    const screen_tap::Samples pricing = screen_tap::measure(
-        app,
-        {QStringLiteral("PricingDetailsView"), screen_tap::BarePage::Column, ViewNavigator::Default,
-         [&app] { reviewReady(app); }, tapButton(QStringLiteral("pricingDetailsButton")),
-         pricingComplete, popTo(reviewReady), rowsOf(QStringLiteral("lineList"))},
-        0, m_repetitions);
-    QVERIFY(pricing.print("pricing details, the review's button to complete frame", 0,
-                          "the screen has no timed step of its own"));
+    if (bench.navigator()->activeViewClass() == QLatin1String("ReviewOrderView"))
+        QVERIFY(demo_screen_steps::popBack(bench));
+    deliveryReady(bench.app());
+}
+
+// The review ready for its pricing details button, from the delivery step or from the review.
+void toReview(DemoScreenBench& bench)
+{
+    if (bench.navigator()->activeViewClass() == QLatin1String("ShippingView")) {
+        deliveryReady(bench.app());
+        demo_sign_in::tap(bench.app(), QStringLiteral("continueButton"));
+    }
+    reviewReady(bench.app());
+}
+
+// One opening: the screen below made ready (untimed), then from the tap of the button of that
+// name to the complete screen of that class, then back (untimed); rows, where given, gets the
+// rows the screen lays out.
+double open(DemoScreenBench& bench, void (*ready)(DemoScreenBench&), const QString& button,
+            const QString& viewClass, bool (*complete)(QQuickItem*), const QString& column,
+            int* rows = nullptr)
+{
+    ready(bench);
+    if (QTest::currentTestFailed() || !bench.settle())
+        return -1;
+    const double ms = bench.measure(
+        [&] {
+            QTest::mouseClick(bench.window(), Qt::LeftButton, {},
+                              sceneCentre(part(bench.app(), button)));
+        },
+        [&] {
+            return demo_screen_steps::shown(bench, viewClass) &&
+                   complete(bench.navigator()->activeView());
+        });
+    if (ms < 0)
+        return -1;
+    if (rows)
+        *rows = rowsShown(bench, column);
+    return demo_screen_steps::popBack(bench) ? ms : -1;
+}
+
+double openReview(DemoScreenBench& bench, int* rows = nullptr)
+{
+    return open(bench, toDelivery, QStringLiteral("continueButton"),
+                QStringLiteral("ReviewOrderView"), reviewComplete, QStringLiteral("stepList"),
+                rows);
+}
+
+double openPricing(DemoScreenBench& bench, int* rows = nullptr)
+{
+    return open(bench, toReview, QStringLiteral("pricingDetailsButton"),
+                QStringLiteral("PricingDetailsView"), pricingComplete, QStringLiteral("lineList"),
+                rows);
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return screen_tap::main<CheckoutScreens>(argc, argv);
+    QGuiApplication application(argc, argv);
+    DemoScreenBench bench;
+    if (!bench.start(QStringLiteral("UK")) || !bench.signIn())
+        return 1;
+    walkToDelivery(bench.app());
+    if (QTest::currentTestFailed()) {
+        std::fprintf(stderr, "the checkout did not reach its delivery step\n");
+        return 1;
+    }
+    // The packaged availability answer lists the same lines out of stock on every check, so the
+    // pricing details button would open their list each time, as the journey's placing from the
+    // pricing details avoids too.
+    bench.app().context->get<AppConfigModel>()->setFullRepOrderingSetting(
+        &FullRepOrderingVO::showReplacementProducts, 0);
+    // One opening of each first, untimed: it says how many rows each lays out.
+    int reviewRows = 0;
+    int pricingRows = 0;
+    if (openReview(bench, &reviewRows) < 0 || openPricing(bench, &pricingRows) < 0) {
+        std::fprintf(stderr, "the review or its pricing details did not open\n");
+        return 1;
+    }
+    bench.add("ReviewOpen", [&] { return openReview(bench); });
+    demo_screen_steps::addBareColumn(bench, "BareReviewOpen", reviewRows, ViewNavigator::Default);
+    bench.add("PricingDetailsOpen", [&] { return openPricing(bench); });
+    demo_screen_steps::addBareColumn(bench, "BarePricingOpen", pricingRows, ViewNavigator::Default);
+    RatioReporter reporter;
+    reporter.run(argc, argv);
+    const bool review =
+        DemoScreenBench::printRatio(reporter, "checkout review, the delivery step's Continue",
+                                    "ReviewOpen", "BareReviewOpen", reviewRows, {});
+    const bool pricing =
+        DemoScreenBench::printRatio(reporter, "pricing details, the review's button",
+                                    "PricingDetailsOpen", "BarePricingOpen", pricingRows, {});
+    return review && pricing ? 0 : 1;
 }
-
-#include "bench_CheckoutScreens.moc"

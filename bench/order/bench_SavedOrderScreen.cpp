@@ -1,23 +1,25 @@
-// A saved order of 200 lines opened from the saved orders in the running demonstration app
-// (offscreen, UK, the demonstration representative signed in), each saved order's packaged
-// detail grown to 200 lines from its own: from the row's tap (the event it raises) to the first
-// frame drawn with the detail complete (every line laid out in its column, every line's picture
-// placed, no spinner), against a bare page of 200 plain rows in a column pushed on the same
-// stack with the same slide. The detail has no timed step of its own. Prints both medians and
-// their ratio.
+// A saved order of 200 lines opened from the saved orders in the running demonstration app (UK,
+// the demonstration representative signed in), each saved order's packaged detail grown to 200
+// lines from its own: from the row's tap (the event it raises) to the first frame drawn with
+// the detail complete (every line laid out in its column with its picture placed, no spinner),
+// against a bare page of 200 plain rows laid out in a column, as the detail lays out its lines,
+// pushed on the same stack with the same slide. The detail has no timed step of its own.
 
 #include "order/dashboard/events/MyOrdersEvents.h"
 #include "shell/utils/ComponentEvents.h"
 #include "support/AssetsCopy.h"
 #include "support/BulkAnswer.h"
-#include "support/DemoAppRun.h"
-#include "support/ScreenTap.h"
+#include "support/DemoScreenSteps.h"
+#include "support/RatioReporter.h"
 
-#include <QTest>
+#include <QGuiApplication>
+
+#include <cstdio>
 
 namespace {
 constexpr int LINES = 200;
 const QString SAVED_ORDERS = QStringLiteral("MyOrdersView");
+const QString DETAIL = QStringLiteral("MyOrderDetailView");
 
 // The saved order's detail answer with its lines grown to LINES.
 QByteArray detail(const QString& answer)
@@ -50,15 +52,10 @@ bool writeDetails(AssetsCopy& assets)
     return true;
 }
 
-QQuickItem* part(RunningApp& app, const QString& name)
-{
-    return demo_sign_in::part(app, name);
-}
-
 // Every line in the detail's column, laid out.
 bool linesLaidOut(QQuickItem* view)
 {
-    const QQuickItem* lines = findItemNamed(view, QStringLiteral("linesColumn"));
+    const QQuickItem* lines = DemoScreenBench::named(view, QStringLiteral("linesColumn"));
     int made = 0;
     for (const QQuickItem* row : lines ? lines->childItems() : QList<QQuickItem*>()) {
         if (row->property("lineData").isValid() && row->height() > 0)
@@ -67,59 +64,58 @@ bool linesLaidOut(QQuickItem* view)
     return lines && lines->isVisible() && made >= LINES;
 }
 
-class SavedOrderScreen : public QObject {
-    Q_OBJECT
-public:
-    explicit SavedOrderScreen(int repetitions)
-        : m_repetitions(repetitions)
-    {}
-
-private Q_SLOTS:
-    void run();
-
-private:
-    int m_repetitions;
-};
-
-void SavedOrderScreen::run()
+// One opening: the first saved order's row tapped on the saved orders, to the complete detail,
+// then back (untimed).
+double openDetail(DemoScreenBench& bench)
 {
-    AssetsCopy assets(QStringLiteral(BEXA_SOURCE_DIR));
-    QVERIFY(assets.ready() && writeDetails(assets));
-    DemoAppRun run;
-    QVERIFY(run.started());
-    RunningApp& app = *run.running;
-    screen_tap::signIn(app);
-    if (QTest::currentTestFailed())
-        return;
-    demo_sign_in::tap(app, QStringLiteral("repPendingOrdersInfo"));
-    QTRY_COMPARE_WITH_TIMEOUT(app.navigator()->activeViewClass(), SAVED_ORDERS, 10000);
-    const auto firstRow = [&app] {
-        QTRY_VERIFY_WITH_TIMEOUT(part(app, QStringLiteral("myOrdersListItemRenderer")), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
-        QVERIFY(waitUntilSettled(app.window));
-    };
-    const auto tapFirstRow = [&app] {
-        QQuickItem* row = part(app, QStringLiteral("myOrdersListItemRenderer"));
-        ComponentEvents::raise(row, Event(MyOrdersEvents::ITEM_CLICK, row->property("index")));
-    };
-    const screen_tap::Samples samples = screen_tap::measure(app,
-                                                            {QStringLiteral("MyOrderDetailView"),
-                                                             screen_tap::BarePage::Column,
-                                                             ViewNavigator::Default,
-                                                             firstRow,
-                                                             tapFirstRow,
-                                                             linesLaidOut,
-                                                             screen_tap::popBack(app),
-                                                             {}},
-                                                            LINES, m_repetitions);
-    QVERIFY(samples.print("saved order of 200 lines, row tap to complete frame", 0,
-                          "the screen has no timed step of its own"));
+    QQuickItem* row = nullptr;
+    if (!bench.waitFor([&] {
+            row = DemoScreenBench::named(bench.navigator()->activeView(),
+                                         QStringLiteral("myOrdersListItemRenderer"));
+            return row && demo_screen_steps::shown(bench, SAVED_ORDERS);
+        }) ||
+        !bench.settle())
+        return -1;
+    const double ms = bench.measure(
+        [&] {
+            ComponentEvents::raise(row, Event(MyOrdersEvents::ITEM_CLICK, row->property("index")));
+        },
+        [&] {
+            return demo_screen_steps::shown(bench, DETAIL) &&
+                   linesLaidOut(bench.navigator()->activeView());
+        });
+    return ms >= 0 && demo_screen_steps::popBack(bench) ? ms : -1;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    return screen_tap::main<SavedOrderScreen>(argc, argv);
+    QGuiApplication application(argc, argv);
+    AssetsCopy assets(QStringLiteral(BEXA_SOURCE_DIR));
+    if (!assets.ready() || !writeDetails(assets)) {
+        std::fprintf(stderr, "the saved orders' details were not packaged\n");
+        return 1;
+    }
+    DemoScreenBench bench;
+    if (!bench.start(QStringLiteral("UK")) || !bench.signIn())
+        return 1;
+    QQuickItem* tile = DemoScreenBench::named(bench.navigator()->activeView(),
+                                              QStringLiteral("repPendingOrdersInfo"));
+    if (!tile) {
+        std::fprintf(stderr, "the dashboard shows no saved orders\n");
+        return 1;
+    }
+    QTest::mouseClick(bench.window(), Qt::LeftButton, {}, sceneCentre(tile));
+    if (!bench.waitFor([&] { return demo_screen_steps::shown(bench, SAVED_ORDERS); })) {
+        std::fprintf(stderr, "the saved orders did not open\n");
+        return 1;
+    }
+    bench.add("SavedOrderOpen", [&] { return openDetail(bench); });
+    demo_screen_steps::addBareColumn(bench, "BareColumnOpen", LINES, ViewNavigator::Default);
+    RatioReporter reporter;
+    reporter.run(argc, argv);
+    return DemoScreenBench::printRatio(reporter, "saved order of 200 lines, row tap",
+                                       "SavedOrderOpen", "BareColumnOpen", LINES, {})
+               ? 0
+               : 1;
 }
-
-#include "bench_SavedOrderScreen.moc"
