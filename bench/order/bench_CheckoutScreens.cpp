@@ -183,13 +183,11 @@ double open(DemoScreenBench& bench, void (*ready)(DemoScreenBench&), const QStri
             int* rows = nullptr)
 {
     ready(bench);
-    if (QTest::currentTestFailed() || !bench.settle())
+    const QQuickItem* control = part(bench.app(), button);
+    if (QTest::currentTestFailed() || !control || !bench.settle())
         return -1;
     const double ms = bench.measure(
-        [&] {
-            QTest::mouseClick(bench.window(), Qt::LeftButton, {},
-                              sceneCentre(part(bench.app(), button)));
-        },
+        [&] { QTest::mouseClick(bench.window(), Qt::LeftButton, {}, sceneCentre(control)); },
         [&] {
             return demo_screen_steps::shown(bench, viewClass) &&
                    complete(bench.navigator()->activeView());
