@@ -160,8 +160,10 @@ void tst_SavedOrderDetailDemoJourney::savedOrderDetail()
     // Every frame drawn from the tap on shows the detail whole or not at all: each is looked at
     // as the scene graph has just taken it in, before it is drawn.
     QStringList frameFaults;
-    const QMetaObject::Connection watch = connect(
-        m_running->window, &QQuickWindow::afterSynchronizing, this,
+    // Gone before frameFaults, whatever way this test ends.
+    QObject watch;
+    const QMetaObject::Connection watching = connect(
+        m_running->window, &QQuickWindow::afterSynchronizing, &watch,
         [&] {
             const QString fault = detailFrameFault(
                 findItemNamed(m_running->window->contentItem(), "myOrderDetailView"));
@@ -177,7 +179,7 @@ void tst_SavedOrderDetailDemoJourney::savedOrderDetail()
     QTRY_VERIFY_WITH_TIMEOUT(find("linesColumn") && find("linesColumn")->isVisible(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(find("linesColumn")->childItems().size() >= 7, 10000);
     QVERIFY(waitUntilSettled(m_running->window));
-    disconnect(watch);
+    disconnect(watching);
     QVERIFY2(frameFaults.isEmpty(), qPrintable(frameFaults.join(u'\n')));
     QCOMPARE(detailFrameFault(navigator->activeView()), QString());
     QVERIFY(!find("continueButton")->isEnabled());
