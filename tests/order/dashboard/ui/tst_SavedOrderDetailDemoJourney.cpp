@@ -43,11 +43,14 @@ QString detailFrameFault(const QQuickItem* view)
     const QQuickItem* content = view ? findItemNamed(view, "content") : nullptr;
     if (!content || !content->isVisible())
         return {};
+    const QQuickItem* column = findItemNamed(view, "linesColumn");
+    if (!column)
+        return QStringLiteral("the detail has no lines column");
     const QObject* model = view->property("presentationModel").value<QObject*>();
     const qsizetype lines = model ? model->property("lines").toList().size() : 0;
     qreal lastBottom = 0;
     qsizetype made = 0;
-    for (const QQuickItem* row : findItemNamed(view, "linesColumn")->childItems()) {
+    for (const QQuickItem* row : column->childItems()) {
         if (!row->property("lineData").canConvert<OrderItemVO>())
             continue;
         ++made;
