@@ -16,6 +16,7 @@
 #include "support/TextsInWindow.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTest>
 
 #include <memory>
@@ -33,6 +34,34 @@ std::pair<qreal, qreal> drawnSpan(const QQuickItem* text)
     else if (align == Qt::AlignHCenter)
         left = box.left() + (box.width() - words) / 2;
     return {left, left + words};
+}
+
+// What a drawn frame of the saved order detail shows wrongly: a detail drawn without all its
+// lines, or with the continue button anywhere but below the last one.
+QString detailFrameFault(const QQuickItem* view)
+{
+    const QQuickItem* content = view ? findItemNamed(view, "content") : nullptr;
+    if (!content || !content->isVisible())
+        return {};
+    const QQuickItem* column = findItemNamed(view, "linesColumn");
+    if (!column)
+        return QStringLiteral("the detail has no lines column");
+    const QObject* model = view->property("presentationModel").value<QObject*>();
+    const qsizetype lines = model ? model->property("lines").toList().size() : 0;
+    qreal lastBottom = 0;
+    qsizetype made = 0;
+    for (const QQuickItem* row : column->childItems()) {
+        if (!row->property("lineData").canConvert<OrderItemVO>())
+            continue;
+        ++made;
+        lastBottom = qMax(lastBottom, row->mapToScene(QPointF(0, row->height())).y());
+    }
+    const QQuickItem* button = findItemNamed(view, "continueButton");
+    if (made != lines)
+        return QStringLiteral("%1 of %2 lines drawn").arg(made).arg(lines);
+    if (!button || button->mapToScene(QPointF(0, 0)).y() < lastBottom)
+        return QStringLiteral("the continue button is not below the last line");
+    return {};
 }
 } // namespace
 
@@ -131,6 +160,20 @@ void tst_SavedOrderDetailDemoJourney::savedOrderDetail()
     // The first saved order's row reports its tap as its swipe rule does.
     QTRY_VERIFY_WITH_TIMEOUT(find("myOrdersListItemRenderer"), 10000);
     QVERIFY(waitUntilSettled(m_running->window));
+    // Every frame drawn from the tap on shows the detail whole or not at all: each is looked at
+    // as the scene graph has just taken it in, before it is drawn.
+    QStringList frameFaults;
+    // Gone before frameFaults, whatever way this test ends.
+    QObject watch;
+    const QMetaObject::Connection watching = connect(
+        m_running->window, &QQuickWindow::afterSynchronizing, &watch,
+        [&] {
+            const QString fault = detailFrameFault(
+                findItemNamed(m_running->window->contentItem(), "myOrderDetailView"));
+            if (!fault.isEmpty())
+                frameFaults.append(fault);
+        },
+        Qt::DirectConnection);
     ComponentEvents::raise(
         find("myOrdersListItemRenderer"),
         Event(MyOrdersEvents::ITEM_CLICK, find("myOrdersListItemRenderer")->property("index")));
@@ -138,6 +181,10 @@ void tst_SavedOrderDetailDemoJourney::savedOrderDetail()
                               10000);
     QTRY_VERIFY_WITH_TIMEOUT(find("linesColumn") && find("linesColumn")->isVisible(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(find("linesColumn")->childItems().size() >= 7, 10000);
+    QVERIFY(waitUntilSettled(m_running->window));
+    disconnect(watching);
+    QVERIFY2(frameFaults.isEmpty(), qPrintable(frameFaults.join(u'\n')));
+    QCOMPARE(detailFrameFault(navigator->activeView()), QString());
     QVERIFY(!find("continueButton")->isEnabled());
     // Each line shows its own product's picture, by the picture number the saved order gives it.
     int lines = 0;

@@ -29,6 +29,15 @@ MobileView {
     readonly property real scaleFactor: StyleSheet.scaleFactor
     readonly property url bagIconUrl: "qrc:/qt/qml/Bexa/Wishlist/ui/comp/wishlist/IconWithDetail.qml"
     readonly property var rowConfig: pm.rowConfig
+    // The lines are made on the first frame drawn once the detail is in: the screen's slide has
+    // then begun and plays on while they are made, instead of starting only after them. The
+    // detail shows with its lines, never without them.
+    property bool linesDue: false
+    readonly property bool linesAwaited: !linesDue && pm.detailShown
+    onLinesAwaitedChanged: {
+        if (linesAwaited && Window.window)
+            Window.window.update()
+    }
 
     onEntered: {
         title.text = Texts.msod_page_title
@@ -40,6 +49,12 @@ MobileView {
     }
     OrderLineLabelStyles {
         id: lineStyles
+    }
+    Connections {
+        target: view.linesAwaited ? view.Window.window : null
+        function onFrameSwapped() {
+            view.linesDue = true
+        }
     }
 
     Rectangle {
@@ -114,7 +129,7 @@ MobileView {
         width: view.width
         contentHeight: body.height + 20 * view.scaleFactor
         clip: true
-        visible: pm.detailShown
+        visible: pm.detailShown && view.linesDue
 
         Column {
             id: body
@@ -242,7 +257,7 @@ MobileView {
                 objectName: "linesColumn"
                 width: parent.width
                 Repeater {
-                    model: pm.lines
+                    model: view.linesDue ? pm.lines : []
                     delegate: OrderDetailItemRenderer {
                         required property var modelData
                         width: linesColumn.width
