@@ -1,10 +1,18 @@
+#include "brochure/catalogue/model/BrochureModel.h"
 #include "core/managers/AlertManager.h"
+#include "core/model/NativeLocalDataModel.h"
 #include "core/model/PersistenceModel.h"
 #include "offers/model/OffersModel.h"
+#include "search/model/presentation/SearchPresentationModel.h"
+#include "search/model/vo/SearchedProductVO.h"
+#include "shell/events/GlobalEvents.h"
 #include "shell/events/WishlistEvent.h"
+#include "shell/managers/GlobalViewManager.h"
 #include "shell/ui/comp/MenuPanel.h"
+#include "shell/ui/view/PopOverView.h"
 #include "shell/ui/view/ViewNavigator.h"
 #include "support/BusRecorder.h"
+#include "support/DemoMarket.h"
 #include "support/DemoRepresentativeRows.h"
 #include "support/DemoSignIn.h"
 #include "support/QuickSettle.h"
@@ -15,8 +23,11 @@
 #include "wishlist/model/vo/WishlistItemVO.h"
 
 #include <QMetaEnum>
+#include <QPointer>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -38,8 +49,14 @@ QString pictureProblem(const QQuickItem* picture)
         QString::fromLatin1(status.enumerator().valueToKey(status.read(picture).toInt()));
     if (state != u"Ready")
         return source + " is " + state;
-    if (!source.contains(u"assets/images/") || source.contains(u"assets/images/controls/"))
-        return source + " is no packaged product or page picture";
+    // A packaged product, offer or page picture, or a page picture fetched into the app's
+    // storage; never a style picture such as the download icon.
+    const QUrl url = picture->property("source").toUrl();
+    const bool stored = url.isLocalFile() && !source.contains(u"/assets/");
+    static const QRegularExpression packaged(
+        QStringLiteral("assets/images/(products|offers|brochures)/"));
+    if (!stored && !packaged.match(source).hasMatch())
+        return source + " is no product or page picture";
     return {};
 }
 } // namespace
@@ -54,6 +71,8 @@ private Q_SLOTS:
     void cleanup();
     void quickOrderBagLine_data() { addDemoRepresentativeRows({"UK", "AE"}); }
     void quickOrderBagLine();
+    void searchRowPicture_data();
+    void searchRowPicture();
 
 private:
     QQuickItem* find(const QString& name) const
@@ -151,6 +170,64 @@ void tst_ProductPicturesDemoJourney::quickOrderBagLine()
                  QStringLiteral("assets/images/products/%1_240.png").arg(added.fSC)),
              qPrintable(picture->property("source").toString()));
     shoot("quick-order-bag-line");
+}
+
+void tst_ProductPicturesDemoJourney::searchRowPicture_data()
+{
+    QTest::addColumn<QString>("market");
+    // A word of a product's name in the market's brochures.
+    QTest::addColumn<QString>("word");
+    QTest::newRow("UK") << "UK"
+                        << "velvet";
+    QTest::newRow("AE") << "AE"
+                        << "مخملي";
+}
+
+// A search result shows the download icon until its page's picture is on the device; a tap on
+// it fetches the packaged page picture, which the row then shows.
+void tst_ProductPicturesDemoJourney::searchRowPicture()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, word);
+    chooseDemoMarket(*m_running, market);
+    if (QTest::currentTestFailed())
+        return;
+    ViewNavigator* navigator = m_running->navigator();
+    navigator->setFirstView(QStringLiteral("BrochureListView"));
+    auto* brochures = m_running->context->get<BrochureModel>();
+    auto* native = m_running->context->get<NativeLocalDataModel>();
+    QTRY_VERIFY_WITH_TIMEOUT(brochures->isInitialLoadComplete && !brochures->isCoverDownloading,
+                             60000);
+    QTRY_VERIFY_WITH_TIMEOUT(native->isTableExist("ProductVO_Tbl") &&
+                                 native->getItemsByQuery("SELECT * FROM ProductVO_Tbl;").hasData(),
+                             30000);
+    QVERIFY(waitUntilSettled(m_running->window));
+    m_running->bus.raise(GlobalEvents::OPEN_SEARCH_FROM_MENU, word);
+    QPointer<PopOverView> search = m_running->context->get<GlobalViewManager>()->searchPopOver();
+    QVERIFY(search);
+    auto* pm = search->property("presentationModel").value<SearchPresentationModel*>();
+    QQuickItem* list = search->findChild<QQuickItem*>("resultList");
+    QVERIFY(pm && list);
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible() && pm->rows()->count() > 0, 20000);
+    int index = 0;
+    while (index < pm->rows()->count() &&
+           pm->rows()->get(index).value("itemType").toString() == SearchedProductVO::ITEM_HEADER)
+        ++index;
+    QQuickItem* holder = nullptr;
+    QTRY_VERIFY((QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, holder),
+                                           Q_ARG(int, index)),
+                 holder && holder->property("item").value<QQuickItem*>()));
+    QQuickItem* row = holder->property("item").value<QQuickItem*>();
+    const QQuickItem* picture = findItemNamed(row, "productImage");
+    QVERIFY(picture);
+    QVERIFY(waitUntilSettled(m_running->window));
+    if (!pictureProblem(picture).isEmpty()) {
+        QTest::mouseClick(m_running->window, Qt::LeftButton, {},
+                          sceneCentre(findItemNamed(row, "imageTouch")));
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(pictureProblem(picture).isEmpty(),
+                              qPrintable(pictureProblem(picture)), 20000);
+    shoot("search-row");
 }
 
 QTEST_MAIN(tst_ProductPicturesDemoJourney)
