@@ -1,5 +1,6 @@
 #include "brochure/catalogue/model/BrochureModel.h"
 #include "core/managers/AlertManager.h"
+#include "core/managers/LoadingManager.h"
 #include "core/model/NativeLocalDataModel.h"
 #include "core/model/PersistenceModel.h"
 #include "offers/model/OffersModel.h"
@@ -59,6 +60,19 @@ QString pictureProblem(const QQuickItem* picture)
         return source + " is no product or page picture";
     return {};
 }
+
+// Every visible item of the tree with that name.
+QList<const QQuickItem*> shownNamed(const QQuickItem* root, const QString& name)
+{
+    QList<const QQuickItem*> found;
+    if (!root || !root->isVisible())
+        return found;
+    if (root->objectName() == name)
+        found.append(root);
+    for (const QQuickItem* child : root->childItems())
+        found += shownNamed(child, name);
+    return found;
+}
 } // namespace
 
 // The demonstration shows its products' pictures offline: a line the representative adds by
@@ -71,6 +85,8 @@ private Q_SLOTS:
     void cleanup();
     void quickOrderBagLine_data() { addDemoRepresentativeRows({"UK", "AE"}); }
     void quickOrderBagLine();
+    void offerDetailsItemPictures_data();
+    void offerDetailsItemPictures();
     void searchRowPicture_data();
     void searchRowPicture();
 
@@ -170,6 +186,74 @@ void tst_ProductPicturesDemoJourney::quickOrderBagLine()
                  QStringLiteral("assets/images/products/%1_240.png").arg(added.fSC)),
              qPrintable(picture->property("source").toString()));
     shoot("quick-order-bag-line");
+}
+
+void tst_ProductPicturesDemoJourney::offerDetailsItemPictures_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::addColumn<QString>("offer");
+    QTest::addColumn<QString>("popOver");
+    QTest::newRow("UK product list") << "UK" << false << "1103"
+                                     << "offerDetailsProductListView";
+    QTest::newRow("UK buy and get") << "UK" << false << "1102"
+                                    << "offerDetailsBuySetPopOverView";
+    QTest::newRow("AE product list") << "AE" << true << "1103"
+                                     << "offerDetailsProductListView";
+    QTest::newRow("AE buy and get") << "AE" << true << "1102"
+                                    << "offerDetailsBuySetPopOverView";
+}
+
+// An offer's details show each of its products with the product's picture.
+void tst_ProductPicturesDemoJourney::offerDetailsItemPictures()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    QFETCH(QString, offer);
+    QFETCH(QString, popOver);
+    chooseDemoMarket(*m_running, market);
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_running, m_touch, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    ViewNavigator* navigator = m_running->navigator();
+    navigator->pushView(QStringLiteral("OffersView"),
+                        QVariantMap{{"navigationFromMenu", true}, {"showSteps", false}});
+    QTRY_VERIFY_WITH_TIMEOUT(
+        navigator->activeView() && navigator->activeView()->objectName() == "offersView", 10000);
+    QObject* pm = navigator->activeView()->property("presentationModel").value<QObject*>();
+    QVERIFY(pm);
+    QTRY_VERIFY_WITH_TIMEOUT(find("offersTabBar") && find("offersTabBar")->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(pm->property("listShown").toBool() && !LoadingManager::isOpen(),
+                             10000);
+    int index = -1;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QVariantList rows = pm->property("rows").toList();
+            for (int i = 0; i < rows.size(); ++i) {
+                if (rows[i].toMap().value("offrId").toString() == offer)
+                    index = i;
+            }
+            return index >= 0 && findItemNamed(m_running->window->contentItem(),
+                                               "offerRow" + QString::number(index));
+        }(),
+        10000);
+    QVERIFY(waitUntilSettled(m_running->window));
+    QTest::mouseClick(m_running->window, Qt::LeftButton, {},
+                      sceneCentre(findItemNamed(m_running->window->contentItem(),
+                                                "offerRow" + QString::number(index))));
+    const QQuickItem* details = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((details = findItemNamed(m_running->window->contentItem(), popOver)) &&
+                                 details->y() == 0.0,
+                             10000);
+    QVERIFY(waitUntilSettled(m_running->window));
+    QList<const QQuickItem*> pictures;
+    QTRY_VERIFY_WITH_TIMEOUT(!(pictures = shownNamed(details, "itemImage")).isEmpty(), 10000);
+    for (const QQuickItem* picture : pictures)
+        QTRY_VERIFY2_WITH_TIMEOUT(pictureProblem(picture).isEmpty(),
+                                  qPrintable(pictureProblem(picture)), 10000);
+    shoot("offer-details-" + offer);
 }
 
 void tst_ProductPicturesDemoJourney::searchRowPicture_data()
