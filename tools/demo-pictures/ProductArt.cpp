@@ -3,35 +3,59 @@
 #include <QCryptographicHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegularExpression>
 
 #include <array>
+#include <optional>
+#include <stdexcept>
 #include <utility>
 
 namespace {
-ProductArt::Kind kindOf(const QString& name)
+using Kind = ProductArt::Kind;
+
+// The first word a name has (at a word's start, in any case) chooses its kind, so the more
+// telling words come first: "Hand & Nail Balm" is a tube, "Lipstick testers" lipsticks.
+std::optional<Kind> kindOfName(const QString& name)
 {
-    using K = ProductArt::Kind;
-    static const std::array<std::pair<const char*, K>, 14> words{{
-        {"Lip", K::Lipstick},
-        {"Parfum", K::Bottle},
-        {"Cologne", K::Bottle},
-        {"Mist", K::Bottle},
-        {"Lotion", K::Bottle},
-        {"Deodorant", K::Bottle},
-        {"Enamel", K::Bottle},
-        {"Fluid", K::Bottle},
-        {"Cream", K::Jar},
-        {"Balm", K::Tube},
-        {"Mascara", K::Tube},
-        {"Gel", K::Tube},
-        {"Palette", K::Palette},
-        {"Shadow", K::Palette},
+    static const std::array<std::pair<const char*, Kind>, 28> words{{
+        {"Brochure", Kind::Brochure}, {"Form", Kind::Forms},        {"Lip", Kind::Lipstick},
+        {"Polish", Kind::NailPolish}, {"Enamel", Kind::NailPolish}, {"Balm", Kind::Tube},
+        {"Mascara", Kind::Tube},      {"Gel", Kind::Tube},          {"Parfum", Kind::Bottle},
+        {"Perfume", Kind::Bottle},    {"Fragrance", Kind::Bottle},  {"Cologne", Kind::Bottle},
+        {"Mist", Kind::Bottle},       {"Lotion", Kind::Bottle},     {"Deodorant", Kind::Bottle},
+        {"Fluid", Kind::Bottle},      {"Cream", Kind::Jar},         {"Mask", Kind::Jar},
+        {"Palette", Kind::Palette},   {"Shadow", Kind::Palette},    {"Bag", Kind::Bag},
+        {"Tote", Kind::Bag},          {"Set", Kind::Box},           {"Gift", Kind::Box},
+        {"Box", Kind::Box},           {"Kit", Kind::Box},           {"Sample", Kind::Box},
+        {"Tester", Kind::Box},
     }};
     for (const auto& [word, kind] : words) {
-        if (name.contains(QLatin1String(word), Qt::CaseInsensitive))
+        const QRegularExpression atWordStart(QStringLiteral("\\b") + QLatin1String(word),
+                                             QRegularExpression::CaseInsensitiveOption);
+        if (atWordStart.match(name).hasMatch())
             return kind;
     }
-    return K::Palette;
+    return std::nullopt;
+}
+
+// Product types whose names may say nothing of what they are: brochures and stationery.
+std::optional<Kind> kindOfCategory(const QString& category)
+{
+    if (category == u"BRCH")
+        return Kind::Brochure;
+    if (category == u"SAAID" || category == u"STNRY")
+        return Kind::Forms;
+    return std::nullopt;
+}
+
+Kind kindOf(const QString& number, const QString& name, const QString& category)
+{
+    if (const auto kind = kindOfName(name))
+        return *kind;
+    if (const auto kind = kindOfCategory(category))
+        return *kind;
+    throw std::runtime_error("no drawing for product " + number.toStdString() + " \"" +
+                             name.toStdString() + "\" of type \"" + category.toStdString() + "\"");
 }
 
 // Colours chosen by a stable hash of the number, never by chance, so every run draws the same.
@@ -42,8 +66,8 @@ quint32 hashOf(const QString& number)
 }
 } // namespace
 
-ProductArt::ProductArt(const QString& number, const QString& englishName)
-    : m_kind(kindOf(englishName))
+ProductArt::ProductArt(const QString& number, const QString& englishName, const QString& category)
+    : m_kind(kindOf(number, englishName, category))
 {
     static const std::array<QColor, 10> bodies{QColor(0xC2, 0x18, 0x5B), QColor(0xE5, 0x73, 0x73),
                                                QColor(0x8E, 0x24, 0xAA), QColor(0x3F, 0x51, 0xB5),
@@ -55,6 +79,33 @@ ProductArt::ProductArt(const QString& number, const QString& englishName)
     const quint32 hash = hashOf(number);
     m_body = bodies[hash % bodies.size()];
     m_cap = caps[(hash / bodies.size()) % caps.size()];
+}
+
+QString ProductArt::kindName(Kind kind)
+{
+    switch (kind) {
+    case Kind::Lipstick:
+        return QStringLiteral("lipstick");
+    case Kind::Bottle:
+        return QStringLiteral("bottle");
+    case Kind::Jar:
+        return QStringLiteral("jar");
+    case Kind::Tube:
+        return QStringLiteral("tube");
+    case Kind::Palette:
+        return QStringLiteral("palette");
+    case Kind::NailPolish:
+        return QStringLiteral("nail polish");
+    case Kind::Box:
+        return QStringLiteral("box");
+    case Kind::Bag:
+        return QStringLiteral("bag");
+    case Kind::Brochure:
+        return QStringLiteral("brochure");
+    case Kind::Forms:
+        return QStringLiteral("forms");
+    }
+    return {};
 }
 
 void ProductArt::draw(QPainter& painter, const QRectF& box) const
@@ -81,6 +132,21 @@ void ProductArt::draw(QPainter& painter, const QRectF& box) const
         break;
     case Kind::Palette:
         drawPalette(painter, r);
+        break;
+    case Kind::NailPolish:
+        drawNailPolish(painter, r);
+        break;
+    case Kind::Box:
+        drawBox(painter, r);
+        break;
+    case Kind::Bag:
+        drawBag(painter, r);
+        break;
+    case Kind::Brochure:
+        drawBrochure(painter, r);
+        break;
+    case Kind::Forms:
+        drawForms(painter, r);
         break;
     }
     painter.restore();
@@ -175,5 +241,105 @@ void ProductArt::drawPalette(QPainter& painter, const QRectF& r) const
                          box.height() / 2 - box.height() * 0.16);
         painter.setBrush(i % 2 ? m_body.lighter(100 + i * 12) : m_body.darker(100 + i * 10));
         painter.drawEllipse(pan);
+    }
+}
+
+void ProductArt::drawNailPolish(QPainter& painter, const QRectF& r) const
+{
+    // A tall brush cap on a small square bottle.
+    const qreal w = r.width() * 0.6;
+    const qreal x = r.center().x() - w / 2;
+    painter.setBrush(m_cap.darker(130));
+    painter.drawRoundedRect(
+        QRectF(r.center().x() - w * 0.17, r.top() + r.height() * 0.1, w * 0.34, r.height() * 0.42),
+        w * 0.06, w * 0.06);
+    painter.setBrush(m_body);
+    painter.drawRoundedRect(QRectF(x, r.top() + r.height() * 0.52, w, r.height() * 0.44), w * 0.18,
+                            w * 0.18);
+    painter.setBrush(m_body.lighter(160));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(
+        QRectF(x + w * 0.14, r.top() + r.height() * 0.58, w * 0.16, r.height() * 0.22));
+}
+
+void ProductArt::drawBox(QPainter& painter, const QRectF& r) const
+{
+    // A gift box: lid, box and a ribbon across both, with its bow.
+    const qreal w = r.width() * 1.2;
+    const qreal x = r.center().x() - w / 2;
+    const QRectF box(x + w * 0.04, r.top() + r.height() * 0.46, w * 0.92, r.height() * 0.44);
+    const QRectF lid(x, r.top() + r.height() * 0.36, w, r.height() * 0.12);
+    painter.setBrush(m_body);
+    painter.drawRect(box);
+    painter.setBrush(m_body.lighter(115));
+    painter.drawRect(lid);
+    painter.setBrush(m_cap);
+    painter.drawRect(
+        QRectF(r.center().x() - w * 0.07, lid.top(), w * 0.14, box.bottom() - lid.top()));
+    painter.drawEllipse(
+        QRectF(r.center().x() - w * 0.3, r.top() + r.height() * 0.24, w * 0.28, r.height() * 0.13));
+    painter.drawEllipse(QRectF(r.center().x() + w * 0.02, r.top() + r.height() * 0.24, w * 0.28,
+                               r.height() * 0.13));
+}
+
+void ProductArt::drawBag(QPainter& painter, const QRectF& r) const
+{
+    // A tote: two handles over a wide bag.
+    const qreal w = r.width() * 1.1;
+    const qreal x = r.center().x() - w / 2;
+    const QRectF bag(x, r.top() + r.height() * 0.4, w, r.height() * 0.52);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(m_cap.darker(130), qMax(2.0, r.height() / 40)));
+    painter.drawArc(QRectF(x + w * 0.2, r.top() + r.height() * 0.22, w * 0.6, r.height() * 0.36), 0,
+                    180 * 16);
+    painter.setPen(QPen(m_body.darker(140), qMax(1.0, r.height() / 120)));
+    painter.setBrush(m_body);
+    painter.drawRect(bag);
+    painter.setBrush(m_body.lighter(150));
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(
+        QRectF(bag.center().x() - w * 0.14, bag.center().y() - w * 0.14, w * 0.28, w * 0.28));
+}
+
+void ProductArt::drawBrochure(QPainter& painter, const QRectF& r) const
+{
+    // A pack of brochures: two covers fanned behind the front one, each with its photo band
+    // and title lines.
+    const qreal w = r.width() * 0.9;
+    const qreal h = r.height() * 0.8;
+    for (int i = 2; i >= 0; --i) {
+        const QRectF cover(r.center().x() - w / 2 + i * w * 0.06,
+                           r.top() + r.height() * 0.06 + i * h * 0.04, w, h);
+        painter.setBrush(i == 0 ? QColor(Qt::white) : QColor(0xEE, 0xEE, 0xEE));
+        painter.drawRect(cover);
+        if (i != 0)
+            continue;
+        painter.fillRect(
+            QRectF(cover.left() + w * 0.08, cover.top() + h * 0.22, w * 0.84, h * 0.46), m_body);
+        painter.fillRect(QRectF(cover.left() + w * 0.08, cover.top() + h * 0.06, w * 0.6, h * 0.08),
+                         m_body.darker(150));
+        painter.fillRect(QRectF(cover.left() + w * 0.08, cover.top() + h * 0.76, w * 0.5, h * 0.05),
+                         m_cap.darker(130));
+    }
+}
+
+void ProductArt::drawForms(QPainter& painter, const QRectF& r) const
+{
+    // A stack of order forms: sheets with a heading and the lines to fill in.
+    const qreal w = r.width() * 0.9;
+    const qreal h = r.height() * 0.78;
+    for (int i = 2; i >= 0; --i) {
+        const QRectF sheet(r.center().x() - w / 2 - i * w * 0.04,
+                           r.top() + r.height() * 0.08 + i * h * 0.03, w, h);
+        painter.setBrush(QColor(Qt::white));
+        painter.drawRect(sheet);
+        if (i != 0)
+            continue;
+        painter.fillRect(QRectF(sheet.left() + w * 0.1, sheet.top() + h * 0.07, w * 0.8, h * 0.08),
+                         m_body);
+        for (int line = 0; line < 7; ++line)
+            painter.fillRect(QRectF(sheet.left() + w * 0.1, sheet.top() + h * (0.24 + line * 0.1),
+                                    w * 0.8, qMax(1.0, h * 0.012)),
+                             m_body.darker(140));
     }
 }

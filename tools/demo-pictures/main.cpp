@@ -31,7 +31,7 @@ const QSize SPREAD_SMALL(116, 79);
 
 // Raised whenever a change of this tool draws an input differently, so that the committed
 // pictures no longer agree with their inputs until they are drawn again.
-constexpr int DRAWING_REVISION = 3;
+constexpr int DRAWING_REVISION = 4;
 
 QString g_assets;
 bool g_inputsOnly = false;
@@ -126,11 +126,13 @@ void eachObject(const QJsonValue& value, Visit&& visit)
 
 QString nameOf(const QJsonObject& object)
 {
-    for (const char* key : {"lineNrNm", "name", "offrNm", "offrDescTxt"}) {
+    for (const char* key : {"lineNrNm", "name", "offrNm", "offrDescTxt", "lineNrDesc"}) {
         if (const QString name = object[QLatin1String(key)].toString(); !name.isEmpty())
             return name;
     }
-    return object[u"lclLineNrLang"][0][u"lineNrNm"].toString();
+    if (const QString local = object[u"lclLineNrLang"][0][u"lineNrNm"].toString(); !local.isEmpty())
+        return local;
+    return object[u"offerItemLanguage"][0][u"lineDescTxt"].toString();
 }
 
 QString numberOf(const QJsonObject& object)
@@ -151,6 +153,21 @@ QHash<QString, QString> englishNames()
         });
     }
     return names;
+}
+
+// The product types (categories) the shared answers give, by product number.
+QHash<QString, QString> categories()
+{
+    QHash<QString, QString> types;
+    for (const QJsonObject& answer : answers(true)) {
+        eachObject(answer, [&](const QJsonObject& object) {
+            const QString number = numberOf(object);
+            const QString type = object[u"prodTyp"].toString();
+            if (!number.isEmpty() && !type.isEmpty())
+                types.insert(number, type);
+        });
+    }
+    return types;
 }
 
 int colourOf(const QString& path)
@@ -210,7 +227,8 @@ void drawMarket(const QString& code, const QString& language, const QHash<QStrin
 }
 
 // Every product number with a picture number (its FSC) in the answers gets its pictures at
-// the widths the screens ask for: "assets/images/products/<FSC>_<width>.png".
+// the widths the screens ask for: "assets/images/products/<FSC>_<width>.png". One picture
+// number stands for one product: two products naming it would show one of them as the other.
 void drawProducts(const QList<QJsonObject>& answers, const QHash<QString, QString>& names)
 {
     QMap<QString, QString> numbers;
@@ -218,24 +236,32 @@ void drawProducts(const QList<QJsonObject>& answers, const QHash<QString, QStrin
         eachObject(answer, [&](const QJsonObject& object) {
             for (const char* key : {"itemFscNr", "itemFscNumber", "fSC"}) {
                 const QString fsc = textOf(object[QLatin1String(key)]);
-                if (!fsc.isEmpty() && !numberOf(object).isEmpty())
-                    numbers.insert(fsc, numberOf(object));
+                const QString number = numberOf(object);
+                if (fsc.isEmpty() || number.isEmpty())
+                    continue;
+                if (const QString earlier = numbers.value(fsc, number); earlier != number)
+                    throw std::runtime_error("picture number " + fsc.toStdString() +
+                                             " named for products " + earlier.toStdString() +
+                                             " and " + number.toStdString());
+                numbers.insert(fsc, number);
             }
         });
     }
+    const QHash<QString, QString> types = categories();
     for (auto it = numbers.cbegin(); it != numbers.cend(); ++it) {
+        const ProductArt art(it.value(), names.value(it.value()), types.value(it.value()));
         for (int width : PRODUCT_WIDTHS) {
             const QJsonObject inputs{{"drawing", "product"},
                                      {"width", width},
-                                     {"art", QJsonArray{it.value(), names.value(it.value())}}};
+                                     {"art", QJsonArray{it.value(), names.value(it.value())}},
+                                     {"kind", ProductArt::kindName(art.kind())}};
             save(QStringLiteral("assets/images/products/%1_%2.png").arg(it.key()).arg(width),
                  inputs, [&] {
                      QImage image(width, width, QImage::Format_RGB32);
                      image.fill(Qt::white);
                      QPainter painter(&image);
-                     ProductArt(it.value(), names.value(it.value()))
-                         .draw(painter,
-                               QRectF(width * 0.1, width * 0.08, width * 0.8, width * 0.84));
+                     art.draw(painter,
+                              QRectF(width * 0.1, width * 0.08, width * 0.8, width * 0.84));
                      return image;
                  });
         }

@@ -2,6 +2,7 @@
 
 #include "core/constants/AppConstants.h"
 #include "core/utils/AppUtils.h"
+#include "core/utils/ShownImageSource.h"
 #include "core/utils/Utils.h"
 
 #include <QJSValue>
@@ -77,7 +78,7 @@ bool DropDownRowRule::hasField(const QVariant& item, const QString& field)
 
 QString DropDownRowRule::itemImage(const QVariant& item, const QString& imageField)
 {
-    return fieldOf(item, imageField).value_or(QVariant()).toString();
+    return ShownImageSource::of(fieldOf(item, imageField).value_or(QVariant()).toString());
 }
 
 QVariantMap DropDownRowRule::dateParts(const QString& dateTime)

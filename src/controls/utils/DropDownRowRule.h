@@ -22,7 +22,8 @@ public:
     // name) gives the item itself when it is a text, else "".
     Q_INVOKABLE static QString itemLabel(const QVariant& item, const QString& labelField);
     Q_INVOKABLE static bool hasField(const QVariant& item, const QString& field);
-    // The picture address held in imageField, "" when the item has none.
+    // The picture held in imageField as a source a screen may load (a packaged picture, a web
+    // or a stored one); "" when the item has none or names another kind of address.
     Q_INVOKABLE static QString itemImage(const QVariant& item, const QString& imageField);
 
     // A service date-time text as {month: "July", day: "4", year: "2015"}; empty when unreadable.

@@ -8,6 +8,8 @@
 #include "core/utils/Utils.h"
 
 #include <QDirIterator>
+#include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QImageReader>
 #include <QJsonArray>
@@ -35,6 +37,8 @@ private Q_SLOTS:
     void eachHotSpotShowsItsProduct();
     void eachBackPageShowsItsPicks_data();
     void eachBackPageShowsItsPicks();
+    void eachProductPictureDrawsItsProduct_data();
+    void eachProductPictureDrawsItsProduct();
 };
 
 namespace {
@@ -161,6 +165,72 @@ QStringList expanded(const QString& address, const QString& file, const QSet<QSt
                                   JsConv::toText(brochure["brochureNum"]));
     }
     return addresses;
+}
+
+const char* const PICTURE_NUMBER_KEYS[] = {"itemFscNr", "itemFscNumber", "fSC"};
+
+// A record's product name, in whichever field its answer gives it.
+QString productNameOf(const QJsonObject& record)
+{
+    for (const char* key : {"lineNrNm", "lineNrDesc", "name", "lineDesc"}) {
+        if (const QString name = record[QLatin1String(key)].toString(); !name.isEmpty())
+            return name;
+    }
+    if (const QString local = record["lclLineNrLang"][0]["lineNrNm"].toString(); !local.isEmpty())
+        return local;
+    return record["offerItemLanguage"][0]["lineDescTxt"].toString();
+}
+
+QString productNumberOf(const QJsonObject& record)
+{
+    return JsConv::toText(record.contains("lineNr") ? record["lineNr"] : record["productId"]);
+}
+
+template <typename Visit>
+void eachRecord(const QJsonValue& value, Visit&& visit)
+{
+    if (value.isArray()) {
+        for (const QJsonValue& entry : value.toArray())
+            eachRecord(entry, visit);
+        return;
+    }
+    if (!value.isObject())
+        return;
+    visit(value.toObject());
+    for (const QJsonValue& member : value.toObject())
+        eachRecord(member, visit);
+}
+
+// The kind of thing a product is, read from its English name or else from its product type:
+// what its picture has to show.
+QString expectedKind(const QString& name, const QString& type)
+{
+    static const QList<std::pair<QString, QStringList>> kinds{
+        {"brochure", {"brochure"}},
+        {"forms", {"form"}},
+        {"lipstick", {"lip"}},
+        {"nail polish", {"polish", "enamel"}},
+        {"tube", {"balm", "mascara", "gel"}},
+        {"bottle",
+         {"parfum", "perfume", "fragrance", "cologne", "mist", "lotion", "deodorant", "fluid"}},
+        {"jar", {"cream", "mask"}},
+        {"palette", {"shadow", "palette"}},
+        {"bag", {"bag", "tote"}},
+        {"box", {"set", "gift", "box", "kit"}},
+    };
+    for (const auto& [kind, words] : kinds) {
+        for (const QString& word : words) {
+            if (QRegularExpression("\\b" + word, QRegularExpression::CaseInsensitiveOption)
+                    .match(name)
+                    .hasMatch())
+                return kind;
+        }
+    }
+    if (type == u"BRCH")
+        return QStringLiteral("brochure");
+    if (type == u"SAAID" || type == u"STNRY")
+        return QStringLiteral("forms");
+    return {};
 }
 
 QColor at(const QImage& image, qreal x, qreal y)
@@ -315,6 +385,73 @@ void tst_PackagedPictures::eachBackPageShowsItsPicks()
     }
     QVERIFY2(same < (steps - 1) * (steps - 1) / 4, "the picks show the page's background");
     QVERIFY2(colours.size() >= 8, "the picks hold no drawing");
+}
+
+void tst_PackagedPictures::eachProductPictureDrawsItsProduct_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");
+    const QMap<QString, QJsonObject> answers = packagedAnswers();
+    // The markets' own answers name their products in their languages; what a product is
+    // reads from the English name the shared answers give its number.
+    QHash<QString, QString> englishNames;
+    QHash<QString, QString> types;
+    for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer) {
+        if (answer.key().startsWith(u"assets/json/markets/"))
+            continue;
+        eachRecord(answer.value(), [&](const QJsonObject& record) {
+            const QString number = productNumberOf(record);
+            if (const QString name = productNameOf(record); !number.isEmpty() && !name.isEmpty())
+                englishNames.insert(number, name);
+            if (const QString type = record["prodTyp"].toString(); !type.isEmpty())
+                types.insert(number, type);
+        });
+    }
+    int rows = 0;
+    for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer) {
+        const bool shared = !answer.key().startsWith(u"assets/json/markets/");
+        eachRecord(answer.value(), [&](const QJsonObject& record) {
+            const QString number = productNumberOf(record);
+            for (const char* key : PICTURE_NUMBER_KEYS) {
+                const QString picture = JsConv::toText(record[QLatin1String(key)]);
+                if (picture.isEmpty() || number.isEmpty())
+                    continue;
+                const QString own = productNameOf(record);
+                const QString name = shared && !own.isEmpty() ? own : englishNames.value(number);
+                const QString type = record["prodTyp"].toString(types.value(number));
+                QTest::newRow(qPrintable(answer.key().section(u'/', -1) + " #" + number + " " +
+                                         name + " picture " + picture))
+                    << picture << number << name << type;
+                ++rows;
+            }
+        });
+    }
+    QVERIFY(rows > 100);
+}
+
+// A picture number names one product, and its picture draws that product: a lipstick as a
+// lipstick, a brochure pack as brochures, order forms as forms, in every market's answers.
+void tst_PackagedPictures::eachProductPictureDrawsItsProduct()
+{
+    QFETCH(QString, picture);
+    QFETCH(QString, number);
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFile file(QStringLiteral(BEXA_SOURCE_DIR "/tools/demo-pictures/drawn-from.json"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    static const QJsonObject drawn =
+        QJsonDocument::fromJson(file.readAll()).object()["pictures"].toObject();
+    const QString kind = expectedKind(name, type);
+    QVERIFY2(!kind.isEmpty(), "nothing tells what the product is");
+    for (const QString& width : PRODUCT_WIDTHS) {
+        const QJsonObject inputs =
+            drawn["assets/images/products/" + picture + "_" + width + ".png"].toObject();
+        QVERIFY2(!inputs.isEmpty(), "the picture was drawn from no answer");
+        QCOMPARE(inputs["art"][0].toString(), number);
+        QCOMPARE(inputs["kind"].toString(), kind);
+    }
 }
 
 QTEST_MAIN(tst_PackagedPictures)

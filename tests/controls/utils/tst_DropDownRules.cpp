@@ -8,6 +8,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 QVariantMap row(const QString& label, const QString& image = {})
@@ -36,6 +37,8 @@ void pass()
 class tst_DropDownRules : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void itemImageIsAShownSource_data();
+    void itemImageIsAShownSource();
     void init();
     void cleanup();
     void newListKeepsOrResetsTheIndex_data();
@@ -246,15 +249,16 @@ void tst_DropDownRules::imageFieldLeavesThePreviousImage()
     MobileDropdownRule field;
     field.setLabelField(QStringLiteral("name"));
     field.setImageField(QStringLiteral("picture"));
-    field.setDataProvider(
-        QVariantList{row(QStringLiteral("A"), QStringLiteral("a.png")), row(QStringLiteral("B"))});
+    field.setDataProvider(QVariantList{
+        row(QStringLiteral("A"), QStringLiteral("assets/images/a.png")), row(QStringLiteral("B"))});
     field.setSelectedIndex(0);
     pass();
-    QCOMPARE(field.displayImage(), QStringLiteral("a.png"));
+    const QString first = field.displayImage();
+    QVERIFY2(first.endsWith(QStringLiteral("assets/images/a.png")), qPrintable(first));
     field.setSelectedIndex(1);
     pass();
     QCOMPARE(field.displayText(), QStringLiteral("B"));
-    QCOMPARE(field.displayImage(), QStringLiteral("a.png"));
+    QCOMPARE(field.displayImage(), first);
 }
 
 void tst_DropDownRules::fieldHandsItsValuesToTheMenu()
@@ -479,6 +483,32 @@ void tst_DropDownRules::eventCarriesItsRowWhenCopied()
     QCOMPARE(copy.field(MobileDropdownEvent::SELECTED_INDEX).value<quint32>(), 2u);
     QCOMPARE(copy.field(MobileDropdownEvent::SELECTED_ITEM), item);
     QCOMPARE(MobileDropdownEvent(MobileDropdownEvent::ITEM_CLICK).selectedIndex(), 4294967295u);
+}
+
+void tst_DropDownRules::itemImageIsAShownSource_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("packaged") << "assets/images/products/400000_240.png" << true;
+    QTest::newRow("web") << "https://img.example/1.png" << true;
+    QTest::newRow("none") << "" << false;
+    QTest::newRow("a file") << "file:///etc/passwd" << false;
+    QTest::newRow("out of the package") << "assets/../../etc/passwd" << false;
+}
+
+// A row's picture comes from outside data: a packaged or web picture is loaded from where it
+// is, never from beside the screen's own file; any other address shows nothing.
+void tst_DropDownRules::itemImageIsAShownSource()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, shown);
+    const QString source =
+        DropDownRowRule::itemImage(QVariantMap{{"itemImgUrl", address}}, "itemImgUrl");
+    QCOMPARE(!source.isEmpty(), shown);
+    if (!shown)
+        return;
+    QVERIFY2(source.endsWith(address.mid(address.indexOf(u"/"))), qPrintable(source));
+    QVERIFY2(!QUrl(source).isRelative(), qPrintable(source));
 }
 
 QTEST_GUILESS_MAIN(tst_DropDownRules)

@@ -327,7 +327,14 @@ void tst_OfferRowsQml::packagedOffersShowEveryRowKind()
     QTRY_VERIFY(f->answered(OffersModelEvent::GET_PROMOTIONS_SUCCESS));
     f->model->getInstantOffers();
     QTRY_VERIFY(f->answered(OffersModelEvent::GET_INSTANT_OFFERS_SUCCESS));
-    const QVariantList instant = f->model->getOfferData({"1", "2"}, {}, true, {}, true);
+    QVariantList instant = f->model->getOfferData({"1", "2"}, {}, true, {}, true);
+    QCOMPARE(instant.size(), 3);
+    // Every packaged offer names its picture; one that names none shows the placeholder.
+    for (const QVariant& offer : instant)
+        QVERIFY(!offer.toMap().value("offrSmImgPathTxt").toString().isEmpty());
+    QVariantMap unpictured = instant[2].toMap();
+    unpictured["offrSmImgPathTxt"] = QString();
+    instant[2] = unpictured;
     QVariantList brochure;
     for (const QVariant& offer : f->model->getOfferData({"0"}, {})) {
         QVariantMap row = offer.toMap();
@@ -346,6 +353,7 @@ void tst_OfferRowsQml::packagedOffersShowEveryRowKind()
     }
     QCOMPARE(kinds, (QStringList{"sold out", "[Offer Ends In]", "[Items Remaining]"}));
     QVERIFY(part("instant1", "offerImage")->isVisible());
+    QVERIFY(!part("instant1", "placeholderImage")->isVisible());
     QVERIFY(part("instant2", "placeholderImage")->isVisible());
     int forced = 0;
     int withImage = 0;
@@ -355,7 +363,7 @@ void tst_OfferRowsQml::packagedOffersShowEveryRowKind()
         withImage += part(name, "offerImage")->isVisible() ? 1 : 0;
     }
     QCOMPARE(forced, 1);
-    QCOMPARE(withImage, 1);
+    QCOMPARE(withImage, brochure.size());
     const QImage shot = grabSettled(m_view.get());
     QVERIFY(shot.save(screenshotPath("OfferRows_packaged.png")));
 }

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void descriptionOfAnItem_data();
     void descriptionOfAnItem();
     void catalogueAndBrochureBothHoldTheNumber();
+    void catalogueItemNamesThePictureWithoutABrochure();
     void firstBrochureHoldingTheNumberStaysSelected();
     void noBrochureOfTheCampaignClearsOtherScreensChoice();
     void withoutFullOrderingTheChosenBrochureIsSearched();
@@ -216,7 +217,9 @@ void tst_QuickAddViewPM::descriptionOfAnItem()
 
 void tst_QuickAddViewPM::catalogueAndBrochureBothHoldTheNumber()
 {
-    QVERIFY(f->addItems({QuickAddFixture::item("123", "Catalogue name", "Catalogue text")}));
+    RepItemVO item = QuickAddFixture::item("123", "Catalogue name", "Catalogue text");
+    item.itemFscNr = 55;
+    QVERIFY(f->addItems({item}));
     QVERIFY(f->holdBrochure("b1", "123"));
     QuickAddViewPM* pm = fullOrderingModel();
     f->neighbours->chosen = QVariant::fromValue(customer("c1", "Ann", "Lee"));
@@ -244,7 +247,26 @@ void tst_QuickAddViewPM::catalogueAndBrochureBothHoldTheNumber()
     QCOMPARE(line.itemImageActualPath, QStringLiteral("http://img/b1/s1-s.jpg"));
     QCOMPARE(line.largeImagePath, QStringLiteral("app-storage:/images/b1/large/s1-l.jpg"));
     QCOMPARE(line.largeImageActualPath, QStringLiteral("http://img/b1/s1-l.jpg"));
+    // The brochure product's picture number wins over the catalogue item's.
     QCOMPARE(line.fSC, 77);
+}
+
+// No brochure is held (a representative has opened none yet): the line still shows the
+// product's picture, the one the catalogue item names, though it has no page.
+void tst_QuickAddViewPM::catalogueItemNamesThePictureWithoutABrochure()
+{
+    RepItemVO item = QuickAddFixture::item("123", "Velvet");
+    item.itemFscNr = 400000;
+    QVERIFY(f->addItems({item}));
+    QuickAddViewPM* pm = fullOrderingModel();
+    f->neighbours->chosen = QVariant::fromValue(customer("c1", "Ann", "Lee"));
+    pm->setProductID("123");
+    pm->addProductToWishList();
+    const WishlistItemVO line =
+        recorder().last(WishlistEvent::ADD_WISHLIST_ITEM).data().value<WishlistItemVO>();
+    QCOMPARE(line.fSC, 400000);
+    QCOMPARE(line.pageNumber, -1);
+    QCOMPARE(line.itemImageActualPath, QString());
 }
 
 void tst_QuickAddViewPM::firstBrochureHoldingTheNumberStaysSelected()

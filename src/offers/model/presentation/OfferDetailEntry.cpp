@@ -1,6 +1,7 @@
 #include "OfferDetailEntry.h"
 
 #include "core/records/Records.h"
+#include "core/storage/Assets.h"
 #include "core/utils/Utils.h"
 
 #include <QUrl>
@@ -37,6 +38,9 @@ QString OfferDetailEntry::priceText() const
 
 QString OfferDetailEntry::imageUrl() const
 {
+    // A packaged picture, as the demonstration's answers name them, is read from the package.
+    if (Assets::isPackagedPath(m_item.itemImgUrl))
+        return m_item.itemImgUrl;
     const QUrl url(m_item.itemImgUrl.trimmed());
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")))

@@ -28,7 +28,7 @@ public:
     int amount() const;
     QVariantMap product() const;
     QString priceText() const;
-    // The item's image address when it is http or https; empty otherwise.
+    // The item's image address when it is http or https or a packaged picture; empty otherwise.
     QString imageUrl() const;
 
 Q_SIGNALS:

@@ -31,6 +31,9 @@ Item {
                                       + BidiText.isolated(record && record.offrTitlTxt
                                                           ? String(record.offrTitlTxt) : "")
 
+    // The picture stands at the start of the row: at the right in right-to-left markets.
+    LayoutMirroring.enabled: AppConstants.isRtl
+    LayoutMirroring.childrenInherit: true
     width: ListView.view ? ListView.view.width : 300 * scaleFactor
     height: Math.max(texts.height, hasImage ? imageSide : 0) + 2 * gap
 
@@ -47,9 +50,11 @@ Item {
     }
 
     CachedImage {
+        id: image
         objectName: "offerImage"
         visible: row.hasImage
-        x: row.gap
+        anchors.left: parent.left
+        anchors.leftMargin: row.gap
         y: row.gap
         width: row.imageSide
         height: row.imageSide
@@ -59,9 +64,10 @@ Item {
     Column {
         id: texts
         objectName: "texts"
-        x: row.hasImage ? 2 * row.gap + row.imageSide : row.gap
+        anchors.left: row.hasImage ? image.right : parent.left
+        anchors.leftMargin: row.gap
         y: row.gap
-        width: row.width - x - row.gap
+        width: row.width - (row.hasImage ? 3 * row.gap + row.imageSide : 2 * row.gap)
         spacing: 4 * row.scaleFactor
 
         BexaLabel {

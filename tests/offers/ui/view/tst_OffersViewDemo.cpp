@@ -394,7 +394,7 @@ void tst_OffersViewDemo::everyTabsPicturesSettle_data()
 }
 
 // Offline, every offer picture of every tab ends loaded or failed, never loading; each packaged
-// one is drawn.
+// one is drawn, and every offer row shows its picture.
 void tst_OffersViewDemo::everyTabsPicturesSettle()
 {
     QFETCH(QString, market);
@@ -430,6 +430,13 @@ void tst_OffersViewDemo::everyTabsPicturesSettle()
             QVERIFY2(picture->property("sourceWidth").toInt() > 0, qPrintable(key + ": " + source));
             ++packagedShown;
         }
+        // Every packaged offer names its picture, so every row shows one, loaded.
+        for (int i = 0; const QQuickItem* row = part("offerRow" + QString::number(i)); ++i) {
+            const QQuickItem* picture = findItemNamed(row, "offerImage");
+            QVERIFY2(picture && picture->isVisible(),
+                     qPrintable(key + ": row " + QString::number(i) + " shows no picture"));
+            QTRY_COMPARE(picture->property("status").toInt(), int(CachedImage::Ready));
+        }
         QVERIFY(m_app->window->grabWindow().save(
             screenshotPath(QStringLiteral("demo_OffersTab_%1_%2.png").arg(key, market))));
     }
@@ -450,7 +457,8 @@ void tst_OffersViewDemo::everyTabsPicturesSettle()
     const QQuickItem* offerPicture = findItemNamed(popOver, "offerImage");
     const QQuickItem* placeholder = findItemNamed(popOver, "placeholderImage");
     QVERIFY(offerPicture && placeholder);
-    QVERIFY(offerPicture->isVisible() != placeholder->isVisible());
+    // The pop-over shows its picture row once it is activated.
+    QTRY_VERIFY(offerPicture->isVisible() != placeholder->isVisible());
     // The picture beside its texts, and the variation row's drop-down beside its quantity box.
     const QQuickItem* row = findItemNamed(popOver, "variationRow");
     QVERIFY(row);

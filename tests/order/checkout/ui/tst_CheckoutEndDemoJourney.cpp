@@ -3,6 +3,7 @@
 #include "core/managers/AlertManager.h"
 #include "core/managers/AlertPopup.h"
 #include "core/managers/LoadingManager.h"
+#include "core/storage/Assets.h"
 #include "core/time/Clock.h"
 #include "core/utils/Money.h"
 #include "core/utils/Utils.h"
@@ -22,6 +23,10 @@
 #include "support/TextsInWindow.h"
 
 #include <QColor>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
@@ -75,6 +80,9 @@ private:
     void openPricingDetails();
     void decideOutOfStockLines();
     void verifyBagIcon(bool shown);
+    // Each brochure pack shows its brochure's cover as the market's shelf shows it, loaded, and
+    // its brochure's name as the market's shelf writes it.
+    void verifyPackCovers();
     // Each tab of the offers step that lists the market's offers, chosen in turn, has offers
     // to see.
     void verifyEveryOffersTabLists();
@@ -241,6 +249,7 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     // Two packs reach the market's minimum, so the step goes on by itself.
     waitFor("BrochurePacksView");
     verifyTextsWhole();
+    verifyPackCovers();
     setQuantity("packRow0", "2");
     QTRY_COMPARE(part("actionButton")->property("label").toString(),
                  marketText(app, "chk_btn_add_and_continue"));
@@ -350,6 +359,34 @@ void tst_CheckoutEndDemoJourney::verifyTextsWhole(const QString& strip)
 }
 
 // The wishlist's bag icon, loaded into the header by URL, or none at all.
+void tst_CheckoutEndDemoJourney::verifyPackCovers()
+{
+    RunningApp& app = *m_run->running;
+    QByteArray answer;
+    QVERIFY(Assets::read(app.context->get<AppConfigModel>()->getServiceURL("getBrochureList"),
+                         &answer));
+    QHash<QString, QString> shelfNames;
+    for (const QJsonValue& brochure :
+         QJsonDocument::fromJson(answer)["getBrochureListResp"]["brochureList"].toArray())
+        shelfNames.insert(brochure["coverPage"]["small"].toString(),
+                          brochure["brochureName"].toString());
+    QTRY_VERIFY(part("packRow0"));
+    for (int i = 0; const QQuickItem* row = part("packRow" + QString::number(i)); ++i) {
+        const QQuickItem* cover = findItemNamed(row, "coverImage");
+        QVERIFY(cover && cover->isVisible());
+        // CachedImage::Ready
+        QTRY_COMPARE_WITH_TIMEOUT(cover->property("status").toInt(), 2, 10000);
+        const QString source = cover->property("source").toUrl().toString();
+        const QString packaged = source.mid(source.indexOf(u"assets/"));
+        QVERIFY2(shelfNames.contains(packaged), qPrintable(m_market + " " + source));
+        const QString description =
+            findItemNamed(row, "descriptionLabel")->property("text").toString();
+        QVERIFY2(
+            description.contains(shelfNames[packaged]),
+            qPrintable(m_market + ": " + description + " is no pack of " + shelfNames[packaged]));
+    }
+}
+
 void tst_CheckoutEndDemoJourney::verifyBagIcon(bool shown)
 {
     QQuickItem* holder = part("bagIconHolder");

@@ -65,6 +65,16 @@ bool holdsCustomer(const QVariant& record)
 {
     return record.isValid() && !record.isNull();
 }
+
+// The picture number a line takes: the brochure product's, else the catalogue item's, as a
+// line added from the item's search row takes it; -1 for none.
+int pictureNumberOf(const std::optional<ProductVO>& product, const std::optional<RepItemVO>& item)
+{
+    if (product)
+        return product->fSC;
+    const int number = item ? JsConv::toInt32(item->itemFscNr) : 0;
+    return number != 0 ? number : -1;
+}
 } // namespace
 
 void QuickAddViewPM::wire(Context& context)
@@ -392,7 +402,7 @@ void QuickAddViewPM::fillLine(WishlistItemVO& line)
     line.productQuantity = m_quantity;
     line.productID = m_productID;
     line.customerDetailsVO = customerOf(lineCustomer());
-    line.fSC = product ? product->fSC : -1;
+    line.fSC = pictureNumberOf(product, item);
 }
 
 void QuickAddViewPM::fillBrochureData(WishlistItemVO& line, const Brochure& brochure,
