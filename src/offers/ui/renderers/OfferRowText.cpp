@@ -1,5 +1,6 @@
 #include "OfferRowText.h"
 
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Money.h"
 
 #include <cmath>
@@ -8,8 +9,8 @@ QString OfferRowText::heading(const QString& campaignLabel, const QVariant& camp
                               const QString& text)
 {
     const qint64 number = whole(campaign, 0);
-    return QStringLiteral("(") + campaignLabel + QString::number(number) + QStringLiteral(") - ") +
-           text;
+    return QStringLiteral("(") + campaignLabel + MarketDigits::count(number) +
+           QStringLiteral(") - ") + text;
 }
 
 QString OfferRowText::fillOnce(const QString& text, const QString& name, const QString& value)
