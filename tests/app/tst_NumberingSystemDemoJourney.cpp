@@ -56,6 +56,8 @@ private:
     void offerDetails();
     void quickOrderLine();
     void bag();
+    void ordersOfTile(const QString& tile, const QString& screen);
+    void orderHistory();
     void shelfAndViewer();
 
     std::unique_ptr<DemoAppRun> m_run;
@@ -165,17 +167,41 @@ void tst_NumberingSystemDemoJourney::quickOrderLine()
     QCOMPARE(line->property("displayText").toString(), QStringLiteral("1007"));
     QTRY_VERIFY_WITH_TIMEOUT(part("productDescription")->isVisible(), 10000);
     QQuickItem* quantity = part("quantityInput");
-    typeOnPad(const_cast<QQuickItem*>(findItemNamed(quantity, "numberField")),
-              QStringLiteral("12"));
-    QCOMPARE(quantity->property("displayText").toString(), QStringLiteral("12"));
+    typeOnPad(const_cast<QQuickItem*>(findItemNamed(quantity, "numberField")), QStringLiteral("3"));
+    QCOMPARE(quantity->property("displayText").toString(), QStringLiteral("3"));
 }
 
 void tst_NumberingSystemDemoJourney::bag()
 {
-    tap(part("iconWithDetail"));
+    quickOrderLine();
+    if (QTest::currentTestFailed())
+        return;
+    tap(part("addButton"));
+    // The header's bag counts the three pieces typed.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        findItemNamed(part("bagIconHolder"), "iconWithDetail")->property("count").toInt(), 3,
+        10000);
+    tap(part("bagIconHolder"));
     QTRY_COMPARE_WITH_TIMEOUT(app().navigator()->activeViewClass(),
                               QStringLiteral("RepWishlistView"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("repWishlistItemRenderer"), 10000);
+}
+
+// The dashboard's tile of the representative's own orders, or of her customers'.
+void tst_NumberingSystemDemoJourney::ordersOfTile(const QString& tile, const QString& screen)
+{
+    tap(part(tile));
+    QTRY_COMPARE_WITH_TIMEOUT(app().navigator()->activeViewClass(), screen, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+}
+
+void tst_NumberingSystemDemoJourney::orderHistory()
+{
+    openFromMenu(ViewConstants::ORDER_HISTORY_VIEW, QStringLiteral("OrderHistoryView"));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(part("orderRow0"), 10000);
 }
 
 void tst_NumberingSystemDemoJourney::shelfAndViewer()
@@ -212,7 +238,10 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem_data()
     QTest::newRow("offers list") << "offers";
     QTest::newRow("offer details, a quantity typed") << "offer details";
     QTest::newRow("quick order, a line typed") << "quick order";
-    QTest::newRow("bag") << "bag";
+    QTest::newRow("bag with a line") << "bag";
+    QTest::newRow("my orders") << "my orders";
+    QTest::newRow("customer orders") << "customer orders";
+    QTest::newRow("order history") << "order history";
     QTest::newRow("shelf and viewer") << "viewer";
 }
 
@@ -230,6 +259,13 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
         quickOrderLine();
     else if (screen == QLatin1String("bag"))
         bag();
+    else if (screen == QLatin1String("my orders"))
+        ordersOfTile(QStringLiteral("repPendingOrdersInfo"), QStringLiteral("MyOrdersView"));
+    else if (screen == QLatin1String("customer orders"))
+        ordersOfTile(QStringLiteral("customerPendingOrdersInfo"),
+                     QStringLiteral("CustomersPendingOrderView"));
+    else if (screen == QLatin1String("order history"))
+        orderHistory();
     else
         shelfAndViewer();
     if (QTest::currentTestFailed())
