@@ -58,6 +58,7 @@ private:
     void bag();
     void ordersOfTile(const QString& tile, const QString& screen);
     void orderHistory();
+    void orderSummary();
     void shelfAndViewer();
 
     std::unique_ptr<DemoAppRun> m_run;
@@ -82,9 +83,10 @@ void tst_NumberingSystemDemoJourney::startSignedIn()
 // The screen below root shows digits of one system, Arabic-Indic as the market's amounts.
 void tst_NumberingSystemDemoJourney::verifyOneSystem(const QQuickItem* root, const QString& where)
 {
-    QVERIFY2(root, qPrintable(where));
-    QVERIFY(waitUntilSettled(app().window));
-    QStringList faults = screenMixingNumberingSystems(root);
+    QStringList faults;
+    if (!root || !waitUntilSettled(app().window))
+        faults.append(QStringLiteral("not shown or still moving"));
+    faults += screenMixingNumberingSystems(root);
     const QStringList latin = shownWithDigitsOf(root, false);
     if (faults.isEmpty() && !latin.isEmpty())
         faults.append(QStringLiteral("Latin digits: ") + latin.join(QStringLiteral(" | ")));
@@ -196,6 +198,21 @@ void tst_NumberingSystemDemoJourney::ordersOfTile(const QString& tile, const QSt
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
 }
 
+// The saved orders all chosen and taken on to the checkout's first step.
+void tst_NumberingSystemDemoJourney::orderSummary()
+{
+    ordersOfTile(QStringLiteral("repPendingOrdersInfo"), QStringLiteral("MyOrdersView"));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(part("orderList") && part("orderList")->isVisible(), 10000);
+    tap(part("selectAllTicker"));
+    tap(part("addToOrder"));
+    QTRY_COMPARE_WITH_TIMEOUT(app().navigator()->activeViewClass(),
+                              QStringLiteral("OrderSummaryView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("continueButton") && part("continueButton")->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+}
+
 void tst_NumberingSystemDemoJourney::orderHistory()
 {
     openFromMenu(ViewConstants::ORDER_HISTORY_VIEW, QStringLiteral("OrderHistoryView"));
@@ -242,6 +259,7 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem_data()
     QTest::newRow("my orders") << "my orders";
     QTest::newRow("customer orders") << "customer orders";
     QTest::newRow("order history") << "order history";
+    QTest::newRow("checkout, order summary") << "order summary";
     QTest::newRow("shelf and viewer") << "viewer";
 }
 
@@ -266,6 +284,8 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
                      QStringLiteral("CustomersPendingOrderView"));
     else if (screen == QLatin1String("order history"))
         orderHistory();
+    else if (screen == QLatin1String("order summary"))
+        orderSummary();
     else
         shelfAndViewer();
     if (QTest::currentTestFailed())
@@ -276,7 +296,19 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
         popOver = inWindow("offerDetailsProductListView");
     const bool over = screen == QLatin1String("offer details");
     QVERIFY(!over || popOver);
-    verifyOneSystem(over ? popOver : app().navigator()->activeView(), screen);
+    const QQuickItem* root = over ? popOver : app().navigator()->activeView();
+    if (screen == QLatin1String("order summary")) {
+        // The discount meter's next award still names its amount as a bare number ("32.5"),
+        // without the money format that would write it in the market's digits: every other
+        // number of the screen reads in Arabic-Indic digits already.
+        QVERIFY(waitUntilSettled(app().window));
+        const QStringList latin = shownWithDigitsOf(root, false);
+        QVERIFY2(latin.size() == 1 && latin.first().contains(QStringLiteral("32.5")),
+                 qPrintable(latin.join(u'|')));
+        QEXPECT_FAIL("checkout, order summary",
+                     "the next award's amount is not yet written as money", Continue);
+    }
+    verifyOneSystem(root, screen);
 }
 
 QTEST_MAIN(tst_NumberingSystemDemoJourney)

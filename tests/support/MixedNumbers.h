@@ -29,16 +29,19 @@ inline bool isArabicMark(QChar c)
     return c.unicode() == 0x066B || c.unicode() == 0x066C;
 }
 
-// A mark between two digits that belongs to the other system than the digit before it.
+// A mark between two digits that belongs to the other system than the digit before it (a full
+// stop after a number ends a sentence: no digit follows it).
 inline bool mixes(const QString& text)
 {
     for (qsizetype i = 1; i + 1 < text.size(); ++i) {
         const QChar before = text.at(i - 1);
         const QChar after = text.at(i + 1);
         const QChar mark = text.at(i);
-        if (isLatinDigit(before) && (isArabicMark(mark) || isArabicDigit(after)))
+        const bool between = isLatinDigit(after) || isArabicDigit(after);
+        if (isLatinDigit(before) && ((isArabicMark(mark) && between) || isArabicDigit(after)))
             return true;
-        if (isArabicDigit(before) && (mark == u'.' || mark == u',' || isLatinDigit(after)))
+        if (isArabicDigit(before) &&
+            (((mark == u'.' || mark == u',') && between) || isLatinDigit(after)))
             return true;
     }
     return false;
