@@ -59,6 +59,7 @@ private:
     void ordersOfTile(const QString& tile, const QString& screen);
     void orderHistory();
     void orderSummary();
+    void searchResults();
     void shelfAndViewer();
 
     std::unique_ptr<DemoAppRun> m_run;
@@ -221,6 +222,28 @@ void tst_NumberingSystemDemoJourney::orderHistory()
     QTRY_VERIFY_WITH_TIMEOUT(part("orderRow0"), 10000);
 }
 
+// A word typed in the menu's search field and searched: the results over the screen.
+void tst_NumberingSystemDemoJourney::searchResults()
+{
+    auto* views = app().context->get<GlobalViewManager>();
+    MenuPanel* menu = app().app->menuPanel();
+    QTRY_VERIFY_WITH_TIMEOUT(menu->property("showSearchBar").toBool(), 10000);
+    tap(part(QStringLiteral("menuButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(views->isMenuOpen(), 10000);
+    const QQuickItem* field = findItemNamed(menu, QStringLiteral("searchField"));
+    auto* input = field ? field->property("txt").value<QQuickItem*>() : nullptr;
+    tap(input);
+    QTRY_VERIFY(input->hasActiveFocus());
+    for (const char key : {'l', 'i', 'p'})
+        QTest::keyClick(app().window, key);
+    QTest::keyClick(app().window, Qt::Key_Return);
+    QQuickItem* search = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((search = views->searchPopOver()) && search->isVisible(), 10000);
+    const QQuickItem* list = findItemNamed(search, QStringLiteral("resultList"));
+    QTRY_VERIFY_WITH_TIMEOUT(list && list->isVisible() && list->property("count").toInt() > 1,
+                             20000);
+}
+
 void tst_NumberingSystemDemoJourney::shelfAndViewer()
 {
     QQuickItem* viewer = DemoViewer::open(
@@ -260,6 +283,7 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem_data()
     QTest::newRow("customer orders") << "customer orders";
     QTest::newRow("order history") << "order history";
     QTest::newRow("checkout, order summary") << "order summary";
+    QTest::newRow("search results") << "search";
     QTest::newRow("shelf and viewer") << "viewer";
 }
 
@@ -286,17 +310,21 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
         orderHistory();
     else if (screen == QLatin1String("order summary"))
         orderSummary();
+    else if (screen == QLatin1String("search"))
+        searchResults();
     else
         shelfAndViewer();
     if (QTest::currentTestFailed())
         return;
-    // A pop-over over the screen is what is read: the offer's details.
-    QQuickItem* popOver = inWindow("offerDetailsBuySetPopOverView");
-    if (!popOver)
-        popOver = inWindow("offerDetailsProductListView");
-    const bool over = screen == QLatin1String("offer details");
-    QVERIFY(!over || popOver);
-    const QQuickItem* root = over ? popOver : app().navigator()->activeView();
+    // A pop-over over the screen is what is read: the offer's details, the search results.
+    const QQuickItem* root = app().navigator()->activeView();
+    if (screen == QLatin1String("offer details")) {
+        root = inWindow("offerDetailsBuySetPopOverView");
+        if (!root)
+            root = inWindow("offerDetailsProductListView");
+    } else if (screen == QLatin1String("search")) {
+        root = app().context->get<GlobalViewManager>()->searchPopOver();
+    }
     if (screen == QLatin1String("order summary")) {
         // The discount meter's next award still names its amount as a bare number ("32.5"),
         // without the money format that would write it in the market's digits: every other
