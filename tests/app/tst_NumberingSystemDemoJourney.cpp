@@ -55,6 +55,8 @@ private:
     void offersList();
     void offerDetails();
     void quickOrderLine();
+    void offerOfShades();
+    QQuickItem* offerPopOver();
     void bag();
     void ordersOfTile(const QString& tile, const QString& screen);
     void orderHistory();
@@ -151,6 +153,29 @@ void tst_NumberingSystemDemoJourney::offerDetails()
     // The add sequence counts the quantity typed.
     QCOMPARE(box->property("displayText").toString(), QStringLiteral("2"));
     QTRY_VERIFY(inWindow("addButton") && inWindow("addButton")->isEnabled());
+}
+
+// The details of the offers list's second offer, a list of shades to choose.
+void tst_NumberingSystemDemoJourney::offerOfShades()
+{
+    offersList();
+    if (QTest::currentTestFailed())
+        return;
+    tap(part("offerRow1"));
+    QTRY_VERIFY_WITH_TIMEOUT(offerPopOver(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    QTRY_COMPARE_WITH_TIMEOUT(offerPopOver()->y(), 0.0, 10000);
+}
+
+// The offer details pop-over open over the offers, of whichever kind.
+QQuickItem* tst_NumberingSystemDemoJourney::offerPopOver()
+{
+    for (const char* kind : {"offerDetailsBuySetPopOverView", "offerDetailsProductListView",
+                             "offerDetailsVariationsPopOverView"}) {
+        if (QQuickItem* found = inWindow(kind))
+            return found;
+    }
+    return nullptr;
 }
 
 void tst_NumberingSystemDemoJourney::quickOrderLine()
@@ -277,6 +302,7 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem_data()
     QTest::addColumn<QString>("screen");
     QTest::newRow("offers list") << "offers";
     QTest::newRow("offer details, a quantity typed") << "offer details";
+    QTest::newRow("offer details, shades to choose") << "shades";
     QTest::newRow("quick order, a line typed") << "quick order";
     QTest::newRow("bag with a line") << "bag";
     QTest::newRow("my orders") << "my orders";
@@ -297,6 +323,8 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
         offersList();
     else if (screen == QLatin1String("offer details"))
         offerDetails();
+    else if (screen == QLatin1String("shades"))
+        offerOfShades();
     else if (screen == QLatin1String("quick order"))
         quickOrderLine();
     else if (screen == QLatin1String("bag"))
@@ -318,10 +346,8 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
         return;
     // A pop-over over the screen is what is read: the offer's details, the search results.
     const QQuickItem* root = app().navigator()->activeView();
-    if (screen == QLatin1String("offer details")) {
-        root = inWindow("offerDetailsBuySetPopOverView");
-        if (!root)
-            root = inWindow("offerDetailsProductListView");
+    if (screen == QLatin1String("offer details") || screen == QLatin1String("shades")) {
+        root = offerPopOver();
     } else if (screen == QLatin1String("search")) {
         root = app().context->get<GlobalViewManager>()->searchPopOver();
     }
