@@ -1,8 +1,12 @@
 #include "brochure/DemoViewer.h"
+#include "core/constants/AppConstants.h"
 #include "core/managers/LoadingManager.h"
+#include "core/model/PersistenceModel.h"
 #include "core/utils/MarketDigits.h"
 #include "offers/model/OffersModel.h"
 #include "shell/consts/ViewConstants.h"
+#include "shell/controllers/ApplicationController.h"
+#include "shell/controllers/ScreenLock.h"
 #include "shell/managers/GlobalViewManager.h"
 #include "shell/ui/comp/MenuPanel.h"
 #include "shell/ui/view/ViewNavigator.h"
@@ -13,6 +17,7 @@
 #include "support/MixedNumbers.h"
 #include "support/QuickSettle.h"
 
+#include <QPointer>
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QTest>
@@ -29,6 +34,7 @@ private Q_SLOTS:
     void initTestCase() { m_touch = QTest::createTouchDevice(); }
     void cleanup() { m_run.reset(); }
     void signInScreensReadInOneSystem();
+    void lockAfterRestartReadsInOneSystem();
     void screensReadInOneSystem_data();
     void screensReadInOneSystem();
 
@@ -295,6 +301,25 @@ void tst_NumberingSystemDemoJourney::signInScreensReadInOneSystem()
         return;
     QVERIFY2(seen.contains(QStringLiteral("RepLockView")), qPrintable(seen.join(u' ')));
     QCOMPARE(seen.last(), QStringLiteral("OrderDashboardView"));
+}
+
+// The app started again after the PIN was set: its lock over the launch, keys and prompt.
+void tst_NumberingSystemDemoJourney::lockAfterRestartReadsInOneSystem()
+{
+    startSignedIn();
+    if (QTest::currentTestFailed())
+        return;
+    m_run->running.reset();
+    AppConstants::resetState();
+    PersistenceModel::unload();
+    m_run->running = std::make_unique<RunningApp>();
+    QVERIFY(m_run->started());
+    ScreenLock& screenLock = app().context->get<ApplicationController>()->part<ScreenLock>();
+    QPointer<PopOverView> lock;
+    QTRY_VERIFY_WITH_TIMEOUT((lock = screenLock.lockOverlay()) && lock->isOpen(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app().window->findChild<QQuickItem*>("launchSplash"), 20000);
+    QTRY_VERIFY(findItemNamed(lock, QStringLiteral("lockKey_2")));
+    verifyOneSystem(lock, QStringLiteral("lock"));
 }
 
 void tst_NumberingSystemDemoJourney::screensReadInOneSystem_data()
