@@ -85,6 +85,7 @@ QStringList tst_OfferGiftGroupDemoJourney::listedLines(const QQuickItem* list)
     return lines;
 }
 
+namespace {
 // Whether the rows drawn are those of the line numbers given, in the market's digits.
 bool listsLines(const QStringList& drawn, const QStringList& lineNumbers)
 {
@@ -96,6 +97,7 @@ bool listsLines(const QStringList& drawn, const QStringList& lineNumbers)
     }
     return true;
 }
+} // namespace
 
 void tst_OfferGiftGroupDemoJourney::eachGroupListsItsOwnItems_data()
 {
