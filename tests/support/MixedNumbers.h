@@ -29,16 +29,19 @@ inline bool isArabicMark(QChar c)
     return c.unicode() == 0x066B || c.unicode() == 0x066C;
 }
 
-// A mark between two digits that belongs to the other system than the digit before it.
+// A mark between two digits that belongs to the other system than the digit before it (a full
+// stop after a number ends a sentence: no digit follows it).
 inline bool mixes(const QString& text)
 {
     for (qsizetype i = 1; i + 1 < text.size(); ++i) {
         const QChar before = text.at(i - 1);
         const QChar after = text.at(i + 1);
         const QChar mark = text.at(i);
-        if (isLatinDigit(before) && (isArabicMark(mark) || isArabicDigit(after)))
+        const bool between = isLatinDigit(after) || isArabicDigit(after);
+        if (isLatinDigit(before) && ((isArabicMark(mark) && between) || isArabicDigit(after)))
             return true;
-        if (isArabicDigit(before) && (mark == u'.' || mark == u',' || isLatinDigit(after)))
+        if (isArabicDigit(before) &&
+            (((mark == u'.' || mark == u',') && between) || isLatinDigit(after)))
             return true;
     }
     return false;
@@ -97,4 +100,67 @@ inline QStringList amountsLaidRightToLeft(const QQuickItem* root)
             turned.append(shown);
     }
     return turned;
+}
+
+namespace mixed_numbers {
+
+// Every visible text below root a user reads: labels, and the typed text and placeholder of
+// text fields (a field's own placeholder item is a label already, so only its text is added).
+inline void collectShown(const QQuickItem* item, QStringList& shown)
+{
+    if (!item->isVisible() || item->opacity() == 0)
+        return;
+    const bool label = item->inherits("QQuickText");
+    const bool field = item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
+    if (label || field) {
+        const QString text = item->property("text").toString();
+        if (!text.trimmed().isEmpty())
+            shown.append(text);
+    }
+    if (field && item->property("text").toString().isEmpty()) {
+        const QString placeholder = item->property("placeholderText").toString();
+        if (!placeholder.trimmed().isEmpty())
+            shown.append(placeholder);
+    }
+    for (const QQuickItem* child : item->childItems())
+        collectShown(child, shown);
+}
+
+} // namespace mixed_numbers
+
+// The texts shown below root (labels, typed text, placeholders) with digits of the system given.
+inline QStringList shownWithDigitsOf(const QQuickItem* root, bool arabicIndic)
+{
+    QStringList shown;
+    if (root)
+        mixed_numbers::collectShown(root, shown);
+    const auto digit = arabicIndic ? mixed_numbers::isArabicDigit : mixed_numbers::isLatinDigit;
+    QStringList found;
+    for (const QString& text : shown) {
+        if (std::any_of(text.cbegin(), text.cend(), digit))
+            found.append(text);
+    }
+    return found;
+}
+
+// What makes the screen below root read its numbers in two systems: empty when every digit shown
+// (labels, typed text and placeholders) is of one system and no number mixes marks; otherwise the
+// texts of each system, and those mixing.
+inline QStringList screenMixingNumberingSystems(const QQuickItem* root)
+{
+    QStringList shown;
+    if (root)
+        mixed_numbers::collectShown(root, shown);
+    QStringList faults;
+    for (const QString& text : shown) {
+        if (mixed_numbers::mixes(text))
+            faults.append(QStringLiteral("mixed: ") + text);
+    }
+    const QStringList latin = shownWithDigitsOf(root, false);
+    const QStringList arabic = shownWithDigitsOf(root, true);
+    if (!latin.isEmpty() && !arabic.isEmpty()) {
+        faults.append(QStringLiteral("Latin digits: ") + latin.join(QStringLiteral(" | ")));
+        faults.append(QStringLiteral("Arabic-Indic digits: ") + arabic.join(QStringLiteral(" | ")));
+    }
+    return faults;
 }

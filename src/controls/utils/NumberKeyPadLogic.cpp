@@ -78,7 +78,8 @@ void NumberKeyPadLogic::typeDigit(QChar digit)
 {
     if (m_displayText.size() >= m_maxChars)
         return;
-    setDisplayText(m_displayText + digit);
+    // The entry keeps Latin digits whichever system the key showed: owners read it as a number.
+    setDisplayText(m_displayText + QChar(char16_t(u'0' + digit.digitValue())));
     Q_EMIT updateInput();
 }
 

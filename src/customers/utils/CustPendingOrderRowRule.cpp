@@ -1,6 +1,7 @@
 #include "CustPendingOrderRowRule.h"
 
 #include "core/records/JsConv.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "customers/model/vo/CustPendingOrderVO.h"
 
@@ -13,9 +14,10 @@ QVariantMap CustPendingOrderRowRule::rowOf(const QVariant& value, const QVariant
                                 ? texts.value(QStringLiteral("newTxt")).toString()
                                 : QString();
     // An en dash between campaign and year.
-    const QString campaign = texts.value(QStringLiteral("campaignText")).toString() +
-                             JsConv::numberToText(order.cmpgnNr) + QStringLiteral(" \u2013 ") +
-                             JsConv::numberToText(order.cmpgnYrNr);
+    const QString campaign =
+        texts.value(QStringLiteral("campaignText")).toString() +
+        MarketDigits::of(JsConv::numberToText(order.cmpgnNr) + QStringLiteral(" \u2013 ") +
+                         JsConv::numberToText(order.cmpgnYrNr));
     const QString price = order.ordPrice.isValid() ? Utils::getLocaleCurrency(order.ordPrice)
                                                    : Utils::getLocaleCurrency(0.0);
     return {{QStringLiteral("title"), order.frstNm + u' ' + order.lastNm},

@@ -2,6 +2,7 @@
 
 #include "core/storage/AppStorage.h"
 #include "core/storage/Assets.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/ShownImageSource.h"
 #include "core/utils/Utils.h"
 #include "wishlist/model/vo/WishlistItemVO.h"
@@ -85,5 +86,5 @@ QString WishlistLineFormat::pageLabel(const QString& prefix, const QVariant& sto
     bool isNumber = false;
     const int stored = storedPage.toInt(&isNumber);
     const int printed = isNumber ? WishlistItemVO::printedPageOf(stored) : 0;
-    return printed > 0 ? prefix + u' ' + QString::number(printed) : QString();
+    return printed > 0 ? prefix + u' ' + MarketDigits::count(printed) : QString();
 }

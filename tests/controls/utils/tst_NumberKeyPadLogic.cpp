@@ -61,6 +61,9 @@ void tst_NumberKeyPadLogic::keysChangeTheEntry_data()
     QTest::newRow("names ignore case") << 10 << QStringList{"7", "DELETE", "8"} << "8" << 3;
     QTest::newRow("blank and unknown keys do nothing")
         << 10 << QStringList{"blank", "x", "12"} << "" << 0;
+    // A key of the Arabic-Indic or the Persian digits types the same number as the Latin one.
+    QTest::newRow("other digits are kept as Latin ones")
+        << 10 << QStringList{QStringLiteral("\u0661"), QStringLiteral("\u06F2"), "3"} << "123" << 3;
     QTest::newRow("default limit is ten")
         << NumberKeyPadLogic::DEFAULT_MAX_CHARS
         << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1"} << "1234567890" << 10;

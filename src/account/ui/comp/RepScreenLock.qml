@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Bexa.Core
 import Bexa.Configuration
 import Bexa.Shell
 import Bexa.Controls
@@ -122,7 +123,7 @@ Item {
             delegate: LockKeyStyleButton {
                 required property string modelData
                 name: modelData
-                label: /^[0-9]$/.test(modelData) ? modelData : ""
+                label: /^[0-9]$/.test(modelData) ? MarketDigits.of(modelData) : ""
                 width: pad.width / 3
                 height: pad.keyHeight
                 onKeyDown: (keyName) => { if (!pad.disposed) rule.press(keyName) }

@@ -110,7 +110,7 @@ Item {
             const limit = AppConstants.appWidth - 196 * box.scaleFactor
             return AppConstants.appWidth > 0 ? Math.min(available, Math.max(0, limit)) : available
         }
-        onUpdateInput: quantity.displayText = text
+        onUpdateInput: quantity.displayText = numberField.controller.text
         onKeyboardActivate: box.keyboardActivate()
         onKeyboardDeactivate: box.keyboardDeactivate()
     }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Window
+import Bexa.Core
 import Bexa.Controls
 
 // A label that works as a number field: a tap opens the app's number pad over the whole
@@ -29,7 +30,8 @@ BexaLabel {
         inputController.hideKeyboard()
     }
 
-    text: inputController.text
+    // Shown in the market's digits; what is typed and read stays in Latin digits.
+    text: MarketDigits.of(inputController.text)
     maximumLineCount: 1
     elide: Text.ElideRight
 

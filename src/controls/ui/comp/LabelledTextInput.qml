@@ -227,7 +227,7 @@ Item {
         anchors.leftMargin: 1
         anchors.right: box.placement === "left" ? parent.right : separator.left
         anchors.rightMargin: box.placement === "left" ? 5 * box.scaleFactor : box.g
-        onUpdateInput: quantity.displayText = text
+        onUpdateInput: quantity.displayText = numberField.controller.text
         onKeyboardActivate: box.keyboardActivate()
         onKeyboardDeactivate: box.keyboardDeactivate()
     }

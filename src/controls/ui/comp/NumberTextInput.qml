@@ -95,7 +95,7 @@ Item {
         anchors.centerIn: parent
         maxChars: 3
         horizontalAlignment: Text.AlignHCenter
-        onUpdateInput: quantity.displayText = text
+        onUpdateInput: quantity.displayText = numberField.controller.text
         onKeyboardActivate: box.keyboardActivate()
         onKeyboardDeactivate: box.keyboardDeactivate()
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Bexa.Core
 import Bexa.Shell
 import Bexa.Controls
 
@@ -43,7 +44,7 @@ Item {
     BexaLabel {
         anchors.centerIn: parent
         visible: key.isDigit
-        text: key.keyName
+        text: MarketDigits.of(key.keyName)
         styleName: key.textStyle
         color: key.pressed ? key.pressedTextColor : key.idleTextColor
     }

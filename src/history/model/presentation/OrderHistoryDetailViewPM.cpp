@@ -31,9 +31,10 @@ const QString CAMPAIGN = QStringLiteral("{cmpgnNr}");
 const QString ORDER_TYPE = QStringLiteral("{ordType}");
 const QString SUBMISSION_DATE = QStringLiteral("{ordSubDate}");
 
+// A number as shown, in the market's digits.
 QString numberText(double number)
 {
-    return std::isnan(number) ? QString() : JsConv::numberToText(number);
+    return std::isnan(number) ? QString() : MarketDigits::of(JsConv::numberToText(number));
 }
 
 bool isWebAddress(const QString& address)
@@ -149,14 +150,15 @@ void OrderHistoryDetailViewPM::showOrderHisotryForUS()
                                     settings ? settings->dateFormat : QStringLiteral("MM/DD/YY"));
         campaign += QStringLiteral(" - ") + numberText(order.ordCmpgnYr);
     }
-    m_page.insert({{QStringLiteral("statusOnly"), true},
-                   {QStringLiteral("filled"), true},
-                   {QStringLiteral("title"), text(QStringLiteral("rohd_page_title"))},
-                   {QStringLiteral("receivedText"), receivedSentence(campaign, QString(), date)},
-                   {QStringLiteral("orderLine"),
-                    text(QStringLiteral("rohs_ord_id_label")) + QStringLiteral(" #") + order.ordNr},
-                   {QStringLiteral("statusCaption"), text(QStringLiteral("rohd_order_status"))},
-                   {QStringLiteral("statusValue"), order.shpngStusCdTxt}});
+    m_page.insert(
+        {{QStringLiteral("statusOnly"), true},
+         {QStringLiteral("filled"), true},
+         {QStringLiteral("title"), text(QStringLiteral("rohd_page_title"))},
+         {QStringLiteral("receivedText"), receivedSentence(campaign, QString(), date)},
+         {QStringLiteral("orderLine"), text(QStringLiteral("rohs_ord_id_label")) +
+                                           QStringLiteral(" #") + MarketDigits::of(order.ordNr)},
+         {QStringLiteral("statusCaption"), text(QStringLiteral("rohd_order_status"))},
+         {QStringLiteral("statusValue"), order.shpngStusCdTxt}});
 }
 
 void OrderHistoryDetailViewPM::onShowOrderHistoryDetail()
@@ -185,15 +187,15 @@ void OrderHistoryDetailViewPM::onShowOrderHistoryDetail()
          {QStringLiteral("filled"), true},
          {QStringLiteral("receivedText"), receivedSentence(campaign, orderTypeLabel(detail), date)},
          {QStringLiteral("title"), text(QStringLiteral("rohd_page_title"))},
-         {QStringLiteral("orderLine"), text(QStringLiteral("rohs_ord_id_label")) +
-                                           QStringLiteral(" #") +
-                                           (thailand ? detail.ordTrkgNr : detail.ordNr)},
+         {QStringLiteral("orderLine"),
+          text(QStringLiteral("rohs_ord_id_label")) + QStringLiteral(" #") +
+              MarketDigits::of(thailand ? detail.ordTrkgNr : detail.ordNr)},
          {QStringLiteral("statusCaption"), text(QStringLiteral("rohd_order_status"))},
          {QStringLiteral("statusValue"), order.shpngStusCdTxt},
          {QStringLiteral("productsCaption"), text(QStringLiteral("msod_total_products"))},
-         {QStringLiteral("productsValue"), QString::number(detail.totalProducts)},
+         {QStringLiteral("productsValue"), MarketDigits::count(detail.totalProducts)},
          {QStringLiteral("unitsCaption"), text(QStringLiteral("msod_total_units"))},
-         {QStringLiteral("unitsValue"), JsConv::numberToText(m_model->totalUnits())},
+         {QStringLiteral("unitsValue"), numberText(m_model->totalUnits())},
          {QStringLiteral("priceVisible"), showPrice != 0},
          {QStringLiteral("priceCaption"), text(QStringLiteral("total_price"))},
          {QStringLiteral("priceValue"), Utils::getLocaleCurrency(detail.ordAmount)},

@@ -1,6 +1,7 @@
 #include "OrderHistoryRowRule.h"
 
 #include "core/records/JsConv.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 
 #include <QDate>
@@ -47,14 +48,16 @@ QVariantMap OrderHistoryRowRule::rowOf(const OrderHistoryVO& order, const Settin
     const bool thailand =
         settings.marketCode.compare(QLatin1String("TH"), Qt::CaseInsensitive) == 0;
     const QString number = thailand ? order.ordTrkgNr : order.ordNr;
-    const QString campaign = settings.brochureLabelCampaign + numberText(order.ordCmpgnNr) +
-                             QStringLiteral(" - ") + numberText(order.ordCmpgnYr) +
-                             QLatin1Char(' ') + order.ordTypeLabel;
+    const QString campaign = MarketDigits::of(
+        settings.brochureLabelCampaign + numberText(order.ordCmpgnNr) + QStringLiteral(" - ") +
+        numberText(order.ordCmpgnYr) + QLatin1Char(' ') + order.ordTypeLabel);
     const bool payable = settings.showPaymentLabel == 1 && order.makePayment;
     return {{QStringLiteral("dateText"), dateTextOf(order, settings)},
             {QStringLiteral("statusText"), order.shpngStusCdTxt},
             {QStringLiteral("orderLine"),
-             number.isEmpty() ? QString() : settings.orderTxt + QStringLiteral(" #") + number},
+             number.isEmpty()
+                 ? QString()
+                 : settings.orderTxt + QStringLiteral(" #") + MarketDigits::of(number)},
             {QStringLiteral("campaignLine"), campaign},
             {QStringLiteral("amountText"), amountTextOf(order, settings)},
             {QStringLiteral("paymentText"), settings.paymentTxt},

@@ -71,7 +71,7 @@ Item {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            text: (row.product.lineNr || "") + " " + (row.product.lineDescTxt || "")
+            text: MarketDigits.of((row.product.lineNr || "") + " " + (row.product.lineDescTxt || ""))
         }
         BexaLabel {
             objectName: "priceLabel"
@@ -85,8 +85,8 @@ Item {
             width: parent.width
             horizontalAlignment: Text.AlignLeft
             styleName: "text12HelveticaNormal"
-            text: row.brochureCampgain + Math.trunc(Number(row.product.cmpgnNr || 0)) + "-"
-                  + Math.trunc(Number(row.product.cmpgnYrNr || 0))
+            text: row.brochureCampgain + MarketDigits.count(Math.trunc(Number(row.product.cmpgnNr || 0)))
+                  + "-" + MarketDigits.count(Math.trunc(Number(row.product.cmpgnYrNr || 0)))
         }
     }
 

@@ -57,7 +57,7 @@ Item {
             styleName: "text14HelveticaBold"
             maximumLineCount: 1
             elide: Text.ElideRight
-            text: row.product.lineNr || ""
+            text: MarketDigits.of(row.product.lineNr || "")
         }
         BexaLabel {
             objectName: "descriptionLabel"
@@ -67,7 +67,7 @@ Item {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
-            text: row.product.lineDescTxt || ""
+            text: MarketDigits.of(row.product.lineDescTxt || "")
         }
         BexaLabel {
             objectName: "priceLabel"

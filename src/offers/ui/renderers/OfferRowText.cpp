@@ -1,6 +1,7 @@
 #include "OfferRowText.h"
 
 #include "core/utils/BidiText.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Money.h"
 
 #include <cmath>
@@ -9,8 +10,8 @@ QString OfferRowText::heading(const QString& campaignLabel, const QVariant& camp
                               const QString& text)
 {
     const qint64 number = whole(campaign, 0);
-    return QStringLiteral("(") + campaignLabel + QString::number(number) + QStringLiteral(") - ") +
-           BidiText::isolated(text);
+    return QStringLiteral("(") + campaignLabel + MarketDigits::count(number) +
+           QStringLiteral(") - ") + BidiText::isolated(text);
 }
 
 QString OfferRowText::fillOnce(const QString& text, const QString& name, const QString& value)

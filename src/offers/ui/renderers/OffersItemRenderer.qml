@@ -26,8 +26,8 @@ Item {
                                        ? String(record.offrSmImgPathTxt) : ""
     // A web address, or a packaged picture as the demonstration's answers name them.
     readonly property bool hasImage: /^(https?:\/\/|assets\/images\/)/i.test(imageUrl)
-    readonly property string heading: "(" + txtCampaign + Math.trunc(Number(
-                                          record && record.strtCmpgnNr || 0)) + ") - "
+    readonly property string heading: "(" + txtCampaign + MarketDigits.count(Math.trunc(Number(
+                                          record && record.strtCmpgnNr || 0))) + ") - "
                                       + BidiText.isolated(record && record.offrTitlTxt
                                                           ? String(record.offrTitlTxt) : "")
 

@@ -232,7 +232,7 @@ PopOverView {
                             width: parent.width
                             styleName: "text12HelveticaNormal"
                             textFormat: Text.PlainText
-                            text: Texts.line_item_number + (view.firstItem.lineNr || "")
+                            text: Texts.line_item_number + MarketDigits.of(view.firstItem.lineNr || "")
                         }
                         BexaLabel {
                             objectName: "campaignLine"
@@ -240,8 +240,9 @@ PopOverView {
                             width: parent.width
                             styleName: "text12HelveticaNormal"
                             textFormat: Text.PlainText
-                            text: Texts.brochure_label_campaign + (view.firstItem.cmpgnNr || "")
-                                  + "-" + (view.firstItem.cmpgnYrNr || "")
+                            text: Texts.brochure_label_campaign
+                                  + MarketDigits.of(String(view.firstItem.cmpgnNr || "") + "-"
+                                                    + (view.firstItem.cmpgnYrNr || ""))
                         }
                         BexaLabel {
                             objectName: "priceLabel"

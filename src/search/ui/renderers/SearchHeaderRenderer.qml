@@ -38,7 +38,7 @@ Item {
         styleName: "text14HelveticaBold"
         color: "#FFFFFF"
         textFormat: Text.PlainText
-        text: header.txtCampaign + header.campaignNumber
+        text: header.txtCampaign + MarketDigits.of(String(header.campaignNumber))
     }
 
     BexaLabel {
@@ -50,6 +50,6 @@ Item {
         styleName: "text12HelveticaNormal"
         color: "#FFFFFF"
         textFormat: Text.PlainText
-        text: header.totalItems + " " + header.txtTotal
+        text: MarketDigits.of(String(header.totalItems)) + " " + header.txtTotal
     }
 }

@@ -223,7 +223,7 @@ Item {
         visible: row.shown.pageShown === true
         styleName: "text12HelveticaNormal"
         textFormat: Text.PlainText
-        text: row.shown.pageShown ? row.shown.page : ""
+        text: row.shown.pageShown ? MarketDigits.of(row.shown.page) : ""
     }
 
     Column {
@@ -239,7 +239,7 @@ Item {
             anchors.left: parent.left
             styleName: "text12HelveticaNormal"
             textFormat: Text.PlainText
-            text: row.shown.number || ""
+            text: MarketDigits.of(row.shown.number || "")
         }
         BexaLabel {
             id: nameLabel
@@ -252,7 +252,7 @@ Item {
             elide: Text.ElideRight
             styleName: "text14HelveticaBold"
             textFormat: Text.PlainText
-            text: row.shown.name || ""
+            text: MarketDigits.of(row.shown.name || "")
         }
         BexaLabel {
             id: priceLabel
@@ -273,7 +273,7 @@ Item {
             elide: Text.ElideRight
             styleName: "text12HelveticaNormal"
             textFormat: Text.PlainText
-            text: row.shown.brochure || ""
+            text: MarketDigits.of(row.shown.brochure || "")
         }
     }
 

@@ -10,6 +10,7 @@
 #include "core/events/EventBus.h"
 #include "core/managers/LoadingManager.h"
 #include "core/records/JsConv.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "forms/events/ShippingAddressEvent.h"
 #include "history/model/IOrderHistoryList.h"
@@ -112,9 +113,9 @@ void M::fill(const RepPendingOrderVO& order, const QString& label)
     const double orderId = order.repPendingOrderDetailVO.value<RepPendingOrderDetailVO>().ordId;
     const bool hasId = !std::isnan(orderId) && orderId != 0;
     const bool submitFigures = priced && block->enableSubmitOrderPrcOnOrdConf != 0;
-    QString title = hasId
-                        ? text(QStringLiteral("cpod_ord_id")) + u'#' + JsConv::numberToText(orderId)
-                        : QString();
+    QString title = hasId ? text(QStringLiteral("cpod_ord_id")) + u'#' +
+                                MarketDigits::of(JsConv::numberToText(orderId))
+                          : QString();
     if (submitFigures)
         title =
             text(QStringLiteral("oc_ord_conf_num")) + (answer ? answer->ordCnfrmtnNbr : QString());
@@ -161,9 +162,9 @@ void M::fillTotals(const PricingDetailsVO* pricing, const RepSubmitOrderResponse
     };
     const bool submitted = answer != nullptr;
     add(QStringLiteral("products"), QStringLiteral("msod_total_products"),
-        JsConv::numberToText(pricing->totalProducts), true);
+        MarketDigits::of(JsConv::numberToText(pricing->totalProducts)), true);
     add(QStringLiteral("units"), QStringLiteral("msod_total_units"),
-        JsConv::numberToText(pricing->totalUnits), true);
+        MarketDigits::of(JsConv::numberToText(pricing->totalUnits)), true);
     add(QStringLiteral("shipping"), QStringLiteral("oc_shp_handling"),
         submitted ? money(answer->shipFeeAmt) : QString(), submitted);
     add(QStringLiteral("tax"), QStringLiteral("oc_tax"),

@@ -44,7 +44,7 @@ constexpr int POPS_FROM_SUBSTITUTION = 4;
 
 QString countText(double value)
 {
-    return JsConv::numberToText(std::isnan(value) ? 0 : value);
+    return MarketDigits::of(JsConv::numberToText(std::isnan(value) ? 0 : value));
 }
 } // namespace
 
@@ -317,17 +317,16 @@ void M::fillHeader(const RepPendingOrderDetailVO* detail)
     m_review.insert(QStringLiteral("subHeader"),
                     text(QStringLiteral("osr_review_page_sub_header")));
     const bool hasOrderId = detail && !std::isnan(detail->ordId);
-    m_review.insert(QStringLiteral("orderLine"), hasOrderId
-                                                     ? text(QStringLiteral("cpod_ord_id")) + u'#' +
-                                                           JsConv::numberToText(detail->ordId)
-                                                     : QString());
+    m_review.insert(QStringLiteral("orderLine"), hasOrderId ? text(QStringLiteral("cpod_ord_id")) +
+                                                                  u'#' + countText(detail->ordId)
+                                                            : QString());
     QString campaign;
     if (detail) {
         const QString type =
             block->enableOrderListOnShipping == 1 ? m_config->spainOrderTyp : detail->orderTyp;
-        campaign = text(QStringLiteral("brochure_label_campaign")) + detail->cmpgnNr +
-                   QStringLiteral(" - ") + detail->cmpgnYrNr + u' ' +
-                   (m_codes ? m_codes->getOrdTypeLabel(type) : QString());
+        campaign = text(QStringLiteral("brochure_label_campaign")) +
+                   MarketDigits::of(detail->cmpgnNr + QStringLiteral(" - ") + detail->cmpgnYrNr) +
+                   u' ' + (m_codes ? m_codes->getOrdTypeLabel(type) : QString());
     }
     m_review.insert(QStringLiteral("campaignLine"), campaign);
     m_review.insert(QStringLiteral("deadline"),

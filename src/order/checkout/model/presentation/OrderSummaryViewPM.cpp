@@ -11,6 +11,7 @@
 #include "core/managers/AlertManager.h"
 #include "core/managers/LoadingManager.h"
 #include "core/records/JsConv.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "order/checkout/ui/comp/DiscountMeterGeometry.h"
 #include "order/model/events/PricingDetailsEvent.h"
@@ -37,7 +38,7 @@ const QString ORDERS = QStringLiteral("Orders");
 
 QString countText(double value)
 {
-    return JsConv::numberToText(std::isnan(value) ? 0 : value);
+    return MarketDigits::of(JsConv::numberToText(std::isnan(value) ? 0 : value));
 }
 } // namespace
 
@@ -241,8 +242,8 @@ QString M::campaignText(const RepPendingOrderDetailVO* detail) const
 {
     if (!detail)
         return {};
-    QString line = text(QStringLiteral("brochure_label_campaign")) + detail->cmpgnNr +
-                   QStringLiteral(" - ") + detail->cmpgnYrNr;
+    QString line = text(QStringLiteral("brochure_label_campaign")) +
+                   MarketDigits::of(detail->cmpgnNr + QStringLiteral(" - ") + detail->cmpgnYrNr);
     const FullRepOrderingVO* block = ordering();
     if (block && block->enableOrderListOnShipping != 1 && !detail->orderTyp.isEmpty() && m_codes)
         line += u' ' + m_codes->getOrdTypeLabel(detail->orderTyp);
@@ -298,9 +299,9 @@ void M::display()
     const bool hasOrderId = detail && !std::isnan(detail->ordId);
     m_summary = {
         {QStringLiteral("deadline"), deadlineText(detail)},
-        {QStringLiteral("orderId"), hasOrderId ? text(QStringLiteral("cpod_ord_id")) + u'#' +
-                                                     JsConv::numberToText(detail->ordId)
-                                               : QString()},
+        {QStringLiteral("orderId"),
+         hasOrderId ? text(QStringLiteral("cpod_ord_id")) + u'#' + countText(detail->ordId)
+                    : QString()},
         {QStringLiteral("campaign"), campaignText(detail)},
         {QStringLiteral("priceErrorMessage"),
          m_pricingFailed ? text(QStringLiteral("err_tevar_unavlbl")) : QString()},

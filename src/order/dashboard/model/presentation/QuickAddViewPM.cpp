@@ -484,7 +484,8 @@ QVariantList QuickAddViewPM::firstListEntries() const
     QVariantList entries;
     if (fullOrdering()) {
         for (const OrderTypeVO& type : shownOrderTypes())
-            entries.append(QVariantMap{{QStringLiteral("label"), type.ordTypLbl}});
+            entries.append(
+                QVariantMap{{QStringLiteral("label"), MarketDigits::of(type.ordTypLbl)}});
         return entries;
     }
     const QList<Brochure> brochures =

@@ -314,7 +314,7 @@ MobileView {
                 wrapMode: Text.WordWrap
                 textFormat: Text.PlainText
                 styleName: "text15HelveticaNormal"
-                text: pm.productDesc
+                text: MarketDigits.of(pm.productDesc)
             }
             MobileFormCheckItem {
                 id: prsnlIndCheckBox

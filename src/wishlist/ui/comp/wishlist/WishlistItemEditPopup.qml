@@ -95,7 +95,7 @@ PopOverView {
     function keypadClosed() {
         if (!activated || closing || quantityField.numberField.keyPadOpen)
             return
-        pm.setQuantityText(quantityField.numberField.text)
+        pm.setQuantityText(quantityField.numberField.controller.text)
         pm.keypadClosed()
         quantityField.displayText = pm.quantityText
     }

@@ -247,8 +247,9 @@ Item {
             text: {
                 if (!row.owner || row.record.productID === undefined)
                     return ""
-                const item = row.owner.txtItem + row.record.productID
-                return row.fullOrdering ? row.owner.txtCampaign + row.record.campaignID + " " + item
+                const item = row.owner.txtItem + MarketDigits.of(String(row.record.productID))
+                return row.fullOrdering ? row.owner.txtCampaign
+                                          + MarketDigits.of(String(row.record.campaignID)) + " " + item
                                         : item
             }
         }
@@ -263,9 +264,9 @@ Item {
             text: {
                 if (!row.owner || row.record.productID === undefined)
                     return ""
-                return row.fullOrdering ? (row.record.orderTypeId || "")
-                                        : row.owner.txtCampaign + row.record.campaignID + "-"
-                                          + (row.record.brochureName || "")
+                return MarketDigits.of(row.fullOrdering ? (row.record.orderTypeId || "")
+                                                        : row.owner.txtCampaign + row.record.campaignID
+                                                          + "-" + (row.record.brochureName || ""))
             }
         }
         BexaLabel {
@@ -275,7 +276,7 @@ Item {
             wrapMode: Text.Wrap
             styleName: "text14HelveticaBold"
             textFormat: Text.PlainText
-            text: row.record.productName || ""
+            text: MarketDigits.of(row.record.productName || "")
         }
         BexaLabel {
             objectName: "customerLabel"
@@ -320,7 +321,8 @@ Item {
                 objectName: "quantityLabel"
                 anchors.left: parent.left
                 styleName: "text12HelveticaNormal"
-                text: row.owner ? row.owner.txtQty + " " + (row.record.productQuantity || 0) : ""
+                text: row.owner ? row.owner.txtQty + " " + MarketDigits.count(row.record.productQuantity || 0)
+                                : ""
             }
             Availability {
                 place: "quantity"

@@ -1,0 +1,383 @@
+#include "brochure/DemoViewer.h"
+#include "core/constants/AppConstants.h"
+#include "core/managers/LoadingManager.h"
+#include "core/model/PersistenceModel.h"
+#include "core/utils/MarketDigits.h"
+#include "offers/model/OffersModel.h"
+#include "shell/consts/ViewConstants.h"
+#include "shell/controllers/ApplicationController.h"
+#include "shell/controllers/ScreenLock.h"
+#include "shell/managers/GlobalViewManager.h"
+#include "shell/ui/comp/MenuPanel.h"
+#include "shell/ui/view/ViewNavigator.h"
+#include "support/DemoAppRun.h"
+#include "support/DemoMarket.h"
+#include "support/DemoMenu.h"
+#include "support/DemoSignIn.h"
+#include "support/MixedNumbers.h"
+#include "support/QuickSettle.h"
+
+#include <QPointer>
+#include <QPointingDevice>
+#include <QQuickItem>
+#include <QTest>
+
+#include <memory>
+
+// Egypt in Arabic writes its amounts in Arabic-Indic digits, so every number a screen of the
+// running demonstration shows reads in them too: counts and codes built into texts, typed
+// quantities and line numbers, and the keys they are typed on. Each screen is reached by taps as
+// a representative reaches it, and looked at whole.
+class tst_NumberingSystemDemoJourney : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { m_touch = QTest::createTouchDevice(); }
+    void cleanup() { m_run.reset(); }
+    void signInScreensReadInOneSystem();
+    void lockAfterRestartReadsInOneSystem();
+    void screensReadInOneSystem_data();
+    void screensReadInOneSystem();
+
+private:
+    RunningApp& app() { return *m_run->running; }
+    QQuickItem* part(const QString& name)
+    {
+        return const_cast<QQuickItem*>(findItemNamed(app().navigator()->activeView(), name));
+    }
+    QQuickItem* inWindow(const QString& name)
+    {
+        return const_cast<QQuickItem*>(findItemNamed(app().window->contentItem(), name));
+    }
+    void tap(QQuickItem* item)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(item && item->isVisible() && item->width() > 0, 10000);
+        QVERIFY(waitUntilSettled(app().window));
+        QTest::mouseClick(app().window, Qt::LeftButton, {}, sceneCentre(item));
+    }
+    void startSignedIn();
+    void openFromMenu(const QString& view, const QString& screen);
+    void typeOnPad(QQuickItem* numberField, const QString& digits);
+    void verifyOneSystem(const QQuickItem* root, const QString& where);
+    void offersList();
+    void offerDetails();
+    void quickOrderLine();
+    void offerOfShades();
+    QQuickItem* offerPopOver();
+    void bag();
+    void ordersOfTile(const QString& tile, const QString& screen);
+    void orderHistory();
+    void orderSummary();
+    void searchResults();
+    void shelfAndViewer();
+
+    std::unique_ptr<DemoAppRun> m_run;
+    QPointingDevice* m_touch = nullptr;
+};
+
+void tst_NumberingSystemDemoJourney::startSignedIn()
+{
+    m_run = std::make_unique<DemoAppRun>();
+    QVERIFY(m_run->started());
+    // Egypt's demonstration is for representatives only: its start opens the sign-in.
+    chooseDemoMarket(app(), "EG", QStringLiteral("RepLoginView"), QStringLiteral("ar"));
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(MarketDigits::arabicIndic());
+    signInDemoRepresentative(app(), m_touch, false);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 60000);
+}
+
+// The screen below root shows digits of one system, Arabic-Indic as the market's amounts.
+void tst_NumberingSystemDemoJourney::verifyOneSystem(const QQuickItem* root, const QString& where)
+{
+    QStringList faults;
+    if (!root || !waitUntilSettled(app().window))
+        faults.append(QStringLiteral("not shown or still moving"));
+    faults += screenMixingNumberingSystems(root);
+    const QStringList latin = shownWithDigitsOf(root, false);
+    if (faults.isEmpty() && !latin.isEmpty())
+        faults.append(QStringLiteral("Latin digits: ") + latin.join(QStringLiteral(" | ")));
+    QVERIFY2(faults.isEmpty(), qPrintable(where + u'\n' + faults.join(u'\n')));
+}
+
+void tst_NumberingSystemDemoJourney::openFromMenu(const QString& view, const QString& screen)
+{
+    MenuPanel* menu = app().app->menuPanel();
+    QTRY_VERIFY_WITH_TIMEOUT(menuRowOf(menu, view) >= 0, 10000);
+    tap(part(QStringLiteral("menuButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(app().context->get<GlobalViewManager>()->isMenuOpen(), 10000);
+    QVERIFY(waitUntilSettled(app().window));
+    // The release of a row that is not highlighted picks it, as a tap on the row does.
+    menu->releaseRow(menuRowOf(menu, view));
+    QTRY_COMPARE_WITH_TIMEOUT(app().navigator()->activeViewClass(), screen, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+}
+
+// The digits typed on the app's number pad of numberField, then its done key.
+void tst_NumberingSystemDemoJourney::typeOnPad(QQuickItem* numberField, const QString& digits)
+{
+    tap(numberField);
+    QObject* controller = numberField->property("controller").value<QObject*>();
+    QVERIFY(controller);
+    QQuickItem* pad = nullptr;
+    QTRY_VERIFY((pad = controller->property("keyPadView").value<QQuickItem*>()));
+    QVERIFY(waitUntilSettled(app().window));
+    verifyOneSystem(pad, QStringLiteral("number pad"));
+    if (QTest::currentTestFailed())
+        return;
+    for (const QChar digit : digits)
+        tap(const_cast<QQuickItem*>(findItemNamed(pad, QStringLiteral("key_") + digit)));
+    // Its keys act at touch-down: the done key by touch, as a finger does it.
+    const QPoint done = sceneCentre(findItemNamed(pad, QStringLiteral("key_done")));
+    QTest::touchEvent(app().window, m_touch).press(0, done, app().window);
+    QTest::touchEvent(app().window, m_touch).release(0, done, app().window);
+    QTRY_VERIFY(!controller->property("keyPadOpen").toBool());
+}
+
+void tst_NumberingSystemDemoJourney::offersList()
+{
+    openFromMenu(ViewConstants::SPECIAL_OFFER_VIEW, QStringLiteral("OffersView"));
+    QTRY_VERIFY_WITH_TIMEOUT(part("offerRow0") && part("offerRow0")->isVisible(), 10000);
+}
+
+void tst_NumberingSystemDemoJourney::offerDetails()
+{
+    offersList();
+    if (QTest::currentTestFailed())
+        return;
+    verifyOneSystem(app().navigator()->activeView(), QStringLiteral("offers"));
+    if (QTest::currentTestFailed())
+        return;
+    tap(part("offerRow0"));
+    QQuickItem* box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = inWindow("quantityBox")) && box->isVisible(), 10000);
+    QVERIFY(waitUntilSettled(app().window));
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    typeOnPad(const_cast<QQuickItem*>(findItemNamed(box, "numberField")), QStringLiteral("2"));
+    // The add sequence counts the quantity typed.
+    QCOMPARE(box->property("displayText").toString(), QStringLiteral("2"));
+    QTRY_VERIFY(inWindow("addButton") && inWindow("addButton")->isEnabled());
+}
+
+// The details of the offers list's second offer, a list of shades to choose.
+void tst_NumberingSystemDemoJourney::offerOfShades()
+{
+    offersList();
+    if (QTest::currentTestFailed())
+        return;
+    tap(part("offerRow1"));
+    QTRY_VERIFY_WITH_TIMEOUT(offerPopOver(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    QTRY_COMPARE_WITH_TIMEOUT(offerPopOver()->y(), 0.0, 10000);
+}
+
+// The offer details pop-over open over the offers, of whichever kind.
+QQuickItem* tst_NumberingSystemDemoJourney::offerPopOver()
+{
+    for (const char* kind : {"offerDetailsBuySetPopOverView", "offerDetailsProductListView",
+                             "offerDetailsVariationsPopOverView"}) {
+        if (QQuickItem* found = inWindow(kind))
+            return found;
+    }
+    return nullptr;
+}
+
+void tst_NumberingSystemDemoJourney::quickOrderLine()
+{
+    // The line is looked up in the representative's catalogue once it is in.
+    QTRY_COMPARE_WITH_TIMEOUT(app().context->get<OffersModel>()->isRepItemDataLoadAndParsed, 1,
+                              15000);
+    openFromMenu(ViewConstants::QUICK_ADD_VIEW, QStringLiteral("QuickAddView"));
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem* line = part("searchProductInput");
+    QVERIFY(line);
+    typeOnPad(const_cast<QQuickItem*>(findItemNamed(line, "numberField")), QStringLiteral("1007"));
+    if (QTest::currentTestFailed())
+        return;
+    // The number reaches the screen's look-up in Latin digits, as the catalogue holds it.
+    QCOMPARE(line->property("displayText").toString(), QStringLiteral("1007"));
+    QTRY_VERIFY_WITH_TIMEOUT(part("productDescription")->isVisible(), 10000);
+    QQuickItem* quantity = part("quantityInput");
+    typeOnPad(const_cast<QQuickItem*>(findItemNamed(quantity, "numberField")), QStringLiteral("3"));
+    QCOMPARE(quantity->property("displayText").toString(), QStringLiteral("3"));
+}
+
+void tst_NumberingSystemDemoJourney::bag()
+{
+    quickOrderLine();
+    if (QTest::currentTestFailed())
+        return;
+    tap(part("addButton"));
+    // The header's bag counts the three pieces typed.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        findItemNamed(part("bagIconHolder"), "iconWithDetail")->property("count").toInt(), 3,
+        10000);
+    tap(part("bagIconHolder"));
+    QTRY_COMPARE_WITH_TIMEOUT(app().navigator()->activeViewClass(),
+                              QStringLiteral("RepWishlistView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("repWishlistItemRenderer"), 10000);
+}
+
+// The dashboard's tile of the representative's own orders, or of her customers'.
+void tst_NumberingSystemDemoJourney::ordersOfTile(const QString& tile, const QString& screen)
+{
+    tap(part(tile));
+    QTRY_COMPARE_WITH_TIMEOUT(app().navigator()->activeViewClass(), screen, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+}
+
+// The saved orders all chosen and taken on to the checkout's first step.
+void tst_NumberingSystemDemoJourney::orderSummary()
+{
+    ordersOfTile(QStringLiteral("repPendingOrdersInfo"), QStringLiteral("MyOrdersView"));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(part("orderList") && part("orderList")->isVisible(), 10000);
+    tap(part("selectAllTicker"));
+    tap(part("addToOrder"));
+    QTRY_COMPARE_WITH_TIMEOUT(app().navigator()->activeViewClass(),
+                              QStringLiteral("OrderSummaryView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("continueButton") && part("continueButton")->isVisible(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+}
+
+void tst_NumberingSystemDemoJourney::orderHistory()
+{
+    openFromMenu(ViewConstants::ORDER_HISTORY_VIEW, QStringLiteral("OrderHistoryView"));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(part("orderRow0"), 10000);
+}
+
+// A word typed in the menu's search field and searched: the results over the screen.
+void tst_NumberingSystemDemoJourney::searchResults()
+{
+    auto* views = app().context->get<GlobalViewManager>();
+    MenuPanel* menu = app().app->menuPanel();
+    QTRY_VERIFY_WITH_TIMEOUT(menu->property("showSearchBar").toBool(), 10000);
+    tap(part(QStringLiteral("menuButton")));
+    QTRY_VERIFY_WITH_TIMEOUT(views->isMenuOpen(), 10000);
+    const QQuickItem* field = findItemNamed(menu, QStringLiteral("searchField"));
+    auto* input = field ? field->property("txt").value<QQuickItem*>() : nullptr;
+    tap(input);
+    QTRY_VERIFY(input->hasActiveFocus());
+    for (const char key : {'l', 'i', 'p'})
+        QTest::keyClick(app().window, key);
+    QTest::keyClick(app().window, Qt::Key_Return);
+    QQuickItem* search = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((search = views->searchPopOver()) && search->isVisible(), 10000);
+    const QQuickItem* list = findItemNamed(search, QStringLiteral("resultList"));
+    QTRY_VERIFY_WITH_TIMEOUT(list && list->isVisible() && list->property("count").toInt() > 1,
+                             20000);
+}
+
+void tst_NumberingSystemDemoJourney::shelfAndViewer()
+{
+    QQuickItem* viewer = DemoViewer::open(
+        app(), [this] { verifyOneSystem(app().navigator()->activeView(), "shelf"); });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(viewer);
+}
+
+// The sign-in, the two rounds of the new PIN on its pad, and the dashboard.
+void tst_NumberingSystemDemoJourney::signInScreensReadInOneSystem()
+{
+    m_run = std::make_unique<DemoAppRun>();
+    QVERIFY(m_run->started());
+    chooseDemoMarket(app(), "EG", QStringLiteral("RepLoginView"), QStringLiteral("ar"));
+    if (QTest::currentTestFailed())
+        return;
+    QStringList seen;
+    signInDemoRepresentative(app(), m_touch, false, QStringLiteral("footerButton"), [&] {
+        seen.append(app().navigator()->activeViewClass());
+        verifyOneSystem(app().navigator()->activeView(), seen.last());
+    });
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(seen.contains(QStringLiteral("RepLockView")), qPrintable(seen.join(u' ')));
+    QCOMPARE(seen.last(), QStringLiteral("OrderDashboardView"));
+}
+
+// The app started again after the PIN was set: its lock over the launch, keys and prompt.
+void tst_NumberingSystemDemoJourney::lockAfterRestartReadsInOneSystem()
+{
+    startSignedIn();
+    if (QTest::currentTestFailed())
+        return;
+    m_run->running.reset();
+    AppConstants::resetState();
+    PersistenceModel::unload();
+    m_run->running = std::make_unique<RunningApp>();
+    QVERIFY(m_run->started());
+    ScreenLock& screenLock = app().context->get<ApplicationController>()->part<ScreenLock>();
+    QPointer<PopOverView> lock;
+    QTRY_VERIFY_WITH_TIMEOUT((lock = screenLock.lockOverlay()) && lock->isOpen(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!app().window->findChild<QQuickItem*>("launchSplash"), 20000);
+    QTRY_VERIFY(findItemNamed(lock, QStringLiteral("lockKey_2")));
+    verifyOneSystem(lock, QStringLiteral("lock"));
+}
+
+void tst_NumberingSystemDemoJourney::screensReadInOneSystem_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("offers list") << "offers";
+    QTest::newRow("offer details, a quantity typed") << "offer details";
+    QTest::newRow("offer details, shades to choose") << "shades";
+    QTest::newRow("quick order, a line typed") << "quick order";
+    QTest::newRow("bag with a line") << "bag";
+    QTest::newRow("my orders") << "my orders";
+    QTest::newRow("customer orders") << "customer orders";
+    QTest::newRow("order history") << "order history";
+    QTest::newRow("checkout, order summary") << "order summary";
+    QTest::newRow("search results") << "search";
+    QTest::newRow("shelf and viewer") << "viewer";
+}
+
+void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
+{
+    QFETCH(QString, screen);
+    startSignedIn();
+    if (QTest::currentTestFailed())
+        return;
+    if (screen == QLatin1String("offers"))
+        offersList();
+    else if (screen == QLatin1String("offer details"))
+        offerDetails();
+    else if (screen == QLatin1String("shades"))
+        offerOfShades();
+    else if (screen == QLatin1String("quick order"))
+        quickOrderLine();
+    else if (screen == QLatin1String("bag"))
+        bag();
+    else if (screen == QLatin1String("my orders"))
+        ordersOfTile(QStringLiteral("repPendingOrdersInfo"), QStringLiteral("MyOrdersView"));
+    else if (screen == QLatin1String("customer orders"))
+        ordersOfTile(QStringLiteral("customerPendingOrdersInfo"),
+                     QStringLiteral("CustomersPendingOrderView"));
+    else if (screen == QLatin1String("order history"))
+        orderHistory();
+    else if (screen == QLatin1String("order summary"))
+        orderSummary();
+    else if (screen == QLatin1String("search"))
+        searchResults();
+    else
+        shelfAndViewer();
+    if (QTest::currentTestFailed())
+        return;
+    // A pop-over over the screen is what is read: the offer's details, the search results.
+    const QQuickItem* root = app().navigator()->activeView();
+    if (screen == QLatin1String("offer details") || screen == QLatin1String("shades")) {
+        root = offerPopOver();
+    } else if (screen == QLatin1String("search")) {
+        root = app().context->get<GlobalViewManager>()->searchPopOver();
+    }
+    verifyOneSystem(root, screen);
+}
+
+QTEST_MAIN(tst_NumberingSystemDemoJourney)
+#include "tst_NumberingSystemDemoJourney.moc"
