@@ -46,6 +46,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -90,6 +91,8 @@ struct Census {
     int components = 0;
     int presentationModels = 0;
     int busHandlers = 0;
+    // Live objects by class, to name what grew.
+    QHash<QByteArray, int> classes;
 };
 std::vector<Census> g_census;
 
@@ -142,6 +145,7 @@ Census takeCensus(RunningApp& running)
         if (qobject_cast<QQmlComponent*>(object))
             ++census.components;
         census.busHandlers += running.bus.handlerCount(object);
+        ++census.classes[object->metaObject()->className()];
     }
     census.presentationModels = running.context->livePresentationModels();
     return census;
@@ -565,6 +569,11 @@ bool report()
     compare("live QML components", last.components, base.components);
     compare("live presentation models", last.presentationModels, base.presentationModels);
     compare("event bus handlers", last.busHandlers, base.busHandlers);
+    for (auto it = last.classes.cbegin(); it != last.classes.cend(); ++it) {
+        const int then = base.classes.value(it.key());
+        if (it.value() > then)
+            std::printf("  more %s: %d vs %d\n", it.key().constData(), it.value(), then);
+    }
     return memoryMet && countsMet;
 }
 
@@ -588,6 +597,8 @@ int main(int argc, char** argv)
     setDefault("QT_QPA_PLATFORM", "offscreen");
     setDefault("QT_QUICK_BACKEND", "software");
     setDefault("QT_QUICK_CONTROLS_STYLE", "Basic");
+    // Twenty rounds run far beyond the test library's five minutes for one function.
+    setDefault("QTEST_FUNCTION_TIMEOUT", "10800000");
     QGuiApplication application(argc, argv);
     LongSession session;
     // The test library reads none of this benchmark's arguments.
