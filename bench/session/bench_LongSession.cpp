@@ -1,11 +1,15 @@
 // A long session in the demonstration app as it ships (offscreen, on the packaged answers, with
-// the app's own log set-up): the demonstration representative signs in, then each round opens
-// every screen the menu offers by tapping its row and leaves it by the menu's dashboard row,
-// opens the brochure viewer from the shelf and pages through its 100 spreads, and goes through
-// the checkout from the saved orders to the confirmation. After each round the scene settles,
-// the QML engine collects its garbage and the deferred deletions run; then the round prints the
-// resident memory (/proc/self/statm), the live QObjects, the live objects QML made, the live
-// QML components, the live presentation models and the handlers on the event bus.
+// the app's own log set-up and its animations): the demonstration representative signs in, then
+// each round opens every screen the menu offers by tapping its row (but the sign-out, the lock,
+// sharing and the sibling app, which end the session or leave for the desktop's browser) and
+// leaves it by the menu's dashboard row, or by its back button where it has no menu button;
+// opens the brochure viewer from the shelf and pages through its 100 spreads; and goes through
+// the checkout from the saved orders to the confirmation, the order placed from the review
+// without the availability check (its packaged answer lists the same lines every time). After
+// each round the scene settles, the QML engine collects its garbage and the deferred deletions
+// run; then the round prints the resident memory (/proc/self/statm), the live QObjects, the
+// live objects QML made, the live QML components, the live presentation models and the
+// handlers on the event bus.
 // Goals: resident memory after the last round within 5 MB of round 2, and no count higher after
 // the last round than after round 2. The comparison is printed; a missed goal exits non-zero.
 //
@@ -539,40 +543,49 @@ void LongSession::rounds()
     }
 }
 
-// The last round against the reference round; true when every goal is met.
+// The last round's memory against the reference round's, and each count's highest after the
+// reference round against it; true when every goal is met. A session cut short has no ratio,
+// which fails the pass among the tests.
 bool report()
 {
-    if (int(g_census.size()) < std::min(g_rounds, REFERENCE_ROUND) || g_census.empty()) {
-        std::printf("long session: no ratio, only %zu of %d rounds ran\n", g_census.size(),
-                    g_rounds);
+    if (int(g_census.size()) < g_rounds || g_census.size() < size_t(REFERENCE_ROUND)) {
+        std::printf("long session: no ratio, %zu of %d rounds ran\n", g_census.size(), g_rounds);
         return false;
     }
-    const int reference = std::min(REFERENCE_ROUND, int(g_census.size()));
-    const Census& base = g_census[size_t(reference - 1)];
+    const Census& base = g_census[REFERENCE_ROUND - 1];
     const Census& last = g_census.back();
     const double growth = last.residentMb - base.residentMb;
     const bool memoryMet = growth <= MEMORY_GOAL_MB;
     std::printf("resident memory after round %zu against round %d: %.1f MB vs %.1f MB, ratio "
                 "%.3f x, growth %+.1f MB, goal <= %.0f MB: %s\n",
-                g_census.size(), reference, last.residentMb, base.residentMb,
+                g_census.size(), REFERENCE_ROUND, last.residentMb, base.residentMb,
                 last.residentMb / base.residentMb, growth, MEMORY_GOAL_MB,
                 memoryMet ? "met" : "missed");
     bool countsMet = true;
-    const auto compare = [&](const char* what, int now, int then) {
-        const bool met = now <= then;
-        countsMet = countsMet && met;
-        std::printf("%s after round %zu against round %d: %d vs %d, %+d, goal no more: %s\n", what,
-                    g_census.size(), reference, now, then, now - then, met ? "met" : "missed");
+    const auto compare = [&](const char* what, int Census::*count) {
+        size_t highest = REFERENCE_ROUND - 1;
+        for (size_t round = highest; round < g_census.size(); ++round) {
+            if (g_census[round].*count > g_census[highest].*count)
+                highest = round;
+        }
+        const int then = base.*count;
+        const int most = g_census[highest].*count;
+        countsMet = countsMet && most <= then;
+        std::printf("%s: round %d %d, rounds %d to %zu at most %d (round %zu), last %d, goal no "
+                    "more: %s\n",
+                    what, REFERENCE_ROUND, then, REFERENCE_ROUND, g_census.size(), most,
+                    highest + 1, last.*count, most <= then ? "met" : "missed");
     };
-    compare("live QObjects", last.objects, base.objects);
-    compare("live QML objects", last.qmlObjects, base.qmlObjects);
-    compare("live QML components", last.components, base.components);
-    compare("live presentation models", last.presentationModels, base.presentationModels);
-    compare("event bus handlers", last.busHandlers, base.busHandlers);
+    compare("live QObjects", &Census::objects);
+    compare("live QML objects", &Census::qmlObjects);
+    compare("live QML components", &Census::components);
+    compare("live presentation models", &Census::presentationModels);
+    compare("event bus handlers", &Census::busHandlers);
     for (auto it = last.classes.cbegin(); it != last.classes.cend(); ++it) {
         const int then = base.classes.value(it.key());
         if (it.value() > then)
-            std::printf("  more %s: %d vs %d\n", it.key().constData(), it.value(), then);
+            std::printf("  more %s after round %zu: %d vs %d\n", it.key().constData(),
+                        g_census.size(), it.value(), then);
     }
     return memoryMet && countsMet;
 }
