@@ -79,9 +79,10 @@ constexpr int SPREADS = 100;
 constexpr int REFERENCE_ROUND = 2;
 const QString MARKET = QStringLiteral("UK");
 using VC = ViewConstants;
+// The dashboard's screen; its menu row is VC::ORDER_DASHBOARD_VIEW.
 const QString DASHBOARD = QStringLiteral("OrderDashboardView");
-// Rows that open no screen of the app: the sign-out notice ends the session, sharing and the
-// sibling app leave for the desktop's browser.
+// Rows left out: the sign-out notice and the lock end the session, sharing and the sibling app
+// leave for the desktop's browser.
 const QStringList LEAVING_ROWS = {VC::LOGOUT_VIEW, VC::TYPE_SHARE_APP, VC::BEXA_GLIMRA,
                                   VC::TYPE_LOCKAPP};
 
