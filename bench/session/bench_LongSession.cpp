@@ -131,6 +131,15 @@ QSet<QObject*> liveObjects(const QList<QObject*>& roots)
     return seen;
 }
 
+// The class of an object; a QML type without the number the engine gives each compilation of
+// it, which changes when a screen's type is compiled again.
+QByteArray typeName(const QObject* object)
+{
+    const QByteArray name = object->metaObject()->className();
+    const int suffix = name.indexOf("_QMLTYPE_");
+    return suffix < 0 ? name : name.left(suffix);
+}
+
 Census takeCensus(RunningApp& running)
 {
     QList<QObject*> roots = {QCoreApplication::instance(), running.engine.get(),
@@ -150,7 +159,7 @@ Census takeCensus(RunningApp& running)
         if (qobject_cast<QQmlComponent*>(object))
             ++census.components;
         census.busHandlers += running.bus.handlerCount(object);
-        ++census.classes[object->metaObject()->className()];
+        ++census.classes[typeName(object)];
     }
     census.presentationModels = running.context->livePresentationModels();
     return census;
