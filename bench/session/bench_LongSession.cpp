@@ -65,6 +65,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -319,7 +320,9 @@ void LongSession::openFromMenu(const QString& view)
                                           : 0;
     };
     list->setProperty("contentY", list->property("contentY").toDouble() + shown());
-    QTRY_COMPARE(shown(), 0.0);
+    // The list may end a little below the window: the row's middle, where the tap lands, is
+    // what has to be in view.
+    QTRY_VERIFY2(std::abs(shown()) < rowItem->height() / 2, qPrintable(view));
     tapItem(rowItem);
     ViewNavigator* navigator = app().navigator();
     QTRY_VERIFY2_WITH_TIMEOUT(

@@ -265,8 +265,12 @@ void tst_NumberingSystemDemoJourney::searchResults()
     auto* input = field ? field->property("txt").value<QQuickItem*>() : nullptr;
     tap(input);
     QTRY_VERIFY(input->hasActiveFocus());
-    for (const char key : {'l', 'i', 'p'})
-        QTest::keyClick(app().window, key);
+    // The market's products are named in Arabic: the word is typed as its users type it.
+    const QString word = QStringLiteral("شفاه");
+    for (const QChar letter : word)
+        QTest::sendKeyEvent(QTest::Click, app().window, Qt::Key_unknown, QString(letter),
+                            Qt::NoModifier);
+    QTRY_COMPARE(input->property("text").toString(), word);
     QTest::keyClick(app().window, Qt::Key_Return);
     QQuickItem* search = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((search = views->searchPopOver()) && search->isVisible(), 10000);
