@@ -43,6 +43,11 @@ MARKETS = [
     ("RU", "getBrochureData_RU", "ru", False),
     ("BR", "getBrochureData_BR", "pt", False),
 ]
+# The answers whose offer and pack texts a market reads in its language, for the languages whose
+# names table gives them ("texts"): the offers (sales tools among them) and the brochure packs.
+TEXT_SERVICES = ["getPromotions", "getBrochurePacks"]
+TEXT_MEMBERS = ("offrTitlTxt", "offrDescTxt", "offrSdescTxt", "buyPartlQlfdOffrMsgTxt",
+                "getPartlQlfdOffrMsgTxt", "lineDescTxt", "lineDesc")
 NAME_MEMBERS = ("lineNrNm", "lineNrDesc")
 NUMBERED = re.compile(r"^(.*?) (\d+)$")
 CAMPAIGN = re.compile(r"^(.*) - campaign (\d+)$")
@@ -83,6 +88,7 @@ class Localiser:
         self.names.update(
             {english[number]: name for number, name in own.items() if number in english})
         self.campaign = table["campaign"]
+        self.texts = table.get("texts")
         self.own = own
         self.arabic_digits = arabic_digits
 
@@ -105,6 +111,19 @@ class Localiser:
             shown = self.names[numbered.group(1)] + " " + numbered.group(2)
         shown = self.digits(shown)
         return html.escape(shown, quote=True).replace("&#x27;", "&apos;") if escaped else shown
+
+    def text(self, english):
+        if english not in self.texts:
+            sys.exit(f"no text for {english!r} in tools/demo-names/{self.language}.json")
+        return self.digits(self.texts[english])
+
+    def texted(self, value):
+        if isinstance(value, list):
+            return [self.texted(entry) for entry in value]
+        if not isinstance(value, dict):
+            return value
+        return {key: self.text(member) if key in TEXT_MEMBERS and isinstance(member, str) and member
+                else self.texted(member) for key, member in value.items()}
 
     def short(self, number, english):
         campaign = CAMPAIGN.match(english)
@@ -156,6 +175,13 @@ def copies():
                 target = os.path.join(ANSWERS, "markets", service + "_" + suffix + record + ".json")
                 text = json.dumps(localiser.record(load(path)), ensure_ascii=False, indent=2)
                 yield target, text + "\n"
+        if localiser.texts is None:
+            continue
+        for service in TEXT_SERVICES:
+            target = os.path.join(ANSWERS, "markets", service + "_" + suffix + ".json")
+            answer = load(os.path.join(ANSWERS, service + ".json"))
+            text = json.dumps(localiser.texted(answer), ensure_ascii=False, indent=2)
+            yield target, text + "\n"
 
 
 def main():

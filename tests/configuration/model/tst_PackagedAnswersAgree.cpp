@@ -61,6 +61,8 @@ private Q_SLOTS:
     void aProductHasOneNameInEachLanguage_data();
     void aProductHasOneNameInEachLanguage();
     void codeLabelsInTheLanguage_data();
+    void offersAndPacksInTheLanguage_data();
+    void offersAndPacksInTheLanguage();
     void codeLabelsInTheLanguage();
     void pricedOffersAreTheRepresentativesOwn();
 
@@ -995,6 +997,56 @@ void tst_PackagedAnswersAgree::codeLabelsInTheLanguage()
         QVERIFY2(letter != label.cend() && letter->script() == QChar::Script(script),
                  qPrintable(label));
     }
+}
+
+void tst_PackagedAnswersAgree::offersAndPacksInTheLanguage_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("script");
+    QTest::newRow("UK") << "UK"
+                        << "en" << int(QChar::Script_Latin);
+    QTest::newRow("AE") << "AE"
+                        << "ar" << int(QChar::Script_Arabic);
+    QTest::newRow("EG in Arabic") << "EG"
+                                  << "ar" << int(QChar::Script_Arabic);
+    QTest::newRow("EG in English") << "EG"
+                                   << "en" << int(QChar::Script_Latin);
+}
+
+// The offers (the sales tools and demo items among them) and the brochure packs a market and
+// language reads are worded in that language, their numbers in the market's digits.
+void tst_PackagedAnswersAgree::offersAndPacksInTheLanguage()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QFETCH(int, script);
+    m_config->userVO().marketCode = market;
+    m_config->userVO().langCode = language;
+    const bool arabicDigits = market == u"EG" && language == u"ar";
+    QStringList texts;
+    for (const QString& service :
+         {AppConstants::GET_PROMOTIONS, AppConstants::GET_BROCHURE_PACKS}) {
+        eachObject(answer(service), [&texts](const QJsonObject& object) {
+            for (const char* member :
+                 {"offrTitlTxt", "offrDescTxt", "offrSdescTxt", "lineDescTxt", "lineDesc"}) {
+                if (const QString text = object[member].toString(); !text.isEmpty())
+                    texts << text;
+            }
+        });
+    }
+    QVERIFY(texts.size() > 50);
+    QStringList found;
+    for (const QString& text : std::as_const(texts)) {
+        const auto letter =
+            std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
+        const bool latinDigit =
+            std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (letter == text.cend() || letter->script() != QChar::Script(script) ||
+            (arabicDigits && latinDigit))
+            found << text;
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 // The checkout's partially qualified offers are the brochure offers the pricing names among
