@@ -63,6 +63,8 @@ private Q_SLOTS:
     void codeLabelsInTheLanguage_data();
     void offersAndPacksInTheLanguage_data();
     void offersAndPacksInTheLanguage();
+    void orderStatusesInTheLanguage_data();
+    void orderStatusesInTheLanguage();
     void codeLabelsInTheLanguage();
     void pricedOffersAreTheRepresentativesOwn();
 
@@ -1014,8 +1016,9 @@ void tst_PackagedAnswersAgree::offersAndPacksInTheLanguage_data()
                                    << "en" << int(QChar::Script_Latin);
 }
 
-// The offers (the sales tools and demo items among them) and the brochure packs a market and
-// language reads are worded in that language, their numbers in the market's digits.
+// The offers (the sales tools and demo items among them), the leaders' offers and the brochure
+// packs a market and language reads are worded in that language, their numbers in the market's
+// digits.
 void tst_PackagedAnswersAgree::offersAndPacksInTheLanguage()
 {
     QFETCH(QString, market);
@@ -1025,8 +1028,8 @@ void tst_PackagedAnswersAgree::offersAndPacksInTheLanguage()
     m_config->userVO().langCode = language;
     const bool arabicDigits = market == u"EG" && language == u"ar";
     QStringList texts;
-    for (const QString& service :
-         {AppConstants::GET_PROMOTIONS, AppConstants::GET_BROCHURE_PACKS}) {
+    for (const QString& service : {AppConstants::GET_PROMOTIONS, AppConstants::GET_TEVAR_OFFERS,
+                                   AppConstants::GET_BROCHURE_PACKS}) {
         eachObject(answer(service), [&texts](const QJsonObject& object) {
             for (const char* member :
                  {"offrTitlTxt", "offrDescTxt", "offrSdescTxt", "lineDescTxt", "lineDesc"}) {
@@ -1046,6 +1049,36 @@ void tst_PackagedAnswersAgree::offersAndPacksInTheLanguage()
             (arabicDigits && latinDigit))
             found << text;
     }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void tst_PackagedAnswersAgree::orderStatusesInTheLanguage_data()
+{
+    productsNamedInTheLanguage_data();
+}
+
+// The order history a market and language reads words its orders' and shipments' statuses in
+// that language.
+void tst_PackagedAnswersAgree::orderStatusesInTheLanguage()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QFETCH(int, script);
+    m_config->userVO().marketCode = market;
+    m_config->userVO().langCode = language;
+    QStringList found;
+    int statuses = 0;
+    eachObject(answer(AppConstants::GET_ORDERS_HISTORY), [&](const QJsonObject& object) {
+        for (const char* member : {"ordStusCdTxt", "shpngStusCdTxt"}) {
+            const QString status = object[member].toString();
+            if (status.isEmpty())
+                continue;
+            ++statuses;
+            if (status.front().script() != QChar::Script(script))
+                found << status;
+        }
+    });
+    QVERIFY(statuses >= 10);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
