@@ -61,11 +61,11 @@ private Q_SLOTS:
     void aProductHasOneNameInEachLanguage_data();
     void aProductHasOneNameInEachLanguage();
     void codeLabelsInTheLanguage_data();
+    void codeLabelsInTheLanguage();
     void offersAndPacksInTheLanguage_data();
     void offersAndPacksInTheLanguage();
     void orderStatusesInTheLanguage_data();
     void orderStatusesInTheLanguage();
-    void codeLabelsInTheLanguage();
     void pricedOffersAreTheRepresentativesOwn();
 
 private:
@@ -199,6 +199,15 @@ void collect(const QJsonObject& object, const QString& file, Seen* names, Seen* 
         if (const QString price = priceOf(object); !price.isEmpty())
             (*prices)[key][price].insert(file);
     }
+}
+
+// A text has letters, all of them of that script.
+bool inScript(const QString& text, QChar::Script script)
+{
+    const auto isLetter = [](QChar c) { return c.isLetter(); };
+    return std::any_of(text.cbegin(), text.cend(), isLetter) &&
+           std::none_of(text.cbegin(), text.cend(),
+                        [&](QChar c) { return isLetter(c) && c.script() != script; });
 }
 
 QStringList disagreements(const Seen& seen, const QString& what)
@@ -1041,12 +1050,9 @@ void tst_PackagedAnswersAgree::offersAndPacksInTheLanguage()
     QVERIFY(texts.size() > 50);
     QStringList found;
     for (const QString& text : std::as_const(texts)) {
-        const auto letter =
-            std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); });
         const bool latinDigit =
             std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-        if (letter == text.cend() || letter->script() != QChar::Script(script) ||
-            (arabicDigits && latinDigit))
+        if (!inScript(text, QChar::Script(script)) || (arabicDigits && latinDigit))
             found << text;
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
@@ -1074,7 +1080,7 @@ void tst_PackagedAnswersAgree::orderStatusesInTheLanguage()
             if (status.isEmpty())
                 continue;
             ++statuses;
-            if (status.front().script() != QChar::Script(script))
+            if (!inScript(status, QChar::Script(script)))
                 found << status;
         }
     });
