@@ -7,8 +7,9 @@ share, the copy of a market of another language than English
 (assets/json/markets/<answer>_AE.json, <answer>_EG_ar.json, …) is the shared answer with its
 product names in that language: the name the market's own brochure data gives the number where
 it has one, else the name of tools/demo-names/<language>.json (a name followed by a number keeps
-its number). Egypt in Arabic writes its numbers in Arabic-Indic digits. Every other member stays
-as the shared answer has it.
+its number). The offers, leaders' offers, brochure packs and order history (TEXT_SERVICES) are copied likewise
+for a language whose names table words their texts ("texts", "statuses"). Egypt in Arabic writes
+its numbers in Arabic-Indic digits. Every other member stays as the shared answer has it.
 
 After changing one of these shared answers or a names table, run it again and commit the copies:
     python3 scripts/localise-demo-answers.py
@@ -43,6 +44,17 @@ MARKETS = [
     ("RU", "getBrochureData_RU", "ru", False),
     ("BR", "getBrochureData_BR", "pt", False),
 ]
+OFFER_TEXTS = ("offrTitlTxt", "offrDescTxt", "offrSdescTxt", "buyPartlQlfdOffrMsgTxt",
+               "getPartlQlfdOffrMsgTxt", "lineDescTxt", "lineDesc")
+# The answers whose texts a market reads in its language, for the languages whose names table
+# gives them: the table's member that words them and the answer's members it words. The offers
+# hold the sales tools and demo items too. Brochure packs are no copies: each market's file shows
+# its own covers.
+TEXT_SERVICES = {
+    "getPromotions": ("texts", OFFER_TEXTS),
+    "getTevarOffers": ("texts", OFFER_TEXTS),
+    "getOrders": ("statuses", ("ordStusCdTxt", "shpngStusCdTxt")),
+}
 NAME_MEMBERS = ("lineNrNm", "lineNrDesc")
 NUMBERED = re.compile(r"^(.*?) (\d+)$")
 CAMPAIGN = re.compile(r"^(.*) - campaign (\d+)$")
@@ -83,6 +95,7 @@ class Localiser:
         self.names.update(
             {english[number]: name for number, name in own.items() if number in english})
         self.campaign = table["campaign"]
+        self.table = table
         self.own = own
         self.arabic_digits = arabic_digits
 
@@ -105,6 +118,20 @@ class Localiser:
             shown = self.names[numbered.group(1)] + " " + numbered.group(2)
         shown = self.digits(shown)
         return html.escape(shown, quote=True).replace("&#x27;", "&apos;") if escaped else shown
+
+    def text(self, words, english):
+        if english not in self.table[words]:
+            sys.exit(f"no {words} for {english!r} in tools/demo-names/{self.language}.json")
+        return self.digits(self.table[words][english])
+
+    def texted(self, value, words, members):
+        if isinstance(value, list):
+            return [self.texted(entry, words, members) for entry in value]
+        if not isinstance(value, dict):
+            return value
+        return {key: self.text(words, member) if key in members and isinstance(member, str)
+                and member else self.texted(member, words, members)
+                for key, member in value.items()}
 
     def short(self, number, english):
         campaign = CAMPAIGN.match(english)
@@ -156,6 +183,12 @@ def copies():
                 target = os.path.join(ANSWERS, "markets", service + "_" + suffix + record + ".json")
                 text = json.dumps(localiser.record(load(path)), ensure_ascii=False, indent=2)
                 yield target, text + "\n"
+        for service, (words, members) in TEXT_SERVICES.items():
+            if words not in localiser.table:
+                continue
+            target = os.path.join(ANSWERS, "markets", service + "_" + suffix + ".json")
+            answer = localiser.texted(load(os.path.join(ANSWERS, service + ".json")), words, members)
+            yield target, json.dumps(answer, ensure_ascii=False, indent=2) + "\n"
 
 
 def main():

@@ -524,31 +524,36 @@ void tst_PackagedWords::historyStatusesAreTheMarketsOwn_data()
     addPackagedLanguageRows();
 }
 
-// Order History shows each order's shipping status as the answer words it: a market of another
-// language reads it in its own words, on the same orders as the shared history.
+// Order History shows each order's and shipment's status as the answer words it: a market of
+// another language reads them in its own words, on the same orders as the shared history.
 void tst_PackagedWords::historyStatusesAreTheMarketsOwn()
 {
     QFETCH(QString, market);
     QFETCH(QString, language);
     QVERIFY(!market.isEmpty());
-    const QString status = QStringLiteral("shpngStusCdTxt");
+    const QStringList statuses{QStringLiteral("shpngStusCdTxt"), QStringLiteral("ordStusCdTxt")};
     const QJsonArray uk = historyOrders(QStringLiteral("UK"), QStringLiteral("en"));
     const QJsonArray own = historyOrders(market, language);
     QVERIFY(!uk.isEmpty());
     QCOMPARE(own.size(), uk.size());
     QSet<QString> englishWords;
-    for (const QJsonValue& order : uk)
-        englishWords.insert(order[status].toString());
+    for (const QJsonValue& order : uk) {
+        for (const QString& status : statuses)
+            englishWords.insert(order[status].toString());
+    }
     QStringList found;
     for (qsizetype i = 0; i < own.size(); ++i) {
         QJsonObject theirs = own.at(i).toObject();
         QJsonObject shared = uk.at(i).toObject();
-        const QString text = theirs.take(status).toString();
-        QVERIFY2(!text.trimmed().isEmpty(), qPrintable(theirs[QStringLiteral("ordNr")].toString()));
-        if (englishWords.contains(text))
-            found << text;
+        for (const QString& status : statuses) {
+            const QString text = theirs.take(status).toString();
+            QVERIFY2(!text.trimmed().isEmpty(),
+                     qPrintable(theirs[QStringLiteral("ordNr")].toString()));
+            if (englishWords.contains(text))
+                found << text;
+            shared.remove(status);
+        }
         // Only the words differ: dates, amounts and codes are the shared history's.
-        shared.remove(status);
         QCOMPARE(theirs, shared);
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));

@@ -62,6 +62,10 @@ private Q_SLOTS:
     void aProductHasOneNameInEachLanguage();
     void codeLabelsInTheLanguage_data();
     void codeLabelsInTheLanguage();
+    void offersAndPacksInTheLanguage_data();
+    void offersAndPacksInTheLanguage();
+    void orderStatusesInTheLanguage_data();
+    void orderStatusesInTheLanguage();
     void pricedOffersAreTheRepresentativesOwn();
 
 private:
@@ -195,6 +199,15 @@ void collect(const QJsonObject& object, const QString& file, Seen* names, Seen* 
         if (const QString price = priceOf(object); !price.isEmpty())
             (*prices)[key][price].insert(file);
     }
+}
+
+// A text has letters, all of them of that script.
+bool inScript(const QString& text, QChar::Script script)
+{
+    const auto isLetter = [](QChar c) { return c.isLetter(); };
+    return std::any_of(text.cbegin(), text.cend(), isLetter) &&
+           std::none_of(text.cbegin(), text.cend(),
+                        [&](QChar c) { return isLetter(c) && c.script() != script; });
 }
 
 QStringList disagreements(const Seen& seen, const QString& what)
@@ -995,6 +1008,84 @@ void tst_PackagedAnswersAgree::codeLabelsInTheLanguage()
         QVERIFY2(letter != label.cend() && letter->script() == QChar::Script(script),
                  qPrintable(label));
     }
+}
+
+void tst_PackagedAnswersAgree::offersAndPacksInTheLanguage_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("script");
+    QTest::newRow("UK") << "UK"
+                        << "en" << int(QChar::Script_Latin);
+    QTest::newRow("AE") << "AE"
+                        << "ar" << int(QChar::Script_Arabic);
+    QTest::newRow("EG in Arabic") << "EG"
+                                  << "ar" << int(QChar::Script_Arabic);
+    QTest::newRow("EG in English") << "EG"
+                                   << "en" << int(QChar::Script_Latin);
+}
+
+// The offers (the sales tools and demo items among them), the leaders' offers and the brochure
+// packs a market and language reads are worded in that language, their numbers in the market's
+// digits.
+void tst_PackagedAnswersAgree::offersAndPacksInTheLanguage()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QFETCH(int, script);
+    m_config->userVO().marketCode = market;
+    m_config->userVO().langCode = language;
+    const bool arabicDigits = market == u"EG" && language == u"ar";
+    QStringList texts;
+    for (const QString& service : {AppConstants::GET_PROMOTIONS, AppConstants::GET_TEVAR_OFFERS,
+                                   AppConstants::GET_BROCHURE_PACKS}) {
+        eachObject(answer(service), [&texts](const QJsonObject& object) {
+            for (const char* member :
+                 {"offrTitlTxt", "offrDescTxt", "offrSdescTxt", "lineDescTxt", "lineDesc"}) {
+                if (const QString text = object[member].toString(); !text.isEmpty())
+                    texts << text;
+            }
+        });
+    }
+    QVERIFY(texts.size() > 50);
+    QStringList found;
+    for (const QString& text : std::as_const(texts)) {
+        const bool latinDigit =
+            std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (!inScript(text, QChar::Script(script)) || (arabicDigits && latinDigit))
+            found << text;
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void tst_PackagedAnswersAgree::orderStatusesInTheLanguage_data()
+{
+    productsNamedInTheLanguage_data();
+}
+
+// The order history a market and language reads words its orders' and shipments' statuses in
+// that language.
+void tst_PackagedAnswersAgree::orderStatusesInTheLanguage()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QFETCH(int, script);
+    m_config->userVO().marketCode = market;
+    m_config->userVO().langCode = language;
+    QStringList found;
+    int statuses = 0;
+    eachObject(answer(AppConstants::GET_ORDERS_HISTORY), [&](const QJsonObject& object) {
+        for (const char* member : {"ordStusCdTxt", "shpngStusCdTxt"}) {
+            const QString status = object[member].toString();
+            if (status.isEmpty())
+                continue;
+            ++statuses;
+            if (!inScript(status, QChar::Script(script)))
+                found << status;
+        }
+    });
+    QVERIFY(statuses >= 10);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 // The checkout's partially qualified offers are the brochure offers the pricing names among

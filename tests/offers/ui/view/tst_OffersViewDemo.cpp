@@ -37,6 +37,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -89,6 +90,7 @@ QStringList headingsNotIsolated(const QQuickItem* root, bool rtl)
         found += headingsNotIsolated(child, rtl);
     return found;
 }
+
 } // namespace
 
 // The demonstration representative of a market without deals central, on the packaged answers
@@ -370,6 +372,24 @@ void tst_OffersViewDemo::eachModeRightToLeft()
         QVERIFY(m_app->window->grabWindow().save(
             screenshotPath(QStringLiteral("demo_Offers%1_AE.png").arg(name))));
         {
+            // Every text drawn reads in Arabic, the offers' titles among them.
+            QList<const QQuickItem*> drawn;
+            texts_in_window::collect(view, drawn);
+            QStringList latin;
+            int titles = 0;
+            for (const QQuickItem* text : std::as_const(drawn)) {
+                const QString shown = text->property("text").toString();
+                titles += text->objectName() == QLatin1String("headingLabel");
+                if (std::any_of(shown.cbegin(), shown.cend(), [](QChar c) {
+                        return c.isLetter() && c.script() != QChar::Script_Arabic;
+                    }))
+                    latin.append(text->objectName() + ": " + shown);
+            }
+            QVERIFY2(latin.isEmpty(), qPrintable(name + ": " + latin.join(u'\n')));
+            // The checkout's first tab holds no offer of the representative's.
+            QVERIFY2(name != QLatin1String("Menu") || titles > 0, qPrintable(name));
+        }
+        {
             const QStringList cut = textsCutBesideTheTabs(view);
             QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
         }
@@ -445,7 +465,9 @@ void tst_OffersViewDemo::everyTabsPicturesSettle()
     // The offer store's offer of several shades opens its variations pop-over, whose picture
     // ends on the offer's own or on the placeholder.
     showTab("offer_store");
-    const QString title = "Offer store: lipstick in three shades";
+    const QString title = market == QLatin1String("AE")
+                              ? QStringLiteral("متجر العروض: أحمر الشفاه بثلاثة ألوان")
+                              : QStringLiteral("Offer store: lipstick in three shades");
     QTRY_VERIFY_WITH_TIMEOUT(offerRow(title), 10000);
     tap(offerRow(title));
     QQuickItem* popOver = nullptr;
