@@ -28,6 +28,47 @@
 // one name and one price wherever it is named, and a brochure opens on the cover and back the
 // shelf shows for it. The answers are found as a gateway call finds them, from a request
 // naming the record.
+namespace {
+struct LanguageRow {
+    const char* name;
+    const char* market;
+    const char* language;
+    QChar::Script script;
+};
+
+// Every market and language of the demonstration, with the script its texts are written in.
+constexpr LanguageRow LANGUAGE_ROWS[] = {
+    {"UK", "UK", "en", QChar::Script_Latin},
+    {"FR", "FR", "fr", QChar::Script_Latin},
+    {"AE", "AE", "ar", QChar::Script_Arabic},
+    {"EG in Arabic", "EG", "ar", QChar::Script_Arabic},
+    {"EG in English", "EG", "en", QChar::Script_Latin},
+    {"RU", "RU", "ru", QChar::Script_Cyrillic},
+    {"BR", "BR", "pt", QChar::Script_Latin},
+};
+
+// The rows named in only, or all of them.
+void addLanguageRows(std::initializer_list<const char*> only = {})
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("script");
+    for (const LanguageRow& row : LANGUAGE_ROWS) {
+        const auto named = [&row](const char* name) { return qstrcmp(name, row.name) == 0; };
+        if (only.size() != 0 && std::none_of(only.begin(), only.end(), named))
+            continue;
+        QTest::newRow(row.name) << QString::fromLatin1(row.market)
+                                << QString::fromLatin1(row.language) << int(row.script);
+    }
+}
+
+struct RowsLanguage {
+    QString market;
+    QString language;
+    int script;
+};
+} // namespace
+
 class tst_PackagedAnswersAgree : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -69,6 +110,8 @@ private Q_SLOTS:
     void pricedOffersAreTheRepresentativesOwn();
 
 private:
+    // The market and language of the row, set as the user's, and the script its texts use.
+    RowsLanguage readInTheRowsLanguage();
     QJsonObject answer(const QString& serviceId, const QVariantMap& request = {}) const;
     // The records of a packaged list, at that path of its answer.
     QJsonArray list(const QString& serviceId, const QStringList& path,
@@ -885,36 +928,26 @@ void tst_PackagedAnswersAgree::aBrochureHasOneCover()
     QVERIFY(covers.size() > 3);
 }
 
-void tst_PackagedAnswersAgree::productsNamedInTheLanguage_data()
-{
-    QTest::addColumn<QString>("market");
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("script");
-    QTest::newRow("UK") << "UK"
-                        << "en" << int(QChar::Script_Latin);
-    QTest::newRow("FR") << "FR"
-                        << "fr" << int(QChar::Script_Latin);
-    QTest::newRow("AE") << "AE"
-                        << "ar" << int(QChar::Script_Arabic);
-    QTest::newRow("EG in Arabic") << "EG"
-                                  << "ar" << int(QChar::Script_Arabic);
-    QTest::newRow("EG in English") << "EG"
-                                   << "en" << int(QChar::Script_Latin);
-    QTest::newRow("RU") << "RU"
-                        << "ru" << int(QChar::Script_Cyrillic);
-    QTest::newRow("BR") << "BR"
-                        << "pt" << int(QChar::Script_Latin);
-}
-
-// The brochure data the demonstration reads for a market and language names every product in
-// that language, so a market of two languages shows each its own names.
-void tst_PackagedAnswersAgree::productsNamedInTheLanguage()
+RowsLanguage tst_PackagedAnswersAgree::readInTheRowsLanguage()
 {
     QFETCH(QString, market);
     QFETCH(QString, language);
     QFETCH(int, script);
     m_config->userVO().marketCode = market;
     m_config->userVO().langCode = language;
+    return {market, language, script};
+}
+
+void tst_PackagedAnswersAgree::productsNamedInTheLanguage_data()
+{
+    addLanguageRows();
+}
+
+// The brochure data the demonstration reads for a market and language names every product in
+// that language, so a market of two languages shows each its own names.
+void tst_PackagedAnswersAgree::productsNamedInTheLanguage()
+{
+    const auto [market, language, script] = readInTheRowsLanguage();
     const QJsonArray spreads =
         answer(AppConstants::GET_BROCHURE_DATA).value(u"brochureData")[u"spreads"].toArray();
     int named = 0;
@@ -939,11 +972,7 @@ void tst_PackagedAnswersAgree::aProductHasOneNameInEachLanguage_data()
 // customers' orders, the pricing and the history show one product alike.
 void tst_PackagedAnswersAgree::aProductHasOneNameInEachLanguage()
 {
-    QFETCH(QString, market);
-    QFETCH(QString, language);
-    QFETCH(int, script);
-    m_config->userVO().marketCode = market;
-    m_config->userVO().langCode = language;
+    const auto [market, language, script] = readInTheRowsLanguage();
     const QMap<QString, QJsonObject> answers = packagedAnswers();
     QSet<QString> services;
     for (const QString& path : answers.keys())
@@ -991,11 +1020,7 @@ void tst_PackagedAnswersAgree::codeLabelsInTheLanguage_data()
 // the confirmation, statuses, address types) in that language.
 void tst_PackagedAnswersAgree::codeLabelsInTheLanguage()
 {
-    QFETCH(QString, market);
-    QFETCH(QString, language);
-    QFETCH(int, script);
-    m_config->userVO().marketCode = market;
-    m_config->userVO().langCode = language;
+    const auto [market, language, script] = readInTheRowsLanguage();
     QStringList labels;
     eachObject(answer(QStringLiteral("codelookup")), [&labels](const QJsonObject& object) {
         if (const QString label = object["shortDescription"].toString(); !label.isEmpty())
@@ -1012,17 +1037,8 @@ void tst_PackagedAnswersAgree::codeLabelsInTheLanguage()
 
 void tst_PackagedAnswersAgree::offersAndPacksInTheLanguage_data()
 {
-    QTest::addColumn<QString>("market");
-    QTest::addColumn<QString>("language");
-    QTest::addColumn<int>("script");
-    QTest::newRow("UK") << "UK"
-                        << "en" << int(QChar::Script_Latin);
-    QTest::newRow("AE") << "AE"
-                        << "ar" << int(QChar::Script_Arabic);
-    QTest::newRow("EG in Arabic") << "EG"
-                                  << "ar" << int(QChar::Script_Arabic);
-    QTest::newRow("EG in English") << "EG"
-                                   << "en" << int(QChar::Script_Latin);
+    // Offers and packs are worded for the Arabic markets; the English rows show the shared ones.
+    addLanguageRows({"UK", "AE", "EG in Arabic", "EG in English"});
 }
 
 // The offers (the sales tools and demo items among them), the leaders' offers and the brochure
@@ -1030,11 +1046,7 @@ void tst_PackagedAnswersAgree::offersAndPacksInTheLanguage_data()
 // digits.
 void tst_PackagedAnswersAgree::offersAndPacksInTheLanguage()
 {
-    QFETCH(QString, market);
-    QFETCH(QString, language);
-    QFETCH(int, script);
-    m_config->userVO().marketCode = market;
-    m_config->userVO().langCode = language;
+    const auto [market, language, script] = readInTheRowsLanguage();
     const bool arabicDigits = market == u"EG" && language == u"ar";
     QStringList texts;
     for (const QString& service : {AppConstants::GET_PROMOTIONS, AppConstants::GET_TEVAR_OFFERS,
@@ -1067,11 +1079,7 @@ void tst_PackagedAnswersAgree::orderStatusesInTheLanguage_data()
 // that language.
 void tst_PackagedAnswersAgree::orderStatusesInTheLanguage()
 {
-    QFETCH(QString, market);
-    QFETCH(QString, language);
-    QFETCH(int, script);
-    m_config->userVO().marketCode = market;
-    m_config->userVO().langCode = language;
+    const auto [market, language, script] = readInTheRowsLanguage();
     QStringList found;
     int statuses = 0;
     eachObject(answer(AppConstants::GET_ORDERS_HISTORY), [&](const QJsonObject& object) {

@@ -10,6 +10,7 @@
 #include "shell/managers/GlobalViewManager.h"
 #include "shell/ui/view/MobileView.h"
 #include "shell/ui/view/ViewNavigator.h"
+#include "support/SafetySkip.h"
 #include "support/Screenshots.h"
 
 #include <QGuiApplication>
@@ -26,7 +27,7 @@ constexpr int HANG_GUARD_MS = 120000;
 // A skip passes in CTest's count: in CI a row that checks what a page may do must run.
 bool mustRun(bool security)
 {
-    return security && qEnvironmentVariable("CI") == QLatin1String("true");
+    return security && inCi();
 }
 
 // Outside CI a row the engine could not run is skipped with this mark, which the CTest property
@@ -34,8 +35,7 @@ bool mustRun(bool security)
 // mark is left off: CTest would report a failing security row as skipped too.
 QString notCheckedMark()
 {
-    return qEnvironmentVariable("CI") == QLatin1String("true") ? QString()
-                                                               : QStringLiteral("not checked: ");
+    return inCi() ? QString() : QStringLiteral("not checked: ");
 }
 
 // What the engine could not do fails a security row in CI and skips any other row.
