@@ -5,6 +5,12 @@
 
 #include <stdexcept>
 
+namespace {
+constexpr char16_t ARABIC_DECIMAL_MARK = 0x066B;
+constexpr char16_t ARABIC_GROUPING_MARK = 0x066C;
+constexpr char16_t ARABIC_INDIC_ZERO = 0x0660;
+} // namespace
+
 Market::Market(const QString& assets, const QString& code, const QString& language)
     : m_assets(assets)
     , m_code(code)
@@ -18,6 +24,7 @@ Market::Market(const QString& assets, const QString& code, const QString& langua
     const QJsonValue settings = config[u"getAppConfigResp"][u"appConfig"];
     m_format = settings[u"currencyFormat"].toString();
     m_decimalPoint = settings[u"decPoint"].toString();
+    m_groupSeparator = settings[u"thousandSeparator"].toString();
     const QJsonObject texts = read(answer("getMarketTranslations"));
     m_campaignWord =
         texts[u"getMarketTranslationsResp"][u"translations"][u"brochures_footer"].toString();
@@ -40,7 +47,25 @@ QString Market::price(double amount) const
 {
     QString number = QString::number(amount, 'f', 2);
     number.replace(u'.', m_decimalPoint);
-    return QString(m_format).replace(QStringLiteral("%.2f"), number);
+    return QString(m_format).replace(QStringLiteral("%.2f"), digits(number));
+}
+
+bool Market::arabicIndic() const
+{
+    return m_decimalPoint == QStringView(&ARABIC_DECIMAL_MARK, 1) ||
+           m_groupSeparator == QStringView(&ARABIC_GROUPING_MARK, 1);
+}
+
+QString Market::digits(const QString& text) const
+{
+    if (!arabicIndic())
+        return text;
+    QString shown = text;
+    for (QChar& c : shown) {
+        if (c >= u'0' && c <= u'9')
+            c = QChar(char16_t(ARABIC_INDIC_ZERO + (c.unicode() - u'0')));
+    }
+    return shown;
 }
 
 QJsonObject Market::read(const QString& path)

@@ -15,8 +15,13 @@ public:
     QString language() const { return m_language; }
     QJsonArray spreads() const { return m_spreads; }
     QJsonArray brochures() const { return m_brochures; }
-    // The price as the market's settings write it ("6,99 €").
+    // The price as the market's settings write it ("6,99 €", "٦٫٩٩ ج.م.").
     QString price(double amount) const;
+    // A market that marks its decimals or groups with the Arabic signs reads its numbers in
+    // Arabic-Indic digits, as its screens write them; every other market in Latin ones.
+    bool arabicIndic() const;
+    // The text with its digits in the market's numbering system.
+    QString digits(const QString& text) const;
     QString campaignWord() const { return m_campaignWord; }
 
     static QJsonObject read(const QString& path);
@@ -31,5 +36,6 @@ private:
     QJsonArray m_brochures;
     QString m_format;
     QString m_decimalPoint;
+    QString m_groupSeparator;
     QString m_campaignWord;
 };

@@ -66,7 +66,32 @@ QString PageDrawer::headline(int page) const
     // A language without headlines of its own reads the English ones.
     const QStringList& texts = lines.contains(m_market.language()) ? lines[m_market.language()]
                                                                    : lines[QStringLiteral("en")];
-    return texts.at((page - 1) % texts.size());
+    return m_market.digits(texts.at((page - 1) % texts.size()));
+}
+
+QString PageDrawer::pageNumber(int page) const
+{
+    return m_market.digits(QString::number(page));
+}
+
+QString PageDrawer::nameOf(const QJsonObject& product) const
+{
+    return m_market.digits(unescaped(product[u"name"].toString()));
+}
+
+QString PageDrawer::priceOf(const QJsonObject& product) const
+{
+    return m_market.price(product[u"price"].toString().toDouble());
+}
+
+QString PageDrawer::titleOf(const QJsonObject& brochure) const
+{
+    return m_market.digits(unescaped(brochure[u"brochureName"].toString()));
+}
+
+QString PageDrawer::headingOf(const QJsonObject& brochure) const
+{
+    return m_market.digits(unescaped(brochure[u"brochureMarketingText"].toString()));
 }
 
 void PageDrawer::drawText(QPainter& painter, const QRectF& box, const QString& text, int pixels,
@@ -108,10 +133,10 @@ void PageDrawer::drawProductIn(QPainter& painter, const QJsonObject& product, co
     const Qt::Alignment side = Qt::AlignLeft;
     const QRectF words(spot.left() + 14, art.bottom() + 6, spot.width() - 28,
                        spot.bottom() - art.bottom() - 12);
-    drawText(painter, words, unescaped(product[u"name"].toString()), 20, false,
-             QColor(0x21, 0x21, 0x21), side | Qt::AlignTop);
-    drawText(painter, words, m_market.price(product[u"price"].toString().toDouble()), 24, true,
-             QColor(0xAD, 0x14, 0x57), side | Qt::AlignBottom);
+    drawText(painter, words, nameOf(product), 20, false, QColor(0x21, 0x21, 0x21),
+             side | Qt::AlignTop);
+    drawText(painter, words, priceOf(product), 24, true, QColor(0xAD, 0x14, 0x57),
+             side | Qt::AlignBottom);
 }
 
 QImage PageDrawer::spread(const QJsonObject& spread, int index) const
@@ -131,7 +156,7 @@ QImage PageDrawer::spread(const QJsonObject& spread, int index) const
         const QRectF top(half * WIDTH / 2 + 40, 40, WIDTH / 2 - 80, 120);
         drawText(painter, top, headline(page), 46, true, ink, Qt::AlignLeft | Qt::AlignTop);
         const QRectF foot(half * WIDTH / 2 + 30, HEIGHT - 60, WIDTH / 2 - 60, 40);
-        drawText(painter, foot, QString::number(page), 26, true, ink,
+        drawText(painter, foot, pageNumber(page), 26, true, ink,
                  (half == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignAbsolute |
                      Qt::AlignVCenter);
     }
@@ -152,8 +177,7 @@ QImage PageDrawer::cover(const QJsonObject& brochure, int colour) const
     painter.fillRect(QRectF(panel.left() + 120, 178, panel.width() - 240, 3), Qt::white);
     drawText(painter, panel.adjusted(30, 40, -30, 0), QStringLiteral("bexa"), 64, true, Qt::white,
              Qt::AlignHCenter | Qt::AlignTop);
-    drawText(painter, panel.adjusted(30, 160, -30, 0),
-             unescaped(brochure[u"brochureName"].toString()), 58, true, Qt::white,
+    drawText(painter, panel.adjusted(30, 160, -30, 0), titleOf(brochure), 58, true, Qt::white,
              Qt::AlignHCenter | Qt::AlignTop);
     drawText(painter, panel.adjusted(30, 330, -30, 0), campaignLine(brochure), 34, false, Qt::white,
              Qt::AlignHCenter | Qt::AlignTop);
@@ -169,8 +193,9 @@ QImage PageDrawer::cover(const QJsonObject& brochure, int colour) const
 
 QString PageDrawer::campaignLine(const QJsonObject& brochure) const
 {
-    return m_market.campaignWord() + " " + QString::number(brochure[u"campaignNum"].toInt()) + "/" +
-           QString::number(2000 + brochure[u"campaignYear"].toInt());
+    return m_market.digits(m_market.campaignWord() + " " +
+                           QString::number(brochure[u"campaignNum"].toInt()) + "/" +
+                           QString::number(2000 + brochure[u"campaignYear"].toInt()));
 }
 
 QJsonArray PageDrawer::coverProducts() const
@@ -194,8 +219,7 @@ QImage PageDrawer::back(const QJsonObject& brochure, int colour) const
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.fillRect(QRectF(0, HEIGHT - 200, WIDTH / 2, 200), ink);
-    drawText(painter, QRectF(60, 60, WIDTH / 2 - 120, 130),
-             unescaped(brochure[u"brochureMarketingText"].toString()), 42, true, ink,
+    drawText(painter, QRectF(60, 60, WIDTH / 2 - 120, 130), headingOf(brochure), 42, true, ink,
              Qt::AlignHCenter | Qt::AlignVCenter);
     // The picks the heading names, two by two, first at the reading side's top.
     const QJsonArray chosen = picks();
@@ -232,8 +256,8 @@ QJsonObject PageDrawer::productInputs(const QJsonObject& product) const
     const QString number = product[u"productId"].toString();
     return {{"number", number},
             {"englishName", m_englishNames.value(number)},
-            {"name", unescaped(product[u"name"].toString())},
-            {"price", m_market.price(product[u"price"].toString().toDouble())},
+            {"name", nameOf(product)},
+            {"price", priceOf(product)},
             {"spot", QJsonArray{product[u"productXLoc"], product[u"productYLoc"], product[u"width"],
                                 product[u"height"]}}};
 }
@@ -257,6 +281,7 @@ QJsonObject PageDrawer::spreadInputs(const QJsonObject& spread, int index) const
             {"index", index},
             {"rightToLeft", rightToLeft()},
             {"headlines", QJsonArray{headline(index * 2 - 1), headline(index * 2)}},
+            {"pages", QJsonArray{pageNumber(index * 2 - 1), pageNumber(index * 2)}},
             {"products", products}};
 }
 
@@ -265,7 +290,7 @@ QJsonObject PageDrawer::coverInputs(const QJsonObject& brochure, int colour) con
     return {{"drawing", "cover"},
             {"colour", colour % int(INKS.size())},
             {"rightToLeft", rightToLeft()},
-            {"title", unescaped(brochure[u"brochureName"].toString())},
+            {"title", titleOf(brochure)},
             {"campaign", campaignLine(brochure)},
             {"art", artInputs(coverProducts())}};
 }
@@ -278,6 +303,6 @@ QJsonObject PageDrawer::backInputs(const QJsonObject& brochure, int colour) cons
     return {{"drawing", "back"},
             {"colour", colour % int(INKS.size())},
             {"rightToLeft", rightToLeft()},
-            {"heading", unescaped(brochure[u"brochureMarketingText"].toString())},
+            {"heading", headingOf(brochure)},
             {"picks", chosen}};
 }

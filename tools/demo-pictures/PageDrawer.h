@@ -48,7 +48,13 @@ private:
     QJsonArray artInputs(const QJsonArray& products) const;
     QJsonArray coverProducts() const;
     QString campaignLine(const QJsonObject& brochure) const;
+    // The texts as drawn, their digits in the market's numbering system.
     QString headline(int page) const;
+    QString pageNumber(int page) const;
+    QString nameOf(const QJsonObject& product) const;
+    QString priceOf(const QJsonObject& product) const;
+    QString titleOf(const QJsonObject& brochure) const;
+    QString headingOf(const QJsonObject& brochure) const;
     bool rightToLeft() const;
 
     const Market& m_market;

@@ -1,11 +1,14 @@
 #include "configuration/model/AppConfigModel.h"
+#include "configuration/utils/AppConfigParser.h"
 #include "core/constants/AppConstants.h"
 #include "core/context/Context.h"
 #include "core/events/EventBus.h"
 #include "core/records/JsConv.h"
 #include "core/storage/Assets.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/ShownImageSource.h"
 #include "core/utils/Utils.h"
+#include "support/MixedNumbers.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -17,6 +20,7 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 #include <QTest>
 #include <QUrl>
@@ -27,7 +31,7 @@
 // The demonstration shows pictures, not placeholders: every picture a packaged answer names,
 // in every market, is a packaged file that loads where the screens look for it, and each
 // product's hot-spot on its spread shows the product, and each back page the picks its heading
-// names.
+// names; and what is drawn into a brochure's pages reads as its market's screens write it.
 class tst_PackagedPictures : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -39,6 +43,8 @@ private Q_SLOTS:
     void eachBackPageShowsItsPicks();
     void eachProductPictureDrawsItsProduct_data();
     void eachProductPictureDrawsItsProduct();
+    void drawnPagesReadInTheMarketsDigits_data();
+    void drawnPagesReadInTheMarketsDigits();
 };
 
 namespace {
@@ -231,6 +237,42 @@ QString expectedKind(const QString& name, const QString& type)
     if (type == u"SAAID" || type == u"STNRY")
         return QStringLiteral("forms");
     return {};
+}
+
+// What each packaged picture was drawn from, by its packaged path.
+const QJsonObject& drawnFrom()
+{
+    static const QJsonObject pictures = [] {
+        QFile file(QStringLiteral(BEXA_SOURCE_DIR "/tools/demo-pictures/drawn-from.json"));
+        return file.open(QIODevice::ReadOnly)
+                   ? QJsonDocument::fromJson(file.readAll()).object()["pictures"].toObject()
+                   : QJsonObject();
+    }();
+    return pictures;
+}
+
+// The texts a brochure page was drawn with: headlines, page numbers, the products' names and
+// prices, the cover's title and campaign, the back's heading.
+void collectDrawnTexts(const QJsonValue& value, QStringList& texts)
+{
+    static const QSet<QString> drawn{"headlines", "pages",    "name",   "price",
+                                     "title",     "campaign", "heading"};
+    if (value.isArray()) {
+        for (const QJsonValue& entry : value.toArray())
+            collectDrawnTexts(entry, texts);
+        return;
+    }
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (!drawn.contains(it.key())) {
+            collectDrawnTexts(it.value(), texts);
+        } else if (it.value().isArray()) {
+            for (const QJsonValue& text : it.value().toArray())
+                texts << text.toString();
+        } else {
+            texts << it.value().toString();
+        }
+    }
 }
 
 QColor at(const QImage& image, qreal x, qreal y)
@@ -439,10 +481,8 @@ void tst_PackagedPictures::eachProductPictureDrawsItsProduct()
     QFETCH(QString, number);
     QFETCH(QString, name);
     QFETCH(QString, type);
-    QFile file(QStringLiteral(BEXA_SOURCE_DIR "/tools/demo-pictures/drawn-from.json"));
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    static const QJsonObject drawn =
-        QJsonDocument::fromJson(file.readAll()).object()["pictures"].toObject();
+    const QJsonObject& drawn = drawnFrom();
+    QVERIFY(!drawn.isEmpty());
     const QString kind = expectedKind(name, type);
     QVERIFY2(!kind.isEmpty(), "nothing tells what the product is");
     for (const QString& width : PRODUCT_WIDTHS) {
@@ -451,6 +491,86 @@ void tst_PackagedPictures::eachProductPictureDrawsItsProduct()
         QVERIFY2(!inputs.isEmpty(), "the picture was drawn from no answer");
         QCOMPARE(inputs["art"][0].toString(), number);
         QCOMPARE(inputs["kind"].toString(), kind);
+    }
+}
+
+void tst_PackagedPictures::drawnPagesReadInTheMarketsDigits_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<QVariantMap>("prices");
+    for (const auto& [market, language] : marketLanguages()) {
+        EventBus bus;
+        Context context(bus);
+        auto* config = context.add<AppConfigModel>("appConfigModel");
+        context.start();
+        config->setSettings(AppConfigVO());
+        config->userVO().marketCode = market;
+        config->userVO().langCode = language;
+        QByteArray settings;
+        QVERIFY(Assets::read(config->getServiceURL(AppConstants::APP_CONFIG), &settings));
+        const QJsonObject data = readJson(config->getServiceURL(AppConstants::GET_BROCHURE_DATA));
+        QVariantMap prices;
+        QStringList pictures;
+        for (const QJsonValue& spread :
+             data["getBrochureDataResp"]["brochureData"]["spreads"].toArray()) {
+            for (const QJsonValue& product : spread["products"].toArray())
+                prices.insert(product["productId"].toString(), product["price"].toString());
+            if (spread["type"].toString() == u"inner")
+                pictures << spread["images"]["large"]["url"].toString();
+        }
+        const QJsonObject list = readJson(config->getServiceURL("getBrochureList"));
+        for (const QJsonValue& brochure : list["getBrochureListResp"]["brochureList"].toArray())
+            pictures << brochure["coverPage"]["large"].toString()
+                     << brochure["backPage"]["large"].toString();
+        QVERIFY(pictures.size() > 4);
+        for (const QString& picture : pictures)
+            QTest::newRow(qPrintable(market + " " + language + " " + picture))
+                << picture << settings << prices;
+    }
+}
+
+// Every number drawn into a page, cover or back (prices, page numbers, the campaign and year)
+// is in the numbering system the market's screens write, and every price reads as the screens
+// show that product's price, with the market's currency.
+void tst_PackagedPictures::drawnPagesReadInTheMarketsDigits()
+{
+    QFETCH(QString, picture);
+    QFETCH(QByteArray, settings);
+    QFETCH(QVariantMap, prices);
+    const auto restore = qScopeGuard([] { AppConfigParser::pushFormatting(AppConfigVO()); });
+    const AppConfigParser::Result market = AppConfigParser::parse(settings, nullptr, false);
+    QVERIFY(market.ok());
+    AppConfigParser::pushFormatting(market.settings);
+    QVERIFY(!Utils::currencySymbol.isEmpty());
+    const QJsonObject inputs = drawnFrom()[picture].toObject();
+    QVERIFY2(!inputs.isEmpty(), "the picture was drawn from no answer");
+    QStringList texts;
+    collectDrawnTexts(inputs, texts);
+    const bool arabicIndic = MarketDigits::arabicIndic();
+    const auto otherDigit =
+        arabicIndic ? mixed_numbers::isLatinDigit : mixed_numbers::isArabicDigit;
+    const QString drawing = inputs["drawing"].toString();
+    // Each drawing holds numbers: a page its prices and page numbers, a cover its campaign, a
+    // back its picks' prices.
+    QVERIFY2(std::any_of(texts.cbegin(), texts.cend(),
+                         [](const QString& text) {
+                             return std::any_of(text.cbegin(), text.cend(),
+                                                [](QChar c) { return c.isDigit(); });
+                         }),
+             "no number was drawn");
+    for (const QString& text : texts) {
+        QVERIFY2(!mixed_numbers::mixes(text), qPrintable(text));
+        QVERIFY2(std::none_of(text.cbegin(), text.cend(), otherDigit), qPrintable(text));
+    }
+    if (drawing == u"spread")
+        QCOMPARE(inputs["pages"].toArray().size(), 2);
+    for (const QJsonValue& product : inputs[drawing == u"back" ? "picks" : "products"].toArray()) {
+        const QString number = product["number"].toString();
+        QVERIFY2(prices.contains(number), qPrintable(number));
+        const QString price = product["price"].toString();
+        QVERIFY2(price.contains(Utils::currencySymbol), qPrintable(number + " " + price));
+        QCOMPARE(price, Utils::getLocaleCurrency(prices[number].toDouble()));
     }
 }
 
