@@ -8,6 +8,7 @@
 #include "core/utils/MarketDigits.h"
 #include "core/utils/ShownImageSource.h"
 #include "core/utils/Utils.h"
+#include "support/DrawnPictures.h"
 #include "support/MixedNumbers.h"
 
 #include <QDirIterator>
@@ -239,42 +240,6 @@ QString expectedKind(const QString& name, const QString& type)
     return {};
 }
 
-// What each packaged picture was drawn from, by its packaged path.
-const QJsonObject& drawnFrom()
-{
-    static const QJsonObject pictures = [] {
-        QFile file(QStringLiteral(BEXA_SOURCE_DIR "/tools/demo-pictures/drawn-from.json"));
-        return file.open(QIODevice::ReadOnly)
-                   ? QJsonDocument::fromJson(file.readAll()).object()["pictures"].toObject()
-                   : QJsonObject();
-    }();
-    return pictures;
-}
-
-// The texts a brochure page was drawn with: headlines, page numbers, the products' names and
-// prices, the cover's title and campaign, the back's heading.
-void collectDrawnTexts(const QJsonValue& value, QStringList& texts)
-{
-    static const QSet<QString> drawn{"headlines", "pages",    "name",   "price",
-                                     "title",     "campaign", "heading"};
-    if (value.isArray()) {
-        for (const QJsonValue& entry : value.toArray())
-            collectDrawnTexts(entry, texts);
-        return;
-    }
-    const QJsonObject object = value.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (!drawn.contains(it.key())) {
-            collectDrawnTexts(it.value(), texts);
-        } else if (it.value().isArray()) {
-            for (const QJsonValue& text : it.value().toArray())
-                texts << text.toString();
-        } else {
-            texts << it.value().toString();
-        }
-    }
-}
-
 QColor at(const QImage& image, qreal x, qreal y)
 {
     return image.pixelColor(qBound(0, int(x), image.width() - 1),
@@ -481,7 +446,7 @@ void tst_PackagedPictures::eachProductPictureDrawsItsProduct()
     QFETCH(QString, number);
     QFETCH(QString, name);
     QFETCH(QString, type);
-    const QJsonObject& drawn = drawnFrom();
+    const QJsonObject& drawn = drawn_pictures::all();
     QVERIFY(!drawn.isEmpty());
     const QString kind = expectedKind(name, type);
     QVERIFY2(!kind.isEmpty(), "nothing tells what the product is");
@@ -543,26 +508,16 @@ void tst_PackagedPictures::drawnPagesReadInTheMarketsDigits()
     QVERIFY(market.ok());
     AppConfigParser::pushFormatting(market.settings);
     QVERIFY(!Utils::currencySymbol.isEmpty());
-    const QJsonObject inputs = drawnFrom()[picture].toObject();
+    const QJsonObject inputs = drawn_pictures::all()[picture].toObject();
     QVERIFY2(!inputs.isEmpty(), "the picture was drawn from no answer");
-    QStringList texts;
-    collectDrawnTexts(inputs, texts);
-    const bool arabicIndic = MarketDigits::arabicIndic();
-    const auto otherDigit =
-        arabicIndic ? mixed_numbers::isLatinDigit : mixed_numbers::isArabicDigit;
-    const QString drawing = inputs["drawing"].toString();
+    const QStringList texts = drawn_pictures::textsOf(inputs);
     // Each drawing holds numbers: a page its prices and page numbers, a cover its campaign, a
     // back its picks' prices.
-    QVERIFY2(std::any_of(texts.cbegin(), texts.cend(),
-                         [](const QString& text) {
-                             return std::any_of(text.cbegin(), text.cend(),
-                                                [](QChar c) { return c.isDigit(); });
-                         }),
-             "no number was drawn");
-    for (const QString& text : texts) {
-        QVERIFY2(!mixed_numbers::mixes(text), qPrintable(text));
-        QVERIFY2(std::none_of(text.cbegin(), text.cend(), otherDigit), qPrintable(text));
-    }
+    QVERIFY2(drawn_pictures::holdsNumber(texts), "no number was drawn");
+    const QStringList outside =
+        drawn_pictures::outsideNumberingSystem(texts, MarketDigits::arabicIndic());
+    QVERIFY2(outside.isEmpty(), qPrintable(outside.join(u" | ")));
+    const QString drawing = inputs["drawing"].toString();
     if (drawing == u"spread")
         QCOMPARE(inputs["pages"].toArray().size(), 2);
     for (const QJsonValue& product : inputs[drawing == u"back" ? "picks" : "products"].toArray()) {

@@ -8,6 +8,7 @@
 #include "core/managers/LoadingManager.h"
 #include "core/model/PersistenceModel.h"
 #include "core/model/RecordListModel.h"
+#include "core/storage/Assets.h"
 #include "shell/consts/ViewConstants.h"
 #include "shell/controllers/ApplicationController.h"
 #include "shell/controllers/GlobalPopups.h"
@@ -22,6 +23,7 @@
 #include "support/DemoMarket.h"
 #include "support/DemoMenu.h"
 #include "support/DemoRepresentativeRows.h"
+#include "support/DrawnPictures.h"
 #include "support/FakeWebViewFactory.h"
 #include "support/MirroredScreens.h"
 #include "support/MixedNumbers.h"
@@ -85,6 +87,22 @@ QImage pagePicture(QQuickItem* page)
 {
     const QObject* picture = page ? page->property("picture").value<QObject*>() : nullptr;
     return picture ? QImage(picture->property("source").toUrl().toLocalFile()) : QImage();
+}
+
+// The page the strip shows at index is the language's own picture, and what was drawn into it
+// reads in the digits of the language's screens.
+void showsPageOfSet(QQuickItem* strip, const SpreadVO& spread, int index, const QString& set,
+                    bool arabicIndic)
+{
+    const QString address = spread.mediumImagePath;
+    QVERIFY2(address.contains(set), qPrintable(address));
+    QTRY_VERIFY_WITH_TIMEOUT(drawnPage(pagePicture(call(strip, "pageAt", index))), 10000);
+    QVERIFY2(pagePicture(call(strip, "pageAt", index)) == QImage(Assets::location(address)),
+             qPrintable(address));
+    const QStringList drawn = drawn_pictures::textsOf(drawn_pictures::inputsOf(address));
+    QVERIFY2(drawn_pictures::holdsNumber(drawn), qPrintable(address));
+    const QStringList outside = drawn_pictures::outsideNumberingSystem(drawn, arabicIndic);
+    QVERIFY2(outside.isEmpty(), qPrintable(address + ": " + outside.join(u" | ")));
 }
 
 QQuickItem* itemProperty(const QObject* object, const char* name)
@@ -622,9 +640,9 @@ void tst_BrochureViewDemoJourney::pagesAndNamesFollowTheLanguage_data()
                                    << "brochures/EG_en/" << int(QChar::Script_Latin) << false;
 }
 
-// A market of two languages reads the brochure of the language chosen: its pages and the
-// products panel's names are in that language, and every number of each screen in the digits
-// of the language's amounts.
+// A market of two languages reads the brochure of the language chosen: its cover, pages and the
+// products panel's names are in that language, and every number of each screen, the numbers
+// drawn into the cover and pages too, in the digits of the language's amounts.
 void tst_BrochureViewDemoJourney::pagesAndNamesFollowTheLanguage()
 {
     QFETCH(QString, language);
@@ -659,14 +677,17 @@ void tst_BrochureViewDemoJourney::pagesAndNamesFollowTheLanguage()
     QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(0)->isDownloaded == 1, 20000);
     QQuickItem* strip = named(screen, "spreadsViewerList");
     QTRY_VERIFY(call(strip, "pageAt", 0));
+    showsPageOfSet(strip, *rule->spreads()->recordAt<SpreadVO>(0), 0, pages, arabicIndic);
+    if (QTest::currentTestFailed())
+        return;
     oneNumberingSystem("cover");
     turnToNextSpread(strip);
     QTRY_COMPARE_WITH_TIMEOUT(strip->property("indexInView").toInt(), 1, 5000);
     QTRY_VERIFY(!strip->property("settling").toBool());
     QTRY_VERIFY_WITH_TIMEOUT(rule->spreads()->recordAt<SpreadVO>(1)->isDownloaded == 1, 20000);
-    const QString address = rule->spreads()->recordAt<SpreadVO>(1)->mediumImagePath;
-    QVERIFY2(address.contains(pages), qPrintable(address));
-    QTRY_VERIFY_WITH_TIMEOUT(drawnPage(pagePicture(call(strip, "pageAt", 1))), 10000);
+    showsPageOfSet(strip, *rule->spreads()->recordAt<SpreadVO>(1), 1, pages, arabicIndic);
+    if (QTest::currentTestFailed())
+        return;
     oneNumberingSystem("spread");
     QQuickItem* panel = nullptr;
     QQuickItem* row = nullptr;
