@@ -4,6 +4,7 @@
 #include "ProductArt.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QJsonArray>
 #include <QPainter>
 #include <QStringList>
@@ -28,6 +29,26 @@ QString unescaped(QString text)
     text.replace(QLatin1String("&quot;"), QLatin1String("\""));
     text.replace(QLatin1String("&apos;"), QLatin1String("'"));
     return text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+}
+
+QFont face(int pixels, bool bold)
+{
+    QFont font(FACE);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+// The largest size from pixels down at which the text, wrapped, fits the box; else the smallest.
+int fittingPixels(const QString& text, const QRectF& box, int pixels, int smallest)
+{
+    for (; pixels > smallest; --pixels) {
+        const QFontMetricsF metrics(face(pixels, false));
+        if (metrics.boundingRect(box, Qt::TextWordWrap, text).height() <= box.height())
+            return pixels;
+    }
+    return smallest;
 }
 
 QImage canvas(int width, const QColor& fill)
@@ -99,11 +120,7 @@ void PageDrawer::drawText(QPainter& painter, const QRectF& box, const QString& t
 {
     // Qt's text layout shapes Arabic and orders mixed directions; the alignment is mirrored
     // for a right-to-left market.
-    QFont font(FACE);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    painter.setFont(font);
+    painter.setFont(face(pixels, bold));
     painter.setPen(colour);
     QTextOption option(align);
     option.setWrapMode(QTextOption::WordWrap);
@@ -133,9 +150,15 @@ void PageDrawer::drawProductIn(QPainter& painter, const QJsonObject& product, co
     const Qt::Alignment side = Qt::AlignLeft;
     const QRectF words(spot.left() + 14, art.bottom() + 6, spot.width() - 28,
                        spot.bottom() - art.bottom() - 12);
-    drawText(painter, words, nameOf(product), 20, false, QColor(0x21, 0x21, 0x21),
-             side | Qt::AlignTop);
-    drawText(painter, words, priceOf(product), 24, true, QColor(0xAD, 0x14, 0x57),
+    constexpr int pricePixels = 24;
+    // The price keeps the last line: a name too long for the room above it is drawn smaller
+    // rather than over the price.
+    const QString name = nameOf(product);
+    const QRectF nameRoom =
+        words.adjusted(0, 0, 0, -QFontMetricsF(face(pricePixels, true)).height());
+    drawText(painter, words, name, fittingPixels(name, nameRoom, 20, 14), false,
+             QColor(0x21, 0x21, 0x21), side | Qt::AlignTop);
+    drawText(painter, words, priceOf(product), pricePixels, true, QColor(0xAD, 0x14, 0x57),
              side | Qt::AlignBottom);
 }
 

@@ -322,7 +322,7 @@ void tst_PackagedPictures::eachHotSpotShowsItsProduct_data()
 }
 
 // The page behind a hot-spot is a flat field; the product drawn there (its picture, name and
-// price) covers most of the spot with other colours.
+// price) covers most of the spot with other colours, the price on a line of its own.
 void tst_PackagedPictures::eachHotSpotShowsItsProduct()
 {
     QFETCH(QString, picture);
@@ -344,6 +344,19 @@ void tst_PackagedPictures::eachHotSpotShowsItsProduct()
     }
     QVERIFY2(same < (steps - 1) * (steps - 1) / 10, "the spot shows the page's background");
     QVERIFY2(colours.size() >= 4, "the spot holds no drawing");
+    // The price stands on the spot's last line in its own colour: no letter of the name (dark
+    // grey) runs into it, however long the name.
+    const QRectF priceLine(spot.left() + 14, spot.bottom() - 34, spot.width() - 28, 26);
+    for (int y = int(priceLine.top()); y < int(priceLine.bottom()); ++y) {
+        for (int x = int(priceLine.left()); x < int(priceLine.right()); ++x) {
+            const QColor c = at(image, x, y);
+            const bool nameInk =
+                c.red() < 110 && qAbs(c.red() - c.green()) < 16 && qAbs(c.green() - c.blue()) < 16;
+            QVERIFY2(
+                !nameInk,
+                qPrintable(QStringLiteral("the name runs into the price at %1,%2").arg(x).arg(y)));
+        }
+    }
 }
 
 void tst_PackagedPictures::eachBackPageShowsItsPicks_data()
