@@ -9,7 +9,6 @@
 #include "core/utils/ShownImageSource.h"
 #include "core/utils/Utils.h"
 #include "support/DrawnPictures.h"
-#include "support/MixedNumbers.h"
 
 #include <QDirIterator>
 #include <QFile>
