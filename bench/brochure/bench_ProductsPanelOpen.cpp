@@ -7,7 +7,6 @@
 #include "brochure/DemoViewer.h"
 #include "brochure/viewer/ui/comp/brochure/SpreadPageLogic.h"
 #include "support/DemoScreenBench.h"
-#include "support/RatioReporter.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -105,20 +104,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the brochure viewer did not open\n");
         return 1;
     }
-    // One opening first, untimed: it says how many rows the panel lists.
-    int rows = 0;
-    if (openPanel(bench, &rows) < 0 || rows <= 0) {
-        std::fprintf(stderr, "no products panel with rows came up\n");
-        return 1;
-    }
-    bench.add("ProductsPanelOpen", [&] { return openPanel(bench); });
-    bench.addBarePage("BarePageOpen", rows, ViewNavigator::Immediate);
-    RatioReporter reporter;
-    reporter.run(argc, argv);
-    return DemoScreenBench::printRatio(reporter, "products panel of a spread, hot-spot tap",
-                                       "ProductsPanelOpen", "BarePageOpen", rows,
-                                       {{"single-tap wait", SpreadPageLogic::TIME_OUT},
-                                        {"panel fill timer", FILL_TIMER_MS}})
-               ? 0
-               : 1;
+    return bench.run(argc, argv,
+                     {{
+                         .name = "ProductsPanelOpen",
+                         .open = [&](int* rows) { return openPanel(bench, rows); },
+                         .baseline = "BarePageOpen",
+                         .transition = ViewNavigator::Immediate,
+                         .label = "products panel of a spread, hot-spot tap",
+                         .steps = {{"single-tap wait", SpreadPageLogic::TIME_OUT},
+                                   {"panel fill timer", FILL_TIMER_MS}},
+                         .notOpened = "no products panel with rows came up",
+                     }});
 }

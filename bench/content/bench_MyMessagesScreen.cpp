@@ -11,7 +11,6 @@
 #include "support/AssetsCopy.h"
 #include "support/BulkAnswer.h"
 #include "support/DemoScreenSteps.h"
-#include "support/RatioReporter.h"
 
 #include <QGuiApplication>
 
@@ -64,18 +63,21 @@ int main(int argc, char** argv)
     DemoScreenBench bench;
     if (!bench.start(QStringLiteral("UK")) || !bench.signIn())
         return 1;
-    bench.add("MyMessagesOpen", [&] {
-        return demo_screen_steps::openFromMenu(bench, ViewConstants::MESSAGE_VIEW,
-                                               QStringLiteral("MyMessagesView"), listLaidOut);
-    });
-    bench.addBarePage("BarePageOpen", MESSAGES, GlobalViewManager::globalPushTransition);
-    RatioReporter reporter;
-    reporter.run(argc, argv);
-    std::printf(
-        "not on the path below: the in-box's 1000 ms reload wait, which only a pull starts\n");
-    return DemoScreenBench::printRatio(reporter, "in-box of 1,000 messages, menu pick",
-                                       "MyMessagesOpen", "BarePageOpen", MESSAGES,
-                                       {{"the menu's closing slide", GlobalViewManager::SLIDE_MS}})
-               ? 0
-               : 1;
+    return bench.run(
+        argc, argv,
+        {{
+            .name = "MyMessagesOpen",
+            .open =
+                [&](int*) {
+                    return demo_screen_steps::openFromMenu(bench, ViewConstants::MESSAGE_VIEW,
+                                                           QStringLiteral("MyMessagesView"),
+                                                           listLaidOut);
+                },
+            .rows = MESSAGES,
+            .baseline = "BarePageOpen",
+            .transition = GlobalViewManager::globalPushTransition,
+            .label = "in-box of 1,000 messages, menu pick",
+            .steps = {{"the menu's closing slide", GlobalViewManager::SLIDE_MS}},
+        }},
+        "not on the path below: the in-box's 1000 ms reload wait, which only a pull starts");
 }

@@ -10,7 +10,6 @@
 #include "support/AssetsCopy.h"
 #include "support/BulkAnswer.h"
 #include "support/DemoScreenSteps.h"
-#include "support/RatioReporter.h"
 
 #include <QGuiApplication>
 
@@ -62,18 +61,21 @@ int main(int argc, char** argv)
         return 1;
     }
     const int rows = int(book->customerGroupList().size());
-    bench.add("CustomerListOpen", [&] {
-        return demo_screen_steps::openFromMenu(
-            bench, LIST, LIST, [rows](QQuickItem* view) { return listLaidOut(view, rows); });
-    });
-    bench.addBarePage("BarePageOpen", rows, GlobalViewManager::globalPushTransition);
-    RatioReporter reporter;
-    reporter.run(argc, argv);
-    std::printf(
-        "not on the path below: the list's 1000 ms reload wait, which only a pull starts\n");
-    return DemoScreenBench::printRatio(reporter, "customer list of 5,000 customers, menu pick",
-                                       "CustomerListOpen", "BarePageOpen", rows,
-                                       {{"the menu's closing slide", GlobalViewManager::SLIDE_MS}})
-               ? 0
-               : 1;
+    return bench.run(
+        argc, argv,
+        {{
+            .name = "CustomerListOpen",
+            .open =
+                [&](int*) {
+                    return demo_screen_steps::openFromMenu(
+                        bench, LIST, LIST,
+                        [rows](QQuickItem* view) { return listLaidOut(view, rows); });
+                },
+            .rows = rows,
+            .baseline = "BarePageOpen",
+            .transition = GlobalViewManager::globalPushTransition,
+            .label = "customer list of 5,000 customers, menu pick",
+            .steps = {{"the menu's closing slide", GlobalViewManager::SLIDE_MS}},
+        }},
+        "not on the path below: the list's 1000 ms reload wait, which only a pull starts");
 }

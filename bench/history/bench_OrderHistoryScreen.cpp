@@ -10,7 +10,6 @@
 #include "support/AssetsCopy.h"
 #include "support/BulkAnswer.h"
 #include "support/DemoScreenSteps.h"
-#include "support/RatioReporter.h"
 
 #include <QGuiApplication>
 
@@ -53,19 +52,22 @@ int main(int argc, char** argv)
     DemoScreenBench bench;
     if (!bench.start(QStringLiteral("UK")) || !bench.signIn())
         return 1;
-    bench.add("OrderHistoryOpen", [&] {
-        return demo_screen_steps::openFromMenu(
-            bench, ViewConstants::ORDER_HISTORY_VIEW, QStringLiteral("OrderHistoryView"),
-            [](QQuickItem* view) {
-                return demo_screen_steps::listLaidOut(view, QStringLiteral("orderList"), ORDERS);
-            });
-    });
-    bench.addBarePage("BarePageOpen", ORDERS, GlobalViewManager::globalPushTransition);
-    RatioReporter reporter;
-    reporter.run(argc, argv);
-    return DemoScreenBench::printRatio(reporter, "order history of 500 orders, menu pick",
-                                       "OrderHistoryOpen", "BarePageOpen", ORDERS,
-                                       {{"the menu's closing slide", GlobalViewManager::SLIDE_MS}})
-               ? 0
-               : 1;
+    return bench.run(argc, argv,
+                     {{
+                         .name = "OrderHistoryOpen",
+                         .open =
+                             [&](int*) {
+                                 return demo_screen_steps::openFromMenu(
+                                     bench, ViewConstants::ORDER_HISTORY_VIEW,
+                                     QStringLiteral("OrderHistoryView"), [](QQuickItem* view) {
+                                         return demo_screen_steps::listLaidOut(
+                                             view, QStringLiteral("orderList"), ORDERS);
+                                     });
+                             },
+                         .rows = ORDERS,
+                         .baseline = "BarePageOpen",
+                         .transition = GlobalViewManager::globalPushTransition,
+                         .label = "order history of 500 orders, menu pick",
+                         .steps = {{"the menu's closing slide", GlobalViewManager::SLIDE_MS}},
+                     }});
 }

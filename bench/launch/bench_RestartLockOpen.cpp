@@ -8,13 +8,10 @@
 #include "shell/controllers/ScreenLock.h"
 #include "support/DemoScreenBench.h"
 #include "support/DemoSignIn.h"
-#include "support/RatioReporter.h"
 
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
-
-#include <cstdio>
 
 namespace {
 const QString PIN = QStringLiteral("2580");
@@ -65,21 +62,16 @@ int main(int argc, char** argv)
     DemoScreenBench bench;
     if (!bench.start(QStringLiteral("UK")) || !bench.signIn())
         return 1;
-    // One start first, untimed: it says how many keys the pad shows.
-    int keys = 0;
-    if (startToLock(bench, &keys) < 0 || keys <= 0) {
-        std::fprintf(stderr, "no lock came up at the next start\n");
-        return 1;
-    }
-    bench.add("RestartLockOpen", [&] { return startToLock(bench); });
-    bench.addBarePage("BarePageOpen", keys, ViewNavigator::Immediate);
-    RatioReporter reporter;
-    reporter.run(argc, argv);
-    return DemoScreenBench::printRatio(reporter, "lock screen after a restart", "RestartLockOpen",
-                                       "BarePageOpen", keys,
-                                       {{"splash minimum", BexaMobileApp::LAUNCH_SPLASH_MINIMUM_MS},
-                                        {"splash fade", BexaMobileApp::SPLASH_FADE_MS},
-                                        {"lock slide", ScreenLock::LOCK_SLIDE_S * 1000}})
-               ? 0
-               : 1;
+    return bench.run(argc, argv,
+                     {{
+                         .name = "RestartLockOpen",
+                         .open = [&](int* keys) { return startToLock(bench, keys); },
+                         .baseline = "BarePageOpen",
+                         .transition = ViewNavigator::Immediate,
+                         .label = "lock screen after a restart",
+                         .steps = {{"splash minimum", BexaMobileApp::LAUNCH_SPLASH_MINIMUM_MS},
+                                   {"splash fade", BexaMobileApp::SPLASH_FADE_MS},
+                                   {"lock slide", ScreenLock::LOCK_SLIDE_S * 1000}},
+                         .notOpened = "no lock came up at the next start",
+                     }});
 }

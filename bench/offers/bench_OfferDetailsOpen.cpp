@@ -8,14 +8,11 @@
 #include "core/managers/LoadingManager.h"
 #include "support/DemoScreenBench.h"
 #include "support/QuickSettle.h"
-#include "support/RatioReporter.h"
 
 #include <QGuiApplication>
 #include <QPointer>
 #include <QQuickItem>
 #include <QTest>
-
-#include <cstdio>
 
 namespace {
 constexpr double OPEN_DELAY_MS = 1000;
@@ -99,27 +96,26 @@ int main(int argc, char** argv)
     bench.navigator()->pushView(QStringLiteral("OffersView"),
                                 QVariantMap{{QStringLiteral("navigationFromMenu"), true},
                                             {QStringLiteral("showSteps"), false}});
-    // One opening of each first, untimed: it says how many item rows each pop-over lists.
-    int rows[2] = {0, 0};
-    for (int offer = 0; offer < 2; ++offer) {
-        if (openDetails(bench, offer, &rows[offer]) < 0 || rows[offer] <= 0) {
-            std::fprintf(stderr, "no details with items came up for offer %d\n", offer + 1);
-            return 1;
-        }
-    }
-    bench.add("BuySetDetailsOpen", [&] { return openDetails(bench, 0); });
-    bench.addBarePage("BarePageOfBuySetOpen", rows[0], ViewNavigator::Immediate);
-    bench.add("ProductListDetailsOpen", [&] { return openDetails(bench, 1); });
-    bench.addBarePage("BarePageOfProductListOpen", rows[1], ViewNavigator::Immediate);
-    RatioReporter reporter;
-    reporter.run(argc, argv);
     const std::vector<DemoScreenBench::Step> steps{{"pop-over opening delay", OPEN_DELAY_MS},
                                                    {"pop-over slide", SLIDE_MS}};
-    const bool buySet = DemoScreenBench::printRatio(
-        reporter, "offer details of a buy-and-get set, \"See Offer Details\" tapped",
-        "BuySetDetailsOpen", "BarePageOfBuySetOpen", rows[0], steps);
-    const bool productList = DemoScreenBench::printRatio(
-        reporter, "offer details of a product list, \"See Offer Details\" tapped",
-        "ProductListDetailsOpen", "BarePageOfProductListOpen", rows[1], steps);
-    return buySet && productList ? 0 : 1;
+    return bench.run(
+        argc, argv,
+        {{
+             .name = "BuySetDetailsOpen",
+             .open = [&](int* rows) { return openDetails(bench, 0, rows); },
+             .baseline = "BarePageOfBuySetOpen",
+             .transition = ViewNavigator::Immediate,
+             .label = "offer details of a buy-and-get set, \"See Offer Details\" tapped",
+             .steps = steps,
+             .notOpened = "no details with items came up for offer 1",
+         },
+         {
+             .name = "ProductListDetailsOpen",
+             .open = [&](int* rows) { return openDetails(bench, 1, rows); },
+             .baseline = "BarePageOfProductListOpen",
+             .transition = ViewNavigator::Immediate,
+             .label = "offer details of a product list, \"See Offer Details\" tapped",
+             .steps = steps,
+             .notOpened = "no details with items came up for offer 2",
+         }});
 }

@@ -15,7 +15,6 @@
 #include "support/DemoScreenSteps.h"
 #include "support/DemoSteps.h"
 #include "support/MarketText.h"
-#include "support/RatioReporter.h"
 
 #include <QGuiApplication>
 #include <QTest>
@@ -230,24 +229,21 @@ int main(int argc, char** argv)
     // pricing details avoids too.
     bench.app().context->get<AppConfigModel>()->setFullRepOrderingSetting(
         &FullRepOrderingVO::showReplacementProducts, 0);
-    // One opening of each first, untimed: it says how many rows each lays out.
-    int reviewRows = 0;
-    int pricingRows = 0;
-    if (openReview(bench, &reviewRows) < 0 || openPricing(bench, &pricingRows) < 0) {
-        std::fprintf(stderr, "the review or its pricing details did not open\n");
-        return 1;
-    }
-    bench.add("ReviewOpen", [&] { return openReview(bench); });
-    demo_screen_steps::addBareColumn(bench, "BareReviewOpen", reviewRows, ViewNavigator::Default);
-    bench.add("PricingDetailsOpen", [&] { return openPricing(bench); });
-    demo_screen_steps::addBareColumn(bench, "BarePricingOpen", pricingRows, ViewNavigator::Default);
-    RatioReporter reporter;
-    reporter.run(argc, argv);
-    const bool review =
-        DemoScreenBench::printRatio(reporter, "checkout review, the delivery step's Continue",
-                                    "ReviewOpen", "BareReviewOpen", reviewRows, {});
-    const bool pricing =
-        DemoScreenBench::printRatio(reporter, "pricing details, the review's button",
-                                    "PricingDetailsOpen", "BarePricingOpen", pricingRows, {});
-    return review && pricing ? 0 : 1;
+    return bench.run(argc, argv,
+                     {{
+                          .name = "ReviewOpen",
+                          .open = [&](int* rows) { return openReview(bench, rows); },
+                          .baseline = "BareReviewOpen",
+                          .column = true,
+                          .label = "checkout review, the delivery step's Continue",
+                          .notOpened = "the review or its pricing details did not open",
+                      },
+                      {
+                          .name = "PricingDetailsOpen",
+                          .open = [&](int* rows) { return openPricing(bench, rows); },
+                          .baseline = "BarePricingOpen",
+                          .column = true,
+                          .label = "pricing details, the review's button",
+                          .notOpened = "the review or its pricing details did not open",
+                      }});
 }

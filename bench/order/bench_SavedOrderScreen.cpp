@@ -10,7 +10,6 @@
 #include "support/AssetsCopy.h"
 #include "support/BulkAnswer.h"
 #include "support/DemoScreenSteps.h"
-#include "support/RatioReporter.h"
 
 #include <QGuiApplication>
 
@@ -110,12 +109,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the saved orders did not open\n");
         return 1;
     }
-    bench.add("SavedOrderOpen", [&] { return openDetail(bench); });
-    demo_screen_steps::addBareColumn(bench, "BareColumnOpen", LINES, ViewNavigator::Default);
-    RatioReporter reporter;
-    reporter.run(argc, argv);
-    return DemoScreenBench::printRatio(reporter, "saved order of 200 lines, row tap",
-                                       "SavedOrderOpen", "BareColumnOpen", LINES, {})
-               ? 0
-               : 1;
+    return bench.run(argc, argv,
+                     {{
+                         .name = "SavedOrderOpen",
+                         .open = [&](int*) { return openDetail(bench); },
+                         .rows = LINES,
+                         .baseline = "BareColumnOpen",
+                         .column = true,
+                         .label = "saved order of 200 lines, row tap",
+                     }});
 }

@@ -13,7 +13,6 @@
 #include "shell/managers/GlobalViewManager.h"
 #include "support/DemoScreenBench.h"
 #include "support/QuickSettle.h"
-#include "support/RatioReporter.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -111,19 +110,15 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the search pop-over did not show its results\n");
         return 1;
     }
-    // One search first, untimed: it says how many rows the results list.
-    int rows = 0;
-    if (searchOnce(bench, search, &rows) < 0 || rows <= 0) {
-        std::fprintf(stderr, "no search results came up\n");
-        return 1;
-    }
-    bench.add("SearchResultsOpen", [&] { return search ? searchOnce(bench, search) : -1; });
-    bench.addBarePage("BarePageOpen", rows, ViewNavigator::Immediate);
-    RatioReporter reporter;
-    reporter.run(argc, argv);
-    return DemoScreenBench::printRatio(reporter, "search results, search button tapped",
-                                       "SearchResultsOpen", "BarePageOpen", rows,
-                                       {{"search delay", SearchPresentationModel::SEARCH_DELAY_MS}})
-               ? 0
-               : 1;
+    return bench.run(
+        argc, argv,
+        {{
+            .name = "SearchResultsOpen",
+            .open = [&](int* rows) { return search ? searchOnce(bench, search, rows) : -1; },
+            .baseline = "BarePageOpen",
+            .transition = ViewNavigator::Immediate,
+            .label = "search results, search button tapped",
+            .steps = {{"search delay", SearchPresentationModel::SEARCH_DELAY_MS}},
+            .notOpened = "no search results came up",
+        }});
 }

@@ -6,6 +6,7 @@
 #include "shell/ui/view/ScreenRegistry.h"
 #include "shell/utils/AnimationSpeed.h"
 #include "support/DemoMarket.h"
+#include "support/DemoScreenSteps.h"
 #include "support/DemoSignIn.h"
 #include "support/QuickSettle.h"
 #include "support/RatioReporter.h"
@@ -236,6 +237,40 @@ QString DemoScreenBench::incompletePart(const QQuickItem* item)
 QQuickItem* DemoScreenBench::named(const QQuickItem* root, const QString& name)
 {
     return const_cast<QQuickItem*>(findItemNamed(root, name));
+}
+
+int DemoScreenBench::run(int argc, char** argv, const std::vector<Subject>& subjects,
+                         const char* note)
+{
+    std::vector<int> rows;
+    for (const Subject& subject : subjects) {
+        int told = subject.rows;
+        if (told <= 0 && (subject.open(&told) < 0 || told <= 0)) {
+            std::fprintf(stderr, "%s\n", subject.notOpened);
+            return 1;
+        }
+        rows.push_back(told);
+    }
+    for (size_t i = 0; i < subjects.size(); ++i) {
+        const Subject& subject = subjects[i];
+        add(subject.name, [open = subject.open] { return open(nullptr); });
+        if (subject.column)
+            demo_screen_steps::addBareColumn(*this, subject.baseline, rows[i], subject.transition);
+        else
+            addBarePage(subject.baseline, rows[i], subject.transition);
+    }
+    RatioReporter reporter;
+    reporter.run(argc, argv);
+    if (note)
+        std::printf("%s\n", note);
+    bool printed = true;
+    for (size_t i = 0; i < subjects.size(); ++i) {
+        const Subject& subject = subjects[i];
+        printed = printRatio(reporter, subject.label, subject.name, subject.baseline, rows[i],
+                             subject.steps) &&
+                  printed;
+    }
+    return printed ? 0 : 1;
 }
 
 void DemoScreenBench::add(const std::string& name, std::function<double()> once)

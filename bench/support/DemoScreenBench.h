@@ -35,18 +35,20 @@ class RatioReporter;
 //         if (!bench.start(QStringLiteral("UK")) || !bench.signIn())
 //             return 1;
 //         // ...reach the screen that holds the control to tap...
-//         bench.add("open", [&] {
-//             const double ms = bench.measure([&] { tap the control },
-//                                             [&] { return DemoScreenBench::isComplete(screen());
-//                                             });
-//             ...close what opened, untimed, and wait until it is gone...
-//             return ms;
-//         });
-//         bench.addBarePage("bare", rows, ViewNavigator::Default);
-//         RatioReporter reporter;
-//         reporter.run(argc, argv);
-//         return bench.printRatio(reporter, "screen open", "open", "bare", rows,
-//                                 {{"the screen's own timer", 1200}}) ? 0 : 1;
+//         return bench.run(argc, argv, {{
+//             .name = "open",
+//             .open = [&](int* rows) {
+//                 const double ms = bench.measure([&] { tap the control },
+//                                                 [&] { return isComplete(screen()); });
+//                 ...given rows, say there how many rows the screen laid out...
+//                 ...close what opened, untimed, and wait until it is gone...
+//                 return ms;
+//             },
+//             .baseline = "bare",
+//             .label = "screen open",
+//             .steps = {{"the screen's own timer", 1200}},
+//             .notOpened = "the screen did not open",
+//         }});
 //     }
 //
 // measure() times from the tap to the first frame on which the screen is complete: the clock
@@ -56,13 +58,14 @@ class RatioReporter;
 // drawn. isComplete() is the usual test: nothing below the item waits to be laid out, every
 // picture is placed or has given up (its placeholder shows), and no spinner (BexaLoader) shows.
 // The baseline is a bare page of as many plain rows, pushed on the app's own view stack and
-// measured the same way; printRatio() adds the screen's own timed steps to its median, named in
+// measured the same way; run() adds the screen's own timed steps to its median, named in
 // the output. Each subject opening and each baseline push is one iteration (manual time), the
 // repetitions interleaved by RatioReporter.
 //
 // Worth knowing when writing one (bench/brochure/bench_ProductsPanelOpen.cpp is a full example):
-// - Open the screen once before registering, untimed: it warms what a first opening pays once
-//   and tells the number of rows for the bare page.
+// - Leave a subject's rows at 0 where the screen's rows are not known beforehand: run() opens
+//   it once before registering, untimed, which warms what a first opening pays once and tells
+//   the number of rows for the bare page.
 // - Give isComplete() the part that must be complete: it looks at every item below, those out
 //   of view too (a pager's pages beside the one shown keep their spinners).
 // - The bare page covers the screen below, which the stack tears down and builds again when the
@@ -122,9 +125,37 @@ public:
     // The item of that object name below root, repeater rows included; null when there is none.
     static QQuickItem* named(const QQuickItem* root, const QString& name);
 
+    // A screen a binary opens, timed against its bare page.
+    struct Subject {
+        std::string name{}; // the subject's benchmark
+        // One opening: its milliseconds, below 0 for a failure (which ends the benchmark with an
+        // error); given rows, it also says there how many rows the screen laid out.
+        std::function<double(int* rows)> open{};
+        // The bare page's rows; 0 has them told by one untimed opening first, which also warms
+        // what a first opening pays once.
+        int rows = 0;
+        std::string baseline{}; // the bare page's benchmark
+        ViewNavigator::Transition transition = ViewNavigator::Default;
+        // The screen lays every row out at once: the bare page is a column
+        // (demo_screen_steps::addBareColumn), not a list that makes the rows in view.
+        bool column = false;
+        const char* label = ""; // the ratio line's
+        std::vector<Step> steps{};
+        const char* notOpened = ""; // on stderr when the untimed opening shows no rows
+    };
+
+    // The rest of a binary's main(): each subject's rows told, the subjects and their bare pages
+    // registered in that order and their repetitions run by RatioReporter, note printed (when
+    // given), then each subject's ratio line. The binary's exit code: 1 when a subject's rows
+    // could not be told or a ratio line could not be had, else 0.
+    int run(int argc, char** argv, const std::vector<Subject>& subjects,
+            const char* note = nullptr);
+
     // A benchmark whose every iteration is one opening: once() returns its milliseconds (below
     // 0 for a failure, which ends the benchmark with an error).
     void add(const std::string& name, std::function<double()> once);
+
+private:
     // The baseline benchmark: a bare page of rows plain rows pushed on the view stack with that
     // transition, timed until its rows are laid out, then popped (untimed) back to the screen
     // that was active, which is waited for.
@@ -137,7 +168,6 @@ public:
                            const std::string& subject, const std::string& baseline, int rows,
                            const std::vector<Step>& steps);
 
-private:
     double pushBarePage(int rows, ViewNavigator::Transition transition);
 
     std::unique_ptr<DemoAppRun> m_run;

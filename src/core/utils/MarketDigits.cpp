@@ -1,12 +1,21 @@
 #include "MarketDigits.h"
 
+#include "core/constants/AppConstants.h"
 #include "Utils.h"
+
+#include <QLocale>
 
 namespace {
 constexpr char16_t ARABIC_DECIMAL_MARK = 0x066B;
 constexpr char16_t ARABIC_GROUPING_MARK = 0x066C;
 constexpr char16_t ARABIC_INDIC_ZERO = 0x0660;
 constexpr char16_t ARABIC_COMMA = 0x060C;
+
+// The market's language is Arabic, whatever digits the market writes.
+bool arabicLanguage()
+{
+    return QLocale(AppConstants::selectedLanguageCode()).language() == QLocale::Arabic;
+}
 } // namespace
 
 MarketDigits::MarketDigits(QObject* parent)
@@ -38,5 +47,6 @@ QString MarketDigits::count(qint64 number)
 
 QString MarketDigits::comma()
 {
-    return arabicIndic() ? QString(QChar(ARABIC_COMMA)) + u' ' : QStringLiteral(", ");
+    return arabicIndic() || arabicLanguage() ? QString(QChar(ARABIC_COMMA)) + u' '
+                                             : QStringLiteral(", ");
 }

@@ -23,7 +23,9 @@ public:
     // A whole number as shown.
     Q_INVOKABLE static QString count(qint64 number);
     // The comma and space between two shown numbers ("29/01, 11:59"): the Arabic comma beside
-    // Arabic-Indic digits, as a Latin comma there reads as a decimal mark.
+    // Arabic-Indic digits, as a Latin comma there reads as a decimal mark, and in an Arabic
+    // market language with Latin digits too, as Arabic writes a date and its time (the
+    // language's own date-time pattern, and the market's texts that join them).
     static QString comma();
 
     explicit MarketDigits(QObject* parent = nullptr);

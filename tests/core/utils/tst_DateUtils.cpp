@@ -1,3 +1,4 @@
+#include "core/constants/AppConstants.h"
 #include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "support/FakeTime.h"
@@ -76,6 +77,7 @@ void tst_DateUtils::cleanup()
     Utils::thousandSeparator.clear();
     Utils::amText.clear();
     Utils::pmText.clear();
+    AppConstants::setSelectedCodes(QString(), QString());
     m_time.reset();
     m_storage.reset();
 }
@@ -385,6 +387,7 @@ void tst_DateUtils::shownNumbersInTheMarketsDigits()
 
 void tst_DateUtils::shownDateTimes_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("decPoint");
     QTest::addColumn<QString>("timePattern");
     QTest::addColumn<QString>("am");
@@ -393,42 +396,71 @@ void tst_DateUtils::shownDateTimes_data()
     QTest::addColumn<QString>("expected");
     const QDateTime midnight = local(2027, 1, 1);
     const QDateTime evening = local(2027, 1, 29, 23, 59);
-    QTest::newRow("24-hour midnight") << "."
+    QTest::newRow("UK") << "EN"
+                        << "."
+                        << "JJ:NN"
+                        << ""
+                        << "" << evening << "01/29/27, 23:59";
+    QTest::newRow("FR") << "FR"
+                        << ","
+                        << "JJ:NN"
+                        << ""
+                        << "" << evening << "01/29/27, 23:59";
+    // Arabic joins a date and its time with the Arabic comma, in Latin digits too.
+    QTest::newRow("AE") << "AR"
+                        << "."
+                        << "JJ:NN"
+                        << ""
+                        << "" << evening << "01/29/27\u060C 23:59";
+    QTest::newRow("EG ar") << "AR"
+                           << "\u066B"
+                           << "L:NN A"
+                           << "ص"
+                           << "م" << evening << "٠١/٢٩/٢٧\u060C ١١:٥٩ م";
+    QTest::newRow("EG ar, 24-hour midnight") << "AR"
+                                             << "\u066B"
+                                             << "JJ:NN"
+                                             << "ص"
+                                             << "م" << midnight << "٠١/٠١/٢٧\u060C ٠٠:٠٠";
+    QTest::newRow("Arabic-Indic digits, no language") << ""
+                                                      << "\u066B"
+                                                      << "JJ:NN"
+                                                      << ""
+                                                      << "" << midnight << "٠١/٠١/٢٧\u060C ٠٠:٠٠";
+    QTest::newRow("24-hour midnight") << "EN"
+                                      << "."
                                       << "JJ:NN"
                                       << ""
                                       << "" << midnight << "01/01/27, 00:00";
-    QTest::newRow("12-hour midnight") << "."
+    QTest::newRow("12-hour midnight") << "EN"
+                                      << "."
                                       << "L:NN A"
                                       << ""
                                       << "" << midnight << "01/01/27, 12:00 AM";
-    QTest::newRow("12-hour, market words") << "."
+    QTest::newRow("12-hour, market words") << "EN"
+                                           << "."
                                            << "L:NN A"
                                            << "am"
                                            << "pm" << evening << "01/29/27, 11:59 pm";
-    QTest::newRow("Arabic-Indic, market words") << "\u066B"
-                                                << "L:NN A"
-                                                << "ص"
-                                                << "م" << evening << "٠١/٢٩/٢٧\u060C ١١:٥٩ م";
-    QTest::newRow("Arabic-Indic, 24-hour midnight") << "\u066B"
-                                                    << "JJ:NN"
-                                                    << "ص"
-                                                    << "م" << midnight << "٠١/٠١/٢٧\u060C ٠٠:٠٠";
-    QTest::newRow("no moment") << "."
+    QTest::newRow("no moment") << "AR"
+                               << "."
                                << "JJ:NN"
                                << ""
                                << "" << QDateTime() << "";
 }
 
-// A moment shown by the market's patterns: one date, one comma and one time, all in the
-// market's digits and words.
+// A moment shown by the market's patterns: one date, the language's comma and one time, all in
+// the market's digits and words.
 void tst_DateUtils::shownDateTimes()
 {
+    QFETCH(QString, language);
     QFETCH(QString, decPoint);
     QFETCH(QString, timePattern);
     QFETCH(QString, am);
     QFETCH(QString, pm);
     QFETCH(QDateTime, moment);
     QFETCH(QString, expected);
+    AppConstants::setSelectedCodes(QString(), language);
     Utils::decPoint = decPoint;
     Utils::amText = am;
     Utils::pmText = pm;

@@ -258,6 +258,8 @@ void MenuPanel::onAppResize()
     m_panelWidth = qMax(0.0, stageWidth - PAGE_STRIP * m_scale);
     // The same room on a first build and on every resize, so the list never jumps.
     const double below = m_showSearchBar ? SEARCH_BAR_HEIGHT : NO_SEARCH_SPACE;
-    m_listHeight = qMax(0.0, AppConstants::APP_HEIGHT() - (LOGO_BAR_HEIGHT + below) * m_scale);
+    const double lines = m_showSearchBar ? SEARCH_BAR_LINES : 0;
+    m_listHeight =
+        qMax(0.0, AppConstants::APP_HEIGHT() - (LOGO_BAR_HEIGHT + below) * m_scale - lines);
     Q_EMIT geometryChanged();
 }

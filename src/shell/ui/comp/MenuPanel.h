@@ -40,6 +40,9 @@ public:
     static constexpr double PAGE_STRIP = 47;
     static constexpr double LOGO_BAR_HEIGHT = 50;
     static constexpr double SEARCH_BAR_HEIGHT = 61;
+    // The separator lines above and below the search bar, 1 px each at any scale: left out of
+    // the list's room, they push its end below the window and cut its last row.
+    static constexpr double SEARCH_BAR_LINES = 2;
     // What the list leaves free below itself when there is no search bar.
     static constexpr double NO_SEARCH_SPACE = 40;
     static inline const QString GLOBAL_NAV = QStringLiteral("GlobalNav");

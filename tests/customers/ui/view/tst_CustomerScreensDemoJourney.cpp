@@ -65,6 +65,8 @@ private Q_SLOTS:
     void menuOpensAtTheTopOnTheScreensRow_data();
     void menuOpensAtTheTopOnTheScreensRow();
     void menuOpensAtTheTopAfterAPickAtItsEnd();
+    void menuScrollsItsLastRowIntoTheWindow_data();
+    void menuScrollsItsLastRowIntoTheWindow();
     void dashboardBadgeCountsTheOrdersNotYetViewed();
 
 private:
@@ -396,6 +398,52 @@ void tst_CustomerScreensDemoJourney::menuOpensAtTheTopAfterAPickAtItsEnd()
     QVERIFY(waitUntilSettled(m_app->window));
     QCOMPARE(list->property("contentY").toDouble(), list->property("originY").toDouble());
     QCOMPARE(menu->highlightIndex(), payment);
+}
+
+void tst_CustomerScreensDemoJourney::menuScrollsItsLastRowIntoTheWindow_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::newRow("UK") << "UK" << false;
+    QTest::newRow("AE") << "AE" << true;
+}
+
+// Scrolled to its end, the representative's menu shows its last row whole: the list ends at the
+// window's bottom edge, not below it.
+void tst_CustomerScreensDemoJourney::menuScrollsItsLastRowIntoTheWindow()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    m_app->window->resize(360, 640);
+    signIn(market, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    auto* shell = m_app->context->get<GlobalViewManager>();
+    MenuPanel* menu = m_app->app->menuPanel();
+    demo_sign_in::tap(*m_app, QStringLiteral("menuButton"));
+    QTRY_VERIFY_WITH_TIMEOUT(shell->isMenuOpen(), 10000);
+    QVERIFY(waitUntilSettled(m_app->window));
+    auto* list = const_cast<QQuickItem*>(findItemNamed(menu, QStringLiteral("menuList")));
+    QVERIFY(list);
+    QVERIFY2(list->property("contentHeight").toReal() > list->height(), "the menu fits the window");
+    QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
+    QVERIFY(waitUntilSettled(m_app->window));
+    const int last = list->property("count").toInt() - 1;
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY(QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
+                                          Q_ARG(int, last)) &&
+                row && row->height() > 0);
+    const QRectF shown = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+    const QRectF room = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+    const QString where = QStringLiteral("%1 at %2-%3, the list %4-%5, the window 0-%6")
+                              .arg(menu->entryAt(last).value(MenuEntry::LABEL).toString())
+                              .arg(shown.top())
+                              .arg(shown.bottom())
+                              .arg(room.top())
+                              .arg(room.bottom())
+                              .arg(m_app->window->height());
+    QVERIFY2(shown.top() >= room.top() && shown.bottom() <= room.bottom(), qPrintable(where));
+    QVERIFY2(shown.bottom() <= m_app->window->height(), qPrintable(where));
 }
 
 void tst_CustomerScreensDemoJourney::restartAndUnlock()

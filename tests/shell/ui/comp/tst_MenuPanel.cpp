@@ -198,7 +198,8 @@ void tst_MenuPanel::searchBarAndListHeight()
     m_config->setSetting(&AppConfigVO::allowSearch, allowSearch);
     m_panel->setDataProvider(customerRows);
     QCOMPARE(m_panel->showSearchBar(), shown);
-    const double room = shown ? 50 + 61 : 50 + 40;
+    // With the search bar, its two 1 px separator lines too.
+    const double room = shown ? 50 + 61 + 2 : 50 + 40;
     QCOMPARE(m_panel->listHeight(), 640 - room);
     QCOMPARE(m_panel->panelWidth(), 360.0 - 47);
 
