@@ -1037,34 +1037,42 @@ void tst_PackagedAnswersAgree::codeLabelsInTheLanguage()
 
 void tst_PackagedAnswersAgree::offersAndPacksInTheLanguage_data()
 {
-    // Offers and packs are worded for the Arabic markets; the English rows show the shared ones.
-    addLanguageRows({"UK", "AE", "EG in Arabic", "EG in English"});
+    addLanguageRows();
 }
 
 // The offers (the sales tools and demo items among them), the leaders' offers and the brochure
 // packs a market and language reads are worded in that language, their numbers in the market's
-// digits.
+// digits: a language of the English script reads none of the shared English texts either.
 void tst_PackagedAnswersAgree::offersAndPacksInTheLanguage()
 {
+    const auto offerTexts = [this] {
+        QStringList texts;
+        for (const QString& service : {AppConstants::GET_PROMOTIONS, AppConstants::GET_TEVAR_OFFERS,
+                                       AppConstants::GET_BROCHURE_PACKS}) {
+            eachObject(answer(service), [&texts](const QJsonObject& object) {
+                for (const char* member :
+                     {"offrTitlTxt", "offrDescTxt", "offrSdescTxt", "buyPartlQlfdOffrMsgTxt",
+                      "getPartlQlfdOffrMsgTxt", "lineDescTxt", "lineDesc"}) {
+                    if (const QString text = object[member].toString(); !text.isEmpty())
+                        texts << text;
+                }
+            });
+        }
+        return texts;
+    };
+    m_config->userVO().marketCode = QStringLiteral("UK");
+    m_config->userVO().langCode = QStringLiteral("en");
+    const QStringList english = offerTexts();
     const auto [market, language, script] = readInTheRowsLanguage();
     const bool arabicDigits = market == u"EG" && language == u"ar";
-    QStringList texts;
-    for (const QString& service : {AppConstants::GET_PROMOTIONS, AppConstants::GET_TEVAR_OFFERS,
-                                   AppConstants::GET_BROCHURE_PACKS}) {
-        eachObject(answer(service), [&texts](const QJsonObject& object) {
-            for (const char* member :
-                 {"offrTitlTxt", "offrDescTxt", "offrSdescTxt", "lineDescTxt", "lineDesc"}) {
-                if (const QString text = object[member].toString(); !text.isEmpty())
-                    texts << text;
-            }
-        });
-    }
+    const QStringList texts = offerTexts();
     QVERIFY(texts.size() > 50);
     QStringList found;
-    for (const QString& text : std::as_const(texts)) {
+    for (const QString& text : texts) {
         const bool latinDigit =
             std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-        if (!inScript(text, QChar::Script(script)) || (arabicDigits && latinDigit))
+        if (!inScript(text, QChar::Script(script)) || (arabicDigits && latinDigit) ||
+            (language != u"en" && english.contains(text)))
             found << text;
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
