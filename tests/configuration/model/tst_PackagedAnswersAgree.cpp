@@ -97,6 +97,8 @@ private Q_SLOTS:
     void aCampaignsDatesAgree();
     void aBrochureHasOneCover_data();
     void aBrochureHasOneCover();
+    void linesOfACampaignReadApart_data();
+    void linesOfACampaignReadApart();
     void productsNamedInTheLanguage_data();
     void productsNamedInTheLanguage();
     void aProductHasOneNameInEachLanguage_data();
@@ -775,7 +777,7 @@ void tst_PackagedAnswersAgree::aProductNumberHasOneNameAndPrice()
     }
     QVERIFY(names[""].contains("1042") && prices.contains("40404"));
     QVERIFY(names["FR"].contains("1042") && names["AE"].contains("1042"));
-    QCOMPARE(names["FR"]["1042"].firstKey(), QString("Lait corps scintillant"));
+    QCOMPARE(names["FR"]["1042"].firstKey(), QString("Lait corps scintillant, or"));
     QStringList found = disagreements(prices, "priced");
     for (auto market = names.cbegin(); market != names.cend(); ++market)
         found += disagreements(
@@ -936,6 +938,41 @@ RowsLanguage tst_PackagedAnswersAgree::readInTheRowsLanguage()
     m_config->userVO().marketCode = market;
     m_config->userVO().langCode = language;
     return {market, language, script};
+}
+
+void tst_PackagedAnswersAgree::linesOfACampaignReadApart_data()
+{
+    addLanguageRows();
+}
+
+// A search lists a campaign's catalogue lines, and a brochure its products, by name: two
+// different lines of one campaign, or two products of the brochure data, never share a name.
+void tst_PackagedAnswersAgree::linesOfACampaignReadApart()
+{
+    readInTheRowsLanguage();
+    QMap<QString, QSet<QString>> numbersOf;
+    eachObject(answer(AppConstants::GET_ITEM_DATA), [&numbersOf](const QJsonObject& line) {
+        const QJsonArray names = line[u"lclLineNrLang"].toArray();
+        if (names.isEmpty())
+            return;
+        const QString campaign = text(line[u"cmpgnYrNr"]) + "/" + text(line[u"cmpgnNr"]);
+        numbersOf["campaign " + campaign + ": " + names.first()[u"lineNrNm"].toString()]
+            << text(line[u"lineNr"]);
+    });
+    QVERIFY(numbersOf.size() >= 100);
+    const QJsonArray spreads =
+        answer(AppConstants::GET_BROCHURE_DATA).value(u"brochureData")[u"spreads"].toArray();
+    for (const QJsonValue& spread : spreads) {
+        for (const QJsonValue& product : spread[u"products"].toArray())
+            numbersOf["brochure: " + unescaped(product[u"name"].toString())]
+                << product[u"productId"].toString();
+    }
+    QStringList alike;
+    for (auto it = numbersOf.cbegin(); it != numbersOf.cend(); ++it) {
+        if (it.value().size() > 1)
+            alike << it.key() + " #" + QStringList(it.value().values()).join(", #");
+    }
+    QVERIFY2(alike.isEmpty(), qPrintable(alike.join(u'\n')));
 }
 
 void tst_PackagedAnswersAgree::productsNamedInTheLanguage_data()

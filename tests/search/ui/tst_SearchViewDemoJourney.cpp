@@ -343,6 +343,7 @@ void tst_SearchViewDemoJourney::representativesRowsReadApart_data()
     QTest::addColumn<bool>("firstLogin");
     QTest::addColumn<QString>("word");
     QTest::newRow("UK") << "UK" << false << "lip";
+    QTest::newRow("UK, cream") << "UK" << false << "cream";
     QTest::newRow("AE") << "AE" << true << "شفاه";
 }
 
