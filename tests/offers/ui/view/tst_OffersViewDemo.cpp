@@ -544,15 +544,34 @@ void tst_OffersViewDemo::offersReadInTheMarketsLanguage_data()
     QTest::newRow("BR") << "BR" << int(QChar::Script_Latin);
 }
 
-// Every tab of the offers screen, its offers' titles and texts among them, reads in the market's
-// language: letters of its script only, and none of the English words the markets share (a
-// heading puts the campaign before them).
+// Every tab of the offers screen, its offers' titles and texts among them, and both groups of a
+// buy-and-get offer's details read in the market's language: letters of its script only, and
+// none of the English words the markets share (a heading puts the campaign before them).
 void tst_OffersViewDemo::offersReadInTheMarketsLanguage()
 {
     QFETCH(QString, market);
     QFETCH(int, script);
     const QStringList english = sharedOfferTexts();
     QVERIFY(english.size() > 50);
+    int titles = 0;
+    const auto foreignTexts = [&](const QQuickItem* root) {
+        QList<const QQuickItem*> drawn;
+        texts_in_window::collect(root, drawn);
+        QStringList foreign;
+        for (const QQuickItem* text : std::as_const(drawn)) {
+            const QString shown = text->property("text").toString();
+            titles += text->objectName() == QLatin1String("headingLabel");
+            const bool otherScript = std::any_of(shown.cbegin(), shown.cend(), [script](QChar c) {
+                return c.isLetter() && c.script() != QChar::Script(script);
+            });
+            const bool readsEnglish =
+                std::any_of(english.cbegin(), english.cend(),
+                            [&shown](const QString& words) { return shown.contains(words); });
+            if (otherScript || readsEnglish)
+                foreign.append(text->objectName() + ": " + shown);
+        }
+        return foreign;
+    };
     FakeWebViewFactory webViews; // BR's ordering page
     chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
@@ -568,32 +587,46 @@ void tst_OffersViewDemo::offersReadInTheMarketsLanguage()
     QQuickItem* view = m_app->navigator()->activeView();
     QTRY_VERIFY_WITH_TIMEOUT(findItemNamed(view, "offersTabBar")->isVisible(), 10000);
     QTRY_VERIFY(!LoadingManager::isOpen());
-    int titles = 0;
     for (const QVariant& tab : part("offersTabBar")->property("dataProvider").toList()) {
         const QString key = tab.toMap().value("key").toString();
         showTab(key);
         QTRY_VERIFY(!LoadingManager::isOpen());
         QVERIFY(waitUntilSettled(m_app->window));
-        QList<const QQuickItem*> drawn;
-        texts_in_window::collect(view, drawn);
-        QStringList foreign;
-        for (const QQuickItem* text : std::as_const(drawn)) {
-            const QString shown = text->property("text").toString();
-            titles += text->objectName() == QLatin1String("headingLabel");
-            const bool otherScript = std::any_of(shown.cbegin(), shown.cend(), [script](QChar c) {
-                return c.isLetter() && c.script() != QChar::Script(script);
-            });
-            const bool readsEnglish =
-                std::any_of(english.cbegin(), english.cend(),
-                            [&shown](const QString& words) { return shown.contains(words); });
-            if (otherScript || readsEnglish)
-                foreign.append(text->objectName() + ": " + shown);
-        }
+        const QStringList foreign = foreignTexts(view);
         QVERIFY2(foreign.isEmpty(), qPrintable(key + ": " + foreign.join(u'\n')));
         QVERIFY(m_app->window->grabWindow().save(
             screenshotPath(QStringLiteral("demo_OffersTab_%1_%2.png").arg(key, market))));
     }
     QVERIFY(titles > 0);
+
+    // "Buy a cream, get a mask": the group bought, then the group given.
+    showTab("brochure_offers");
+    const auto buySetRow = [view] {
+        const QVariantList rows =
+            view->property("presentationModel").value<QObject*>()->property("rows").toList();
+        for (int i = 0; i < rows.size(); ++i) {
+            if (QStringList{"1002", "1102"}.contains(rows[i].toMap().value("offrId").toString()))
+                return i;
+        }
+        return -1;
+    };
+    int index = -1;
+    QTRY_VERIFY_WITH_TIMEOUT((index = buySetRow()) >= 0, 10000);
+    QTRY_VERIFY(part("offerRow" + QString::number(index)));
+    tap(part("offerRow" + QString::number(index)));
+    QQuickItem* popOver = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((popOver = part("offerDetailsBuySetPopOverView")) &&
+                                 part("itemList") && part("itemList")->isVisible(),
+                             10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    for (const char* group : {"yesTapArea", "noTapArea"}) {
+        tap(const_cast<QQuickItem*>(findItemNamed(part("buySetSwitch"), QLatin1String(group))));
+        QVERIFY(waitUntilSettled(m_app->window));
+        const QStringList foreign = foreignTexts(popOver);
+        QVERIFY2(foreign.isEmpty(), qPrintable(QLatin1String(group) + ": " + foreign.join(u'\n')));
+        QVERIFY(m_app->window->grabWindow().save(screenshotPath(
+            QStringLiteral("demo_OfferBuySet_%1_%2.png").arg(QLatin1String(group), market))));
+    }
 }
 
 // No stored offer: the empty text shows, and pulling the screen down past its top downloads the
