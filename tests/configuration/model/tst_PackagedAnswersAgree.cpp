@@ -97,6 +97,8 @@ private Q_SLOTS:
     void aCampaignsDatesAgree();
     void aBrochureHasOneCover_data();
     void aBrochureHasOneCover();
+    void linesOfACampaignReadApart_data();
+    void linesOfACampaignReadApart();
     void productsNamedInTheLanguage_data();
     void productsNamedInTheLanguage();
     void aProductHasOneNameInEachLanguage_data();
@@ -775,7 +777,7 @@ void tst_PackagedAnswersAgree::aProductNumberHasOneNameAndPrice()
     }
     QVERIFY(names[""].contains("1042") && prices.contains("40404"));
     QVERIFY(names["FR"].contains("1042") && names["AE"].contains("1042"));
-    QCOMPARE(names["FR"]["1042"].firstKey(), QString("Lait corps scintillant"));
+    QCOMPARE(names["FR"]["1042"].firstKey(), QString("Lait corps scintillant, or"));
     QStringList found = disagreements(prices, "priced");
     for (auto market = names.cbegin(); market != names.cend(); ++market)
         found += disagreements(
@@ -938,6 +940,41 @@ RowsLanguage tst_PackagedAnswersAgree::readInTheRowsLanguage()
     return {market, language, script};
 }
 
+void tst_PackagedAnswersAgree::linesOfACampaignReadApart_data()
+{
+    addLanguageRows();
+}
+
+// A search lists a campaign's catalogue lines, and a brochure its products, by name: two
+// different lines of one campaign, or two products of the brochure data, never share a name.
+void tst_PackagedAnswersAgree::linesOfACampaignReadApart()
+{
+    readInTheRowsLanguage();
+    QMap<QString, QSet<QString>> numbersOf;
+    eachObject(answer(AppConstants::GET_ITEM_DATA), [&numbersOf](const QJsonObject& line) {
+        const QJsonArray names = line[u"lclLineNrLang"].toArray();
+        if (names.isEmpty())
+            return;
+        const QString campaign = text(line[u"cmpgnYrNr"]) + "/" + text(line[u"cmpgnNr"]);
+        numbersOf["campaign " + campaign + ": " + names.first()[u"lineNrNm"].toString()]
+            << text(line[u"lineNr"]);
+    });
+    QVERIFY(numbersOf.size() >= 100);
+    const QJsonArray spreads =
+        answer(AppConstants::GET_BROCHURE_DATA).value(u"brochureData")[u"spreads"].toArray();
+    for (const QJsonValue& spread : spreads) {
+        for (const QJsonValue& product : spread[u"products"].toArray())
+            numbersOf["brochure: " + unescaped(product[u"name"].toString())]
+                << product[u"productId"].toString();
+    }
+    QStringList alike;
+    for (auto it = numbersOf.cbegin(); it != numbersOf.cend(); ++it) {
+        if (it.value().size() > 1)
+            alike << it.key() + " #" + QStringList(it.value().values()).join(", #");
+    }
+    QVERIFY2(alike.isEmpty(), qPrintable(alike.join(u'\n')));
+}
+
 void tst_PackagedAnswersAgree::productsNamedInTheLanguage_data()
 {
     addLanguageRows();
@@ -1037,34 +1074,42 @@ void tst_PackagedAnswersAgree::codeLabelsInTheLanguage()
 
 void tst_PackagedAnswersAgree::offersAndPacksInTheLanguage_data()
 {
-    // Offers and packs are worded for the Arabic markets; the English rows show the shared ones.
-    addLanguageRows({"UK", "AE", "EG in Arabic", "EG in English"});
+    addLanguageRows();
 }
 
 // The offers (the sales tools and demo items among them), the leaders' offers and the brochure
 // packs a market and language reads are worded in that language, their numbers in the market's
-// digits.
+// digits: a language of the English script reads none of the shared English texts either.
 void tst_PackagedAnswersAgree::offersAndPacksInTheLanguage()
 {
+    const auto offerTexts = [this] {
+        QStringList texts;
+        for (const QString& service : {AppConstants::GET_PROMOTIONS, AppConstants::GET_TEVAR_OFFERS,
+                                       AppConstants::GET_BROCHURE_PACKS}) {
+            eachObject(answer(service), [&texts](const QJsonObject& object) {
+                for (const char* member :
+                     {"offrTitlTxt", "offrDescTxt", "offrSdescTxt", "buyPartlQlfdOffrMsgTxt",
+                      "getPartlQlfdOffrMsgTxt", "lineDescTxt", "lineDesc"}) {
+                    if (const QString text = object[member].toString(); !text.isEmpty())
+                        texts << text;
+                }
+            });
+        }
+        return texts;
+    };
+    m_config->userVO().marketCode = QStringLiteral("UK");
+    m_config->userVO().langCode = QStringLiteral("en");
+    const QStringList english = offerTexts();
     const auto [market, language, script] = readInTheRowsLanguage();
     const bool arabicDigits = market == u"EG" && language == u"ar";
-    QStringList texts;
-    for (const QString& service : {AppConstants::GET_PROMOTIONS, AppConstants::GET_TEVAR_OFFERS,
-                                   AppConstants::GET_BROCHURE_PACKS}) {
-        eachObject(answer(service), [&texts](const QJsonObject& object) {
-            for (const char* member :
-                 {"offrTitlTxt", "offrDescTxt", "offrSdescTxt", "lineDescTxt", "lineDesc"}) {
-                if (const QString text = object[member].toString(); !text.isEmpty())
-                    texts << text;
-            }
-        });
-    }
+    const QStringList texts = offerTexts();
     QVERIFY(texts.size() > 50);
     QStringList found;
-    for (const QString& text : std::as_const(texts)) {
+    for (const QString& text : texts) {
         const bool latinDigit =
             std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-        if (!inScript(text, QChar::Script(script)) || (arabicDigits && latinDigit))
+        if (!inScript(text, QChar::Script(script)) || (arabicDigits && latinDigit) ||
+            (language != u"en" && english.contains(text)))
             found << text;
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));

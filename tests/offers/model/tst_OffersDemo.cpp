@@ -102,7 +102,7 @@ void tst_OffersDemo::packagedPacksAndCatalogue()
     const std::optional<RepItemVO> item =
         f.model->getBrochurePackOrDemoItemByLineAndCampaignNo("1007", 1, 2027);
     QVERIFY(item.has_value());
-    QCOMPARE(item->lineNrNm, QString("Velvet Lip Colour"));
+    QCOMPARE(item->lineNrNm, QString("Velvet Lip Colour, Ruby"));
     QVERIFY(f.model->getRepItemConvertedLineNo("01007", 2, 2027).has_value());
     QCOMPARE(f.native->getItemsByQuery("SELECT id FROM RepItemVO_Tbl;").data.size(), 300);
 }

@@ -11,6 +11,7 @@
 #include "shell/managers/GlobalViewManager.h"
 #include "shell/ui/view/PopOverView.h"
 #include "support/BusRecorder.h"
+#include "support/DemoSignIn.h"
 #include "support/MirroredScreens.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
@@ -85,6 +86,11 @@ private Q_SLOTS:
     void searchFromTheMenu();
     void menuFieldTypedSearchesItsWord_data();
     void menuFieldTypedSearchesItsWord();
+    void representativesRowsReadApart_data();
+    void representativesRowsReadApart();
+
+private:
+    QPointingDevice* m_touch = QTest::createTouchDevice();
 };
 
 void tst_SearchViewDemoJourney::searchFromTheMenu_data()
@@ -328,6 +334,81 @@ void tst_SearchViewDemoJourney::menuFieldTypedSearchesItsWord()
         QVERIFY2(QSet<QString>(shown.cbegin(), shown.cend()).size() == shown.size(),
                  qPrintable(it.key() + u'\n' + shown.join(u'\n')));
     }
+    running.reset();
+}
+
+void tst_SearchViewDemoJourney::representativesRowsReadApart_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::addColumn<QString>("word");
+    QTest::newRow("UK") << "UK" << false << "lip";
+    QTest::newRow("UK, cream") << "UK" << false << "cream";
+    QTest::newRow("AE") << "AE" << true << "شفاه";
+}
+
+// The signed-in representative's search lists the item catalogue by campaign: within a
+// campaign no two rows read alike, so a line is told from another by what the row says of it,
+// not by its number alone.
+void tst_SearchViewDemoJourney::representativesRowsReadApart()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    QFETCH(QString, word);
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    auto running = std::make_unique<RunningApp>();
+    QVERIFY(running->window);
+    chooseDemoMarket(*running, market);
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*running, m_touch, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    auto* native = running->context->get<NativeLocalDataModel>();
+    QTRY_VERIFY_WITH_TIMEOUT(native->isTableExist("RepItemVO_Tbl") &&
+                                 native->getItemsByQuery("SELECT * FROM RepItemVO_Tbl;").hasData(),
+                             30000);
+    QVERIFY(AppConstants::supportFullRepOrd);
+    running->context->get<AppConfigModel>()->userVO().maxSearchResults = 50;
+    running->bus.raise(GlobalEvents::OPEN_SEARCH_FROM_MENU, word);
+    QPointer<PopOverView> search = running->context->get<GlobalViewManager>()->searchPopOver();
+    QVERIFY(search);
+    auto* pm = search->property("presentationModel").value<SearchPresentationModel*>();
+    QQuickItem* list = named(search, "resultList");
+    QVERIFY(pm && list);
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible() && pm->rows()->count() > 0, 20000);
+    QVERIFY(waitUntilSettled(running->window));
+
+    QString campaign;
+    QHash<QString, QStringList> numbersOf;
+    int products = 0;
+    for (int i = 0; i < pm->rows()->count(); ++i) {
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 4));
+        QTRY_VERIFY(rowAt(list, i));
+        QQuickItem* row = rowAt(list, i);
+        if (QQuickItem* header = named(row, "campaignLabel")) {
+            campaign = header->property("text").toString();
+            continue;
+        }
+        QQuickItem* number = named(row, "numberLabel");
+        if (!number || !number->isVisible())
+            continue;
+        QStringList shown{campaign};
+        for (const char* part : {"nameLabel", "pageLabel", "brochureLabel"}) {
+            if (QQuickItem* label = named(row, part); label && label->isVisible())
+                shown << label->property("text").toString();
+        }
+        numbersOf[shown.join(u'|')] << number->property("text").toString();
+        ++products;
+    }
+    QVERIFY(products >= 8);
+    QStringList alike;
+    for (auto it = numbersOf.cbegin(); it != numbersOf.cend(); ++it) {
+        if (it.value().size() > 1)
+            alike << it.key() + ": " + it.value().join(u", ");
+    }
+    QVERIFY2(alike.isEmpty(), qPrintable(alike.join(u'\n')));
     running.reset();
 }
 

@@ -6,6 +6,7 @@
 #include "core/managers/LoadingManager.h"
 #include "core/model/LocalDataModel.h"
 #include "core/model/PersistenceModel.h"
+#include "core/storage/Assets.h"
 #include "core/time/Clock.h"
 #include "offers/events/OfferEvents.h"
 #include "offers/model/vo/OfferVO.h"
@@ -19,6 +20,7 @@
 #include "support/DemoMarket.h"
 #include "support/DemoMenu.h"
 #include "support/DemoSignIn.h"
+#include "support/FakeWebViewFactory.h"
 #include "support/FingerPull.h"
 #include "support/MarketText.h"
 #include "support/MirroredScreens.h"
@@ -32,12 +34,16 @@
 
 #include <QElapsedTimer>
 #include <QFont>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -51,6 +57,37 @@ private:
     qint64 m_day = QDateTime(QDate(2026, 3, 6), QTime(8, 0), Qt::UTC).toMSecsSinceEpoch();
     QElapsedTimer m_started;
 };
+
+// The English words of the packaged offers all markets share: their titles, descriptions and
+// products' lines.
+QStringList sharedOfferTexts()
+{
+    QStringList texts;
+    const std::function<void(const QJsonValue&)> visit = [&](const QJsonValue& value) {
+        if (value.isArray()) {
+            for (const QJsonValue& entry : value.toArray())
+                visit(entry);
+            return;
+        }
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it.value().isString() &&
+                QStringList{"offrTitlTxt", "offrDescTxt", "offrSdescTxt", "lineDescTxt"}.contains(
+                    it.key()) &&
+                !it.value().toString().isEmpty())
+                texts << it.value().toString();
+            else
+                visit(it.value());
+        }
+    };
+    for (const char* answer :
+         {"assets/json/getPromotions.json", "assets/json/getTevarOffers.json"}) {
+        QByteArray contents;
+        if (Assets::read(QString::fromLatin1(answer), &contents))
+            visit(QJsonDocument::fromJson(contents).object());
+    }
+    return texts;
+}
 
 // The pictures drawn below root, list rows included.
 QList<QQuickItem*> shownPictures(QQuickItem* root)
@@ -109,6 +146,8 @@ private Q_SLOTS:
     void partiallyQualifiedTabRefreshesWithTheBand();
     void offerDetailsStandAtTheReadingEdge_data();
     void offerDetailsStandAtTheReadingEdge();
+    void offersReadInTheMarketsLanguage_data();
+    void offersReadInTheMarketsLanguage();
 
 private:
     QQuickItem* part(const QString& name) const;
@@ -494,6 +533,100 @@ void tst_OffersViewDemo::everyTabsPicturesSettle()
     verifyMirrored(market, "OfferDetailsVariationsPopOverView", popOver);
     QVERIFY(m_app->window->grabWindow().save(
         screenshotPath(QStringLiteral("demo_OfferVariations_%1.png").arg(market))));
+}
+
+void tst_OffersViewDemo::offersReadInTheMarketsLanguage_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<int>("script");
+    QTest::newRow("RU") << "RU" << int(QChar::Script_Cyrillic);
+    QTest::newRow("FR") << "FR" << int(QChar::Script_Latin);
+    QTest::newRow("BR") << "BR" << int(QChar::Script_Latin);
+}
+
+// Every tab of the offers screen, its offers' titles and texts among them, and both groups of a
+// buy-and-get offer's details read in the market's language: letters of its script only, and
+// none of the English words the markets share (a heading puts the campaign before them).
+void tst_OffersViewDemo::offersReadInTheMarketsLanguage()
+{
+    QFETCH(QString, market);
+    QFETCH(int, script);
+    const QStringList english = sharedOfferTexts();
+    QVERIFY(english.size() > 50);
+    int titles = 0;
+    const auto foreignTexts = [&](const QQuickItem* root) {
+        QList<const QQuickItem*> drawn;
+        texts_in_window::collect(root, drawn);
+        QStringList foreign;
+        for (const QQuickItem* text : std::as_const(drawn)) {
+            const QString shown = text->property("text").toString();
+            titles += text->objectName() == QLatin1String("headingLabel");
+            const bool otherScript = std::any_of(shown.cbegin(), shown.cend(), [script](QChar c) {
+                return c.isLetter() && c.script() != QChar::Script(script);
+            });
+            const bool readsEnglish =
+                std::any_of(english.cbegin(), english.cend(),
+                            [&shown](const QString& words) { return shown.contains(words); });
+            if (otherScript || readsEnglish)
+                foreign.append(text->objectName() + ": " + shown);
+        }
+        return foreign;
+    };
+    FakeWebViewFactory webViews; // BR's ordering page
+    chooseDemoMarket(*m_app, market);
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_app, m_touch, false);
+    if (QTest::currentTestFailed())
+        return;
+    m_app->navigator()->pushView(QStringLiteral("OffersView"),
+                                 QVariantMap{{"navigationFromMenu", true}, {"showSteps", false}});
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->navigator()->activeView() &&
+                                 m_app->navigator()->activeView()->objectName() == "offersView",
+                             10000);
+    QQuickItem* view = m_app->navigator()->activeView();
+    QTRY_VERIFY_WITH_TIMEOUT(findItemNamed(view, "offersTabBar")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    for (const QVariant& tab : part("offersTabBar")->property("dataProvider").toList()) {
+        const QString key = tab.toMap().value("key").toString();
+        showTab(key);
+        QTRY_VERIFY(!LoadingManager::isOpen());
+        QVERIFY(waitUntilSettled(m_app->window));
+        const QStringList foreign = foreignTexts(view);
+        QVERIFY2(foreign.isEmpty(), qPrintable(key + ": " + foreign.join(u'\n')));
+        QVERIFY(m_app->window->grabWindow().save(
+            screenshotPath(QStringLiteral("demo_OffersTab_%1_%2.png").arg(key, market))));
+    }
+    QVERIFY(titles > 0);
+
+    // "Buy a cream, get a mask": the group bought, then the group given.
+    showTab("brochure_offers");
+    const auto buySetRow = [view] {
+        const QVariantList rows =
+            view->property("presentationModel").value<QObject*>()->property("rows").toList();
+        for (int i = 0; i < rows.size(); ++i) {
+            if (QStringList{"1002", "1102"}.contains(rows[i].toMap().value("offrId").toString()))
+                return i;
+        }
+        return -1;
+    };
+    int index = -1;
+    QTRY_VERIFY_WITH_TIMEOUT((index = buySetRow()) >= 0, 10000);
+    QTRY_VERIFY(part("offerRow" + QString::number(index)));
+    tap(part("offerRow" + QString::number(index)));
+    QQuickItem* popOver = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((popOver = part("offerDetailsBuySetPopOverView")) &&
+                                 part("itemList") && part("itemList")->isVisible(),
+                             10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    for (const char* group : {"yesTapArea", "noTapArea"}) {
+        tap(const_cast<QQuickItem*>(findItemNamed(part("buySetSwitch"), QLatin1String(group))));
+        QVERIFY(waitUntilSettled(m_app->window));
+        const QStringList foreign = foreignTexts(popOver);
+        QVERIFY2(foreign.isEmpty(), qPrintable(QLatin1String(group) + ": " + foreign.join(u'\n')));
+        QVERIFY(m_app->window->grabWindow().save(screenshotPath(
+            QStringLiteral("demo_OfferBuySet_%1_%2.png").arg(QLatin1String(group), market))));
+    }
 }
 
 // No stored offer: the empty text shows, and pulling the screen down past its top downloads the
