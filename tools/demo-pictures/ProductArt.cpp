@@ -58,6 +58,33 @@ Kind kindOf(const QString& number, const QString& name, const QString& category)
                              name.toStdString() + "\" of type \"" + category.toStdString() + "\"");
 }
 
+// A name ending in its shade ("Velvet Lip Colour, Coral") is drawn in that shade, so a
+// coral lipstick is never drawn blue.
+std::optional<QColor> shadeOf(const QString& name)
+{
+    static const std::array<std::pair<const char*, QColor>, 10> shades{{
+        {"Ruby", QColor(0x9B, 0x11, 0x1E)},
+        {"Coral", QColor(0xF8, 0x83, 0x79)},
+        {"Rose", QColor(0xE0, 0x8E, 0xA3)},
+        {"Plum", QColor(0x8E, 0x45, 0x85)},
+        {"Black", QColor(0x21, 0x21, 0x21)},
+        {"Brown", QColor(0x6D, 0x4C, 0x41)},
+        {"Bronze", QColor(0xCD, 0x7F, 0x32)},
+        {"Gold", QColor(0xD4, 0xAF, 0x37)},
+        {"Pearl", QColor(0xEA, 0xE0, 0xC8)},
+        {"Rose Gold", QColor(0xB7, 0x6E, 0x79)},
+    }};
+    const qsizetype comma = name.lastIndexOf(QLatin1String(", "));
+    if (comma < 0)
+        return std::nullopt;
+    const QString shade = name.mid(comma + 2).trimmed();
+    for (const auto& [word, colour] : shades) {
+        if (shade.compare(QLatin1String(word), Qt::CaseInsensitive) == 0)
+            return colour;
+    }
+    return std::nullopt;
+}
+
 // Colours chosen by a stable hash of the number, never by chance, so every run draws the same.
 quint32 hashOf(const QString& number)
 {
@@ -79,6 +106,8 @@ ProductArt::ProductArt(const QString& number, const QString& englishName, const 
     const quint32 hash = hashOf(number);
     m_body = bodies[hash % bodies.size()];
     m_cap = caps[(hash / bodies.size()) % caps.size()];
+    if (const auto shade = shadeOf(englishName))
+        m_body = *shade;
 }
 
 QString ProductArt::kindName(Kind kind)

@@ -31,7 +31,7 @@ const QSize SPREAD_SMALL(116, 79);
 
 // Raised whenever a change of this tool draws an input differently, so that the committed
 // pictures no longer agree with their inputs until they are drawn again.
-constexpr int DRAWING_REVISION = 5;
+constexpr int DRAWING_REVISION = 6;
 
 QString g_assets;
 bool g_inputsOnly = false;

@@ -628,8 +628,8 @@ void tst_PackagedAnswersAgree::customerOrder()
             .toArray();
     QCOMPARE(details.size(), 1);
     const QJsonObject detail = details.first().toObject();
-    for (const QString& key : {"ordId", "custId", "frstNm", "ordPrice", "custStatus", "valid"})
-        QCOMPARE(detail[key], listed[key]);
+    for (const char* key : {"ordId", "custId", "frstNm", "ordPrice", "custStatus", "valid"})
+        QCOMPARE(detail[QLatin1String(key)], listed[QLatin1String(key)]);
     Money total;
     QStringList lines;
     for (const QJsonValue& line : detail["items"].toArray()) {

@@ -239,6 +239,40 @@ QString expectedKind(const QString& name, const QString& type)
     return {};
 }
 
+// The hue a shade named at a name's end ("Lipstick, coral") is drawn in, as a range of degrees;
+// a range may pass 360.
+std::optional<std::pair<int, int>> shadeHues(const QString& name)
+{
+    static const QHash<QString, std::pair<int, int>> hues{
+        {"coral", {0, 20}},   {"ruby", {350, 362}}, {"rose", {338, 350}},
+        {"plum", {285, 320}}, {"bronze", {22, 35}}, {"gold", {40, 55}}};
+    const QString shade = name.section(QStringLiteral(", "), -1).trimmed().toLower();
+    if (!name.contains(QStringLiteral(", ")) || !hues.contains(shade))
+        return std::nullopt;
+    return hues.value(shade);
+}
+
+// The share of the coloured pixels in an area of the picture, other than the page's own colour,
+// whose hue lies in the range.
+double shareOfHue(const QImage& image, std::pair<int, int> range, const QRect& area,
+                  const QColor& page = {})
+{
+    int coloured = 0;
+    int inRange = 0;
+    for (int y = area.top(); y <= area.bottom(); y += 2) {
+        for (int x = area.left(); x <= area.right(); x += 2) {
+            const QColor c = image.pixelColor(x, y);
+            if (c == page || c.alpha() < 128 || c.hsvSaturationF() < 0.25 || c.valueF() < 0.2)
+                continue;
+            ++coloured;
+            const int hue = c.hsvHue();
+            inRange += (hue >= range.first && hue <= range.second) ||
+                       (hue + 360 >= range.first && hue + 360 <= range.second);
+        }
+    }
+    return coloured == 0 ? 0 : double(inRange) / coloured;
+}
+
 QColor at(const QImage& image, qreal x, qreal y)
 {
     return image.pixelColor(qBound(0, int(x), image.width() - 1),
@@ -404,6 +438,14 @@ void tst_PackagedPictures::eachBackPageShowsItsPicks()
     }
     QVERIFY2(same < (steps - 1) * (steps - 1) / 4, "the picks show the page's background");
     QVERIFY2(colours.size() >= 8, "the picks hold no drawing");
+    // A pick whose name gives its shade shows that shade somewhere among the picks.
+    const QJsonObject drawn = drawn_pictures::all()[picture].toObject();
+    for (const QJsonValue& pick : drawn["picks"].toArray()) {
+        const QString name = pick["englishName"].toString();
+        if (const auto hues = shadeHues(name))
+            QVERIFY2(shareOfHue(image, *hues, picks.toRect(), page) > 0.02,
+                     qPrintable(name + " is not drawn in its shade"));
+    }
 }
 
 void tst_PackagedPictures::eachProductPictureDrawsItsProduct_data()
@@ -468,6 +510,13 @@ void tst_PackagedPictures::eachProductPictureDrawsItsProduct()
         QVERIFY2(!inputs.isEmpty(), "the picture was drawn from no answer");
         QCOMPARE(inputs["art"][0].toString(), number);
         QCOMPARE(inputs["kind"].toString(), kind);
+        // A coral lipstick drawn blue reads as another product.
+        if (const auto hues = shadeHues(name)) {
+            const QImage image(
+                Assets::location("assets/images/products/" + picture + "_" + width + ".png"));
+            QVERIFY2(shareOfHue(image, *hues, image.rect()) > 0.5,
+                     "the picture is not drawn in its shade");
+        }
     }
 }
 
