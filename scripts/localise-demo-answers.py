@@ -10,6 +10,8 @@ it has one, else the name of tools/demo-names/<language>.json (a name followed b
 its number). The offers, leaders' offers, brochure packs and order history (TEXT_SERVICES) are copied likewise
 for a language whose names table words their texts ("texts", "statuses"). Egypt in Arabic writes
 its numbers in Arabic-Indic digits. Every other member stays as the shared answer has it.
+A market that reads the shared English texts but pays in another currency (ENGLISH_COPIES) gets
+its copy of the translations, each amount written in its own money format.
 
 After changing one of these shared answers or a names table, run it again and commit the copies:
     python3 scripts/localise-demo-answers.py
@@ -20,6 +22,7 @@ behind.
 """
 import glob
 import html
+import itertools
 import json
 import os
 import re
@@ -55,9 +58,14 @@ TEXT_SERVICES = {
     "getTevarOffers": ("texts", OFFER_TEXTS),
     "getOrders": ("statuses", ("ordStusCdTxt", "shpngStusCdTxt")),
 }
+# Markets that read the shared English texts but pay in another currency than the shared
+# settings: the market's copy of the texts and the settings answer whose money format it writes.
+ENGLISH_COPIES = [("EG_en", "getAppConfig_EG_en")]
 NAME_MEMBERS = ("lineNrNm", "lineNrDesc")
 NUMBERED = re.compile(r"^(.*?) (\d+)$")
 CAMPAIGN = re.compile(r"^(.*) - campaign (\d+)$")
+MONEY_CONVERSION = re.compile(r"%[-+ 0#]*\d*(?:\.\d+)?f")
+PLACEHOLDER = re.compile(r"\{\w+\}")
 
 
 def load(path):
@@ -167,6 +175,35 @@ class Localiser:
         return out
 
 
+def money_format(settings):
+    return load(os.path.join(ANSWERS, settings + ".json"))["getAppConfigResp"]["appConfig"][
+        "currencyFormat"]
+
+
+def amount_in(money, placeholder):
+    return MONEY_CONVERSION.sub(lambda _: placeholder, money, count=1)
+
+
+def money_written(text, shared, own):
+    """The text with each amount the shared money format writes around a placeholder written in
+    the market's own format instead."""
+    for placeholder in PLACEHOLDER.findall(text):
+        text = text.replace(amount_in(shared, placeholder), amount_in(own, placeholder))
+    return text
+
+
+def english_copies():
+    shared = money_format("getAppConfig")
+    for suffix, settings in ENGLISH_COPIES:
+        own = money_format(os.path.join("markets", settings))
+        answer = load(os.path.join(ANSWERS, "getMarketTranslations.json"))
+        body = answer["getMarketTranslationsResp"]
+        body["translations"] = {key: money_written(text, shared, own)
+                                for key, text in body["translations"].items()}
+        target = os.path.join(ANSWERS, "markets", "getMarketTranslations_" + suffix + ".json")
+        yield target, json.dumps(answer, ensure_ascii=False, indent=2) + "\n"
+
+
 def shared_answers(service):
     paths = [os.path.join(ANSWERS, service + ".json")]
     paths += sorted(glob.glob(os.path.join(ANSWERS, service + "_*.json")))
@@ -194,7 +231,7 @@ def copies():
 def main():
     check = sys.argv[1:] == ["--check"]
     behind = []
-    for target, text in copies():
+    for target, text in itertools.chain(copies(), english_copies()):
         if not check:
             with open(target, "w", encoding="utf-8") as copy:
                 copy.write(text)

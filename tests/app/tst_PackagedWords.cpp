@@ -45,6 +45,8 @@ private Q_SLOTS:
     void labelsBeforeANumberLeaveItApart();
     void historyStatusesAreTheMarketsOwn_data();
     void historyStatusesAreTheMarketsOwn();
+    void meterAmountsReadAsTheMarketsMoney_data();
+    void meterAmountsReadAsTheMarketsMoney();
 };
 
 namespace {
@@ -557,6 +559,36 @@ void tst_PackagedWords::historyStatusesAreTheMarketsOwn()
         QCOMPARE(theirs, shared);
     }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(QStringLiteral(" | "))));
+}
+
+void tst_PackagedWords::meterAmountsReadAsTheMarketsMoney_data()
+{
+    addTableRows();
+    QTest::newRow("EG en") << "EG"
+                           << "en";
+}
+
+// The discount meter puts the amount still to sell into its text as a plain number, so the text
+// carries the market's currency sign beside it as the market's money format writes one; the
+// qualifying total arrives as money already, so its text carries no sign of its own.
+void tst_PackagedWords::meterAmountsReadAsTheMarketsMoney()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    const AppConfigParser::Result read = AppConfigParser::parse(
+        packagedFile(QStringLiteral("getAppConfig"), market, language), nullptr, false);
+    QVERIFY(read.ok());
+    const QString sign = read.settings.currencySymbol;
+    QVERIFY(!sign.isEmpty());
+    static const QRegularExpression conversion(QStringLiteral("%[-+ 0#]*\\d*(?:\\.\\d+)?f"));
+    const QString amount =
+        QString(read.settings.currencyFormat).replace(conversion, QStringLiteral("{nxtAwardLvl}"));
+    const QJsonObject texts = translations(market, language);
+    const QString toSell = texts.value(QStringLiteral("dmc_next_award_sales_txt")).toString();
+    QVERIFY2(toSell.contains(amount) && toSell.count(sign) == 1, qPrintable(toSell));
+    const QString qualifying = texts.value(QStringLiteral("dmc_qualifying_disc_total")).toString();
+    QVERIFY2(qualifying.contains(QStringLiteral("{lvlCur}")) && !qualifying.contains(sign),
+             qPrintable(qualifying));
 }
 
 QTEST_MAIN(tst_PackagedWords)

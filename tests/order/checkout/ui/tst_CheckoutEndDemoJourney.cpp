@@ -62,8 +62,15 @@ private Q_SLOTS:
     void pricingTermsKeptAcrossALayoutPass();
     void submissionError_data();
     void submissionError();
+    void discountMeterInEgypt_data();
+    void discountMeterInEgypt();
 
 private:
+    // The saved orders' summary, from the app's start; a market of several languages needs
+    // language.
+    void openSummary(const QString& market, bool firstLogin, const QString& language = {});
+    // The discount meter's lines on the summary as the market writes them.
+    void verifyMeter();
     void openReview(const QString& market, bool firstLogin);
     QQuickItem* part(const QString& name) const;
     QObject* pm() const;
@@ -192,15 +199,17 @@ void tst_CheckoutEndDemoJourney::verifyPartiallyQualifiedRows(const QVariantList
     QCOMPARE(listed, named);
 }
 
-void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLogin)
+void tst_CheckoutEndDemoJourney::openSummary(const QString& market, bool firstLogin,
+                                             const QString& language)
 {
     RunningApp& app = *m_run->running;
     m_market = market;
     // This market starts on the self-appointment user type, its sign-in through the login choice.
     const bool landing = market == QLatin1String("UK");
+    // Egypt's demonstration is for representatives only: its start opens the sign-in.
     chooseDemoMarket(app, market,
-                     landing ? QStringLiteral("UserTypeSelfApptView")
-                             : QStringLiteral("UserTypeView"));
+                     market == QLatin1String("EG") ? QStringLiteral("RepLoginView") : QString(),
+                     language);
     if (QTest::currentTestFailed())
         return;
     signInDemoRepresentative(app, m_touch, firstLogin,
@@ -220,6 +229,11 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     QTRY_VERIFY_WITH_TIMEOUT(pm() && pm()->property("displayed").toBool(), 10000);
     QTRY_VERIFY(!LoadingManager::isOpen());
     QTRY_VERIFY(part("continueButton") && part("continueButton")->isVisible());
+}
+
+void tst_CheckoutEndDemoJourney::verifyMeter()
+{
+    RunningApp& app = *m_run->running;
     // The discount meter ends on the market's own description, not the stand-in of the tables.
     const QQuickItem* description = part("marketConfigLabel");
     QVERIFY(description && description->isVisible());
@@ -234,13 +248,30 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     QVERIFY2(!total.isEmpty() && total != Utils::getLocaleCurrency(Money()), qPrintable(total));
     QCOMPARE(qualifying->property("text").toString(),
              marketText(app, "dmc_qualifying_disc_total").replace("{lvlCur}", total));
-    // The amount still to sell reads with the market's decimal mark.
+    // The amount still to sell reads with the market's decimal mark, in its digits.
     const QQuickItem* award = part("summaryLabel");
     QVERIFY(award && award->isVisible());
-    static const QRegularExpression decimal(QStringLiteral("\\d+(\\D)\\d+"));
-    const QRegularExpressionMatch mark = decimal.match(award->property("text").toString());
-    QVERIFY2(mark.hasMatch() && mark.captured(1) == Utils::decPoint,
-             qPrintable(award->property("text").toString()));
+    static const QRegularExpression decimal(QStringLiteral("\\d+(\\D)\\d+"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    const QString awardText = award->property("text").toString();
+    const QRegularExpressionMatch mark = decimal.match(awardText);
+    QVERIFY2(mark.hasMatch() && mark.captured(1) == Utils::decPoint, qPrintable(awardText));
+    // ... and as money: the market's currency sign beside it once, as its money format writes it.
+    static const QRegularExpression conversion(QStringLiteral("%[-+ 0#]*\\d*(?:\\.\\d+)?f"));
+    const QString money = QString(Utils::currencyFormat).replace(conversion, mark.captured(0));
+    QVERIFY2(awardText.contains(money) && awardText.count(Utils::currencySymbol) == 1,
+             qPrintable(awardText + " / " + money));
+}
+
+void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLogin)
+{
+    RunningApp& app = *m_run->running;
+    openSummary(market, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    verifyMeter();
+    if (QTest::currentTestFailed())
+        return;
     verifyTextsWhole();
     scrollToEnd();
     verifyTextsWhole();
@@ -293,6 +324,24 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     verifyTextsWhole();
     scrollToEnd();
     verifyTextsWhole();
+}
+
+void tst_CheckoutEndDemoJourney::discountMeterInEgypt_data()
+{
+    QTest::addColumn<QString>("language");
+    // Arabic-Indic digits and the Arabic decimal mark.
+    QTest::newRow("Arabic") << "ar";
+    // The English texts, with the market's own currency.
+    QTest::newRow("English") << "en";
+}
+
+void tst_CheckoutEndDemoJourney::discountMeterInEgypt()
+{
+    QFETCH(QString, language);
+    openSummary(QStringLiteral("EG"), false, language);
+    if (QTest::currentTestFailed())
+        return;
+    verifyMeter();
 }
 
 // The packaged availability answer is fixed, so it lists the same lines to decide on every
