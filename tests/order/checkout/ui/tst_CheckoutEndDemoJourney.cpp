@@ -5,6 +5,7 @@
 #include "core/managers/LoadingManager.h"
 #include "core/storage/Assets.h"
 #include "core/time/Clock.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Money.h"
 #include "core/utils/Utils.h"
 #include "order/model/model/RepPendingOrderModel.h"
@@ -261,6 +262,10 @@ void tst_CheckoutEndDemoJourney::verifyMeter()
     const QString money = QString(Utils::currencyFormat).replace(conversion, mark.captured(0));
     QVERIFY2(awardText.contains(money) && awardText.count(Utils::currencySymbol) == 1,
              qPrintable(awardText + " / " + money));
+    // A percentage in Arabic-Indic digits takes the Arabic percent sign.
+    if (MarketDigits::arabicIndic())
+        QVERIFY2(!awardText.contains(u'%') && awardText.contains(QChar(0x066A)),
+                 qPrintable(awardText));
 }
 
 void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLogin)
