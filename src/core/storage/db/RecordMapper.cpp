@@ -268,18 +268,20 @@ Status RecordMapper::saveBatch(const QList<void*>& records, const RecordType& ty
     // New ids are given to the records only once the whole batch is in.
     QList<QPair<void*, qint64>> inserted;
     QList<qint64> kept;
+    kept.reserve(records.size());
     for (void* record : records) {
+        const int id = type.id(record);
         bool updated = false;
-        if (type.id(record) > 0) {
+        if (id > 0) {
             const bool ran = binding.bind(update, static_cast<const void*>(record)) &&
-                             update.bindInteger(table.updateId(), type.id(record)) && update.exec();
+                             update.bindInteger(table.updateId(), id) && update.exec();
             update.reset();
             if (!ran)
                 return batchFailure(update);
             updated = m_connection.changes() > 0;
         }
         if (updated) {
-            kept.append(type.id(record));
+            kept.append(id);
             continue;
         }
         const bool ran = binding.bind(insert, static_cast<const void*>(record)) && insert.exec();
