@@ -85,6 +85,29 @@ QString disagreement(const QMetaObject* meta, const QByteArray& name,
     return {};
 }
 
+// Why the class's comparison of texts takes two records for alike while the member's text is
+// null in one and not in the other; empty when it tells each such pair apart.
+QString missedNull(const QMetaObject* meta, const RecordMembers::Texts& texts,
+                   const RecordMembers::Access& member)
+{
+    for (const QString& text : {QString(), QStringLiteral(""), QStringLiteral("x")}) {
+        QVariant record(meta->metaType());
+        member.write(record.data(), &text);
+        const QVariant copy(meta->metaType(), record.constData());
+        if (!texts.nullsAlike(record.constData(), copy.constData()))
+            return QStringLiteral("a copy is taken for another");
+        // A copy changed afterwards: a class whose copies share their texts shares no more.
+        QVariant changed(meta->metaType(), record.constData());
+        const QString other = text.isNull() ? QStringLiteral("") : QString();
+        member.write(changed.data(), &other);
+        if (texts.nullsAlike(record.constData(), changed.constData()))
+            return QStringLiteral("\"%1\" and \"%2\" are taken for alike")
+                .arg(text.isNull() ? QStringLiteral("null") : text,
+                     other.isNull() ? QStringLiteral("null") : other);
+    }
+    return {};
+}
+
 } // namespace
 
 // Properties whose getters or setters are not the member's identity.
@@ -117,6 +140,17 @@ public:
 
 // Every member a record class declares stands for the property of its name, and is the one
 // the record's description reads and writes.
+// A text of its own in each copy, and a check that says the copies share it anyway.
+struct ClaimsToShareVO {
+    Q_GADGET
+    Q_PROPERTY(QString note MEMBER note)
+
+public:
+    QString note;
+    bool sharesTexts(const ClaimsToShareVO&) const { return true; }
+    bool operator==(const ClaimsToShareVO&) const = default;
+};
+
 class tst_RecordMembers : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -124,6 +158,9 @@ private Q_SLOTS:
     void everyDeclaredMemberIsItsProperty();
     void aComputedPropertyIsNoMember_data();
     void aComputedPropertyIsNoMember();
+    void everyDeclaredTextIsComparedWithItsNull_data();
+    void everyDeclaredTextIsComparedWithItsNull();
+    void aClassThatClaimsToShareWhatItDoesNotIsCaught();
 };
 
 void tst_RecordMembers::everyDeclaredMemberIsItsProperty_data()
@@ -177,6 +214,42 @@ void tst_RecordMembers::aComputedPropertyIsNoMember()
     QFETCH(QByteArray, name);
     QFETCH(std::shared_ptr<const RecordMembers::Access>, access);
     QVERIFY(!disagreement(&ComputedVO::staticMetaObject, name, *access).isEmpty());
+}
+
+void tst_RecordMembers::everyDeclaredTextIsComparedWithItsNull_data()
+{
+    QTest::addColumn<const QMetaObject*>("meta");
+    QTest::addColumn<int>("entry");
+    for (const QMetaObject* meta : RecordMembers::classes()) {
+        const QList<RecordMembers::Declared> members = RecordMembers::of(meta);
+        for (int i = 0; i < members.size(); ++i) {
+            if (members.at(i).access->type() == QMetaType::fromType<QString>())
+                QTest::addRow("%s.%s", meta->className(), members.at(i).name.constData())
+                    << meta << i;
+        }
+    }
+}
+
+// The comparison that tells stored rows apart sees every declared text's null, the check of a
+// class whose copies share their texts included.
+void tst_RecordMembers::everyDeclaredTextIsComparedWithItsNull()
+{
+    QFETCH(const QMetaObject*, meta);
+    QFETCH(int, entry);
+    const std::shared_ptr<const RecordMembers::Texts> texts = RecordMembers::textsOf(meta);
+    QVERIFY(texts);
+    const QString why = missedNull(meta, *texts, *RecordMembers::of(meta).at(entry).access);
+    QVERIFY2(why.isEmpty(), qPrintable(why));
+}
+
+void tst_RecordMembers::aClassThatClaimsToShareWhatItDoesNotIsCaught()
+{
+    using Entry = RecordMembers::Entry<ClaimsToShareVO>;
+    const Entry note("note", &ClaimsToShareVO::note);
+    const RecordMembers::TextsOf<ClaimsToShareVO> claimed({note}, &ClaimsToShareVO::sharesTexts);
+    QVERIFY(!missedNull(&ClaimsToShareVO::staticMetaObject, claimed, *note.access()).isEmpty());
+    const RecordMembers::TextsOf<ClaimsToShareVO> plain({note}, nullptr);
+    QVERIFY(missedNull(&ClaimsToShareVO::staticMetaObject, plain, *note.access()).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_RecordMembers)

@@ -47,10 +47,18 @@ public:
             return {};
         return std::static_pointer_cast<T>(m_rows.at(row));
     }
+    // The record of a row inside the list, read in place: valid while the row stays.
+    template <class T>
+    const T& recordRefAt(int row) const
+    {
+        Q_ASSERT(&T::staticMetaObject == m_type);
+        return *static_cast<const T*>(m_rows.at(row).get());
+    }
     template <class T>
     QList<std::shared_ptr<T>> records() const
     {
         QList<std::shared_ptr<T>> out;
+        out.reserve(m_rows.size());
         for (const auto& row : m_rows)
             out.append(std::static_pointer_cast<T>(row));
         return out;

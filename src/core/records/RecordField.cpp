@@ -96,11 +96,12 @@ bool textsAlikeIn(const RecordType& type, const void* a, const void* b)
 {
     if (type.declaredTexts() && !type.declaredTexts()->nullsAlike(a, b))
         return false;
-    for (const RecordField* field : type.textHolders()) {
-        const bool alike = field->member && field->kind == FieldKind::Record
-                               ? textsAlikeIn(*RecordType::of(field->type), field->member->read(a),
-                                              field->member->read(b))
-                               : textsAlike(field->read(a), field->read(b));
+    for (const RecordType::TextHolder& holder : type.textHolders()) {
+        const RecordField& field = *holder.field;
+        const bool alike =
+            field.member && holder.record
+                ? textsAlikeIn(*holder.record, field.member->read(a), field.member->read(b))
+                : textsAlike(field.read(a), field.read(b));
         if (!alike)
             return false;
     }

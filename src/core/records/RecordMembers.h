@@ -134,10 +134,16 @@ public:
         const QString& (R::*m_textGetter)() const = nullptr;
     };
 
+    // Of two records of the declaring class, whether they hold the very same texts (a class that
+    // shares its texts between copies); nullptr when the class cannot tell.
+    template <class R>
+    using SharesTexts = bool (R::*)(const R&) const;
+
     template <class R>
     class TextsOf final : public Texts {
     public:
-        explicit TextsOf(std::initializer_list<Entry<R>> entries)
+        TextsOf(std::initializer_list<Entry<R>> entries, SharesTexts<R> shares)
+            : m_shares(shares)
         {
             for (const Entry<R>& entry : entries) {
                 if (entry.text())
@@ -150,6 +156,8 @@ public:
         {
             const R& left = *static_cast<const R*>(a);
             const R& right = *static_cast<const R*>(b);
+            if (m_shares && (left.*m_shares)(right))
+                return true;
             for (QString R::*member : m_members) {
                 if ((left.*member).isNull() != (right.*member).isNull())
                     return false;
@@ -162,6 +170,7 @@ public:
         }
 
     private:
+        SharesTexts<R> m_shares;
         QList<QString R::*> m_members;
         QList<const QString& (R::*)() const> m_getters;
     };
@@ -172,14 +181,18 @@ public:
         std::shared_ptr<const Access> access;
     };
 
-    // Declares R's members; true. A class declared again keeps its first declaration.
+    // Declares R's members; true. A class declared again keeps its first declaration. A class
+    // whose copies share their texts may name the check for it, which spares comparing each
+    // text of two records that share them (tst_RecordMembers checks it against the texts).
     template <class R>
-    static bool declare(std::initializer_list<Entry<R>> entries)
+    static bool declare(std::initializer_list<Entry<R>> entries,
+                        SharesTexts<R> sharesTexts = nullptr)
     {
         QList<Declared> declared;
         for (const Entry<R>& entry : entries)
             declared.append({QByteArray(entry.name()), entry.access()});
-        return declare(&R::staticMetaObject, declared, std::make_shared<const TextsOf<R>>(entries));
+        return declare(&R::staticMetaObject, declared,
+                       std::make_shared<const TextsOf<R>>(entries, sharesTexts));
     }
 
     // The members the class declared; empty when it declared none.

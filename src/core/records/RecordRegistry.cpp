@@ -45,7 +45,7 @@ const RecordType* RecordRegistry::add(QMetaType type)
     // Inserted before the walk, so a record nested in itself ends the recursion.
     for (const RecordField& field : described->fields()) {
         if (field.kind == FieldKind::Record)
-            add(field.type);
+            described->linkNested(field.type, add(field.type));
         else if (field.kind == FieldKind::List)
             add(field.elementType);
     }

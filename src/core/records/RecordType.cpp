@@ -38,9 +38,11 @@ bool takesMember(FieldKind kind)
     }
 }
 
-// Whether a field may hold a text that the class's declared texts leave out.
+// Whether a stored field may hold a text that the class's declared texts leave out.
 bool holdsTexts(const RecordField& field)
 {
+    if (!field.stored)
+        return false;
     switch (field.kind) {
     case FieldKind::Text:
         return !field.member;
@@ -107,7 +109,15 @@ RecordType::RecordType(QMetaType type)
         if (i != m_idIndex && m_fields.at(i).stored)
             m_columns.append(m_fields.at(i));
         if (holdsTexts(m_fields.at(i)))
-            m_textHolders.append(&m_fields.at(i));
+            m_textHolders.append({&m_fields.at(i)});
+    }
+}
+
+void RecordType::linkNested(QMetaType type, const RecordType* nested)
+{
+    for (TextHolder& holder : m_textHolders) {
+        if (holder.field->kind == FieldKind::Record && holder.field->type == type)
+            holder.record = nested;
     }
 }
 

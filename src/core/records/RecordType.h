@@ -68,9 +68,15 @@ public:
     // The comparison of the texts the class declares as members (RecordMembers), whether each
     // is null in both records or in neither; nullptr when it declares none.
     const RecordMembers::Texts* declaredTexts() const { return m_declaredTexts.get(); }
-    // The fields that may hold a text declaredTexts() leaves out: texts with no declared member,
-    // nested records, lists, maps and values.
-    const QList<const RecordField*>& textHolders() const { return m_textHolders; }
+    // A stored field that may hold a text declaredTexts() leaves out: a text with no declared
+    // member, a nested record, a list, a map or a value. A field never stored nor serialized
+    // (uid) holds no text that came from a column or JSON, so none is left to tell apart.
+    struct TextHolder {
+        const RecordField* field = nullptr;
+        // The nested record's class, for a Record field; linked by the registry.
+        const RecordType* record = nullptr;
+    };
+    const QList<TextHolder>& textHolders() const { return m_textHolders; }
     // The 32-bit `id`, or nullptr when the class has none.
     const RecordField* idField() const;
 
@@ -87,6 +93,10 @@ public:
     static QMetaType elementTypeOf(QMetaType listType);
 
 private:
+    friend class RecordRegistry;
+    // Once the registry holds the class of a nested record: compared records reach it with no
+    // look-up.
+    void linkNested(QMetaType type, const RecordType* nested);
     QString declaredColumn(const QString& field) const;
 
     QMetaType m_metaType;
@@ -97,5 +107,5 @@ private:
     QHash<QString, int> m_fieldIndex;
     int m_idIndex = -1;
     std::shared_ptr<const RecordMembers::Texts> m_declaredTexts;
-    QList<const RecordField*> m_textHolders;
+    QList<TextHolder> m_textHolders;
 };

@@ -170,8 +170,9 @@ WishlistItemPtr WishlistModel::findMatch(const WishlistItemVO& line) const
 {
     const bool rep = isRep();
     const bool fullOrdering = rep && AppConstants::supportFullRepOrd;
-    for (const WishlistItemPtr& candidate : items()) {
-        const WishlistItemVO& c = *candidate;
+    // Read in place: a copy of the bag's list would share each of its lines on every add.
+    for (int row = 0; row < m_items->count(); ++row) {
+        const WishlistItemVO& c = m_items->recordRefAt<WishlistItemVO>(row);
         if (c.productID != line.productID)
             continue;
         if (rep && c.customerDetailsVO.customerId != line.customerDetailsVO.customerId)
@@ -179,7 +180,7 @@ WishlistItemPtr WishlistModel::findMatch(const WishlistItemVO& line) const
         if (fullOrdering && (c.orderType != line.orderType || c.campaignYear != line.campaignYear ||
                              c.campaignID != line.campaignID))
             continue;
-        return candidate;
+        return m_items->recordAt<WishlistItemVO>(row);
     }
     return {};
 }

@@ -49,6 +49,19 @@ QVariant moneyColumnValue(const QVariant& value)
     return value.value<Money>().toText();
 }
 
+// A text value that is the same text as kept (null apart from "") takes the kept one's
+// characters; any other text is kept instead.
+void shareText(QVariant& value, QString& kept)
+{
+    const QString* text = RecordField::valueIn<QString>(value);
+    if (!text)
+        return;
+    if (RecordField::sameText(*text, kept))
+        value = kept;
+    else
+        kept = *text;
+}
+
 // Each stored field with the position of its column in the statement's rows (names compared
 // as SQLite compares them, without case); fields without a column are left out.
 QList<QPair<const RecordField*, int>> fieldColumns(const RecordType& type,
@@ -268,18 +281,20 @@ Status RecordMapper::saveBatch(const QList<void*>& records, const RecordType& ty
     // New ids are given to the records only once the whole batch is in.
     QList<QPair<void*, qint64>> inserted;
     QList<qint64> kept;
+    kept.reserve(records.size());
     for (void* record : records) {
+        const int id = type.id(record);
         bool updated = false;
-        if (type.id(record) > 0) {
+        if (id > 0) {
             const bool ran = binding.bind(update, static_cast<const void*>(record)) &&
-                             update.bindInteger(table.updateId(), type.id(record)) && update.exec();
+                             update.bindInteger(table.updateId(), id) && update.exec();
             update.reset();
             if (!ran)
                 return batchFailure(update);
             updated = m_connection.changes() > 0;
         }
         if (updated) {
-            kept.append(type.id(record));
+            kept.append(id);
             continue;
         }
         const bool ran = binding.bind(insert, static_cast<const void*>(record)) && insert.exec();
@@ -336,10 +351,18 @@ Status RecordMapper::readRows(const RecordType& type, const QString& where,
     SqlStatement::Step step = statement.step();
     if (step == SqlStatement::Step::Row)
         columns = fieldColumns(type, statement);
+    // Per column, the text of the row before: rows that repeat it share it, as copies of one
+    // text do, instead of each holding its own.
+    QList<QString> before(columns.size());
     for (; step == SqlStatement::Step::Row; step = statement.step()) {
         void* record = next();
-        for (const auto& [field, column] : columns)
-            field->write(record, fieldValue(*field, statement.value(column)));
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            const auto& [field, column] = columns.at(i);
+            QVariant value = fieldValue(*field, statement.value(column));
+            if (field->kind == FieldKind::Text)
+                shareText(value, before[i]);
+            field->write(record, value);
+        }
     }
     const Status status = step == SqlStatement::Step::Error
                               ? Status{Failure::Database, statement.lastError()}

@@ -11,23 +11,53 @@ SqlRecordBinding::SqlRecordBinding(SqlStatement& statement, const RecordType& ty
         if (position > 0)
             m_positions.append({&field, position});
     }
-    rememberNested();
+    prepareSlots();
 }
 
 SqlRecordBinding::SqlRecordBinding(const RecordType& type, int first)
 {
     for (const RecordField& field : type.columns())
         m_positions.append({&field, first++});
-    rememberNested();
+    prepareSlots();
 }
 
-void SqlRecordBinding::rememberNested()
+// Property when the field has no member, or one of a type its kind is not bound from.
+SqlRecordBinding::Read SqlRecordBinding::readOf(const RecordField& field, const RecordType* nested)
+{
+    if (!field.member)
+        return Read::Property;
+    const QMetaType type = field.member->type();
+    switch (field.kind) {
+    case FieldKind::Integer:
+        return type == QMetaType::fromType<int>() ? Read::Integer : Read::Property;
+    case FieldKind::UnsignedInteger:
+        return type == QMetaType::fromType<uint>() ? Read::UnsignedInteger : Read::Property;
+    case FieldKind::Real:
+        return type == QMetaType::fromType<double>() ? Read::Real : Read::Property;
+    case FieldKind::Flag:
+        return type == QMetaType::fromType<bool>() ? Read::Flag : Read::Property;
+    case FieldKind::Text:
+        return type == QMetaType::fromType<QString>() ? Read::Text : Read::Property;
+    case FieldKind::Money:
+        return type == QMetaType::fromType<Money>() ? Read::Money : Read::Property;
+    case FieldKind::Record:
+        return nested && type == nested->metaType() ? Read::Record : Read::Property;
+    default:
+        return Read::Property;
+    }
+}
+
+void SqlRecordBinding::prepareSlots()
 {
     m_last.resize(m_positions.size());
-    for (qsizetype slot = 0; slot < m_positions.size(); ++slot) {
-        const RecordField& field = *m_positions.at(slot).field;
+    for (qsizetype at = 0; at < m_positions.size(); ++at) {
+        Slot& slot = m_positions[at];
+        const RecordField& field = *slot.field;
         if (field.kind == FieldKind::Record)
-            m_last[slot].nested = RecordType::of(field.type);
+            m_last[at].nested = RecordType::of(field.type);
+        slot.read = readOf(field, m_last.at(at).nested);
+        if (slot.read != Read::Property)
+            slot.member = field.member.get();
     }
 }
 
@@ -79,53 +109,34 @@ const QString& SqlRecordBinding::moneyText(qsizetype at, const Money& amount) co
     return last.text;
 }
 
-// A declared member's value bound as it is held; nullopt for a kind bound from a QVariant.
-std::optional<bool> SqlRecordBinding::bindMember(SqlStatement& statement, qsizetype at,
-                                                 const void* record) const
-{
-    const Slot& slot = m_positions.at(at);
-    const RecordField& field = *slot.field;
-    switch (field.kind) {
-    case FieldKind::Integer:
-        if (const int* number = field.memberValue<int>(record))
-            return statement.bindInteger(slot.position, *number);
-        break;
-    case FieldKind::UnsignedInteger:
-        if (const uint* number = field.memberValue<uint>(record))
-            return statement.bindInteger(slot.position, *number);
-        break;
-    case FieldKind::Real:
-        if (const double* number = field.memberValue<double>(record))
-            return statement.bindReal(slot.position, *number);
-        break;
-    case FieldKind::Flag:
-        if (const bool* flag = field.memberValue<bool>(record))
-            return statement.bindInteger(slot.position, *flag ? 1 : 0);
-        break;
-    case FieldKind::Text:
-        if (const QString* text = field.memberValue<QString>(record))
-            return statement.bindText(slot.position, *text);
-        break;
-    case FieldKind::Money:
-        if (const Money* amount = field.memberValue<Money>(record))
-            return statement.bindText(slot.position, moneyText(at, *amount));
-        break;
-    case FieldKind::Record:
-        if (field.member && m_last.at(at).nested &&
-            field.member->type() == m_last.at(at).nested->metaType())
-            return statement.bindUtf8(slot.position,
-                                      storedRecordText(at, field.member->read(record)));
-        break;
-    default:
-        break;
-    }
-    return std::nullopt;
-}
-
+// A declared member's value is bound as it is held, its type checked once by prepareSlots.
 bool SqlRecordBinding::bindSlot(SqlStatement& statement, qsizetype at, const void* record) const
 {
-    if (const std::optional<bool> bound = bindMember(statement, at, record))
-        return *bound;
+    const Slot& slot = m_positions.at(at);
+    const void* held = slot.member ? slot.member->read(record) : nullptr;
+    switch (slot.read) {
+    case Read::Integer:
+        return statement.bindInteger(slot.position, *static_cast<const int*>(held));
+    case Read::UnsignedInteger:
+        return statement.bindInteger(slot.position, *static_cast<const uint*>(held));
+    case Read::Real:
+        return statement.bindReal(slot.position, *static_cast<const double*>(held));
+    case Read::Flag:
+        return statement.bindInteger(slot.position, *static_cast<const bool*>(held) ? 1 : 0);
+    case Read::Text:
+        return statement.bindText(slot.position, *static_cast<const QString*>(held));
+    case Read::Money:
+        return statement.bindText(slot.position, moneyText(at, *static_cast<const Money*>(held)));
+    case Read::Record:
+        return statement.bindUtf8(slot.position, storedRecordText(at, held));
+    case Read::Property:
+        break;
+    }
+    return bindProperty(statement, at, record);
+}
+
+bool SqlRecordBinding::bindProperty(SqlStatement& statement, qsizetype at, const void* record) const
+{
     const Slot& slot = m_positions.at(at);
     const RecordField& field = *slot.field;
     const QVariant value = field.read(record);

@@ -49,15 +49,21 @@ public:
     int size() const { return int(m_positions.size()); }
 
 private:
+    // How a slot's value is read, chosen once per field: a declared member of one of these
+    // types is read in place, any other field through its property.
+    enum class Read { Integer, UnsignedInteger, Real, Flag, Text, Money, Record, Property };
     struct Slot {
         const RecordField* field;
         int position;
+        Read read = Read::Property;
+        // The declared member when read is not Property; it lives as long as the record type.
+        const RecordMembers::Access* member = nullptr;
     };
     // Declared inline, defined only where they are used: they run for every value of a row.
     inline bool bindSlot(SqlStatement& statement, qsizetype slot, const void* record) const;
-    inline std::optional<bool> bindMember(SqlStatement& statement, qsizetype slot,
-                                          const void* record) const;
-    void rememberNested();
+    inline bool bindProperty(SqlStatement& statement, qsizetype slot, const void* record) const;
+    static Read readOf(const RecordField& field, const RecordType* nested);
+    void prepareSlots();
     const QByteArray& storedText(qsizetype slot, const QVariant& value) const;
     const QByteArray& storedRecordText(qsizetype slot, const void* nested) const;
     const QString& moneyText(qsizetype slot, const Money& amount) const;

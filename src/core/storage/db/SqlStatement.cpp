@@ -25,7 +25,7 @@ SqlStatement::SqlStatement(SqlStatement&& other) noexcept
     , m_parameterCount(std::exchange(other.m_parameterCount, 0))
     , m_error(std::move(other.m_error))
     , m_positions(std::move(other.m_positions))
-    , m_texts(std::move(other.m_texts))
+    , m_held(std::move(other.m_held))
     , m_spare(std::move(other.m_spare))
 {}
 
@@ -38,7 +38,7 @@ SqlStatement& SqlStatement::operator=(SqlStatement&& other) noexcept
         m_parameterCount = std::exchange(other.m_parameterCount, 0);
         m_error = std::move(other.m_error);
         m_positions = std::move(other.m_positions);
-        m_texts = std::move(other.m_texts);
+        m_held = std::move(other.m_held);
         m_spare = std::move(other.m_spare);
     }
     return *this;
@@ -62,7 +62,7 @@ bool SqlStatement::bind(int position, const QVariant& value)
     int rc = SQLITE_OK;
     const int type = value.metaType().id();
     if (!value.isValid() || value.isNull()) {
-        forgetText(position);
+        forget(position);
         rc = sqlite3_bind_null(m_statement, position);
     } else if (type == QMetaType::Bool) {
         rc = sqlite3_bind_int(m_statement, position, value.toBool() ? 1 : 0);
@@ -89,7 +89,7 @@ bool SqlStatement::bind(int position, const QVariant& value)
         return false;
     }
     if (type != QMetaType::QString)
-        forgetText(position);
+        forget(position);
     return bound(rc, position);
 }
 
@@ -103,25 +103,35 @@ bool SqlStatement::failBind(int position)
     return fail(QStringLiteral("bind %1").arg(position));
 }
 
-void SqlStatement::forgetText(int position)
+void SqlStatement::forget(int position)
 {
-    if (position >= 1 && position <= m_texts.size())
-        m_texts[position - 1].current = false;
+    if (position >= 1 && position <= m_held.size())
+        m_held[position - 1].holds = Holds::Nothing;
 }
 
+// Rows of a batch often repeat a column's number, which then needs no binding.
 bool SqlStatement::bindInteger(int position, qint64 value)
 {
     if (!m_statement)
         return fail(QStringLiteral("statement not prepared"));
-    forgetText(position);
-    return bound(sqlite3_bind_int64(m_statement, position, value), position);
+    if (position < 1 || position > m_parameterCount) // the library's own error
+        return bound(sqlite3_bind_int64(m_statement, position, value), position);
+    Held& held = heldAt(position);
+    if (held.holds == Holds::Integer && held.integer == value)
+        return true;
+    held.holds = Holds::Nothing;
+    if (!bound(sqlite3_bind_int64(m_statement, position, value), position))
+        return false;
+    held.holds = Holds::Integer;
+    held.integer = value;
+    return true;
 }
 
 bool SqlStatement::bindReal(int position, double value)
 {
     if (!m_statement)
         return fail(QStringLiteral("statement not prepared"));
-    forgetText(position);
+    forget(position);
     return bound(sqlite3_bind_double(m_statement, position, value), position);
 }
 
@@ -135,13 +145,13 @@ bool SqlStatement::bindText(int position, const QString& text)
 int SqlStatement::textResult(int position, const QString& text)
 {
     if (text.isNull() || position < 1 || position > m_parameterCount) {
-        forgetText(position);
+        forget(position);
         return sqlite3_bind_null(m_statement, position); // out of range: the library's own error
     }
-    // The same text as the one the position holds has the same bytes: rows of a batch often
-    // repeat a column's text, which then needs neither encoding nor binding.
-    const BoundText& held = heldAt(position);
-    if (held.current && !held.text.isNull() && held.text == text)
+    // Rows of a batch often repeat a column's text, which then needs neither encoding nor
+    // binding: bytes that are all ASCII read as Latin-1 are the text they encode.
+    const Held& held = heldAt(position);
+    if (held.holds == Holds::AsciiText && QStringView(text) == QLatin1StringView(held.utf8))
         return SQLITE_OK;
     // Encoded into the spare buffer, which keeps its room from row to row.
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
@@ -151,34 +161,34 @@ int SqlStatement::textResult(int position, const QString& text)
     // A lone surrogate: written as QString::toUtf8 writes it, as the stored texts always were.
     if (encoder.hasError())
         m_spare = text.toUtf8();
-    return bindSpare(position, text);
+    if (held.holds == Holds::Text && held.utf8 == m_spare)
+        return SQLITE_OK;
+    // One byte for each UTF-16 unit only when every unit is ASCII.
+    return bindSpare(position, m_spare.size() == text.size());
 }
 
 // The statement reads the bytes in place until they are bound anew, cleared or finalized, so
-// each position keeps its own: rows of a batch often repeat a column's value, which then needs
-// no new binding. The spare buffer becomes the position's only once the library has taken it:
-// after a refused bind the position still reads its previous bytes, which stay alive.
-int SqlStatement::bindSpare(int position, const QString& text)
+// each position keeps its own, and a value whose bytes it already holds is not bound again.
+// The spare buffer becomes the position's only once the library has taken it: after a refused
+// bind the position still reads its previous bytes, which stay alive.
+int SqlStatement::bindSpare(int position, bool ascii)
 {
-    BoundText& held = heldAt(position);
-    // A text was compared as one by the caller: a different text has different bytes.
-    if (text.isNull() && held.current && held.utf8 == m_spare)
-        return SQLITE_OK;
+    Held& held = heldAt(position);
+    held.holds = Holds::Nothing;
     const int rc = sqlite3_bind_text(m_statement, position, m_spare.constData(),
                                      int(m_spare.size()), SQLITE_STATIC);
     if (rc != SQLITE_OK)
         return rc;
     std::swap(held.utf8, m_spare);
-    held.text = text;
-    held.current = true;
+    held.holds = ascii ? Holds::AsciiText : Holds::Text;
     return rc;
 }
 
-SqlStatement::BoundText& SqlStatement::heldAt(int position)
+SqlStatement::Held& SqlStatement::heldAt(int position)
 {
-    if (m_texts.size() < m_parameterCount)
-        m_texts.resize(m_parameterCount);
-    return m_texts[position - 1];
+    if (m_held.size() < m_parameterCount)
+        m_held.resize(m_parameterCount);
+    return m_held[position - 1];
 }
 
 bool SqlStatement::bindUtf8(int position, QByteArrayView utf8)
@@ -186,12 +196,16 @@ bool SqlStatement::bindUtf8(int position, QByteArrayView utf8)
     if (!m_statement)
         return fail(QStringLiteral("statement not prepared"));
     if (utf8.isNull() || position < 1 || position > m_parameterCount) {
-        forgetText(position);
+        forget(position);
         return bound(sqlite3_bind_null(m_statement, position), position);
     }
+    const Held& held = heldAt(position);
+    if ((held.holds == Holds::Text || held.holds == Holds::AsciiText) &&
+        QByteArrayView(held.utf8) == utf8)
+        return true;
     m_spare.resize(utf8.size());
     std::copy(utf8.begin(), utf8.end(), m_spare.begin());
-    return bound(bindSpare(position, QString()), position);
+    return bound(bindSpare(position, false), position);
 }
 
 int SqlStatement::parameterPosition(const QString& name)
@@ -279,8 +293,8 @@ void SqlStatement::clearBindings()
 {
     if (m_statement)
         sqlite3_clear_bindings(m_statement);
-    for (BoundText& held : m_texts)
-        held.current = false;
+    for (Held& held : m_held)
+        held.holds = Holds::Nothing;
 }
 
 int SqlStatement::columnCount() const

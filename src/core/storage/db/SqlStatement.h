@@ -87,27 +87,26 @@ private:
     // through them, and the compiler may fold them into the calls it makes.
     inline int textResult(int position, const QString& text);
     inline bool bound(int rc, int position);
-    // The position now holds a value other than a text of ours.
-    inline void forgetText(int position);
+    // The position now holds a value other than the ones Held keeps.
+    inline void forget(int position);
 
     sqlite3* m_db = nullptr;
     sqlite3_stmt* m_statement = nullptr;
     int m_parameterCount = 0;
     QString m_error;
     QHash<QString, int> m_positions;
-    // Per position, the UTF-8 bytes of the bound text, alive as long as the statement may read
-    // them (see bindSpare).
-    struct BoundText {
+    // Per position, what the library accepted there with nothing bound there since: a text's
+    // UTF-8 bytes, alive as long as the statement may read them (see bindSpare), or an integer.
+    enum class Holds { Nothing, Text, AsciiText, Integer };
+    struct Held {
+        Holds holds = Holds::Nothing;
+        // AsciiText: every byte is ASCII, known when they were encoded from a text.
         QByteArray utf8;
-        // The text utf8 was encoded from; null when the bytes were bound as they came.
-        QString text;
-        // The library accepted utf8 at this position and nothing was bound there since.
-        bool current = false;
+        qint64 integer = 0;
     };
-    inline BoundText& heldAt(int position);
-    // Binds the spare buffer's bytes, encoded from text (null for bytes bound as they came), as
-    // the position's text; bytes that came as bytes are not bound again over the same ones.
-    inline int bindSpare(int position, const QString& text);
-    QList<BoundText> m_texts;
+    inline Held& heldAt(int position);
+    // Binds the spare buffer's bytes as the position's text.
+    inline int bindSpare(int position, bool ascii);
+    QList<Held> m_held;
     QByteArray m_spare;
 };

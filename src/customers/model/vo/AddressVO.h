@@ -116,6 +116,9 @@ public:
     const QString& altStCd() const { return d->altStCd; }
     void setAltStCd(const QString& text) { d->altStCd = text; }
 
+    // Whether the two hold the very same texts: a copy does until either is changed.
+    bool sharesTexts(const AddressVO& other) const { return d == other.d; }
+
     bool operator==(const AddressVO& other) const
     {
         return id == other.id && (d == other.d || d->texts() == other.d->texts());
@@ -170,35 +173,37 @@ private:
 };
 
 // Reached in place of the properties where whole lists are stored and read.
-inline const bool ADDRESS_MEMBERS = RecordMembers::declare<AddressVO>({
-    {"id", &AddressVO::id},
-    {"custAddrTxt", &AddressVO::custAddrTxt, &AddressVO::setCustAddrTxt},
-    {"custAddr2Txt", &AddressVO::custAddr2Txt, &AddressVO::setCustAddr2Txt},
-    {"custAddr3Txt", &AddressVO::custAddr3Txt, &AddressVO::setCustAddr3Txt},
-    {"custAddr4Txt", &AddressVO::custAddr4Txt, &AddressVO::setCustAddr4Txt},
-    {"custAddr5Txt", &AddressVO::custAddr5Txt, &AddressVO::setCustAddr5Txt},
-    {"custAddr6Txt", &AddressVO::custAddr6Txt, &AddressVO::setCustAddr6Txt},
-    {"custAddr7Txt", &AddressVO::custAddr7Txt, &AddressVO::setCustAddr7Txt},
-    {"custAddr8Txt", &AddressVO::custAddr8Txt, &AddressVO::setCustAddr8Txt},
-    {"cityNm", &AddressVO::cityNm, &AddressVO::setCityNm},
-    {"cntyNm", &AddressVO::cntyNm, &AddressVO::setCntyNm},
-    {"prvncNm", &AddressVO::prvncNm, &AddressVO::setPrvncNm},
-    {"countryNm", &AddressVO::countryNm, &AddressVO::setCountryNm},
-    {"cntyCd", &AddressVO::cntyCd, &AddressVO::setCntyCd},
-    {"stCd", &AddressVO::stCd, &AddressVO::setStCd},
-    {"zipCd", &AddressVO::zipCd, &AddressVO::setZipCd},
-    {"pstlCd", &AddressVO::pstlCd, &AddressVO::setPstlCd},
-    {"addrPrvncNm", &AddressVO::addrPrvncNm, &AddressVO::setAddrPrvncNm},
-    {"addrLocTyp", &AddressVO::addrLocTyp, &AddressVO::setAddrLocTyp},
-    {"latitude", &AddressVO::latitude, &AddressVO::setLatitude},
-    {"longitude", &AddressVO::longitude, &AddressVO::setLongitude},
-    {"distance", &AddressVO::distance, &AddressVO::setDistance},
-    {"createdAt", &AddressVO::createdAt, &AddressVO::setCreatedAt},
-    {"updatedAt", &AddressVO::updatedAt, &AddressVO::setUpdatedAt},
-    {"altCustAddrTxt", &AddressVO::altCustAddrTxt, &AddressVO::setAltCustAddrTxt},
-    {"altCustAddr2Txt", &AddressVO::altCustAddr2Txt, &AddressVO::setAltCustAddr2Txt},
-    {"altCityNm", &AddressVO::altCityNm, &AddressVO::setAltCityNm},
-    {"altPstlCd", &AddressVO::altPstlCd, &AddressVO::setAltPstlCd},
-    {"altCntyCd", &AddressVO::altCntyCd, &AddressVO::setAltCntyCd},
-    {"altStCd", &AddressVO::altStCd, &AddressVO::setAltStCd},
-});
+inline const bool ADDRESS_MEMBERS = RecordMembers::declare<AddressVO>(
+    {
+        {"id", &AddressVO::id},
+        {"custAddrTxt", &AddressVO::custAddrTxt, &AddressVO::setCustAddrTxt},
+        {"custAddr2Txt", &AddressVO::custAddr2Txt, &AddressVO::setCustAddr2Txt},
+        {"custAddr3Txt", &AddressVO::custAddr3Txt, &AddressVO::setCustAddr3Txt},
+        {"custAddr4Txt", &AddressVO::custAddr4Txt, &AddressVO::setCustAddr4Txt},
+        {"custAddr5Txt", &AddressVO::custAddr5Txt, &AddressVO::setCustAddr5Txt},
+        {"custAddr6Txt", &AddressVO::custAddr6Txt, &AddressVO::setCustAddr6Txt},
+        {"custAddr7Txt", &AddressVO::custAddr7Txt, &AddressVO::setCustAddr7Txt},
+        {"custAddr8Txt", &AddressVO::custAddr8Txt, &AddressVO::setCustAddr8Txt},
+        {"cityNm", &AddressVO::cityNm, &AddressVO::setCityNm},
+        {"cntyNm", &AddressVO::cntyNm, &AddressVO::setCntyNm},
+        {"prvncNm", &AddressVO::prvncNm, &AddressVO::setPrvncNm},
+        {"countryNm", &AddressVO::countryNm, &AddressVO::setCountryNm},
+        {"cntyCd", &AddressVO::cntyCd, &AddressVO::setCntyCd},
+        {"stCd", &AddressVO::stCd, &AddressVO::setStCd},
+        {"zipCd", &AddressVO::zipCd, &AddressVO::setZipCd},
+        {"pstlCd", &AddressVO::pstlCd, &AddressVO::setPstlCd},
+        {"addrPrvncNm", &AddressVO::addrPrvncNm, &AddressVO::setAddrPrvncNm},
+        {"addrLocTyp", &AddressVO::addrLocTyp, &AddressVO::setAddrLocTyp},
+        {"latitude", &AddressVO::latitude, &AddressVO::setLatitude},
+        {"longitude", &AddressVO::longitude, &AddressVO::setLongitude},
+        {"distance", &AddressVO::distance, &AddressVO::setDistance},
+        {"createdAt", &AddressVO::createdAt, &AddressVO::setCreatedAt},
+        {"updatedAt", &AddressVO::updatedAt, &AddressVO::setUpdatedAt},
+        {"altCustAddrTxt", &AddressVO::altCustAddrTxt, &AddressVO::setAltCustAddrTxt},
+        {"altCustAddr2Txt", &AddressVO::altCustAddr2Txt, &AddressVO::setAltCustAddr2Txt},
+        {"altCityNm", &AddressVO::altCityNm, &AddressVO::setAltCityNm},
+        {"altPstlCd", &AddressVO::altPstlCd, &AddressVO::setAltPstlCd},
+        {"altCntyCd", &AddressVO::altCntyCd, &AddressVO::setAltCntyCd},
+        {"altStCd", &AddressVO::altStCd, &AddressVO::setAltStCd},
+    },
+    &AddressVO::sharesTexts);

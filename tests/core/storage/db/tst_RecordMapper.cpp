@@ -129,6 +129,19 @@ inline const bool DECLARED_INNER_MEMBERS = RecordMembers::declare<DeclaredInnerV
     {"note", &DeclaredInnerVO::note},
 });
 
+struct DeclaredNoteVO : StoredRecord {
+    Q_GADGET
+    Q_PROPERTY(QString note MEMBER note)
+public:
+    QString note;
+    bool operator==(const DeclaredNoteVO&) const = default;
+};
+
+inline const bool DECLARED_NOTE_MEMBERS = RecordMembers::declare<DeclaredNoteVO>({
+    {"id", &DeclaredNoteVO::id},
+    {"note", &DeclaredNoteVO::note},
+});
+
 struct DeclaredTextVO : StoredRecord {
     Q_GADGET
     Q_PROPERTY(DeclaredInnerVO inner MEMBER inner)
@@ -215,6 +228,7 @@ private slots:
     void aTextIsWrittenBackAsItCame_data();
     void aTextIsWrittenBackAsItCame();
     void rowsDifferingInANullTextKeepTheirOwn();
+    void rowsReadTogetherKeepTheirOwnTexts();
     void aKeptReadFollowsTheTableAsItIs();
 
 private:
@@ -446,6 +460,40 @@ void tst_RecordMapper::rowsDifferingInANullTextKeepTheirOwn()
 {
     storeAlternatingNestedTexts<NullableTextVO>(*m_mapper);
     storeAlternatingNestedTexts<DeclaredTextVO>(*m_mapper);
+}
+
+namespace {
+// Rows read in one go, each with its text as it was stored: a null text next to an empty one
+// stays null, through the property and through a declared member.
+template <class T>
+void readAlternatingTexts(RecordMapper& mapper)
+{
+    const RecordType& type = RecordType::of<T>();
+    QVERIFY(mapper.removeAll(type));
+    const QStringList notes{QStringLiteral("x"), QStringLiteral("x"), QString(),
+                            QStringLiteral(""),  QStringLiteral(""),  QString(),
+                            QString(),           QStringLiteral("x"), QStringLiteral("y")};
+    QList<T> records(notes.size());
+    QList<void*> rows;
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        records[i].note = notes.at(i);
+        rows.append(&records[i]);
+    }
+    QVERIFY(mapper.replaceAll(type, rows));
+    QList<T> read;
+    QVERIFY(mapper.findAll(type, [&]() -> void* { return &read.emplace_back(); }));
+    QCOMPARE(read.size(), notes.size());
+    for (qsizetype i = 0; i < notes.size(); ++i) {
+        QCOMPARE(read.at(i).note, notes.at(i));
+        QCOMPARE(read.at(i).note.isNull(), notes.at(i).isNull());
+    }
+}
+} // namespace
+
+void tst_RecordMapper::rowsReadTogetherKeepTheirOwnTexts()
+{
+    readAlternatingTexts<NullableTextVO>(*m_mapper);
+    readAlternatingTexts<DeclaredNoteVO>(*m_mapper);
 }
 
 // A read kept prepared names its columns from the table as it is when it runs.

@@ -16,8 +16,11 @@ private slots:
     void bindsEveryValueKind();
     void aPositionHoldsWhatWasBoundLast_data();
     void aPositionHoldsWhatWasBoundLast();
+    void typedBindsStoreWhatWasBoundLast_data();
+    void typedBindsStoreWhatWasBoundLast();
     void aRefusedBindIsBoundAgainOnRetry_data();
     void aRefusedBindIsBoundAgainOnRetry();
+    void aRefusedIntegerIsBoundAgainOnRetry();
     void namedParametersInEveryForm();
     void refusesASecondStatement();
     void failedQueryDiffersFromEmptyResult();
@@ -27,10 +30,23 @@ private slots:
 
 private:
     QString path() const { return m_storage->filePath(QStringLiteral("test.db")); }
+    // Each row's value as "<type> <value>", in insertion order.
+    QStringList storedValues() const;
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<SqlConnection> m_db;
 };
+
+QStringList tst_SqlConnection::storedValues() const
+{
+    const SqlResult read =
+        m_db->query(QStringLiteral("SELECT typeof(v) || ' ' || ifnull(v, '') AS r FROM t "
+                                   "ORDER BY id;"));
+    QStringList rows;
+    for (const QVariant& row : read.data)
+        rows.append(row.toMap().value(QStringLiteral("r")).toString());
+    return rows;
+}
 
 void tst_SqlConnection::init()
 {
@@ -160,13 +176,70 @@ void tst_SqlConnection::aPositionHoldsWhatWasBoundLast()
         QVERIFY(insert.exec());
         insert.reset();
     }
-    const SqlResult read =
-        m_db->query(QStringLiteral("SELECT typeof(v) || ' ' || ifnull(v, '') AS r FROM t "
-                                   "ORDER BY id;"));
-    QStringList rows;
-    for (const QVariant& row : read.data)
-        rows.append(row.toMap().value(QStringLiteral("r")).toString());
-    QCOMPARE(rows, stored);
+    QCOMPARE(storedValues(), stored);
+}
+
+// The same through the typed binds a batch uses: a text (QString), bytes bound as they came
+// (QByteArray), an integer (qlonglong) or a real (double).
+void tst_SqlConnection::typedBindsStoreWhatWasBoundLast_data()
+{
+    const QString accented = QStringLiteral("Crème");
+    QTest::addColumn<QVariantList>("bound");
+    QTest::addColumn<QStringList>("stored");
+    QTest::newRow("same integer twice")
+        << QVariantList{7LL, 7LL} << QStringList{"integer 7", "integer 7"};
+    QTest::newRow("integer, its digits as text, integer")
+        << QVariantList{7LL, QStringLiteral("7"), 7LL}
+        << QStringList{"integer 7", "text 7", "integer 7"};
+    QTest::newRow("integer, a real, integer")
+        << QVariantList{7LL, 7.5, 7LL} << QStringList{"integer 7", "real 7.5", "integer 7"};
+    QTest::newRow("integer, its digits as bytes, integer")
+        << QVariantList{7LL, QByteArray("7"), 7LL}
+        << QStringList{"integer 7", "text 7", "integer 7"};
+    QTest::newRow("integer, no text, integer")
+        << QVariantList{7LL, QString(), 7LL} << QStringList{"integer 7", "null ", "integer 7"};
+    QTest::newRow("another integer")
+        << QVariantList{7LL, 8LL, 7LL} << QStringList{"integer 7", "integer 8", "integer 7"};
+    QTest::newRow("a text, its bytes, the text")
+        << QVariantList{accented, accented.toUtf8(), accented}
+        << QStringList{"text Crème", "text Crème", "text Crème"};
+    QTest::newRow("bytes, then a text of other bytes")
+        << QVariantList{QByteArray("Ruby"), QStringLiteral("Rubx"), QByteArray("Ruby")}
+        << QStringList{"text Ruby", "text Rubx", "text Ruby"};
+    QTest::newRow("plain letters, then one accented")
+        << QVariantList{QStringLiteral("Creme"), accented, QStringLiteral("Creme")}
+        << QStringList{"text Creme", "text Crème", "text Creme"};
+    // The two bytes of "é" read as Latin-1 are the letters "Ã©".
+    QTest::newRow("a letter, then the letters its bytes spell")
+        << QVariantList{QStringLiteral("é"), QStringLiteral("Ã©"), QStringLiteral("é")}
+        << QStringList{"text é", "text Ã©", "text é"};
+}
+
+void tst_SqlConnection::typedBindsStoreWhatWasBoundLast()
+{
+    QFETCH(QVariantList, bound);
+    QFETCH(QStringList, stored);
+    SqlStatement insert = m_db->prepare(QStringLiteral("INSERT INTO t (v) VALUES (?1);"));
+    QVERIFY(insert.isValid());
+    for (const QVariant& value : bound) {
+        switch (value.metaType().id()) {
+        case QMetaType::QString:
+            QVERIFY2(insert.bindText(1, value.toString()), qPrintable(insert.lastError()));
+            break;
+        case QMetaType::QByteArray:
+            QVERIFY2(insert.bindUtf8(1, value.toByteArray()), qPrintable(insert.lastError()));
+            break;
+        case QMetaType::LongLong:
+            QVERIFY2(insert.bindInteger(1, value.toLongLong()), qPrintable(insert.lastError()));
+            break;
+        default:
+            QVERIFY2(insert.bindReal(1, value.toDouble()), qPrintable(insert.lastError()));
+            break;
+        }
+        QVERIFY(insert.exec());
+        insert.reset();
+    }
+    QCOMPARE(storedValues(), stored);
 }
 
 void tst_SqlConnection::aRefusedBindIsBoundAgainOnRetry_data()
@@ -209,6 +282,18 @@ void tst_SqlConnection::aRefusedBindIsBoundAgainOnRetry()
     QCOMPARE(rows.data.size(), 2);
     QCOMPARE(rows.data.at(0).toMap().value("v").toString(), first);
     QCOMPARE(rows.data.at(1).toMap().value("v").toString(), retried);
+}
+
+void tst_SqlConnection::aRefusedIntegerIsBoundAgainOnRetry()
+{
+    SqlStatement insert = m_db->prepare(QStringLiteral("INSERT INTO t (v) VALUES (?1);"));
+    QVERIFY(insert.bindInteger(1, 7));
+    QVERIFY(insert.exec());
+    QVERIFY(!insert.bindInteger(1, 8));
+    insert.reset();
+    QVERIFY2(insert.bindInteger(1, 8), qPrintable(insert.lastError()));
+    QVERIFY(insert.exec());
+    QCOMPARE(storedValues(), (QStringList{"integer 7", "integer 8"}));
 }
 
 void tst_SqlConnection::namedParametersInEveryForm()
