@@ -69,6 +69,7 @@ private:
     void orderSummary();
     void searchResults();
     void shelfAndViewer();
+    void downloadSheet();
 
     std::unique_ptr<DemoAppRun> m_run;
     QPointingDevice* m_touch = nullptr;
@@ -288,6 +289,19 @@ void tst_NumberingSystemDemoJourney::shelfAndViewer()
     QVERIFY(viewer);
 }
 
+// The sheet a tap on the shelf's cover slides up: its rows with their download sizes, the
+// all-brochures row with its count and their total size.
+void tst_NumberingSystemDemoJourney::downloadSheet()
+{
+    const QQuickItem* sheet = DemoViewer::openDownloadSheet(app());
+    QVERIFY(sheet);
+    for (const char* row : {"fullDownloadGroup", "miniDownloadGroup", "downloadAllBrochureGroup"}) {
+        const QQuickItem* group = findItemNamed(sheet, row);
+        const QQuickItem* size = group ? findItemNamed(group, "rowSize") : nullptr;
+        QVERIFY2(size && group->isVisible() && !size->property("text").toString().isEmpty(), row);
+    }
+}
+
 // The sign-in, the two rounds of the new PIN on its pad, and the dashboard.
 void tst_NumberingSystemDemoJourney::signInScreensReadInOneSystem()
 {
@@ -340,6 +354,7 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem_data()
     QTest::newRow("checkout, order summary") << "order summary";
     QTest::newRow("search results") << "search";
     QTest::newRow("shelf and viewer") << "viewer";
+    QTest::newRow("download sheet") << "download sheet";
 }
 
 void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
@@ -369,6 +384,8 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
         orderSummary();
     else if (screen == QLatin1String("search"))
         searchResults();
+    else if (screen == QLatin1String("download sheet"))
+        downloadSheet();
     else
         shelfAndViewer();
     if (QTest::currentTestFailed())
@@ -379,6 +396,8 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
         root = offerPopOver();
     } else if (screen == QLatin1String("search")) {
         root = app().context->get<GlobalViewManager>()->searchPopOver();
+    } else if (screen == QLatin1String("download sheet")) {
+        root = inWindow("downloadOptions");
     }
     verifyOneSystem(root, screen);
 }
