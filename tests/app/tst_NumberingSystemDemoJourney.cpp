@@ -70,6 +70,8 @@ private:
     void searchResults();
     void shelfAndViewer();
     void downloadSheet();
+    void menuScreen(const QString& view, const QString& screen, const QString& shown);
+    void fieldAppointmentStep();
 
     std::unique_ptr<DemoAppRun> m_run;
     QPointingDevice* m_touch = nullptr;
@@ -88,6 +90,8 @@ void tst_NumberingSystemDemoJourney::startSignedIn()
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 60000);
+    // The dashboard is tapped on once its slide in has ended.
+    QTRY_VERIFY_WITH_TIMEOUT(app().navigator()->activeView(), 10000);
 }
 
 // The screen below root shows digits of one system, Arabic-Indic as the market's amounts.
@@ -113,6 +117,7 @@ void tst_NumberingSystemDemoJourney::openFromMenu(const QString& view, const QSt
     // The release of a row that is not highlighted picks it, as a tap on the row does.
     menu->releaseRow(menuRowOf(menu, view));
     QTRY_COMPARE_WITH_TIMEOUT(app().navigator()->activeViewClass(), screen, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(app().navigator()->activeView(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
 }
 
@@ -228,6 +233,7 @@ void tst_NumberingSystemDemoJourney::ordersOfTile(const QString& tile, const QSt
 {
     tap(part(tile));
     QTRY_COMPARE_WITH_TIMEOUT(app().navigator()->activeViewClass(), screen, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(app().navigator()->activeView(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
 }
 
@@ -302,6 +308,36 @@ void tst_NumberingSystemDemoJourney::downloadSheet()
     }
 }
 
+// A screen of the menu, once the part named shown is in (a list once it has rows).
+void tst_NumberingSystemDemoJourney::menuScreen(const QString& view, const QString& screen,
+                                                const QString& shown)
+{
+    openFromMenu(view, screen);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(part(shown) && part(shown)->isVisible(), 10000);
+    const QQuickItem* list = part(shown);
+    if (list->property("count").isValid())
+        QTRY_VERIFY_WITH_TIMEOUT(list->property("count").toInt() > 0, 10000);
+}
+
+// The field appointment's first step, with its step counter.
+void tst_NumberingSystemDemoJourney::fieldAppointmentStep()
+{
+    menuScreen(ViewConstants::FIELD_APPOINTMENT, QStringLiteral("FieldApptContentView"),
+               QStringLiteral("richText"));
+    if (QTest::currentTestFailed())
+        return;
+    verifyOneSystem(app().navigator()->activeView(), QStringLiteral("field appointment"));
+    if (QTest::currentTestFailed())
+        return;
+    tap(part("continueButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(app().navigator()->activeViewClass(),
+                              QStringLiteral("FieldAppointmentView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("stepCounter") && part("stepCounter")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+}
+
 // The sign-in, the two rounds of the new PIN on its pad, and the dashboard.
 void tst_NumberingSystemDemoJourney::signInScreensReadInOneSystem()
 {
@@ -355,6 +391,16 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem_data()
     QTest::newRow("search results") << "search";
     QTest::newRow("shelf and viewer") << "viewer";
     QTest::newRow("download sheet") << "download sheet";
+    QTest::newRow("profile") << "profile";
+    QTest::newRow("messages") << "messages";
+    QTest::newRow("make a payment") << "make a payment";
+    QTest::newRow("quick pay") << "quick pay";
+    QTest::newRow("field appointment, first step") << "field appointment";
+    QTest::newRow("settings") << "settings";
+    QTest::newRow("customer list") << "customer list";
+    QTest::newRow("find a branch") << "find a branch";
+    QTest::newRow("my favourites") << "my favourites";
+    QTest::newRow("help and privacy") << "help and privacy";
 }
 
 void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
@@ -386,6 +432,35 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
         searchResults();
     else if (screen == QLatin1String("download sheet"))
         downloadSheet();
+    else if (screen == QLatin1String("profile"))
+        menuScreen(ViewConstants::SOCIAL_VIEW_REP, QStringLiteral("SocialProfileRepView"),
+                   QStringLiteral("phoneLabel"));
+    else if (screen == QLatin1String("messages"))
+        menuScreen(ViewConstants::MESSAGE_VIEW, QStringLiteral("MyMessagesView"),
+                   QStringLiteral("messageList"));
+    else if (screen == QLatin1String("make a payment"))
+        menuScreen(ViewConstants::MAKE_A_PAYMENT, QStringLiteral("PaymentView"),
+                   QStringLiteral("balanceRow"));
+    else if (screen == QLatin1String("quick pay"))
+        menuScreen(ViewConstants::QUICK_PAY, QStringLiteral("QuickPayView"),
+                   QStringLiteral("amountDueRow"));
+    else if (screen == QLatin1String("field appointment"))
+        fieldAppointmentStep();
+    else if (screen == QLatin1String("settings"))
+        menuScreen(ViewConstants::SETTINGS_VIEW, QStringLiteral("RepSettingsView"),
+                   QStringLiteral("settingsContent"));
+    else if (screen == QLatin1String("customer list"))
+        menuScreen(ViewConstants::CUSTOMERLIST_VIEW, QStringLiteral("CustomerListView"),
+                   QStringLiteral("customerListHeader"));
+    else if (screen == QLatin1String("find a branch"))
+        menuScreen(ViewConstants::BRANCH_LOCATOR, QStringLiteral("BranchLocatorView"),
+                   QStringLiteral("bodyLabel"));
+    else if (screen == QLatin1String("my favourites"))
+        menuScreen(ViewConstants::TYPE_MY_FAVORITES, QStringLiteral("MyFavoritesView"),
+                   QStringLiteral("myFavoritesBody"));
+    else if (screen == QLatin1String("help and privacy"))
+        menuScreen(ViewConstants::ABOUT_VIEW, QStringLiteral("HelpAndPrivacyView"),
+                   QStringLiteral("helpContent"));
     else
         shelfAndViewer();
     if (QTest::currentTestFailed())
@@ -398,6 +473,11 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
         root = app().context->get<GlobalViewManager>()->searchPopOver();
     } else if (screen == QLatin1String("download sheet")) {
         root = inWindow("downloadOptions");
+    } else if (screen == QLatin1String("messages")) {
+        // A message's own words are its sender's: the screen's count and the messages' ages
+        // are what it writes.
+        verifyOneSystem(part("ageText"), QStringLiteral("a message's age"));
+        root = part("myMessagesHeader");
     }
     verifyOneSystem(root, screen);
 }
