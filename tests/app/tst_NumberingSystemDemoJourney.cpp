@@ -72,6 +72,7 @@ private:
     void downloadSheet();
     void menuScreen(const QString& view, const QString& screen, const QString& shown);
     void fieldAppointmentStep();
+    void customerOrderDetail();
 
     std::unique_ptr<DemoAppRun> m_run;
     QPointingDevice* m_touch = nullptr;
@@ -338,6 +339,22 @@ void tst_NumberingSystemDemoJourney::fieldAppointmentStep()
     QTRY_VERIFY(!LoadingManager::isOpen());
 }
 
+// A customer's order opened from the dashboard's tile of her customers' orders, with its lines.
+void tst_NumberingSystemDemoJourney::customerOrderDetail()
+{
+    ordersOfTile(QStringLiteral("customerPendingOrdersInfo"),
+                 QStringLiteral("CustomersPendingOrderView"));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(part("orderRow0") && part("orderRow0")->isVisible(), 10000);
+    tap(part("orderRow0"));
+    QTRY_COMPARE_WITH_TIMEOUT(app().navigator()->activeViewClass(),
+                              QStringLiteral("CustomersPendingOrderDetailView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(app().navigator()->activeView(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("lineRow0") && part("lineRow0")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+}
+
 // The sign-in, the two rounds of the new PIN on its pad, and the dashboard.
 void tst_NumberingSystemDemoJourney::signInScreensReadInOneSystem()
 {
@@ -386,6 +403,7 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem_data()
     QTest::newRow("bag with a line") << "bag";
     QTest::newRow("my orders") << "my orders";
     QTest::newRow("customer orders") << "customer orders";
+    QTest::newRow("a customer's order") << "customer order";
     QTest::newRow("order history") << "order history";
     QTest::newRow("checkout, order summary") << "order summary";
     QTest::newRow("search results") << "search";
@@ -424,6 +442,8 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
     else if (screen == QLatin1String("customer orders"))
         ordersOfTile(QStringLiteral("customerPendingOrdersInfo"),
                      QStringLiteral("CustomersPendingOrderView"));
+    else if (screen == QLatin1String("customer order"))
+        customerOrderDetail();
     else if (screen == QLatin1String("order history"))
         orderHistory();
     else if (screen == QLatin1String("order summary"))
