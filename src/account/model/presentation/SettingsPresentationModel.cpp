@@ -76,8 +76,11 @@ bool SettingsPresentationModel::online() const
 
 QString SettingsPresentationModel::versionText() const
 {
+    // The points of a version part its numbers and mark no decimals: a decimal comma would
+    // misread it, so only a market writing Arabic-Indic digits writes it in its own.
+    const QString version = Utils::getAppVersionLabel();
     return text(QStringLiteral("settings_app_version_txt")) +
-           MarketDigits::decimals(Utils::getAppVersionLabel());
+           (MarketDigits::arabicIndic() ? MarketDigits::decimals(version) : version);
 }
 
 QString SettingsPresentationModel::text(const QString& key) const
