@@ -69,6 +69,10 @@ private:
     void orderSummary();
     void searchResults();
     void shelfAndViewer();
+    void downloadSheet();
+    void menuScreen(const QString& view, const QString& screen, const QString& shown);
+    void fieldAppointmentStep();
+    void customerOrderDetail();
 
     std::unique_ptr<DemoAppRun> m_run;
     QPointingDevice* m_touch = nullptr;
@@ -87,6 +91,8 @@ void tst_NumberingSystemDemoJourney::startSignedIn()
     if (QTest::currentTestFailed())
         return;
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 60000);
+    // The dashboard is tapped on once its slide in has ended.
+    QTRY_VERIFY_WITH_TIMEOUT(app().navigator()->activeView(), 10000);
 }
 
 // The screen below root shows digits of one system, Arabic-Indic as the market's amounts.
@@ -112,6 +118,7 @@ void tst_NumberingSystemDemoJourney::openFromMenu(const QString& view, const QSt
     // The release of a row that is not highlighted picks it, as a tap on the row does.
     menu->releaseRow(menuRowOf(menu, view));
     QTRY_COMPARE_WITH_TIMEOUT(app().navigator()->activeViewClass(), screen, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(app().navigator()->activeView(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
 }
 
@@ -227,6 +234,7 @@ void tst_NumberingSystemDemoJourney::ordersOfTile(const QString& tile, const QSt
 {
     tap(part(tile));
     QTRY_COMPARE_WITH_TIMEOUT(app().navigator()->activeViewClass(), screen, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(app().navigator()->activeView(), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
 }
 
@@ -288,6 +296,65 @@ void tst_NumberingSystemDemoJourney::shelfAndViewer()
     QVERIFY(viewer);
 }
 
+// The sheet a tap on the shelf's cover slides up: its rows with their download sizes, the
+// all-brochures row with its count and their total size.
+void tst_NumberingSystemDemoJourney::downloadSheet()
+{
+    const QQuickItem* sheet = DemoViewer::openDownloadSheet(app());
+    QVERIFY(sheet);
+    for (const char* row : {"fullDownloadGroup", "miniDownloadGroup", "downloadAllBrochureGroup"}) {
+        const QQuickItem* group = findItemNamed(sheet, row);
+        const QQuickItem* size = group ? findItemNamed(group, "rowSize") : nullptr;
+        QVERIFY2(size && group->isVisible() && !size->property("text").toString().isEmpty(), row);
+    }
+}
+
+// A screen of the menu, once the part named shown is in (a list once it has rows).
+void tst_NumberingSystemDemoJourney::menuScreen(const QString& view, const QString& screen,
+                                                const QString& shown)
+{
+    openFromMenu(view, screen);
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(part(shown) && part(shown)->isVisible(), 10000);
+    const QQuickItem* list = part(shown);
+    if (list->property("count").isValid())
+        QTRY_VERIFY_WITH_TIMEOUT(list->property("count").toInt() > 0, 10000);
+}
+
+// The field appointment's first step, with its step counter.
+void tst_NumberingSystemDemoJourney::fieldAppointmentStep()
+{
+    menuScreen(ViewConstants::FIELD_APPOINTMENT, QStringLiteral("FieldApptContentView"),
+               QStringLiteral("richText"));
+    if (QTest::currentTestFailed())
+        return;
+    verifyOneSystem(app().navigator()->activeView(), QStringLiteral("field appointment"));
+    if (QTest::currentTestFailed())
+        return;
+    tap(part("continueButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(app().navigator()->activeViewClass(),
+                              QStringLiteral("FieldAppointmentView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("stepCounter") && part("stepCounter")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+}
+
+// A customer's order opened from the dashboard's tile of her customers' orders, with its lines.
+void tst_NumberingSystemDemoJourney::customerOrderDetail()
+{
+    ordersOfTile(QStringLiteral("customerPendingOrdersInfo"),
+                 QStringLiteral("CustomersPendingOrderView"));
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY_WITH_TIMEOUT(part("orderRow0") && part("orderRow0")->isVisible(), 10000);
+    tap(part("orderRow0"));
+    QTRY_COMPARE_WITH_TIMEOUT(app().navigator()->activeViewClass(),
+                              QStringLiteral("CustomersPendingOrderDetailView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(app().navigator()->activeView(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("lineRow0") && part("lineRow0")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+}
+
 // The sign-in, the two rounds of the new PIN on its pad, and the dashboard.
 void tst_NumberingSystemDemoJourney::signInScreensReadInOneSystem()
 {
@@ -336,10 +403,22 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem_data()
     QTest::newRow("bag with a line") << "bag";
     QTest::newRow("my orders") << "my orders";
     QTest::newRow("customer orders") << "customer orders";
+    QTest::newRow("a customer's order") << "customer order";
     QTest::newRow("order history") << "order history";
     QTest::newRow("checkout, order summary") << "order summary";
     QTest::newRow("search results") << "search";
     QTest::newRow("shelf and viewer") << "viewer";
+    QTest::newRow("download sheet") << "download sheet";
+    QTest::newRow("profile") << "profile";
+    QTest::newRow("messages") << "messages";
+    QTest::newRow("make a payment") << "make a payment";
+    QTest::newRow("quick pay") << "quick pay";
+    QTest::newRow("field appointment, first step") << "field appointment";
+    QTest::newRow("settings") << "settings";
+    QTest::newRow("customer list") << "customer list";
+    QTest::newRow("find a branch") << "find a branch";
+    QTest::newRow("my favourites") << "my favourites";
+    QTest::newRow("help and privacy") << "help and privacy";
 }
 
 void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
@@ -363,12 +442,45 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
     else if (screen == QLatin1String("customer orders"))
         ordersOfTile(QStringLiteral("customerPendingOrdersInfo"),
                      QStringLiteral("CustomersPendingOrderView"));
+    else if (screen == QLatin1String("customer order"))
+        customerOrderDetail();
     else if (screen == QLatin1String("order history"))
         orderHistory();
     else if (screen == QLatin1String("order summary"))
         orderSummary();
     else if (screen == QLatin1String("search"))
         searchResults();
+    else if (screen == QLatin1String("download sheet"))
+        downloadSheet();
+    else if (screen == QLatin1String("profile"))
+        menuScreen(ViewConstants::SOCIAL_VIEW_REP, QStringLiteral("SocialProfileRepView"),
+                   QStringLiteral("phoneLabel"));
+    else if (screen == QLatin1String("messages"))
+        menuScreen(ViewConstants::MESSAGE_VIEW, QStringLiteral("MyMessagesView"),
+                   QStringLiteral("messageList"));
+    else if (screen == QLatin1String("make a payment"))
+        menuScreen(ViewConstants::MAKE_A_PAYMENT, QStringLiteral("PaymentView"),
+                   QStringLiteral("balanceRow"));
+    else if (screen == QLatin1String("quick pay"))
+        menuScreen(ViewConstants::QUICK_PAY, QStringLiteral("QuickPayView"),
+                   QStringLiteral("amountDueRow"));
+    else if (screen == QLatin1String("field appointment"))
+        fieldAppointmentStep();
+    else if (screen == QLatin1String("settings"))
+        menuScreen(ViewConstants::SETTINGS_VIEW, QStringLiteral("RepSettingsView"),
+                   QStringLiteral("settingsContent"));
+    else if (screen == QLatin1String("customer list"))
+        menuScreen(ViewConstants::CUSTOMERLIST_VIEW, QStringLiteral("CustomerListView"),
+                   QStringLiteral("customerListHeader"));
+    else if (screen == QLatin1String("find a branch"))
+        menuScreen(ViewConstants::BRANCH_LOCATOR, QStringLiteral("BranchLocatorView"),
+                   QStringLiteral("bodyLabel"));
+    else if (screen == QLatin1String("my favourites"))
+        menuScreen(ViewConstants::TYPE_MY_FAVORITES, QStringLiteral("MyFavoritesView"),
+                   QStringLiteral("myFavoritesBody"));
+    else if (screen == QLatin1String("help and privacy"))
+        menuScreen(ViewConstants::ABOUT_VIEW, QStringLiteral("HelpAndPrivacyView"),
+                   QStringLiteral("helpContent"));
     else
         shelfAndViewer();
     if (QTest::currentTestFailed())
@@ -379,6 +491,13 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
         root = offerPopOver();
     } else if (screen == QLatin1String("search")) {
         root = app().context->get<GlobalViewManager>()->searchPopOver();
+    } else if (screen == QLatin1String("download sheet")) {
+        root = inWindow("downloadOptions");
+    } else if (screen == QLatin1String("messages")) {
+        // A message's own words are its sender's: the screen's count and the messages' ages
+        // are what it writes.
+        verifyOneSystem(part("ageText"), QStringLiteral("a message's age"));
+        root = part("myMessagesHeader");
     }
     verifyOneSystem(root, screen);
 }

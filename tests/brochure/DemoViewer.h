@@ -30,9 +30,10 @@ inline void tap(RunningApp& running, QQuickItem* item)
     QTest::mouseClick(running.window, Qt::LeftButton, {}, sceneCentre(item));
 }
 
-// From the shelf's selected cover: browse online. The open viewer screen, or null. onShelf, where
-// given, looks at the shelf once its covers are in.
-inline QQuickItem* open(RunningApp& running, const std::function<void()>& onShelf = {})
+// From the shelf: a tap on the selected cover, which slides up the download options sheet. The
+// sheet once wholly in the window, or null. onShelf, where given, looks at the shelf once its
+// covers are in.
+inline QQuickItem* openDownloadSheet(RunningApp& running, const std::function<void()>& onShelf = {})
 {
     ViewNavigator* navigator = running.navigator();
     navigator->setFirstView(QStringLiteral("BrochureListView"));
@@ -65,6 +66,18 @@ inline QQuickItem* open(RunningApp& running, const std::function<void()>& onShel
         QTRY_VERIFY_WITH_TIMEOUT(holder->y() + holder->height() <= running.window->height() + 0.5,
                                  5000);
     }();
+    if (QTest::currentTestFailed())
+        return nullptr;
+    return named(running.window->contentItem(), "downloadOptions");
+}
+
+// From the shelf's selected cover: browse online. The open viewer screen, or null. onShelf, where
+// given, looks at the shelf once its covers are in.
+inline QQuickItem* open(RunningApp& running, const std::function<void()>& onShelf = {})
+{
+    if (!openDownloadSheet(running, onShelf))
+        return nullptr;
+    ViewNavigator* navigator = running.navigator();
     tap(running, named(running.window->contentItem(), "browseOnlineGroup"));
     [&] {
         QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("BrochureView"),

@@ -104,6 +104,20 @@ inline QStringList amountsLaidRightToLeft(const QQuickItem* root)
 
 namespace mixed_numbers {
 
+// What a text item shows: the text property of a rich text edit is its whole document, whose
+// style sheet has digits nobody reads.
+inline QString shownText(const QQuickItem* item)
+{
+    constexpr int PLAIN_TEXT = 0;
+    if (!item->inherits("QQuickTextEdit") || item->property("textFormat").toInt() == PLAIN_TEXT)
+        return item->property("text").toString();
+    QString plain;
+    QMetaObject::invokeMethod(const_cast<QQuickItem*>(item), "getText",
+                              Q_RETURN_ARG(QString, plain), Q_ARG(int, 0),
+                              Q_ARG(int, item->property("length").toInt()));
+    return plain;
+}
+
 // Every visible text below root a user reads: labels, and the typed text and placeholder of
 // text fields (a field's own placeholder item is a label already, so only its text is added).
 inline void collectShown(const QQuickItem* item, QStringList& shown)
@@ -112,12 +126,10 @@ inline void collectShown(const QQuickItem* item, QStringList& shown)
         return;
     const bool label = item->inherits("QQuickText");
     const bool field = item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit");
-    if (label || field) {
-        const QString text = item->property("text").toString();
-        if (!text.trimmed().isEmpty())
-            shown.append(text);
-    }
-    if (field && item->property("text").toString().isEmpty()) {
+    const QString text = label || field ? shownText(item) : QString();
+    if (!text.trimmed().isEmpty())
+        shown.append(text);
+    if (field && text.isEmpty()) {
         const QString placeholder = item->property("placeholderText").toString();
         if (!placeholder.trimmed().isEmpty())
             shown.append(placeholder);

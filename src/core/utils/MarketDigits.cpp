@@ -16,6 +16,11 @@ bool arabicLanguage()
 {
     return QLocale(AppConstants::selectedLanguageCode()).language() == QLocale::Arabic;
 }
+
+bool isLatinDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
 } // namespace
 
 MarketDigits::MarketDigits(QObject* parent)
@@ -34,10 +39,27 @@ QString MarketDigits::of(const QString& text)
         return text;
     QString shown = text;
     for (QChar& c : shown) {
-        if (c >= u'0' && c <= u'9')
+        if (isLatinDigit(c))
             c = QChar(char16_t(ARABIC_INDIC_ZERO + (c.unicode() - u'0')));
     }
     return shown;
+}
+
+QString MarketDigits::decimals(const QString& text)
+{
+    if (Utils::decPoint.isEmpty() || Utils::decPoint == u".")
+        return of(text);
+    QString marked;
+    marked.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool point = text.at(i) == u'.' && i > 0 && i + 1 < text.size() &&
+                           isLatinDigit(text.at(i - 1)) && isLatinDigit(text.at(i + 1));
+        if (point)
+            marked += Utils::decPoint;
+        else
+            marked += text.at(i);
+    }
+    return of(marked);
 }
 
 QString MarketDigits::count(qint64 number)

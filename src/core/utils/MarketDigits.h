@@ -11,7 +11,7 @@
 // The marks are the market settings' own (decPoint, thousandSeparator), which also write every
 // amount; the locale's numbering system could disagree with them (a market may send Latin marks
 // for an Arabic locale), and an amount would then read in two systems.
-// QML: MarketDigits.count(n), MarketDigits.of(text)
+// QML: MarketDigits.count(n), MarketDigits.of(text), MarketDigits.decimals(text)
 class MarketDigits : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -20,6 +20,9 @@ public:
     static bool arabicIndic();
     // The text with its Latin digits in the market's numbering system.
     Q_INVOKABLE static QString of(const QString& text);
+    // The text with its decimal numbers ("2.42 MB") written with the market's decimal mark, and
+    // its digits in the market's numbering system; a full stop not between two digits stays.
+    Q_INVOKABLE static QString decimals(const QString& text);
     // A whole number as shown.
     Q_INVOKABLE static QString count(qint64 number);
     // The comma and space between two shown numbers ("29/01, 11:59"): the Arabic comma beside

@@ -1,5 +1,7 @@
 #include "BalanceStampText.h"
 
+#include "core/utils/MarketDigits.h"
+
 #include <QStringList>
 
 namespace {
@@ -33,8 +35,9 @@ QString BalanceStampText::timeText(const QDateTime& time, const QString& am, con
 QString BalanceStampText::fill(const QString& note, const QDateTime& time, const QString& am,
                                const QString& pm)
 {
-    return replacedFirst(replacedFirst(note, QStringLiteral("{qpCurBalDt}"), dateText(time)),
-                         QStringLiteral("{qpCurBalTime}"), timeText(time, am, pm));
+    return replacedFirst(
+        replacedFirst(note, QStringLiteral("{qpCurBalDt}"), MarketDigits::of(dateText(time))),
+        QStringLiteral("{qpCurBalTime}"), MarketDigits::of(timeText(time, am, pm)));
 }
 
 QString BalanceStampText::replacedFirst(QString text, const QString& placeholder,

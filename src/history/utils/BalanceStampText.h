@@ -10,7 +10,8 @@ class BalanceStampText {
 public:
     static QString dateText(const QDateTime& time);
     static QString timeText(const QDateTime& time, const QString& am, const QString& pm);
-    // note with its first "{qpCurBalDt}" and "{qpCurBalTime}" filled.
+    // note with its first "{qpCurBalDt}" and "{qpCurBalTime}" filled, their digits in the
+    // market's numbering system.
     static QString fill(const QString& note, const QDateTime& time, const QString& am,
                         const QString& pm);
     // text with its first placeholder replaced by value.

@@ -11,6 +11,7 @@
 #include "core/managers/NetworkManager.h"
 #include "core/time/Scheduler.h"
 #include "core/utils/FolderCopy.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "launch/model/ISyncManager.h"
 #include "launch/model/ISyncModel.h"
@@ -75,7 +76,11 @@ bool SettingsPresentationModel::online() const
 
 QString SettingsPresentationModel::versionText() const
 {
-    return text(QStringLiteral("settings_app_version_txt")) + Utils::getAppVersionLabel();
+    // The points of a version part its numbers and mark no decimals: a decimal comma would
+    // misread it, so only a market writing Arabic-Indic digits writes it in its own.
+    const QString version = Utils::getAppVersionLabel();
+    return text(QStringLiteral("settings_app_version_txt")) +
+           (MarketDigits::arabicIndic() ? MarketDigits::decimals(version) : version);
 }
 
 QString SettingsPresentationModel::text(const QString& key) const

@@ -46,8 +46,10 @@ QString DownloadOptionsRules::totalSizeText(const QVariantList& brochures)
     if (total < KB_PER_MB)
         return {};
     if (total < KB_PER_GB)
-        return QString::number(total / KB_PER_MB, 'f', 2) + QStringLiteral(" MB");
-    return QString::number(total / KB_PER_GB, 'f', 2) + QStringLiteral(" GB");
+        return MarketDigits::decimals(QString::number(total / KB_PER_MB, 'f', 2) +
+                                      QStringLiteral(" MB"));
+    return MarketDigits::decimals(QString::number(total / KB_PER_GB, 'f', 2) +
+                                  QStringLiteral(" GB"));
 }
 
 bool DownloadOptionsRules::showsAllBrochuresRow(int enableAllBrochureDownload,
@@ -63,6 +65,6 @@ QString DownloadOptionsRules::allBrochuresLabel(const QString& text, int count)
     QString label = text;
     const qsizetype at = label.indexOf(PLACEHOLDER);
     if (at >= 0)
-        label.replace(at, PLACEHOLDER.size(), MarketDigits::of(QString::number(count)));
+        label.replace(at, PLACEHOLDER.size(), MarketDigits::count(count));
     return label;
 }

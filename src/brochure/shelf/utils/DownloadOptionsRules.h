@@ -22,7 +22,7 @@ public:
     Q_INVOKABLE static bool isRemaining(const QVariantMap& brochure);
     Q_INVOKABLE static int remainingCount(const QVariantList& brochures);
     // The small and large sizes (kilobytes) of the remaining brochures, each addition truncated:
-    // "" under 1024, "x.xx MB" under 1,048,576, else "x.xx GB".
+    // "" under 1024, "x.xx MB" under 1,048,576, else "x.xx GB", as the market writes numbers.
     Q_INVOKABLE static QString totalSizeText(const QVariantList& brochures);
     // With the setting on and more than one brochure, and a count other than 1.
     Q_INVOKABLE static bool showsAllBrochuresRow(int enableAllBrochureDownload,

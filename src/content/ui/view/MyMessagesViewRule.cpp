@@ -2,6 +2,7 @@
 
 #include "content/model/MyMessagesModel.h"
 #include "core/managers/LoadingManager.h"
+#include "core/utils/MarketDigits.h"
 
 #include <algorithm>
 #include <utility>
@@ -57,7 +58,7 @@ QString MyMessagesViewRule::title() const
 {
     if (!m_listShownOnce)
         return m_pageTitle;
-    return m_pageTitle + u'(' + QString::number(m_unread) + u')';
+    return m_pageTitle + u'(' + MarketDigits::count(m_unread) + u')';
 }
 
 void MyMessagesViewRule::activate(const QVariant& viewData)

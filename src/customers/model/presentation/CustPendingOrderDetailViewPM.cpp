@@ -11,6 +11,7 @@
 #include "core/managers/AlertManager.h"
 #include "core/managers/LoadingManager.h"
 #include "core/managers/NetworkManager.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "customers/events/CustPendingOrderModelEvent.h"
 #include "customers/model/CustomerDetailsModel.h"
@@ -704,9 +705,9 @@ QVariantMap CustPendingOrderDetailViewPM::orderBox() const
             {QStringLiteral("newText"), order.custStatus.toLower() == u"new"
                                             ? text(QStringLiteral("cpol_new_customer"))
                                             : QString()},
-            {QStringLiteral("orderNumber"), text(QStringLiteral("cpod_ord_id")) +
-                                                QStringLiteral(" #") +
-                                                CustPendingOrderDetailRule::idText(order.ordId)},
+            {QStringLiteral("orderNumber"),
+             text(QStringLiteral("cpod_ord_id")) + QStringLiteral(" #") +
+                 MarketDigits::of(CustPendingOrderDetailRule::idText(order.ordId))},
             {QStringLiteral("totalLabel"), text(QStringLiteral("cpod_est_total"))},
             {QStringLiteral("total"), priceText(order.ordPrice)},
             {QStringLiteral("acceptText"), text(QStringLiteral("cpod_btn_accept"))},
@@ -747,7 +748,7 @@ QVariantList CustPendingOrderDetailViewPM::orderTypes() const
 {
     QVariantList types;
     for (const OrderTypeVO& type : m_orderTypes)
-        types.append(QVariantMap{{QStringLiteral("ordTypLbl"), type.ordTypLbl},
+        types.append(QVariantMap{{QStringLiteral("ordTypLbl"), MarketDigits::of(type.ordTypLbl)},
                                  {QStringLiteral("ordTyp"), type.ordTyp}});
     return types;
 }

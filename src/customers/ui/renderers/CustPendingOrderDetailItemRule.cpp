@@ -3,6 +3,7 @@
 #include "core/managers/AlertManager.h"
 #include "core/records/JsConv.h"
 #include "core/storage/AppStorage.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "customers/events/CustPendingOrderModelEvent.h"
 #include "customers/model/vo/CustPendingOrderItemVO.h"
@@ -59,16 +60,18 @@ QVariantMap CustPendingOrderDetailItemRule::rowOf(const QVariant& value,
         return settings.value(QLatin1String(key)).toString();
     };
     QVariantMap row{
-        {QStringLiteral("lineText"), setting("itemTxt") + line.lineNr},
-        {QStringLiteral("campaignText"), setting("campaignTxt") +
-                                             JsConv::numberToText(line.itemCampaignNr) + u'-' +
-                                             JsConv::numberToText(line.itemCampaignYear)},
+        {QStringLiteral("lineText"), setting("itemTxt") + MarketDigits::of(line.lineNr)},
+        {QStringLiteral("campaignText"),
+         setting("campaignTxt") +
+             MarketDigits::of(JsConv::numberToText(line.itemCampaignNr) + u'-' +
+                              JsConv::numberToText(line.itemCampaignYear))},
         {QStringLiteral("description"), line.lineNrDesc},
-        {QStringLiteral("pageText"),
-         line.pageNumber == 0 ? QString() : setting("pgTxt") + QString::number(line.pageNumber)},
+        {QStringLiteral("pageText"), line.pageNumber == 0
+                                         ? QString()
+                                         : setting("pgTxt") + MarketDigits::count(line.pageNumber)},
         {QStringLiteral("brochurePrice"),
          line.brchrPrcAmt.isEmpty() ? QString() : Utils::getLocaleCurrency(line.brchrPrcAmt)},
-        {QStringLiteral("quantityText"), setting("qtyText") + u' ' + QString::number(line.qty)},
+        {QStringLiteral("quantityText"), setting("qtyText") + u' ' + MarketDigits::count(line.qty)},
         {QStringLiteral("priceText"), Utils::getLocaleCurrency(line.itemTotalPrice)},
         {QStringLiteral("message"), line.validationError},
         {QStringLiteral("imageSource"), displayedImage(line.imagePath)}};

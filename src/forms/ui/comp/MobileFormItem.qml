@@ -132,7 +132,8 @@ Item {
             anchors.rightMargin: input.rightPadding
             anchors.verticalCenter: parent.verticalCenter
             visible: item.promptVisible && text !== "" && input.text === ""
-            text: item.prompt !== "" ? item.prompt : item.rule.shownPrompt
+            // A prompt may be a number (the sales leader's account): it reads in the market's digits.
+            text: MarketDigits.of(item.prompt !== "" ? item.prompt : item.rule.shownPrompt)
             textFormat: Text.PlainText
             elide: Text.ElideRight
             color: item.promptColor

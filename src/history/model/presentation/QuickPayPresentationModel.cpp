@@ -10,6 +10,7 @@
 #include "core/managers/LoadingManager.h"
 #include "core/managers/NetworkManager.h"
 #include "core/model/PersistenceModel.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "history/events/QuickPayEvent.h"
 #include "history/model/IQuickPayModel.h"
@@ -130,7 +131,7 @@ QString QuickPayPresentationModel::amountDueNote() const
 {
     return BalanceStampText::replacedFirst(
         text(QStringLiteral("qp_option_camp_bal")), QStringLiteral("{qpCampBalCampNo}"),
-        m_profile ? m_profile->repProfile().amtDueCmp : QString());
+        m_profile ? MarketDigits::of(m_profile->repProfile().amtDueCmp) : QString());
 }
 
 bool QuickPayPresentationModel::amountDueEnabled() const

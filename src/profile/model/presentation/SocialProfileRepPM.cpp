@@ -9,6 +9,7 @@
 #include "core/managers/AlertManager.h"
 #include "core/managers/LoadingManager.h"
 #include "core/managers/NetworkManager.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "forms/model/ICameraManager.h"
 #include "forms/model/PhotoCaptureFlowRule.h"
@@ -169,14 +170,20 @@ void SocialProfileRepPM::onSocialProfileRepLoaded(const Event& event)
         return QVariantMap{{QStringLiteral("text"), shown.text},
                            {QStringLiteral("shown"), shown.shown}};
     };
+    // The phone number and the post code read in the market's digits; the contact bar dials
+    // the record's own.
+    const auto number = [&line](SocialProfileDisplayRules::Line shown) {
+        shown.text = MarketDigits::of(shown.text);
+        return line(shown);
+    };
     const SocialProfileRepVO current = m_model ? m_model->socialProfileRepVO() : record;
     m_display = {
         {QStringLiteral("name"), m_rules.name()},
         {QStringLiteral("vanity"), line(m_rules.vanity())},
         {QStringLiteral("email"), line(m_rules.email())},
-        {QStringLiteral("phone"), line(m_rules.phone())},
+        {QStringLiteral("phone"), number(m_rules.phone())},
         {QStringLiteral("cityState"), line(m_rules.cityState())},
-        {QStringLiteral("countyZip"), line(m_rules.countyZip())},
+        {QStringLiteral("countyZip"), number(m_rules.countyZip())},
         {QStringLiteral("aboutMe"), line(m_rules.aboutMe())},
         {QStringLiteral("aboutMeHeaderShown"), m_rules.aboutMeHeaderShown()},
         {QStringLiteral("aboutMeHeader"), text(QStringLiteral("settings_about_me_header"))},

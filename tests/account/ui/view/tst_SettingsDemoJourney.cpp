@@ -7,6 +7,7 @@
 #include "core/managers/AlertPopup.h"
 #include "core/managers/NetworkManager.h"
 #include "core/model/PersistenceModel.h"
+#include "core/utils/Utils.h"
 #include "launch/events/SyncModelEvent.h"
 #include "shell/consts/ViewConstants.h"
 #include "shell/events/AppEvent.h"
@@ -179,6 +180,12 @@ void tst_SettingsDemoJourney::representativeForcesASync()
     pickSettingsFromTheMenu("RepSettingsView");
     if (QTest::currentTestFailed())
         return;
+    // A version is no decimal number: the market's decimal comma leaves its points alone.
+    const QQuickItem* version =
+        findItemNamed(m_app->navigator()->activeView(), QStringLiteral("versionLabel"));
+    QVERIFY(version);
+    QVERIFY2(version->property("text").toString().endsWith(Utils::getAppVersionLabel()),
+             qPrintable(version->property("text").toString()));
     for (int i = 0; i < 10; ++i)
         tap("versionBar");
     scrollSettingsToTheEnd();

@@ -1,4 +1,5 @@
 #include "brochure/shelf/utils/DownloadOptionsRules.h"
+#include "core/utils/Utils.h"
 
 #include <QTest>
 
@@ -23,6 +24,8 @@ private Q_SLOTS:
     void allBrochuresRow();
     void totalSize_data();
     void totalSize();
+    void sizesInTheMarketsMarks_data();
+    void sizesInTheMarketsMarks();
 };
 
 void tst_DownloadOptionsRules::miniRow_data()
@@ -92,6 +95,43 @@ void tst_DownloadOptionsRules::totalSize()
     QFETCH(QVariantList, brochures);
     QFETCH(QString, text);
     QCOMPARE(DownloadOptionsRules::totalSizeText(brochures), text);
+}
+
+void tst_DownloadOptionsRules::sizesInTheMarketsMarks_data()
+{
+    QTest::addColumn<QString>("decPoint");
+    QTest::addColumn<QString>("megabytes");
+    QTest::addColumn<QString>("gigabytes");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("a decimal point") << "."
+                                     << "12.11 MB"
+                                     << "2.00 GB"
+                                     << "All 12";
+    QTest::newRow("a decimal comma") << ","
+                                     << "12,11 MB"
+                                     << "2,00 GB"
+                                     << "All 12";
+    QTest::newRow("the Arabic decimal mark: Arabic-Indic digits")
+        << QString(QChar(0x066B)) << QString("\u0661\u0662\u066B\u0661\u0661 MB")
+        << QString("\u0662\u066B\u0660\u0660 GB") << QString("All \u0661\u0662");
+}
+
+// The sizes and the count a user reads on the sheet: the market's decimal mark and digits, from
+// the same kilobytes.
+void tst_DownloadOptionsRules::sizesInTheMarketsMarks()
+{
+    QFETCH(QString, decPoint);
+    const QString kept = Utils::decPoint;
+    Utils::decPoint = decPoint;
+    const QString megabytes = DownloadOptionsRules::totalSizeText(
+        {brochure(0, 0, 0, 2478.08, 0), brochure(0, 0, 0, 9922, 0)});
+    const QString gigabytes = DownloadOptionsRules::totalSizeText(
+        {brochure(0, 0, 0, 1048576, 0), brochure(0, 0, 0, 0, 1048576)});
+    const QString label = DownloadOptionsRules::allBrochuresLabel("All {numOfBrochure}", 12);
+    Utils::decPoint = kept;
+    QTEST(megabytes, "megabytes");
+    QTEST(gigabytes, "gigabytes");
+    QTEST(label, "label");
 }
 
 QTEST_MAIN(tst_DownloadOptionsRules)

@@ -3,6 +3,7 @@
 #include "brochure/ViewerStage.h"
 #include "core/constants/AppConstants.h"
 #include "core/records/Records.h"
+#include "core/utils/Utils.h"
 #include "shell/events/AppEvent.h"
 #include "shell/events/PopOverViewEvent.h"
 #include "shell/utils/AnimationSpeed.h"
@@ -53,6 +54,7 @@ private Q_SLOTS:
     void carouselCells_data();
     void carouselCells();
     void miniCarouselEndsWithTheDownloadPanel();
+    void miniPanelSizeInTheMarketsDigits();
     void carouselOpensTurnsAndFollowsTheSlider();
     void shortStripStartsAtTheReadingEdge_data();
     void shortStripStartsAtTheReadingEdge();
@@ -65,22 +67,23 @@ private Q_SLOTS:
 
 private:
     QQuickItem* createCarousel(ViewerStage& stage, RecordListModel* spreads, bool full,
-                               bool progressive = false);
+                               bool progressive = false, const QString& size = "12 MB");
     QQuickItem* openGrid(ViewerStage& stage, RecordListModel* spreads, int selected);
 };
 
 void tst_ViewerOverlaysQml::cleanup()
 {
     AppConstants::setIS_RTL(false);
+    Utils::decPoint.clear();
 }
 
 QQuickItem* tst_ViewerOverlaysQml::createCarousel(ViewerStage& stage, RecordListModel* spreads,
-                                                  bool full, bool progressive)
+                                                  bool full, bool progressive, const QString& size)
 {
     QQuickItem* carousel = stage.find("carousel");
     carousel->setProperty("isProgressiveDownload", progressive);
     call(carousel, "createUserInterface",
-         {QVariant::fromValue(spreads), full, "12 MB", "7", stage.view()->height(),
+         {QVariant::fromValue(spreads), full, size, "7", stage.view()->height(),
           stage.view()->width()});
     return carousel;
 }
@@ -169,6 +172,22 @@ void tst_ViewerOverlaysQml::miniCarouselEndsWithTheDownloadPanel()
     QCOMPARE(heard.count(BrochureEvents::PAGE_SELECTED), 1);
     QCOMPARE(heard.last(BrochureEvents::PAGE_SELECTED).value("selectedIndex").toInt(), 1);
     QCOMPARE(list->property("selectedIndex").toInt(), 1);
+}
+
+// The full brochure's size on the mini panel reads as the market writes its numbers.
+void tst_ViewerOverlaysQml::miniPanelSizeInTheMarketsDigits()
+{
+    Utils::decPoint = QString(QChar(0x066B));
+    ViewerStage stage;
+    QVERIFY(stage.show(carouselScene, {360, 640}));
+    auto spreads = ViewerStage::brochure({"cover", "spread", "mini"});
+    QQuickItem* carousel = createCarousel(stage, spreads.get(), false, false, "2.42 MB");
+    auto* list = const_cast<QQuickItem*>(findItemNamed(carousel, "spreadsCarouselList"));
+    QQuickItem* panel = qvariant_cast<QQuickItem*>(call(list, "cellAt", {2}));
+    QVERIFY(panel);
+    const QQuickItem* size = nullptr;
+    QTRY_VERIFY((size = findItemNamed(panel, "miniSize")));
+    QCOMPARE(size->property("text").toString(), QString("\u0662\u066B\u0664\u0662 MB"));
 }
 
 void tst_ViewerOverlaysQml::carouselOpensTurnsAndFollowsTheSlider()

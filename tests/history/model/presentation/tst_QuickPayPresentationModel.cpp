@@ -48,6 +48,7 @@ private Q_SLOTS:
     void options();
     void timeText_data();
     void timeText();
+    void notesInTheMarketsDigits();
     void submitChecks_data();
     void submitChecks();
     void confirmedAmountIsSent();
@@ -186,6 +187,21 @@ void tst_QuickPayPresentationModel::timeText()
     QFETCH(QString, shown);
     QCOMPARE(BalanceStampText::timeText(at(hour, minute), "AM", "PM"), shown);
     QCOMPARE(BalanceStampText::dateText(at(hour, minute)), QString("Mar 5"));
+}
+
+// The balance's date and time and the campaign of the amount due read in the market's digits;
+// the month keeps its name in every language.
+void tst_QuickPayPresentationModel::notesInTheMarketsDigits()
+{
+    const QString kept = Utils::decPoint;
+    Utils::decPoint = QString(QChar(0x066B));
+    QuickPayPresentationModel* model = open(money("10"), money("5"));
+    const QString balance = model->balanceNote();
+    const QString due = model->amountDueNote();
+    Utils::decPoint = kept;
+    QVERIFY2(balance.contains(QString("Mar \u0665")), qPrintable(balance));
+    QVERIFY2(balance.contains(QString("\u0660\u0660:\u0663\u0660")), qPrintable(balance));
+    QVERIFY2(due.contains(QChar(0x0667)) && !due.contains(u'7'), qPrintable(due));
 }
 
 void tst_QuickPayPresentationModel::submitChecks_data()

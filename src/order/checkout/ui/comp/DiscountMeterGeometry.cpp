@@ -36,16 +36,6 @@ std::optional<QString> plainText(const QVariant& data, const QString& name)
         return std::nullopt;
     return JsConv::numberToText(*number);
 }
-// A plain decimal number as the market writes one: its own decimal mark and digits, so that
-// "32.5" reads "32,5" where the comma marks decimals.
-QString marketNumber(QString plain)
-{
-    static const QRegularExpression decimal(QStringLiteral("^[-+]?[0-9]*\\.[0-9]+$"));
-    if (!Utils::decPoint.isEmpty() && decimal.match(plain).hasMatch())
-        plain.replace(QLatin1Char('.'), Utils::decPoint);
-    return MarketDigits::of(plain);
-}
-
 // What QML hands over: a script object arrives wrapped, not as a map.
 QVariant plain(const QVariant& data)
 {
@@ -195,7 +185,7 @@ G::Texts G::texts(const QVariant& data, const QString& nextSalesTarget,
     if (toAchieve && percent)
         texts.nextAward = Utils::replaceString(
             Utils::replaceString(nextSalesTarget, QStringLiteral("{nxtAwardLvl}"),
-                                 marketNumber(*toAchieve)),
+                                 MarketDigits::decimals(*toAchieve)),
             QStringLiteral("{nxtAwardPct}"), MarketDigits::of(*percent));
     const std::optional<QString> current = plainText(data, QStringLiteral("lvlCur"));
     if (!current)

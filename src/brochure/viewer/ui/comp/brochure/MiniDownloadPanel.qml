@@ -17,7 +17,8 @@ Item {
     function render(cover, campaign, downloadSize) {
         coverPath = cover || ""
         campaignNumber = campaign === undefined || campaign === null ? "" : String(campaign)
-        size = downloadSize === undefined || downloadSize === null ? "" : String(downloadSize)
+        size = downloadSize === undefined || downloadSize === null
+                ? "" : MarketDigits.decimals(String(downloadSize))
     }
 
     width: AppConstants.appWidth
