@@ -8,7 +8,9 @@ share, the copy of a market of another language than English
 product names in that language: the name the market's own brochure data gives the number where
 it has one, else the name of tools/demo-names/<language>.json (a name followed by a number keeps
 its number). The offers, leaders' offers, brochure packs and order history (TEXT_SERVICES) are copied likewise
-for a language whose names table words their texts ("texts", "statuses"). Egypt in Arabic writes
+for a language whose names table words their texts ("texts", "statuses"), and the in-box
+messages ("messages"). Every market's order history detail names a pick-up place and its hours
+of that market (tools/demo-names/pick-up.json), the English-reading markets' copies too. Egypt in Arabic writes
 its numbers in Arabic-Indic digits. Every other member stays as the shared answer has it.
 A market that reads the shared English texts but pays in another currency (ENGLISH_COPIES) gets
 its copy of the translations, each amount written in its own money format.
@@ -57,7 +59,10 @@ TEXT_SERVICES = {
     "getPromotions": ("texts", OFFER_TEXTS),
     "getTevarOffers": ("texts", OFFER_TEXTS),
     "getOrders": ("statuses", ("ordStusCdTxt", "shpngStusCdTxt")),
+    "getMsgList": ("messages", ("fromUserDetlTxt", "sbjctTxt", "msgTxt")),
 }
+# The answer whose pick-up place and hours each market words as its own.
+PICK_UP_SERVICE = "getOrderDetail"
 # Markets that read the shared English texts but pay in another currency than the shared
 # settings: the market's copy of the texts and the settings answer whose money format it writes.
 ENGLISH_COPIES = [("EG_en", "getAppConfig_EG_en")]
@@ -175,6 +180,27 @@ class Localiser:
         return out
 
 
+def pick_ups():
+    return load(os.path.join(ROOT, "tools", "demo-names", "pick-up.json"))
+
+
+def picked_up(value, place, digits):
+    """The answer with its pick-up hours and address those of the place."""
+    if isinstance(value, list):
+        return [picked_up(entry, place, digits) for entry in value]
+    if not isinstance(value, dict):
+        return value
+    out = {}
+    for key, member in value.items():
+        if key == "opengHrsTxt" and member:
+            out[key] = digits(place["opengHrsTxt"])
+        elif key == "delivAddr" and isinstance(member, dict):
+            out[key] = {name: digits(text) for name, text in place["delivAddr"].items()}
+        else:
+            out[key] = picked_up(member, place, digits)
+    return out
+
+
 def money_format(settings):
     return load(os.path.join(ANSWERS, settings + ".json"))["getAppConfigResp"]["appConfig"][
         "currencyFormat"]
@@ -202,6 +228,13 @@ def english_copies():
                                 for key, text in body["translations"].items()}
         target = os.path.join(ANSWERS, "markets", "getMarketTranslations_" + suffix + ".json")
         yield target, json.dumps(answer, ensure_ascii=False, indent=2) + "\n"
+        for path in shared_answers(PICK_UP_SERVICE):
+            record = os.path.basename(path)[len(PICK_UP_SERVICE): -len(".json")]
+            target = os.path.join(ANSWERS, "markets",
+                                  PICK_UP_SERVICE + "_" + suffix + record + ".json")
+            text = json.dumps(picked_up(load(path), pick_ups()[suffix], lambda t: t),
+                              ensure_ascii=False, indent=2)
+            yield target, text + "\n"
 
 
 def shared_answers(service):
@@ -218,7 +251,10 @@ def copies():
             for path in shared_answers(service):
                 record = os.path.basename(path)[len(service): -len(".json")]
                 target = os.path.join(ANSWERS, "markets", service + "_" + suffix + record + ".json")
-                text = json.dumps(localiser.record(load(path)), ensure_ascii=False, indent=2)
+                answer = localiser.record(load(path))
+                if service == PICK_UP_SERVICE:
+                    answer = picked_up(answer, pick_ups()[suffix], localiser.digits)
+                text = json.dumps(answer, ensure_ascii=False, indent=2)
                 yield target, text + "\n"
         for service, (words, members) in TEXT_SERVICES.items():
             if words not in localiser.table:

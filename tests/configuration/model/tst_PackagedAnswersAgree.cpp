@@ -109,12 +109,18 @@ private Q_SLOTS:
     void offersAndPacksInTheLanguage();
     void orderStatusesInTheLanguage_data();
     void orderStatusesInTheLanguage();
+    void inBoxAndPickUpInTheLanguage_data();
+    void inBoxAndPickUpInTheLanguage();
     void pricedOffersAreTheRepresentativesOwn();
 
 private:
     // The market and language of the row, set as the user's, and the script its texts use.
     RowsLanguage readInTheRowsLanguage();
     QJsonObject answer(const QString& serviceId, const QVariantMap& request = {}) const;
+    // The in-box texts and the pick-up place and hours of every order history detail the
+    // market and language of the user reads.
+    QStringList inBoxTexts() const;
+    QStringList pickUpTexts(const QJsonArray& trackedOrders) const;
     // The records of a packaged list, at that path of its answer.
     QJsonArray list(const QString& serviceId, const QStringList& path,
                     const QString& market = QStringLiteral("UK"));
@@ -1138,6 +1144,82 @@ void tst_PackagedAnswersAgree::orderStatusesInTheLanguage()
         }
     });
     QVERIFY(statuses >= 10);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+QStringList tst_PackagedAnswersAgree::inBoxTexts() const
+{
+    QStringList texts;
+    eachObject(answer(AppConstants::GET_MSG_LIST), [&texts](const QJsonObject& message) {
+        for (const char* member : {"fromUserDetlTxt", "sbjctTxt", "msgTxt"}) {
+            if (const QString text = message[member].toString(); !text.isEmpty())
+                texts << text;
+        }
+    });
+    return texts;
+}
+
+QStringList tst_PackagedAnswersAgree::pickUpTexts(const QJsonArray& trackedOrders) const
+{
+    QList<QJsonObject> details{answer(AppConstants::GET_ORDER_DETAIL)};
+    for (const QJsonValue order : trackedOrders) {
+        details << answer(AppConstants::GET_ORDER_DETAIL,
+                          {{"ordNr", order["ordTrkgNr"].toString()}});
+    }
+    QStringList texts;
+    for (const QJsonObject& detail : std::as_const(details)) {
+        eachObject(detail, [&texts](const QJsonObject& object) {
+            if (const QString hours = object["opengHrsTxt"].toString(); !hours.isEmpty())
+                texts << hours;
+            const QJsonObject address = object["delivAddr"].toObject();
+            for (const char* member : {"strAddrTxt", "strAddr2Txt", "cityNm", "cntyNm"}) {
+                if (const QString text = address[member].toString(); !text.isEmpty())
+                    texts << text;
+            }
+        });
+    }
+    return texts;
+}
+
+void tst_PackagedAnswersAgree::inBoxAndPickUpInTheLanguage_data()
+{
+    addLanguageRows({"FR", "AE", "EG in Arabic", "EG in English", "RU", "BR"});
+}
+
+// The in-box a market and language reads is worded in that language, and every order history
+// detail names a pick-up place and hours of the market, not the shared answers' English ones;
+// only the brand and the customers' own names keep their letters, and Egypt in Arabic writes
+// its numbers in Arabic-Indic digits.
+void tst_PackagedAnswersAgree::inBoxAndPickUpInTheLanguage()
+{
+    const QJsonArray trackedOrders = list("getOrders", {"orderTrackingBean"});
+    init(); // list() ends the context it read the list with.
+    m_config->userVO().marketCode = QStringLiteral("UK");
+    m_config->userVO().langCode = QStringLiteral("en");
+    const QStringList english = inBoxTexts() + pickUpTexts(trackedOrders);
+    const auto [market, language, script] = readInTheRowsLanguage();
+    QStringList ownNames{QStringLiteral("Bexa")};
+    eachObject(answer(AppConstants::GET_CUST_PENDING_ORDERS), [&ownNames](const QJsonObject& c) {
+        for (const char* member : {"frstNm", "lastNm"}) {
+            if (const QString name = c[member].toString(); !name.isEmpty())
+                ownNames << name;
+        }
+    });
+    const bool arabicDigits = market == u"EG" && language == u"ar";
+    const QStringList texts =
+        (language == u"en" ? QStringList() : inBoxTexts()) + pickUpTexts(trackedOrders);
+    QVERIFY(texts.size() > 20);
+    QStringList found;
+    for (const QString& text : texts) {
+        QString words = text;
+        for (const QString& name : std::as_const(ownNames))
+            words.remove(name);
+        const bool latinDigit =
+            std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (english.contains(text) || !inScript(words, QChar::Script(script)) ||
+            (arabicDigits && latinDigit))
+            found << text;
+    }
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
