@@ -41,15 +41,23 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage_data()
 {
     QTest::addColumn<QString>("market");
     QTest::addColumn<QString>("inboxLabel");
-    QTest::newRow("FR") << "FR" << QStringLiteral("Mes messages");
-    QTest::newRow("UK") << "UK" << QStringLiteral("My Messages");
-    QTest::newRow("AE, right to left") << "AE" << QStringLiteral("رسائلي");
+    QTest::addColumn<QString>("outageText");
+    QTest::newRow("FR") << "FR" << QStringLiteral("Mes messages")
+                        << QStringLiteral("Les commandes seront indisponibles dimanche de 02h00 "
+                                          "à 04h00.");
+    QTest::newRow("UK") << "UK" << QStringLiteral("My Messages")
+                        << QStringLiteral("Ordering will be unavailable on Sunday from 02:00 to "
+                                          "04:00.");
+    QTest::newRow("AE, right to left")
+        << "AE" << QStringLiteral("رسائلي")
+        << QStringLiteral("لن يتاح الطلب يوم الأحد من الساعة 02:00 إلى الساعة 04:00.");
 }
 
 void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
 {
     QFETCH(QString, market);
     QFETCH(QString, inboxLabel);
+    QFETCH(QString, outageText);
     QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
     TempAppStorage storage;
     PersistenceModel::unload();
@@ -117,7 +125,23 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
     QStringList cut = textsCutOrOutside(screen);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     verifyMirrored(market, "myMessagesView", screen);
-    // A message in Latin letters starts at the reading edge of its row, right to left as well.
+    // The rows read in the market's language: its own outage notice drawn, none of the
+    // English messages.
+    QList<const QQuickItem*> drawn;
+    texts_in_window::collect(screen, drawn);
+    QStringList shown;
+    for (const QQuickItem* text : std::as_const(drawn))
+        shown << text->property("text").toString();
+    QVERIFY2(shown.contains(outageText), qPrintable(shown.join(u'\n')));
+    if (market != u"UK") {
+        for (const QString& english :
+             {QStringLiteral("Welcome to your in-box."), QStringLiteral("sent you an order"),
+              QStringLiteral("Ordering will be unavailable"),
+              QStringLiteral("The new campaign brochure is ready")}) {
+            QVERIFY2(!shown.join(u'\n').contains(english), qPrintable(shown.join(u'\n')));
+        }
+    }
+    // A message starts at the reading edge of its row, right to left as well.
     const QQuickItem* message = findItemNamed(screen, QStringLiteral("messageText"));
     QVERIFY(message);
     QCOMPARE(message->property("effectiveHorizontalAlignment").toInt(),
@@ -138,7 +162,7 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
                                  customer->isVisible() &&
                                  !customer->property("text").toString().isEmpty(),
                              10000);
-    QVERIFY2(said.startsWith(customer->property("text").toString()),
+    QVERIFY2(said.contains(customer->property("text").toString()),
              qPrintable(customer->property("text").toString() + " / " + said));
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
     shootJourneyEnd(running->window, "MyMessages", market);
