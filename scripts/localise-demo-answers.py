@@ -9,8 +9,8 @@ product names in that language: the name the market's own brochure data gives th
 it has one, else the name of tools/demo-names/<language>.json (a name followed by a number keeps
 its number). The offers, leaders' offers, brochure packs and order history (TEXT_SERVICES) are copied likewise
 for a language whose names table words their texts ("texts", "statuses"), and the in-box
-messages ("messages"). Every market's order history detail names a pick-up place and its hours
-of that market (tools/demo-names/pick-up.json), the English-reading markets' copies too. Egypt in Arabic writes
+messages ("messages"). Every market's order history detail names a pick-up place and hours of
+that market (tools/demo-names/pick-up.json), Egypt in English too. Egypt in Arabic writes
 its numbers in Arabic-Indic digits. Every other member stays as the shared answer has it.
 A market that reads the shared English texts but pays in another currency (ENGLISH_COPIES) gets
 its copy of the translations, each amount written in its own money format.
