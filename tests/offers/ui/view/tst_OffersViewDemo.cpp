@@ -154,6 +154,9 @@ private:
     QQuickItem* offerRow(const QString& title) const;
     void tap(QQuickItem* item);
     void showTab(const QString& key);
+    // The market's representative signed in, on the offers screen opened as the menu opens it,
+    // its tabs shown and nothing loading.
+    void openOffersAsRepresentative(const QString& market, bool firstLogin);
     void signInInEgypt();
     static QStringList textsCutBesideTheTabs(const QQuickItem* view);
 
@@ -231,6 +234,24 @@ void tst_OffersViewDemo::showTab(const QString& key)
     QTRY_COMPARE_WITH_TIMEOUT(
         view->property("presentationModel").value<QObject*>()->property("selectedKey").toString(),
         key, 10000);
+}
+
+void tst_OffersViewDemo::openOffersAsRepresentative(const QString& market, bool firstLogin)
+{
+    chooseDemoMarket(*m_app, market);
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_app, m_touch, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    m_app->navigator()->pushView(QStringLiteral("OffersView"),
+                                 QVariantMap{{"navigationFromMenu", true}, {"showSteps", false}});
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->navigator()->activeView() &&
+                                 m_app->navigator()->activeView()->objectName() == "offersView",
+                             10000);
+    QQuickItem* view = m_app->navigator()->activeView();
+    QTRY_VERIFY_WITH_TIMEOUT(findItemNamed(view, "offersTabBar")->isVisible(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
 }
 
 // The tab bar scrolls sideways, its cells beyond the window's edge by design: the rest of the
@@ -458,20 +479,10 @@ void tst_OffersViewDemo::everyTabsPicturesSettle()
 {
     QFETCH(QString, market);
     QFETCH(bool, firstLogin);
-    chooseDemoMarket(*m_app, market);
+    openOffersAsRepresentative(market, firstLogin);
     if (QTest::currentTestFailed())
         return;
-    signInDemoRepresentative(*m_app, m_touch, firstLogin);
-    if (QTest::currentTestFailed())
-        return;
-    m_app->navigator()->pushView(QStringLiteral("OffersView"),
-                                 QVariantMap{{"navigationFromMenu", true}, {"showSteps", false}});
-    QTRY_VERIFY_WITH_TIMEOUT(m_app->navigator()->activeView() &&
-                                 m_app->navigator()->activeView()->objectName() == "offersView",
-                             10000);
     QQuickItem* view = m_app->navigator()->activeView();
-    QTRY_VERIFY_WITH_TIMEOUT(findItemNamed(view, "offersTabBar")->isVisible(), 10000);
-    QTRY_VERIFY(!LoadingManager::isOpen());
     int packagedShown = 0;
     for (const QVariant& tab : part("offersTabBar")->property("dataProvider").toList()) {
         const QString key = tab.toMap().value("key").toString();
@@ -573,20 +584,10 @@ void tst_OffersViewDemo::offersReadInTheMarketsLanguage()
         return foreign;
     };
     FakeWebViewFactory webViews; // BR's ordering page
-    chooseDemoMarket(*m_app, market);
+    openOffersAsRepresentative(market, false);
     if (QTest::currentTestFailed())
         return;
-    signInDemoRepresentative(*m_app, m_touch, false);
-    if (QTest::currentTestFailed())
-        return;
-    m_app->navigator()->pushView(QStringLiteral("OffersView"),
-                                 QVariantMap{{"navigationFromMenu", true}, {"showSteps", false}});
-    QTRY_VERIFY_WITH_TIMEOUT(m_app->navigator()->activeView() &&
-                                 m_app->navigator()->activeView()->objectName() == "offersView",
-                             10000);
     QQuickItem* view = m_app->navigator()->activeView();
-    QTRY_VERIFY_WITH_TIMEOUT(findItemNamed(view, "offersTabBar")->isVisible(), 10000);
-    QTRY_VERIFY(!LoadingManager::isOpen());
     for (const QVariant& tab : part("offersTabBar")->property("dataProvider").toList()) {
         const QString key = tab.toMap().value("key").toString();
         showTab(key);
