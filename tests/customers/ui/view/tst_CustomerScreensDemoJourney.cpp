@@ -79,6 +79,9 @@ private:
     // Opens the menu from the screen on top and checks it shows its first row and highlights
     // the screen's own row.
     void verifyMenuOpensOnTheScreen();
+    // In a phone's window, shorter than the representative's menu: signed in, the menu open and
+    // still.
+    void openTheMenuOnAPhone(const QString& market, bool firstLogin);
     // The mirror check leaves form fields to their own layout, so the search prompt is asked
     // itself: its words start at the reading edge of the search box.
     void verifySearchPromptAtReadingEdge(bool rightToLeft);
@@ -361,12 +364,10 @@ void tst_CustomerScreensDemoJourney::menuOpensAtTheTopOnTheScreensRow()
     verifyMenuOpensOnTheScreen();
 }
 
-// Scrolled to its end, the menu's last working row tapped (the payment screen): the menu
-// opens again at its first row, the payment row lit.
-void tst_CustomerScreensDemoJourney::menuOpensAtTheTopAfterAPickAtItsEnd()
+void tst_CustomerScreensDemoJourney::openTheMenuOnAPhone(const QString& market, bool firstLogin)
 {
     m_app->window->resize(360, 640);
-    signIn("UK", false);
+    signIn(market, firstLogin);
     if (QTest::currentTestFailed())
         return;
     auto* shell = m_app->context->get<GlobalViewManager>();
@@ -374,9 +375,21 @@ void tst_CustomerScreensDemoJourney::menuOpensAtTheTopAfterAPickAtItsEnd()
     demo_sign_in::tap(*m_app, QStringLiteral("menuButton"));
     QTRY_VERIFY_WITH_TIMEOUT(shell->isMenuOpen(), 10000);
     QVERIFY(waitUntilSettled(m_app->window));
-    auto* list = const_cast<QQuickItem*>(findItemNamed(menu, QStringLiteral("menuList")));
+    const QQuickItem* list = findItemNamed(menu, QStringLiteral("menuList"));
     QVERIFY(list);
     QVERIFY2(list->property("contentHeight").toReal() > list->height(), "the menu fits the window");
+}
+
+// Scrolled to its end, the menu's last working row tapped (the payment screen): the menu
+// opens again at its first row, the payment row lit.
+void tst_CustomerScreensDemoJourney::menuOpensAtTheTopAfterAPickAtItsEnd()
+{
+    openTheMenuOnAPhone("UK", false);
+    if (QTest::currentTestFailed())
+        return;
+    auto* shell = m_app->context->get<GlobalViewManager>();
+    MenuPanel* menu = m_app->app->menuPanel();
+    auto* list = const_cast<QQuickItem*>(findItemNamed(menu, QStringLiteral("menuList")));
     const int payment = menuRowOf(menu, QStringLiteral("MakeAPayment"));
     QVERIFY(payment >= 0);
     // Where a user's scroll down to the payment row leaves it: that row at the list's bottom.
@@ -414,18 +427,11 @@ void tst_CustomerScreensDemoJourney::menuScrollsItsLastRowIntoTheWindow()
 {
     QFETCH(QString, market);
     QFETCH(bool, firstLogin);
-    m_app->window->resize(360, 640);
-    signIn(market, firstLogin);
+    openTheMenuOnAPhone(market, firstLogin);
     if (QTest::currentTestFailed())
         return;
-    auto* shell = m_app->context->get<GlobalViewManager>();
     MenuPanel* menu = m_app->app->menuPanel();
-    demo_sign_in::tap(*m_app, QStringLiteral("menuButton"));
-    QTRY_VERIFY_WITH_TIMEOUT(shell->isMenuOpen(), 10000);
-    QVERIFY(waitUntilSettled(m_app->window));
     auto* list = const_cast<QQuickItem*>(findItemNamed(menu, QStringLiteral("menuList")));
-    QVERIFY(list);
-    QVERIFY2(list->property("contentHeight").toReal() > list->height(), "the menu fits the window");
     QVERIFY(QMetaObject::invokeMethod(list, "positionViewAtEnd"));
     QVERIFY(waitUntilSettled(m_app->window));
     const int last = list->property("count").toInt() - 1;
