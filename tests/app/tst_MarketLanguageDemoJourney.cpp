@@ -12,6 +12,7 @@
 #include "support/DemoMarket.h"
 #include "support/DemoSignIn.h"
 #include "support/MixedNumbers.h"
+#include "support/PackagedServiceUrl.h"
 #include "support/QuickSettle.h"
 #include "support/TextsInWindow.h"
 
@@ -65,14 +66,7 @@ QHash<QString, QString> table(const QJsonObject& answer)
 // The packaged market settings as the demonstration finds them for a market and language.
 QJsonObject packagedSettings(const QString& market, const QString& language)
 {
-    EventBus bus;
-    Context context(bus);
-    auto* config = context.add<AppConfigModel>("appConfigModel");
-    context.start();
-    config->setSettings(AppConfigVO());
-    config->userVO().marketCode = market;
-    config->userVO().langCode = language;
-    return packagedBody(config->getServiceURL(QStringLiteral("getAppConfig")))
+    return packagedBody(packagedServiceUrl(QStringLiteral("getAppConfig"), market, language))
         .value(QStringLiteral("appConfig"))
         .toObject();
 }

@@ -8,6 +8,7 @@
 #include "order/checkout/model/presentation/ConfirmationTexts.h"
 #include "order/dashboard/model/presentation/SavedOrderRowText.h"
 #include "order/model/model/vo/RepPendingOrderVO.h"
+#include "support/PackagedServiceUrl.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,15 +54,9 @@ namespace {
 // The packaged answer of a service as the demonstration resolves it for a market and language.
 QByteArray packagedFile(const QString& serviceId, const QString& market, const QString& language)
 {
-    EventBus bus;
-    Context context(bus);
-    auto* config = context.add<AppConfigModel>("appConfigModel");
-    context.start();
-    config->setSettings(AppConfigVO());
-    config->userVO().marketCode = market;
-    config->userVO().langCode = language;
     QByteArray contents;
-    return Assets::read(config->getServiceURL(serviceId), &contents) ? contents : QByteArray();
+    return Assets::read(packagedServiceUrl(serviceId, market, language), &contents) ? contents
+                                                                                    : QByteArray();
 }
 
 QJsonObject packagedAnswer(const QString& serviceId, const QString& market, const QString& language)

@@ -91,16 +91,8 @@ private Q_SLOTS:
     void searchRowPicture();
 
 private:
-    QQuickItem* find(const QString& name) const
-    {
-        return const_cast<QQuickItem*>(findItemNamed(m_running->navigator()->activeView(), name));
-    }
-    void tap(const QString& name)
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(find(name) && find(name)->isVisible(), 10000);
-        QVERIFY(waitUntilSettled(m_running->window));
-        QTest::mouseClick(m_running->window, Qt::LeftButton, {}, sceneCentre(find(name)));
-    }
+    QQuickItem* find(const QString& name) const { return demo_sign_in::part(*m_running, name); }
+    void tap(const QString& name) { demo_sign_in::tap(*m_running, name); }
     void openFromTheMenu(const QString& view);
     void shoot(const QString& what)
     {

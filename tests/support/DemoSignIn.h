@@ -25,7 +25,8 @@ inline QQuickItem* part(RunningApp& running, const QString& name)
 inline void tap(RunningApp& running, const QString& name)
 {
     QQuickItem* item = nullptr;
-    QTRY_VERIFY((item = part(running, name)) && item->isVisible() && item->width() > 0);
+    QTRY_VERIFY_WITH_TIMEOUT((item = part(running, name)) && item->isVisible() && item->width() > 0,
+                             10000);
     QVERIFY(waitUntilSettled(running.window));
     QTest::mouseClick(running.window, Qt::LeftButton, {}, sceneCentre(item));
 }

@@ -9,6 +9,7 @@
 #include "core/utils/ShownImageSource.h"
 #include "core/utils/Utils.h"
 #include "support/DrawnPictures.h"
+#include "support/PackagedServiceUrl.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -90,20 +91,28 @@ QMap<QString, QJsonObject> packagedAnswers()
 }
 
 template <typename Visit>
-void eachMember(const QJsonValue& value, Visit&& visit)
+void eachRecord(const QJsonValue& value, Visit&& visit)
 {
     if (value.isArray()) {
         for (const QJsonValue& entry : value.toArray())
-            eachMember(entry, visit);
+            eachRecord(entry, visit);
         return;
     }
     if (!value.isObject())
         return;
-    const QJsonObject object = value.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        visit(it.key(), it.value());
-        eachMember(it.value(), visit);
-    }
+    visit(value.toObject());
+    for (const QJsonValue& member : value.toObject())
+        eachRecord(member, visit);
+}
+
+// Every member of every object below the value, with its key.
+template <typename Visit>
+void eachMember(const QJsonValue& value, Visit&& visit)
+{
+    eachRecord(value, [&](const QJsonObject& record) {
+        for (auto it = record.begin(); it != record.end(); ++it)
+            visit(it.key(), it.value());
+    });
 }
 
 // A value names a picture when it ends in a picture's file type; web pages, documents and
@@ -190,21 +199,6 @@ QString productNameOf(const QJsonObject& record)
 QString productNumberOf(const QJsonObject& record)
 {
     return JsConv::toText(record.contains("lineNr") ? record["lineNr"] : record["productId"]);
-}
-
-template <typename Visit>
-void eachRecord(const QJsonValue& value, Visit&& visit)
-{
-    if (value.isArray()) {
-        for (const QJsonValue& entry : value.toArray())
-            eachRecord(entry, visit);
-        return;
-    }
-    if (!value.isObject())
-        return;
-    visit(value.toObject());
-    for (const QJsonValue& member : value.toObject())
-        eachRecord(member, visit);
 }
 
 // The kind of thing a product is, read from its English name or else from its product type:
@@ -332,14 +326,8 @@ void tst_PackagedPictures::eachHotSpotShowsItsProduct_data()
     const QList<std::pair<QString, QString>> markets = marketLanguages();
     QVERIFY(markets.size() > 6);
     for (const auto& [market, language] : markets) {
-        EventBus bus;
-        Context context(bus);
-        auto* config = context.add<AppConfigModel>("appConfigModel");
-        context.start();
-        config->setSettings(AppConfigVO());
-        config->userVO().marketCode = market;
-        config->userVO().langCode = language;
-        const QJsonObject data = readJson(config->getServiceURL(AppConstants::GET_BROCHURE_DATA));
+        const QJsonObject data =
+            readJson(packagedServiceUrl(AppConstants::GET_BROCHURE_DATA, market, language));
         const QJsonArray spreads = data["getBrochureDataResp"]["brochureData"]["spreads"].toArray();
         QVERIFY(spreads.size() > 3);
         for (const QJsonValue& spread : spreads) {
@@ -397,14 +385,7 @@ void tst_PackagedPictures::eachBackPageShowsItsPicks_data()
     QTest::addColumn<QString>("picture");
     QSet<QString> seen;
     for (const auto& [market, language] : marketLanguages()) {
-        EventBus bus;
-        Context context(bus);
-        auto* config = context.add<AppConfigModel>("appConfigModel");
-        context.start();
-        config->setSettings(AppConfigVO());
-        config->userVO().marketCode = market;
-        config->userVO().langCode = language;
-        const QJsonObject list = readJson(config->getServiceURL("getBrochureList"));
+        const QJsonObject list = readJson(packagedServiceUrl("getBrochureList", market, language));
         for (const QJsonValue& brochure : list["getBrochureListResp"]["brochureList"].toArray()) {
             const QString back = brochure["backPage"]["large"].toString();
             if (!seen.contains(back))
@@ -526,16 +507,11 @@ void tst_PackagedPictures::drawnPagesReadInTheMarketsDigits_data()
     QTest::addColumn<QByteArray>("settings");
     QTest::addColumn<QVariantMap>("prices");
     for (const auto& [market, language] : marketLanguages()) {
-        EventBus bus;
-        Context context(bus);
-        auto* config = context.add<AppConfigModel>("appConfigModel");
-        context.start();
-        config->setSettings(AppConfigVO());
-        config->userVO().marketCode = market;
-        config->userVO().langCode = language;
         QByteArray settings;
-        QVERIFY(Assets::read(config->getServiceURL(AppConstants::APP_CONFIG), &settings));
-        const QJsonObject data = readJson(config->getServiceURL(AppConstants::GET_BROCHURE_DATA));
+        QVERIFY(Assets::read(packagedServiceUrl(AppConstants::APP_CONFIG, market, language),
+                             &settings));
+        const QJsonObject data =
+            readJson(packagedServiceUrl(AppConstants::GET_BROCHURE_DATA, market, language));
         QVariantMap prices;
         QStringList pictures;
         for (const QJsonValue& spread :
@@ -545,7 +521,7 @@ void tst_PackagedPictures::drawnPagesReadInTheMarketsDigits_data()
             if (spread["type"].toString() == u"inner")
                 pictures << spread["images"]["large"]["url"].toString();
         }
-        const QJsonObject list = readJson(config->getServiceURL("getBrochureList"));
+        const QJsonObject list = readJson(packagedServiceUrl("getBrochureList", market, language));
         for (const QJsonValue& brochure : list["getBrochureListResp"]["brochureList"].toArray())
             pictures << brochure["coverPage"]["large"].toString()
                      << brochure["backPage"]["large"].toString();
