@@ -14,6 +14,7 @@
 #include "shell/ui/view/ViewNavigator.h"
 #include "support/BusRecorder.h"
 #include "support/DemoMarket.h"
+#include "support/DemoMenu.h"
 #include "support/DemoRepresentativeRows.h"
 #include "support/DemoSignIn.h"
 #include "support/QuickSettle.h"
@@ -127,18 +128,8 @@ void tst_ProductPicturesDemoJourney::openFromTheMenu(const QString& view)
 {
     MenuPanel* menu = m_running->app->menuPanel();
     QVERIFY(menu);
-    int entry = -1;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            const QVariantList rows = menu->dataProvider();
-            for (int i = 0; i < rows.size(); ++i) {
-                if (rows[i].toMap().value("view").toString() == view)
-                    entry = i;
-            }
-            return entry >= 0;
-        }(),
-        10000);
-    menu->releaseRow(entry);
+    QTRY_VERIFY_WITH_TIMEOUT(menuRowOf(menu, view) >= 0, 10000);
+    menu->releaseRow(menuRowOf(menu, view));
     QTRY_COMPARE_WITH_TIMEOUT(m_running->navigator()->activeViewClass(), view, 10000);
 }
 

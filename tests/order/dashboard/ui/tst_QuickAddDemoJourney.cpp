@@ -8,6 +8,7 @@
 #include "shell/managers/GlobalViewManager.h"
 #include "shell/ui/comp/MenuPanel.h"
 #include "support/DemoMarket.h"
+#include "support/DemoMenu.h"
 #include "support/DemoRepresentativeRows.h"
 #include "support/DemoSignIn.h"
 #include "support/QuickSettle.h"
@@ -32,6 +33,9 @@ class tst_QuickAddDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { m_touch = QTest::createTouchDevice(); }
+    // Each journey starts the app on a fresh storage, and ends it before the storage goes.
+    void init();
+    void cleanup();
     void catalogueAndQuickAdd();
     void searchPromptIsDrawnWhole_data();
     void searchPromptIsDrawnWhole();
@@ -40,38 +44,35 @@ private Q_SLOTS:
 
 private:
     void openQuickAddFromTheMenu();
-    QQuickItem* find(const QString& name) const
-    {
-        return const_cast<QQuickItem*>(findItemNamed(m_running->navigator()->activeView(), name));
-    }
-    void tap(const QString& name)
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(find(name) && find(name)->isVisible(), 10000);
-        QVERIFY(waitUntilSettled(m_running->window));
-        QTest::mouseClick(m_running->window, Qt::LeftButton, {}, sceneCentre(find(name)));
-    }
+    QQuickItem* find(const QString& name) const { return demo_sign_in::part(*m_running, name); }
+    void tap(const QString& name) { demo_sign_in::tap(*m_running, name); }
 
+    std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<RunningApp> m_running;
     QPointingDevice* m_touch = nullptr;
 };
+
+void tst_QuickAddDemoJourney::init()
+{
+    m_storage = std::make_unique<TempAppStorage>();
+    PersistenceModel::unload();
+    m_running = std::make_unique<RunningApp>();
+    QVERIFY(m_running->window);
+}
+
+void tst_QuickAddDemoJourney::cleanup()
+{
+    m_running.reset();
+    m_storage.reset();
+}
 
 void tst_QuickAddDemoJourney::openQuickAddFromTheMenu()
 {
     MenuPanel* menu = m_running->app->menuPanel();
     QVERIFY(menu);
-    int entry = -1;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            const QVariantList rows = menu->dataProvider();
-            for (int i = 0; i < rows.size(); ++i) {
-                if (rows[i].toMap().value("view").toString() == "QuickAddView")
-                    entry = i;
-            }
-            return entry >= 0;
-        }(),
-        10000);
+    QTRY_VERIFY_WITH_TIMEOUT(menuRowOf(menu, QStringLiteral("QuickAddView")) >= 0, 10000);
     // The release of a row that is not highlighted picks it, as a tap on the entry does.
-    menu->releaseRow(entry);
+    menu->releaseRow(menuRowOf(menu, QStringLiteral("QuickAddView")));
     ViewNavigator* navigator = m_running->navigator();
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("QuickAddView"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(find("searchProductInput"), 10000);
@@ -80,10 +81,6 @@ void tst_QuickAddDemoJourney::openQuickAddFromTheMenu()
 
 void tst_QuickAddDemoJourney::catalogueAndQuickAdd()
 {
-    TempAppStorage storage;
-    PersistenceModel::unload();
-    m_running = std::make_unique<RunningApp>();
-    QVERIFY(m_running->window);
     chooseDemoMarket(*m_running, "FR");
     if (QTest::currentTestFailed())
         return;
@@ -153,7 +150,6 @@ void tst_QuickAddDemoJourney::catalogueAndQuickAdd()
     // The header's bag icon follows.
     QTRY_COMPARE(find("iconWithDetail")->property("count").toInt(), before + 1);
     QVERIFY(!AlertManager::isOpen());
-    m_running.reset();
 }
 
 void tst_QuickAddDemoJourney::searchPromptIsDrawnWhole_data()
@@ -164,10 +160,6 @@ void tst_QuickAddDemoJourney::searchPromptIsDrawnWhole_data()
 // The number field is capped well inside a 360 pixel window, so the market's prompt must fit it.
 void tst_QuickAddDemoJourney::searchPromptIsDrawnWhole()
 {
-    TempAppStorage storage;
-    PersistenceModel::unload();
-    m_running = std::make_unique<RunningApp>();
-    QVERIFY(m_running->window);
     signInForDemoRow(*m_running, m_touch);
     if (QTest::currentTestFailed())
         return;
@@ -188,7 +180,6 @@ void tst_QuickAddDemoJourney::searchPromptIsDrawnWhole()
         const QStringList cut = textsCutOrOutside(m_running->navigator()->activeView());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
-    m_running.reset();
 }
 
 void tst_QuickAddDemoJourney::productNamedAsInTheBrochure_data()
@@ -199,10 +190,6 @@ void tst_QuickAddDemoJourney::productNamedAsInTheBrochure_data()
 // A product typed by its number reads as the brochure's panel names it, in the market's language.
 void tst_QuickAddDemoJourney::productNamedAsInTheBrochure()
 {
-    TempAppStorage storage;
-    PersistenceModel::unload();
-    m_running = std::make_unique<RunningApp>();
-    QVERIFY(m_running->window);
     signInForDemoRow(*m_running, m_touch);
     if (QTest::currentTestFailed())
         return;
@@ -229,7 +216,6 @@ void tst_QuickAddDemoJourney::productNamedAsInTheBrochure()
     QTRY_VERIFY(find("productDescription")->isVisible());
     const QString shown = find("productDescription")->property("text").toString();
     QVERIFY2(shown.startsWith(panelName), qPrintable(shown + " / " + panelName));
-    m_running.reset();
 }
 
 QTEST_MAIN(tst_QuickAddDemoJourney)
