@@ -42,11 +42,6 @@ private:
 };
 
 namespace {
-QRectF sceneRect(const QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
 // The pixels of item's area in the drawn window darker than mid grey, outside the area of
 // other: text drawn on the white field, beside the field's icon.
 int darkPixelsIn(QQuickWindow* window, const QQuickItem* item, const QQuickItem* other)

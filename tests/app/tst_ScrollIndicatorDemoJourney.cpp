@@ -29,11 +29,6 @@ QQuickItem* scrollBarOf(const QQuickItem* list)
     return nullptr;
 }
 
-QRectF sceneRect(const QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
 // A customer row wholly inside the list's window (a letter heading opens nothing).
 QQuickItem* tappableRow(const QQuickItem* list)
 {

@@ -185,6 +185,26 @@ inline const QQuickItem* findItemNamed(const QQuickItem* root, const QString& na
     return nullptr;
 }
 
+// The item's rectangle in window coordinates; empty for no item.
+inline QRectF sceneRect(const QQuickItem* item)
+{
+    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+}
+
+// The topmost shown item of that name below root: what a tap on it reaches, not a hidden
+// namesake or one drawn under it.
+inline const QQuickItem* topmostShownItemNamed(const QQuickItem* root, const QString& name)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    const QList<QQuickItem*> children = root->childItems();
+    for (auto child = children.crbegin(); child != children.crend(); ++child) {
+        if (const QQuickItem* found = topmostShownItemNamed(*child, name))
+            return found;
+    }
+    return root->objectName() == name ? root : nullptr;
+}
+
 // Where a tap on the item lands, in window coordinates.
 inline QPoint sceneCentre(const QQuickItem* item)
 {

@@ -25,24 +25,6 @@ private:
 };
 
 namespace {
-// The topmost shown item of that name.
-const QQuickItem* shownItemNamed(const QQuickItem* root, const QString& name)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    const QList<QQuickItem*> children = root->childItems();
-    for (auto child = children.crbegin(); child != children.crend(); ++child) {
-        if (const QQuickItem* found = shownItemNamed(*child, name))
-            return found;
-    }
-    return root->objectName() == name ? root : nullptr;
-}
-
-QRectF sceneRect(const QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
 void showStandardAlert()
 {
     AlertManager::showAlert(QStringLiteral("Try again."), QStringLiteral("Error"),
@@ -111,7 +93,7 @@ void tst_AlertOverAppDemoJourney::alertCoversTheWholeApp()
 
     built ? showBuiltAlert() : showStandardAlert();
     const QQuickItem* dim = nullptr;
-    QTRY_VERIFY((dim = shownItemNamed(running.window->contentItem(), "dim")));
+    QTRY_VERIFY((dim = topmostShownItemNamed(running.window->contentItem(), "dim")));
     QVERIFY(waitUntilSettled(running.window));
     const QImage drawn = running.window->grabWindow();
     QVERIFY(drawn.save(screenshotPath("alertOverDashboard_" + market + ".png")));

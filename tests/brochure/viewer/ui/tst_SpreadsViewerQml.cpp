@@ -24,11 +24,6 @@ QObject* logicOf(QQuickItem* page)
     return page->property("logic").value<QObject*>();
 }
 
-QRectF sceneRect(const QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
 // A drag that has ended and whose glide has come to rest.
 void settle(ViewerStage& stage)
 {

@@ -37,16 +37,8 @@ private Q_SLOTS:
     void amountsReadInOneNumberingSystem();
 
 private:
-    QQuickItem* find(const QString& name) const
-    {
-        return const_cast<QQuickItem*>(findItemNamed(m_running->navigator()->activeView(), name));
-    }
-    void tap(const QString& name)
-    {
-        QTRY_VERIFY_WITH_TIMEOUT(find(name) && find(name)->isVisible(), 10000);
-        QVERIFY(waitUntilSettled(m_running->window));
-        QTest::mouseClick(m_running->window, Qt::LeftButton, {}, sceneCentre(find(name)));
-    }
+    QQuickItem* find(const QString& name) const { return demo_sign_in::part(*m_running, name); }
+    void tap(const QString& name) { demo_sign_in::tap(*m_running, name); }
 
     void verifyLayout(const QQuickItem* panel, bool rtl) const;
     QQuickItem* rowOf(int ordId) const;
@@ -60,26 +52,6 @@ private:
 };
 
 namespace {
-// The alert's own part: the one of that name drawn over the window, not a hidden namesake.
-const QQuickItem* shownItemNamed(const QQuickItem* root, const QString& name)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    const QList<QQuickItem*> children = root->childItems();
-    for (auto child = children.crbegin(); child != children.crend(); ++child) {
-        if (const QQuickItem* found = shownItemNamed(*child, name))
-            return found;
-    }
-    return nullptr;
-}
-
-QRectF sceneRect(const QQuickItem* item)
-{
-    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-}
-
 // The visible texts below root with a digit of the one system or the other.
 void collectTexts(const QQuickItem* item, QList<const QQuickItem*>& texts)
 {
@@ -167,14 +139,14 @@ void tst_OrderDashboardDemoJourney::verifyAlertDrawn(const QString& message) con
     QTRY_VERIFY(AlertManager::isOpen());
     QVERIFY(!message.isEmpty());
     const QQuickItem* drawn = nullptr;
-    QTRY_VERIFY((drawn = shownItemNamed(m_running->window->contentItem(), "message")) &&
+    QTRY_VERIFY((drawn = topmostShownItemNamed(m_running->window->contentItem(), "message")) &&
                 drawn->property("text").toString().trimmed() == message);
 }
 
 void tst_OrderDashboardDemoJourney::tapAlertButton()
 {
     const QQuickItem* button = nullptr;
-    QTRY_VERIFY((button = shownItemNamed(m_running->window->contentItem(), "mainButton")));
+    QTRY_VERIFY((button = topmostShownItemNamed(m_running->window->contentItem(), "mainButton")));
     QVERIFY(waitUntilSettled(m_running->window));
     QTest::mouseClick(m_running->window, Qt::LeftButton, {}, sceneCentre(button));
 }

@@ -110,11 +110,6 @@ QQuickItem* itemProperty(const QObject* object, const char* name)
     return object ? object->property(name).value<QQuickItem*>() : nullptr;
 }
 
-QRectF sceneRect(const QQuickItem* item)
-{
-    return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
-}
-
 // The strip at rest after a swipe: the finger lifted and the glide to its page over.
 void settle(const QQuickItem* pages)
 {
