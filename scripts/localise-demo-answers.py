@@ -11,8 +11,9 @@ its number). The offers, leaders' offers, brochure packs and order history (TEXT
 for a language whose names table words their texts ("texts", "statuses"), and the in-box
 messages ("messages"). A deal names its product and each variant its shade as the market's
 catalogue names the variant's line number (the catalogue's name is the deal's name, a comma and
-the shade); its description, and the name of a deal without variants, come from "deals". Every market's order history detail names a pick-up place and hours of
-that market (tools/demo-names/pick-up.json), Egypt in English too. Egypt in Arabic writes
+the shade); its description, and the name of a deal without variants, come from "deals". Every
+market's order history detail names a pick-up place and hours of that market
+(tools/demo-names/pick-up.json), Egypt in English too. Egypt in Arabic writes
 its numbers in Arabic-Indic digits. Every other member stays as the shared answer has it.
 A market that reads the shared English texts but pays in another currency (ENGLISH_COPIES) gets
 its copy of the translations, each amount written in its own money format.
@@ -202,7 +203,7 @@ class Localiser:
 
     def catalogued(self, variant, catalogue):
         number = variant["LineNumber"]
-        return html.unescape(self.name(number, catalogue_name(variant, catalogue)))
+        return self.name(number, catalogue_name(variant, catalogue))
 
     def variant(self, deal_id, variant, catalogue):
         out = dict(variant)
