@@ -13,7 +13,7 @@
 namespace {
 const QSize FLAG(90, 60);
 const std::array<const char*, 4> BANNER_PRODUCTS{"1007", "1014", "1021", "1042"};
-// A deal's pictures at four times the 71 by 50 the screens show them, and its large one.
+// A deal's preview at four times the 71 by 50 the screens show it, and its large picture.
 const QSize DEAL_PREVIEW(284, 200);
 const QSize DEAL_LARGE(710, 500);
 constexpr int DEAL_SHOWN = 3;
