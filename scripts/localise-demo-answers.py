@@ -9,8 +9,11 @@ product names in that language: the name the market's own brochure data gives th
 it has one, else the name of tools/demo-names/<language>.json (a name followed by a number keeps
 its number). The offers, leaders' offers, brochure packs and order history (TEXT_SERVICES) are copied likewise
 for a language whose names table words their texts ("texts", "statuses"), and the in-box
-messages ("messages"). Every market's order history detail names a pick-up place and hours of
-that market (tools/demo-names/pick-up.json), Egypt in English too. Egypt in Arabic writes
+messages ("messages"). A deal names its product and each variant its shade as the market's
+catalogue names the variant's line number (the catalogue's name is the deal's name, a comma and
+the shade); its description, and the name of a deal without variants, come from "deals". Every
+market's order history detail names a pick-up place and hours of that market
+(tools/demo-names/pick-up.json), Egypt in English too. Egypt in Arabic writes
 its numbers in Arabic-Indic digits. Every other member stays as the shared answer has it.
 A market that reads the shared English texts but pays in another currency (ENGLISH_COPIES) gets
 its copy of the translations, each amount written in its own money format.
@@ -61,6 +64,11 @@ TEXT_SERVICES = {
     "getOrders": ("statuses", ("ordStusCdTxt", "shpngStusCdTxt")),
     "getMsgList": ("messages", ("fromUserDetlTxt", "sbjctTxt", "msgTxt")),
 }
+# The deals, whose variants name catalogue products by line number.
+DEALS_SERVICE = "getDeals"
+CATALOGUE_SERVICE = "getItemdata"
+# A catalogue name ending in its shade: "Velvet Lip Colour, Coral", "أحمر شفاه مخملي، مرجاني".
+SHADED = re.compile(r"^(.*)(?:, |، )([^,،]+)$")
 # The answer whose pick-up place and hours each market words as its own.
 PICK_UP_SERVICE = "getOrderDetail"
 # Markets that read the shared English texts but pay in another currency than the shared
@@ -171,6 +179,44 @@ class Localiser:
                 out[key] = self.record(member)
         return out
 
+    def deal(self, deal, catalogue):
+        """The deal with its texts in the language: its product and shades as the catalogue
+        names its variants' line numbers, the rest from the names table."""
+        out = dict(deal)
+        variants = deal.get("Variants") or []
+        if variants:
+            out["Variants"] = [self.variant(deal["DealId"], v, catalogue) for v in variants]
+        first = variants[0] if variants else None
+        if first is None:
+            out["ProductName"] = self.text("deals", deal["ProductName"])
+        else:
+            english, shown = catalogue_name(first, catalogue), self.catalogued(first, catalogue)
+            if first.get("AttributeValue"):
+                english, shown = SHADED.match(english).group(1), SHADED.match(shown).group(1)
+            if deal["ProductName"] != english:
+                sys.exit(f"deal {deal['DealId']} {deal['ProductName']!r} is not the catalogue's "
+                         f"{english!r} of #{first['LineNumber']}")
+            out["ProductName"] = shown
+        if deal.get("Description"):
+            out["Description"] = self.text("deals", deal["Description"])
+        return out
+
+    def catalogued(self, variant, catalogue):
+        number = variant["LineNumber"]
+        return self.name(number, catalogue_name(variant, catalogue))
+
+    def variant(self, deal_id, variant, catalogue):
+        out = dict(variant)
+        if not variant.get("AttributeValue"):
+            return out
+        english = SHADED.match(catalogue_name(variant, catalogue))
+        shown = SHADED.match(self.catalogued(variant, catalogue))
+        if not english or not shown or english.group(2) != variant["AttributeValue"]:
+            sys.exit(f"deal {deal_id} shade {variant['AttributeValue']!r} is not the catalogue's "
+                     f"#{variant['LineNumber']} {catalogue_name(variant, catalogue)!r}")
+        out["AttributeValue"] = shown.group(2)
+        return out
+
     def translated(self, number, entry):
         out = dict(entry)
         if entry.get("lineNrNm"):
@@ -178,6 +224,29 @@ class Localiser:
         if entry.get("lineNrShrtDescTxt"):
             out["lineNrShrtDescTxt"] = self.short(number, entry["lineNrShrtDescTxt"])
         return out
+
+
+def catalogue_names():
+    """The shared catalogue's English name of each line number."""
+    names = {}
+    answer = load(os.path.join(ANSWERS, CATALOGUE_SERVICE + ".json"))
+    for line in answer["lclLineNrResp"]["lclLineNr"]:
+        names.setdefault(str(line["lineNr"]), line["lclLineNrLang"][0]["lineNrNm"])
+    return names
+
+
+def catalogue_name(variant, catalogue):
+    number = variant.get("LineNumber", "")
+    if number not in catalogue:
+        sys.exit(f"deal variant {variant.get('VariantId')} names #{number!r}, no catalogue line")
+    return catalogue[number]
+
+
+def dealt(answer, localiser, catalogue):
+    body = answer["getDealsResp"]
+    deals = body["result"]["Deals"]
+    body["result"]["Deals"] = [localiser.deal(deal, catalogue) for deal in deals]
+    return answer
 
 
 def pick_ups():
@@ -245,6 +314,7 @@ def shared_answers(service):
 
 def copies():
     """Each copy's path and contents."""
+    catalogue = catalogue_names()
     for suffix, brochure_data, language, arabic_digits in MARKETS:
         localiser = Localiser(language, brochure_data, arabic_digits)
         for service in SERVICES:
@@ -262,6 +332,9 @@ def copies():
             target = os.path.join(ANSWERS, "markets", service + "_" + suffix + ".json")
             answer = localiser.texted(load(os.path.join(ANSWERS, service + ".json")), words, members)
             yield target, json.dumps(answer, ensure_ascii=False, indent=2) + "\n"
+        target = os.path.join(ANSWERS, "markets", DEALS_SERVICE + "_" + suffix + ".json")
+        answer = dealt(load(os.path.join(ANSWERS, DEALS_SERVICE + ".json")), localiser, catalogue)
+        yield target, json.dumps(answer, ensure_ascii=False, indent=2) + "\n"
 
 
 def main():

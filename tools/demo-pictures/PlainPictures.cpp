@@ -13,6 +13,17 @@
 namespace {
 const QSize FLAG(90, 60);
 const std::array<const char*, 4> BANNER_PRODUCTS{"1007", "1014", "1021", "1042"};
+// A deal's preview at four times the 71 by 50 the screens show it, and its large picture.
+const QSize DEAL_PREVIEW(284, 200);
+const QSize DEAL_LARGE(710, 500);
+constexpr int DEAL_SHOWN = 3;
+
+QSize dealSize(const QString& field)
+{
+    if (field == u"PreviewImage")
+        return DEAL_PREVIEW;
+    return field == u"Image" ? DEAL_LARGE : QSize();
+}
 
 void stripes(QPainter& painter, const QList<QColor>& colours, bool vertical)
 {
@@ -53,8 +64,10 @@ void brazil(QPainter& painter)
 }
 } // namespace
 
-PlainPictures::PlainPictures(const QHash<QString, QString>& englishNames)
+PlainPictures::PlainPictures(const QHash<QString, QString>& englishNames,
+                             const QHash<QString, QString>& dealNames)
     : m_englishNames(englishNames)
+    , m_dealNames(dealNames)
 {}
 
 QImage PlainPictures::forField(const QString& field, const QJsonObject& record) const
@@ -63,6 +76,8 @@ QImage PlainPictures::forField(const QString& field, const QJsonObject& record) 
         return flag(record[u"mrktCd"].toString());
     if (field == u"offrSmImgPathTxt" || field == u"offrLgImgPathTxt")
         return offer(record);
+    if (record.contains(u"DealId") && dealSize(field).isValid())
+        return deal(record, dealSize(field));
     if (!inputsForField(field, record).isEmpty())
         return banner();
     return {};
@@ -118,8 +133,50 @@ QList<std::pair<QString, QString>> PlainPictures::offerArt(const QJsonObject& re
     return art;
 }
 
+QImage PlainPictures::deal(const QJsonObject& record, QSize size) const
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(0xFC, 0xE4, 0xEC));
+    QPainter painter(&image);
+    const QList<std::pair<QString, QString>> art = dealArt(record);
+    const qreal width = size.width() * 0.84 / qreal(art.size());
+    for (int i = 0; i < art.size(); ++i)
+        ProductArt(art[i].first, art[i].second)
+            .draw(painter, QRectF(size.width() * 0.08 + i * width, size.height() * 0.08, width,
+                                  size.height() * 0.84));
+    return image;
+}
+
+QList<std::pair<QString, QString>> PlainPictures::dealArt(const QJsonObject& record) const
+{
+    const QJsonArray variants = record[u"Variants"].toArray();
+    QList<std::pair<QString, QString>> art;
+    for (int i = 0; i < variants.size() && i < DEAL_SHOWN; ++i) {
+        const QString number = variants[i][u"LineNumber"].toString();
+        art.append({number, m_englishNames.value(number)});
+    }
+    if (art.isEmpty()) {
+        const QString id = QString::number(record[u"DealId"].toInteger());
+        art.append({id, m_dealNames.value(id)});
+    }
+    return art;
+}
+
 QJsonObject PlainPictures::inputsForField(const QString& field, const QJsonObject& record) const
 {
+    if (record.contains(u"DealId") && dealSize(field).isValid()) {
+        QJsonArray art;
+        QJsonArray kinds;
+        for (const auto& [number, name] : dealArt(record)) {
+            art.append(QJsonArray{number, name});
+            kinds.append(ProductArt::kindName(ProductArt(number, name).kind()));
+        }
+        const QSize size = dealSize(field);
+        return {{"drawing", "deal"},
+                {"size", QJsonArray{size.width(), size.height()}},
+                {"art", art},
+                {"kinds", kinds}};
+    }
     if (field == u"langImage")
         return {{"drawing", "flag"}, {"market", record[u"mrktCd"].toString()}};
     if (field == u"offrSmImgPathTxt" || field == u"offrLgImgPathTxt") {

@@ -8,11 +8,14 @@
 #include <utility>
 
 // The other pictures the packaged answers name, drawn from the record that names them: a
-// language's flag, an offer's picture (its products), a market's banners (its products under
-// the brand).
+// language's flag, an offer's picture (its products), a deal's picture (its variants' products,
+// or what its name says it is), a market's banners (its products under the brand).
 class PlainPictures {
 public:
-    explicit PlainPictures(const QHash<QString, QString>& englishNames);
+    // englishNames by product number; dealNames, the shared English names of the deals by
+    // their ids, tell what a deal without variants is wherever its market names it.
+    PlainPictures(const QHash<QString, QString>& englishNames,
+                  const QHash<QString, QString>& dealNames);
 
     // The picture that the record's field names, or a null image for a field of no picture.
     QImage forField(const QString& field, const QJsonObject& record) const;
@@ -23,8 +26,12 @@ private:
     QImage flag(const QString& market) const;
     QImage offer(const QJsonObject& record) const;
     QImage banner() const;
+    QImage deal(const QJsonObject& record, QSize size) const;
     // The products an offer's picture shows, as number and the name that chooses its drawing.
     QList<std::pair<QString, QString>> offerArt(const QJsonObject& record) const;
+    // The products a deal's picture shows: its first variants' lines, else the deal itself.
+    QList<std::pair<QString, QString>> dealArt(const QJsonObject& record) const;
 
     QHash<QString, QString> m_englishNames;
+    QHash<QString, QString> m_dealNames;
 };

@@ -155,6 +155,20 @@ QHash<QString, QString> englishNames()
     return names;
 }
 
+// The English names the shared answers give the deals, by deal id.
+QHash<QString, QString> dealNames()
+{
+    QHash<QString, QString> names;
+    for (const QJsonObject& answer : answers(true)) {
+        eachObject(answer, [&](const QJsonObject& object) {
+            const QString name = object[u"ProductName"].toString();
+            if (object.contains(u"DealId") && !name.isEmpty())
+                names.insert(QString::number(object[u"DealId"].toInteger()), name);
+        });
+    }
+    return names;
+}
+
 // The product types (categories) the shared answers give, by product number.
 QHash<QString, QString> categories()
 {
@@ -270,7 +284,7 @@ void drawProducts(const QList<QJsonObject>& answers, const QHash<QString, QStrin
 // The other packaged pictures the answers name, each drawn from the record naming it.
 void drawNamedPictures(const QList<QJsonObject>& answers, const QHash<QString, QString>& names)
 {
-    const PlainPictures pictures(names);
+    const PlainPictures pictures(names, dealNames());
     for (const QJsonObject& answer : answers) {
         eachObject(answer, [&](const QJsonObject& object) {
             for (auto it = object.begin(); it != object.end(); ++it) {

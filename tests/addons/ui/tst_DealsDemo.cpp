@@ -2,6 +2,7 @@
 #include "core/constants/AppConstants.h"
 #include "core/managers/AlertManager.h"
 #include "core/model/PersistenceModel.h"
+#include "core/storage/Assets.h"
 #include "core/utils/Money.h"
 #include "core/utils/Utils.h"
 #include "shell/consts/ViewConstants.h"
@@ -24,10 +25,14 @@
 #include "support/TempAppStorage.h"
 #include "support/TextsInWindow.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QPointingDevice>
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -41,6 +46,47 @@ bool insideArea(QQuickItem* area, QQuickItem* item)
 {
     const QRectF rect = item->mapRectToItem(area, item->boundingRect());
     return rect.top() >= -0.5 && rect.bottom() <= area->height() + 0.5;
+}
+
+// The texts drawn below root.
+QStringList drawnTexts(const QQuickItem* root)
+{
+    QList<const QQuickItem*> items;
+    texts_in_window::collect(root, items);
+    QStringList texts;
+    for (const QQuickItem* item : std::as_const(items))
+        texts << item->property("text").toString();
+    return texts;
+}
+
+// The names and descriptions of the deals all markets share, in English.
+QStringList englishDealTexts()
+{
+    QByteArray contents;
+    if (!Assets::read(QStringLiteral("assets/json/getDeals.json"), &contents))
+        return {};
+    const QJsonObject answer = QJsonDocument::fromJson(contents).object();
+    QStringList texts;
+    for (const QJsonValue& deal : answer["getDealsResp"]["result"]["Deals"].toArray()) {
+        for (const char* member : {"ProductName", "Description"}) {
+            if (const QString text = deal[member].toString(); !text.isEmpty())
+                texts << text;
+        }
+    }
+    return texts;
+}
+
+// The texts drawn below root that hold a shared English deal text.
+QStringList englishShown(const QQuickItem* root)
+{
+    QStringList shown;
+    const QStringList english = englishDealTexts();
+    for (const QString& text : drawnTexts(root)) {
+        if (std::any_of(english.cbegin(), english.cend(),
+                        [&text](const QString& words) { return text.contains(words); }))
+            shown << text;
+    }
+    return shown;
 }
 
 QStringList rowNames(QObject* pm)
@@ -71,6 +117,7 @@ private:
     void tapIn(QQuickItem* root, const QString& name);
     void shoot(const QString& name, const QString& market);
     void verifyTextsWhole(const QQuickItem* root);
+    void verifyInTheLanguage(const QQuickItem* root, const QString& market, const QString& text);
     QObject* dealsScreen(int tab);
     QQuickItem* openDeal(QObject* pm, int row, const QString& popOverClass);
     void buy(QQuickItem* popOver);
@@ -124,6 +171,21 @@ void tst_DealsDemo::verifyTextsWhole(const QQuickItem* root)
     QVERIFY(waitUntilSettled(m_app->window));
     const QStringList cut = textsCutOrOutside(root);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+}
+
+// The text is drawn below the settled root, and in a market of another language no English
+// name or description of the shared deals is.
+void tst_DealsDemo::verifyInTheLanguage(const QQuickItem* root, const QString& market,
+                                        const QString& text)
+{
+    QVERIFY(waitUntilSettled(m_app->window));
+    const QStringList texts = drawnTexts(root);
+    QVERIFY2(texts.contains(text), qPrintable(text + " not among: " + texts.join(u'|')));
+    if (market == u"UK")
+        return;
+    QVERIFY(englishDealTexts().size() > 5);
+    const QStringList english = englishShown(root);
+    QVERIFY2(english.isEmpty(), qPrintable(english.join(u'\n')));
 }
 
 // The deals screen on stage with the list of that tab built.
@@ -180,9 +242,16 @@ void tst_DealsDemo::buyDealsFromTheMenu_data()
 {
     QTest::addColumn<QString>("market");
     QTest::addColumn<bool>("firstLogin");
-    QTest::newRow("left to right") << "FR" << false;
-    QTest::newRow("UK") << "UK" << false;
-    QTest::newRow("right to left, first login") << "AE" << true;
+    // The deal of the day's name and its first shade in stock, as the market's catalogue names
+    // them.
+    QTest::addColumn<QString>("dealName");
+    QTest::addColumn<QString>("shade");
+    QTest::newRow("left to right") << "FR" << false << "Rouge à lèvres Velours"
+                                   << "corail";
+    QTest::newRow("UK") << "UK" << false << "Velvet Lip Colour"
+                        << "Coral";
+    QTest::newRow("right to left, first login") << "AE" << true << "أحمر شفاه مخملي"
+                                                << "مرجاني";
 }
 
 QObject* tst_DealsDemo::signInToDeals(const QString& market, bool firstLogin)
@@ -206,6 +275,8 @@ void tst_DealsDemo::buyDealsFromTheMenu()
 {
     QFETCH(QString, market);
     QFETCH(bool, firstLogin);
+    QFETCH(QString, dealName);
+    QFETCH(QString, shade);
     QObject* pm = signInToDeals(market, firstLogin);
     QVERIFY(pm);
     // The deal of the day and the sold-out one.
@@ -213,6 +284,7 @@ void tst_DealsDemo::buyDealsFromTheMenu()
     QVERIFY(pm->property("rows").toList().at(1).toMap().value("inert").toBool());
     shoot("DealsView", market);
     verifyTextsWhole(m_app->navigator()->activeView());
+    verifyInTheLanguage(m_app->navigator()->activeView(), market, dealName);
     {
         // The pull indicator sits 5 units below the line under the instructions.
         const QQuickItem* view = m_app->navigator()->activeView();
@@ -231,6 +303,8 @@ void tst_DealsDemo::buyDealsFromTheMenu()
     QTRY_VERIFY(findItemNamed(popOver, "addBtn")->isEnabled());
     shoot("DealsDetailView", market);
     verifyTextsWhole(popOver);
+    verifyInTheLanguage(popOver, market, dealName);
+    verifyInTheLanguage(popOver, market, shade);
     {
         // The variation row's drop-down, quantity box and remove icon side by side.
         const QQuickItem* row = named(popOver, "variationRows")->childItems().first();
@@ -246,7 +320,7 @@ void tst_DealsDemo::buyDealsFromTheMenu()
     QVERIFY(rule->property("showsTotals").toBool());
     QCOMPARE(rule->property("totalUnits").toString(), QString("1"));
     QCOMPARE(rule->property("totalPrice").toString(),
-             Utils::getLocaleCurrency(Money::fromDecimalText(u"12.49")));
+             Utils::getLocaleCurrency(Money::fromDecimalText(u"6.49")));
     shootJourneyEnd(m_app->window, "Deals", market);
     verifyTextsWhole(m_app->navigator()->activeView());
     // The forward arrow of the link points the way the market reads.
@@ -277,6 +351,7 @@ void tst_DealsDemo::buyDealsFromTheMenu()
     QTRY_VERIFY(findItemNamed(popOver, "addBtn")->isEnabled());
     shoot("DealsDetailNoVariantView", market);
     verifyTextsWhole(popOver);
+    verifyInTheLanguage(popOver, market, rowNames(pm).first());
     buy(popOver);
     tapIn(m_app->navigator()->activeView(), "continueLink");
     QVERIFY(dealsScreen(1));

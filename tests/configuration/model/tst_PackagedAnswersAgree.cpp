@@ -107,6 +107,10 @@ private Q_SLOTS:
     void codeLabelsInTheLanguage();
     void offersAndPacksInTheLanguage_data();
     void offersAndPacksInTheLanguage();
+    void dealsInTheLanguage_data();
+    void dealsInTheLanguage();
+    void dealVariantsAreCatalogueProducts_data();
+    void dealVariantsAreCatalogueProducts();
     void orderStatusesInTheLanguage_data();
     void orderStatusesInTheLanguage();
     void inBoxAndPickUpInTheLanguage_data();
@@ -121,6 +125,8 @@ private:
     // market and language of the user reads.
     QStringList inBoxTexts() const;
     QStringList pickUpTexts(const QJsonArray& trackedOrders) const;
+    // The names, descriptions and shades of the deals the user's market and language reads.
+    QStringList dealTexts() const;
     // The records of a packaged list, at that path of its answer.
     QJsonArray list(const QString& serviceId, const QStringList& path,
                     const QString& market = QStringLiteral("UK"));
@@ -1118,6 +1124,105 @@ void tst_PackagedAnswersAgree::offersAndPacksInTheLanguage()
             (language != u"en" && english.contains(text)))
             found << text;
     }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+QStringList tst_PackagedAnswersAgree::dealTexts() const
+{
+    QStringList texts;
+    eachObject(answer(AppConstants::GET_DEALS), [&texts](const QJsonObject& object) {
+        for (const char* member : {"ProductName", "Description", "AttributeValue"}) {
+            if (const QString text = object[member].toString(); !text.isEmpty())
+                texts << text;
+        }
+    });
+    return texts;
+}
+
+void tst_PackagedAnswersAgree::dealsInTheLanguage_data()
+{
+    addLanguageRows();
+}
+
+// The deals a market and language reads name their products, describe them and name their
+// shades in that language, their numbers in the market's digits.
+void tst_PackagedAnswersAgree::dealsInTheLanguage()
+{
+    m_config->userVO().marketCode = QStringLiteral("UK");
+    m_config->userVO().langCode = QStringLiteral("en");
+    const QStringList english = dealTexts();
+    const auto [market, language, script] = readInTheRowsLanguage();
+    const bool arabicDigits = market == u"EG" && language == u"ar";
+    const QStringList texts = dealTexts();
+    QVERIFY(texts.size() > 15);
+    QStringList found;
+    for (const QString& text : texts) {
+        const bool latinDigit =
+            std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (!inScript(text, QChar::Script(script)) || (arabicDigits && latinDigit) ||
+            (language != u"en" && english.contains(text)))
+            found << text;
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+void tst_PackagedAnswersAgree::dealVariantsAreCatalogueProducts_data()
+{
+    addLanguageRows();
+}
+
+// Each variant of a deal is a line of the catalogue the market and language reads: the
+// catalogue names it as the deal's name and the variant's shade ("…, Coral"; the deal's name
+// alone for a variant without one), prices it at the deal's retail price and gives it the
+// variant's picture number; buying it is answered for that line.
+void tst_PackagedAnswersAgree::dealVariantsAreCatalogueProducts()
+{
+    readInTheRowsLanguage();
+    QMap<QString, QList<QJsonObject>> catalogue;
+    eachObject(answer(AppConstants::GET_ITEM_DATA), [&catalogue](const QJsonObject& line) {
+        if (line.contains("lclLineNrLang"))
+            catalogue[line["lineNr"].toString()] << line;
+    });
+    QVERIFY(catalogue.size() > 20);
+    int variants = 0;
+    QStringList found;
+    const QJsonObject deals = answer(AppConstants::GET_DEALS);
+    for (const QJsonValue& deal : deals["result"]["Deals"].toArray()) {
+        const QString dealName = deal["ProductName"].toString();
+        for (const QJsonValue& variant : deal["Variants"].toArray()) {
+            ++variants;
+            const QString number = variant["LineNumber"].toString();
+            const QString shade = variant["AttributeValue"].toString();
+            const QString where = "deal " + text(deal["DealId"]) + " #" + number + ": ";
+            const QList<QJsonObject> lines = catalogue.value(number);
+            if (lines.isEmpty()) {
+                found << where + "no catalogue line";
+                continue;
+            }
+            const QString name = nameOf(lines.first());
+            const QStringList named{dealName + ", " + shade,
+                                    dealName + QString::fromUtf8("، ") + shade};
+            if (shade.isEmpty() ? name != dealName : !named.contains(name))
+                found << where + name + " for " + dealName + " / " + shade;
+            if (amount(lines.first()["brchrPrcAmt"]) != amount(deal["RetailPrice"]))
+                found << where + "priced " + text(lines.first()["brchrPrcAmt"]) + " for " +
+                             text(deal["RetailPrice"]);
+            if (std::none_of(lines.cbegin(), lines.cend(), [&variant](const QJsonObject& line) {
+                    return JsConv::toText(line["itemFscNr"]) == variant["FSCId"].toString();
+                }))
+                found << where + "picture number " + variant["FSCId"].toString();
+            const QVariantMap product{{"dealId", deal["DealId"].toInt()},
+                                      {"variantId", variant["VariantId"].toInt()},
+                                      {"qty", 1}};
+            const QJsonObject bought = answer("submitDeals", {{"products", QVariantList{product}}});
+            for (const QJsonValue& result : bought["orderResults"].toArray()) {
+                if (result["variantId"] == variant["VariantId"] &&
+                    result["lineNr"].toString() != number)
+                    found << where + "bought as #" + result["lineNr"].toString();
+            }
+        }
+    }
+    QVERIFY(variants >= 10);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 

@@ -44,6 +44,8 @@ private Q_SLOTS:
     void eachBackPageShowsItsPicks();
     void eachProductPictureDrawsItsProduct_data();
     void eachProductPictureDrawsItsProduct();
+    void eachDealPictureDrawsItsProducts_data();
+    void eachDealPictureDrawsItsProducts();
     void drawnPagesReadInTheMarketsDigits_data();
     void drawnPagesReadInTheMarketsDigits();
 };
@@ -267,6 +269,26 @@ double shareOfHue(const QImage& image, std::pair<int, int> range, const QRect& a
     return coloured == 0 ? 0 : double(inRange) / coloured;
 }
 
+// The markets' own answers name their products in their languages; what a product is reads
+// from the English name the shared answers give its number, else from its product type.
+QHash<QString, QString> sharedEnglishNames(const QMap<QString, QJsonObject>& answers,
+                                           QHash<QString, QString>* types)
+{
+    QHash<QString, QString> englishNames;
+    for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer) {
+        if (answer.key().startsWith(u"assets/json/markets/"))
+            continue;
+        eachRecord(answer.value(), [&](const QJsonObject& record) {
+            const QString number = productNumberOf(record);
+            if (const QString name = productNameOf(record); !number.isEmpty() && !name.isEmpty())
+                englishNames.insert(number, name);
+            if (const QString type = record["prodTyp"].toString(); !type.isEmpty())
+                types->insert(number, type);
+        });
+    }
+    return englishNames;
+}
+
 QColor at(const QImage& image, qreal x, qreal y)
 {
     return image.pixelColor(qBound(0, int(x), image.width() - 1),
@@ -436,21 +458,8 @@ void tst_PackagedPictures::eachProductPictureDrawsItsProduct_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("type");
     const QMap<QString, QJsonObject> answers = packagedAnswers();
-    // The markets' own answers name their products in their languages; what a product is
-    // reads from the English name the shared answers give its number.
-    QHash<QString, QString> englishNames;
     QHash<QString, QString> types;
-    for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer) {
-        if (answer.key().startsWith(u"assets/json/markets/"))
-            continue;
-        eachRecord(answer.value(), [&](const QJsonObject& record) {
-            const QString number = productNumberOf(record);
-            if (const QString name = productNameOf(record); !number.isEmpty() && !name.isEmpty())
-                englishNames.insert(number, name);
-            if (const QString type = record["prodTyp"].toString(); !type.isEmpty())
-                types.insert(number, type);
-        });
-    }
+    const QHash<QString, QString> englishNames = sharedEnglishNames(answers, &types);
     int rows = 0;
     for (auto answer = answers.cbegin(); answer != answers.cend(); ++answer) {
         const bool shared = !answer.key().startsWith(u"assets/json/markets/");
@@ -498,6 +507,74 @@ void tst_PackagedPictures::eachProductPictureDrawsItsProduct()
             QVERIFY2(shareOfHue(image, *hues, image.rect()) > 0.5,
                      "the picture is not drawn in its shade");
         }
+    }
+}
+
+void tst_PackagedPictures::eachDealPictureDrawsItsProducts_data()
+{
+    QTest::addColumn<QString>("picture");
+    // The products the picture shows, as number and English name.
+    QTest::addColumn<QStringList>("numbers");
+    QTest::addColumn<QStringList>("names");
+    const QMap<QString, QJsonObject> answers = packagedAnswers();
+    QHash<QString, QString> types;
+    const QHash<QString, QString> englishNames = sharedEnglishNames(answers, &types);
+    QHash<int, QString> dealNames;
+    const QJsonObject shared = readJson(QStringLiteral("assets/json/getDeals.json"));
+    for (const QJsonValue& deal : shared["getDealsResp"]["result"]["Deals"].toArray())
+        dealNames.insert(deal["DealId"].toInt(), deal["ProductName"].toString());
+    int rows = 0;
+    for (const auto& [market, language] : marketLanguages()) {
+        const QJsonObject deals =
+            readJson(packagedServiceUrl(AppConstants::GET_DEALS, market, language));
+        for (const QJsonValue& deal : deals["getDealsResp"]["result"]["Deals"].toArray()) {
+            QStringList numbers;
+            QStringList names;
+            for (const QJsonValue& variant : deal["Variants"].toArray()) {
+                if (numbers.size() == 3)
+                    break;
+                numbers << variant["LineNumber"].toString();
+                names << englishNames.value(numbers.last());
+            }
+            if (numbers.isEmpty()) {
+                numbers << QString::number(deal["DealId"].toInt());
+                names << dealNames.value(deal["DealId"].toInt());
+            }
+            for (const char* field : {"Image", "PreviewImage"}) {
+                const QString picture = deal[field].toString();
+                if (picture.isEmpty())
+                    continue;
+                QTest::newRow(qPrintable(market + " " + language + " " + picture))
+                    << picture << numbers << names;
+                ++rows;
+            }
+        }
+    }
+    QVERIFY(rows > 20);
+}
+
+// A deal's picture draws what the deal sells: its first variants' products, each of its kind
+// and in the shade its name ends with, or the deal's product itself; no placeholder.
+void tst_PackagedPictures::eachDealPictureDrawsItsProducts()
+{
+    QFETCH(QString, picture);
+    QFETCH(QStringList, numbers);
+    QFETCH(QStringList, names);
+    const QJsonObject inputs = drawn_pictures::all()[picture].toObject();
+    QVERIFY2(!inputs.isEmpty(), "the picture was drawn from no answer");
+    QCOMPARE(inputs["drawing"].toString(), QString("deal"));
+    const QJsonArray art = inputs["art"].toArray();
+    QCOMPARE(art.size(), numbers.size());
+    const QImage image(Assets::location(picture));
+    QVERIFY(!image.isNull());
+    for (int i = 0; i < numbers.size(); ++i) {
+        QCOMPARE(art[i][0].toString(), numbers[i]);
+        const QString kind = expectedKind(names[i], {});
+        QVERIFY2(!kind.isEmpty(), qPrintable("nothing tells what " + names[i] + " is"));
+        QCOMPARE(inputs["kinds"][i].toString(), kind);
+        if (const auto hues = shadeHues(names[i]))
+            QVERIFY2(shareOfHue(image, *hues, image.rect(), at(image, 1, 1)) > 0.05,
+                     qPrintable(names[i] + " is not drawn in its shade"));
     }
 }
 
