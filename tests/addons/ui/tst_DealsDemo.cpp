@@ -192,8 +192,12 @@ void tst_DealsDemo::verifyInTheLanguage(const QQuickItem* root, const QString& m
 QObject* tst_DealsDemo::dealsScreen(int tab)
 {
     ViewNavigator* navigator = m_app->navigator();
-    if (!QTest::qWaitFor([navigator] { return navigator->activeViewClass() == "DealsView"; },
-                         10000))
+    // The class is named as the view is asked for; the view is active once its transition ends.
+    if (!QTest::qWaitFor(
+            [navigator] {
+                return navigator->activeViewClass() == "DealsView" && navigator->activeView();
+            },
+            10000))
         return nullptr;
     QObject* pm = navigator->activeView()->property("presentationModel").value<QObject*>();
     if (!pm || !QTest::qWaitFor(
@@ -236,6 +240,7 @@ void tst_DealsDemo::buy(QQuickItem* popOver)
     tapIn(popOver, "purchaseButton");
     QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(),
                               QStringLiteral("DealsConfirmationView"), 10000);
+    QTRY_VERIFY(m_app->navigator()->activeView());
 }
 
 void tst_DealsDemo::buyDealsFromTheMenu_data()
