@@ -62,6 +62,7 @@ private:
     void offerDetails();
     void quickOrderLine();
     void offerOfShades();
+    void offerConfirmation();
     QQuickItem* offerPopOver();
     void bag();
     void ordersOfTile(const QString& tile, const QString& screen);
@@ -166,6 +167,21 @@ void tst_NumberingSystemDemoJourney::offerDetails()
     // The add sequence counts the quantity typed.
     QCOMPARE(box->property("displayText").toString(), QStringLiteral("2"));
     QTRY_VERIFY(inWindow("addButton") && inWindow("addButton")->isEnabled());
+}
+
+// The add of a typed quantity, up to its confirmation with the order type to add it to.
+void tst_NumberingSystemDemoJourney::offerConfirmation()
+{
+    offerDetails();
+    if (QTest::currentTestFailed())
+        return;
+    tap(inWindow("addButton"));
+    QQuickItem* overlay = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((overlay = inWindow("confirmOfferOverlay")) && overlay->isVisible() &&
+                                 overlay->y() + overlay->height() < app().window->height(),
+                             10000);
+    const QQuickItem* types = findItemNamed(overlay, "orderTypeDropDown");
+    QVERIFY(types && types->isVisible());
 }
 
 // The details of the offers list's second offer, a list of shades to choose.
@@ -398,6 +414,7 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem_data()
     QTest::addColumn<QString>("screen");
     QTest::newRow("offers list") << "offers";
     QTest::newRow("offer details, a quantity typed") << "offer details";
+    QTest::newRow("offer details, the add confirmation") << "offer confirmation";
     QTest::newRow("offer details, shades to choose") << "shades";
     QTest::newRow("quick order, a line typed") << "quick order";
     QTest::newRow("bag with a line") << "bag";
@@ -431,6 +448,8 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
         offersList();
     else if (screen == QLatin1String("offer details"))
         offerDetails();
+    else if (screen == QLatin1String("offer confirmation"))
+        offerConfirmation();
     else if (screen == QLatin1String("shades"))
         offerOfShades();
     else if (screen == QLatin1String("quick order"))
@@ -489,6 +508,8 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
     const QQuickItem* root = app().navigator()->activeView();
     if (screen == QLatin1String("offer details") || screen == QLatin1String("shades")) {
         root = offerPopOver();
+    } else if (screen == QLatin1String("offer confirmation")) {
+        root = inWindow("confirmOfferOverlay");
     } else if (screen == QLatin1String("search")) {
         root = app().context->get<GlobalViewManager>()->searchPopOver();
     } else if (screen == QLatin1String("download sheet")) {
