@@ -24,6 +24,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -413,6 +414,9 @@ void tst_SearchViewDemoJourney::representativesRowsReadApart()
         QQuickItem* row = rowAt(list, i);
         if (QQuickItem* header = named(row, "campaignLabel")) {
             campaign = header->property("text").toString();
+            // The campaign's word and its number read apart.
+            static const QRegularExpression wordThenNumber(QStringLiteral("\\S [0-9]+$"));
+            QVERIFY2(wordThenNumber.match(campaign).hasMatch(), qPrintable(campaign));
             continue;
         }
         QQuickItem* number = named(row, "numberLabel");
