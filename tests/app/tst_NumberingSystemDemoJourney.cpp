@@ -22,6 +22,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // Egypt in Arabic writes its amounts in Arabic-Indic digits, so every number a screen of the
@@ -59,6 +60,7 @@ private:
     void typeOnPad(QQuickItem* numberField, const QString& digits);
     void verifyOneSystem(const QQuickItem* root, const QString& where);
     void offersList();
+    void instantOffers();
     void offerDetails();
     void quickOrderLine();
     void offerOfShades();
@@ -148,6 +150,32 @@ void tst_NumberingSystemDemoJourney::offersList()
 {
     openFromMenu(ViewConstants::SPECIAL_OFFER_VIEW, QStringLiteral("OffersView"));
     QTRY_VERIFY_WITH_TIMEOUT(part("offerRow0") && part("offerRow0")->isVisible(), 10000);
+}
+
+// The offers' tab of timed and quantity-limited offers, with their time and pieces left.
+void tst_NumberingSystemDemoJourney::instantOffers()
+{
+    offersList();
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem* tabs = part("offersTabBar");
+    const QVariantList shown = tabs->property("dataProvider").toList();
+    const auto instant = std::find_if(shown.cbegin(), shown.cend(), [](const QVariant& tab) {
+        return tab.toMap().value("key").toString() == QLatin1String("instant_offers");
+    });
+    QVERIFY(instant != shown.cend());
+    tabs->setProperty("selectedIndex", int(instant - shown.cbegin()));
+    // Its rows are in once one shows a time or a count of pieces left.
+    const auto noticeShown = [this] {
+        for (int i = 0; const QQuickItem* row = part("offerRow" + QString::number(i)); ++i) {
+            const QQuickItem* notice = findItemNamed(row, "noticeDetailLabel");
+            if (notice && notice->isVisible())
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(noticeShown(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
 }
 
 void tst_NumberingSystemDemoJourney::offerDetails()
@@ -413,6 +441,7 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::newRow("offers list") << "offers";
+    QTest::newRow("instant offers") << "instant offers";
     QTest::newRow("offer details, a quantity typed") << "offer details";
     QTest::newRow("offer details, the add confirmation") << "offer confirmation";
     QTest::newRow("offer details, shades to choose") << "shades";
@@ -446,6 +475,8 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
         return;
     if (screen == QLatin1String("offers"))
         offersList();
+    else if (screen == QLatin1String("instant offers"))
+        instantOffers();
     else if (screen == QLatin1String("offer details"))
         offerDetails();
     else if (screen == QLatin1String("offer confirmation"))
