@@ -39,6 +39,7 @@ private:
     void signIn(const QString& market, const QString& language, bool withPin = true);
     QQuickItem* openMenu();
     void restart(bool withPin = true);
+    void typedWordClearsTheIcon(QQuickItem* menu, const QQuickItem* apart);
 
     std::unique_ptr<DemoAppRun> m_run;
     QPointingDevice* m_touch = nullptr;
@@ -171,6 +172,26 @@ void tst_RightToLeftDemoJourney::firstRunHeaderIsMirrored()
     QVERIFY(prompt);
     QVERIFY2(sceneRect(icon).left() - sceneRect(prompt).right() >= 5,
              qPrintable(QString::number(sceneRect(icon).left() - sceneRect(prompt).right())));
+    typedWordClearsTheIcon(menu, button);
+}
+
+// A word typed in the open menu's search field is drawn clear of the icon at the field's
+// right end: the icon's area draws as much ink as before. apart lies outside that area.
+void tst_RightToLeftDemoJourney::typedWordClearsTheIcon(QQuickItem* menu, const QQuickItem* apart)
+{
+    RunningApp& app = *m_run->running;
+    const QQuickItem* icon = findItemNamed(menu, "searchIcon");
+    const QQuickItem* field = findItemNamed(menu, "searchField");
+    auto* input = field ? field->property("txt").value<QQuickItem*>() : nullptr;
+    QVERIFY(icon && input);
+    const int iconInk = darkPixelsIn(app.window, icon, apart);
+    QTest::mouseClick(app.window, Qt::LeftButton, {}, sceneCentre(input));
+    QTRY_VERIFY(input->hasActiveFocus());
+    for (const char key : {'l', 'i', 'p'})
+        QTest::keyClick(app.window, key);
+    QTRY_COMPARE(input->property("text").toString(), QStringLiteral("lip"));
+    QVERIFY(waitUntilSettled(app.window));
+    QCOMPARE(darkPixelsIn(app.window, icon, apart), iconInk);
 }
 
 void tst_RightToLeftDemoJourney::restartMenuDrawsItsPromptAndTheShownScreen_data()
@@ -217,6 +238,7 @@ void tst_RightToLeftDemoJourney::restartMenuDrawsItsPromptAndTheShownScreen()
     // The menu names the dashboard with its own spelling of the screen's class.
     QCOMPARE(menu->entryAt(menu->highlightIndex()).value(MenuEntry::VIEW).toString().toLower(),
              shown.toLower());
+    typedWordClearsTheIcon(menu, button);
 }
 
 QTEST_MAIN(tst_RightToLeftDemoJourney)
