@@ -291,8 +291,8 @@ void tst_SearchViewDemoJourney::menuFieldTypedSearchesItsWord()
                  input->isAncestorOf(running->window->activeFocusItem())));
     for (const char key : {'l', 'i', 'p'})
         QTest::keyClick(running->window, key);
-    // Right to left, the typed word stands upright at the field's right end, clear of the
-    // search icon there, whether the menu was built before the market was chosen or after.
+    // The menu is built before the market is chosen: right to left, the typed word still
+    // stands upright at the field's right end, short of the search icon there.
     if (AppConstants::IS_RTL()) {
         QTRY_COMPARE(input->property("text").toString(), QStringLiteral("lip"));
         QVERIFY(!input->property("font").value<QFont>().italic());
