@@ -22,6 +22,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // Egypt in Arabic writes its amounts in Arabic-Indic digits, so every number a screen of the
@@ -59,9 +60,11 @@ private:
     void typeOnPad(QQuickItem* numberField, const QString& digits);
     void verifyOneSystem(const QQuickItem* root, const QString& where);
     void offersList();
+    void instantOffers();
     void offerDetails();
     void quickOrderLine();
     void offerOfShades();
+    void offerConfirmation();
     QQuickItem* offerPopOver();
     void bag();
     void ordersOfTile(const QString& tile, const QString& screen);
@@ -149,6 +152,32 @@ void tst_NumberingSystemDemoJourney::offersList()
     QTRY_VERIFY_WITH_TIMEOUT(part("offerRow0") && part("offerRow0")->isVisible(), 10000);
 }
 
+// The offers' tab of timed and quantity-limited offers, with their time and pieces left.
+void tst_NumberingSystemDemoJourney::instantOffers()
+{
+    offersList();
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem* tabs = part("offersTabBar");
+    const QVariantList shown = tabs->property("dataProvider").toList();
+    const auto instant = std::find_if(shown.cbegin(), shown.cend(), [](const QVariant& tab) {
+        return tab.toMap().value("key").toString() == QLatin1String("instant_offers");
+    });
+    QVERIFY(instant != shown.cend());
+    tabs->setProperty("selectedIndex", int(instant - shown.cbegin()));
+    // Its rows are in once one shows a time or a count of pieces left.
+    const auto noticeShown = [this] {
+        for (int i = 0; const QQuickItem* row = part("offerRow" + QString::number(i)); ++i) {
+            const QQuickItem* notice = findItemNamed(row, "noticeDetailLabel");
+            if (notice && notice->isVisible())
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(noticeShown(), 10000);
+    QTRY_VERIFY(!LoadingManager::isOpen());
+}
+
 void tst_NumberingSystemDemoJourney::offerDetails()
 {
     offersList();
@@ -166,6 +195,21 @@ void tst_NumberingSystemDemoJourney::offerDetails()
     // The add sequence counts the quantity typed.
     QCOMPARE(box->property("displayText").toString(), QStringLiteral("2"));
     QTRY_VERIFY(inWindow("addButton") && inWindow("addButton")->isEnabled());
+}
+
+// The add of a typed quantity, up to its confirmation with the order type to add it to.
+void tst_NumberingSystemDemoJourney::offerConfirmation()
+{
+    offerDetails();
+    if (QTest::currentTestFailed())
+        return;
+    tap(inWindow("addButton"));
+    QQuickItem* overlay = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((overlay = inWindow("confirmOfferOverlay")) && overlay->isVisible() &&
+                                 overlay->y() + overlay->height() < app().window->height(),
+                             10000);
+    const QQuickItem* types = findItemNamed(overlay, "orderTypeDropDown");
+    QVERIFY(types && types->isVisible());
 }
 
 // The details of the offers list's second offer, a list of shades to choose.
@@ -397,7 +441,9 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem_data()
 {
     QTest::addColumn<QString>("screen");
     QTest::newRow("offers list") << "offers";
+    QTest::newRow("instant offers") << "instant offers";
     QTest::newRow("offer details, a quantity typed") << "offer details";
+    QTest::newRow("offer details, the add confirmation") << "offer confirmation";
     QTest::newRow("offer details, shades to choose") << "shades";
     QTest::newRow("quick order, a line typed") << "quick order";
     QTest::newRow("bag with a line") << "bag";
@@ -429,8 +475,12 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
         return;
     if (screen == QLatin1String("offers"))
         offersList();
+    else if (screen == QLatin1String("instant offers"))
+        instantOffers();
     else if (screen == QLatin1String("offer details"))
         offerDetails();
+    else if (screen == QLatin1String("offer confirmation"))
+        offerConfirmation();
     else if (screen == QLatin1String("shades"))
         offerOfShades();
     else if (screen == QLatin1String("quick order"))
@@ -489,6 +539,8 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
     const QQuickItem* root = app().navigator()->activeView();
     if (screen == QLatin1String("offer details") || screen == QLatin1String("shades")) {
         root = offerPopOver();
+    } else if (screen == QLatin1String("offer confirmation")) {
+        root = inWindow("confirmOfferOverlay");
     } else if (screen == QLatin1String("search")) {
         root = app().context->get<GlobalViewManager>()->searchPopOver();
     } else if (screen == QLatin1String("download sheet")) {

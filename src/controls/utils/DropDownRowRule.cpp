@@ -2,6 +2,7 @@
 
 #include "core/constants/AppConstants.h"
 #include "core/utils/AppUtils.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/ShownImageSource.h"
 #include "core/utils/Utils.h"
 
@@ -69,6 +70,11 @@ QString DropDownRowRule::itemLabel(const QVariant& item, const QString& labelFie
     if (const auto value = fieldOf(item, labelField))
         return value->toString();
     return isText(item) ? plain(item).toString() : QString();
+}
+
+QString DropDownRowRule::shownLabel(const QVariant& item, const QString& labelField)
+{
+    return MarketDigits::of(itemLabel(item, labelField));
 }
 
 bool DropDownRowRule::hasField(const QVariant& item, const QString& field)

@@ -21,6 +21,8 @@ public:
     // The value of labelField in a record; a text item (or a record without a label field
     // name) gives the item itself when it is a text, else "".
     Q_INVOKABLE static QString itemLabel(const QVariant& item, const QString& labelField);
+    // The label as a row or the field shows it: its digits in the market's numbering system.
+    Q_INVOKABLE static QString shownLabel(const QVariant& item, const QString& labelField);
     Q_INVOKABLE static bool hasField(const QVariant& item, const QString& field);
     // The picture held in imageField as a source a screen may load (a packaged picture, a web
     // or a stored one); "" when the item has none or names another kind of address.

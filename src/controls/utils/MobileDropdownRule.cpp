@@ -1,5 +1,6 @@
 #include "MobileDropdownRule.h"
 
+#include "core/utils/MarketDigits.h"
 #include "DropDownRowRule.h"
 #include "MobileMenuRule.h"
 
@@ -137,7 +138,7 @@ void MobileDropdownRule::handToMenu()
 QString MobileDropdownRule::labelOf(const QVariant& item) const
 {
     const QString label = DropDownRowRule::itemLabel(item, m_labelField);
-    return m_showDateDropDown ? DropDownRowRule::dateLabel(label) : label;
+    return MarketDigits::of(m_showDateDropDown ? DropDownRowRule::dateLabel(label) : label);
 }
 
 void MobileDropdownRule::setSelectedItem(const QVariant& item)

@@ -24,6 +24,7 @@
 #include "shell/consts/OmnitureConstants.h"
 #include "shell/events/AppEvent.h"
 #include "shell/events/ApplicationEvent.h"
+#include "shell/events/GlobalEvents.h"
 #include "shell/events/PushEvent.h"
 #include "shell/managers/GlobalViewManager.h"
 #include "shell/managers/IBusyOverlay.h"
@@ -45,6 +46,7 @@
 
 namespace {
 const QString shellModule = QStringLiteral("qrc:/qt/qml/Bexa/Shell/");
+constexpr int FIRST_WORKING_ROW = 1;
 // iOS 7 and later draw the status bar over the app.
 constexpr double iosStatusBarHeight = 40;
 
@@ -406,12 +408,14 @@ void BexaMobileApp::finishReveal()
     }
 }
 
+// The second row, unless the screen just pushed has a row of its own (a representative's
+// in-box row stands above her dashboard's): the navigation manager's rule, as after the lock.
 void BexaMobileApp::highlightWorkingRow()
 {
     if (GlobalViewManager* manager = globalViewManager())
         manager->updateMenuDataProvider();
-    if (m_menuPanel)
-        m_menuPanel->setSelectedIndex(1);
+    if (m_bus)
+        m_bus->raise(GlobalEvents::UPDATE_MENU_INDEX, FIRST_WORKING_ROW);
 }
 
 void BexaMobileApp::removeLaunchSplashWhenDue()

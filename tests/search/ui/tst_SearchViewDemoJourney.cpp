@@ -20,9 +20,11 @@
 #include "support/TextsInWindow.h"
 
 #include <QColor>
+#include <QFont>
 #include <QHash>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -238,19 +240,22 @@ void tst_SearchViewDemoJourney::searchFromTheMenu()
 // says which brochure it comes from.
 void tst_SearchViewDemoJourney::menuFieldTypedSearchesItsWord_data()
 {
+    QTest::addColumn<QString>("market");
     QTest::addColumn<bool>("byIcon");
-    QTest::newRow("Return") << false;
-    QTest::newRow("search icon") << true;
+    QTest::newRow("Return") << "UK" << false;
+    QTest::newRow("search icon") << "UK" << true;
+    QTest::newRow("AE, Return") << "AE" << false;
 }
 
 void tst_SearchViewDemoJourney::menuFieldTypedSearchesItsWord()
 {
+    QFETCH(QString, market);
     QFETCH(bool, byIcon);
     TempAppStorage storage;
     PersistenceModel::unload();
     auto running = std::make_unique<RunningApp>();
     QVERIFY(running->window);
-    chooseMarket(*running, "UK");
+    chooseMarket(*running, market);
     if (QTest::currentTestFailed())
         return;
     ViewNavigator* navigator = running->navigator();
@@ -286,6 +291,21 @@ void tst_SearchViewDemoJourney::menuFieldTypedSearchesItsWord()
                  input->isAncestorOf(running->window->activeFocusItem())));
     for (const char key : {'l', 'i', 'p'})
         QTest::keyClick(running->window, key);
+    // The menu is built before the market is chosen: right to left, the typed word still
+    // stands upright at the field's right end, short of the search icon there.
+    if (AppConstants::IS_RTL()) {
+        QTRY_COMPARE(input->property("text").toString(), QStringLiteral("lip"));
+        QVERIFY(!input->property("font").value<QFont>().italic());
+        QRectF end;
+        QMetaObject::invokeMethod(input, "positionToRectangle", Q_RETURN_ARG(QRectF, end),
+                                  Q_ARG(int, 3));
+        const qreal endX = input->mapToScene(end.topLeft()).x();
+        const QQuickItem* icon = findItemNamed(running->app->menuPanel(), "searchIcon");
+        QVERIFY(icon);
+        const qreal iconLeft = icon->mapToScene({0, 0}).x();
+        QVERIFY2(endX > input->mapToScene({input->width() / 2, 0}).x() && endX < iconLeft,
+                 qPrintable(QStringLiteral("typed end %1, icon from %2").arg(endX).arg(iconLeft)));
+    }
     if (byIcon) {
         const QQuickItem* icon = findItemNamed(running->app->menuPanel(), "searchIconTouch");
         QVERIFY(icon && icon->isVisible());
@@ -297,12 +317,17 @@ void tst_SearchViewDemoJourney::menuFieldTypedSearchesItsWord()
     QPointer<PopOverView> search;
     QTRY_VERIFY_WITH_TIMEOUT((search = views->searchPopOver()) && search->isOpen(), 10000);
     QQuickItem* list = named(search, "resultList");
-    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible(), 20000);
+    // The market's products are named in its own language: an English word finds none there.
+    QQuickItem* shown = market == QLatin1String("UK") ? list : named(search, "noResultText");
+    QTRY_VERIFY_WITH_TIMEOUT(shown->isVisible(), 20000);
     QVERIFY(waitUntilSettled(running->window));
     auto* box = search->property("searchInputBox").value<QQuickItem*>();
     QCOMPARE(boxText(search)->property("text").toString(), QStringLiteral("lip"));
     QVERIFY(!named(box, "promptLabel")->isVisible());
-    QVERIFY(running->window->grabWindow().save(screenshotPath("SearchView_menuField_UK.png")));
+    QVERIFY(running->window->grabWindow().save(
+        screenshotPath(QStringLiteral("SearchView_menuField_%1.png").arg(market))));
+    if (market != QLatin1String("UK"))
+        return;
     // A tap on the box and a letter go on from the word shown.
     QTest::mouseClick(running->window, Qt::LeftButton, {}, sceneCentre(box));
     QTRY_VERIFY(boxText(search)->property("activeFocus").toBool());
@@ -389,6 +414,9 @@ void tst_SearchViewDemoJourney::representativesRowsReadApart()
         QQuickItem* row = rowAt(list, i);
         if (QQuickItem* header = named(row, "campaignLabel")) {
             campaign = header->property("text").toString();
+            // The campaign's word and its number read apart.
+            static const QRegularExpression wordThenNumber(QStringLiteral("\\S [0-9]+$"));
+            QVERIFY2(wordThenNumber.match(campaign).hasMatch(), qPrintable(campaign));
             continue;
         }
         QQuickItem* number = named(row, "numberLabel");

@@ -1,8 +1,11 @@
 #include "MyMessageRowRule.h"
 
 #include "content/model/presentation/MyMessagesListState.h"
+#include "core/constants/AppConstants.h"
 #include "core/time/Clock.h"
 #include "core/utils/MarketDigits.h"
+
+#include <QLocale>
 
 #include <algorithm>
 
@@ -14,6 +17,16 @@ constexpr int FOLLOW_DELAY_MS = 10;
 QString twoDigits(int value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
+}
+
+// Arabic counts its nouns in the plural from 2 (the dual, which the texts lack) to 10 only; 11
+// and up, and whole hundreds, take the singular ("١١ يوم").
+bool pluralDays(qint64 days)
+{
+    if (QLocale(AppConstants::selectedLanguageCode()).language() != QLocale::Arabic)
+        return days > 1;
+    const qint64 lastTwo = days % 100;
+    return lastTwo >= 2 && lastTwo <= 10;
 }
 } // namespace
 
@@ -38,7 +51,7 @@ QString MyMessageRowRule::ageText(const QDateTime& sent, const QDateTime& now,
                (hour < 12 ? texts.am : texts.pm);
     }
     const qint64 days = elapsed / DAY_MS + 1;
-    return MarketDigits::count(days) + u' ' + (days > 1 ? texts.daysAgo : texts.dayAgo);
+    return MarketDigits::count(days) + u' ' + (pluralDays(days) ? texts.daysAgo : texts.dayAgo);
 }
 
 QString MyMessageRowRule::ageText(const QDateTime& sent, const QString& today,

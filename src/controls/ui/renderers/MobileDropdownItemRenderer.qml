@@ -72,7 +72,7 @@ Item {
         width: row.showImage ? row.listWidth - 75 * row.scaleFactor : implicitWidth
         horizontalAlignment: Text.AlignHCenter
         styleName: "text14HelveticaNormal"
-        text: row.showImage ? DropDownRowRule.itemLabel(row.rowData, row.labelField)
+        text: row.showImage ? DropDownRowRule.shownLabel(row.rowData, row.labelField)
                             : (row.dateParts.month || "")
         wrapMode: Text.WordWrap
         maximumLineCount: 2

@@ -80,7 +80,7 @@ Item {
                ? row.listWidth - selectedMark.width - picture.width - 50 * row.scaleFactor
                : Math.min(implicitWidth, row.width - selectedMark.width - 40 * row.scaleFactor)
         styleName: "text14HelveticaNormal"
-        text: DropDownRowRule.itemLabel(row.rowData, row.labelField)
+        text: DropDownRowRule.shownLabel(row.rowData, row.labelField)
         wrapMode: Text.WordWrap
         maximumLineCount: 2
         elide: Text.ElideRight

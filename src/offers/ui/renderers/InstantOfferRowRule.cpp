@@ -1,6 +1,7 @@
 #include "InstantOfferRowRule.h"
 
 #include "core/time/Clock.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Money.h"
 #include "core/utils/Utils.h"
 #include "OfferRowText.h"
@@ -30,7 +31,7 @@ QVariantMap InstantOfferRowRule::apply(const QVariantMap& record)
     if (quantity > 0) {
         m_notice = limitedItems;
         m_noticeDetail = OfferRowText::fillOnce(itemsRemaining, QStringLiteral("itemCount"),
-                                                QString::number(quantity));
+                                                MarketDigits::count(quantity));
     } else if (expiry.isValid()) {
         m_notice = offerEnds;
         m_noticeDetail = timeLeft(msLeft);
@@ -54,8 +55,8 @@ QString InstantOfferRowRule::timeLeft(qint64 ms) const
     const qint64 wholeHours = (totalMinutes % MINUTES_PER_DAY) / MINUTES_PER_HOUR;
     const QString space = QStringLiteral(" ");
     if (wholeDays >= 1)
-        return QString::number(wholeDays) + space + days + space + QString::number(wholeHours) +
-               space + hours;
-    return QString::number(wholeHours) + space + hours + space +
-           QString::number(totalMinutes % MINUTES_PER_HOUR) + space + minutes;
+        return MarketDigits::count(wholeDays) + space + days + space +
+               MarketDigits::count(wholeHours) + space + hours;
+    return MarketDigits::count(wholeHours) + space + hours + space +
+           MarketDigits::count(totalMinutes % MINUTES_PER_HOUR) + space + minutes;
 }

@@ -41,6 +41,10 @@ Item {
     onRecordChanged: refresh()
     Component.onCompleted: refresh()
 
+    // The picture stands at the start of the row: at the right in right-to-left markets, as on
+    // the other offer rows.
+    LayoutMirroring.enabled: AppConstants.isRtl
+    LayoutMirroring.childrenInherit: true
     visible: rule.shown
     width: ListView.view ? ListView.view.width : 300 * scaleFactor
     height: rule.shown ? Math.max(texts.height, imageSide) + 2 * gap
@@ -66,7 +70,8 @@ Item {
     CachedImage {
         objectName: "offerImage"
         visible: row.hasImage
-        x: row.gap
+        anchors.left: parent.left
+        anchors.leftMargin: row.gap
         y: row.gap
         width: row.imageSide
         height: row.imageSide
@@ -75,7 +80,8 @@ Item {
     GraphicBitmapImage {
         objectName: "placeholderImage"
         visible: !row.hasImage
-        x: row.gap
+        anchors.left: parent.left
+        anchors.leftMargin: row.gap
         y: row.gap
         width: row.imageSide
         height: row.imageSide
@@ -84,9 +90,10 @@ Item {
 
     Column {
         id: texts
-        x: 2 * row.gap + row.imageSide
+        anchors.left: parent.left
+        anchors.leftMargin: 2 * row.gap + row.imageSide
         y: row.gap
-        width: row.width - x - row.gap
+        width: row.width - 3 * row.gap - row.imageSide
         spacing: 4 * row.scaleFactor
 
         BexaLabel {
@@ -113,6 +120,8 @@ Item {
             text: rule.heading
         }
         Row {
+            // Against the start side, as the texts above.
+            anchors.left: parent.left
             spacing: row.gap
             BexaLabel {
                 id: priceLabel
@@ -142,7 +151,8 @@ Item {
         id: seeDetailsLabel
         objectName: "seeDetailsLabel"
         visible: !rule.soldOut
-        x: row.gap
+        anchors.left: parent.left
+        anchors.leftMargin: row.gap
         y: Math.max(texts.height, row.imageSide) + 2 * row.gap
         width: row.width - 2 * row.gap
         styleName: "text12HelveticaNormal"

@@ -126,8 +126,11 @@ MenuPanel {
                             txt.fontSize = 14 * panel.s
                             txt.returnKeyType = Qt.EnterKeySearch
                             // Bound, not read once: on a first run the direction is chosen
-                            // after the menu is built.
-                            txt.leftPadding = Qt.binding(() => (AppConstants.isRtl ? 35 : 25) * panel.s)
+                            // after the menu is built. The icon's side keeps room for it.
+                            const left = StyleSheet.number("bexaTextInput", "paddingLeft", 8)
+                            const right = StyleSheet.number("bexaTextInput", "paddingRight", 8)
+                            txt.leftPadding = Qt.binding(() => (AppConstants.isRtl ? left : 25) * panel.s)
+                            txt.rightPadding = Qt.binding(() => (AppConstants.isRtl ? 35 : right) * panel.s)
                             txt.horizontalAlignment = Qt.binding(
                                 () => AppConstants.isRtl ? Text.AlignRight : Text.AlignLeft)
                             setPromptColor("#000000")
@@ -138,6 +141,16 @@ MenuPanel {
                             target: searchField.txt
                             function onEnter() {
                                 panel.search(searchField.txt.text)
+                            }
+                        }
+                        // On a first run the field is made before the market's direction is
+                        // known: typed words then take that direction's layout and upright
+                        // face, as in a field made after it.
+                        Connections {
+                            target: AppConstants
+                            function onLayoutDirectionChanged() {
+                                searchField.txt.forceLeftToRight = AppConstants.isRtl
+                                searchField.txt.fontStyle = AppConstants.isRtl ? "normal" : "italic"
                             }
                         }
                     }

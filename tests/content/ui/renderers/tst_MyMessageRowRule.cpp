@@ -1,5 +1,6 @@
 #include "content/model/presentation/MyMessagesListState.h"
 #include "content/ui/renderers/MyMessageRowRule.h"
+#include "core/constants/AppConstants.h"
 #include "support/FakeTime.h"
 
 #include <QSignalSpy>
@@ -93,21 +94,46 @@ void tst_MyMessageRowRule::ageTexts_data()
     QTest::addColumn<QDateTime>("now");
     QTest::addColumn<bool>("use24");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("future") << local(6, 12, 0) << local(6, 11, 0) << false << "[Today]";
-    QTest::newRow("09:05, 24 h") << local(6, 9, 5) << local(6, 15, 0) << true << "[Today], 09:05";
+    QTest::addColumn<QString>("language");
+    QTest::newRow("future") << local(6, 12, 0) << local(6, 11, 0) << false << "[Today]"
+                            << QString();
+    QTest::newRow("09:05, 24 h") << local(6, 9, 5) << local(6, 15, 0) << true << "[Today], 09:05"
+                                 << QString();
     QTest::newRow("09:05, 12 h") << local(6, 9, 5) << local(6, 15, 0) << false
-                                 << "[Today], 09:05 [AM]";
-    QTest::newRow("13:40, 24 h") << local(6, 13, 40) << local(6, 15, 0) << true << "[Today], 13:40";
+                                 << "[Today], 09:05 [AM]" << QString();
+    QTest::newRow("13:40, 24 h") << local(6, 13, 40) << local(6, 15, 0) << true << "[Today], 13:40"
+                                 << QString();
     QTest::newRow("13:40, 12 h") << local(6, 13, 40) << local(6, 15, 0) << false
-                                 << "[Today], 01:40 [PM]";
+                                 << "[Today], 01:40 [PM]" << QString();
     QTest::newRow("00:05 reads 12")
-        << local(6, 0, 5) << local(6, 15, 0) << false << "[Today], 12:05 [AM]";
+        << local(6, 0, 5) << local(6, 15, 0) << false << "[Today], 12:05 [AM]" << QString();
     QTest::newRow("12:40 reads 12")
-        << local(6, 12, 40) << local(6, 15, 0) << false << "[Today], 12:40 [PM]";
+        << local(6, 12, 40) << local(6, 15, 0) << false << "[Today], 12:40 [PM]" << QString();
     QTest::newRow("yesterday 23:00 seen at 01:00")
-        << local(5, 23, 0) << local(6, 1, 0) << false << "1 [Day Ago]";
-    QTest::newRow("30 hours") << local(5, 9, 0) << local(6, 15, 0) << false << "2 [Days Ago]";
-    QTest::newRow("48 hours") << local(4, 15, 0) << local(6, 15, 0) << false << "3 [Days Ago]";
+        << local(5, 23, 0) << local(6, 1, 0) << false << "1 [Day Ago]" << QString();
+    QTest::newRow("30 hours") << local(5, 9, 0) << local(6, 15, 0) << false << "2 [Days Ago]"
+                              << QString();
+    QTest::newRow("48 hours") << local(4, 15, 0) << local(6, 15, 0) << false << "3 [Days Ago]"
+                              << QString();
+    QTest::newRow("11 days") << local(1, 15, 0) << local(11, 15, 0) << false << "11 [Days Ago]"
+                             << QString();
+    // Arabic takes the plural from 2 to 10 only.
+    QTest::newRow("Arabic, 2 days") << local(5, 9, 0) << local(6, 15, 0) << false << "2 [Days Ago]"
+                                    << "ar";
+    QTest::newRow("Arabic, 10 days")
+        << local(1, 15, 0) << local(10, 15, 0) << false << "10 [Days Ago]"
+        << "ar";
+    QTest::newRow("Arabic, 11 days")
+        << local(1, 15, 0) << local(11, 15, 0) << false << "11 [Day Ago]"
+        << "ar";
+    QTest::newRow("Arabic, 100 days")
+        << QDateTime(QDate(2026, 1, 1), QTime(15, 0), Qt::LocalTime)
+        << QDateTime(QDate(2026, 4, 10), QTime(15, 0), Qt::LocalTime) << false << "100 [Day Ago]"
+        << "ar";
+    QTest::newRow("Arabic, 103 days")
+        << QDateTime(QDate(2026, 1, 1), QTime(15, 0), Qt::LocalTime)
+        << QDateTime(QDate(2026, 4, 13), QTime(15, 0), Qt::LocalTime) << false << "103 [Days Ago]"
+        << "ar";
 }
 
 void tst_MyMessageRowRule::ageTexts()
@@ -116,6 +142,8 @@ void tst_MyMessageRowRule::ageTexts()
     QFETCH(QDateTime, now);
     QFETCH(bool, use24);
     QFETCH(QString, expected);
+    QFETCH(QString, language);
+    AppConstants::setSelectedCodes(QStringLiteral("UK"), language.isEmpty() ? "en" : language);
     QCOMPARE(MyMessageRowRule::ageText(sent, now, TEXTS, use24), expected);
 }
 

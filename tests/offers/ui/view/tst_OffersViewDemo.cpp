@@ -506,6 +506,11 @@ void tst_OffersViewDemo::everyTabsPicturesSettle()
             QVERIFY2(picture && picture->isVisible(),
                      qPrintable(key + ": row " + QString::number(i) + " shows no picture"));
             QTRY_COMPARE(picture->property("status").toInt(), int(CachedImage::Ready));
+            // The row reads from its picture: at its right end right to left.
+            const bool pictureRight =
+                sceneCentre(picture).x() > row->mapToScene({row->width() / 2, 0}).x();
+            QVERIFY2(pictureRight == (market == QLatin1String("AE")),
+                     qPrintable(key + ": row " + QString::number(i) + " has its picture aside"));
         }
         QVERIFY(m_app->window->grabWindow().save(
             screenshotPath(QStringLiteral("demo_OffersTab_%1_%2.png").arg(key, market))));
