@@ -12,6 +12,7 @@
 #include "shell/ui/view/PopOverView.h"
 #include "support/BusRecorder.h"
 #include "support/DemoSignIn.h"
+#include "support/MarketText.h"
 #include "support/MirroredScreens.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
@@ -23,6 +24,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -344,12 +346,13 @@ void tst_SearchViewDemoJourney::representativesRowsReadApart_data()
     QTest::addColumn<QString>("word");
     QTest::newRow("UK") << "UK" << false << "lip";
     QTest::newRow("UK, cream") << "UK" << false << "cream";
+    QTest::newRow("FR") << "FR" << false << "rouge";
     QTest::newRow("AE") << "AE" << true << "شفاه";
 }
 
 // The signed-in representative's search lists the item catalogue by campaign: within a
 // campaign no two rows read alike, so a line is told from another by what the row says of it,
-// not by its number alone.
+// not by its number alone. Each campaign's header reads its word and number apart.
 void tst_SearchViewDemoJourney::representativesRowsReadApart()
 {
     QFETCH(QString, market);
@@ -380,6 +383,11 @@ void tst_SearchViewDemoJourney::representativesRowsReadApart()
     QTRY_VERIFY_WITH_TIMEOUT(list->isVisible() && pm->rows()->count() > 0, 20000);
     QVERIFY(waitUntilSettled(running->window));
 
+    const QRegularExpression headerReads(
+        u'^' +
+        QRegularExpression::escape(
+            marketText(*running, QStringLiteral("brochure_search_page_hdr_campaign")).trimmed()) +
+        QStringLiteral(" [0-9\\x{0660}-\\x{0669}]+$"));
     QString campaign;
     QHash<QString, QStringList> numbersOf;
     int products = 0;
@@ -389,6 +397,7 @@ void tst_SearchViewDemoJourney::representativesRowsReadApart()
         QQuickItem* row = rowAt(list, i);
         if (QQuickItem* header = named(row, "campaignLabel")) {
             campaign = header->property("text").toString();
+            QVERIFY2(headerReads.match(campaign).hasMatch(), qPrintable(campaign));
             continue;
         }
         QQuickItem* number = named(row, "numberLabel");
