@@ -418,6 +418,19 @@ void tst_SearchViewDemoJourney::representativesRowsReadApart()
             alike << it.key() + ": " + it.value().join(u", ");
     }
     QVERIFY2(alike.isEmpty(), qPrintable(alike.join(u'\n')));
+
+    // An opened row's order-type choice and quantity read whole.
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 1), Q_ARG(int, 1));
+    QTRY_VERIFY(rowAt(list, 1) && named(rowAt(list, 1), "numberLabel"));
+    QQuickItem* opened = rowAt(list, 1);
+    QVERIFY(waitUntilSettled(running->window));
+    QTest::mouseClick(running->window, Qt::LeftButton, {},
+                      named(opened, "numberLabel")->mapToScene(QPointF(2, 2)).toPoint());
+    QTRY_VERIFY(opened->property("expanded").toBool());
+    QTRY_VERIFY(named(opened, "brochureInput") && named(opened, "brochureInput")->isVisible());
+    QVERIFY(waitUntilSettled(running->window));
+    const QStringList cut = textsCutOrOutside(opened);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     running.reset();
 }
 
