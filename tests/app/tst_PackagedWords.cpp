@@ -46,6 +46,8 @@ private Q_SLOTS:
     void labelsBeforeANumberLeaveItApart();
     void historyStatusesAreTheMarketsOwn_data();
     void historyStatusesAreTheMarketsOwn();
+    void pickUpDaysReadAsARange_data();
+    void pickUpDaysReadAsARange();
     void meterAmountsReadAsTheMarketsMoney_data();
     void meterAmountsReadAsTheMarketsMoney();
 };
@@ -500,20 +502,60 @@ void tst_PackagedWords::labelsBeforeANumberLeaveItApart_data()
     addTableRows();
 }
 
-// The screens write an item's line number, the order's confirmation number and the in-box's
-// unread count straight after their label: the label ends in a space or in a sign that numbers
-// ("Item #1007", "n°1007", "My Messages (3)").
+// The screens write an item's line number, the order's confirmation number, the in-box's
+// unread count and the search results' campaign straight after their label: the label ends in
+// a space or in a sign that numbers ("Item #1007", "n°1007", "My Messages (3)", "Campaign 1").
 void tst_PackagedWords::labelsBeforeANumberLeaveItApart()
 {
     QFETCH(QString, market);
     QFETCH(QString, language);
     const QJsonObject texts = translations(market, language);
     static const QString numberSigns = QStringLiteral(" #\u2116\u00B0\u00BA");
-    for (const char* key : {"line_item_number", "oc_ord_conf_num", "mi_page_title"}) {
+    for (const char* key : {"line_item_number", "oc_ord_conf_num", "mi_page_title",
+                            "brochure_search_page_hdr_campaign"}) {
         const QString label = texts.value(QLatin1String(key)).toString();
         QVERIFY2(!label.isEmpty(), key);
         QVERIFY2(numberSigns.contains(label.back()), qPrintable(label + QLatin1Char('|')));
     }
+}
+
+void tst_PackagedWords::pickUpDaysReadAsARange_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    // The words a range of days opens and closes with in the language, ahead of each date.
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("UK") << "UK"
+                        << "en"
+                        << "from"
+                        << "to";
+    QTest::newRow("FR") << "FR"
+                        << "fr"
+                        << "du"
+                        << "au";
+    QTest::newRow("BR") << "BR"
+                        << "pt"
+                        << "de"
+                        << "a";
+    QTest::newRow("RU") << "RU"
+                        << "ru"
+                        << "с"
+                        << "по";
+}
+
+// The order history detail writes its pick-up days as the pick-up text, a colon, then the
+// first and last day around the word between them: the text says when, not where.
+void tst_PackagedWords::pickUpDaysReadAsARange()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    const QJsonObject texts = translations(market, language);
+    const QString opening = texts.value(QStringLiteral("rohd_pick_order_from")).toString();
+    QVERIFY2(opening.endsWith(u' ' + from), qPrintable(opening));
+    QCOMPARE(texts.value(QStringLiteral("rohd_pickup_date")).toString(), to);
 }
 
 void tst_PackagedWords::historyStatusesAreTheMarketsOwn_data()

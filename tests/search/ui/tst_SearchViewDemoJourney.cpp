@@ -12,6 +12,7 @@
 #include "shell/ui/view/PopOverView.h"
 #include "support/BusRecorder.h"
 #include "support/DemoSignIn.h"
+#include "support/MarketText.h"
 #include "support/MirroredScreens.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
@@ -369,12 +370,13 @@ void tst_SearchViewDemoJourney::representativesRowsReadApart_data()
     QTest::addColumn<QString>("word");
     QTest::newRow("UK") << "UK" << false << "lip";
     QTest::newRow("UK, cream") << "UK" << false << "cream";
+    QTest::newRow("FR") << "FR" << false << "rouge";
     QTest::newRow("AE") << "AE" << true << "شفاه";
 }
 
 // The signed-in representative's search lists the item catalogue by campaign: within a
 // campaign no two rows read alike, so a line is told from another by what the row says of it,
-// not by its number alone.
+// not by its number alone. Each campaign's header reads its word and number apart.
 void tst_SearchViewDemoJourney::representativesRowsReadApart()
 {
     QFETCH(QString, market);
@@ -405,6 +407,11 @@ void tst_SearchViewDemoJourney::representativesRowsReadApart()
     QTRY_VERIFY_WITH_TIMEOUT(list->isVisible() && pm->rows()->count() > 0, 20000);
     QVERIFY(waitUntilSettled(running->window));
 
+    const QRegularExpression headerReads(
+        u'^' +
+        QRegularExpression::escape(
+            marketText(*running, QStringLiteral("brochure_search_page_hdr_campaign")).trimmed()) +
+        QStringLiteral(" [0-9\\x{0660}-\\x{0669}]+$"));
     QString campaign;
     QHash<QString, QStringList> numbersOf;
     int products = 0;
@@ -414,9 +421,7 @@ void tst_SearchViewDemoJourney::representativesRowsReadApart()
         QQuickItem* row = rowAt(list, i);
         if (QQuickItem* header = named(row, "campaignLabel")) {
             campaign = header->property("text").toString();
-            // The campaign's word and its number read apart.
-            static const QRegularExpression wordThenNumber(QStringLiteral("\\S [0-9]+$"));
-            QVERIFY2(wordThenNumber.match(campaign).hasMatch(), qPrintable(campaign));
+            QVERIFY2(headerReads.match(campaign).hasMatch(), qPrintable(campaign));
             continue;
         }
         QQuickItem* number = named(row, "numberLabel");
@@ -437,6 +442,19 @@ void tst_SearchViewDemoJourney::representativesRowsReadApart()
             alike << it.key() + ": " + it.value().join(u", ");
     }
     QVERIFY2(alike.isEmpty(), qPrintable(alike.join(u'\n')));
+
+    // An opened row's order-type choice and quantity read whole.
+    QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, 1), Q_ARG(int, 1));
+    QTRY_VERIFY(rowAt(list, 1) && named(rowAt(list, 1), "numberLabel"));
+    QQuickItem* opened = rowAt(list, 1);
+    QVERIFY(waitUntilSettled(running->window));
+    QTest::mouseClick(running->window, Qt::LeftButton, {},
+                      named(opened, "numberLabel")->mapToScene(QPointF(2, 2)).toPoint());
+    QTRY_VERIFY(opened->property("expanded").toBool());
+    QTRY_VERIFY(named(opened, "brochureInput") && named(opened, "brochureInput")->isVisible());
+    QVERIFY(waitUntilSettled(running->window));
+    const QStringList cut = textsCutOrOutside(opened);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     running.reset();
 }
 

@@ -23,6 +23,7 @@ const QString SETTINGS = QStringLiteral("Settings");
 const QString MODE_EDIT = QStringLiteral("edit");
 const QString MODE_SETUP = QStringLiteral("setup");
 const QString REP_SETTINGS_VIEW = QStringLiteral("RepSettingsView");
+const QString REP_LOCK_VIEW = QStringLiteral("RepLockView");
 const QString ZANT_IN_APP_VIEW = QStringLiteral("ZantInAppView");
 constexpr int PIN_LENGTH = 4;
 } // namespace
@@ -136,9 +137,29 @@ void RepLockPresentationModel::showScreen(const QString& viewClass) const
     showScreenWith(viewClass, ViewNavigator::Default);
 }
 
+// The settings screen that opened the PIN screens lies beneath them: going back to it, rather
+// than stacking another, keeps the settings' own back button leaving the settings.
+bool RepLockPresentationModel::returnToSettingsBeneath() const
+{
+    ViewNavigator* stack = m_views ? m_views->viewNavigator() : nullptr;
+    if (!stack)
+        return false;
+    const QList<ViewNavigator::Entry> entries = stack->entries();
+    qsizetype below = entries.size() - 1;
+    while (below >= 0 && entries.at(below).viewClass == REP_LOCK_VIEW)
+        --below;
+    if (below < 0 || below == entries.size() - 1 ||
+        entries.at(below).viewClass != REP_SETTINGS_VIEW)
+        return false;
+    stack->popViews(int(entries.size() - 1 - below));
+    return true;
+}
+
 void RepLockPresentationModel::showScreenWith(const QString& viewClass,
                                               ViewNavigator::Transition transition) const
 {
+    if (viewClass == REP_SETTINGS_VIEW && returnToSettingsBeneath())
+        return;
     if (ViewNavigator* stack = m_views ? m_views->viewNavigator() : nullptr)
         stack->pushView(viewClass, {}, transition);
 }

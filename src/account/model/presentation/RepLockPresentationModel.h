@@ -97,6 +97,7 @@ Q_SIGNALS:
 
 private:
     void showScreenWith(const QString& viewClass, ViewNavigator::Transition transition) const;
+    bool returnToSettingsBeneath() const;
     void onSetPin(const Event& event);
     void onEditPin(const Event& event);
     void onNewPinView();

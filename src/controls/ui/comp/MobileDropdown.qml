@@ -121,6 +121,9 @@ Item {
         styleName: rule.shownStyleName
         text: rule.displayText
         maximumLineCount: 1
+        // A choice longer than the room is drawn a little smaller before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10 * field.scaleFactor
         elide: Text.ElideRight
         // "left" means the left edge, whatever the layout's direction.
         horizontalAlignment: rule.labelAlignedLeft && LayoutMirroring.enabled ? Text.AlignRight

@@ -31,10 +31,17 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
     }
 
+    // Centred in the room the wider of the two button groups leaves on both sides; a title
+    // longer than that is drawn smaller rather than over the buttons.
     BexaLabel {
         id: lblViewTitle
         objectName: "lblViewTitle"
         anchors.centerIn: parent
+        width: Math.max(0, header.width - 2 * (Math.max(navBar.width, actionBar.width) +
+                                               2 * header.padding))
+        horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 11 * header.scaleFactor
         styleName: "text16HelveticaBold"
     }
 

@@ -24,6 +24,8 @@ class tst_PinScreenTapsDemoJourney : public QObject {
 private Q_SLOTS:
     void emptyPartsOfThePinScreenTakeTheirTaps_data();
     void emptyPartsOfThePinScreenTakeTheirTaps();
+    void thePinScreenReturnsToTheSettingsBeneath_data();
+    void thePinScreenReturnsToTheSettingsBeneath();
 };
 
 namespace {
@@ -129,6 +131,80 @@ void tst_PinScreenTapsDemoJourney::emptyPartsOfThePinScreenTakeTheirTaps()
         }
     }
     QVERIFY(tapped > 20);
+}
+
+void tst_PinScreenTapsDemoJourney::thePinScreenReturnsToTheSettingsBeneath_data()
+{
+    QTest::addColumn<QString>("market");
+    // A new PIN typed twice, or the screen left by its back button.
+    QTest::addColumn<bool>("setsPin");
+    QTest::newRow("UK, back") << "UK" << false;
+    QTest::newRow("BR, back") << "BR" << false;
+    QTest::newRow("BR, PIN set") << "BR" << true;
+}
+
+// The settings screen opens the PIN screen over itself; leaving the PIN screen comes back to
+// that settings screen rather than stacking another, so the settings' own back button (a web
+// ordering market's) then leaves the settings instead of opening the PIN screen again.
+void tst_PinScreenTapsDemoJourney::thePinScreenReturnsToTheSettingsBeneath()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, setsPin);
+    QPointingDevice* touch = QTest::createTouchDevice();
+    FakeWebViewFactory webViews;
+    DemoAppRun run;
+    QVERIFY(run.started());
+    RunningApp& app = *run.running;
+    signInDemoRepresentativeIn(app, touch, market, false);
+    if (QTest::currentTestFailed())
+        return;
+    ViewNavigator* navigator = app.navigator();
+    const QString beneath = navigator->activeViewClass();
+    openSettingsFromTheMenu(app);
+    if (QTest::currentTestFailed())
+        return;
+    const int depth = navigator->length();
+    // The sign-in set a PIN: the settings offer to change it.
+    const auto changeBoxShown = [navigator] {
+        const QQuickItem* box =
+            findItemNamed(navigator->activeView(), QStringLiteral("changePinBox"));
+        return box && box->isVisible();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(changeBoxShown(), 10000);
+    QVERIFY(waitUntilSettled(app.window));
+    demo_sign_in::tap(app, QStringLiteral("changePinBox"));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("RepLockView"), 10000);
+    QTRY_VERIFY(findItemNamed(navigator->activeView(), QStringLiteral("lockKey_2")));
+    QVERIFY(waitUntilSettled(app.window));
+    if (setsPin) {
+        // The current PIN, then the new one twice: each entry once the pad asks for it.
+        const auto asked = [navigator] {
+            const QQuickItem* header = findItemNamed(navigator->activeView(), "header");
+            return header ? header->property("text").toString() : QString();
+        };
+        for (const QString pin : {"2580", "1470", "1470"}) {
+            const QString question = asked();
+            for (const QChar key : pin) {
+                QTRY_VERIFY(
+                    findItemNamed(navigator->activeView(), QStringLiteral("lockKey_") + key));
+                demo_sign_in::tap(app, QStringLiteral("lockKey_") + key);
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(asked() != question, 10000);
+            QVERIFY(waitUntilSettled(app.window));
+        }
+    } else {
+        demo_sign_in::tap(app, QStringLiteral("backButton"));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QStringLiteral("RepSettingsView"),
+                              10000);
+    QCOMPARE(navigator->length(), depth);
+    if (market != u"BR")
+        return;
+    QVERIFY(waitUntilSettled(app.window));
+    QTRY_VERIFY(navigator->activeView());
+    demo_sign_in::tap(app, QStringLiteral("backButton"));
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), beneath, 10000);
+    QCOMPARE(navigator->length(), depth - 1);
 }
 
 QTEST_MAIN(tst_PinScreenTapsDemoJourney)

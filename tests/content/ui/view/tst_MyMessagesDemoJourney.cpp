@@ -25,6 +25,44 @@
 
 #include <memory>
 
+namespace {
+// The span across the scene that a label's words are drawn in.
+QRectF drawnWords(const QQuickItem* label)
+{
+    const QRectF box = label->mapRectToScene(QRectF(0, 0, label->width(), label->height()));
+    const qreal words = label->property("contentWidth").toReal();
+    const int alignment = label->property("effectiveHorizontalAlignment").toInt();
+    qreal left = box.left();
+    if (alignment == Qt::AlignHCenter)
+        left += (box.width() - words) / 2;
+    else if (alignment == Qt::AlignRight)
+        left = box.right() - words;
+    return QRectF(left, box.top(), words, box.height());
+}
+
+// The header's title drawn over a button of either side's group, one text per overlap.
+QStringList titleOverButtons(const QQuickItem* screen)
+{
+    QStringList over;
+    const QQuickItem* title = findItemNamed(screen, QStringLiteral("lblViewTitle"));
+    if (!title || !title->isVisible())
+        return over;
+    const QRectF words = drawnWords(title);
+    for (const char* side : {"navBar", "actionBar"}) {
+        const QQuickItem* group = findItemNamed(screen, QLatin1String(side));
+        if (!group)
+            continue;
+        for (const QQuickItem* button : group->childItems()) {
+            const QRectF place =
+                button->mapRectToScene(QRectF(0, 0, button->width(), button->height()));
+            if (button->isVisible() && place.intersects(words))
+                over << title->property("text").toString() + QStringLiteral(" over ") + side;
+        }
+    }
+    return over;
+}
+} // namespace
+
 // The in-box in demonstration mode from the app's start, without a network: a market with an
 // in-box chosen, a representative signed in with the packaged answer, the menu's first row,
 // the packaged messages, and a read that marks only the message tapped; a message that carries
@@ -169,6 +207,10 @@ void tst_MyMessagesDemoJourney::representativeReadsOneMessage()
     QVERIFY(waitUntilSettled(window));
     cut = textsCutOrOutside(opened);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    // A title too long for the room between the header's buttons is drawn smaller, not over
+    // them (French names this screen at length).
+    const QStringList over = titleOverButtons(opened);
+    QVERIFY2(over.isEmpty(), qPrintable(over.join(u'\n')));
 
     running.reset();
     PersistenceModel::unload();
