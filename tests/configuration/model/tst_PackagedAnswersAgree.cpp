@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -116,6 +117,10 @@ private Q_SLOTS:
     void inBoxAndPickUpInTheLanguage_data();
     void inBoxAndPickUpInTheLanguage();
     void pricedOffersAreTheRepresentativesOwn();
+    void foundRepresentativesOfTheMarket_data();
+    void foundRepresentativesOfTheMarket();
+    void invoicesUnderTheMarketsPath_data();
+    void invoicesUnderTheMarketsPath();
 
 private:
     // The market and language of the row, set as the user's, and the script its texts use.
@@ -125,6 +130,11 @@ private:
     // market and language of the user reads.
     QStringList inBoxTexts() const;
     QStringList pickUpTexts(const QJsonArray& trackedOrders) const;
+    // The representatives a customer's searches find: around a place, by other fields and by
+    // each one's e-mail address.
+    QList<QJsonObject> foundRepresentatives() const;
+    // The place the geocoding of a typed place names, as the results are headed by it.
+    QString geocodedPlace() const;
     // The names, descriptions and shades of the deals the user's market and language reads.
     QStringList dealTexts() const;
     // The records of a packaged list, at that path of its answer.
@@ -1367,6 +1377,110 @@ void tst_PackagedAnswersAgree::pricedOffersAreTheRepresentativesOwn()
     }
     QVERIFY(named > 0);
     QVERIFY2(strangers.isEmpty(), qPrintable(strangers.join(u'\n')));
+}
+
+QList<QJsonObject> tst_PackagedAnswersAgree::foundRepresentatives() const
+{
+    QList<QJsonObject> found;
+    const auto add = [&found](const QJsonObject& answer) {
+        for (const QJsonValue profile : answer["socialProfile"].toArray())
+            found << profile.toObject();
+    };
+    add(answer(AppConstants::FIND_REP, {{"addrZipCd", "1"}}));
+    add(answer(AppConstants::FIND_REP, {{"frstNm", "Ada"}}));
+    const QList<QJsonObject> listed = found;
+    for (const QJsonObject& profile : listed)
+        add(answer(AppConstants::FIND_REP, {{"emailAddrTxt", profile["emailAddrTxt"].toString()}}));
+    return found;
+}
+
+QString tst_PackagedAnswersAgree::geocodedPlace() const
+{
+    QByteArray address;
+    QByteArray place;
+    if (!Assets::read(m_config->getServiceURL(AppConstants::GET_GEO_CODE), &address) ||
+        !Assets::read(QString::fromUtf8(address.trimmed()), &place))
+        return {};
+    return QJsonDocument::fromJson(place)["results"][0]["formatted_address"].toString();
+}
+
+void tst_PackagedAnswersAgree::foundRepresentativesOfTheMarket_data()
+{
+    addLanguageRows({"FR", "AE", "EG in Arabic", "EG in English", "RU", "BR"});
+}
+
+// A customer finds representatives of her own market, around its place: their places and
+// profile texts in the market's language and their phone numbers of the market, not the shared
+// answers' London ones; Egypt in Arabic writes the numbers it shows in Arabic-Indic digits.
+void tst_PackagedAnswersAgree::foundRepresentativesOfTheMarket()
+{
+    const QList<QJsonObject> shared = foundRepresentatives();
+    QStringList english{geocodedPlace()};
+    QSet<QString> sharedPhones;
+    for (const QJsonObject& profile : shared) {
+        english << profile["aboutMe"].toString();
+        for (const QJsonValue address : profile["addr"].toArray())
+            english << address["addrCityNm"].toString() << address["cntyNm"].toString();
+        sharedPhones << profile["phoneNr"].toString() << profile["mobileSTDCode"].toString();
+    }
+    const auto [market, language, script] = readInTheRowsLanguage();
+    const bool arabicDigits = market == u"EG" && language == u"ar";
+    const QList<QJsonObject> found = foundRepresentatives();
+    QCOMPARE(found.size(), shared.size());
+    QStringList texts{geocodedPlace()};
+    QStringList wrong;
+    for (const QJsonObject& profile : found) {
+        texts << profile["aboutMe"].toString();
+        for (const QJsonValue address : profile["addr"].toArray()) {
+            texts << address["addrCityNm"].toString() << address["cntyNm"].toString();
+            if (const QString code = address["addrZipCd"].toString();
+                arabicDigits && code.contains(QRegularExpression("[0-9]")))
+                wrong << code;
+        }
+        for (const char* member : {"phoneNr", "mobileSTDCode"}) {
+            if (sharedPhones.contains(profile[member].toString()))
+                wrong << profile[member].toString();
+        }
+    }
+    for (const QString& text : std::as_const(texts)) {
+        if (english.contains(text) || !inScript(text, QChar::Script(script)) ||
+            (arabicDigits && text.contains(QRegularExpression("[0-9]"))))
+            wrong << text;
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
+void tst_PackagedAnswersAgree::invoicesUnderTheMarketsPath_data()
+{
+    addLanguageRows();
+}
+
+// Every order history detail's invoice link lies under its own market's path.
+void tst_PackagedAnswersAgree::invoicesUnderTheMarketsPath()
+{
+    const QJsonArray trackedOrders = list("getOrders", {"orderTrackingBean"});
+    init(); // list() ends the context it read the list with.
+    const auto [market, language, script] = readInTheRowsLanguage();
+    Q_UNUSED(script)
+    const QString path = "https://invoices.example.com/" + market.toLower() + '/';
+    QList<QJsonObject> details{answer(AppConstants::GET_ORDER_DETAIL)};
+    for (const QJsonValue order : trackedOrders)
+        details << answer(AppConstants::GET_ORDER_DETAIL,
+                          {{"ordNr", order["ordTrkgNr"].toString()}});
+    int links = 0;
+    QStringList wrong;
+    for (const QJsonObject& detail : std::as_const(details)) {
+        eachObject(detail, [&](const QJsonObject& object) {
+            const QString link = object["invcLnk"].toString();
+            if (link.isEmpty())
+                return;
+            ++links;
+            if (!link.startsWith(path))
+                wrong << link;
+        });
+    }
+    QVERIFY(links >= 3);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(tst_PackagedAnswersAgree)
