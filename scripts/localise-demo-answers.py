@@ -18,6 +18,9 @@ its numbers in Arabic-Indic digits. Each market's order history detail links its
 the market's own path, and the representatives a customer finds live, and are reached, in the
 market, around the place its geocoding answer names (tools/demo-names/places.json): their places,
 profile texts and phone numbers, in English for Egypt in English too; the numbers a phone dials
+keep their digits. The customers of the customer book and of the orders live in the market and
+have its phone numbers; a customer's number stays her own (the market's form around the shared
+number's last digits), and the postal codes and phone numbers, which are typed back and checked,
 keep their digits. Every other member stays as the shared answer has it.
 A market that reads the shared English texts but pays in another currency (ENGLISH_COPIES) gets
 its copy of the translations, each amount written in its own money format.
@@ -82,6 +85,14 @@ SHARED_INVOICES = "/uk/"
 FIND_REP_SERVICE = "findRepSocialProfile"
 GEOCODE_SERVICE = "getGeoCode"
 PLACE_ADDRESS = ("addrCityNm", "addrStCd", "addrZipCd", "cntyNm")
+# The answers that name customers' (and the representative's order's) addresses and phones, and
+# the customer book, which names no products.
+CUSTOMER_SERVICES = ("getCustPendingOrdDetl", "getRepPendingOrdDetl")
+CUSTOMER_BOOK = "GetCustomerDetails"
+STREETS = ("custAddrTxt", "strAddrTxt")
+HOUSE_NUMBER = re.compile(r"^(\d+)")
+# The shared phone number's digits a market's number keeps.
+OWN_DIGITS = 6
 # Each market and language with its own places, and whether it writes Arabic-Indic digits.
 PLACE_MARKETS = [("AE", False), ("EG_ar", True), ("EG_en", False), ("FR", False), ("RU", False),
                  ("BR", False)]
@@ -314,6 +325,39 @@ def representative(profile, place, digits):
     return out
 
 
+def customers_placed(value, customers, digits):
+    """The answer with its addresses and phones those of the market's customers."""
+    if isinstance(value, list):
+        return [customers_placed(entry, customers, digits) for entry in value]
+    if not isinstance(value, dict):
+        return value
+    out = {key: customers_placed(member, customers, digits) for key, member in value.items()}
+    street = next((name for name in STREETS if value.get(name)), None)
+    if street:
+        house = HOUSE_NUMBER.match(value[street])
+        out[street] = digits(customers["street"].format(n=house.group(1) if house else "1"))
+        for name in ("cityNm", "cntyNm"):
+            if value.get(name):
+                out[name] = digits(customers[name])
+        if value.get("pstlCd"):
+            out["pstlCd"] = customers["pstlCd"]
+    if value.get("mobilePhonNr"):
+        number = (value.get("mobileStdPhonCd", "") + value["mobilePhonNr"])[-OWN_DIGITS:]
+        out["mobileStdPhonCd"] = customers["mobileStdPhonCd"]
+        out["mobilePhonNr"] = customers["mobilePrefix"] + number
+    return out
+
+
+def customer_copies(suffix, digits, services):
+    customers = places()[suffix]["customers"]
+    for service in services:
+        for path in shared_answers(service):
+            record = os.path.basename(path)[len(service): -len(".json")]
+            target = os.path.join(ANSWERS, "markets", service + "_" + suffix + record + ".json")
+            answer = customers_placed(load(path), customers, digits)
+            yield target, json.dumps(answer, ensure_ascii=False, indent=2) + "\n"
+
+
 def geocoded(place, digits):
     """The geocoding answer of the market's place, in the shared answer's form."""
     answer = load(os.path.join(ANSWERS, "geocode", "places.json"))
@@ -342,6 +386,11 @@ def place_copies():
             target = os.path.join(ANSWERS, "markets",
                                   FIND_REP_SERVICE + "_" + suffix + record + ".json")
             yield target, json.dumps(answer, ensure_ascii=False, indent=4) + "\n"
+        # The customers' answers that name products are the market's product copies too, but
+        # for a market that reads the shared English names.
+        english = suffix in (copy for copy, _ in ENGLISH_COPIES)
+        yield from customer_copies(
+            suffix, digits, (CUSTOMER_BOOK,) + (CUSTOMER_SERVICES if english else ()))
         own = "assets/json/geocode/places_" + suffix + ".json"
         yield os.path.join(ANSWERS, "markets", GEOCODE_SERVICE + "_" + suffix + ".json"), own + "\n"
         yield (os.path.join(ROOT, own),
@@ -401,6 +450,9 @@ def copies():
                 record = os.path.basename(path)[len(service): -len(".json")]
                 target = os.path.join(ANSWERS, "markets", service + "_" + suffix + record + ".json")
                 answer = localiser.record(load(path))
+                if service in CUSTOMER_SERVICES:
+                    answer = customers_placed(answer, places()[suffix]["customers"],
+                                              localiser.digits)
                 if service == PICK_UP_SERVICE:
                     answer = picked_up(answer, pick_ups()[suffix], localiser.digits,
                                        places()[suffix]["invoicePath"])

@@ -121,6 +121,8 @@ private Q_SLOTS:
     void foundRepresentativesOfTheMarket();
     void invoicesUnderTheMarketsPath_data();
     void invoicesUnderTheMarketsPath();
+    void customersOfTheMarket_data();
+    void customersOfTheMarket();
 
 private:
     // The market and language of the row, set as the user's, and the script its texts use.
@@ -135,6 +137,11 @@ private:
     QList<QJsonObject> foundRepresentatives() const;
     // The place the geocoding of a typed place names, as the results are headed by it.
     QString geocodedPlace() const;
+    // The customer book's customers and those of the customers' and the representative's
+    // orders: their addresses, and their phone numbers as dialled.
+    QStringList customerAddresses(const QJsonArray& customerOrders,
+                                  const QJsonArray& savedOrders) const;
+    QStringList customerPhones(const QJsonArray& customerOrders) const;
     // The names, descriptions and shades of the deals the user's market and language reads.
     QStringList dealTexts() const;
     // The records of a packaged list, at that path of its answer.
@@ -1480,6 +1487,88 @@ void tst_PackagedAnswersAgree::invoicesUnderTheMarketsPath()
         });
     }
     QVERIFY(links >= 3);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
+QStringList tst_PackagedAnswersAgree::customerAddresses(const QJsonArray& customerOrders,
+                                                        const QJsonArray& savedOrders) const
+{
+    QList<QJsonObject> answers{answer(AppConstants::GET_CUSTOMER_DETAILS),
+                               answer("getCustPendingOrdDetl"), answer("getRepPendingOrdDetl")};
+    for (const QJsonValue order : customerOrders) {
+        answers << answer("getCustPendingOrdDetl",
+                          {{"custOrdDetlBean", QVariantMap{{"ordId", text(order["ordId"])}}}});
+    }
+    for (const QJsonValue order : savedOrders)
+        answers << answer("getRepPendingOrdDetl", {{"ordId", text(order["ordId"])}});
+    QStringList texts;
+    for (const QJsonObject& found : std::as_const(answers)) {
+        eachObject(found, [&texts](const QJsonObject& object) {
+            if (object["custAddrTxt"].toString().isEmpty() &&
+                object["strAddrTxt"].toString().isEmpty())
+                return;
+            for (const char* member : {"custAddrTxt", "strAddrTxt", "cityNm", "cntyNm"}) {
+                if (const QString text = object[member].toString(); !text.isEmpty())
+                    texts << text;
+            }
+        });
+    }
+    return texts;
+}
+
+QStringList tst_PackagedAnswersAgree::customerPhones(const QJsonArray& customerOrders) const
+{
+    QList<QJsonObject> answers{answer(AppConstants::GET_CUSTOMER_DETAILS)};
+    for (const QJsonValue order : customerOrders) {
+        answers << answer("getCustPendingOrdDetl",
+                          {{"custOrdDetlBean", QVariantMap{{"ordId", text(order["ordId"])}}}});
+    }
+    QStringList phones;
+    for (const QJsonObject& found : std::as_const(answers)) {
+        eachObject(found, [&phones](const QJsonObject& object) {
+            if (const QString number = object["mobilePhonNr"].toString(); !number.isEmpty())
+                phones << object["mobileStdPhonCd"].toString() + number;
+        });
+    }
+    return phones;
+}
+
+void tst_PackagedAnswersAgree::customersOfTheMarket_data()
+{
+    addLanguageRows({"FR", "AE", "EG in Arabic", "EG in English", "RU", "BR"});
+}
+
+// A market's customers live in the market and have its phone numbers, not the shared answers'
+// Leeds and London ones, each customer keeping her own number; Egypt in Arabic writes the
+// numbers of an address in Arabic-Indic digits.
+void tst_PackagedAnswersAgree::customersOfTheMarket()
+{
+    const QJsonArray customerOrders = list("getCustPendingOrders", {"pendingOrdersList"});
+    const QJsonArray savedOrders = list("getRepPendingOrders", {"pendingOrdersList"});
+    init(); // list() ends the context it read the lists with.
+    const QStringList english = customerAddresses(customerOrders, savedOrders);
+    const QStringList sharedPhones = customerPhones(customerOrders);
+    const auto [market, language, script] = readInTheRowsLanguage();
+    const bool arabicDigits = market == u"EG" && language == u"ar";
+    const QStringList addresses = customerAddresses(customerOrders, savedOrders);
+    const QStringList phones = customerPhones(customerOrders);
+    QCOMPARE(addresses.size(), english.size());
+    QCOMPARE(phones.size(), sharedPhones.size());
+    QStringList wrong;
+    for (const QString& address : addresses) {
+        if (english.contains(address) || !inScript(address, QChar::Script(script)) ||
+            (arabicDigits && address.contains(QRegularExpression("[0-9]"))))
+            wrong << address;
+    }
+    for (qsizetype i = 0; i < phones.size(); ++i) {
+        if (sharedPhones.contains(phones[i]))
+            wrong << phones[i];
+        // The same customer's number wherever she is named, and no one else's.
+        for (qsizetype j = 0; j < i; ++j) {
+            if ((phones[i] == phones[j]) != (sharedPhones[i] == sharedPhones[j]))
+                wrong << phones[i] + " / " + phones[j];
+        }
+    }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
