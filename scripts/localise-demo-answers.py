@@ -14,7 +14,14 @@ catalogue names the variant's line number (the catalogue's name is the deal's na
 the shade); its description, and the name of a deal without variants, come from "deals". Every
 market's order history detail names a pick-up place and hours of that market
 (tools/demo-names/pick-up.json), Egypt in English too. Egypt in Arabic writes
-its numbers in Arabic-Indic digits. Every other member stays as the shared answer has it.
+its numbers in Arabic-Indic digits. Each market's order history detail links its invoice under
+the market's own path, and the representatives a customer finds live, and are reached, in the
+market, around the place its geocoding answer names (tools/demo-names/places.json): their places,
+profile texts and phone numbers, in English for Egypt in English too; the numbers a phone dials
+keep their digits. The customers of the customer book and of the orders live in the market and
+have its phone numbers; a customer's number stays her own (the market's form around the shared
+number's last digits), and the postal codes and phone numbers, which are typed back and checked,
+keep their digits. Every other member stays as the shared answer has it.
 A market that reads the shared English texts but pays in another currency (ENGLISH_COPIES) gets
 its copy of the translations, each amount written in its own money format.
 
@@ -71,6 +78,24 @@ CATALOGUE_SERVICE = "getItemdata"
 SHADED = re.compile(r"^(.*)(?:, |، )([^,،]+)$")
 # The answer whose pick-up place and hours each market words as its own.
 PICK_UP_SERVICE = "getOrderDetail"
+# The invoice links of the shared order history details, under the shared market's path.
+SHARED_INVOICES = "/uk/"
+# The representative search, and the geocoding answer that names the packaged place it searches
+# around: the market's own place file beside the shared one.
+FIND_REP_SERVICE = "findRepSocialProfile"
+GEOCODE_SERVICE = "getGeoCode"
+PLACE_ADDRESS = ("addrCityNm", "addrStCd", "addrZipCd", "cntyNm")
+# The answers that name customers' (and the representative's order's) addresses and phones, and
+# the customer book, which names no products.
+CUSTOMER_SERVICES = ("getCustPendingOrdDetl", "getRepPendingOrdDetl")
+CUSTOMER_BOOK = "GetCustomerDetails"
+STREETS = ("custAddrTxt", "strAddrTxt")
+HOUSE_NUMBER = re.compile(r"^(\d+)")
+# The shared phone number's digits a market's number keeps.
+OWN_DIGITS = 6
+# Each market and language with its own places, and whether it writes Arabic-Indic digits.
+PLACE_MARKETS = [("AE", False), ("EG_ar", True), ("EG_en", False), ("FR", False), ("RU", False),
+                 ("BR", False)]
 # Markets that read the shared English texts but pay in another currency than the shared
 # settings: the market's copy of the texts and the settings answer whose money format it writes.
 ENGLISH_COPIES = [("EG_en", "getAppConfig_EG_en")]
@@ -79,6 +104,10 @@ NUMBERED = re.compile(r"^(.*?) (\d+)$")
 CAMPAIGN = re.compile(r"^(.*) - campaign (\d+)$")
 MONEY_CONVERSION = re.compile(r"%[-+ 0#]*\d*(?:\.\d+)?f")
 PLACEHOLDER = re.compile(r"\{\w+\}")
+
+
+def arabic_indic(text):
+    return "".join(chr(0x0660 + int(c)) if "0" <= c <= "9" else c for c in text)
 
 
 def load(path):
@@ -121,9 +150,7 @@ class Localiser:
         self.arabic_digits = arabic_digits
 
     def digits(self, text):
-        if not self.arabic_digits:
-            return text
-        return "".join(chr(0x0660 + int(c)) if "0" <= c <= "9" else c for c in text)
+        return arabic_indic(text) if self.arabic_digits else text
 
     def name(self, number, english):
         escaped = html.unescape(english) != english
@@ -253,10 +280,15 @@ def pick_ups():
     return load(os.path.join(ROOT, "tools", "demo-names", "pick-up.json"))
 
 
-def picked_up(value, place, digits):
-    """The answer with its pick-up hours and address those of the place."""
+def places():
+    return load(os.path.join(ROOT, "tools", "demo-names", "places.json"))
+
+
+def picked_up(value, place, digits, invoices):
+    """The answer with its pick-up hours and address those of the place, its invoice links
+    under the market's path."""
     if isinstance(value, list):
-        return [picked_up(entry, place, digits) for entry in value]
+        return [picked_up(entry, place, digits, invoices) for entry in value]
     if not isinstance(value, dict):
         return value
     out = {}
@@ -265,9 +297,104 @@ def picked_up(value, place, digits):
             out[key] = digits(place["opengHrsTxt"])
         elif key == "delivAddr" and isinstance(member, dict):
             out[key] = {name: digits(text) for name, text in place["delivAddr"].items()}
+        elif key == "invcLnk" and member:
+            if SHARED_INVOICES not in member:
+                sys.exit(f"invoice link {member!r} is not under {SHARED_INVOICES!r}")
+            out[key] = member.replace(SHARED_INVOICES, "/" + invoices + "/", 1)
         else:
-            out[key] = picked_up(member, place, digits)
+            out[key] = picked_up(member, place, digits, invoices)
     return out
+
+
+def representative(profile, place, digits):
+    """A found representative as the market's place table has her, found by account number."""
+    number = profile.get("acctNr", "")
+    if number not in place["representatives"]:
+        sys.exit(f"no place for representative {number!r} in tools/demo-names/places.json")
+    own = place["representatives"][number]
+    out = dict(profile)
+    if profile.get("aboutMe"):
+        out["aboutMe"] = digits(place["aboutMe"].format(city=own["addrCityNm"]))
+    if profile.get("phoneNr"):
+        out["phoneNr"] = own["phoneNr"]
+    if profile.get("mobileSTDCode"):
+        out["mobileSTDCode"] = place["mobileSTDCode"]
+    out["addr"] = [dict(address, **{name: digits(own[name]) for name in PLACE_ADDRESS
+                                    if address.get(name)})
+                   for address in profile.get("addr", [])]
+    return out
+
+
+def customers_placed(value, customers, digits):
+    """The answer with its addresses and phones those of the market's customers."""
+    if isinstance(value, list):
+        return [customers_placed(entry, customers, digits) for entry in value]
+    if not isinstance(value, dict):
+        return value
+    out = {key: customers_placed(member, customers, digits) for key, member in value.items()}
+    street = next((name for name in STREETS if value.get(name)), None)
+    if street:
+        house = HOUSE_NUMBER.match(value[street])
+        out[street] = digits(customers["street"].format(n=house.group(1) if house else "1"))
+        for name in ("cityNm", "cntyNm"):
+            if value.get(name):
+                out[name] = digits(customers[name])
+        if value.get("pstlCd"):
+            out["pstlCd"] = customers["pstlCd"]
+    if value.get("mobilePhonNr"):
+        number = (value.get("mobileStdPhonCd", "") + value["mobilePhonNr"])[-OWN_DIGITS:]
+        out["mobileStdPhonCd"] = customers["mobileStdPhonCd"]
+        out["mobilePhonNr"] = customers["mobilePrefix"] + number
+    return out
+
+
+def customer_copies(suffix, digits, services):
+    customers = places()[suffix]["customers"]
+    for service in services:
+        for path in shared_answers(service):
+            record = os.path.basename(path)[len(service): -len(".json")]
+            target = os.path.join(ANSWERS, "markets", service + "_" + suffix + record + ".json")
+            answer = customers_placed(load(path), customers, digits)
+            yield target, json.dumps(answer, ensure_ascii=False, indent=2) + "\n"
+
+
+def geocoded(place, digits):
+    """The geocoding answer of the market's place, in the shared answer's form."""
+    answer = load(os.path.join(ANSWERS, "geocode", "places.json"))
+    result = answer["results"][0]
+    result["formatted_address"] = digits(place["formatted_address"])
+    result["geometry"]["location"] = {"lat": place["lat"], "lng": place["lng"]}
+    for component in result["address_components"]:
+        if "postal_code" in component["types"]:
+            component["long_name"] = place["postal_code"]
+        elif "locality" in component["types"]:
+            component["long_name"] = digits(place["locality"])
+    return answer
+
+
+def place_copies():
+    """The find-rep answers and geocoded places of each market and language."""
+    for suffix, arabic_digits in PLACE_MARKETS:
+        place = places()[suffix]
+        digits = arabic_indic if arabic_digits else (lambda text: text)
+        for path in shared_answers(FIND_REP_SERVICE):
+            record = os.path.basename(path)[len(FIND_REP_SERVICE): -len(".json")]
+            answer = load(path)
+            body = answer[FIND_REP_SERVICE + "Resp"]
+            body["socialProfile"] = [representative(profile, place, digits)
+                                     for profile in body["socialProfile"]]
+            target = os.path.join(ANSWERS, "markets",
+                                  FIND_REP_SERVICE + "_" + suffix + record + ".json")
+            yield target, json.dumps(answer, ensure_ascii=False, indent=4) + "\n"
+        # The customers' answers that name products are the market's product copies too, but
+        # for a market that reads the shared English names.
+        english = suffix in (copy for copy, _ in ENGLISH_COPIES)
+        yield from customer_copies(
+            suffix, digits, (CUSTOMER_BOOK,) + (CUSTOMER_SERVICES if english else ()))
+        own = "assets/json/geocode/places_" + suffix + ".json"
+        yield os.path.join(ANSWERS, "markets", GEOCODE_SERVICE + "_" + suffix + ".json"), own + "\n"
+        yield (os.path.join(ROOT, own),
+               json.dumps(geocoded(place["geocode"], digits), ensure_ascii=False, indent=4) + "\n")
 
 
 def money_format(settings):
@@ -301,7 +428,8 @@ def english_copies():
             record = os.path.basename(path)[len(PICK_UP_SERVICE): -len(".json")]
             target = os.path.join(ANSWERS, "markets",
                                   PICK_UP_SERVICE + "_" + suffix + record + ".json")
-            text = json.dumps(picked_up(load(path), pick_ups()[suffix], lambda t: t),
+            text = json.dumps(picked_up(load(path), pick_ups()[suffix], lambda t: t,
+                                        places()[suffix]["invoicePath"]),
                               ensure_ascii=False, indent=2)
             yield target, text + "\n"
 
@@ -322,8 +450,12 @@ def copies():
                 record = os.path.basename(path)[len(service): -len(".json")]
                 target = os.path.join(ANSWERS, "markets", service + "_" + suffix + record + ".json")
                 answer = localiser.record(load(path))
+                if service in CUSTOMER_SERVICES:
+                    answer = customers_placed(answer, places()[suffix]["customers"],
+                                              localiser.digits)
                 if service == PICK_UP_SERVICE:
-                    answer = picked_up(answer, pick_ups()[suffix], localiser.digits)
+                    answer = picked_up(answer, pick_ups()[suffix], localiser.digits,
+                                       places()[suffix]["invoicePath"])
                 text = json.dumps(answer, ensure_ascii=False, indent=2)
                 yield target, text + "\n"
         for service, (words, members) in TEXT_SERVICES.items():
@@ -340,7 +472,7 @@ def copies():
 def main():
     check = sys.argv[1:] == ["--check"]
     behind = []
-    for target, text in itertools.chain(copies(), english_copies()):
+    for target, text in itertools.chain(copies(), english_copies(), place_copies()):
         if not check:
             with open(target, "w", encoding="utf-8") as copy:
                 copy.write(text)

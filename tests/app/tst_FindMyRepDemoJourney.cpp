@@ -19,6 +19,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // A visitor on the packaged answers only: finds a known representative on the
@@ -97,14 +98,25 @@ void tst_FindMyRepDemoJourney::verifyTextsWhole()
 void tst_FindMyRepDemoJourney::findMyRepresentative_data()
 {
     QTest::addColumn<QString>("market");
-    QTest::newRow("FR") << "FR";
-    QTest::newRow("UK") << "UK";
-    QTest::newRow("AE, right to left") << "AE";
+    // The place and the profile's words the representative's profile shows in the market.
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<QString>("profile");
+    QTest::newRow("FR") << "FR"
+                        << "Paris"
+                        << "Conseils beauté et livraison rapide à Paris.";
+    QTest::newRow("UK") << "UK"
+                        << "London"
+                        << "Beauty advice and fast delivery around London.";
+    QTest::newRow("AE, right to left") << "AE"
+                                       << "ديرة"
+                                       << "نصائح الجمال وتوصيل سريع في ديرة.";
 }
 
 void tst_FindMyRepDemoJourney::findMyRepresentative()
 {
     QFETCH(QString, market);
+    QFETCH(QString, place);
+    QFETCH(QString, profile);
     chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
         return;
@@ -158,6 +170,27 @@ void tst_FindMyRepDemoJourney::findMyRepresentative()
     shootJourneyEnd(m_app->window, "FindMyRepByEmail", market);
     verifyTextsWhole();
     verifyMirrored(market, "repResultView", m_app->navigator()->activeView());
+
+    // Her profile places her, and reaches her, in the market itself.
+    tap("repResultItem");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepProfileView"), 10000);
+    QVERIFY(waitUntilSettled(m_app->window));
+    QList<const QQuickItem*> texts;
+    texts_in_window::collect(m_app->navigator()->activeView(), texts);
+    QStringList shown;
+    for (const QQuickItem* text : std::as_const(texts))
+        shown << text->property("text").toString();
+    QVERIFY2(shown.contains(profile), qPrintable(shown.join(u'\n')));
+    QVERIFY2(std::any_of(shown.cbegin(), shown.cend(),
+                         [&place](const QString& text) { return text.contains(place); }),
+             qPrintable(shown.join(u'\n')));
+    if (market != u"UK") {
+        for (const QString& text : shown) {
+            QVERIFY2(!text.contains("London") && !text.contains("7946"), qPrintable(text));
+        }
+    }
+    verifyTextsWhole();
+    verifyMirrored(market, "repProfileView", m_app->navigator()->activeView());
 }
 
 // The result list as drawn, top to bottom: each header row's text, each representative's name.

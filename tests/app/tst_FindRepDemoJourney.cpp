@@ -143,6 +143,14 @@ void tst_FindRepDemoJourney::findAndShopWithMe()
     if (!fromTheBag)
         shoot("RepResultView");
     verifyTextsWhole();
+    // The results lie around the market's own geocoded place, not the shared London one.
+    QList<const QQuickItem*> drawn;
+    texts_in_window::collect(m_app->navigator()->activeView(), drawn);
+    QStringList shown;
+    for (const QQuickItem* text : std::as_const(drawn))
+        shown << text->property("text").toString();
+    QVERIFY2(shown.filter("Paris").size() > 0, qPrintable(shown.join(u'\n')));
+    QVERIFY2(shown.filter("London").isEmpty(), qPrintable(shown.join(u'\n')));
     tap("repResultItem");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepProfileView"), 10000);
     if (!fromTheBag)

@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -116,6 +117,12 @@ private Q_SLOTS:
     void inBoxAndPickUpInTheLanguage_data();
     void inBoxAndPickUpInTheLanguage();
     void pricedOffersAreTheRepresentativesOwn();
+    void foundRepresentativesOfTheMarket_data();
+    void foundRepresentativesOfTheMarket();
+    void invoicesUnderTheMarketsPath_data();
+    void invoicesUnderTheMarketsPath();
+    void customersOfTheMarket_data();
+    void customersOfTheMarket();
 
 private:
     // The market and language of the row, set as the user's, and the script its texts use.
@@ -125,6 +132,16 @@ private:
     // market and language of the user reads.
     QStringList inBoxTexts() const;
     QStringList pickUpTexts(const QJsonArray& trackedOrders) const;
+    // The representatives a customer's searches find: around a place, by other fields and by
+    // each one's e-mail address.
+    QList<QJsonObject> foundRepresentatives() const;
+    // The place the geocoding of a typed place names, as the results are headed by it.
+    QString geocodedPlace() const;
+    // The customer book's customers and those of the customers' and the representative's
+    // orders: their addresses, and their phone numbers as dialled.
+    QStringList customerAddresses(const QJsonArray& customerOrders,
+                                  const QJsonArray& savedOrders) const;
+    QStringList customerPhones(const QJsonArray& customerOrders) const;
     // The names, descriptions and shades of the deals the user's market and language reads.
     QStringList dealTexts() const;
     // The records of a packaged list, at that path of its answer.
@@ -1367,6 +1384,192 @@ void tst_PackagedAnswersAgree::pricedOffersAreTheRepresentativesOwn()
     }
     QVERIFY(named > 0);
     QVERIFY2(strangers.isEmpty(), qPrintable(strangers.join(u'\n')));
+}
+
+QList<QJsonObject> tst_PackagedAnswersAgree::foundRepresentatives() const
+{
+    QList<QJsonObject> found;
+    const auto add = [&found](const QJsonObject& answer) {
+        for (const QJsonValue profile : answer["socialProfile"].toArray())
+            found << profile.toObject();
+    };
+    add(answer(AppConstants::FIND_REP, {{"addrZipCd", "1"}}));
+    add(answer(AppConstants::FIND_REP, {{"frstNm", "Ada"}}));
+    const QList<QJsonObject> listed = found;
+    for (const QJsonObject& profile : listed)
+        add(answer(AppConstants::FIND_REP, {{"emailAddrTxt", profile["emailAddrTxt"].toString()}}));
+    return found;
+}
+
+QString tst_PackagedAnswersAgree::geocodedPlace() const
+{
+    QByteArray address;
+    QByteArray place;
+    if (!Assets::read(m_config->getServiceURL(AppConstants::GET_GEO_CODE), &address) ||
+        !Assets::read(QString::fromUtf8(address.trimmed()), &place))
+        return {};
+    return QJsonDocument::fromJson(place)["results"][0]["formatted_address"].toString();
+}
+
+void tst_PackagedAnswersAgree::foundRepresentativesOfTheMarket_data()
+{
+    addLanguageRows({"FR", "AE", "EG in Arabic", "EG in English", "RU", "BR"});
+}
+
+// A customer finds representatives of her own market, around its place: their places and
+// profile texts in the market's language and their phone numbers of the market, not the shared
+// answers' London ones; Egypt in Arabic writes the numbers it shows in Arabic-Indic digits.
+void tst_PackagedAnswersAgree::foundRepresentativesOfTheMarket()
+{
+    const QList<QJsonObject> shared = foundRepresentatives();
+    QStringList english{geocodedPlace()};
+    QSet<QString> sharedPhones;
+    for (const QJsonObject& profile : shared) {
+        english << profile["aboutMe"].toString();
+        for (const QJsonValue address : profile["addr"].toArray())
+            english << address["addrCityNm"].toString() << address["cntyNm"].toString();
+        sharedPhones << profile["phoneNr"].toString() << profile["mobileSTDCode"].toString();
+    }
+    const auto [market, language, script] = readInTheRowsLanguage();
+    const bool arabicDigits = market == u"EG" && language == u"ar";
+    const QList<QJsonObject> found = foundRepresentatives();
+    QCOMPARE(found.size(), shared.size());
+    QStringList texts{geocodedPlace()};
+    QStringList wrong;
+    for (const QJsonObject& profile : found) {
+        texts << profile["aboutMe"].toString();
+        for (const QJsonValue address : profile["addr"].toArray()) {
+            texts << address["addrCityNm"].toString() << address["cntyNm"].toString();
+            if (const QString code = address["addrZipCd"].toString();
+                arabicDigits && code.contains(QRegularExpression("[0-9]")))
+                wrong << code;
+        }
+        for (const char* member : {"phoneNr", "mobileSTDCode"}) {
+            if (sharedPhones.contains(profile[member].toString()))
+                wrong << profile[member].toString();
+        }
+    }
+    for (const QString& text : std::as_const(texts)) {
+        if (english.contains(text) || !inScript(text, QChar::Script(script)) ||
+            (arabicDigits && text.contains(QRegularExpression("[0-9]"))))
+            wrong << text;
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
+void tst_PackagedAnswersAgree::invoicesUnderTheMarketsPath_data()
+{
+    addLanguageRows();
+}
+
+// Every order history detail's invoice link lies under its own market's path.
+void tst_PackagedAnswersAgree::invoicesUnderTheMarketsPath()
+{
+    const QJsonArray trackedOrders = list("getOrders", {"orderTrackingBean"});
+    init(); // list() ends the context it read the list with.
+    const auto [market, language, script] = readInTheRowsLanguage();
+    Q_UNUSED(script)
+    const QString path = "https://invoices.example.com/" + market.toLower() + '/';
+    QList<QJsonObject> details{answer(AppConstants::GET_ORDER_DETAIL)};
+    for (const QJsonValue order : trackedOrders)
+        details << answer(AppConstants::GET_ORDER_DETAIL,
+                          {{"ordNr", order["ordTrkgNr"].toString()}});
+    int links = 0;
+    QStringList wrong;
+    for (const QJsonObject& detail : std::as_const(details)) {
+        eachObject(detail, [&](const QJsonObject& object) {
+            const QString link = object["invcLnk"].toString();
+            if (link.isEmpty())
+                return;
+            ++links;
+            if (!link.startsWith(path))
+                wrong << link;
+        });
+    }
+    QVERIFY(links >= 3);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
+QStringList tst_PackagedAnswersAgree::customerAddresses(const QJsonArray& customerOrders,
+                                                        const QJsonArray& savedOrders) const
+{
+    QList<QJsonObject> answers{answer(AppConstants::GET_CUSTOMER_DETAILS),
+                               answer("getCustPendingOrdDetl"), answer("getRepPendingOrdDetl")};
+    for (const QJsonValue order : customerOrders) {
+        answers << answer("getCustPendingOrdDetl",
+                          {{"custOrdDetlBean", QVariantMap{{"ordId", text(order["ordId"])}}}});
+    }
+    for (const QJsonValue order : savedOrders)
+        answers << answer("getRepPendingOrdDetl", {{"ordId", text(order["ordId"])}});
+    QStringList texts;
+    for (const QJsonObject& found : std::as_const(answers)) {
+        eachObject(found, [&texts](const QJsonObject& object) {
+            if (object["custAddrTxt"].toString().isEmpty() &&
+                object["strAddrTxt"].toString().isEmpty())
+                return;
+            for (const char* member : {"custAddrTxt", "strAddrTxt", "cityNm", "cntyNm"}) {
+                if (const QString text = object[member].toString(); !text.isEmpty())
+                    texts << text;
+            }
+        });
+    }
+    return texts;
+}
+
+QStringList tst_PackagedAnswersAgree::customerPhones(const QJsonArray& customerOrders) const
+{
+    QList<QJsonObject> answers{answer(AppConstants::GET_CUSTOMER_DETAILS)};
+    for (const QJsonValue order : customerOrders) {
+        answers << answer("getCustPendingOrdDetl",
+                          {{"custOrdDetlBean", QVariantMap{{"ordId", text(order["ordId"])}}}});
+    }
+    QStringList phones;
+    for (const QJsonObject& found : std::as_const(answers)) {
+        eachObject(found, [&phones](const QJsonObject& object) {
+            if (const QString number = object["mobilePhonNr"].toString(); !number.isEmpty())
+                phones << object["mobileStdPhonCd"].toString() + number;
+        });
+    }
+    return phones;
+}
+
+void tst_PackagedAnswersAgree::customersOfTheMarket_data()
+{
+    addLanguageRows({"FR", "AE", "EG in Arabic", "EG in English", "RU", "BR"});
+}
+
+// A market's customers live in the market and have its phone numbers, not the shared answers'
+// Leeds and London ones, each customer keeping her own number; Egypt in Arabic writes the
+// numbers of an address in Arabic-Indic digits.
+void tst_PackagedAnswersAgree::customersOfTheMarket()
+{
+    const QJsonArray customerOrders = list("getCustPendingOrders", {"pendingOrdersList"});
+    const QJsonArray savedOrders = list("getRepPendingOrders", {"pendingOrdersList"});
+    init(); // list() ends the context it read the lists with.
+    const QStringList english = customerAddresses(customerOrders, savedOrders);
+    const QStringList sharedPhones = customerPhones(customerOrders);
+    const auto [market, language, script] = readInTheRowsLanguage();
+    const bool arabicDigits = market == u"EG" && language == u"ar";
+    const QStringList addresses = customerAddresses(customerOrders, savedOrders);
+    const QStringList phones = customerPhones(customerOrders);
+    QCOMPARE(addresses.size(), english.size());
+    QCOMPARE(phones.size(), sharedPhones.size());
+    QStringList wrong;
+    for (const QString& address : addresses) {
+        if (english.contains(address) || !inScript(address, QChar::Script(script)) ||
+            (arabicDigits && address.contains(QRegularExpression("[0-9]"))))
+            wrong << address;
+    }
+    for (qsizetype i = 0; i < phones.size(); ++i) {
+        if (sharedPhones.contains(phones[i]))
+            wrong << phones[i];
+        // The same customer's number wherever she is named, and no one else's.
+        for (qsizetype j = 0; j < i; ++j) {
+            if ((phones[i] == phones[j]) != (sharedPhones[i] == sharedPhones[j]))
+                wrong << phones[i] + " / " + phones[j];
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 
 QTEST_GUILESS_MAIN(tst_PackagedAnswersAgree)

@@ -271,8 +271,16 @@ void tst_CustomerScreensDemoJourney::screensMirrorRightToLeft_data()
 {
     QTest::addColumn<QString>("market");
     QTest::addColumn<bool>("firstLogin");
-    QTest::newRow("UK") << "UK" << false;
-    QTest::newRow("AE") << "AE" << true;
+    // The first customer's street, city and mobile number as the market's customer book has them.
+    QTest::addColumn<QString>("street");
+    QTest::addColumn<QString>("city");
+    QTest::addColumn<QString>("mobile");
+    QTest::newRow("UK") << "UK" << false << "1 High Street"
+                        << "Leeds"
+                        << "700900000";
+    QTest::newRow("AE") << "AE" << true << "1 شارع الشيخ زايد"
+                        << "دبي"
+                        << "1900000";
 }
 
 // The customers' orders, one order, the customer list and a customer's details, drawn right to
@@ -313,6 +321,19 @@ void tst_CustomerScreensDemoJourney::screensMirrorRightToLeft()
     QTRY_VERIFY((name = labelOf(activeScreen("customerListView"), "Adam Ray")));
     tap(name);
     lookAt(market, "customerDetailsView");
+    if (QTest::currentTestFailed())
+        return;
+    // She lives in the market and has its phone number.
+    QFETCH(QString, street);
+    QFETCH(QString, city);
+    QFETCH(QString, mobile);
+    const auto shown = [this](const char* label) {
+        const QQuickItem* item = findItemNamed(activeScreen("customerDetailsView"), label);
+        return item ? item->property("text").toString() : QString();
+    };
+    QVERIFY2(shown("lblAddress").contains(street), qPrintable(shown("lblAddress")));
+    QVERIFY2(shown("lblCity").contains(city), qPrintable(shown("lblCity")));
+    QVERIFY2(shown("lblMobile").contains(mobile), qPrintable(shown("lblMobile")));
 }
 
 void tst_CustomerScreensDemoJourney::verifyMenuOpensOnTheScreen()
