@@ -3,6 +3,7 @@
 #include "core/utils/Money.h"
 
 #include <QMetaProperty>
+#include <QSequentialIterable>
 #include <QTest>
 
 #include <limits>
@@ -31,6 +32,22 @@ QVariantList probes(QMetaType type)
         return {QVariant::fromValue(Money::fromDecimalText(u"12.99")),
                 QVariant::fromValue(Money::fromDecimalText(u"-3")),
                 QVariant::fromValue(Money::fromDecimalText(u""))};
+    if (type == QMetaType::fromType<QVariant>())
+        return {QVariant(), QVariant(QString()), QVariant(QStringLiteral("")), QVariant(7)};
+    if (type == QMetaType::fromType<QVariantMap>())
+        return {QVariantMap(), QVariantMap{{QStringLiteral("k"), QString()}},
+                QVariantMap{{QStringLiteral("k"), QStringLiteral("")}}};
+    if (RecordType::kindOf(type) == FieldKind::List) {
+        // An empty list, and one holding each probe of its element.
+        QVariant filled(type);
+        QSequentialIterable list;
+        if (!QMetaType::view(type, filled.data(), QMetaType::fromType<QSequentialIterable>(),
+                             &list))
+            return {};
+        for (const QVariant& element : probes(RecordType::elementTypeOf(type)))
+            list.addValue(element);
+        return {QVariant(type), filled};
+    }
     if (const QMetaObject* nested = type.metaObject()) {
         // A fresh record, and one whose every field holds a probe of its own.
         QVariant changed(type);
@@ -45,17 +62,17 @@ QVariantList probes(QMetaType type)
     return {};
 }
 
-// Equal values, a null text apart from "".
-bool same(const QVariant& a, const QVariant& b)
+// The member's value as its property gives it: a QVariant member gives the value it holds.
+QVariant valueOf(const RecordMembers::Access& member, const void* record)
 {
-    if (a.metaType() != b.metaType() || a != b)
-        return false;
-    return a.metaType() != QMetaType::fromType<QString>() ||
-           a.toString().isNull() == b.toString().isNull();
+    const void* held = member.read(record);
+    return member.type() == QMetaType::fromType<QVariant>() ? *static_cast<const QVariant*>(held)
+                                                            : QVariant(member.type(), held);
 }
 
 // Why the member does not stand for the class's property of that name; empty when it does:
-// the same type, and each probe written through one reads back alike through the other.
+// the same type, and each probe written through one reads back alike through the other (a
+// null text apart from "" wherever it sits).
 QString disagreement(const QMetaObject* meta, const QByteArray& name,
                      const RecordMembers::Access& member)
 {
@@ -74,12 +91,13 @@ QString disagreement(const QMetaObject* meta, const QByteArray& name,
         QVariant record(meta->metaType());
         if (!property.writeOnGadget(record.data(), value))
             return QStringLiteral("the property takes no value");
-        const QVariant viaMember(member.type(), member.read(record.constData()));
-        if (!same(viaMember, property.readOnGadget(record.constData())))
+        if (!RecordField::sameValue(valueOf(member, record.constData()),
+                                    property.readOnGadget(record.constData())))
             return QStringLiteral("written through the property, the member reads otherwise");
         QVariant other(meta->metaType());
-        member.write(other.data(), value.constData());
-        if (!same(property.readOnGadget(other.constData()), value))
+        member.write(other.data(),
+                     member.type() == QMetaType::fromType<QVariant>() ? &value : value.constData());
+        if (!RecordField::sameValue(property.readOnGadget(other.constData()), value))
             return QStringLiteral("written through the member, the property reads otherwise");
     }
     return {};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
+
 #include <QHash>
 #include <QObject>
 #include <QString>
@@ -19,6 +21,13 @@ public:
     QString id() const { return eventClass + QLatin1Char('\x1f') + type; }
     bool operator==(const EventKey& other) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool EVENT_KEY_MEMBERS = RecordMembers::declare<EventKey>({
+    {"eventClass", &EventKey::eventClass},
+    {"type", &EventKey::type},
+});
 
 inline size_t qHash(const EventKey& key, size_t seed = 0) noexcept
 {

@@ -2,7 +2,6 @@
 
 #include "RecordType.h"
 
-#include <QDateTime>
 #include <QSequentialIterable>
 #include <QStringList>
 #include <QVariantHash>
@@ -10,56 +9,8 @@
 #include <QVariantMap>
 
 namespace {
-bool isPerturbable(FieldKind kind)
-{
-    switch (kind) {
-    case FieldKind::List:
-    case FieldKind::Map:
-    case FieldKind::Value:
-    case FieldKind::Money:
-    case FieldKind::Unsupported:
-        return false;
-    default:
-        return true;
-    }
-}
-
-// A value of the same type that compares unequal to value.
-QVariant differentFrom(const QVariant& value, FieldKind kind)
-{
-    switch (kind) {
-    case FieldKind::Integer:
-        return value.toInt() + 1;
-    case FieldKind::UnsignedInteger:
-        return value.toUInt() + 1;
-    case FieldKind::Real:
-        return value.toDouble() + 1;
-    case FieldKind::Flag:
-        return !value.toBool();
-    case FieldKind::Text:
-        return value.toString() + QChar(0x1);
-    case FieldKind::Date: {
-        const QDateTime date = value.toDateTime();
-        return date.isValid() ? date.addMSecs(1) : QDateTime::fromMSecsSinceEpoch(0, Qt::UTC);
-    }
-    case FieldKind::Record: {
-        const RecordType* type = RecordType::of(value.metaType());
-        QVariant copy = value;
-        for (const RecordField& field : type->fields()) {
-            if (isPerturbable(field.kind) && field.property.isWritable()) {
-                field.write(copy.data(), differentFrom(field.read(copy.constData()), field.kind));
-                break;
-            }
-        }
-        return copy;
-    }
-    default:
-        return value;
-    }
-}
-
-// The values QString's equality may take for the held one while a text in them differs in
-// being null: an empty text, and a nested record.
+// The values a class's own setter is spared when the record holds them already: an empty text
+// and a nested record, which reading an answer writes over the same fresh value most often.
 bool mayEqualTheHeldOne(const QVariant& value, FieldKind kind)
 {
     if (kind == FieldKind::Record)
@@ -165,36 +116,27 @@ bool RecordField::write(void* record, const QVariant& value) const
 {
     if (member)
         return writeMember(record, value);
-    if (!mayEqualTheHeldOne(value, kind))
-        return property.writeOnGadget(record, value);
-    return writeEqualButDistinct(record, value);
+    if (mayEqualTheHeldOne(value, kind) && holds(record, value))
+        return true;
+    return property.writeOnGadget(record, value);
 }
 
-// The held value is read first: a value that is the same one is not written, and one that
-// differs from it is written once. moc's MEMBER setter keeps a value equal to the held one, so a
-// text that differs only in being null (or a record holding one) reaches such a member only
-// after a value that differs; a setter of the class's own takes it at the first write.
-bool RecordField::writeEqualButDistinct(void* record, const QVariant& value) const
+// Whether the record holds the value already, a null text apart from "": a class's own setter
+// is then not run.
+bool RecordField::holds(const void* record, const QVariant& value) const
 {
     QVariant typed = value.isValid() ? value : QVariant(type);
     if (typed.metaType() != type && !typed.convert(type))
-        return property.writeOnGadget(record, value);
-    const QVariant held = read(record);
-    if (sameValue(held, typed))
-        return true;
-    if (!property.writeOnGadget(record, typed))
         return false;
-    if (held != typed || sameValue(read(record), typed))
-        return true;
-    property.writeOnGadget(record, differentFrom(typed, kind));
-    return property.writeOnGadget(record, typed);
+    return sameValue(read(record), typed);
 }
 
-// Converted as QMetaProperty::write converts: no value is the type's default.
+// Converted as QMetaProperty::write converts: no value is the type's default. A QVariant field
+// takes the value itself, as its property does.
 bool RecordField::writeMember(void* record, const QVariant& value) const
 {
-    if (value.metaType() == type) {
-        member->write(record, value.constData());
+    if (kind == FieldKind::Value || value.metaType() == type) {
+        member->write(record, kind == FieldKind::Value ? &value : value.constData());
         return true;
     }
     QVariant converted = value.isValid() ? value : QVariant(type);

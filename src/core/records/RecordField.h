@@ -43,14 +43,20 @@ struct RecordField {
     QVariant defaultValue;
 
     // The member behind the property when the class declares it (RecordMembers) with the
-    // property's type, else null: the field is then read and written through the property.
+    // property's type, else null: the field is then read and written through the property,
+    // which is the class's own READ and WRITE: a record class declares a member for every
+    // MEMBER property (CTest's record_members_declared holds the sources to it).
     std::shared_ptr<const RecordMembers::Access> member;
 
-    // The value through the declared member, else through the property's public accessor (READ
-    // or MEMBER), as the class gives it.
+    // The value through the declared member, else through the property's public accessor, as
+    // the class gives it. A QVariant field gives the value it holds, as its property does.
     QVariant read(const void* record) const
     {
-        return member ? QVariant(type, member->read(record)) : property.readOnGadget(record);
+        if (!member)
+            return property.readOnGadget(record);
+        const void* held = member->read(record);
+        return kind == FieldKind::Value ? *static_cast<const QVariant*>(held)
+                                        : QVariant(type, held);
     }
     // The declared member's value when it is a T; nullptr when there is no member or it holds
     // another type.
@@ -77,9 +83,10 @@ struct RecordField {
                    ? static_cast<const T*>(value.constData())
                    : nullptr;
     }
-    // Through the declared member, else through the property's public accessor (WRITE or
-    // MEMBER), converted to the property's type as QMetaProperty converts it. A value that is
-    // the one held (sameValue) is not written; any other is handed to the setter once.
+    // Through the declared member, else through the property's WRITE, converted to the
+    // property's type as QMetaProperty converts it; the member or the setter is written once.
+    // A class's own setter is not run for an empty text or a nested record the record holds
+    // already (sameValue).
     bool write(void* record, const QVariant& value) const;
     // Whether the value is the field's default (sameValue).
     bool holdsDefault(const QVariant& value) const;
@@ -101,5 +108,5 @@ struct RecordField {
 
 private:
     bool writeMember(void* record, const QVariant& value) const;
-    bool writeEqualButDistinct(void* record, const QVariant& value) const;
+    bool holds(const void* record, const QVariant& value) const;
 };

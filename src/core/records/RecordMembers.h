@@ -11,12 +11,15 @@
 #include <memory>
 #include <type_traits>
 
-// The members behind a record class's properties, declared by the class for the paths that
-// store and read whole lists: RecordType reaches a field declared here through a typed
-// pointer-to-member instead of the property's meta-call. Each entry names its property and is
-// used only when the member's type is the property's own; tst_RecordMembers checks every
-// declared entry against its property (same type, and what one writes the other reads), so
-// a property whose getter computes its value (clips, falls back, clamps) cannot be declared.
+// The members behind a record class's properties, declared by the class: RecordType reaches a
+// field declared here through a typed pointer-to-member instead of the property's meta-call,
+// on every path that stores or reads records. Every MEMBER property has its entry (CTest's
+// record_members_declared checks the sources): moc's setter keeps a value equal to the held
+// one, and QString takes a null text and "" for equal, so only the member takes each as given.
+// Each entry names its property and is used only when the member's type is the property's
+// own; tst_RecordMembers checks every declared entry against its property (same type, and
+// what one writes the other reads), so a property whose getter computes its value (clips,
+// falls back, clamps) cannot be declared.
 //
 //     inline const bool PUP_MEMBERS = RecordMembers::declare<PupVO>({
 //         {"id", &PupVO::id},

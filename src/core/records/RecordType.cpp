@@ -20,24 +20,6 @@ bool hasScalarDefault(FieldKind kind)
            kind == FieldKind::Flag || kind == FieldKind::Text;
 }
 
-// The kinds a declared member may stand for: each is read and bound as the value it holds.
-bool takesMember(FieldKind kind)
-{
-    switch (kind) {
-    case FieldKind::Integer:
-    case FieldKind::UnsignedInteger:
-    case FieldKind::Real:
-    case FieldKind::Flag:
-    case FieldKind::Text:
-    case FieldKind::Date:
-    case FieldKind::Money:
-    case FieldKind::Record:
-        return true;
-    default:
-        return false;
-    }
-}
-
 // Whether a stored field may hold a text that the class's declared texts leave out.
 bool holdsTexts(const RecordField& field)
 {
@@ -60,7 +42,7 @@ bool holdsTexts(const RecordField& field)
 std::shared_ptr<const RecordMembers::Access>
 memberFor(const QList<RecordMembers::Declared>& members, const RecordField& field)
 {
-    if (!takesMember(field.kind) || !field.property.isWritable())
+    if (!field.property.isWritable())
         return nullptr;
     const QByteArray name(field.property.name());
     for (const RecordMembers::Declared& declared : members) {

@@ -21,8 +21,9 @@
 // - the table is Q_CLASSINFO("Table", "...") when given, else the class name + "_Tbl";
 // - a column named unlike its field is Q_CLASSINFO("Column:<field>", "<column>");
 // - a property declared STORED false is never stored or serialized;
-// - a class stored or read in bulk may declare the members behind its properties
-//   (RecordMembers.h), which every path then reads and writes in place of the accessor;
+// - a class declares the member behind each MEMBER property (RecordMembers.h), which every
+//   path then reads and writes in place of moc's accessor; a property of the class's own READ
+//   and WRITE may be declared as its getter and setter;
 // - a record that is saved has the 32-bit `id` (derive StoredRecord);
 // - every record declares `bool operator==(const X&) const = default;` (the code moc writes
 //   for a MEMBER property compares the old and the new value, so a record nested in another

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RecordMembers.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -34,3 +36,9 @@ public:
 
     bool operator==(const StoredRecord&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool STORED_RECORD_MEMBERS = RecordMembers::declare<StoredRecord>({
+    {"id", &StoredRecord::id},
+});

@@ -1,5 +1,6 @@
 #include "core/constants/AppConstants.h"
 #include "core/model/LocalDataModel.h"
+#include "core/records/RecordMembers.h"
 #include "core/records/Records.h"
 #include "core/records/StoredRecord.h"
 #include "support/FakeTime.h"
@@ -22,6 +23,11 @@ public:
     bool operator==(const SampleAddressVO&) const = default;
 };
 
+inline const bool SAMPLE_ADDRESS_MEMBERS = RecordMembers::declare<SampleAddressVO>({
+    {"city", &SampleAddressVO::city},
+    {"lines", &SampleAddressVO::lines},
+});
+
 struct SampleLineVO {
     Q_GADGET
     Q_PROPERTY(QString lineNr MEMBER lineNr)
@@ -33,6 +39,12 @@ public:
     QList<SampleAddressVO> shipTo;
     bool operator==(const SampleLineVO&) const = default;
 };
+
+inline const bool SAMPLE_LINE_MEMBERS = RecordMembers::declare<SampleLineVO>({
+    {"lineNr", &SampleLineVO::lineNr},
+    {"qty", &SampleLineVO::qty},
+    {"shipTo", &SampleLineVO::shipTo},
+});
 
 struct SampleOrderVO : StoredRecord {
     Q_GADGET
@@ -64,6 +76,21 @@ public:
     bool operator==(const SampleOrderVO&) const = default;
 };
 
+inline const bool SAMPLE_ORDER_MEMBERS = RecordMembers::declare<SampleOrderVO>({
+    {"id", &SampleOrderVO::id},
+    {"name", &SampleOrderVO::name},
+    {"note", &SampleOrderVO::note},
+    {"count", &SampleOrderVO::count},
+    {"ordCmpgnStatus", &SampleOrderVO::ordCmpgnStatus},
+    {"total", &SampleOrderVO::total},
+    {"disablePrsnlInd", &SampleOrderVO::disablePrsnlInd},
+    {"ordDate", &SampleOrderVO::ordDate},
+    {"address", &SampleOrderVO::address},
+    {"lines", &SampleOrderVO::lines},
+    {"history", &SampleOrderVO::history},
+    {"extra", &SampleOrderVO::extra},
+});
+
 // The same table as an earlier release wrote it: fewer fields.
 struct SampleOldLayoutVO : StoredRecord {
     Q_GADGET
@@ -76,6 +103,12 @@ public:
     bool operator==(const SampleOldLayoutVO&) const = default;
 };
 
+inline const bool SAMPLE_OLD_LAYOUT_MEMBERS = RecordMembers::declare<SampleOldLayoutVO>({
+    {"id", &SampleOldLayoutVO::id},
+    {"name", &SampleOldLayoutVO::name},
+    {"retired", &SampleOldLayoutVO::retired},
+});
+
 struct SampleSettingsVO : StoredRecord {
     Q_GADGET
     Q_PROPERTY(QString market MEMBER market)
@@ -84,6 +117,11 @@ public:
     bool operator==(const SampleSettingsVO&) const = default;
 };
 
+inline const bool SAMPLE_SETTINGS_MEMBERS = RecordMembers::declare<SampleSettingsVO>({
+    {"id", &SampleSettingsVO::id},
+    {"market", &SampleSettingsVO::market},
+});
+
 struct SampleNoIdVO {
     Q_GADGET
     Q_PROPERTY(QString name MEMBER name)
@@ -91,6 +129,10 @@ public:
     QString name;
     bool operator==(const SampleNoIdVO&) const = default;
 };
+
+inline const bool SAMPLE_NO_ID_MEMBERS = RecordMembers::declare<SampleNoIdVO>({
+    {"name", &SampleNoIdVO::name},
+});
 
 namespace {
 SampleOrderVO sampleOrder()

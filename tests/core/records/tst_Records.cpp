@@ -1,4 +1,5 @@
 #include "core/records/JsConv.h"
+#include "core/records/RecordMembers.h"
 #include "core/records/RecordRegistry.h"
 #include "core/records/Records.h"
 #include "core/records/StoredRecord.h"
@@ -13,7 +14,8 @@
 #include <limits>
 
 // The example of how a record is declared: value type, defaults in member initialisers,
-// nested records and lists stored whole, a table and a column named unlike the class and field.
+// nested records and lists stored whole, a table and a column named unlike the class and field,
+// and the members behind its MEMBER properties declared after the class.
 struct SampleProductVO {
     Q_GADGET
     Q_PROPERTY(QString lineNr MEMBER lineNr)
@@ -25,6 +27,11 @@ public:
     bool operator==(const SampleProductVO&) const = default;
 };
 
+inline const bool SAMPLE_PRODUCT_MEMBERS = RecordMembers::declare<SampleProductVO>({
+    {"lineNr", &SampleProductVO::lineNr},
+    {"price", &SampleProductVO::price},
+});
+
 struct SampleSpreadVO {
     Q_GADGET
     Q_PROPERTY(int pageNumber MEMBER pageNumber)
@@ -35,6 +42,11 @@ public:
 
     bool operator==(const SampleSpreadVO&) const = default;
 };
+
+inline const bool SAMPLE_SPREAD_MEMBERS = RecordMembers::declare<SampleSpreadVO>({
+    {"pageNumber", &SampleSpreadVO::pageNumber},
+    {"products", &SampleSpreadVO::products},
+});
 
 struct SampleBrochureVO : StoredRecord {
     Q_GADGET
@@ -65,6 +77,20 @@ public:
     bool operator==(const SampleBrochureVO&) const = default;
 };
 
+inline const bool SAMPLE_BROCHURE_MEMBERS = RecordMembers::declare<SampleBrochureVO>({
+    {"id", &SampleBrochureVO::id},
+    {"title", &SampleBrochureVO::title},
+    {"calenderIndex", &SampleBrochureVO::calenderIndex},
+    {"cover", &SampleBrochureVO::cover},
+    {"featured", &SampleBrochureVO::featured},
+    {"pagesCollection", &SampleBrochureVO::pagesCollection},
+    {"attributes", &SampleBrochureVO::attributes},
+    {"tags", &SampleBrochureVO::tags},
+    {"extra", &SampleBrochureVO::extra},
+    {"anything", &SampleBrochureVO::anything},
+    {"publishedAt", &SampleBrochureVO::publishedAt},
+});
+
 // One field of each kind the typing rule covers.
 struct TypedVO {
     Q_GADGET
@@ -90,6 +116,18 @@ public:
 
     bool operator==(const TypedVO&) const = default;
 };
+
+inline const bool TYPED_MEMBERS = RecordMembers::declare<TypedVO>({
+    {"count", &TypedVO::count},
+    {"wide", &TypedVO::wide},
+    {"price", &TypedVO::price},
+    {"flag", &TypedVO::flag},
+    {"text", &TypedVO::text},
+    {"when", &TypedVO::when},
+    {"object", &TypedVO::object},
+    {"list", &TypedVO::list},
+    {"any", &TypedVO::any},
+});
 
 struct NoIdVO {
     Q_GADGET

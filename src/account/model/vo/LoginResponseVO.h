@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QString>
@@ -32,3 +33,16 @@ public:
 
     bool operator==(const LoginResponseVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool LOGIN_RESPONSE_MEMBERS = RecordMembers::declare<LoginResponseVO>({
+    {"id", &LoginResponseVO::id},
+    {"_elapsedTime", &LoginResponseVO::_elapsedTime},
+    {"timeStamp", &LoginResponseVO::timeStamp},
+    {"code", &LoginResponseVO::code},
+    {"success", &LoginResponseVO::success},
+    {"msg", &LoginResponseVO::msg},
+    {"frstLognAtmpt", &LoginResponseVO::frstLognAtmpt},
+    {"tempPswrdExpired", &LoginResponseVO::tempPswrdExpired},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QString>
@@ -41,3 +42,22 @@ public:
 
     bool operator==(const BrochurePackVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool BROCHURE_PACK_MEMBERS = RecordMembers::declare<BrochurePackVO>({
+    {"id", &BrochurePackVO::id},
+    {"cmpgnNr", &BrochurePackVO::cmpgnNr},
+    {"cmpgnNrYr", &BrochurePackVO::cmpgnNrYr},
+    {"coverImageUrl", &BrochurePackVO::coverImageUrl},
+    {"brochureCampaignNum", &BrochurePackVO::brochureCampaignNum},
+    {"itemOrderCampaignNum", &BrochurePackVO::itemOrderCampaignNum},
+    {"brochureCampaignYear", &BrochurePackVO::brochureCampaignYear},
+    {"itemOrderCampaignYear", &BrochurePackVO::itemOrderCampaignYear},
+    {"langCd", &BrochurePackVO::langCd},
+    {"lineDesc", &BrochurePackVO::lineDesc},
+    {"lineNr", &BrochurePackVO::lineNr},
+    {"itemCount", &BrochurePackVO::itemCount},
+    {"defaultValue", &BrochurePackVO::defaultValue},
+    {"brchrPrcAmt", &BrochurePackVO::brchrPrcAmt},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 #include "core/utils/Money.h"
 #include "DealsVariantsVO.h"
@@ -52,3 +53,23 @@ public:
 
     bool operator==(const DealsVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool DEALS_MEMBERS = RecordMembers::declare<DealsVO>({
+    {"id", &DealsVO::id},
+    {"batchId", &DealsVO::batchId},
+    {"dealId", &DealsVO::dealId},
+    {"productName", &DealsVO::productName},
+    {"profileNumber", &DealsVO::profileNumber},
+    {"endDate", &DealsVO::endDate},
+    {"retailPrice", &DealsVO::retailPrice},
+    {"dealPrice", &DealsVO::dealPrice},
+    {"customerPrice", &DealsVO::customerPrice},
+    {"savings", &DealsVO::savings},
+    {"description", &DealsVO::description},
+    {"largeImage", &DealsVO::largeImage},
+    {"previewImage", &DealsVO::previewImage},
+    {"isSoldOut", &DealsVO::isSoldOut},
+    {"variants", &DealsVO::variants},
+});

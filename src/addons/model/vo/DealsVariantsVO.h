@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QString>
@@ -35,3 +36,17 @@ public:
 
     bool operator==(const DealsVariantsVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool DEALS_VARIANTS_MEMBERS = RecordMembers::declare<DealsVariantsVO>({
+    {"id", &DealsVariantsVO::id},
+    {"batchId", &DealsVariantsVO::batchId},
+    {"dealId", &DealsVariantsVO::dealId},
+    {"variantId", &DealsVariantsVO::variantId},
+    {"FSCId", &DealsVariantsVO::FSCId},
+    {"inventory", &DealsVariantsVO::inventory},
+    {"attributeValue", &DealsVariantsVO::attributeValue},
+    {"lineNr", &DealsVariantsVO::lineNr},
+    {"orderStatus", &DealsVariantsVO::orderStatus},
+});

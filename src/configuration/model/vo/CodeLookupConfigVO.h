@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QString>
@@ -34,3 +35,12 @@ public:
 
     bool operator==(const CodeLookupConfigVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool CODE_LOOKUP_CONFIG_MEMBERS = RecordMembers::declare<CodeLookupConfigVO>({
+    {"id", &CodeLookupConfigVO::id},
+    {"codeLookupObjects", &CodeLookupConfigVO::codeLookupObjects},
+    {"repStatusMap", &CodeLookupConfigVO::repStatusMap},
+    {"repStatusAttr", &CodeLookupConfigVO::repStatusAttr},
+});

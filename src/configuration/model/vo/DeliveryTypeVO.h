@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 // One delivery type of the representative ("REG" is the regular delivery). Kept inside the
@@ -24,3 +25,15 @@ public:
 
     bool operator==(const DeliveryTypeVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool DELIVERY_TYPE_MEMBERS = RecordMembers::declare<DeliveryTypeVO>({
+    {"id", &DeliveryTypeVO::id},
+    {"deliveryType", &DeliveryTypeVO::deliveryType},
+    {"deliveryTypeLabel", &DeliveryTypeVO::deliveryTypeLabel},
+    {"deliveryDays", &DeliveryTypeVO::deliveryDays},
+    {"deliveryFromDt", &DeliveryTypeVO::deliveryFromDt},
+    {"deliveryToDt", &DeliveryTypeVO::deliveryToDt},
+    {"dropdownLabel", &DeliveryTypeVO::dropdownLabel},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QString>
@@ -18,3 +19,12 @@ public:
 
     bool operator==(const DeviceInfoVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool DEVICE_INFO_MEMBERS = RecordMembers::declare<DeviceInfoVO>({
+    {"id", &DeviceInfoVO::id},
+    {"deviceId", &DeviceInfoVO::deviceId},
+    {"deviceModel", &DeviceInfoVO::deviceModel},
+    {"deviceLocale", &DeviceInfoVO::deviceLocale},
+});

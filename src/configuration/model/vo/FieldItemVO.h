@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -59,3 +61,31 @@ public:
 
     bool operator==(const FieldItemVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool FIELD_ITEM_MEMBERS = RecordMembers::declare<FieldItemVO>({
+    {"name", &FieldItemVO::name},
+    {"type", &FieldItemVO::type},
+    {"regex", &FieldItemVO::regex},
+    {"required", &FieldItemVO::required},
+    {"visible", &FieldItemVO::visible},
+    {"editable", &FieldItemVO::editable},
+    {"admin_required", &FieldItemVO::admin_required},
+    {"input_type", &FieldItemVO::input_type},
+    {"native_display_order", &FieldItemVO::native_display_order},
+    {"hierarchy_level", &FieldItemVO::hierarchy_level},
+    {"request_attribute", &FieldItemVO::request_attribute},
+    {"attribute_name", &FieldItemVO::attribute_name},
+    {"full_attribute_name", &FieldItemVO::full_attribute_name},
+    {"label", &FieldItemVO::label},
+    {"code", &FieldItemVO::code},
+    {"list_group", &FieldItemVO::list_group},
+    {"step_num", &FieldItemVO::step_num},
+    {"min_year_diff", &FieldItemVO::min_year_diff},
+    {"max_year_diff", &FieldItemVO::max_year_diff},
+    {"field_group", &FieldItemVO::field_group},
+    {"mbl_regex", &FieldItemVO::mbl_regex},
+    {"mbl_regex_error", &FieldItemVO::mbl_regex_error},
+    {"field_list_values", &FieldItemVO::field_list_values},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QDateTime>
@@ -49,3 +50,25 @@ public:
 
     bool operator==(const OrderTypeVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool ORDER_TYPE_MEMBERS = RecordMembers::declare<OrderTypeVO>({
+    {"id", &OrderTypeVO::id},
+    {"ordTypId", &OrderTypeVO::ordTypId},
+    {"ordTyp", &OrderTypeVO::ordTyp},
+    {"ordTypDesc", &OrderTypeVO::ordTypDesc},
+    {"ordTypLbl", &OrderTypeVO::ordTypLbl},
+    {"cmpgnNr", &OrderTypeVO::cmpgnNr},
+    {"cmpgnYrNr", &OrderTypeVO::cmpgnYrNr},
+    {"onlnOrdSbmsnDt", &OrderTypeVO::onlnOrdSbmsnDt},
+    {"dlvryFromDt", &OrderTypeVO::dlvryFromDt},
+    {"dlvryToDt", &OrderTypeVO::dlvryToDt},
+    {"itemCampaignList", &OrderTypeVO::itemCampaignList},
+    {"calenderIndex", &OrderTypeVO::calenderIndex},
+    {"dlvryDaysNr", &OrderTypeVO::dlvryDaysNr},
+    {"disablePup", &OrderTypeVO::disablePup},
+    {"disableBc", &OrderTypeVO::disableBc},
+    {"disableTempDlvryAddr", &OrderTypeVO::disableTempDlvryAddr},
+    {"calendarDates", &OrderTypeVO::calendarDates},
+});

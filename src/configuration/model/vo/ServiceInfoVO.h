@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QString>
@@ -21,3 +22,13 @@ public:
 
     bool operator==(const ServiceInfoVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool SERVICE_INFO_MEMBERS = RecordMembers::declare<ServiceInfoVO>({
+    {"id", &ServiceInfoVO::id},
+    {"name", &ServiceInfoVO::name},
+    {"serviceGroup", &ServiceInfoVO::serviceGroup},
+    {"privateVersion", &ServiceInfoVO::privateVersion},
+    {"publicVersion", &ServiceInfoVO::publicVersion},
+});

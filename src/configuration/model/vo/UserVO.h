@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QDateTime>
@@ -96,3 +97,41 @@ public:
 
     bool operator==(const UserVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool USER_MEMBERS = RecordMembers::declare<UserVO>({
+    {"id", &UserVO::id},
+    {"userId", &UserVO::userId},
+    {"password", &UserVO::password},
+    {"pin", &UserVO::pin},
+    {"pinAttemptCount", &UserVO::pinAttemptCount},
+    {"marketId", &UserVO::marketId},
+    {"langCode", &UserVO::langCode},
+    {"marketCode", &UserVO::marketCode},
+    {"devKey", &UserVO::devKey},
+    {"appVersion", &UserVO::appVersion},
+    {"isRep", &UserVO::isRep},
+    {"userModeSkip", &UserVO::userModeSkip},
+    {"isOptIn", &UserVO::isOptIn},
+    {"hasRep", &UserVO::hasRep},
+    {"isSetupDone", &UserVO::isSetupDone},
+    {"customerEmail", &UserVO::customerEmail},
+    {"customerUserId", &UserVO::customerUserId},
+    {"customerType", &UserVO::customerType},
+    {"lastSync", &UserVO::lastSync},
+    {"isBrochureListLoaded", &UserVO::isBrochureListLoaded},
+    {"maxSearchResults", &UserVO::maxSearchResults},
+    {"selectedRepProfile", &UserVO::selectedRepProfile},
+    {"addrCSVLastUpdated", &UserVO::addrCSVLastUpdated},
+    {"token", &UserVO::token},
+    {"isLocalAssociatedOnly", &UserVO::isLocalAssociatedOnly},
+    {"acctNr", &UserVO::acctNr},
+    {"defaultCustomerName", &UserVO::defaultCustomerName},
+    {"defaultCustomerId", &UserVO::defaultCustomerId},
+    {"accessCode", &UserVO::accessCode},
+    {"accessToken", &UserVO::accessToken},
+    {"defaultOrdTypeIndex", &UserVO::defaultOrdTypeIndex},
+    {"repDummyCustomer", &UserVO::repDummyCustomer},
+    {"defaultCustomerDetailVo", &UserVO::defaultCustomerDetailVo},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QDateTime>
@@ -49,3 +50,23 @@ public:
 
     bool operator==(const MyMessageVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool MY_MESSAGE_MEMBERS = RecordMembers::declare<MyMessageVO>({
+    {"id", &MyMessageVO::id},
+    {"success", &MyMessageVO::success},
+    {"fromUserDetlTxt", &MyMessageVO::fromUserDetlTxt},
+    {"sbjctTxt", &MyMessageVO::sbjctTxt},
+    {"msgId", &MyMessageVO::msgId},
+    {"fromDt", &MyMessageVO::fromDt},
+    {"msgVwdInd", &MyMessageVO::msgVwdInd},
+    {"actvInd", &MyMessageVO::actvInd},
+    {"msgTxt", &MyMessageVO::msgTxt},
+    {"toDt", &MyMessageVO::toDt},
+    {"metaDataTxt", &MyMessageVO::metaDataTxt},
+    {"priorityNr", &MyMessageVO::priorityNr},
+    {"isDeleteState", &MyMessageVO::isDeleteState},
+    {"isMarkeForDeletion", &MyMessageVO::isMarkeForDeletion},
+    {"msgType", &MyMessageVO::msgType},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QVariantMap>
@@ -15,3 +16,10 @@ public:
 
     bool operator==(const ErrorCodeVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool ERROR_CODE_MEMBERS = RecordMembers::declare<ErrorCodeVO>({
+    {"id", &ErrorCodeVO::id},
+    {"errorCodeDictionary", &ErrorCodeVO::errorCodeDictionary},
+});

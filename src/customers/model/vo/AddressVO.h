@@ -172,7 +172,8 @@ private:
     QSharedDataPointer<Shared> d;
 };
 
-// Reached in place of the properties where whole lists are stored and read.
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
 inline const bool ADDRESS_MEMBERS = RecordMembers::declare<AddressVO>(
     {
         {"id", &AddressVO::id},

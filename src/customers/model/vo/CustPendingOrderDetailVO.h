@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/Records.h"
 #include "core/records/StoredRecord.h"
 #include "core/utils/Money.h"
@@ -72,3 +73,34 @@ public:
         return Records::sameFields(*this, other);
     }
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool CUST_PENDING_ORDER_DETAIL_MEMBERS =
+    RecordMembers::declare<CustPendingOrderDetailVO>({
+        {"id", &CustPendingOrderDetailVO::id},
+        {"cmpgnNr", &CustPendingOrderDetailVO::cmpgnNr},
+        {"cmpgnYrNr", &CustPendingOrderDetailVO::cmpgnYrNr},
+        {"cityNm", &CustPendingOrderDetailVO::cityNm},
+        {"custAddrTxt", &CustPendingOrderDetailVO::custAddrTxt},
+        {"pstlCd", &CustPendingOrderDetailVO::pstlCd},
+        {"custId", &CustPendingOrderDetailVO::custId},
+        {"custOrdDsplyTyp", &CustPendingOrderDetailVO::custOrdDsplyTyp},
+        {"custStatus", &CustPendingOrderDetailVO::custStatus},
+        {"dytmStdPhonCd", &CustPendingOrderDetailVO::dytmStdPhonCd},
+        {"dytmPhonNr", &CustPendingOrderDetailVO::dytmPhonNr},
+        {"emailAddrTxt", &CustPendingOrderDetailVO::emailAddrTxt},
+        {"evngStdPhonCd", &CustPendingOrderDetailVO::evngStdPhonCd},
+        {"evngPhonNr", &CustPendingOrderDetailVO::evngPhonNr},
+        {"frstNm", &CustPendingOrderDetailVO::frstNm},
+        {"lastNm", &CustPendingOrderDetailVO::lastNm},
+        {"mddlNm", &CustPendingOrderDetailVO::mddlNm},
+        {"mobileStdPhonCd", &CustPendingOrderDetailVO::mobileStdPhonCd},
+        {"mobilePhonNr", &CustPendingOrderDetailVO::mobilePhonNr},
+        {"ordDate", &CustPendingOrderDetailVO::ordDate},
+        {"ordId", &CustPendingOrderDetailVO::ordId},
+        {"ordPrice", &CustPendingOrderDetailVO::ordPrice},
+        {"orgntnSrceCd", &CustPendingOrderDetailVO::orgntnSrceCd},
+        {"valid", &CustPendingOrderDetailVO::valid},
+        {"orderItems", &CustPendingOrderDetailVO::orderItems},
+    });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/Records.h"
 #include "core/records/StoredRecord.h"
 #include "core/utils/Money.h"
@@ -55,3 +56,25 @@ public:
         return Records::sameFields(*this, other);
     }
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool CUST_PENDING_ORDER_ITEM_MEMBERS = RecordMembers::declare<CustPendingOrderItemVO>({
+    {"id", &CustPendingOrderItemVO::id},
+    {"brchrPrcAmt", &CustPendingOrderItemVO::brchrPrcAmt},
+    {"itemCampaignNr", &CustPendingOrderItemVO::itemCampaignNr},
+    {"itemCampaignYear", &CustPendingOrderItemVO::itemCampaignYear},
+    {"itemTotalPrice", &CustPendingOrderItemVO::itemTotalPrice},
+    {"lineNr", &CustPendingOrderItemVO::lineNr},
+    {"lineNrDesc", &CustPendingOrderItemVO::lineNrDesc},
+    {"ordDetlId", &CustPendingOrderItemVO::ordDetlId},
+    {"qty", &CustPendingOrderItemVO::qty},
+    {"shpngFcltyCd", &CustPendingOrderItemVO::shpngFcltyCd},
+    {"validItem", &CustPendingOrderItemVO::validItem},
+    {"validationError", &CustPendingOrderItemVO::validationError},
+    {"pageNumber", &CustPendingOrderItemVO::pageNumber},
+    {"imagePath", &CustPendingOrderItemVO::imagePath},
+    {"spreadID", &CustPendingOrderItemVO::spreadID},
+    {"brochureID", &CustPendingOrderItemVO::brochureID},
+    {"avlbltyCd", &CustPendingOrderItemVO::avlbltyCd},
+});

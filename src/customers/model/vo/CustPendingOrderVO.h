@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/Records.h"
 #include "core/records/StoredRecord.h"
 #include "core/utils/Money.h"
@@ -60,3 +61,26 @@ public:
         return Records::sameFields(*this, other);
     }
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool CUST_PENDING_ORDER_MEMBERS = RecordMembers::declare<CustPendingOrderVO>({
+    {"id", &CustPendingOrderVO::id},
+    {"emailAddrTxt", &CustPendingOrderVO::emailAddrTxt},
+    {"frstNm", &CustPendingOrderVO::frstNm},
+    {"lastNm", &CustPendingOrderVO::lastNm},
+    {"ordDate", &CustPendingOrderVO::ordDate},
+    {"ordPrice", &CustPendingOrderVO::ordPrice},
+    {"custStatus", &CustPendingOrderVO::custStatus},
+    {"valid", &CustPendingOrderVO::valid},
+    {"ordCmpgnStatus", &CustPendingOrderVO::ordCmpgnStatus},
+    {"custId", &CustPendingOrderVO::custId},
+    {"ordId", &CustPendingOrderVO::ordId},
+    {"cmpgnYrNr", &CustPendingOrderVO::cmpgnYrNr},
+    {"cmpgnNr", &CustPendingOrderVO::cmpgnNr},
+    {"orgntnSrceCd", &CustPendingOrderVO::orgntnSrceCd},
+    {"orgntnTyp", &CustPendingOrderVO::orgntnTyp},
+    {"custOrdDsplyTyp", &CustPendingOrderVO::custOrdDsplyTyp},
+    {"isDetailViewed", &CustPendingOrderVO::isDetailViewed},
+    {"orderDetail", &CustPendingOrderVO::orderDetail},
+});

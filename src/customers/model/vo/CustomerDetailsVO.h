@@ -55,7 +55,8 @@ public:
     bool operator==(const CustomerDetailsVO&) const = default;
 };
 
-// Reached in place of the properties where whole lists are stored and read.
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
 inline const bool CUSTOMER_DETAILS_MEMBERS = RecordMembers::declare<CustomerDetailsVO>({
     {"id", &CustomerDetailsVO::id},
     {"custTyp", &CustomerDetailsVO::custTyp},

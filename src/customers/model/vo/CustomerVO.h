@@ -63,7 +63,8 @@ public:
     bool operator==(const CustomerVO&) const = default;
 };
 
-// Reached in place of the properties where whole lists are stored and read.
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
 inline const bool CUSTOMER_MEMBERS = RecordMembers::declare<CustomerVO>({
     {"id", &CustomerVO::id},
     {"custTyp", &CustomerVO::custTyp},

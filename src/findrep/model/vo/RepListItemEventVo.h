@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -19,5 +21,14 @@ public:
 
     bool operator==(const RepListItemEventVo&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool REP_LIST_ITEM_EVENT_MEMBERS = RecordMembers::declare<RepListItemEventVo>({
+    {"latitude", &RepListItemEventVo::latitude},
+    {"longitude", &RepListItemEventVo::longitude},
+    {"itemIndex", &RepListItemEventVo::itemIndex},
+    {"rangeIndex", &RepListItemEventVo::rangeIndex},
+});
 
 Q_DECLARE_METATYPE(RepListItemEventVo)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -23,3 +25,11 @@ public:
 
     bool operator==(const AddressFilterVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool ADDRESS_FILTER_MEMBERS = RecordMembers::declare<AddressFilterVO>({
+    {"fieldName", &AddressFilterVO::fieldName},
+    {"filterFieldName", &AddressFilterVO::filterFieldName},
+    {"filterFieldValue", &AddressFilterVO::filterFieldValue},
+});

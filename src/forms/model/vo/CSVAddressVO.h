@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -46,3 +48,24 @@ public:
 
     bool operator==(const CSVAddressVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool CSV_ADDRESS_MEMBERS = RecordMembers::declare<CSVAddressVO>({
+    {"id", &CSVAddressVO::id},
+    {"PRVNC_TXT", &CSVAddressVO::PRVNC_TXT},
+    {"SB_PRVNC_TXT", &CSVAddressVO::SB_PRVNC_TXT},
+    {"NGHBRHD_TXT", &CSVAddressVO::NGHBRHD_TXT},
+    {"STATE_TXT", &CSVAddressVO::STATE_TXT},
+    {"CITY_TXT", &CSVAddressVO::CITY_TXT},
+    {"ADDR_LINE2_TXT", &CSVAddressVO::ADDR_LINE2_TXT},
+    {"PRVNC_CD", &CSVAddressVO::PRVNC_CD},
+    {"SB_PRVNC_CD", &CSVAddressVO::SB_PRVNC_CD},
+    {"NGHBRHD_CD", &CSVAddressVO::NGHBRHD_CD},
+    {"STATE_CD", &CSVAddressVO::STATE_CD},
+    {"CITY_CD", &CSVAddressVO::CITY_CD},
+    {"PSTL_CD", &CSVAddressVO::PSTL_CD},
+    {"LAT_TXT", &CSVAddressVO::LAT_TXT},
+    {"LNG_TXT", &CSVAddressVO::LNG_TXT},
+    {"ORDER_TYPE", &CSVAddressVO::ORDER_TYPE},
+});

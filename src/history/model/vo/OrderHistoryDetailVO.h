@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 #include "core/utils/Money.h"
 #include "OrderHistoryProductItemVO.h"
@@ -62,3 +63,31 @@ public:
 
     bool operator==(const OrderHistoryDetailVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool ORDER_HISTORY_DETAIL_MEMBERS = RecordMembers::declare<OrderHistoryDetailVO>({
+    {"id", &OrderHistoryDetailVO::id},
+    {"cmpgnNr", &OrderHistoryDetailVO::cmpgnNr},
+    {"dateRecieved", &OrderHistoryDetailVO::dateRecieved},
+    {"ordDate", &OrderHistoryDetailVO::ordDate},
+    {"ordNr", &OrderHistoryDetailVO::ordNr},
+    {"ordPlacementChnl", &OrderHistoryDetailVO::ordPlacementChnl},
+    {"ordTyp", &OrderHistoryDetailVO::ordTyp},
+    {"ordTypLbl", &OrderHistoryDetailVO::ordTypLbl},
+    {"ordStus", &OrderHistoryDetailVO::ordStus},
+    {"ordStusLbl", &OrderHistoryDetailVO::ordStusLbl},
+    {"ordAmount", &OrderHistoryDetailVO::ordAmount},
+    {"totalProducts", &OrderHistoryDetailVO::totalProducts},
+    {"addressStr", &OrderHistoryDetailVO::addressStr},
+    {"invcLnk", &OrderHistoryDetailVO::invcLnk},
+    {"estPricingAvlbl", &OrderHistoryDetailVO::estPricingAvlbl},
+    {"discntAmnt", &OrderHistoryDetailVO::discntAmnt},
+    {"isReturnError", &OrderHistoryDetailVO::isReturnError},
+    {"returnErrorMsg", &OrderHistoryDetailVO::returnErrorMsg},
+    {"ordTrkgNr", &OrderHistoryDetailVO::ordTrkgNr},
+    {"dlvryFromDt", &OrderHistoryDetailVO::dlvryFromDt},
+    {"wrhsLastColctnDt", &OrderHistoryDetailVO::wrhsLastColctnDt},
+    {"opengHrsTxt", &OrderHistoryDetailVO::opengHrsTxt},
+    {"custProdDetl", &OrderHistoryDetailVO::custProdDetl},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 #include "core/utils/Money.h"
 
@@ -40,3 +41,22 @@ public:
 
     bool operator==(const OrderHistoryProductItemVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool ORDER_HISTORY_PRODUCT_ITEM_MEMBERS =
+    RecordMembers::declare<OrderHistoryProductItemVO>({
+        {"id", &OrderHistoryProductItemVO::id},
+        {"lineNr", &OrderHistoryProductItemVO::lineNr},
+        {"avlbltyCd", &OrderHistoryProductItemVO::avlbltyCd},
+        {"itemFscNumber", &OrderHistoryProductItemVO::itemFscNumber},
+        {"itemCampaignNr", &OrderHistoryProductItemVO::itemCampaignNr},
+        {"itemCampaignYear", &OrderHistoryProductItemVO::itemCampaignYear},
+        {"lineNrNm", &OrderHistoryProductItemVO::lineNrNm},
+        {"productTyp", &OrderHistoryProductItemVO::productTyp},
+        {"itemPrice", &OrderHistoryProductItemVO::itemPrice},
+        {"qty", &OrderHistoryProductItemVO::qty},
+        {"success", &OrderHistoryProductItemVO::success},
+        {"validItem", &OrderHistoryProductItemVO::validItem},
+        {"totalItemPrice", &OrderHistoryProductItemVO::totalItemPrice},
+    });

@@ -57,7 +57,8 @@ public:
     bool operator==(const OrderHistoryVO&) const = default;
 };
 
-// Reached in place of the properties where whole lists are stored and read.
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
 inline const bool ORDER_HISTORY_MEMBERS = RecordMembers::declare<OrderHistoryVO>({
     {"id", &OrderHistoryVO::id},
     {"ordNr", &OrderHistoryVO::ordNr},

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -33,3 +35,16 @@ public:
 
     bool operator==(const LanguageVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool LANGUAGE_MEMBERS = RecordMembers::declare<LanguageVO>({
+    {"langItemIndex", &LanguageVO::langItemIndex},
+    {"druxMarketId", &LanguageVO::druxMarketId},
+    {"langCd", &LanguageVO::langCd},
+    {"marketCd", &LanguageVO::marketCd},
+    {"languageDisplayName", &LanguageVO::languageDisplayName},
+    {"languageImage", &LanguageVO::languageImage},
+    {"isLive", &LanguageVO::isLive},
+    {"isSelected", &LanguageVO::isSelected},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QString>
@@ -27,3 +28,16 @@ public:
 
     bool operator==(const LastUpdateVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool LAST_UPDATE_MEMBERS = RecordMembers::declare<LastUpdateVO>({
+    {"id", &LastUpdateVO::id},
+    {"getAppConfig", &LastUpdateVO::getAppConfig},
+    {"CustProfile", &LastUpdateVO::CustProfile},
+    {"getCustomerAttribute", &LastUpdateVO::getCustomerAttribute},
+    {"getSocialProfile", &LastUpdateVO::getSocialProfile},
+    {"GetCustomerDetails", &LastUpdateVO::GetCustomerDetails},
+    {"getRepInfo", &LastUpdateVO::getRepInfo},
+    {"getBrochureList", &LastUpdateVO::getBrochureList},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 #include "LanguageVO.h"
 
@@ -29,3 +30,14 @@ public:
 
     bool operator==(const MarketVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool MARKET_MEMBERS = RecordMembers::declare<MarketVO>({
+    {"id", &MarketVO::id},
+    {"marketId", &MarketVO::marketId},
+    {"marketDisplayName", &MarketVO::marketDisplayName},
+    {"isSelected", &MarketVO::isSelected},
+    {"marketCd", &MarketVO::marketCd},
+    {"languages", &MarketVO::languages},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QDateTime>
@@ -54,3 +55,28 @@ public:
 
     bool operator==(const OutageVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool OUTAGE_MEMBERS = RecordMembers::declare<OutageVO>({
+    {"id", &OutageVO::id},
+    {"marketId", &OutageVO::marketId},
+    {"device", &OutageVO::device},
+    {"outageType", &OutageVO::outageType},
+    {"isThereAnOutage", &OutageVO::isThereAnOutage},
+    {"outageMessage", &OutageVO::outageMessage},
+    {"redirectText", &OutageVO::redirectText},
+    {"messageLimit", &OutageVO::messageLimit},
+    {"displayLocation", &OutageVO::displayLocation},
+    {"sendNotification", &OutageVO::sendNotification},
+    {"outageTitle", &OutageVO::outageTitle},
+    {"isGlobal", &OutageVO::isGlobal},
+    {"userType", &OutageVO::userType},
+    {"refreshServiceUrl", &OutageVO::refreshServiceUrl},
+    {"fullRefresh", &OutageVO::fullRefresh},
+    {"retryLabel", &OutageVO::retryLabel},
+    {"closeLabel", &OutageVO::closeLabel},
+    {"continueLabel", &OutageVO::continueLabel},
+    {"startDate", &OutageVO::startDate},
+    {"endDate", &OutageVO::endDate},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 #include "core/utils/Money.h"
 
@@ -39,3 +40,20 @@ public:
 
     bool operator==(const OfferItemVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool OFFER_ITEM_MEMBERS = RecordMembers::declare<OfferItemVO>({
+    {"id", &OfferItemVO::id},
+    {"offrId", &OfferItemVO::offrId},
+    {"offrDetlId", &OfferItemVO::offrDetlId},
+    {"offrDetlTyp", &OfferItemVO::offrDetlTyp},
+    {"lineNr", &OfferItemVO::lineNr},
+    {"cmpgnYrNr", &OfferItemVO::cmpgnYrNr},
+    {"cmpgnNr", &OfferItemVO::cmpgnNr},
+    {"itemFscNr", &OfferItemVO::itemFscNr},
+    {"offrItemPrcAmt", &OfferItemVO::offrItemPrcAmt},
+    {"itemImgUrl", &OfferItemVO::itemImgUrl},
+    {"lineDescTxt", &OfferItemVO::lineDescTxt},
+    {"shpngFcltyCd", &OfferItemVO::shpngFcltyCd},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 #include "core/utils/Money.h"
 #include "OfferItemVO.h"
@@ -95,3 +96,42 @@ public:
 
     bool operator==(const OfferVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool OFFER_MEMBERS = RecordMembers::declare<OfferVO>({
+    {"id", &OfferVO::id},
+    {"offrId", &OfferVO::offrId},
+    {"isAvailable", &OfferVO::isAvailable},
+    {"offrTyp", &OfferVO::offrTyp},
+    {"frcOffrInd", &OfferVO::frcOffrInd},
+    {"offrItemBuyTyp", &OfferVO::offrItemBuyTyp},
+    {"offrFromDt", &OfferVO::offrFromDt},
+    {"offrToDt", &OfferVO::offrToDt},
+    {"offrExpDt", &OfferVO::offrExpDt},
+    {"avlblQty", &OfferVO::avlblQty},
+    {"strtCmpgnYrNr", &OfferVO::strtCmpgnYrNr},
+    {"strtCmpgnNr", &OfferVO::strtCmpgnNr},
+    {"offrClsfctnTyp", &OfferVO::offrClsfctnTyp},
+    {"offrItemGetQty", &OfferVO::offrItemGetQty},
+    {"offrItemBuyAmt", &OfferVO::offrItemBuyAmt},
+    {"offrPriortyNr", &OfferVO::offrPriortyNr},
+    {"offrInetPriortyNr", &OfferVO::offrInetPriortyNr},
+    {"offrSmImgPathTxt", &OfferVO::offrSmImgPathTxt},
+    {"offrLgImgPathTxt", &OfferVO::offrLgImgPathTxt},
+    {"offrSctnId", &OfferVO::offrSctnId},
+    {"dsplaySoldOutInd", &OfferVO::dsplaySoldOutInd},
+    {"offrPrcAmt", &OfferVO::offrPrcAmt},
+    {"offrActvInd", &OfferVO::offrActvInd},
+    {"pymtTyp", &OfferVO::pymtTyp},
+    {"endCmpgnNr", &OfferVO::endCmpgnNr},
+    {"endCmpgnYrNr", &OfferVO::endCmpgnYrNr},
+    {"tsActTyp", &OfferVO::tsActTyp},
+    {"offrDescTxt", &OfferVO::offrDescTxt},
+    {"offrSdescTxt", &OfferVO::offrSdescTxt},
+    {"buyPartlQlfdOffrMsgTxt", &OfferVO::buyPartlQlfdOffrMsgTxt},
+    {"getPartlQlfdOffrMsgTxt", &OfferVO::getPartlQlfdOffrMsgTxt},
+    {"offrTitlTxt", &OfferVO::offrTitlTxt},
+    {"imgCachePth", &OfferVO::imgCachePth},
+    {"offerItems", &OfferVO::offerItems},
+});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -31,3 +33,16 @@ public:
 
     bool operator==(const OfferWishlistItemVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool OFFER_WISHLIST_ITEM_MEMBERS = RecordMembers::declare<OfferWishlistItemVO>({
+    {"lineNr", &OfferWishlistItemVO::lineNr},
+    {"campaignYear", &OfferWishlistItemVO::campaignYear},
+    {"campaignNumber", &OfferWishlistItemVO::campaignNumber},
+    {"quantity", &OfferWishlistItemVO::quantity},
+    {"customerId", &OfferWishlistItemVO::customerId},
+    {"orderType", &OfferWishlistItemVO::orderType},
+    {"prsnlInd", &OfferWishlistItemVO::prsnlInd},
+    {"disablePrsnlInd", &OfferWishlistItemVO::disablePrsnlInd},
+});

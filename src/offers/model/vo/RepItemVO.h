@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QString>
@@ -70,3 +71,31 @@ public:
 
     bool operator==(const RepItemVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool REP_ITEM_MEMBERS = RecordMembers::declare<RepItemVO>({
+    {"id", &RepItemVO::id},
+    {"cmpgnYrNr", &RepItemVO::cmpgnYrNr},
+    {"campaignNumber", &RepItemVO::campaignNumber},
+    {"lineNr", &RepItemVO::lineNr},
+    {"brchrPrcAmt", &RepItemVO::brchrPrcAmt},
+    {"ccaInd", &RepItemVO::ccaInd},
+    {"coordtrInd", &RepItemVO::coordtrInd},
+    {"dscntndItemInd", &RepItemVO::dscntndItemInd},
+    {"empleInd", &RepItemVO::empleInd},
+    {"forSaleInd", &RepItemVO::forSaleInd},
+    {"tevarBrchrPgNr", &RepItemVO::tevarBrchrPgNr},
+    {"maxQty", &RepItemVO::maxQty},
+    {"currQty", &RepItemVO::currQty},
+    {"mgrInd", &RepItemVO::mgrInd},
+    {"prodTyp", &RepItemVO::prodTyp},
+    {"repInd", &RepItemVO::repInd},
+    {"itemFscNr", &RepItemVO::itemFscNr},
+    {"lineNrShrtDescTxt", &RepItemVO::lineNrShrtDescTxt},
+    {"lineNrNm", &RepItemVO::lineNrNm},
+    {"isSupportFullRepOrd", &RepItemVO::isSupportFullRepOrd},
+    {"busId", &RepItemVO::busId},
+    {"greyedOut", &RepItemVO::greyedOut},
+    {"checkboxTicked", &RepItemVO::checkboxTicked},
+});

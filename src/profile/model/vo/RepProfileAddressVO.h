@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QString>
@@ -52,3 +53,28 @@ public:
 
     bool operator==(const RepProfileAddressVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool REP_PROFILE_ADDRESS_MEMBERS = RecordMembers::declare<RepProfileAddressVO>({
+    {"id", &RepProfileAddressVO::id},
+    {"addrCntryCd", &RepProfileAddressVO::addrCntryCd},
+    {"addrLine1Txt", &RepProfileAddressVO::addrLine1Txt},
+    {"addrLine2Txt", &RepProfileAddressVO::addrLine2Txt},
+    {"addrLine3Txt", &RepProfileAddressVO::addrLine3Txt},
+    {"addrLine4Txt", &RepProfileAddressVO::addrLine4Txt},
+    {"addrLine5Txt", &RepProfileAddressVO::addrLine5Txt},
+    {"addrLine6Txt", &RepProfileAddressVO::addrLine6Txt},
+    {"addrLine7Txt", &RepProfileAddressVO::addrLine7Txt},
+    {"addrLine8Txt", &RepProfileAddressVO::addrLine8Txt},
+    {"addrCityNm", &RepProfileAddressVO::addrCityNm},
+    {"cntyNm", &RepProfileAddressVO::cntyNm},
+    {"cntryNm", &RepProfileAddressVO::cntryNm},
+    {"addrPrvncNm", &RepProfileAddressVO::addrPrvncNm},
+    {"addrStCd", &RepProfileAddressVO::addrStCd},
+    {"addrZipCd", &RepProfileAddressVO::addrZipCd},
+    {"postcode1", &RepProfileAddressVO::postcode1},
+    {"region", &RepProfileAddressVO::region},
+    {"addrLocTyp", &RepProfileAddressVO::addrLocTyp},
+    {"addrLocTypLbl", &RepProfileAddressVO::addrLocTypLbl},
+});

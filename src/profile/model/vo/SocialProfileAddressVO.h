@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QString>
@@ -60,3 +61,31 @@ public:
 
     bool operator==(const SocialProfileAddressVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool SOCIAL_PROFILE_ADDRESS_MEMBERS = RecordMembers::declare<SocialProfileAddressVO>({
+    {"id", &SocialProfileAddressVO::id},
+    {"addrLine1Txt", &SocialProfileAddressVO::addrLine1Txt},
+    {"addrLine2Txt", &SocialProfileAddressVO::addrLine2Txt},
+    {"addrLine3Txt", &SocialProfileAddressVO::addrLine3Txt},
+    {"addrLine4Txt", &SocialProfileAddressVO::addrLine4Txt},
+    {"addrLine5Txt", &SocialProfileAddressVO::addrLine5Txt},
+    {"addrLine6Txt", &SocialProfileAddressVO::addrLine6Txt},
+    {"addrLine7Txt", &SocialProfileAddressVO::addrLine7Txt},
+    {"addrLine8Txt", &SocialProfileAddressVO::addrLine8Txt},
+    {"addrZipCd", &SocialProfileAddressVO::addrZipCd},
+    {"cntyNm", &SocialProfileAddressVO::cntyNm},
+    {"addrCityNm", &SocialProfileAddressVO::addrCityNm},
+    {"addrCntryCd", &SocialProfileAddressVO::addrCntryCd},
+    {"addrStCd", &SocialProfileAddressVO::addrStCd},
+    {"addrStCdLbl", &SocialProfileAddressVO::addrStCdLbl},
+    {"addrPrvncNm", &SocialProfileAddressVO::addrPrvncNm},
+    {"addrLocTyp", &SocialProfileAddressVO::addrLocTyp},
+    {"latitude", &SocialProfileAddressVO::latitude},
+    {"longitude", &SocialProfileAddressVO::longitude},
+    {"distance", &SocialProfileAddressVO::distance},
+    {"createdAt", &SocialProfileAddressVO::createdAt},
+    {"updatedAt", &SocialProfileAddressVO::updatedAt},
+    {"geoLoc", &SocialProfileAddressVO::geoLoc},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 #include "SocialProfileAddressVO.h"
 
@@ -78,3 +79,38 @@ public:
 
     bool operator==(const SocialProfileRepVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool SOCIAL_PROFILE_REP_MEMBERS = RecordMembers::declare<SocialProfileRepVO>({
+    {"id", &SocialProfileRepVO::id},
+    {"marketId", &SocialProfileRepVO::marketId},
+    {"repPubkey", &SocialProfileRepVO::repPubkey},
+    {"createdAt", &SocialProfileRepVO::createdAt},
+    {"pwpNm", &SocialProfileRepVO::pwpNm},
+    {"frstNm", &SocialProfileRepVO::frstNm},
+    {"lastNm", &SocialProfileRepVO::lastNm},
+    {"photoUrl", &SocialProfileRepVO::photoUrl},
+    {"phoneNr", &SocialProfileRepVO::phoneNr},
+    {"stdPhoneCd", &SocialProfileRepVO::stdPhoneCd},
+    {"dayPhoneNr", &SocialProfileRepVO::dayPhoneNr},
+    {"dayPhoneNrInd", &SocialProfileRepVO::dayPhoneNrInd},
+    {"evePhoneNr", &SocialProfileRepVO::evePhoneNr},
+    {"evePhoneNrInd", &SocialProfileRepVO::evePhoneNrInd},
+    {"address", &SocialProfileRepVO::address},
+    {"addrInd", &SocialProfileRepVO::addrInd},
+    {"acctNr", &SocialProfileRepVO::acctNr},
+    {"emailAddrTxt", &SocialProfileRepVO::emailAddrTxt},
+    {"emailInd", &SocialProfileRepVO::emailInd},
+    {"allowTextMessage", &SocialProfileRepVO::allowTextMessage},
+    {"aboutMe", &SocialProfileRepVO::aboutMe},
+    {"mrktgMsg", &SocialProfileRepVO::mrktgMsg},
+    {"mrktgUrl", &SocialProfileRepVO::mrktgUrl},
+    {"findRepOptIn", &SocialProfileRepVO::findRepOptIn},
+    {"showOnMap", &SocialProfileRepVO::showOnMap},
+    {"custRtg", &SocialProfileRepVO::custRtg},
+    {"lastUpdTs", &SocialProfileRepVO::lastUpdTs},
+    {"vanityName", &SocialProfileRepVO::vanityName},
+    {"mobileSTDCode", &SocialProfileRepVO::mobileSTDCode},
+    {"addr", &SocialProfileRepVO::addr},
+});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
+
 #include <QMetaType>
 #include <QObject>
 #include <QString>
@@ -41,3 +43,22 @@ public:
 
     bool operator==(const PushPreferencesVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool PUSH_PREFERENCES_MEMBERS = RecordMembers::declare<PushPreferencesVO>({
+    {"devcId", &PushPreferencesVO::devcId},
+    {"deviceToken", &PushPreferencesVO::deviceToken},
+    {"isRep", &PushPreferencesVO::isRep},
+    {"isRepAlreadyRegistered", &PushPreferencesVO::isRepAlreadyRegistered},
+    {"repAccountNumber", &PushPreferencesVO::repAccountNumber},
+    {"platformName", &PushPreferencesVO::platformName},
+    {"applicationName", &PushPreferencesVO::applicationName},
+    {"customerId", &PushPreferencesVO::customerId},
+    {"pushNotifications", &PushPreferencesVO::pushNotifications},
+    {"subscribeCampaignOfferNotification", &PushPreferencesVO::subscribeCampaignOfferNotification},
+    {"subscribeCampaignOrderNotifications",
+     &PushPreferencesVO::subscribeCampaignOrderNotifications},
+    {"subscribeGenericNotifications", &PushPreferencesVO::subscribeGenericNotifications},
+    {"isNetworkFailure", &PushPreferencesVO::isNetworkFailure},
+});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "configuration/model/vo/OrderTypeVO.h"
+#include "core/records/RecordMembers.h"
 #include "core/records/Records.h"
 #include "customers/model/vo/CustomerDetailsVO.h"
 #include "SearchRowExtras.h"
@@ -147,5 +148,45 @@ public:
 private:
     std::shared_ptr<const CustomerDetailsVO> m_customerVo;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool SEARCHED_PRODUCT_MEMBERS = RecordMembers::declare<SearchedProductVO>({
+    {"itemType", &SearchedProductVO::itemType},
+    {"includeInResult", &SearchedProductVO::includeInResult},
+    {"lastIncludedItemIndex", &SearchedProductVO::lastIncludedItemIndex},
+    {"totalItems", &SearchedProductVO::totalItems},
+    {"filterOrdTypes", &SearchedProductVO::filterOrdTypes},
+    {"brochureState", &SearchedProductVO::brochureState},
+    {"offset", &SearchedProductVO::offset},
+    {"campaignNumber", &SearchedProductVO::campaignNumber},
+    {"campaignYear", &SearchedProductVO::campaignYear},
+    {"brochureNumber", &SearchedProductVO::brochureNumber},
+    {"brochureName", &SearchedProductVO::brochureName},
+    {"brochureID", &SearchedProductVO::brochureID},
+    {"iconPlaceholder", &SearchedProductVO::iconPlaceholder},
+    {"thumbDownloadBg", &SearchedProductVO::thumbDownloadBg},
+    {"spreadIcon", &SearchedProductVO::spreadIcon},
+    {"mediumImagePath", &SearchedProductVO::mediumImagePath},
+    {"mediumImagePathLocal", &SearchedProductVO::mediumImagePathLocal},
+    {"smallImagePath", &SearchedProductVO::smallImagePath},
+    {"smallImagePathLocal", &SearchedProductVO::smallImagePathLocal},
+    {"spread", &SearchedProductVO::spread},
+    {"customerId", &SearchedProductVO::customerId},
+    {"customerName", &SearchedProductVO::customerName},
+    {"prodTyp", &SearchedProductVO::prodTyp},
+    {"maxQnty", &SearchedProductVO::maxQnty},
+    {"greyedOut", &SearchedProductVO::greyedOut},
+    {"checkboxTicked", &SearchedProductVO::checkboxTicked},
+    {"lineNr", &SearchedProductVO::lineNr},
+    {"lineNrNm", &SearchedProductVO::lineNrNm},
+    {"lineNrShrtDescTxt", &SearchedProductVO::lineNrShrtDescTxt},
+    {"brchrPrcAmt", &SearchedProductVO::brchrPrcAmt},
+    {"itemFscNr", &SearchedProductVO::itemFscNr},
+    {"isSupportFullRepOrd", &SearchedProductVO::isSupportFullRepOrd},
+    {"productQuantity", &SearchedProductVO::productQuantity},
+    {"orderType", &SearchedProductVO::orderType},
+    {"orderTypeId", &SearchedProductVO::orderTypeId},
+});
 
 Q_DECLARE_METATYPE(SearchedProductVO::Row)

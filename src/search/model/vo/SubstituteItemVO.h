@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 #include "core/utils/Money.h"
 
@@ -67,3 +68,32 @@ public:
     // only when the new one compares unequal.
     bool operator==(const SubstituteItemVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool SUBSTITUTE_ITEM_MEMBERS = RecordMembers::declare<SubstituteItemVO>({
+    {"id", &SubstituteItemVO::id},
+    {"success", &SubstituteItemVO::success},
+    {"avlbltyCd", &SubstituteItemVO::avlbltyCd},
+    {"itemCampaignNr", &SubstituteItemVO::itemCampaignNr},
+    {"itemCampaignYear", &SubstituteItemVO::itemCampaignYear},
+    {"itemFscNumber", &SubstituteItemVO::itemFscNumber},
+    {"lineNr", &SubstituteItemVO::lineNr},
+    {"lineNrDesc", &SubstituteItemVO::lineNrDesc},
+    {"ordDetlId", &SubstituteItemVO::ordDetlId},
+    {"qty", &SubstituteItemVO::qty},
+    {"validItem", &SubstituteItemVO::validItem},
+    {"orderTyp", &SubstituteItemVO::orderTyp},
+    {"ordId", &SubstituteItemVO::ordId},
+    {"brchrPrcAmt", &SubstituteItemVO::brchrPrcAmt},
+    {"brchrTotalPrc", &SubstituteItemVO::brchrTotalPrc},
+    {"imagePath", &SubstituteItemVO::imagePath},
+    {"shpngFcltyCd", &SubstituteItemVO::shpngFcltyCd},
+    {"retainShortedProduct", &SubstituteItemVO::retainShortedProduct},
+    {"substituteLineNr", &SubstituteItemVO::substituteLineNr},
+    {"substituteLineNrDesc", &SubstituteItemVO::substituteLineNrDesc},
+    {"substituteProdTyp", &SubstituteItemVO::substituteProdTyp},
+    {"substituteItemPrice", &SubstituteItemVO::substituteItemPrice},
+    {"substituteImagePath", &SubstituteItemVO::substituteImagePath},
+    {"isKeepProduct", &SubstituteItemVO::isKeepProduct},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 #include "SubstituteItemVO.h"
 
@@ -23,3 +24,14 @@ public:
 
     bool operator==(const SubstituteProductDetailsVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool SUBSTITUTE_PRODUCT_DETAILS_MEMBERS =
+    RecordMembers::declare<SubstituteProductDetailsVO>({
+        {"id", &SubstituteProductDetailsVO::id},
+        {"orderId", &SubstituteProductDetailsVO::orderId},
+        {"orderCampaignNr", &SubstituteProductDetailsVO::orderCampaignNr},
+        {"orderCampaignYear", &SubstituteProductDetailsVO::orderCampaignYear},
+        {"items", &SubstituteProductDetailsVO::items},
+    });

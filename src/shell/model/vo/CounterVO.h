@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 // The five new-item counts as stored, the one row of "CounterVO_Tbl", so that the badges
@@ -21,3 +22,14 @@ public:
 
     bool operator==(const CounterVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool COUNTER_MEMBERS = RecordMembers::declare<CounterVO>({
+    {"id", &CounterVO::id},
+    {"newMessages", &CounterVO::newMessages},
+    {"newOffers", &CounterVO::newOffers},
+    {"newOrders", &CounterVO::newOrders},
+    {"newDeals", &CounterVO::newDeals},
+    {"newRepOrders", &CounterVO::newRepOrders},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QString>
@@ -45,3 +46,25 @@ public:
 
     bool operator==(const BeautyCenterAddressVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool BEAUTY_CENTER_ADDRESS_MEMBERS = RecordMembers::declare<BeautyCenterAddressVO>({
+    {"id", &BeautyCenterAddressVO::id},
+    {"code", &BeautyCenterAddressVO::code},
+    {"value", &BeautyCenterAddressVO::value},
+    {"addrLine1Txt", &BeautyCenterAddressVO::addrLine1Txt},
+    {"addrLine2Txt", &BeautyCenterAddressVO::addrLine2Txt},
+    {"addrLine3Txt", &BeautyCenterAddressVO::addrLine3Txt},
+    {"addrLine4Txt", &BeautyCenterAddressVO::addrLine4Txt},
+    {"addrLine5Txt", &BeautyCenterAddressVO::addrLine5Txt},
+    {"addrLine6Txt", &BeautyCenterAddressVO::addrLine6Txt},
+    {"addrLine7Txt", &BeautyCenterAddressVO::addrLine7Txt},
+    {"addrLine8Txt", &BeautyCenterAddressVO::addrLine8Txt},
+    {"addrCityNm", &BeautyCenterAddressVO::addrCityNm},
+    {"addrPrvncNm", &BeautyCenterAddressVO::addrPrvncNm},
+    {"addrZipCd", &BeautyCenterAddressVO::addrZipCd},
+    {"addrLocTyp", &BeautyCenterAddressVO::addrLocTyp},
+    {"addrCareOfNm", &BeautyCenterAddressVO::addrCareOfNm},
+    {"addrSafeLocTxt", &BeautyCenterAddressVO::addrSafeLocTxt},
+});

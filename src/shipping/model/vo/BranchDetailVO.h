@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/Records.h"
 #include "core/records/StoredRecord.h"
 
@@ -59,3 +60,29 @@ public:
     // Every field, two unset reals counting as the same.
     bool operator==(const BranchDetailVO& other) const { return Records::sameFields(*this, other); }
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool BRANCH_DETAIL_MEMBERS = RecordMembers::declare<BranchDetailVO>({
+    {"id", &BranchDetailVO::id},
+    {"branchNm", &BranchDetailVO::branchNm},
+    {"addrLine1Txt", &BranchDetailVO::addrLine1Txt},
+    {"addrLine2Txt", &BranchDetailVO::addrLine2Txt},
+    {"addrLine3Txt", &BranchDetailVO::addrLine3Txt},
+    {"addrLine4Txt", &BranchDetailVO::addrLine4Txt},
+    {"addrLine5Txt", &BranchDetailVO::addrLine5Txt},
+    {"addrLine6Txt", &BranchDetailVO::addrLine6Txt},
+    {"addrLine7Txt", &BranchDetailVO::addrLine7Txt},
+    {"addrLine8Txt", &BranchDetailVO::addrLine8Txt},
+    {"addrCityNm", &BranchDetailVO::addrCityNm},
+    {"addrPrvncNm", &BranchDetailVO::addrPrvncNm},
+    {"countryNm", &BranchDetailVO::countryNm},
+    {"addrZipCd", &BranchDetailVO::addrZipCd},
+    {"brnchPhoneNr1", &BranchDetailVO::brnchPhoneNr1},
+    {"brnchPhoneNr2", &BranchDetailVO::brnchPhoneNr2},
+    {"emailAddrTxt", &BranchDetailVO::emailAddrTxt},
+    {"latitude", &BranchDetailVO::latitude},
+    {"longitude", &BranchDetailVO::longitude},
+    {"distance", &BranchDetailVO::distance},
+    {"addrStDesc", &BranchDetailVO::addrStDesc},
+});

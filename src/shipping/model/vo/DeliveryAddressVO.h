@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/Records.h"
 #include "core/records/StoredRecord.h"
 
@@ -96,3 +97,43 @@ public:
         return Records::sameFields(*this, other);
     }
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool DELIVERY_ADDRESS_MEMBERS = RecordMembers::declare<DeliveryAddressVO>({
+    {"id", &DeliveryAddressVO::id},
+    {"addrLine1Txt", &DeliveryAddressVO::addrLine1Txt},
+    {"addrLine2Txt", &DeliveryAddressVO::addrLine2Txt},
+    {"addrLine3Txt", &DeliveryAddressVO::addrLine3Txt},
+    {"addrLine4Txt", &DeliveryAddressVO::addrLine4Txt},
+    {"addrLine5Txt", &DeliveryAddressVO::addrLine5Txt},
+    {"addrLine6Txt", &DeliveryAddressVO::addrLine6Txt},
+    {"addrLine7Txt", &DeliveryAddressVO::addrLine7Txt},
+    {"addrLine8Txt", &DeliveryAddressVO::addrLine8Txt},
+    {"dlvryId", &DeliveryAddressVO::dlvryId},
+    {"addrCntryCd", &DeliveryAddressVO::addrCntryCd},
+    {"addrCityNm", &DeliveryAddressVO::addrCityNm},
+    {"cntyNm", &DeliveryAddressVO::cntyNm},
+    {"cntryNm", &DeliveryAddressVO::cntryNm},
+    {"addrPrvncNm", &DeliveryAddressVO::addrPrvncNm},
+    {"pupPhoneNr", &DeliveryAddressVO::pupPhoneNr},
+    {"opengHrsTxt", &DeliveryAddressVO::opengHrsTxt},
+    {"addrStCd", &DeliveryAddressVO::addrStCd},
+    {"addrZipCd", &DeliveryAddressVO::addrZipCd},
+    {"postcode1", &DeliveryAddressVO::postcode1},
+    {"region", &DeliveryAddressVO::region},
+    {"addrSafeLocTxt", &DeliveryAddressVO::addrSafeLocTxt},
+    {"addrLocTyp", &DeliveryAddressVO::addrLocTyp},
+    {"addrLocTypLbl", &DeliveryAddressVO::addrLocTypLbl},
+    {"addrCareOfNm", &DeliveryAddressVO::addrCareOfNm},
+    {"ordCmntTxt", &DeliveryAddressVO::ordCmntTxt},
+    {"stdDelivAddrSelectionInd", &DeliveryAddressVO::stdDelivAddrSelectionInd},
+    {"tempDelivAddrLinkAvailable", &DeliveryAddressVO::tempDelivAddrLinkAvailable},
+    {"timeSlotCd", &DeliveryAddressVO::timeSlotCd},
+    {"personalNr", &DeliveryAddressVO::personalNr},
+    {"dlvryAddrTyp", &DeliveryAddressVO::dlvryAddrTyp},
+    {"addrPrvncCd", &DeliveryAddressVO::addrPrvncCd},
+    {"addrLine6Cd", &DeliveryAddressVO::addrLine6Cd},
+    {"cashOnDlvryInd", &DeliveryAddressVO::cashOnDlvryInd},
+    {"ordTyp", &DeliveryAddressVO::ordTyp},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/Records.h"
 #include "core/records/StoredRecord.h"
 
@@ -78,3 +79,36 @@ public:
         return Records::sameFields(*this, other);
     }
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool PICKUP_ADDRESS_MEMBERS = RecordMembers::declare<PickupAddressVO>({
+    {"id", &PickupAddressVO::id},
+    {"addrCareOfNm", &PickupAddressVO::addrCareOfNm},
+    {"addrLine1Txt", &PickupAddressVO::addrLine1Txt},
+    {"addrLine2Txt", &PickupAddressVO::addrLine2Txt},
+    {"addrLine3Txt", &PickupAddressVO::addrLine3Txt},
+    {"addrLine4Txt", &PickupAddressVO::addrLine4Txt},
+    {"addrLine5Txt", &PickupAddressVO::addrLine5Txt},
+    {"addrLine6Txt", &PickupAddressVO::addrLine6Txt},
+    {"addrLine7Txt", &PickupAddressVO::addrLine7Txt},
+    {"addrLine8Txt", &PickupAddressVO::addrLine8Txt},
+    {"addrCityNm", &PickupAddressVO::addrCityNm},
+    {"cntyNm", &PickupAddressVO::cntyNm},
+    {"addrPrvncNm", &PickupAddressVO::addrPrvncNm},
+    {"countryNm", &PickupAddressVO::countryNm},
+    {"addrStCd", &PickupAddressVO::addrStCd},
+    {"addrZipCd", &PickupAddressVO::addrZipCd},
+    {"addrSafeLocTxt", &PickupAddressVO::addrSafeLocTxt},
+    {"dlvryId", &PickupAddressVO::dlvryId},
+    {"latitude", &PickupAddressVO::latitude},
+    {"longitude", &PickupAddressVO::longitude},
+    {"distance", &PickupAddressVO::distance},
+    {"pupTyp", &PickupAddressVO::pupTyp},
+    {"stdPUPAddrSelectionInd", &PickupAddressVO::stdPUPAddrSelectionInd},
+    {"tempPUPLinkAvailable", &PickupAddressVO::tempPUPLinkAvailable},
+    {"isDefaultPickupAdrs", &PickupAddressVO::isDefaultPickupAdrs},
+    {"errLineNr", &PickupAddressVO::errLineNr},
+    {"opengHrsTxt", &PickupAddressVO::opengHrsTxt},
+    {"cashOnDlvryInd", &PickupAddressVO::cashOnDlvryInd},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QString>
@@ -17,3 +18,11 @@ public:
 
     bool operator==(const PupVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool PUP_MEMBERS = RecordMembers::declare<PupVO>({
+    {"id", &PupVO::id},
+    {"pupCode", &PupVO::pupCode},
+    {"pupName", &PupVO::pupName},
+});

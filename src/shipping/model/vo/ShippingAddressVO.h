@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 #include "DeliveryAddressVO.h"
 
@@ -56,3 +57,25 @@ public:
 
     bool operator==(const ShippingAddressVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool SHIPPING_ADDRESS_MEMBERS = RecordMembers::declare<ShippingAddressVO>({
+    {"id", &ShippingAddressVO::id},
+    {"orderTyp", &ShippingAddressVO::orderTyp},
+    {"dfltAddrLocTyp", &ShippingAddressVO::dfltAddrLocTyp},
+    {"tempAddrAvailable", &ShippingAddressVO::tempAddrAvailable},
+    {"tempPUPAvailable", &ShippingAddressVO::tempPUPAvailable},
+    {"defaultPickUpAddrs", &ShippingAddressVO::defaultPickUpAddrs},
+    {"delivAddr", &ShippingAddressVO::delivAddr},
+    {"pickUpAddr", &ShippingAddressVO::pickUpAddr},
+    {"pupAddrList", &ShippingAddressVO::pupAddrList},
+    {"pupTypeList", &ShippingAddressVO::pupTypeList},
+    {"beautyCntrList", &ShippingAddressVO::beautyCntrList},
+    {"selectedOrdTyp", &ShippingAddressVO::selectedOrdTyp},
+    {"isOrdTypSelected", &ShippingAddressVO::isOrdTypSelected},
+    {"selectedPymtMthdCd", &ShippingAddressVO::selectedPymtMthdCd},
+    {"selectedAddr", &ShippingAddressVO::selectedAddr},
+    {"restrictedOrdTyp", &ShippingAddressVO::restrictedOrdTyp},
+    {"pupAddrArray", &ShippingAddressVO::pupAddrArray},
+});

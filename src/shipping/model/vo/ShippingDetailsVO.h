@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/utils/Money.h"
 
 #include <QMetaType>
@@ -31,3 +32,14 @@ public:
 
     bool operator==(const ShippingDetailsVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool SHIPPING_DETAILS_MEMBERS = RecordMembers::declare<ShippingDetailsVO>({
+    {"id", &ShippingDetailsVO::id},
+    {"dlvryDlayStrtCnt", &ShippingDetailsVO::dlvryDlayStrtCnt},
+    {"dlvryDlayEndCnt", &ShippingDetailsVO::dlvryDlayEndCnt},
+    {"dsplyDlvryMsgInd", &ShippingDetailsVO::dsplyDlvryMsgInd},
+    {"dlvryDt", &ShippingDetailsVO::dlvryDt},
+    {"chargeAmount", &ShippingDetailsVO::chargeAmount},
+});

@@ -101,7 +101,8 @@ public:
     bool operator==(const WishlistItemVO&) const = default;
 };
 
-// Reached in place of the properties where whole lists are stored and read.
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
 inline const bool WISHLIST_ITEM_MEMBERS = RecordMembers::declare<WishlistItemVO>({
     {"id", &WishlistItemVO::id},
     {"productID", &WishlistItemVO::productID},

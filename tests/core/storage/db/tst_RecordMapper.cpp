@@ -97,22 +97,29 @@ public:
     bool operator==(const NestingVO&) const = default;
 };
 
-// Texts held as given: no text (null) apart from the empty text, at the top and nested.
+// Texts held as given behind setters of the class's own: no text (null) apart from the empty
+// text, at the top and nested.
 struct NullableInnerVO {
     Q_GADGET
-    Q_PROPERTY(QString note MEMBER note)
+    Q_PROPERTY(QString note READ heldNote WRITE setNote)
 public:
     QString note;
+    const QString& heldNote() const { return note; }
+    void setNote(const QString& text) { note = text; }
     bool operator==(const NullableInnerVO&) const = default;
 };
 
 struct NullableTextVO : StoredRecord {
     Q_GADGET
-    Q_PROPERTY(QString note MEMBER note)
-    Q_PROPERTY(NullableInnerVO inner MEMBER inner)
+    Q_PROPERTY(QString note READ heldNote WRITE setNote)
+    Q_PROPERTY(NullableInnerVO inner READ heldInner WRITE setInner)
 public:
     QString note;
     NullableInnerVO inner;
+    const QString& heldNote() const { return note; }
+    void setNote(const QString& text) { note = text; }
+    const NullableInnerVO& heldInner() const { return inner; }
+    void setInner(const NullableInnerVO& record) { inner = record; }
     bool operator==(const NullableTextVO&) const = default;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BrochureVO.h"
+#include "core/records/RecordMembers.h"
 #include "SpreadVO.h"
 
 // The payload of BrochureModelEvents: the brochure an event is about, its position in the
@@ -18,3 +19,11 @@ public:
 
     bool operator==(const BrochureModelEventVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool BROCHURE_MODEL_EVENT_MEMBERS = RecordMembers::declare<BrochureModelEventVO>({
+    {"currentBrochure", &BrochureModelEventVO::currentBrochure},
+    {"currentBrochureIndex", &BrochureModelEventVO::currentBrochureIndex},
+    {"currentSpread", &BrochureModelEventVO::currentSpread},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 #include "SpreadVO.h"
 
@@ -96,3 +97,48 @@ public:
 
     bool operator==(const BrochureVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool BROCHURE_MEMBERS = RecordMembers::declare<BrochureVO>({
+    {"id", &BrochureVO::id},
+    {"brochureID", &BrochureVO::brochureID},
+    {"brochureNumber", &BrochureVO::brochureNumber},
+    {"brochureIndex", &BrochureVO::brochureIndex},
+    {"title", &BrochureVO::title},
+    {"titleCampaign", &BrochureVO::titleCampaign},
+    {"marketingText", &BrochureVO::marketingText},
+    {"campaignYear", &BrochureVO::campaignYear},
+    {"campaignNumber", &BrochureVO::campaignNumber},
+    {"thumbnail", &BrochureVO::thumbnail},
+    {"coverPage", &BrochureVO::coverPage},
+    {"backPage", &BrochureVO::backPage},
+    {"isMarketDefaultBrochure", &BrochureVO::isMarketDefaultBrochure},
+    {"isDownloadedFull", &BrochureVO::isDownloadedFull},
+    {"isDownloading", &BrochureVO::isDownloading},
+    {"inAction", &BrochureVO::inAction},
+    {"isDownloadingFull", &BrochureVO::isDownloadingFull},
+    {"isDownloadingMini", &BrochureVO::isDownloadingMini},
+    {"isDownloadedMini", &BrochureVO::isDownloadedMini},
+    {"isDownloadedCancelled", &BrochureVO::isDownloadedCancelled},
+    {"isRepOnly", &BrochureVO::isRepOnly},
+    {"isActive", &BrochureVO::isActive},
+    {"isDemoBrochure", &BrochureVO::isDemoBrochure},
+    {"isCoverDownloaded", &BrochureVO::isCoverDownloaded},
+    {"isSmallCoverDownloaded", &BrochureVO::isSmallCoverDownloaded},
+    {"isSyncUpdate", &BrochureVO::isSyncUpdate},
+    {"downloadSizeFull", &BrochureVO::downloadSizeFull},
+    {"downloadSizeMini", &BrochureVO::downloadSizeMini},
+    {"lastUpdatedAt", &BrochureVO::lastUpdatedAt},
+    {"legalNotice", &BrochureVO::legalNotice},
+    {"brochureState", &BrochureVO::brochureState},
+    {"percentDownload", &BrochureVO::percentDownload},
+    {"totalSpread", &BrochureVO::totalSpread},
+    {"totalMiniSpread", &BrochureVO::totalMiniSpread},
+    {"spreadLoaded", &BrochureVO::spreadLoaded},
+    {"isViewed", &BrochureVO::isViewed},
+    {"fullBrochureDownloadSizeSmall", &BrochureVO::fullBrochureDownloadSizeSmall},
+    {"fullBrochureDownloadSizeMedium", &BrochureVO::fullBrochureDownloadSizeMedium},
+    {"fullBrochureDownloadSizeLarge", &BrochureVO::fullBrochureDownloadSizeLarge},
+    {"pagesCollection", &BrochureVO::pagesCollection},
+});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
+
 #include <QMetaType>
 #include <QString>
 
@@ -20,3 +22,12 @@ public:
 
     bool operator==(const DownloadBrochureVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool DOWNLOAD_BROCHURE_MEMBERS = RecordMembers::declare<DownloadBrochureVO>({
+    {"brochureId", &DownloadBrochureVO::brochureId},
+    {"isDownloadFull", &DownloadBrochureVO::isDownloadFull},
+    {"brochureIndex", &DownloadBrochureVO::brochureIndex},
+    {"spreadLoaded", &DownloadBrochureVO::spreadLoaded},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "SpreadVO.h"
 
 #include <QList>
@@ -27,3 +28,14 @@ public:
 
     bool operator==(const DownloadManagerVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool DOWNLOAD_MANAGER_MEMBERS = RecordMembers::declare<DownloadManagerVO>({
+    {"brochureID", &DownloadManagerVO::brochureID},
+    {"imageUrlPrefix", &DownloadManagerVO::imageUrlPrefix},
+    {"imageSize", &DownloadManagerVO::imageSize},
+    {"smallImageUrlPrefix", &DownloadManagerVO::smallImageUrlPrefix},
+    {"smallImageSize", &DownloadManagerVO::smallImageSize},
+    {"brochureImageQueue", &DownloadManagerVO::brochureImageQueue},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "SpreadVO.h"
 
 #include <QString>
@@ -51,3 +52,21 @@ public:
 
     bool operator==(const DownloadProgressVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool DOWNLOAD_PROGRESS_MEMBERS = RecordMembers::declare<DownloadProgressVO>({
+    {"brochureID", &DownloadProgressVO::brochureID},
+    {"pageVO", &DownloadProgressVO::pageVO},
+    {"imageLocalPath", &DownloadProgressVO::imageLocalPath},
+    {"smallImageLocalPath", &DownloadProgressVO::smallImageLocalPath},
+    {"totalDownloadsNum", &DownloadProgressVO::totalDownloadsNum},
+    {"successDownloadsNum", &DownloadProgressVO::successDownloadsNum},
+    {"failDownloadsNum", &DownloadProgressVO::failDownloadsNum},
+    {"isSuccess", &DownloadProgressVO::isSuccess},
+    {"isSmallImageSuccess", &DownloadProgressVO::isSmallImageSuccess},
+    {"spreadIndex", &DownloadProgressVO::spreadIndex},
+    {"groupIndex", &DownloadProgressVO::groupIndex},
+    {"itemData", &DownloadProgressVO::itemData},
+    {"isImageExist", &DownloadProgressVO::isImageExist},
+});

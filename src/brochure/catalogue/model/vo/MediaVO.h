@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QString>
@@ -58,3 +59,23 @@ public:
                isOptedFarorite == other.isOptedFarorite && imageLocalPath == other.imageLocalPath;
     }
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool MEDIA_MEMBERS = RecordMembers::declare<MediaVO>({
+    {"id", &MediaVO::id},
+    {"brochureID", &MediaVO::brochureID},
+    {"spreadID", &MediaVO::spreadID},
+    {"mediaId", &MediaVO::mediaId},
+    {"mbSpreadMasterId", &MediaVO::mbSpreadMasterId},
+    {"mediaType", &MediaVO::mediaType},
+    {"mediaUrl", &MediaVO::mediaUrl},
+    {"xloc", &MediaVO::xloc},
+    {"yloc", &MediaVO::yloc},
+    {"thumbnailURL", &MediaVO::thumbnailURL},
+    {"description", &MediaVO::description},
+    {"pageNumber", &MediaVO::pageNumber},
+    {"spreadNumber", &MediaVO::spreadNumber},
+    {"isOptedFarorite", &MediaVO::isOptedFarorite},
+    {"imageLocalPath", &MediaVO::imageLocalPath},
+});

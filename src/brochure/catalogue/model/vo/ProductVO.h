@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QString>
@@ -67,3 +68,33 @@ public:
 
     bool operator==(const ProductVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool PRODUCT_MEMBERS = RecordMembers::declare<ProductVO>({
+    {"id", &ProductVO::id},
+    {"productUniqueID", &ProductVO::productUniqueID},
+    {"productID", &ProductVO::productID},
+    {"spreadID", &ProductVO::spreadID},
+    {"brochureID", &ProductVO::brochureID},
+    {"productName", &ProductVO::productName},
+    {"productDesc", &ProductVO::productDesc},
+    {"price", &ProductVO::price},
+    {"searchName", &ProductVO::searchName},
+    {"productHeight", &ProductVO::productHeight},
+    {"productWidth", &ProductVO::productWidth},
+    {"productX", &ProductVO::productX},
+    {"productY", &ProductVO::productY},
+    {"pageNumber", &ProductVO::pageNumber},
+    {"spreadNumber", &ProductVO::spreadNumber},
+    {"isSelected", &ProductVO::isSelected},
+    {"customerName", &ProductVO::customerName},
+    {"customerID", &ProductVO::customerID},
+    {"customerEmailID", &ProductVO::customerEmailID},
+    {"customerVO", &ProductVO::customerVO},
+    {"campaignNumber", &ProductVO::campaignNumber},
+    {"maxQnty", &ProductVO::maxQnty},
+    {"fSC", &ProductVO::fSC},
+    {"subProducts", &ProductVO::subProducts},
+    {"categories", &ProductVO::categories},
+});

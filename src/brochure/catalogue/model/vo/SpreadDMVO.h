@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "SpreadVO.h"
 
 #include <QString>
@@ -28,3 +29,15 @@ public:
 
     bool operator==(const SpreadDMVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool SPREAD_DM_MEMBERS = RecordMembers::declare<SpreadDMVO>({
+    {"brochureID", &SpreadDMVO::brochureID},
+    {"imageSize", &SpreadDMVO::imageSize},
+    {"smallImageSize", &SpreadDMVO::smallImageSize},
+    {"spreadIndex", &SpreadDMVO::spreadIndex},
+    {"groupIndex", &SpreadDMVO::groupIndex},
+    {"itemData", &SpreadDMVO::itemData},
+    {"spread", &SpreadDMVO::spread},
+});

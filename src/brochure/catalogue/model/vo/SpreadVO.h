@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 #include "MediaVO.h"
 #include "ProductVO.h"
@@ -61,3 +62,31 @@ public:
 
     bool operator==(const SpreadVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool SPREAD_MEMBERS = RecordMembers::declare<SpreadVO>({
+    {"id", &SpreadVO::id},
+    {"addToBag", &SpreadVO::addToBag},
+    {"isMiniBrochureSpread", &SpreadVO::isMiniBrochureSpread},
+    {"brochureID", &SpreadVO::brochureID},
+    {"spreadID", &SpreadVO::spreadID},
+    {"spreadType", &SpreadVO::spreadType},
+    {"videoUrl", &SpreadVO::videoUrl},
+    {"pageIndex", &SpreadVO::pageIndex},
+    {"sequenceIndex", &SpreadVO::sequenceIndex},
+    {"isDownloaded", &SpreadVO::isDownloaded},
+    {"isSmallDownloaded", &SpreadVO::isSmallDownloaded},
+    {"isDownloading", &SpreadVO::isDownloading},
+    {"largeImagePath", &SpreadVO::largeImagePath},
+    {"imageProperty", &SpreadVO::imageProperty},
+    {"largeImagePathLocal", &SpreadVO::largeImagePathLocal},
+    {"mediumImagePath", &SpreadVO::mediumImagePath},
+    {"mediumImagePathLocal", &SpreadVO::mediumImagePathLocal},
+    {"smallImagePath", &SpreadVO::smallImagePath},
+    {"smallImagePathLocal", &SpreadVO::smallImagePathLocal},
+    {"totalSpreads", &SpreadVO::totalSpreads},
+    {"campaignNumber", &SpreadVO::campaignNumber},
+    {"products", &SpreadVO::products},
+    {"multimedia", &SpreadVO::multimedia},
+});

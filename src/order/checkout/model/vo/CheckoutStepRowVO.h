@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
+
 #include <QObject>
 #include <QString>
 
@@ -28,3 +30,14 @@ public:
 
     bool operator==(const CheckoutStepRowVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool CHECKOUT_STEP_ROW_MEMBERS = RecordMembers::declare<CheckoutStepRowVO>({
+    {"title", &CheckoutStepRowVO::title},
+    {"subtitle", &CheckoutStepRowVO::subtitle},
+    {"secondSubtitle", &CheckoutStepRowVO::secondSubtitle},
+    {"view", &CheckoutStepRowVO::view},
+    {"indicatorStyle", &CheckoutStepRowVO::indicatorStyle},
+    {"showBrochPackWarning", &CheckoutStepRowVO::showBrochPackWarning},
+});

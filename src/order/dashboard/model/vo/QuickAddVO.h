@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brochure/catalogue/model/vo/BrochureVO.h"
+#include "core/records/RecordMembers.h"
 #include "customers/model/vo/CustomerDetailsVO.h"
 
 #include <QMetaType>
@@ -21,4 +22,13 @@ public:
 
     bool operator==(const QuickAddVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool QUICK_ADD_MEMBERS = RecordMembers::declare<QuickAddVO>({
+    {"selectedBrochureID", &QuickAddVO::selectedBrochureID},
+    {"selectedProductID", &QuickAddVO::selectedProductID},
+    {"quantity", &QuickAddVO::quantity},
+    {"selectedCustomer", &QuickAddVO::selectedCustomer},
+});
 Q_DECLARE_METATYPE(QuickAddVO)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 #include "core/utils/Money.h"
 
@@ -88,3 +89,44 @@ public:
     // redraws a row when its new line compares unequal to the old one.
     bool operator==(const OrderItemVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool ORDER_ITEM_MEMBERS = RecordMembers::declare<OrderItemVO>({
+    {"id", &OrderItemVO::id},
+    {"success", &OrderItemVO::success},
+    {"avlbltyCd", &OrderItemVO::avlbltyCd},
+    {"brchrPrcAmt", &OrderItemVO::brchrPrcAmt},
+    {"frstNm", &OrderItemVO::frstNm},
+    {"itemCampaignNr", &OrderItemVO::itemCampaignNr},
+    {"itemCampaignYear", &OrderItemVO::itemCampaignYear},
+    {"itemFscNumber", &OrderItemVO::itemFscNumber},
+    {"lastNm", &OrderItemVO::lastNm},
+    {"lineNr", &OrderItemVO::lineNr},
+    {"lineNrDesc", &OrderItemVO::lineNrDesc},
+    {"mddlNm", &OrderItemVO::mddlNm},
+    {"ordDetlId", &OrderItemVO::ordDetlId},
+    {"qty", &OrderItemVO::qty},
+    {"validItem", &OrderItemVO::validItem},
+    {"custId", &OrderItemVO::custId},
+    {"orderTyp", &OrderItemVO::orderTyp},
+    {"orderTypLbl", &OrderItemVO::orderTypLbl},
+    {"ordId", &OrderItemVO::ordId},
+    {"repTotalPrc", &OrderItemVO::repTotalPrc},
+    {"brchrTotalPrc", &OrderItemVO::brchrTotalPrc},
+    {"totalEarnings", &OrderItemVO::totalEarnings},
+    {"pageNumber", &OrderItemVO::pageNumber},
+    {"imagePath", &OrderItemVO::imagePath},
+    {"spreadID", &OrderItemVO::spreadID},
+    {"brochureID", &OrderItemVO::brochureID},
+    {"validationError", &OrderItemVO::validationError},
+    {"orderTypLabel", &OrderItemVO::orderTypLabel},
+    {"prsnlInd", &OrderItemVO::prsnlInd},
+    {"greyedOut", &OrderItemVO::greyedOut},
+    {"retainShortedProduct", &OrderItemVO::retainShortedProduct},
+    {"substituteLineNr", &OrderItemVO::substituteLineNr},
+    {"substituteLineNrDesc", &OrderItemVO::substituteLineNrDesc},
+    {"substituteProdTyp", &OrderItemVO::substituteProdTyp},
+    {"substituteItemPrice", &OrderItemVO::substituteItemPrice},
+    {"substituteItemImagePath", &OrderItemVO::substituteItemImagePath},
+});

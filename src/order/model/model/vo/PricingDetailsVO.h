@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/Records.h"
 #include "core/records/StoredRecord.h"
 #include "core/utils/Money.h"
@@ -50,3 +51,22 @@ public:
         return Records::sameFields(*this, other);
     }
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool PRICING_DETAILS_MEMBERS = RecordMembers::declare<PricingDetailsVO>({
+    {"id", &PricingDetailsVO::id},
+    {"orderId", &PricingDetailsVO::orderId},
+    {"orderCampaignNr", &PricingDetailsVO::orderCampaignNr},
+    {"orderCampaignYear", &PricingDetailsVO::orderCampaignYear},
+    {"status", &PricingDetailsVO::status},
+    {"statusCod", &PricingDetailsVO::statusCod},
+    {"brchrPrc", &PricingDetailsVO::brchrPrc},
+    {"repPrc", &PricingDetailsVO::repPrc},
+    {"totalErngs", &PricingDetailsVO::totalErngs},
+    {"totalProducts", &PricingDetailsVO::totalProducts},
+    {"totalUnits", &PricingDetailsVO::totalUnits},
+    {"discount", &PricingDetailsVO::discount},
+    {"charges", &PricingDetailsVO::charges},
+    {"items", &PricingDetailsVO::items},
+});

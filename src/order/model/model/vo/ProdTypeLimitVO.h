@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 
 #include <QString>
@@ -20,3 +21,12 @@ public:
 
     bool operator==(const ProdTypeLimitVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool PROD_TYPE_LIMIT_MEMBERS = RecordMembers::declare<ProdTypeLimitVO>({
+    {"id", &ProdTypeLimitVO::id},
+    {"prodType", &ProdTypeLimitVO::prodType},
+    {"prodLimit", &ProdTypeLimitVO::prodLimit},
+    {"restrict", &ProdTypeLimitVO::restrict},
+});

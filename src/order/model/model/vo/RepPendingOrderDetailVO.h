@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/Records.h"
 #include "core/records/StoredRecord.h"
 #include "core/utils/Money.h"
@@ -64,3 +65,29 @@ public:
         return Records::sameFields(*this, other);
     }
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool REP_PENDING_ORDER_DETAIL_MEMBERS =
+    RecordMembers::declare<RepPendingOrderDetailVO>({
+        {"id", &RepPendingOrderDetailVO::id},
+        {"cmpgnNr", &RepPendingOrderDetailVO::cmpgnNr},
+        {"cmpgnYrNr", &RepPendingOrderDetailVO::cmpgnYrNr},
+        {"ordId", &RepPendingOrderDetailVO::ordId},
+        {"orderTyp", &RepPendingOrderDetailVO::orderTyp},
+        {"orderTypLbl", &RepPendingOrderDetailVO::orderTypLbl},
+        {"totalUnits", &RepPendingOrderDetailVO::totalUnits},
+        {"totalPrice", &RepPendingOrderDetailVO::totalPrice},
+        {"totalRepPrice", &RepPendingOrderDetailVO::totalRepPrice},
+        {"totalEarnings", &RepPendingOrderDetailVO::totalEarnings},
+        {"totalCustomers", &RepPendingOrderDetailVO::totalCustomers},
+        {"endDate", &RepPendingOrderDetailVO::endDate},
+        {"brchPckCount", &RepPendingOrderDetailVO::brchPckCount},
+        {"repOnlyMatCount", &RepPendingOrderDetailVO::repOnlyMatCount},
+        {"demoItmCount", &RepPendingOrderDetailVO::demoItmCount},
+        {"pqOfrCount", &RepPendingOrderDetailVO::pqOfrCount},
+        {"fqOfrCount", &RepPendingOrderDetailVO::fqOfrCount},
+        {"totalProducts", &RepPendingOrderDetailVO::totalProducts},
+        {"discount", &RepPendingOrderDetailVO::discount},
+        {"items", &RepPendingOrderDetailVO::items},
+    });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/Records.h"
 #include "core/records/StoredRecord.h"
 #include "core/utils/Money.h"
@@ -91,3 +92,39 @@ public:
         return Records::sameFields(*this, other);
     }
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool REP_PENDING_ORDER_MEMBERS = RecordMembers::declare<RepPendingOrderVO>({
+    {"id", &RepPendingOrderVO::id},
+    {"frstNm", &RepPendingOrderVO::frstNm},
+    {"lastNm", &RepPendingOrderVO::lastNm},
+    {"orderTyp", &RepPendingOrderVO::orderTyp},
+    {"orderTypTxt", &RepPendingOrderVO::orderTypTxt},
+    {"ordId", &RepPendingOrderVO::ordId},
+    {"cmpgnYrNr", &RepPendingOrderVO::cmpgnYrNr},
+    {"cmpgnNr", &RepPendingOrderVO::cmpgnNr},
+    {"ordStatusCd", &RepPendingOrderVO::ordStatusCd},
+    {"ordRecipientCd", &RepPendingOrderVO::ordRecipientCd},
+    {"onlnOrdSbmsnDt", &RepPendingOrderVO::onlnOrdSbmsnDt},
+    {"orderTotal", &RepPendingOrderVO::orderTotal},
+    {"totalItemCnt", &RepPendingOrderVO::totalItemCnt},
+    {"ordTotQty", &RepPendingOrderVO::ordTotQty},
+    {"isBrchPckCheck", &RepPendingOrderVO::isBrchPckCheck},
+    {"isDemoItmCheck", &RepPendingOrderVO::isDemoItmCheck},
+    {"isOffersCheck", &RepPendingOrderVO::isOffersCheck},
+    {"isROMatCheck", &RepPendingOrderVO::isROMatCheck},
+    {"repPendingOrderDetailVO", &RepPendingOrderVO::repPendingOrderDetailVO},
+    {"pricingDetailsVO", &RepPendingOrderVO::pricingDetailsVO},
+    {"shippingAddressVO", &RepPendingOrderVO::shippingAddressVO},
+    {"isSelected", &RepPendingOrderVO::isSelected},
+    {"ordCmpgnStatus", &RepPendingOrderVO::ordCmpgnStatus},
+    {"delivDueDt", &RepPendingOrderVO::delivDueDt},
+    {"dlvryDt", &RepPendingOrderVO::dlvryDt},
+    {"addrTyp", &RepPendingOrderVO::addrTyp},
+    {"ordAvlbltyInd", &RepPendingOrderVO::ordAvlbltyInd},
+    {"custId", &RepPendingOrderVO::custId},
+    {"partiallyQualifiedOffers", &RepPendingOrderVO::partiallyQualifiedOffers},
+    {"fullyQualifiedOffers", &RepPendingOrderVO::fullyQualifiedOffers},
+    {"brchPackItems", &RepPendingOrderVO::brchPackItems},
+});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/RecordMembers.h"
 #include "core/records/StoredRecord.h"
 #include "core/utils/Money.h"
 
@@ -38,3 +39,21 @@ public:
 
     bool operator==(const RepSubmitOrderResponseVO&) const = default;
 };
+
+// The members behind the properties, which every path that stores or reads the record
+// writes and reads in place of the properties (RecordMembers.h).
+inline const bool REP_SUBMIT_ORDER_RESPONSE_MEMBERS =
+    RecordMembers::declare<RepSubmitOrderResponseVO>({
+        {"id", &RepSubmitOrderResponseVO::id},
+        {"ordCnfrmtnNbr", &RepSubmitOrderResponseVO::ordCnfrmtnNbr},
+        {"balAmt", &RepSubmitOrderResponseVO::balAmt},
+        {"amtDueAmt", &RepSubmitOrderResponseVO::amtDueAmt},
+        {"vendorAmt", &RepSubmitOrderResponseVO::vendorAmt},
+        {"estmtdOrderTotal", &RepSubmitOrderResponseVO::estmtdOrderTotal},
+        {"totalAmt", &RepSubmitOrderResponseVO::totalAmt},
+        {"shipFeeAmt", &RepSubmitOrderResponseVO::shipFeeAmt},
+        {"taxAmt", &RepSubmitOrderResponseVO::taxAmt},
+        {"orderDt", &RepSubmitOrderResponseVO::orderDt},
+        {"tevarOrderTotal", &RepSubmitOrderResponseVO::tevarOrderTotal},
+        {"discountAmt", &RepSubmitOrderResponseVO::discountAmt},
+    });
