@@ -24,6 +24,9 @@ number's last digits), and the postal codes and phone numbers, which are typed b
 keep their digits. Every other member stays as the shared answer has it.
 A market that reads the shared English texts but pays in another currency (ENGLISH_COPIES) gets
 its copy of the translations, each amount written in its own money format.
+The messages the answers carry for the app to show as they come (ANSWER_TEXTS: an item's error,
+the representative's own profile texts) read in the market's language ("answers"), in the
+product copies and in copies of the answers that have none else (WORDED_SERVICES).
 
 After changing one of these shared answers or a names table, run it again and commit the copies:
     python3 scripts/localise-demo-answers.py
@@ -99,6 +102,11 @@ PLACE_MARKETS = [("AE", False), ("EG_ar", True), ("EG_en", False), ("FR", False)
 # Markets that read the shared English texts but pay in another currency than the shared
 # settings: the market's copy of the texts and the settings answer whose money format it writes.
 ENGLISH_COPIES = [("EG_en", "getAppConfig_EG_en")]
+# The members whose texts an answer carries to be shown as they come, and the answers copied for
+# these texts alone: the app finds <answer>_<market>.json, and <answer>_<market>_<record>.json
+# for a record, before the shared answer.
+ANSWER_TEXTS = ("errMsg", "aboutMe", "mrktgMsg")
+WORDED_SERVICES = ("getDlvryAddr", "getPAI", "getSocialProfile", "validateItems")
 NAME_MEMBERS = ("lineNrNm", "lineNrDesc")
 NUMBERED = re.compile(r"^(.*?) (\d+)$")
 CAMPAIGN = re.compile(r"^(.*) - campaign (\d+)$")
@@ -200,6 +208,8 @@ class Localiser:
                 out[key] = self.name(str(number), member)
             elif key == "substituteLineNrDesc" and member:
                 out[key] = self.name(str(value.get("substituteLineNr", "")), member)
+            elif key in ANSWER_TEXTS and isinstance(member, str) and member:
+                out[key] = self.text("answers", member)
             elif key == "lclLineNrLang" and isinstance(member, list) and number is not None:
                 out[key] = [self.translated(str(number), entry) for entry in member]
             else:
@@ -467,6 +477,17 @@ def copies():
         target = os.path.join(ANSWERS, "markets", DEALS_SERVICE + "_" + suffix + ".json")
         answer = dealt(load(os.path.join(ANSWERS, DEALS_SERVICE + ".json")), localiser, catalogue)
         yield target, json.dumps(answer, ensure_ascii=False, indent=2) + "\n"
+        yield from worded_copies(suffix, localiser)
+
+
+def worded_copies(suffix, localiser):
+    """The market's copies of the answers whose only market texts are their messages."""
+    for service in WORDED_SERVICES:
+        for path in shared_answers(service):
+            record = os.path.basename(path)[len(service): -len(".json")]
+            target = os.path.join(ANSWERS, "markets", service + "_" + suffix + record + ".json")
+            answer = localiser.texted(load(path), "answers", ANSWER_TEXTS)
+            yield target, json.dumps(answer, ensure_ascii=False, indent=2) + "\n"
 
 
 def main():

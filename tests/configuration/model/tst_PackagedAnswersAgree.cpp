@@ -106,6 +106,8 @@ private Q_SLOTS:
     void aProductHasOneNameInEachLanguage();
     void codeLabelsInTheLanguage_data();
     void codeLabelsInTheLanguage();
+    void answerMessagesInTheLanguage_data();
+    void answerMessagesInTheLanguage();
     void offersAndPacksInTheLanguage_data();
     void offersAndPacksInTheLanguage();
     void dealsInTheLanguage_data();
@@ -1099,6 +1101,73 @@ void tst_PackagedAnswersAgree::codeLabelsInTheLanguage()
         QVERIFY2(letter != label.cend() && letter->script() == QChar::Script(script),
                  qPrintable(label));
     }
+}
+
+void tst_PackagedAnswersAgree::answerMessagesInTheLanguage_data()
+{
+    addLanguageRows();
+}
+
+// The messages the packaged answers carry for the app to show as they come (an item's or a
+// delivery point's error, the representative's own profile texts) read in the market's
+// language and script, in every record's answer as the gateway finds it: a language of the
+// English script reads none of the shared English ones either. The codes and lines they belong
+// to stay the shared answers' own.
+void tst_PackagedAnswersAgree::answerMessagesInTheLanguage()
+{
+    // Each answer with the request field that names its records.
+    const QList<std::pair<QString, QString>> services{
+        {AppConstants::GET_PAI, QStringLiteral("orderId")},
+        {AppConstants::GET_CUST_PENDING_ORD_DETL, QStringLiteral("ordId")},
+        {AppConstants::GET_REP_PENDING_ORD_DETL, QStringLiteral("ordId")},
+        {AppConstants::VALIDATE_ITEMS, QString()},
+        {AppConstants::GET_DLVRY_ADDR, QString()},
+        {AppConstants::GET_SOCIAL_PROFILE_DATA, QString()},
+    };
+    const QStringList shared = packagedAnswers().keys();
+    const auto read = [&](QStringList* codes) {
+        QStringList texts;
+        for (const auto& [service, field] : services) {
+            QList<QVariantMap> requests{{}};
+            const QString stem = QStringLiteral("assets/json/") + service + u'_';
+            for (const QString& path : shared) {
+                if (!field.isEmpty() && path.startsWith(stem))
+                    requests << QVariantMap{{field, path.mid(stem.size()).chopped(5)}};
+            }
+            for (const QVariantMap& request : std::as_const(requests)) {
+                eachObject(answer(service, request), [&](const QJsonObject& object) {
+                    for (const char* member : {"errMsg", "aboutMe", "mrktgMsg"}) {
+                        if (const QString text = object[member].toString(); !text.isEmpty())
+                            texts << text;
+                    }
+                    for (const char* member : {"errCd", "errLineNr", "lineNr"}) {
+                        if (object.contains(member))
+                            *codes << text(object[member]);
+                    }
+                });
+            }
+        }
+        return texts;
+    };
+    m_config->userVO().marketCode = QStringLiteral("UK");
+    m_config->userVO().langCode = QStringLiteral("en");
+    QStringList englishCodes;
+    const QStringList english = read(&englishCodes);
+    const auto [market, language, script] = readInTheRowsLanguage();
+    const bool arabicDigits = market == u"EG" && language == u"ar";
+    QStringList codes;
+    const QStringList texts = read(&codes);
+    QVERIFY(texts.size() >= 10);
+    QCOMPARE(codes, englishCodes);
+    QStringList found;
+    for (const QString& text : texts) {
+        const bool latinDigit =
+            std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (!inScript(text, QChar::Script(script)) || (arabicDigits && latinDigit) ||
+            (language != u"en" && english.contains(text)))
+            found << text;
+    }
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 void tst_PackagedAnswersAgree::offersAndPacksInTheLanguage_data()

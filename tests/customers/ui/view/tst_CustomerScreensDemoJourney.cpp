@@ -62,6 +62,8 @@ private Q_SLOTS:
     void pushMessageOpensTheCustomersOrders();
     void screensMirrorRightToLeft_data();
     void screensMirrorRightToLeft();
+    void orderLineMessageInTheLanguage_data();
+    void orderLineMessageInTheLanguage();
     void menuOpensAtTheTopOnTheScreensRow_data();
     void menuOpensAtTheTopOnTheScreensRow();
     void menuOpensAtTheTopAfterAPickAtItsEnd();
@@ -334,6 +336,49 @@ void tst_CustomerScreensDemoJourney::screensMirrorRightToLeft()
     QVERIFY2(shown("lblAddress").contains(street), qPrintable(shown("lblAddress")));
     QVERIFY2(shown("lblCity").contains(city), qPrintable(shown("lblCity")));
     QVERIFY2(shown("lblMobile").contains(mobile), qPrintable(shown("lblMobile")));
+}
+
+void tst_CustomerScreensDemoJourney::orderLineMessageInTheLanguage_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("UK") << "UK" << false << "This product is no longer available.";
+    QTest::newRow("FR") << "FR" << false << "Ce produit n’est plus disponible.";
+    QTest::newRow("AE") << "AE" << true << "هذا المنتج لم يعد متوفرًا.";
+}
+
+// A customer's order shows the line of a product no longer sold with the answer's message, in
+// the market's language.
+void tst_CustomerScreensDemoJourney::orderLineMessageInTheLanguage()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    QFETCH(QString, message);
+    signIn(market, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem* tile = nullptr;
+    QTRY_VERIFY((tile = const_cast<QQuickItem*>(findItemNamed(m_app->navigator()->activeView(),
+                                                              "customerPendingOrdersInfo"))));
+    tap(tile);
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((row = const_cast<QQuickItem*>(findItemNamed(
+                                  activeScreen("customersPendingOrderView"), "orderRow0"))),
+                             10000);
+    tap(row);
+    QQuickItem* screen = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((screen = activeScreen("customersPendingOrderDetailView")), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QVERIFY(waitUntilSettled(m_app->window));
+    QStringList shown;
+    QList<const QQuickItem*> texts;
+    texts_in_window::collect(screen, texts);
+    for (const QQuickItem* text : std::as_const(texts)) {
+        if (text->objectName() == QLatin1String("messageLabel"))
+            shown << text->property("text").toString();
+    }
+    QVERIFY2(shown.contains(message), qPrintable(shown.join(u'\n')));
 }
 
 void tst_CustomerScreensDemoJourney::verifyMenuOpensOnTheScreen()
