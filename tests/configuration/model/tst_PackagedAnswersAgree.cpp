@@ -286,6 +286,23 @@ bool inScript(const QString& text, QChar::Script script)
                         [&](QChar c) { return isLetter(c) && c.script() != script; });
 }
 
+// The texts a market and language should not read: letters of another script, Latin digits
+// where the market writes Arabic-Indic ones, or, outside English, the shared English text.
+QStringList textsOutOfTheLanguage(const QStringList& texts, const QStringList& english,
+                                  const RowsLanguage& row)
+{
+    const bool arabicDigits = row.market == u"EG" && row.language == u"ar";
+    QStringList found;
+    for (const QString& text : texts) {
+        const bool latinDigit =
+            std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+        if (!inScript(text, QChar::Script(row.script)) || (arabicDigits && latinDigit) ||
+            (row.language != u"en" && english.contains(text)))
+            found << text;
+    }
+    return found;
+}
+
 QStringList disagreements(const Seen& seen, const QString& what)
 {
     QStringList found;
@@ -1153,20 +1170,12 @@ void tst_PackagedAnswersAgree::answerMessagesInTheLanguage()
     m_config->userVO().langCode = QStringLiteral("en");
     QStringList englishCodes;
     const QStringList english = read(&englishCodes);
-    const auto [market, language, script] = readInTheRowsLanguage();
-    const bool arabicDigits = market == u"EG" && language == u"ar";
+    const RowsLanguage row = readInTheRowsLanguage();
     QStringList codes;
     const QStringList texts = read(&codes);
     QVERIFY(texts.size() >= 10);
     QCOMPARE(codes, englishCodes);
-    QStringList found;
-    for (const QString& text : texts) {
-        const bool latinDigit =
-            std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-        if (!inScript(text, QChar::Script(script)) || (arabicDigits && latinDigit) ||
-            (language != u"en" && english.contains(text)))
-            found << text;
-    }
+    const QStringList found = textsOutOfTheLanguage(texts, english, row);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
@@ -1198,18 +1207,10 @@ void tst_PackagedAnswersAgree::offersAndPacksInTheLanguage()
     m_config->userVO().marketCode = QStringLiteral("UK");
     m_config->userVO().langCode = QStringLiteral("en");
     const QStringList english = offerTexts();
-    const auto [market, language, script] = readInTheRowsLanguage();
-    const bool arabicDigits = market == u"EG" && language == u"ar";
+    const RowsLanguage row = readInTheRowsLanguage();
     const QStringList texts = offerTexts();
     QVERIFY(texts.size() > 50);
-    QStringList found;
-    for (const QString& text : texts) {
-        const bool latinDigit =
-            std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-        if (!inScript(text, QChar::Script(script)) || (arabicDigits && latinDigit) ||
-            (language != u"en" && english.contains(text)))
-            found << text;
-    }
+    const QStringList found = textsOutOfTheLanguage(texts, english, row);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
@@ -1237,18 +1238,10 @@ void tst_PackagedAnswersAgree::dealsInTheLanguage()
     m_config->userVO().marketCode = QStringLiteral("UK");
     m_config->userVO().langCode = QStringLiteral("en");
     const QStringList english = dealTexts();
-    const auto [market, language, script] = readInTheRowsLanguage();
-    const bool arabicDigits = market == u"EG" && language == u"ar";
+    const RowsLanguage row = readInTheRowsLanguage();
     const QStringList texts = dealTexts();
     QVERIFY(texts.size() > 15);
-    QStringList found;
-    for (const QString& text : texts) {
-        const bool latinDigit =
-            std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-        if (!inScript(text, QChar::Script(script)) || (arabicDigits && latinDigit) ||
-            (language != u"en" && english.contains(text)))
-            found << text;
-    }
+    const QStringList found = textsOutOfTheLanguage(texts, english, row);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
