@@ -78,6 +78,8 @@ private:
     // Waits for the screen on top, settled, and compares its drawing with UK's.
     void lookAt(const QString& market, const QString& objectName);
     void tap(QQuickItem* item);
+    // The dashboard's tile of the customers' orders, once it is drawn.
+    void tapCustomersOrdersTile();
     // Opens the menu from the screen on top and checks it shows its first row and highlights
     // the screen's own row.
     void verifyMenuOpensOnTheScreen();
@@ -285,6 +287,14 @@ void tst_CustomerScreensDemoJourney::screensMirrorRightToLeft_data()
                         << "1900000";
 }
 
+void tst_CustomerScreensDemoJourney::tapCustomersOrdersTile()
+{
+    QQuickItem* tile = nullptr;
+    QTRY_VERIFY((tile = const_cast<QQuickItem*>(findItemNamed(m_app->navigator()->activeView(),
+                                                              "customerPendingOrdersInfo"))));
+    tap(tile);
+}
+
 // The customers' orders, one order, the customer list and a customer's details, drawn right to
 // left as the mirror of left to right.
 void tst_CustomerScreensDemoJourney::screensMirrorRightToLeft()
@@ -294,10 +304,9 @@ void tst_CustomerScreensDemoJourney::screensMirrorRightToLeft()
     signIn(market, firstLogin);
     if (QTest::currentTestFailed())
         return;
-    QQuickItem* tile = nullptr;
-    QTRY_VERIFY((tile = const_cast<QQuickItem*>(findItemNamed(m_app->navigator()->activeView(),
-                                                              "customerPendingOrdersInfo"))));
-    tap(tile);
+    tapCustomersOrdersTile();
+    if (QTest::currentTestFailed())
+        return;
     lookAt(market, "customersPendingOrderView");
     if (QTest::currentTestFailed())
         return;
@@ -358,10 +367,9 @@ void tst_CustomerScreensDemoJourney::orderLineMessageInTheLanguage()
     signIn(market, firstLogin);
     if (QTest::currentTestFailed())
         return;
-    QQuickItem* tile = nullptr;
-    QTRY_VERIFY((tile = const_cast<QQuickItem*>(findItemNamed(m_app->navigator()->activeView(),
-                                                              "customerPendingOrdersInfo"))));
-    tap(tile);
+    tapCustomersOrdersTile();
+    if (QTest::currentTestFailed())
+        return;
     QQuickItem* row = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((row = const_cast<QQuickItem*>(findItemNamed(
                                   activeScreen("customersPendingOrderView"), "orderRow0"))),
@@ -581,10 +589,9 @@ void tst_CustomerScreensDemoJourney::dashboardBadgeCountsTheOrdersNotYetViewed()
     verifyBadge();
     if (QTest::currentTestFailed())
         return;
-    QQuickItem* tile = nullptr;
-    QTRY_VERIFY((tile = const_cast<QQuickItem*>(findItemNamed(m_app->navigator()->activeView(),
-                                                              "customerPendingOrdersInfo"))));
-    tap(tile);
+    tapCustomersOrdersTile();
+    if (QTest::currentTestFailed())
+        return;
     QTRY_VERIFY_WITH_TIMEOUT(activeScreen("customersPendingOrderView"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
     QQuickItem* row = nullptr;

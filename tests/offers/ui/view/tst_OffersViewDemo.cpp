@@ -157,6 +157,7 @@ private:
     // The market's representative signed in, on the offers screen opened as the menu opens it,
     // its tabs shown and nothing loading.
     void openOffersAsRepresentative(const QString& market, bool firstLogin);
+    void showOffers(const QVariantMap& data);
     void signInInEgypt();
     static QStringList textsCutBesideTheTabs(const QQuickItem* view);
 
@@ -244,8 +245,13 @@ void tst_OffersViewDemo::openOffersAsRepresentative(const QString& market, bool 
     signInDemoRepresentative(*m_app, m_touch, firstLogin);
     if (QTest::currentTestFailed())
         return;
-    m_app->navigator()->pushView(QStringLiteral("OffersView"),
-                                 QVariantMap{{"navigationFromMenu", true}, {"showSteps", false}});
+    showOffers(QVariantMap{{"navigationFromMenu", true}, {"showSteps", false}});
+}
+
+// The offers screen opened with data, its tabs shown and nothing loading.
+void tst_OffersViewDemo::showOffers(const QVariantMap& data)
+{
+    m_app->navigator()->pushView(QStringLiteral("OffersView"), data);
     QTRY_VERIFY_WITH_TIMEOUT(m_app->navigator()->activeView() &&
                                  m_app->navigator()->activeView()->objectName() == "offersView",
                              10000);
@@ -421,13 +427,10 @@ void tst_OffersViewDemo::eachModeRightToLeft()
           {"fromOutsideFlow", true},
           {"orderType", "XPRCP"}}}};
     for (const auto& [name, data] : modes) {
-        m_app->navigator()->pushView(QStringLiteral("OffersView"), data);
-        QTRY_VERIFY_WITH_TIMEOUT(m_app->navigator()->activeView() &&
-                                     m_app->navigator()->activeView()->objectName() == "offersView",
-                                 10000);
+        showOffers(data);
+        if (QTest::currentTestFailed())
+            return;
         QQuickItem* view = m_app->navigator()->activeView();
-        QTRY_VERIFY_WITH_TIMEOUT(findItemNamed(view, "offersTabBar")->isVisible(), 10000);
-        QTRY_VERIFY(!LoadingManager::isOpen());
         QVERIFY(waitUntilSettled(m_app->window));
         QVERIFY(m_app->window->grabWindow().save(
             screenshotPath(QStringLiteral("demo_Offers%1_AE.png").arg(name))));
