@@ -22,6 +22,11 @@ keep their digits. The customers of the customer book and of the orders live in 
 have its phone numbers; a customer's number stays her own (the market's form around the shared
 number's last digits), and the postal codes and phone numbers, which are typed back and checked,
 keep their digits. Every other member stays as the shared answer has it.
+The signed-in representative's own account and public profile (OWN_ACCOUNT, OWN_PROFILE) of
+every market and language, Egypt in English too, give her addresses and phone numbers of the
+market ("account" of tools/demo-names/places.json) and her market, worded in its language; each
+market's device position (assets/location/demoPosition_<market>.nmea) and the geocoding of that
+position (assets/json/geocode/postalCode_<suffix>.json) lie at the market's geocoded place.
 A market that reads the shared English texts but pays in another currency (ENGLISH_COPIES) gets
 its copy of the translations, each amount written in its own money format.
 The messages the answers carry for the app to show as they come (ANSWER_TEXTS: an item's error,
@@ -106,7 +111,20 @@ ENGLISH_COPIES = [("EG_en", "getAppConfig_EG_en")]
 # these texts alone: the app finds <answer>_<market>.json, and <answer>_<market>_<record>.json
 # for a record, before the shared answer.
 ANSWER_TEXTS = ("errMsg", "aboutMe", "mrktgMsg")
-WORDED_SERVICES = ("getDlvryAddr", "getPAI", "getSocialProfile", "validateItems")
+WORDED_SERVICES = ("deleteRepOrder", "getDlvryAddr", "getPAI", "validateItems")
+# The signed-in representative's own account and public profile, which each market and language
+# has as its own: her addresses and phone numbers of the market (tools/demo-names/places.json
+# "account"), her market, and their texts in the market's language.
+OWN_ACCOUNT = "getRepInfo"
+OWN_PROFILE = "getSocialProfile"
+PHONE_MEMBERS = ("dytmPhonStdCd", "dytmPhonNr", "evngPhonNr", "mobilePhonStdCd", "mobilePhonNr")
+# The address members that are read, not typed back: Egypt in Arabic writes their numbers in
+# Arabic-Indic digits.
+WORDED_ADDRESS = ("addrLine1Txt", "addrLine2Txt", "addrCityNm", "cntyNm")
+# The device position the demonstration replays in each market, and the geocoding web service's
+# answer for it (the shared one names London) beside the shared one.
+POSITION = os.path.join(ROOT, "assets", "location", "demoPosition")
+POSTAL_CODE = os.path.join("geocode", "postalCode")
 NAME_MEMBERS = ("lineNrNm", "lineNrDesc")
 NUMBERED = re.compile(r"^(.*?) (\d+)$")
 CAMPAIGN = re.compile(r"^(.*) - campaign (\d+)$")
@@ -368,9 +386,9 @@ def customer_copies(suffix, digits, services):
             yield target, json.dumps(answer, ensure_ascii=False, indent=2) + "\n"
 
 
-def geocoded(place, digits):
+def geocoded(place, digits, shared=os.path.join("geocode", "places")):
     """The geocoding answer of the market's place, in the shared answer's form."""
-    answer = load(os.path.join(ANSWERS, "geocode", "places.json"))
+    answer = load(os.path.join(ANSWERS, shared + ".json"))
     result = answer["results"][0]
     result["formatted_address"] = digits(place["formatted_address"])
     result["geometry"]["location"] = {"lat": place["lat"], "lng": place["lng"]}
@@ -405,6 +423,123 @@ def place_copies():
         yield os.path.join(ANSWERS, "markets", GEOCODE_SERVICE + "_" + suffix + ".json"), own + "\n"
         yield (os.path.join(ROOT, own),
                json.dumps(geocoded(place["geocode"], digits), ensure_ascii=False, indent=4) + "\n")
+
+
+def own_address(address, account, digits):
+    """The representative's address of that kind as the market's account has it."""
+    kind = address.get("addrLocTyp")
+    own = next((entry for entry in account["addresses"] if entry["addrLocTyp"] == kind), None)
+    if own is None or set(own) != set(address):
+        sys.exit(f"no {kind!r} address of the members {sorted(address)} in the account of "
+                 "tools/demo-names/places.json")
+    return {name: digits(own[name]) if name in WORDED_ADDRESS else own[name] for name in address}
+
+
+def own_account(answer, account, words):
+    """The shared account answer with the market's addresses, phones and delivery labels."""
+    data = answer["profile"]["data"]
+    for name in PHONE_MEMBERS:
+        if name not in data:
+            sys.exit(f"the shared {OWN_ACCOUNT} has no {name}")
+        data[name] = account["phones"][name]
+    data["addresses"] = [own_address(address, account, words.digits)
+                         for address in data["addresses"]]
+    for delivery in data.get("deliveryTypeList", []):
+        delivery["deliveryTypeLabel"] = words.text(delivery["deliveryTypeLabel"])
+    return answer
+
+
+def own_profile(answer, account, market, words):
+    """The shared public profile in the market: its market, her mobile number and her home."""
+    phones = account["phones"]
+    home = next(entry for entry in account["addresses"] if entry["addrLocTyp"] == "HOME")
+    for profile in answer["getSocialProfileResp"]["socialProfile"]:
+        profile["marketId"] = market
+        profile["phoneNr"] = phones["mobilePhonStdCd"] + phones["mobilePhonNr"]
+        for name in ANSWER_TEXTS:
+            if profile.get(name):
+                profile[name] = words.text(profile[name])
+        if any(name not in home for name in profile["addr"]):
+            sys.exit(f"the home address of tools/demo-names/places.json lacks one of "
+                     f"{sorted(profile['addr'])}")
+        profile["addr"] = {name: words.digits(home[name]) if name in WORDED_ADDRESS
+                           else home[name] for name in profile["addr"]}
+    return answer
+
+
+class English:
+    """The words of a market that reads the shared English texts."""
+
+    @staticmethod
+    def digits(text):
+        return text
+
+    @staticmethod
+    def text(english):
+        return english
+
+
+class Answers:
+    """A localiser's words for the texts the answers carry."""
+
+    def __init__(self, localiser):
+        self.localiser = localiser
+
+    def digits(self, text):
+        return self.localiser.digits(text)
+
+    def text(self, english):
+        return self.localiser.text("answers", english)
+
+
+def nmea(sentence):
+    checksum = 0
+    for character in sentence:
+        checksum ^= ord(character)
+    return f"${sentence}*{checksum:02X}"
+
+
+def angle(degrees, width, positive, negative):
+    whole = int(abs(degrees))
+    minutes = (abs(degrees) - whole) * 60
+    return f"{whole:0{width}d}{minutes:06.3f}", positive if degrees >= 0 else negative
+
+
+def position_fix(place):
+    """The packaged device fix at the place, as the shared fix is written."""
+    latitude, north = angle(place["lat"], 2, "N", "S")
+    longitude, east = angle(place["lng"], 3, "E", "W")
+    at = f"{latitude},{north},{longitude},{east}"
+    return (nmea(f"GPGGA,120000.00,{at},1,08,0.9,35.0,M,47.0,M,,") + "\n"
+            + nmea(f"GPRMC,120000.00,A,{at},0.0,0.0,291226,,,A") + "\n")
+
+
+def own_account_copies():
+    """Each market's and language's own account, public profile, device position and the
+    geocoding of that position."""
+    words = {suffix: Answers(Localiser(language, brochure_data, arabic_digits))
+             for suffix, brochure_data, language, arabic_digits in MARKETS}
+    fixes = {}
+    for suffix, _ in PLACE_MARKETS:
+        place = places()[suffix]
+        market = suffix.split("_")[0]
+        own = words.get(suffix, English())
+        answer = own_account(load(os.path.join(ANSWERS, OWN_ACCOUNT + ".json")), place["account"],
+                             own)
+        yield (os.path.join(ANSWERS, "markets", OWN_ACCOUNT + "_" + suffix + ".json"),
+               json.dumps(answer, ensure_ascii=False, indent=2) + "\n")
+        answer = own_profile(load(os.path.join(ANSWERS, OWN_PROFILE + ".json")), place["account"],
+                             market, own)
+        yield (os.path.join(ANSWERS, "markets", OWN_PROFILE + "_" + suffix + ".json"),
+               json.dumps(answer, ensure_ascii=False, indent=2) + "\n")
+        answer = geocoded(place["geocode"], own.digits, POSTAL_CODE)
+        yield (os.path.join(ANSWERS, POSTAL_CODE + "_" + suffix + ".json"),
+               json.dumps(answer, ensure_ascii=False, indent=4) + "\n")
+        fix = position_fix(place["geocode"])
+        if fixes.setdefault(market, fix) != fix:
+            sys.exit(f"the languages of {market} name two places in tools/demo-names/places.json")
+    for market, fix in fixes.items():
+        yield POSITION + "_" + market + ".nmea", fix
 
 
 def money_format(settings):
@@ -493,7 +628,8 @@ def worded_copies(suffix, localiser):
 def main():
     check = sys.argv[1:] == ["--check"]
     behind = []
-    for target, text in itertools.chain(copies(), english_copies(), place_copies()):
+    for target, text in itertools.chain(copies(), english_copies(), place_copies(),
+                                    own_account_copies()):
         if not check:
             with open(target, "w", encoding="utf-8") as copy:
                 copy.write(text)

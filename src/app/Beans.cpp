@@ -96,8 +96,13 @@ void Beans::populate(Context& context)
     context.add<NetworkManager>("networkManager", std::make_unique<NetworkManager>(
                                                       nullptr, DemoPosition::isDemonstration()));
     context.add<PersistenceModel>("persistenceModel");
-    context.add<SystemController>("systemController",
-                                  std::make_unique<SystemController>(DemoPosition::factory()));
+    // The demonstration's device lies in the market the user chose.
+    const auto market = [&context] {
+        const AppConfigModel* config = context.get<AppConfigModel>();
+        return config ? config->userVO().marketCode : QString();
+    };
+    context.add<SystemController>(
+        "systemController", std::make_unique<SystemController>(DemoPosition::factory(market)));
 
     // Configuration and service catalogue.
     context.add<AppConfigModel>("appConfigModel");

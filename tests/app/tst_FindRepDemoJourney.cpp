@@ -1,6 +1,7 @@
 #include "configuration/model/AppConfigModel.h"
 #include "core/managers/AlertManager.h"
 #include "core/model/PersistenceModel.h"
+#include "findrep/model/FindRepModel.h"
 #include "shell/controllers/BexaMobileApp.h"
 #include "shell/events/ViewEvent.h"
 #include "shell/ui/view/ViewNavigator.h"
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void cleanup();
     void findAndShopWithMe_data();
     void findAndShopWithMe();
+    void nearMeFindsTheMarketsOwn_data();
+    void nearMeFindsTheMarketsOwn();
 
 private:
     QQuickItem* part(const QString& name) const;
@@ -168,6 +171,59 @@ void tst_FindRepDemoJourney::findAndShopWithMe()
     QCOMPARE(user.isRep, 0);
     QCOMPARE(user.isLocalAssociatedOnly, 1);
     QCOMPARE(config->shopWithMeFrom, QString());
+}
+
+void tst_FindRepDemoJourney::nearMeFindsTheMarketsOwn_data()
+{
+    QTest::addColumn<QString>("market");
+    // A place of the market the results name, and where the device lies.
+    QTest::addColumn<QString>("place");
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::newRow("left to right") << "FR"
+                                   << "Paris" << 48.8606 << 2.3376;
+    QTest::newRow("right to left, by postal code") << "AE"
+                                                   << "ديرة" << 25.2697 << 55.3095;
+}
+
+// "Find one near me" offline: the demonstration's device lies in the market chosen, and the
+// representatives found around it are the market's, not the shared London ones.
+void tst_FindRepDemoJourney::nearMeFindsTheMarketsOwn()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, place);
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    chooseDemoMarket(*m_app, market);
+    if (QTest::currentTestFailed())
+        return;
+    ViewNavigator* navigator = m_app->navigator();
+    m_app->bus.raise(ViewEvent::FIND_A_REP);
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepView"), 10000);
+    tap("currentLocationButton");
+
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepResultView"), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(part("repResultItem"), 10000);
+    shoot("RepResultView_near_me_" + market);
+    verifyTextsWhole();
+    // The results map is centred on the device, in the market, and a search by postal code
+    // sent the market's own.
+    const auto* search = m_app->context->get<FindRepModel>();
+    QVERIFY2(qAbs(search->latitude().toDouble() - latitude) < 1e-3, qPrintable(search->latitude()));
+    QVERIFY2(qAbs(search->longitude().toDouble() - longitude) < 1e-3,
+             qPrintable(search->longitude()));
+    QVERIFY2(!search->postalCode().startsWith("SW1A"), qPrintable(search->postalCode()));
+    // The first one found lives in the market.
+    tap("repResultItem");
+    QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepProfileView"), 10000);
+    verifyTextsWhole();
+    QList<const QQuickItem*> drawn;
+    texts_in_window::collect(navigator->activeView(), drawn);
+    QStringList shown;
+    for (const QQuickItem* text : std::as_const(drawn))
+        shown << text->property("text").toString();
+    QVERIFY2(shown.filter(place).size() > 0, qPrintable(shown.join(u'\n')));
+    QVERIFY2(shown.filter("London").isEmpty(), qPrintable(shown.join(u'\n')));
 }
 
 QTEST_MAIN(tst_FindRepDemoJourney)

@@ -11,6 +11,7 @@
 #include "core/records/JsConv.h"
 #include "core/records/Records.h"
 #include "core/service/IServiceDirectory.h"
+#include "core/storage/AppStorage.h"
 #include "core/storage/Assets.h"
 #include "core/utils/GeoCodeRules.h"
 #include "core/utils/Utils.h"
@@ -41,6 +42,7 @@ const QString PARSE_GEO_CODE = QStringLiteral("parseGeolocationResult");
 const QString PARSE_ZIP_CODE = QStringLiteral("parseGeoLocZipCodeResult");
 const QString ON_RESULT = QStringLiteral("onResult");
 const QString NO_ERROR_NUMBER = QStringLiteral("0");
+const QString JSON_ENDING = QStringLiteral(".json");
 const QStringList OUTAGE_CODES{QStringLiteral("510"), QStringLiteral("512")};
 const QString OUTAGE_ERROR = QStringLiteral("11102");
 const QStringList LISTED_OUTAGE_CODES{QStringLiteral("A510"), QStringLiteral("A512"),
@@ -336,13 +338,32 @@ void FindRepModel::getZipCodeFromGoogle(const QString& latitude, const QString& 
     m_kind = ZIP_CODE;
     call(
         GatewayCall(ZIP_CODE, QString(), QString())
-            .at(settings ? settings->googleUrl : QString())
+            .at(geocodingAddress())
             .byGet()
             .withFields({{QStringLiteral("latlng"), latitude + u',' + longitude},
                          {QStringLiteral("sensor"), QStringLiteral("true")},
                          {QStringLiteral("apikey"), settings ? settings->googleApiKey : QString()}})
             .readAsText()
             .withErrorCode(ZIP_CODE_ERROR_CODE));
+}
+
+// Demonstration mode reads the packaged answer of the market's own place where it has one
+// ("postalCode_AE.json" beside "postalCode.json"), for its language first: the device lies in
+// the market the user chose.
+QString FindRepModel::geocodingAddress() const
+{
+    const AppConfigVO* settings = m_config ? m_config->settings() : nullptr;
+    const QString shared = settings ? settings->googleUrl : QString();
+    const QString market = m_config ? m_config->userVO().marketCode : QString();
+    if (!settings || settings->serviceMode == AppConfigModel::SERVICE_MODE_LIVE ||
+        market.isEmpty() || !Assets::isPackagedPath(shared) || !shared.endsWith(JSON_ENDING))
+        return shared;
+    const QString own = shared.chopped(JSON_ENDING.size()) + u'_' + AppStorage::safeName(market);
+    const QString language = m_config->userVO().langCode;
+    const QString ownLanguage = own + u'_' + AppStorage::safeName(language) + JSON_ENDING;
+    if (!language.isEmpty() && Assets::exists(ownLanguage))
+        return ownLanguage;
+    return Assets::exists(own + JSON_ENDING) ? own + JSON_ENDING : shared;
 }
 
 void FindRepModel::onText(const GatewayCall& call, const ServiceResult& result)

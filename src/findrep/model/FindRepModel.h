@@ -139,6 +139,7 @@ private:
     bool isOutageAnswer(const GatewayAnswer& answer) const;
     void readLookup(const GatewayAnswer& answer);
     bool takeLookupRecord(const GatewayAnswer& answer);
+    QString geocodingAddress() const;
     void fetchGeoCode(const ServiceResult& result);
     bool isFetchable(const QString& address) const;
     void readGeoCode(const ServiceResult& result);

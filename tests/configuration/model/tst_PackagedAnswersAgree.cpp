@@ -125,6 +125,8 @@ private Q_SLOTS:
     void invoicesUnderTheMarketsPath();
     void customersOfTheMarket_data();
     void customersOfTheMarket();
+    void ownAccountOfTheMarket_data();
+    void ownAccountOfTheMarket();
 
 private:
     // The market and language of the row, set as the user's, and the script its texts use.
@@ -1140,6 +1142,7 @@ void tst_PackagedAnswersAgree::answerMessagesInTheLanguage()
         {AppConstants::VALIDATE_ITEMS, QString()},
         {AppConstants::GET_DLVRY_ADDR, QString()},
         {AppConstants::GET_SOCIAL_PROFILE_DATA, QString()},
+        {AppConstants::DELETE_REP_ORDER, QString()},
     };
     const QStringList shared = packagedAnswers().keys();
     const auto read = [&](QStringList* codes) {
@@ -1631,6 +1634,98 @@ void tst_PackagedAnswersAgree::customersOfTheMarket()
                 wrong << phones[i] + " / " + phones[j];
         }
     }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
+namespace {
+// The members of the signed-in representative's own account and public profile that are the
+// market's: her places, the texts shown as they come, her market and her phone numbers.
+const QStringList OWN_PLACES{"addrLine1Txt", "addrLine2Txt", "addrCityNm", "cntyNm"};
+const QStringList OWN_WORDS{"deliveryTypeLabel", "aboutMe", "mrktgMsg"};
+const QStringList OWN_CODES{"addrStCd",      "addrZipCd",  "addrCntryCd", "marketId",
+                            "dytmPhonStdCd", "dytmPhonNr", "evngPhonNr",  "mobilePhonStdCd",
+                            "mobilePhonNr",  "phoneNr"};
+
+// The value without the members named, at any depth.
+QJsonValue without(const QJsonValue& value, const QStringList& names)
+{
+    if (value.isArray()) {
+        QJsonArray entries;
+        for (const QJsonValue& entry : value.toArray())
+            entries.append(without(entry, names));
+        return entries;
+    }
+    if (!value.isObject())
+        return value;
+    QJsonObject object = value.toObject();
+    for (const QString& name : names)
+        object.remove(name);
+    for (auto member = object.begin(); member != object.end(); ++member)
+        member.value() = without(member.value(), names);
+    return object;
+}
+
+// Every text the answers hold under one of the names.
+QStringList textsUnder(const QList<QJsonObject>& answers, const QStringList& names)
+{
+    QStringList texts;
+    for (const QJsonObject& found : answers) {
+        eachObject(found, [&](const QJsonObject& object) {
+            for (const QString& name : names) {
+                if (const QString text = object[name].toString(); !text.isEmpty())
+                    texts << text;
+            }
+        });
+    }
+    return texts;
+}
+} // namespace
+
+void tst_PackagedAnswersAgree::ownAccountOfTheMarket_data()
+{
+    addLanguageRows({"FR", "AE", "EG in Arabic", "EG in English", "RU", "BR"});
+}
+
+// The signed-in representative's own account and public profile are the market's: her homes,
+// phone numbers and market, not the shared Leeds, Harrogate and UK ones, worded in the market's
+// language (Egypt in Arabic writing the numbers of a street in Arabic-Indic digits), her
+// profile's number her account's mobile number. The postal and phone numbers keep their digits,
+// as they are typed back; every other member, ids, codes and amounts, is the shared answers'.
+void tst_PackagedAnswersAgree::ownAccountOfTheMarket()
+{
+    const QList<QJsonObject> shared{answer(AppConstants::GET_REP_INFO),
+                                    answer(AppConstants::GET_SOCIAL_PROFILE_DATA)};
+    const RowsLanguage row = readInTheRowsLanguage();
+    const QList<QJsonObject> own{answer(AppConstants::GET_REP_INFO),
+                                 answer(AppConstants::GET_SOCIAL_PROFILE_DATA)};
+    const QStringList members = OWN_PLACES + OWN_WORDS + OWN_CODES;
+    for (qsizetype i = 0; i < own.size(); ++i)
+        QCOMPARE(without(own[i], members), without(shared[i], members));
+
+    const QStringList places = textsUnder(own, OWN_PLACES);
+    const QStringList codes = textsUnder(own, OWN_CODES);
+    QCOMPARE(places.size(), textsUnder(shared, OWN_PLACES).size());
+    QCOMPARE(codes.size(), textsUnder(shared, OWN_CODES).size());
+    QStringList wrong =
+        textsOutOfTheLanguage(textsUnder(own, OWN_WORDS), textsUnder(shared, OWN_WORDS), row);
+    for (const QString& place : places) {
+        if (textsUnder(shared, OWN_PLACES).contains(place))
+            wrong << place;
+    }
+    wrong << textsOutOfTheLanguage(places, {}, row);
+    for (const QString& code : codes) {
+        if (textsUnder(shared, OWN_CODES).contains(code) ||
+            code.contains(QRegularExpression(QStringLiteral("[\u0660-\u0669]"))))
+            wrong << code;
+    }
+    for (const QString& country : textsUnder(own, {"addrCntryCd", "marketId"})) {
+        if (country != row.market)
+            wrong << country;
+    }
+    const QJsonObject account = own[0]["data"].toObject();
+    const QString phone = own[1]["socialProfile"][0]["phoneNr"].toString();
+    if (phone != account["mobilePhonStdCd"].toString() + account["mobilePhonNr"].toString())
+        wrong << phone;
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 

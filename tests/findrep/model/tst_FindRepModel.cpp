@@ -93,6 +93,8 @@ private Q_SLOTS:
     void noPositionService();
 
     void packagedAnswersWalkTheSearch();
+    void packagedPostalCodeOfTheMarket_data();
+    void packagedPostalCodeOfTheMarket();
 
 private:
     void answerSearchWith(const QByteArray& body);
@@ -832,6 +834,51 @@ void tst_FindRepModel::packagedAnswersWalkTheSearch()
     h->model->findSocialProfileByAccountNo(rows.at(1).acctNr);
     QTRY_COMPARE(h->recorder->count(E::FINDREP_DATA_LOADED), 2);
     QVERIFY(!h->recorder->contains(AppErrorEvent::ON_RESULT_ERROR));
+}
+
+void tst_FindRepModel::packagedPostalCodeOfTheMarket_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("postalCode");
+    QTest::newRow("UK") << "UK"
+                        << "en"
+                        << "SW1A 1AA";
+    QTest::newRow("AE") << "AE"
+                        << "ar"
+                        << "00000";
+    QTest::newRow("EG in Arabic") << "EG"
+                                  << "ar"
+                                  << "11511";
+    QTest::newRow("EG in English") << "EG"
+                                   << "en"
+                                   << "11511";
+    QTest::newRow("FR") << "FR"
+                        << "fr"
+                        << "75001";
+    QTest::newRow("BR") << "BR"
+                        << "pt"
+                        << "01310-100";
+    QTest::newRow("a market without a place of its own") << "ZZ"
+                                                         << "en"
+                                                         << "SW1A 1AA";
+}
+
+// The device lies in the market chosen: offline, the postal code of its position is the one
+// of the market's own packaged place, not the shared London one.
+void tst_FindRepModel::packagedPostalCodeOfTheMarket()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    qunsetenv("BEXA_ASSETS_DIR");
+    h->directory->packaged = true;
+    h->setSetting(&AppConfigVO::serviceMode, "LOCAL");
+    h->setSetting(&AppConfigVO::googleUrl, "assets/json/geocode/postalCode.json");
+    h->config->userVO().marketCode = market;
+    h->config->userVO().langCode = language;
+    h->model->getZipCodeFromGoogle("1", "2");
+    QTRY_VERIFY(h->recorder->contains(E::GEO_LOCATION_ZIP_CODE_SUCCESS));
+    QTEST(h->model->postalCode(), "postalCode");
 }
 
 QTEST_GUILESS_MAIN(tst_FindRepModel)

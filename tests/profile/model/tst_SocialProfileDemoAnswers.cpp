@@ -47,7 +47,7 @@ void tst_SocialProfileDemoAnswers::publicProfileRunsOffline()
     profile->loadSocialProfileRep();
     QTRY_COMPARE(recorder.count(SocialProfileModelEvent::SOCIAL_PROFILE_DATA_LOADED), 1);
     QCOMPARE(profile->socialProfileRepVO().vanityName, QString("maralindqvist"));
-    QCOMPARE(profile->socialProfileRepVO().addr.addrCityNm, QString("Harrogate"));
+    QCOMPARE(profile->socialProfileRepVO().addr.addrCityNm, QString("Paris"));
 
     running->context->get<SocialProfileRepEditModel>()->editSocialProfileRep(
         {{"aboutMe", "Changed offline"}});

@@ -43,8 +43,8 @@ private Q_SLOTS:
     void initTestCase();
     void menuRowOpensTheProfileAndShowsTheNewPhoto_data();
     void menuRowOpensTheProfileAndShowsTheNewPhoto();
-    void phoneLineIsTheEditorsNumber_data();
-    void phoneLineIsTheEditorsNumber();
+    void phoneOfTheMarketIsTheEditorsNumber_data();
+    void phoneOfTheMarketIsTheEditorsNumber();
 
 private:
     QQuickItem* find(const QString& name) const;
@@ -98,19 +98,24 @@ void tst_SocialProfileDemo::openProfileFromTheMenu()
         10000);
 }
 
-void tst_SocialProfileDemo::phoneLineIsTheEditorsNumber_data()
+void tst_SocialProfileDemo::phoneOfTheMarketIsTheEditorsNumber_data()
 {
     QTest::addColumn<QString>("market");
     QTest::addColumn<bool>("firstLogin");
-    QTest::newRow("UK") << "UK" << false;
-    QTest::newRow("AE, right to left, first login") << "AE" << true;
+    // The representative's own number in the market.
+    QTest::addColumn<QString>("phone");
+    QTest::newRow("UK") << "UK" << false << "07700900123";
+    QTest::newRow("FR") << "FR" << false << "0698765432";
+    QTest::newRow("AE, right to left, first login") << "AE" << true << "0507123456";
 }
 
-// The profile shows the whole number that its editor holds, area code included.
-void tst_SocialProfileDemo::phoneLineIsTheEditorsNumber()
+// The profile shows the representative's number of the market she works in, the whole number
+// that its editor holds, area code included.
+void tst_SocialProfileDemo::phoneOfTheMarketIsTheEditorsNumber()
 {
     QFETCH(QString, market);
     QFETCH(bool, firstLogin);
+    QFETCH(QString, phone);
     TempAppStorage storage;
     PersistenceModel::unload();
     m_running = std::make_unique<RunningApp>();
@@ -129,6 +134,7 @@ void tst_SocialProfileDemo::phoneLineIsTheEditorsNumber()
     verifyMirrored(market, QStringLiteral("socialProfileRepView"),
                    m_running->navigator()->activeView());
     const QString shown = find("phoneLabel")->property("text").toString();
+    QVERIFY2(shown.contains(phone), qPrintable(shown));
     tap("editButton");
     QTRY_VERIFY_WITH_TIMEOUT(find("profileForm") && find("profileForm")->isVisible(), 10000);
     QObject* engine = find("profileForm")->property("engine").value<QObject*>();

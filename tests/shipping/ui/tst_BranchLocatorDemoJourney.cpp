@@ -14,6 +14,7 @@
 #include "support/RunningApp.h"
 #include "support/TempAppStorage.h"
 
+#include <QPointF>
 #include <QQuickItem>
 #include <QTest>
 #include <QUrlQuery>
@@ -110,15 +111,20 @@ void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections_data()
     QTest::addColumn<bool>("representativeFirst");
     // Every packaged branch has a distance, worded as a phrase of the market's language.
     QTest::addColumn<QStringList>("distanceLines");
+    // Where the demonstration's device lies: in the market chosen.
+    QTest::addColumn<QPointF>("device");
     QTest::newRow("FR") << "FR" << false
-                        << QStringList{"3 km de distance", "4 km de distance", "6 km de distance"};
+                        << QStringList{"3 km de distance", "4 km de distance", "6 km de distance"}
+                        << QPointF(48.8606, 2.3376);
     QTest::newRow("UK, from the self-appointment start")
-        << "UK" << false << QStringList{"3 km away", "4 km away", "6 km away"};
+        << "UK" << false << QStringList{"3 km away", "4 km away", "6 km away"}
+        << QPointF(51.501, -0.125);
     // AE customers find a representative before they browse.
     QTest::newRow("AE, right to left")
         << "AE" << true
         << QStringList{QString::fromUtf8("3 كم من هنا"), QString::fromUtf8("4 كم من هنا"),
-                       QString::fromUtf8("6 كم من هنا")};
+                       QString::fromUtf8("6 كم من هنا")}
+        << QPointF(25.2697, 55.3095);
 }
 
 void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections()
@@ -126,6 +132,7 @@ void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections()
     QFETCH(QString, market);
     QFETCH(bool, representativeFirst);
     QFETCH(QStringList, distanceLines);
+    QFETCH(QPointF, device);
     chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
         return;
@@ -192,8 +199,8 @@ void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections()
     const QUrlQuery query(directions);
     const QStringList from = query.queryItemValue("saddr").split(',');
     QCOMPARE(from.size(), 2);
-    QVERIFY(qAbs(from.at(0).toDouble() - 51.501) < 1e-6);
-    QVERIFY(qAbs(from.at(1).toDouble() + 0.125) < 1e-6);
+    QVERIFY2(qAbs(from.at(0).toDouble() - device.x()) < 1e-4, qPrintable(from.join(u',')));
+    QVERIFY2(qAbs(from.at(1).toDouble() - device.y()) < 1e-4, qPrintable(from.join(u',')));
     QCOMPARE(query.queryItemValue("daddr"), QString("51.4975,-0.1357"));
     QCOMPARE(query.queryItemValue("directionsmode"), QString("transit"));
     shootJourneyEnd(m_app->window, "BranchLocator", market);

@@ -17,6 +17,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 // The delivery step in the running app on the packaged answers, from the app's start: the
@@ -87,12 +88,16 @@ void tst_ShippingViewDemo::deliveryStepToTheReview_data()
     QTest::addColumn<bool>("firstLogin");
     // The day the journey runs on; none is the day it is run.
     QTest::addColumn<QDate>("day");
-    QTest::newRow("left to right") << "FR" << false << QDate();
-    QTest::newRow("right to left") << "AE" << true << QDate();
+    // The delivery types of the representative's account, as the market words them.
+    QTest::addColumn<QStringList>("deliveryTypes");
+    const QStringList french{"Livraison express", "Livraison standard"};
+    const QStringList arabic{"توصيل سريع", "عادي"};
+    QTest::newRow("left to right") << "FR" << false << QDate() << french;
+    QTest::newRow("right to left") << "AE" << true << QDate() << arabic;
     // The packaged delivery dates count from the day the app runs: the standard delivery's
     // dates in the longest Arabic month names, from September into October, still fit.
     QTest::newRow("right to left, delivered in September and October")
-        << "AE" << true << QDate(2027, 9, 15);
+        << "AE" << true << QDate(2027, 9, 15) << arabic;
 }
 
 void tst_ShippingViewDemo::deliveryStepToTheReview()
@@ -100,6 +105,7 @@ void tst_ShippingViewDemo::deliveryStepToTheReview()
     QFETCH(QString, market);
     QFETCH(bool, firstLogin);
     QFETCH(QDate, day);
+    QFETCH(QStringList, deliveryTypes);
     if (day.isValid()) {
         m_day = std::make_unique<DayClock>(QDateTime(day, QTime(9, 0)));
         Clock::install(m_day.get());
@@ -128,6 +134,14 @@ void tst_ShippingViewDemo::deliveryStepToTheReview()
     QVERIFY(onStep("stepCounter")->isVisible());
     QVERIFY(onStep("addressSection")->isVisible());
     QVERIFY(onStep("editIcon")->isVisible());
+    QVERIFY(onStep("deliveryTypeDropdown")->isVisible());
+    const QStringList labels = rules()->property("deliveryTypeLabels").toStringList();
+    QCOMPARE(labels.size(), deliveryTypes.size());
+    for (const QString& type : std::as_const(deliveryTypes)) {
+        const auto named = [&type](const QString& label) { return label.startsWith(type); };
+        QVERIFY2(std::count_if(labels.cbegin(), labels.cend(), named) == 1,
+                 qPrintable(labels.join(u'\n')));
+    }
     QVERIFY(waitUntilSettled(app.window));
     QVERIFY(app.window->grabWindow().save(screenshotPath("demo_ShippingView_" + market + ".png")));
     {
