@@ -12,6 +12,7 @@ SqlStatement::SqlStatement(sqlite3* db, sqlite3_stmt* statement)
     : m_db(db)
     , m_statement(statement)
     , m_parameterCount(statement ? sqlite3_bind_parameter_count(statement) : 0)
+    , m_held(size_t(m_parameterCount))
 {}
 
 SqlStatement::~SqlStatement()
@@ -105,8 +106,8 @@ bool SqlStatement::failBind(int position)
 
 void SqlStatement::forget(int position)
 {
-    if (position >= 1 && position <= m_held.size())
-        m_held[position - 1].holds = Holds::Nothing;
+    if (position >= 1 && position <= m_parameterCount)
+        heldAt(position).holds = Holds::Nothing;
 }
 
 // Rows of a batch often repeat a column's number, which then needs no binding.
@@ -182,13 +183,6 @@ int SqlStatement::bindSpare(int position, bool ascii)
     std::swap(held.utf8, m_spare);
     held.holds = ascii ? Holds::AsciiText : Holds::Text;
     return rc;
-}
-
-SqlStatement::Held& SqlStatement::heldAt(int position)
-{
-    if (m_held.size() < m_parameterCount)
-        m_held.resize(m_parameterCount);
-    return m_held[position - 1];
 }
 
 bool SqlStatement::bindUtf8(int position, QByteArrayView utf8)

@@ -9,6 +9,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
+#include <vector>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -104,9 +106,11 @@ private:
         QByteArray utf8;
         qint64 integer = 0;
     };
-    inline Held& heldAt(int position);
+    // A position in range: its Held, one per parameter from the start (no sharing, so no copy
+    // on write to check for on every bound value).
+    Held& heldAt(int position) { return m_held[size_t(position - 1)]; }
     // Binds the spare buffer's bytes as the position's text.
     inline int bindSpare(int position, bool ascii);
-    QList<Held> m_held;
+    std::vector<Held> m_held;
     QByteArray m_spare;
 };
