@@ -1195,6 +1195,8 @@ void tst_SearchPresentationModel::itemRowsTakeTheirProductsOnceTheBrochuresAreIn
 {
     QTest::addColumn<QString>("loaded");
     QTest::newRow("a brochure's products stored") << BrochureModelEvents::BROCHURE_DATA_LOADED.type;
+    QTest::newRow("a brochure's pages downloading")
+        << BrochureModelEvents::BROCHURE_FULL_PROGRESS.type;
     QTest::newRow("the load ended") << BrochureModelEvents::BROCHURE_LOAD_COMPLETE.type;
 }
 
@@ -1222,9 +1224,12 @@ void tst_SearchPresentationModel::itemRowsTakeTheirProductsOnceTheBrochuresAreIn
     QVERIFY(f->addProducts(3, "b3", 2));
     pm->enterSearch("satin", {}, {});
     QFETCH(QString, loaded);
-    f->h->bus->raise(loaded == BrochureModelEvents::BROCHURE_DATA_LOADED.type
-                         ? BrochureModelEvents::BROCHURE_DATA_LOADED
-                         : BrochureModelEvents::BROCHURE_LOAD_COMPLETE);
+    for (const EventKey& event :
+         {BrochureModelEvents::BROCHURE_DATA_LOADED, BrochureModelEvents::BROCHURE_FULL_PROGRESS,
+          BrochureModelEvents::BROCHURE_LOAD_COMPLETE}) {
+        if (event.type == loaded)
+            f->h->bus->raise(event);
+    }
 
     QCOMPARE(listOf(*pm->rows()), shown);
     for (int i = 1; i < shown.size(); ++i) {

@@ -144,6 +144,8 @@ void SearchPresentationModel::subscribe(EventBus& bus)
            &SearchPresentationModel::onSpreadDownloadComplete);
     bus.on(BrochureModelEvents::BROCHURE_DATA_LOADED, this,
            &SearchPresentationModel::onBrochuresLoaded);
+    bus.on(BrochureModelEvents::BROCHURE_FULL_PROGRESS, this,
+           &SearchPresentationModel::onBrochuresLoaded);
     bus.on(BrochureModelEvents::BROCHURE_LOAD_COMPLETE, this,
            &SearchPresentationModel::onBrochuresLoaded);
     // The navigation hub closes the pop-over without its own close path: the origin flags go
@@ -647,9 +649,10 @@ void SearchPresentationModel::onSpreadDownloadComplete(const Event& event)
 }
 
 // A search run while the brochures were still loading found catalogue items whose products were
-// not yet stored, so their rows show no picture. Each time a brochure's products are in, and
-// when the load ends, each such row takes its product and picture in place: the list keeps its
-// rows, its opened row and what was typed.
+// not yet stored, so their rows show no picture. Each time a brochure's products are in (its
+// data loaded, or its pages downloading, which follows the data of every brochure asked for),
+// and when the load ends, each such row takes its product and picture in place: the list keeps
+// its rows, its opened row and what was typed.
 void SearchPresentationModel::onBrochuresLoaded()
 {
     if (!brochureModel)
