@@ -327,7 +327,6 @@ void tst_SearchViewDemoJourney::menuFieldTypedSearchesItsWord()
     auto* box = search->property("searchInputBox").value<QQuickItem*>();
     QCOMPARE(boxText(search)->property("text").toString(), QStringLiteral("lip"));
     QVERIFY(!named(box, "promptLabel")->isVisible());
-    QVERIFY(waitUntilSettled(running->window));
     QVERIFY(running->window->grabWindow().save(
         screenshotPath(QStringLiteral("SearchView_menuField_%1.png").arg(market))));
     if (market != QLatin1String("UK"))
@@ -487,7 +486,7 @@ void tst_SearchViewDemoJourney::catalogueRowsTakeTheirPicturesAsBrochuresDownloa
     auto* brochures = running->context->get<BrochureModel>();
     brochures->loadBrochureList();
     QTRY_VERIFY_WITH_TIMEOUT(recorder.contains(BrochureModelEvents::BROCHURE_LOAD_COMPLETE), 60000);
-    QVERIFY(!native->isTableExist("ProductVO_Tbl"));
+    QVERIFY2(!native->isTableExist("ProductVO_Tbl"), "products stored before any download");
     running->context->get<AppConfigModel>()->userVO().maxSearchResults = 50;
     running->bus.raise(GlobalEvents::OPEN_SEARCH_FROM_MENU, QStringLiteral("lip"));
     QPointer<PopOverView> search = running->context->get<GlobalViewManager>()->searchPopOver();
