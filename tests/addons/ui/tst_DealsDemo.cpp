@@ -3,6 +3,7 @@
 #include "core/managers/AlertManager.h"
 #include "core/model/PersistenceModel.h"
 #include "core/storage/Assets.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Money.h"
 #include "core/utils/Utils.h"
 #include "shell/consts/ViewConstants.h"
@@ -18,6 +19,7 @@
 #include "support/JourneyEnd.h"
 #include "support/MarketText.h"
 #include "support/MirroredScreens.h"
+#include "support/MixedNumbers.h"
 #include "support/OverlappingItems.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
@@ -112,6 +114,8 @@ private Q_SLOTS:
     void keypadShowsTheBox_data();
     void keypadShowsTheBox();
     void keypadBringsBackARowAddedWhileScrolled();
+    void itemNumberInTheMarketsDigits_data();
+    void itemNumberInTheMarketsDigits();
 
 private:
     void tapIn(QQuickItem* root, const QString& name);
@@ -508,3 +512,43 @@ void tst_DealsDemo::keypadBringsBackARowAddedWhileScrolled()
 
 QTEST_MAIN(tst_DealsDemo)
 #include "tst_DealsDemo.moc"
+
+void tst_DealsDemo::itemNumberInTheMarketsDigits_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("UK") << "UK" << QString();
+    QTest::newRow("EG in Arabic") << "EG"
+                                  << "ar";
+}
+
+// A deal's details name its item by the deal's number, written in the market's digits.
+void tst_DealsDemo::itemNumberInTheMarketsDigits()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    if (language.isEmpty())
+        chooseDemoMarket(*m_app, market);
+    else
+        chooseDemoMarket(*m_app, market, QStringLiteral("RepLoginView"), language);
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_app, m_touch, false);
+    if (QTest::currentTestFailed())
+        return;
+    // Egypt's menu has no deals row: the screen is opened as that row opens it.
+    m_app->navigator()->pushView(QStringLiteral("DealsView"), {});
+    QObject* pm = dealsScreen(0);
+    QVERIFY(pm);
+    QQuickItem* popOver = openDeal(pm, 0, "DealsDetailView");
+    QVERIFY(popOver);
+    const QString dealId = popOver->property("deal").toMap().value("dealId").toString();
+    QVERIFY(!dealId.isEmpty());
+    const QQuickItem* item = named(popOver, "itemID");
+    QVERIFY(item);
+    QTRY_VERIFY(item->isVisible());
+    QCOMPARE(item->property("text").toString(),
+             marketText(*m_app, "ded_item") + "#" + MarketDigits::of(dealId));
+    QCOMPARE(shownWithDigitsOf(item, !MarketDigits::arabicIndic()), QStringList());
+    shoot("DealsDetailItem", market + language);
+}

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void texts();
     void amountToReachInTheMarketsMarks_data();
     void amountToReachInTheMarketsMarks();
+    void amountToReachAsTheMarketsMoney_data();
+    void amountToReachAsTheMarketsMoney();
     void scaleLabels_data();
     void scaleLabels();
     void scaleFitsItsWidth();
@@ -238,6 +240,58 @@ void tst_DiscountMeterGeometry::amountToReachInTheMarketsMarks()
     const G::Texts lines = G::texts(QVariantMap{{"lvl1ToAchieve", toAchieve}, {"lvl1Perc", 20}},
                                     "Sell just {nxtAwardLvl} more for {nxtAwardPct}%", "{lvlCur}");
     Utils::decPoint = kept;
+    QCOMPARE(lines.nextAward, nextAward);
+}
+
+void tst_DiscountMeterGeometry::amountToReachAsTheMarketsMoney_data()
+{
+    QTest::addColumn<QString>("moneyFormat");
+    QTest::addColumn<QString>("decimalMark");
+    QTest::addColumn<QString>("nextTemplate");
+    QTest::addColumn<QVariant>("toAchieve");
+    QTest::addColumn<QString>("nextAward");
+    const QString plain = "Sell just {nxtAwardLvl} more for {nxtAwardPct}%";
+    QTest::newRow("the sign before, from the money format")
+        << "£%.2f"
+        << "." << plain << QVariant(32.5) << "Sell just £32.50 more for 20%";
+    QTest::newRow("a text carrying the sign shows it once")
+        << "£%.2f"
+        << "."
+        << "Sell just £{nxtAwardLvl} more for {nxtAwardPct}%" << QVariant(32.5)
+        << "Sell just £32.50 more for 20%";
+    QTest::newRow("the sign after, a decimal comma")
+        << "%.2f €"
+        << ","
+        << "Vendez encore {nxtAwardLvl} € pour {nxtAwardPct}%" << QVariant(32.5)
+        << "Vendez encore 32,50 € pour 20%";
+    QTest::newRow("a whole amount, as text")
+        << "£%.2f"
+        << "." << plain << QVariant("40") << "Sell just £40.00 more for 20%";
+    QTest::newRow("Arabic-Indic digits")
+        << QString("%.2f \u062C.\u0645.") << QString(QChar(0x066B))
+        << QString("{nxtAwardLvl} \u062C.\u0645. {nxtAwardPct}%") << QVariant(32.5)
+        << QString("\u0663\u0662\u066B\u0665\u0660 \u062C.\u0645. \u0662\u0660%");
+    QTest::newRow("no number goes in as it came")
+        << "£%.2f"
+        << "." << plain << QVariant("soon") << "Sell just soon more for 20%";
+}
+
+// The amount still to sell is money: the market's format writes its sign and decimals.
+void tst_DiscountMeterGeometry::amountToReachAsTheMarketsMoney()
+{
+    QFETCH(QString, moneyFormat);
+    QFETCH(QString, decimalMark);
+    QFETCH(QString, nextTemplate);
+    QFETCH(QVariant, toAchieve);
+    QFETCH(QString, nextAward);
+    const QString keptFormat = Utils::currencyFormat;
+    const QString keptMark = Utils::decPoint;
+    Utils::currencyFormat = moneyFormat;
+    Utils::decPoint = decimalMark;
+    const G::Texts lines = G::texts(QVariantMap{{"lvl1ToAchieve", toAchieve}, {"lvl1Perc", 20}},
+                                    nextTemplate, "{lvlCur}");
+    Utils::currencyFormat = keptFormat;
+    Utils::decPoint = keptMark;
     QCOMPARE(lines.nextAward, nextAward);
 }
 

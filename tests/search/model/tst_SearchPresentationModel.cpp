@@ -6,6 +6,7 @@
 #include "core/managers/AlertManager.h"
 #include "search/events/SearchEvents.h"
 #include "search/SearchFixture.h"
+#include "shell/events/BrochureModelEvents.h"
 #include "shell/events/GlobalEvents.h"
 #include "shell/events/ViewEvent.h"
 #include "shell/events/WishlistEvent.h"
@@ -146,6 +147,8 @@ private Q_SLOTS:
     void enterStep_data();
     void enterStep();
     void latestTextIsSearched();
+    void itemRowsTakeTheirProductsOnceTheBrochuresAreIn_data();
+    void itemRowsTakeTheirProductsOnceTheBrochuresAreIn();
     void searchAnalytics_data();
     void searchAnalytics();
     void closingResetsTheOriginFlags();
@@ -1186,6 +1189,61 @@ void tst_SearchPresentationModel::latestTextIsSearched()
     f->h->time->advance(SearchPresentationModel::SEARCH_DELAY_MS * 2);
     QCOMPARE(searched.size(), 2);
     QCOMPARE(campaignsOf(listOf(*pm->rows())), QStringLiteral("3 3"));
+}
+
+void tst_SearchPresentationModel::itemRowsTakeTheirProductsOnceTheBrochuresAreIn_data()
+{
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("a brochure's products stored") << BrochureModelEvents::BROCHURE_DATA_LOADED.type;
+    QTest::newRow("a brochure's pages downloading")
+        << BrochureModelEvents::BROCHURE_FULL_PROGRESS.type;
+    QTest::newRow("the load ended") << BrochureModelEvents::BROCHURE_LOAD_COMPLETE.type;
+}
+
+// A catalogue search run while the brochures' products were still being stored: once they are
+// in, the item rows whose products are in take them and their pictures in place, no row
+// added or lost, and a search entered meanwhile still runs with its own text.
+void tst_SearchPresentationModel::itemRowsTakeTheirProductsOnceTheBrochuresAreIn()
+{
+    AppConstants::supportFullRepOrd = true;
+    beRep(true);
+    f->holdBrochure("b3", 3);
+    QVERIFY(f->addItems({SearchFixture::item("3-0", 3, "Velvet cream"),
+                         SearchFixture::item("3-1", 3, "Velvet soap"),
+                         SearchFixture::item("3-9", 3, "Velvet oil")}));
+    SearchPresentationModel* pm = f->newModel();
+    QSignalSpy searched(pm, &SearchPresentationModel::searched);
+    pm->enterSearch("velvet", {}, {});
+    f->h->time->advance(SearchPresentationModel::SEARCH_DELAY_MS);
+    QCOMPARE(searched.size(), 1);
+    const QList<Row> shown = listOf(*pm->rows());
+    QCOMPARE(shape(shown), QStringLiteral("H3/3 1 i i"));
+    for (const Row& row : shown)
+        QVERIFY(row->smallImagePathLocal.isEmpty() && !row->product.isValid());
+
+    QVERIFY(f->addProducts(3, "b3", 2));
+    pm->enterSearch("satin", {}, {});
+    QFETCH(QString, loaded);
+    for (const EventKey& event :
+         {BrochureModelEvents::BROCHURE_DATA_LOADED, BrochureModelEvents::BROCHURE_FULL_PROGRESS,
+          BrochureModelEvents::BROCHURE_LOAD_COMPLETE}) {
+        if (event.type == loaded)
+            f->h->bus->raise(event);
+    }
+
+    QCOMPARE(listOf(*pm->rows()), shown);
+    for (int i = 1; i < shown.size(); ++i) {
+        const Row& row = shown.at(i);
+        const bool stored = row->lineNr != QLatin1String("3-9");
+        QCOMPARE(row->smallImagePathLocal,
+                 stored ? QStringLiteral("app-storage:/images/b3/small/s1-s.jpg") : QString());
+        QCOMPARE(pm->rowView(i).value("hasProduct").toBool(), stored);
+        if (stored)
+            QCOMPARE(row->product.value<ProductVO>().productID, row->lineNr);
+    }
+    f->h->time->advance(SearchPresentationModel::SEARCH_DELAY_MS);
+    QCOMPARE(searched.size(), 2);
+    QCOMPARE(searched.last().at(1).toString(), QStringLiteral("satin"));
 }
 
 void tst_SearchPresentationModel::searchAnalytics_data()

@@ -7,6 +7,7 @@
 #include "core/model/PersistenceModel.h"
 #include "search/events/SearchEvents.h"
 #include "search/model/presentation/SearchPresentationModel.h"
+#include "shell/events/BrochureModelEvents.h"
 #include "shell/events/GlobalEvents.h"
 #include "shell/managers/GlobalViewManager.h"
 #include "shell/ui/view/PopOverView.h"
@@ -91,6 +92,7 @@ private Q_SLOTS:
     void menuFieldTypedSearchesItsWord();
     void representativesRowsReadApart_data();
     void representativesRowsReadApart();
+    void catalogueRowsTakeTheirPicturesAsBrochuresDownload();
 
 private:
     QPointingDevice* m_touch = QTest::createTouchDevice();
@@ -455,6 +457,89 @@ void tst_SearchViewDemoJourney::representativesRowsReadApart()
     QVERIFY(waitUntilSettled(running->window));
     const QStringList cut = textsCutOrOutside(opened);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    running.reset();
+}
+
+// Right after the representative's sign-in her catalogue is in but no brochure's products are
+// (the shelf's list brings covers only): a search opened then lists its rows without pictures.
+// Every brochure asked for, as the shelf's download sheet asks for all while the search stays
+// open, gives each row whose product the brochures hold its product and picture (its page's, or
+// the icon that downloads it, as a search run afterwards shows it); the rows stay as many and the
+// text typed stays.
+void tst_SearchViewDemoJourney::catalogueRowsTakeTheirPicturesAsBrochuresDownload()
+{
+    TempAppStorage storage;
+    PersistenceModel::unload();
+    auto running = std::make_unique<RunningApp>();
+    QVERIFY(running->window);
+    BusRecorder recorder(running->bus);
+    chooseDemoMarket(*running, "UK");
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*running, m_touch, false);
+    if (QTest::currentTestFailed())
+        return;
+    auto* native = running->context->get<NativeLocalDataModel>();
+    QTRY_VERIFY_WITH_TIMEOUT(native->isTableExist("RepItemVO_Tbl") &&
+                                 native->getItemsByQuery("SELECT * FROM RepItemVO_Tbl;").hasData(),
+                             30000);
+    auto* brochures = running->context->get<BrochureModel>();
+    brochures->loadBrochureList();
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.contains(BrochureModelEvents::BROCHURE_LOAD_COMPLETE), 60000);
+    QVERIFY2(!native->isTableExist("ProductVO_Tbl"), "products stored before any download");
+    running->context->get<AppConfigModel>()->userVO().maxSearchResults = 50;
+    running->bus.raise(GlobalEvents::OPEN_SEARCH_FROM_MENU, QStringLiteral("lip"));
+    QPointer<PopOverView> search = running->context->get<GlobalViewManager>()->searchPopOver();
+    QVERIFY(search);
+    auto* pm = search->property("presentationModel").value<SearchPresentationModel*>();
+    QQuickItem* list = named(search, "resultList");
+    QVERIFY(pm && list);
+    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible() && pm->rows()->count() > 0, 20000);
+    QVERIFY(waitUntilSettled(running->window));
+    const int rows = pm->rows()->count();
+
+    brochures->requestAllBrochures(0);
+    QTRY_VERIFY_WITH_TIMEOUT(recorder.contains(BrochureModelEvents::BROCHURE_FULL_PROGRESS), 30000);
+    const SqlResult stored =
+        native->getItemsByQuery("SELECT campaignNumber, productID FROM ProductVO_Tbl;");
+    QVERIFY(stored.hasData());
+    QSet<QString> stocked;
+    for (const QVariant& product : stored.data)
+        stocked.insert(product.toMap().value("campaignNumber").toString() + u'/' +
+                       product.toMap().value("productID").toString());
+    const auto bareRows = [&] {
+        QStringList bare;
+        int pictured = 0;
+        for (int i = 0; i < pm->rows()->count(); ++i) {
+            const QVariantMap shown = pm->rowView(i);
+            const QString line =
+                shown.value("campaignNumber").toString() + u'/' + shown.value("number").toString();
+            if (!shown.value("isItem").toBool() || !stocked.contains(line))
+                continue;
+            ++pictured;
+            if (!shown.value("hasProduct").toBool())
+                bare << line;
+        }
+        return pictured >= 4 ? bare : QStringList{QStringLiteral("too few rows stocked")};
+    };
+    QTRY_VERIFY2_WITH_TIMEOUT(bareRows().isEmpty(), qPrintable(bareRows().join(u' ')), 20000);
+    QCOMPARE(pm->rows()->count(), rows);
+    QVERIFY(search && search->isVisible());
+    QCOMPARE(boxText(search)->property("text").toString(), QStringLiteral("lip"));
+    // The drawn rows show their pictures: the page's, or the icon that downloads it.
+    for (int i = 0; i < rows; ++i) {
+        const QVariantMap shown = pm->rowView(i);
+        if (!shown.value("hasProduct").toBool())
+            continue;
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 4));
+        QTRY_VERIFY(rowAt(list, i));
+        const QQuickItem* image = named(rowAt(list, i), "productImage");
+        QVERIFY(image);
+        QTRY_VERIFY(image->isVisible() && !image->property("source").toUrl().isEmpty());
+    }
+    QVERIFY(waitUntilSettled(running->window));
+    QVERIFY(
+        running->window->grabWindow().save(screenshotPath("demo_SearchPicturesAfterDownload.png")));
     running.reset();
 }
 

@@ -177,7 +177,7 @@ PopOverView {
                         width: parent.width
                         styleName: "text12HelveticaNormal"
                         textFormat: Text.PlainText
-                        text: Texts.ded_item + "#" + pm.deal.dealId
+                        text: Texts.ded_item + "#" + MarketDigits.of(String(pm.deal.dealId ?? ""))
                     }
                     BexaLabel {
                         objectName: "itemDesc"

@@ -11,6 +11,17 @@ constexpr qint64 MINUTE_MS = 60 * 1000;
 constexpr qint64 MINUTES_PER_HOUR = 60;
 constexpr qint64 MINUTES_PER_DAY = 24 * MINUTES_PER_HOUR;
 const QString IS_AVAILABLE = QStringLiteral("isAvailable");
+
+// A timed offer ends at its expiry, but no later than the offer itself ends: an expiry past the
+// offer's last day would count down time in which it can no longer be bought.
+QDateTime endOf(const QVariantMap& record)
+{
+    const QDateTime expiry = OfferRowText::dateTime(record.value(QStringLiteral("offrExpDt")));
+    const QDateTime offerEnd = OfferRowText::dateTime(record.value(QStringLiteral("offrToDt")));
+    if (expiry.isValid() && offerEnd.isValid() && offerEnd < expiry)
+        return offerEnd;
+    return expiry;
+}
 } // namespace
 
 QVariantMap InstantOfferRowRule::apply(const QVariantMap& record)
@@ -22,7 +33,7 @@ QVariantMap InstantOfferRowRule::apply(const QVariantMap& record)
     m_price =
         amount.isValid() && amount.units() != 0 ? Utils::getLocaleCurrency(amount) : QString();
 
-    const QDateTime expiry = OfferRowText::dateTime(record.value(QStringLiteral("offrExpDt")));
+    const QDateTime expiry = endOf(record);
     const qint64 quantity = OfferRowText::whole(record.value(QStringLiteral("avlblQty")), -1);
     const qint64 msLeft =
         expiry.isValid() ? expiry.toMSecsSinceEpoch() - Clock::current().nowMs() : 0;

@@ -34,6 +34,7 @@
 #include "SearchAddRule.h"
 #include "shell/controllers/BexaMobileApp.h"
 #include "shell/controllers/ControllerOverlays.h"
+#include "shell/events/BrochureModelEvents.h"
 #include "shell/events/GlobalEvents.h"
 #include "shell/events/InAppBrowserEvent.h"
 #include "shell/events/ViewEvent.h"
@@ -141,6 +142,12 @@ void SearchPresentationModel::subscribe(EventBus& bus)
     bus.on(SearchEvents::UPDATE_PRODUCT_QUANTITY, this, [] {});
     bus.on(SpreadDownloadEvent::DOWNLOAD_COMPLETE, this,
            &SearchPresentationModel::onSpreadDownloadComplete);
+    bus.on(BrochureModelEvents::BROCHURE_DATA_LOADED, this,
+           &SearchPresentationModel::onBrochuresLoaded);
+    bus.on(BrochureModelEvents::BROCHURE_FULL_PROGRESS, this,
+           &SearchPresentationModel::onBrochuresLoaded);
+    bus.on(BrochureModelEvents::BROCHURE_LOAD_COMPLETE, this,
+           &SearchPresentationModel::onBrochuresLoaded);
     // The navigation hub closes the pop-over without its own close path: the origin flags go
     // here, so the next pop-over works in the mode its own request sets.
     bus.on(GlobalEvents::REMOVE_SEARCH, this, &SearchPresentationModel::resetSearchFlagsFromMenu);
@@ -639,6 +646,47 @@ void SearchPresentationModel::onSpreadDownloadComplete(const Event& event)
     bus()->raise(SearchEvents::UPDATE_ITEM_ICON,
                  QVariantMap{{ITEM_DATA, QVariant::fromValue(row)},
                              {QStringLiteral("itemIndex"), progress.spreadIndex}});
+}
+
+// A search run while the brochures were still loading found catalogue items whose products were
+// not yet stored, so their rows show no picture. Each time a brochure's products are in (its
+// data loaded, or its pages downloading, which follows the data of every brochure asked for),
+// and when the load ends, each such row takes its product and picture in place: the list keeps
+// its rows, its opened row and what was typed.
+void SearchPresentationModel::onBrochuresLoaded()
+{
+    if (!brochureModel)
+        return;
+    QList<Row> bare;
+    QList<RepItemVO> items;
+    for (const Row& row : std::as_const(m_result)) {
+        if (!row->isSupportFullRepOrd || row->product.isValid() ||
+            row->itemType == SearchedProductVO::ITEM_HEADER ||
+            row->itemType == SearchedProductVO::ITEM_FOOTER)
+            continue;
+        RepItemVO item;
+        item.lineNr = row->lineNr;
+        item.campaignNumber = row->campaignNumber;
+        bare.append(row);
+        items.append(std::move(item));
+    }
+    if (bare.isEmpty())
+        return;
+    const QList<SearchedProductVO> found = brochureModel->addSearchOfferProducts(items, m_products);
+    for (qsizetype i = 0; i < bare.size() && i < found.size(); ++i) {
+        const SearchedProductVO& built = found.at(i);
+        if (!built.product.isValid())
+            continue;
+        SharedRecords::update(bare.at(i), [&built](SearchedProductVO& record) {
+            record.spreadIcon = built.spreadIcon;
+            record.mediumImagePath = built.mediumImagePath;
+            record.mediumImagePathLocal = built.mediumImagePathLocal;
+            record.smallImagePath = built.smallImagePath;
+            record.smallImagePathLocal = built.smallImagePathLocal;
+            record.spread = built.spread;
+            record.product = built.product;
+        });
+    }
 }
 
 void SearchPresentationModel::downloadImage(int index)

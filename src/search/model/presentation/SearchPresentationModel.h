@@ -227,6 +227,7 @@ private:
     void onInvalidQuantity();
     void onInvalidCustomer();
     void onSpreadDownloadComplete(const Event& event);
+    void onBrochuresLoaded();
     void onSetOrderType(int index);
 
     // The brochure and spread looked up last for a product row: the rows of a page mostly

@@ -237,9 +237,12 @@ PopOverView {
             required property string customerName
             required property int productQuantity
             required property string smallImagePathLocal
+            // Set when a catalogue row finds its product after the brochures have loaded.
+            required property string smallImagePath
             required property real campaignNumber
             required property int totalItems
-            readonly property var watched: [customerName, productQuantity, smallImagePathLocal]
+            readonly property var watched: [customerName, productQuantity, smallImagePathLocal,
+                                            smallImagePath]
             width: ListView.view ? ListView.view.width : 0
             sourceComponent: itemType === "header" ? headerRow
                            : itemType === "footer" ? seeNextRow : productRow

@@ -83,6 +83,16 @@ void tst_InstantOfferRowRule::rowFollowsTheRecord_data()
     QTest::newRow("expiry as stored text")
         << offer({{"offrExpDt", in(0, 5, 10).toString(Qt::ISODate)}}) << "ENDS"
         << "5 h 10 m" << false << true << 1;
+    QTest::newRow("an expiry past the offer's end counts to its end")
+        << offer({{"offrExpDt", in(1449, 8, 19)}, {"offrToDt", in(2, 3, 20)}}) << "ENDS"
+        << "2 d 3 h" << false << true << 1;
+    QTest::newRow("an expiry before the offer's end counts to the expiry")
+        << offer({{"offrExpDt", in(0, 5, 10)}, {"offrToDt", in(47, 0, 0)}}) << "ENDS"
+        << "5 h 10 m" << false << true << 1;
+    QTest::newRow("the offer ended, its expiry ahead: over")
+        << offer({{"offrExpDt", in(3, 0, 0)}, {"offrToDt", in(0, 0, -1)}, {"dsplaySoldOutInd", 1}})
+        << "ENDS"
+        << "0 h 0 m" << true << true << 1;
     QTest::newRow("quantity wins over the expiry")
         << offer({{"offrExpDt", in(1, 0, 0)}, {"avlblQty", 3}}) << "LIMITED"
         << "3 left" << false << true << 1;

@@ -4,6 +4,7 @@
 #include "core/config/Settings.h"
 #include "core/managers/AlertManager.h"
 #include "core/managers/LoadingManager.h"
+#include "core/model/IRepProfileSource.h"
 #include "core/model/LocalDataModel.h"
 #include "core/model/PersistenceModel.h"
 #include "core/storage/Assets.h"
@@ -128,6 +129,25 @@ QStringList headingsNotIsolated(const QQuickItem* root, bool rtl)
     return found;
 }
 
+// The whole numbers of a text, in whichever digits it writes them.
+QList<qint64> numbersIn(const QString& text)
+{
+    QList<qint64> numbers;
+    bool inNumber = false;
+    for (const QChar c : text) {
+        const int digit = c.digitValue();
+        if (digit < 0) {
+            inNumber = false;
+            continue;
+        }
+        if (!inNumber)
+            numbers.append(0);
+        numbers.last() = numbers.last() * 10 + digit;
+        inNumber = true;
+    }
+    return numbers;
+}
+
 } // namespace
 
 // The demonstration representative of a market without deals central, on the packaged answers
@@ -148,6 +168,8 @@ private Q_SLOTS:
     void offerDetailsStandAtTheReadingEdge();
     void offersReadInTheMarketsLanguage_data();
     void offersReadInTheMarketsLanguage();
+    void timedOffersEndWithTheirOffers_data();
+    void timedOffersEndWithTheirOffers();
 
 private:
     QQuickItem* part(const QString& name) const;
@@ -636,6 +658,58 @@ void tst_OffersViewDemo::offersReadInTheMarketsLanguage()
         QVERIFY(m_app->window->grabWindow().save(screenshotPath(
             QStringLiteral("demo_OfferBuySet_%1_%2.png").arg(QLatin1String(group), market))));
     }
+}
+
+void tst_OffersViewDemo::timedOffersEndWithTheirOffers_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::newRow("UK") << "UK" << false;
+    QTest::newRow("right to left") << "AE" << true;
+}
+
+// The instant offers' tab: each timed offer's time left runs out no later than the offer itself
+// and the representative's campaign end.
+void tst_OffersViewDemo::timedOffersEndWithTheirOffers()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    openOffersAsRepresentative(market, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    showTab("instant_offers");
+    QTRY_VERIFY(!LoadingManager::isOpen());
+    QObject* pm = m_app->navigator()->activeView()->property("presentationModel").value<QObject*>();
+    QTRY_VERIFY_WITH_TIMEOUT(!pm->property("rows").toList().isEmpty(), 10000);
+    QVERIFY(waitUntilSettled(m_app->window));
+    const QString daysWord = marketText(*m_app, "io_ltdt_time_days");
+    const QString hoursWord = marketText(*m_app, "io_ltdt_time_hrs");
+    const QDateTime now = Clock::current().now();
+    const QDateTime campaignEnd = m_app->context->get<IRepProfileSource>()->campaignEndDt();
+    const QVariantList rows = pm->property("rows").toList();
+    int timed = 0;
+    for (int i = 0; i < rows.size(); ++i) {
+        const QVariantMap record = rows[i].toMap();
+        const QQuickItem* row = part("offerRow" + QString::number(i));
+        const QQuickItem* notice = row ? findItemNamed(row, "noticeDetailLabel") : nullptr;
+        if (!notice || !notice->isVisible() || record.value("avlblQty").toInt() > 0)
+            continue;
+        ++timed;
+        const QString shown = notice->property("text").toString();
+        const QList<qint64> numbers = numbersIn(shown);
+        QVERIFY2(numbers.size() == 2, qPrintable(shown));
+        const bool inDays = shown.contains(u' ' + daysWord + u' ');
+        QVERIFY2(inDays || shown.contains(u' ' + hoursWord + u' '), qPrintable(shown));
+        const qint64 shownHours = inDays ? numbers[0] * 24 + numbers[1] : numbers[0];
+        for (const QDateTime& end : {record.value("offrToDt").toDateTime(), campaignEnd}) {
+            QVERIFY(end.isValid());
+            QVERIFY2(shownHours <= now.secsTo(end) / 3600,
+                     qPrintable(shown + " / ends " + end.toString(Qt::ISODate)));
+        }
+    }
+    QVERIFY(timed > 0);
+    QVERIFY(m_app->window->grabWindow().save(
+        screenshotPath(QStringLiteral("demo_OffersTimed_%1.png").arg(market))));
 }
 
 // No stored offer: the empty text shows, and pulling the screen down past its top downloads the

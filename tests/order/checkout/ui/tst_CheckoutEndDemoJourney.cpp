@@ -257,9 +257,12 @@ void tst_CheckoutEndDemoJourney::verifyMeter()
     const QString awardText = award->property("text").toString();
     const QRegularExpressionMatch mark = decimal.match(awardText);
     QVERIFY2(mark.hasMatch() && mark.captured(1) == Utils::decPoint, qPrintable(awardText));
-    // ... and as money: the market's currency sign beside it once, as its money format writes it.
-    static const QRegularExpression conversion(QStringLiteral("%[-+ 0#]*\\d*(?:\\.\\d+)?f"));
-    const QString money = QString(Utils::currencyFormat).replace(conversion, mark.captured(0));
+    // ... and as money: the amount the pricing names in the market's money format, its decimals
+    // and its currency sign, which shows once.
+    const QVariant toAchieve =
+        pm()->property("meter").toMap().value("data").toMap().value("lvl1ToAchieve");
+    QVERIFY(toAchieve.isValid());
+    const QString money = Utils::getLocaleCurrency(toAchieve.toDouble());
     QVERIFY2(awardText.contains(money) && awardText.count(Utils::currencySymbol) == 1,
              qPrintable(awardText + " / " + money));
     // A percentage in Arabic-Indic digits takes the Arabic percent sign.

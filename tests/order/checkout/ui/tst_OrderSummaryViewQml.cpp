@@ -284,10 +284,11 @@ void tst_OrderSummaryViewQml::meters()
     // A third of the way to the second level: 42.5 of 150.
     QCOMPARE(fill->width(), bar->width() * 42.5 / 150);
     QVERIFY(findItemNamed(shown, "lvl2PercentLabel")->isVisible());
-    // The amount still to sell with the market's decimal mark.
+    // The amount still to sell as the market's money, with its decimal mark and both decimals
+    // (the market's text carries the sign).
     QCOMPARE(findItemNamed(shown, "summaryLabel")->property("text").toString(),
              marketText(*m_run->running, "dmc_next_award_sales_txt")
-                 .replace("{nxtAwardLvl}", "32" + Utils::decPoint + "5")
+                 .replace("{nxtAwardLvl}", "32" + Utils::decPoint + "50")
                  .replace("{nxtAwardPct}", "30"));
 }
 

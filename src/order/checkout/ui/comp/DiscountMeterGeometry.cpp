@@ -2,6 +2,7 @@
 
 #include "core/records/JsConv.h"
 #include "core/utils/MarketDigits.h"
+#include "core/utils/PrintfFormatter.h"
 #include "core/utils/Utils.h"
 
 #include <QJSValue>
@@ -36,6 +37,23 @@ std::optional<QString> plainText(const QVariant& data, const QString& name)
         return std::nullopt;
     return JsConv::numberToText(*number);
 }
+// The amount still to sell written as the market writes money. A text that carries the currency
+// sign around the placeholder as the money format writes it takes the money in place of both, so
+// the sign shows once; an amount that is no number goes in as it came.
+QString withAmountToSell(const QString& text, const QString& amount)
+{
+    const QString placeholder = QStringLiteral("{nxtAwardLvl}");
+    bool isNumber = false;
+    amount.trimmed().toDouble(&isNumber);
+    const QString money = isNumber ? Utils::getLocaleCurrency(amount.trimmed()) : QString();
+    if (money.isEmpty())
+        return Utils::replaceString(text, placeholder, MarketDigits::decimals(amount));
+    const QString written = PrintfFormatter::format(
+        Utils::currencyFormat, {0}, [&placeholder](const QString&) { return placeholder; });
+    const bool signInText = written != placeholder && text.contains(written);
+    return Utils::replaceString(text, signInText ? written : placeholder, money);
+}
+
 // What QML hands over: a script object arrives wrapped, not as a map.
 QVariant plain(const QVariant& data)
 {
@@ -183,10 +201,9 @@ G::Texts G::texts(const QVariant& data, const QString& nextSalesTarget,
     const std::optional<QString> toAchieve = plainText(data, QStringLiteral("lvl1ToAchieve"));
     const std::optional<QString> percent = plainText(data, QStringLiteral("lvl1Perc"));
     if (toAchieve && percent)
-        texts.nextAward = Utils::replaceString(
-            Utils::replaceString(nextSalesTarget, QStringLiteral("{nxtAwardLvl}"),
-                                 MarketDigits::decimals(*toAchieve)),
-            QStringLiteral("{nxtAwardPct}"), MarketDigits::of(*percent));
+        texts.nextAward =
+            Utils::replaceString(withAmountToSell(nextSalesTarget, *toAchieve),
+                                 QStringLiteral("{nxtAwardPct}"), MarketDigits::of(*percent));
     const std::optional<QString> current = plainText(data, QStringLiteral("lvlCur"));
     if (!current)
         return texts;
