@@ -13,17 +13,17 @@
 #include <QTest>
 
 namespace {
-// The style names a screen asks a picture of: StyleSheet.image("name"[, "property"]) and the
-// styleName of a StyleableBitmapImage (its own, not a nested item's), as "name" or
-// "name.property", each with the file that names it.
-QList<std::pair<QString, QString>> picturesNamedIn(const QString& file, const QString& text)
+// The style names a screen's QML asks a picture of: StyleSheet.image("name"[, "property"]) and
+// the styleName of a StyleableBitmapImage (its own, not a nested item's), as "name" or
+// "name.property".
+QStringList picturesNamedIn(const QString& text)
 {
-    QList<std::pair<QString, QString>> named;
+    QStringList named;
     static const QRegularExpression lookUp(
         QStringLiteral(R"re(StyleSheet\.image\("(\w+)"(?:\s*,\s*"(\w+)")?\))re"));
     for (const QRegularExpressionMatch& m : lookUp.globalMatch(text)) {
         const QString property = m.captured(2);
-        named.append({m.captured(1) + (property.isEmpty() ? QString() : u'.' + property), file});
+        named.append(m.captured(1) + (property.isEmpty() ? QString() : u'.' + property));
     }
     static const QRegularExpression image(QStringLiteral(R"(\bStyleableBitmapImage\s*\{)"));
     static const QRegularExpression styleName(QStringLiteral(R"re(^\s*styleName:\s*"(\w+)")re"));
@@ -39,7 +39,7 @@ QList<std::pair<QString, QString>> picturesNamedIn(const QString& file, const QS
         for (const QString& line : own.split(u'\n')) {
             const QRegularExpressionMatch name = styleName.match(line);
             if (name.hasMatch())
-                named.append({name.captured(1), file});
+                named.append(name.captured(1));
         }
     }
     return named;
@@ -184,7 +184,7 @@ void tst_StyleSheet::everyPictureTheScreensNameIsPackaged()
         QFile file(qml.next());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString path = file.fileName().mid(qstrlen(BEXA_SOURCE_DIR) + 1);
-        for (const auto& [name, where] : picturesNamedIn(path, QString::fromUtf8(file.readAll()))) {
+        for (const QString& name : picturesNamedIn(QString::fromUtf8(file.readAll()))) {
             ++checked;
             const QString style = name.section(u'.', 0, 0);
             const QString property = name.section(u'.', 1);
@@ -192,10 +192,10 @@ void tst_StyleSheet::everyPictureTheScreensNameIsPackaged()
                 property.isEmpty() ? sheet.image(style) : sheet.image(style, property);
             // The sheet gives a packaged file's URL: "qrc:/assets/..." or a file of the assets
             // folder read instead.
-            const QString file =
+            const QString shown =
                 picture.isLocalFile() ? picture.toLocalFile() : u':' + picture.path();
-            if (picture.isEmpty() || !QFile::exists(file))
-                missing << where + QStringLiteral(": ") + name;
+            if (picture.isEmpty() || !QFile::exists(shown))
+                missing << path + QStringLiteral(": ") + name;
         }
     }
     QVERIFY2(checked > 50, qPrintable(QString::number(checked)));
