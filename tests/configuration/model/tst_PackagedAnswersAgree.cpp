@@ -98,6 +98,8 @@ private Q_SLOTS:
     void aCampaignsDatesAgree();
     void aBrochureHasOneCover_data();
     void aBrochureHasOneCover();
+    void aPackShowsItsBrochure_data() { addLanguageRows(); }
+    void aPackShowsItsBrochure();
     void linesOfACampaignReadApart_data();
     void linesOfACampaignReadApart();
     void productsNamedInTheLanguage_data();
@@ -988,6 +990,34 @@ RowsLanguage tst_PackagedAnswersAgree::readInTheRowsLanguage()
     m_config->userVO().marketCode = market;
     m_config->userVO().langCode = language;
     return {market, language, script};
+}
+
+// A brochure pack's row shows a brochure's cover beside the pack's name and the campaign of the
+// brochure it holds: the three name one brochure of the market's shelf.
+void tst_PackagedAnswersAgree::aPackShowsItsBrochure()
+{
+    readInTheRowsLanguage();
+    QHash<QString, QJsonObject> byCover;
+    for (const QJsonValue& brochure :
+         answer(AppConstants::GET_BROCHURE_LIST)["brochureList"].toArray())
+        byCover.insert(brochure["coverPage"]["small"].toString(), brochure.toObject());
+    int packs = 0;
+    for (const QJsonValue& group :
+         answer(AppConstants::GET_BROCHURE_PACKS)["brochureData"].toArray()) {
+        for (const QJsonValue& pack : group["lineNrDetails"].toArray()) {
+            ++packs;
+            const QString cover = pack["coverImageUrl"].toString();
+            const QString line = pack["lineNr"].toString();
+            QVERIFY2(byCover.contains(cover), qPrintable(line + u' ' + cover));
+            const QJsonObject brochure = byCover.value(cover);
+            QVERIFY2(pack["lineDesc"].toString().contains(brochure["brochureName"].toString()),
+                     qPrintable(line + u' ' + pack["lineDesc"].toString() + QStringLiteral(" of ") +
+                                brochure["brochureName"].toString()));
+            QCOMPARE(pack["brochureCampaignNum"].toString().toInt(),
+                     brochure["campaignNum"].toInt());
+        }
+    }
+    QVERIFY(packs > 0);
 }
 
 void tst_PackagedAnswersAgree::linesOfACampaignReadApart_data()

@@ -4,10 +4,47 @@
 #include "shell/utils/TextStyle.h"
 #include "support/TempAppStorage.h"
 
+#include <QDirIterator>
+#include <QFile>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QTest>
+
+namespace {
+// The style names a screen's QML asks a picture of: StyleSheet.image("name"[, "property"]) and
+// the styleName of a StyleableBitmapImage (its own, not a nested item's), as "name" or
+// "name.property".
+QStringList picturesNamedIn(const QString& text)
+{
+    QStringList named;
+    static const QRegularExpression lookUp(
+        QStringLiteral(R"re(StyleSheet\.image\("(\w+)"(?:\s*,\s*"(\w+)")?\))re"));
+    for (const QRegularExpressionMatch& m : lookUp.globalMatch(text)) {
+        const QString property = m.captured(2);
+        named.append(m.captured(1) + (property.isEmpty() ? QString() : u'.' + property));
+    }
+    static const QRegularExpression image(QStringLiteral(R"(\bStyleableBitmapImage\s*\{)"));
+    static const QRegularExpression styleName(QStringLiteral(R"re(^\s*styleName:\s*"(\w+)")re"));
+    for (const QRegularExpressionMatch& m : image.globalMatch(text)) {
+        int depth = 1;
+        QString own;
+        for (qsizetype i = m.capturedEnd(); i < text.size() && depth > 0; ++i) {
+            const QChar c = text.at(i);
+            depth += c == u'{' ? 1 : c == u'}' ? -1 : 0;
+            if (depth == 1 && c != u'}')
+                own.append(c);
+        }
+        for (const QString& line : own.split(u'\n')) {
+            const QRegularExpressionMatch name = styleName.match(line);
+            if (name.hasMatch())
+                named.append(name.captured(1));
+        }
+    }
+    return named;
+}
+} // namespace
 
 // Style classes looked up by name: inheritance, density and right-to-left layers, pictures,
 // text styles parsed from their names, and the free faces that stand in for the named fonts.
@@ -23,6 +60,7 @@ private Q_SLOTS:
     void scaleFactorPerDensityClass();
     void fontsUseTheStandInFaces_data();
     void fontsUseTheStandInFaces();
+    void everyPictureTheScreensNameIsPackaged();
 
 private:
     std::unique_ptr<TempAppStorage> m_storage;
@@ -128,6 +166,41 @@ void tst_StyleSheet::scaleFactorPerDensityClass()
     QFETCH(double, scale);
     StyleSheet::instance()->setDensityClass(densityClass);
     QCOMPARE(StyleSheet::instance()->scaleFactor(), scale);
+}
+
+// Every picture a screen names by its style is in the packaged style sheet and its file is
+// packaged: a missing one draws an empty box where the screen shows an icon.
+void tst_StyleSheet::everyPictureTheScreensNameIsPackaged()
+{
+    QByteArray packagedSheet;
+    QVERIFY(Assets::read(QStringLiteral("assets/styles/styles.json"), &packagedSheet));
+    StyleSheet& sheet = *StyleSheet::instance();
+    sheet.load(QJsonDocument::fromJson(packagedSheet).object());
+    QStringList missing;
+    int checked = 0;
+    QDirIterator qml(QStringLiteral(BEXA_SOURCE_DIR "/src"), {QStringLiteral("*.qml")}, QDir::Files,
+                     QDirIterator::Subdirectories);
+    while (qml.hasNext()) {
+        QFile file(qml.next());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString path = file.fileName().mid(qstrlen(BEXA_SOURCE_DIR) + 1);
+        for (const QString& name : picturesNamedIn(QString::fromUtf8(file.readAll()))) {
+            ++checked;
+            const QString style = name.section(u'.', 0, 0);
+            const QString property = name.section(u'.', 1);
+            const QUrl picture =
+                property.isEmpty() ? sheet.image(style) : sheet.image(style, property);
+            // The sheet gives a packaged file's URL: "qrc:/assets/..." or a file of the assets
+            // folder read instead.
+            const QString shown =
+                picture.isLocalFile() ? picture.toLocalFile() : u':' + picture.path();
+            if (picture.isEmpty() || !QFile::exists(shown))
+                missing << path + QStringLiteral(": ") + name;
+        }
+    }
+    QVERIFY2(checked > 50, qPrintable(QString::number(checked)));
+    missing.removeDuplicates();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u'\n')));
 }
 
 void tst_StyleSheet::fontsUseTheStandInFaces_data()

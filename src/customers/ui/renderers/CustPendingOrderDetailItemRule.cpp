@@ -4,6 +4,7 @@
 #include "core/records/JsConv.h"
 #include "core/storage/AppStorage.h"
 #include "core/utils/MarketDigits.h"
+#include "core/utils/ShownImageSource.h"
 #include "core/utils/Utils.h"
 #include "customers/events/CustPendingOrderModelEvent.h"
 #include "customers/model/vo/CustPendingOrderItemVO.h"
@@ -37,17 +38,6 @@ const Availability* availabilityOf(const QString& code)
     }
     return nullptr;
 }
-
-// What the row may draw: a stored image as its file, a web image as its address.
-QString displayedImage(const QString& imagePath)
-{
-    const QString stored = AppStorage::pathOfAddress(imagePath);
-    if (!stored.isEmpty())
-        return QUrl::fromLocalFile(stored).toString();
-    const QUrl address(imagePath, QUrl::StrictMode);
-    const QString scheme = address.scheme().toLower();
-    return address.isValid() && (scheme == u"http" || scheme == u"https") ? imagePath : QString();
-}
 } // namespace
 
 QVariantMap CustPendingOrderDetailItemRule::rowOf(const QVariant& value,
@@ -74,7 +64,7 @@ QVariantMap CustPendingOrderDetailItemRule::rowOf(const QVariant& value,
         {QStringLiteral("quantityText"), setting("qtyText") + u' ' + MarketDigits::count(line.qty)},
         {QStringLiteral("priceText"), Utils::getLocaleCurrency(line.itemTotalPrice)},
         {QStringLiteral("message"), line.validationError},
-        {QStringLiteral("imageSource"), displayedImage(line.imagePath)}};
+        {QStringLiteral("imageSource"), ShownImageSource::of(line.imagePath)}};
     const Availability* availability = availabilityOf(line.avlbltyCd);
     row.insert(QStringLiteral("statusText"),
                availability ? setting(availability->textKey) : QString());

@@ -90,6 +90,8 @@ private Q_SLOTS:
     void removalConfirmation();
     void imageTap_data();
     void imageTap();
+    void picture_data();
+    void picture();
     void staysLeftToRightInRightToLeftMarkets();
 
 private:
@@ -370,6 +372,42 @@ void tst_CustPendingOrderDetailItemRenderer::imageTap()
              QString("Brochures:BrochureView"));
     QCOMPARE(heard.first().field(InAppBrowserEvent::VIEW_PAGE_SECTION).toString(),
              QString("Brochures"));
+}
+
+void tst_CustPendingOrderDetailItemRenderer::picture_data()
+{
+    // "stored" stands for the line's picture fetched into app storage.
+    QTest::addColumn<QString>("imagePath");
+    QTest::addColumn<QString>("source");
+    QTest::newRow("stored") << "stored"
+                            << "stored";
+    // A spread not yet fetched keeps the packaged picture the demonstration's answer names.
+    QTest::newRow("packaged") << "assets/images/brochures/FR/spread_1_s.png"
+                              << "qrc:/assets/images/brochures/FR/spread_1_s.png";
+    QTest::newRow("web image") << "http://127.0.0.1:9/small/p12.jpg"
+                               << "http://127.0.0.1:9/small/p12.jpg";
+    QTest::newRow("a file outside app storage") << "/tmp/app-storage/small/p12.jpg"
+                                                << "";
+    QTest::newRow("a packaged path leading out") << "assets/../secret.png"
+                                                 << "";
+    QTest::newRow("no image") << ""
+                              << "";
+}
+
+// The row draws the line's picture wherever it may come from, and nothing from elsewhere.
+void tst_CustPendingOrderDetailItemRenderer::picture()
+{
+    QFETCH(QString, imagePath);
+    QFETCH(QString, source);
+    if (imagePath == u"stored") {
+        imagePath = AppStorage::address("brochures/b1/small/p12.jpg");
+        source = QUrl::fromLocalFile(AppStorage::filePath("brochures/b1/small/p12.jpg")).toString();
+    }
+    CustPendingOrderItemVO line = lineOf("GRN", 1);
+    line.imagePath = imagePath;
+    QVERIFY(show({line}));
+    QCOMPARE(part(0, "productImage")->property("source").toUrl().toString(), source);
+    QCOMPARE(shown(0, "productImage"), !source.isEmpty());
 }
 
 void tst_CustPendingOrderDetailItemRenderer::staysLeftToRightInRightToLeftMarkets()

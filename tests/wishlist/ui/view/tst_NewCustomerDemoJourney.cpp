@@ -50,6 +50,7 @@ private:
     void makeTheProfile();
     void verifyTextsWhole();
     void verifyLinePictureDrawn();
+    void verifyRepIconDrawn();
     void verifyRowsDrawn(QQuickItem* pickList);
 
     RunningApp* m_app = nullptr;
@@ -114,6 +115,16 @@ void tst_NewCustomerDemoJourney::verifyLinePictureDrawn()
     const QUrl source = picture->property("source").toUrl();
     QVERIFY2(source.isLocalFile() && QFileInfo::exists(source.toLocalFile()),
              qPrintable(source.toString()));
+}
+
+// The band over the bag names the chosen representative beside the representative's icon.
+void tst_NewCustomerDemoJourney::verifyRepIconDrawn()
+{
+    const QQuickItem* icon = findItemNamed(waitForPart("customerWishlistHeader"), "repIcon");
+    QVERIFY(icon && icon->isVisible());
+    QVERIFY2(!icon->property("source").toUrl().isEmpty(), "the icon has no picture");
+    // QQuickImageBase::Ready
+    QTRY_COMPARE_WITH_TIMEOUT(icon->property("status").toInt(), 1, 10000);
 }
 
 void tst_NewCustomerDemoJourney::tap(QQuickItem* item)
@@ -349,6 +360,7 @@ void tst_NewCustomerDemoJourney::findsARepresentativeAndSubmitsTheBag()
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
     // The representative's own brochures replace the shelf; the line keeps its picture.
     verifyLinePictureDrawn();
+    verifyRepIconDrawn();
     demo_sign_in::type(*m_app, textInputOf(waitForPart("emailField")), "nora.blake@example.com");
     verifyTextsWhole();
     tap("termsCheckBox");

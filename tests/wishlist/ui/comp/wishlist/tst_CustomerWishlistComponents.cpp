@@ -343,6 +343,11 @@ void tst_CustomerWishlistComponents::invalidLineOnlyRemoves()
     QCOMPARE(textOf(findItemNamed(invalid, "errorLabel")), QString("<b>Not sold</b> any more"));
     QCOMPARE(findItemNamed(invalid, "errorLabel")->property("textFormat").toInt(),
              int(Qt::PlainText));
+    // The error line starts with the warning mark.
+    const QQuickItem* mark = findItemNamed(invalid, "warningIcon");
+    QVERIFY(mark && mark->isVisible());
+    QVERIFY2(!mark->property("source").toUrl().isEmpty(), "the warning mark has no picture");
+    QTRY_COMPARE(mark->property("status").toInt(), 1); // QQuickImageBase::Ready
     QVERIFY(!findItemNamed(invalid, "editButton")->isVisible());
     QVERIFY(findItemNamed(invalid, "veil")->isVisible());
     QCOMPARE(findItemNamed(invalid, "rowBackground")->property("color").value<QColor>().alpha(), 0);
