@@ -27,6 +27,9 @@ every market and language, Egypt in English too, give her addresses and phone nu
 market ("account" of tools/demo-names/places.json) and her market, worded in its language; each
 market's device position (assets/location/demoPosition_<market>.nmea) and the geocoding of that
 position (assets/json/geocode/postalCode_<suffix>.json) lie at the market's geocoded place.
+The branches the branch locator finds in each market and language ("branches" of
+tools/demo-names/places.json) lie in the market, each at its distance from the market's geocoded
+place, their names and addresses worded in its language and their phone numbers of the market.
 A market that reads the shared English texts but pays in another currency (ENGLISH_COPIES) gets
 its copy of the translations, each amount written in its own money format.
 The messages the answers carry for the app to show as they come (ANSWER_TEXTS: an item's error,
@@ -44,6 +47,7 @@ import glob
 import html
 import itertools
 import json
+import math
 import os
 import re
 import sys
@@ -125,6 +129,13 @@ WORDED_ADDRESS = ("addrLine1Txt", "addrLine2Txt", "addrCityNm", "cntyNm")
 # answer for it (the shared one names London) beside the shared one.
 POSITION = os.path.join(ROOT, "assets", "location", "demoPosition")
 POSTAL_CODE = os.path.join("geocode", "postalCode")
+# The branch locator's answer, and the members of a branch that are read, not dialled or
+# written to: Egypt in Arabic writes their numbers in Arabic-Indic digits.
+BRANCH_SERVICE = "getBranchLocator"
+BRANCH_WORDS = ("branchNm", "addrLine1Txt", "addrLine2Txt", "addrCityNm", "addrPrvncNm",
+                "addrZipCd", "addrStDesc")
+BRANCH_POSITION = ("latitude", "longitude")
+EARTH_RADIUS_KM = 6371.0
 NAME_MEMBERS = ("lineNrNm", "lineNrDesc")
 NUMBERED = re.compile(r"^(.*?) (\d+)$")
 CAMPAIGN = re.compile(r"^(.*) - campaign (\d+)$")
@@ -542,6 +553,54 @@ def own_account_copies():
         yield POSITION + "_" + market + ".nmea", fix
 
 
+def distance_km(place, latitude, longitude):
+    """The great-circle distance from the place to the position, as a branch's distance is
+    given: in kilometres, to a tenth."""
+    north, to_north = math.radians(place["lat"]), math.radians(latitude)
+    east = math.radians(longitude - place["lng"])
+    half = (math.sin((to_north - north) / 2) ** 2
+            + math.cos(north) * math.cos(to_north) * math.sin(east / 2) ** 2)
+    return round(2 * EARTH_RADIUS_KM * math.asin(math.sqrt(half)), 1)
+
+
+def own_branch(entry, own, place, digits):
+    """The shared branch entry as the market's table has the branch, at its distance from the
+    market's place."""
+    if set(own) != set(entry) - {"geoLoc"} | set(BRANCH_POSITION):
+        sys.exit(f"the branch {own.get('branchNm')!r} of tools/demo-names/places.json has not "
+                 f"the members {sorted(set(entry) - {'geoLoc'})} and its position")
+    out = {}
+    for name in entry:
+        if name == "geoLoc":
+            out[name] = {"latitude": own["latitude"], "longitude": own["longitude"],
+                         "distance": distance_km(place, own["latitude"], own["longitude"])}
+        else:
+            out[name] = digits(own[name]) if name in BRANCH_WORDS else own[name]
+    return out
+
+
+def branch_copies():
+    """The branch locator's answer of each market and language."""
+    positions = {}
+    for suffix, arabic_digits in PLACE_MARKETS:
+        place = places()[suffix]
+        digits = arabic_indic if arabic_digits else (lambda text: text)
+        answer = load(os.path.join(ANSWERS, BRANCH_SERVICE + ".json"))
+        body = answer["branchLocatorRes"]
+        if len(place["branches"]) != len(body["branchList"]):
+            sys.exit(f"tools/demo-names/places.json names {len(place['branches'])} branches of "
+                     f"{suffix}, the shared {BRANCH_SERVICE} {len(body['branchList'])}")
+        body["branchList"] = [own_branch(entry, own, place["geocode"], digits)
+                              for entry, own in zip(body["branchList"], place["branches"])]
+        market = suffix.split("_")[0]
+        found = [[own[name] for name in BRANCH_POSITION] for own in place["branches"]]
+        if positions.setdefault(market, found) != found:
+            sys.exit(f"the languages of {market} place their branches apart in "
+                     "tools/demo-names/places.json")
+        yield (os.path.join(ANSWERS, "markets", BRANCH_SERVICE + "_" + suffix + ".json"),
+               json.dumps(answer, ensure_ascii=False, indent=4) + "\n")
+
+
 def money_format(settings):
     return load(os.path.join(ANSWERS, settings + ".json"))["getAppConfigResp"]["appConfig"][
         "currencyFormat"]
@@ -629,7 +688,7 @@ def main():
     check = sys.argv[1:] == ["--check"]
     behind = []
     for target, text in itertools.chain(copies(), english_copies(), place_copies(),
-                                    own_account_copies()):
+                                        own_account_copies(), branch_copies()):
         if not check:
             with open(target, "w", encoding="utf-8") as copy:
                 copy.write(text)

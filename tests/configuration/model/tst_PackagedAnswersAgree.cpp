@@ -19,6 +19,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -129,6 +130,8 @@ private Q_SLOTS:
     void customersOfTheMarket();
     void ownAccountOfTheMarket_data();
     void ownAccountOfTheMarket();
+    void branchesOfTheMarket_data();
+    void branchesOfTheMarket();
 
 private:
     // The market and language of the row, set as the user's, and the script its texts use.
@@ -141,7 +144,9 @@ private:
     // The representatives a customer's searches find: around a place, by other fields and by
     // each one's e-mail address.
     QList<QJsonObject> foundRepresentatives() const;
-    // The place the geocoding of a typed place names, as the results are headed by it.
+    // The first result of the geocoding of a typed place, and the place it names, as the
+    // results are headed by it.
+    QJsonObject geocodedResult() const;
     QString geocodedPlace() const;
     // The customer book's customers and those of the customers' and the representative's
     // orders: their addresses, and their phone numbers as dialled.
@@ -1496,14 +1501,19 @@ QList<QJsonObject> tst_PackagedAnswersAgree::foundRepresentatives() const
     return found;
 }
 
-QString tst_PackagedAnswersAgree::geocodedPlace() const
+QJsonObject tst_PackagedAnswersAgree::geocodedResult() const
 {
     QByteArray address;
     QByteArray place;
     if (!Assets::read(m_config->getServiceURL(AppConstants::GET_GEO_CODE), &address) ||
         !Assets::read(QString::fromUtf8(address.trimmed()), &place))
         return {};
-    return QJsonDocument::fromJson(place)["results"][0]["formatted_address"].toString();
+    return QJsonDocument::fromJson(place)["results"][0].toObject();
+}
+
+QString tst_PackagedAnswersAgree::geocodedPlace() const
+{
+    return geocodedResult()["formatted_address"].toString();
 }
 
 void tst_PackagedAnswersAgree::foundRepresentativesOfTheMarket_data()
@@ -1756,6 +1766,102 @@ void tst_PackagedAnswersAgree::ownAccountOfTheMarket()
     const QString phone = own[1]["socialProfile"][0]["phoneNr"].toString();
     if (phone != account["mobilePhonStdCd"].toString() + account["mobilePhonNr"].toString())
         wrong << phone;
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
+namespace {
+// The members of a found branch read as places, and those written to, dialled or read as codes.
+const QStringList BRANCH_PLACES{"branchNm",   "addrLine1Txt", "addrLine2Txt",
+                                "addrCityNm", "addrPrvncNm",  "addrStDesc"};
+const QStringList BRANCH_CODES{"addrZipCd", "brnchPhoneNr1", "brnchPhoneNr2", "emailAddrTxt"};
+
+double kilometresBetween(double latitude, double longitude, double toLatitude, double toLongitude)
+{
+    constexpr double earthRadius = 6371.0;
+    constexpr double radians = 3.14159265358979323846 / 180;
+    const double north = latitude * radians;
+    const double toNorth = toLatitude * radians;
+    const double half = std::pow(std::sin((toNorth - north) / 2), 2) +
+                        std::cos(north) * std::cos(toNorth) *
+                            std::pow(std::sin((toLongitude - longitude) * radians / 2), 2);
+    return 2 * earthRadius * std::asin(std::sqrt(half));
+}
+} // namespace
+
+void tst_PackagedAnswersAgree::branchesOfTheMarket_data()
+{
+    addLanguageRows({"FR", "AE", "EG in Arabic", "EG in English", "RU", "BR"});
+}
+
+// The branches a customer finds are the market's, not the shared London ones: within the
+// market's search radius of its place, each at its given distance from there, their names and
+// addresses worded in the market's language (the maker's name as the market's texts write it;
+// Egypt in Arabic writing their numbers, postal codes too, in Arabic-Indic digits), their
+// phones the market's, dialled in Latin digits. Every other member is the shared answer's.
+void tst_PackagedAnswersAgree::branchesOfTheMarket()
+{
+    const QJsonObject shared = answer(AppConstants::GET_BRANCH_LOCATOR);
+    const RowsLanguage row = readInTheRowsLanguage();
+    const QJsonObject own = answer(AppConstants::GET_BRANCH_LOCATOR);
+    const QJsonArray branches = own["branchList"].toArray();
+    const QJsonArray sharedBranches = shared["branchList"].toArray();
+    QCOMPARE(branches.size(), sharedBranches.size());
+    QVERIFY(branches.size() >= 3);
+    QCOMPARE(without(own, BRANCH_PLACES + BRANCH_CODES + QStringList{"geoLoc"}),
+             without(shared, BRANCH_PLACES + BRANCH_CODES + QStringList{"geoLoc"}));
+    for (qsizetype i = 0; i < branches.size(); ++i)
+        QCOMPARE(branches[i].toObject().keys(), sharedBranches[i].toObject().keys());
+
+    QStringList wrong;
+    const QStringList sharedTexts = textsUnder({shared}, BRANCH_PLACES + BRANCH_CODES);
+    const QStringList places = textsUnder({own}, BRANCH_PLACES);
+    const QStringList codes = textsUnder({own}, BRANCH_CODES);
+    QCOMPARE(places.size(), textsUnder({shared}, BRANCH_PLACES).size());
+    QCOMPARE(codes.size(), textsUnder({shared}, BRANCH_CODES).size());
+    QStringList words;
+    for (const QString& place : places) {
+        words << QString(place).remove(QStringLiteral("Bexa"));
+        if (sharedTexts.contains(place))
+            wrong << place;
+    }
+    wrong << textsOutOfTheLanguage(words, {}, row);
+    const bool arabicDigits = row.market == u"EG" && row.language == u"ar";
+    const QString callingCode = foundRepresentatives().value(0)["mobileSTDCode"].toString() + u' ';
+    QVERIFY(callingCode.startsWith(u'+'));
+    for (const QJsonValue branch : branches) {
+        const QString code = branch["addrZipCd"].toString();
+        if (sharedTexts.contains(code) ||
+            (arabicDigits && code.contains(QRegularExpression("[0-9]"))))
+            wrong << code;
+        for (const char* member : {"brnchPhoneNr1", "brnchPhoneNr2"}) {
+            const QString phone = branch[member].toString();
+            if (!phone.isEmpty() &&
+                (sharedTexts.contains(phone) || !phone.startsWith(callingCode) ||
+                 !QRegularExpression("^\\+[0-9 -]+$").match(phone).hasMatch()))
+                wrong << phone;
+        }
+        if (sharedTexts.contains(branch["emailAddrTxt"].toString()))
+            wrong << branch["emailAddrTxt"].toString();
+    }
+
+    const QJsonObject geocoded = geocodedResult();
+    const QJsonObject place = geocoded["geometry"]["location"].toObject();
+    QVERIFY(place.contains("lat") && place.contains("lng"));
+    const QJsonObject settings = answer(AppConstants::APP_CONFIG);
+    const QJsonValue radius =
+        settings["appConfig"]["branchLocatorSettings"]["maxBranchSearchRadius"];
+    const double within =
+        radius.isDouble() ? radius.toDouble() : double(AppConfigVO().maxBranchSearchRadius);
+    for (const QJsonValue branch : branches) {
+        const QJsonObject at = branch["geoLoc"].toObject();
+        const double away =
+            kilometresBetween(place["lat"].toDouble(), place["lng"].toDouble(),
+                              at["latitude"].toDouble(), at["longitude"].toDouble());
+        // Given to a tenth of a kilometre.
+        if (away > within || qAbs(at["distance"].toDouble() - away) > 0.06)
+            wrong << branch["branchNm"].toString() + ": " + QString::number(away, 'f', 2) +
+                         " km away, given " + QString::number(at["distance"].toDouble());
+    }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
 }
 

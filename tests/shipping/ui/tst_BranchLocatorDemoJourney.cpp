@@ -23,8 +23,9 @@
 #include <memory>
 
 // A customer in demonstration mode, from the app's first start: the branch locator from the
-// menu, a search by city and one by the device's (replayed) position, a branch's detail and the
-// directions to it, handed to the device.
+// menu, a search by city and one by the device's (replayed) position, the market's own branches
+// near it, a branch's detail and the directions to it, handed to the device, from the device's
+// place in the market to the branch's.
 class tst_BranchLocatorDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -36,7 +37,8 @@ private Q_SLOTS:
 private:
     bool shows(const QString& objectName) const;
     QQuickItem* part(const QString& name) const;
-    QStringList shownDistanceLines() const;
+    // The text of that label of each result row, top to bottom; a hidden label counts as empty.
+    QStringList shownRowLines(const QString& label) const;
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<FakeUrlOpener> m_opener;
@@ -83,8 +85,7 @@ QQuickItem* tst_BranchLocatorDemoJourney::part(const QString& name) const
     return const_cast<QQuickItem*>(findItemNamed(m_app->navigator()->activeView(), name));
 }
 
-// The distance line of each result row, top to bottom; a hidden line counts as empty.
-QStringList tst_BranchLocatorDemoJourney::shownDistanceLines() const
+QStringList tst_BranchLocatorDemoJourney::shownRowLines(const QString& labelName) const
 {
     const QQuickItem* list = part(QStringLiteral("branchList"));
     const auto* content = list ? list->property("contentItem").value<QQuickItem*>() : nullptr;
@@ -99,7 +100,7 @@ QStringList tst_BranchLocatorDemoJourney::shownDistanceLines() const
               [](const QQuickItem* a, const QQuickItem* b) { return a->y() < b->y(); });
     QStringList lines;
     for (const QQuickItem* row : rows) {
-        const QQuickItem* label = findItemNamed(row, QStringLiteral("distanceLabel"));
+        const QQuickItem* label = findItemNamed(row, labelName);
         lines.append(label && label->isVisible() ? label->property("text").toString() : QString());
     }
     return lines;
@@ -109,30 +110,45 @@ void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections_data()
 {
     QTest::addColumn<QString>("market");
     QTest::addColumn<bool>("representativeFirst");
+    // The market's own branches, nearest first.
+    QTest::addColumn<QStringList>("names");
     // Every packaged branch has a distance, worded as a phrase of the market's language.
     QTest::addColumn<QStringList>("distanceLines");
-    // Where the demonstration's device lies: in the market chosen.
+    // The first branch's street, which its detail shows.
+    QTest::addColumn<QString>("street");
+    // Where the demonstration's device lies, and the first branch: both in the market chosen.
     QTest::addColumn<QPointF>("device");
+    QTest::addColumn<QString>("branch");
     QTest::newRow("FR") << "FR" << false
-                        << QStringList{"3 km de distance", "4 km de distance", "6 km de distance"}
-                        << QPointF(48.8606, 2.3376);
+                        << QStringList{QString::fromUtf8("Agence Bexa Opéra"),
+                                       "Agence Bexa Bastille",
+                                       QString::fromUtf8("Agence Bexa La Défense")}
+                        << QStringList{"1 km de distance", "3 km de distance", "8 km de distance"}
+                        << "18 boulevard Haussmann" << QPointF(48.8606, 2.3376) << "48.8719,2.3316";
     QTest::newRow("UK, from the self-appointment start")
-        << "UK" << false << QStringList{"3 km away", "4 km away", "6 km away"}
-        << QPointF(51.501, -0.125);
+        << "UK" << false
+        << QStringList{"Bexa Westminster Branch", "Bexa Camden Branch", "Bexa Greenwich Branch"}
+        << QStringList{"3 km away", "4 km away", "6 km away"} << "12 Victoria Street"
+        << QPointF(51.501, -0.125) << "51.4975,-0.1357";
     // AE customers find a representative before they browse.
     QTest::newRow("AE, right to left")
         << "AE" << true
-        << QStringList{QString::fromUtf8("3 كم من هنا"), QString::fromUtf8("4 كم من هنا"),
-                       QString::fromUtf8("6 كم من هنا")}
-        << QPointF(25.2697, 55.3095);
+        << QStringList{QString::fromUtf8("فرع Bexa ديرة"), QString::fromUtf8("فرع Bexa بر دبي"),
+                       QString::fromUtf8("فرع Bexa جميرا")}
+        << QStringList{QString::fromUtf8("2 كم من هنا"), QString::fromUtf8("2 كم من هنا"),
+                       QString::fromUtf8("8 كم من هنا")}
+        << QString::fromUtf8("12 شارع الرقة") << QPointF(25.2697, 55.3095) << "25.26,55.32";
 }
 
 void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections()
 {
     QFETCH(QString, market);
     QFETCH(bool, representativeFirst);
+    QFETCH(QStringList, names);
     QFETCH(QStringList, distanceLines);
+    QFETCH(QString, street);
     QFETCH(QPointF, device);
+    QFETCH(QString, branch);
     chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
         return;
@@ -184,12 +200,16 @@ void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections()
     QVERIFY(QMetaObject::invokeMethod(part("currentLocationButton"), "clicked"));
     QVERIFY(shows("branchSearchResultView"));
     QCOMPARE(part("searchLabel")->property("text").toString(), QString());
-    QTRY_COMPARE(shownDistanceLines(), distanceLines);
+    QTRY_COMPARE(shownRowLines(QStringLiteral("nameLabel")), names);
+    QCOMPARE(shownRowLines(QStringLiteral("distanceLabel")), distanceLines);
 
     QQuickItem* row = nullptr;
     QTRY_VERIFY((row = part("branchRow")));
     QVERIFY(QMetaObject::invokeMethod(row, "itemClick", Q_ARG(QVariant, row->property("branch"))));
     QVERIFY(shows("branchDetailView"));
+    QCOMPARE(part("branchName")->property("text").toString(), names.first());
+    QVERIFY2(part("addressBlock")->property("text").toString().startsWith(street + u'\n'),
+             qPrintable(part("addressBlock")->property("text").toString()));
     QVERIFY(QMetaObject::invokeMethod(part("directionsButton"), "clicked"));
     QTRY_VERIFY(AlertManager::isOpen());
     QVERIFY(QMetaObject::invokeMethod(AlertManager::alertPopup(), "pressButton"));
@@ -201,7 +221,7 @@ void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections()
     QCOMPARE(from.size(), 2);
     QVERIFY2(qAbs(from.at(0).toDouble() - device.x()) < 1e-4, qPrintable(from.join(u',')));
     QVERIFY2(qAbs(from.at(1).toDouble() - device.y()) < 1e-4, qPrintable(from.join(u',')));
-    QCOMPARE(query.queryItemValue("daddr"), QString("51.4975,-0.1357"));
+    QCOMPARE(query.queryItemValue("daddr"), branch);
     QCOMPARE(query.queryItemValue("directionsmode"), QString("transit"));
     shootJourneyEnd(m_app->window, "BranchLocator", market);
 }
