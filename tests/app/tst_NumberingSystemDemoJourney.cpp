@@ -266,6 +266,10 @@ void tst_NumberingSystemDemoJourney::bag()
     QTRY_COMPARE_WITH_TIMEOUT(
         findItemNamed(part("bagIconHolder"), "iconWithDetail")->property("count").toInt(), 3,
         10000);
+    // ... in the market's digits, as the menu's badge beside it.
+    verifyOneSystem(part("bagIconHolder"), QStringLiteral("the header's bag"));
+    if (QTest::currentTestFailed())
+        return;
     tap(part("bagIconHolder"));
     QTRY_COMPARE_WITH_TIMEOUT(app().navigator()->activeViewClass(),
                               QStringLiteral("RepWishlistView"), 10000);
