@@ -30,6 +30,9 @@ public:
     // market language with Latin digits too, as Arabic writes a date and its time (the
     // language's own date-time pattern, and the market's texts that join them).
     static QString comma();
+    // The percent sign after a shown number: the Arabic one beside Arabic-Indic digits, as the
+    // market's own texts write it.
+    static QChar percentSign();
 
     explicit MarketDigits(QObject* parent = nullptr);
 };

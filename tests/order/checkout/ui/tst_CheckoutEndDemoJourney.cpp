@@ -264,10 +264,15 @@ void tst_CheckoutEndDemoJourney::verifyMeter()
     const QString money = QString(Utils::currencyFormat).replace(conversion, mark.captured(0));
     QVERIFY2(awardText.contains(money) && awardText.count(Utils::currencySymbol) == 1,
              qPrintable(awardText + " / " + money));
-    // A percentage in Arabic-Indic digits takes the Arabic percent sign.
-    if (MarketDigits::arabicIndic())
+    // A percentage in Arabic-Indic digits takes the Arabic percent sign, on the meter's scale too.
+    if (MarketDigits::arabicIndic()) {
         QVERIFY2(!awardText.contains(u'%') && awardText.contains(QChar(0x066A)),
                  qPrintable(awardText));
+        QStringList shown;
+        mixed_numbers::collectShown(app.navigator()->activeView(), shown);
+        const QStringList latinSign = shown.filter(QStringLiteral("%"));
+        QVERIFY2(latinSign.isEmpty(), qPrintable(latinSign.join(QStringLiteral(" | "))));
+    }
 }
 
 void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLogin,
