@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPointingDevice>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -554,6 +555,11 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
         // are what it writes.
         verifyOneSystem(part("ageText"), QStringLiteral("a message's age"));
         root = part("myMessagesHeader");
+    } else if (screen == QLatin1String("make a payment") || screen == QLatin1String("quick pay")) {
+        // The balance's date names its month in the language of the sentence around it.
+        const QString note = part("balanceRow")->property("note").toString();
+        static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+        QVERIFY2(!note.isEmpty() && !note.contains(latin), qPrintable(note));
     }
     verifyOneSystem(root, screen);
 }
