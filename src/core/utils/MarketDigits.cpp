@@ -74,7 +74,7 @@ QString MarketDigits::comma()
                                              : QStringLiteral(", ");
 }
 
-QChar MarketDigits::percentSign()
+QString MarketDigits::percentSign()
 {
-    return arabicIndic() ? QChar(ARABIC_PERCENT_SIGN) : QChar(u'%');
+    return QString(arabicIndic() ? QChar(ARABIC_PERCENT_SIGN) : QChar(u'%'));
 }

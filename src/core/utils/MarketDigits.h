@@ -11,7 +11,8 @@
 // The marks are the market settings' own (decPoint, thousandSeparator), which also write every
 // amount; the locale's numbering system could disagree with them (a market may send Latin marks
 // for an Arabic locale), and an amount would then read in two systems.
-// QML: MarketDigits.count(n), MarketDigits.of(text), MarketDigits.decimals(text)
+// QML: MarketDigits.count(n), MarketDigits.of(text), MarketDigits.decimals(text),
+// MarketDigits.percentSign()
 class MarketDigits : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -32,7 +33,7 @@ public:
     static QString comma();
     // The percent sign after a shown number: the Arabic one beside Arabic-Indic digits, as the
     // market's own texts write it.
-    static QChar percentSign();
+    Q_INVOKABLE static QString percentSign();
 
     explicit MarketDigits(QObject* parent = nullptr);
 };
