@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QPointingDevice>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <algorithm>
@@ -266,6 +267,10 @@ void tst_NumberingSystemDemoJourney::bag()
     QTRY_COMPARE_WITH_TIMEOUT(
         findItemNamed(part("bagIconHolder"), "iconWithDetail")->property("count").toInt(), 3,
         10000);
+    // ... in the market's digits, as the menu's badge beside it.
+    verifyOneSystem(part("bagIconHolder"), QStringLiteral("the header's bag"));
+    if (QTest::currentTestFailed())
+        return;
     tap(part("bagIconHolder"));
     QTRY_COMPARE_WITH_TIMEOUT(app().navigator()->activeViewClass(),
                               QStringLiteral("RepWishlistView"), 10000);
@@ -550,6 +555,11 @@ void tst_NumberingSystemDemoJourney::screensReadInOneSystem()
         // are what it writes.
         verifyOneSystem(part("ageText"), QStringLiteral("a message's age"));
         root = part("myMessagesHeader");
+    } else if (screen == QLatin1String("make a payment") || screen == QLatin1String("quick pay")) {
+        // The balance's date names its month in the language of the sentence around it.
+        const QString note = part("balanceRow")->property("note").toString();
+        static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+        QVERIFY2(!note.isEmpty() && !note.contains(latin), qPrintable(note));
     }
     verifyOneSystem(root, screen);
 }

@@ -10,6 +10,7 @@ constexpr char16_t ARABIC_DECIMAL_MARK = 0x066B;
 constexpr char16_t ARABIC_GROUPING_MARK = 0x066C;
 constexpr char16_t ARABIC_INDIC_ZERO = 0x0660;
 constexpr char16_t ARABIC_COMMA = 0x060C;
+constexpr char16_t ARABIC_PERCENT_SIGN = 0x066A;
 
 // The market's language is Arabic, whatever digits the market writes.
 bool arabicLanguage()
@@ -71,4 +72,9 @@ QString MarketDigits::comma()
 {
     return arabicIndic() || arabicLanguage() ? QString(QChar(ARABIC_COMMA)) + u' '
                                              : QStringLiteral(", ");
+}
+
+QString MarketDigits::percentSign()
+{
+    return QString(arabicIndic() ? QChar(ARABIC_PERCENT_SIGN) : QChar(u'%'));
 }

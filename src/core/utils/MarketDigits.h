@@ -11,7 +11,8 @@
 // The marks are the market settings' own (decPoint, thousandSeparator), which also write every
 // amount; the locale's numbering system could disagree with them (a market may send Latin marks
 // for an Arabic locale), and an amount would then read in two systems.
-// QML: MarketDigits.count(n), MarketDigits.of(text), MarketDigits.decimals(text)
+// QML: MarketDigits.count(n), MarketDigits.of(text), MarketDigits.decimals(text),
+// MarketDigits.percentSign()
 class MarketDigits : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -30,6 +31,9 @@ public:
     // market language with Latin digits too, as Arabic writes a date and its time (the
     // language's own date-time pattern, and the market's texts that join them).
     static QString comma();
+    // The percent sign after a shown number: the Arabic one beside Arabic-Indic digits, as the
+    // market's own texts write it.
+    Q_INVOKABLE static QString percentSign();
 
     explicit MarketDigits(QObject* parent = nullptr);
 };

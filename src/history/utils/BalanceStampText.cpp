@@ -1,27 +1,22 @@
 #include "BalanceStampText.h"
 
+#include "core/constants/AppConstants.h"
 #include "core/utils/MarketDigits.h"
 
-#include <QStringList>
-
 namespace {
-const QStringList MONTHS{QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar"),
-                         QStringLiteral("Apr"), QStringLiteral("May"), QStringLiteral("Jun"),
-                         QStringLiteral("Jul"), QStringLiteral("Aug"), QStringLiteral("Sep"),
-                         QStringLiteral("Oct"), QStringLiteral("Nov"), QStringLiteral("Dec")};
-
 QString twoDigits(int value)
 {
     return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 } // namespace
 
-QString BalanceStampText::dateText(const QDateTime& time)
+QString BalanceStampText::dateText(const QDateTime& time, const QLocale& language)
 {
     const QDate date = time.date();
     if (!date.isValid())
         return QString();
-    return MONTHS.at(date.month() - 1) + QLatin1Char(' ') + QString::number(date.day());
+    return language.monthName(date.month(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           QString::number(date.day());
 }
 
 QString BalanceStampText::timeText(const QDateTime& time, const QString& am, const QString& pm)
@@ -36,7 +31,9 @@ QString BalanceStampText::fill(const QString& note, const QDateTime& time, const
                                const QString& pm)
 {
     return replacedFirst(
-        replacedFirst(note, QStringLiteral("{qpCurBalDt}"), MarketDigits::of(dateText(time))),
+        replacedFirst(
+            note, QStringLiteral("{qpCurBalDt}"),
+            MarketDigits::of(dateText(time, QLocale(AppConstants::selectedLanguageCode())))),
         QStringLiteral("{qpCurBalTime}"), MarketDigits::of(timeText(time, am, pm)));
 }
 

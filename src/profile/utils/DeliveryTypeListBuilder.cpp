@@ -1,6 +1,7 @@
 #include "DeliveryTypeListBuilder.h"
 
 #include "core/records/JsConv.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "ProfileJson.h"
 
@@ -48,14 +49,17 @@ QString DeliveryTypeListBuilder::dropdownLabel(const DeliveryTypeVO& type, const
     return type.deliveryTypeLabel + QLatin1Char(' ') + dateRange(type, options.locale);
 }
 
-// "(Mar 5-Mar 9, 2016)", either end alone when only one is given, "" with neither.
+// "(Mar 5-Mar 9, 2016)", either end alone when only one is given, "" with neither. The day and
+// the year stand apart by the market's comma (the Arabic one beside Arabic-Indic digits).
 QString DeliveryTypeListBuilder::dateRange(const DeliveryTypeVO& type, const QString& locale)
 {
     QStringList parts;
     if (!type.deliveryFromDt.isEmpty())
         parts.append(dayText(type.deliveryFromDt, QStringLiteral("MMM d"), locale));
     if (!type.deliveryToDt.isEmpty())
-        parts.append(dayText(type.deliveryToDt, QStringLiteral("MMM d, yyyy"), locale));
+        parts.append(dayText(type.deliveryToDt, QStringLiteral("MMM d"), locale) +
+                     MarketDigits::comma() +
+                     dayText(type.deliveryToDt, QStringLiteral("yyyy"), locale));
     if (parts.isEmpty())
         return QStringLiteral("");
     return QLatin1Char('(') + parts.join(QLatin1Char('-')) + QLatin1Char(')');

@@ -13,6 +13,7 @@
 #include "core/model/EncryptedLocalDataModel.h"
 #include "core/model/LocalDataModel.h"
 #include "core/service/IServiceDirectory.h"
+#include "core/utils/Utils.h"
 #include "launch/events/OutageModelEvent.h"
 #include "profile/model/IOffersProfile.h"
 #include "profile/model/RepProfileModel.h"
@@ -137,6 +138,7 @@ private Q_SLOTS:
     void parseFailureKeepsWhatWasRead();
     void deliveryTypeLabels_data();
     void deliveryTypeLabels();
+    void deliveryDatesInArabicIndicDigits();
     void orderTypeList_data();
     void orderTypeList();
     void orderTypeLabelsAndDates();
@@ -669,6 +671,25 @@ void tst_RepProfileModel::deliveryTypeLabels()
     QCOMPARE(types.first().deliveryType, QString("REG"));
     QCOMPARE(types.first().dropdownLabel, label);
     QCOMPARE(types.last().deliveryType, QString("EXP"));
+}
+
+// Beside Arabic-Indic digits the day and the year stand apart by the Arabic comma: a Latin one
+// there reads as a decimal mark ("١٩, ٢٠١٦").
+void tst_RepProfileModel::deliveryDatesInArabicIndicDigits()
+{
+    const QString kept = Utils::decPoint;
+    setBlockField(&FullRepOrderingVO::disableDeliveryDates, 0);
+    Utils::decPoint = QString(QChar(0x066B));
+    m_config->userVO().langCode = QStringLiteral("ar");
+    parse(R"({"deliveryTypeList":[{"deliveryType":"REG","deliveryTypeLabel":"Standard",)"
+          R"("deliveryFromDt":"2016-03-05T00:00:00","deliveryToDt":"2016-03-09"}]})");
+    Utils::decPoint = kept;
+    const QList<DeliveryTypeVO> types = m_config->settings()->deliveryTypeList;
+    QCOMPARE(types.size(), 1);
+    const QString label = types.first().dropdownLabel;
+    QVERIFY2(label.contains(QString::fromUtf8("\u0669\u060C \u0662\u0660\u0661\u0666)")) &&
+                 !label.contains(u','),
+             qPrintable(label));
 }
 
 void tst_RepProfileModel::orderTypeList_data()

@@ -61,15 +61,15 @@ Rectangle {
             width: parent.width
             textFormat: Text.PlainText
             styleName: "text12HelveticaNormal"
-            text: row.itemTxt + (row.record.lineNr || "")
+            text: row.itemTxt + MarketDigits.of(row.record.lineNr || "")
         }
         BexaLabel {
             objectName: "campaignLabel"
             width: parent.width
             textFormat: Text.PlainText
             styleName: "text12HelveticaNormal"
-            text: row.txtCampaign + (row.record.brochureCampaignNum || "") + "\u2014"
-                  + (row.record.brochureCampaignYear || "")
+            text: row.txtCampaign + MarketDigits.of((row.record.brochureCampaignNum || "") + "\u2014"
+                                                    + (row.record.brochureCampaignYear || ""))
         }
         BexaLabel {
             objectName: "descriptionLabel"

@@ -46,7 +46,7 @@ Rectangle {
             horizontalAlignment: Text.AlignLeft
             textFormat: Text.PlainText
             styleName: "text14HelveticaBold"
-            text: row.record.lineNr || ""
+            text: MarketDigits.of(row.record.lineNr || "")
         }
         BexaLabel {
             objectName: "descriptionLabel"

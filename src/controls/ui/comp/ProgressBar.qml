@@ -1,11 +1,13 @@
 import QtQuick
+import Bexa.Core
 import Bexa.Shell
 import Bexa.Controls
 
 // A circular progress indicator: a white ring with a pink arc that grows clockwise from the
 // top, and the percent text in its middle. setProgress(loaded, total) draws the arc;
-// percentString is the caller's whole percent ("66" shows "66%"). The count label ("3 of 12",
-// joined by textOf) is kept up to date but never shown. A total of 0 or less draws no arc.
+// percentString is the caller's whole percent ("66" shows "66%", in the market's digits). The
+// count label ("3 of 12", joined by textOf) is kept up to date but never shown. A total of 0 or
+// less draws no arc.
 Item {
     id: bar
 
@@ -77,7 +79,7 @@ Item {
         anchors.centerIn: parent
         styleName: "text23HelveticaBold"
         color: "#FFFFFF"
-        text: bar.percentString + "%"
+        text: MarketDigits.of(bar.percentString) + MarketDigits.percentSign()
     }
 
     BexaLabel {

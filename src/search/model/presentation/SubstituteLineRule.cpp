@@ -4,6 +4,7 @@
 #include "configuration/model/LanguageModel.h"
 #include "configuration/model/vo/FullRepOrderingVO.h"
 #include "core/records/Records.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/ShownImageSource.h"
 
 #include <cmath>
@@ -62,7 +63,7 @@ QVariantMap SubstituteLineRule::statusOf(const QString& code, const QString& gre
 
 QString SubstituteLineRule::campaignText(const QString& prefix, const SubstituteItemVO& line)
 {
-    return prefix + u' ' + line.itemCampaignNr + u'-' + line.itemCampaignYear;
+    return prefix + u' ' + MarketDigits::of(line.itemCampaignNr + u'-' + line.itemCampaignYear);
 }
 
 QVariantMap SubstituteLineRule::rowOf(const QVariant& value, const QVariantMap& properties)
@@ -80,7 +81,7 @@ QVariantMap SubstituteLineRule::rowOf(const QVariant& value, const QVariantMap& 
                              number("showReplacementProducts") == 1;
     QVariantMap row{
         {QStringLiteral("lineShown"), number("showLineNr") != 0},
-        {QStringLiteral("lineText"), text("itemTxt") + line->lineNr},
+        {QStringLiteral("lineText"), text("itemTxt") + MarketDigits::of(line->lineNr)},
         {QStringLiteral("campaignText"), campaignText(text("brochureLabelCampaign"), *line)},
         {QStringLiteral("description"), line->lineNrDesc},
         {QStringLiteral("imageSource"),

@@ -27,7 +27,8 @@ public:
     static inline const QString RED_COLOR = QStringLiteral("#F30129");
 
     // {lineShown, lineText, campaignText, description, statusShown, indicator, statusText,
-    // statusColor, imageSource}; empty for a value that holds no line.
+    // statusColor, imageSource}; empty for a value that holds no line. Numbers shown read in the
+    // market's digits.
     Q_INVOKABLE static QVariantMap rowOf(const QVariant& line, const QVariantMap& properties);
     // The line a value holds (a SubstituteItemVO or its map); nullopt for anything else.
     static std::optional<SubstituteItemVO> lineOf(const QVariant& value);
@@ -44,6 +45,7 @@ public:
                                 const QString& redText);
     // The values rowOf reads, from the market settings, the user record and the texts.
     static QVariantMap propertiesOf(const AppConfigModel* config, const LanguageModel* language);
-    // The campaign line: prefix, a space, the campaign number, "-" and the year.
+    // The campaign line: prefix, a space, the campaign number, "-" and the year, in the market's
+    // digits.
     static QString campaignText(const QString& prefix, const SubstituteItemVO& line);
 };

@@ -129,7 +129,7 @@ MobileView {
                         textFormat: Text.PlainText
                         font.bold: true
                         font.pixelSize: 14 * view.scaleFactor
-                        text: Texts.line_item_number + choice.fields.lineNr /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
+                        text: Texts.line_item_number + MarketDigits.of(choice.fields.lineNr || "") /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
                     }
                     Text {
                         objectName: "lineCampaign"
@@ -171,7 +171,7 @@ MobileView {
                         anchors.left: parent.left
                         textFormat: Text.PlainText
                         font.pixelSize: 12 * view.scaleFactor
-                        text: Texts.brochure_product_list_quantity + " " + choice.maxQnty
+                        text: Texts.brochure_product_list_quantity + " " + MarketDigits.of(String(choice.maxQnty))
                     }
                     Row {
                         objectName: "lineStatus"
@@ -263,7 +263,7 @@ MobileView {
                                 textFormat: Text.PlainText
                                 font.bold: true
                                 font.pixelSize: 14 * view.scaleFactor
-                                text: Texts.line_item_number + choice.fields.substituteLineNr /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
+                                text: Texts.line_item_number + MarketDigits.of(choice.fields.substituteLineNr || "") /* qmllint disable type */ // a key of the map the C++ side hands over; Qt 6.4 looks it up as a property of QVariantMap
                             }
                             Text {
                                 objectName: "substituteCampaign"

@@ -1,4 +1,5 @@
 #include "controls/utils/ArcGeometry.h"
+#include "core/utils/Utils.h"
 #include "shell/utils/StyleSheet.h"
 #include "support/QuickSettle.h"
 #include "support/TempAppStorage.h"
@@ -33,6 +34,7 @@ private Q_SLOTS:
     void arcRunsClockwiseFromTheTop();
     void newRingIsWhiteAndShowsZeroPercent();
     void progressPercentAndReset();
+    void percentInTheMarketsDigits();
     void ringFollowsTheScaleFactor();
 
 private:
@@ -162,6 +164,21 @@ void tst_ProgressBar::progressPercentAndReset()
     QCOMPARE(part("countLabel")->property("text").toString(), QStringLiteral("1 of 3"));
     shot = grabSettled(m_view.get());
     QCOMPARE(QColor(shot.pixel(100, 50)), QColor(Qt::white));
+}
+
+// Where the market writes Arabic-Indic digits, the percentage reads in them, with the Arabic
+// percent sign.
+void tst_ProgressBar::percentInTheMarketsDigits()
+{
+    const QString kept = Utils::decPoint;
+    Utils::decPoint = QString(QChar(0x066B));
+    const bool created = createBar(100);
+    if (created)
+        m_bar->setProperty("percentString", QStringLiteral("50"));
+    const QString shown = created ? part("percentLabel")->property("text").toString() : QString();
+    Utils::decPoint = kept;
+    QVERIFY(created);
+    QCOMPARE(shown, QString::fromUtf8("\u0665\u0660\u066A"));
 }
 
 void tst_ProgressBar::ringFollowsTheScaleFactor()

@@ -190,16 +190,22 @@ void tst_QuickPayPresentationModel::timeText()
 }
 
 // The balance's date and time and the campaign of the amount due read in the market's digits;
-// the month keeps its name in every language.
+// the month is named in the language of the note around it.
 void tst_QuickPayPresentationModel::notesInTheMarketsDigits()
 {
     const QString kept = Utils::decPoint;
+    const QString keptMarket = AppConstants::selectedCountCode();
+    const QString keptLanguage = AppConstants::selectedLanguageCode();
     Utils::decPoint = QString(QChar(0x066B));
+    AppConstants::setSelectedCodes(QStringLiteral("EG"), QStringLiteral("ar"));
     QuickPayPresentationModel* model = open(money("10"), money("5"));
     const QString balance = model->balanceNote();
     const QString due = model->amountDueNote();
     Utils::decPoint = kept;
-    QVERIFY2(balance.contains(QString("Mar \u0665")), qPrintable(balance));
+    AppConstants::setSelectedCodes(keptMarket, keptLanguage);
+    const QString march = QLocale(QLocale::Arabic).monthName(3, QLocale::ShortFormat);
+    QVERIFY2(!march.contains(QStringLiteral("Mar")) && balance.contains(march + " \u0665"),
+             qPrintable(balance));
     QVERIFY2(balance.contains(QString("\u0660\u0660:\u0663\u0660")), qPrintable(balance));
     QVERIFY2(due.contains(QChar(0x0667)) && !due.contains(u'7'), qPrintable(due));
 }

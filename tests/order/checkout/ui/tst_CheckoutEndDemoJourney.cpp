@@ -1,5 +1,6 @@
 #include "configuration/model/AppConfigModel.h"
 #include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/constants/AppConstants.h"
 #include "core/managers/AlertManager.h"
 #include "core/managers/AlertPopup.h"
 #include "core/managers/LoadingManager.h"
@@ -19,6 +20,7 @@
 #include "support/JourneyEnd.h"
 #include "support/MarketText.h"
 #include "support/MirroredScreens.h"
+#include "support/MixedNumbers.h"
 #include "support/QuickSettle.h"
 #include "support/Screenshots.h"
 #include "support/TextsInWindow.h"
@@ -72,7 +74,7 @@ private:
     void openSummary(const QString& market, bool firstLogin, const QString& language = {});
     // The discount meter's lines on the summary as the market writes them.
     void verifyMeter();
-    void openReview(const QString& market, bool firstLogin);
+    void openReview(const QString& market, bool firstLogin, const QString& language = {});
     QQuickItem* part(const QString& name) const;
     QObject* pm() const;
     void tapInContent(const QString& name);
@@ -265,16 +267,22 @@ void tst_CheckoutEndDemoJourney::verifyMeter()
     const QString money = Utils::getLocaleCurrency(toAchieve.toDouble());
     QVERIFY2(awardText.contains(money) && awardText.count(Utils::currencySymbol) == 1,
              qPrintable(awardText + " / " + money));
-    // A percentage in Arabic-Indic digits takes the Arabic percent sign.
-    if (MarketDigits::arabicIndic())
+    // A percentage in Arabic-Indic digits takes the Arabic percent sign, on the meter's scale too.
+    if (MarketDigits::arabicIndic()) {
         QVERIFY2(!awardText.contains(u'%') && awardText.contains(QChar(0x066A)),
                  qPrintable(awardText));
+        QStringList shown;
+        mixed_numbers::collectShown(app.navigator()->activeView(), shown);
+        const QStringList latinSign = shown.filter(QStringLiteral("%"));
+        QVERIFY2(latinSign.isEmpty(), qPrintable(latinSign.join(QStringLiteral(" | "))));
+    }
 }
 
-void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLogin)
+void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLogin,
+                                            const QString& language)
 {
     RunningApp& app = *m_run->running;
-    openSummary(market, firstLogin);
+    openSummary(market, firstLogin, language);
     if (QTest::currentTestFailed())
         return;
     verifyMeter();
@@ -411,6 +419,13 @@ void tst_CheckoutEndDemoJourney::verifyTextsWhole(const QString& strip)
             cut += textsCutOrOutside(child);
     }
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    // Where amounts read in Arabic-Indic digits, every other number on the screen does too.
+    if (MarketDigits::arabicIndic()) {
+        const QStringList latin = shownWithDigitsOf(screen, false);
+        const QStringList mixed = screenMixingNumberingSystems(screen);
+        QVERIFY2(latin.isEmpty() && mixed.isEmpty(),
+                 qPrintable(latin.join(u'\n') + u'\n' + mixed.join(u'\n')));
+    }
     const QString name = m_run->running->navigator()->activeViewClass();
     verifyMirrored(m_market, name + u'#' + QString::number(m_drawn[name]++), screen);
 }
@@ -521,18 +536,22 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview_data()
 {
     QTest::addColumn<QString>("market");
     QTest::addColumn<bool>("firstLogin");
-    QTest::newRow("left to right") << "FR" << false;
-    QTest::newRow("UK") << "UK" << false;
-    QTest::newRow("right to left") << "AE" << true;
-    QTest::newRow("self-appointment start") << "UK" << false;
+    QTest::addColumn<QString>("language");
+    QTest::newRow("left to right") << "FR" << false << "";
+    QTest::newRow("UK") << "UK" << false << "";
+    QTest::newRow("right to left") << "AE" << true << "";
+    QTest::newRow("self-appointment start") << "UK" << false << "";
+    // Right to left, every number in Arabic-Indic digits.
+    QTest::newRow("EG in Arabic") << "EG" << false << "ar";
 }
 
 void tst_CheckoutEndDemoJourney::placeFromTheReview()
 {
     QFETCH(QString, market);
     QFETCH(bool, firstLogin);
+    QFETCH(QString, language);
     const QDate openedOn = appDay();
-    openReview(market, firstLogin);
+    openReview(market, firstLogin, language);
     if (QTest::currentTestFailed())
         return;
     QVERIFY(part("stepList")->childItems().size() >= 2);
@@ -541,7 +560,7 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview()
     verifyBagIcon(true);
     // Right to left, a name in Latin letters still starts at the reading edge of the block.
     QCOMPARE(part("shipToName")->property("effectiveHorizontalAlignment").toInt(),
-             int(market == u"AE" ? Qt::AlignRight : Qt::AlignLeft));
+             int(AppConstants::IS_RTL() ? Qt::AlignRight : Qt::AlignLeft));
     shoot("ReviewOrderView_" + market + ".png");
 
     decideOutOfStockLines();
@@ -557,7 +576,7 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview()
     // The confirmation number stands apart from its caption ("Order Confirmation #DEMO-1").
     const auto* orders = m_run->running->context->get<RepPendingOrderModel>();
     QVERIFY(orders && orders->repSubmitOrderResponseVO);
-    const QString number = orders->repSubmitOrderResponseVO->ordCnfrmtnNbr;
+    const QString number = MarketDigits::of(orders->repSubmitOrderResponseVO->ordCnfrmtnNbr);
     const QString titleLine = part("titleLine")->property("text").toString();
     QVERIFY2(!number.isEmpty() && titleLine.endsWith(number) && titleLine.size() > number.size(),
              qPrintable(titleLine));
@@ -592,7 +611,7 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview()
         const QRectF box = line->mapRectToScene(QRectF(0, 0, line->width(), line->height()));
         const QRectF block = part("content")->mapRectToScene(
             QRectF(0, 0, part("content")->width(), part("content")->height()));
-        const bool rightToLeft = market == u"AE";
+        const bool rightToLeft = AppConstants::IS_RTL();
         QVERIFY2(rightToLeft ? block.right() - box.right() < 20 : box.left() - block.left() < 20,
                  name);
         QCOMPARE(line->property("effectiveHorizontalAlignment").toInt(),

@@ -117,8 +117,8 @@ void M::fill(const RepPendingOrderVO& order, const QString& label)
                                 MarketDigits::of(JsConv::numberToText(orderId))
                           : QString();
     if (submitFigures)
-        title =
-            text(QStringLiteral("oc_ord_conf_num")) + (answer ? answer->ordCnfrmtnNbr : QString());
+        title = text(QStringLiteral("oc_ord_conf_num")) +
+                (answer ? MarketDigits::of(answer->ordCnfrmtnNbr) : QString());
     m_content = {
         {QStringLiteral("pageTitle"), text(QStringLiteral("roc_page_title"))},
         {QStringLiteral("title"), title},

@@ -151,7 +151,7 @@ QStringList G::scaleLabels(int lower, int upper, int maxCount)
     const qint64 count = std::min<qint64>((qint64(upper) - lower) / SCALE_STEP + 1,
                                           std::clamp(maxCount, 0, MAX_SCALE_LABELS));
     for (qint64 i = 0; i < count; ++i)
-        labels << MarketDigits::count(qint64(lower) + i * SCALE_STEP) + u'%';
+        labels << MarketDigits::count(qint64(lower) + i * SCALE_STEP) + MarketDigits::percentSign();
     return labels;
 }
 
@@ -269,7 +269,8 @@ QVariantMap G::meterTexts(const QVariant& script, const QString& nextSalesTarget
     const QVariant data = plain(script);
     const Texts lines = texts(data, nextSalesTarget, qualifyingTotal);
     const auto mark = [&data](const QString& name) {
-        return MarketDigits::of(JsConv::numberToText(orZero(member(data, name)))) + u'%';
+        return MarketDigits::of(JsConv::numberToText(orZero(member(data, name)))) +
+               MarketDigits::percentSign();
     };
     return {{QStringLiteral("nextAward"), lines.nextAward},
             {QStringLiteral("qualifying"), lines.qualifying},

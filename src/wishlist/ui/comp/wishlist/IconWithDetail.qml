@@ -1,10 +1,12 @@
 import QtQuick
+import Bexa.Core
 import Bexa.Shell
 import Bexa.Controls
 import Bexa.Wishlist
 
 // The bag icon of a header's action area: the bag picture (pressed look while a finger is on
-// it) and, at its top-left corner, a badge with the bag's validated item count, hidden at 0.
+// it) and, at its top-left corner, a badge with the bag's validated item count in the market's
+// digits, hidden at 0.
 // The badge widens in four steps with the number's length; the number is never shortened.
 // The picture wobbles when the count changes; a tap asks for the bag screen.
 Item {
@@ -74,7 +76,7 @@ Item {
                 void StyleSheet.revision
                 return StyleSheet.color(icon.styleClass, "fontColor", "#FFFFFF")
             }
-            text: String(pm.count)
+            text: MarketDigits.count(pm.count)
         }
     }
 
