@@ -10,6 +10,7 @@ constexpr char16_t ARABIC_DECIMAL_MARK = 0x066B;
 constexpr char16_t ARABIC_GROUPING_MARK = 0x066C;
 constexpr char16_t ARABIC_INDIC_ZERO = 0x0660;
 constexpr char16_t ARABIC_COMMA = 0x060C;
+constexpr char16_t ARABIC_PERCENT_SIGN = 0x066A;
 
 // The market's language is Arabic, whatever digits the market writes.
 bool arabicLanguage()
@@ -65,6 +66,11 @@ QString MarketDigits::decimals(const QString& text)
 QString MarketDigits::count(qint64 number)
 {
     return of(QString::number(number));
+}
+
+QString MarketDigits::percentSign()
+{
+    return arabicIndic() ? QString(QChar(ARABIC_PERCENT_SIGN)) : QStringLiteral("%");
 }
 
 QString MarketDigits::comma()
