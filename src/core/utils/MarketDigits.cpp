@@ -68,6 +68,11 @@ QString MarketDigits::count(qint64 number)
     return of(QString::number(number));
 }
 
+QString MarketDigits::percentSign()
+{
+    return arabicIndic() ? QString(QChar(ARABIC_PERCENT_SIGN)) : QStringLiteral("%");
+}
+
 QString MarketDigits::comma()
 {
     return arabicIndic() || arabicLanguage() ? QString(QChar(ARABIC_COMMA)) + u' '

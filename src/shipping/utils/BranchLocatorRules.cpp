@@ -1,6 +1,7 @@
 #include "BranchLocatorRules.h"
 
 #include "core/records/JsConv.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 
 #include <QUrlQuery>
@@ -37,20 +38,20 @@ BranchLocatorRules::GeoCodeQuery BranchLocatorRules::geoCodeQuery(const QString&
 
 QString BranchLocatorRules::title(const QString& header, int count)
 {
-    return header + QStringLiteral(" (") + QString::number(count) + u')';
+    return header + QStringLiteral(" (") + MarketDigits::count(count) + u')';
 }
 
 QString BranchLocatorRules::listHeader(int radius, const QString& unit, int count)
 {
-    return QStringLiteral("1-") + QString::number(radius) + u' ' + unit + QStringLiteral(" (") +
-           QString::number(count) + u')';
+    return MarketDigits::of(QStringLiteral("1-") + QString::number(radius)) + u' ' + unit +
+           QStringLiteral(" (") + MarketDigits::count(count) + u')';
 }
 
 QString BranchLocatorRules::distanceLine(double distance, const QString& unitAndWord)
 {
     if (!std::isfinite(distance))
         return {};
-    return JsConv::numberToText(std::floor(distance + 0.5)) + u' ' + unitAndWord;
+    return MarketDigits::of(JsConv::numberToText(std::floor(distance + 0.5))) + u' ' + unitAndWord;
 }
 
 QString BranchLocatorRules::cityLine(const QString& city, const QString& province)

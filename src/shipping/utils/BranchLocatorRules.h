@@ -7,7 +7,8 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-// What the branch screens show and which addresses they hand on, as plain functions.
+// What the branch screens show and which addresses they hand on, as plain functions. The
+// numbers shown are in the market's digits; the map pages' addresses keep Latin ones.
 class BranchLocatorRules {
 public:
     // The address text of a search: the city alone (the postal code goes as the filter), or in

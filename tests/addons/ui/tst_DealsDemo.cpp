@@ -116,6 +116,8 @@ private Q_SLOTS:
     void keypadBringsBackARowAddedWhileScrolled();
     void itemNumberInTheMarketsDigits_data();
     void itemNumberInTheMarketsDigits();
+    void dealScreensInTheMarketsDigits_data();
+    void dealScreensInTheMarketsDigits();
 
 private:
     void tapIn(QQuickItem* root, const QString& name);
@@ -126,6 +128,7 @@ private:
     QQuickItem* openDeal(QObject* pm, int row, const QString& popOverClass);
     void buy(QQuickItem* popOver);
     QObject* signInToDeals(const QString& market, bool firstLogin);
+    void verifyInTheMarketsDigits(const QQuickItem* root, const QString& where);
     QQuickItem* openMoreDeal(int row, const QString& popOverClass, int extraRows);
 
     std::unique_ptr<TempAppStorage> m_storage;
@@ -551,4 +554,83 @@ void tst_DealsDemo::itemNumberInTheMarketsDigits()
              marketText(*m_app, "ded_item") + "#" + MarketDigits::of(dealId));
     QCOMPARE(shownWithDigitsOf(item, !MarketDigits::arabicIndic()), QStringList());
     shoot("DealsDetailItem", market + language);
+}
+
+// Every text shown below the settled root has its digits in the market's numbering system.
+void tst_DealsDemo::verifyInTheMarketsDigits(const QQuickItem* root, const QString& where)
+{
+    QVERIFY(waitUntilSettled(m_app->window));
+    const QStringList other = shownWithDigitsOf(root, !MarketDigits::arabicIndic());
+    QVERIFY2(other.isEmpty(), qPrintable(where + u'\n' + other.join(u'\n')));
+    const QStringList mixed = screenMixingNumberingSystems(root);
+    QVERIFY2(mixed.isEmpty(), qPrintable(where + u'\n' + mixed.join(u'\n')));
+}
+
+void tst_DealsDemo::dealScreensInTheMarketsDigits_data()
+{
+    itemNumberInTheMarketsDigits_data();
+}
+
+// The deals list, both pop-overs with their saving and summary overlay, and the confirmation
+// write every number in the market's digits.
+void tst_DealsDemo::dealScreensInTheMarketsDigits()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    if (language.isEmpty())
+        chooseDemoMarket(*m_app, market);
+    else
+        chooseDemoMarket(*m_app, market, QStringLiteral("RepLoginView"), language);
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_app, m_touch, false);
+    if (QTest::currentTestFailed())
+        return;
+    m_app->navigator()->pushView(QStringLiteral("DealsView"), {});
+    QObject* pm = dealsScreen(0);
+    QVERIFY(pm);
+    verifyInTheMarketsDigits(m_app->navigator()->activeView(), "deals of the day");
+    if (QTest::currentTestFailed())
+        return;
+
+    QQuickItem* popOver = openDeal(pm, 0, "DealsDetailView");
+    QVERIFY(popOver);
+    verifyInTheMarketsDigits(popOver, "deal with variants");
+    if (QTest::currentTestFailed())
+        return;
+    named(popOver, "quantityBox")->setProperty("displayText", "2");
+    tapIn(popOver, "addBtn");
+    QQuickItem* overlay = named(popOver, "purchaseOverlay");
+    QVERIFY(overlay);
+    QTRY_VERIFY(overlay->isVisible() && overlay->y() + overlay->height() <= popOver->height() + 1);
+    verifyInTheMarketsDigits(overlay, "purchase summary");
+    if (QTest::currentTestFailed())
+        return;
+    tapIn(popOver, "purchaseButton");
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(),
+                              QStringLiteral("DealsConfirmationView"), 10000);
+    QTRY_VERIFY(m_app->navigator()->activeView());
+    verifyInTheMarketsDigits(m_app->navigator()->activeView(), "confirmation");
+    if (QTest::currentTestFailed())
+        return;
+    tapIn(m_app->navigator()->activeView(), "continueLink");
+
+    QVERIFY(dealsScreen(0));
+    named(m_app->navigator()->activeView(), "dealsTabBar")->setProperty("selectedIndex", 1);
+    pm = dealsScreen(1);
+    QVERIFY(pm);
+    verifyInTheMarketsDigits(m_app->navigator()->activeView(), "more deals");
+    if (QTest::currentTestFailed())
+        return;
+    popOver = openDeal(pm, 0, "DealsDetailNoVariantView");
+    QVERIFY(popOver);
+    named(popOver, "qtyBox")->setProperty("displayText", "2");
+    QTRY_VERIFY(named(popOver, "addBtn")->isEnabled());
+    verifyInTheMarketsDigits(popOver, "deal without variants");
+    // A percentage in Arabic-Indic digits takes the Arabic percent sign.
+    const QString saving = named(popOver, "savePercentageLbl")->property("text").toString();
+    const QChar percent = MarketDigits::arabicIndic() ? QChar(0x066A) : QChar(u'%');
+    QVERIFY2(saving.endsWith(percent) && saving.count(u'%') + saving.count(QChar(0x066A)) == 1,
+             qPrintable(saving));
+    shoot("DealsDetailNoVariantDigits", market + language);
 }

@@ -3,6 +3,7 @@
 #include "core/managers/AlertManager.h"
 #include "core/managers/AlertPopup.h"
 #include "core/model/PersistenceModel.h"
+#include "core/utils/MarketDigits.h"
 #include "shell/ui/comp/MenuPanel.h"
 #include "shell/ui/view/ViewNavigator.h"
 #include "support/DemoMarket.h"
@@ -11,6 +12,7 @@
 #include "support/FakeUrlOpener.h"
 #include "support/FakeWebViewFactory.h"
 #include "support/JourneyEnd.h"
+#include "support/MixedNumbers.h"
 #include "support/RunningApp.h"
 #include "support/TempAppStorage.h"
 
@@ -33,9 +35,12 @@ private Q_SLOTS:
     void cleanup();
     void customerFindsABranchAndItsDirections_data();
     void customerFindsABranchAndItsDirections();
+    void branchScreensInTheMarketsDigits();
 
 private:
     bool shows(const QString& objectName) const;
+    void openBranchLocator();
+    void verifyInTheMarketsDigits(const QString& where);
     QQuickItem* part(const QString& name) const;
     // The text of that label of each result row, top to bottom; a hidden label counts as empty.
     QStringList shownRowLines(const QString& label) const;
@@ -44,11 +49,14 @@ private:
     std::unique_ptr<FakeUrlOpener> m_opener;
     std::unique_ptr<FakeWebViewFactory> m_webViews;
     std::unique_ptr<RunningApp> m_app;
+    QPointingDevice* m_touch = nullptr;
 };
 
 void tst_BranchLocatorDemoJourney::init()
 {
     QCoreApplication::setApplicationVersion(QStringLiteral(BEXA_APP_VERSION));
+    if (!m_touch)
+        m_touch = QTest::createTouchDevice();
     m_storage = std::make_unique<TempAppStorage>();
     PersistenceModel::unload();
     Settings::setOverride("osText", "Linux 6.1");
@@ -83,6 +91,36 @@ bool tst_BranchLocatorDemoJourney::shows(const QString& objectName) const
 QQuickItem* tst_BranchLocatorDemoJourney::part(const QString& name) const
 {
     return const_cast<QQuickItem*>(findItemNamed(m_app->navigator()->activeView(), name));
+}
+
+void tst_BranchLocatorDemoJourney::openBranchLocator()
+{
+    auto* menu = m_app->window->findChild<MenuPanel*>();
+    QVERIFY(menu);
+    int entry = -1;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QVariantList rows = menu->dataProvider();
+            for (int i = 0; i < rows.size(); ++i) {
+                if (rows.at(i).toMap().value("view").toString() == "BranchLocator")
+                    entry = i;
+            }
+            return entry >= 0;
+        }(),
+        10000);
+    menu->releaseRow(entry);
+    QVERIFY(shows("branchLocatorView"));
+}
+
+// Every text the settled screen shows has its digits in the market's numbering system.
+void tst_BranchLocatorDemoJourney::verifyInTheMarketsDigits(const QString& where)
+{
+    const QQuickItem* view = m_app->navigator()->activeView();
+    QVERIFY(waitUntilSettled(m_app->window));
+    const QStringList other = shownWithDigitsOf(view, !MarketDigits::arabicIndic());
+    QVERIFY2(other.isEmpty(), qPrintable(where + u'\n' + other.join(u'\n')));
+    const QStringList mixed = screenMixingNumberingSystems(view);
+    QVERIFY2(mixed.isEmpty(), qPrintable(where + u'\n' + mixed.join(u'\n')));
 }
 
 QStringList tst_BranchLocatorDemoJourney::shownRowLines(const QString& labelName) const
@@ -166,21 +204,9 @@ void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections()
     QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(),
                               QStringLiteral("BrochureListView"), 10000);
 
-    auto* menu = m_app->window->findChild<MenuPanel*>();
-    QVERIFY(menu);
-    int entry = -1;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            const QVariantList rows = menu->dataProvider();
-            for (int i = 0; i < rows.size(); ++i) {
-                if (rows.at(i).toMap().value("view").toString() == "BranchLocator")
-                    entry = i;
-            }
-            return entry >= 0;
-        }(),
-        10000);
-    menu->releaseRow(entry);
-    QVERIFY(shows("branchLocatorView"));
+    openBranchLocator();
+    if (QTest::currentTestFailed())
+        return;
 
     // By city, typed into the market's form.
     QQuickItem* city = nullptr;
@@ -224,6 +250,41 @@ void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections()
     QCOMPARE(query.queryItemValue("daddr"), branch);
     QCOMPARE(query.queryItemValue("directionsmode"), QString("transit"));
     shootJourneyEnd(m_app->window, "BranchLocator", market);
+}
+
+// Egypt's representative in Arabic finds the branches near the device: the search, the results
+// with their count and distances, and a branch's detail read in Arabic-Indic digits.
+void tst_BranchLocatorDemoJourney::branchScreensInTheMarketsDigits()
+{
+    chooseDemoMarket(*m_app, "EG", QStringLiteral("RepLoginView"), QStringLiteral("ar"));
+    if (QTest::currentTestFailed())
+        return;
+    signInDemoRepresentative(*m_app, m_touch, false);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(MarketDigits::arabicIndic());
+    openBranchLocator();
+    if (QTest::currentTestFailed())
+        return;
+    verifyInTheMarketsDigits("search");
+    if (QTest::currentTestFailed())
+        return;
+
+    QVERIFY(QMetaObject::invokeMethod(part("currentLocationButton"), "clicked"));
+    QVERIFY(shows("branchSearchResultView"));
+    QTRY_COMPARE(shownRowLines(QStringLiteral("nameLabel")).size(), 3);
+    QCOMPARE(shownRowLines(QStringLiteral("distanceLabel")),
+             (QStringList{QString::fromUtf8("١ كم من هنا"), QString::fromUtf8("٢ كم من هنا"),
+                          QString::fromUtf8("١٠ كم من هنا")}));
+    verifyInTheMarketsDigits("results");
+    if (QTest::currentTestFailed())
+        return;
+
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY((row = part("branchRow")));
+    QVERIFY(QMetaObject::invokeMethod(row, "itemClick", Q_ARG(QVariant, row->property("branch"))));
+    QVERIFY(shows("branchDetailView"));
+    verifyInTheMarketsDigits("detail");
 }
 
 QTEST_MAIN(tst_BranchLocatorDemoJourney)

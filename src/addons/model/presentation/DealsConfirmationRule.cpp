@@ -3,6 +3,7 @@
 #include "configuration/model/AppConfigModel.h"
 #include "configuration/model/LanguageModel.h"
 #include "core/time/Clock.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Money.h"
 #include "core/utils/Utils.h"
 #include "shell/managers/GlobalViewManager.h"
@@ -57,8 +58,8 @@ void DealsConfirmationRule::setSummary(const QVariant& summary)
                                             QStringLiteral("{decOrdDt}"), date),
                               QStringLiteral("{decOrdTime}"), time);
     m_showsTotals = fields.value(QStringLiteral("totalProducts")).toInt() >= 1;
-    m_totalProducts = fields.value(QStringLiteral("totalProducts")).toString();
-    m_totalUnits = fields.value(QStringLiteral("totalUnits")).toString();
+    m_totalProducts = MarketDigits::of(fields.value(QStringLiteral("totalProducts")).toString());
+    m_totalUnits = MarketDigits::of(fields.value(QStringLiteral("totalUnits")).toString());
     const Money price = fields.value(QStringLiteral("totalPrice")).value<Money>();
     m_totalPrice = Utils::getLocaleCurrency(price.isValid() ? price : Money());
     m_viewData = {{QStringLiteral("totalPrice"), (price.isValid() ? price : Money()).toFixed(2)}};

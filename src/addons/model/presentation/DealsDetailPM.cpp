@@ -14,6 +14,7 @@
 #include "core/managers/NetworkManager.h"
 #include "core/records/JsConv.h"
 #include "core/records/Records.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "order/model/model/IProdTypeLimitModel.h"
 #include "shell/managers/IPageLoadTracker.h"
@@ -115,6 +116,13 @@ QString DealsDetailPM::savingText() const
            JsConv::numberToText(m_purchase.deal().savings) + QLatin1Char('%');
 }
 
+QString DealsDetailPM::savingLine() const
+{
+    return text(QStringLiteral("ded_save")) + QLatin1Char(' ') +
+           MarketDigits::decimals(JsConv::numberToText(m_purchase.deal().savings)) +
+           MarketDigits::percentSign();
+}
+
 QVariantMap DealsDetailPM::pageLoadData(bool withVariants) const
 {
     const DealsVO& deal = m_purchase.deal();
@@ -135,7 +143,7 @@ bool DealsDetailPM::addEnabled() const
 
 QString DealsDetailPM::overlayQuantity() const
 {
-    return QString::number(m_purchase.totalQuantity());
+    return MarketDigits::count(m_purchase.totalQuantity());
 }
 
 QString DealsDetailPM::overlayTotalPrice() const

@@ -34,7 +34,7 @@ class DealsDetailPM : public PresentationModel {
     Q_PROPERTY(QString retailPriceText READ retailPriceText NOTIFY dealChanged)
     Q_PROPERTY(QString customerPriceText READ customerPriceText NOTIFY dealChanged)
     Q_PROPERTY(QString dealPriceText READ dealPriceText NOTIFY dealChanged)
-    Q_PROPERTY(QString savingLine READ savingText NOTIFY dealChanged)
+    Q_PROPERTY(QString savingLine READ savingLine NOTIFY dealChanged)
     Q_PROPERTY(bool withVariants MEMBER m_withVariants NOTIFY changed)
     Q_PROPERTY(QVariantMap pageLoad READ pageLoad NOTIFY changed)
     Q_PROPERTY(bool showsCustomerPrice READ showsCustomerPrice NOTIFY dealChanged)
@@ -77,7 +77,9 @@ public:
     Q_INVOKABLE QString text(const QString& key) const;
     // The deal's lines: the amounts in the market's currency format.
     Q_INVOKABLE QString currency(const QString& field) const;
+    // The saving as tracked ("Save 50%"), and as shown: in the market's digits and percent sign.
     Q_INVOKABLE QString savingText() const;
+    QString savingLine() const;
     // The page-load data: with variants {dealOfferDetails: name:id}, without them
     // {dealOfferDetails: saveText savings% :name:id}.
     Q_INVOKABLE QVariantMap pageLoadData(bool withVariants) const;
