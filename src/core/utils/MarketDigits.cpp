@@ -78,8 +78,3 @@ QString MarketDigits::comma()
     return arabicIndic() || arabicLanguage() ? QString(QChar(ARABIC_COMMA)) + u' '
                                              : QStringLiteral(", ");
 }
-
-QString MarketDigits::percentSign()
-{
-    return QString(arabicIndic() ? QChar(ARABIC_PERCENT_SIGN) : QChar(u'%'));
-}

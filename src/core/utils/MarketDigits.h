@@ -26,8 +26,6 @@ public:
     Q_INVOKABLE static QString decimals(const QString& text);
     // A whole number as shown.
     Q_INVOKABLE static QString count(qint64 number);
-    // The percent sign after a shown number: the Arabic one beside Arabic-Indic digits.
-    static QString percentSign();
     // The comma and space between two shown numbers ("29/01, 11:59"): the Arabic comma beside
     // Arabic-Indic digits, as a Latin comma there reads as a decimal mark, and in an Arabic
     // market language with Latin digits too, as Arabic writes a date and its time (the
