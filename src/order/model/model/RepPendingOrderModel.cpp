@@ -125,6 +125,7 @@ bool fillAddress(DeliveryAddressVO& address, const QJsonObject& entry, const QSt
     }
     return any;
 }
+
 // The order's shipping record from its detail entry: a new one holding the delivery address
 // (none when the address names no field), replaced by one holding the pick-up point when the
 // entry has one. An entry with neither leaves the record as it was.
