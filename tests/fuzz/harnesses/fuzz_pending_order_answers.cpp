@@ -58,8 +58,11 @@ Stage& stage()
         AppConfigVO settings;
         settings.fullRepOrdering = QVariant::fromValue(FullRepOrderingVO());
         config->setSettings(settings);
-        // The order single-order detail answers fill.
-        built.orders->setSelectedRepPendingOrderVO(RepPendingOrderVO());
+        // The order single-order detail answers fill; its id is the packaged detail's, so a
+        // selection's detail answer reaches the top order's address too.
+        RepPendingOrderVO selected;
+        selected.ordId = 880001;
+        built.orders->setSelectedRepPendingOrderVO(selected);
         built.orders->loadRepPendingOrdDetail();
         return built;
     }();

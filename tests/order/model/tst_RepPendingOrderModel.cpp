@@ -107,6 +107,8 @@ private Q_SLOTS:
     void detailLinesAndCounts();
     void multiOrderDetail_data();
     void multiOrderDetail();
+    void multiOrderDetailAddressesTheTopOrder_data();
+    void multiOrderDetailAddressesTheTopOrder();
     void storageFollowsTheAnsweredCall();
     void reloadedListStoresTheOpenedOrderOnce();
     void totalsOnTheSelectedOrder_data();
@@ -787,6 +789,72 @@ void tst_RepPendingOrderModel::multiOrderDetail()
     m_model->loadOrdDetail();
     QVERIFY(f->settleTimingOut(3));
     QCOMPARE(AppConstants::API_ERROR_CODE, QString("037"));
+}
+
+void tst_RepPendingOrderModel::multiOrderDetailAddressesTheTopOrder_data()
+{
+    QTest::addColumn<QByteArray>("entries");
+    // The top order's delivery address and pick-up point afterwards (street/phone/cash).
+    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("pickUp");
+    const QByteArray other = R"({"ordId":12,"addrBean":[{"strAddrTxt":"9 Low Rd"}],"items":[]})";
+    QTest::newRow("its own entry, not the first")
+        << other + R"(,{"ordId":11,"items":[],"addrBean":[{"strAddrTxt":"1 High St",)"
+                   R"("cityNm":"London","pupPhoneNr":"0123"}]})"
+        << "1 High St/0123/N"
+        << "none";
+    QTest::newRow("its pick-up point")
+        << other + R"(,{"ordId":"11","items":[],"pupAddrBean":[{"strAddrTxt":"Shop 4",)"
+                   R"("cashOnDlvryInd":"Y"}]})"
+        << "//N"
+        << "Shop 4//Y";
+    QTest::newRow("its entry names no address") << other + R"(,{"ordId":11,"items":[]})"
+                                                << "//N"
+                                                << "none";
+    QTest::newRow("its entry's address is empty")
+        << other + R"(,{"ordId":11,"items":[],"addrBean":[{}]})"
+        << "no record"
+        << "no record";
+    QTest::newRow("no entry of its own") << other << "//N"
+                                         << "none";
+}
+
+// The selection gives the top order an empty shipping record; the detail answer of the
+// selection fills it from that order's own entry, in memory only.
+void tst_RepPendingOrderModel::multiOrderDetailAddressesTheTopOrder()
+{
+    QFETCH(QByteArray, entries);
+    QFETCH(QString, selected);
+    QFETCH(QString, pickUp);
+    const auto top = std::make_shared<RepPendingOrderVO>(orderWithLines(11, {}));
+    top->shippingAddressVO = QVariant::fromValue(ShippingAddressVO());
+    m_model->selectedOrderIdArray = {top,
+                                     std::make_shared<RepPendingOrderVO>(orderWithLines(12, {}))};
+    m_model->setSelectedRepPendingOrderVO(top);
+    m_model->setRepPODetailVO(RepPendingOrderDetailVO());
+    f->gateway.serve(
+        "/getRepPendingOrdDetl",
+        Response::json(detailAnswer(R"("success":true,"repPendingOrdDetl":[)" + entries + "]")));
+    m_model->loadOrdDetail();
+    QVERIFY(f->settle(1));
+
+    QCOMPARE(f->outcome(), QStringList{"rep_pending_order_details_loaded"});
+    QCOMPARE(m_model->selectedOrder(), top);
+    const auto describe = [](const DeliveryAddressVO& address) {
+        return address.addrLine1Txt + "/" + address.pupPhoneNr + "/" + address.cashOnDlvryInd;
+    };
+    const QVariant value = m_model->selectedRepPendingOrderVO()->shippingAddressVO;
+    if (!value.isValid()) {
+        QCOMPARE(QString("no record"), selected);
+    } else {
+        const ShippingAddressVO shipping = value.value<ShippingAddressVO>();
+        QCOMPARE(describe(shipping.selectedAddr), selected);
+        QCOMPARE(shipping.defaultPickUpAddrs.isValid()
+                     ? describe(shipping.defaultPickUpAddrs.value<DeliveryAddressVO>())
+                     : QString("none"),
+                 pickUp);
+    }
+    QVERIFY(f->local->getAllItems<RepPendingOrderVO>().isEmpty());
 }
 
 // A list answer makes the table the list; a single-order detail answer stores every order

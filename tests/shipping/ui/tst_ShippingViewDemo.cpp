@@ -21,8 +21,9 @@
 #include <memory>
 
 // The delivery step in the running app on the packaged answers, from the app's start: the
-// demonstration representative adds the saved orders to the checkout, the step is pushed as the
-// sales-tools step pushes it, the edit pop-over changes the address and Continue leads on.
+// demonstration representative adds one or all of the saved orders to the checkout, the step is
+// pushed as the sales-tools step pushes it and draws the order's own delivery address, the edit
+// pop-over changes the address and Continue leads on.
 class tst_ShippingViewDemo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -88,16 +89,28 @@ void tst_ShippingViewDemo::deliveryStepToTheReview_data()
     QTest::addColumn<bool>("firstLogin");
     // The day the journey runs on; none is the day it is run.
     QTest::addColumn<QDate>("day");
+    // All selectable saved orders ticked at once, or only the first row's.
+    QTest::addColumn<bool>("all");
     // The delivery types of the representative's account, as the market words them.
     QTest::addColumn<QStringList>("deliveryTypes");
+    // The lines of the packaged order's delivery address, as the step draws them.
+    QTest::addColumn<QStringList>("address");
+    const QStringList english{"Express", "Standard"};
     const QStringList french{"Livraison express", "Livraison standard"};
     const QStringList arabic{"توصيل سريع", "عادي"};
-    QTest::newRow("left to right") << "FR" << false << QDate() << french;
-    QTest::newRow("right to left") << "AE" << true << QDate() << arabic;
+    const QStringList london{"1 High Street", "London", "N1 1AA"};
+    const QStringList paris{"1 rue de la République", "Paris", "75011"};
+    const QStringList dubai{"1 شارع الشيخ زايد", "دبي", "00000"};
+    QTest::newRow("UK, all orders") << "UK" << false << QDate() << true << english << london;
+    QTest::newRow("UK, one order") << "UK" << false << QDate() << false << english << london;
+    QTest::newRow("left to right") << "FR" << false << QDate() << true << french << paris;
+    QTest::newRow("right to left") << "AE" << true << QDate() << true << arabic << dubai;
+    QTest::newRow("right to left, one order")
+        << "AE" << true << QDate() << false << arabic << dubai;
     // The packaged delivery dates count from the day the app runs: the standard delivery's
     // dates in the longest Arabic month names, from September into October, still fit.
     QTest::newRow("right to left, delivered in September and October")
-        << "AE" << true << QDate(2027, 9, 15) << arabic;
+        << "AE" << true << QDate(2027, 9, 15) << true << arabic << dubai;
 }
 
 void tst_ShippingViewDemo::deliveryStepToTheReview()
@@ -105,7 +118,9 @@ void tst_ShippingViewDemo::deliveryStepToTheReview()
     QFETCH(QString, market);
     QFETCH(bool, firstLogin);
     QFETCH(QDate, day);
+    QFETCH(bool, all);
     QFETCH(QStringList, deliveryTypes);
+    QFETCH(QStringList, address);
     if (day.isValid()) {
         m_day = std::make_unique<DayClock>(QDateTime(day, QTime(9, 0)));
         Clock::install(m_day.get());
@@ -122,7 +137,10 @@ void tst_ShippingViewDemo::deliveryStepToTheReview()
                               10000);
     QTRY_VERIFY_WITH_TIMEOUT(part("orderList") && part("orderList")->isVisible(), 10000);
     QTRY_VERIFY(!LoadingManager::isOpen());
-    demo_sign_in::tap(app, "selectAllTicker");
+    if (all)
+        demo_sign_in::tap(app, "selectAllTicker");
+    else
+        tap(const_cast<QQuickItem*>(findItemNamed(part("orderList"), "ticker")));
     demo_sign_in::tap(app, "addToOrder");
     QTRY_COMPARE_WITH_TIMEOUT(app.navigator()->activeViewClass(),
                               QStringLiteral("OrderSummaryView"), 10000);
@@ -134,6 +152,9 @@ void tst_ShippingViewDemo::deliveryStepToTheReview()
     QVERIFY(onStep("stepCounter")->isVisible());
     QVERIFY(onStep("addressSection")->isVisible());
     QVERIFY(onStep("editIcon")->isVisible());
+    QVERIFY(onStep("addressText")->isVisible());
+    QCOMPARE(onStep("addressText")->property("text").toString().split(u'\n', Qt::SkipEmptyParts),
+             address);
     QVERIFY(onStep("deliveryTypeDropdown")->isVisible());
     const QStringList labels = rules()->property("deliveryTypeLabels").toStringList();
     QCOMPARE(labels.size(), deliveryTypes.size());

@@ -35,6 +35,7 @@
 #include <QJsonParseError>
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -123,6 +124,27 @@ bool fillAddress(DeliveryAddressVO& address, const QJsonObject& entry, const QSt
             .writeOnGadget(&address, textOf(entry, answerKey));
     }
     return any;
+}
+
+// The order's shipping record from its detail entry: a new one holding the delivery address
+// (none when the address names no field), replaced by one holding the pick-up point when the
+// entry has one. An entry with neither leaves the record as it was.
+void fillShipping(RepPendingOrderVO& order, const QJsonObject& object)
+{
+    if (object.contains(u"addrBean")) {
+        ShippingAddressVO shipping;
+        const QJsonObject entry = arrayOf(object, u"addrBean").at(0).toObject();
+        const bool filled = fillAddress(shipping.selectedAddr, entry, QStringLiteral("pupPhoneNr"));
+        order.shippingAddressVO = filled ? QVariant::fromValue(shipping) : QVariant();
+    }
+    if (object.contains(u"pupAddrBean")) {
+        ShippingAddressVO shipping;
+        DeliveryAddressVO pickUp;
+        fillAddress(pickUp, arrayOf(object, u"pupAddrBean").at(0).toObject(),
+                    QStringLiteral("cashOnDlvryInd"));
+        shipping.defaultPickUpAddrs = QVariant::fromValue(pickUp);
+        order.shippingAddressVO = QVariant::fromValue(shipping);
+    }
 }
 } // namespace
 
@@ -607,20 +629,7 @@ void RepPendingOrderModel::parseRepPendingOrderDetail(const GatewayAnswer& answe
 
 void RepPendingOrderModel::fillDetail(RepPendingOrderVO& order, const QJsonObject& object)
 {
-    if (object.contains(u"addrBean")) {
-        ShippingAddressVO shipping;
-        const QJsonObject entry = arrayOf(object, u"addrBean").at(0).toObject();
-        const bool filled = fillAddress(shipping.selectedAddr, entry, QStringLiteral("pupPhoneNr"));
-        order.shippingAddressVO = filled ? QVariant::fromValue(shipping) : QVariant();
-    }
-    if (object.contains(u"pupAddrBean")) {
-        ShippingAddressVO shipping;
-        DeliveryAddressVO pickUp;
-        fillAddress(pickUp, arrayOf(object, u"pupAddrBean").at(0).toObject(),
-                    QStringLiteral("cashOnDlvryInd"));
-        shipping.defaultPickUpAddrs = QVariant::fromValue(pickUp);
-        order.shippingAddressVO = QVariant::fromValue(shipping);
-    }
+    fillShipping(order, object);
     RepPendingOrderDetailVO detail;
     detail.cmpgnNr = textOf(object, u"cmpgnNr");
     detail.cmpgnYrNr = textOf(object, u"cmpgnYrNr");
@@ -729,14 +738,22 @@ void RepPendingOrderModel::parseOrderDetailForSelectedOrders(const GatewayAnswer
         bus()->raise(RepPendingOrderModelEvent::REP_PENDING_ORDER_DETAILS_NOT_FOUND);
         return;
     }
+    std::optional<QJsonObject> topEntry;
     for (qsizetype i = 0; i < orders.size(); ++i) {
-        const QJsonArray items = arrayOf(objectAt(orders, i, u"repPendingOrdDetl"), u"items");
+        const QJsonObject order = objectAt(orders, i, u"repPendingOrdDetl");
+        const QJsonArray items = arrayOf(order, u"items");
         for (qsizetype j = 0; j < items.size(); ++j) {
             const QJsonObject line = objectAt(items, j, u"items");
             if (line.contains(u"prodTyp"))
                 countLine(textOf(line, u"prodTyp"), JsConv::toInt32(line.value(u"qty")));
         }
+        if (m_selected && JsConv::toNumber(order.value(u"ordId")) == m_selected->ordId)
+            topEntry = order;
     }
+    // The combined order ships where its top order ships: the selection left that order an
+    // empty record, which its own entry fills.
+    if (topEntry)
+        fillShipping(*m_selected, *topEntry);
     RepPendingOrderDetailVO* detail = repPODetailVO();
     if (!detail) {
         m_ownDetail = RepPendingOrderDetailVO();
@@ -747,6 +764,8 @@ void RepPendingOrderModel::parseOrderDetailForSelectedOrders(const GatewayAnswer
     detail->brchPckCount = m_brochurePacks;
     detail->demoItmCount = m_demoItems;
     detail->repOnlyMatCount = m_salesTools;
+    if (topEntry)
+        Q_EMIT selectedRepPendingOrderVOChanged();
     bus()->raise(RepPendingOrderModelEvent::REP_PENDING_ORDER_DETAILS_LOADED);
 }
 
