@@ -465,7 +465,14 @@ void ShippingStepRules::showAddress(const std::optional<DeliveryAddressVO>& addr
     setContinue(true);
 }
 
+// The address as the step shows it: its numbers in the market's digits, as every shown number
+// is; the record keeps what the gateway sent.
 QString ShippingStepRules::addressTextOf(const DeliveryAddressVO& address, bool sorted) const
+{
+    return MarketDigits::of(addressLinesOf(address, sorted));
+}
+
+QString ShippingStepRules::addressLinesOf(const DeliveryAddressVO& address, bool sorted) const
 {
     if (sorted) {
         const QVariantMap fields = Records::toMap(address);

@@ -188,6 +188,7 @@ private:
     void pushReview();
 
     QString addressTextOf(const DeliveryAddressVO& address, bool sorted) const;
+    QString addressLinesOf(const DeliveryAddressVO& address, bool sorted) const;
     std::optional<RepPendingOrderVO> order() const;
     std::optional<ShippingAddressVO> orderShipping() const;
     void setOrderSelectedAddr(const DeliveryAddressVO& address);

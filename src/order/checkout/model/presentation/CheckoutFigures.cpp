@@ -2,6 +2,7 @@
 
 #include "configuration/model/AppConfigModel.h"
 #include "configuration/model/vo/FullRepOrderingVO.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "order/model/model/vo/PricingDetailsVO.h"
 #include "order/model/model/vo/RepPendingOrderDetailVO.h"
@@ -23,6 +24,21 @@ const FullRepOrderingVO* orderingOf(const AppConfigModel* config)
 QString either(const QVariantMap& data, const QString& name, const QString& other)
 {
     return (data.contains(name) ? data.value(name) : data.value(other)).toString();
+}
+
+QString shipToLines(const RepPendingOrderVO& order, AppConfigModel* config)
+{
+    if (order.shippingAddressVO.metaType() != QMetaType::fromType<ShippingAddressVO>())
+        return {};
+    const DeliveryAddressVO address =
+        order.shippingAddressVO.value<ShippingAddressVO>().selectedAddr;
+    const FullRepOrderingVO* block = orderingOf(config);
+    if (block && block->enableViewSortPUPAddr == 1)
+        return CheckoutFigures::pickUpAddress(address);
+    const AppConfigVO* settings = config ? config->settings() : nullptr;
+    if (settings && !settings->dlvryAddressFieldList.isEmpty())
+        return config->getDlvryAddrsString(QVariant::fromValue(address));
+    return Utils::parseAddrToString(QVariant::fromValue(address));
 }
 } // namespace
 
@@ -105,19 +121,10 @@ QString CheckoutFigures::pickUpAddress(const DeliveryAddressVO& a)
     return lines;
 }
 
+// Shown as every number is, in the market's digits; the record keeps what the gateway sent.
 QString CheckoutFigures::shipToAddress(const RepPendingOrderVO& order, AppConfigModel* config)
 {
-    if (order.shippingAddressVO.metaType() != QMetaType::fromType<ShippingAddressVO>())
-        return {};
-    const DeliveryAddressVO address =
-        order.shippingAddressVO.value<ShippingAddressVO>().selectedAddr;
-    const FullRepOrderingVO* block = orderingOf(config);
-    if (block && block->enableViewSortPUPAddr == 1)
-        return pickUpAddress(address);
-    const AppConfigVO* settings = config ? config->settings() : nullptr;
-    if (settings && !settings->dlvryAddressFieldList.isEmpty())
-        return config->getDlvryAddrsString(QVariant::fromValue(address));
-    return Utils::parseAddrToString(QVariant::fromValue(address));
+    return MarketDigits::of(shipToLines(order, config));
 }
 
 QVariantMap CheckoutFigures::discountMeter(const FullRepOrderingVO& block, const QVariant& discount,

@@ -37,7 +37,8 @@ public:
 
     // The name of the representative's own customer record, the ship-to name.
     static QString representativeName(const AppConfigModel* config);
-    // The ship-to lines of the order's chosen address; "" without an address record.
+    // The ship-to lines of the order's chosen address, shown in the market's digits; "" without
+    // an address record.
     static QString shipToAddress(const RepPendingOrderVO& order, AppConfigModel* config);
     // The fixed pick-up field order, each present field followed by a line break.
     static QString pickUpAddress(const DeliveryAddressVO& address);
