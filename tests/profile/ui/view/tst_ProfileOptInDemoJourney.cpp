@@ -1,6 +1,9 @@
 #include "configuration/model/AppConfigModel.h"
 #include "core/constants/AppConstants.h"
+#include "core/managers/AlertManager.h"
 #include "core/model/PersistenceModel.h"
+#include "forms/model/MobileFormEngine.h"
+#include "forms/model/MobileFormItemBase.h"
 #include "profile/events/SocialProfileModelEvent.h"
 #include "shell/controllers/ApplicationController.h"
 #include "shell/controllers/GlobalPopups.h"
@@ -27,7 +30,7 @@
 
 // Demonstration mode from the app's start: the demo representative signs in and sets a PIN,
 // the opt-in to the representative search follows, and accepting opens the profile editor,
-// whose Save runs on the packaged answers.
+// whose Save runs on the packaged answers; its one change is the listing switch, so Cancel asks.
 class tst_ProfileOptInDemoJourney : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -41,6 +44,7 @@ private:
     void tapIn(QQuickItem* root, const QString& name);
     void type(QQuickItem* input, const QString& text);
     void touchKeys(const QString& keys);
+    void cancelEditor(QQuickItem* editor);
 
     std::unique_ptr<TempAppStorage> m_storage;
     std::unique_ptr<RunningApp> m_app;
@@ -109,18 +113,30 @@ void tst_ProfileOptInDemoJourney::optInAfterSetUpOpensTheEditor_data()
 {
     QTest::addColumn<QString>("market");
     QTest::addColumn<QString>("signIn");
+    // "save", or "cancel" with nothing typed.
+    QTest::addColumn<QString>("ending");
     QTest::newRow("FR") << "FR"
-                        << "footerButton";
+                        << "footerButton"
+                        << "save";
     QTest::newRow("UK") << "UK"
-                        << "repLoginCircle";
+                        << "repLoginCircle"
+                        << "save";
     QTest::newRow("AE, right to left") << "AE"
-                                       << "footerButton";
+                                       << "footerButton"
+                                       << "save";
+    QTest::newRow("UK, cancelled") << "UK"
+                                   << "repLoginCircle"
+                                   << "cancel";
+    QTest::newRow("AE, cancelled") << "AE"
+                                   << "footerButton"
+                                   << "cancel";
 }
 
 void tst_ProfileOptInDemoJourney::optInAfterSetUpOpensTheEditor()
 {
     QFETCH(QString, market);
     QFETCH(QString, signIn);
+    QFETCH(QString, ending);
     BusRecorder recorder(m_app->bus);
     chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
@@ -178,6 +194,8 @@ void tst_ProfileOptInDemoJourney::optInAfterSetUpOpensTheEditor()
     const QStringList cutEditor = textsCutOrOutside(editor);
     QVERIFY2(cutEditor.isEmpty(), qPrintable(cutEditor.join(u'\n')));
     verifyMirrored(market, "socialProfileRepEdit", editor);
+    if (ending != u"save")
+        return cancelEditor(editor);
     // Through the opt-in the listing is on, so Save sends the profile on the packaged answers.
     recorder.clear();
     QVERIFY(QMetaObject::invokeMethod(const_cast<QQuickItem*>(findItemNamed(editor, "header")),
@@ -187,6 +205,25 @@ void tst_ProfileOptInDemoJourney::optInAfterSetUpOpensTheEditor()
         qPrintable(recorder.names().join(", ")), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(!overlay("socialProfileRepEdit") && !overlay("repOptInView"), 10000);
     QCOMPARE(m_app->context->get<AppConfigModel>()->checkForOptIn(), false);
+}
+
+// Through the opt-in the listing switch is on over a stored "off": that, and nothing the form
+// filled in itself (a digit, a direction mark, a trimmed value), is the one change, so Cancel asks.
+void tst_ProfileOptInDemoJourney::cancelEditor(QQuickItem* editor)
+{
+    const auto* form =
+        qvariant_cast<MobileFormEngine*>(findItemNamed(editor, "profileForm")->property("engine"));
+    QVERIFY(form);
+    QStringList edited;
+    for (const MobileFormItemBase* item : form->items())
+        if (item->getItem() && item->getItem()->input_type.toLower() != u"label" &&
+            item->getText() != item->getPreVal())
+            edited << item->getName() + ": '" + item->getText() + "' was '" + item->getPreVal() +
+                          "'";
+    QCOMPARE(edited, QStringList{"findRepOptIn: '1' was '0'"});
+    tapIn(editor, "cancelButton");
+    QTRY_VERIFY(AlertManager::isOpen());
+    QVERIFY(overlay("socialProfileRepEdit"));
 }
 
 QTEST_MAIN(tst_ProfileOptInDemoJourney)
