@@ -128,6 +128,7 @@ private:
     QQuickItem* openDeal(QObject* pm, int row, const QString& popOverClass);
     void buy(QQuickItem* popOver);
     QObject* signInToDeals(const QString& market, bool firstLogin);
+    QObject* openDealsIn(const QString& market, const QString& language);
     void verifyInTheMarketsDigits(const QQuickItem* root, const QString& where);
     QQuickItem* openMoreDeal(int row, const QString& popOverClass, int extraRows);
 
@@ -280,6 +281,23 @@ QObject* tst_DealsDemo::signInToDeals(const QString& market, bool firstLogin)
         !QTest::qWaitFor([menu] { return menuRowOf(menu, ViewConstants::DEALS_CENTRAL) >= 0; }))
         return nullptr;
     menu->pick(menuRowOf(menu, ViewConstants::DEALS_CENTRAL));
+    return dealsScreen(0);
+}
+
+// The representative of the market and language, signed in, on the deals screen. Egypt's menu
+// has no deals row: the screen is opened as that row opens it.
+QObject* tst_DealsDemo::openDealsIn(const QString& market, const QString& language)
+{
+    if (language.isEmpty())
+        chooseDemoMarket(*m_app, market);
+    else
+        chooseDemoMarket(*m_app, market, QStringLiteral("RepLoginView"), language);
+    if (QTest::currentTestFailed())
+        return nullptr;
+    signInDemoRepresentative(*m_app, m_touch, false);
+    if (QTest::currentTestFailed())
+        return nullptr;
+    m_app->navigator()->pushView(QStringLiteral("DealsView"), {});
     return dealsScreen(0);
 }
 
@@ -513,9 +531,6 @@ void tst_DealsDemo::keypadBringsBackARowAddedWhileScrolled()
     QMetaObject::invokeMethod(field, "hideKeyboard");
 }
 
-QTEST_MAIN(tst_DealsDemo)
-#include "tst_DealsDemo.moc"
-
 void tst_DealsDemo::itemNumberInTheMarketsDigits_data()
 {
     QTest::addColumn<QString>("market");
@@ -530,18 +545,7 @@ void tst_DealsDemo::itemNumberInTheMarketsDigits()
 {
     QFETCH(QString, market);
     QFETCH(QString, language);
-    if (language.isEmpty())
-        chooseDemoMarket(*m_app, market);
-    else
-        chooseDemoMarket(*m_app, market, QStringLiteral("RepLoginView"), language);
-    if (QTest::currentTestFailed())
-        return;
-    signInDemoRepresentative(*m_app, m_touch, false);
-    if (QTest::currentTestFailed())
-        return;
-    // Egypt's menu has no deals row: the screen is opened as that row opens it.
-    m_app->navigator()->pushView(QStringLiteral("DealsView"), {});
-    QObject* pm = dealsScreen(0);
+    QObject* pm = openDealsIn(market, language);
     QVERIFY(pm);
     QQuickItem* popOver = openDeal(pm, 0, "DealsDetailView");
     QVERIFY(popOver);
@@ -577,17 +581,7 @@ void tst_DealsDemo::dealScreensInTheMarketsDigits()
 {
     QFETCH(QString, market);
     QFETCH(QString, language);
-    if (language.isEmpty())
-        chooseDemoMarket(*m_app, market);
-    else
-        chooseDemoMarket(*m_app, market, QStringLiteral("RepLoginView"), language);
-    if (QTest::currentTestFailed())
-        return;
-    signInDemoRepresentative(*m_app, m_touch, false);
-    if (QTest::currentTestFailed())
-        return;
-    m_app->navigator()->pushView(QStringLiteral("DealsView"), {});
-    QObject* pm = dealsScreen(0);
+    QObject* pm = openDealsIn(market, language);
     QVERIFY(pm);
     verifyInTheMarketsDigits(m_app->navigator()->activeView(), "deals of the day");
     if (QTest::currentTestFailed())
@@ -634,3 +628,6 @@ void tst_DealsDemo::dealScreensInTheMarketsDigits()
              qPrintable(saving));
     shoot("DealsDetailNoVariantDigits", market + language);
 }
+
+QTEST_MAIN(tst_DealsDemo)
+#include "tst_DealsDemo.moc"
