@@ -33,6 +33,7 @@ function(bexa_add_fuzz_harness corpus)
         add_test(NAME ${name} COMMAND ${name} ${BEXA_FUZZ_CORPUS_DIR}/${corpus})
         set_tests_properties(${name} PROPERTIES
             ENVIRONMENT "${BEXA_TEST_ENVIRONMENT}" TIMEOUT 120 LABELS fuzz)
+        bexa_test_memory(${name} ${BEXA_TEST_PROGRAM_MIB})
     endif()
     set_property(GLOBAL APPEND PROPERTY BEXA_FUZZ_HARNESSES ${name})
     if(NOT TARGET bexa_fuzz_harnesses)

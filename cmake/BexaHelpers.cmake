@@ -39,6 +39,35 @@ if(BEXA_SANITIZE)
         "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp"
         "ASAN_OPTIONS=new_delete_type_mismatch=0")
 endif()
+# Under the sanitizers a test program holds about 3.3 GB of its own (the instrumented feature
+# libraries' data alone take 2 GB once relocated), so more at once than memory holds get killed
+# by the kernel at random. CTest is told what memory the machine has (a resource file the
+# sanitizer test preset names) and what each test takes, and starts no more at once than fit.
+set(BEXA_TEST_PROGRAM_MIB 3500)
+if(BEXA_SANITIZE)
+    cmake_host_system_information(RESULT machine_mib QUERY TOTAL_PHYSICAL_MEMORY)
+    # Left for the system and the libraries' shared pages.
+    math(EXPR BEXA_TEST_MEMORY_MIB "${machine_mib} - 3000")
+    if(BEXA_TEST_MEMORY_MIB LESS BEXA_TEST_PROGRAM_MIB)
+        set(BEXA_TEST_MEMORY_MIB ${BEXA_TEST_PROGRAM_MIB})
+    endif()
+    file(WRITE ${CMAKE_BINARY_DIR}/test-memory.json
+        "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"memory\": "
+        "[{\"id\": \"0\", \"slots\": ${BEXA_TEST_MEMORY_MIB}}]}]}\n")
+endif()
+
+# bexa_test_memory(<test> <MiB>): what the test holds at most under the sanitizers, its children
+# included; a test asking more than the machine has runs alone.
+function(bexa_test_memory test mib)
+    if(NOT BEXA_SANITIZE)
+        return()
+    endif()
+    if(mib GREATER BEXA_TEST_MEMORY_MIB)
+        set(mib ${BEXA_TEST_MEMORY_MIB})
+    endif()
+    set_tests_properties(${test} PROPERTIES RESOURCE_GROUPS "memory:${mib}")
+endfunction()
+
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/xdg-runtime)
 file(CHMOD ${CMAKE_BINARY_DIR}/xdg-runtime DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
 
@@ -154,6 +183,7 @@ function(bexa_add_tests)
             BEXA_BINARY_DIR="${CMAKE_BINARY_DIR}")
         add_test(NAME ${name} COMMAND ${name})
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "${BEXA_TEST_ENVIRONMENT}" TIMEOUT 300)
+        bexa_test_memory(${name} ${BEXA_TEST_PROGRAM_MIB})
     endforeach()
 endfunction()
 
