@@ -135,6 +135,8 @@ private Q_SLOTS:
     void branchesOfTheMarket();
     void stationeryTabListsStationery_data() { addLanguageRows(); }
     void stationeryTabListsStationery();
+    void severalOrdersDetailHoldsEveryListedOrder_data() { addLanguageRows(); }
+    void severalOrdersDetailHoldsEveryListedOrder();
 
 private:
     // The market and language of the row, set as the user's, and the script its texts use.
@@ -1910,6 +1912,38 @@ void tst_PackagedAnswersAgree::stationeryTabListsStationery()
     }
     QVERIFY(campaigns > 0);
     QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+// Adding several saved orders at once reads one detail answer for them all: it holds an entry
+// for every order the list shows, each as that order's own detail answer has it (address,
+// lines and so the add-on counts), so the checkout ships where its top order ships whichever
+// order that is.
+void tst_PackagedAnswersAgree::severalOrdersDetailHoldsEveryListedOrder()
+{
+    readInTheRowsLanguage();
+    const QJsonArray listed =
+        answer(AppConstants::GET_REP_PENDING_ORDERS)["pendingOrdersList"].toArray();
+    QVERIFY(listed.size() > 1);
+    QVariantList ids;
+    for (const QJsonValue& order : listed)
+        ids << QVariantMap{{"ordId", order["ordId"].toDouble()}};
+    const QJsonArray entries =
+        answer(AppConstants::GET_REP_PENDING_ORD_DETL, {{"orderIdsList", ids}})["repPendingOrdDetl"]
+            .toArray();
+    QCOMPARE(entries.size(), listed.size());
+    for (const QJsonValue& order : listed) {
+        const double id = order["ordId"].toDouble();
+        const auto entry = std::find_if(entries.begin(), entries.end(), [id](const QJsonValue& e) {
+            return e["ordId"].toDouble() == id;
+        });
+        QVERIFY2(entry != entries.end(), qPrintable(text(order["ordId"])));
+        const QJsonArray own = answer(AppConstants::GET_REP_PENDING_ORD_DETL,
+                                      {{"orderIdList", QVariantList{id}}})["repPendingOrdDetl"]
+                                   .toArray();
+        QCOMPARE(own.size(), 1);
+        QVERIFY2((*entry).toObject() == own.first().toObject(), qPrintable(text(order["ordId"])));
+        QVERIFY(!own.first()["addrBean"].toArray().isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_PackagedAnswersAgree)
