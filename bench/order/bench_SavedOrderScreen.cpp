@@ -42,7 +42,7 @@ QByteArray detail(const QString& answer)
 bool writeDetails(AssetsCopy& assets)
 {
     for (const char* answer :
-         {"getRepPendingOrdDetl.json", "getRepPendingOrdDetl_880002.json",
+         {"getRepPendingOrdDetl_880001.json", "getRepPendingOrdDetl_880002.json",
           "getRepPendingOrdDetl_880003.json", "getRepPendingOrdDetl_880004.json"}) {
         const QByteArray grown = detail(QString::fromLatin1(answer));
         if (grown.isEmpty() || !assets.write(QStringLiteral("json/") + answer, grown))

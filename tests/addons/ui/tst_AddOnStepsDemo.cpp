@@ -17,6 +17,7 @@
 #include "support/OverlappingItems.h"
 #include "support/QuickSettle.h"
 #include "support/Screenshots.h"
+#include "support/StationeryLines.h"
 #include "support/TextsInWindow.h"
 
 #include <QQuickItem>
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void demoOfferDetailShowsItsItem();
     void salesToolsBackScrollsTheSummary_data();
     void salesToolsBackScrollsTheSummary();
+    void stationeryTabListsStationery_data();
+    void stationeryTabListsStationery();
 
 private:
     void openSummary(const QString& market, bool firstLogin);
@@ -357,6 +360,54 @@ void tst_AddOnStepsDemo::salesToolsBackScrollsTheSummary()
     if (!backKey)
         QTest::mouseRelease(app.window, Qt::LeftButton, {}, previous);
     QVERIFY(app.navigator()->activeView()->property("backFromStep").toBool());
+}
+
+void tst_AddOnStepsDemo::stationeryTabListsStationery_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::addColumn<int>("script");
+    QTest::newRow("UK") << "UK" << false << int(QChar::Script_Latin);
+    QTest::newRow("right to left") << "AE" << true << int(QChar::Script_Arabic);
+}
+
+// The sales tools step opens on its Stationery tab, whose rows draw the catalogue's stationery
+// of the order's campaign (forms, bags, boxes), not its cosmetics, named in the market's
+// language.
+void tst_AddOnStepsDemo::stationeryTabListsStationery()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    QFETCH(int, script);
+    openSummary(market, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    RunningApp& app = *m_run->running;
+    app.navigator()->pushView(
+        "RepOnlyMaterialsView",
+        QVariantMap{{"showSteps", false}, {"orderType", "REG"}, {"fromOutsideFlow", true}});
+    waitFor("RepOnlyMaterialsView");
+    QTRY_VERIFY_WITH_TIMEOUT(part("salesToolRow0"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QVERIFY(waitUntilSettled(app.window));
+    QCOMPARE(part("salesToolsTabBar")->property("selectedValue").toString(),
+             marketText(app, "chk_slstls_stationery"));
+    const QHash<QString, QString> english = catalogueEnglishNames();
+    QStringList found;
+    int rows = 0;
+    while (const QQuickItem* row = part("salesToolRow" + QString::number(rows))) {
+        ++rows;
+        const QString line = findItemNamed(row, "lineLabel")->property("text").toString();
+        const QString shown = findItemNamed(row, "descriptionLabel")->property("text").toString();
+        const auto letter =
+            std::find_if(shown.cbegin(), shown.cend(), [](QChar c) { return c.isLetter(); });
+        if (!namesStationery(english.value(line)) || letter == shown.cend() ||
+            letter->script() != QChar::Script(script))
+            found << line + " " + shown;
+    }
+    QVERIFY(rows > 0);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    shoot("RepOnlyMaterialsViewStationery_" + market + ".png");
 }
 
 QTEST_MAIN(tst_AddOnStepsDemo)

@@ -8,6 +8,7 @@
 #include "core/storage/Assets.h"
 #include "core/utils/Money.h"
 #include "support/FakeTime.h"
+#include "support/StationeryLines.h"
 
 #include <QDirIterator>
 #include <QJsonArray>
@@ -132,6 +133,10 @@ private Q_SLOTS:
     void ownAccountOfTheMarket();
     void branchesOfTheMarket_data();
     void branchesOfTheMarket();
+    void stationeryTabListsStationery_data() { addLanguageRows(); }
+    void stationeryTabListsStationery();
+    void severalOrdersDetailHoldsEveryListedOrder_data() { addLanguageRows(); }
+    void severalOrdersDetailHoldsEveryListedOrder();
 
 private:
     // The market and language of the row, set as the user's, and the script its texts use.
@@ -1863,6 +1868,82 @@ void tst_PackagedAnswersAgree::branchesOfTheMarket()
                          " km away, given " + QString::number(at["distance"].toDouble());
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
+}
+
+// The sales tools' Stationery tab lists the catalogue's for-sale lines of type "STNRY" of the
+// saved order's campaign: for every campaign of the saved orders that the catalogue sells, they
+// are stationery, never the brochure's cosmetics, and read in the market's language.
+void tst_PackagedAnswersAgree::stationeryTabListsStationery()
+{
+    const RowsLanguage row = readInTheRowsLanguage();
+    const QHash<QString, QString> english = catalogueEnglishNames();
+    QVERIFY(!english.isEmpty());
+    const QJsonArray lines = answer(AppConstants::GET_ITEM_DATA)["lclLineNr"].toArray();
+    QSet<QString> sold;
+    for (const QJsonValue& line : lines)
+        sold.insert(text(line["cmpgnYrNr"]) + "/" + text(line["cmpgnNr"]));
+    int campaigns = 0;
+    QStringList found;
+    for (const QJsonValue& order :
+         answer(AppConstants::GET_REP_PENDING_ORDERS)["pendingOrdersList"].toArray()) {
+        const QString campaign = text(order["cmpgnYrNr"]) + "/" + text(order["cmpgnNr"]);
+        if (!sold.contains(campaign))
+            continue;
+        ++campaigns;
+        int listed = 0;
+        for (const QJsonValue& line : lines) {
+            if (text(line["cmpgnYrNr"]) + "/" + text(line["cmpgnNr"]) != campaign ||
+                line["prodTyp"].toString() != u"STNRY" ||
+                line["forSaleInd"].toString().toLower() != u"y")
+                continue;
+            ++listed;
+            const QString number = text(line["lineNr"]);
+            const QString name = english.value(number);
+            if (!namesStationery(name))
+                found << campaign + " #" + number + " " + name + " is no stationery";
+            const QJsonObject shown = line["lclLineNrLang"][0].toObject();
+            const QStringList texts{shown["lineNrNm"].toString(),
+                                    shown["lineNrShrtDescTxt"].toString()};
+            for (const QString& out : textsOutOfTheLanguage(texts, {name}, row))
+                found << campaign + " #" + number + " reads " + out;
+        }
+        if (listed == 0)
+            found << "campaign " + campaign + " lists no stationery";
+    }
+    QVERIFY(campaigns > 0);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
+// Adding several saved orders at once reads one detail answer for them all: it holds an entry
+// for every order the list shows, each as that order's own detail answer has it (address,
+// lines and so the add-on counts), so the checkout ships where its top order ships whichever
+// order that is.
+void tst_PackagedAnswersAgree::severalOrdersDetailHoldsEveryListedOrder()
+{
+    readInTheRowsLanguage();
+    const QJsonArray listed =
+        answer(AppConstants::GET_REP_PENDING_ORDERS)["pendingOrdersList"].toArray();
+    QVERIFY(listed.size() > 1);
+    QVariantList ids;
+    for (const QJsonValue& order : listed)
+        ids << QVariantMap{{"ordId", order["ordId"].toDouble()}};
+    const QJsonArray entries =
+        answer(AppConstants::GET_REP_PENDING_ORD_DETL, {{"orderIdsList", ids}})["repPendingOrdDetl"]
+            .toArray();
+    QCOMPARE(entries.size(), listed.size());
+    for (const QJsonValue& order : listed) {
+        const double id = order["ordId"].toDouble();
+        const auto entry = std::find_if(entries.begin(), entries.end(), [id](const QJsonValue& e) {
+            return e["ordId"].toDouble() == id;
+        });
+        QVERIFY2(entry != entries.end(), qPrintable(text(order["ordId"])));
+        const QJsonArray own = answer(AppConstants::GET_REP_PENDING_ORD_DETL,
+                                      {{"orderIdList", QVariantList{id}}})["repPendingOrdDetl"]
+                                   .toArray();
+        QCOMPARE(own.size(), 1);
+        QVERIFY2((*entry).toObject() == own.first().toObject(), qPrintable(text(order["ordId"])));
+        QVERIFY(!own.first()["addrBean"].toArray().isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(tst_PackagedAnswersAgree)

@@ -104,7 +104,8 @@ void tst_OffersDemo::packagedPacksAndCatalogue()
     QVERIFY(item.has_value());
     QCOMPARE(item->lineNrNm, QString("Velvet Lip Colour, Ruby"));
     QVERIFY(f.model->getRepItemConvertedLineNo("01007", 2, 2027).has_value());
-    QCOMPARE(f.native->getItemsByQuery("SELECT id FROM RepItemVO_Tbl;").data.size(), 300);
+    // Every line of the packaged catalogue is stored: 154 of each campaign, 4 of them stationery.
+    QCOMPARE(f.native->getItemsByQuery("SELECT id FROM RepItemVO_Tbl;").data.size(), 308);
 }
 
 QTEST_GUILESS_MAIN(tst_OffersDemo)

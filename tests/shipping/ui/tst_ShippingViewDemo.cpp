@@ -1,7 +1,9 @@
 #include "configuration/model/AppConfigModel.h"
+#include "configuration/model/vo/FullRepOrderingVO.h"
 #include "core/managers/LoadingManager.h"
 #include "core/time/Clock.h"
 #include "forms/events/ShippingAddressEvent.h"
+#include "order/model/model/ICheckoutOrder.h"
 #include "shell/ui/view/ViewNavigator.h"
 #include "shipping/model/presentation/ShippingStepRules.h"
 #include "support/BusRecorder.h"
@@ -91,6 +93,9 @@ void tst_ShippingViewDemo::deliveryStepToTheReview_data()
     QTest::addColumn<QDate>("day");
     // All selectable saved orders ticked at once, or only the first row's.
     QTest::addColumn<bool>("all");
+    // The order the checkout ships by when orders of coming campaigns may be ticked too (the
+    // latest campaign's is on top); 0 when they may not.
+    QTest::addColumn<double>("comingOnTop");
     // The delivery types of the representative's account, as the market words them.
     QTest::addColumn<QStringList>("deliveryTypes");
     // The lines of the packaged order's delivery address, as the step draws them.
@@ -101,16 +106,20 @@ void tst_ShippingViewDemo::deliveryStepToTheReview_data()
     const QStringList london{"1 High Street", "London", "N1 1AA"};
     const QStringList paris{"1 rue de la République", "Paris", "75011"};
     const QStringList dubai{"1 شارع الشيخ زايد", "دبي", "00000"};
-    QTest::newRow("UK, all orders") << "UK" << false << QDate() << true << english << london;
-    QTest::newRow("UK, one order") << "UK" << false << QDate() << false << english << london;
-    QTest::newRow("left to right") << "FR" << false << QDate() << true << french << paris;
-    QTest::newRow("right to left") << "AE" << true << QDate() << true << arabic << dubai;
+    QTest::newRow("UK, all orders") << "UK" << false << QDate() << true << 0.0 << english << london;
+    QTest::newRow("UK, one order") << "UK" << false << QDate() << false << 0.0 << english << london;
+    QTest::newRow("UK, a coming campaign's order on top")
+        << "UK" << false << QDate() << true << 880004.0 << english << london;
+    QTest::newRow("left to right") << "FR" << false << QDate() << true << 0.0 << french << paris;
+    QTest::newRow("right to left") << "AE" << true << QDate() << true << 0.0 << arabic << dubai;
     QTest::newRow("right to left, one order")
-        << "AE" << true << QDate() << false << arabic << dubai;
+        << "AE" << true << QDate() << false << 0.0 << arabic << dubai;
+    QTest::newRow("right to left, a coming campaign's order on top")
+        << "AE" << true << QDate() << true << 880004.0 << arabic << dubai;
     // The packaged delivery dates count from the day the app runs: the standard delivery's
     // dates in the longest Arabic month names, from September into October, still fit.
     QTest::newRow("right to left, delivered in September and October")
-        << "AE" << true << QDate(2027, 9, 15) << true << arabic << dubai;
+        << "AE" << true << QDate(2027, 9, 15) << true << 0.0 << arabic << dubai;
 }
 
 void tst_ShippingViewDemo::deliveryStepToTheReview()
@@ -119,6 +128,7 @@ void tst_ShippingViewDemo::deliveryStepToTheReview()
     QFETCH(bool, firstLogin);
     QFETCH(QDate, day);
     QFETCH(bool, all);
+    QFETCH(double, comingOnTop);
     QFETCH(QStringList, deliveryTypes);
     QFETCH(QStringList, address);
     if (day.isValid()) {
@@ -132,6 +142,9 @@ void tst_ShippingViewDemo::deliveryStepToTheReview()
     signInDemoRepresentative(app, m_touch, firstLogin);
     if (QTest::currentTestFailed())
         return;
+    if (comingOnTop != 0)
+        app.context->get<AppConfigModel>()->setFullRepOrderingSetting(
+            &FullRepOrderingVO::disableFutureCampOrders, 0);
     demo_sign_in::tap(app, "repPendingOrdersInfo");
     QTRY_COMPARE_WITH_TIMEOUT(app.navigator()->activeViewClass(), QStringLiteral("MyOrdersView"),
                               10000);
@@ -145,6 +158,12 @@ void tst_ShippingViewDemo::deliveryStepToTheReview()
     QTRY_COMPARE_WITH_TIMEOUT(app.navigator()->activeViewClass(),
                               QStringLiteral("OrderSummaryView"), 10000);
     QTRY_VERIFY(!LoadingManager::isOpen());
+    if (comingOnTop != 0) {
+        const std::optional<RepPendingOrderVO> top =
+            app.context->get<ICheckoutOrder>()->selectedRepPendingOrderVO();
+        QVERIFY(top);
+        QCOMPARE(top->ordId, comingOnTop);
+    }
 
     app.navigator()->pushView(QStringLiteral("ShippingView"), QVariantMap{{"showSteps", true}});
     QTRY_VERIFY_WITH_TIMEOUT(rules() && rules()->property("filled").toBool(), 10000);
