@@ -1,3 +1,4 @@
+#include "brochure/DemoViewer.h"
 #include "core/constants/AppConstants.h"
 #include "core/managers/LoadingManager.h"
 #include "core/model/PersistenceModel.h"
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void screensMirrorRightToLeft();
     void orderLineMessageInTheLanguage_data();
     void orderLineMessageInTheLanguage();
+    void orderLinesShowTheirPagesOnceTheBrochureIsOpened_data();
+    void orderLinesShowTheirPagesOnceTheBrochureIsOpened();
     void menuOpensAtTheTopOnTheScreensRow_data();
     void menuOpensAtTheTopOnTheScreensRow();
     void menuOpensAtTheTopAfterAPickAtItsEnd();
@@ -80,6 +83,8 @@ private:
     void tap(QQuickItem* item);
     // The dashboard's tile of the customers' orders, once it is drawn.
     void tapCustomersOrdersTile();
+    // From the dashboard: the first of the customers' orders opened, its lines read in.
+    void openFirstCustomerOrder();
     // Opens the menu from the screen on top and checks it shows its first row and highlights
     // the screen's own row.
     void verifyMenuOpensOnTheScreen();
@@ -367,18 +372,10 @@ void tst_CustomerScreensDemoJourney::orderLineMessageInTheLanguage()
     signIn(market, firstLogin);
     if (QTest::currentTestFailed())
         return;
-    tapCustomersOrdersTile();
+    openFirstCustomerOrder();
     if (QTest::currentTestFailed())
         return;
-    QQuickItem* row = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((row = const_cast<QQuickItem*>(findItemNamed(
-                                  activeScreen("customersPendingOrderView"), "orderRow0"))),
-                             10000);
-    tap(row);
-    QQuickItem* screen = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT((screen = activeScreen("customersPendingOrderDetailView")), 10000);
-    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
-    QVERIFY(waitUntilSettled(m_app->window));
+    QQuickItem* screen = activeScreen("customersPendingOrderDetailView");
     QStringList shown;
     QList<const QQuickItem*> texts;
     texts_in_window::collect(screen, texts);
@@ -387,6 +384,82 @@ void tst_CustomerScreensDemoJourney::orderLineMessageInTheLanguage()
             shown << text->property("text").toString();
     }
     QVERIFY2(shown.contains(message), qPrintable(shown.join(u'\n')));
+}
+
+void tst_CustomerScreensDemoJourney::openFirstCustomerOrder()
+{
+    tapCustomersOrdersTile();
+    if (QTest::currentTestFailed())
+        return;
+    QQuickItem* row = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((row = const_cast<QQuickItem*>(findItemNamed(
+                                  activeScreen("customersPendingOrderView"), "orderRow0"))),
+                             10000);
+    tap(row);
+    QTRY_VERIFY_WITH_TIMEOUT(activeScreen("customersPendingOrderDetailView"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
+    QVERIFY(waitUntilSettled(m_app->window));
+}
+
+void tst_CustomerScreensDemoJourney::orderLinesShowTheirPagesOnceTheBrochureIsOpened_data()
+{
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<bool>("firstLogin");
+    QTest::newRow("UK") << "UK" << false;
+    QTest::newRow("AE") << "AE" << true;
+}
+
+// Where the representative orders in full, a brochure's products come with the brochure: right
+// after the sign-in her customer's order lines have no page to show. One tap on her campaign's
+// cover on the shelf brings that brochure's products, and every line of the order, all of that
+// campaign, then shows its page's picture and number.
+void tst_CustomerScreensDemoJourney::orderLinesShowTheirPagesOnceTheBrochureIsOpened()
+{
+    QFETCH(QString, market);
+    QFETCH(bool, firstLogin);
+    signIn(market, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    // Each line's picture and page number, or what is missing of them.
+    const auto linesShown = [this] {
+        QStringList shown;
+        const QQuickItem* screen = activeScreen("customersPendingOrderDetailView");
+        for (int i = 0;
+             const QQuickItem* line = findItemNamed(screen, "lineRow" + QString::number(i)); ++i) {
+            const QQuickItem* picture = findItemNamed(line, "productImage");
+            const QQuickItem* page = findItemNamed(line, "pageLabel");
+            const bool drawn = picture && picture->isVisible() &&
+                               picture->property("status").toInt() == 1; // Image.Ready
+            const bool numbered =
+                page && page->isVisible() && !page->property("text").toString().isEmpty();
+            shown << QString::number(i) + (drawn ? " drawn" : " bare") +
+                         (numbered ? " page " + page->property("text").toString() : " unnumbered");
+        }
+        return shown;
+    };
+    openFirstCustomerOrder();
+    if (QTest::currentTestFailed())
+        return;
+    const QStringList before = linesShown();
+    QVERIFY(!before.isEmpty());
+    QVERIFY2(before.filter(QStringLiteral(" drawn")).isEmpty() &&
+                 before.filter(QStringLiteral(" page ")).isEmpty(),
+             qPrintable("pages before any brochure's products:\n" + before.join(u'\n')));
+
+    // The tap on the cover asks for the brochure's products; the sheet it opens is left as it is.
+    QVERIFY(DemoViewer::openDownloadSheet(*m_app));
+    MenuPanel* menu = m_app->app->menuPanel();
+    QTRY_VERIFY_WITH_TIMEOUT(menuRowOf(menu, "OrderDashBoardView") >= 0, 10000);
+    menu->pick(menuRowOf(menu, "OrderDashBoardView"));
+    QTRY_VERIFY_WITH_TIMEOUT(activeScreen("orderDashboardView"), 10000);
+    openFirstCustomerOrder();
+    if (QTest::currentTestFailed())
+        return;
+    QTRY_VERIFY2_WITH_TIMEOUT(linesShown().filter(QStringLiteral(" bare")).isEmpty() &&
+                                  linesShown().filter(QStringLiteral(" unnumbered")).isEmpty(),
+                              qPrintable(linesShown().join(u'\n')), 10000);
+    QVERIFY(grabSettled(m_app->window)
+                .save(screenshotPath("CustomerOrderLinePages_" + market + ".png")));
 }
 
 void tst_CustomerScreensDemoJourney::verifyMenuOpensOnTheScreen()
