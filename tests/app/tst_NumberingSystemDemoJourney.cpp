@@ -346,15 +346,18 @@ void tst_NumberingSystemDemoJourney::shelfAndViewer()
 }
 
 // The sheet a tap on the shelf's cover slides up: its rows with their download sizes, the
-// all-brochures row with its count and their total size.
+// all-brochures row with its count and their total size, each size's unit in the market's words.
 void tst_NumberingSystemDemoJourney::downloadSheet()
 {
     const QQuickItem* sheet = DemoViewer::openDownloadSheet(app());
     QVERIFY(sheet);
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
     for (const char* row : {"fullDownloadGroup", "miniDownloadGroup", "downloadAllBrochureGroup"}) {
         const QQuickItem* group = findItemNamed(sheet, row);
         const QQuickItem* size = group ? findItemNamed(group, "rowSize") : nullptr;
         QVERIFY2(size && group->isVisible() && !size->property("text").toString().isEmpty(), row);
+        const QString shown = size->property("text").toString();
+        QVERIFY2(!shown.contains(latin), qPrintable(QString::fromLatin1(row) + u' ' + shown));
     }
 }
 

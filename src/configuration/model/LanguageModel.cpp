@@ -10,6 +10,7 @@
 #include "core/managers/LoadingManager.h"
 #include "core/model/PersistenceModel.h"
 #include "core/records/JsConv.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "ISyncState.h"
 
@@ -219,13 +220,16 @@ void LanguageModel::replaceTable(const LanguageResourceVO& table)
 
 void LanguageModel::announceTable()
 {
-    // Shown times write the halves of the day in the market's words; a table still on its
-    // defaults keeps the letter pattern's own.
+    // Shown times write the halves of the day, and download sizes their units, in the market's
+    // words; a table still on its defaults keeps the letter pattern's own and the unit letters.
     const auto word = [this](const QString& key) {
         const QString text = m_table.text(key);
         return text == LanguageResourceVO::defaultText(key) ? QString() : text;
     };
     Utils::amText = word(QStringLiteral("mi_time_ind_am"));
     Utils::pmText = word(QStringLiteral("mi_time_ind_pm"));
+    MarketDigits::setSizeUnits(word(QStringLiteral("download_size_kb")),
+                               word(QStringLiteral("download_size_mb")),
+                               word(QStringLiteral("download_size_gb")));
     Q_EMIT tableChanged();
 }

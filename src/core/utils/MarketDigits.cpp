@@ -12,6 +12,18 @@ constexpr char16_t ARABIC_INDIC_ZERO = 0x0660;
 constexpr char16_t ARABIC_COMMA = 0x060C;
 constexpr char16_t ARABIC_PERCENT_SIGN = 0x066A;
 
+struct SizeUnits {
+    QString kilobytes;
+    QString megabytes;
+    QString gigabytes;
+};
+
+SizeUnits& sizeUnits()
+{
+    static SizeUnits units;
+    return units;
+}
+
 // The market's language is Arabic, whatever digits the market writes.
 bool arabicLanguage()
 {
@@ -61,6 +73,26 @@ QString MarketDigits::decimals(const QString& text)
             marked += text.at(i);
     }
     return of(marked);
+}
+
+QString MarketDigits::size(const QString& text)
+{
+    const qsizetype blank = text.lastIndexOf(u' ');
+    const QStringView unit = QStringView(text).mid(blank + 1);
+    const SizeUnits& units = sizeUnits();
+    const QString word = unit == u"KB"   ? units.kilobytes
+                         : unit == u"MB" ? units.megabytes
+                         : unit == u"GB" ? units.gigabytes
+                                         : QString();
+    if (blank < 0 || word.isEmpty())
+        return decimals(text);
+    return decimals(text.left(blank + 1)) + word;
+}
+
+void MarketDigits::setSizeUnits(const QString& kilobytes, const QString& megabytes,
+                                const QString& gigabytes)
+{
+    sizeUnits() = {kilobytes, megabytes, gigabytes};
 }
 
 QString MarketDigits::count(qint64 number)

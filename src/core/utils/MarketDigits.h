@@ -12,7 +12,7 @@
 // amount; the locale's numbering system could disagree with them (a market may send Latin marks
 // for an Arabic locale), and an amount would then read in two systems.
 // QML: MarketDigits.count(n), MarketDigits.of(text), MarketDigits.decimals(text),
-// MarketDigits.percentSign()
+// MarketDigits.size(text), MarketDigits.percentSign()
 class MarketDigits : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +24,13 @@ public:
     // The text with its decimal numbers ("2.42 MB") written with the market's decimal mark, and
     // its digits in the market's numbering system; a full stop not between two digits stays.
     Q_INVOKABLE static QString decimals(const QString& text);
+    // A download size ("2.42 MB", "700 KB", "2.00 GB") as shown: its number as decimals()
+    // writes it, its unit in the market's words; any other text as decimals() writes it.
+    Q_INVOKABLE static QString size(const QString& text);
+    // The market's words for the units of shown sizes, from its text table; an empty word keeps
+    // the unit's letters.
+    static void setSizeUnits(const QString& kilobytes, const QString& megabytes,
+                             const QString& gigabytes);
     // A whole number as shown.
     Q_INVOKABLE static QString count(qint64 number);
     // The comma and space between two shown numbers ("29/01, 11:59"): the Arabic comma beside

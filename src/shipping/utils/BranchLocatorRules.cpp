@@ -58,7 +58,7 @@ QString BranchLocatorRules::cityLine(const QString& city, const QString& provinc
 {
     if (city.isEmpty())
         return {};
-    return province.isEmpty() ? city : city + QStringLiteral(", ") + province;
+    return province.isEmpty() ? city : city + MarketDigits::comma() + province;
 }
 
 QUrl BranchLocatorRules::mapPage(const QString& base, const QStringList& latLongList,

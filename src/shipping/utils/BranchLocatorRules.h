@@ -26,7 +26,8 @@ public:
     static QString listHeader(int radius, const QString& unit, int count);
     // The distance rounded half up, the unit and the word; "" without a distance.
     static QString distanceLine(double distance, const QString& unitAndWord);
-    // "City, Province", the city alone without a province, "" without a city.
+    // "City, Province" with the market's comma (the Arabic one in Arabic), the city alone
+    // without a province, "" without a city.
     static QString cityLine(const QString& city, const QString& province);
     // The branch map page: base?latLong=a|b,c|d&language=xx; empty without positions or
     // without an https base.

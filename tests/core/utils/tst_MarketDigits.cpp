@@ -10,9 +10,12 @@ private Q_SLOTS:
     {
         Utils::decPoint.clear();
         Utils::thousandSeparator.clear();
+        MarketDigits::setSizeUnits({}, {}, {});
     }
     void decimals_data();
     void decimals();
+    void size_data();
+    void size();
 };
 
 void tst_MarketDigits::decimals_data()
@@ -57,6 +60,48 @@ void tst_MarketDigits::decimals()
     Utils::decPoint = decPoint;
     Utils::thousandSeparator = thousandSeparator;
     QTEST(MarketDigits::decimals(text), "shown");
+}
+
+void tst_MarketDigits::size_data()
+{
+    QTest::addColumn<QString>("decPoint");
+    QTest::addColumn<QStringList>("units");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const QStringList arabic{QString::fromUtf8("كيلوبايت"), QString::fromUtf8("ميجابايت"),
+                             QString::fromUtf8("جيجابايت")};
+    const QString arabicMark(QChar(0x066B));
+    QTest::newRow("no words: the unit's letters") << "." << QStringList{"", "", ""} << "2.42 MB"
+                                                  << "2.42 MB";
+    QTest::newRow("megabytes in Arabic")
+        << arabicMark << arabic << "2.42 MB" << QString::fromUtf8("٢٫٤٢ ميجابايت");
+    QTest::newRow("kilobytes in Arabic")
+        << arabicMark << arabic << "700 KB" << QString::fromUtf8("٧٠٠ كيلوبايت");
+    QTest::newRow("gigabytes in Arabic")
+        << arabicMark << arabic << "2.00 GB" << QString::fromUtf8("٢٫٠٠ جيجابايت");
+    QTest::newRow("French words, decimal comma")
+        << "," << QStringList{"Ko", "Mo", "Go"} << "12.11 MB"
+        << "12,11 Mo";
+    QTest::newRow("a word missing keeps its letters")
+        << "." << QStringList{"Ko", "", "Go"} << "12.11 MB"
+        << "12.11 MB";
+    QTest::newRow("no unit") << arabicMark << arabic << "2.5" << QString::fromUtf8("٢٫٥");
+    QTest::newRow("another unit") << "." << arabic << "3 TB"
+                                  << "3 TB";
+    QTest::newRow("empty") << "." << arabic << ""
+                           << "";
+}
+
+// A download size reads with its number in the market's marks and digits and its unit in the
+// market's words.
+void tst_MarketDigits::size()
+{
+    QFETCH(QString, decPoint);
+    QFETCH(QStringList, units);
+    QFETCH(QString, text);
+    Utils::decPoint = decPoint;
+    MarketDigits::setSizeUnits(units.at(0), units.at(1), units.at(2));
+    QTEST(MarketDigits::size(text), "shown");
 }
 
 QTEST_MAIN(tst_MarketDigits)

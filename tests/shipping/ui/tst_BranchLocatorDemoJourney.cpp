@@ -152,6 +152,8 @@ void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections_data()
     QTest::addColumn<QStringList>("names");
     // Every packaged branch has a distance, worded as a phrase of the market's language.
     QTest::addColumn<QStringList>("distanceLines");
+    // City and province, joined by the comma of the market's language.
+    QTest::addColumn<QStringList>("cityLines");
     // The first branch's street, which its detail shows.
     QTest::addColumn<QString>("street");
     // Where the demonstration's device lies, and the first branch: both in the market chosen.
@@ -162,12 +164,15 @@ void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections_data()
                                        "Agence Bexa Bastille",
                                        QString::fromUtf8("Agence Bexa La Défense")}
                         << QStringList{"1 km de distance", "3 km de distance", "8 km de distance"}
+                        << QStringList{QString::fromUtf8("Paris, Île-de-France"), "Paris",
+                                       "Puteaux, Hauts-de-Seine"}
                         << "18 boulevard Haussmann" << QPointF(48.8606, 2.3376) << "48.8719,2.3316";
     QTest::newRow("UK, from the self-appointment start")
         << "UK" << false
         << QStringList{"Bexa Westminster Branch", "Bexa Camden Branch", "Bexa Greenwich Branch"}
-        << QStringList{"3 km away", "4 km away", "6 km away"} << "12 Victoria Street"
-        << QPointF(51.501, -0.125) << "51.4975,-0.1357";
+        << QStringList{"3 km away", "4 km away", "6 km away"}
+        << QStringList{"London, Greater London", "Camden", "Greenwich, Greater London"}
+        << "12 Victoria Street" << QPointF(51.501, -0.125) << "51.4975,-0.1357";
     // AE customers find a representative before they browse.
     QTest::newRow("AE, right to left")
         << "AE" << true
@@ -175,6 +180,8 @@ void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections_data()
                        QString::fromUtf8("فرع Bexa جميرا")}
         << QStringList{QString::fromUtf8("2 كم من هنا"), QString::fromUtf8("2 كم من هنا"),
                        QString::fromUtf8("8 كم من هنا")}
+        << QStringList{QString::fromUtf8("ديرة، دبي"), QString::fromUtf8("بر دبي"),
+                       QString::fromUtf8("جميرا، دبي")}
         << QString::fromUtf8("12 شارع الرقة") << QPointF(25.2697, 55.3095) << "25.26,55.32";
 }
 
@@ -184,6 +191,7 @@ void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections()
     QFETCH(bool, representativeFirst);
     QFETCH(QStringList, names);
     QFETCH(QStringList, distanceLines);
+    QFETCH(QStringList, cityLines);
     QFETCH(QString, street);
     QFETCH(QPointF, device);
     QFETCH(QString, branch);
@@ -228,6 +236,7 @@ void tst_BranchLocatorDemoJourney::customerFindsABranchAndItsDirections()
     QCOMPARE(part("searchLabel")->property("text").toString(), QString());
     QTRY_COMPARE(shownRowLines(QStringLiteral("nameLabel")), names);
     QCOMPARE(shownRowLines(QStringLiteral("distanceLabel")), distanceLines);
+    QCOMPARE(shownRowLines(QStringLiteral("cityLabel")), cityLines);
 
     QQuickItem* row = nullptr;
     QTRY_VERIFY((row = part("branchRow")));
@@ -276,6 +285,9 @@ void tst_BranchLocatorDemoJourney::branchScreensInTheMarketsDigits()
     QCOMPARE(shownRowLines(QStringLiteral("distanceLabel")),
              (QStringList{QString::fromUtf8("١ كم من هنا"), QString::fromUtf8("٢ كم من هنا"),
                           QString::fromUtf8("١٠ كم من هنا")}));
+    QCOMPARE(shownRowLines(QStringLiteral("cityLabel")),
+             (QStringList{QString::fromUtf8("القاهرة، القاهرة"), QString::fromUtf8("الزمالك"),
+                          QString::fromUtf8("المعادي، القاهرة")}));
     verifyInTheMarketsDigits("results");
     if (QTest::currentTestFailed())
         return;

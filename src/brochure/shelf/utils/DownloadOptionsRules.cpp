@@ -46,10 +46,9 @@ QString DownloadOptionsRules::totalSizeText(const QVariantList& brochures)
     if (total < KB_PER_MB)
         return {};
     if (total < KB_PER_GB)
-        return MarketDigits::decimals(QString::number(total / KB_PER_MB, 'f', 2) +
-                                      QStringLiteral(" MB"));
-    return MarketDigits::decimals(QString::number(total / KB_PER_GB, 'f', 2) +
-                                  QStringLiteral(" GB"));
+        return MarketDigits::size(QString::number(total / KB_PER_MB, 'f', 2) +
+                                  QStringLiteral(" MB"));
+    return MarketDigits::size(QString::number(total / KB_PER_GB, 'f', 2) + QStringLiteral(" GB"));
 }
 
 bool DownloadOptionsRules::showsAllBrochuresRow(int enableAllBrochureDownload,

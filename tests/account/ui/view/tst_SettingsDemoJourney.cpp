@@ -215,14 +215,22 @@ void tst_SettingsDemoJourney::switchesShowTheirStateInTheMarketsWords_data()
     QTest::newRow("UK") << "UK";
     QTest::newRow("BR") << "BR";
     QTest::newRow("FR") << "FR";
+    QTest::newRow("AE, right to left") << "AE";
+    QTest::newRow("EG in English") << "EG-en";
+    QTest::newRow("EG in Arabic, right to left") << "EG-ar";
 }
 
-// Each of the representative's switches stands with its handle at the right when on and at the
-// left when off, and reads the market's word for its state, whole, before and after a tap.
+// The representative's settings are drawn mirrored right to left, each switch at the far end of
+// its row. Each switch stands with its handle at the right when on and at the left when off, and
+// reads the market's word for its state, whole, before and after a tap.
 void tst_SettingsDemoJourney::switchesShowTheirStateInTheMarketsWords()
 {
     QFETCH(QString, market);
-    chooseDemoMarket(*m_app, market);
+    // Egypt, a market of two languages, starts at the representative's sign-in.
+    if (market.startsWith(QLatin1String("EG-")))
+        chooseDemoMarket(*m_app, "EG", QStringLiteral("RepLoginView"), market.mid(3));
+    else
+        chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
         return;
     auto* login = m_app->context->get<LoginModel>();
@@ -231,6 +239,10 @@ void tst_SettingsDemoJourney::switchesShowTheirStateInTheMarketsWords()
     QTRY_VERIFY(!config->userVO().token.isEmpty());
     config->userVO().isRep = 1;
     pickSettingsFromTheMenu("RepSettingsView");
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(waitUntilSettled(m_app->window));
+    verifyMirrored(market, "repSettingsView", m_app->navigator()->activeView());
     if (QTest::currentTestFailed())
         return;
     QList<QQuickItem*> switches;

@@ -3,12 +3,14 @@
 #include "brochure/ViewerStage.h"
 #include "core/constants/AppConstants.h"
 #include "core/records/Records.h"
+#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "shell/events/AppEvent.h"
 #include "shell/events/PopOverViewEvent.h"
 #include "shell/utils/AnimationSpeed.h"
 #include "support/BusRecorder.h"
 #include "support/Screenshots.h"
+#include "support/TextsInWindow.h"
 
 #include <QQmlProperty>
 #include <QScopeGuard>
@@ -54,6 +56,7 @@ private Q_SLOTS:
     void carouselCells_data();
     void carouselCells();
     void miniCarouselEndsWithTheDownloadPanel();
+    void miniPanelSizeInTheMarketsDigits_data();
     void miniPanelSizeInTheMarketsDigits();
     void carouselOpensTurnsAndFollowsTheSlider();
     void shortStripStartsAtTheReadingEdge_data();
@@ -75,6 +78,7 @@ void tst_ViewerOverlaysQml::cleanup()
 {
     AppConstants::setIS_RTL(false);
     Utils::decPoint.clear();
+    MarketDigits::setSizeUnits({}, {}, {});
 }
 
 QQuickItem* tst_ViewerOverlaysQml::createCarousel(ViewerStage& stage, RecordListModel* spreads,
@@ -174,10 +178,22 @@ void tst_ViewerOverlaysQml::miniCarouselEndsWithTheDownloadPanel()
     QCOMPARE(list->property("selectedIndex").toInt(), 1);
 }
 
-// The full brochure's size on the mini panel reads as the market writes its numbers.
+void tst_ViewerOverlaysQml::miniPanelSizeInTheMarketsDigits_data()
+{
+    QTest::addColumn<QString>("megabytes");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the unit's letters") << "" << QString("\u0662\u066B\u0664\u0662 MB");
+    QTest::newRow("the unit in Arabic")
+        << QString::fromUtf8("ميجابايت") << QString::fromUtf8("٢٫٤٢ ميجابايت");
+}
+
+// The full brochure's size on the mini panel reads as the market writes its numbers and names
+// its unit, whole on the panel's icon.
 void tst_ViewerOverlaysQml::miniPanelSizeInTheMarketsDigits()
 {
+    QFETCH(QString, megabytes);
     Utils::decPoint = QString(QChar(0x066B));
+    MarketDigits::setSizeUnits({}, megabytes, {});
     ViewerStage stage;
     QVERIFY(stage.show(carouselScene, {360, 640}));
     auto spreads = ViewerStage::brochure({"cover", "spread", "mini"});
@@ -187,7 +203,9 @@ void tst_ViewerOverlaysQml::miniPanelSizeInTheMarketsDigits()
     QVERIFY(panel);
     const QQuickItem* size = nullptr;
     QTRY_VERIFY((size = findItemNamed(panel, "miniSize")));
-    QCOMPARE(size->property("text").toString(), QString("\u0662\u066B\u0664\u0662 MB"));
+    QTEST(size->property("text").toString(), "shown");
+    const QStringList cut = textsCutOrOutside(panel);
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
 }
 
 void tst_ViewerOverlaysQml::carouselOpensTurnsAndFollowsTheSlider()

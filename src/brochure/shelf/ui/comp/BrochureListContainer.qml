@@ -156,8 +156,8 @@ Item {
         }
         list.scrollTo(list.selectedIndex)
         onSelectionChange()
-        sheet.fullSize = MarketDigits.decimals(brochure.downloadSizeFull)
-        sheet.miniSize = MarketDigits.decimals(brochure.downloadSizeMini)
+        sheet.fullSize = MarketDigits.size(brochure.downloadSizeFull)
+        sheet.miniSize = MarketDigits.size(brochure.downloadSizeMini)
         const all = enableAllBrochureDownload === 1 && list.dataProvider.length > 1
                     && DownloadOptionsRules.showsAllBrochuresRow(1, currentBrochures())
         sheet.downloadAllBrochureGroup.visible = all

@@ -18,7 +18,7 @@ Item {
         coverPath = cover || ""
         campaignNumber = campaign === undefined || campaign === null ? "" : String(campaign)
         size = downloadSize === undefined || downloadSize === null
-                ? "" : MarketDigits.decimals(String(downloadSize))
+                ? "" : MarketDigits.size(String(downloadSize))
     }
 
     width: AppConstants.appWidth
