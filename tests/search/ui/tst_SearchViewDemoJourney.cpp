@@ -76,6 +76,20 @@ QObject* boxText(PopOverView* search)
     auto* box = search->property("searchInputBox").value<QQuickItem*>();
     return box->property("formItem").value<QObject*>()->property("txt").value<QObject*>();
 }
+
+// From the first start in market to the representative's order dashboard, her item catalogue
+// stored.
+void signInWithCatalogue(RunningApp& running, QPointingDevice* touch, const QString& market,
+                         bool firstLogin)
+{
+    signInDemoRepresentativeIn(running, touch, market, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    auto* native = running.context->get<NativeLocalDataModel>();
+    QTRY_VERIFY_WITH_TIMEOUT(native->isTableExist("RepItemVO_Tbl") &&
+                                 native->getItemsByQuery("SELECT * FROM RepItemVO_Tbl;").hasData(),
+                             30000);
+}
 } // namespace
 
 // Demonstration mode without a network, in a left-to-right and a right-to-left market: the
@@ -388,16 +402,9 @@ void tst_SearchViewDemoJourney::representativesRowsReadApart()
     PersistenceModel::unload();
     auto running = std::make_unique<RunningApp>();
     QVERIFY(running->window);
-    chooseDemoMarket(*running, market);
+    signInWithCatalogue(*running, m_touch, market, firstLogin);
     if (QTest::currentTestFailed())
         return;
-    signInDemoRepresentative(*running, m_touch, firstLogin);
-    if (QTest::currentTestFailed())
-        return;
-    auto* native = running->context->get<NativeLocalDataModel>();
-    QTRY_VERIFY_WITH_TIMEOUT(native->isTableExist("RepItemVO_Tbl") &&
-                                 native->getItemsByQuery("SELECT * FROM RepItemVO_Tbl;").hasData(),
-                             30000);
     QVERIFY(AppConstants::supportFullRepOrd);
     running->context->get<AppConfigModel>()->userVO().maxSearchResults = 50;
     running->bus.raise(GlobalEvents::OPEN_SEARCH_FROM_MENU, word);
@@ -473,16 +480,10 @@ void tst_SearchViewDemoJourney::catalogueRowsTakeTheirPicturesAsBrochuresDownloa
     auto running = std::make_unique<RunningApp>();
     QVERIFY(running->window);
     BusRecorder recorder(running->bus);
-    chooseDemoMarket(*running, "UK");
-    if (QTest::currentTestFailed())
-        return;
-    signInDemoRepresentative(*running, m_touch, false);
+    signInWithCatalogue(*running, m_touch, "UK", false);
     if (QTest::currentTestFailed())
         return;
     auto* native = running->context->get<NativeLocalDataModel>();
-    QTRY_VERIFY_WITH_TIMEOUT(native->isTableExist("RepItemVO_Tbl") &&
-                                 native->getItemsByQuery("SELECT * FROM RepItemVO_Tbl;").hasData(),
-                             30000);
     auto* brochures = running->context->get<BrochureModel>();
     brochures->loadBrochureList();
     QTRY_VERIFY_WITH_TIMEOUT(recorder.contains(BrochureModelEvents::BROCHURE_LOAD_COMPLETE), 60000);
