@@ -75,6 +75,7 @@
 #include "shell/managers/GlobalViewManager.h"
 #include "shell/model/CounterModel.h"
 #include "shipping/model/BranchLocatorModel.h"
+#include "shipping/model/ShippingAddressLines.h"
 #include "shipping/model/ShippingAddressModel.h"
 #include "wishlist/model/CustQuickAddModel.h"
 #include "wishlist/model/RepOrderModel.h"
@@ -166,6 +167,7 @@ void Beans::populate(Context& context)
 
     // Shipping and delivery.
     context.add<ShippingAddressModel>("shippingAddressModel");
+    context.add<ShippingAddressLines>("shippingAddressLines");
     context.add<BranchLocatorModel>("branchLocatorModel");
 
     // Customers and customer orders.

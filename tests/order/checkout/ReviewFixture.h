@@ -7,6 +7,7 @@
 #include "order/model/model/IOrderTotalModel.h"
 #include "search/model/IItemAvailabilityDetailModel.h"
 #include "shipping/model/IShippingAddressModel.h"
+#include "shipping/model/ShippingAddressLines.h"
 #include "support/FakeNetworkChangeNotifier.h"
 
 // The out-of-stock step as the review and pricing screens reach it: records the checks asked
@@ -101,6 +102,7 @@ struct ReviewFixture {
             availability = context.add<RecordingAvailability>("itemAvailabilityDetailModel");
             totals = context.add<RecordingTotals>("orderTotalModel");
             shipping = context.add<HeldShipping>("shippingAddressModel");
+            context.add<ShippingAddressLines>("shippingAddressLines");
             history = context.add<RecordingHistory>("orderHistoryModel");
             auto change = std::make_unique<FakeNetworkChangeNotifier>();
             notifier = change.get();

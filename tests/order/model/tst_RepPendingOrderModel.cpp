@@ -77,6 +77,25 @@ RepPendingOrderVO orderWithLines(double ordId, const QList<OrderItemVO>& lines)
     order.repPendingOrderDetailVO = QVariant::fromValue(detail);
     return order;
 }
+
+// An order's shipping record against the street/phone/cash of its chosen address and of its
+// default pick-up point ("none" without one); selected "no record" where it has no record.
+void compareAddresses(const QVariant& value, const QString& selected, const QString& pickUp)
+{
+    const auto describe = [](const DeliveryAddressVO& address) {
+        return address.addrLine1Txt + "/" + address.pupPhoneNr + "/" + address.cashOnDlvryInd;
+    };
+    if (!value.isValid()) {
+        QCOMPARE(QString("no record"), selected);
+        return;
+    }
+    const ShippingAddressVO shipping = value.value<ShippingAddressVO>();
+    QCOMPARE(describe(shipping.selectedAddr), selected);
+    QCOMPARE(shipping.defaultPickUpAddrs.isValid()
+                 ? describe(shipping.defaultPickUpAddrs.value<DeliveryAddressVO>())
+                 : QString("none"),
+             pickUp);
+}
 } // namespace
 
 class tst_RepPendingOrderModel : public QObject {
@@ -641,20 +660,7 @@ void tst_RepPendingOrderModel::detailAddresses()
     m_model->loadRepPendingOrdDetail();
     QVERIFY(f->settle(1));
     QCOMPARE(f->outcome(), QStringList{"rep_pending_order_details_loaded"});
-    const QVariant value = m_model->selectedOrder()->shippingAddressVO;
-    const auto describe = [](const DeliveryAddressVO& address) {
-        return address.addrLine1Txt + "/" + address.pupPhoneNr + "/" + address.cashOnDlvryInd;
-    };
-    if (!value.isValid()) {
-        QCOMPARE(QString("no record"), selected);
-        return;
-    }
-    const ShippingAddressVO shipping = value.value<ShippingAddressVO>();
-    QCOMPARE(describe(shipping.selectedAddr), selected);
-    QCOMPARE(shipping.defaultPickUpAddrs.isValid()
-                 ? describe(shipping.defaultPickUpAddrs.value<DeliveryAddressVO>())
-                 : QString("none"),
-             pickUp);
+    compareAddresses(m_model->selectedOrder()->shippingAddressVO, selected, pickUp);
 }
 
 void tst_RepPendingOrderModel::detailLinesAndCounts()
@@ -840,20 +846,9 @@ void tst_RepPendingOrderModel::multiOrderDetailAddressesTheTopOrder()
 
     QCOMPARE(f->outcome(), QStringList{"rep_pending_order_details_loaded"});
     QCOMPARE(m_model->selectedOrder(), top);
-    const auto describe = [](const DeliveryAddressVO& address) {
-        return address.addrLine1Txt + "/" + address.pupPhoneNr + "/" + address.cashOnDlvryInd;
-    };
-    const QVariant value = m_model->selectedRepPendingOrderVO()->shippingAddressVO;
-    if (!value.isValid()) {
-        QCOMPARE(QString("no record"), selected);
-    } else {
-        const ShippingAddressVO shipping = value.value<ShippingAddressVO>();
-        QCOMPARE(describe(shipping.selectedAddr), selected);
-        QCOMPARE(shipping.defaultPickUpAddrs.isValid()
-                     ? describe(shipping.defaultPickUpAddrs.value<DeliveryAddressVO>())
-                     : QString("none"),
-                 pickUp);
-    }
+    compareAddresses(m_model->selectedRepPendingOrderVO()->shippingAddressVO, selected, pickUp);
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(f->local->getAllItems<RepPendingOrderVO>().isEmpty());
 }
 

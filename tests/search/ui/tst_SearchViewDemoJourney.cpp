@@ -76,6 +76,40 @@ QObject* boxText(PopOverView* search)
     auto* box = search->property("searchInputBox").value<QQuickItem*>();
     return box->property("formItem").value<QObject*>()->property("txt").value<QObject*>();
 }
+
+// From the first start in market to the representative's order dashboard, her item catalogue
+// stored.
+void signInWithCatalogue(RunningApp& running, QPointingDevice* touch, const QString& market,
+                         bool firstLogin)
+{
+    signInDemoRepresentativeIn(running, touch, market, firstLogin);
+    if (QTest::currentTestFailed())
+        return;
+    auto* native = running.context->get<NativeLocalDataModel>();
+    QTRY_VERIFY_WITH_TIMEOUT(native->isTableExist("RepItemVO_Tbl") &&
+                                 native->getItemsByQuery("SELECT * FROM RepItemVO_Tbl;").hasData(),
+                             30000);
+}
+
+struct OpenedSearch {
+    QPointer<PopOverView> view;
+    SearchPresentationModel* pm = nullptr;
+    QQuickItem* list = nullptr;
+};
+
+// The menu's search opened on word, room for 50 results, until its list shows rows and settles.
+void openSearchFromMenu(RunningApp& running, const QString& word, OpenedSearch& opened)
+{
+    running.context->get<AppConfigModel>()->userVO().maxSearchResults = 50;
+    running.bus.raise(GlobalEvents::OPEN_SEARCH_FROM_MENU, word);
+    opened.view = running.context->get<GlobalViewManager>()->searchPopOver();
+    QVERIFY(opened.view);
+    opened.pm = opened.view->property("presentationModel").value<SearchPresentationModel*>();
+    opened.list = named(opened.view, "resultList");
+    QVERIFY(opened.pm && opened.list);
+    QTRY_VERIFY_WITH_TIMEOUT(opened.list->isVisible() && opened.pm->rows()->count() > 0, 20000);
+    QVERIFY(waitUntilSettled(running.window));
+}
 } // namespace
 
 // Demonstration mode without a network, in a left-to-right and a right-to-left market: the
@@ -388,26 +422,15 @@ void tst_SearchViewDemoJourney::representativesRowsReadApart()
     PersistenceModel::unload();
     auto running = std::make_unique<RunningApp>();
     QVERIFY(running->window);
-    chooseDemoMarket(*running, market);
+    signInWithCatalogue(*running, m_touch, market, firstLogin);
     if (QTest::currentTestFailed())
         return;
-    signInDemoRepresentative(*running, m_touch, firstLogin);
-    if (QTest::currentTestFailed())
-        return;
-    auto* native = running->context->get<NativeLocalDataModel>();
-    QTRY_VERIFY_WITH_TIMEOUT(native->isTableExist("RepItemVO_Tbl") &&
-                                 native->getItemsByQuery("SELECT * FROM RepItemVO_Tbl;").hasData(),
-                             30000);
     QVERIFY(AppConstants::supportFullRepOrd);
-    running->context->get<AppConfigModel>()->userVO().maxSearchResults = 50;
-    running->bus.raise(GlobalEvents::OPEN_SEARCH_FROM_MENU, word);
-    QPointer<PopOverView> search = running->context->get<GlobalViewManager>()->searchPopOver();
-    QVERIFY(search);
-    auto* pm = search->property("presentationModel").value<SearchPresentationModel*>();
-    QQuickItem* list = named(search, "resultList");
-    QVERIFY(pm && list);
-    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible() && pm->rows()->count() > 0, 20000);
-    QVERIFY(waitUntilSettled(running->window));
+    OpenedSearch found;
+    openSearchFromMenu(*running, word, found);
+    if (QTest::currentTestFailed())
+        return;
+    auto& [search, pm, list] = found;
 
     const QRegularExpression headerReads(
         u'^' +
@@ -473,29 +496,19 @@ void tst_SearchViewDemoJourney::catalogueRowsTakeTheirPicturesAsBrochuresDownloa
     auto running = std::make_unique<RunningApp>();
     QVERIFY(running->window);
     BusRecorder recorder(running->bus);
-    chooseDemoMarket(*running, "UK");
-    if (QTest::currentTestFailed())
-        return;
-    signInDemoRepresentative(*running, m_touch, false);
+    signInWithCatalogue(*running, m_touch, "UK", false);
     if (QTest::currentTestFailed())
         return;
     auto* native = running->context->get<NativeLocalDataModel>();
-    QTRY_VERIFY_WITH_TIMEOUT(native->isTableExist("RepItemVO_Tbl") &&
-                                 native->getItemsByQuery("SELECT * FROM RepItemVO_Tbl;").hasData(),
-                             30000);
     auto* brochures = running->context->get<BrochureModel>();
     brochures->loadBrochureList();
     QTRY_VERIFY_WITH_TIMEOUT(recorder.contains(BrochureModelEvents::BROCHURE_LOAD_COMPLETE), 60000);
     QVERIFY2(!native->isTableExist("ProductVO_Tbl"), "products stored before any download");
-    running->context->get<AppConfigModel>()->userVO().maxSearchResults = 50;
-    running->bus.raise(GlobalEvents::OPEN_SEARCH_FROM_MENU, QStringLiteral("lip"));
-    QPointer<PopOverView> search = running->context->get<GlobalViewManager>()->searchPopOver();
-    QVERIFY(search);
-    auto* pm = search->property("presentationModel").value<SearchPresentationModel*>();
-    QQuickItem* list = named(search, "resultList");
-    QVERIFY(pm && list);
-    QTRY_VERIFY_WITH_TIMEOUT(list->isVisible() && pm->rows()->count() > 0, 20000);
-    QVERIFY(waitUntilSettled(running->window));
+    OpenedSearch found;
+    openSearchFromMenu(*running, QStringLiteral("lip"), found);
+    if (QTest::currentTestFailed())
+        return;
+    auto& [search, pm, list] = found;
     const int rows = pm->rows()->count();
 
     brochures->requestAllBrochures(0);

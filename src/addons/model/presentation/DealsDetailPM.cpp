@@ -112,15 +112,20 @@ QString DealsDetailPM::currency(const QString& field) const
 
 QString DealsDetailPM::savingText() const
 {
-    return text(QStringLiteral("ded_save")) + QLatin1Char(' ') +
-           JsConv::numberToText(m_purchase.deal().savings) + QLatin1Char('%');
+    return saving([](const QString& number) { return number + QLatin1Char('%'); });
 }
 
 QString DealsDetailPM::savingLine() const
 {
+    return saving([](const QString& number) {
+        return MarketDigits::decimals(number) + MarketDigits::percentSign();
+    });
+}
+
+QString DealsDetailPM::saving(QString (*percent)(const QString& number)) const
+{
     return text(QStringLiteral("ded_save")) + QLatin1Char(' ') +
-           MarketDigits::decimals(JsConv::numberToText(m_purchase.deal().savings)) +
-           MarketDigits::percentSign();
+           percent(JsConv::numberToText(m_purchase.deal().savings));
 }
 
 QVariantMap DealsDetailPM::pageLoadData(bool withVariants) const

@@ -114,6 +114,8 @@ private:
     void onOutcomeUnknown();
     void onRenewalRefused();
     void onReloaded();
+    // The saving's word, then its number as percent writes it with its digits and sign.
+    QString saving(QString (*percent)(const QString& number)) const;
 
     IDealsModel* m_model = nullptr;
     LanguageModel* m_language = nullptr;

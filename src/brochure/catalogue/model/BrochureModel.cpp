@@ -1381,22 +1381,6 @@ QString decimalText(double number)
     return std::isfinite(number) ? JsConv::numberToText(number) : QStringLiteral("");
 }
 
-// `value` holds the spread; rows of one spread share it.
-void setSpreadPicture(SearchedProductVO& row, const SpreadVO& spread, const QVariant& value)
-{
-    row.spreadIcon = spread.imageProperty;
-    row.mediumImagePath = spread.mediumImagePath;
-    row.mediumImagePathLocal = spread.mediumImagePathLocal;
-    row.smallImagePath = spread.smallImagePath;
-    row.smallImagePathLocal = spread.smallImagePathLocal;
-    row.spread = value;
-}
-
-void setSpreadPicture(SearchedProductVO& row, const SpreadVO& spread)
-{
-    setSpreadPicture(row, spread, QVariant::fromValue(spread));
-}
-
 // A sibling app's quantity: its whole-number part when that is at least 1; anything else
 // (missing, no number, below 1) is not given, so the row's own quantity is taken. A bag line
 // of quantity 0 would be sent on with the order.
@@ -1514,7 +1498,7 @@ SearchedProductVO BrochureModel::searchPlaceRow(const BrochureVO& brochure,
     row.iconPlaceholder = iconPlaceholder;
     row.thumbDownloadBg = thumbDownloadBg;
     if (spread)
-        setSpreadPicture(row, *spread);
+        row.setSpreadPicture(*spread);
     setDefaultCustomer(row);
     row.prodTyp = REG;
     if (userIsRep())
@@ -1602,7 +1586,7 @@ bool BrochureModel::setOfferPicture(SearchedProductVO& row, const QString& broch
     const OfferRows::Picture& picture = pictureOf(brochureId, spreadId, shared);
     if (!picture.spread)
         return false;
-    setSpreadPicture(row, *picture.spread, picture.value);
+    row.setSpreadPicture(*picture.spread, picture.value);
     return true;
 }
 

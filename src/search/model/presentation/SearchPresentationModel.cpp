@@ -4,6 +4,7 @@
 #include "brochure/catalogue/model/IBrochureSearch.h"
 #include "brochure/catalogue/model/ISpreadDownloadManager.h"
 #include "brochure/catalogue/model/vo/SpreadDMVO.h"
+#include "brochure/catalogue/model/vo/SpreadVO.h"
 #include "configuration/model/AppConfigModel.h"
 #include "configuration/model/LanguageModel.h"
 #include "configuration/model/vo/FullRepOrderingVO.h"
@@ -678,12 +679,7 @@ void SearchPresentationModel::onBrochuresLoaded()
         if (!built.product.isValid())
             continue;
         SharedRecords::update(bare.at(i), [&built](SearchedProductVO& record) {
-            record.spreadIcon = built.spreadIcon;
-            record.mediumImagePath = built.mediumImagePath;
-            record.mediumImagePathLocal = built.mediumImagePathLocal;
-            record.smallImagePath = built.smallImagePath;
-            record.smallImagePathLocal = built.smallImagePathLocal;
-            record.spread = built.spread;
+            record.setSpreadPicture(built.spread.value<SpreadVO>(), built.spread);
             record.product = built.product;
         });
     }

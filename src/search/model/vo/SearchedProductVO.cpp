@@ -1,6 +1,23 @@
 #include "SearchedProductVO.h"
 
+#include "brochure/catalogue/model/vo/SpreadVO.h"
+
 #include <utility>
+
+void SearchedProductVO::setSpreadPicture(const SpreadVO& spread, const QVariant& value)
+{
+    spreadIcon = spread.imageProperty;
+    mediumImagePath = spread.mediumImagePath;
+    mediumImagePathLocal = spread.mediumImagePathLocal;
+    smallImagePath = spread.smallImagePath;
+    smallImagePathLocal = spread.smallImagePathLocal;
+    this->spread = value;
+}
+
+void SearchedProductVO::setSpreadPicture(const SpreadVO& spread)
+{
+    setSpreadPicture(spread, QVariant::fromValue(spread));
+}
 
 const CustomerDetailsVO& SearchedProductVO::customerVo() const
 {

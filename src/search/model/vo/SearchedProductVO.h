@@ -15,6 +15,8 @@
 
 #include <memory>
 
+struct SpreadVO;
+
 // One row of the product search results: a brochure product with its brochure and spread, or
 // a line of the representative's item catalogue, with what the row shows and what a bag line
 // made from it takes. Held in memory only.
@@ -132,6 +134,11 @@ public:
     void setProductValue(const QVariant& value) { product = value; }
     QVariantMap extrasMap() const { return extras.toMap(); }
     void setExtrasMap(const QVariantMap& map) { extras = SearchRowExtras::fromMap(map); }
+
+    // The spread's picture fields: which of its images the row shows, their addresses and
+    // files, and the spread itself, held in value (rows of one spread share it).
+    void setSpreadPicture(const SpreadVO& spread, const QVariant& value);
+    void setSpreadPicture(const SpreadVO& spread);
 
     // The row's customer. The rows of one search share one record: it is the user's default for
     // all of them until one row is given its own.

@@ -24,6 +24,7 @@
 #include "shell/managers/GlobalViewManager.h"
 #include "shell/ui/view/ViewNavigator.h"
 #include "shipping/model/IShippingAddressModel.h"
+#include "shipping/model/ShippingAddressLines.h"
 #include "shipping/model/vo/PickupAddressVO.h"
 #include "ShippingViewPM.h"
 
@@ -44,12 +45,6 @@ const char* const COPIED_FIELDS[] = {
     "addrLine4Txt", "addrLine5Txt",   "addrLine6Txt",  "addrLine7Txt", "addrLine8Txt",
     "addrPrvncNm",  "addrSafeLocTxt", "addrStCd",      "dlvryId",      "addrZipCd",
     "cntyNm",       "opengHrsTxt",    "cashOnDlvryInd"};
-
-// The own field order of markets that sort pick-up addresses.
-const char* const SORTED_FIELDS[] = {"addrCareOfNm", "addrLine1Txt", "addrLine2Txt", "addrLine3Txt",
-                                     "addrLine4Txt", "addrLine5Txt", "addrLine6Txt", "addrLine7Txt",
-                                     "addrLine8Txt", "addrCityNm",   "cntyNm",       "addrPrvncNm",
-                                     "addrZipCd",    "opengHrsTxt",  "pupPhoneNr"};
 
 QVariantMap asMap(const QVariant& value)
 {
@@ -461,32 +456,9 @@ void ShippingStepRules::showAddress(const std::optional<DeliveryAddressVO>& addr
         m_addressText.clear();
         return;
     }
-    m_addressText = addressTextOf(shipping->selectedAddr, ordering()->enableViewSortPUPAddr == 1);
+    m_addressText = ShippingAddressLines::linesOf(config, shipping->selectedAddr,
+                                                  ordering()->enableViewSortPUPAddr == 1);
     setContinue(true);
-}
-
-// The address as the step shows it: its numbers in the market's digits, as every shown number
-// is; the record keeps what the gateway sent.
-QString ShippingStepRules::addressTextOf(const DeliveryAddressVO& address, bool sorted) const
-{
-    return MarketDigits::of(addressLinesOf(address, sorted));
-}
-
-QString ShippingStepRules::addressLinesOf(const DeliveryAddressVO& address, bool sorted) const
-{
-    if (sorted) {
-        const QVariantMap fields = Records::toMap(address);
-        QString lines;
-        for (const char* name : SORTED_FIELDS) {
-            const QString value = fields.value(QLatin1String(name)).toString();
-            if (!value.isEmpty())
-                lines += value + QLatin1Char('\n');
-        }
-        return lines;
-    }
-    if (!settings()->dlvryAddressFieldList.isEmpty())
-        return m_pm->appConfigModel()->getDlvryAddrsString(QVariant::fromValue(address));
-    return Utils::parseAddrToString(QVariant::fromValue(address));
 }
 
 void ShippingStepRules::showSelectPickUp()
@@ -507,7 +479,8 @@ void ShippingStepRules::onShippingInfoUpdated()
     const std::optional<ShippingAddressVO> shipping = orderShipping();
     m_addressTextShown = shipping && holdsAddress(shipping->selectedAddr);
     if (m_addressTextShown)
-        m_addressText = addressTextOf(shipping->selectedAddr, false);
+        m_addressText =
+            ShippingAddressLines::linesOf(m_pm->appConfigModel(), shipping->selectedAddr, false);
     if (m_pickUpShown) {
         if (m_pm->appConfigModel()->displayEditIconOnShipping)
             m_editIconShown = true;

@@ -187,8 +187,6 @@ private:
     void setEditTabs(bool delivery, bool pickUp, bool beauty);
     void pushReview();
 
-    QString addressTextOf(const DeliveryAddressVO& address, bool sorted) const;
-    QString addressLinesOf(const DeliveryAddressVO& address, bool sorted) const;
     std::optional<RepPendingOrderVO> order() const;
     std::optional<ShippingAddressVO> orderShipping() const;
     void setOrderSelectedAddr(const DeliveryAddressVO& address);

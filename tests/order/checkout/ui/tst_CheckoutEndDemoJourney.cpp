@@ -329,6 +329,9 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
     };
     QTRY_VERIFY_WITH_TIMEOUT(filled(), 10000);
     QTRY_VERIFY(!LoadingManager::isOpen());
+    QVERIFY(part("addressText") && part("addressText")->isVisible());
+    const QString deliveredTo = part("addressText")->property("text").toString();
+    QVERIFY(!deliveredTo.isEmpty());
     verifyTextsWhole();
     scrollToEnd();
     verifyTextsWhole();
@@ -337,6 +340,8 @@ void tst_CheckoutEndDemoJourney::openReview(const QString& market, bool firstLog
                               10000);
     QTRY_VERIFY_WITH_TIMEOUT(pm() && pm()->property("displayed").toBool(), 10000);
     QTRY_VERIFY(!LoadingManager::isOpen());
+    // The review writes the order's address as the delivery step showed it.
+    QCOMPARE(part("shipToAddress")->property("text").toString(), deliveredTo);
     verifyTextsWhole();
     scrollToEnd();
     verifyTextsWhole();

@@ -2,11 +2,11 @@
 
 #include "configuration/model/AppConfigModel.h"
 #include "configuration/model/vo/FullRepOrderingVO.h"
-#include "core/utils/MarketDigits.h"
 #include "core/utils/Utils.h"
 #include "order/model/model/vo/PricingDetailsVO.h"
 #include "order/model/model/vo/RepPendingOrderDetailVO.h"
 #include "order/model/model/vo/RepPendingOrderVO.h"
+#include "shipping/model/IShippingAddressLines.h"
 #include "shipping/model/IShippingAddressModel.h"
 #include "shipping/model/vo/ShippingAddressVO.h"
 
@@ -26,20 +26,6 @@ QString either(const QVariantMap& data, const QString& name, const QString& othe
     return (data.contains(name) ? data.value(name) : data.value(other)).toString();
 }
 
-QString shipToLines(const RepPendingOrderVO& order, AppConfigModel* config)
-{
-    if (order.shippingAddressVO.metaType() != QMetaType::fromType<ShippingAddressVO>())
-        return {};
-    const DeliveryAddressVO address =
-        order.shippingAddressVO.value<ShippingAddressVO>().selectedAddr;
-    const FullRepOrderingVO* block = orderingOf(config);
-    if (block && block->enableViewSortPUPAddr == 1)
-        return CheckoutFigures::pickUpAddress(address);
-    const AppConfigVO* settings = config ? config->settings() : nullptr;
-    if (settings && !settings->dlvryAddressFieldList.isEmpty())
-        return config->getDlvryAddrsString(QVariant::fromValue(address));
-    return Utils::parseAddrToString(QVariant::fromValue(address));
-}
 } // namespace
 
 QString CheckoutFigures::deadline(const QString& label, const RepPendingOrderDetailVO* detail,
@@ -108,23 +94,14 @@ QString CheckoutFigures::representativeName(const AppConfigModel* config)
         .toString();
 }
 
-QString CheckoutFigures::pickUpAddress(const DeliveryAddressVO& a)
+QString CheckoutFigures::shipToAddress(const RepPendingOrderVO& order, const AppConfigModel* config,
+                                       const IShippingAddressLines* lines)
 {
-    QString lines;
-    for (const QString& field :
-         {a.addrCareOfNm, a.addrLine1Txt, a.addrLine2Txt, a.addrLine3Txt, a.addrLine4Txt,
-          a.addrLine5Txt, a.addrLine6Txt, a.addrLine7Txt, a.addrLine8Txt, a.addrCityNm, a.cntyNm,
-          a.addrPrvncNm, a.addrZipCd, a.opengHrsTxt, a.pupPhoneNr}) {
-        if (!field.isEmpty())
-            lines += field + u'\n';
-    }
-    return lines;
-}
-
-// Shown as every number is, in the market's digits; the record keeps what the gateway sent.
-QString CheckoutFigures::shipToAddress(const RepPendingOrderVO& order, AppConfigModel* config)
-{
-    return MarketDigits::of(shipToLines(order, config));
+    if (!lines || order.shippingAddressVO.metaType() != QMetaType::fromType<ShippingAddressVO>())
+        return {};
+    const FullRepOrderingVO* block = orderingOf(config);
+    return lines->shownLines(order.shippingAddressVO.value<ShippingAddressVO>().selectedAddr,
+                             block && block->enableViewSortPUPAddr == 1);
 }
 
 QVariantMap CheckoutFigures::discountMeter(const FullRepOrderingVO& block, const QVariant& discount,

@@ -8,8 +8,8 @@
 #include <functional>
 
 class AppConfigModel;
+class IShippingAddressLines;
 class IShippingAddressModel;
-struct DeliveryAddressVO;
 struct FullRepOrderingVO;
 struct PricingDetailsVO;
 struct RepPendingOrderDetailVO;
@@ -37,11 +37,11 @@ public:
 
     // The name of the representative's own customer record, the ship-to name.
     static QString representativeName(const AppConfigModel* config);
-    // The ship-to lines of the order's chosen address, shown in the market's digits; "" without
-    // an address record.
-    static QString shipToAddress(const RepPendingOrderVO& order, AppConfigModel* config);
-    // The fixed pick-up field order, each present field followed by a line break.
-    static QString pickUpAddress(const DeliveryAddressVO& address);
+    // The ship-to lines of the order's chosen address as the delivery step writes them, in the
+    // pick-up field order where the market sorts pick-up addresses; "" without an address
+    // record.
+    static QString shipToAddress(const RepPendingOrderVO& order, const AppConfigModel* config,
+                                 const IShippingAddressLines* lines);
 
     // The discount meter the market chooses: {model (1 or 2), data, nextSalesTargetMessage,
     // qualifyingTotalMessage, marketConfigMessage, lowerLimit, upperLimit}; empty for none.

@@ -22,6 +22,7 @@
 #include "shell/events/GlobalEvents.h"
 #include "shell/events/ViewEvent.h"
 #include "shell/managers/GlobalViewManager.h"
+#include "shipping/model/IShippingAddressLines.h"
 #include "shipping/model/IShippingAddressModel.h"
 
 #include <QUrl>
@@ -38,6 +39,7 @@ void M::wire(Context& context)
     m_orders = context.get<IOrderSubmission>();
     m_pricing = context.get<ICheckoutPricing>();
     m_shipping = context.get<IShippingAddressModel>();
+    m_addressLines = context.get<IShippingAddressLines>();
     m_history = context.get<IOrderHistoryList>();
     m_views = context.get<GlobalViewManager>();
 }
@@ -131,7 +133,8 @@ void M::fill(const RepPendingOrderVO& order, const QString& label)
                                              : QString()},
         {QStringLiteral("shipToHeading"), text(QStringLiteral("rohd_shipped_to"))},
         {QStringLiteral("shipToName"), CheckoutFigures::representativeName(m_config)},
-        {QStringLiteral("shipToAddress"), CheckoutFigures::shipToAddress(order, m_config)},
+        {QStringLiteral("shipToAddress"),
+         CheckoutFigures::shipToAddress(order, m_config, m_addressLines)},
         {QStringLiteral("paymentShown"), !paymentAddress().isEmpty()},
         {QStringLiteral("paymentLabel"), text(QStringLiteral("rohd_cta_make_paymt"))},
         {QStringLiteral("historyLabel"), text(QStringLiteral("roc_btn_view_ord_history"))},

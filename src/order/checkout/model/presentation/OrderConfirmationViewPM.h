@@ -15,6 +15,7 @@ class GlobalViewManager;
 class ICheckoutPricing;
 class IOrderHistoryList;
 class IOrderSubmission;
+class IShippingAddressLines;
 class IShippingAddressModel;
 class LanguageModel;
 struct FullRepOrderingVO;
@@ -72,6 +73,7 @@ private:
     LanguageModel* m_language = nullptr;
     IOrderSubmission* m_orders = nullptr;
     IShippingAddressModel* m_shipping = nullptr;
+    const IShippingAddressLines* m_addressLines = nullptr;
     IOrderHistoryList* m_history = nullptr;
     GlobalViewManager* m_views = nullptr;
     ICheckoutPricing* m_pricing = nullptr;

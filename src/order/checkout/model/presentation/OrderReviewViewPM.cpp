@@ -30,6 +30,7 @@
 #include "shell/events/ViewEvent.h"
 #include "shell/managers/GlobalViewManager.h"
 #include "shell/ui/view/ViewNavigator.h"
+#include "shipping/model/IShippingAddressLines.h"
 #include "shipping/model/IShippingAddressModel.h"
 
 #include <cmath>
@@ -55,6 +56,7 @@ void M::wire(Context& context)
     m_pricing = context.get<IPricingDetailModel>();
     m_prices = context.get<ICheckoutPricing>();
     m_shipping = context.get<IShippingAddressModel>();
+    m_addressLines = context.get<IShippingAddressLines>();
     m_availability = context.get<IItemAvailabilityDetailModel>();
     m_totals = context.get<IOrderTotalModel>();
     m_config = context.get<AppConfigModel>();
@@ -425,7 +427,8 @@ void M::fillShipTo(const RepPendingOrderVO* order)
     m_review.insert(QStringLiteral("shipToHeading"), text(QStringLiteral("rohd_shipped_to")));
     m_review.insert(QStringLiteral("shipToName"), CheckoutFigures::representativeName(m_config));
     m_review.insert(QStringLiteral("shipToAddress"),
-                    order ? CheckoutFigures::shipToAddress(*order, m_config) : QString());
+                    order ? CheckoutFigures::shipToAddress(*order, m_config, m_addressLines)
+                          : QString());
 }
 
 void M::display()

@@ -23,6 +23,7 @@ class IItemAvailabilityDetailModel;
 class IOrderSubmission;
 class IOrderTotalModel;
 class IPricingDetailModel;
+class IShippingAddressLines;
 class IShippingAddressModel;
 class ISyncState;
 class LanguageModel;
@@ -126,6 +127,7 @@ private:
     IPricingDetailModel* m_pricing = nullptr;
     ICheckoutPricing* m_prices = nullptr;
     IShippingAddressModel* m_shipping = nullptr;
+    const IShippingAddressLines* m_addressLines = nullptr;
     IItemAvailabilityDetailModel* m_availability = nullptr;
     IOrderTotalModel* m_totals = nullptr;
     AppConfigModel* m_config = nullptr;
