@@ -67,9 +67,9 @@ private:
 void tst_LanguageResourceVO::namesEveryKeyOnce()
 {
     const QStringList& keys = LanguageResourceVO::namedKeys();
-    QCOMPARE(keys.size(), 1047);
-    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 1047);
-    QCOMPARE(LanguageResourceVO().texts().size(), 1047);
+    QCOMPARE(keys.size(), 1050);
+    QCOMPARE(QSet<QString>(keys.begin(), keys.end()).size(), 1050);
+    QCOMPARE(LanguageResourceVO().texts().size(), 1050);
 
     int withCapitals = 0;
     QSet<QString> firstWords;
@@ -229,7 +229,7 @@ void tst_LanguageResourceVO::storedFormHoldsEveryTextAndTheOtherKeys()
     table.setText("loader_text", "Attendez");
     table.langResourceNonMapObjects.insert("rso_delv_charge_X", "fee");
     const QVariantMap stored = table.toStored();
-    QCOMPARE(stored.size(), 1048);
+    QCOMPARE(stored.size(), 1051);
     QCOMPARE(stored.value("loader_text").toString(), "Attendez");
     QCOMPARE(stored.value("global_button_ok").toString(), "Ok");
     QCOMPARE(stored.value(LanguageResourceVO::NON_MAP_OBJECTS).toMap(),
