@@ -400,13 +400,16 @@ const QSet<QString> FUTURE_DATES{
     "EndDate",         "toDt",           "delivDueDt", "dlvryDt",
     "splashExpiryDate"};
 
-// Members of one object whose first date never lies after the second.
+// Members of one object whose first date never lies after the second: an order's pick-up days
+// start once it is placed.
 const std::pair<const char*, const char*> SPANS[]{{"offrFromDt", "offrToDt"},
                                                   {"fromDt", "toDt"},
                                                   {"startDate", "endDate"},
                                                   {"deliveryFromDt", "deliveryToDt"},
                                                   {"dlvryFromDt", "dlvryToDt"},
                                                   {"onlnOrdSbmsnDt", "dlvryFromDt"},
+                                                  {"ordDate", "dlvryFromDt"},
+                                                  {"dlvryFromDt", "wrhsLastColctnDt"},
                                                   {"ordsubdate", "selectedCalendarDate"}};
 
 // A packaged date or date and time; invalid for any other value.
