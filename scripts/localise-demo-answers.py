@@ -31,7 +31,8 @@ The branches the branch locator finds in each market and language ("branches" of
 tools/demo-names/places.json) lie in the market, each at its distance from the market's geocoded
 place, their names and addresses worded in its language and their phone numbers of the market.
 A market that reads the shared English texts but pays in another currency (ENGLISH_COPIES) gets
-its copy of the translations, each amount written in its own money format.
+its copy of the translations, each amount written in its own money format and the site's
+addresses (SITE_ADDRESSES) under its own path.
 The messages the answers carry for the app to show as they come (ANSWER_TEXTS: an item's error,
 the representative's own profile texts) read in the market's language ("answers"), in the
 product copies and in copies of the answers that have none else (WORDED_SERVICES).
@@ -111,6 +112,9 @@ PLACE_MARKETS = [("AE", False), ("EG_ar", True), ("EG_en", False), ("FR", False)
 # Markets that read the shared English texts but pay in another currency than the shared
 # settings: the market's copy of the texts and the settings answer whose money format it writes.
 ENGLISH_COPIES = [("EG_en", "getAppConfig_EG_en")]
+# The texts that give an address of the shared market's site, which such a copy gives under
+# its market's own path (the path its invoices lie under).
+SITE_ADDRESSES = ("settings_edit_extra_info_url",)
 # The members whose texts an answer carries to be shown as they come, and the answers copied for
 # these texts alone: the app finds <answer>_<market>.json, and <answer>_<market>_<record>.json
 # for a record, before the shared answer.
@@ -624,8 +628,11 @@ def english_copies():
         own = money_format(os.path.join("markets", settings))
         answer = load(os.path.join(ANSWERS, "getMarketTranslations.json"))
         body = answer["getMarketTranslationsResp"]
-        body["translations"] = {key: money_written(text, shared, own)
-                                for key, text in body["translations"].items()}
+        path = "/" + places()[suffix]["invoicePath"] + "/"
+        body["translations"] = {
+            key: text.replace(SHARED_INVOICES, path, 1) if key in SITE_ADDRESSES
+            else money_written(text, shared, own)
+            for key, text in body["translations"].items()}
         target = os.path.join(ANSWERS, "markets", "getMarketTranslations_" + suffix + ".json")
         yield target, json.dumps(answer, ensure_ascii=False, indent=2) + "\n"
         for path in shared_answers(PICK_UP_SERVICE):

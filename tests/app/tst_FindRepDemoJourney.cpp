@@ -88,17 +88,30 @@ void tst_FindRepDemoJourney::verifyTextsWhole()
 
 void tst_FindRepDemoJourney::findAndShopWithMe_data()
 {
+    QTest::addColumn<QString>("market");
+    QTest::addColumn<QString>("zip");
+    QTest::addColumn<QString>("city");
     QTest::addColumn<bool>("fromTheBag");
     QTest::addColumn<QString>("endsOn");
-    QTest::newRow("from the start") << false << "BrochureListView";
-    QTest::newRow("from the bag") << true << "WishlistView";
+    QTest::newRow("from the start") << "FR"
+                                    << "75001"
+                                    << "Paris" << false << "BrochureListView";
+    QTest::newRow("from the bag") << "FR"
+                                  << "75001"
+                                  << "Paris" << true << "WishlistView";
+    QTest::newRow("web ordering, from the bag")
+        << "BR"
+        << "01310-100" << QStringLiteral("São Paulo") << true << "WishlistView";
 }
 
 void tst_FindRepDemoJourney::findAndShopWithMe()
 {
+    QFETCH(QString, market);
+    QFETCH(QString, zip);
+    QFETCH(QString, city);
     QFETCH(bool, fromTheBag);
     QFETCH(QString, endsOn);
-    chooseDemoMarket(*m_app, "FR");
+    chooseDemoMarket(*m_app, market);
     if (QTest::currentTestFailed())
         return;
     ViewNavigator* navigator = m_app->navigator();
@@ -113,7 +126,7 @@ void tst_FindRepDemoJourney::findAndShopWithMe()
     }
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("FindARepView"), 10000);
     QTRY_VERIFY(part("findARepForm") && part("findARepForm")->isVisible());
-    fillDemoFindRepForm(part("findARepForm"), "75001", "Paris");
+    fillDemoFindRepForm(part("findARepForm"), zip, city);
     if (QTest::currentTestFailed())
         return;
     // One group of fields under the screen's own "or" line: the form adds no second one.
@@ -152,7 +165,7 @@ void tst_FindRepDemoJourney::findAndShopWithMe()
     QStringList shown;
     for (const QQuickItem* text : std::as_const(drawn))
         shown << text->property("text").toString();
-    QVERIFY2(shown.filter("Paris").size() > 0, qPrintable(shown.join(u'\n')));
+    QVERIFY2(shown.filter(city).size() > 0, qPrintable(shown.join(u'\n')));
     QVERIFY2(shown.filter("London").isEmpty(), qPrintable(shown.join(u'\n')));
     tap("repResultItem");
     QTRY_COMPARE_WITH_TIMEOUT(navigator->activeViewClass(), QString("RepProfileView"), 10000);

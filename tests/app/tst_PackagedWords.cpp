@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void countsNeedNoWordToAgreeWith();
     void okButtonsReadAsTheAlertsOwn_data();
     void okButtonsReadAsTheAlertsOwn();
+    void profileNoteNamesAWebAddress_data();
+    void profileNoteNamesAWebAddress();
     void bagTextsNameTheBag_data();
     void bagTextsNameTheBag();
     void labelsBeforeANumberLeaveItApart_data();
@@ -455,6 +458,28 @@ void tst_PackagedWords::okButtonsReadAsTheAlertsOwn()
         if (sameWord)
             QCOMPARE(label, AlertManager::DEFAULT_BUTTON_LABEL);
     }
+}
+
+void tst_PackagedWords::profileNoteNamesAWebAddress_data()
+{
+    addTableRows();
+    QTest::newRow("EG en") << "EG"
+                           << "en";
+}
+
+// The profile editor's note sends the representative to a web page for what the editor can't
+// do, and gives the page's address under it: the table's text is that address, in the market.
+void tst_PackagedWords::profileNoteNamesAWebAddress()
+{
+    QFETCH(QString, market);
+    QFETCH(QString, language);
+    const QString address = translations(market, language)
+                                .value(QStringLiteral("settings_edit_extra_info_url"))
+                                .toString();
+    const QUrl url(address, QUrl::StrictMode);
+    QVERIFY2(url.isValid() && url.scheme() == u"https" && !url.host().isEmpty(),
+             qPrintable(address));
+    QVERIFY2(url.path().startsWith(u'/' + market.toLower() + u'/'), qPrintable(address));
 }
 
 void tst_PackagedWords::bagTextsNameTheBag_data()

@@ -17,6 +17,9 @@ const std::array<const char*, 4> BANNER_PRODUCTS{"1007", "1014", "1021", "1042"}
 const QSize DEAL_PREVIEW(284, 200);
 const QSize DEAL_LARGE(710, 500);
 constexpr int DEAL_SHOWN = 3;
+// A substitute's picture, at the width the product options screen asks for.
+constexpr int SUBSTITUTE_WIDTH = 240;
+const QLatin1String SUBSTITUTE_PICTURE("substituteImagePath");
 
 QSize dealSize(const QString& field)
 {
@@ -76,6 +79,8 @@ QImage PlainPictures::forField(const QString& field, const QJsonObject& record) 
         return flag(record[u"mrktCd"].toString());
     if (field == u"offrSmImgPathTxt" || field == u"offrLgImgPathTxt")
         return offer(record);
+    if (field == SUBSTITUTE_PICTURE)
+        return substituteArt(record).picture(SUBSTITUTE_WIDTH);
     if (record.contains(u"DealId") && dealSize(field).isValid())
         return deal(record, dealSize(field));
     if (!inputsForField(field, record).isEmpty())
@@ -179,6 +184,14 @@ QJsonObject PlainPictures::inputsForField(const QString& field, const QJsonObjec
     }
     if (field == u"langImage")
         return {{"drawing", "flag"}, {"market", record[u"mrktCd"].toString()}};
+    if (field == SUBSTITUTE_PICTURE) {
+        const ProductArt art = substituteArt(record);
+        const QString number = record[u"substituteLineNr"].toString();
+        return {{"drawing", "product"},
+                {"width", SUBSTITUTE_WIDTH},
+                {"art", QJsonArray{number, m_englishNames.value(number)}},
+                {"kind", ProductArt::kindName(art.kind())}};
+    }
     if (field == u"offrSmImgPathTxt" || field == u"offrLgImgPathTxt") {
         QJsonArray art;
         for (const auto& [number, name] : offerArt(record))
@@ -192,6 +205,12 @@ QJsonObject PlainPictures::inputsForField(const QString& field, const QJsonObjec
     for (const char* number : BANNER_PRODUCTS)
         art.append(QJsonArray{QString::fromLatin1(number), m_englishNames.value(number)});
     return {{"drawing", "banner"}, {"art", art}};
+}
+
+ProductArt PlainPictures::substituteArt(const QJsonObject& record) const
+{
+    const QString number = record[u"substituteLineNr"].toString();
+    return ProductArt(number, m_englishNames.value(number));
 }
 
 QImage PlainPictures::banner() const

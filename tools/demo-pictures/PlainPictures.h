@@ -7,9 +7,12 @@
 
 #include <utility>
 
+class ProductArt;
+
 // The other pictures the packaged answers name, drawn from the record that names them: a
 // language's flag, an offer's picture (its products), a deal's picture (its variants' products,
-// or what its name says it is), a market's banners (its products under the brand).
+// or what its name says it is), a market's banners (its products under the brand), a line's
+// substitute (as the product's own pictures).
 class PlainPictures {
 public:
     // englishNames by product number; dealNames, the shared English names of the deals by
@@ -26,6 +29,8 @@ private:
     QImage flag(const QString& market) const;
     QImage offer(const QJsonObject& record) const;
     QImage banner() const;
+    // A line's substitute, drawn as its product pictures are.
+    ProductArt substituteArt(const QJsonObject& record) const;
     QImage deal(const QJsonObject& record, QSize size) const;
     // The products an offer's picture shows, as number and the name that chooses its drawing.
     QList<std::pair<QString, QString>> offerArt(const QJsonObject& record) const;

@@ -137,6 +137,15 @@ QString ProductArt::kindName(Kind kind)
     return {};
 }
 
+QImage ProductArt::picture(int width) const
+{
+    QImage image(width, width, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    draw(painter, QRectF(width * 0.1, width * 0.08, width * 0.8, width * 0.84));
+    return image;
+}
+
 void ProductArt::draw(QPainter& painter, const QRectF& box) const
 {
     // Each drawing fills a tall box of proportions 2:3 in the middle of the one given.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QRectF>
 #include <QString>
 
@@ -25,6 +26,8 @@ public:
     QColor body() const { return m_body; }
     QColor cap() const { return m_cap; }
     void draw(QPainter& painter, const QRectF& box) const;
+    // The product's own picture: the product on white, width pixels square.
+    QImage picture(int width) const;
 
 private:
     void drawLipstick(QPainter& painter, const QRectF& r) const;

@@ -150,6 +150,11 @@ QHash<QString, QString> englishNames()
             const QString name = nameOf(object);
             if (!number.isEmpty() && !name.isEmpty())
                 names.insert(number, name);
+            // A line's substitute is named beside the line it stands in for.
+            const QString substitute = textOf(object[u"substituteLineNr"]);
+            const QString substituteName = object[u"substituteLineNrDesc"].toString();
+            if (!substitute.isEmpty() && !substituteName.isEmpty())
+                names.insert(substitute, substituteName);
         });
     }
     return names;
@@ -270,14 +275,7 @@ void drawProducts(const QList<QJsonObject>& answers, const QHash<QString, QStrin
                                      {"art", QJsonArray{it.value(), names.value(it.value())}},
                                      {"kind", ProductArt::kindName(art.kind())}};
             save(QStringLiteral("assets/images/products/%1_%2.png").arg(it.key()).arg(width),
-                 inputs, [&] {
-                     QImage image(width, width, QImage::Format_RGB32);
-                     image.fill(Qt::white);
-                     QPainter painter(&image);
-                     art.draw(painter,
-                              QRectF(width * 0.1, width * 0.08, width * 0.8, width * 0.84));
-                     return image;
-                 });
+                 inputs, [&] { return art.picture(width); });
         }
     }
 }

@@ -106,6 +106,8 @@ private Q_SLOTS:
     void linesOfACampaignReadApart();
     void productsNamedInTheLanguage_data();
     void productsNamedInTheLanguage();
+    void brochureTextsInTheLanguage_data() { addLanguageRows(); }
+    void brochureTextsInTheLanguage();
     void aProductHasOneNameInEachLanguage_data();
     void aProductHasOneNameInEachLanguage();
     void codeLabelsInTheLanguage_data();
@@ -403,13 +405,16 @@ const QSet<QString> FUTURE_DATES{
     "EndDate",         "toDt",           "delivDueDt", "dlvryDt",
     "splashExpiryDate"};
 
-// Members of one object whose first date never lies after the second.
+// Members of one object whose first date never lies after the second: an order's pick-up days
+// start once it is placed.
 const std::pair<const char*, const char*> SPANS[]{{"offrFromDt", "offrToDt"},
                                                   {"fromDt", "toDt"},
                                                   {"startDate", "endDate"},
                                                   {"deliveryFromDt", "deliveryToDt"},
                                                   {"dlvryFromDt", "dlvryToDt"},
                                                   {"onlnOrdSbmsnDt", "dlvryFromDt"},
+                                                  {"ordDate", "dlvryFromDt"},
+                                                  {"dlvryFromDt", "wrhsLastColctnDt"},
                                                   {"ordsubdate", "selectedCalendarDate"}};
 
 // A packaged date or date and time; invalid for any other value.
@@ -1087,6 +1092,30 @@ void tst_PackagedAnswersAgree::productsNamedInTheLanguage()
         }
     }
     QVERIFY(named > 20);
+}
+
+// The texts a brochure's data gives beside its products' names, a product's line in the bag and
+// the extras gallery's titles, read in the market's language: a language of the English script
+// reads none of the shared English texts either.
+void tst_PackagedAnswersAgree::brochureTextsInTheLanguage()
+{
+    const auto brochureTexts = [this] {
+        QStringList texts;
+        eachObject(answer(AppConstants::GET_BROCHURE_DATA), [&texts](const QJsonObject& object) {
+            const char* member = object.contains(u"mediaId") ? "description" : "socialDescription";
+            if (const QString text = object[member].toString(); !text.isEmpty())
+                texts << text;
+        });
+        return texts;
+    };
+    m_config->userVO().marketCode = QStringLiteral("UK");
+    m_config->userVO().langCode = QStringLiteral("en");
+    const QStringList english = brochureTexts();
+    const RowsLanguage row = readInTheRowsLanguage();
+    const QStringList texts = brochureTexts();
+    QVERIFY(texts.size() > 20);
+    const QStringList found = textsOutOfTheLanguage(texts, english, row);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
 }
 
 void tst_PackagedAnswersAgree::aProductHasOneNameInEachLanguage_data()

@@ -242,7 +242,7 @@ QVariantList BrochureModel::campaignsToAsk()
     const UserVO* user = m_appConfig ? &m_appConfig->userVO() : nullptr;
     const bool isRep = user && user->isRep == 1;
     const bool hasRep = user && user->hasRep == 1;
-    if (!isRep && !hasRep) {
+    if (!isRep && (!hasRep || repNamesNoCampaign())) {
         setMarketDefaultFromSettings();
         return getDefaultCampaign();
     }
@@ -255,6 +255,14 @@ QVariantList BrochureModel::campaignsToAsk()
     if (!isRep && settings && settings->primaryCampaignOnly == QLatin1String("1"))
         return getPrimaryCampaign();
     return getCampaignNumArrays();
+}
+
+// A representative taken from a search record, as web ordering markets keep a customer's, names
+// no campaign: her customer reads the market's campaign, as before she chose one, instead of
+// asking for none and getting no brochure list.
+bool BrochureModel::repNamesNoCampaign() const
+{
+    return m_profile && m_profile->campaigns().isEmpty() && m_profile->currSlsCmpgnNr().isEmpty();
 }
 
 QVariantList BrochureModel::getCampaignNumArrays() const

@@ -310,6 +310,7 @@ private:
 
     // List side.
     QVariantList campaignsToAsk();
+    bool repNamesNoCampaign() const;
     void setMarketDefaultFromProfile();
     void setMarketDefaultFromSettings();
     QVariantList getCampaignNumArrays() const;

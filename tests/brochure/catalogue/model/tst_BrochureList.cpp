@@ -9,7 +9,14 @@
 #include <QTest>
 
 namespace {
-enum class User { Customer, CustomerWithRep, CustomerPrimaryOnly, Rep, RepFullOrdering };
+enum class User {
+    Customer,
+    CustomerWithRep,
+    CustomerWithSearchedRep,
+    CustomerPrimaryOnly,
+    Rep,
+    RepFullOrdering
+};
 
 QStringList ids(const QList<BrochureModel::Brochure>& brochures)
 {
@@ -81,7 +88,10 @@ void tst_BrochureList::setUser(User user)
 {
     UserVO& record = h->config->userVO();
     record.isRep = user == User::Rep || user == User::RepFullOrdering ? 1 : 0;
-    record.hasRep = user == User::CustomerWithRep || user == User::CustomerPrimaryOnly ? 1 : 0;
+    record.hasRep = user == User::CustomerWithRep || user == User::CustomerWithSearchedRep ||
+                            user == User::CustomerPrimaryOnly
+                        ? 1
+                        : 0;
     h->config->setSetting(&AppConfigVO::primaryCampaignOnly,
                           user == User::CustomerPrimaryOnly ? QStringLiteral("1") : QString());
     AppConstants::supportFullRepOrd = user == User::RepFullOrdering;
@@ -92,6 +102,12 @@ void tst_BrochureList::setUser(User user)
     second.cmpgnNr = QStringLiteral("4");
     second.cmpgnYrNr = QStringLiteral("2016");
     h->neighbours->profileCampaigns = {first, second};
+    if (user == User::CustomerWithSearchedRep) {
+        // A representative chosen from search results, as web ordering keeps her, names none.
+        h->neighbours->profileCampaigns.clear();
+        h->neighbours->salesCampaign.clear();
+        h->neighbours->salesYear.clear();
+    }
     h->neighbours->itemCampaigns = {
         QVariantMap{{QStringLiteral("campaignNum"), 2}, {QStringLiteral("campaignYear"), "16"}}};
 }
@@ -109,6 +125,9 @@ void tst_BrochureList::requestPerKindOfUser_data()
         << QByteArray(
                R"([{"campaignNum":"3","campaignYear":"16"},{"campaignNum":"4","campaignYear":"16"}])")
         << 3 << 2016;
+    QTest::newRow("customer with a representative found by search")
+        << User::CustomerWithSearchedRep << QByteArray(R"([{"campaignNum":3,"campaignYear":16}])")
+        << 3 << 16;
     QTest::newRow("customer, primary campaign only")
         << User::CustomerPrimaryOnly << QByteArray(R"([{"campaignNum":"3","campaignYear":"16"}])")
         << 3 << 2016;

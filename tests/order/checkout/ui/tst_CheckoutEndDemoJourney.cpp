@@ -99,6 +99,7 @@ private:
     // The partially qualified tab lists every offer the order's pricing names, in its order.
     void verifyPartiallyQualifiedRows(const QVariantList& rows);
     void verifyTextsWhole(const QString& strip = QString());
+    void verifySubstitutePicture();
 
     std::unique_ptr<DemoAppRun> m_run;
     QPointingDevice* m_touch = nullptr;
@@ -403,12 +404,28 @@ void tst_CheckoutEndDemoJourney::decideOutOfStockLines()
         QTest::mouseClick(app.window, Qt::LeftButton, {}, sceneCentre(row));
         waitFor("ProductOptionsView");
         verifyTextsWhole();
+        verifySubstitutePicture();
         demo_sign_in::tap(app, "deleteOption");
         demo_sign_in::tap(app, "updateButton");
         waitFor(left > 1 ? QStringLiteral("OutOfStockItemsListView")
                          : QStringLiteral("ReviewOrderView"));
     }
     QTRY_VERIFY_WITH_TIMEOUT(pm() && pm()->property("displayed").toBool(), 10000);
+}
+
+// A line's substitute offered in its place shows its own product picture beside its name.
+void tst_CheckoutEndDemoJourney::verifySubstitutePicture()
+{
+    const QQuickItem* option = part("substituteOption");
+    QVERIFY(option);
+    if (!option->isVisible())
+        return;
+    const QQuickItem* picture = part("substituteImage");
+    QVERIFY(picture);
+    QVERIFY2(picture->property("source").toUrl().toString().contains(
+                 QStringLiteral("assets/images/products/")),
+             qPrintable(picture->property("source").toString()));
+    QTRY_COMPARE_WITH_TIMEOUT(picture->property("status").toInt(), 1, 10000);
 }
 
 // Every text of the settled screen on top is drawn whole inside the window, and right to left
