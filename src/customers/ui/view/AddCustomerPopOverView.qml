@@ -52,9 +52,13 @@ PopOverView {
 
     function formCreated() {
         if (fromWishlist) {
+            // The bag's e-mail is the field's prefilled value as well as its text, so that
+            // Cancel finds nothing changed.
             const email = mobileForm.itemByName("emailAddrTxt")
-            if (email)
+            if (email) {
+                email.setPreVal(customerNewEmail)
                 email.text = customerNewEmail
+            }
         }
         if (pm.isSyncReentry())
             pm.showSyncError()
