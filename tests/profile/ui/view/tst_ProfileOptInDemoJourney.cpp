@@ -194,6 +194,26 @@ void tst_ProfileOptInDemoJourney::optInAfterSetUpOpensTheEditor()
     const QStringList cutEditor = textsCutOrOutside(editor);
     QVERIFY2(cutEditor.isEmpty(), qPrintable(cutEditor.join(u'\n')));
     verifyMirrored(market, "socialProfileRepEdit", editor);
+    {
+        // Its end: Save first from the reading edge, where the form starts, then Cancel.
+        QQuickItem* scroller = const_cast<QQuickItem*>(findItemNamed(editor, "scroller"));
+        QVERIFY(scroller);
+        scroller->setProperty("contentY", qMax(0.0, scroller->property("contentHeight").toReal() -
+                                                        scroller->height()));
+        QVERIFY(waitUntilSettledBelow(editor));
+        verifyMirrored(market, "socialProfileRepEdit, its end", editor);
+        const QRectF form = sceneRect(findItemNamed(scroller, "profileForm"));
+        const QRectF save = sceneRect(findItemNamed(scroller, "saveButton"));
+        const QRectF cancel = sceneRect(findItemNamed(scroller, "cancelButton"));
+        if (AppConstants::IS_RTL()) {
+            QCOMPARE(save.right(), form.right());
+            QVERIFY(cancel.right() < save.left());
+        } else {
+            QCOMPARE(save.left(), form.left());
+            QVERIFY(cancel.left() > save.right());
+        }
+        scroller->setProperty("contentY", 0.0);
+    }
     if (ending != u"save")
         return cancelEditor(editor);
     // Through the opt-in the listing is on, so Save sends the profile on the packaged answers.
