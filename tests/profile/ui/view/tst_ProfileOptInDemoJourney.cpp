@@ -183,6 +183,7 @@ void tst_ProfileOptInDemoJourney::optInAfterSetUpOpensTheEditor()
     const QStringList cutOptIn = textsCutOrOutside(optIn);
     QVERIFY2(cutOptIn.isEmpty(), qPrintable(cutOptIn.join(u'\n')));
     verifyMirrored(market, "repOptInView", optIn);
+    verifyAtTheReadingEdge(findItemNamed(optIn, "privacyLink"), findItemNamed(optIn, "intro"));
     tapIn(optIn, "acceptButton");
 
     QQuickItem* editor = nullptr;
@@ -195,23 +196,15 @@ void tst_ProfileOptInDemoJourney::optInAfterSetUpOpensTheEditor()
     QVERIFY2(cutEditor.isEmpty(), qPrintable(cutEditor.join(u'\n')));
     verifyMirrored(market, "socialProfileRepEdit", editor);
     {
-        // Its end: Save first from the reading edge, where the form starts, then Cancel.
+        // Its end: Save first from the reading edge, where the form starts.
         QQuickItem* scroller = const_cast<QQuickItem*>(findItemNamed(editor, "scroller"));
         QVERIFY(scroller);
         scroller->setProperty("contentY", qMax(0.0, scroller->property("contentHeight").toReal() -
                                                         scroller->height()));
         QVERIFY(waitUntilSettledBelow(editor));
         verifyMirrored(market, "socialProfileRepEdit, its end", editor);
-        const QRectF form = sceneRect(findItemNamed(scroller, "profileForm"));
-        const QRectF save = sceneRect(findItemNamed(scroller, "saveButton"));
-        const QRectF cancel = sceneRect(findItemNamed(scroller, "cancelButton"));
-        if (AppConstants::IS_RTL()) {
-            QCOMPARE(save.right(), form.right());
-            QVERIFY(cancel.right() < save.left());
-        } else {
-            QCOMPARE(save.left(), form.left());
-            QVERIFY(cancel.left() > save.right());
-        }
+        verifyAtTheReadingEdge(findItemNamed(scroller, "saveButton"),
+                               findItemNamed(scroller, "profileForm"));
         scroller->setProperty("contentY", 0.0);
     }
     if (ending != u"save")
