@@ -391,6 +391,7 @@ void tst_DealsDemo::buyDealsFromTheMenu()
     QTRY_VERIFY(findItemNamed(popOver, "addBtn")->isEnabled());
     shoot("DealsDetailNoVariantView", market);
     verifyTextsWhole(popOver);
+    verifyMirrored(market, "DealsDetailNoVariantView", popOver);
     verifyInTheLanguage(popOver, market, rowNames(pm).first());
     buy(popOver);
     tapIn(m_app->navigator()->activeView(), "continueLink");
