@@ -324,6 +324,7 @@ void tst_DealsDemo::buyDealsFromTheMenu()
     QVERIFY(pm->property("rows").toList().at(1).toMap().value("inert").toBool());
     shoot("DealsView", market);
     verifyTextsWhole(m_app->navigator()->activeView());
+    verifyMirrored(market, "DealsView", m_app->navigator()->activeView());
     verifyInTheLanguage(m_app->navigator()->activeView(), market, dealName);
     {
         // The pull indicator sits 5 units below the line under the instructions.
