@@ -52,13 +52,9 @@ PopOverView {
 
     function formCreated() {
         if (fromWishlist) {
-            // The bag's e-mail is the field's prefilled value as well as its text, so that
-            // Cancel finds nothing changed.
             const email = mobileForm.itemByName("emailAddrTxt")
-            if (email) {
-                email.setPreVal(customerNewEmail)
+            if (email)
                 email.text = customerNewEmail
-            }
         }
         if (pm.isSyncReentry())
             pm.showSyncError()

@@ -47,7 +47,6 @@ private:
     void tap(const QString& name) { tap(waitForPart(name)); }
     QQuickItem* waitForPart(const QString& name);
     void addAProductOfASpread();
-    void cancelTheUntouchedProfile();
     void makeTheProfile();
     void verifyTextsWhole();
     void verifyLinePictureDrawn();
@@ -250,24 +249,6 @@ void tst_NewCustomerDemoJourney::verifyRowsDrawn(QQuickItem* pickList)
 
 // The profile form the first submission opens, filled as a customer does: the names and the
 // address typed, the county picked from its list.
-// The form as it opened, e-mail from the bag included, holds no change: Cancel leaves at once
-// without asking to discard anything.
-void tst_NewCustomerDemoJourney::cancelTheUntouchedProfile()
-{
-    QPointer<QQuickItem> form;
-    QTRY_VERIFY_WITH_TIMEOUT((form = onTop("addCustomerPopOverView")) && form->isVisible() &&
-                                 form->property("isOpen").toBool(),
-                             10000);
-    auto* engine = findItemNamed(form, "mobileForm")->property("engine").value<MobileFormEngine*>();
-    QVERIFY(engine);
-    QTRY_VERIFY_WITH_TIMEOUT(engine->item("cntyCd"), 10000);
-    QCOMPARE(engine->item("emailAddrTxt")->text(), QStringLiteral("nora.blake@example.com"));
-    QVERIFY(waitUntilSettled(m_app->window));
-    tap(const_cast<QQuickItem*>(findItemNamed(form, "cancelButton")));
-    QTRY_VERIFY_WITH_TIMEOUT(!form || !form->property("isOpen").toBool(), 10000);
-    QVERIFY(!AlertManager::isOpen());
-}
-
 void tst_NewCustomerDemoJourney::makeTheProfile()
 {
     QPointer<QQuickItem> form;
@@ -385,13 +366,6 @@ void tst_NewCustomerDemoJourney::findsARepresentativeAndSubmitsTheBag()
     verifyRepIconDrawn();
     demo_sign_in::type(*m_app, textInputOf(waitForPart("emailField")), "nora.blake@example.com");
     verifyTextsWhole();
-    tap("termsCheckBox");
-    tap("submitButton");
-    cancelTheUntouchedProfile();
-    if (QTest::currentTestFailed())
-        return;
-    demo_sign_in::type(*m_app, textInputOf(waitForPart("emailField")), "nora.blake@example.com");
-    QTRY_VERIFY(!part("termsCheckBox")->property("selected").toBool());
     tap("termsCheckBox");
     tap("submitButton");
     makeTheProfile();
