@@ -212,6 +212,9 @@ QVariantMap SpreadPageLogic::mediaIcons() const
     }
     if (m_mode == LANDSCAPE)
         return {{QStringLiteral("single"), shown && !media.isEmpty()}};
+    // A right-to-left brochure is printed from the right: its odd page is the right half.
+    if (AppConstants::IS_RTL())
+        std::swap(odd, even);
     return {{LEFT, shown && odd}, {RIGHT, shown && even}};
 }
 
