@@ -8,6 +8,8 @@
 #include "shell/utils/ComponentEvents.h"
 #include "shell/utils/Tween.h"
 
+#include <utility>
+
 namespace {
 const QString COVER = QStringLiteral("cover");
 const QString BACK = QStringLiteral("back");
