@@ -305,3 +305,21 @@ inline void verifyMirrored(const QString& market, const QString& screen, const Q
             QStringLiteral("not-mirrored_%1.png").arg(QString(screen).replace(u'#', u'_'))));
     QVERIFY2(faults.isEmpty(), qPrintable(screen + ":\n" + faults.join(u'\n')));
 }
+
+// Item stands where the reference starts, at the edge its market reads from: their left edges in
+// a left-to-right market, their right edges right to left. For a part narrower than its column,
+// whose halves a mirror check may find near enough the middle to leave unjudged.
+inline void verifyAtTheReadingEdge(const QQuickItem* item, const QQuickItem* reference)
+{
+    QVERIFY(item && reference && item->window());
+    const QRectF drawn = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    const QRectF edge =
+        reference->mapRectToScene(QRectF(0, 0, reference->width(), reference->height()));
+    const bool rightToLeft = mirrored_screens::mirrored(item, false);
+    const qreal off = rightToLeft ? edge.right() - drawn.right() : drawn.left() - edge.left();
+    QVERIFY2(qAbs(off) < 0.5,
+             qPrintable(QStringLiteral("%1 stands %2 px from the reading edge of %3")
+                            .arg(item->objectName())
+                            .arg(off)
+                            .arg(reference->objectName())));
+}

@@ -126,7 +126,7 @@ private:
     void verifyInTheLanguage(const QQuickItem* root, const QString& market, const QString& text);
     QObject* dealsScreen(int tab);
     QQuickItem* openDeal(QObject* pm, int row, const QString& popOverClass);
-    void buy(QQuickItem* popOver);
+    void buy(QQuickItem* popOver, const QString& mirroredIn = QString());
     QObject* signInToDeals(const QString& market, bool firstLogin);
     QObject* openDealsIn(const QString& market, const QString& language);
     void verifyInTheMarketsDigits(const QQuickItem* root, const QString& where);
@@ -239,16 +239,26 @@ QQuickItem* tst_DealsDemo::openDeal(QObject* pm, int row, const QString& popOver
     return nullptr;
 }
 
-void tst_DealsDemo::buy(QQuickItem* popOver)
+// Bought through the confirm overlay; given a market, the overlay and the confirmation are
+// checked as drawn mirrored there.
+void tst_DealsDemo::buy(QQuickItem* popOver, const QString& mirroredIn)
 {
     tapIn(popOver, "addBtn");
     QQuickItem* overlay = const_cast<QQuickItem*>(findItemNamed(popOver, "purchaseOverlay"));
     QVERIFY(overlay);
     QTRY_VERIFY(overlay->isVisible() && overlay->y() + overlay->height() <= popOver->height() + 1);
+    if (!mirroredIn.isEmpty()) {
+        QVERIFY(waitUntilSettled(m_app->window));
+        verifyMirrored(mirroredIn, "purchaseOverlay", overlay);
+    }
     tapIn(popOver, "purchaseButton");
     QTRY_COMPARE_WITH_TIMEOUT(m_app->navigator()->activeViewClass(),
                               QStringLiteral("DealsConfirmationView"), 10000);
     QTRY_VERIFY(m_app->navigator()->activeView());
+    if (!mirroredIn.isEmpty()) {
+        QVERIFY(waitUntilSettled(m_app->window));
+        verifyMirrored(mirroredIn, "DealsConfirmationView", m_app->navigator()->activeView());
+    }
 }
 
 void tst_DealsDemo::buyDealsFromTheMenu_data()
@@ -314,6 +324,7 @@ void tst_DealsDemo::buyDealsFromTheMenu()
     QVERIFY(pm->property("rows").toList().at(1).toMap().value("inert").toBool());
     shoot("DealsView", market);
     verifyTextsWhole(m_app->navigator()->activeView());
+    verifyMirrored(market, "DealsView", m_app->navigator()->activeView());
     verifyInTheLanguage(m_app->navigator()->activeView(), market, dealName);
     {
         // The pull indicator sits 5 units below the line under the instructions.
@@ -344,7 +355,7 @@ void tst_DealsDemo::buyDealsFromTheMenu()
         QVERIFY2(crossing.isEmpty(), qPrintable(crossing.join(u'\n')));
         verifyMirrored(market, "DealsDetailView", row);
     }
-    buy(popOver);
+    buy(popOver, market);
     QObject* rule = m_app->navigator()->activeView()->property("rule").value<QObject*>();
     QVERIFY(rule);
     QVERIFY(rule->property("showsTotals").toBool());
@@ -381,6 +392,7 @@ void tst_DealsDemo::buyDealsFromTheMenu()
     QTRY_VERIFY(findItemNamed(popOver, "addBtn")->isEnabled());
     shoot("DealsDetailNoVariantView", market);
     verifyTextsWhole(popOver);
+    verifyMirrored(market, "DealsDetailNoVariantView", popOver);
     verifyInTheLanguage(popOver, market, rowNames(pm).first());
     buy(popOver);
     tapIn(m_app->navigator()->activeView(), "continueLink");

@@ -1,6 +1,8 @@
 #include "brochure/catalogue/model/vo/SpreadVO.h"
 #include "brochure/HeardEvents.h"
+#include "brochure/viewer/model/presentation/SpreadProductsPM.h"
 #include "brochure/viewer/ui/comp/brochure/SpreadPageLogic.h"
+#include "core/constants/AppConstants.h"
 #include "support/FakeTime.h"
 
 #include <QSignalSpy>
@@ -46,7 +48,11 @@ private Q_SLOTS:
     void pinch_data();
     void pinch();
     void pinchBelowTheFloorIsIgnored();
+    // Every case starts in a left-to-right market.
+    void cleanup() { AppConstants::setIS_RTL(false); }
     void mediaIconsAndTheirTaps();
+    void mediaIconStandsOnItsPagesHalf_data();
+    void mediaIconStandsOnItsPagesHalf();
     void downloadIconsAndLoaders();
     void legalIcon_data();
     void legalIcon();
@@ -297,6 +303,44 @@ void tst_SpreadPageLogic::mediaIconsAndTheirTaps()
     QVERIFY(!page.mediaIcons().value("left").toBool());
     setUp(page, QStringLiteral("portrait"), 2 * W, entry(QStringLiteral("spread"), 0, {1, 2}));
     QVERIFY(!page.mediaIcons().value("right").toBool());
+}
+
+void tst_SpreadPageLogic::mediaIconStandsOnItsPagesHalf_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<int>("mediaPage");
+    QTest::addColumn<bool>("onTheRight");
+    QTest::newRow("left to right, odd page") << false << 3 << false;
+    QTest::newRow("left to right, even page") << false << 4 << true;
+    // Printed from the right: the odd page is the right half.
+    QTest::newRow("right to left, odd page") << true << 3 << true;
+    QTest::newRow("right to left, even page") << true << 4 << false;
+}
+
+// The icon stands on the half that shows its page, and its tap opens that page's extras.
+void tst_SpreadPageLogic::mediaIconStandsOnItsPagesHalf()
+{
+    QFETCH(bool, rightToLeft);
+    QFETCH(int, mediaPage);
+    QFETCH(bool, onTheRight);
+    AppConstants::setIS_RTL(rightToLeft);
+    FakeTime time;
+    SpreadPageLogic page;
+    setUp(page, QStringLiteral("portrait"), 2 * W, entry(QStringLiteral("spread"), 1, {mediaPage}));
+    const QVariantMap icons = page.mediaIcons();
+    QCOMPARE(icons.value("right").toBool(), onTheRight);
+    QCOMPARE(icons.value("left").toBool(), !onTheRight);
+
+    HeardEvents heard(&page, {BrochureEvents::SPREAD_ITEM_TAPPED});
+    page.mediaTap(page.mediaIconX(onTheRight), 5, 30);
+    QCOMPARE(heard.count(BrochureEvents::SPREAD_ITEM_TAPPED), 1);
+    MediaVO media;
+    media.pageNumber = mediaPage;
+    const QString side =
+        heard.data(BrochureEvents::SPREAD_ITEM_TAPPED, 0).value("pageSide").toString();
+    QCOMPARE(SpreadProductsPM::filterByPage(side, QStringLiteral("spread"), QList<MediaVO>{media})
+                 .size(),
+             1);
 }
 
 void tst_SpreadPageLogic::downloadIconsAndLoaders()

@@ -101,6 +101,8 @@ Item {
                 delegate: Row {
                     id: entry
                     required property var modelData
+                    // Anchored, so that right to left the caption stands at the right.
+                    anchors.left: parent ? parent.left : undefined
                     spacing: overlay.pad
                     BexaLabel {
                         width: column.width * 0.3

@@ -4,8 +4,9 @@ import Bexa.Shell
 import Bexa.Controls
 
 // One deal in the deals list: the name in bold over the pink italic message, the preview
-// picture at the left when there is one. A sold-out deal of the day is dimmed, stays grey when
-// pressed and opens nothing; any other row asks to be opened.
+// picture at the leading edge when there is one (anchored, so right to left at the right). A
+// sold-out deal of the day is dimmed, stays grey when pressed and opens nothing; any other row
+// asks to be opened.
 Item {
     id: row
 
@@ -52,7 +53,8 @@ Item {
         CachedImage {
             objectName: "dealImage"
             visible: row.hasWebImage
-            x: row.gap
+            anchors.left: parent.left
+            anchors.leftMargin: row.gap
             anchors.verticalCenter: parent.verticalCenter
             width: row.imageSide
             height: row.imageSide
@@ -61,7 +63,8 @@ Item {
         Image {
             objectName: "packagedDealImage"
             visible: row.hasPackagedImage
-            x: row.gap
+            anchors.left: parent.left
+            anchors.leftMargin: row.gap
             anchors.verticalCenter: parent.verticalCenter
             width: row.imageSide
             height: row.imageSide
@@ -72,9 +75,10 @@ Item {
 
         Column {
             id: texts
-            x: row.hasImage ? 2 * row.gap + row.imageSide : row.gap
+            anchors.left: parent.left
+            anchors.leftMargin: row.hasImage ? 2 * row.gap + row.imageSide : row.gap
             anchors.verticalCenter: parent.verticalCenter
-            width: row.width - x - row.gap
+            width: row.width - anchors.leftMargin - row.gap
             spacing: 4 * row.scaleFactor
 
             BexaLabel {

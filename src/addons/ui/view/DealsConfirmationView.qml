@@ -103,6 +103,8 @@ MobileView {
                 delegate: Row {
                     id: total
                     required property var modelData
+                    // Anchored, so that right to left the caption stands at the right.
+                    anchors.left: parent ? parent.left : undefined
                     spacing: view.gap
                     BexaLabel {
                         width: column.width * 0.4
@@ -176,6 +178,7 @@ MobileView {
             }
             LinkButton {
                 objectName: "continueLink"
+                anchors.left: parent.left
                 themeColor: "black"
                 iconType: "arrow_icon_next"
                 label: Texts.dec_view_continue

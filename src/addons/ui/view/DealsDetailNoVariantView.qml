@@ -136,6 +136,8 @@ PopOverView {
                     LabelledTextInput {
                         id: qtyBox
                         objectName: "qtyBox"
+                        // Anchored, so that right to left it stands at the right.
+                        anchors.left: parent.left
                         width: popOver.width * 0.3
                         height: 40 * popOver.scaleFactor
                         labelPlacement: "left"

@@ -67,10 +67,13 @@ Item {
         text: bar.label
         width: bar.width
         topPadding: 20 * bar.scaleFactor
-        leftPadding: 15 * bar.scaleFactor
+        // At the reading edge: the layout's mirroring turns the alignment (and so the side
+        // of the padding) to the right in right-to-left markets.
+        leftPadding: LayoutMirroring.enabled ? 0 : 15 * bar.scaleFactor
+        rightPadding: LayoutMirroring.enabled ? 15 * bar.scaleFactor : 0
         styleName: "text16HelveticaNormal"
         color: "#000000"
-        horizontalAlignment: AppConstants.isRtl ? Text.AlignRight : Text.AlignLeft
+        horizontalAlignment: Text.AlignLeft
     }
 
     Row {

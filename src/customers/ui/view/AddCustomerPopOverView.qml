@@ -263,6 +263,8 @@ PopOverView {
 
             LinkButton {
                 objectName: "privacyLink"
+                // Anchored, so that right to left it stands at the right.
+                anchors.left: parent.left
                 label: Texts.global_privacy
                 themeColor: "black"
                 labelStyleName: "text14HelveticaNormal"

@@ -66,6 +66,8 @@ PopOverView {
             }
             LinkButton {
                 objectName: "privacyLink"
+                // Anchored, so that right to left it stands at the right.
+                anchors.left: parent.left
                 themeColor: "black"
                 iconType: "arrow_icon_next"
                 label: Texts.opt_in_privacy

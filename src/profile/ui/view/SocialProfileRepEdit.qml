@@ -133,6 +133,8 @@ PopOverView {
                     spacing: 16 * editor.scaleFactor
                 }
                 Row {
+                    // Anchored, so that right to left Save stands at the right.
+                    anchors.left: parent.left
                     spacing: 16 * editor.scaleFactor
 
                     StyleableButton {

@@ -187,6 +187,8 @@ MobileView {
             LabelledTextInput {
                 id: quantityInput
                 objectName: "quantityInput"
+                // Anchored, so that right to left it stands at the right.
+                anchors.left: parent.left
                 width: parent.width * 0.5
                 height: 40 * view.scaleFactor
                 maxInputChar: 3

@@ -3,6 +3,7 @@
 #include "brochure/PanelNeighbours.h"
 #include "brochure/shelf/model/MyFavoritesModel.h"
 #include "brochure/viewer/events/BrochureEvents.h"
+#include "brochure/viewer/model/presentation/SpreadProductsPM.h"
 #include "brochure/ViewerStage.h"
 #include "configuration/model/AppConfigModel.h"
 #include "configuration/model/LanguageModel.h"
@@ -19,8 +20,11 @@
 #include <QTest>
 
 namespace {
-QVariantMap tapData(int products, int media = 0, const QString& side = "portraitLeft")
+// A tap on the half of a spread that shows page 5: its left, or its right in a right-to-left
+// market, whose brochures are printed from the right.
+QVariantMap tapData(int products, int media = 0)
 {
+    const QString side = SpreadProductsPM::firstPageSide();
     SpreadVO spread;
     spread.spreadType = "spread";
     spread.pageIndex = 3;

@@ -104,12 +104,15 @@ private:
     std::unique_ptr<DemoAppRun> m_run;
     QPointingDevice* m_touch = nullptr;
     QString m_market;
+    // The market as the mirror check names it: Egypt's two languages apart.
+    QString m_drawnIn;
     QHash<QString, int> m_drawn;
 };
 
 void tst_CheckoutEndDemoJourney::init()
 {
     m_market.clear();
+    m_drawnIn.clear();
     m_drawn.clear();
     if (!m_touch)
         m_touch = QTest::createTouchDevice();
@@ -208,6 +211,7 @@ void tst_CheckoutEndDemoJourney::openSummary(const QString& market, bool firstLo
 {
     RunningApp& app = *m_run->running;
     m_market = market;
+    m_drawnIn = language.isEmpty() ? market : market + u'-' + language;
     // This market starts on the self-appointment user type, its sign-in through the login choice.
     const bool landing = market == QLatin1String("UK");
     // Egypt's demonstration is for representatives only: its start opens the sign-in.
@@ -449,7 +453,7 @@ void tst_CheckoutEndDemoJourney::verifyTextsWhole(const QString& strip)
                  qPrintable(latin.join(u'\n') + u'\n' + mixed.join(u'\n')));
     }
     const QString name = m_run->running->navigator()->activeViewClass();
-    verifyMirrored(m_market, name + u'#' + QString::number(m_drawn[name]++), screen);
+    verifyMirrored(m_drawnIn, name + u'#' + QString::number(m_drawn[name]++), screen);
 }
 
 // The wishlist's bag icon, loaded into the header by URL, or none at all.
@@ -563,6 +567,8 @@ void tst_CheckoutEndDemoJourney::placeFromTheReview_data()
     QTest::newRow("UK") << "UK" << false << "";
     QTest::newRow("right to left") << "AE" << true << "";
     QTest::newRow("self-appointment start") << "UK" << false << "";
+    // The screens Egypt in Arabic is compared with.
+    QTest::newRow("EG in English") << "EG" << false << "en";
     // Right to left, every number in Arabic-Indic digits.
     QTest::newRow("EG in Arabic") << "EG" << false << "ar";
 }

@@ -209,6 +209,10 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders_data()
     QTest::newRow("right to left") << "AE" << true << "UserTypeView"
                                    << "footerButton"
                                    << "";
+    // Egypt in English draws the screens Egypt in Arabic is compared with.
+    QTest::newRow("EG en") << "EG" << false << "RepLoginView"
+                           << "footerButton"
+                           << "en";
     // Arabic texts the style sheet's face must draw too, with Arabic-Indic digits.
     QTest::newRow("EG ar") << "EG" << false << "RepLoginView"
                            << "footerButton"
@@ -229,9 +233,13 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
     chooseDemoMarket(*m_running, market, userTypeScreen, language);
     if (QTest::currentTestFailed())
         return;
-    // The screens before sign-in set the app's one typeface; the representative's keep it.
-    const QStringList faces = textFaces(m_running->navigator()->activeView());
-    QVERIFY2(faces.size() == 1, qPrintable(faces.join(u'\n')));
+    // The screens before sign-in set the app's one typeface; the representative's keep it. Left
+    // to right the sign-in's empty fields show their prompts in the serif prompt face, so there
+    // the dashboard sets it.
+    const bool serifPrompts =
+        userTypeScreen == QLatin1String("RepLoginView") && !AppConstants::IS_RTL();
+    QStringList faces = textFaces(m_running->navigator()->activeView());
+    QVERIFY2(serifPrompts || faces.size() == 1, qPrintable(faces.join(u'\n')));
     signInDemoRepresentative(*m_running, m_touch, firstLogin, signInEntry);
     if (QTest::currentTestFailed())
         return;
@@ -259,7 +267,13 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
     verifyLayout(find("ordersDashboard"), AppConstants::IS_RTL());
-    verifyMirrored(market, QStringLiteral("orderDashboardView"), navigator->activeView());
+    // Egypt's two languages are told apart as the mirror check names them.
+    const QString drawnIn = language.isEmpty() ? market : market + u'-' + language;
+    verifyMirrored(drawnIn, QStringLiteral("orderDashboardView"), navigator->activeView());
+    if (serifPrompts) {
+        faces = textFaces(navigator->activeView());
+        QVERIFY2(faces.size() == 1, qPrintable(faces.join(u'\n')));
+    }
     QCOMPARE(textFaces(navigator->activeView()), faces);
 
     tap("repPendingOrdersInfo");
@@ -274,6 +288,7 @@ void tst_OrderDashboardDemoJourney::dashboardAndSavedOrders()
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
     }
     QCOMPARE(textFaces(navigator->activeView()), faces);
+    verifyMirrored(drawnIn, QStringLiteral("myOrdersView"), navigator->activeView());
     rowsTellTheirDeadline();
     lockedOrdersSayWhy();
     if (QTest::currentTestFailed())

@@ -183,6 +183,7 @@ void tst_ProfileOptInDemoJourney::optInAfterSetUpOpensTheEditor()
     const QStringList cutOptIn = textsCutOrOutside(optIn);
     QVERIFY2(cutOptIn.isEmpty(), qPrintable(cutOptIn.join(u'\n')));
     verifyMirrored(market, "repOptInView", optIn);
+    verifyAtTheReadingEdge(findItemNamed(optIn, "privacyLink"), findItemNamed(optIn, "intro"));
     tapIn(optIn, "acceptButton");
 
     QQuickItem* editor = nullptr;
@@ -194,6 +195,18 @@ void tst_ProfileOptInDemoJourney::optInAfterSetUpOpensTheEditor()
     const QStringList cutEditor = textsCutOrOutside(editor);
     QVERIFY2(cutEditor.isEmpty(), qPrintable(cutEditor.join(u'\n')));
     verifyMirrored(market, "socialProfileRepEdit", editor);
+    {
+        // Its end: Save first from the reading edge, where the form starts.
+        QQuickItem* scroller = const_cast<QQuickItem*>(findItemNamed(editor, "scroller"));
+        QVERIFY(scroller);
+        scroller->setProperty("contentY", qMax(0.0, scroller->property("contentHeight").toReal() -
+                                                        scroller->height()));
+        QVERIFY(waitUntilSettledBelow(editor));
+        verifyMirrored(market, "socialProfileRepEdit, its end", editor);
+        verifyAtTheReadingEdge(findItemNamed(scroller, "saveButton"),
+                               findItemNamed(scroller, "profileForm"));
+        scroller->setProperty("contentY", 0.0);
+    }
     if (ending != u"save")
         return cancelEditor(editor);
     // Through the opt-in the listing is on, so Save sends the profile on the packaged answers.

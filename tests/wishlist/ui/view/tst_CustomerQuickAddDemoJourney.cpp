@@ -18,6 +18,7 @@
 #include "support/DemoMarket.h"
 #include "support/DemoSignIn.h"
 #include "support/JourneyEnd.h"
+#include "support/MirroredScreens.h"
 #include "support/QuickSettle.h"
 #include "support/RunningApp.h"
 #include "support/Screenshots.h"
@@ -181,6 +182,7 @@ void tst_CustomerQuickAddDemoJourney::addByNumberFromTheMenu()
     QTRY_VERIFY(part("addButton")->y() > part("productDescription")->y());
     shoot("described", market);
     verifyTextsWhole();
+    verifyMirrored(market, QStringLiteral("customerQuickAddView"), navigator->activeView());
 
     auto* bag = m_running->context->get<WishlistModel>();
     QQuickItem* icon = part("iconWithDetail");

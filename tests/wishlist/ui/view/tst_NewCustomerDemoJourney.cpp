@@ -294,6 +294,8 @@ void tst_NewCustomerDemoJourney::makeTheProfile()
     QQuickItem* flick = const_cast<QQuickItem*>(findItemNamed(form, "flick"));
     flick->setProperty("contentY",
                        qMax(0.0, flick->property("contentHeight").toReal() - flick->height()));
+    QVERIFY(waitUntilSettled(m_app->window));
+    verifyAtTheReadingEdge(findItemNamed(form, "privacyLink"), findItemNamed(form, "addButton"));
     if (QQuickItem* consent = const_cast<QQuickItem*>(findItemNamed(form, "termsCheck"));
         consent && consent->isVisible())
         tap(consent);
@@ -349,6 +351,7 @@ void tst_NewCustomerDemoJourney::findsARepresentativeAndSubmitsTheBag()
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
     verifyTextsWhole();
     verifyLinePictureDrawn();
+    verifyAtTheReadingEdge(waitForPart("privacyLink"), waitForPart("continueButton"));
     if (!representativeFirst) {
         tap("findRepBand");
         findDemoRepOnTheMap(*m_app, webViews, "WishlistView");

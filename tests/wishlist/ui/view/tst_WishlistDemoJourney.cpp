@@ -14,6 +14,7 @@
 #include "support/FakeWebViewFactory.h"
 #include "support/JourneyEnd.h"
 #include "support/MarketText.h"
+#include "support/MirroredScreens.h"
 #include "support/RunningApp.h"
 #include "support/Screenshots.h"
 #include "support/TempAppStorage.h"
@@ -171,6 +172,7 @@ void tst_WishlistDemoJourney::bagIsSentAndConfirmed()
     QTRY_VERIFY_WITH_TIMEOUT(demo_sign_in::part(*running, "customerWishlistItemRenderer"), 10000);
     QTRY_VERIFY_WITH_TIMEOUT(!LoadingManager::isOpen(), 10000);
     verifyTextsWhole(running->window, running->navigator()->activeView());
+    verifyMirrored(market, QStringLiteral("WishlistView"), running->navigator()->activeView());
 
     demo_sign_in::tap(*running, "termsCheckBox");
     QQuickItem* submit = demo_sign_in::part(*running, "submitButton");
@@ -189,6 +191,8 @@ void tst_WishlistDemoJourney::bagIsSentAndConfirmed()
     QVERIFY(!demo_sign_in::part(*running, "backButton")->isVisible());
     shootJourneyEnd(running->window, "CustomerBagSent", market);
     verifyTextsWhole(running->window, running->navigator()->activeView());
+    verifyMirrored(market, QStringLiteral("orderSubmissionConfirmation"),
+                   running->navigator()->activeView());
 
     AlertManager::closeAlert();
     running.reset();

@@ -94,11 +94,16 @@ QList<MediaVO> SpreadProductsPM::filterMediaData(const QVariantMap& request)
                         spread.multimedia);
 }
 
+QString SpreadProductsPM::firstPageSide()
+{
+    return AppConstants::IS_RTL() ? PORTRAIT_RIGHT : PORTRAIT_LEFT;
+}
+
 int SpreadProductsPM::pageNumberOf(const QVariantMap& request)
 {
     const int pageIndex = spreadOf(request).pageIndex;
-    const bool left = request.value(QStringLiteral("pageSide")).toString() == PORTRAIT_LEFT;
-    return left ? pageIndex * 2 - 1 : pageIndex * 2;
+    const bool first = request.value(QStringLiteral("pageSide")).toString() == firstPageSide();
+    return first ? pageIndex * 2 - 1 : pageIndex * 2;
 }
 
 QStringList SpreadProductsPM::tabLabelsFor(int products, int media, const QString& p,

@@ -68,8 +68,12 @@ public:
     void subscribe(EventBus& bus) override;
 
     // ---- Rules of the panel, also used by the viewer for its analytics ----------------------
+    // The half a spread's first (odd) page is printed on: its left, or its right in a
+    // right-to-left market, whose brochures are printed from the right.
+    static QString firstPageSide();
     // The records of the tapped page: none without a pageSide; the odd page numbers on the
-    // left page and the even ones on the right one of a spread that is not a "back"; else all.
+    // first page's half and the even ones on the other of a spread that is not a "back"; else
+    // all.
     template <class T>
     static QList<T> filterByPage(const QString& pageSide, const QString& spreadType,
                                  const QList<T>& records);
@@ -177,7 +181,7 @@ QList<T> SpreadProductsPM::filterByPage(const QString& pageSide, const QString& 
     const bool halves = spreadType != QLatin1String("back");
     if (!halves || (pageSide != PORTRAIT_LEFT && pageSide != PORTRAIT_RIGHT))
         return records;
-    const int parity = pageSide == PORTRAIT_LEFT ? 1 : 0;
+    const int parity = pageSide == firstPageSide() ? 1 : 0;
     QList<T> page;
     for (const T& record : records) {
         if (int(record.pageNumber) % 2 == parity)

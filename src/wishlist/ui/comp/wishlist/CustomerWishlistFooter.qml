@@ -304,6 +304,8 @@ Item {
             LinkButton {
                 id: privacyLink
                 objectName: "privacyLink"
+                // Anchored, so that right to left it stands at the right.
+                anchors.left: parent.left
                 themeColor: "black"
                 iconType: "arrow_icon_next"
                 Component.onCompleted: isRTL(true)

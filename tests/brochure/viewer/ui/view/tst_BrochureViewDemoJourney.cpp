@@ -9,6 +9,7 @@
 #include "core/model/PersistenceModel.h"
 #include "core/model/RecordListModel.h"
 #include "core/storage/Assets.h"
+#include "core/utils/MarketDigits.h"
 #include "shell/consts/ViewConstants.h"
 #include "shell/controllers/ApplicationController.h"
 #include "shell/controllers/GlobalPopups.h"
@@ -768,6 +769,18 @@ void tst_BrochureViewDemoJourney::pagesComeInPrintedOrder()
                                  20000);
         QTRY_VERIFY_WITH_TIMEOUT(drawnPage(pagePicture(call(strip, "pageAt", index))), 10000);
         QCOMPARE(pageInView(strip, rule), expected);
+        // A product tapped on the page in view opens that page's products.
+        QQuickItem* panel = nullptr;
+        QQuickItem* row = nullptr;
+        openProductsPanel(screen, panel, row);
+        if (QTest::currentTestFailed())
+            return;
+        const QString heading = named(panel, "pageLabel")->property("text").toString();
+        QVERIFY2(
+            heading.endsWith(u' ' + MarketDigits::count(expected)),
+            qPrintable(QString("page %1 in view, the panel reads %2").arg(expected).arg(heading)));
+        tap(named(panel, "closeCross"));
+        QTRY_VERIFY(itemProperty(screen, "panel") == nullptr);
     }
 }
 

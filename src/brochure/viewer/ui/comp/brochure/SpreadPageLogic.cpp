@@ -8,6 +8,8 @@
 #include "shell/utils/ComponentEvents.h"
 #include "shell/utils/Tween.h"
 
+#include <utility>
+
 namespace {
 const QString COVER = QStringLiteral("cover");
 const QString BACK = QStringLiteral("back");
@@ -212,6 +214,9 @@ QVariantMap SpreadPageLogic::mediaIcons() const
     }
     if (m_mode == LANDSCAPE)
         return {{QStringLiteral("single"), shown && !media.isEmpty()}};
+    // A right-to-left brochure is printed from the right: its odd page is the right half.
+    if (AppConstants::IS_RTL())
+        std::swap(odd, even);
     return {{LEFT, shown && odd}, {RIGHT, shown && even}};
 }
 
