@@ -355,6 +355,21 @@ void tst_DealsDemo::buyDealsFromTheMenu()
         QVERIFY2(crossing.isEmpty(), qPrintable(crossing.join(u'\n')));
         verifyMirrored(market, "DealsDetailView", row);
     }
+    {
+        // An added row draws its remove icon, and a tap on it takes the row away.
+        QQuickItem* rows = named(popOver, "variationRows");
+        tapIn(popOver, "addMoreLink");
+        QTRY_COMPARE(rows->childItems().size(), 2);
+        QQuickItem* icon = named(rows->childItems().last(), "removeIcon");
+        QVERIFY(icon->isVisible());
+        const QObject* picture = icon->property("image").value<QObject*>();
+        QVERIFY(picture);
+        QTRY_COMPARE(picture->property("status").toInt(), 1); // Image.Ready
+        QVERIFY(!picture->property("source").toUrl().isEmpty());
+        QVERIFY(waitUntilSettled(m_app->window));
+        QTest::mouseClick(m_app->window, Qt::LeftButton, {}, sceneCentre(icon));
+        QTRY_COMPARE(rows->childItems().size(), 1);
+    }
     buy(popOver, market);
     QObject* rule = m_app->navigator()->activeView()->property("rule").value<QObject*>();
     QVERIFY(rule);

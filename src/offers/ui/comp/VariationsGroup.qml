@@ -116,7 +116,8 @@ Item {
         anchors.verticalCenter: dropDown.verticalCenter
         width: 24 * group.scaleFactor
         height: 24 * group.scaleFactor
-        style: "iconWishlistRemoveButton"
+        // The class holds only the button's up and down pictures, no "source" for the style.
+        image.source: StyleSheet.revision, StyleSheet.image("iconWishlistRemoveButton", "iconUp")
         onClicked: rule.removeTapped()
     }
 }
