@@ -295,6 +295,12 @@ void tst_OfferRowsQml::cancelInTheConfirmationOverlay()
     QCOMPARE(overlay->property("customerID").toString(), QString("C7"));
     QCOMPARE(part("confirmOverlay", "customerName")->property("text").toString(),
              QString("Ann Default"));
+    // The arrow beside the customer draws its picture.
+    const QQuickItem* arrow = part("confirmOverlay", "customerIcon");
+    QVERIFY(arrow);
+    const QObject* picture = arrow->property("image").value<QObject*>();
+    QVERIFY(picture);
+    QTRY_COMPARE(picture->property("status").toInt(), 1); // Image.Ready
 
     tap(part("confirmOverlay", "cancelButton"));
 

@@ -126,12 +126,14 @@ Item {
             }
             GraphicBitmapImage {
                 id: icon
+                objectName: "customerIcon"
                 anchors.right: parent.right
                 anchors.rightMargin: panel.gap
                 anchors.verticalCenter: parent.verticalCenter
                 width: 20 * panel.scaleFactor
                 height: 20 * panel.scaleFactor
-                style: "iconBackWhiteButton"
+                // The class holds only the button's up and down pictures, no "source" for the style.
+                image.source: StyleSheet.revision, StyleSheet.image("iconBackWhiteButton", "iconUp")
             }
             MouseArea {
                 anchors.fill: parent
