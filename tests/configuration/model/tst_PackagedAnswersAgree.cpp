@@ -143,6 +143,9 @@ private Q_SLOTS:
 private:
     // The market and language of the row, set as the user's, and the script its texts use.
     RowsLanguage readInTheRowsLanguage();
+    // What read gives as UK English, then as the row's market and language: more than
+    // fewest of them, each in the row's language.
+    void verifyReadInTheRowsLanguage(const std::function<QStringList()>& read, int fewest);
     QJsonObject answer(const QString& serviceId, const QVariantMap& request = {}) const;
     // The in-box texts and the pick-up place and hours of every order history detail the
     // market and language of the user reads.
@@ -997,6 +1000,19 @@ void tst_PackagedAnswersAgree::aBrochureHasOneCover()
     QVERIFY(covers.size() > 3);
 }
 
+void tst_PackagedAnswersAgree::verifyReadInTheRowsLanguage(const std::function<QStringList()>& read,
+                                                           int fewest)
+{
+    m_config->userVO().marketCode = QStringLiteral("UK");
+    m_config->userVO().langCode = QStringLiteral("en");
+    const QStringList english = read();
+    const RowsLanguage row = readInTheRowsLanguage();
+    const QStringList texts = read();
+    QVERIFY(texts.size() > fewest);
+    const QStringList found = textsOutOfTheLanguage(texts, english, row);
+    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+}
+
 RowsLanguage tst_PackagedAnswersAgree::readInTheRowsLanguage()
 {
     QFETCH(QString, market);
@@ -1108,14 +1124,7 @@ void tst_PackagedAnswersAgree::brochureTextsInTheLanguage()
         });
         return texts;
     };
-    m_config->userVO().marketCode = QStringLiteral("UK");
-    m_config->userVO().langCode = QStringLiteral("en");
-    const QStringList english = brochureTexts();
-    const RowsLanguage row = readInTheRowsLanguage();
-    const QStringList texts = brochureTexts();
-    QVERIFY(texts.size() > 20);
-    const QStringList found = textsOutOfTheLanguage(texts, english, row);
-    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    verifyReadInTheRowsLanguage(brochureTexts, 20);
 }
 
 void tst_PackagedAnswersAgree::aProductHasOneNameInEachLanguage_data()
@@ -1276,14 +1285,7 @@ void tst_PackagedAnswersAgree::offersAndPacksInTheLanguage()
         }
         return texts;
     };
-    m_config->userVO().marketCode = QStringLiteral("UK");
-    m_config->userVO().langCode = QStringLiteral("en");
-    const QStringList english = offerTexts();
-    const RowsLanguage row = readInTheRowsLanguage();
-    const QStringList texts = offerTexts();
-    QVERIFY(texts.size() > 50);
-    const QStringList found = textsOutOfTheLanguage(texts, english, row);
-    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    verifyReadInTheRowsLanguage(offerTexts, 50);
 }
 
 QStringList tst_PackagedAnswersAgree::dealTexts() const
@@ -1307,14 +1309,7 @@ void tst_PackagedAnswersAgree::dealsInTheLanguage_data()
 // shades in that language, their numbers in the market's digits.
 void tst_PackagedAnswersAgree::dealsInTheLanguage()
 {
-    m_config->userVO().marketCode = QStringLiteral("UK");
-    m_config->userVO().langCode = QStringLiteral("en");
-    const QStringList english = dealTexts();
-    const RowsLanguage row = readInTheRowsLanguage();
-    const QStringList texts = dealTexts();
-    QVERIFY(texts.size() > 15);
-    const QStringList found = textsOutOfTheLanguage(texts, english, row);
-    QVERIFY2(found.isEmpty(), qPrintable(found.join(u'\n')));
+    verifyReadInTheRowsLanguage([this] { return dealTexts(); }, 15);
 }
 
 void tst_PackagedAnswersAgree::dealVariantsAreCatalogueProducts_data()
